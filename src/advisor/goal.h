@@ -1,0 +1,61 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "support/describe.h"
+
+namespace oxel {
+
+BOOST_DEFINE_ENUM_CLASS(GoalDimension, ProtectedFamilyTime, StrategicFocusGuard, FinancialDiscipline,
+                        HealthAndRecoveryBoundary)
+constexpr auto json_spelling(GoalDimension) { return Spelling::ScreamingSnake; }
+
+/// A long-term commitment. A message with a trigger keyword and a conflict pattern runs against it.
+struct NorthStarGoal {
+  std::string goal_id;
+  std::string title;
+  GoalDimension dimension = GoalDimension::ProtectedFamilyTime;
+  std::string commitment_statement;
+  double priority_weight = 0;
+  std::vector<std::string> trigger_keywords;
+  std::vector<std::string> conflict_patterns;
+};
+BOOST_DESCRIBE_STRUCT(NorthStarGoal, (),
+                      (goal_id, title, dimension, commitment_statement, priority_weight, trigger_keywords,
+                       conflict_patterns))
+
+struct TradeOffOption {
+  std::string option_id;
+  std::string label;
+  std::string action_directive;
+  bool recommended = false;
+};
+BOOST_DESCRIBE_STRUCT(TradeOffOption, (), (option_id, label, action_directive, recommended))
+
+/// The advisor's objection to a plan that runs against a goal; empty unless `triggered`.
+struct AdvisorIntervention {
+  bool triggered = false;
+  double conflict_score = 0;
+  std::optional<std::string> violated_goal_id;
+  std::optional<std::string> violated_goal_title;
+  std::optional<GoalDimension> dimension;
+  std::string honest_advisor_prompt;
+  std::vector<TradeOffOption> trade_off_options;
+  std::optional<std::string> halvo_evidence_hint;
+};
+BOOST_DESCRIBE_STRUCT(AdvisorIntervention, (),
+                      (triggered, conflict_score, violated_goal_id, violated_goal_title, dimension,
+                       honest_advisor_prompt, trade_off_options, halvo_evidence_hint))
+
+/// The `north_star_goals` area.
+struct GoalsArea {
+  std::map<std::string, NorthStarGoal> goals;
+  std::uint64_t interventions_triggered_count = 0;
+  std::uint64_t interventions_accepted_count = 0;
+};
+
+}  // namespace oxel

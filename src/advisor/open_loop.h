@@ -1,0 +1,72 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "support/describe.h"
+#include "ui_protocol/sphere.h"
+
+namespace oxel {
+
+BOOST_DEFINE_ENUM_CLASS(OpenLoopCategory, FamilyMilestoneOrWorry, HealthAndWellbeing, ProjectAndCareerDecision,
+                        PersonalGoalExperiment)
+constexpr auto json_spelling(OpenLoopCategory) { return Spelling::ScreamingSnake; }
+
+BOOST_DEFINE_ENUM_CLASS(OpenLoopState, ActiveWaiting, ReadyForFollowUp, ResolvedPositive, ResolvedNeutral, Snoozed)
+constexpr auto json_spelling(OpenLoopState) { return Spelling::ScreamingSnake; }
+
+/// Something the user mentioned that deserves a friendly question later, such as an exam or a sore knee.
+struct EpisodicOpenLoop {
+  std::string loop_id;
+  std::string title;
+  std::string context_summary;
+  OpenLoopCategory category = OpenLoopCategory::FamilyMilestoneOrWorry;
+  Sphere sphere = Sphere::InnerSelf;
+  double emotional_weight = 0;
+  std::uint64_t created_at_epoch_sec = 0;
+  std::uint64_t follow_up_after_epoch_sec = 0;
+  OpenLoopState state = OpenLoopState::ActiveWaiting;
+  std::optional<std::string> resolution_note;
+  std::string proactive_question_template;
+};
+BOOST_DESCRIBE_STRUCT(EpisodicOpenLoop, (),
+                      (loop_id, title, context_summary, category, sphere, emotional_weight, created_at_epoch_sec,
+                       follow_up_after_epoch_sec, state, resolution_note, proactive_question_template))
+
+/// The question after a loop that has come due.
+struct ProactiveCheckIn {
+  std::string loop_id;
+  std::string title;
+  OpenLoopCategory category = OpenLoopCategory::FamilyMilestoneOrWorry;
+  std::string warm_question;
+  double emotional_weight = 0;
+  std::vector<std::string> quick_replies;
+};
+BOOST_DESCRIBE_STRUCT(ProactiveCheckIn, (), (loop_id, title, category, warm_question, emotional_weight, quick_replies))
+
+/// What one turn did with the open loops.
+struct EpisodicStatus {
+  std::uint64_t active_open_loops_count = 0;
+  std::uint64_t ready_for_follow_up_count = 0;
+  std::uint64_t resolved_loops_count = 0;
+  std::optional<EpisodicOpenLoop> newly_created_loop;
+  std::optional<EpisodicOpenLoop> newly_resolved_loop;
+  std::optional<std::string> empathy_celebration_note;
+  std::optional<ProactiveCheckIn> proactive_check_in;
+  bool sphere_privacy_suppressed_check_ins = false;
+};
+BOOST_DESCRIBE_STRUCT(EpisodicStatus, (),
+                      (active_open_loops_count, ready_for_follow_up_count, resolved_loops_count, newly_created_loop,
+                       newly_resolved_loop, empathy_celebration_note, proactive_check_in,
+                       sphere_privacy_suppressed_check_ins))
+
+/// The `open_loops` area.
+struct OpenLoopsArea {
+  std::map<std::string, EpisodicOpenLoop> loops;
+  std::uint64_t next_loop_number = 1;
+};
+
+}  // namespace oxel

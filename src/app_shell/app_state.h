@@ -1,0 +1,24 @@
+#pragma once
+
+#include <memory>
+
+#include "support/guarded.h"
+#include "ui_protocol/sphere.h"
+
+namespace oxel {
+
+/// The states of the demonstrators, which share one lock. Each feature is handed a view of its own member.
+struct Demos {};
+
+/// Everything the process remembers: one area for each feature, each behind its own lock, listed in lock order.
+/// No feature sees this record; `build_router` hands each the areas it needs.
+struct AppState {
+  Guarded<SphereSession> sphere_session{LockRank::SphereSession};
+
+  Guarded<Demos> demos{LockRank::Demos};
+};
+
+/// Seeds every area. Runs once, before any other thread exists.
+std::shared_ptr<AppState> build_app_state();
+
+}  // namespace oxel

@@ -1,0 +1,75 @@
+#include "app_shell/http_wire.h"
+
+#include <boost/beast/http/parser.hpp>
+#include <boost/beast/http/status.hpp>
+#include <boost/beast/http/string_body.hpp>
+
+#include "support/text.h"
+
+namespace oxel {
+namespace {
+
+namespace http = boost::beast::http;
+using Parser = http::request_parser<http::string_body>;
+
+constexpr std::uint32_t kMaxHeadBytes = 64 << 10;
+
+std::optional<std::string> header(const Parser& parser, http::field name) {
+  const auto found = parser.get().find(name);
+  if (found == parser.get().end()) return std::nullopt;
+  return std::string(trim(found->value()));
+}
+
+/// Hands the parser all of `buffer` that it can use yet.
+boost::beast::error_code feed(Parser& parser, std::string& buffer) {
+  boost::beast::error_code error;
+  std::size_t used = 0;
+  while (!error && used < buffer.size() && !parser.is_done())
+    used += parser.put(boost::asio::buffer(buffer) + used, error);
+  buffer.erase(0, used);
+  if (error == http::error::need_more && buffer.size() <= kMaxHeadBytes) return {};
+  return error;
+}
+
+std::unexpected<AppShellResponse> refuse(std::uint16_t status, std::string_view message) {
+  return std::unexpected(error_reply(message, status));
+}
+
+}  // namespace
+
+std::expected<WireRequest, AppShellResponse> read_request(const Descriptor& socket, Milliseconds patience) {
+  Parser parser;
+  parser.header_limit(kMaxHeadBytes);
+  parser.body_limit(kMaxRequestBodyBytes);
+  std::string buffer;
+  for (bool invited = false; !parser.is_done();) {
+    if (!invited && parser.is_header_done()) {
+      invited = true;
+      if (equals_ignoring_ascii_case(header(parser, http::field::expect).value_or(""), "100-continue"))
+        socket.write_all("HTTP/1.1 100 Continue\r\n\r\n", Deadline(patience));
+    }
+    const Result<std::size_t> received = socket.read_some(buffer, Deadline(patience));
+    if (!received) return refuse(408, "Die Anfrage kam nicht rechtzeitig an.");
+    if (*received == 0) return refuse(400, "Die Anfrage ist unvollständig.");
+    const auto error = feed(parser, buffer);
+    if (error == http::error::body_limit) return refuse(413, "Die Anfrage ist größer als 16 MiB.");
+    if (error) return refuse(400, "Die Anfrage ist kein gültiges HTTP: " + error.message());
+  }
+  return WireRequest{.method = std::string(parser.get().method_string()),
+                     .target = std::string(parser.get().target()),
+                     .host = header(parser, http::field::host),
+                     .origin = header(parser, http::field::origin),
+                     .authorization = header(parser, http::field::authorization),
+                     .body = std::move(parser.get().body())};
+}
+
+Result<void> write_response(const Descriptor& socket, const AppShellResponse& response, Milliseconds patience) {
+  const std::string_view reason = http::obsolete_reason(http::int_to_status(response.status));
+  std::string bytes = fmt::format(
+      "HTTP/1.1 {} {}\r\nContent-Type: {}\r\nContent-Length: {}\r\nX-Content-Type-Options: nosniff\r\nConnection: close\r\n\r\n",
+      response.status, reason, response.content_type, response.body.size());
+  bytes += response.body;
+  return socket.write_all(bytes, Deadline(patience));
+}
+
+}  // namespace oxel

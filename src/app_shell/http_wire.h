@@ -1,0 +1,31 @@
+#pragma once
+
+/// One HTTP/1.1 request in and one reply out. The only place that includes Beast, which is slow to compile.
+
+#include <expected>
+#include <optional>
+#include <string>
+
+#include "routing/response.h"
+#include "support/descriptor.h"
+
+namespace oxel {
+
+inline constexpr std::size_t kMaxRequestBodyBytes = 16 << 20;
+
+struct WireRequest {
+  std::string method;
+  std::string target;
+  std::optional<std::string> host;
+  std::optional<std::string> origin;
+  std::optional<std::string> authorization;
+  std::string body;
+};
+
+/// Reads a whole request from a non-blocking socket, or gives the reply with which to turn the client away: 400 for
+/// what is malformed or cut short, 408 after `patience` of silence, 413 for too large a body.
+std::expected<WireRequest, AppShellResponse> read_request(const Descriptor& socket, Milliseconds patience);
+
+Result<void> write_response(const Descriptor& socket, const AppShellResponse& response, Milliseconds patience);
+
+}  // namespace oxel

@@ -1,0 +1,18 @@
+#include "edition_updater/edition.h"
+
+#include "support/text.h"
+
+namespace oxel {
+
+Edition parse_edition_slug(std::string_view slug) {
+  const std::string name = to_lower(trim(slug));
+  if (is_one_of(name, {"pimo", "schule", "education", "pimo-edu", "pimo-app"})) return Edition::Pimo;
+  if (is_one_of(name, {"jura", "legal", "legal-de", "legal_de", "oxel-legal-de"})) return Edition::LegalDe;
+  if (is_one_of(name, {"buerger", "buerger-recht", "citizen-legal", "legal-citizen-de", "oxel-buerger-recht",
+                       "oxel-legal-citizen-de"}))
+    return Edition::LegalCitizenDe;
+  if (is_one_of(name, {"dev", "code", "drupal", "oxel-code", "developer"})) return Edition::Code;
+  return Edition::Universal;
+}
+
+}  // namespace oxel

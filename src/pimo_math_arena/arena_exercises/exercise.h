@@ -1,0 +1,41 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "pimo_math_arena/arena_catalogue/grade_module.h"
+
+namespace oxel {
+
+/// One answer field of an exercise.
+struct PimoExerciseStep {
+  std::string field_id;
+  std::string label_de;
+  std::string placeholder_de;
+  std::string expected_value;
+  std::vector<std::string> accepted_equivalents;
+  std::string unit_suffix;
+};
+BOOST_DESCRIBE_STRUCT(PimoExerciseStep, (),
+                      (field_id, label_de, placeholder_de, expected_value, accepted_equivalents, unit_suffix))
+
+/// `kind` is free text. `target_widget_params` is what the learner has to set in the picture, and often empty.
+struct PimoExercise {
+  std::string exercise_id;
+  std::string module_id;
+  PimoGradeCode grade = 0;
+  std::string kind;
+  std::string kind_badge_de;
+  std::string subtopic_tag;
+  std::string subtopic_title_de;
+  std::string prompt_de;
+  std::vector<PimoExerciseStep> step_fields;
+  PimoWidgetParams target_widget_params;
+  std::vector<std::string> hints_de;
+  std::string model_solution_de;
+};
+BOOST_DESCRIBE_STRUCT(PimoExercise, (),
+                      (exercise_id, module_id, grade, kind, kind_badge_de, subtopic_tag, subtopic_title_de, prompt_de,
+                       step_fields, target_widget_params, hints_de, model_solution_de))
+
+}  // namespace oxel

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "support/json.h"
+#include "support/result.h"
+
+namespace oxel {
+
+struct AppShellResponse {
+  std::uint16_t status = 200;
+  std::string content_type;
+  std::string body;
+};
+
+inline constexpr std::string_view kJsonContentType = "application/json; charset=utf-8";
+
+/// A record in field order, or a `Json` in key order; compact.
+template <class T = Json>
+AppShellResponse json_response(std::uint16_t status, const T& value) {
+  return {status, std::string(kJsonContentType), to_json(value)};
+}
+
+/// `{"error": message}`
+AppShellResponse error_reply(std::string_view message, std::uint16_t status = 400);
+
+/// What a path without a route is answered with.
+AppShellResponse not_found_reply(std::string_view path);
+
+template <class T = Json>
+AppShellResponse json_reply(const T& value) {
+  return json_response(200, value);
+}
+
+/// The value with status 200, or the error with status 400.
+template <class T>
+AppShellResponse json_reply(const Result<T>& result) {
+  return result ? json_reply(*result) : error_reply(result.error());
+}
+
+}  // namespace oxel

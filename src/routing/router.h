@@ -1,0 +1,55 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "routing/request.h"
+#include "routing/response.h"
+
+namespace oxel {
+
+/// What becomes of a non-empty body that is not JSON.
+enum class MalformedBody {
+  /// It counts as empty, so every member takes its default.
+  CountsAsEmpty,
+  /// 400, and the handler does not run. For routes whose defaults would store something that the user never sent, or
+  /// pass a verdict on input that was never read.
+  IsRefused,
+};
+
+/// Maps method and exact path to a handler. Filled once at start-up; from then on any thread may route.
+class Router {
+ public:
+  using Handler = std::function<AppShellResponse(const Request&)>;
+
+  void get(std::string_view path, Handler handler);
+  void post(std::string_view path, Handler handler);
+  void post(std::string_view path, MalformedBody malformed_body, Handler handler);
+  /// Every path that begins with `prefix` and has no exact route.
+  void get_prefix(std::string_view prefix, Handler handler);
+
+  /// `target` is the path with its query. Never throws: an exception from a handler becomes a 400 reply.
+  AppShellResponse route_request(std::string_view method, std::string_view target, std::string body = {},
+                                 std::optional<std::string> authorization = {}) const;
+
+  /// "GET /api/state" and so on, sorted; without the prefix routes.
+  std::vector<std::string> routes() const;
+
+ private:
+  struct Route {
+    Handler handler;
+    MalformedBody malformed_body = MalformedBody::CountsAsEmpty;
+  };
+
+  void add(std::string_view method, std::string_view path, Route route);
+  const Route* find(std::string_view method, std::string_view path) const;
+
+  std::map<std::string, Route> exact_;
+  std::map<std::string, Route> by_prefix_;
+};
+
+}  // namespace oxel

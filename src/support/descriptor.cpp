@@ -1,0 +1,54 @@
+#include "support/descriptor.h"
+
+#include <poll.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <csignal>
+#include <system_error>
+
+namespace oxel {
+
+std::string os_error_text(int error_number) {
+  return fmt::format("{} (os error {})", std::generic_category().message(error_number), error_number);
+}
+
+Descriptor::~Descriptor() {
+  if (number_ >= 0) ::close(number_);
+}
+
+Result<void> Descriptor::wait_for(short events, const Deadline& deadline) const {
+  for (pollfd watched{number_, events, 0};;) {
+    const int ready = ::poll(&watched, 1, static_cast<int>(deadline.remaining().count()));
+    if (ready > 0) return {};
+    if (ready == 0) return fail(os_error_text(ETIMEDOUT));
+    if (errno != EINTR) return fail(os_error_text(errno));
+  }
+}
+
+Result<std::size_t> Descriptor::read_some(std::string& buffer, const Deadline& deadline) const {
+  for (char chunk[16384];;) {
+    if (const ssize_t received = ::read(number_, chunk, sizeof chunk); received >= 0) {
+      buffer.append(chunk, received);
+      return received;
+    }
+    if (errno != EAGAIN && errno != EINTR) return fail(os_error_text(errno));
+    OXEL_TRY(wait_for(POLLIN, deadline));
+  }
+}
+
+Result<void> Descriptor::write_all(std::string_view bytes, const Deadline& deadline) const {
+  while (!bytes.empty()) {
+    if (const ssize_t written = ::write(number_, bytes.data(), bytes.size()); written >= 0) {
+      bytes.remove_prefix(written);
+      continue;
+    }
+    if (errno != EAGAIN && errno != EINTR) return fail(os_error_text(errno));
+    OXEL_TRY(wait_for(POLLOUT, deadline));
+  }
+  return {};
+}
+
+void ignore_broken_pipes() { std::signal(SIGPIPE, SIG_IGN); }
+
+}  // namespace oxel

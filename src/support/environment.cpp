@@ -1,0 +1,48 @@
+#include "support/environment.h"
+
+#include <sys/random.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <system_error>
+
+#include "support/text.h"
+
+namespace oxel {
+namespace {
+
+void write_line(std::FILE* stream, std::string line) {
+  line += '\n';
+  std::fwrite(line.data(), 1, line.size(), stream);
+  std::fflush(stream);
+}
+
+}  // namespace
+
+std::optional<std::string> env_var(const char* name) {
+  const char* value = std::getenv(name);
+  if (value == nullptr || !is_valid_utf8(value)) return std::nullopt;
+  return value;
+}
+
+std::optional<std::string> env_setting(const char* name) {
+  const auto value = env_var(name);
+  if (!value || is_blank(*value)) return std::nullopt;
+  return std::string(trim(*value));
+}
+
+std::string random_bytes(std::size_t count) {
+  std::string bytes(count, '\0');
+  for (std::size_t filled = 0; filled < count;) {
+    const ssize_t received = ::getrandom(bytes.data() + filled, count - filled, 0);
+    if (received < 0 && errno != EINTR) throw std::system_error(errno, std::generic_category(), "getrandom");
+    if (received > 0) filled += received;
+  }
+  return bytes;
+}
+
+void print_line(std::string_view line) { write_line(stdout, std::string(line)); }
+void warn(std::string_view message) { write_line(stderr, "⚠️ " + std::string(message)); }
+
+}  // namespace oxel

@@ -1,0 +1,129 @@
+#include "support/files.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+
+#include "support/descriptor.h"
+
+namespace oxel {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr Milliseconds kDiskPatience = std::chrono::seconds(30);
+
+/// The system would cut such a path at the NUL and work on another file.
+bool has_nul(const Path& path) { return path.native().contains('\0'); }
+
+Result<void> outcome_of(const std::error_code& error) {
+  if (error) return fail(os_error_text(error.value()));
+  return {};
+}
+
+Result<Descriptor> open_file(const Path& path, int flags, unsigned mode = 0) {
+  if (has_nul(path)) return fail(os_error_text(EINVAL));
+  Descriptor file(::open(path.c_str(), flags | O_CLOEXEC, mode));
+  if (!file) return fail(os_error_text(errno));
+  return file;
+}
+
+Result<void> write_new_file(const Path& path, std::string_view text, Mode mode) {
+  // A leftover would keep its own mode, and a link would lead elsewhere.
+  if (!has_nul(path)) ::unlink(path.c_str());
+  OXEL_ASSIGN(const Descriptor file, open_file(path, O_WRONLY | O_CREAT | O_EXCL, std::to_underlying(mode)));
+  Result<void> written = file.write_all(text, Deadline(kDiskPatience));
+  if (written && ::fsync(file.number()) != 0) written = fail(os_error_text(errno));
+  if (!written) ::unlink(path.c_str());
+  return written;
+}
+
+}  // namespace
+
+Result<std::string> read_file(const Path& path, std::size_t max_bytes) {
+  OXEL_ASSIGN(const Descriptor file, open_file(path, O_RDONLY | O_NONBLOCK | O_NOCTTY));
+  struct stat status {};
+  if (::fstat(file.number(), &status) != 0) return fail(os_error_text(errno));
+  if (S_ISDIR(status.st_mode)) return fail(os_error_text(EISDIR));
+  if (!S_ISREG(status.st_mode)) return fail("not a regular file");
+
+  std::string content;
+  const Deadline deadline(kDiskPatience);
+  while (std::max<std::size_t>(status.st_size, content.size()) <= max_bytes) {
+    OXEL_ASSIGN(const std::size_t received, file.read_some(content, deadline));
+    if (received == 0) return content;
+  }
+  return fail(os_error_text(EFBIG));
+}
+
+Result<void> write_file_atomically(const Path& path, const Path& temporary, std::string_view text, Mode mode) {
+  OXEL_TRY(write_new_file(temporary, text, mode));
+  const Result<void> renamed = rename_file(temporary, path);
+  if (!renamed) ::unlink(temporary.c_str());
+  return renamed;
+}
+
+Result<void> ensure_directory(const Path& directory) {
+  if (has_nul(directory)) return fail(os_error_text(EINVAL));
+  std::error_code error;
+  if (!directory.empty()) fs::create_directories(directory, error);
+  return outcome_of(error);
+}
+
+Result<void> rename_file(const Path& from, const Path& to) {
+  if (has_nul(from) || has_nul(to)) return fail(os_error_text(EINVAL));
+  std::error_code error;
+  fs::rename(from, to, error);
+  return outcome_of(error);
+}
+
+Result<void> remove_file(const Path& path) {
+  if (has_nul(path)) return fail(os_error_text(EINVAL));
+  std::error_code error;
+  fs::remove(path, error);
+  return outcome_of(error);
+}
+
+Result<std::vector<Path>> list_directory(const Path& directory) {
+  std::error_code error;
+  std::vector<Path> paths;
+  for (fs::directory_iterator entry(directory, error), end; !error && entry != end; entry.increment(error))
+    paths.push_back(entry->path());
+  OXEL_TRY(outcome_of(error));
+  std::ranges::sort(paths);
+  return paths;
+}
+
+bool path_exists(const Path& path) {
+  std::error_code ignored;
+  return fs::exists(path, ignored);
+}
+
+bool is_file(const Path& path) {
+  std::error_code ignored;
+  return fs::is_regular_file(path, ignored);
+}
+
+bool is_folder(const Path& path) {
+  std::error_code ignored;
+  return fs::is_directory(path, ignored);
+}
+
+std::optional<std::uint64_t> size_of_file(const Path& path) {
+  std::error_code error;
+  const std::uint64_t size = fs::file_size(path, error);
+  return error ? std::nullopt : std::optional(size);
+}
+
+Path with_suffix(Path path, std::string_view suffix) { return path += suffix; }
+
+std::optional<Path> executable_path() {
+  std::error_code error;
+  Path path = fs::read_symlink("/proc/self/exe", error);
+  return error ? std::nullopt : std::optional(std::move(path));
+}
+
+}  // namespace oxel

@@ -1,0 +1,47 @@
+#pragma once
+
+/// Files and directories. An error is the system's reason alone; the caller says what it was doing, and to which path.
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "support/result.h"
+
+namespace oxel {
+
+using Path = std::filesystem::path;
+
+enum class Mode : unsigned { Private = 0600, Shared = 0644 };
+
+inline constexpr std::size_t kDefaultFileLimit = 256 << 20;
+
+/// Reads only regular files of at most `max_bytes`, so that a path from outside can neither hang nor exhaust us.
+Result<std::string> read_file(const Path& path, std::size_t max_bytes = kDefaultFileLimit);
+
+/// Replaces `path` so that a crash leaves either the old content or the new, never a mix. The directory must exist.
+Result<void> write_file_atomically(const Path& path, const Path& temporary, std::string_view text, Mode mode);
+
+/// With its parents; an empty path and an existing directory are fine.
+Result<void> ensure_directory(const Path& directory);
+Result<void> rename_file(const Path& from, const Path& to);
+/// A file that is not there is fine.
+Result<void> remove_file(const Path& path);
+
+/// Sorted by name.
+Result<std::vector<Path>> list_directory(const Path& directory);
+
+bool path_exists(const Path& path);
+bool is_file(const Path& path);
+bool is_folder(const Path& path);
+std::optional<std::uint64_t> size_of_file(const Path& path);
+
+/// "vault.json" and ".bak" give "vault.json.bak".
+Path with_suffix(Path path, std::string_view suffix);
+
+std::optional<Path> executable_path();
+
+}  // namespace oxel

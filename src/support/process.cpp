@@ -1,0 +1,144 @@
+#include "support/process.h"
+
+#include <fcntl.h>
+#include <poll.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <array>
+#include <cerrno>
+#include <csignal>
+#include <thread>
+
+#include "support/descriptor.h"
+#include "support/environment.h"
+
+namespace oxel {
+namespace {
+
+constexpr std::size_t kMaxOutputBytes = 256 << 20;
+
+/// Standard input, output and error.
+using Streams = std::array<Descriptor, 3>;
+
+/// The child leads a session of its own, so that it can be killed with everything it started.
+Result<pid_t> spawn(const Texts& arguments, const Streams& streams) {
+  std::vector<char*> argv;
+  for (const std::string& argument : arguments) {
+    if (argument.contains('\0')) return fail(os_error_text(EINVAL));
+    argv.push_back(const_cast<char*>(argument.c_str()));
+  }
+  argv.push_back(nullptr);
+
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  for (int target = 0; target < 3; ++target) {
+    if (streams[target])
+      posix_spawn_file_actions_adddup2(&actions, streams[target].number(), target);
+    else
+      posix_spawn_file_actions_addopen(&actions, target, "/dev/null", O_RDWR, 0);
+  }
+  posix_spawn_file_actions_addclosefrom_np(&actions, 3);
+
+  posix_spawnattr_t attributes;
+  posix_spawnattr_init(&attributes);
+  sigset_t signals;
+  sigemptyset(&signals);
+  posix_spawnattr_setsigmask(&attributes, &signals);
+  sigaddset(&signals, SIGPIPE);
+  posix_spawnattr_setsigdefault(&attributes, &signals);
+  posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSID | POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF);
+
+  pid_t child = 0;
+  const int error = posix_spawnp(&child, argv.front(), &actions, &attributes, argv.data(), environ);
+  posix_spawnattr_destroy(&attributes);
+  posix_spawn_file_actions_destroy(&actions);
+  if (error != 0) return fail(os_error_text(error));
+  return child;
+}
+
+Result<void> open_pipes(Streams& ours, Streams& theirs) {
+  for (int stream = 0; stream < 3; ++stream) {
+    int ends[2];
+    if (::pipe2(ends, O_CLOEXEC) != 0) return fail(os_error_text(errno));
+    const bool we_write = stream == STDIN_FILENO;
+    ours[stream] = Descriptor(ends[we_write]);
+    theirs[stream] = Descriptor(ends[!we_write]);
+    ::fcntl(ours[stream].number(), F_SETFL, O_NONBLOCK);
+  }
+  return {};
+}
+
+/// Feeds and drains at the same time: either alone could block on a full pipe.
+Result<void> exchange(Streams& pipes, std::string_view input, ProcessOutput& output, const Deadline& deadline) {
+  auto& [in, out, err] = pipes;
+  const auto drain = [&](Descriptor& pipe, std::string& text) {
+    if (pipe.read_some(text, deadline).value_or(0) == 0) pipe = Descriptor();
+  };
+  while (in || out || err) {
+    pollfd watched[] = {{in.number(), POLLOUT, 0}, {out.number(), POLLIN, 0}, {err.number(), POLLIN, 0}};
+    if (deadline.passed()) return fail(os_error_text(ETIMEDOUT));
+    if (::poll(watched, 3, static_cast<int>(deadline.remaining().count())) <= 0) continue;
+    if (watched[0].revents != 0) {
+      const ssize_t written = ::write(in.number(), input.data(), input.size());
+      if (written > 0) input.remove_prefix(written);
+      if (input.empty() || (written < 0 && errno != EAGAIN)) in = Descriptor();
+    }
+    if (watched[1].revents != 0) drain(out, output.out);
+    if (watched[2].revents != 0) drain(err, output.err);
+    if (output.out.size() + output.err.size() > kMaxOutputBytes) return fail("too much output");
+  }
+  return {};
+}
+
+/// Leaves the child to be reaped, so that its id stays ours until then.
+Result<void> wait_for_exit(pid_t child, const Deadline& deadline) {
+  for (siginfo_t info{}; ::waitid(P_PID, child, &info, WEXITED | WNOHANG | WNOWAIT) == 0 && info.si_pid == 0;) {
+    if (deadline.passed()) return fail(os_error_text(ETIMEDOUT));
+    std::this_thread::sleep_for(std::chrono::microseconds(200));
+  }
+  return {};
+}
+
+int reap(pid_t child) {
+  int status = 0;
+  while (::waitpid(child, &status, 0) < 0 && errno == EINTR) continue;
+  return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+}
+
+}  // namespace
+
+Result<ProcessOutput> run_process(const Command& command) {
+  const Deadline deadline(command.time_limit);
+  Streams ours;
+  Streams theirs;
+  OXEL_TRY(open_pipes(ours, theirs));
+  OXEL_ASSIGN(const pid_t child, spawn(command.arguments, theirs));
+  theirs = Streams();
+
+  ProcessOutput output;
+  Result<void> finished = exchange(ours, command.input, output, deadline);
+  if (finished) finished = wait_for_exit(child, deadline);
+  if (!finished) ::kill(-child, SIGKILL);
+  output.exit_status = reap(child);
+  OXEL_TRY(finished);
+  return output;
+}
+
+Result<void> spawn_detached(const Texts& arguments) {
+  OXEL_ASSIGN(const pid_t child, spawn(arguments, Streams()));
+  std::thread(reap, child).detach();
+  return {};
+}
+
+std::optional<Path> find_program(std::string_view name) {
+  const std::string search_path = env_var("PATH").value_or("");
+  for (const std::string_view directory : split(search_path, ":")) {
+    const Path candidate = Path(directory) / name;
+    if (!directory.empty() && is_file(candidate) && ::access(candidate.c_str(), X_OK) == 0) return candidate;
+  }
+  return std::nullopt;
+}
+
+}  // namespace oxel

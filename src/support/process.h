@@ -1,0 +1,43 @@
+#pragma once
+
+/// Child processes. They are started by argument list and never through a shell, and inherit none of our descriptors.
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "support/clock.h"
+#include "support/files.h"
+#include "support/result.h"
+#include "support/text.h"
+
+namespace oxel {
+
+struct Command {
+  /// The program, looked up on PATH unless it holds a slash, and then its arguments.
+  Texts arguments;
+  /// Written to its standard input. Secrets go here: every local user can read the arguments.
+  std::string input;
+  Milliseconds time_limit = std::chrono::seconds(10);
+};
+
+struct ProcessOutput {
+  /// 128 plus the signal's number when a signal ended it.
+  int exit_status = 0;
+  std::string out;
+  std::string err;
+
+  bool succeeded() const { return exit_status == 0; }
+};
+
+/// Fails when the program cannot be started, and when it outlasts its time limit or floods us with output; in those
+/// cases it is killed together with its own children.
+Result<ProcessOutput> run_process(const Command& command);
+
+/// Starts a program that lives on by itself, with its standard streams on /dev/null.
+Result<void> spawn_detached(const Texts& arguments);
+
+/// Where on PATH an executable of that name lies.
+std::optional<Path> find_program(std::string_view name);
+
+}  // namespace oxel

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <string>
+
+#include "support/json.h"
+
+namespace oxel {
+
+/// An interactive block beside an answer. `voice_shortcuts` maps a spoken phrase to the index of the item it selects.
+struct UiWidget {
+  std::string widget_type;
+  std::string title;
+  std::map<std::string, std::uint64_t> voice_shortcuts;
+  Json items_json;
+};
+BOOST_DESCRIBE_STRUCT(UiWidget, (), (widget_type, title, voice_shortcuts, items_json))
+
+}  // namespace oxel

@@ -1,0 +1,96 @@
+import assert from "node:assert/strict";
+import { execFileSync } from "node:child_process";
+import { connect } from "node:net";
+import { after, before, describe, test } from "node:test";
+import { setTimeout as sleep } from "node:timers/promises";
+import { runOxel, startOxel } from "../oxel.mjs";
+
+describe("the server", () => {
+  let oxel;
+  before(async () => (oxel = await startOxel()));
+  after(() => oxel.stop());
+
+  /** Sends the pieces with a pause between them and returns all that comes back. */
+  async function exchange(...pieces) {
+    const socket = connect(oxel.port, "127.0.0.1");
+    const received = socket.toArray();
+    for (const piece of pieces) {
+      socket.write(piece);
+      await sleep(30);
+    }
+    return Buffer.concat(await received).toString();
+  }
+  const statusOf = (reply) => Number(reply.split(" ")[1]);
+
+  test("reads a body that comes apart from its head, in chunks or on invitation", async () => {
+    const head = "POST /api/ui/surface HTTP/1.1\r\nHost: localhost\r\n";
+    const sized = await exchange(`${head}Content-Length: 13\r\n\r\n`, '{"tab":', '"geo"}');
+    assert.match(sized, /"active_studio_tab":"geo"/);
+    const chunked = await exchange(
+      `${head}Transfer-Encoding: chunked\r\n\r\n`,
+      '7\r\n{"tab":\r\n6',
+      '\r\n"all"}\r\n0\r\n\r\n',
+    );
+    assert.match(chunked, /"active_studio_tab":"all"/);
+    const invited = await exchange(`${head}Expect: 100-continue\r\nContent-Length: 2\r\n\r\n`, "{}");
+    assert.match(invited, /^HTTP\/1.1 100 Continue\r\n\r\nHTTP\/1.1 200 /);
+  });
+
+  test("takes a megabyte from curl", () => {
+    const input = JSON.stringify({ padding: "x".repeat(1 << 20), tab: "mentors" });
+    const reply = execFileSync("curl", ["-sS", "--noproxy", "*", "--data-binary", "@-", `${oxel.url}/api/ui/surface`], {
+      input,
+    });
+    assert.equal(JSON.parse(reply).active_studio_tab, "mentors");
+  });
+
+  test("refuses what is malformed, too large or from a foreign page", async () => {
+    const own = `127.0.0.1:${oxel.port}`;
+    const cases = [
+      [400, "NONSENSE"],
+      [400, "POST / HTTP/1.1\r\nContent-Length: -1"],
+      [413, `POST /api/interact HTTP/1.1\r\nContent-Length: ${(16 << 20) + 1}`],
+      [403, `GET /api/state HTTP/1.1\r\nHost: ${own}\r\nOrigin: https://evil.example`],
+      [403, `GET /api/state HTTP/1.1\r\nHost: ${own}\r\nOrigin: http://127.0.0.1:1`],
+      [403, `GET /api/state HTTP/1.1\r\nHost: ${own}\r\nOrigin: null`],
+      [403, `GET /api/state HTTP/1.1\r\nHost: 127.0.0.1.evil.example:${oxel.port}`],
+      [200, `GET /api/state HTTP/1.1\r\nHost: ${own}\r\nOrigin: http://${own}`],
+      [200, "GET /api/state HTTP/1.1\r\nHost: [::1]"],
+      [404, `GET /v1/unknown HTTP/1.1\r\nHost: ${own}\r\nOrigin: https://other.example`],
+    ];
+    for (const [status, head] of cases) {
+      const reply = await exchange(`${head}\r\n\r\n`);
+      assert.equal(statusOf(reply), status, head);
+      if (status !== 200) assert.match(reply, /\{"error":/);
+    }
+  });
+
+  test("outlasts clients that hang up or stay silent", async () => {
+    const silent = exchange("GET /api/state HTTP/1.1\r\n");
+    const rude = connect(oxel.port, "127.0.0.1");
+    rude.write("GET /api/state HTTP/1.1\r\n\r\n", () => rude.resetAndDestroy());
+    assert.equal((await oxel.get("/api/state")).status, 200);
+    assert.equal(statusOf(await silent), 408);
+  });
+
+  test("moves on from a port that is taken, and ends cleanly on SIGINT", async () => {
+    const second = await startOxel({ args: ["--port", String(oxel.port)] });
+    assert.ok(second.port > oxel.port && second.port <= oxel.port + 25);
+    assert.equal(await second.stop("SIGINT"), 0);
+    assert.match(second.output.stderr, /⚠️ Port \d+ ist belegt/);
+  });
+});
+
+test("--ipc prints one reply and reports its status", () => {
+  const state = runOxel(["--ipc", "GET", "/api/state"]);
+  assert.equal(state.status, 0);
+  assert.equal(JSON.parse(state.stdout).biometric_unlocked_company, true);
+  const missing = runOxel(["--ipc", "POST", "/nowhere", "{}"]);
+  assert.deepEqual([missing.status, missing.stdout], [1, '{"error":"Not found","path":"/nowhere"}\n']);
+});
+
+test("a bad option ends with status 2 and a message", () => {
+  const { status, stdout, stderr } = runOxel(["--port", "many"]);
+  assert.deepEqual([status, stdout], [2, ""]);
+  assert.match(stderr, /„many“ ist kein Port/);
+});

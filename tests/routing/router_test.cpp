@@ -1,0 +1,41 @@
+#include "routing/router.h"
+
+#include <gmock/gmock.h>
+
+#include "testing/routes.h"
+
+namespace oxel::testing {
+namespace {
+
+AppShellResponse echo(const Request& request) {
+  return json_reply({{"name", request.body()["name"].text_or("default")}, {"query", request.query}});
+}
+
+TEST(Router, MatchesMethodAndPathExactly) {
+  Router router;
+  router.get("/a", echo);
+  router.get_prefix("/items/", echo);
+  EXPECT_EQ(get(router, "/a?x=1?2")["query"], "x=1?2");
+  get(router, "/items/7/8");
+  EXPECT_EQ(to_json(get(router, "/a/?x", 404)), R"({"error":"Not found","path":"/a/"})");
+  post(router, "/a", {}, 404);
+  post(router, "/items/7", {}, 404);
+}
+
+TEST(Router, AMalformedBodyCountsAsEmptyUnlessTheRouteRefusesIt) {
+  Router router;
+  router.post("/lenient", echo);
+  router.post("/strict", MalformedBody::IsRefused, echo);
+  EXPECT_EQ(post_text(router, "/lenient", R"({"name": "cut)")["name"], "default");
+  EXPECT_TRUE(post_text(router, "/strict", R"({"name": "cut)", 400).contains("error"));
+  EXPECT_EQ(post_text(router, "/strict", "")["name"], "default");
+}
+
+TEST(Router, AnExceptionEndsOnlyItsRequest) {
+  Router router;
+  router.get("/", [](const Request&) -> AppShellResponse { throw std::length_error("too long"); });
+  EXPECT_THAT(get(router, "/", 400)["error"], ::testing::HasSubstr("too long"));
+}
+
+}  // namespace
+}  // namespace oxel::testing

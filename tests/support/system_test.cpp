@@ -1,0 +1,62 @@
+#include <gmock/gmock.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+
+#include "support/descriptor.h"
+#include "support/guarded.h"
+#include "support/process.h"
+#include "testing/sandbox.h"
+
+namespace oxel {
+namespace {
+
+using namespace std::chrono_literals;
+
+TEST(Files, AtomicWriteSetsTheModeAndAFailureKeepsTheOldContent) {
+  testing::write_sandbox_file("vault.tmp", "left over and readable by all");
+  ASSERT_TRUE(write_file_atomically("vault", "vault.tmp", "old", Mode::Private));
+  EXPECT_EQ(std::filesystem::status("vault").permissions(), std::filesystem::perms(0600));
+  EXPECT_FALSE(write_file_atomically("vault", "missing/vault.tmp", "new", Mode::Private));
+  EXPECT_EQ(read_file("vault"), "old");
+}
+
+TEST(Files, ReadsOnlyRegularFilesWithinTheLimit) {
+  ASSERT_EQ(::mkfifo("pipe", 0600), 0);
+  testing::write_sandbox_file("five", "12345");
+  for (const Path path : {"pipe", "/dev/zero", ".", "missing"}) EXPECT_FALSE(read_file(path)) << path;
+  EXPECT_FALSE(read_file(std::string("five\0x", 6)));
+  EXPECT_FALSE(read_file("five", 4));
+  EXPECT_EQ(read_file("five", 5), "12345");
+}
+
+TEST(Process, ExchangesMoreThanAPipeHolds) {
+  const std::string input(1 << 20, 'x');
+  const auto output = run_process({{"sh", "-c", "cat; echo oops >&2; exit 3"}, input}).value();
+  EXPECT_EQ(output.out, input);
+  EXPECT_EQ(output.err, "oops\n");
+  EXPECT_EQ(output.exit_status, 3);
+  EXPECT_TRUE(run_process({{"true"}, input}).value().succeeded());
+}
+
+TEST(Process, ReportsAMissingProgramAndEndsOneThatHangs) {
+  EXPECT_FALSE(run_process({{"no-such-program"}}));
+  const Stopwatch watch;
+  EXPECT_FALSE(run_process({.arguments = {"sh", "-c", "sleep 60 & sleep 60"}, .time_limit = 100ms}));
+  EXPECT_FALSE(run_process({.arguments = {"sh", "-c", "exec sleep 60 >&- 2>&-"}, .time_limit = 100ms}));
+  EXPECT_LT(watch.elapsed_ms(), 10'000);
+}
+
+TEST(Process, InheritsNoSocket) {
+  const Descriptor socket(::socket(AF_INET, SOCK_STREAM, 0));
+  EXPECT_FALSE(run_process({{"ls", "-l", "/proc/self/fd"}}).value().out.contains("socket"));
+}
+
+TEST(GuardedDeathTest, LockingOutOfOrderAbortsInDebugBuilds) {
+  Guarded<int> first(LockRank::Policy);
+  Guarded<int> second(LockRank::Llm);
+  const auto held = second.lock();
+  EXPECT_DEBUG_DEATH(*first.lock() = 1, "order of LockRank");
+}
+
+}  // namespace
+}  // namespace oxel
