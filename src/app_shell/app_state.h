@@ -2,6 +2,8 @@
 
 #include <memory>
 
+#include "llm_verbalizer/llm_area.h"
+#include "llm_verbalizer/verbalizer_state.h"
 #include "support/guarded.h"
 #include "ui_protocol/sphere.h"
 
@@ -14,8 +16,11 @@ struct Demos {};
 /// No feature sees this record; `build_router` hands each the areas it needs.
 struct AppState {
   Guarded<SphereSession> sphere_session{LockRank::SphereSession};
+  Guarded<ModelResidency> model_residency{LockRank::ModelResidency};
+  Guarded<LlmArea> llm{LockRank::Llm};
 
   Guarded<Demos> demos{LockRank::Demos};
+  Guarded<VerbalizerState> verbalizer{LockRank::Verbalizer};
 };
 
 /// Seeds every area. Runs once, before any other thread exists.

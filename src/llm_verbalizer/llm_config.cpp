@@ -1,0 +1,70 @@
+#include "llm_verbalizer/llm_config.h"
+
+#include "support/environment.h"
+#include "support/text.h"
+
+namespace oxel {
+namespace {
+
+using VariableNames = std::initializer_list<const char*>;
+
+std::optional<std::string> first_set(VariableNames names) {
+  for (const char* name : names)
+    if (auto value = env_var(name)) return value;
+  return std::nullopt;
+}
+
+/// A blank variable keeps the default, and also hides the variables behind it.
+void take_from_env(std::string& setting, VariableNames names) {
+  if (auto value = first_set(names); value && !is_blank(*value)) setting = std::move(*value);
+}
+
+LlmProvider provider_from_env() {
+  const std::string slug = to_lower(env_var("OXEL_LLM_PROVIDER").value_or(""));
+  if (is_one_of(slug, {"gateway", "gateway_llm", "gateway_proxy"})) return LlmProvider::HalvoGatewayProxy;
+  return parse_provider_slug(slug);
+}
+
+}  // namespace
+
+LlmProviderConfig LlmProviderConfig::json_defaults() { return default_llm_config_from_env(); }
+
+LlmProviderConfig default_llm_config_from_env() {
+  LlmProviderConfig config;
+  config.provider = provider_from_env();
+  take_from_env(config.ollama_endpoint, {"OXEL_OLLAMA_ENDPOINT", "OXEL_LLM_ENDPOINT"});
+  take_from_env(config.openai_compat_endpoint, {"OXEL_OPENAI_COMPAT_ENDPOINT", "OXEL_OPENAI_ENDPOINT"});
+  take_from_env(config.halvo_proxy_endpoint, {"OXEL_HALVO_PROXY_ENDPOINT", "OXEL_GATEWAY_URL", "OXEL_HALVO_API_ADDR"});
+  take_from_env(config.model_id, {"OXEL_LLM_MODEL"});
+  take_from_env(config.api_key, {"OXEL_LLM_API_KEY", "OPENAI_API_KEY", "GEMINI_API_KEY", "DASHSCOPE_API_KEY"});
+  const std::string timeout = env_var("OXEL_LLM_TIMEOUT_MS").value_or("");
+  config.timeout_ms = parse_integer<std::uint64_t>(timeout).value_or(config.timeout_ms);
+  return config;
+}
+
+void apply_llm_env_overrides(LlmProviderConfig& config) {
+  const LlmProviderConfig from_env = default_llm_config_from_env();
+  const auto take_if_set = [&](auto LlmProviderConfig::*setting, VariableNames names) {
+    if (first_set(names)) config.*setting = from_env.*setting;
+  };
+  take_if_set(&LlmProviderConfig::provider, {"OXEL_LLM_PROVIDER"});
+  take_if_set(&LlmProviderConfig::ollama_endpoint, {"OXEL_OLLAMA_ENDPOINT"});
+  take_if_set(&LlmProviderConfig::openai_compat_endpoint, {"OXEL_OPENAI_ENDPOINT"});
+  take_if_set(&LlmProviderConfig::halvo_proxy_endpoint, {"OXEL_HALVO_PROXY_ENDPOINT", "OXEL_GATEWAY_URL"});
+  take_if_set(&LlmProviderConfig::model_id, {"OXEL_LLM_MODEL"});
+  take_if_set(&LlmProviderConfig::api_key, {"OXEL_LLM_API_KEY"});
+}
+
+LlmProvider parse_provider_slug(std::string_view slug) {
+  const std::string name = to_lower(slug);
+  if (is_one_of(name, {"ollama", "localollama", "local_ollama"})) return LlmProvider::LocalOllama;
+  if (is_one_of(name, {"openai", "openai_compat", "openaicompatible", "vllm", "qwen", "groq", "gemini", "llamacpp",
+                       "deepseek", "openrouter"}))
+    return LlmProvider::OpenAiCompatible;
+  if (is_one_of(name, {"cloud", "proxy", "halvo_proxy", "halvogatewayproxy"})) return LlmProvider::HalvoGatewayProxy;
+  if (is_one_of(name, {"deterministic", "native", "deterministicnative", "offline"}))
+    return LlmProvider::DeterministicNative;
+  return LlmProvider::Auto;
+}
+
+}  // namespace oxel
