@@ -1,11 +1,19 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "pimo_math_arena/arena_catalogue/answers.h"
 #include "pimo_math_arena/arena_catalogue/grade_module.h"
 
 namespace oxel {
+
+inline constexpr std::string_view kStepByStep = "step_by_step";
+inline constexpr std::string_view kWidgetMission = "widget_mission";
+inline constexpr std::string_view kErrorDetective = "error_detective";
+inline constexpr std::string_view kWordProblem = "word_problem";
+inline constexpr std::string_view kOlympiadPuzzle = "olympiad_puzzle";
 
 /// One answer field of an exercise.
 struct PimoExerciseStep {
@@ -15,6 +23,12 @@ struct PimoExerciseStep {
   std::string expected_value;
   std::vector<std::string> accepted_equivalents;
   std::string unit_suffix;
+  /// Only the answer check needs this; it is not part of the JSON form.
+  LetterCase letter_case = LetterCase::Ignored;
+
+  bool accepts(std::string_view answer) const {
+    return answers_equivalent(answer, expected_value, accepted_equivalents, letter_case);
+  }
 };
 BOOST_DESCRIBE_STRUCT(PimoExerciseStep, (),
                       (field_id, label_de, placeholder_de, expected_value, accepted_equivalents, unit_suffix))
