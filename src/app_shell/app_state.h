@@ -2,6 +2,8 @@
 
 #include <memory>
 
+#include "halvo_bridge/connection_config.h"
+#include "halvo_bridge/graph_cache.h"
 #include "llm_verbalizer/llm_area.h"
 #include "llm_verbalizer/verbalizer_state.h"
 #include "support/guarded.h"
@@ -16,6 +18,8 @@ struct Demos {};
 /// No feature sees this record; `build_router` hands each the areas it needs.
 struct AppState {
   Guarded<SphereSession> sphere_session{LockRank::SphereSession};
+  Guarded<GraphCacheArea> graph_cache{LockRank::GraphCache, seed_graph_cache()};
+  Guarded<ConnectionConfigArea> connection_config{LockRank::ConnectionConfig, connection_config_from_env()};
   Guarded<ModelResidency> model_residency{LockRank::ModelResidency};
   Guarded<LlmArea> llm{LockRank::Llm};
 

@@ -1,6 +1,12 @@
 #pragma once
 
+/// The gateway settings and their sources. Each overrides the one before: the environment, the vault, the environment
+/// again, the command line, the settings route. URL and key end up in request headers, so from every source a value
+/// that holds a control character is ignored.
+
+#include <optional>
 #include <string>
+#include <string_view>
 
 #include "support/describe.h"
 
@@ -11,11 +17,37 @@ struct GatewayConnectionConfig {
   std::string gateway_url;
   std::string fallback_url;
   std::string api_key;
+  /// Where the URL came from: "DefaultLocal", "ENV", "Vault" or "CLI".
   std::string config_source;
+  /// Whether the gateway URL is also the model proxy's endpoint.
   bool auto_sync_llm_proxy = true;
   std::string compiled_default_url;
 };
 BOOST_DESCRIBE_STRUCT(GatewayConnectionConfig, (),
                       (gateway_url, fallback_url, api_key, config_source, auto_sync_llm_proxy, compiled_default_url))
+
+/// The key that is sent when none is configured: the setting `OXEL_DEFAULT_GATEWAY_KEY`.
+std::string default_gateway_credential();
+
+GatewayConnectionConfig gateway_config_from_env();
+
+/// Installs the settings read from a vault, unless their URL is blank, and then lets the environment override them.
+void adopt_stored_gateway_settings(GatewayConnectionConfig& settings,
+                                   const std::optional<GatewayConnectionConfig>& stored);
+
+/// Makes the normalised `url` both the gateway URL and the fallback. False when it is ignored.
+bool set_gateway_url(GatewayConnectionConfig& settings, std::string_view url, std::string_view source);
+/// Takes `api_key` as it stands, unless it is ignored.
+void set_gateway_key(GatewayConnectionConfig& settings, std::string_view api_key);
+
+/// What follows "Authorization: Basic " in a gateway request.
+std::string basic_auth_token(std::string_view api_key);
+
+/// Stands for a key in replies. A client that sends it back means "leave the key as it is".
+inline constexpr std::string_view kKeyMask = "********";
+inline std::string masked_key(std::string_view key) { return std::string(key.empty() ? "" : kKeyMask); }
+
+/// The settings as a reply may show them.
+GatewayConnectionConfig with_masked_key(GatewayConnectionConfig settings);
 
 }  // namespace oxel

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "support/describe.h"
 #include "ui_protocol/sphere.h"
@@ -29,5 +30,11 @@ struct LocalGraphNode {
 BOOST_DESCRIBE_STRUCT(LocalGraphNode, (),
                       (node_id, kw_uuid, label, statement, volatility, expires_at, vault_slice, epistemic_status,
                        confidence, raw_bytes))
+
+/// The `epistemic_status` of a canned reply that stands in for an answer of the gateway.
+inline constexpr std::string_view kLocalFallbackStatus = "LOCAL_FALLBACK";
+
+/// Such a node is reported but never stored, and must not be counted or used as a fact.
+inline bool is_local_fallback(const LocalGraphNode& node) { return node.epistemic_status == kLocalFallbackStatus; }
 
 }  // namespace oxel

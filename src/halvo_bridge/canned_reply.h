@@ -1,0 +1,12 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace oxel {
+
+/// The last resort, for when neither the gateway nor a language model has an answer: one of a few fixed German
+/// replies, chosen by words of the question. It is never knowledge, and must not be cached or cited as such.
+std::string canned_local_reply(std::string_view query);
+
+}  // namespace oxel

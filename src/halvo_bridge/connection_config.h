@@ -1,0 +1,23 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "halvo_bridge/gateway_config.h"
+#include "halvo_bridge/gateway_probe.h"
+
+namespace oxel {
+
+/// The `connection_config` area: where the vault and the gateway are.
+struct ConnectionConfigArea {
+  std::string vault_file_path;
+  GatewayConnectionConfig gateway_settings;
+  std::optional<GatewayProbeReport> last_probe;
+  std::uint64_t total_gateway_syncs = 0;
+};
+
+/// The area at start-up. Nothing is probed or connected.
+ConnectionConfigArea connection_config_from_env();
+
+}  // namespace oxel
