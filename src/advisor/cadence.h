@@ -25,6 +25,8 @@ struct RelationshipCadenceEngine {
 BOOST_DESCRIBE_STRUCT(RelationshipCadenceEngine, (),
                       (meaningful_turns_count, shared_milestones_count, trust_and_familiarity_score, maturity_stage))
 
+RelationshipCadenceEngine seed_relationship_cadence();
+
 /// The manner in which one turn should answer.
 struct CadenceReport {
   SituationMode situation_mode = SituationMode::BalancedEveryday;

@@ -4,9 +4,10 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
-#include "support/describe.h"
+#include "support/json.h"
 
 namespace oxel {
 
@@ -57,5 +58,16 @@ struct GoalsArea {
   std::uint64_t interventions_triggered_count = 0;
   std::uint64_t interventions_accepted_count = 0;
 };
+
+GoalsArea seed_north_star_goals();
+
+/// The trade-off option by which the user goes ahead despite an objection.
+inline constexpr std::string_view kConsciousOverrideOption = "conscious_override";
+
+/// The advisor's answer to the option the user chose. Any option but the override counts as accepted advice.
+std::string advisor_decision_reply(GoalsArea& area, std::string_view option_id);
+
+/// The goals in key order, as an array.
+Json north_star_goals_to_value(const GoalsArea& area);
 
 }  // namespace oxel

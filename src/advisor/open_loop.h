@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "support/describe.h"
+#include "support/json.h"
 #include "ui_protocol/sphere.h"
 
 namespace oxel {
@@ -68,5 +68,20 @@ struct OpenLoopsArea {
   std::map<std::string, EpisodicOpenLoop> loops;
   std::uint64_t next_loop_number = 1;
 };
+
+OpenLoopsArea seed_open_loops();
+
+/// A fresh "loop_auto_N". The counter is not saved, so it skips the numbers of loops that came from the vault.
+std::string take_next_loop_id(OpenLoopsArea& area);
+
+/// Lets the loop wait until two hours after the fixed clock. Nothing when there is no such loop.
+std::optional<EpisodicOpenLoop> snooze_open_loop(OpenLoopsArea& area, const std::string& loop_id);
+
+/// Closes the loop, whatever its state was, as `outcome`. Nothing when there is no such loop.
+std::optional<EpisodicOpenLoop> resolve_open_loop(OpenLoopsArea& area, const std::string& loop_id,
+                                                  OpenLoopState outcome, std::string note);
+
+/// The loops in key order, as an array.
+Json open_loops_to_value(const OpenLoopsArea& area);
 
 }  // namespace oxel

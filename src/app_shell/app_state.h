@@ -2,10 +2,14 @@
 
 #include <memory>
 
+#include "advisor/cadence.h"
+#include "advisor/goal.h"
+#include "advisor/open_loop.h"
 #include "halvo_bridge/connection_config.h"
 #include "halvo_bridge/graph_cache.h"
 #include "llm_verbalizer/llm_area.h"
 #include "llm_verbalizer/verbalizer_state.h"
+#include "policy/policy_area.h"
 #include "support/guarded.h"
 #include "ui_protocol/sphere.h"
 
@@ -19,8 +23,12 @@ struct Demos {};
 struct AppState {
   Guarded<SphereSession> sphere_session{LockRank::SphereSession};
   Guarded<GraphCacheArea> graph_cache{LockRank::GraphCache, seed_graph_cache()};
-  Guarded<ConnectionConfigArea> connection_config{LockRank::ConnectionConfig, connection_config_from_env()};
+  Guarded<PolicyArea> policy{LockRank::Policy, seed_policy()};
   Guarded<ModelResidency> model_residency{LockRank::ModelResidency};
+  Guarded<OpenLoopsArea> open_loops{LockRank::OpenLoops, seed_open_loops()};
+  Guarded<GoalsArea> north_star_goals{LockRank::NorthStarGoals, seed_north_star_goals()};
+  Guarded<RelationshipCadenceEngine> relationship_cadence{LockRank::RelationshipCadence, seed_relationship_cadence()};
+  Guarded<ConnectionConfigArea> connection_config{LockRank::ConnectionConfig, connection_config_from_env()};
   Guarded<LlmArea> llm{LockRank::Llm};
 
   Guarded<Demos> demos{LockRank::Demos};
