@@ -19,8 +19,9 @@ namespace {
 
 constexpr std::size_t kMaxOutputBytes = 256 << 20;
 
-/// Standard input, output and error.
-using Streams = std::array<Descriptor, 3>;
+/// Standard input, output and error, and the side input.
+using Streams = std::array<Descriptor, 4>;
+constexpr int kSideStream = 3;
 
 /// The child leads a session of its own, so that it can be killed with everything it started.
 Result<pid_t> spawn(const Texts& arguments, const Streams& streams) {
@@ -33,13 +34,14 @@ Result<pid_t> spawn(const Texts& arguments, const Streams& streams) {
 
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
-  for (int target = 0; target < 3; ++target) {
+  const int stream_count = streams[kSideStream] ? 4 : 3;
+  for (int target = 0; target < stream_count; ++target) {
     if (streams[target])
       posix_spawn_file_actions_adddup2(&actions, streams[target].number(), target);
     else
       posix_spawn_file_actions_addopen(&actions, target, "/dev/null", O_RDWR, 0);
   }
-  posix_spawn_file_actions_addclosefrom_np(&actions, 3);
+  posix_spawn_file_actions_addclosefrom_np(&actions, stream_count);
 
   posix_spawnattr_t attributes;
   posix_spawnattr_init(&attributes);
@@ -58,11 +60,11 @@ Result<pid_t> spawn(const Texts& arguments, const Streams& streams) {
   return child;
 }
 
-Result<void> open_pipes(Streams& ours, Streams& theirs) {
-  for (int stream = 0; stream < 3; ++stream) {
+Result<void> open_pipes(Streams& ours, Streams& theirs, int count) {
+  for (int stream = 0; stream < count; ++stream) {
     int ends[2];
     if (::pipe2(ends, O_CLOEXEC) != 0) return fail(os_error_text(errno));
-    const bool we_write = stream == STDIN_FILENO;
+    const bool we_write = stream == STDIN_FILENO || stream == kSideStream;
     ours[stream] = Descriptor(ends[we_write]);
     theirs[stream] = Descriptor(ends[!we_write]);
     ::fcntl(ours[stream].number(), F_SETFL, O_NONBLOCK);
@@ -71,22 +73,27 @@ Result<void> open_pipes(Streams& ours, Streams& theirs) {
 }
 
 /// Feeds and drains at the same time: either alone could block on a full pipe.
-Result<void> exchange(Streams& pipes, std::string_view input, ProcessOutput& output, const Deadline& deadline) {
-  auto& [in, out, err] = pipes;
+Result<void> exchange(Streams& pipes, const Command& command, ProcessOutput& output, const Deadline& deadline) {
+  auto& [in, out, err, side] = pipes;
+  std::string_view input = command.input;
+  std::string_view side_input = command.side_input ? *command.side_input : std::string_view();
+  const auto feed = [](Descriptor& pipe, std::string_view& rest) {
+    const ssize_t written = ::write(pipe.number(), rest.data(), rest.size());
+    if (written > 0) rest.remove_prefix(written);
+    if (rest.empty() || (written < 0 && errno != EAGAIN)) pipe = Descriptor();
+  };
   const auto drain = [&](Descriptor& pipe, std::string& text) {
     if (pipe.read_some(text, deadline).value_or(0) == 0) pipe = Descriptor();
   };
-  while (in || out || err) {
-    pollfd watched[] = {{in.number(), POLLOUT, 0}, {out.number(), POLLIN, 0}, {err.number(), POLLIN, 0}};
+  while (in || out || err || side) {
+    pollfd watched[] = {
+        {in.number(), POLLOUT, 0}, {out.number(), POLLIN, 0}, {err.number(), POLLIN, 0}, {side.number(), POLLOUT, 0}};
     if (deadline.passed()) return fail(os_error_text(ETIMEDOUT));
-    if (::poll(watched, 3, static_cast<int>(deadline.remaining().count())) <= 0) continue;
-    if (watched[0].revents != 0) {
-      const ssize_t written = ::write(in.number(), input.data(), input.size());
-      if (written > 0) input.remove_prefix(written);
-      if (input.empty() || (written < 0 && errno != EAGAIN)) in = Descriptor();
-    }
+    if (::poll(watched, 4, static_cast<int>(deadline.remaining().count())) <= 0) continue;
+    if (watched[0].revents != 0) feed(in, input);
     if (watched[1].revents != 0) drain(out, output.out);
     if (watched[2].revents != 0) drain(err, output.err);
+    if (watched[3].revents != 0) feed(side, side_input);
     if (output.out.size() + output.err.size() > kMaxOutputBytes) return fail("too much output");
   }
   return {};
@@ -113,12 +120,12 @@ Result<ProcessOutput> run_process(const Command& command) {
   const Deadline deadline(command.time_limit);
   Streams ours;
   Streams theirs;
-  OXEL_TRY(open_pipes(ours, theirs));
+  OXEL_TRY(open_pipes(ours, theirs, command.side_input ? 4 : 3));
   OXEL_ASSIGN(const pid_t child, spawn(command.arguments, theirs));
   theirs = Streams();
 
   ProcessOutput output;
-  Result<void> finished = exchange(ours, command.input, output, deadline);
+  Result<void> finished = exchange(ours, command, output, deadline);
   if (finished) finished = wait_for_exit(child, deadline);
   if (!finished) ::kill(-child, SIGKILL);
   output.exit_status = reap(child);

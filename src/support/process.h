@@ -13,11 +13,15 @@
 
 namespace oxel {
 
+inline constexpr const char* kSideInputPath = "/dev/fd/3";
+
 struct Command {
   /// The program, looked up on PATH unless it holds a slash, and then its arguments.
   Texts arguments;
   /// Written to its standard input. Secrets go here: every local user can read the arguments.
   std::string input;
+  /// A second input, which the program finds under the name `kSideInputPath`.
+  std::optional<std::string> side_input;
   Milliseconds time_limit = std::chrono::seconds(10);
 };
 

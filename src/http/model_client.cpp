@@ -1,0 +1,83 @@
+#include "http/model_client.h"
+
+#include <fmt/format.h>
+
+#include "http/response_text.h"
+#include "http/url.h"
+
+namespace oxel {
+namespace {
+
+using namespace std::chrono_literals;
+
+constexpr std::size_t kQuotedBodyChars = 240;
+
+Texts model_headers(const ModelEndpointRequest& request, bool secure) {
+  Texts headers;
+  for (const std::string& header : request.extra_headers)
+    if (!is_blank(header)) headers.emplace_back(trim(header));
+  if (secure || request.method == "GET") headers.push_back("Accept: application/json");
+  if (request.method != "GET") headers.push_back("Content-Type: application/json");
+  return headers;
+}
+
+std::string plain_fault_text(const HttpExchange& exchange, std::string_view host) {
+  switch (*exchange.fault) {
+    case HttpFault::Resolve: return fmt::format("Resolve error for {}: {}", host, exchange.reason);
+    case HttpFault::Connect: return fmt::format("Connect timeout/refused ({}): {}", host, exchange.reason);
+    case HttpFault::WriteHead:
+    case HttpFault::WriteBody: return "HTTP write error: " + exchange.reason;
+    case HttpFault::MissingHeaderSeparator: return "Malformed HTTP response (missing header separator)";
+    default: return "HTTP read error: " + exchange.reason;
+  }
+}
+
+std::optional<ModelEndpointError> plain_error(const HttpExchange& exchange, std::string_view host) {
+  const HttpResponse& response = exchange.response;
+  const bool answered = !exchange.fault || exchange.fault == HttpFault::BrokenBody;
+  if (answered && !contains_any(response.status_line, {" 200 ", " 201 "}))
+    return {{"HTTP status error: " + response.status_line, response.status}};
+  if (exchange.fault) return {{plain_fault_text(exchange, host)}};
+  if (!is_valid_utf8(response.body)) return {{"HTTP read error: stream did not contain valid UTF-8"}};
+  return std::nullopt;
+}
+
+std::optional<ModelEndpointError> secure_error(const HttpExchange& exchange, std::string_view url) {
+  const HttpResponse& response = exchange.response;
+  if (exchange.fault == HttpFault::NoCurl)
+    return {{fmt::format("Failed to invoke curl for HTTPS {}: {}", url, exchange.reason)}};
+  if (response.status / 100 != 2) {
+    const std::string detail = to_valid_utf8(response.status == 0 ? exchange.reason : response.body);
+    return {{fmt::format("HTTPS {} returned HTTP {}: {}", url, response.status,
+                         first_chars(trim(detail), kQuotedBodyChars)),
+             response.status}};
+  }
+  if (exchange.fault) return {{fmt::format("HTTPS {} broke off: {}", url, exchange.reason)}};
+  return std::nullopt;
+}
+
+}  // namespace
+
+std::expected<std::string, ModelEndpointError> llm_http_request(const ModelEndpointRequest& request) {
+  const UrlParts url = split_url(request.base_url);
+  const std::string origin = url.origin();
+  const std::string path = join_base_path(url.base_path, request.path);
+  const HttpExchange exchange = http_exchange({
+      .method = request.method,
+      .origin = origin,
+      .path = path,
+      .headers = model_headers(request, url.secure),
+      .body = request.method == "GET" ? std::nullopt : std::optional(request.body),
+      .timeouts = {request.connect_timeout, std::max(request.read_timeout, 200ms), 2s},
+  });
+  if (exchange.fault == HttpFault::UnsafeRequest)
+    return std::unexpected(ModelEndpointError{"Request refused: " + exchange.reason});
+
+  if (auto error = url.secure ? secure_error(exchange, origin + path) : plain_error(exchange, url.plain_host_port())) {
+    error->request_written = exchange.request_written();
+    return std::unexpected(std::move(*error));
+  }
+  return to_valid_utf8(salvage_json_object(exchange.response.body));
+}
+
+}  // namespace oxel
