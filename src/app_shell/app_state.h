@@ -7,6 +7,7 @@
 #include "advisor/open_loop.h"
 #include "halvo_bridge/connection_config.h"
 #include "halvo_bridge/graph_cache.h"
+#include "ifeval_guard/guard.h"
 #include "llm_verbalizer/llm_area.h"
 #include "llm_verbalizer/verbalizer_state.h"
 #include "policy/policy_area.h"
@@ -32,6 +33,7 @@ struct AppState {
   Guarded<LlmArea> llm{LockRank::Llm};
 
   Guarded<Demos> demos{LockRank::Demos};
+  Guarded<IfevalGuardState> ifeval_benchmark{LockRank::IfevalBenchmark};
   Guarded<VerbalizerState> verbalizer{LockRank::Verbalizer};
 };
 
