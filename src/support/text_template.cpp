@@ -93,13 +93,19 @@ std::string fill_positional(std::string_view pattern, std::span<const TemplateVa
 }
 
 std::string fill_named(std::string_view pattern, const NamedValues& values) {
+  return fill_on_demand(pattern, [&](std::string_view name) {
+    const auto found = std::ranges::find(values.rbegin(), values.rend(), name, &NamedValues::value_type::first);
+    return found == values.rend() ? std::nullopt : std::optional(found->second);
+  });
+}
+
+std::string fill_on_demand(std::string_view pattern,
+                           const std::function<std::optional<TemplateValue>(std::string_view name)>& value_of) {
   return fill(pattern, "{", [&](std::string_view rest, std::string& filled) -> std::size_t {
     const auto placeholder = leading_placeholder(rest);
-    if (!placeholder) return 0;
-    const auto found =
-        std::ranges::find(values.rbegin(), values.rend(), placeholder->key, &NamedValues::value_type::first);
-    if (found == values.rend()) return 0;
-    filled += found->second.text(placeholder->style);
+    const auto value = placeholder ? value_of(placeholder->key) : std::nullopt;
+    if (!value) return 0;
+    filled += value->text(placeholder->style);
     return placeholder->length;
   });
 }

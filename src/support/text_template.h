@@ -7,7 +7,9 @@
 /// Inserted text is never scanned for placeholders.
 
 #include <concepts>
+#include <functional>
 #include <initializer_list>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -56,5 +58,9 @@ using NamedValues = std::vector<std::pair<std::string, TemplateValue>>;
 /// Fills `{name}`; of two values with one name the later counts. All other braces are ordinary text, so TeX, JSON and
 /// set notation need no escaping.
 std::string fill_named(std::string_view pattern, const NamedValues& values);
+
+/// The same, for values that are only worked out when a placeholder asks for them.
+std::string fill_on_demand(std::string_view pattern,
+                           const std::function<std::optional<TemplateValue>(std::string_view name)>& value_of);
 
 }  // namespace oxel
