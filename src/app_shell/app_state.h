@@ -12,7 +12,9 @@
 #include "llm_verbalizer/verbalizer_state.h"
 #include "policy/policy_area.h"
 #include "support/guarded.h"
+#include "ui_protocol/evidence.h"
 #include "ui_protocol/sphere.h"
+#include "ui_protocol/surface.h"
 
 namespace oxel {
 
@@ -31,6 +33,8 @@ struct AppState {
   Guarded<RelationshipCadenceEngine> relationship_cadence{LockRank::RelationshipCadence, seed_relationship_cadence()};
   Guarded<ConnectionConfigArea> connection_config{LockRank::ConnectionConfig, connection_config_from_env()};
   Guarded<LlmArea> llm{LockRank::Llm};
+  Guarded<UiSurfaceView> ui_surface{LockRank::UiSurface, seed_ui_surface()};
+  Guarded<EvidenceAnchors> evidence_anchors{LockRank::EvidenceAnchors, seed_evidence_anchors()};
 
   Guarded<Demos> demos{LockRank::Demos};
   Guarded<IfevalGuardState> ifeval_benchmark{LockRank::IfevalBenchmark};

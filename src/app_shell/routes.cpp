@@ -4,12 +4,25 @@
 #include "app_shell/state_report.h"
 #include "ifeval_guard/routes.h"
 #include "policy/routes.h"
+#include "ui_protocol/routes.h"
 
 namespace oxel {
+namespace {
+
+std::optional<std::string> force_tone(GuardedView<VerbalizerState> verbalizer, std::string_view slug) {
+  const std::optional<ToneRegister> tone = parse_persona_slug(slug);
+  verbalizer.lock()->forced_tone_override = tone;
+  return tone ? std::optional(json_name(*tone)) : std::nullopt;
+}
+
+}  // namespace
 
 Router build_router(AppState& state) {
   Router router;
   router.get("/api/state", [&state](const Request&) { return json_reply(state_report(state)); });
+  mount_surface_routes(router, state.sphere_session, state.ui_surface,
+                       [&state](std::string_view slug) { return force_tone(state.verbalizer, slug); });
+  mount_evidence_routes(router, state.evidence_anchors);
   mount_advisor_routes(router, state.open_loops, state.north_star_goals, state.relationship_cadence);
   mount_policy_routes(router, state.sphere_session, state.graph_cache, state.policy);
   mount_ifeval_routes(router, state.ifeval_benchmark);

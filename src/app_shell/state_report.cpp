@@ -10,8 +10,9 @@ Json state_report(AppState& state) {
   const auto open_loops = state.open_loops.lock();
   const auto north_star_goals = state.north_star_goals.lock();
   const auto relationship_cadence = state.relationship_cadence.lock();
+  const auto ui_surface = state.ui_surface.lock();
 
-  Json report;
+  Json report = *ui_surface;
   report["biometric_unlocked_company"] = sphere_session->biometric_unlocked_company;
   report["forced_sphere_override"] = sphere_session->forced_sphere;
   report["isolation_mode"] = sphere_session->isolation_mode;
