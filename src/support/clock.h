@@ -9,6 +9,12 @@ namespace oxel {
 /// The time of the demonstration data, and of every request that names none.
 inline constexpr std::uint64_t kFixedClockEpochSec = 1'800'000'000;
 
+/// The real time; the fixed one only on a clock that stands before 1970.
+inline std::uint64_t unix_now_or_fixed() {
+  const auto seconds = std::chrono::system_clock::now().time_since_epoch() / std::chrono::seconds(1);
+  return seconds < 0 ? kFixedClockEpochSec : static_cast<std::uint64_t>(seconds);
+}
+
 using Milliseconds = std::chrono::milliseconds;
 
 /// Measures on the monotonic clock from its construction on.

@@ -32,6 +32,8 @@ std::optional<std::string> env_setting(const char* name) {
   return std::string(trim(*value));
 }
 
+std::optional<std::string> env_unless_blank(const char* name) { return env_setting(name) ? env_var(name) : std::nullopt; }
+
 std::string random_bytes(std::size_t count) {
   std::string bytes(count, '\0');
   for (std::size_t filled = 0; filled < count;) {

@@ -11,6 +11,9 @@ namespace oxel {
 /// The variable as it is, even when empty; nothing when it is unset or not UTF-8.
 std::optional<std::string> env_var(const char* name);
 
+/// The variable as it is, unless it holds nothing but white space.
+std::optional<std::string> env_unless_blank(const char* name);
+
 /// The variable without surrounding white space; nothing when that leaves nothing.
 std::optional<std::string> env_setting(const char* name);
 

@@ -31,16 +31,6 @@ Result<Descriptor> open_file(const Path& path, int flags, unsigned mode = 0) {
   return file;
 }
 
-Result<void> write_new_file(const Path& path, std::string_view text, Mode mode) {
-  // A leftover would keep its own mode, and a link would lead elsewhere.
-  if (!has_nul(path)) ::unlink(path.c_str());
-  OXEL_ASSIGN(const Descriptor file, open_file(path, O_WRONLY | O_CREAT | O_EXCL, std::to_underlying(mode)));
-  Result<void> written = file.write_all(text, Deadline(kDiskPatience));
-  if (written && ::fsync(file.number()) != 0) written = fail(os_error_text(errno));
-  if (!written) ::unlink(path.c_str());
-  return written;
-}
-
 }  // namespace
 
 Result<std::string> read_file(const Path& path, std::size_t max_bytes) {
@@ -57,6 +47,16 @@ Result<std::string> read_file(const Path& path, std::size_t max_bytes) {
     if (received == 0) return content;
   }
   return fail(os_error_text(EFBIG));
+}
+
+Result<void> write_new_file(const Path& path, std::string_view text, Mode mode) {
+  // A leftover would keep its own mode, and a link would lead elsewhere.
+  if (!has_nul(path)) ::unlink(path.c_str());
+  OXEL_ASSIGN(const Descriptor file, open_file(path, O_WRONLY | O_CREAT | O_EXCL, std::to_underlying(mode)));
+  Result<void> written = file.write_all(text, Deadline(kDiskPatience));
+  if (written && ::fsync(file.number()) != 0) written = fail(os_error_text(errno));
+  if (!written) ::unlink(path.c_str());
+  return written;
 }
 
 Result<void> write_file_atomically(const Path& path, const Path& temporary, std::string_view text, Mode mode) {

@@ -22,6 +22,9 @@ inline constexpr std::size_t kDefaultFileLimit = 256 << 20;
 /// Reads only regular files of at most `max_bytes`, so that a path from outside can neither hang nor exhaust us.
 Result<std::string> read_file(const Path& path, std::size_t max_bytes = kDefaultFileLimit);
 
+/// The first half of `write_file_atomically`: the file has its `mode` from the start, and is on the disk on return.
+Result<void> write_new_file(const Path& path, std::string_view text, Mode mode);
+
 /// Replaces `path` so that a crash leaves either the old content or the new, never a mix. The directory must exist.
 Result<void> write_file_atomically(const Path& path, const Path& temporary, std::string_view text, Mode mode);
 

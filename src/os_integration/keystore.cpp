@@ -1,0 +1,94 @@
+#include "os_integration/keystore.h"
+
+#include "edition_updater/data_dirs.h"
+#include "os_integration/secret_service.h"
+#include "support/environment.h"
+#include "support/json_reader.h"
+
+namespace oxel {
+namespace {
+
+struct LocalKeystoreFile {
+  std::uint32_t version = 1;
+  std::map<std::string, SealedSecretEntry> entries;
+};
+BOOST_DESCRIBE_STRUCT(LocalKeystoreFile, (), (version, entries))
+
+bool uses_secret_service(const KeystoreHandle& keystore) {
+  return keystore.backend == KeyringBackend::FreedesktopSecretService;
+}
+
+Result<LocalKeystoreFile> read_keystore_file(const Path& path) {
+  if (!path_exists(path)) return LocalKeystoreFile();
+  OXEL_ASSIGN(const std::string text, read_file(path));
+  return read_json<LocalKeystoreFile>(text);
+}
+
+void set_aside(const Path& path, std::string_view reason) {
+  const Path backup = with_suffix(path, ".bak");
+  const Result<void> moved = rename_file(path, backup);
+  warn(fmt::format("Der Schlüsselbund {} ist nicht lesbar ({}) und {}.", path.native(), reason,
+                   moved ? "wurde als " + backup.native() + " gesichert" : "ließ sich nicht sichern: " + moved.error()));
+}
+
+Result<void> save_keystore(const KeystoreHandle& keystore) {
+  if (const Result<void> created = ensure_directory(keystore.path.parent_path()); !created)
+    return fail("create keystore dir: {}", created.error());
+  const Path temporary = with_json_tmp_extension(keystore.path);
+  const std::string text = to_pretty_json(LocalKeystoreFile{.entries = keystore.entries});
+  if (const Result<void> written = write_new_file(temporary, text, Mode::Private); !written)
+    return fail("write keystore: {}", written.error());
+  if (const Result<void> renamed = rename_file(temporary, keystore.path); !renamed)
+    return fail("rename keystore: {}", renamed.error());
+  return {};
+}
+
+}  // namespace
+
+KeystoreHandle load_keystore() {
+  KeystoreHandle keystore{.path = app_data_dir() / "keyring.json"};
+  if (secret_service::available()) keystore.backend = KeyringBackend::FreedesktopSecretService;
+  if (Result<LocalKeystoreFile> file = read_keystore_file(keystore.path))
+    keystore.entries = std::move(file->entries);
+  else
+    set_aside(keystore.path, file.error());
+  return keystore;
+}
+
+std::optional<std::string> lookup_secret(const KeystoreHandle& keystore, std::string_view key) {
+  key = trim(key);
+  if (const auto entry = keystore.entries.find(std::string(key)); entry != keystore.entries.end())
+    if (std::optional<std::string> secret = unseal_secret(device_key(), entry->second)) return secret;
+  return uses_secret_service(keystore) ? secret_service::lookup(key) : std::nullopt;
+}
+
+Result<KeyringResult> store_secret(KeystoreHandle& keystore, std::string_view key, std::string_view secret) {
+  KeyringResult result{.key = std::string(trim(key))};
+  if (result.key.empty()) return fail("Secret key must not be empty");
+  if (uses_secret_service(keystore) && secret_service::store(result.key, secret)) result.backend = keystore.backend;
+
+  const SealedSecretEntry& entry = keystore.entries[result.key] = seal_secret(device_key(), result.key, secret);
+  OXEL_TRY(save_keystore(keystore));
+  result.blake3_seal = entry.blake3_seal;
+  result.message = fmt::format("Secret '{}' sealed in {} (0600 permissions + BLAKE3 integrity).", result.key,
+                               variant_name(result.backend));
+  return result;
+}
+
+Result<bool> delete_keystore_secret(KeystoreHandle& keystore, std::string_view key) {
+  key = trim(key);
+  auto removed = keystore.entries.extract(std::string(key));
+  if (const Result<void> saved = save_keystore(keystore); !saved) {
+    keystore.entries.insert(std::move(removed));
+    return fail(saved.error());
+  }
+  if (uses_secret_service(keystore) && !secret_service::clear(key))
+    return fail("clear OS keyring: the secret is still stored there");
+  return !removed.empty();
+}
+
+Result<KeyringResult> unlock_company_vault(KeystoreHandle& keystore) {
+  return store_secret(keystore, kCompanyVaultTicketKey, company_vault_ticket(device_key()));
+}
+
+}  // namespace oxel

@@ -1,0 +1,50 @@
+#pragma once
+
+/// Small secrets under short keys. Each is kept in the program's own file and, where the desktop has a keyring, there
+/// too. Keys are trimmed.
+
+#include <map>
+
+#include "os_integration/sealing.h"
+#include "support/files.h"
+
+namespace oxel {
+
+BOOST_DEFINE_ENUM_CLASS(KeyringBackend, FreedesktopSecretService, MacOsKeychain, WindowsCredentialManager,
+                        LocalProtectedKeystore)
+
+/// The `keystore` area. A process must have only one, since each save rewrites the file from `entries`.
+struct KeystoreHandle {
+  KeyringBackend backend = KeyringBackend::LocalProtectedKeystore;
+  Path path;
+  std::map<std::string, SealedSecretEntry> entries;
+};
+
+struct KeyringResult {
+  bool success = true;
+  /// The best store that really took the secret.
+  KeyringBackend backend = KeyringBackend::LocalProtectedKeystore;
+  std::string key;
+  std::string blake3_seal;
+  std::string message;
+};
+BOOST_DESCRIBE_STRUCT(KeyringResult, (), (success, backend, key, blake3_seal, message))
+
+inline constexpr const char* kCompanyVaultTicketKey = "company_vault_hardware_ticket";
+
+/// A file that cannot be read is set aside as "keyring.json.bak", with a warning, and the keystore starts empty.
+KeystoreHandle load_keystore();
+
+/// The file's entry if its seal holds, else the desktop keyring's.
+std::optional<std::string> lookup_secret(const KeystoreHandle& keystore, std::string_view key);
+
+/// When the file cannot be written, the secret still lasts until the process ends.
+Result<KeyringResult> store_secret(KeystoreHandle& keystore, std::string_view key, std::string_view secret);
+
+/// Removes the secret from both stores, and says whether the file had it.
+Result<bool> delete_keystore_secret(KeystoreHandle& keystore, std::string_view key);
+
+/// Stores this device's ticket under `kCompanyVaultTicketKey`.
+Result<KeyringResult> unlock_company_vault(KeystoreHandle& keystore);
+
+}  // namespace oxel
