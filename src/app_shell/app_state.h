@@ -5,11 +5,13 @@
 #include "advisor/cadence.h"
 #include "advisor/goal.h"
 #include "advisor/open_loop.h"
+#include "edition_updater/active_edition.h"
 #include "halvo_bridge/connection_config.h"
 #include "halvo_bridge/graph_cache.h"
 #include "ifeval_guard/guard.h"
 #include "llm_verbalizer/llm_area.h"
 #include "llm_verbalizer/verbalizer_state.h"
+#include "os_integration/keystore.h"
 #include "policy/policy_area.h"
 #include "support/guarded.h"
 #include "ui_protocol/evidence.h"
@@ -33,7 +35,9 @@ struct AppState {
   Guarded<RelationshipCadenceEngine> relationship_cadence{LockRank::RelationshipCadence, seed_relationship_cadence()};
   Guarded<ConnectionConfigArea> connection_config{LockRank::ConnectionConfig, connection_config_from_env()};
   Guarded<LlmArea> llm{LockRank::Llm};
+  Guarded<KeystoreHandle> keystore{LockRank::Keystore, load_keystore()};
   Guarded<UiSurfaceView> ui_surface{LockRank::UiSurface, seed_ui_surface()};
+  Guarded<ActiveEdition> edition{LockRank::Edition};
   Guarded<EvidenceAnchors> evidence_anchors{LockRank::EvidenceAnchors, seed_evidence_anchors()};
 
   Guarded<Demos> demos{LockRank::Demos};

@@ -2,8 +2,9 @@
 
 namespace oxel {
 
-std::shared_ptr<AppState> start_up([[maybe_unused]] const Options& options) {
+std::shared_ptr<AppState> start_up(const Options& options) {
   const auto state = build_app_state();
+  apply_edition(*state->edition.lock(), options.edition);
   return state;
 }
 
