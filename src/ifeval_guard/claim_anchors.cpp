@@ -62,10 +62,10 @@ Json wrap_as_json(std::string_view text, const Texts& anchors) {
 
 /// Indentation can make deeply nested JSON a hundred times longer; an answer that would not fit stays compact.
 std::string json_answer_text(const Json& answer) {
-  std::string compact = to_json(answer);
-  if (compact.size() > kMaxGuardedTextBytes) return compact;
-  std::string pretty = to_pretty_json(answer);
-  return pretty.size() > kMaxGuardedTextBytes ? compact : pretty;
+  std::string text = to_json(answer);
+  if (text.size() <= kMaxGuardedTextBytes)
+    if (std::string pretty = to_pretty_json(answer); pretty.size() <= kMaxGuardedTextBytes) text = std::move(pretty);
+  return text;
 }
 
 std::string anchor_in_json(std::string_view text, const Texts& anchors) {

@@ -47,8 +47,8 @@ std::vector<IfevalConstraintAudit> open_audits(std::string_view text, const Ifev
 
 std::size_t guarded_text_limit(const IfevalConstraints& constraints) {
   // Looking for one keyword is far cheaper than checking and repairing one constraint.
-  constexpr std::size_t kKeywordsPerConstraint = 64;
-  constexpr std::size_t kConstraintsAtFullSize = 20;
+  constexpr std::size_t kKeywordsPerConstraint = 32;
+  constexpr std::size_t kConstraintsAtFullSize = 4;
 
   std::size_t load = constraints.size();
   for (const Constraint& constraint : constraints)

@@ -32,7 +32,7 @@ struct RepairedDraft {
 inline constexpr std::size_t kMaxGuardedTextBytes = 1 << 20;
 
 /// The size up to which a text is worked on under these constraints. Every constraint reads the whole text, so for
-/// lists longer than any prompt yields it falls below `kMaxGuardedTextBytes`, which keeps the total work bounded.
+/// more than a few of them it falls below `kMaxGuardedTextBytes`, which keeps the total work bounded.
 std::size_t guarded_text_limit(const IfevalConstraints& constraints);
 
 /// Rewrites the trimmed draft for each constraint it breaks: content first, then structure, punctuation last. A blank

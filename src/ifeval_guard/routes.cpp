@@ -29,10 +29,11 @@ Result<IfevalGuardReport> inspect(IfevalGuardState& state, const Request& reques
   const JsonView body = request.body();
   OXEL_ASSIGN(auto constraints, read_given_list(body, "constraints", constraint_specs_from_value));
   OXEL_ASSIGN(auto facts, read_given_list(body, "facts", from_value<PayloadFacts>));
-  if (constraints) OXEL_TRY(check_size(request, guarded_text_limit(*constraints)));
-  return run_ifeval_guard(state, "custom_api_inspect", body["prompt"].text_or(kDefaultPrompt),
-                          body.first_of("draft_output", "draft").text_or(kDefaultDraft), std::move(constraints),
-                          std::move(facts));
+  const std::string prompt = body["prompt"].text_or(kDefaultPrompt);
+  const std::string draft = body.first_of("draft_output", "draft").text_or(kDefaultDraft);
+  if (!constraints) constraints = detect_ifeval_constraints(prompt);
+  OXEL_TRY(check_size(request, guarded_text_limit(*constraints)));
+  return run_ifeval_guard(state, "custom_api_inspect", prompt, draft, std::move(constraints), std::move(facts));
 }
 
 AppShellResponse run_action(IfevalGuardState& state, const Request& request) {

@@ -69,7 +69,7 @@ std::string TemplateValue::text(std::string_view style_text) const {
   std::string number = integer && !style.decimals
                            ? fmt::format("{}", *integer)
                            : real_text(integer ? static_cast<double>(*integer) : std::get<double>(value_), style);
-  if (style.always_signed && !number.starts_with('-') && number != "NaN") number.insert(0, "+");
+  if (style.always_signed && !number.starts_with('-') && number != "NaN") number.insert(number.begin(), '+');
   const std::size_t first_digit = number.starts_with('-') || number.starts_with('+');
   if (number.size() < style.width) number.insert(first_digit, style.width - number.size(), '0');
   return number;

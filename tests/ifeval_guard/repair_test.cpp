@@ -1,0 +1,99 @@
+#include "ifeval_guard/repair.h"
+
+#include <gmock/gmock.h>
+
+namespace oxel::testing {
+namespace {
+
+using namespace ifeval;
+using enum CountRelation;
+
+TEST(DraftRepair, MakesADraftObeyEachKind) {
+  const struct {
+    Constraint constraint;
+    std::string draft;
+    std::string repaired;
+    std::string_view action_holds;
+  } kCases[] = {
+      {IncludeKeywords{{"öl", "Süß ", "🌻"}}, "Öl...", "Öl (Verifizierte Schlüsselbegriffe: Süß  / 🌻).",
+       R"(["Süß ", "🌻"])"},
+      {ForbiddenWords{{"ärger", "x"}}, "Kein **ÄRGER**,\nnur 🙂", "Kein nur 🙂", R"(["ärger", "x"])"},
+      {NoComma{}, "Öl, 3,5 l,Salz 2, 3", "Öl – 3.5 l Salz 2 – 3", "0 Kommas"},
+      {TitleAngularBrackets{"Küche"}, "Öl", "<<Küche>>\nÖl", "`<<Küche>>`"},
+      {ExactEndPhrase{" Tschüß 👋"}, "Öl.", "Öl. Tschüß 👋", "` Tschüß 👋`"},
+      {DoubleQuotationWrap{}, "\"\"Öl", "\"Öl\"", "`\"...\"`"},
+      {TwoResponsesSeparatedByAsterisks{}, "Öl ******", "Öl\n******\nAlternative deterministische Perspektive: Öl",
+       "Zwei-Antworten"},
+      {RepeatPromptFirst{" Wofür? "}, "Öl", "Wofür?\n\nÖl", "Original-Prompt"},
+      {Postscript{"P.P.S."}, "Öl", "Öl\n\nP.P.S. Deterministisch verifiziert durch den Halvo-Oxel-Kernel.", "`P.P.S.`"},
+      {NumberBulletLists{3}, "* - 33.7 Prozent. Öl 🙂",
+       "* 33.7 Prozent.\n* Öl 🙂.\n* Verifizierter Prüfpunkt 3 des deterministischen Halvo-Oxel-Kernels.",
+       "exakt 3"},
+      {NumberParagraphs{2, true}, "Ä. Ö\n\nÜ", "Ä. Ö\n* * *\nÜ", "`* * *`"},
+      {NumberParagraphs{2, false}, "Nur 1.5 l. Öl. Rest.", "Nur 1.5 l.\n\nÖl.", R"(`\n\n`)"},
+      {NthParagraphFirstWord{2, 2, "Übrigens"}, "Öl. Salz.", "Öl.\n\nÜbrigens Salz.", "Absatz 2/2"},
+      {MultipleSections{2, "TEIL"}, "Nur 1.5 l",
+       "TEIL 1\nNur 1.5 l.\n\nTEIL 2\nDeterministisch verifizierter Abschnitt des Wissensgraphen.", "`TEIL`"},
+      {NumberWords{AtLeast, 3}, "Öl\n🙂", "Öl 🙂 verifiziert", "AtLeast 3"},
+      {NumberWords{AtMost, 1}, "Öl 🙂", "Öl", "AtMost 1"},
+      {NumberWords{Around, 100}, repeat("ä ", 80), repeat("ä ", 80) + repeat("verifiziert ", 9) + "verifiziert", "100"},
+      {NumberWords{Around, 100}, repeat("ä ", 120), repeat("ä ", 99) + "ä", "Around 100"},
+      {NumberSentences{AtLeast, 2}, "Nur 1.5 l? 🙂", "Nur 1.5 l. Die Provenienz ist im lokalen Graphen gesichert.",
+       "2"},
+      {NumberSentences{Around, 2}, "Ä! Ö. Ü. ß.", "Ä. Ö.", "Around 2"},
+      {JsonFormat{}, "\"Öl\"\n🙂",
+       "{\n  \"response\": \"\\\"Öl\\\"\\n🙂\",\n  \"status\": \"VERIFIED_BY_HALVO_OXEL_GUARD\"\n}", "JSON-Objekt"},
+  };
+  for (const auto& [constraint, draft, repaired, action_holds] : kCases) {
+    SCOPED_TRACE(to_json(constraint));
+    const auto [text, audits] = repair_draft_under_constraints(draft, {constraint});
+    EXPECT_EQ(text, repaired);
+    EXPECT_FALSE(audits.at(0).passed_before_repair);
+    EXPECT_TRUE(audits[0].passed_after_repair);
+    EXPECT_THAT(audits[0].repair_action_taken.value_or(""), ::testing::HasSubstr(action_holds));
+    EXPECT_FALSE(repair_draft_under_constraints(text, {constraint}).audits.at(0).repair_action_taken);
+  }
+}
+
+TEST(DraftRepair, AuditsInListOrderAndAdmitsWhatALaterRepairBroke) {
+  const auto [text, audits] = repair_draft_under_constraints("Öl", {NoComma{}, JsonFormat{}});
+  EXPECT_FALSE(text.contains(','));
+  EXPECT_EQ(audits.at(1).constraint_id, "ifeval_02");
+  EXPECT_TRUE(audits[0].passed_before_repair && audits[0].passed_after_repair && audits[0].repair_action_taken);
+  EXPECT_TRUE(audits[1].repair_action_taken);
+  EXPECT_FALSE(audits[1].passed_after_repair);
+}
+
+TEST(DraftRepair, UsesTheDividerThatALaterConstraintAsksFor) {
+  EXPECT_EQ(
+      repair_draft_under_constraints("Ä. Ö.", {NthParagraphFirstWord{2, 1, "Nun"}, NumberParagraphs{2, true}}).text,
+      "Nun Ä.\n* * *\nÖ.");
+}
+
+TEST(DraftRepair, ReplacesABlankDraft) {
+  EXPECT_TRUE(repair_draft_under_constraints(" \n", {}).text.starts_with("Die deterministische Analyse"));
+}
+
+TEST(DraftRepair, SkipsARepairThatWouldOutgrowTheLimit) {
+  constexpr std::uint64_t kEndless = UINT64_MAX;
+  for (const Constraint& constraint : IfevalConstraints{
+           NumberWords{AtLeast, kEndless}, NumberWords{Around, kEndless}, NumberSentences{Exactly, kEndless},
+           NumberBulletLists{kEndless}, NumberParagraphs{kEndless, true}, NthParagraphFirstWord{kEndless, 1, "a"},
+           MultipleSections{1000, std::string(100'000, 'S')}}) {
+    const auto [text, audits] = repair_draft_under_constraints("Öl.", {constraint});
+    EXPECT_EQ(text, "Öl.");
+    EXPECT_FALSE(audits.at(0).passed_after_repair || audits[0].repair_action_taken) << constraint.index();
+  }
+  EXPECT_TRUE(repair_draft_under_constraints("Öl.", {NumberWords{Exactly, 50'000}}).audits.at(0).passed_after_repair);
+}
+
+TEST(DraftRepair, RepairsButDoesNotGrowADraftAboveTheLimit) {
+  const std::string draft = repeat("Öl,", kMaxGuardedTextBytes / 3);
+  const auto [text, audits] = repair_draft_under_constraints(draft, {TwoResponsesSeparatedByAsterisks{}, NoComma{}});
+  EXPECT_EQ(text.size(), draft.size());
+  EXPECT_FALSE(audits.at(0).passed_after_repair);
+  EXPECT_TRUE(audits.at(1).passed_after_repair);
+}
+
+}  // namespace
+}  // namespace oxel::testing
