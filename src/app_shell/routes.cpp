@@ -2,7 +2,9 @@
 
 #include "advisor/routes.h"
 #include "app_shell/state_report.h"
+#include "edition_updater/routes.h"
 #include "ifeval_guard/routes.h"
+#include "os_integration/routes.h"
 #include "policy/routes.h"
 #include "ui_protocol/routes.h"
 
@@ -26,6 +28,10 @@ Router build_router(AppState& state) {
   mount_advisor_routes(router, state.open_loops, state.north_star_goals, state.relationship_cadence);
   mount_policy_routes(router, state.sphere_session, state.graph_cache, state.policy);
   mount_ifeval_routes(router, state.ifeval_benchmark);
+  mount_edition_routes(router, state.edition, state.connection_config.view(&ConnectionConfigArea::gateway_settings));
+  mount_desktop_routes(router,
+                       {state.sphere_session, state.connection_config.view(&ConnectionConfigArea::vault_file_path),
+                        state.keystore, [&state](const std::string& key) { state.llm.lock()->config.api_key = key; }});
   return router;
 }
 

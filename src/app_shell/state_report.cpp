@@ -2,6 +2,9 @@
 
 #include <ranges>
 
+#include "edition_updater/staged_release.h"
+#include "os_integration/desktop_status.h"
+
 namespace oxel {
 
 Json state_report(AppState& state) {
@@ -10,7 +13,10 @@ Json state_report(AppState& state) {
   const auto open_loops = state.open_loops.lock();
   const auto north_star_goals = state.north_star_goals.lock();
   const auto relationship_cadence = state.relationship_cadence.lock();
+  const auto connection_config = state.connection_config.lock();
+  const auto keystore = state.keystore.lock();
   const auto ui_surface = state.ui_surface.lock();
+  const auto edition = state.edition.lock();
 
   Json report = *ui_surface;
   report["biometric_unlocked_company"] = sphere_session->biometric_unlocked_company;
@@ -24,6 +30,11 @@ Json state_report(AppState& state) {
   report["open_loops"] = open_loops_to_value(*open_loops);
   report["north_star_goals"] = north_star_goals_to_value(*north_star_goals);
   report["relationship_cadence"] = *relationship_cadence;
+  report["desktop_bundle"] =
+      build_desktop_status(*keystore, sphere_session->biometric_unlocked_company, connection_config->vault_file_path);
+  report["edition_profile"] = edition->profile;
+  report["kaac_registry"] = edition->registry;
+  report["staged_userspace_update"] = read_staged_release_manifest(edition->profile);
   return report;
 }
 

@@ -4,6 +4,9 @@
 #include "app_shell/routes.h"
 #include "app_shell/server.h"
 #include "app_shell/start_up.h"
+#include "edition_updater/container_sync.h"
+#include "edition_updater/release_check.h"
+#include "os_integration/window.h"
 #include "support/environment.h"
 #include "support/version.h"
 
@@ -12,11 +15,23 @@ namespace {
 
 constexpr int kExitUsage = 2;
 
+int print_report(const auto& report) {
+  print_line(to_pretty_json(report));
+  return EXIT_SUCCESS;
+}
+
 int run_ipc(AppState& state, const Texts& arguments) {
   const std::string body = arguments.size() > 2 ? arguments[2] : "";
   const AppShellResponse reply = build_router(state).route_request(arguments[0], arguments[1], body);
   print_line(reply.body);
   return reply.status / 100 == 2 ? EXIT_SUCCESS : EXIT_FAILURE;
+}
+
+void open_window(const std::string& url) {
+  if (const Result<std::string> mode = launch_window(find_window_launcher(), url))
+    print_line(fmt::format("🖥️  OXEL Native Desktop Window gestartet via {} -> {}", *mode, url));
+  else
+    warn(fmt::format(" Konnte kein grafisches Fenster öffnen ({}), Server läuft weiter unter {}", mode.error(), url));
 }
 
 int run_server(AppState& state, const Options& options) {
@@ -28,6 +43,7 @@ int run_server(AppState& state, const Options& options) {
   }
   const Router router = build_router(state);
   print_line(fmt::format("Oxel {} läuft auf http://{} (beenden mit Strg+C)", kProgramVersion, listener->address()));
+  if (options.open_window) open_window("http://" + listener->address());
   serve(*listener, router, stop);
   std::quick_exit(EXIT_SUCCESS);  // Connection threads may still be using the state.
 }
@@ -38,7 +54,11 @@ int run(const Options& options) {
     return EXIT_SUCCESS;
   }
   const auto state = start_up(options);
+  const GatewayConnectionConfig gateway = state->connection_config.lock()->gateway_settings;
   switch (options.mode) {
+    case RunMode::EditionInfo: return print_report(edition_status(*state->edition.lock()));
+    case RunMode::CheckUpdate: return print_report(check_for_update(state->edition.lock()->profile, gateway));
+    case RunMode::SyncKaac: return print_report(sync_kaac_containers(*state->edition.lock(), gateway));
     case RunMode::Ipc: return run_ipc(*state, options.mode_arguments);
     default: return run_server(*state, options);
   }
