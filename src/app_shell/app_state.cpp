@@ -7,4 +7,9 @@ std::shared_ptr<AppState> build_app_state() {
   return state;
 }
 
+VaultAreas vault_areas(AppState& state) {
+  return {state.graph_cache,       state.policy, state.open_loops, state.north_star_goals, state.relationship_cadence,
+          state.connection_config, state.llm};
+}
+
 }  // namespace oxel

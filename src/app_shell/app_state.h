@@ -6,6 +6,7 @@
 #include "advisor/goal.h"
 #include "advisor/open_loop.h"
 #include "edition_updater/active_edition.h"
+#include "habits/habit_state.h"
 #include "halvo_bridge/connection_config.h"
 #include "halvo_bridge/graph_cache.h"
 #include "ifeval_guard/guard.h"
@@ -17,6 +18,7 @@
 #include "ui_protocol/evidence.h"
 #include "ui_protocol/sphere.h"
 #include "ui_protocol/surface.h"
+#include "vault/vault.h"
 
 namespace oxel {
 
@@ -41,11 +43,14 @@ struct AppState {
   Guarded<EvidenceAnchors> evidence_anchors{LockRank::EvidenceAnchors, seed_evidence_anchors()};
 
   Guarded<Demos> demos{LockRank::Demos};
+  Guarded<HabitState> habits{LockRank::Habits};
   Guarded<IfevalGuardState> ifeval_benchmark{LockRank::IfevalBenchmark};
   Guarded<VerbalizerState> verbalizer{LockRank::Verbalizer};
 };
 
 /// Seeds every area. Runs once, before any other thread exists.
 std::shared_ptr<AppState> build_app_state();
+
+VaultAreas vault_areas(AppState& state);
 
 }  // namespace oxel

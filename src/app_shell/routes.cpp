@@ -3,10 +3,12 @@
 #include "advisor/routes.h"
 #include "app_shell/state_report.h"
 #include "edition_updater/routes.h"
+#include "habits/routes.h"
 #include "ifeval_guard/routes.h"
 #include "os_integration/routes.h"
 #include "policy/routes.h"
 #include "ui_protocol/routes.h"
+#include "vault/routes.h"
 
 namespace oxel {
 namespace {
@@ -27,6 +29,8 @@ Router build_router(AppState& state) {
   mount_evidence_routes(router, state.evidence_anchors);
   mount_advisor_routes(router, state.open_loops, state.north_star_goals, state.relationship_cadence);
   mount_policy_routes(router, state.sphere_session, state.graph_cache, state.policy);
+  mount_habit_routes(router, state.graph_cache, state.policy, state.habits);
+  mount_vault_routes(router, vault_areas(state));
   mount_ifeval_routes(router, state.ifeval_benchmark);
   mount_edition_routes(router, state.edition, state.connection_config.view(&ConnectionConfigArea::gateway_settings));
   mount_desktop_routes(router,

@@ -1,10 +1,24 @@
 #include "app_shell/start_up.h"
 
+#include "edition_updater/data_dirs.h"
+
 namespace oxel {
+namespace {
+
+/// Nothing when the options leave the path as the environment has it.
+std::optional<std::string> vault_path_from_options(AppState& state, const Options& options) {
+  if (options.vault_path || !options.open_window) return options.vault_path;
+  return edition_data_dir(state.edition.lock()->profile) / "oxel_local_vault.json";
+}
+
+}  // namespace
 
 std::shared_ptr<AppState> start_up(const Options& options) {
   const auto state = build_app_state();
   apply_edition(*state->edition.lock(), options.edition);
+  if (const auto path = vault_path_from_options(*state, options))
+    state->connection_config.lock()->vault_file_path = *path;
+  restore_vault(vault_areas(*state));
   return state;
 }
 

@@ -12,6 +12,8 @@ namespace oxel {
 /// The `connection_config` area: where the vault and the gateway are.
 struct ConnectionConfigArea {
   std::string vault_file_path;
+  /// A vault that could not be loaded at start-up, until a save has moved it out of the way.
+  std::optional<std::string> damaged_vault_path;
   GatewayConnectionConfig gateway_settings;
   std::optional<GatewayProbeReport> last_probe;
   std::uint64_t total_gateway_syncs = 0;

@@ -49,10 +49,13 @@ void apply_llm_env_overrides(LlmProviderConfig& config) {
   };
   take_if_set(&LlmProviderConfig::provider, {"OXEL_LLM_PROVIDER"});
   take_if_set(&LlmProviderConfig::ollama_endpoint, {"OXEL_OLLAMA_ENDPOINT"});
-  take_if_set(&LlmProviderConfig::openai_compat_endpoint, {"OXEL_OPENAI_ENDPOINT"});
   take_if_set(&LlmProviderConfig::halvo_proxy_endpoint, {"OXEL_HALVO_PROXY_ENDPOINT", "OXEL_GATEWAY_URL"});
   take_if_set(&LlmProviderConfig::model_id, {"OXEL_LLM_MODEL"});
   take_if_set(&LlmProviderConfig::api_key, {"OXEL_LLM_API_KEY"});
+  if (env_var("OXEL_OPENAI_ENDPOINT")) {
+    take_from_env(config.openai_compat_endpoint, {"OXEL_OPENAI_ENDPOINT"});
+    take_from_env(config.openai_compat_endpoint, {"OXEL_OPENAI_COMPAT_ENDPOINT"});
+  }
 }
 
 LlmProvider parse_provider_slug(std::string_view slug) {

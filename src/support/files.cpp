@@ -112,6 +112,11 @@ bool is_folder(const Path& path) {
   return fs::is_directory(path, ignored);
 }
 
+bool is_same_file(const Path& a, const Path& b) {
+  std::error_code ignored;
+  return fs::equivalent(a, b, ignored);
+}
+
 std::optional<std::uint64_t> size_of_file(const Path& path) {
   std::error_code error;
   const std::uint64_t size = fs::file_size(path, error);

@@ -40,6 +40,8 @@ Result<std::vector<Path>> list_directory(const Path& directory);
 bool path_exists(const Path& path);
 bool is_file(const Path& path);
 bool is_folder(const Path& path);
+/// However the two are spelled; false when either does not exist.
+bool is_same_file(const Path& a, const Path& b);
 std::optional<std::uint64_t> size_of_file(const Path& path);
 
 /// "vault.json" and ".bak" give "vault.json.bak".

@@ -26,6 +26,9 @@ std::string_view trim_end(std::string_view text, CharTest strip = is_whitespace)
 std::string_view trim_any(std::string_view text, std::u32string_view characters);
 
 inline bool is_blank(std::string_view text) { return trim_start(text).empty(); }
+inline std::string_view non_blank_or(std::string_view text, std::string_view fallback) {
+  return is_blank(text) ? fallback : text;
+}
 bool has_control_char(std::string_view text);
 bool equals_ignoring_ascii_case(std::string_view a, std::string_view b);
 

@@ -1,0 +1,97 @@
+#include "habits/approval_overlay.h"
+
+#include "habits/habit_state.h"
+#include "habits/presentation.h"
+#include "support/clock.h"
+
+namespace oxel {
+namespace {
+
+const McpActionOverlay& demo_overlay() {
+  static const auto overlay = read_asset<McpActionOverlay>("habits/demo_overlay.json");
+  return overlay;
+}
+
+/// The demonstration's own command names the spelt loaf too.
+bool is_demo_proposal(const McpActionOverlay& overlay) {
+  return overlay.mcp_tool_name == demo_overlay().mcp_tool_name &&
+         overlay.target_system == demo_overlay().target_system &&
+         to_lower(overlay.proposed_command_preview).contains("dinkel");
+}
+
+McpActionOverlay make_overlay(const McpProposal& proposal, std::string overlay_id) {
+  McpActionOverlay overlay = demo_overlay();
+  overlay.overlay_id = std::move(overlay_id);
+  overlay.mcp_tool_name = non_blank_or(proposal.tool_name, demo_overlay().mcp_tool_name);
+  overlay.target_system = non_blank_or(proposal.target_system, demo_overlay().target_system);
+  overlay.proposed_command_preview = non_blank_or(proposal.command, demo_overlay().proposed_command_preview);
+  if (!is_demo_proposal(overlay)) {
+    overlay.enriched_local_context_summary = kHabitTexts.text("proposal.unchecked");
+    overlay.safe_twin_simulation_preview = kHabitTexts.text("proposal.unchecked");
+  }
+  return overlay;
+}
+
+UiWidget build_overlay_widget(const McpActionOverlay& overlay) {
+  return make_habit_widget("action_button_overlay", overlay.overlay_title, to_value(overlay));
+}
+
+ApprovalStatus status_after(std::string_view decision) {
+  if (is_one_of(decision, {"approve", "execute", "approve_execute"})) return ApprovalStatus::ApprovedExecuted;
+  if (is_one_of(decision, {"simulate", "simulate_safe_twin"})) return ApprovalStatus::SimulatedInSafeTwin;
+  return ApprovalStatus::RejectedByUser;
+}
+
+}  // namespace
+
+UserHabitReport propose_mcp_overlay(HabitState& habits, const McpProposal& proposal, std::uint64_t now_epoch_sec) {
+  ++habits.total_habit_invocations;
+  const std::string id = fmt::format("hitl_mcp_{}_{}", now_epoch_sec, habits.active_overlays.size() + 1);
+  const McpActionOverlay& overlay = habits.active_overlays[id] = make_overlay(proposal, id);
+  return {.habit_id = "habit_4_mcp_action_overlay",
+          .habit_title_de = kHabitTexts.text("proposal.title"),
+          .summary_markdown_de = kHabitTexts.fill("proposal.markdown", overlay.mcp_tool_name, overlay.target_system,
+                                                  replace_all(overlay.proposed_command_preview, "\n", " "), id),
+          .widgets = {build_overlay_widget(overlay)},
+          .pending_overlay_id = id};
+}
+
+Result<McpActionOverlay> resolve_mcp_overlay(HabitState& habits, const std::string& overlay_id,
+                                             std::string_view decision) {
+  auto& overlays = habits.active_overlays;
+  if (overlay_id.empty() && overlays.empty()) propose_mcp_overlay(habits, {}, kFixedClockEpochSec);
+  const auto chosen = overlay_id.empty() ? overlays.begin() : overlays.find(overlay_id);
+  if (chosen == overlays.end()) return fail("MCP overlay '{}' not found", overlay_id);
+
+  McpActionOverlay& overlay = chosen->second;
+  overlay.approval_status = status_after(decision);
+  overlay.status_feedback_de =
+      kHabitTexts.fill("resolution." + json_name(overlay.approval_status), overlay.safe_twin_simulation_preview);
+  return overlay;
+}
+
+UserHabitReport overlay_resolution_report(const McpActionOverlay& overlay) {
+  const std::string& status = json_name(overlay.approval_status);
+  return {.habit_id = "habit_4_mcp_action_resolution",
+          .habit_title_de = kHabitTexts.fill("resolution.title", status),
+          .summary_markdown_de =
+              kHabitTexts.fill("resolution.markdown", overlay.overlay_id, status, overlay.status_feedback_de),
+          .widgets = {build_overlay_widget(overlay)},
+          .pending_overlay_id = overlay.overlay_id};
+}
+
+McpActionRecord approved_action_record(const McpActionOverlay& overlay, std::uint64_t now_epoch_sec) {
+  McpActionRecord record{
+      .action_id = overlay.overlay_id, .tool_name = overlay.mcp_tool_name, .timestamp_epoch_sec = now_epoch_sec};
+  if (is_demo_proposal(overlay)) {
+    record.forward_payload_json = R"({"bread":"Dinkel-Krustenbrot","thermostat_c":21.5})";
+    record.inverse_rollback_payload_json = R"({"cancel_reservation":true,"thermostat_c":20.5})";
+  } else {
+    record.forward_payload_json =
+        to_json(Json{{"command", overlay.proposed_command_preview}, {"target_system", overlay.target_system}});
+    record.inverse_rollback_payload_json = "{}";
+  }
+  return record;
+}
+
+}  // namespace oxel

@@ -1,0 +1,82 @@
+#include "habits/routes.h"
+
+#include <ranges>
+
+#include "habits/reasoning_matrix.h"
+#include "support/clock.h"
+
+namespace oxel {
+namespace {
+
+struct HabitAreas {
+  GuardedView<GraphCacheArea> graph_cache;
+  GuardedView<PolicyArea> policy;
+  GuardedView<HabitState> habits;
+};
+
+UserHabitReport summarize_drop(const HabitAreas& areas, JsonView body, std::uint64_t now) {
+  const DocumentDrop drop{.source_title = body["source_title"].text_or(demo_document_title()),
+                          .source_type = body["source_type"].text_or(""),
+                          .raw_content = body.first_of("raw_content", "content").text_or(""),
+                          .focus_hint = body["user_focus_hint"].text_or("")};
+  // Both at once, so that two documents cannot choose the same free node id.
+  const auto graph_cache = areas.graph_cache.lock();
+  return ingest_document_drop(*areas.habits.lock(), graph_cache->node_map, drop, now);
+}
+
+UserHabitReport show_matrix(const HabitAreas& areas, JsonView body, std::uint64_t now) {
+  return build_reasoning_matrix(*areas.habits.lock(), body["query"].text_or(demo_comparison_query()), now);
+}
+
+UserHabitReport show_gallery(const HabitAreas& areas, JsonView body, std::uint64_t now) {
+  const VisualReference reference{.title = body["title"].text_or(""),
+                                  .media_source_label = body["media_source_label"].text(),
+                                  .extracted_text_hint = body["extracted_text_hint"].text()};
+  return build_vision_gallery(*areas.habits.lock(), reference, now);
+}
+
+UserHabitReport propose_action(const HabitAreas& areas, JsonView body, std::uint64_t now) {
+  const McpProposal proposal{.tool_name = body["tool_name"].text_or(""),
+                             .target_system = body["target_system"].text_or(""),
+                             .command = body["proposed_command"].text_or("")};
+  return propose_mcp_overlay(*areas.habits.lock(), proposal, now);
+}
+
+AppShellResponse decide_on_action(const HabitAreas& areas, JsonView body, std::uint64_t now) {
+  const auto overlay = resolve_mcp_overlay(*areas.habits.lock(), body["overlay_id"].text_or(""),
+                                           body["decision"].text_or("approve_execute"));
+  if (!overlay) return error_reply(overlay.error(), 404);
+  if (overlay->approval_status == ApprovalStatus::ApprovedExecuted)
+    record_mcp_execution(areas.policy.lock()->action_log, approved_action_record(*overlay, now));
+  return json_reply(overlay_resolution_report(*overlay));
+}
+
+AppShellResponse run_action(const HabitAreas& areas, JsonView body) {
+  const std::string action = body["action"].text_or("summarize_drop");
+  const std::uint64_t now = body["now_epoch_sec"].count().value_or(kFixedClockEpochSec);
+  if (action == "summarize_drop") return json_reply(summarize_drop(areas, body, now));
+  if (action == "reasoning_matrix") return json_reply(show_matrix(areas, body, now));
+  if (action == "vision_gallery") return json_reply(show_gallery(areas, body, now));
+  if (action == "propose_mcp_overlay") return json_reply(propose_action(areas, body, now));
+  if (action == "resolve_mcp_overlay") return decide_on_action(areas, body, now);
+  return error_reply("Unknown habit action: " + action);
+}
+
+Json habits_state(const HabitState& habits) {
+  return {{"active_overlays", to_value(std::views::values(habits.active_overlays))},
+          {"ingested_summaries", to_value(habits.ingested_summaries)},
+          {"total_habit_invocations", habits.total_habit_invocations},
+          {"visual_entity_nodes", to_value(habits.visual_entity_nodes)}};
+}
+
+}  // namespace
+
+void mount_habit_routes(Router& router, GuardedView<GraphCacheArea> graph_cache, GuardedView<PolicyArea> policy,
+                        GuardedView<HabitState> habits) {
+  const HabitAreas areas{graph_cache, policy, habits};
+  router.post("/api/habits/action", MalformedBody::IsRefused,
+              [areas](const Request& request) { return run_action(areas, request.body()); });
+  router.get("/api/habits/state", [habits](const Request&) { return json_reply(habits_state(*habits.lock())); });
+}
+
+}  // namespace oxel

@@ -1,0 +1,138 @@
+#include "vault/vault.h"
+
+#include <tuple>
+
+#include "halvo_bridge/integrity_tag.h"
+#include "support/environment.h"
+#include "support/files.h"
+#include "support/json_reader.h"
+#include "vault/snapshot.h"
+
+namespace oxel {
+namespace {
+
+using Snapshot = OxelPersistentVaultSnapshot;
+
+std::string chosen_path(const VaultAreas& areas, const std::optional<std::string>& path) {
+  return path ? *path : areas.connection_config.lock()->vault_file_path;
+}
+
+VaultOperationReport report_on(const Snapshot& snapshot, std::string operation, std::string path, std::size_t bytes) {
+  return {.operation = std::move(operation),
+          .vault_file_path = std::move(path),
+          .bytes_on_disk = bytes,
+          .snapshot_integrity_hash = snapshot.snapshot_integrity_hash,
+          .cached_nodes_count = snapshot.cached_graph_nodes.size(),
+          .hard_rules_count = snapshot.hard_rules.size(),
+          .episodic_loops_count = snapshot.episodic_loops.size(),
+          .north_star_goals_count = snapshot.north_star_goals.size()};
+}
+
+std::string integrity_tag_of(const Snapshot& snapshot) {
+  const auto maps =
+      std::tie(snapshot.cached_graph_nodes, snapshot.hard_rules, snapshot.episodic_loops, snapshot.north_star_goals);
+  return vault_integrity_tag(to_json(maps), snapshot.saved_at_epoch_sec);
+}
+
+Result<void> move_into_place(const std::string& from, const std::string& to) {
+  const Result<void> renamed = rename_file(from, to);
+  if (!renamed) return fail("Failed atomic rename {} -> {}: {}", from, to, renamed.error());
+  return {};
+}
+
+Result<void> write_vault_file(const std::string& path, std::string_view text,
+                              std::optional<std::string>& damaged_vault_path) {
+  const std::string temporary = path + ".tmp";
+  std::ignore = ensure_directory(Path(path).parent_path());  // The write reports what is wrong.
+  const Result<void> written = write_new_file(temporary, text, Mode::Private);
+  if (!written) return fail("Failed writing temp vault {}: {}", temporary, written.error());
+
+  if (damaged_vault_path && is_same_file(*damaged_vault_path, path)) {
+    OXEL_TRY(move_into_place(*damaged_vault_path, *damaged_vault_path + ".bak"));
+    damaged_vault_path.reset();
+  }
+  return move_into_place(temporary, path);
+}
+
+void install_personal_context(const VaultAreas& areas, Snapshot& snapshot) {
+  GraphNodeMap node_map(std::move(snapshot.cached_graph_nodes));
+  purge_placeholder_answers(node_map);
+  areas.graph_cache.lock()->node_map = std::move(node_map);
+  {
+    const auto policy = areas.policy.lock();
+    policy->policy_vector = snapshot.policy_vector;
+    policy->hard_rules = std::move(snapshot.hard_rules);
+    policy->active_safe_twin = std::move(snapshot.active_safe_twin);
+  }
+  areas.open_loops.lock()->loops = std::move(snapshot.episodic_loops);
+  areas.north_star_goals.lock()->goals = std::move(snapshot.north_star_goals);
+  *areas.relationship_cadence.lock() = snapshot.relationship_cadence;
+}
+
+void install_settings(const VaultAreas& areas, const Snapshot& snapshot) {
+  const auto connection = areas.connection_config.lock();
+  const auto llm = areas.llm.lock();
+  llm->config = snapshot.llm_config;
+  apply_llm_env_overrides(llm->config);
+
+  GatewayConnectionConfig& gateway = connection->gateway_settings;
+  adopt_stored_gateway_settings(gateway, snapshot.gateway_config);
+  if (gateway.auto_sync_llm_proxy && !is_blank(gateway.gateway_url))
+    llm->config.halvo_proxy_endpoint = gateway.gateway_url;
+}
+
+}  // namespace
+
+Result<VaultOperationReport> save_vault(const VaultAreas& areas, const std::optional<std::string>& path) {
+  const std::string target = chosen_path(areas, path);
+
+  // Held until the file is in place, so that an older state can never overwrite a newer one.
+  const auto graph_cache = areas.graph_cache.lock();
+  const auto policy = areas.policy.lock();
+  const auto open_loops = areas.open_loops.lock();
+  const auto goals = areas.north_star_goals.lock();
+  const auto cadence = areas.relationship_cadence.lock();
+  const auto connection = areas.connection_config.lock();
+  const auto llm = areas.llm.lock();
+
+  Snapshot snapshot{.cached_graph_nodes = graph_cache->node_map.entries(),
+                    .policy_vector = policy->policy_vector,
+                    .hard_rules = policy->hard_rules,
+                    .active_safe_twin = policy->active_safe_twin,
+                    .episodic_loops = open_loops->loops,
+                    .north_star_goals = goals->goals,
+                    .relationship_cadence = *cadence,
+                    .llm_config = llm->config,
+                    .gateway_config = connection->gateway_settings};
+  snapshot.snapshot_integrity_hash = integrity_tag_of(snapshot);
+
+  const std::string text = to_pretty_json(snapshot);
+  OXEL_TRY(write_vault_file(target, text, connection->damaged_vault_path));
+  return report_on(snapshot, "ATOMIC_DISK_SAVE", target, text.size());
+}
+
+Result<VaultOperationReport> load_vault(const VaultAreas& areas, const std::optional<std::string>& path) {
+  const std::string source = chosen_path(areas, path);
+  const Result<std::string> text = read_file(source);
+  if (!text) return fail("Could not read vault file {}: {}", source, text.error());
+  Result<Snapshot> snapshot = read_json<Snapshot>(*text);
+  if (!snapshot) return fail("Invalid vault JSON: {}", snapshot.error());
+
+  VaultOperationReport report = report_on(*snapshot, "ATOMIC_DISK_LOAD", source, text->size());
+  install_personal_context(areas, *snapshot);
+  install_settings(areas, *snapshot);
+  return report;
+}
+
+void restore_vault(const VaultAreas& areas) {
+  const std::string path = areas.connection_config.lock()->vault_file_path;
+  if (!path_exists(path)) return;
+  const auto loaded = load_vault(areas, path);
+  if (loaded) return;
+
+  warn(fmt::format("Der Tresor {} wurde nicht geladen: {}", path, loaded.error()));
+  // A directory that was named by mistake must not be moved.
+  if (is_file(path)) areas.connection_config.lock()->damaged_vault_path = path;
+}
+
+}  // namespace oxel

@@ -1,0 +1,61 @@
+#pragma once
+
+/// The vault: one JSON file that carries the personal context and the settings from one run to the next.
+/// These functions take the locks they need, so the caller must hold none.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "advisor/cadence.h"
+#include "advisor/goal.h"
+#include "advisor/open_loop.h"
+#include "halvo_bridge/connection_config.h"
+#include "halvo_bridge/graph_cache.h"
+#include "llm_verbalizer/llm_area.h"
+#include "policy/policy_area.h"
+#include "support/guarded.h"
+#include "support/result.h"
+
+namespace oxel {
+
+/// The areas that the file mirrors, in lock order.
+struct VaultAreas {
+  GuardedView<GraphCacheArea> graph_cache;
+  GuardedView<PolicyArea> policy;
+  GuardedView<OpenLoopsArea> open_loops;
+  GuardedView<GoalsArea> north_star_goals;
+  GuardedView<RelationshipCadenceEngine> relationship_cadence;
+  GuardedView<ConnectionConfigArea> connection_config;
+  GuardedView<LlmArea> llm;
+};
+
+/// The hash and the counts are those of the file.
+struct VaultOperationReport {
+  std::string operation;
+  std::string vault_file_path;
+  bool success = true;
+  std::uint64_t bytes_on_disk = 0;
+  std::string snapshot_integrity_hash;
+  std::uint64_t cached_nodes_count = 0;
+  std::uint64_t hard_rules_count = 0;
+  std::uint64_t episodic_loops_count = 0;
+  std::uint64_t north_star_goals_count = 0;
+};
+BOOST_DESCRIBE_STRUCT(VaultOperationReport, (),
+                      (operation, vault_file_path, success, bytes_on_disk, snapshot_integrity_hash, cached_nodes_count,
+                       hard_rules_count, episodic_loops_count, north_star_goals_count))
+
+/// Writes one consistent state, readable only by the user; a crash leaves the old file or the new.
+/// Without `path` to the vault path of the `connection_config` area, which a given path does not change.
+Result<VaultOperationReport> save_vault(const VaultAreas& areas, const std::optional<std::string>& path = {});
+
+/// Replaces what the areas hold, one area at a time; settings in the environment win over those in the file. A failure
+/// changes nothing. The integrity tag is reported and not checked.
+Result<VaultOperationReport> load_vault(const VaultAreas& areas, const std::optional<std::string>& path = {});
+
+/// The load at start-up, when there need be no vault yet. One that cannot be loaded is warned about, and the first
+/// save that would replace it renames it to "<path>.bak" first.
+void restore_vault(const VaultAreas& areas);
+
+}  // namespace oxel

@@ -1,0 +1,157 @@
+#include <gmock/gmock.h>
+
+#include "habits/chat_habit.h"
+#include "habits/routes.h"
+#include "testing/routes.h"
+
+namespace oxel::testing {
+namespace {
+
+using ::testing::EndsWith;
+using ::testing::HasSubstr;
+
+struct Habits : ::testing::Test {
+  Habits() { mount_habit_routes(router, cache, policy, habits); }
+
+  Json act(const char* action, Json body = Json::object(), int status = 200) {
+    body["action"] = action;
+    return post(router, "/api/habits/action", body, status);
+  }
+  Json state() { return get(router, "/api/habits/state"); }
+
+  static Json items(const Json& report) { return report.at("widgets").at(0).at("items_json"); }
+  static bool admits_examples(const Json& report) {
+    return report.value("summary_markdown_de", "").contains("feste Beispiele");
+  }
+
+  Guarded<GraphCacheArea> cache{LockRank::GraphCache};
+  Guarded<PolicyArea> policy{LockRank::Policy};
+  Guarded<HabitState> habits{LockRank::Habits};
+  Router router;
+};
+
+TEST_F(Habits, ADocumentBecomesACardAndAFact) {
+  Json report =
+      act("summarize_drop", {{"source_title", " Brief "}, {"content", " " + repeat("ä", 200)}, {"now_epoch_sec", 5}});
+  Json card = items(report);
+  EXPECT_EQ(card["document_id"], "doc_summary_5_1");
+  EXPECT_EQ(card["source_title"], "Brief");
+  EXPECT_THAT(card.value("executive_tldr_de", ""), HasSubstr("“): " + repeat("ä", 180) + "… — "));
+  EXPECT_EQ(state()["ingested_summaries"], Json::array({card}));
+
+  const LocalGraphNode fact = cache.lock()->node_map.entries().at("g_fact_bitemporal_doc_1");
+  EXPECT_EQ(fact.label, " Brief ");
+  EXPECT_EQ(fact.statement, report["summary_markdown_de"]);
+  EXPECT_EQ(fact.expires_at, 31'536'005u);
+}
+
+TEST_F(Habits, ADocumentNeverReplacesASavedOneNorExpiresByOverflow) {
+  cache.lock()->node_map.put({.node_id = "g_fact_bitemporal_doc_1", .label = "saved"});
+  EXPECT_EQ(act("summarize_drop")["ingested_graph_node_id"], "g_fact_bitemporal_doc_2");
+  act("summarize_drop", {{"now_epoch_sec", UINT64_MAX - 1}});
+
+  const auto facts = cache.lock()->node_map.entries();
+  EXPECT_EQ(facts.at("g_fact_bitemporal_doc_1").label, "saved");
+  EXPECT_EQ(facts.at("g_fact_bitemporal_doc_3").expires_at, UINT64_MAX);
+}
+
+TEST_F(Habits, FixedExamplesAreNotPassedOffAsAnalysis) {
+  const std::tuple<const char*, Json, bool> cases[] = {
+      {"summarize_drop", {{"raw_content", 5}, {"content", "unread"}}, false},
+      {"summarize_drop", {{"raw_content", "Mietvertrag"}}, true},
+      {"reasoning_matrix", {{"query", ""}}, false},
+      {"reasoning_matrix", {{"query", "Lokal oder Cloud?"}}, false},
+      {"reasoning_matrix", {{"query", "Welche Heizung?"}}, false},
+      {"reasoning_matrix", {{"query", "Vergleiche Äpfel und Birnen"}}, true},
+      {"vision_gallery", {{"title", " "}}, false},
+      {"vision_gallery", {{"title", "Regal"}}, true},
+  };
+  for (const auto& [action, body, expected] : cases) EXPECT_EQ(admits_examples(act(action, body)), expected) << body;
+  EXPECT_EQ(state()["total_habit_invocations"], std::size(cases));
+}
+
+TEST_F(Habits, TheQueryChoosesTheMatrix) {
+  EXPECT_EQ(items(act("reasoning_matrix", {{"query", "WÄRMEPUMPE"}}))["options"][0]["option_id"], "opt_wp_pv_hybrid");
+  EXPECT_EQ(items(act("reasoning_matrix", {{"query", "Cloud"}}))["options"][0]["option_id"], "opt_oxel_hybrid_raas");
+  EXPECT_EQ(act("reasoning_matrix")["widgets"][0]["voice_shortcuts"]["option b: biomasse / pellet-kessel"], 1);
+}
+
+TEST_F(Habits, ANewPictureBecomesTheFirstTile) {
+  Json report = act("vision_gallery", {{"title", "Kachel 3"}, {"media_source_label", ""}});
+  EXPECT_EQ(report["ingested_graph_node_id"], "vis_node_custom_4");
+  EXPECT_EQ(report["widgets"][0]["voice_shortcuts"]["kachel 3"], 0);
+
+  Json tiles = items(report)["items"];
+  EXPECT_EQ(tiles[0]["subtitle"], "");
+  EXPECT_EQ(tiles[1]["item_id"], "vis_node_whiteboard_arch_01");
+  EXPECT_EQ(tiles[1]["visual_icon"], "⚡");
+  EXPECT_EQ(tiles[3]["visual_icon"], "🥖");
+  EXPECT_EQ(tiles[3]["attributes"]["Sprachbefehl"], "„Zeig Nummer 4“");
+}
+
+TEST_F(Habits, OnlyAnApprovalIsLogged) {
+  const auto decide = [&](const char* decision) { return items(act("resolve_mcp_overlay", {{"decision", decision}})); };
+  EXPECT_EQ(decide("APPROVE")["approval_status"], "REJECTED_BY_USER");
+  const Json simulated = decide("simulate");
+  EXPECT_THAT(simulated.value("status_feedback_de", ""),
+              EndsWith(simulated.value("safe_twin_simulation_preview", "?")));
+  EXPECT_TRUE(policy.lock()->action_log.empty());
+
+  EXPECT_EQ(decide("execute")["approval_status"], "APPROVED_EXECUTED");
+  EXPECT_EQ(policy.lock()->action_log.at("hitl_mcp_1800000000_1").forward_payload_json,
+            R"({"bread":"Dinkel-Krustenbrot","thermostat_c":21.5})");
+  EXPECT_EQ(state()["total_habit_invocations"], 1);
+}
+
+TEST_F(Habits, OnlyTheDemonstrationClaimsACheck) {
+  const auto claims_check = [&](const Json& body) {
+    const std::string overlay = to_json(items(act("propose_mcp_overlay", body)));
+    return contains_any(overlay, {"Geprüft gegen", "Safe-Twin Trockenlauf"});
+  };
+  EXPECT_TRUE(claims_check({{"tool_name", " "}, {"proposed_command", "Reserviere DINKELbrot"}}));
+  EXPECT_FALSE(claims_check({{"proposed_command", "Reserviere einen Tisch"}}));
+  EXPECT_FALSE(claims_check({{"tool_name", "mcp://door"}}));
+  EXPECT_FALSE(claims_check({{"target_system", "Haustür"}}));
+}
+
+TEST_F(Habits, AnApprovalLogsTheActionThatWasProposed) {
+  act("propose_mcp_overlay");
+  const std::string id = act(
+      "propose_mcp_overlay",
+      {{"tool_name", "mcp://door"}, {"target_system", "Tür"}, {"proposed_command", "\"auf\""}})["pending_overlay_id"];
+  act("resolve_mcp_overlay", {{"overlay_id", id}, {"now_epoch_sec", 7}});
+
+  const McpActionRecord expected{
+      id, "mcp://door", R"({"command":"\"auf\"","target_system":"Tür"})", "{}", McpActionStatus::Executed, 7};
+  EXPECT_EQ(to_json(policy.lock()->action_log), to_json(McpActionLog{{id, expected}}));
+}
+
+TEST_F(Habits, RefusedRequestsChangeNothing) {
+  act("propose_mcp_overlay");
+  const Json before = state();
+  act("resolve_mcp_overlay", {{"overlay_id", "unknown"}}, 404);
+  EXPECT_EQ(act("vision-gallery", Json::object(), 400)["error"], "Unknown habit action: vision-gallery");
+  post_text(router, "/api/habits/action", "{", 400);
+  EXPECT_EQ(state(), before);
+  EXPECT_TRUE(policy.lock()->action_log.empty());
+}
+
+TEST(ChatHabit, TheFirstMatchingKeywordGroupDecides) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"Fasse den Wärmepumpen-Vergleich zusammen", "context_linked_summary_card"},
+      {"Das PDF vom Meeting", "context_linked_summary_card"},
+      {"Pellet vs. Gas am Whiteboard", "side_by_side_comparison"},
+      {"Reserviere die Galerie", "grid_gallery"},
+      {"Stell die Heizung auf 21 Grad", "action_button_overlay"},
+      {"Ein PDF über Hund vs. Katze", ""},
+  };
+  for (const auto& [message, widget_type] : cases) {
+    HabitState habits;
+    const auto report = run_habit_for_message(habits, message, 1);
+    EXPECT_EQ(report ? report->widgets.at(0).widget_type : "", widget_type) << message;
+    EXPECT_EQ(habits.total_habit_invocations, report ? 1u : 0u) << message;
+  }
+}
+
+}  // namespace
+}  // namespace oxel::testing
