@@ -69,9 +69,13 @@ inline void expect_working_control(const PictureSet& subject, const std::string&
   EXPECT_FALSE(parameter.label.empty());
   EXPECT_TRUE(values.front() <= parameter.default_ && parameter.default_ <= values.back() + 1e-9);
 
+  // A bound that follows another parameter may leave no room until that one is raised.
+  PimoWidgetParams params;
+  if (parameter.at_most && parameter.at_most->times > 0) params[parameter.at_most->key] = 1e12;
   std::set<std::string> drawn;
   for (const double value : values) {
-    const PimoWidgetRender render = subject.render(kind, {{parameter.key, value}});
+    params[parameter.key] = value;
+    const PimoWidgetRender render = subject.render(kind, params);
     drawn.insert(render.svg + render.summary_de);
   }
   EXPECT_GE(drawn.size(), std::max<std::size_t>(2, std::min(parameter.names.size(), values.size())))

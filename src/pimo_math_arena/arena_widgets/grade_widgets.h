@@ -7,5 +7,11 @@
 namespace oxel {
 
 Derivations grade1_widgets();
+Derivations grade2_widgets();
+Derivations grade3_widgets();
+Derivations grade4_widgets();
+Derivations grade5_widgets();
+Derivations grade6_widgets();
+Derivations grade7_widgets();
 
 }  // namespace oxel

@@ -32,7 +32,8 @@ constexpr SubjectRoute kSubjectRoutes[] = {
 }  // namespace
 
 const PictureSet& lower_math_widgets() {
-  static const PictureSet widgets("lower_math", {grade1_widgets()});
+  static const PictureSet widgets("lower_math", {grade1_widgets(), grade2_widgets(), grade3_widgets(), grade4_widgets(),
+                                                 grade5_widgets(), grade6_widgets(), grade7_widgets()});
   return widgets;
 }
 
