@@ -1,0 +1,23 @@
+#pragma once
+
+/// Learning containers on disk. Paths are relative to the working directory.
+
+#include <optional>
+#include <string>
+
+#include "pimo_math_arena/arena_core/arena_state.h"
+#include "support/result.h"
+
+namespace oxel {
+
+/// Lays a container file over the state and gives the number of modules. The file may change the header and the
+/// library inventory, and its modules, if all are readable, replace those of its first module's grade.
+///
+/// Without a path it is the file of maths grade 1, which need not exist. A failure changes nothing, and its text quotes
+/// nothing of the file.
+Result<std::size_t> load_container_overlay(PimoArenaState& state, const std::optional<std::string>& path);
+
+/// Applies the file of every grade and stage that has a usable one.
+void load_installed_overlays(PimoArenaState& state);
+
+}  // namespace oxel

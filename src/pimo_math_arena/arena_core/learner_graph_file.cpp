@@ -1,0 +1,52 @@
+#include "pimo_math_arena/arena_core/learner_graph_file.h"
+
+#include "support/environment.h"
+#include "support/files.h"
+#include "support/json_reader.h"
+
+namespace oxel {
+namespace {
+
+Result<void> write_graph(const Path& path, const PimoLearnerGraph& graph) {
+  OXEL_TRY(ensure_directory(path.parent_path()));
+  return write_file_atomically(path, with_suffix(path, ".tmp"), to_pretty_json(graph), Mode::Shared);
+}
+
+Result<PimoLearnerGraph> read_graph(const Path& path) {
+  OXEL_ASSIGN(const std::string text, read_file(path));
+  return read_json<PimoLearnerGraph>(text);
+}
+
+void set_aside(const Path& path, std::string_view reason) {
+  const Path backup = with_suffix(path, ".bak");
+  const Result<void> moved = rename_file(path, backup);
+  warn(fmt::format("Cannot read the learner graph {}: {}; {}", path.string(), reason,
+                   moved ? "kept as " + backup.string() : "cannot set it aside: " + moved.error()));
+}
+
+/// A solved exercise leaves its kind behind, and the guiding question a mastery.
+bool counts_as_mastered(const PimoLearnerNode& node) {
+  return !node.completed_kinds.empty() || node.deep_mastered || node.mastery_percent >= kGuidingQuestionMastery;
+}
+
+}  // namespace
+
+void save_learner_graph(const PimoLearnerGraph& graph) {
+  if (const Result<void> saved = write_graph(kLearnerGraphPath, graph); !saved)
+    warn(fmt::format("Cannot save the learner graph {}: {}", kLearnerGraphPath, saved.error()));
+}
+
+void restore_learner_graph(PimoStudentState& student) {
+  if (!path_exists(kLearnerGraphPath)) return;
+  Result<PimoLearnerGraph> graph = read_graph(kLearnerGraphPath);
+  if (!graph) return set_aside(kLearnerGraphPath, graph.error());
+
+  for (const auto& [module_id, node] : graph->nodes)
+    if (counts_as_mastered(node)) student.mastered_modules.push_back(module_id);
+  // What the arcade has spent is gone from the purse, but each solved exercise was worth this much at least.
+  const auto earned = saturating_cast<std::uint32_t>(std::uint64_t{graph->total_generated_solved} * kExerciseXp);
+  student.xp_points = std::max(graph->arcade_spendable_xp, earned);
+  student.personal_graph = std::move(*graph);
+}
+
+}  // namespace oxel

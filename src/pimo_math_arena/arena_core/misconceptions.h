@@ -1,0 +1,24 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "pimo_math_arena/arena_core/learner_graph.h"
+
+namespace oxel {
+
+/// An answer that has been judged wrong, and where it was given.
+struct PimoWrongAnswer {
+  std::string_view module_id;
+  std::string_view subtopic;
+  std::string_view field_id;
+  std::string_view answer;
+  std::string_view expected;
+};
+
+/// Looks for a typical error behind the answer. The first trap of `misconception_traps.json` that fits is recorded in
+/// the module's node, and its explanation returned.
+std::optional<std::string> detect_misconception(PimoLearnerGraph& graph, const PimoWrongAnswer& wrong);
+
+}  // namespace oxel

@@ -1,0 +1,17 @@
+#pragma once
+
+/// What the page prints: worksheets and certificates.
+
+#include <string_view>
+
+#include "pimo_math_arena/arena_core/arena_state.h"
+
+namespace oxel {
+
+/// Seven fresh exercises of all kinds in `worksheet_tasks`. A blank id means the open module.
+void arena_generate_worksheet(PimoArenaState& state, std::string_view module_id);
+
+/// Seals name, subject and achievements into `last_certificate_code`; the same facts always give the same code.
+void arena_generate_certificate(PimoStudentState& student, std::string_view subject, std::string_view seal_prefix);
+
+}  // namespace oxel

@@ -1,0 +1,187 @@
+#include "pimo_math_arena/arena_core/routes.h"
+
+#include "pimo_math_arena/arena_core/arena_view.h"
+#include "pimo_math_arena/arena_core/construction.h"
+#include "pimo_math_arena/arena_core/container_overlay.h"
+#include "pimo_math_arena/arena_core/exam_marking.h"
+#include "pimo_math_arena/arena_core/exam_trainer.h"
+#include "pimo_math_arena/arena_core/practice.h"
+#include "pimo_math_arena/arena_core/printouts.h"
+#include "pimo_math_arena/arena_core/rewards.h"
+#include "pimo_math_arena/arena_core/selection.h"
+#include "support/environment.h"
+#include "support/json_reader.h"
+
+namespace oxel {
+namespace {
+
+constexpr std::string_view kArenaPath = "/api/demo/pimo";
+constexpr std::string_view kDefaultSealPrefix = "QORN_DWIX_HAPT_K9:";
+
+/// What the reply's `action_executed` says.
+using Label = std::string_view;
+
+/// A count, or its digits as a text.
+std::optional<std::uint64_t> json_lenient_u64(JsonView value) {
+  const std::optional<std::string> digits = value.text();
+  return digits ? parse_integer<std::uint64_t>(*digits) : value.count();
+}
+
+/// Empty unless every element has the right type.
+template <class Container>
+Container whole_or_empty(JsonView member) {
+  return from_value<Container>(member.json()).value_or(Container());
+}
+
+Label select_module(PimoArenaState& state, JsonView body, bool respect_gate) {
+  const std::string request = body.first_of("module_id", "module").text_or(kFirstModuleId);
+  return arena_select_module(state, request, respect_gate) ? "select_module" : "select_module_gated";
+}
+
+Label select_module_as_asked(PimoArenaState& state, JsonView body) {
+  return select_module(state, body, body["respect_gate"].flag().value_or(false));
+}
+
+Label select_module_gated(PimoArenaState& state, JsonView body) { return select_module(state, body, true); }
+
+Label select_grade(PimoArenaState& state, JsonView body) {
+  arena_select_grade(state, static_cast<PimoGradeCode>(json_lenient_u64(body["grade"]).value_or(1)));
+  return "select_grade";
+}
+
+Label next_exercise(PimoArenaState& state, JsonView body) {
+  arena_next_exercise(state, body.first_of("kind", "preferred_type").text_or(""), body["module_id"].text_or(""));
+  return "generate_exercise";
+}
+
+Label update_params(PimoArenaState& state, JsonView body) {
+  arena_update_params(state, whole_or_empty<PimoWidgetParams>(body["params"]));
+  return "update_visual";
+}
+
+Label unlock_for_school(PimoArenaState& state, JsonView body) {
+  arena_unlock_module_for_school(state, body["module_id"].text_or(""));
+  return "unlock_module_for_school";
+}
+
+Label toggle_gate(PimoArenaState& state, JsonView body) {
+  arena_toggle_sequential_gate(state, body["enabled"].flag());
+  return "toggle_sequential_gate";
+}
+
+Label request_hint(PimoArenaState& state, JsonView) {
+  arena_request_hint(state);
+  return "request_hint";
+}
+
+Label save_profile(PimoArenaState& state, JsonView body) {
+  arena_save_profile(state.student_state, {body["student_name"].text_or(""), body["cube_skin"].text_or(""),
+                                           body["avatar_hat"].text_or(""), body["honor_title_de"].text_or("")});
+  return "update_avatar";
+}
+
+Label record_arcade_score(PimoArenaState& state, JsonView body) {
+  arena_record_arcade_score(state.student_state.personal_graph, body["game_id"].text_or(kDefaultArcadeGame),
+                            static_cast<std::uint32_t>(body["score"].count().value_or(0)));
+  return "record_arcade_score";
+}
+
+Label unlock_arcade_session(PimoArenaState& state, JsonView body) {
+  const ArcadeAdmission admission = arena_unlock_arcade_session(
+      state.student_state, body["game_id"].text_or(kDefaultArcadeGame), body["parent_override"].flag().value_or(false));
+  if (admission == ArcadeAdmission::Granted) return "unlock_arcade_session";
+  return admission == ArcadeAdmission::Locked ? "arcade_locked" : "arcade_insufficient_xp";
+}
+
+Label toggle_parental_lock(PimoArenaState& state, JsonView body) {
+  arena_toggle_parental_lock(state.student_state, body["locked"].flag());
+  return "toggle_arcade_parental_lock";
+}
+
+Label generate_worksheet(PimoArenaState& state, JsonView body) {
+  arena_generate_worksheet(state, body["module_id"].text_or(""));
+  return "generate_worksheet";
+}
+
+Label generate_certificate(PimoArenaState& state, JsonView body) {
+  arena_generate_certificate(state.student_state, body["subject_de"].text_or(""),
+                             env_setting("OXEL_CERTIFICATE_SEAL_PREFIX").value_or(std::string(kDefaultSealPrefix)));
+  return "generate_certificate";
+}
+
+Label check_step(PimoArenaState& state, JsonView body) {
+  arena_check_step(state, body.first_of("answer", "input", "student_input").text_or(""));
+  return "check_step";
+}
+
+Label submit_exercise(PimoArenaState& state, JsonView body) {
+  auto answers = whole_or_empty<PimoStepAnswers>(body["step_answers"]);
+  if (const auto answer = body["answer"].text()) answers.try_emplace("answer", *answer);
+  arena_submit_exercise(state, answers);
+  return "check_exercise";
+}
+
+Label start_exam(PimoArenaState& state, JsonView body) {
+  arena_start_exam_trainer(state, body["preset_id"].text_or(""), body["mode"].text_or("drill"),
+                           whole_or_empty<Texts>(body["module_ids"]));
+  return "start_exam_trainer";
+}
+
+Label submit_exam(PimoArenaState& state, JsonView body) {
+  arena_submit_exam_simulation(state.student_state,
+                               whole_or_empty<PimoExamAnswers>(body.first_of("all_answers", "task_answers")));
+  return "submit_exam_simulation";
+}
+
+Label reload_container(PimoArenaState& state, JsonView body) {
+  if (const auto loaded = load_container_overlay(state, body["kaac_json_path"].text()); !loaded)
+    state.student_state.tell(false, loaded.error());
+  return "reload_kaac";
+}
+
+struct ArenaAction {
+  std::initializer_list<std::string_view> names;
+  Label (*run)(PimoArenaState&, JsonView body);
+};
+
+const ArenaAction kActions[] = {
+    {{"select_module"}, select_module_as_asked},
+    {{"select_module_gated"}, select_module_gated},
+    {{"select_grade"}, select_grade},
+    {{"next_exercise", "generate_exercise"}, next_exercise},
+    {{"update_visual", "update_params"}, update_params},
+    {{"quick_unlock", "unlock_module_for_school"}, unlock_for_school},
+    {{"toggle_sequential_gate"}, toggle_gate},
+    {{"hint", "request_hint"}, request_hint},
+    {{"save_profile", "update_avatar"}, save_profile},
+    {{"record_arcade_score"}, record_arcade_score},
+    {{"unlock_arcade_session"}, unlock_arcade_session},
+    {{"toggle_arcade_parental_lock"}, toggle_parental_lock},
+    {{"worksheet", "print_worksheet", "generate_worksheet"}, generate_worksheet},
+    {{"issue_certificate", "generate_certificate"}, generate_certificate},
+    {{"evaluate", "check_step"}, check_step},
+    {{"check_exercise", "submit_exercise"}, submit_exercise},
+    {{"start_exam_trainer"}, start_exam},
+    {{"submit_exam_simulation"}, submit_exam},
+    {{"reload_kaac"}, reload_container},
+};
+
+/// An unknown action only shows the state.
+AppShellResponse answer(std::optional<PimoArenaState>& arena, std::string_view action_name, JsonView body) {
+  if (!arena) arena = build_arena_state();
+  Label label = "status";
+  for (const ArenaAction& action : kActions)
+    if (is_one_of(action_name, action.names)) label = action.run(*arena, body);
+  return json_reply(build_arena_view(*arena, label));
+}
+
+}  // namespace
+
+void mount_arena_routes(Router& router, GuardedView<std::optional<PimoArenaState>> arena) {
+  router.get(kArenaPath, [arena](const Request&) { return answer(*arena.lock(), "status", {}); });
+  router.post(kArenaPath, [arena](const Request& request) {
+    return answer(*arena.lock(), request.body()["action"].text_or("select_module"), request.body());
+  });
+}
+
+}  // namespace oxel

@@ -1,0 +1,105 @@
+#include <sys/stat.h>
+
+#include "pimo_math_arena/arena_core/learner_graph_file.h"
+#include "pimo_math_arena/arena_core/arena_fixture.h"
+
+namespace oxel::testing {
+namespace {
+
+PimoGradeModule own_module(std::string id, PimoGradeCode grade, std::uint64_t order) {
+  return {.module_order = order, .module_id = std::move(id), .grade = grade};
+}
+
+TEST_F(Arena, InstalledContainersReplaceTheirGradeButNotTheFirstHeader) {
+  write_sandbox_file("data/kaac_containers/math/pimo-mathe-klasse-01.kaac.json",
+                     to_json(Json{{"container_id", "own"},
+                                  {"sha256_signature", "maths"},
+                                  {"library_inventory", 7},
+                                  {"modules", {own_module("b", 1, 2), own_module("a", 1, 1)}}}));
+  write_sandbox_file("data/kaac_containers/math/pimo-mathe-klasse-02.kaac.json", "{");
+  write_sandbox_file("data/kaac_containers/catalan/pimo-katalanisch-stufe-01.kaac.json", R"({"sha256_signature":"cat"})");
+  write_sandbox_file("data/kaac_containers/geography/pimo-geographie-stufe-04.kaac.json", R"({"sha256_signature":"geo"})");
+  act("status");
+  EXPECT_EQ(reply["total_modules"], 2);
+  EXPECT_EQ(reply["active_module"]["module_id"], "a");
+  EXPECT_EQ(reply["container_id"], "pimo-mathe-klasse-01");
+  EXPECT_EQ(reply["sha256_signature"], "cat");
+  EXPECT_EQ(reply["library_inventory"], 7);
+  EXPECT_FALSE(student().last_feedback_is_correct.has_value());
+}
+
+TEST_F(Arena, AReloadReplacesOnlyTheGradeOfItsFirstModule) {
+  const std::size_t before = state().modules.size();
+  Json container = {{"primary_textbook", "Eigenes Buch"}, {"modules", {own_module("five", 5, 1), own_module("six", 6, 1), 3}}};
+  const auto reload = [&] {
+    act("reload_kaac", {{"kaac_json_path", write_sandbox_file("own.json", to_json(container)).string()}});
+  };
+  reload();
+  EXPECT_EQ(reply["primary_textbook"], "Eigenes Buch");
+  EXPECT_EQ(state().modules.size(), before);
+
+  container["modules"].erase(2);
+  reload();
+  EXPECT_EQ(state().modules.size(), before - 8 + 2);
+  EXPECT_TRUE(graph().node("five") && graph().node("k05_m01"));
+  act("select_grade", {{"grade", 6}});
+  EXPECT_EQ(reply["modules_overview"][1]["module_id"], "six");
+}
+
+TEST_F(Arena, AFailedReloadIsReportedWithoutTheFilesContent) {
+  act("reload_kaac");
+  EXPECT_FALSE(student().last_feedback_is_correct.has_value());
+
+  ASSERT_EQ(::mkfifo("pipe", 0600), 0);
+  write_sandbox_file("huge.json", std::string(16 << 20, ' ') + "{}");
+  write_sandbox_file("sound.json", "{}");
+  for (const std::string& path : Texts{"missing", ".", "pipe", "/dev/zero", "huge.json", {"sound.json\0x", 12}}) {
+    EXPECT_EQ(act("reload_kaac", {{"kaac_json_path", path}}), "reload_kaac");
+    EXPECT_THAT(feedback(), StartsWith("Failed reading " + path + ": "));
+    EXPECT_EQ(student().last_feedback_is_correct, false);
+  }
+  write_sandbox_file("secret.txt", "hunter2");
+  act("reload_kaac", {{"kaac_json_path", "secret.txt"}});
+  EXPECT_THAT(feedback(), ::testing::AllOf(StartsWith("Invalid JSON in secret.txt: "), ::testing::Not(HasSubstr("hunter"))));
+}
+
+TEST_F(Arena, ProgressSurvivesARestart) {
+  open("k02_m01");
+  act("hint");
+  EXPECT_FALSE(path_exists(kLearnerGraphPath));
+  solve();
+  act("save_profile", {{"student_name", " Mia "}, {"avatar_hat", " "}});
+  act("toggle_arcade_parental_lock");
+  graph().nodes.erase("k04_m01");
+  open("k03_m01");
+  act("check_step", {{"answer", "4.328"}});
+  EXPECT_THAT(*read_file(kLearnerGraphPath), StartsWith("{\n  \"student_name\": \"Mia\",\n  \"sequential_gate_enabled\""));
+
+  restart();
+  EXPECT_THAT(student().mastered_modules, ElementsAre("k02_m01", "k03_m01"));
+  EXPECT_EQ(student().xp_points, 75u);
+  EXPECT_EQ(graph().active_avatar_hat, "explorer");
+  EXPECT_EQ(node("k02_m01").exercises_solved, 1u);
+  EXPECT_TRUE(node("k04_m01").unlocked_for_school);
+  EXPECT_EQ(act("unlock_arcade_session"), "arcade_locked");
+}
+
+TEST_F(Arena, AnUnreadableLearnerGraphIsSetAside) {
+  write_sandbox_file(kLearnerGraphPath, R"({"student_name": "Mia")");
+  ::testing::internal::CaptureStderr();
+  act("save_profile");
+  EXPECT_THAT(::testing::internal::GetCapturedStderr(), HasSubstr("Cannot read the learner graph"));
+  EXPECT_EQ(graph().student_name, "Lernfreund");
+  EXPECT_EQ(read_file(with_suffix(kLearnerGraphPath, ".bak")), R"({"student_name": "Mia")");
+}
+
+TEST_F(Arena, AFailedSaveIsWarnedAboutAndLearningGoesOn) {
+  write_sandbox_file("data", "a file where the folder belongs");
+  ::testing::internal::CaptureStderr();
+  act("save_profile", {{"student_name", "Mia"}});
+  EXPECT_THAT(::testing::internal::GetCapturedStderr(), HasSubstr("Cannot save the learner graph"));
+  EXPECT_EQ(graph().student_name, "Mia");
+}
+
+}  // namespace
+}  // namespace oxel::testing

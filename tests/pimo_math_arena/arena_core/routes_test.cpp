@@ -1,0 +1,141 @@
+#include "pimo_math_arena/arena_core/arena_fixture.h"
+
+namespace oxel::testing {
+namespace {
+
+TEST_F(Arena, StartsOnTheFirstModuleOfGradeOne) {
+  const std::string body = router().route_request("GET", "/api/demo/pimo").body;
+  EXPECT_THAT(body, StartsWith(R"({"action_executed":"status","container_id":"pimo-mathe-klasse-01",)"
+                               R"("primary_textbook":"Schulklasse 1","workbooks":[],"sha256_signature":)"));
+  EXPECT_THAT(body, HasSubstr(R"("last_feedback_is_correct":null,"active_params":{"focus_number":5.0,"left_count":4.0,)"));
+  EXPECT_THAT(body, HasSubstr(R"("unit_suffix":""}],"target_widget_params")"));
+  const Json view = *parse_json(body);
+  EXPECT_EQ(view["total_modules"], 8);
+  EXPECT_EQ(view["student_state"]["active_exercise"]["exercise_id"], "k01_m1_mengen_ziffern_10_gen_0");
+  EXPECT_EQ(view["student_state"]["personal_graph"]["nodes"].size(), state().modules.size());
+  EXPECT_EQ(view["modules_overview"][0]["locked_by_gate"], false);
+  EXPECT_EQ(view["modules_overview"][1]["locked_by_gate"], true);
+  EXPECT_THAT(view["active_visual_svg"].get<std::string>(), StartsWith("<svg"));
+}
+
+TEST_F(Arena, EveryActionAnswersMistypedMembersWithItsLabel) {
+  const std::pair<const char*, const char*> cases[] = {{"SELECT_GRADE", "status"},
+                                                       {"select_module_gated", "select_module"},
+                                                       {"next_exercise", "generate_exercise"},
+                                                       {"update_params", "update_visual"},
+                                                       {"quick_unlock", "unlock_module_for_school"},
+                                                       {"hint", "request_hint"},
+                                                       {"save_profile", "update_avatar"},
+                                                       {"print_worksheet", "generate_worksheet"},
+                                                       {"issue_certificate", "generate_certificate"},
+                                                       {"evaluate", "check_step"},
+                                                       {"submit_exercise", "check_exercise"},
+                                                       {"start_exam_trainer", "start_exam_trainer"},
+                                                       {"submit_exam_simulation", "submit_exam_simulation"},
+                                                       {"reload_kaac", "reload_kaac"}};
+  Json body;
+  for (const char* member : {"module_id", "kind", "params", "student_name", "answer", "step_answers", "preset_id",
+                             "module_ids", "all_answers", "kaac_json_path"})
+    body[member] = {1, nullptr};
+  for (const auto& [action, label] : cases) EXPECT_EQ(act(action, body), label);
+
+  open("k03_m01");
+  EXPECT_EQ(post_text(router(), "/api/demo/pimo", "no json")["active_module"]["module_id"], kFirstModuleId);
+}
+
+TEST_F(Arena, GradeIsReadLeniently) {
+  const std::pair<Json, int> cases[] = {{5, 5},  {"+005", 5}, {259, 3}, {"5 ", 1}, {5.0, 1},
+                                        {-5, 1}, {99, 1},     {0, 1},   {"18446744073709551618", 1}};
+  for (const auto& [grade, expected] : cases) {
+    open("k07_m01");
+    act("select_grade", {{"grade", grade}});
+    EXPECT_EQ(student().active_grade, expected) << grade;
+  }
+  EXPECT_THAT(feedback(), StartsWith("🎒 Schulklasse 1 aktiviert! Modul 1: Vergleichen"));
+}
+
+TEST_F(Arena, ModulesAreFoundByIdOrByNumberWithinTheGrade) {
+  const std::pair<const char*, const char*> cases[] = {{" K05_M07 ", "k05_m07"}, {"M2", "k05_m02"}, {"3", "k05_m03"},
+                                                       {"04", "k05_m03"},        {"", "k05_m03"}};
+  for (const auto& [request, opened] : cases) {
+    open(request);
+    EXPECT_EQ(student().active_module_id, opened) << request;
+  }
+  EXPECT_EQ(reply["container_id"], "pimo-mathe-klasse-05");
+}
+
+TEST_F(Arena, TheGateRefusesUntilThePrerequisiteIsDoneOrWaived) {
+  const Json second = {{"module_id", "k02_m02"}, {"respect_gate", true}};
+  node("k02_m01").mastery_percent = 99;
+  EXPECT_EQ(act("select_module", second), "select_module_gated");
+  EXPECT_EQ(student().active_module_id, kFirstModuleId);
+  EXPECT_THAT(feedback(), HasSubstr("baut auf 'Modul 1: Zahlenraum bis 100"));
+  node("k02_m01").mastery_percent = 100;
+  EXPECT_EQ(act("select_module", second), "select_module");
+
+  EXPECT_EQ(act("select_module_gated", {{"module", "k02_m05"}}), "select_module_gated");
+  act("quick_unlock");
+  EXPECT_EQ(student().active_module_id, "k02_m05");
+  EXPECT_THAT(student().mastered_modules, ElementsAre("k02_m04"));
+  EXPECT_FALSE(student().gate_blocked_module_id);
+
+  act("toggle_sequential_gate");
+  EXPECT_EQ(act("select_module_gated", {{"module_id", "k02_m08"}}), "select_module");
+  EXPECT_EQ(reply["modules_overview"][7]["locked_by_gate"], false);
+  EXPECT_EQ(reply["modules_overview"][7]["prerequisite_met"], false);
+}
+
+TEST_F(Arena, SlidersRedrawThePictureUnlessOneValueIsNoNumber) {
+  act("update_params", {{"params", {{"left_count", 7}, {"right_count", "2"}}}});
+  const Json before = reply["active_visual_svg"];
+  EXPECT_EQ(student().active_params.at("left_count"), 4);
+  act("update_params", {{"params", {{"left_count", 7}}}});
+  EXPECT_NE(reply["active_visual_svg"], before);
+  EXPECT_EQ(student().active_params.at("right_count"), 6);
+}
+
+TEST_F(Arena, ArcadeTicketsCostPointsUnlessAParentOverrides) {
+  const Json parent = {{"parent_override", true}};
+  act("toggle_arcade_parental_lock");
+  EXPECT_EQ(act("unlock_arcade_session"), "arcade_locked");
+  EXPECT_EQ(act("unlock_arcade_session", parent), "unlock_arcade_session");
+  act("toggle_arcade_parental_lock", {{"locked", false}});
+  for (const char* label : {"unlock_arcade_session", "unlock_arcade_session", "arcade_insufficient_xp"})
+    EXPECT_EQ(act("unlock_arcade_session"), label);
+  EXPECT_THAT(feedback(), HasSubstr("(0/30 XP)"));
+  EXPECT_EQ(graph().arcade_tickets_redeemed, 3u);
+
+  const std::pair<const char*, Json> scores[] = {{" ", 120}, {"snake", 80}, {"new", -3}, {"pong", 4294967297}};
+  for (const auto& [game, score] : scores) act("record_arcade_score", {{"game_id", game}, {"score", score}});
+  EXPECT_EQ(to_json(graph().arcade_highscores), R"({"asteroids":0,"block_drop":0,"breakout":0,"pong":1,"snake":120})");
+}
+
+TEST_F(Arena, AWorksheetHasSevenTasksAndLeavesTheScreenAlone) {
+  act("worksheet", {{"module_id", " k03_m02 "}});
+  const auto& tasks = student().worksheet_tasks;
+  ASSERT_EQ(tasks.size(), 7u);
+  EXPECT_EQ(tasks[3].exercise_id, "k03_m02_sheet_3_4");
+  EXPECT_EQ(tasks[3].kind, "error_detective");
+  EXPECT_EQ(tasks[6].kind, "olympiad_puzzle");
+  EXPECT_EQ(student().exercise_variant_counter, 1u);
+  EXPECT_EQ(student().active_exercise->module_id, kFirstModuleId);
+}
+
+TEST_F(Arena, TheCertificateCodeFollowsFromTheFactsAndTheSeal) {
+  const auto code = [&](Json body = Json::object()) {
+    act("issue_certificate", body);
+    return graph().last_certificate_code;
+  };
+  const std::string first = code();
+  EXPECT_THAT(first, ::testing::MatchesRegex("PIMO-CERT-2026-[0-9A-F]{16}"));
+  EXPECT_EQ(code({{"subject_de", " Mathematik & Naturwissenschaften "}}), first);
+  EXPECT_NE(code({{"subject_de", "Latein"}}), first);
+  solve();
+  const std::string second = code();
+  EXPECT_NE(second, first);
+  set_env("OXEL_CERTIFICATE_SEAL_PREFIX", "our school");
+  EXPECT_NE(code(), second);
+}
+
+}  // namespace
+}  // namespace oxel::testing
