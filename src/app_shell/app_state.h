@@ -13,6 +13,7 @@
 #include "llm_verbalizer/llm_area.h"
 #include "llm_verbalizer/verbalizer_state.h"
 #include "os_integration/keystore.h"
+#include "pimo_math_arena/arena_core/arena_state.h"
 #include "policy/policy_area.h"
 #include "support/guarded.h"
 #include "ui_protocol/evidence.h"
@@ -23,7 +24,10 @@
 namespace oxel {
 
 /// The states of the demonstrators, which share one lock. Each feature is handed a view of its own member.
-struct Demos {};
+struct Demos {
+  /// Empty until the arena's first request.
+  std::optional<PimoArenaState> arena;
+};
 
 /// Everything the process remembers: one area for each feature, each behind its own lock, listed in lock order.
 /// No feature sees this record; `build_router` hands each the areas it needs.

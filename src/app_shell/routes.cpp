@@ -6,6 +6,7 @@
 #include "habits/routes.h"
 #include "ifeval_guard/routes.h"
 #include "os_integration/routes.h"
+#include "pimo_math_arena/arena_core/routes.h"
 #include "policy/routes.h"
 #include "ui_protocol/routes.h"
 #include "vault/routes.h"
@@ -36,6 +37,7 @@ Router build_router(AppState& state) {
   mount_desktop_routes(router,
                        {state.sphere_session, state.connection_config.view(&ConnectionConfigArea::vault_file_path),
                         state.keystore, [&state](const std::string& key) { state.llm.lock()->config.api_key = key; }});
+  mount_arena_routes(router, state.demos.view(&Demos::arena));
   return router;
 }
 

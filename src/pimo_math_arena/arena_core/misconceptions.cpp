@@ -5,6 +5,7 @@
 
 #include "pimo_math_arena/arena_catalogue/answers.h"
 #include "support/assets.h"
+#include "support/text.h"
 
 namespace oxel {
 namespace {
