@@ -136,6 +136,7 @@ TEST(Vault, TheRouteSavesPrivatelyAndNamesWhatFailed) {
   EXPECT_THAT(error_of({{"op", "load"}}), StartsWith("Could not read vault file .oxel_local_vault.json: "));
   EXPECT_THAT(error_of({{"path", "new/folder/v.json/x"}}),
               StartsWith("Failed writing temp vault new/folder/v.json/x.tmp: "));
+  EXPECT_EQ(error_of({{"path", repeat("a/", 5000)}}), "Vault path is too long");
   EXPECT_THAT(error_of({{"path", "new"}}), StartsWith("Failed atomic rename new.tmp -> new: "));
 }
 
