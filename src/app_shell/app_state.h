@@ -7,6 +7,7 @@
 #include "advisor/open_loop.h"
 #include "edition_updater/active_edition.h"
 #include "habits/habit_state.h"
+#include "entropy/router_state.h"
 #include "halvo_bridge/connection_config.h"
 #include "halvo_bridge/graph_cache.h"
 #include "ifeval_guard/guard.h"
@@ -45,6 +46,7 @@ struct AppState {
   Guarded<UiSurfaceView> ui_surface{LockRank::UiSurface, seed_ui_surface()};
   Guarded<ActiveEdition> edition{LockRank::Edition};
   Guarded<EvidenceAnchors> evidence_anchors{LockRank::EvidenceAnchors, seed_evidence_anchors()};
+  Guarded<EntropyRouterState> entropy_router{LockRank::EntropyRouter};
 
   Guarded<Demos> demos{LockRank::Demos};
   Guarded<HabitState> habits{LockRank::Habits};

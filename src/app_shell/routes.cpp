@@ -3,7 +3,9 @@
 #include "advisor/routes.h"
 #include "app_shell/state_report.h"
 #include "edition_updater/routes.h"
+#include "entropy/routes.h"
 #include "habits/routes.h"
+#include "halvo_bridge/routes.h"
 #include "ifeval_guard/routes.h"
 #include "os_integration/routes.h"
 #include "pimo_math_arena/arena_core/routes.h"
@@ -20,6 +22,12 @@ std::optional<std::string> force_tone(GuardedView<VerbalizerState> verbalizer, s
   return tone ? std::optional(json_name(*tone)) : std::nullopt;
 }
 
+GatewaySettingsHooks gateway_settings_hooks(AppState& state) {
+  return {.set_model_proxy_endpoint =
+              [&state](const std::string& url) { state.llm.lock()->config.halvo_proxy_endpoint = url; },
+          .save_vault = [&state] { return save_vault(vault_areas(state)).has_value(); }};
+}
+
 }  // namespace
 
 Router build_router(AppState& state) {
@@ -32,6 +40,8 @@ Router build_router(AppState& state) {
   mount_policy_routes(router, state.sphere_session, state.graph_cache, state.policy);
   mount_habit_routes(router, state.graph_cache, state.policy, state.habits);
   mount_vault_routes(router, vault_areas(state));
+  mount_gateway_routes(router, state.connection_config, gateway_settings_hooks(state));
+  mount_entropy_routes(router, state.graph_cache, state.entropy_router);
   mount_ifeval_routes(router, state.ifeval_benchmark);
   mount_edition_routes(router, state.edition, state.connection_config.view(&ConnectionConfigArea::gateway_settings));
   mount_desktop_routes(router,

@@ -11,6 +11,14 @@ std::optional<std::string> vault_path_from_options(AppState& state, const Option
   return edition_data_dir(state.edition.lock()->profile) / "oxel_local_vault.json";
 }
 
+void apply_gateway_options(AppState& state, const Options& options) {
+  const auto connection_config = state.connection_config.lock();
+  GatewayConnectionConfig& settings = connection_config->gateway_settings;
+  if (options.api_key) set_gateway_key(settings, *options.api_key);
+  if (options.gateway_url && set_gateway_url(settings, *options.gateway_url, "CLI"))
+    state.llm.lock()->config.halvo_proxy_endpoint = settings.gateway_url;
+}
+
 }  // namespace
 
 std::shared_ptr<AppState> start_up(const Options& options) {
@@ -19,6 +27,7 @@ std::shared_ptr<AppState> start_up(const Options& options) {
   if (const auto path = vault_path_from_options(*state, options))
     state->connection_config.lock()->vault_file_path = *path;
   restore_vault(vault_areas(*state));
+  apply_gateway_options(*state, options);
   return state;
 }
 

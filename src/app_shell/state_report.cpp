@@ -9,6 +9,7 @@ namespace oxel {
 
 Json state_report(AppState& state) {
   const auto sphere_session = state.sphere_session.lock();
+  const auto graph_cache = state.graph_cache.lock();
   const auto policy = state.policy.lock();
   const auto open_loops = state.open_loops.lock();
   const auto north_star_goals = state.north_star_goals.lock();
@@ -30,6 +31,13 @@ Json state_report(AppState& state) {
   report["open_loops"] = open_loops_to_value(*open_loops);
   report["north_star_goals"] = north_star_goals_to_value(*north_star_goals);
   report["relationship_cadence"] = *relationship_cadence;
+  report["node_count"] = graph_cache->node_map.size();
+  report["effective_used_bytes"] = graph_cache_effective_bytes(*graph_cache);
+  report["batch_commits_count"] = graph_cache->batch_commits_count;
+  report["incremental_vacuum_runs"] = graph_cache->incremental_vacuum_runs;
+  report["gateway_settings"] = with_masked_key(connection_config->gateway_settings);
+  report["last_probe"] = connection_config->last_probe;
+  report["total_gateway_syncs"] = connection_config->total_gateway_syncs;
   report["desktop_bundle"] =
       build_desktop_status(*keystore, sphere_session->biometric_unlocked_company, connection_config->vault_file_path);
   report["edition_profile"] = edition->profile;

@@ -1,20 +1,12 @@
 #include "halvo_bridge/gateway_config.h"
 
+#include "http/url.h"
 #include "support/encoding.h"
 #include "support/environment.h"
 #include "support/text.h"
 
 namespace oxel {
 namespace {
-
-std::string normalize_gateway_url(std::string_view url) {
-  url = trim_end(trim(url), [](char32_t c) { return c == '/'; });
-  if (url.empty()) return "http://127.0.0.1:9981";
-  const std::string_view scheme = url.starts_with("https://") ? "https://" : "http://";
-  if (url.starts_with(scheme)) url.remove_prefix(scheme.size());
-  const std::string_view host = url.substr(0, url.find('/'));
-  return fmt::format("{}{}{}", scheme, host, host.contains(':') ? "" : ":9981");
-}
 
 /// The first of these variables that is set decides, even when it is blank.
 std::optional<std::string> first_variable(std::initializer_list<const char*> names) {
@@ -55,7 +47,7 @@ GatewayConnectionConfig gateway_config_from_env() {
           .api_key = is_blank(key) ? default_gateway_credential() : key,
           .config_source = is_blank(url) ? "DefaultLocal" : "ENV",
           .auto_sync_llm_proxy = true,
-          .compiled_default_url = normalize_gateway_url("")};
+          .compiled_default_url = std::string(kDefaultGatewayUrl)};
 }
 
 void adopt_stored_gateway_settings(GatewayConnectionConfig& settings,

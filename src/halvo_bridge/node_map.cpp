@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "halvo_bridge/canned_reply.h"
 #include "halvo_bridge/keywords.h"
 #include "support/numbers.h"
 #include "support/text.h"
@@ -40,9 +41,8 @@ std::uint64_t effective_size(const LocalGraphNode& node) {
 }  // namespace
 
 bool is_placeholder_synced_answer(std::string_view key, const LocalGraphNode& node) {
-  return key.starts_with(kSyncedKeyPrefix) && (node.statement.starts_with("Hier ist meine Einschätzung zu „") ||
-                                               node.statement.starts_with("Hey! Schön, dass du da bist.") ||
-                                               node.statement.contains("„Zirkonit“ → **Zirkoniten**"));
+  return key.starts_with(kSyncedKeyPrefix) &&
+         (opens_like_canned_reply(node.statement) || node.statement.contains("„Zirkonit“ → **Zirkoniten**"));
 }
 
 GraphNodeMap::GraphNodeMap(Entries entries) : entries_(std::move(entries)) {
