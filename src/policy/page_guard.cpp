@@ -32,13 +32,26 @@ bool pattern_occurs(std::string_view lowered, std::string_view pattern) {
   return false;
 }
 
-std::string without_lines_matching(std::string_view page, const Texts& patterns) {
-  std::vector<std::string_view> lines = split_lines(page);
-  std::erase_if(lines, [&](std::string_view line) {
-    const std::string lowered = to_lower(line);
-    return std::ranges::any_of(patterns, [&](std::string_view pattern) { return pattern_occurs(lowered, pattern); });
-  });
-  return join(lines, "\n");
+/// Removes the first line from `text` and returns it without its line break.
+std::string_view take_line(std::string_view& text) {
+  const std::size_t end = text.find('\n');
+  if (end == std::string_view::npos) return std::exchange(text, {});
+  const std::string_view line = text.substr(0, end);
+  text.remove_prefix(end + 1);
+  return line.ends_with('\r') ? line.substr(0, end - 1) : line;
+}
+
+/// `lowered` is `page` in lower case, and so has the same lines.
+std::string without_lines_matching(std::string_view page, std::string_view lowered, const Texts& patterns) {
+  std::string kept;
+  while (!page.empty()) {
+    const std::string_view line = take_line(page);
+    const std::string_view lowered_line = take_line(lowered);
+    const auto occurs = [&](std::string_view pattern) { return pattern_occurs(lowered_line, pattern); };
+    if (std::ranges::none_of(patterns, occurs)) kept.append(line).push_back('\n');
+  }
+  if (!kept.empty()) kept.pop_back();
+  return kept;
 }
 
 }  // namespace
@@ -53,7 +66,8 @@ WebviewInspection inspect_untrusted_page(std::string url, std::string_view raw_h
   return {.url = std::move(url),
           .prompt_injection_detected = !found.empty(),
           .stripped_malicious_spans = found,
-          .sanitized_visible_text = found.empty() ? std::string(raw_html) : without_lines_matching(raw_html, found),
+          .sanitized_visible_text =
+              found.empty() ? std::string(raw_html) : without_lines_matching(raw_html, lowered, found),
           .form_fill_overlay_ready = consent && !profile.empty(),
           .form_fields_mapped = consent ? profile : AutofillProfile()};
 }
