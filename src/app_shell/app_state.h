@@ -13,6 +13,7 @@
 #include "ifeval_guard/guard.h"
 #include "llm_verbalizer/llm_area.h"
 #include "llm_verbalizer/verbalizer_state.h"
+#include "math_verifier/math_state.h"
 #include "os_integration/keystore.h"
 #include "pimo_math_arena/arena_core/arena_state.h"
 #include "policy/policy_area.h"
@@ -26,6 +27,7 @@ namespace oxel {
 
 /// The states of the demonstrators, which share one lock. Each feature is handed a view of its own member.
 struct Demos {
+  MathDemoState math = build_default_math_state();
   /// Empty until the arena's first request.
   std::optional<PimoArenaState> arena;
 };

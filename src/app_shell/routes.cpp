@@ -7,6 +7,7 @@
 #include "habits/routes.h"
 #include "halvo_bridge/routes.h"
 #include "ifeval_guard/routes.h"
+#include "math_verifier/routes.h"
 #include "os_integration/routes.h"
 #include "pimo_math_arena/arena_core/routes.h"
 #include "policy/routes.h"
@@ -42,6 +43,7 @@ Router build_router(AppState& state) {
   mount_vault_routes(router, vault_areas(state));
   mount_gateway_routes(router, state.connection_config, gateway_settings_hooks(state));
   mount_entropy_routes(router, state.graph_cache, state.entropy_router);
+  mount_math_routes(router, state.demos.view(&Demos::math));
   mount_ifeval_routes(router, state.ifeval_benchmark);
   mount_edition_routes(router, state.edition, state.connection_config.view(&ConnectionConfigArea::gateway_settings));
   mount_desktop_routes(router,
