@@ -66,7 +66,8 @@ std::expected<WireRequest, AppShellResponse> read_request(const Descriptor& sock
 Result<void> write_response(const Descriptor& socket, const AppShellResponse& response, Milliseconds patience) {
   const std::string_view reason = http::obsolete_reason(http::int_to_status(response.status));
   std::string bytes = fmt::format(
-      "HTTP/1.1 {} {}\r\nContent-Type: {}\r\nContent-Length: {}\r\nX-Content-Type-Options: nosniff\r\nConnection: close\r\n\r\n",
+      "HTTP/1.1 {} {}\r\nContent-Type: {}\r\nContent-Length: {}\r\n"
+      "X-Content-Type-Options: nosniff\r\nX-Frame-Options: DENY\r\nConnection: close\r\n\r\n",
       response.status, reason, response.content_type, response.body.size());
   bytes += response.body;
   return socket.write_all(bytes, Deadline(patience));

@@ -1,6 +1,7 @@
 #include "app_shell/routes.h"
 
 #include "advisor/routes.h"
+#include "app_shell/pages.h"
 #include "app_shell/state_report.h"
 #include "edition_updater/routes.h"
 #include "entropy/routes.h"
@@ -33,6 +34,7 @@ GatewaySettingsHooks gateway_settings_hooks(AppState& state) {
 
 Router build_router(AppState& state) {
   Router router;
+  mount_pages(router, state.ui_surface, state.edition);
   router.get("/api/state", [&state](const Request&) { return json_reply(state_report(state)); });
   mount_surface_routes(router, state.sphere_session, state.ui_surface,
                        [&state](std::string_view slug) { return force_tone(state.verbalizer, slug); });

@@ -1,0 +1,73 @@
+import { Contained, Header, Loaded, mountPage, RequestError, useLoad } from "@kit";
+import { useEffect } from "preact/hooks";
+import { Chat } from "./chat/Chat";
+import { EDITION_STATUS, type EditionProfile } from "./edition";
+import { HeaderTools } from "./HeaderTools";
+import { Studio } from "./studio/Studio";
+import { addressOf, useSurface, type ChangeSurface, type Surface } from "./surface";
+import "./main.css";
+
+/** The chat stays mounted behind the studio, so that a visit there costs neither the conversation nor the draft. */
+function Faces({ surface, change, edition }: { surface: Surface; change: ChangeSurface; edition?: EditionProfile }) {
+  const isChat = surface.active_surface === "chat";
+  return (
+    <>
+      <Chat
+        hidden={!isChat}
+        surface={surface}
+        edition={edition}
+        openStudio={(active_studio_tab) => change({ active_surface: "lab", active_studio_tab })}
+      />
+      {!isChat && (
+        <main class="page">
+          <Contained>
+            <Studio
+              cards={surface.studio_tabs}
+              tab={surface.active_studio_tab}
+              onTab={(active_studio_tab) => change({ active_studio_tab })}
+            />
+          </Contained>
+        </main>
+      )}
+    </>
+  );
+}
+
+function MainPage() {
+  const [request, change] = useSurface();
+  const surface = request.data;
+  const status = useLoad<{ profile: EditionProfile }>(EDITION_STATUS);
+  const edition = status.data?.profile;
+  const address = surface && addressOf(surface);
+
+  useEffect(() => {
+    if (address) history.replaceState(null, "", address);
+    // The studio can switch the edition.
+    if (edition) status.reload();
+  }, [address]);
+  useEffect(() => {
+    if (edition) document.title = edition.display_name;
+  }, [edition]);
+
+  function navigate(path: string) {
+    if (path !== "/chat" && path !== "/studio") return false;
+    change({ active_surface: path === "/chat" ? "chat" : "lab" });
+    return true;
+  }
+
+  return (
+    <div class={`main-frame main-${surface?.active_surface ?? "chat"}`}>
+      <Header
+        path={surface?.active_surface === "lab" ? "/studio" : "/chat"}
+        onNavigate={navigate}
+        tools={
+          surface && <HeaderTools surface={surface} change={change} companyLabel={edition?.company_vault_label_de} />
+        }
+      />
+      {surface && <RequestError request={request} />}
+      <Loaded request={request}>{(surface) => <Faces surface={surface} change={change} edition={edition} />}</Loaded>
+    </div>
+  );
+}
+
+mountPage(<MainPage />);
