@@ -1,0 +1,54 @@
+#pragma once
+
+/// The German words by which mathematics is recognised in a chat message, all in lower case.
+
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "support/describe.h"
+#include "support/text.h"
+
+namespace oxel {
+
+struct MathExampleKeywords {
+  /// Of a preset or a showcase.
+  std::string id;
+  Texts keywords;
+};
+BOOST_DESCRIBE_STRUCT(MathExampleKeywords, (), (id, keywords))
+
+struct MathChatVocabulary {
+  /// Wording and symbol.
+  std::vector<std::pair<std::string, std::string>> operator_words;
+  Texts root_words;
+  /// Behind these, a number with a colon is a heading: "Aufgabe 3:".
+  Texts label_words;
+  /// Keywords that make any "=" a matter for the verifier.
+  Texts equation_topics;
+  /// Keywords that do so for an equation with a digit in it.
+  Texts equation_verbs;
+  /// An "=" beside these belongs to a program or an address.
+  Texts code_marks;
+  /// Keywords that ask for a result.
+  Texts sum_cues;
+  /// The only words that may share a clause with a sum; any other might change its meaning.
+  Texts sum_fillers;
+  Texts not_sums;
+  /// The first that matches is shown.
+  std::vector<MathExampleKeywords> examples;
+};
+BOOST_DESCRIBE_STRUCT(MathChatVocabulary, (),
+                      (operator_words, root_words, label_words, equation_topics, equation_verbs, code_marks, sum_cues,
+                       sum_fillers, not_sums, examples))
+
+const MathChatVocabulary& math_chat_vocabulary();
+
+/// Whether `text` has one of the `keywords`. A keyword is one or more stems, each of which must begin some word:
+/// "kinetisch energie" is found in "die kinetische Energie", but "gleichung" not in "Begleichung".
+bool has_math_keyword(std::string_view text, const Texts& keywords);
+
+inline bool has_ascii_digit(std::string_view text) { return std::ranges::any_of(text, is_ascii_digit); }
+
+}  // namespace oxel

@@ -1,0 +1,103 @@
+#include "math_verifier/german_notation.h"
+
+#include "math_verifier/chat_vocabulary.h"
+
+namespace oxel {
+namespace {
+
+constexpr auto kNowhere = std::string_view::npos;
+
+/// The digits, points and commas that `text` begins with, without the punctuation of the sentence behind them.
+std::string_view leading_number(std::string_view text) {
+  return trim_end(text.substr(0, text.find_first_not_of("0123456789.,")),
+                  [](char32_t c) { return !is_ascii_digit(c); });
+}
+
+/// A lone "3.141" is read as a decimal, but "1.500" is not: nobody ends a decimal fraction in a zero.
+bool groups_thousands(std::string_view number) {
+  const auto groups = split(number.substr(0, number.find(',')), ".");
+  const auto is_full = [](std::string_view group) { return group.size() == 3; };
+  if (groups[0].size() > 3 || number.starts_with('0') || !std::all_of(groups.begin() + 1, groups.end(), is_full))
+    return false;
+  return groups.size() > 2 || number.contains(',') || number.ends_with('0');
+}
+
+std::string rewrite_numbers(std::string_view text) {
+  std::string rewritten;
+  for (std::size_t start; (start = text.find_first_of("0123456789")) != kNowhere;) {
+    const std::string_view number = leading_number(text.substr(start));
+    rewritten += text.substr(0, start);
+    rewritten += replace_all(groups_thousands(number) ? replace_all(number, ".", "") : number, ",", ".");
+    text.remove_prefix(start + number.size());
+  }
+  return rewritten += text;
+}
+
+/// Replaces `phrase`, in any case, where `fits(before, behind)`.
+std::string rewrite_phrase(std::string_view text, std::string_view phrase, std::string_view symbol, auto fits) {
+  const std::string lower = to_ascii_lower(text);
+  std::string rewritten;
+  std::size_t copied = 0;
+  for (std::size_t at = lower.find(phrase); at != kNowhere; at = lower.find(phrase, std::max(at + 1, copied))) {
+    if (!fits(text.substr(0, at), text.substr(at + phrase.size()))) continue;
+    rewritten.append(text.substr(copied, at - copied)).append(symbol);
+    copied = at + phrase.size();
+  }
+  return rewritten += text.substr(copied);
+}
+
+bool ends_in_digit(std::string_view text) { return !text.empty() && is_ascii_digit(text.back()); }
+bool begins_with_digit(std::string_view text) { return !text.empty() && is_ascii_digit(text.front()); }
+
+// An operand is a number, a bracket or a variable of one letter.
+
+bool ends_in_operand(std::string_view text) {
+  return ends_in_digit(text) || text.ends_with(')') || text.ends_with('%') ||
+         text.size() - trim_end(text, is_alphabetic).size() == 1;
+}
+
+bool begins_with_operand(std::string_view text) {
+  return begins_with_digit(text) || text.starts_with('(') || text.starts_with('-') || text.starts_with("sqrt(") ||
+         text.size() - trim_start(text, is_alphabetic).size() == 1;
+}
+
+std::string rewrite_roots(std::string text) {
+  for (const std::string& phrase : math_chat_vocabulary().root_words)
+    text = rewrite_phrase(text, phrase, "√", [](std::string_view, std::string_view behind) {
+      return begins_with_digit(behind) || behind.starts_with('(');
+    });
+  while (const auto parts = split_once(text, "√")) {
+    const std::string radicand(leading_number(parts->second));
+    text = std::string(parts->first) + (radicand.empty() ? "sqrt" : "sqrt(" + radicand + ")") +
+           std::string(parts->second.substr(radicand.size()));
+  }
+  return text;
+}
+
+std::string rewrite_operators(std::string text) {
+  using View = std::string_view;
+  const auto behind_operand = [](View before, View) { return ends_in_operand(before); };
+  text = rewrite_phrase(text, " zum quadrat", "^2", behind_operand);
+  text = rewrite_phrase(text, " prozent", " %", behind_operand);
+  text = rewrite_phrase(text, "% von ", "% * ", [](View, View behind) { return begins_with_operand(behind); });
+  text = rewrite_phrase(text, "x", "*", [](View before, View behind) {
+    return ends_in_digit(trim_end(before)) && begins_with_digit(trim_start(behind));
+  });
+  for (const auto& [wording, symbol] : math_chat_vocabulary().operator_words)
+    text = rewrite_phrase(text, ' ' + wording + ' ', ' ' + symbol + ' ', [](View before, View behind) {
+      return ends_in_operand(before) && begins_with_operand(behind);
+    });
+  return text;
+}
+
+}  // namespace
+
+std::string to_verifier_notation(std::string_view message) {
+  constexpr std::pair<std::string_view, std::string_view> kSymbols[] = {
+      {"−", "-"}, {"⋅", "*"}, {"∙", "*"}, {"²", "^2"}, {"³", "^3"}, {"<=>", "=>"}, {"⇔", "=>"}, {"⇒", "=>"}};
+  std::string text = rewrite_numbers(message);
+  for (const auto& [typed, plain] : kSymbols) text = replace_all(text, typed, plain);
+  return rewrite_operators(rewrite_roots(std::move(text)));
+}
+
+}  // namespace oxel

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace oxel {
+
+/// Rewrites the mathematics in a German message into the verifier's notation, and leaves the prose around it alone:
+/// "1.250,5" is 1250.5, "3 mal 4" and "3 x 4" are 3 * 4, "x²" is x^2, "Wurzel aus 9" is sqrt(9), "5 % von 80" is
+/// 5 % * 80.
+std::string to_verifier_notation(std::string_view message);
+
+}  // namespace oxel

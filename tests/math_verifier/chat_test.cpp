@@ -1,0 +1,136 @@
+#include "math_verifier/chat.h"
+
+#include <gmock/gmock.h>
+
+#include <random>
+
+#include "math_verifier/chat_extraction.h"
+#include "math_verifier/chat_vocabulary.h"
+#include "math_verifier/formula_ingest.h"
+#include "math_verifier/verifier.h"
+#include "support/json.h"
+
+namespace oxel::testing {
+namespace {
+
+using ::testing::HasSubstr;
+
+std::string reply_to(std::string_view message) {
+  MathDemoState state{.registry = build_default_math_state().registry};
+  const auto report = answer_math_message(state, message);
+  EXPECT_EQ(to_json(state.last_report), to_json(report));
+  return report ? report->controlled_verbalization_de : "no engine";
+}
+
+TEST(MathChat, CutsOffProseAndNothingElse) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"Löse: 2*x + 3 = 11.", "2*x + 3 = 11"},
+      {"Prüfe `2*(x + 3) = 14 => 2*x + 3 = 14` bitte", "2*(x + 3) = 14 => 2*x + 3 = 14"},
+      {"Löse sqrt(16) + x = 10", "sqrt(16) + x = 10"},
+      {"Löse sqrt (16) + x = 10", "sqrt (16) + x = 10"},
+      {"Was ist 12 : 4 = x?", "12 : 4 = x"},
+      {"Löse pi : 2 = x", "pi : 2 = x"},
+      {"Löse 5 min : 2 = x", "5 min : 2 = x"},
+      {"Löse rho - x = 2 * max", "rho - x = 2 * max"},
+      {"Die nächste Mathe-Aufgabe -x + 3 = 0 kapiere ich nicht", "-x + 3 = 0"},
+      {"Löse nach x: 2x = 4", "2x = 4"},
+      {"Aufgabe 3: 2x = 4", "2x = 4"},
+      {"Löse:2x=4!", "2x=4"},
+      {"Was ist x, wenn „.5x = 3 min“ gilt? 🙂", ".5x = 3 min"},
+      {"Löse 2x = 4 und 3x = 9", "2x = 4 und 3x = 9"},
+      {"E = mc", "E = mc"},
+  };
+  for (const auto& [message, equation] : cases) EXPECT_EQ(equation_from_chat_text(message).value_or("none"), equation);
+}
+
+TEST(MathChat, AnswersInAPersonsOwnWords) {
+  const std::pair<std::string, const char*> cases[] = {
+      {"Was ist 17 * 23?", "`17 * 23 = 391`"},
+      {"Berechne 12,5 * 4", "`12,5 * 4 = 50`"},
+      {"Hallo Oxel, wie viel ist 1.250,50 geteilt durch 2?", "= 625,25`"},
+      {"Rechne mal 17 x 23 aus", "= 391`"},
+      {"Was sind 15 Prozent von 1.500 Euro?", "= 225`"},
+      {"Was ist 200 + 19%", "= 238`"},
+      {"Was ist die Wurzel aus 144 plus 2 hoch 3?", "= 20`"},
+      {"Berechne: 100-58", "= 42`"},
+      {"0,1 + 0,2 = ?", "= 0,3`"},
+      {"1 / 3", "≈ 0,333333333333`"},
+      {"Was ist 123456789 * 987654321?", "≈ 1,21932631113e17`"},
+      {"Was ergibt 3 km + 200 m?", "= 3200 m`"},
+      {"Was ist 5 / 0?", "Division durch 0"},
+      {"Stimmt 7 * 8 = 56?", "✅ Das stimmt"},
+      {"Stimmt 7 * 8 = 54?", "Widerspruch"},
+      {"Löse die Gleichung: 2*(x + 3) + 4*x = 30", "**`x = 4`**"},
+      {"Löse die quadratische Gleichung x² − 2,25 = 0", "**`x = -1.5`, `x = 1.5`**"},
+      {"2y plus 3 gleich 11", "**`y = 4`**"},
+      {"Ist das richtig? 2(x+3) = 14 ⇒ 2x + 3 = 14", "Distributivgesetz"},
+      {"Löse die quadratische Gleichung x^2 # 3 = 0", "Unerwartetes Zeichen"},
+      {"Löse " + repeat("(", 100'000) + "x = 1", "zu lang"},
+      {"Wie geht die Mitternachtsformel?", "`x = 3`, `x = 4`"},
+      {"Zeig mir eine Monte-Carlo-Simulation", "Monte-Carlo-Risikoanalyse"},
+      {"Wie hoch ist der Spannungsfall bei 40 m Kabel?", "mit festen Werten"},
+  };
+  for (const auto& [message, reply] : cases)
+    EXPECT_THAT(reply_to(message), HasSubstr(reply)) << first_chars(message, 60);
+}
+
+TEST(MathChat, LeavesEverythingElseAlone) {
+  for (const char* message : {"",
+                              "Das ist mir gleich",
+                              "Einstein war Physiker",
+                              "Quendos Mathe-Arbeit lief super",
+                              "14:30",
+                              "Endstand: 3 : 1",
+                              "Die Begleichung der Rechnung",
+                              "Wir fahren nach Monte-Carlo",
+                              "Was ist am 2020-10-15 passiert?",
+                              "Was ist 42?",
+                              "Ich habe 3 mal 4 Stunden gearbeitet",
+                              "Berechne das Mehl für 3-4 Personen",
+                              "Was ist die Hälfte von 3 * 4?",
+                              "Ruf +49 171 123456 an",
+                              "+49",
+                              "Was ist 24/7?",
+                              "Liebe = Vertrauen",
+                              "Regen => nasse Straße",
+                              "Löse mein Problem",
+                              "Prüfe for (i = 0; i < 3; i++) {}",
+                              "Öffne https://example.org/?a=1+2",
+                              "Stelle die Heizung auf 21,5 °C"})
+    EXPECT_EQ(reply_to(message), "no engine") << message;
+}
+
+TEST(MathChat, EveryKeywordReachesItsOwnExample) {
+  MathDemoState state = build_default_math_state();
+  for (const auto& [id, keywords] : math_chat_vocabulary().examples) {
+    const auto presets = math_verifier_presets();
+    const auto preset = std::ranges::find(presets, id, &MathPreset::preset_id);
+    for (const std::string& keyword : keywords) {
+      const MathReport report = answer_math_message(state, keyword).value();
+      if (preset != presets.end())
+        EXPECT_EQ(report.input_expression, preset->input_expression) << keyword;
+      else
+        EXPECT_EQ(report.action_performed, "showcase_5b_" + id) << keyword;
+    }
+  }
+}
+
+TEST(MathChat, NoJumbleOfSymbolsIsProvedWithoutAFiniteSolution) {
+  constexpr std::array kPieces{"x", "x", "2", "0", "1.5", "9^99", " ",  " ",     "=",   "=", "=>",
+                               "+", "-", "*", "/", "^",   "(",    ")",  ":",     ",",   "m", "%",
+                               "e", "`", "√", "±", ";",   ".",    "ln", "Löse ", "\xff"};
+  std::mt19937 random(1);
+  for (int round = 0; round < 3000; ++round) {
+    std::string text;
+    for (auto length = random() % 9; length-- > 0;) text += kPieces[random() % kPieces.size()];
+    MathDemoState state;
+    for (const MathReport& report :
+         {answer_math_message(state, text).value_or(MathReport{}),
+          run_math_verifier(state, "x = a", "x", {{"a", text}}), run_math_verifier(state, text, "x", {{"m", "1 ± 2"}}),
+          ingest_formula(state, {{.symbolic_equation = text}})})
+      EXPECT_TRUE(!report.is_valid_and_consistent || std::isfinite(report.solutions.at(0))) << text;
+  }
+}
+
+}  // namespace
+}  // namespace oxel::testing
