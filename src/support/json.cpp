@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <cmath>
+#include <cstring>
 #include <vector>
 
 #include "support/unicode.h"
@@ -29,35 +30,79 @@ bool is_nested_too_deeply(std::string_view text) {
   return false;
 }
 
+/// Grows like a string, but its appends are inlined, which is most of what writing JSON costs.
+class TextBuffer {
+ public:
+  void operator+=(char byte) { *extend(1) = byte; }
+  void operator+=(std::string_view bytes) { bytes.copy(extend(bytes.size()), bytes.size()); }
+  void fill(std::size_t count, char byte) { std::memset(extend(count), byte, count); }
+
+  std::string take() {
+    bytes_.resize(size_);
+    return std::move(bytes_);
+  }
+
+ private:
+  char* extend(std::size_t count) {
+    const std::size_t start = std::exchange(size_, size_ + count);
+    if (size_ > bytes_.size()) [[unlikely]]
+      bytes_.resize(size_ + std::min<std::size_t>(size_, 4096));
+    return bytes_.data() + start;
+  }
+
+  std::string bytes_;
+  std::size_t size_ = 0;
+};
+
 bool needs_escape(unsigned char byte) { return byte < 0x20 || byte == '"' || byte == '\\'; }
 
-void append_escape(std::string& out, char byte) {
-  constexpr std::string_view kSpecial = "\"\\\b\t\n\f\r";
-  constexpr std::string_view kLetters = "\"\\btnfr";
-  if (const std::size_t index = kSpecial.find(byte); index != std::string_view::npos)
-    out += {'\\', kLetters[index]};
-  else
-    out += fmt::format("\\u{:04x}", static_cast<int>(byte));
+/// Whether these eight bytes are ASCII and need no escape. A byte below n has its top bit set once n is subtracted.
+bool is_plain_word(const char* bytes) {
+  constexpr std::uint64_t kOnes = 0x0101010101010101;
+  std::uint64_t word;
+  std::memcpy(&word, bytes, sizeof word);
+  const std::uint64_t marks =
+      word | (word - kOnes * 0x20) | ((word ^ kOnes * '"') - kOnes) | ((word ^ kOnes * '\\') - kOnes);
+  return (marks & kOnes * 0x80) == 0;
 }
 
-void append_quoted(std::string& out, std::string_view text) {
-  if (!is_valid_utf8(text)) return append_quoted(out, to_valid_utf8(text));
+/// Where the next byte from `at` on lies that needs an escape or is not ASCII; the text's size when there is none.
+std::size_t skip_plain(std::string_view text, std::size_t at) {
+  while (at + 8 <= text.size() && is_plain_word(&text[at])) at += 8;
+  if (text.size() >= 8 && at + 8 > text.size() && is_plain_word(&text[text.size() - 8])) return text.size();
+  while (at < text.size() && !needs_escape(text[at]) && (text[at] & 0x80) == 0) ++at;
+  return at;
+}
+
+void append_escape(TextBuffer& out, char byte) {
+  constexpr std::string_view kSpecial = "\"\\\b\t\n\f\r";
+  constexpr std::string_view kLetters = "\"\\btnfr";
+  out += '\\';
+  if (const std::size_t index = kSpecial.find(byte); index != std::string_view::npos)
+    out += kLetters[index];
+  else
+    out += fmt::format("u{:04x}", static_cast<int>(byte));
+}
+
+void append_quoted(TextBuffer& out, std::string_view text) {
   out += '"';
-  const char* unwritten = text.data();
-  for (const char& byte : text) {
-    if (!needs_escape(byte)) continue;
-    out.append(unwritten, &byte);
-    append_escape(out, byte);
-    unwritten = &byte + 1;
+  std::size_t written = 0;
+  for (std::size_t at = skip_plain(text, 0); at < text.size(); at = skip_plain(text, at)) {
+    const std::size_t start = at;
+    const bool is_replaced = next_char(text, at) == kReplacementCharacter;
+    if (!is_replaced && !needs_escape(text[start])) continue;
+    out += text.substr(written, start - written);
+    is_replaced ? out += "\uFFFD" : append_escape(out, text[start]);
+    written = at;
   }
-  out.append(unwritten, text.data() + text.size());
+  out += text.substr(written);
   out += '"';
 }
 
 class TextSink final : public JsonSink {
  public:
   explicit TextSink(bool pretty) : pretty_(pretty) {}
-  std::string take() { return std::move(out_); }
+  std::string take() { return out_.take(); }
 
   void null() override { literal("null"); }
   void flag(bool value) override { literal(value ? "true" : "false"); }
@@ -74,7 +119,8 @@ class TextSink final : public JsonSink {
   void end_object() override { close('}'); }
   void key(std::string_view name) override {
     text(name);
-    out_ += pretty_ ? ": " : ":";
+    out_ += ':';
+    if (pretty_) out_ += ' ';
     place_ = Place::AfterKey;
   }
 
@@ -87,7 +133,9 @@ class TextSink final : public JsonSink {
     place_ = Place::AfterValue;
   }
   void break_line() {
-    if (pretty_) out_.append(1, '\n').append(2 * depth_, ' ');
+    if (!pretty_) return;
+    out_ += '\n';
+    out_.fill(2 * depth_, ' ');
   }
   void literal(std::string_view token) {
     begin_value();
@@ -106,7 +154,7 @@ class TextSink final : public JsonSink {
   }
 
   const bool pretty_;
-  std::string out_;
+  TextBuffer out_;
   std::size_t depth_ = 0;
   Place place_ = Place::AfterKey;
 };

@@ -70,7 +70,13 @@ std::vector<std::string_view> split_lines(std::string_view text) {
 }
 
 std::string replace_all(std::string_view text, std::string_view from, std::string_view to) {
-  return join(split(text, from), to);
+  std::string replaced;
+  for (std::size_t at; !from.empty() && (at = text.find(from)) != std::string_view::npos;) {
+    replaced.append(text, 0, at).append(to);
+    text.remove_prefix(at + from.size());
+  }
+  replaced += text;
+  return replaced;
 }
 
 std::string repeat(std::string_view text, std::size_t times) {

@@ -38,6 +38,17 @@ TEST(JsonWriter, WritesRealsShortestAndNeverFails) {
   EXPECT_EQ(to_json(Json("a\xff\xc3")), "\"a\uFFFD\uFFFD\"");
 }
 
+TEST(JsonWriter, FindsASpecialByteAtEveryPlaceOfAText) {
+  const std::pair<std::string, std::string> cases[] = {
+      {"\"", "\\\""}, {"\\", "\\\\"}, {"\x1f", "\\u001f"}, {"\x7f", "\x7f"}, {"ä", "ä"}, {"\xe2\x82", "\uFFFD\uFFFD"}};
+  for (const auto& [special, written] : cases)
+    for (std::size_t before = 0; before < 18; ++before)
+      for (std::size_t behind = 0; behind < 18; ++behind) {
+        const std::string head(before, ' '), tail(behind, '!');
+        ASSERT_EQ(to_json(head + special + tail), '"' + head + written + tail + '"');
+      }
+}
+
 TEST(JsonReader, AcceptsObjectAndArrayForms) {
   EXPECT_EQ(to_json(read_json<Note>(to_pretty_json(kNote)).value()), to_json(kNote));
   for (const char* text : {R"(["\ud83d\ude00", 1, null])", R"({"level": 1, "other": [{}], "content": "😀"})",

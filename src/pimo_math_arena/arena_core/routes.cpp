@@ -17,6 +17,8 @@ namespace {
 
 constexpr std::string_view kArenaPath = "/api/demo/pimo";
 constexpr std::string_view kDefaultSealPrefix = "QORN_DWIX_HAPT_K9:";
+/// In characters or elements. What a request brings stays in the state, and so in every later reply.
+constexpr std::size_t kMaxMemberSize = 4096;
 
 /// What the reply's `action_executed` says.
 using Label = std::string_view;
@@ -27,14 +29,19 @@ std::optional<std::uint64_t> json_lenient_u64(JsonView value) {
   return digits ? parse_integer<std::uint64_t>(*digits) : value.count();
 }
 
+std::string text_of(JsonView member, std::string_view fallback = {}) {
+  return std::string(first_chars(member.text_or(fallback), kMaxMemberSize));
+}
+
 /// Empty unless every element has the right type.
 template <class Container>
 Container whole_or_empty(JsonView member) {
+  if (member.json().size() > kMaxMemberSize) return {};
   return from_value<Container>(member.json()).value_or(Container());
 }
 
 Label select_module(PimoArenaState& state, JsonView body, bool respect_gate) {
-  const std::string request = body.first_of("module_id", "module").text_or(kFirstModuleId);
+  const std::string request = text_of(body.first_of("module_id", "module"), kFirstModuleId);
   return arena_select_module(state, request, respect_gate) ? "select_module" : "select_module_gated";
 }
 
@@ -50,7 +57,7 @@ Label select_grade(PimoArenaState& state, JsonView body) {
 }
 
 Label next_exercise(PimoArenaState& state, JsonView body) {
-  arena_next_exercise(state, body.first_of("kind", "preferred_type").text_or(""), body["module_id"].text_or(""));
+  arena_next_exercise(state, text_of(body.first_of("kind", "preferred_type")), text_of(body["module_id"]));
   return "generate_exercise";
 }
 
@@ -60,7 +67,7 @@ Label update_params(PimoArenaState& state, JsonView body) {
 }
 
 Label unlock_for_school(PimoArenaState& state, JsonView body) {
-  arena_unlock_module_for_school(state, body["module_id"].text_or(""));
+  arena_unlock_module_for_school(state, text_of(body["module_id"]));
   return "unlock_module_for_school";
 }
 
@@ -75,20 +82,20 @@ Label request_hint(PimoArenaState& state, JsonView) {
 }
 
 Label save_profile(PimoArenaState& state, JsonView body) {
-  arena_save_profile(state.student_state, {body["student_name"].text_or(""), body["cube_skin"].text_or(""),
-                                           body["avatar_hat"].text_or(""), body["honor_title_de"].text_or("")});
+  arena_save_profile(state.student_state, {text_of(body["student_name"]), text_of(body["cube_skin"]),
+                                           text_of(body["avatar_hat"]), text_of(body["honor_title_de"])});
   return "update_avatar";
 }
 
 Label record_arcade_score(PimoArenaState& state, JsonView body) {
-  arena_record_arcade_score(state.student_state.personal_graph, body["game_id"].text_or(kDefaultArcadeGame),
+  arena_record_arcade_score(state.student_state.personal_graph, text_of(body["game_id"], kDefaultArcadeGame),
                             static_cast<std::uint32_t>(body["score"].count().value_or(0)));
   return "record_arcade_score";
 }
 
 Label unlock_arcade_session(PimoArenaState& state, JsonView body) {
   const ArcadeAdmission admission = arena_unlock_arcade_session(
-      state.student_state, body["game_id"].text_or(kDefaultArcadeGame), body["parent_override"].flag().value_or(false));
+      state.student_state, text_of(body["game_id"], kDefaultArcadeGame), body["parent_override"].flag().value_or(false));
   if (admission == ArcadeAdmission::Granted) return "unlock_arcade_session";
   return admission == ArcadeAdmission::Locked ? "arcade_locked" : "arcade_insufficient_xp";
 }
@@ -99,18 +106,18 @@ Label toggle_parental_lock(PimoArenaState& state, JsonView body) {
 }
 
 Label generate_worksheet(PimoArenaState& state, JsonView body) {
-  arena_generate_worksheet(state, body["module_id"].text_or(""));
+  arena_generate_worksheet(state, text_of(body["module_id"]));
   return "generate_worksheet";
 }
 
 Label generate_certificate(PimoArenaState& state, JsonView body) {
-  arena_generate_certificate(state.student_state, body["subject_de"].text_or(""),
+  arena_generate_certificate(state.student_state, text_of(body["subject_de"]),
                              env_setting("OXEL_CERTIFICATE_SEAL_PREFIX").value_or(std::string(kDefaultSealPrefix)));
   return "generate_certificate";
 }
 
 Label check_step(PimoArenaState& state, JsonView body) {
-  arena_check_step(state, body.first_of("answer", "input", "student_input").text_or(""));
+  arena_check_step(state, text_of(body.first_of("answer", "input", "student_input")));
   return "check_step";
 }
 
@@ -122,7 +129,7 @@ Label submit_exercise(PimoArenaState& state, JsonView body) {
 }
 
 Label start_exam(PimoArenaState& state, JsonView body) {
-  arena_start_exam_trainer(state, body["preset_id"].text_or(""), body["mode"].text_or("drill"),
+  arena_start_exam_trainer(state, text_of(body["preset_id"]), text_of(body["mode"], "drill"),
                            whole_or_empty<Texts>(body["module_ids"]));
   return "start_exam_trainer";
 }

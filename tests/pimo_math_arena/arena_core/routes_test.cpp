@@ -43,6 +43,13 @@ TEST_F(Arena, EveryActionAnswersMistypedMembersWithItsLabel) {
   EXPECT_EQ(post_text(router(), "/api/demo/pimo", "no json")["active_module"]["module_id"], kFirstModuleId);
 }
 
+TEST_F(Arena, OversizedMembersDoNotSettleInTheState) {
+  act("save_profile", {{"student_name", repeat("ä", 100'000)}});
+  EXPECT_EQ(char_count(graph().student_name), 4096u);
+  act("start_exam_trainer", {{"preset_id", "own"}, {"module_ids", Texts(5000, "k02_m01")}});
+  EXPECT_THAT(student().exam_trainer.selected_module_ids, ElementsAre(kFirstModuleId));
+}
+
 TEST_F(Arena, GradeIsReadLeniently) {
   const std::pair<Json, int> cases[] = {{5, 5},  {"+005", 5}, {259, 3}, {"5 ", 1}, {5.0, 1},
                                         {-5, 1}, {99, 1},     {0, 1},   {"18446744073709551618", 1}};
