@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "support/numbers.h"
 
@@ -13,12 +14,18 @@ constexpr double kFactWeight = 1.2;
 constexpr double kLeastFactConfidence = 0.5;
 constexpr double kLeastProbability = 1e-9;
 
+/// Stays linear where `contains` does not, which matters when every keyword is sought in a very long question.
+bool occurs_in(std::string_view question, std::string_view keyword) {
+  return keyword.empty() ||
+         (!question.empty() && ::memmem(question.data(), question.size(), keyword.data(), keyword.size()));
+}
+
 /// Nothing when no keyword occurs.
 std::optional<double> cluster_score(const CandidateGraphCluster& cluster, std::string_view lower_question) {
   double hits = 0;
   double bonus = 0;
   for (std::size_t index = 0; index < cluster.trigger_keywords.size(); ++index) {
-    if (!lower_question.contains(cluster.trigger_keywords[index])) continue;
+    if (!occurs_in(lower_question, cluster.trigger_keywords[index])) continue;
     hits += 1;
     if (index > 0) bonus += kDistinctiveKeywordBonus;
   }

@@ -9,6 +9,8 @@
 namespace oxel {
 namespace {
 
+constexpr std::size_t kCharactersConsidered = 1 << 16;
+
 using Words = std::span<const std::string_view>;
 
 struct QuestionWords {
@@ -73,7 +75,8 @@ std::string as_part_of_name(std::string_view word, bool is_first) {
 }  // namespace
 
 std::string guess_question_subject(std::string_view question) {
-  const std::vector<std::string_view> words = split_words(trim_any(trim(question), U"!\"',.:;?‘‚“„"));
+  const std::string_view opening = first_chars(trim(question), kCharactersConsidered);
+  const std::vector<std::string_view> words = split_words(trim_any(opening, U"!\"',.:;?‘‚“„"));
 
   std::string subject;
   for (bool is_first = true; const std::string_view written : subject_words(words)) {
