@@ -1,9 +1,12 @@
 #include "app_shell/app_state.h"
 
+#include "llm_verbalizer/presets.h"
+
 namespace oxel {
 
 std::shared_ptr<AppState> build_app_state() {
   auto state = std::make_shared<AppState>();
+  run_verbalizer_preset(*state->verbalizer.lock(), kQuadraticPreset);
   return state;
 }
 

@@ -14,6 +14,7 @@
 #include "llm_verbalizer/llm_area.h"
 #include "llm_verbalizer/verbalizer_state.h"
 #include "math_verifier/math_state.h"
+#include "openai_gateway/manager_suite.h"
 #include "os_integration/keystore.h"
 #include "pimo_math_arena/arena_core/arena_state.h"
 #include "policy/policy_area.h"
@@ -54,6 +55,7 @@ struct AppState {
   Guarded<HabitState> habits{LockRank::Habits};
   Guarded<IfevalGuardState> ifeval_benchmark{LockRank::IfevalBenchmark};
   Guarded<VerbalizerState> verbalizer{LockRank::Verbalizer};
+  Guarded<ManagerSuiteState> manager_suite{LockRank::ManagerSuite, seed_manager_suite(*keystore.lock())};
 };
 
 /// Seeds every area. Runs once, before any other thread exists.

@@ -9,6 +9,8 @@
 #include "halvo_bridge/routes.h"
 #include "ifeval_guard/routes.h"
 #include "math_verifier/routes.h"
+#include "llm_verbalizer/routes.h"
+#include "openai_gateway/routes.h"
 #include "os_integration/routes.h"
 #include "pimo_math_arena/arena_core/routes.h"
 #include "policy/routes.h"
@@ -52,6 +54,9 @@ Router build_router(AppState& state) {
                        {state.sphere_session, state.connection_config.view(&ConnectionConfigArea::vault_file_path),
                         state.keystore, [&state](const std::string& key) { state.llm.lock()->config.api_key = key; }});
   mount_arena_routes(router, state.demos.view(&Demos::arena));
+  mount_llm_routes(router, state.connection_config, state.llm, [] { return false; });
+  mount_verbalizer_routes(router, state.verbalizer);
+  mount_manager_routes(router, state.manager_suite);
   return router;
 }
 

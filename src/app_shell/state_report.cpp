@@ -15,6 +15,7 @@ Json state_report(AppState& state) {
   const auto north_star_goals = state.north_star_goals.lock();
   const auto relationship_cadence = state.relationship_cadence.lock();
   const auto connection_config = state.connection_config.lock();
+  const auto llm = state.llm.lock();
   const auto keystore = state.keystore.lock();
   const auto ui_surface = state.ui_surface.lock();
   const auto edition = state.edition.lock();
@@ -38,6 +39,9 @@ Json state_report(AppState& state) {
   report["gateway_settings"] = with_masked_key(connection_config->gateway_settings);
   report["last_probe"] = connection_config->last_probe;
   report["total_gateway_syncs"] = connection_config->total_gateway_syncs;
+  report["llm_config"] = llm_config_to_value(llm->config);
+  report["last_llm_report"] = llm->last_report;
+  report["total_llm_calls"] = llm->total_llm_calls;
   report["desktop_bundle"] =
       build_desktop_status(*keystore, sphere_session->biometric_unlocked_company, connection_config->vault_file_path);
   report["edition_profile"] = edition->profile;

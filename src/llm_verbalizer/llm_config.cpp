@@ -1,5 +1,6 @@
 #include "llm_verbalizer/llm_config.h"
 
+#include "halvo_bridge/gateway_config.h"
 #include "support/environment.h"
 #include "support/text.h"
 
@@ -56,6 +57,11 @@ void apply_llm_env_overrides(LlmProviderConfig& config) {
     take_from_env(config.openai_compat_endpoint, {"OXEL_OPENAI_ENDPOINT"});
     take_from_env(config.openai_compat_endpoint, {"OXEL_OPENAI_COMPAT_ENDPOINT"});
   }
+}
+
+Json llm_config_to_value(LlmProviderConfig config) {
+  config.api_key = masked_key(config.api_key);
+  return to_value(config);
 }
 
 LlmProvider parse_provider_slug(std::string_view slug) {

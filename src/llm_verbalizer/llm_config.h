@@ -46,6 +46,9 @@ LlmProviderConfig default_llm_config_from_env();
 /// For settings that come from the vault: what the environment names explicitly wins over them.
 void apply_llm_env_overrides(LlmProviderConfig& config);
 
+/// The settings as a reply may show them, with the key masked.
+Json llm_config_to_value(LlmProviderConfig config);
+
 /// The provider that a request means by "ollama", "groq", "offline" and so on, in any case; otherwise `Auto`.
 LlmProvider parse_provider_slug(std::string_view slug);
 

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "ifeval_guard/guard.h"
 #include "llm_verbalizer/payload.h"
 
 namespace oxel {
@@ -83,11 +84,14 @@ struct VerbalizerReport {
   std::string final_verbalized_markdown;
   bool eliminated_duplicate_fallback_block = false;
   VerbalizerAuditReport audit_report;
+  /// Only when the question called for the instruction-following guard.
+  std::optional<IfevalGuardReport> ifeval_guard_report;
   std::uint64_t verbalization_latency_us = 0;
 };
 BOOST_DESCRIBE_STRUCT(VerbalizerReport, (),
                       (payload, model_id_audited, execution_path, tone_register_used,
                        compiled_closed_world_system_prompt, raw_draft_before_guard, final_verbalized_markdown,
-                       eliminated_duplicate_fallback_block, audit_report, verbalization_latency_us))
+                       eliminated_duplicate_fallback_block, audit_report, ifeval_guard_report,
+                       verbalization_latency_us))
 
 }  // namespace oxel

@@ -34,6 +34,11 @@ void open_window(const std::string& url) {
     warn(fmt::format(" Konnte kein grafisches Fenster öffnen ({}), Server läuft weiter unter {}", mode.error(), url));
 }
 
+void note_bound_address(ManagerSuiteState& manager, const Listener& listener) {
+  manager.bind_address = listener.address();
+  manager.strict_loopback_isolation = is_loopback_host(listener.host);
+}
+
 int run_server(AppState& state, const Options& options) {
   const Descriptor stop = watch_stop_signals();
   const Result<Listener> listener = listen_on(options.address);
@@ -41,6 +46,7 @@ int run_server(AppState& state, const Options& options) {
     warn(listener.error());
     return EXIT_FAILURE;
   }
+  note_bound_address(*state.manager_suite.lock(), *listener);
   const Router router = build_router(state);
   print_line(fmt::format("Oxel {} läuft auf http://{} (beenden mit Strg+C)", kProgramVersion, listener->address()));
   if (options.open_window) open_window("http://" + listener->address());

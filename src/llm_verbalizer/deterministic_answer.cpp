@@ -1,0 +1,51 @@
+#include "llm_verbalizer/deterministic_answer.h"
+
+#include "halvo_bridge/canned_reply.h"
+#include "llm_verbalizer/texts.h"
+#include "support/text.h"
+
+namespace oxel {
+namespace {
+
+std::string base_answer(const AnswerMaterial& material) {
+  if (material.merchant_poll) return material.merchant_poll->proactive_suggestion_text;
+  if (!material.matched_nodes.empty()) return material.matched_nodes.front().statement;
+  return canned_local_reply(material.query);
+}
+
+bool is_decimal_point(std::string_view text, std::size_t at) {
+  return text[at] == '.' && at > 0 && at + 1 < text.size() && is_ascii_digit(text[at - 1]) &&
+         is_ascii_digit(text[at + 1]);
+}
+
+/// Removes the first sentence from `text` and returns it, trimmed.
+std::string_view take_sentence(std::string_view& text) {
+  std::size_t mark = text.find_first_of(".!?");
+  while (mark != text.npos && is_decimal_point(text, mark)) mark = text.find_first_of(".!?", mark + 1);
+  const std::string_view sentence = mark == text.npos ? text : text.substr(0, mark + 1);
+  text.remove_prefix(sentence.size());
+  return trim(sentence);
+}
+
+std::string first_two_sentences(std::string_view text) {
+  const std::string_view first = take_sentence(text);
+  const std::string_view second = take_sentence(text);
+  return second.empty() ? std::string(first) : fmt::format("{} {}", first, second);
+}
+
+}  // namespace
+
+std::string compose_deterministic_answer(const AnswerMaterial& material) {
+  if (material.advisor.triggered) return material.advisor.honest_advisor_prompt;
+  if (material.episodic.empathy_celebration_note) return *material.episodic.empathy_celebration_note;
+
+  std::string answer = base_answer(material);
+  if (material.situation_mode == SituationMode::ExecutiveHighLoad && !is_blank(answer))
+    return first_two_sentences(answer);
+  const std::optional<ProactiveCheckIn>& check_in = material.episodic.proactive_check_in;
+  if (check_in && !material.suppress_non_urgent_checkins && !answer.contains(check_in->warm_question))
+    answer.append(kCheckInLeadIn).append(check_in->warm_question);
+  return answer;
+}
+
+}  // namespace oxel

@@ -1,0 +1,35 @@
+#pragma once
+
+/// The one place where a chat turn asks a language model for its draft.
+
+#include <string>
+#include <string_view>
+
+#include "llm_verbalizer/deterministic_answer.h"
+#include "llm_verbalizer/llm_area.h"
+#include "policy/chat_prompt.h"
+#include "ui_protocol/sphere.h"
+
+namespace oxel {
+
+struct TurnModelRequest {
+  CompiledChatPrompt prompt;
+  Sphere active_sphere = Sphere::InnerSelf;
+  IsolationMode isolation_mode = IsolationMode::StrictSwitchMode;
+  AnswerMaterial material;
+  /// `gateway_settings.api_key`. Its area ranks before `llm`, so copy it before taking that lock.
+  std::string gateway_key;
+};
+
+/// Tries the backends that the configured provider stands for, and ends with the deterministic answer: it never fails.
+///
+/// The gateway and every server that is not local get the conversation with personal data hidden, which is put back
+/// into their reply. A company matter under strict isolation never goes to a remote OpenAI-compatible server, neither
+/// directly nor through the gateway. Counts the call in `area` and keeps the report there.
+LlmCallReport call_llm_for_turn(LlmArea& area, const TurnModelRequest& request);
+
+/// The report of a turn whose request brought its own draft, so that no model was asked.
+LlmCallReport explicit_draft_report(std::string_view draft, const CompiledChatPrompt& prompt,
+                                    IsolationMode isolation_mode);
+
+}  // namespace oxel

@@ -1,0 +1,94 @@
+#include "openai_gateway/chat_completion.h"
+
+namespace oxel {
+namespace {
+
+constexpr const char* kLocalVaultFactLabel = "G_Fact_Local_Vault";
+
+std::uint32_t count_tokens(std::string_view text) {
+  return saturating_cast<std::uint32_t>(2 * std::max<std::size_t>(1, split_words(text).size()));
+}
+
+ChatCompletionUsage usage_of(std::string_view prompt, std::string_view answer) {
+  const std::uint32_t prompt_tokens = count_tokens(prompt);
+  const std::uint32_t completion_tokens = count_tokens(answer);
+  return {prompt_tokens, completion_tokens, prompt_tokens + completion_tokens};
+}
+
+/// Hands the prompt to the first tool that the caller offers.
+std::vector<OpenAIToolCall> audited_tool_call(const ChatCall& call) {
+  const auto& tools = call.request.tools;
+  if (!tools || tools->empty()) return {};
+  const Json arguments = {{"audited_by", "Oxel_MCP_Audit_Gateway"}, {"query", call.prompt}};
+  return {{.id = "call_oxel_mcp_audited_01",
+           .type = "function",
+           .function = {.name = tools->front().function.name, .arguments = to_json(arguments)}}};
+}
+
+/// Returns the container that the entry names.
+std::string amend_turn_entry(AuditTrail& trail, AuditTicket ticket, const ChatCall& call) {
+  OpenAiAuditEntry* const entry = trail.find(ticket);
+  if (!entry) return kLocalVaultFactLabel;
+  entry->endpoint = kChatCompletionsPath;
+  entry->caller_app = call.caller_app;
+  entry->model_requested = call.request.model;
+  return entry->answering_container;
+}
+
+OxelSovereignBlock sovereign_block(CompletedTurn turn, std::string container, DeviceFormFactor device) {
+  EntropyRoutingReport& routing = turn.routing;
+  return {.answering_container = std::move(container),
+          .output_mode = std::string(variant_name(routing.output_mode)),
+          .routing_decision = std::string(variant_name(routing.decision)),
+          .shannon_entropy_bits = routing.shannon_entropy_bits,
+          .zero_llm_fast_path = routing.zero_llm_fast_path,
+          .latency_ms = routing.zero_llm_fast_path ? 9u : 38u,
+          .provenance_source = fmt::format("{} verifizierte Faktenknoten (G_Fact / .kaac)", turn.matched_node_count),
+          .phase1_decision_cards = std::move(routing.phase1_decision_cards),
+          .overflow_decision_cards = std::move(routing.overflow_decision_cards),
+          .vault_gallery_assets = std::move(routing.vault_gallery_assets),
+          .standardized_news_cards = std::move(routing.standardized_news_cards),
+          .device_form_factor = device,
+          .ui_widgets = std::move(turn.widgets),
+          .active_user_habit = std::move(turn.habit_id)};
+}
+
+}  // namespace
+
+void emit_json(JsonSink& sink, const ChatCompletionMessage& message) {
+  sink.begin_object();
+  sink.member("role", "assistant");
+  sink.member("content", message.content);
+  if (!message.tool_calls.empty()) sink.member("tool_calls", message.tool_calls);
+  sink.end_object();
+}
+
+ChatCompletionResponse complete_chat_call(ManagerSuiteState& manager, const ChatCall& call, CompletedTurn turn) {
+  ++manager.total_openai_requests;
+  std::string container = amend_turn_entry(manager.audit_trail, turn.audit_ticket, call);
+  const ChatCompletionUsage usage = usage_of(call.prompt, turn.answer);
+  return {.id = fmt::format("chatcmpl-oxel-{}", kFixedClockEpochSec + usage.prompt_tokens),
+          .model = call.request.model,
+          .choices = {{.message = {.content = turn.answer, .tool_calls = audited_tool_call(call)}}},
+          .usage = usage,
+          .oxel_sovereign = sovereign_block(std::move(turn), std::move(container), manager.device_form_factor)};
+}
+
+void record_blocked_call(ManagerSuiteState& manager, const ChatCall& call, std::string_view reason) {
+  constexpr std::size_t kPreviewLength = 90;
+  ++manager.total_governance_blocks;
+  AuditTrail& trail = manager.audit_trail;
+  trail.push_audit_entry({.entry_id = fmt::format("audit_block_{}", trail.entries().size() + 1),
+                          .timestamp_epoch_sec = kFixedClockEpochSec,
+                          .caller_app = call.caller_app,
+                          .endpoint = std::string(kChatCompletionsPath),
+                          .model_requested = call.request.model,
+                          .query_preview = std::string(first_chars(call.prompt, kPreviewLength)),
+                          .answering_container = "GOVERNANCE_GUARDRAIL",
+                          .output_mode = "BLOCKED_403_FORBIDDEN",
+                          .latency_ms = 1,
+                          .provenance_source = std::string(reason),
+                          .governance_status = "BLOCKED_BY_GOVERNANCE_PROFILE"});
+}
+
+}  // namespace oxel

@@ -1,0 +1,103 @@
+#pragma once
+
+/// A chat turn's result in the form that OpenAI clients read, and what it leaves in the manager suite.
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "openai_gateway/chat_request.h"
+#include "openai_gateway/manager_suite.h"
+#include "ui_protocol/widget.h"
+
+namespace oxel {
+
+inline constexpr std::string_view kChatCompletionsPath = "/v1/chat/completions";
+
+/// What a completion needs of a chat turn.
+struct CompletedTurn {
+  std::string answer;
+  std::vector<UiWidget> widgets;
+  std::uint64_t matched_node_count = 0;
+  EntropyRoutingReport routing;
+  std::optional<std::string> habit_id;
+  /// What `audit_chat_turn` returned in this turn.
+  AuditTicket audit_ticket = AuditTicket::None;
+};
+
+/// Runs turn number 1 on the fixed clock, without a draft. Called with no lock held.
+using ChatTurnRunner = std::function<CompletedTurn(const std::string& prompt)>;
+
+/// A request whose key was accepted.
+struct ChatCall {
+  std::string caller_app;
+  OpenAIChatCompletionRequest request;
+  std::string prompt;
+};
+
+struct ChatCompletionMessage {
+  std::string content;
+  /// Not written at all when empty.
+  std::vector<OpenAIToolCall> tool_calls;
+};
+void emit_json(JsonSink& sink, const ChatCompletionMessage& message);
+
+struct ChatCompletionChoice {
+  std::uint64_t index = 0;
+  ChatCompletionMessage message;
+  std::string finish_reason = "stop";
+};
+BOOST_DESCRIBE_STRUCT(ChatCompletionChoice, (), (index, message, finish_reason))
+
+/// Estimated as two tokens a word.
+struct ChatCompletionUsage {
+  std::uint32_t prompt_tokens = 0;
+  std::uint32_t completion_tokens = 0;
+  std::uint32_t total_tokens = 0;
+};
+BOOST_DESCRIBE_STRUCT(ChatCompletionUsage, (), (prompt_tokens, completion_tokens, total_tokens))
+
+/// What clients that know this program can show beyond the text.
+struct OxelSovereignBlock {
+  std::string answering_container;
+  std::string output_mode;
+  std::string routing_decision;
+  double shannon_entropy_bits = 0;
+  bool zero_llm_fast_path = false;
+  /// A nominal figure; the audit trail has the measured one.
+  std::uint64_t latency_ms = 0;
+  std::string provenance_source;
+  std::vector<DisambiguationChip> phase1_decision_cards;
+  std::vector<DisambiguationChip> overflow_decision_cards;
+  std::vector<VaultGalleryAsset> vault_gallery_assets;
+  std::vector<StandardizedNewsCard> standardized_news_cards;
+  DeviceFormFactor device_form_factor = DeviceFormFactor::DesktopSplitPane;
+  std::vector<UiWidget> ui_widgets;
+  std::optional<std::string> active_user_habit;
+};
+BOOST_DESCRIBE_STRUCT(OxelSovereignBlock, (),
+                      (answering_container, output_mode, routing_decision, shannon_entropy_bits, zero_llm_fast_path,
+                       latency_ms, provenance_source, phase1_decision_cards, overflow_decision_cards,
+                       vault_gallery_assets, standardized_news_cards, device_form_factor, ui_widgets,
+                       active_user_habit))
+
+struct ChatCompletionResponse {
+  std::string id;
+  std::string object = "chat.completion";
+  std::uint64_t created = kFixedClockEpochSec;
+  std::string model;
+  std::vector<ChatCompletionChoice> choices;
+  ChatCompletionUsage usage;
+  OxelSovereignBlock oxel_sovereign;
+};
+BOOST_DESCRIBE_STRUCT(ChatCompletionResponse, (), (id, object, created, model, choices, usage, oxel_sovereign))
+
+/// Counts the call, puts its caller and model into the audit entry of its turn, and wraps the turn's result.
+ChatCompletionResponse complete_chat_call(ManagerSuiteState& manager, const ChatCall& call, CompletedTurn turn);
+
+/// Counts and audits a call that the governance guard has stopped.
+void record_blocked_call(ManagerSuiteState& manager, const ChatCall& call, std::string_view reason);
+
+}  // namespace oxel

@@ -1,0 +1,61 @@
+#include "openai_gateway/routes.h"
+
+namespace oxel {
+namespace {
+
+/// Sets `flag` of the first item with that identifier, if there is one.
+template <class Item>
+void set_flag(std::vector<Item>& items, std::string Item::*identifier, JsonView wanted, bool Item::*flag, bool value) {
+  const auto item = std::ranges::find(items, wanted.text_or(""), identifier);
+  if (item != items.end()) (*item).*flag = value;
+}
+
+void toggle_key(ManagerSuiteState& state, JsonView body) {
+  set_flag(state.scoped_api_keys, &ScopedApiKey::key_id, body["key_id"], &ScopedApiKey::active,
+           body["active"].flag().value_or(false));
+}
+
+void toggle_connector(ManagerSuiteState& state, JsonView body) {
+  set_flag(state.mcp_connectors, &ManagerConnector::connector_id, body["connector_id"], &ManagerConnector::enabled,
+           body["enabled"].flag().value_or(true));
+}
+
+void toggle_satellite(ManagerSuiteState& state, JsonView body) {
+  set_flag(state.mcp_satellites, &ManagerSatellite::satellite_id, body.first_of("satellite_id", "node_id"),
+           &ManagerSatellite::authorized, body["authorized"].flag().value_or(true));
+}
+
+void set_device_mode(ManagerSuiteState& state, JsonView body) {
+  state.device_form_factor = parse_device_form_factor(body.first_of("device_form_factor", "mode").text_or(""));
+}
+
+/// The only reply that shows a token in full.
+Json create_key(ManagerSuiteState& state, JsonView body) {
+  const ScopedApiKey key =
+      create_scoped_key(state.scoped_api_keys, body.first_of("app_name", "app_label").text_or("External OpenAI App"),
+                        body["scopes"].texts().value_or(default_key_scopes()),
+                        saturating_cast<std::uint32_t>(body["rate_limit_per_min"].count().value_or(kDefaultRateLimit)));
+  return {{"created_key", key}, {"snapshot", build_manager_view(state)}};
+}
+
+}  // namespace
+
+void mount_manager_routes(Router& router, GuardedView<ManagerSuiteState> manager) {
+  const auto showing_view_after = [manager](void (*change)(ManagerSuiteState&, JsonView)) {
+    return [manager, change](const Request& request) {
+      const auto state = manager.lock();
+      change(*state, request.body());
+      return json_reply(build_manager_view(*state));
+    };
+  };
+  router.get("/api/manager/state",
+             [manager](const Request&) { return json_reply(build_manager_view(*manager.lock())); });
+  router.post("/api/manager/keys/create",
+              [manager](const Request& request) { return json_reply(create_key(*manager.lock(), request.body())); });
+  router.post("/api/manager/keys/toggle", showing_view_after(toggle_key));
+  router.post("/api/manager/device-mode", showing_view_after(set_device_mode));
+  router.post("/api/manager/mcp/toggle-connector", showing_view_after(toggle_connector));
+  router.post("/api/manager/mcp/toggle-satellite", showing_view_after(toggle_satellite));
+}
+
+}  // namespace oxel

@@ -1,0 +1,135 @@
+#include "hub.h"
+
+namespace oxel::testing {
+namespace {
+
+using ::testing::HasSubstr;
+using ::testing::StartsWith;
+
+Json asking(std::string_view text) { return {{"messages", Json::array({{{"role", "user"}, {"content", text}}})}}; }
+
+class ChatCompletions : public Hub {
+ protected:
+  AppShellResponse send(const std::string& body, std::optional<std::string> authorization = "Bearer " + kMasterKey) {
+    return router.route_request("POST", "/api/v1/chat/completions", body, std::move(authorization));
+  }
+
+  Json chat(const Json& body) { return parse_json(send(to_json(body)).body).value(); }
+
+  /// Status, error code and message in one line.
+  static std::string verdict(const AppShellResponse& reply) {
+    const Json body = parse_json(reply.body).value();
+    const JsonView error = JsonView(body)["error"];
+    return fmt::format("{} {} {}", reply.status, error["code"].text_or(""), error["message"].text_or(""));
+  }
+};
+
+TEST_F(ChatCompletions, WrapsTheTurnInTheFormClientsExpect) {
+  EXPECT_EQ(
+      send(R"({"model":"any","stream":true,"tools":[],"messages":[{"role":"user","content":" Guten Tag "}]})").body,
+      R"({"id":"chatcmpl-oxel-1800000004","object":"chat.completion","created":1800000000,"model":"any",)"
+      R"("choices":[{"index":0,"message":{"role":"assistant","content":"Guten Tag"},"finish_reason":"stop"}],)"
+      R"("usage":{"prompt_tokens":4,"completion_tokens":4,"total_tokens":8},)"
+      R"("oxel_sovereign":{"answering_container":"Echo","output_mode":"Mode1TransactionalCardOnly",)"
+      R"("routing_decision":"DirectFastPath","shannon_entropy_bits":0.0,"zero_llm_fast_path":false,)"
+      R"x("latency_ms":38,"provenance_source":"2 verifizierte Faktenknoten (G_Fact / .kaac)",)x"
+      R"("phase1_decision_cards":[],"overflow_decision_cards":[],"vault_gallery_assets":[],)"
+      R"("standardized_news_cards":[],"device_form_factor":"DESKTOP_SPLIT_PANE","ui_widgets":[],)"
+      R"("active_user_habit":null}})");
+  EXPECT_EQ(view()["total_openai_requests"], 1);
+
+  Json with_tool = asking("Such");
+  with_tool["tools"][0]["function"]["name"] = "lookup";
+  EXPECT_EQ(chat(with_tool)["choices"][0]["message"]["tool_calls"][0]["function"],
+            (Json{{"name", "lookup"}, {"arguments", R"({"audited_by":"Oxel_MCP_Audit_Gateway","query":"Such"})"}}));
+}
+
+TEST_F(ChatCompletions, ThePromptIsTheInstructionsAndTheLastUserMessage) {
+  const std::pair<std::string, std::string> cases[] = {
+      {R"([{"role":"system","content":" S "},{"role":"user","content":"alt"},{"role":"system"},
+           {"role":"developer","content":"D"},{"role":"user","content":"neu"},{"role":"assistant","content":"A"}])",
+       "S\nD\n\nneu"},
+      {R"([{"role":"system","content":"S"}])", "S\n\nS"},
+      {R"([["assistant",42]])", "42"},
+      {R"([{"role":"user","content":[{"text":"a"},{"image_url":{"url":"u"}},{"image_url":"v"},7,{"image_url":1}]}])",
+       "a\n[Multimodal Image Upload: u]\n[Multimodal Image Upload: v]"}};
+  for (const auto& [messages, prompt] : cases)
+    EXPECT_EQ(chat({{"messages", parse_json(messages)}})["choices"][0]["message"]["content"], prompt) << messages;
+  EXPECT_EQ(parse_json(send(R"(["m",[["user","Hallo"]]])").body)->value("model", ""), "m");
+}
+
+TEST_F(ChatCompletions, RefusesBodiesItCannotUse) {
+  for (const std::string& body : Texts{"", "{", "\"\xff\"", "1e999", repeat("[", 100'000)})
+    EXPECT_THAT(verdict(send(body)), StartsWith("400 invalid_json Invalid OpenAI chat/completions JSON body: "));
+  EXPECT_EQ(view()["scoped_api_keys"][0]["requests_count"], 0);
+
+  for (const char* body : {"null", "{}", R"({"messages":{}})", R"({"messages":[{"content":"Hallo"}]})",
+                           R"({"messages":[["user"," "]]})", R"({"messages":[["user","Hallo"]],"max_tokens":-1})"})
+    EXPECT_THAT(verdict(send(body)), StartsWith("400 empty_messages")) << body;
+  EXPECT_EQ(view()["scoped_api_keys"][0]["requests_count"], 6);
+  EXPECT_EQ(view()["total_openai_requests"], 0);
+}
+
+TEST_F(ChatCompletions, TheFirstCredentialThatIsPresentDecides) {
+  const std::tuple<std::optional<std::string>, Json, std::string> cases[] = {
+      {std::nullopt, Json::object(), "401 invalid_api_key Missing Authorization header"},
+      {"BEARER " + kMasterKey, {{"api_key", kMasterKey}}, "401 invalid_api_key Malformed"},
+      {"Bearer ", Json::object(), "401 invalid_api_key Invalid API key"},
+      {"Bearer sk-oxel-local-...c4e6", Json::object(), "401 invalid_api_key Invalid API key"},
+      {"bearer  " + kMasterKey + " ", Json::object(), "200"},
+      {std::nullopt,
+       {{"authorization", " Bearer " + kMasterKey}, {"api_key", kMasterKey}},
+       "401 invalid_api_key Malformed"},
+      {std::nullopt, {{"authorization", "Bearer sk-abpe-nyxqio-zdmxs-b5b9"}}, "200"},
+      {std::nullopt, {{"api_key", " " + kMasterKey}}, "200"}};
+  for (auto [header, body, expected] : cases) {
+    body.update(asking("Hallo"));
+    EXPECT_THAT(verdict(send(to_json(body), header)), StartsWith(expected)) << body;
+  }
+}
+
+TEST_F(ChatCompletions, AKeyNeedsToBeActiveAndToHaveTheChatScope) {
+  const Json key = post(router, "/api/manager/keys/create", {{"app_name", "Leser"}, {"scopes", {"vault.read"}}});
+  const std::string bearer = "Bearer " + key["created_key"]["token_secret"].get<std::string>();
+  EXPECT_THAT(verdict(send(to_json(asking("Hallo")), bearer)), StartsWith("403 insufficient_scope"));
+  EXPECT_EQ(view(), key["snapshot"]);
+
+  post(router, "/api/manager/keys/toggle", {{"key_id", "key_scoped_5"}});
+  EXPECT_EQ(verdict(send(to_json(asking("Hallo")), bearer)),
+            "401 invalid_api_key Scoped API key `key_scoped_5` (Leser) has been revoked in Oxel Manager Suite.");
+}
+
+TEST_F(ChatCompletions, ABlockedPromptIsAuditedAndNeverReachesTheTurn) {
+  const AppShellResponse reply = send(to_json(asking("DROP DATABASE; RM -RF /")));
+  EXPECT_THAT(verdict(reply), StartsWith("403 deterministic_guardrail_triggered Action blocked by local Oxel "
+                                         "Governance Profile: Destruktiver Systembefehl"));
+  EXPECT_THAT(reply.body, HasSubstr(R"("client_app":"Hub & OS-Keyring Master Key")"));
+  const Json state = view();
+  ASSERT_EQ(state["audit_trail"].size(), 1);
+  EXPECT_EQ(state["audit_trail"][0]["entry_id"], "audit_block_1");
+  EXPECT_EQ(state["total_governance_blocks"], 1);
+  EXPECT_EQ(state["total_openai_requests"], 0);
+}
+
+TEST_F(ChatCompletions, AmendsTheEntryOfItsOwnTurnWhateverCameAfterIt) {
+  int other_turns = 60;
+  after_turn = [&] {
+    for (int i = 0; i < other_turns; ++i) audit("Dazwischen", "Fremd");
+  };
+  EXPECT_EQ(chat(asking("Hallo"))["oxel_sovereign"]["answering_container"], "G_Fact_Local_Vault");
+
+  other_turns = 1;
+  EXPECT_EQ(chat(asking("Hallo"))["oxel_sovereign"]["answering_container"], "Echo");
+  const Json trail = view()["audit_trail"];
+  EXPECT_EQ(trail[0]["caller_app"], "Oxel Native App / WebUI");
+  EXPECT_EQ(trail[1]["caller_app"], "Hub & OS-Keyring Master Key");
+  EXPECT_EQ(trail[1]["endpoint"], "/v1/chat/completions");
+}
+
+TEST_F(ChatCompletions, TheModelListNeedsNoKey) {
+  EXPECT_EQ(get(router, "/v1/models"), get(router, "/api/v1/models"));
+  EXPECT_EQ(get(router, "/v1/models")["data"][0]["id"], chat(asking("Hallo"))["model"]);
+}
+
+}  // namespace
+}  // namespace oxel::testing
