@@ -8,8 +8,8 @@
 #include "habits/routes.h"
 #include "halvo_bridge/routes.h"
 #include "ifeval_guard/routes.h"
-#include "math_verifier/routes.h"
 #include "llm_verbalizer/routes.h"
+#include "math_verifier/routes.h"
 #include "openai_gateway/routes.h"
 #include "os_integration/routes.h"
 #include "pimo_math_arena/arena_core/routes.h"
@@ -26,10 +26,14 @@ std::optional<std::string> force_tone(GuardedView<VerbalizerState> verbalizer, s
   return tone ? std::optional(json_name(*tone)) : std::nullopt;
 }
 
+std::function<bool()> vault_saver(AppState& state) {
+  return [&state] { return save_vault(vault_areas(state)).has_value(); };
+}
+
 GatewaySettingsHooks gateway_settings_hooks(AppState& state) {
   return {.set_model_proxy_endpoint =
               [&state](const std::string& url) { state.llm.lock()->config.halvo_proxy_endpoint = url; },
-          .save_vault = [&state] { return save_vault(vault_areas(state)).has_value(); }};
+          .save_vault = vault_saver(state)};
 }
 
 }  // namespace
@@ -54,7 +58,7 @@ Router build_router(AppState& state) {
                        {state.sphere_session, state.connection_config.view(&ConnectionConfigArea::vault_file_path),
                         state.keystore, [&state](const std::string& key) { state.llm.lock()->config.api_key = key; }});
   mount_arena_routes(router, state.demos.view(&Demos::arena));
-  mount_llm_routes(router, state.connection_config, state.llm, [] { return false; });
+  mount_llm_routes(router, state.connection_config, state.llm, vault_saver(state));
   mount_verbalizer_routes(router, state.verbalizer);
   mount_manager_routes(router, state.manager_suite);
   return router;

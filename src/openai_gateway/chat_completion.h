@@ -27,8 +27,8 @@ struct CompletedTurn {
   AuditTicket audit_ticket = AuditTicket::None;
 };
 
-/// Runs turn number 1 on the fixed clock, without a draft. Called with no lock held.
-using ChatTurnRunner = std::function<CompletedTurn(const std::string& prompt)>;
+/// Runs turn number 1 on the fixed clock, without a draft. Called with no lock held; fails for too long a prompt.
+using ChatTurnRunner = std::function<Result<CompletedTurn>(const std::string& prompt)>;
 
 /// A request whose key was accepted.
 struct ChatCall {

@@ -49,8 +49,9 @@ AppShellResponse answer_chat(const Request& request, GuardedView<ManagerSuiteSta
                         "Action blocked by local Oxel Governance Profile: " + *reason, {{"client_app", *caller}});
   }
 
-  CompletedTurn turn = run_turn(call.prompt);  // Takes the manager's lock itself.
-  return json_reply(complete_chat_call(*manager.lock(), call, std::move(turn)));
+  Result<CompletedTurn> turn = run_turn(call.prompt);  // Takes the manager's lock itself.
+  if (!turn) return openai_error(400, "invalid_request_error", "context_length_exceeded", turn.error());
+  return json_reply(complete_chat_call(*manager.lock(), call, std::move(*turn)));
 }
 
 }  // namespace

@@ -66,7 +66,8 @@ TEST_F(ChatCompletions, RefusesBodiesItCannotUse) {
   for (const char* body : {"null", "{}", R"({"messages":{}})", R"({"messages":[{"content":"Hallo"}]})",
                            R"({"messages":[["user"," "]]})", R"({"messages":[["user","Hallo"]],"max_tokens":-1})"})
     EXPECT_THAT(verdict(send(body)), StartsWith("400 empty_messages")) << body;
-  EXPECT_EQ(view()["scoped_api_keys"][0]["requests_count"], 6);
+  EXPECT_EQ(verdict(send(to_json(asking(repeat("a", 1001))))), "400 context_length_exceeded Zu lang");
+  EXPECT_EQ(view()["scoped_api_keys"][0]["requests_count"], 7);
   EXPECT_EQ(view()["total_openai_requests"], 0);
 }
 

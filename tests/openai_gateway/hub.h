@@ -14,7 +14,8 @@ class Hub : public ::testing::Test {
  protected:
   Hub() {
     mount_manager_routes(router, manager);
-    mount_openai_routes(router, manager, [this](const std::string& prompt) {
+    mount_openai_routes(router, manager, [this](const std::string& prompt) -> Result<CompletedTurn> {
+      if (prompt.size() > 1000) return fail("Zu lang");
       CompletedTurn turn{.answer = prompt, .matched_node_count = 2, .audit_ticket = audit(prompt, "Echo")};
       after_turn();
       return turn;
