@@ -75,6 +75,7 @@ int run(const Options& options) {
 
 int main(int argc, char** argv) {
   oxel::ignore_broken_pipes();
+  oxel::keep_freed_memory();
   const auto options = oxel::parse_command_line(oxel::Texts(argv, argv + argc), oxel::env_setting("OXEL_EDITION"));
   if (options) return oxel::run(*options);
   oxel::warn(options.error() + " „oxel --help“ zeigt alle Optionen.");

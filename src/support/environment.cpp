@@ -1,5 +1,6 @@
 #include "support/environment.h"
 
+#include <malloc.h>
 #include <sys/random.h>
 
 #include <cerrno>
@@ -32,7 +33,9 @@ std::optional<std::string> env_setting(const char* name) {
   return std::string(trim(*value));
 }
 
-std::optional<std::string> env_unless_blank(const char* name) { return env_setting(name) ? env_var(name) : std::nullopt; }
+std::optional<std::string> env_unless_blank(const char* name) {
+  return env_setting(name) ? env_var(name) : std::nullopt;
+}
 
 std::string random_bytes(std::size_t count) {
   std::string bytes(count, '\0');
@@ -42,6 +45,11 @@ std::string random_bytes(std::size_t count) {
     if (received > 0) filled += received;
   }
   return bytes;
+}
+
+void keep_freed_memory() {
+  ::mallopt(M_MMAP_THRESHOLD, 1 << 20);
+  ::mallopt(M_TRIM_THRESHOLD, 4 << 20);
 }
 
 void print_line(std::string_view line) { write_line(stdout, std::string(line)); }

@@ -20,6 +20,10 @@ std::optional<std::string> env_setting(const char* name);
 /// `count` bytes from the kernel's random source, fit for secrets.
 std::string random_bytes(std::size_t count);
 
+/// Lets the allocator keep a few freed megabytes. By default it hands the buffer of every large reply back to the
+/// kernel, and faulting it in again takes longer than writing the reply. Call it before any thread starts.
+void keep_freed_memory();
+
 /// One line on standard output, flushed.
 void print_line(std::string_view line);
 
