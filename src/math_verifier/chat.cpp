@@ -48,7 +48,14 @@ MathReport work_out_sum(MathDemoState& state, const std::string& sum) {
 struct EquationOutline {
   bool is_readable = true;
   bool computes = false;
+  bool mentions_c = false;
   std::set<std::string> unknowns;
+
+  /// Where nothing else is unknown, c is the side of a triangle rather than the speed of light.
+  std::string target() const {
+    if (unknowns.empty() && mentions_c) return "c";
+    return unknowns.size() == 1 && has_only_letters_for_unknowns() ? *unknowns.begin() : "x";
+  }
 
   bool has_only_letters_for_unknowns() const {
     return std::ranges::all_of(unknowns, [](const std::string& name) { return char_count(name) == 1; });
@@ -61,6 +68,7 @@ EquationOutline outline_of(std::string_view equation) {
     const auto tokens = tokenize_math_expression(side);
     outline.is_readable &= tokens.has_value();
     if (!tokens) continue;
+    outline.mentions_c |= std::ranges::count(*tokens, "c", &MathToken::name) > 0;
     outline.computes |= tokens->size() > 2;
     for (const MathToken& token : *tokens)
       if (token.kind == MathTokenKind::Ident && !is_math_function(token.name) && !math_constant(token.name))
@@ -95,9 +103,7 @@ bool is_true_statement(std::string_view left_text, std::string_view right_text) 
 MathReport verify_own_equation(MathDemoState& state, const std::string& equation) {
   if (const auto [left, right] = split_once(equation, "=").value(); is_true_statement(left, right))
     return reworded(state, run_math_verifier(state, left), kMathVerifierTexts.fill("statement_holds", equation));
-  const EquationOutline outline = outline_of(equation);
-  const bool has_one_unknown = outline.unknowns.size() == 1 && outline.has_only_letters_for_unknowns();
-  return run_math_verifier(state, equation, has_one_unknown ? *outline.unknowns.begin() : "x");
+  return run_math_verifier(state, equation, outline_of(equation).target());
 }
 
 MathReport show_example(MathDemoState& state, std::string_view id, std::string_view message) {
