@@ -102,4 +102,19 @@ inline void expect_sound_pictures(const PictureSet& subject, const Texts& litera
   }
 }
 
+struct LabCase {
+  std::string_view kind;
+  PimoWidgetParams params;
+  /// Each stands in the picture or in its summary.
+  Texts shown;
+};
+
+inline void expect_shown(const PictureSet& subject, const std::vector<LabCase>& cases) {
+  for (const auto& [kind, params, shown] : cases) {
+    const PimoWidgetRender render = subject.render(kind, params);
+    for (const std::string& text : shown)
+      EXPECT_THAT(render.svg + render.summary_de, ::testing::HasSubstr(text)) << kind;
+  }
+}
+
 }  // namespace oxel::testing

@@ -16,10 +16,17 @@ double value_of(const LinkedBound& bound, const PimoWidgetParams& earlier) {
   return bound.times * earlier.at(bound.key) + bound.plus;
 }
 
+double default_of(const PictureParameter& parameter, const PimoWidgetParams& earlier) {
+  if (!parameter.default_by) return parameter.default_;
+  const auto& [key, defaults] = *parameter.default_by;
+  const auto linked = defaults.find(saturating_cast<int>(earlier.at(key)));
+  return linked == defaults.end() ? parameter.default_ : linked->second;
+}
+
 double read_widget_param(const PictureParameter& parameter, const PimoWidgetParams& params,
                          const PimoWidgetParams& earlier) {
   const auto stored = params.find(parameter.key);
-  double value = rounded(stored == params.end() ? parameter.default_ : stored->second, parameter);
+  double value = rounded(stored == params.end() ? default_of(parameter, earlier) : stored->second, parameter);
   if (parameter.min) value = std::max(value, *parameter.min);
   if (parameter.max) value = std::min(value, *parameter.max);
   if (parameter.at_least) value = std::max(value, value_of(*parameter.at_least, earlier));

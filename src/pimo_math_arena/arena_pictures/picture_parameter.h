@@ -28,10 +28,18 @@ struct LinkedBound {
 };
 BOOST_DESCRIBE_STRUCT(LinkedBound, (), (key, times, plus))
 
+/// Defaults that follow an earlier choice, by the value chosen there.
+struct LinkedDefault {
+  std::string key;
+  std::map<int, double> defaults;
+};
+BOOST_DESCRIBE_STRUCT(LinkedDefault, (), (key, defaults))
+
 struct PictureParameter {
   std::string key;
   std::string label;
   double default_ = 0;
+  std::optional<LinkedDefault> default_by;
   std::optional<double> min;
   std::optional<double> max;
   std::optional<LinkedBound> at_least;
@@ -46,7 +54,7 @@ struct PictureParameter {
   static constexpr std::array kDefaulted{"step", "rounding", "names"};
 };
 BOOST_DESCRIBE_STRUCT(PictureParameter, (),
-                      (key, label, default_, min, max, at_least, at_most, range, step, rounding, names))
+                      (key, label, default_, default_by, min, max, at_least, at_most, range, step, rounding, names))
 
 struct ParameterTables {
   /// The layout of every entry that names none.

@@ -4,21 +4,6 @@
 namespace oxel::testing {
 namespace {
 
-struct LabCase {
-  std::string_view kind;
-  PimoWidgetParams params;
-  /// Each stands in the picture or in its summary.
-  Texts shown;
-};
-
-void expect_shown(const PictureSet& subject, const std::vector<LabCase>& cases) {
-  for (const auto& [kind, params, shown] : cases) {
-    const PimoWidgetRender render = subject.render(kind, params);
-    for (const std::string& text : shown)
-      EXPECT_THAT(render.svg + render.summary_de, ::testing::HasSubstr(text)) << kind;
-  }
-}
-
 TEST(CatalanLabs, AreSound) { expect_sound_pictures(catalan_labs()); }
 TEST(LatinLabs, AreSound) { expect_sound_pictures(latin_labs()); }
 TEST(GermanLabs, AreSound) { expect_sound_pictures(german_labs()); }
