@@ -10,6 +10,28 @@ std::shared_ptr<AppState> build_app_state() {
   return state;
 }
 
+TurnAreas turn_areas(AppState& state) {
+  return {
+      .sphere_session = state.sphere_session,
+      .graph_cache = state.graph_cache,
+      .policy = state.policy,
+      .model_residency = state.model_residency,
+      .open_loops = state.open_loops,
+      .north_star_goals = state.north_star_goals,
+      .relationship_cadence = state.relationship_cadence,
+      .connection_config = state.connection_config,
+      .llm = state.llm,
+      .household_merchants = state.household_merchants,
+      .evidence_anchors = state.evidence_anchors,
+      .entropy_router = state.entropy_router,
+      .math = state.demos.view(&Demos::math),
+      .habits = state.habits,
+      .ifeval_benchmark = state.ifeval_benchmark,
+      .verbalizer = state.verbalizer,
+      .manager_suite = state.manager_suite,
+  };
+}
+
 VaultAreas vault_areas(AppState& state) {
   return {state.graph_cache,       state.policy, state.open_loops, state.north_star_goals, state.relationship_cadence,
           state.connection_config, state.llm};

@@ -5,9 +5,10 @@
 #include "advisor/cadence.h"
 #include "advisor/goal.h"
 #include "advisor/open_loop.h"
+#include "chat_turn/turn_areas.h"
 #include "edition_updater/active_edition.h"
-#include "habits/habit_state.h"
 #include "entropy/router_state.h"
+#include "habits/habit_state.h"
 #include "halvo_bridge/connection_config.h"
 #include "halvo_bridge/graph_cache.h"
 #include "ifeval_guard/guard.h"
@@ -48,6 +49,7 @@ struct AppState {
   Guarded<KeystoreHandle> keystore{LockRank::Keystore, load_keystore()};
   Guarded<UiSurfaceView> ui_surface{LockRank::UiSurface, seed_ui_surface()};
   Guarded<ActiveEdition> edition{LockRank::Edition};
+  Guarded<HouseholdMerchants> household_merchants{LockRank::HouseholdMerchants, seed_household_merchants()};
   Guarded<EvidenceAnchors> evidence_anchors{LockRank::EvidenceAnchors, seed_evidence_anchors()};
   Guarded<EntropyRouterState> entropy_router{LockRank::EntropyRouter};
 
@@ -62,5 +64,6 @@ struct AppState {
 std::shared_ptr<AppState> build_app_state();
 
 VaultAreas vault_areas(AppState& state);
+TurnAreas turn_areas(AppState& state);
 
 }  // namespace oxel

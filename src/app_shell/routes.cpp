@@ -3,6 +3,8 @@
 #include "advisor/routes.h"
 #include "app_shell/pages.h"
 #include "app_shell/state_report.h"
+#include "chat_turn/chat_turn.h"
+#include "chat_turn/routes.h"
 #include "edition_updater/routes.h"
 #include "entropy/routes.h"
 #include "habits/routes.h"
@@ -36,12 +38,25 @@ GatewaySettingsHooks gateway_settings_hooks(AppState& state) {
           .save_vault = vault_saver(state)};
 }
 
+Result<CompletedTurn> complete_prompt(const TurnAreas& areas, const std::string& prompt) {
+  OXEL_ASSIGN(FinishedTurn turn, run_interaction_turn(areas, {.query = prompt}));
+  OxelAppInteractionResponse& response = turn.response;
+  return CompletedTurn{
+      .answer = std::move(response.ui_envelope.executive_summary),
+      .widgets = std::move(response.ui_envelope.widgets),
+      .matched_node_count = response.verbalizer_report->payload.verified_claims.size(),
+      .routing = std::move(response.entropy_routing),
+      .habit_id = response.user_habit_report.transform([](const UserHabitReport& habit) { return habit.habit_id; }),
+      .audit_ticket = turn.audit_ticket};
+}
+
 }  // namespace
 
 Router build_router(AppState& state) {
   Router router;
   mount_pages(router, state.ui_surface, state.edition);
   router.get("/api/state", [&state](const Request&) { return json_reply(state_report(state)); });
+  mount_chat_routes(router, turn_areas(state));
   mount_surface_routes(router, state.sphere_session, state.ui_surface,
                        [&state](std::string_view slug) { return force_tone(state.verbalizer, slug); });
   mount_evidence_routes(router, state.evidence_anchors);
@@ -60,6 +75,9 @@ Router build_router(AppState& state) {
   mount_arena_routes(router, state.demos.view(&Demos::arena));
   mount_llm_routes(router, state.connection_config, state.llm, vault_saver(state));
   mount_verbalizer_routes(router, state.verbalizer);
+  mount_openai_routes(router, state.manager_suite, [areas = turn_areas(state)](const std::string& prompt) {
+    return complete_prompt(areas, prompt);
+  });
   mount_manager_routes(router, state.manager_suite);
   return router;
 }

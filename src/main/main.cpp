@@ -4,6 +4,7 @@
 #include "app_shell/routes.h"
 #include "app_shell/server.h"
 #include "app_shell/start_up.h"
+#include "chat_turn/chat_turn.h"
 #include "edition_updater/container_sync.h"
 #include "edition_updater/release_check.h"
 #include "os_integration/window.h"
@@ -17,6 +18,16 @@ constexpr int kExitUsage = 2;
 
 int print_report(const auto& report) {
   print_line(to_pretty_json(report));
+  return EXIT_SUCCESS;
+}
+
+int run_turn(AppState& state, const OxelAppInteractionRequest& request, bool pretty) {
+  const Result<FinishedTurn> turn = run_interaction_turn(turn_areas(state), request);
+  if (!turn) {
+    warn(turn.error());
+    return EXIT_FAILURE;
+  }
+  print_line(pretty ? to_pretty_json(turn->response) : to_json(turn->response));
   return EXIT_SUCCESS;
 }
 
@@ -65,6 +76,8 @@ int run(const Options& options) {
     case RunMode::EditionInfo: return print_report(edition_status(*state->edition.lock()));
     case RunMode::CheckUpdate: return print_report(check_for_update(state->edition.lock()->profile, gateway));
     case RunMode::SyncKaac: return print_report(sync_kaac_containers(*state->edition.lock(), gateway));
+    case RunMode::SelfTest: return run_turn(*state, demo_interaction_request(), /*pretty=*/true);
+    case RunMode::Interact: return run_turn(*state, {.query = options.mode_arguments.front()}, /*pretty=*/false);
     case RunMode::Ipc: return run_ipc(*state, options.mode_arguments);
     default: return run_server(*state, options);
   }

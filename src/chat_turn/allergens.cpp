@@ -1,0 +1,133 @@
+#include "chat_turn/allergens.h"
+
+#include <span>
+
+#include "chat_turn/message.h"
+
+namespace oxel {
+namespace {
+
+using Words = std::span<const std::string_view>;
+
+constexpr std::string_view kRulePrefix = "ALLERGY_";
+/// Shorter stems occur by chance inside other words.
+constexpr std::size_t kShortestCompoundPart = 4;
+
+bool is(std::string_view word, std::string_view cue) { return Message(word).mentions(cue); }
+
+bool ends_clause(char32_t character) { return std::u32string_view(U",;:–(").contains(character); }
+
+std::string without_umlauts(std::string_view word) {
+  std::string plain = to_lower(word);
+  for (const auto& [umlaut, letters] : {std::pair("ä", "a"), {"ö", "o"}, {"ü", "u"}, {"ß", "ss"}})
+    plain = replace_all(plain, umlaut, letters);
+  return plain;
+}
+
+std::string allergen_stem(std::string_view word) {
+  const std::string plain = without_umlauts(word);
+  if (plain == "eier") return "ei";
+  if (plain.ends_with("ie")) return plain;
+  for (const std::string_view ending : {"en", "e", "n"})
+    if (plain.ends_with(ending) && plain.size() >= kShortestCompoundPart + ending.size())
+      return plain.substr(0, plain.size() - ending.size());
+  return plain;
+}
+
+/// The nouns of "rohe Äpfel, Sellerie und Soja", up to where the enumeration ends.
+Texts enumerated_nouns(std::string_view text) {
+  Texts nouns;
+  for (const std::string_view item : split_words(text, ends_clause)) {
+    const std::vector<std::string_view> words = words_of(item);
+    bool expects_noun = true;
+    for (std::size_t at = 0; at < words.size(); ++at) {
+      const auto is_capitalised = [&](std::size_t index) { return is_uppercase(to_chars(words[index]).front()); };
+      if (is(words[at], "allergy.connective")) {
+        expects_noun = true;
+      } else if (is(words[at], "allergy.article")) {
+        continue;
+      } else if (!expects_noun || is(words[at], "allergy.no_noun")) {
+        return nouns;
+      } else if (is_capitalised(at) || at + 1 == words.size() || !is_capitalised(at + 1)) {
+        nouns.emplace_back(words[at]);
+        expects_noun = false;
+      }
+    }
+  }
+  return nouns;
+}
+
+/// "Erdnussallergie", "Erdnuss-Allergie" and "Erdnuss Allergie" all name the "Erdnuss".
+std::optional<std::string> allergen_of_compound(Words words, std::size_t at) {
+  constexpr std::string_view kEnding = "allergie";
+  if (!to_lower(words[at]).ends_with(kEnding)) return std::nullopt;
+  if (words[at].size() > kEnding.size()) return std::string(words[at].substr(0, words[at].size() - kEnding.size()));
+  if (at == 0 || is(words[at - 1], "allergy.article") || is(words[at - 1], "allergy.no_noun")) return std::nullopt;
+  return std::string(words[at - 1]);
+}
+
+/// `rest` runs from the start of `clause` to the end of its sentence, since an enumeration goes on behind commas.
+Texts allergens_of_clause(std::string_view clause, std::string_view rest) {
+  const Message statement(clause);
+  if (!statement.mentions("allergy.statement") || statement.mentions("allergy.denial_or_question")) return {};
+  const std::vector<std::string_view> words = words_of(clause);
+  Texts allergens;
+  for (std::size_t at = 0; at < words.size(); ++at) {
+    if (const auto allergen = allergen_of_compound(words, at)) allergens.push_back(*allergen);
+    if (allergens.empty() && is(words[at], "allergy.preposition"))
+      return enumerated_nouns(rest.substr(words[at].data() + words[at].size() - rest.data()));
+  }
+  return allergens;
+}
+
+bool names(std::string_view word, std::string_view stem) {
+  const std::string plain = without_umlauts(word);
+  if (stem.size() >= kShortestCompoundPart) return plain.contains(stem);
+  return plain == stem || plain.starts_with(std::string(stem) + "er");
+}
+
+bool recommends(std::string_view clause, std::string_view stem) {
+  const std::vector<std::string_view> words = words_of(clause);
+  for (std::size_t at = 0; at < words.size(); ++at) {
+    if (is(words[at], "allergy.warning_ahead")) return false;
+    if (!names(words[at], stem) || is(words[at], "allergy.harmless_compound")) continue;
+    if (at + 1 < words.size() && is(words[at + 1], "allergy.harmless_compound")) continue;
+    return !is(clause, "allergy.warning_behind");
+  }
+  return false;
+}
+
+}  // namespace
+
+Texts stated_allergens(std::string_view message) {
+  Texts allergens;
+  for (const std::string_view sentence : sentences_of(message))
+    for (const std::string_view clause : split_words(sentence, ends_clause))
+      std::ranges::move(allergens_of_clause(clause, sentence.substr(clause.data() - sentence.data())),
+                        std::back_inserter(allergens));
+  return allergens;
+}
+
+std::string allergy_rule_id(std::string_view allergen) {
+  return std::string(kRulePrefix) + to_upper(allergen_stem(allergen));
+}
+
+std::optional<std::string> without_allergen(std::string_view draft, std::string_view rule_id) {
+  if (!rule_id.starts_with(kRulePrefix)) return std::nullopt;
+  const std::string stem = to_lower(rule_id.substr(kRulePrefix.size()));
+  if (!without_umlauts(draft).contains(stem)) return std::nullopt;
+  std::string kept;
+  bool removed = false;
+  for (const std::string_view sentence : sentences_of(draft)) {
+    const auto offends = [&stem](std::string_view clause) { return recommends(clause, stem); };
+    if (std::ranges::none_of(split_words(sentence, ends_clause), offends)) {
+      kept += sentence;
+      continue;
+    }
+    removed = true;
+    if (sentence.ends_with('\n') && !kept.empty() && !kept.ends_with('\n')) kept += '\n';
+  }
+  return removed ? std::optional<std::string>(trim(kept)) : std::nullopt;
+}
+
+}  // namespace oxel

@@ -1,0 +1,46 @@
+#include "chat_turn/chat_turn.h"
+
+#include "chat_turn/steps.h"
+
+namespace oxel {
+namespace {
+
+/// Far more than a model's context; the reply repeats the message a dozen times.
+constexpr std::size_t kMaxMessageKib = 128;
+
+// clang-format off
+constexpr void (*kSteps[])(Turn&) = {
+    steps::score_spheres,
+    steps::follow_open_loops,
+    steps::check_goals,
+    steps::update_cadence,
+    steps::look_up_knowledge,
+    steps::learn_hard_rules,
+    steps::poll_merchants,
+    steps::compose_prompt,
+    steps::call_model,
+    steps::validate_draft,
+    steps::route_by_entropy,
+    steps::solve_math,
+    steps::run_habits,
+    steps::offer_choices,
+    steps::verbalize,
+    steps::fill_envelope,
+    steps::write_audit_entry,
+    steps::remember,
+};
+// clang-format on
+
+}  // namespace
+
+OxelAppInteractionRequest demo_interaction_request() { return {.query = kTurnTexts.text("demo_query")}; }
+
+Result<FinishedTurn> run_interaction_turn(const TurnAreas& areas, const OxelAppInteractionRequest& request) {
+  if (std::max(request.query.size(), request.draft_llm_output.value_or("").size()) > kMaxMessageKib << 10)
+    return fail(kTurnTexts.fill("query_too_long", kMaxMessageKib));
+  Turn turn{areas, request};
+  for (const auto step : kSteps) step(turn);
+  return FinishedTurn{std::move(turn.response), turn.audit_ticket};
+}
+
+}  // namespace oxel

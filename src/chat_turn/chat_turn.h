@@ -1,0 +1,22 @@
+#pragma once
+
+#include "chat_turn/interaction.h"
+#include "chat_turn/turn_areas.h"
+#include "support/result.h"
+
+namespace oxel {
+
+/// What "--self-test" and a request without a body ask.
+OxelAppInteractionRequest demo_interaction_request();
+
+struct FinishedTurn {
+  OxelAppInteractionResponse response;
+  /// Identifies the entry that the turn put on the audit trail.
+  AuditTicket audit_ticket = AuditTicket::None;
+};
+
+/// Answers one message. It needs neither gateway nor model, and fails only for a message too long to be one. The
+/// caller must hold none of the areas.
+Result<FinishedTurn> run_interaction_turn(const TurnAreas& areas, const OxelAppInteractionRequest& request);
+
+}  // namespace oxel

@@ -1,0 +1,170 @@
+#include "chat_turn/steps.h"
+
+namespace oxel::steps {
+namespace {
+
+constexpr std::uint64_t kHour = 3600;
+constexpr std::uint64_t kDay = 24 * kHour;
+/// A longer text is a document or a task, not something the user confides.
+constexpr std::size_t kLongestConfidence = 600;
+constexpr std::size_t kLongestTitle = 60;
+constexpr std::size_t kShortestTellingWord = 4;
+
+bool is_open(const EpisodicOpenLoop& loop) {
+  return loop.state != OpenLoopState::ResolvedPositive && loop.state != OpenLoopState::ResolvedNeutral;
+}
+
+/// Strict isolation keeps private and household matters out of company turns, and the other way round.
+bool may_be_raised(const EpisodicOpenLoop& loop, const SpherePerspective& perspective) {
+  return perspective.isolation_mode != IsolationMode::StrictSwitchMode ||
+         (loop.sphere == Sphere::EcosystemService) == (perspective.active_sphere == Sphere::EcosystemService);
+}
+
+std::size_t shared_title_words(const EpisodicOpenLoop& loop, const Message& message) {
+  const std::string title = to_lower(loop.title);
+  const std::vector<std::string_view> words = words_of(title);
+  return std::ranges::count_if(words, [&](std::string_view word) {
+    const bool telling =
+        words.size() == 1 || (word.size() >= kShortestTellingWord && !Message(word).mentions("loops.filler"));
+    // A word with a capital and a final "s" is mostly a name: "Quendos Geburtstag" is not about his exam.
+    const bool possessive = words.size() > 1 && word == words.front() && word.ends_with('s');
+    return telling && !possessive &&
+           (word.size() > 6 ? message.lower().contains(word) : contains_word(message.lower(), word));
+  });
+}
+
+void resolve_mentioned_loop(Turn& turn, OpenLoopsArea& area) {
+  const bool went_badly = turn.message.mentions("loops.went_badly");
+  if (!went_badly && !turn.message.mentions("loops.went_well")) return;
+  EpisodicOpenLoop* meant = nullptr;
+  std::size_t most_shared = 0;
+  for (auto& [id, loop] : area.loops) {
+    if (const std::size_t shared = is_open(loop) ? shared_title_words(loop, turn.message) : 0; shared > most_shared) {
+      most_shared = shared;
+      meant = &loop;
+    }
+  }
+  if (meant == nullptr) return;
+
+  meant->state = went_badly ? OpenLoopState::ResolvedNeutral : OpenLoopState::ResolvedPositive;
+  meant->resolution_note = turn.message.text();
+  turn.response.episodic_status.newly_resolved_loop = *meant;
+  if (went_badly)
+    turn.acknowledgements.push_back(kTurnTexts.fill("loop.consolation", meant->title));
+  else
+    turn.response.episodic_status.empathy_celebration_note = kTurnTexts.fill("loop.celebration", meant->title);
+}
+
+/// How long it is until the event is over; nothing when the message does not speak of the future.
+std::optional<std::uint64_t> time_until_over(const Message& message) {
+  if (message.mentions("loops.today")) return 6 * kHour;
+  if (message.mentions("loops.tomorrow")) return kDay;
+  if (message.mentions("loops.in_two_days")) return 2 * kDay;
+  if (message.mentions("loops.within_a_week")) return 7 * kDay;
+  return std::nullopt;
+}
+
+/// The word, hyphens included, in which the cue is heard.
+std::optional<std::string_view> word_with_cue(const Message& message, std::string_view cue) {
+  if (!message.mentions(cue)) return std::nullopt;
+  for (const std::string_view word :
+       split_words(message.text(), [](char32_t c) { return c != '-' && !is_alphanumeric(c); }))
+    if (Message(word).mentions(cue)) return word;
+  return std::nullopt;
+}
+
+OpenLoopCategory category_of(const Turn& turn) {
+  const Sphere sphere = turn.response.perspective.active_sphere;
+  if (sphere == Sphere::HouseholdTeam) return OpenLoopCategory::FamilyMilestoneOrWorry;
+  if (turn.message.mentions("loops.health")) return OpenLoopCategory::HealthAndWellbeing;
+  if (sphere == Sphere::EcosystemService || turn.message.mentions("loops.career"))
+    return OpenLoopCategory::ProjectAndCareerDecision;
+  return OpenLoopCategory::PersonalGoalExperiment;
+}
+
+/// Something worth asking after.
+struct Matter {
+  /// "event" or "worry", as in the names of the texts.
+  std::string_view kind;
+  std::string title;
+  std::uint64_t wait = kDay;
+};
+
+std::optional<Matter> confided_matter(const Message& message) {
+  if (!message.mentions("loops.own_matter") || message.mentions("loops.question")) return std::nullopt;
+  const auto wait = time_until_over(message);
+  if (const auto event = word_with_cue(message, "loops.event"); event && wait)
+    return Matter{"event", std::string(*event), *wait};
+  if (const auto ailment = word_with_cue(message, "loops.ailment")) return Matter{"worry", std::string(*ailment)};
+  for (const std::string_view sentence : sentences_of(message.text()))
+    if (Message(sentence).mentions("loops.worry"))
+      return Matter{"worry", std::string(trim_any(first_chars(sentence, kLongestTitle), U" \n.!,")),
+                    wait.value_or(kDay)};
+  return std::nullopt;
+}
+
+void open_confided_loop(Turn& turn, OpenLoopsArea& area) {
+  const auto matter = confided_matter(turn.message);
+  if (!matter) return;
+  turn.acknowledgements.push_back(kTurnTexts.fill(fmt::format("loop.{}_noted", matter->kind), matter->title));
+  const auto is_same = [&](const auto& entry) { return is_open(entry.second) && entry.second.title == matter->title; };
+  if (std::ranges::any_of(area.loops, is_same)) return;
+
+  const bool worried = matter->kind == "worry" || turn.message.mentions("loops.worry");
+  const EpisodicOpenLoop loop{
+      .loop_id = take_next_loop_id(area),
+      .title = matter->title,
+      .context_summary = std::string(trim(turn.message.text())),
+      .category = category_of(turn),
+      .sphere = turn.response.perspective.active_sphere,
+      .emotional_weight = worried ? 0.85 : 0.7,
+      .created_at_epoch_sec = turn.request.now_epoch_sec,
+      .follow_up_after_epoch_sec = saturating_add(turn.request.now_epoch_sec, matter->wait),
+      .proactive_question_template = kTurnTexts.fill(fmt::format("loop.{}_question", matter->kind), matter->title)};
+  turn.response.episodic_status.newly_created_loop = area.loops[loop.loop_id] = loop;
+}
+
+/// Counts the loops and returns the weightiest of those that are due and may be raised.
+const EpisodicOpenLoop* survey_loops(Turn& turn, OpenLoopsArea& area) {
+  EpisodicStatus& status = turn.response.episodic_status;
+  const EpisodicOpenLoop* weightiest = nullptr;
+  for (auto& [id, loop] : area.loops) {
+    ++(is_open(loop) ? status.active_open_loops_count : status.resolved_loops_count);
+    if (is_open(loop) && loop.follow_up_after_epoch_sec <= turn.request.now_epoch_sec)
+      loop.state = OpenLoopState::ReadyForFollowUp;
+    if (loop.state != OpenLoopState::ReadyForFollowUp) continue;
+    ++status.ready_for_follow_up_count;
+    if (!may_be_raised(loop, turn.response.perspective))
+      status.sphere_privacy_suppressed_check_ins = true;
+    else if (weightiest == nullptr || loop.emotional_weight > weightiest->emotional_weight)
+      weightiest = &loop;
+  }
+  return weightiest;
+}
+
+ProactiveCheckIn check_in_for(const EpisodicOpenLoop& loop) {
+  return {.loop_id = loop.loop_id,
+          .title = loop.title,
+          .category = loop.category,
+          .warm_question = loop.proactive_question_template,
+          .emotional_weight = loop.emotional_weight,
+          .quick_replies = {kTurnTexts.fill("loop.reply_well", loop.title),
+                            kTurnTexts.fill("loop.reply_badly", loop.title)}};
+}
+
+}  // namespace
+
+void follow_open_loops(Turn& turn) {
+  EpisodicStatus& status = turn.response.episodic_status;
+  const auto area = turn.areas.open_loops.lock();
+  if (turn.message.text().size() <= kLongestConfidence) {
+    resolve_mentioned_loop(turn, *area);
+    if (!status.newly_resolved_loop) open_confided_loop(turn, *area);
+  }
+  const EpisodicOpenLoop* due = survey_loops(turn, *area);
+  // A friend who has just been told something does not change the subject.
+  if (due != nullptr && !status.newly_resolved_loop && turn.acknowledgements.empty())
+    status.proactive_check_in = check_in_for(*due);
+}
+
+}  // namespace oxel::steps

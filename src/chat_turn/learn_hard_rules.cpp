@@ -1,0 +1,30 @@
+#include "chat_turn/allergens.h"
+#include "chat_turn/steps.h"
+
+namespace oxel::steps {
+namespace {
+
+/// A longer text is a document or a task, and an allergy in it is not the user's.
+constexpr std::size_t kLongestStatement = 2000;
+
+std::vector<HardPolicyRule> stated_rules(const Message& message, std::uint64_t turn_number) {
+  std::vector<HardPolicyRule> rules;
+  if (message.text().size() > kLongestStatement) return rules;
+  for (const std::string& allergen : stated_allergens(message.text()))
+    rules.push_back(
+        {allergy_rule_id(allergen), "HEALTH_ALLERGY", kTurnTexts.fill("rule.allergy", allergen), turn_number});
+  if (message.mentions("rules.english_comments"))
+    rules.push_back({"CODE_COMMENTS_ENGLISH", "CODING_STYLE", kTurnTexts.text("rule.english_comments"), turn_number});
+  return rules;
+}
+
+}  // namespace
+
+void learn_hard_rules(Turn& turn) {
+  for (const HardPolicyRule& rule : stated_rules(turn.message, turn.request.turn_number)) {
+    turn.areas.policy.lock()->hard_rules.try_emplace(rule.rule_id, rule).first->second.active = true;
+    turn.acknowledgements.push_back(kTurnTexts.fill("rule.noted", rule.constraint_text));
+  }
+}
+
+}  // namespace oxel::steps

@@ -1,0 +1,77 @@
+#include "chat_turn/message.h"
+
+#include "support/assets.h"
+#include "support/files.h"
+
+namespace oxel {
+namespace {
+
+struct Cue {
+  Texts any;
+  Texts words;
+  Texts starts;
+  std::vector<Cue> either;
+  std::vector<Cue> all;
+  Texts unless;
+
+  static constexpr bool kAllDefaulted = true;
+};
+BOOST_DESCRIBE_STRUCT(Cue, (), (any, words, starts, either, all, unless))
+
+const Cue& cue_named(std::string_view name) {
+  static const auto cues = [] {
+    std::map<std::string, Cue, std::less<>> all;
+    for (const EmbeddedFile& file : assets_under("chat_turn/cues/"))
+      for (auto& [key, cue] : read_asset<std::map<std::string, Cue>>(file.name))
+        all[fmt::format("{}.{}", Path(file.name).stem().native(), key)] = std::move(cue);
+    return all;
+  }();
+  const auto found = cues.find(name);
+  if (found == cues.end()) throw std::logic_error(fmt::format("no cue {}", name));
+  return found->second;
+}
+
+bool is_between_words(char32_t character) { return !is_alphanumeric(character); }
+
+bool begins_with_words(std::string_view text, std::string_view words) {
+  text = trim_start(text, is_between_words);
+  std::size_t behind = words.size();
+  return text.starts_with(words) && (behind == text.size() || is_between_words(next_char(text, behind)));
+}
+
+bool holds(const Cue& cue, std::string_view lower) {
+  const auto inner_holds = [lower](const Cue& inner) { return holds(inner, lower); };
+  const bool found =
+      contains_any(lower, cue.any) || std::ranges::any_of(cue.words, std::bind_front(contains_word, lower)) ||
+      std::ranges::any_of(cue.starts, std::bind_front(begins_with_words, lower)) ||
+      std::ranges::any_of(cue.either, inner_holds) || (!cue.all.empty() && std::ranges::all_of(cue.all, inner_holds));
+  return found && !contains_any(lower, cue.unless);
+}
+
+}  // namespace
+
+bool Message::mentions(std::string_view cue) const { return holds(cue_named(cue), lower_); }
+
+std::size_t Message::count(std::string_view name) const {
+  const Cue& cue = cue_named(name);
+  return std::ranges::count_if(cue.any, [this](const std::string& text) { return lower_.contains(text); }) +
+         std::ranges::count_if(cue.words, [this](const std::string& word) { return contains_word(lower_, word); });
+}
+
+std::vector<std::string_view> words_of(std::string_view text) { return split_words(text, is_between_words); }
+
+std::vector<std::string_view> sentences_of(std::string_view text) {
+  std::vector<std::string_view> sentences;
+  std::size_t start = 0;
+  for (std::size_t end = 1; end <= text.size(); ++end) {
+    const bool after_mark = end >= 2 && text[end - 1] == ' ' && std::string_view(".!?").contains(text[end - 2]);
+    // The point of "1. Schritt" or "am 3. Mai" ends no sentence.
+    const bool after_ordinal = end >= 3 && text[end - 2] == '.' && is_ascii_digit(text[end - 3]);
+    if (end < text.size() && text[end - 1] != '\n' && (!after_mark || after_ordinal)) continue;
+    sentences.push_back(text.substr(start, end - start));
+    start = end;
+  }
+  return sentences;
+}
+
+}  // namespace oxel

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "advisor/cadence.h"
+#include "chat_turn/message.h"
+
+namespace oxel {
+
+/// The first mode, in the order of the enumeration, of whose words the message holds one.
+SituationMode classify_situation_mode(const Message& message);
+
+}  // namespace oxel

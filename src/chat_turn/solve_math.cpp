@@ -1,0 +1,17 @@
+#include "chat_turn/steps.h"
+#include "math_verifier/chat.h"
+
+namespace oxel::steps {
+
+void solve_math(Turn& turn) {
+  if (turn.is_computed()) return;
+  const std::optional<MathReport> report = answer_math_message(*turn.areas.math.lock(), turn.request.query);
+  if (!report) return;
+  turn.answer_from_demonstrator({.active_demonstrator = "DeterministicMathVerifier (Sub-Paket 2B)",
+                                 .compute_latency_us = report->compute_latency_us,
+                                 .summary_markdown_de = report->controlled_verbalization_de,
+                                 .math_report = report},
+                                report->is_valid_and_consistent);
+}
+
+}  // namespace oxel::steps

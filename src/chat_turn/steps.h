@@ -1,0 +1,37 @@
+#pragma once
+
+/// The steps of a turn, each in the file of its name. A step takes the locks it needs and holds none on return.
+
+#include "chat_turn/turn.h"
+
+namespace oxel::steps {
+
+// Who is asking, and in what situation.
+void score_spheres(Turn& turn);
+void follow_open_loops(Turn& turn);
+void check_goals(Turn& turn);
+void update_cadence(Turn& turn);
+
+// What is known.
+void look_up_knowledge(Turn& turn);
+void learn_hard_rules(Turn& turn);
+void poll_merchants(Turn& turn);
+
+// The model's draft.
+void compose_prompt(Turn& turn);
+void call_model(Turn& turn);
+void validate_draft(Turn& turn);
+
+// The engines. Each answers when the message is meant for it and no earlier one has.
+void route_by_entropy(Turn& turn);
+void solve_math(Turn& turn);
+void run_habits(Turn& turn);
+
+// The reply.
+void offer_choices(Turn& turn);
+void verbalize(Turn& turn);
+void fill_envelope(Turn& turn);
+void write_audit_entry(Turn& turn);
+void remember(Turn& turn);
+
+}  // namespace oxel::steps

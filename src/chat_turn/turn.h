@@ -1,0 +1,72 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "chat_turn/interaction.h"
+#include "chat_turn/message.h"
+#include "chat_turn/turn_areas.h"
+#include "llm_verbalizer/turn_payload.h"
+#include "policy/chat_prompt.h"
+#include "support/assets.h"
+
+namespace oxel {
+
+inline constinit const TextCatalogue kTurnTexts("chat_turn/texts.txt");
+
+/// How good the answer is that a turn holds so far. A step that has a better one replaces it.
+enum class AnswerKind {
+  /// The admission that nothing is known.
+  Placeholder,
+  /// A fixed reply, such as the greeting.
+  Canned,
+  /// From a language model, a fact or a merchant.
+  Drafted,
+  /// About the user's own goals, worries or rules.
+  Personal,
+  /// Computed by an engine. The first engine that answers keeps the word.
+  Computed,
+};
+
+/// One chat turn on its way through the steps.
+struct Turn {
+  const TurnAreas& areas;
+  const OxelAppInteractionRequest& request;
+  Message message{request.query};
+  Stopwatch stopwatch;
+  OxelAppInteractionResponse response;
+
+  /// The matched nodes that are knowledge, which a canned fall-back is not.
+  std::vector<LocalGraphNode> facts;
+  /// What the turn has to say about the user's own matters when no model says it better.
+  Texts acknowledgements;
+  CompiledChatPrompt prompt;
+  /// The cluster of knowledge that the message names.
+  std::optional<ScoredCandidate> topic;
+  /// An engine puts its proof for the verbalizer here; `verbalize` fills in the rest.
+  TurnFindings findings;
+
+  std::string answer;
+  AnswerKind answer_kind = AnswerKind::Placeholder;
+  /// For the audit trail.
+  std::string answered_by = "G_Fact_Local_Vault";
+  AuditTicket audit_ticket = AuditTicket::None;
+
+  bool is_computed() const { return answer_kind == AnswerKind::Computed; }
+
+  void answer_from_engine(std::string engine, std::string text) {
+    answered_by = std::move(engine);
+    answer = std::move(text);
+    answer_kind = AnswerKind::Computed;
+  }
+
+  /// `verified` is false when the engine's own report shows a failure.
+  void answer_from_demonstrator(DemonstratorReport report, bool verified) {
+    answer_from_engine(report.active_demonstrator, report.summary_markdown_de);
+    findings.demonstrator = {report.active_demonstrator, report.summary_markdown_de, verified};
+    response.demonstrator_report = std::move(report);
+  }
+};
+
+}  // namespace oxel

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "math_verifier/math_report.h"
+#include "support/json.h"
+
+namespace oxel {
+
+/// The part of a chat turn's reply that one of the four mentors fills. Exactly one of the four reports is present.
+struct DemonstratorReport {
+  std::string active_demonstrator;
+  std::uint64_t compute_latency_us = 0;
+  /// No language model had a part in the result. Whether the engine succeeded is in its own report.
+  bool zero_hallucination_verified = true;
+  std::string summary_markdown_de;
+  std::optional<Json> sudoku_report;
+  std::optional<MathReport> math_report;
+  std::optional<Json> puzzle_report;
+  std::optional<Json> chess_report;
+};
+BOOST_DESCRIBE_STRUCT(DemonstratorReport, (),
+                      (active_demonstrator, compute_latency_us, zero_hallucination_verified, summary_markdown_de,
+                       sudoku_report, math_report, puzzle_report, chess_report))
+
+}  // namespace oxel

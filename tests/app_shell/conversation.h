@@ -1,0 +1,36 @@
+#pragma once
+
+#include <gmock/gmock.h>
+
+#include "app_shell/routes.h"
+#include "testing/routes.h"
+#include "testing/sandbox.h"
+
+namespace oxel::testing {
+
+/// The whole application, with neither a gateway nor a model in reach.
+class Conversation : public ::testing::Test {
+ protected:
+  Json say(std::string_view query, Json request = Json::object()) {
+    request["query"] = query;
+    return post(router, "/api/interact", request);
+  }
+
+  static std::string answer_of(const Json& reply) { return reply["ui_envelope"]["executive_summary"]; }
+
+  static Texts widgets_of(const Json& reply) {
+    Texts types;
+    for (const Json& widget : reply["ui_envelope"]["widgets"]) types.push_back(widget["widget_type"]);
+    return types;
+  }
+
+  const std::shared_ptr<AppState> state = [] {
+    for (const char* name :
+         {"OXEL_GATEWAY_URL", "OXEL_GATEWAY_FALLBACK_URL", "OXEL_OLLAMA_ENDPOINT", "OXEL_OPENAI_COMPAT_ENDPOINT"})
+      set_env(name, "http://127.0.0.1:1");
+    return build_app_state();
+  }();
+  const Router router = build_router(*state);
+};
+
+}  // namespace oxel::testing

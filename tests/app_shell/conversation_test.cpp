@@ -1,0 +1,143 @@
+#include "app_shell/conversation.h"
+
+#include "support/clock.h"
+
+namespace oxel::testing {
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::HasSubstr;
+using ::testing::IsEmpty;
+using ::testing::Not;
+
+constexpr std::uint64_t kDay = 86400;
+
+TEST_F(Conversation, TheReplyHasItsMembersInOrder) {
+  const auto reply = nlohmann::ordered_json::parse(router.route_request("POST", "/api/interact").body);
+  Texts members;
+  for (const auto& member : reply.items()) members.push_back(member.key());
+  EXPECT_EQ(join(members, " "),
+            "runtime perspective local_cache_resolution kaac_discovery sliding_window reverse_validation merchant_poll "
+            "ui_envelope mrl_200k_projection on_device_budget_bytes effective_used_bytes episodic_status "
+            "advisor_intervention relationship_cadence halvo_sync_report llm_report geo_route geo_location_prompt "
+            "geo_location_resolution entropy_routing demonstrator_report user_habit_report ifeval_guard_report "
+            "logic_benchmark_report data_benchmark_report benchmark_suite_report verbalizer_report");
+  EXPECT_THAT(reply["ui_envelope"]["executive_summary"].get<std::string>(), HasSubstr("blattgrün"));
+}
+
+TEST_F(Conversation, AnUnreadableRequestIsRefusedRatherThanAnsweredWithTheDemo) {
+  for (const char* body :
+       {R"({"query": "Hal)", R"({"query": 7})", R"({"text": "Hallo"})", R"({"query": "", "turn_number": -1})"})
+    post_text(router, "/api/interact", body, 400);
+  post(router, "/api/interact", {{"query", std::string(1 << 20, 'a')}}, 400);
+  EXPECT_THAT(state->policy.lock()->chat_history, IsEmpty());
+}
+
+TEST_F(Conversation, StrictIsolationKeepsHomeOutOfCompanyTurns) {
+  say("Meine Tochter mag Pferde, schnell eine Geschenkidee");
+  const Json company = say("Bereite das Quartals-Angebot für den Kunden vor");
+  const Json& perspective = company["perspective"];
+  EXPECT_EQ(perspective["active_sphere"], "ECOSYSTEM_SERVICE");
+  EXPECT_DOUBLE_EQ(perspective["inner_self"].get<double>() + perspective["household_team"].get<double>() +
+                       perspective["ecosystem_service"].get<double>(),
+                   1);
+  EXPECT_EQ(company["sliding_window"]["recent_chat_turns_kept"], 0);
+  EXPECT_EQ(company["episodic_status"]["sphere_privacy_suppressed_check_ins"], true);
+  EXPECT_THAT(to_json(company), Not(HasSubstr("Quendo")));
+  EXPECT_EQ(say("Und was noch?")["perspective"]["active_sphere"], "ECOSYSTEM_SERVICE");
+
+  post(router, "/api/ui/surface", {{"sphere", "family"}});
+  EXPECT_EQ(say("Der Kunde ruft an")["perspective"]["active_vault_slices"][0], "HOUSEHOLD_SHARED_VAULT");
+}
+
+TEST_F(Conversation, AComingEventIsAskedAfterOnceWhenItIsDue) {
+  const Json celebrated = say("Quendos Mathe-Arbeit lief super");
+  EXPECT_EQ(celebrated["episodic_status"]["newly_resolved_loop"]["state"], "RESOLVED_POSITIVE");
+  EXPECT_THAT(answer_of(celebrated), HasSubstr("Das freut mich"));
+
+  const Json opened = say("Morgen habe ich ein Bewerbungsgespräch und bin nervös");
+  EXPECT_EQ(opened["episodic_status"]["newly_created_loop"]["loop_id"], "loop_auto_1");
+  EXPECT_THAT(widgets_of(opened), IsEmpty());
+  EXPECT_THAT(answer_of(say("Hallo")), Not(HasSubstr("Bewerbungsgespräch")));
+
+  const Json later{{"now_epoch_sec", kFixedClockEpochSec + 2 * kDay}};
+  EXPECT_THAT(answer_of(say("Hallo, dringend", later)), Not(HasSubstr("Bewerbungsgespräch")));
+  const Json asked = say("Hallo", later);
+  EXPECT_THAT(answer_of(asked), HasSubstr("Bewerbungsgespräch"));
+  EXPECT_NE(say("Hallo", later)["episodic_status"]["proactive_check_in"]["loop_id"], "loop_auto_1");
+
+  const std::string went_badly = asked["episodic_status"]["proactive_check_in"]["quick_replies"][1];
+  EXPECT_EQ(say(went_badly, later)["episodic_status"]["newly_resolved_loop"]["state"], "RESOLVED_NEUTRAL");
+}
+
+TEST_F(Conversation, OnlyWhatIsConfidedOpensOrClosesALoop) {
+  const std::pair<const char*, const char*> confided[] = {
+      {"Nächste Woche ist meine Führerscheinprüfung", "Führerscheinprüfung"},
+      {"Ich habe seit Tagen Rückenschmerzen", "Rückenschmerzen"},
+      {"Ich mache mir Sorgen um Oma.", "Ich mache mir Sorgen um Oma"}};
+  for (const auto& [message, title] : confided)
+    EXPECT_EQ(say(message)["episodic_status"]["newly_created_loop"]["title"], title);
+  for (const char* message : {"Guten Morgen, ich habe einen Termin vergessen", "Wie läuft morgen eine Prüfung ab?",
+                              "Quendos Geburtstag war super", "Hoffentlich ist das Knie bald wieder gut"}) {
+    const Json status = say(message)["episodic_status"];
+    EXPECT_TRUE(status["newly_created_loop"].is_null() && status["newly_resolved_loop"].is_null()) << message;
+  }
+}
+
+TEST_F(Conversation, TheAdvisorObjectsOnlyToAConflict) {
+  EXPECT_EQ(say("Was machen wir am Samstag?")["advisor_intervention"]["triggered"], false);
+  const Json reply = say("Ich will dem Kunden den Workshop am Samstag zusagen");
+  EXPECT_EQ(reply["advisor_intervention"]["violated_goal_id"], "GOAL_FAMILY_WEEKEND");
+  EXPECT_THAT(to_json(reply["advisor_intervention"]),
+              ::testing::AllOf(HasSubstr("defer_tuesday_slot"), HasSubstr("conscious_override")));
+  EXPECT_THAT(answer_of(reply), HasSubstr("Wochenenden gehören"));
+  EXPECT_EQ(get(router, "/api/friend-advisor-state")["interventions_triggered_count"], 1);
+}
+
+TEST_F(Conversation, TrustGrowsAndHurryShortensTheAnswer) {
+  const Json hurried =
+      say("Schnell, was koche ich?", {{"draft_llm_output", "Nudeln für 4.80 Euro. Dazu Salat! Und danach Eis."}});
+  EXPECT_EQ(answer_of(hurried), "Nudeln für 4.80 Euro. Dazu Salat!");
+  Json cadence;
+  for (int turn = 0; turn < 90; ++turn) cadence = say("Erzähl mir bitte etwas Schönes")["relationship_cadence"];
+  EXPECT_EQ(cadence["maturity_stage"], "STAGE3_CLOSE_CONFIDANT_AND_ADVISOR");
+  EXPECT_EQ(state->policy.lock()->chat_history.size(), 12);
+}
+
+TEST_F(Conversation, HardRulesOutlastTheHistoryAndRepairADraft) {
+  EXPECT_THAT(answer_of(say("Ich bin allergisch gegen Sellerie. Schreibe Code-Kommentare auf Englisch.")),
+              HasSubstr("Sellerie"));
+  for (int turn = 0; turn < 10; ++turn) say("Hallo");
+  const Json reply =
+      say("Was koche ich?", {{"draft_llm_output", "Eine Selleriesuppe! Oder Nudeln, siehe https://rezepte.example/1"}});
+  EXPECT_EQ(reply["sliding_window"]["injected_hard_rules"].size(), 2);
+  EXPECT_EQ(reply["reverse_validation"]["violated_rule_ids"],
+            Json({"ALLERGY_SELLERIE", "EPISTEMIC_ZERO_URL_HALLUCINATION"}));
+  EXPECT_THAT(answer_of(reply),
+              ::testing::AllOf(HasSubstr("Nudeln"), Not(HasSubstr("suppe")), Not(HasSubstr("rezepte.example"))));
+}
+
+TEST_F(Conversation, EveryAnchorCanBeFetched) {
+  for (const char* message : {"Welche Farbe hat der Laubfrosch?", "Hat die Bäckerei Lindenhof Kuchen?",
+                              "Wir brauchen noch Brot für Quendo"}) {
+    const Json anchors = say(message)["ui_envelope"]["evidence_anchors"];
+    ASSERT_EQ(anchors.size(), 1) << message;
+    EXPECT_EQ(get(router, anchors[0]["async_fetch_endpoint"].get<std::string>())["claim_id"], anchors[0]["claim_id"]);
+  }
+  EXPECT_THAT(say("Wie hoch ist der Eiger?")["ui_envelope"]["evidence_anchors"], IsEmpty());
+}
+
+TEST_F(Conversation, AnAmbiguousWordGetsCardsThatCanBeOpenedAndChosen) {
+  const Json cards = say("Paris");
+  EXPECT_THAT(widgets_of(cards), ElementsAre("entropy_disambiguation_chips"));
+  EXPECT_THAT(answer_of(say("Zeig mir die Quellen zu Kachel 4")), HasSubstr("Bistro"));
+  EXPECT_THAT(answer_of(say("Details zur zweiten Kachel")), HasSubstr("Urteil des Paris"));
+  const std::string treaty = cards["entropy_routing"]["phase1_decision_cards"][2]["followup_query"];
+  EXPECT_THAT(answer_of(say(treaty)), HasSubstr("195 Parteien"));
+
+  EXPECT_THAT(widgets_of(say("Meine Datenbank ist langsam")), IsEmpty());
+  EXPECT_THAT(widgets_of(say("Wie hoch ist der Eiger?")), ElementsAre("pre_browser_raas_offer"));
+}
+
+}  // namespace
+}  // namespace oxel::testing

@@ -1,0 +1,82 @@
+#include "app_shell/conversation.h"
+
+namespace oxel::testing {
+namespace {
+
+/// The engines whose reports a reply carries, joined by "+"; "none" without any.
+std::string engines_of(const Json& reply) {
+  const JsonView view = reply;
+  Texts engines;
+  for (const std::string engine : {"sudoku", "math", "puzzle", "chess"})
+    if (view["demonstrator_report"][engine + "_report"].given()) engines.push_back(engine);
+  const std::pair<const char*, const char*> members[] = {{"geo_route", "route"},
+                                                         {"geo_location_prompt", "location prompt"},
+                                                         {"geo_location_resolution", "location"},
+                                                         {"user_habit_report", "habit"},
+                                                         {"logic_benchmark_report", "reasoning"},
+                                                         {"data_benchmark_report", "table"},
+                                                         {"benchmark_suite_report", "self-audit"}};
+  for (const auto& [member, engine] : members)
+    if (view[member].given()) engines.emplace_back(engine);
+  return engines.empty() ? "none" : join(engines, "+");
+}
+
+struct Wordings {
+  std::string_view engine;
+  std::vector<std::string_view> messages;
+};
+
+const Wordings kEverydayMessages[] = {
+    {"none",
+     {
+         "Hallo, wie geht es dir?",
+         "Einstein war Physiker",
+         "Ich backe gern Brot",
+         "Das ist mir gleich",
+         "Was machen wir am Samstag?",
+         "Quendos Mathe-Arbeit lief super",
+         "Wir haben 3 Kinder und 2 Katzen",
+         "Die Schachtel steht im Keller",
+         "Es ist mir ein Rätsel, warum er nicht anruft",
+         "Ich bin in Eile",
+         "Wo ist meine Brille?",
+         "Sag mir die Wahrheit: Steht mir der Hut?",
+         "Der BVB führt die Tabelle an",
+     }},
+    {"math",
+     {
+         "Was ist 17 * 23?",
+         "Löse x^2 - 5x + 6 = 0",
+         "Kannst du mir 3x + 4 = 19 lösen?",
+         "Berechne 12,5 mal 4",
+     }},
+    {"habit",
+     {
+         "Fasse mir den Bericht bitte zusammen",
+         "Vergleiche Cloud und eigenen Server",
+         "Zeig mir die Galerie",
+         "Stell die Heizung auf 20 Grad",
+     }},
+};
+
+using EngineChoice = Conversation;
+
+TEST_F(EngineChoice, EachMessageReachesItsEngineAndSmallTalkNone) {
+  for (const auto& [engine, messages] : kEverydayMessages)
+    for (const std::string_view message : messages) EXPECT_EQ(engines_of(say(message)), engine) << message;
+}
+
+TEST_F(EngineChoice, EachQuickChipReachesItsEngine) {
+  const std::map<std::string, std::string> engines = {
+      {"chip_doc_meeting", "habit"},        {"chip_decision_matrix", "habit"}, {"chip_mentor_math_sudoku", "math"},
+      {"chip_family_smarthome", "habit"},   {"chip_fridge_cooking", "none"},   {"chip_legal_de_norm_chain", "none"},
+      {"chip_legal_de_bitemporal", "none"},
+  };
+  for (const QuickChip& chip : seed_ui_surface().consumer_quick_chips) {
+    if (!engines.contains(chip.chip_id)) continue;
+    EXPECT_EQ(engines_of(say(chip.prompt_de)), engines.at(chip.chip_id)) << chip.chip_id;
+  }
+}
+
+}  // namespace
+}  // namespace oxel::testing
