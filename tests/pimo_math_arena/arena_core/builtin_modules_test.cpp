@@ -1,0 +1,39 @@
+#include <gmock/gmock.h>
+
+#include <map>
+
+#include "pimo_math_arena/arena_catalogue/catalogue.h"
+#include "pimo_math_arena/arena_core/misconceptions.h"
+#include "pimo_math_arena/arena_widgets/visual_widget.h"
+
+namespace oxel::testing {
+namespace {
+
+// A misspelt kind draws its subject's fallback, which is another module's picture.
+TEST(BuiltinModules, EachOpensOnItsOwnPicture) {
+  std::map<std::string, std::string> modules_by_summary;
+  for (const PimoGradeModule& module : build_builtin_modules()) {
+    const PimoWidgetRender render = render_visual_widget(module.visual_widget_kind, module.default_params);
+    const auto [first, is_new] = modules_by_summary.emplace(render.summary_de, module.module_id);
+    EXPECT_TRUE(is_new) << module.module_id << " shows the picture of " << first->second;
+  }
+}
+
+TEST(BuiltinModules, AWrongTileLeadsIntoEachLanguageTrap) {
+  const PimoModules modules = build_builtin_modules();
+  for (const std::string_view id :
+       {"deu_s1_m02", "deu_s1_m04", "deu_s1_m08", "deu_s2_m05", "deu_s2_m06", "lat_s1_m01", "lat_s1_m02", "lat_s2_m03",
+        "lat_s2_m05", "lat_s2_m08", "cat_s1_m02", "cat_s1_m04", "cat_s1_m07", "cat_s2_m02", "cat_s3_m03"}) {
+    const PimoGradeModule* module = find_module_by_id(modules, id);
+    ASSERT_NE(module, nullptr) << id;
+    const PimoSocraticChallenge& challenge = module->socratic_challenge;
+    PimoLearnerGraph graph;
+    for (const std::string& tile : challenge.quick_tiles)
+      if (tile != challenge.expected_answer)
+        detect_misconception(graph, {id, id, "answer", tile, challenge.expected_answer});
+    EXPECT_GT(graph.total_misconceptions_detected, 0u) << id;
+  }
+}
+
+}  // namespace
+}  // namespace oxel::testing
