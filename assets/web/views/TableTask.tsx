@@ -107,7 +107,16 @@ function Corrections({ report }: { report: Typos }) {
   );
 }
 
-/** Nothing when the task could not be read; the report's prose then says why. */
+/** False when the task could not be read; the report's prose then says why. */
+export function hasTableResult(report: TableTaskReport): boolean {
+  return !!(
+    report.table_reformat_report ??
+    report.table_join_report ??
+    report.cta_report ??
+    report.surgical_typo_report
+  );
+}
+
 export function TableTaskView({ report }: { report: TableTaskReport }) {
   return (
     <Stack>

@@ -1,7 +1,7 @@
 import { Select, Switch } from "@kit";
 import type { ChangeSurface, Surface } from "./surface";
 
-const TONES = {
+export const TONES = {
   Auto: "Auto",
   ExecutiveCrisp: "Knapp",
   SocraticMentor: "Mentor",

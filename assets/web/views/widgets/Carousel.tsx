@@ -1,4 +1,4 @@
-import { Card, classes } from "@kit";
+import { Card } from "@kit";
 import { useState } from "preact/hooks";
 import { useChoice, type WidgetProps } from "./protocol";
 
@@ -19,12 +19,7 @@ export function Carousel(props: WidgetProps<Item[] | { items?: Item[] }>) {
     <Card title={props.widget.title}>
       <div class="widget-carousel">
         {items.map((item, index) => (
-          <button
-            type="button"
-            class={classes("widget-tile", index === chosen && "widget-chosen")}
-            aria-pressed={index === chosen}
-            onClick={() => choose(index)}
-          >
+          <button type="button" class="widget-tile" aria-pressed={index === chosen} onClick={() => choose(index)}>
             <strong>{item.title ?? item.label}</strong>
             {item.subtitle && <span class="muted">{item.subtitle}</span>}
           </button>

@@ -1,4 +1,4 @@
-import { Button, Card, classes, DemoMark, Facts, Grid } from "@kit";
+import { Button, Card, DemoMark, Facts, Grid } from "@kit";
 import { useState } from "preact/hooks";
 import { useChoice, type WidgetProps } from "./protocol";
 
@@ -23,12 +23,7 @@ export function Gallery(props: WidgetProps<{ gallery_subtitle: string; columns_h
     <Card title={props.widget.title} subtitle={gallery_subtitle} actions={<DemoMark />}>
       <Grid min={ROW_WIDTH / columns_hint}>
         {items.map((item, index) => (
-          <button
-            type="button"
-            class={classes("widget-tile", item === tile && "widget-chosen")}
-            aria-pressed={item === tile}
-            onClick={() => choose(index)}
-          >
+          <button type="button" class="widget-tile" aria-pressed={item === tile} onClick={() => choose(index)}>
             <span class="widget-picture" aria-hidden="true">
               {item.visual_icon}
             </span>

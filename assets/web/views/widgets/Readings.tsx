@@ -1,4 +1,17 @@
-import { Badge, Button, Card, DemoMark, Disclosure, Facts, formatDate, formatPercent, Grid, Meter, Row } from "@kit";
+import {
+  Badge,
+  Button,
+  Card,
+  DemoMark,
+  Disclosure,
+  Facts,
+  formatDate,
+  formatPercent,
+  Grid,
+  Markdown,
+  Meter,
+  Row,
+} from "@kit";
 import { useState } from "preact/hooks";
 import { useChoice, type WidgetProps } from "./protocol";
 
@@ -34,7 +47,7 @@ function Depth({ reading }: { reading: Reading }) {
       </Row>
       <Facts
         of={{
-          Relevanz: `${reading.relevance_score_pct} % · ${reading.relevance_reason_de}`,
+          Relevanz: <Markdown inline text={reading.relevance_reason_de} />,
           Tiefe: depth.depth_summary_badge,
           Unterthemen: depth.subtopic_labels,
           Quellen: depth.sources_summary_badge,
@@ -64,7 +77,9 @@ export function Readings(props: WidgetProps<Reading[]>) {
               <Meter label="Wahrscheinlichkeit" value={reading.probability_pct / 100} />
               <strong>{reading.probability_pct} %</strong>
             </div>
-            <p class="muted">{reading.preview_teaser}</p>
+            <p class="muted">
+              <Markdown inline text={reading.preview_teaser} />
+            </p>
             <Row>
               <Button small title={`Oder schreibe „${reading.voice_shortcut}“`} onClick={() => choose(index)}>
                 Das meine ich

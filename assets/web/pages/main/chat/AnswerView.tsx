@@ -1,0 +1,74 @@
+import { Badge, Card, CopyButton, Disclosure, Markdown, Notice, Row } from "@kit";
+import { RelatedItems } from "@views/widgets/Readings";
+import { Widget, type Choose } from "@views/widgets/Widget";
+import type { ComponentChildren } from "preact";
+import type { Answer } from "./conversation";
+import { enginePicture, isToldByPicture } from "./enginePicture";
+import { EvidenceBadge } from "./EvidenceBadge";
+import { checkInOf, FollowUps, type AnswerProps } from "./FollowUps";
+import { VerificationDetails } from "./VerificationDetails";
+
+/** How to choose an item of each of an answer's widgets, by the widget's position. */
+export type Choosers = Map<number, Choose | null>;
+
+/** Where the picture shows the same steps as the text, only the text's opening stands before it. */
+function Explanation({ answer: { text, turn } }: { answer: Answer }) {
+  const picture = turn && enginePicture(turn);
+  const [opening, ...rest] = turn && isToldByPicture(turn) && !checkInOf(turn) ? text.split("\n\n") : [text];
+  return (
+    <>
+      <Markdown text={opening} />
+      {picture && <Card>{picture}</Card>}
+      {rest.length > 0 && (
+        <Disclosure summary="Ausführliche Erklärung">
+          <Markdown text={rest.join("\n\n")} />
+        </Disclosure>
+      )}
+    </>
+  );
+}
+
+function Widgets({ answer: { widgets }, onSend, onAmend, choosers }: AnswerProps & { choosers?: Choosers }) {
+  return widgets.map((widget, position) => (
+    <div class="answer-widget">
+      <Widget
+        widget={widget}
+        onSend={onSend}
+        onChange={(changed) => onAmend({ widgets: widgets.with(position, changed) })}
+        chooser={choosers && ((choose) => void choosers.set(position, choose))}
+      />
+    </div>
+  ));
+}
+
+export function AnswerView(
+  props: AnswerProps & { choosers?: Choosers; showDetails: boolean; children: ComponentChildren },
+) {
+  const { text, turn } = props.answer;
+  const staleness = turn?.local_cache_resolution.soft_expiry_notice;
+  const newLoop = turn?.episodic_status.newly_created_loop;
+  return (
+    <article class="answer" aria-label="Oxel">
+      <Explanation answer={props.answer} />
+      {staleness && <Notice tone="warning">{staleness}</Notice>}
+      {turn && <FollowUps {...props} turn={turn} />}
+      <Widgets {...props} />
+      {/* Without a topic the router has only stock items, which have nothing to do with the answer. */}
+      {turn?.kaac_discovery && <RelatedItems panels={turn.entropy_routing} />}
+      {props.showDetails && turn && <VerificationDetails turn={turn} />}
+      <Row class="answer-foot">
+        <CopyButton iconOnly label="Antwort kopieren" text={text} />
+        {turn?.ui_envelope.evidence_anchors.map((reference) => (
+          <EvidenceBadge reference={reference} />
+        ))}
+        {turn?.reverse_validation.auto_repaired && (
+          <Badge tone="info" title={turn.reverse_validation.audit_note}>
+            An deine Regeln angepasst
+          </Badge>
+        )}
+        {newLoop && <Badge title={newLoop.title}>Oxel fragt später nach</Badge>}
+      </Row>
+      {props.children}
+    </article>
+  );
+}
