@@ -16,8 +16,7 @@ Path created(Path directory) {
 
 Path edition_data_dir(const EditionProfile& profile) {
   if (const auto chosen = env_setting("OXEL_DATA_DIR")) return created(*chosen);
-  const std::string base =
-      env_unless_blank("XDG_DATA_HOME").value_or(env_var("HOME").value_or(".") + "/.local/share");
+  const std::string base = env_unless_blank("XDG_DATA_HOME").value_or(env_var("HOME").value_or(".") + "/.local/share");
   return created(fmt::format("{}/{}", trim_end(base, [](char32_t c) { return c == '/'; }), profile.data_dir_slug));
 }
 

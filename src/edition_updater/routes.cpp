@@ -11,7 +11,8 @@ AppShellResponse switch_reply(ActiveEdition& active, std::string_view slug) {
   return json_reply({{"kaac_registry", active.registry}, {"profile", active.profile}, {"status", "switched"}});
 }
 
-AppShellResponse install_reply(ActiveEdition& active, const GatewayConnectionConfig& gateway, std::string_view group_id) {
+AppShellResponse install_reply(ActiveEdition& active, const GatewayConnectionConfig& gateway,
+                               std::string_view group_id) {
   const Result<LocalKaacContainerRecord> record = install_kaac_container(active, gateway, group_id);
   if (!record) return {400, "application/json", to_json(Json{{"error", record.error()}, {"status", "error"}})};
   return json_reply({{"container", *record}, {"kaac_registry", active.registry}, {"status", "installed"}});

@@ -22,7 +22,8 @@ UiWidget disambiguation_chips_widget(std::string_view query, std::span<const Dis
     widget.voice_shortcuts[chip.voice_shortcut] = chip.index;
     widget.voice_shortcuts[to_lower(chip.label_de)] = chip.index;
   }
-  for (std::uint64_t index = 0; const char* phrase : {"erste option", "zweite option", "dritte option", "vierte option"})
+  for (std::uint64_t index = 0;
+       const char* phrase : {"erste option", "zweite option", "dritte option", "vierte option"})
     widget.voice_shortcuts[phrase] = index++;
   return widget;
 }

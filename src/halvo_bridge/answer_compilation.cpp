@@ -109,7 +109,8 @@ Findings gather_findings(GatewayClient& gateway, const GatewayAddress& address, 
   if (resolution.secondary_hub)
     findings.hub_chunks = fetch_chunks(gateway, address, *resolution.secondary_hub, kHubChunks);
 
-  const Json context = gateway.post(address, "/api/v1/graph/compile-context", context_request(entity), kContextTimeouts);
+  const Json context =
+      gateway.post(address, "/api/v1/graph/compile-context", context_request(entity), kContextTimeouts);
   findings.fact_lines = fact_lines(JsonView(context)["entities"], entity);
   findings.neighbours = neighbour_names(JsonView(context)["entities"], entity);
   return findings;

@@ -54,8 +54,8 @@ std::string rejected_alternatives(JsonView candidates) {
   Texts alternatives;
   for (const JsonView candidate : {candidates.at(1), candidates.at(2)})
     if (const auto entity = candidate["entity"].text())
-      alternatives.push_back(
-          fill_template("„{}“ [{} {:.1}%]", *entity, candidate["entity_type"].text_or("ALT"), percentage(candidate, 0)));
+      alternatives.push_back(fill_template("„{}“ [{} {:.1}%]", *entity, candidate["entity_type"].text_or("ALT"),
+                                           percentage(candidate, 0)));
   return alternatives.empty() ? "" : "statt " + join(alternatives, ", ");
 }
 

@@ -27,8 +27,9 @@ Result<LocalKeystoreFile> read_keystore_file(const Path& path) {
 void set_aside(const Path& path, std::string_view reason) {
   const Path backup = with_suffix(path, ".bak");
   const Result<void> moved = rename_file(path, backup);
-  warn(fmt::format("Der Schlüsselbund {} ist nicht lesbar ({}) und {}.", path.native(), reason,
-                   moved ? "wurde als " + backup.native() + " gesichert" : "ließ sich nicht sichern: " + moved.error()));
+  warn(
+      fmt::format("Der Schlüsselbund {} ist nicht lesbar ({}) und {}.", path.native(), reason,
+                  moved ? "wurde als " + backup.native() + " gesichert" : "ließ sich nicht sichern: " + moved.error()));
 }
 
 Result<void> save_keystore(const KeystoreHandle& keystore) {

@@ -21,7 +21,8 @@ std::optional<std::string> run_tool(Texts arguments, std::string_view key, std::
 }  // namespace
 
 bool available() {
-  return env_var("DBUS_SESSION_BUS_ADDRESS") && (path_exists("/usr/bin/secret-tool") || path_exists("/bin/secret-tool"));
+  return env_var("DBUS_SESSION_BUS_ADDRESS") &&
+         (path_exists("/usr/bin/secret-tool") || path_exists("/bin/secret-tool"));
 }
 
 bool store(std::string_view key, std::string_view secret) {

@@ -9,9 +9,14 @@ namespace oxel {
 namespace {
 
 constexpr const char* kXdgOpen = "/usr/bin/xdg-open";
-constexpr const char* kLaunchers[] = {"/usr/bin/google-chrome", "/usr/bin/chromium", "/usr/bin/chromium-browser",
-                                      "/usr/bin/brave-browser", "/usr/bin/microsoft-edge", "/usr/bin/firefox",
-                                      kXdgOpen, "/usr/bin/open"};
+constexpr const char* kLaunchers[] = {"/usr/bin/google-chrome",
+                                      "/usr/bin/chromium",
+                                      "/usr/bin/chromium-browser",
+                                      "/usr/bin/brave-browser",
+                                      "/usr/bin/microsoft-edge",
+                                      "/usr/bin/firefox",
+                                      kXdgOpen,
+                                      "/usr/bin/open"};
 
 Result<std::string> launch_app_window(std::string_view launcher, std::string_view url) {
   const Path profile = with_suffix(app_data_dir(), "/window-profile");

@@ -80,7 +80,8 @@ TEST(EntropyEvaluation, TheOfferScrubsTheHousehold) {
   const UiWidget widget = raas_offer_widget(evaluate_entropy_route(state, query).raas_offer.value());
   EXPECT_EQ(widget.title, "Pre-Browser RaaS-Handoff (~2 Cent • 3-Hürden-Gate)");
   EXPECT_EQ(widget.items_json["query"], query);
-  EXPECT_EQ(widget.items_json["privacy_scrubbed_preview"], replace_all("#, #, #, # 1, #0", "#", "[REDACTED_LOCAL_ENTITY]"));
+  EXPECT_EQ(widget.items_json["privacy_scrubbed_preview"],
+            replace_all("#, #, #, # 1, #0", "#", "[REDACTED_LOCAL_ENTITY]"));
 }
 
 TEST(EntropyEvaluation, ChipsCanBeChosenByVoice) {
@@ -115,10 +116,11 @@ TEST_F(EntropyRoutes, TheDefaultQuestionGetsFourChips) {
 }
 
 TEST_F(EntropyRoutes, ARegisteredClusterReplacesItsNamesakeAtTheEnd) {
-  EXPECT_EQ(router.route_request("GET", "/api/entropy/state").body,
-            R"({"clusters_count":15,"entropy_threshold_bits":1.15,"last_raas_report":null,"last_route_report":null,)"
-            R"("total_disambiguations_triggered":0,"total_raas_claims_ingested":0,"total_raas_contradictions_blocked":0,)"
-            R"("total_raas_handoffs_offered":0,"total_routed_queries":0,"total_zero_llm_fast_paths":0})");
+  EXPECT_EQ(
+      router.route_request("GET", "/api/entropy/state").body,
+      R"({"clusters_count":15,"entropy_threshold_bits":1.15,"last_raas_report":null,"last_route_report":null,)"
+      R"("total_disambiguations_triggered":0,"total_raas_claims_ingested":0,"total_raas_contradictions_blocked":0,)"
+      R"("total_raas_handoffs_offered":0,"total_routed_queries":0,"total_zero_llm_fast_paths":0})");
 
   EXPECT_EQ(post(router, "/api/entropy/register-cluster", cluster("neu", 1))["clusters_count"], 16);
   EXPECT_EQ(post(router, "/api/entropy/register-cluster", cluster("cluster_paris_geo_fr", 1))["clusters_count"], 16);

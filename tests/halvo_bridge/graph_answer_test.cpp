@@ -17,15 +17,14 @@ TEST(WikiReference, IsTheUuid5OfTheArticleAddress) {
 }
 
 TEST(QuestionSubject, IsWhatRemainsWithoutQuestionAndFillerWords) {
-  const std::pair<const char*, const char*> cases[] = {
-      {"Was ist ein Laubfrosch?", "Laubfrosch"},
-      {"Erzähl mir bitte etwas über paris heute", "Paris"},
-      {"was ist das", "Was Ist Das"},
-      {"Blüht Roter Mohn heute?", "Roter Mohn"},
-      {"Wann blüht Roter Mohn?", "Blüht Roter Mohn"},
-      {"Hauptstadt VON frankreich", "Hauptstadt von Frankreich"},
-      {"im „iPhone“ , ökosystem", "Im iPhone Ökosystem"},
-      {"?! ", ""}};
+  const std::pair<const char*, const char*> cases[] = {{"Was ist ein Laubfrosch?", "Laubfrosch"},
+                                                       {"Erzähl mir bitte etwas über paris heute", "Paris"},
+                                                       {"was ist das", "Was Ist Das"},
+                                                       {"Blüht Roter Mohn heute?", "Roter Mohn"},
+                                                       {"Wann blüht Roter Mohn?", "Blüht Roter Mohn"},
+                                                       {"Hauptstadt VON frankreich", "Hauptstadt von Frankreich"},
+                                                       {"im „iPhone“ , ökosystem", "Im iPhone Ökosystem"},
+                                                       {"?! ", ""}};
   for (const auto& [question, subject] : cases) EXPECT_EQ(guess_question_subject(question), subject);
 }
 
@@ -72,11 +71,12 @@ TEST(QueryResolution, PrefersTheScriptAndGoesOnWhenItFailsOrHangs) {
 TEST(GraphAnswer, RendersEveryBlockFromTheFirstAddressThatKnowsAnything) {
   StandInServer empty, server;
   empty.on(kChunksRoute, StandInReply::text(R"({"chunks":[]})"));
-  server.on(kChunksRoute,
-            {StandInReply::text(R"([{"chunk_id":1,"text":" "}, {"chunk_id":1,"text":" Eins. "}, {"chunk_id":1,"text":"x"},
+  server.on(
+      kChunksRoute,
+      {StandInReply::text(R"([{"chunk_id":1,"text":" "}, {"chunk_id":1,"text":" Eins. "}, {"chunk_id":1,"text":"x"},
                  {"chunk_id":2,"text":5,"chunk_text":"x"}, {"chunk_text":"Zwei."}, {"text":"x"}, 7,
                  {"chunk_id":3,"text":"Drei."}, {"chunk_id":4,"text":"Vier."}, {"chunk_id":5,"text":"x"}])"),
-             StandInReply::text(R"({"chunks":[{"chunk_id":1,"text":"Troja fiel."}]})")});
+       StandInReply::text(R"({"chunks":[{"chunk_id":1,"text":"Troja fiel."}]})")});
   server.on(kContextRoute, StandInReply::text(R"({"entities":[
       {"resolved_term":"Paris#Q90", "neighbors":{
         "outgoing_facts":[{"predicate":"LIEGT_IN","object":"Île_de_France#Q1"}, {}, {}, {"object":"Seine"}, {"object":"x"}],
@@ -124,8 +124,9 @@ TEST(GraphAnswer, LeavesSmallTalkAlone) {
   for (const char* talk : {"Hi", " HALLO zusammen", "Guten Morgen!", "Und, wie geht's?", "Kommentar auf Englisch"})
     EXPECT_FALSE(compile_graph_answer(talk, resolution, gateway)) << talk;
   EXPECT_FALSE(gateway.has_sent_request());
-  EXPECT_THAT(compile_graph_answer("ach hallo", resolution, gateway).value().answer_markdown,
-              ::testing::StartsWith("Hier sind die im Halvo-Wissensgraphen verankerten Zusammenhänge zu **Gruß**:\n\n"));
+  EXPECT_THAT(
+      compile_graph_answer("ach hallo", resolution, gateway).value().answer_markdown,
+      ::testing::StartsWith("Hier sind die im Halvo-Wissensgraphen verankerten Zusammenhänge zu **Gruß**:\n\n"));
 }
 
 }  // namespace

@@ -39,8 +39,8 @@ TEST(JsonWriter, WritesRealsShortestAndNeverFails) {
 }
 
 TEST(JsonWriter, FindsASpecialByteAtEveryPlaceOfAText) {
-  const std::pair<std::string, std::string> cases[] = {
-      {"\"", "\\\""}, {"\\", "\\\\"}, {"\x1f", "\\u001f"}, {"\x7f", "\x7f"}, {"ä", "ä"}, {"\xe2\x82", "\uFFFD\uFFFD"}};
+  const std::pair<std::string, std::string> cases[] = {{"\"", "\\\""},   {"\\", "\\\\"}, {"\x1f", "\\u001f"},
+                                                       {"\x7f", "\x7f"}, {"ä", "ä"},     {"\xe2\x82", "\uFFFD\uFFFD"}};
   for (const auto& [special, written] : cases)
     for (std::size_t before = 0; before < 18; ++before)
       for (std::size_t behind = 0; behind < 18; ++behind) {

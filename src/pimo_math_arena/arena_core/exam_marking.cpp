@@ -70,7 +70,8 @@ void credit_exam(PimoStudentState& student) {
     if (!node || !exam.exam_task_evaluations[index].all_steps_correct) continue;
     ++node->exercises_solved;
     node->extend_streak();
-    node->set_mastery(std::max(node->mastery_percent, static_cast<std::uint8_t>(20 * std::min(node->exercises_solved, 5u))));
+    node->set_mastery(
+        std::max(node->mastery_percent, static_cast<std::uint8_t>(20 * std::min(node->exercises_solved, 5u))));
   }
 }
 

@@ -35,7 +35,8 @@ void accept_guiding_answer(PimoStudentState& student, const PimoGradeModule& mod
   if (PimoLearnerNode* node = student.personal_graph.node(module.module_id)) {
     node->exercises_solved = std::max<std::uint32_t>(node->exercises_solved, 1);
     if (!student.current_exercise_used_hint)
-      node->unassisted_streak = static_cast<std::uint8_t>(std::min<int>(node->unassisted_streak + 1, node->streak_target));
+      node->unassisted_streak =
+          static_cast<std::uint8_t>(std::min<int>(node->unassisted_streak + 1, node->streak_target));
     node->mastery_percent = std::max(node->mastery_percent, kGuidingQuestionMastery);
   }
   save_learner_graph(student.personal_graph);
@@ -67,8 +68,9 @@ void reject_step(PimoStudentState& student, const PimoExercise& exercise, std::s
   if (exercise.kind != kOlympiadPuzzle) student.personal_graph.break_streak(exercise.module_id);
   save_learner_graph(student.personal_graph);
   const std::string& tip = exercise.hints_de.empty() ? exercise.model_solution_de : exercise.hints_de.front();
-  student.tell(false, warning ? kArenaFeedback.fill("exercise_misconception", step.label_de, trim(answer), *warning)
-                              : kArenaFeedback.fill("exercise_step_wrong", index + 1, step.label_de, trim(answer), tip));
+  student.tell(false, warning
+                          ? kArenaFeedback.fill("exercise_misconception", step.label_de, trim(answer), *warning)
+                          : kArenaFeedback.fill("exercise_step_wrong", index + 1, step.label_de, trim(answer), tip));
 }
 
 /// The streak counts for 40 points and the solved exercises for 60, each up to its target.
@@ -130,7 +132,8 @@ void arena_request_hint(PimoArenaState& state) {
   const std::optional<PimoExercise>& exercise = student.active_exercise;
   student.current_exercise_used_hint = true;
   student.personal_graph.break_streak(exercise ? exercise->module_id : module.module_id);
-  const Texts& hints = exercise && !exercise->hints_de.empty() ? exercise->hints_de : module.socratic_challenge.hints_de;
+  const Texts& hints =
+      exercise && !exercise->hints_de.empty() ? exercise->hints_de : module.socratic_challenge.hints_de;
   const auto [number, count, hint] = take_next_hint(student, hints, kArenaFeedback.view("hint_fallback"));
   student.tell(std::nullopt, kArenaFeedback.fill("hint", number, count, hint));
 }

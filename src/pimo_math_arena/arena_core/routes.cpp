@@ -94,8 +94,9 @@ Label record_arcade_score(PimoArenaState& state, JsonView body) {
 }
 
 Label unlock_arcade_session(PimoArenaState& state, JsonView body) {
-  const ArcadeAdmission admission = arena_unlock_arcade_session(
-      state.student_state, text_of(body["game_id"], kDefaultArcadeGame), body["parent_override"].flag().value_or(false));
+  const ArcadeAdmission admission =
+      arena_unlock_arcade_session(state.student_state, text_of(body["game_id"], kDefaultArcadeGame),
+                                  body["parent_override"].flag().value_or(false));
   if (admission == ArcadeAdmission::Granted) return "unlock_arcade_session";
   return admission == ArcadeAdmission::Locked ? "arcade_locked" : "arcade_insufficient_xp";
 }

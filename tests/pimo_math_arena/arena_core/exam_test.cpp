@@ -1,5 +1,5 @@
-#include "pimo_math_arena/arena_core/exam_marking.h"
 #include "pimo_math_arena/arena_core/arena_fixture.h"
+#include "pimo_math_arena/arena_core/exam_marking.h"
 
 namespace oxel::testing {
 namespace {
@@ -33,7 +33,8 @@ TEST_F(Arena, AnExamIsMarkedAgainButCreditedOnce) {
   EXPECT_THAT(feedback(), HasSubstr("keine Probe-Klassenarbeit"));
   EXPECT_FALSE(student().exam_trainer.exam_submitted);
 
-  act("start_exam_trainer", {{"preset_id", "own"}, {"mode", "exam"}, {"module_ids", {"k03_m01", "k03_m04", "k03_m07"}}});
+  act("start_exam_trainer",
+      {{"preset_id", "own"}, {"mode", "exam"}, {"module_ids", {"k03_m01", "k03_m04", "k03_m07"}}});
   const PimoExamTrainer& exam = student().exam_trainer;
   EXPECT_EQ(exam.mode, "exam_simulation");
   Json answers;
@@ -56,7 +57,8 @@ TEST(ExamMarking, ABoundBelongsToTheBetterMark) {
                                         {649, '4'}, {500, '4'}, {250, '5'}, {249, '6'}};
   for (const auto& [right, mark] : cases) {
     PimoExercise task{.exercise_id = "x"};
-    for (int i = 0; i < 1000; ++i) task.step_fields.push_back({.field_id = "f", .expected_value = i < right ? "1" : "2"});
+    for (int i = 0; i < 1000; ++i)
+      task.step_fields.push_back({.field_id = "f", .expected_value = i < right ? "1" : "2"});
     PimoStudentState student;
     student.exam_trainer.exam_tasks = {task};
     arena_submit_exam_simulation(student, {{"x", {{"f", "1"}}}});

@@ -1,7 +1,7 @@
 #include <sys/stat.h>
 
-#include "pimo_math_arena/arena_core/learner_graph_file.h"
 #include "pimo_math_arena/arena_core/arena_fixture.h"
+#include "pimo_math_arena/arena_core/learner_graph_file.h"
 
 namespace oxel::testing {
 namespace {
@@ -17,8 +17,10 @@ TEST_F(Arena, InstalledContainersReplaceTheirGradeButNotTheFirstHeader) {
                                   {"library_inventory", 7},
                                   {"modules", {own_module("b", 1, 2), own_module("a", 1, 1)}}}));
   write_sandbox_file("data/kaac_containers/math/pimo-mathe-klasse-02.kaac.json", "{");
-  write_sandbox_file("data/kaac_containers/catalan/pimo-katalanisch-stufe-01.kaac.json", R"({"sha256_signature":"cat"})");
-  write_sandbox_file("data/kaac_containers/geography/pimo-geographie-stufe-04.kaac.json", R"({"sha256_signature":"geo"})");
+  write_sandbox_file("data/kaac_containers/catalan/pimo-katalanisch-stufe-01.kaac.json",
+                     R"({"sha256_signature":"cat"})");
+  write_sandbox_file("data/kaac_containers/geography/pimo-geographie-stufe-04.kaac.json",
+                     R"({"sha256_signature":"geo"})");
   act("status");
   EXPECT_EQ(reply["total_modules"], 2);
   EXPECT_EQ(reply["active_module"]["module_id"], "a");
@@ -30,7 +32,8 @@ TEST_F(Arena, InstalledContainersReplaceTheirGradeButNotTheFirstHeader) {
 
 TEST_F(Arena, AReloadReplacesOnlyTheGradeOfItsFirstModule) {
   const std::size_t before = state().modules.size();
-  Json container = {{"primary_textbook", "Eigenes Buch"}, {"modules", {own_module("five", 5, 1), own_module("six", 6, 1), 3}}};
+  Json container = {{"primary_textbook", "Eigenes Buch"},
+                    {"modules", {own_module("five", 5, 1), own_module("six", 6, 1), 3}}};
   const auto reload = [&] {
     act("reload_kaac", {{"kaac_json_path", write_sandbox_file("own.json", to_json(container)).string()}});
   };
@@ -60,7 +63,8 @@ TEST_F(Arena, AFailedReloadIsReportedWithoutTheFilesContent) {
   }
   write_sandbox_file("secret.txt", "hunter2");
   act("reload_kaac", {{"kaac_json_path", "secret.txt"}});
-  EXPECT_THAT(feedback(), ::testing::AllOf(StartsWith("Invalid JSON in secret.txt: "), ::testing::Not(HasSubstr("hunter"))));
+  EXPECT_THAT(feedback(),
+              ::testing::AllOf(StartsWith("Invalid JSON in secret.txt: "), ::testing::Not(HasSubstr("hunter"))));
 }
 
 TEST_F(Arena, ProgressSurvivesARestart) {
@@ -73,7 +77,8 @@ TEST_F(Arena, ProgressSurvivesARestart) {
   graph().nodes.erase("k04_m01");
   open("k03_m01");
   act("check_step", {{"answer", "4.328"}});
-  EXPECT_THAT(*read_file(kLearnerGraphPath), StartsWith("{\n  \"student_name\": \"Mia\",\n  \"sequential_gate_enabled\""));
+  EXPECT_THAT(*read_file(kLearnerGraphPath),
+              StartsWith("{\n  \"student_name\": \"Mia\",\n  \"sequential_gate_enabled\""));
 
   restart();
   EXPECT_THAT(student().mastered_modules, ElementsAre("k02_m01", "k03_m01"));

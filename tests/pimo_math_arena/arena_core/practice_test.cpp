@@ -91,9 +91,11 @@ TEST_F(Arena, APuzzleSparesTheStreakAndIsFollowedByAnother) {
 }
 
 TEST_F(Arena, AFractionMissionNeedsItsFractionOnTheSlidersIfTheModuleHasThem) {
-  const std::tuple<std::string, int, int, bool> cases[] = {
-      {"k06_m02", 2, 4, true}, {"k06_m02", 3, 6, true}, {"k06_m02", 3, 5, false}, {"k06_m02", -1, -2, false},
-      {"k05_m03", 3, 5, true}};
+  const std::tuple<std::string, int, int, bool> cases[] = {{"k06_m02", 2, 4, true},
+                                                           {"k06_m02", 3, 6, true},
+                                                           {"k06_m02", 3, 5, false},
+                                                           {"k06_m02", -1, -2, false},
+                                                           {"k05_m03", 3, 5, true}};
   for (const auto& [module_id, numerator, denominator, accepted] : cases) {
     student().active_exercise = {.exercise_id = module_id + "_wm_1",
                                  .module_id = module_id,

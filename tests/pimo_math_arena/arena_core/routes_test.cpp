@@ -7,7 +7,8 @@ TEST_F(Arena, StartsOnTheFirstModuleOfGradeOne) {
   const std::string body = router().route_request("GET", "/api/demo/pimo").body;
   EXPECT_THAT(body, StartsWith(R"({"action_executed":"status","container_id":"pimo-mathe-klasse-01",)"
                                R"("primary_textbook":"Schulklasse 1","workbooks":[],"sha256_signature":)"));
-  EXPECT_THAT(body, HasSubstr(R"("last_feedback_is_correct":null,"active_params":{"focus_number":5.0,"left_count":4.0,)"));
+  EXPECT_THAT(body,
+              HasSubstr(R"("last_feedback_is_correct":null,"active_params":{"focus_number":5.0,"left_count":4.0,)"));
   EXPECT_THAT(body, HasSubstr(R"("unit_suffix":""}],"target_widget_params")"));
   const Json view = *parse_json(body);
   EXPECT_EQ(view["total_modules"], 8);
@@ -51,8 +52,8 @@ TEST_F(Arena, OversizedMembersDoNotSettleInTheState) {
 }
 
 TEST_F(Arena, GradeIsReadLeniently) {
-  const std::pair<Json, int> cases[] = {{5, 5},  {"+005", 5}, {259, 3}, {"5 ", 1}, {5.0, 1},
-                                        {-5, 1}, {99, 1},     {0, 1},   {"18446744073709551618", 1}};
+  const std::pair<Json, int> cases[] = {
+      {5, 5}, {"+005", 5}, {259, 3}, {"5 ", 1}, {5.0, 1}, {-5, 1}, {99, 1}, {0, 1}, {"18446744073709551618", 1}};
   for (const auto& [grade, expected] : cases) {
     open("k07_m01");
     act("select_grade", {{"grade", grade}});
@@ -62,8 +63,8 @@ TEST_F(Arena, GradeIsReadLeniently) {
 }
 
 TEST_F(Arena, ModulesAreFoundByIdOrByNumberWithinTheGrade) {
-  const std::pair<const char*, const char*> cases[] = {{" K05_M07 ", "k05_m07"}, {"M2", "k05_m02"}, {"3", "k05_m03"},
-                                                       {"04", "k05_m03"},        {"", "k05_m03"}};
+  const std::pair<const char*, const char*> cases[] = {
+      {" K05_M07 ", "k05_m07"}, {"M2", "k05_m02"}, {"3", "k05_m03"}, {"04", "k05_m03"}, {"", "k05_m03"}};
   for (const auto& [request, opened] : cases) {
     open(request);
     EXPECT_EQ(student().active_module_id, opened) << request;
