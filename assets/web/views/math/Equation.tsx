@@ -1,9 +1,13 @@
 import "./math.css";
 
-const NAME_INDEX_OR_POWER = /((?<![\p{L}\p{N}_])[A-Za-z](?![\p{L}])|_[\p{L}\p{N}]+|\^-?[\p{L}\p{N}.]+)/u;
+const NAME_INDEX_OR_POWER = /((?<![\p{L}_])[A-Za-z](?![\p{L}])|_[\p{L}\p{N}]+|\^-?[\p{L}\p{N}.]+)/u;
 
 function typeset(part: string, index: number) {
-  if (index % 2 === 0) return part.replace(/\s*[*·]\s*/g, "\u2009·\u2009").replaceAll("-", "−");
+  if (index % 2 === 0)
+    return part
+      .replace(/\s*[*·]\s*/g, "\u2009·\u2009")
+      .replaceAll("-", "−")
+      .replace(/=+>/g, "⇒");
   if (part.startsWith("_")) return <sub>{part.slice(1)}</sub>;
   if (part.startsWith("^")) return <sup>{part.slice(1).replace("-", "−")}</sup>;
   return <var>{part}</var>;

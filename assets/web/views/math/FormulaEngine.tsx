@@ -20,7 +20,8 @@ import { WhatIf } from "./WhatIf";
 
 type Member<Name extends keyof FormulaEngineReport> = { of: NonNullable<FormulaEngineReport[Name]> };
 
-const quantity = (value: number, unit: string) => `${formatSignificant(value)} ${unit}`;
+const quantity = (value: number, unit: string) =>
+  `${formatSignificant(value)} ${unit.replace("^2", "²").replace("^3", "³")}`;
 const range = (result: UncertainResult) =>
   `${formatSignificant(result.min_worst_case, 4)} bis ${formatSignificant(result.max_worst_case, 4)}`;
 
@@ -173,7 +174,7 @@ export function FormulaEngine({ report, brief }: { report: FormulaEngineReport; 
           <Markdown text={stream.proactive_recommendation_de} />
         </Notice>
       )}
-      {tutor && (
+      {tutor && !brief && (
         <Notice tone="accent" title={`Schritt ${tutor.current_hop_index} von ${tutor.total_hops}`}>
           <Markdown text={tutor.guiding_question_de} />
         </Notice>

@@ -1,4 +1,4 @@
-import { classes, formatSignificant, Markdown, Notice, Row, Stack, Verdict } from "@kit";
+import { classes, DemoMark, formatSignificant, Markdown, Notice, Row, Stack, Verdict } from "@kit";
 import type { ComponentChildren } from "preact";
 import { Equation } from "./Equation";
 import { FormulaEngine } from "./FormulaEngine";
@@ -78,6 +78,7 @@ export function MathView(props: MathProps) {
   const isChain = report.transformation_checks.length > 0;
   return (
     <Stack gap={4}>
+      {report.action_performed.startsWith("showcase") && <DemoMark>Eingebautes Rechenbeispiel</DemoMark>}
       {isChain && <CheckedChain {...props} />}
       {!isChain && report.derivation_steps.length > 0 && <Derivation {...props} />}
       {report.reverse_proofs.length > 0 && <Proofs {...props} />}

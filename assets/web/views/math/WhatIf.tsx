@@ -34,7 +34,7 @@ export function WhatIf({ suite, withParabola }: { suite: Visualization; withPara
       />
       <Grid min={280}>
         <Plot
-          title="Kosten bei den Ausgangswerten, mit 80- und 90-%-Korridor"
+          title="Ausgangswerte mit 80- und 90-%-Korridor"
           xLabel="Laufzeit in h"
           yLabel="Kosten in €"
           line={cone.map(([t, median]) => [t, median])}

@@ -11,19 +11,24 @@ import { VerificationDetails } from "./VerificationDetails";
 /** How to choose an item of each of an answer's widgets, by the widget's position. */
 export type Choosers = Map<number, Choose | null>;
 
-/** Where the picture shows the same steps as the text, only the text's opening stands before it. */
+/** The first paragraph and the rest; a block of code is never torn apart. */
+function splitOpening(text: string): [string, string] {
+  const [opening, ...rest] = text.split("\n\n");
+  return opening.includes("```") ? [text, ""] : [opening, rest.join("\n\n")];
+}
+
+/** An engine's picture stands right behind the answer's first paragraph. */
 function Explanation({ answer: { text, turn } }: { answer: Answer }) {
   const picture = turn && enginePicture(turn);
-  const [opening, ...rest] = turn && isToldByPicture(turn) && !checkInOf(turn) ? text.split("\n\n") : [text];
+  if (!picture) return <Markdown text={text} />;
+  const [opening, rest] = splitOpening(text);
+  const remainder = <Markdown text={rest} />;
+  const isFolded = isToldByPicture(turn) && !checkInOf(turn);
   return (
     <>
       <Markdown text={opening} />
-      {picture && <Card>{picture}</Card>}
-      {rest.length > 0 && (
-        <Disclosure summary="Ausführliche Erklärung">
-          <Markdown text={rest.join("\n\n")} />
-        </Disclosure>
-      )}
+      <Card>{picture}</Card>
+      {rest && (isFolded ? <Disclosure summary="Ausführliche Erklärung">{remainder}</Disclosure> : remainder)}
     </>
   );
 }
