@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -26,6 +27,8 @@ struct PimoExerciseStep {
   /// Only the answer check needs this; it is not part of the JSON form.
   LetterCase letter_case = LetterCase::Ignored;
 
+  static constexpr std::array kDefaulted{"unit_suffix"};
+
   bool accepts(std::string_view answer) const {
     return answers_equivalent(answer, expected_value, accepted_equivalents, letter_case);
   }
@@ -47,6 +50,9 @@ struct PimoExercise {
   PimoWidgetParams target_widget_params;
   std::vector<std::string> hints_de;
   std::string model_solution_de;
+
+  /// What the forms of an `ExerciseTable` leave open.
+  static constexpr std::array kDefaulted{"module_id", "grade", "target_widget_params"};
 };
 BOOST_DESCRIBE_STRUCT(PimoExercise, (),
                       (exercise_id, module_id, grade, kind, kind_badge_de, subtopic_tag, subtopic_title_de, prompt_de,

@@ -23,7 +23,8 @@ struct PimoModuleShelf {
 std::string_view choose_exercise_kind(std::string_view requested_kind, std::uint32_t variant);
 
 /// The one way to an exercise. The same arguments always give the same exercise, and no id or kind is refused; an empty
-/// `kind` leaves the choice to the variant.
+/// `kind` leaves the choice to the variant. It is a puzzle where exactly that kind is asked for, else one of the
+/// module's own exercises, and for a module that has none its guiding question.
 PimoExercise generate_module_exercise(const PimoModuleShelf& shelf, std::string_view module_id, std::uint32_t variant,
                                       std::string_view kind = {});
 

@@ -91,16 +91,11 @@ TEST_F(Arena, APuzzleSparesTheStreakAndIsFollowedByAnother) {
 }
 
 TEST_F(Arena, AFractionMissionNeedsItsFractionOnTheSlidersIfTheModuleHasThem) {
-  const std::tuple<std::string, int, int, bool> cases[] = {{"k06_m02", 2, 4, true},
-                                                           {"k06_m02", 3, 6, true},
-                                                           {"k06_m02", 3, 5, false},
-                                                           {"k06_m02", -1, -2, false},
-                                                           {"k05_m03", 3, 5, true}};
+  const std::tuple<std::string, int, int, bool> cases[] = {{"k06_m02", 3, 4, true},  {"k06_m02", 6, 8, true},
+                                                           {"k06_m02", 3, 5, false}, {"k06_m02", -3, -4, false},
+                                                           {"k05_m03", 3, 5, true},  {"k05_m04", 3, 5, true}};
   for (const auto& [module_id, numerator, denominator, accepted] : cases) {
-    student().active_exercise = {.exercise_id = module_id + "_wm_1",
-                                 .module_id = module_id,
-                                 .kind = "widget_mission",
-                                 .target_widget_params = {{"conv_num", 2}, {"conv_den", 4}}};
+    student().active_exercise = state().exercise(module_id, 1, kWidgetMission);  // Asks for 3/4.
     act("update_params", {{"params", {{"conv_num", numerator}, {"conv_den", denominator}}}});
     solve();
     EXPECT_EQ(student().last_feedback_is_correct, accepted) << module_id << ' ' << numerator << '/' << denominator;
