@@ -8,6 +8,7 @@
 #include "chat_turn/turn_areas.h"
 #include "edition_updater/active_edition.h"
 #include "entropy/router_state.h"
+#include "geo_engine/pack_store.h"
 #include "habits/habit_state.h"
 #include "halvo_bridge/connection_config.h"
 #include "halvo_bridge/graph_cache.h"
@@ -51,6 +52,7 @@ struct AppState {
   Guarded<ActiveEdition> edition{LockRank::Edition};
   Guarded<HouseholdMerchants> household_merchants{LockRank::HouseholdMerchants, seed_household_merchants()};
   Guarded<EvidenceAnchors> evidence_anchors{LockRank::EvidenceAnchors, seed_evidence_anchors()};
+  Guarded<GeoEngineState> geo{LockRank::Geo, build_geo_state()};
   Guarded<EntropyRouterState> entropy_router{LockRank::EntropyRouter};
 
   Guarded<Demos> demos{LockRank::Demos};

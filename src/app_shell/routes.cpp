@@ -7,6 +7,7 @@
 #include "chat_turn/routes.h"
 #include "edition_updater/routes.h"
 #include "entropy/routes.h"
+#include "geo_engine/routes.h"
 #include "habits/routes.h"
 #include "halvo_bridge/routes.h"
 #include "ifeval_guard/routes.h"
@@ -65,6 +66,7 @@ Router build_router(AppState& state) {
   mount_habit_routes(router, state.graph_cache, state.policy, state.habits);
   mount_vault_routes(router, vault_areas(state));
   mount_gateway_routes(router, state.connection_config, gateway_settings_hooks(state));
+  mount_geo_routes(router, state.geo);
   mount_entropy_routes(router, state.graph_cache, state.entropy_router);
   mount_math_routes(router, state.demos.view(&Demos::math));
   mount_ifeval_routes(router, state.ifeval_benchmark);

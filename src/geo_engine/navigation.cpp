@@ -1,0 +1,123 @@
+#include "geo_engine/navigation.h"
+
+#include "geo_engine/maneuvers.h"
+#include "geo_engine/texts.h"
+
+namespace oxel {
+namespace {
+
+constexpr std::string_view kMunichStart = "int_muc_marienplatz";
+constexpr int kMaxDoors = 3;
+
+struct Destination {
+  const GeoPoi& poi;
+  std::string status_text;
+  Texts skipped;
+};
+
+/// Where the user stands if that is in the region; else a well-known or the first intersection of it.
+const GeoIntersection* start_in(const GeoEngineState& state, std::string_view cell) {
+  const auto named = [&](std::string_view id) { return find_by_geo_id(state.intersections, id); };
+  if (const GeoIntersection* current = named(state.current_intersection_id); current && current->h3_res5 == cell)
+    return current;
+  if (cell == kMunichCell && named(kMunichStart)) return named(kMunichStart);
+  auto local = records_in_region(state.intersections, cell);
+  return local.empty() ? named(kHomeIntersection) : &local.front();
+}
+
+Destination choose_destination(const GeoEngineState& state, std::span<const PoiCandidate> candidates,
+                               GeoMoment moment) {
+  Texts skipped;
+  for (const auto& [poi, distance_m] : candidates) {
+    const PoiOpenStatus status = poi_open_status(state, *poi, moment);
+    if (status.is_open) return {*poi, status.status_text, std::move(skipped)};
+    skipped.push_back(fmt::format("{} ({} m entfernt – aktuell {})", poi->name, distance_m, status.status_text));
+  }
+  const GeoPoi& nearest = *candidates.front().poi;
+  return {nearest, poi_open_status(state, nearest, moment).status_text};
+}
+
+std::string route_prose(const Destination& destination, const RouteManeuvers& way) {
+  std::string prose = fmt::format("{} — {} • {} m ({} Min. zu Fuß). {}", destination.poi.name, destination.status_text,
+                                  way.distance_meters, way.eta_minutes, join(way.maneuver_steps, " "));
+  if (!destination.skipped.empty())
+    prose += fmt::format(" (Hinweis: {} wurde übersprungen, da geschlossen.)", destination.skipped.front());
+  if (destination.poi.is_placeholder) prose += " " + kGeoTexts.text("placeholder_data");
+  return prose;
+}
+
+Texts closures_in(const GeoEngineState& state, std::string_view cell, std::uint64_t now_epoch_sec) {
+  Texts closures;
+  for (const VolatileOverlay& overlay : state.volatile_overlays)
+    if (overlay.h3_res5 == cell && overlay.closes_edge_at(now_epoch_sec))
+      closures.push_back(fmt::format("{} ({})", overlay.target_id, overlay.description));
+  return closures;
+}
+
+OrientationChip route_card(const GeoEngineState& state, const GeoIntersection& start, const Destination& destination,
+                           const PoiCategory& wanted, std::uint64_t now_epoch_sec) {
+  const GeoPoi& poi = destination.poi;
+  const GeoIntersection* goal = nearest_intersection(state, poi.h3_res5, poi.position());
+  const WalkingPath path =
+      goal ? find_walking_path(state, start.intersection_id, goal->intersection_id, now_epoch_sec) : WalkingPath();
+  const RouteManeuvers way = build_route_maneuvers(state, path, start, poi);
+  return {.chip_id = fmt::format("ochip_{}_{}", poi.poi_id, now_epoch_sec),
+          .icon_name = wanted.icon_name,
+          .title = poi.name,
+          .subtitle_address = poi.street_address,
+          .prose_instruction = route_prose(destination, way),
+          .maneuver_steps = way.maneuver_steps,
+          .compass_bearing_deg = way.compass_bearing_deg,
+          .turn_command = way.turn_command,
+          .distance_meters = way.distance_meters,
+          .eta_minutes = way.eta_minutes,
+          .open_status_badge = destination.status_text,
+          .skipped_closed_alternatives = destination.skipped,
+          .bypassed_construction_edges = closures_in(state, poi.h3_res5, now_epoch_sec),
+          .destination_h3_res12 = poi.h3_res12};
+}
+
+std::vector<TraversalDoor> traversal_doors_in(const GeoEngineState& state, std::string_view cell) {
+  std::vector<TraversalDoor> doors;
+  for (const GeoIntersection& corner : records_in_region(state.intersections, cell) | std::views::take(kMaxDoors))
+    doors.push_back(
+        {.door_id = "tdoor_" + corner.intersection_id,
+         .label = corner.label,
+         .target_node_id = corner.intersection_id,
+         .target_h3_res8 = corner.h3_res8,
+         .poi_count_in_cell = corner.corner_poi_ids.size(),
+         .teaser = fmt::format("Kreuzung {} ({}) erkunden", corner.label, join(corner.street_names, " / "))});
+  return doors;
+}
+
+std::string region_name(const GeoEngineState& state, const std::string& cell) {
+  if (const MountedGeoPack* pack = find_by_geo_id(state.mounted_packs, cell)) return pack->region_title;
+  auto places = records_in_region(state.hierarchy_nodes, cell);
+  return places.empty() ? cell : places.front().name;
+}
+
+}  // namespace
+
+std::optional<GeoRouteReport> route_to_nearest_poi(GeoEngineState& state, std::string_view query, GeoMoment moment) {
+  if (state.vault_locked_by_anti_tamper) return std::nullopt;
+  const std::string lower = to_lower(query);
+  const std::string cell = region_cell_for_text(state, lower).value_or(state.current_h3_res5);
+  if (MountedGeoPack* pack = find_by_geo_id(state.mounted_packs, cell)) pack->record_access(moment.now_epoch_sec);
+
+  const GeoIntersection* start = start_in(state, cell);
+  if (!start) return std::nullopt;
+  const PoiCategory& wanted = route_category_for_query(lower);
+  const std::vector<PoiCandidate> candidates = poi_candidates(state, cell, wanted.category, start->position());
+  if (candidates.empty()) return std::nullopt;
+
+  const Destination destination = choose_destination(state, candidates, moment);
+  return GeoRouteReport{.query_resolved_region = region_name(state, cell),
+                        .active_h3_res5 = cell,
+                        .start_intersection_id = start->intersection_id,
+                        .destination_poi = destination.poi,
+                        .orientation_chip = route_card(state, *start, destination, wanted, moment.now_epoch_sec),
+                        .traversal_doors = traversal_doors_in(state, cell),
+                        .k_ring_1_prefetch_queue = k_ring_1_cells(cell)};
+}
+
+}  // namespace oxel
