@@ -20,6 +20,8 @@
 #include "os_integration/keystore.h"
 #include "pimo_math_arena/arena_core/arena_state.h"
 #include "policy/policy_area.h"
+#include "puzzle_solver/lexicon.h"
+#include "sudoku_mentor/session.h"
 #include "support/guarded.h"
 #include "ui_protocol/evidence.h"
 #include "ui_protocol/sphere.h"
@@ -30,7 +32,9 @@ namespace oxel {
 
 /// The states of the demonstrators, which share one lock. Each feature is handed a view of its own member.
 struct Demos {
+  SudokuMentorState sudoku = default_sudoku_session();
   MathDemoState math = build_default_math_state();
+  PuzzleLexiconState puzzle_lexicon = build_puzzle_lexicon();
   /// Empty until the arena's first request.
   std::optional<PimoArenaState> arena;
 };

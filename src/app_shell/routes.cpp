@@ -17,6 +17,8 @@
 #include "os_integration/routes.h"
 #include "pimo_math_arena/arena_core/routes.h"
 #include "policy/routes.h"
+#include "puzzle_solver/routes.h"
+#include "sudoku_mentor/routes.h"
 #include "ui_protocol/routes.h"
 #include "vault/routes.h"
 
@@ -68,7 +70,9 @@ Router build_router(AppState& state) {
   mount_gateway_routes(router, state.connection_config, gateway_settings_hooks(state));
   mount_geo_routes(router, state.geo);
   mount_entropy_routes(router, state.graph_cache, state.entropy_router);
+  mount_sudoku_routes(router, state.demos.view(&Demos::sudoku));
   mount_math_routes(router, state.demos.view(&Demos::math));
+  mount_puzzle_routes(router, state.demos.view(&Demos::puzzle_lexicon));
   mount_ifeval_routes(router, state.ifeval_benchmark);
   mount_edition_routes(router, state.edition, state.connection_config.view(&ConnectionConfigArea::gateway_settings));
   mount_desktop_routes(router,

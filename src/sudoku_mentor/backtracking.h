@@ -1,0 +1,22 @@
+#pragma once
+
+#include "sudoku_mentor/board.h"
+
+namespace oxel {
+
+/// How many more positions a search may visit. Hard puzzles take thousands; a sparse board without a solution can take
+/// a hundred million.
+struct SudokuSearchBudget {
+  std::uint64_t nodes = 2'000'000;
+};
+
+enum class SudokuSearchOutcome { Solved, Unsolvable, OutOfBudget };
+
+/// Fills a board that has no duplicates with its first solution: always at the first cell with the fewest candidates,
+/// digits ascending. Unless it is solved, the board stays as it was.
+SudokuSearchOutcome solve_sudoku_backtracking(SudokuBoard& board, SudokuSearchBudget& budget);
+
+/// Takes any board, and leaves it solved when the answer is true.
+bool is_sudoku_solvable(SudokuBoard& board, SudokuSearchBudget& budget);
+
+}  // namespace oxel
