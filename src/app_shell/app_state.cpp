@@ -24,6 +24,8 @@ TurnAreas turn_areas(AppState& state) {
       .household_merchants = state.household_merchants,
       .evidence_anchors = state.evidence_anchors,
       .entropy_router = state.entropy_router,
+      .puzzle_lexicon = state.demos.view(&Demos::puzzle_lexicon),
+      .sudoku = state.demos.view(&Demos::sudoku),
       .math = state.demos.view(&Demos::math),
       .habits = state.habits,
       .ifeval_benchmark = state.ifeval_benchmark,

@@ -21,6 +21,8 @@ constexpr void (*kSteps[])(Turn&) = {
     steps::call_model,
     steps::validate_draft,
     steps::route_by_entropy,
+    steps::solve_word_puzzle,
+    steps::mentor_sudoku,
     steps::solve_math,
     steps::run_habits,
     steps::offer_choices,

@@ -24,6 +24,8 @@ void validate_draft(Turn& turn);
 
 // The engines. Each answers when the message is meant for it and no earlier one has.
 void route_by_entropy(Turn& turn);
+void solve_word_puzzle(Turn& turn);
+void mentor_sudoku(Turn& turn);
 void solve_math(Turn& turn);
 void run_habits(Turn& turn);
 

@@ -14,6 +14,8 @@
 #include "math_verifier/math_state.h"
 #include "openai_gateway/manager_suite.h"
 #include "policy/policy_area.h"
+#include "puzzle_solver/lexicon.h"
+#include "sudoku_mentor/session.h"
 #include "support/guarded.h"
 #include "ui_protocol/evidence.h"
 #include "ui_protocol/sphere.h"
@@ -34,6 +36,8 @@ struct TurnAreas {
   GuardedView<HouseholdMerchants> household_merchants;
   GuardedView<EvidenceAnchors> evidence_anchors;
   GuardedView<EntropyRouterState> entropy_router;
+  GuardedView<PuzzleLexiconState> puzzle_lexicon;
+  GuardedView<SudokuMentorState> sudoku;
   GuardedView<MathDemoState> math;
   GuardedView<HabitState> habits;
   GuardedView<IfevalGuardState> ifeval_benchmark;

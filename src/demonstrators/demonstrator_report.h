@@ -5,6 +5,8 @@
 #include <string>
 
 #include "math_verifier/math_report.h"
+#include "puzzle_solver/puzzle_report.h"
+#include "sudoku_mentor/view.h"
 #include "support/json.h"
 
 namespace oxel {
@@ -16,9 +18,9 @@ struct DemonstratorReport {
   /// No language model had a part in the result. Whether the engine succeeded is in its own report.
   bool zero_hallucination_verified = true;
   std::string summary_markdown_de;
-  std::optional<Json> sudoku_report;
+  std::optional<SudokuMentorView> sudoku_report;
   std::optional<MathReport> math_report;
-  std::optional<Json> puzzle_report;
+  std::optional<LexicalPuzzleReport> puzzle_report;
   std::optional<Json> chess_report;
 };
 BOOST_DESCRIBE_STRUCT(DemonstratorReport, (),

@@ -1,0 +1,80 @@
+#include "chat_turn/steps.h"
+#include "sudoku_mentor/chat_text.h"
+#include "sudoku_mentor/image_import.h"
+#include "sudoku_mentor/mentor.h"
+
+namespace oxel::steps {
+namespace {
+
+/// More digits and dots than this were meant as a board.
+constexpr std::size_t kMostStrayCells = 40;
+/// No sudoku with fewer digits has just one solution.
+constexpr std::size_t kFewestGivens = 17;
+
+/// Of several cues in one message the first counts.
+constexpr std::pair<std::string_view, std::string_view> kPresetOfCue[] = {
+    {"sudoku.contradiction", "contradiction_trap"},
+    {"sudoku.hard", "hard_mrv_challenge"},
+    {"sudoku.beginner", "beginner_mentor"},
+};
+
+/// Other numbers all but never make 81 cells that keep the rules.
+bool is_recognisable_board(std::string_view grid) {
+  const Result<SudokuBoard> board = parse_sudoku_grid(grid);
+  if (!board) return false;
+  const SudokuBoardValidation validation = validate_sudoku_board(*board);
+  return validation.is_valid && validation.filled_cells_count >= kFewestGivens;
+}
+
+bool is_about_sudoku(const Message& message, std::string_view grid) {
+  return (message.mentions("sudoku.topic") && !message.mentions("pastimes.small_talk")) ||
+         is_recognisable_board(grid) ||
+         (message.mentions("sudoku.about_a_digit") && find_sudoku_cell_reference(message.lower()));
+}
+
+Result<void> load_requested_preset(SudokuMentorState& session, const Message& message) {
+  for (const auto& [cue, preset] : kPresetOfCue)
+    if (message.mentions(cue)) return load_sudoku_preset(session, preset);
+  return {};
+}
+
+SudokuMentorView take_requested_action(SudokuMentorState& session, const Message& message) {
+  if (message.mentions("sudoku.solve_all")) return solve_sudoku_all_steps(session);
+  if (const auto cell = find_sudoku_cell_reference(message.lower()))
+    return explain_sudoku_cell(session, (*cell)[0], (*cell)[1]);
+  return apply_next_sudoku_step(session);
+}
+
+void answer(Turn& turn, std::string engine, const SudokuMentorView& view, std::string summary) {
+  const bool has_result = view.next_step || view.cell_inspection || view.validation.is_complete;
+  turn.answer_from_demonstrator({.active_demonstrator = std::move(engine),
+                                 .compute_latency_us = view.compute_latency_us,
+                                 .summary_markdown_de = std::move(summary),
+                                 .sudoku_report = view},
+                                view.validation.is_valid && has_result);
+}
+
+}  // namespace
+
+void mentor_sudoku(Turn& turn) {
+  if (turn.is_computed()) return;
+  const Message& message = turn.message;
+  const std::string grid = extract_sudoku_grid_from_text(message.text());
+  if (!is_about_sudoku(message, grid)) return;
+
+  const auto session = turn.areas.sudoku.lock();
+  const bool has_own_board = grid.size() > kMostStrayCells;
+  if (!has_own_board && message.mentions("sudoku.camera")) {
+    const SudokuMentorView view = simulate_sudoku_camera_scan(*session);
+    return answer(turn, "SudokuMentorEngine (Sub-Paket 2A • Image-to-Sudoku OCR)", view,
+                  kTurnTexts.fill("sudoku.example_scan", view.controlled_verbalization_de));
+  }
+  const Result<void> loaded =
+      has_own_board ? load_sudoku_board_text(*session, grid) : load_requested_preset(*session, message);
+  const SudokuMentorView view = take_requested_action(*session, message);
+  const std::string& summary = view.controlled_verbalization_de;
+  answer(turn, "SudokuMentorEngine (Sub-Paket 2A)", view,
+         loaded ? summary : kTurnTexts.fill("sudoku.previous_board", loaded.error(), summary));
+}
+
+}  // namespace oxel::steps

@@ -1,0 +1,77 @@
+#include "app_shell/conversation.h"
+
+namespace oxel::testing {
+namespace {
+
+using ::testing::HasSubstr;
+using ::testing::StartsWith;
+
+class ChatPuzzles : public Conversation {
+ protected:
+  Json report_for(std::string_view message) { return say(message)["demonstrator_report"]; }
+
+  static std::string givens_of(const Json& report) {
+    return sudoku_board_text(parse_sudoku_grid(to_json(report["sudoku_report"]["initial_given_grid"])).value());
+  }
+
+  const std::string own_board = sudoku_presets()[1].board_81;
+};
+
+TEST_F(ChatPuzzles, WordPuzzlesShowTheFittingExampleAndSaySo) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"Löse das Kreuzwort-Gitter", "THESEUS"},
+      {"Zeig mir ein Silbenrätsel", "SOLARZELLE"},
+      {"Was ist ein Anagramm von SIRAP?", "LAUBFROSCH"},
+      {"Ein Kreuzworträtsel mit Umlaut, bitte", "MUENCHEN"},
+      {"Griechische Göttin: _ T _ E _ E", "4/4 Schlüsselbegriffe"},
+      {"Hilf mir beim Kreuzworträtsel", "Exakter Hinweis-Treffer"},
+  };
+  for (const auto& [message, expected] : cases) {
+    const Json reply = say(message);
+    const Json& report = reply["demonstrator_report"];
+    EXPECT_THAT(report["puzzle_report"]["explanation_markdown_de"], HasSubstr(expected)) << message;
+    EXPECT_THAT(report["summary_markdown_de"], StartsWith("Hier siehst du ein eingebautes Beispiel"));
+    EXPECT_THAT(answer_of(reply), ::testing::AllOf(HasSubstr("eingebautes Beispiel"), HasSubstr(expected)));
+  }
+}
+
+TEST_F(ChatPuzzles, SudokuWordsChooseBoardAndAction) {
+  const auto presets = sudoku_presets();
+  const std::tuple<std::string, std::string, const char*> conversation[] = {
+      {"Gib mir ein schweres Sudoku", presets[3].board_81, "next_step"},
+      {"Löse das Sudoku komplett", presets[3].board_81, "solve_all"},
+      {"Zeig mir ein fehlerhaftes Sudoku", presets[2].board_81, "next_step"},
+      {"Ein schweres Sudoku vom Foto, kannst du es lösen? " + replace_all(own_board, "0", ". "), own_board,
+       "solve_all"},
+      {"Neues Sudoku, bitte", presets[0].board_81, "next_step"},
+      {own_board, own_board, "next_step"},
+      {"Das Sudoku ist mir zu schwer, verrate mir nicht die Lösung, nur einen Tipp", own_board, "next_step"},
+      {"Habe ich in meinem Sudoku einen Fehler?", own_board, "next_step"},
+      {"Welche Ziffer passt in Zeile 1, Spalte 2?", own_board, "explain_cell"},
+  };
+  for (const auto& [message, givens, action] : conversation) {
+    const Json report = report_for(message);
+    EXPECT_EQ(givens_of(report), givens) << message;
+    EXPECT_EQ(report["sudoku_report"]["action_performed"], action) << message;
+    EXPECT_EQ(report["summary_markdown_de"], report["sudoku_report"]["controlled_verbalization_de"]);
+  }
+  EXPECT_EQ(get(router, "/api/demo/sudoku")["applied_steps_history"].size(), 3);
+}
+
+TEST_F(ChatPuzzles, MiscountedBoardIsNotSilentlyIgnored) {
+  const Json report = report_for("Schweres Sudoku " + own_board + ", Zeile 3, Spalte 5");
+  EXPECT_THAT(report["summary_markdown_de"],
+              ::testing::AllOf(StartsWith("Sudoku-Parser erwartet"),
+                               HasSubstr("gefunden: 83 Zellen. Deshalb siehst du das bisherige Board.")));
+  EXPECT_EQ(givens_of(report), sudoku_presets()[0].board_81);
+}
+
+TEST_F(ChatPuzzles, PhotoRequestShowsTheExampleScanAndSaysSo) {
+  const Json report = report_for("Lies das Sudoku von meinem Foto ein");
+  EXPECT_THAT(report["active_demonstrator"], HasSubstr("Image-to-Sudoku OCR"));
+  EXPECT_THAT(report["summary_markdown_de"], StartsWith("Hier siehst du ein eingebautes Beispiel"));
+  EXPECT_EQ(report["sudoku_report"]["image_import_report"]["auto_healed_count"], 2);
+}
+
+}  // namespace
+}  // namespace oxel::testing
