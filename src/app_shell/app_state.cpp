@@ -28,6 +28,8 @@ TurnAreas turn_areas(AppState& state) {
       .sudoku = state.demos.view(&Demos::sudoku),
       .math = state.demos.view(&Demos::math),
       .habits = state.habits,
+      .reasoning_benchmark = state.reasoning_benchmark,
+      .data_benchmark = state.data_benchmark,
       .ifeval_benchmark = state.ifeval_benchmark,
       .verbalizer = state.verbalizer,
       .manager_suite = state.manager_suite,

@@ -6,6 +6,7 @@
 #include "advisor/goal.h"
 #include "advisor/open_loop.h"
 #include "chat_turn/turn_areas.h"
+#include "data_benchmark_engine/data_report.h"
 #include "edition_updater/active_edition.h"
 #include "entropy/router_state.h"
 #include "geo_engine/pack_store.h"
@@ -15,6 +16,7 @@
 #include "ifeval_guard/guard.h"
 #include "llm_verbalizer/llm_area.h"
 #include "llm_verbalizer/verbalizer_state.h"
+#include "logic_benchmarks/reasoning_report.h"
 #include "math_verifier/math_state.h"
 #include "openai_gateway/manager_suite.h"
 #include "os_integration/keystore.h"
@@ -61,6 +63,8 @@ struct AppState {
 
   Guarded<Demos> demos{LockRank::Demos};
   Guarded<HabitState> habits{LockRank::Habits};
+  Guarded<LastReasoningReport> reasoning_benchmark{LockRank::ReasoningBenchmark};
+  Guarded<LastDataReport> data_benchmark{LockRank::DataBenchmark};
   Guarded<IfevalGuardState> ifeval_benchmark{LockRank::IfevalBenchmark};
   Guarded<VerbalizerState> verbalizer{LockRank::Verbalizer};
   Guarded<ManagerSuiteState> manager_suite{LockRank::ManagerSuite, seed_manager_suite(*keystore.lock())};

@@ -5,6 +5,7 @@
 #include "app_shell/state_report.h"
 #include "chat_turn/chat_turn.h"
 #include "chat_turn/routes.h"
+#include "data_benchmark_engine/routes.h"
 #include "edition_updater/routes.h"
 #include "entropy/routes.h"
 #include "geo_engine/routes.h"
@@ -12,6 +13,7 @@
 #include "halvo_bridge/routes.h"
 #include "ifeval_guard/routes.h"
 #include "llm_verbalizer/routes.h"
+#include "logic_benchmarks/routes.h"
 #include "math_verifier/routes.h"
 #include "openai_gateway/routes.h"
 #include "os_integration/routes.h"
@@ -74,6 +76,8 @@ Router build_router(AppState& state) {
   mount_math_routes(router, state.demos.view(&Demos::math));
   mount_puzzle_routes(router, state.demos.view(&Demos::puzzle_lexicon));
   mount_ifeval_routes(router, state.ifeval_benchmark);
+  mount_reasoning_routes(router, state.reasoning_benchmark);
+  mount_data_benchmark_routes(router, state.data_benchmark);
   mount_edition_routes(router, state.edition, state.connection_config.view(&ConnectionConfigArea::gateway_settings));
   mount_desktop_routes(router,
                        {state.sphere_session, state.connection_config.view(&ConnectionConfigArea::vault_file_path),

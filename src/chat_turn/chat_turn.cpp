@@ -25,6 +25,8 @@ constexpr void (*kSteps[])(Turn&) = {
     steps::mentor_sudoku,
     steps::solve_math,
     steps::run_habits,
+    steps::solve_reasoning_task,
+    steps::solve_table_task,
     steps::offer_choices,
     steps::verbalize,
     steps::fill_envelope,

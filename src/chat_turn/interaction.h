@@ -11,12 +11,14 @@
 #include "advisor/cadence.h"
 #include "advisor/goal.h"
 #include "advisor/open_loop.h"
+#include "data_benchmark_engine/data_report.h"
 #include "demonstrators/demonstrator_report.h"
 #include "entropy/routing_report.h"
 #include "habits/habit_report.h"
 #include "halvo_bridge/cache_reports.h"
 #include "llm_verbalizer/llm_area.h"
 #include "llm_verbalizer/verbalizer_report.h"
+#include "logic_benchmarks/reasoning_report.h"
 #include "policy/hard_rule.h"
 #include "policy/merchant_poll.h"
 #include "support/clock.h"
@@ -125,8 +127,8 @@ struct OxelAppInteractionResponse {
   std::optional<DemonstratorReport> demonstrator_report;
   std::optional<UserHabitReport> user_habit_report;
   std::optional<IfevalGuardReport> ifeval_guard_report;
-  std::optional<Json> logic_benchmark_report;
-  std::optional<Json> data_benchmark_report;
+  std::optional<ReasoningBenchmarkReport> logic_benchmark_report;
+  std::optional<DataBenchmarkReport> data_benchmark_report;
   std::optional<Json> benchmark_suite_report;
   std::optional<VerbalizerReport> verbalizer_report;
 };

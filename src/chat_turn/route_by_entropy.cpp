@@ -65,7 +65,7 @@ void route_by_entropy(Turn& turn) {
   response.entropy_routing =
       evaluate_entropy_route(*router, turn.request.query, turn.facts, geo_answered, response.merchant_poll.has_value());
 
-  if (const DisambiguationChip* tile = turn.is_computed() ? nullptr : requested_tile(turn.message, previous)) {
+  if (const DisambiguationChip* tile = turn.is_taken() ? nullptr : requested_tile(turn.message, previous)) {
     turn.answer_from_engine(tile->domain_badge, describe_tile(*tile));
     router->last_route_report = std::move(previous);  // So that the other tiles can still be asked for.
     return;

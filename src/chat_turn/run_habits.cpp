@@ -4,7 +4,7 @@
 namespace oxel::steps {
 
 void run_habits(Turn& turn) {
-  if (turn.is_computed()) return;
+  if (turn.is_taken()) return;
   const auto report = run_habit_for_message(*turn.areas.habits.lock(), turn.request.query, turn.request.now_epoch_sec);
   if (!report) return;
   std::vector<UiWidget>& widgets = turn.response.ui_envelope.widgets;

@@ -4,7 +4,7 @@
 namespace oxel::steps {
 
 void solve_math(Turn& turn) {
-  if (turn.is_computed()) return;
+  if (turn.is_taken()) return;
   const std::optional<MathReport> report = answer_math_message(*turn.areas.math.lock(), turn.request.query);
   if (!report) return;
   turn.answer_from_demonstrator({.active_demonstrator = "DeterministicMathVerifier (Sub-Paket 2B)",

@@ -22,12 +22,14 @@ void compose_prompt(Turn& turn);
 void call_model(Turn& turn);
 void validate_draft(Turn& turn);
 
-// The engines. Each answers when the message is meant for it and no earlier one has.
+// The engines. Each answers when the message is meant for it and not yet taken; see `Turn::is_taken`.
 void route_by_entropy(Turn& turn);
 void solve_word_puzzle(Turn& turn);
 void mentor_sudoku(Turn& turn);
 void solve_math(Turn& turn);
 void run_habits(Turn& turn);
+void solve_reasoning_task(Turn& turn);
+void solve_table_task(Turn& turn);
 
 // The reply.
 void offer_choices(Turn& turn);

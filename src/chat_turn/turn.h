@@ -6,6 +6,7 @@
 
 #include "chat_turn/interaction.h"
 #include "chat_turn/message.h"
+#include "chat_turn/posed_task.h"
 #include "chat_turn/turn_areas.h"
 #include "llm_verbalizer/turn_payload.h"
 #include "policy/chat_prompt.h"
@@ -34,6 +35,7 @@ struct Turn {
   const TurnAreas& areas;
   const OxelAppInteractionRequest& request;
   Message message{request.query};
+  PosedTask posed_task = posed_task_of(message);
   Stopwatch stopwatch;
   OxelAppInteractionResponse response;
 
@@ -54,6 +56,8 @@ struct Turn {
   AuditTicket audit_ticket = AuditTicket::None;
 
   bool is_computed() const { return answer_kind == AnswerKind::Computed; }
+  /// An engine has answered, or the message poses the task of a later one. Every other engine then stands back.
+  bool is_taken() const { return is_computed() || posed_task != PosedTask::None; }
 
   void answer_from_engine(std::string engine, std::string text) {
     answered_by = std::move(engine);

@@ -4,6 +4,7 @@
 #include "advisor/goal.h"
 #include "advisor/open_loop.h"
 #include "chat_turn/merchants.h"
+#include "data_benchmark_engine/data_report.h"
 #include "entropy/router_state.h"
 #include "habits/habit_state.h"
 #include "halvo_bridge/connection_config.h"
@@ -11,6 +12,7 @@
 #include "ifeval_guard/guard.h"
 #include "llm_verbalizer/llm_area.h"
 #include "llm_verbalizer/verbalizer_state.h"
+#include "logic_benchmarks/reasoning_report.h"
 #include "math_verifier/math_state.h"
 #include "openai_gateway/manager_suite.h"
 #include "policy/policy_area.h"
@@ -40,6 +42,8 @@ struct TurnAreas {
   GuardedView<SudokuMentorState> sudoku;
   GuardedView<MathDemoState> math;
   GuardedView<HabitState> habits;
+  GuardedView<LastReasoningReport> reasoning_benchmark;
+  GuardedView<LastDataReport> data_benchmark;
   GuardedView<IfevalGuardState> ifeval_benchmark;
   GuardedView<VerbalizerState> verbalizer;
   GuardedView<ManagerSuiteState> manager_suite;

@@ -42,6 +42,12 @@ void restore_anchors(VerbalizerReport& report) {
     if (claim.needs_anchor()) report.audit_report.preserved_anchors.push_back(claim.claim_id);
 }
 
+/// "In JSON format", or a cell that reads like an instruction, must not cost a converted table its rows or commas.
+bool damages_user_data(const VerbalizerPayload& payload, std::string_view repaired) {
+  return payload.source_domain == VerbalizerSourceDomain::LosslessDataAndTypoKernel &&
+         !spans_missing_from(repaired, payload.untouchable_spans).empty();
+}
+
 void enforce_instructions(VerbalizerReport& report, IfevalGuardState& guard_state) {
   const std::string& query = report.payload.user_query;
   IfevalConstraints constraints = detect_ifeval_constraints(query);
@@ -53,8 +59,12 @@ void enforce_instructions(VerbalizerReport& report, IfevalGuardState& guard_stat
   const IfevalGuardReport& guard = report.ifeval_guard_report.emplace(
       run_ifeval_guard(guard_state, "auto_chat_and_openai_gateway_guard", query, report.final_verbalized_markdown,
                        std::move(constraints), std::move(facts)));
-  report.final_verbalized_markdown = guard.final_verified_output;
   VerbalizerAuditReport& audit = report.audit_report;
+  if (damages_user_data(report.payload, guard.final_verified_output)) {
+    audit.ifeval_constraints_satisfied = false;
+    return;
+  }
+  report.final_verbalized_markdown = guard.final_verified_output;
   audit.hallucinated_anchors_stripped = guard.claim_anchor_report.hallucinated_anchors_stripped;
   audit.closed_world_abstention_enforced = guard.closed_world_report.epistemic_abstention_enforced;
   audit.ifeval_constraints_satisfied = guard.all_ifeval_constraints_passed;

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "chat_turn/message.h"
+#include "data_benchmark_engine/table.h"
+
+namespace oxel {
+
+struct TableConversion {
+  std::string table;
+  TableFormat target;
+};
+
+/// The table that stands behind or before a sentence that asks for it in another format. Unlike a benchmark prompt,
+/// that sentence may hold commas, name the format in any way, and have the table on its own line.
+std::optional<TableConversion> requested_conversion(const Message& message);
+
+}  // namespace oxel

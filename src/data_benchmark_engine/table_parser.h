@@ -1,0 +1,20 @@
+#pragma once
+
+#include <optional>
+#include <string_view>
+
+#include "data_benchmark_engine/table.h"
+#include "support/result.h"
+
+namespace oxel {
+
+struct FormattedTable {
+  TableFormat format;
+  ParsedTable table;
+};
+
+/// Reads a table, which may stand in a code fence. Without a `hint` the format is detected; what fits no other format
+/// is CSV. Fails on a table that would grow beyond a few megabytes when every row is padded and repeats the header.
+Result<FormattedTable> parse_table(std::string_view text, std::optional<TableFormat> hint = {});
+
+}  // namespace oxel

@@ -1,0 +1,46 @@
+#pragma once
+
+/// Reads who is where, who says what about whom, and who is asked about, in English or German.
+
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "support/text.h"
+
+namespace oxel::lies {
+
+enum class StatementKind {
+  /// "Ada lies."
+  Direct,
+  /// "Ada says Ben lies."
+  Says,
+  /// "Ada says both Ben and Cy lie."
+  SaysBoth,
+};
+
+struct WebOfLiesStatement {
+  StatementKind kind;
+  /// The subject or speaker, and then those spoken about.
+  Texts people;
+  /// Whether they are said to tell the truth.
+  bool truthful;
+  std::string sentence;
+};
+
+struct Puzzle {
+  /// Without the questions.
+  std::size_t sentence_count = 0;
+  std::map<std::string, std::string> person_at;
+  std::map<std::string, std::string> location_of;
+  std::vector<WebOfLiesStatement> statements;
+  /// Each name once, in the order of the questions.
+  Texts asked;
+  bool asked_in_german = false;
+};
+
+/// Sentences that fit no pattern are passed over. "The person at the zoo" becomes the name of whoever is there.
+Puzzle parse_puzzle(std::string_view prompt);
+
+}  // namespace oxel::lies

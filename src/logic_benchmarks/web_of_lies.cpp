@@ -1,0 +1,212 @@
+#include "logic_benchmarks/web_of_lies.h"
+
+#include <set>
+
+#include "logic_benchmarks/lies_logic.h"
+#include "logic_benchmarks/texts.h"
+
+namespace oxel {
+namespace {
+
+using namespace lies;
+
+/// The part of a puzzle that bears on its questions.
+struct Web {
+  /// Sorted; a `Person` is a place in this list.
+  Texts names;
+  std::vector<Constraint> constraints;
+  Texts red_herrings;
+
+  bool has(const std::string& name) const { return std::ranges::binary_search(names, name); }
+  Person person(const std::string& name) const { return std::ranges::lower_bound(names, name) - names.begin(); }
+};
+
+/// Those asked about and whoever is linked to them by statements; without questions, everybody.
+Texts relevant_names(const Puzzle& puzzle) {
+  std::map<std::string_view, std::vector<std::string_view>> neighbours;
+  for (const WebOfLiesStatement& statement : puzzle.statements)
+    for (const std::string& name : statement.people)
+      std::ranges::copy(statement.people, std::back_inserter(neighbours[name]));
+
+  std::vector<std::string_view> pending(puzzle.asked.begin(), puzzle.asked.end());
+  if (pending.empty()) std::ranges::copy(std::views::keys(neighbours), std::back_inserter(pending));
+  std::set<std::string_view> relevant;
+  while (!pending.empty()) {
+    const std::string_view name = pending.back();
+    pending.pop_back();
+    if (relevant.insert(name).second) std::ranges::copy(neighbours[name], std::back_inserter(pending));
+  }
+  return {relevant.begin(), relevant.end()};
+}
+
+Web relevant_web(const Puzzle& puzzle) {
+  Web web{.names = relevant_names(puzzle)};
+  for (const auto& [kind, people, truthful, sentence] : puzzle.statements) {
+    const auto person = [&](std::size_t place) { return web.person(people[std::min(place, people.size() - 1)]); };
+    if (web.has(people.front()))
+      web.constraints.push_back({kind, {person(0), person(1), person(2)}, truthful});
+    else if (kind != StatementKind::Direct)
+      web.red_herrings.push_back(sentence);
+  }
+  return web;
+}
+
+Texts opening_steps(const Puzzle& puzzle, const Web& web) {
+  Texts bindings;
+  for (const auto& [place, name] : puzzle.person_at)
+    if (web.has(name)) bindings.push_back(fmt::format("{} → {}", place, name));
+  Texts steps;
+  if (!bindings.empty()) steps.push_back(kLogicTexts.fill("lies.bindings", join(bindings, ", ")));
+  if (!web.red_herrings.empty())
+    steps.push_back(kLogicTexts.fill("lies.pruning", web.red_herrings.size(), web.constraints.size()));
+  return steps;
+}
+
+/// `table` already holds the deduced value.
+std::string explain(const Deduction& deduction, const Constraint& constraint, const Web& web, const TruthTable& table) {
+  const auto [rule, person, value] = deduction;
+  const auto [speaker, first, second] = constraint.people;
+  const Texts& names = web.names;
+  const Person other = person == first ? second : first;
+  const std::string_view verdict = value ? "wahr" : "falsch";
+  switch (rule) {
+    case Rule::Anchor:
+      return kLogicTexts.fill("lies.anchor", names[person], value ? "die Wahrheit" : "eine Lüge", value);
+    case Rule::Forward:
+      return kLogicTexts.fill("lies.forward", names[speaker], *table[speaker], names[person],
+                              constraint.truthful ? "wahr spricht" : "lügt", names[person], value);
+    case Rule::Backward:
+      return kLogicTexts.fill("lies.backward", names[first], *table[first], names[person], verdict, names[person],
+                              value);
+    case Rule::BothKnown:
+      return kLogicTexts.fill("lies.both_known", names[first], *table[first], names[second], *table[second],
+                              names[person], verdict, names[person], value);
+    case Rule::Conjunction:
+      return kLogicTexts.fill("lies.conjunction", names[speaker], value ? "wahr" : "lügen", names[person], value);
+    case Rule::DeMorgan:
+      return kLogicTexts.fill("lies.de_morgan", names[speaker], names[other], *table[other], names[person], value);
+  }
+  std::unreachable();
+}
+
+/// All that follows without a guess, with one proof step for each value.
+TruthTable propagate(const Web& web, Texts& steps) {
+  TruthTable table(web.names.size());
+  for (bool progressed = true; std::exchange(progressed, false);)
+    for (const Constraint& constraint : web.constraints)
+      while (const std::optional<Deduction> deduction = deduce(constraint, table)) {
+        table[deduction->person] = deduction->value;
+        steps.push_back(explain(*deduction, constraint, web, table));
+        progressed = true;
+      }
+  return table;
+}
+
+void answer_targets(WebOfLiesReport& report, const Puzzle& puzzle) {
+  constexpr std::size_t kUnaskedTargets = 3;
+  report.target_entities = puzzle.asked;
+  if (puzzle.asked.empty())
+    for (const auto& [name, truthful] : report.solved_truth_table | std::views::take(kUnaskedTargets))
+      report.target_entities.push_back(name);
+
+  const auto [yes, no] = puzzle.asked_in_german ? std::array{"ja", "nein"} : std::array{"yes", "no"};
+  for (const std::string& name : report.target_entities) {
+    const auto known = report.solved_truth_table.find(name);
+    report.target_answers.push_back(known != report.solved_truth_table.end() && known->second ? yes : no);
+  }
+  report.livebench_formatted_answer = bold_answer(join(report.target_answers, ", "));
+}
+
+/// The targets that cannot be shown to need the value that `solution` gives them.
+Texts undetermined_among(const Texts& targets, const Web& web, const TruthTable& forced, const TruthTable& solution,
+                         TruthSearch& search) {
+  Texts undetermined;
+  for (const std::string& name : targets) {
+    const Person person = web.person(name);
+    if (forced[person]) continue;
+    TruthTable opposite = forced;
+    opposite[person] = !*solution[person];
+    if (search.search_truth_assignment(std::move(opposite)) || search.gave_up()) undetermined.push_back(name);
+  }
+  return undetermined;
+}
+
+struct SolvedWeb {
+  WebOfLiesReport report;
+  /// Why the answers are not to be relied on.
+  std::optional<std::string> caveat;
+};
+
+SolvedWeb solve_web_of_lies_graph(const Puzzle& puzzle) {
+  const Web web = relevant_web(puzzle);
+  WebOfLiesReport report{.total_sentences_parsed = puzzle.sentence_count,
+                         .location_bindings = puzzle.person_at,
+                         .entity_locations = puzzle.location_of,
+                         .active_inference_count = web.constraints.size(),
+                         .pruned_red_herring_count = web.red_herrings.size(),
+                         .pruned_red_herrings = web.red_herrings,
+                         .deduction_steps = opening_steps(puzzle, web)};
+  const TruthTable forced = propagate(web, report.deduction_steps);
+  TruthSearch search(web.constraints, web.names.size());
+  const std::optional<TruthTable> solution = search.search_truth_assignment(forced);
+  report.consistent_solution_found = solution.has_value();
+  for (Person person = 0; const std::optional<bool> truthful : solution.value_or(forced)) {
+    if (truthful) report.solved_truth_table[web.names[person]] = *truthful;
+    ++person;
+  }
+  answer_targets(report, puzzle);
+
+  if (!solution) return {report, kLogicTexts.text(search.gave_up() ? "lies.gave_up" : "lies.contradiction")};
+  const Texts undetermined = undetermined_among(report.target_entities, web, forced, *solution, search);
+  if (undetermined.empty()) return {report};
+  return {report, kLogicTexts.fill("lies.undetermined", join(undetermined, ", "))};
+}
+
+std::string protocol_of(const SolvedWeb& solved) {
+  const WebOfLiesReport& report = solved.report;
+  Texts lines{kLogicTexts.fill("lies.header", report.total_sentences_parsed, report.location_bindings.size(),
+                               report.active_inference_count, report.pruned_red_herring_count)};
+  append_steps(lines, report.deduction_steps);
+  if (solved.caveat) lines.push_back(*solved.caveat);
+  Texts answers;
+  for (std::size_t i = 0; i < report.target_entities.size(); ++i)
+    answers.push_back(fmt::format("{} = **{}**", report.target_entities[i], report.target_answers[i]));
+  lines.push_back(kLogicTexts.fill("lies.answers", join(answers, " • "), report.livebench_formatted_answer));
+  return join(lines, "\n");
+}
+
+}  // namespace
+
+ReasoningBenchmarkReport solve_web_of_lies(std::string_view prompt) {
+  ReasoningBenchmarkReport report{
+      .active_solver = "WebOfLiesGraphSolver (2-SAT + Location-Binding + Red-Herring-Pruning)",
+      .preset_id = std::string(is_blank(prompt) ? kWebOfLiesPreset : "custom_web_of_lies_v2"),
+      .original_prompt =
+          is_blank(prompt) ? join(split_lines(kLogicTexts.view("lies.built_in")), " ") : std::string(prompt),
+      .execution_latency_us = 190};
+  const Puzzle puzzle = parse_puzzle(report.original_prompt);
+  if (puzzle.statements.empty()) {
+    report.web_of_lies_report = {.total_sentences_parsed = puzzle.sentence_count,
+                                 .livebench_formatted_answer = report.livebench_final_answer};
+    report.controlled_verbalization_de = kLogicTexts.text("lies.no_statement");
+    return report;
+  }
+  SolvedWeb solved = solve_web_of_lies_graph(puzzle);
+  report.livebench_final_answer = solved.report.livebench_formatted_answer;
+  report.controlled_verbalization_de = protocol_of(solved);
+  report.web_of_lies_report = std::move(solved.report);
+  return report;
+}
+
+bool poses_web_of_lies(std::string_view message) {
+  const Puzzle puzzle = parse_puzzle(message);
+  Texts mentions = puzzle.asked;
+  for (const WebOfLiesStatement& statement : puzzle.statements)
+    std::ranges::copy(statement.people, std::back_inserter(mentions));
+  std::ranges::sort(mentions);
+  const auto is_hearsay = [](const WebOfLiesStatement& statement) { return statement.kind != StatementKind::Direct; };
+  return puzzle.statements.size() + puzzle.asked.size() >= 2 && std::ranges::any_of(puzzle.statements, is_hearsay) &&
+         std::ranges::adjacent_find(mentions) != mentions.end();
+}
+
+}  // namespace oxel

@@ -1,0 +1,106 @@
+#include <gmock/gmock.h>
+
+#include "data_benchmark_engine/reformat.h"
+#include "data_benchmark_engine/table_parser.h"
+#include "data_benchmark_engine/table_writer.h"
+
+namespace oxel::testing {
+namespace {
+
+using ::testing::StartsWith;
+
+/// "Csv a|b / 1|x", or the error.
+std::string sketch(std::string_view text) {
+  const Result<FormattedTable> parsed = parse_table(text);
+  if (!parsed) return parsed.error();
+  std::string lines = fmt::format("{} {}", variant_name(parsed->format), join(parsed->table.columns, "|"));
+  for (const TableRow& row : parsed->table.rows)
+    lines += " / " + join(row | std::views::transform(&TableCell::text), "|");
+  return lines;
+}
+
+TEST(TableParser, DetectsAndReadsEachFormat) {
+  const std::pair<std::string_view, std::string_view> cases[] = {
+      {"```markdown\n| a | b |\n|---|:-:|\n| 1 \\| 2 | x |\n```", "Markdown a|b / 1 | 2|x"},
+      {R"({"a": 1.0})", "Jsonl a / 1.0"},
+      {R"([{"b": 1, "a": 2}, {"c": 3}])", "Json b|a|c / 1|2| / ||3"},
+      {R"([{"m": {"a": 1}, "\u00e4": 0, "b": 2, "a": 3}])", R"(Json m|a|b|ä / {"a":1}|3|2|0)"},
+      {",,\na,b\r\n1\n2,3,4", "Csv a|b / 1| / 2|3"},
+      {R"(a, "b,c","d""e"f,"open)", R"(Csv a|"b|c"|d"ef|open)"},
+      {"a\tb,c\n1\t\"x\ny\"", "Tsv a|b,c / 1|x\ny"},
+      {"<TABLE><track><TR id=1><TD> a &amp;lt; b</TD></TR><tr><td><b>1</b></td><td>2</td></tr>",
+       "Html a &lt; b / <b>1</b>|2"},
+      {"[1, 2]", "JSON row is not an object"},
+      {"<table><tr><td>x</td></table>", "HTML table contains no <tr> rows"},
+      {"<table><tr></tr><tr><td>x</td></tr>", "HTML table header columns could not be extracted"},
+      {" ", "Empty delimited table"},
+  };
+  for (const auto& [text, expected] : cases) EXPECT_EQ(sketch(text), expected) << text;
+  EXPECT_THAT(sketch("{\"a\": 1}\n\nbroken"), StartsWith("JSONL parse error on line 3: "));
+  EXPECT_THAT(sketch("[{]"), StartsWith("JSON parse error: "));
+  EXPECT_THAT(sketch(repeat("a,", 50'000) + repeat("\n1", 50'000)), StartsWith("Table too large"));
+}
+
+TEST(TableParser, TypesCells) {
+  const std::pair<CellType, Texts> cases[] = {
+      {CellType::Integer, {"0", "-0", "+05", " 42 "}},
+      {CellType::Float, {"0.5", ".5", "-.5", "5.", "1.5e3", "1.0e999"}},
+      {CellType::Text, {"", "007", "-05", "00.5", "1e3", "1.2.3", "True", "-", "99999999999999999999"}},
+      {CellType::Bool, {"true", "false"}},
+      {CellType::Null, {"null", "NULL"}},
+  };
+  for (const auto& [type, texts] : cases)
+    for (const std::string& text : texts) EXPECT_EQ(infer_cell_type(text).type, type) << text;
+}
+
+TEST(TableWriter, WritesEachFormatExactly) {
+  const ParsedTable table = parse_table(
+                                "<table><tr><th>a</th><th>b</th></tr><tr><td>1</td><td>x,|&quot;&amp;</td></tr>"
+                                "<tr><td>true</td></tr>")
+                                ->table;
+  const std::pair<TableFormat, std::string_view> cases[] = {
+      {TableFormat::Json, "[\n  {\"a\": 1, \"b\": \"x,|\\\"&\"},\n  {\"a\": true, \"b\": null}\n]"},
+      {TableFormat::Csv, "a,b\n1,\"x,|\"\"&\"\ntrue,"},
+      {TableFormat::Markdown, "| a | b |\n| --- | --- |\n| 1 | x,\\|\"& |\n| true |  |"},
+      {TableFormat::Html,
+       "<table>\n  <thead>\n    <tr><th>a</th><th>b</th></tr>\n  </thead>\n  <tbody>\n"
+       "    <tr><td>1</td><td>x,|&quot;&amp;</td></tr>\n    <tr><td>true</td><td></td></tr>\n  </tbody>\n</table>"},
+  };
+  for (const auto& [format, text] : cases) EXPECT_EQ(render_table(table, format), text);
+  EXPECT_EQ(table_fingerprint(parse_table("a,b\n1,x")->table), "tbl_7788a73cac8cb043_1x2");
+}
+
+TEST(TableReformat, QuotesCommasAndUmlautsSurviveEveryPairOfFormats) {
+  const std::string csv = "Größe,\"Name, voll\",PLZ\n1.5,\"Jürgen \"\"Jo\"\" Öz\",01067\n-3,\"<b>a|b</b> & c, d\",";
+  for (const TableFormat first : kVariants<TableFormat>)
+    for (const TableFormat second : kVariants<TableFormat>) {
+      std::string text = csv;
+      for (const TableFormat target : {first, second, TableFormat::Csv}) {
+        const DataBenchmarkReport report = convert_table(text, target);
+        ASSERT_TRUE(report.table_reformat_report.value().roundtrip_lossless_verified) << text;
+        text = report.livebench_final_answer;
+      }
+      EXPECT_EQ(text, csv);
+    }
+}
+
+TEST(TableReformat, IsNotCalledLosslessWhenSomethingChanged) {
+  for (const std::string_view table : {"a,b\n0.50,1", "a,b\nnull,1", "a,a\n1,2", "a,b\n1,2,3", "|a|\n|---|\n|1|2|"})
+    EXPECT_FALSE(convert_table(table, TableFormat::Json).table_reformat_report->roundtrip_lossless_verified) << table;
+  EXPECT_TRUE(convert_table("a,b\n1,2,", TableFormat::Json).table_reformat_report->roundtrip_lossless_verified);
+}
+
+TEST(TableReformat, FindsTableAndTargetInAPrompt) {
+  const std::pair<std::string_view, std::string_view> cases[] = {
+      {"the table in JSON to CSV\n[\n{\n\"a\": 1,\n\"b\": 2\n}\n]\nThanks", "a,b\n1,2"},
+      {"Convert this, please, to TSV\na,b\nconvert it,to json\n1,2", "a\tb\nconvert it\tto json\n1\t2"},
+      {"nach jsonl\na,b\n1,\"x\ny\"\nDanke", R"({"a": 1, "b": "x\ny"})"},
+      {"in CSV, convert into markdown\na,b", "| a | b |\n| --- | --- |"},
+      {"a,b\nin html,2", "| a | b |\n| --- | --- |\n| in html | 2 |"},
+      {"Convert to csv:\n[]", "ERROR: Empty delimited table"},
+  };
+  for (const auto& [prompt, answer] : cases) EXPECT_EQ(reformat_table(prompt).livebench_final_answer, answer) << prompt;
+}
+
+}  // namespace
+}  // namespace oxel::testing

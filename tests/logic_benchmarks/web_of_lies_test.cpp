@@ -1,0 +1,112 @@
+#include "logic_benchmarks/web_of_lies.h"
+
+#include <fmt/format.h>
+#include <gmock/gmock.h>
+
+#include <random>
+
+namespace oxel::testing {
+namespace {
+
+using ::testing::HasSubstr;
+using ::testing::Not;
+
+TEST(WebOfLies, ProvesTheBuiltInPuzzle) {
+  const ReasoningBenchmarkReport report = solve_web_of_lies(" \n");
+  EXPECT_EQ(report.preset_id, kWebOfLiesPreset);
+  EXPECT_EQ(report.controlled_verbalization_de,
+            R"(🕸️ **Sub-Paket 3B – `WebOfLiesGraphSolver` (`web_of_lies_v2` Beweis-Protokoll):**
+- **Sätze analysiert:** `29` (`15` Orts-Bijektionen, `4` relevante Aussagen, **`10` Red-Herring-Störsätze automatisch geprunt**)
+  - 1. Orts-Bijektion für relevante Personen aufgelöst: airport → Pebble, aquarium → Quill, library → Lantern, museum → Marble.
+  - 2. Rückwärts-Erreichbarkeits-Filter (Red-Herring-Pruning): 10 irrelevante Störsätze aus unverbundenen Teilgraphen eliminiert (4 relevante Aussagen verbleiben).
+  - Anker: Quill sagt direkt die Wahrheit (true).
+  - Ableitung: Da Quill = true und behauptet, dass Marble lügt, folgt zwingend Marble = false.
+  - Anker: Lantern sagt direkt eine Lüge (false).
+  - De-Morgan-Ableitung: Da Marble lügt und Lantern = false bereits gilt, muss Pebble = true sein.
+- **Verifizierte Zielpersonen:** Marble = **no** • Pebble = **yes** • Lantern = **no**
+- **LiveBench-Zielformat:** **no, yes, no**)");
+}
+
+TEST(WebOfLies, AnswersAndSaysWhatIsNotProven) {
+  const std::tuple<std::string_view, std::string_view, bool, std::string_view> cases[] = {
+      {"Does the person at the zoo tell the truth? Al lies. Al is at the Zoo. Does al tell the truth?", "**no**", true,
+       "Anker"},
+      {"İda ist im Park. Die Person im Park LÜGT. Sagt İda die Wahrheit?", "**nein**", true, "park → İda"},
+      {"D lies. C says D lies. B says C lies. A says B lies.", "**yes, no, yes**", true, "Rückwärts-Ableitung"},
+      {"A lies. Does Z tell the truth?", "**yes**", true, "Nicht eindeutig bestimmt:** Z"},
+      {"Zed says Zed lies. Does Zed tell the truth?", "**no**", false, "Widerspruch"},
+      {"X tells the truth. X lies.", "**yes**", false, "Widerspruch"},
+      {"Al is at the zoo. Does Al tell the truth?", "**Unbekannt**", false, "keine Aussage erkannt"},
+  };
+  for (const auto& [prompt, answer, consistent, remark] : cases) {
+    const ReasoningBenchmarkReport report = solve_web_of_lies(prompt);
+    EXPECT_EQ(report.original_prompt, prompt);
+    EXPECT_EQ(report.livebench_final_answer, answer) << prompt;
+    EXPECT_EQ(report.web_of_lies_report.value().consistent_solution_found, consistent) << prompt;
+    EXPECT_THAT(report.controlled_verbalization_de, HasSubstr(remark));
+  }
+}
+
+TEST(WebOfLies, GivesUpOnAnEndlessSearch) {
+  std::string prompt = "Zed says Zed lies.";
+  for (int i = 0; i < 45; ++i) prompt += fmt::format(" A{0} says B{0} lies.", i);
+  const ReasoningBenchmarkReport report = solve_web_of_lies(prompt);
+  EXPECT_FALSE(report.web_of_lies_report->consistent_solution_found);
+  EXPECT_THAT(report.controlled_verbalization_de, HasSubstr("Keine konsistente Lösung"));
+}
+
+constexpr unsigned kPeople = 6;
+
+struct GeneratedWeb {
+  std::string prompt;
+  /// Bit p of a world is set when person p lies, with the first person in the highest bit.
+  std::vector<unsigned> possible_worlds;
+};
+
+bool is_honest(unsigned world, unsigned person) { return (world >> (kPeople - 1 - person) & 1) == 0; }
+
+GeneratedWeb generate_web(std::mt19937& random) {
+  GeneratedWeb web;
+  for (unsigned world = 0; world < 1u << kPeople; ++world) web.possible_worlds.push_back(world);
+  for (unsigned count = 1 + random() % 7; count > 0; --count) {
+    const unsigned a = random() % kPeople, b = random() % kPeople, c = random() % kPeople, kind = random() % 5;
+    const bool honest = random() % 2;
+    const std::string_view claim = honest ? "tells the truth" : "lies";
+    web.prompt += kind == 0 ? fmt::format("P{} {}. ", a, claim)
+                  : kind < 3
+                      ? fmt::format("P{} says P{} {}. ", a, b, claim)
+                      : fmt::format("P{} says both P{} and P{} {}. ", a, b, c, honest ? "tell the truth" : "lie");
+    std::erase_if(web.possible_worlds, [&](unsigned world) {
+      const bool said = is_honest(world, b) == honest && (kind < 3 || is_honest(world, c) == honest);
+      return is_honest(world, a) != (kind == 0 ? honest : said);
+    });
+  }
+  for (unsigned person = 0; person < kPeople; ++person) web.prompt += fmt::format("Does P{} tell the truth? ", person);
+  return web;
+}
+
+TEST(WebOfLies, AgreesWithBruteForce) {
+  std::mt19937 random(7);
+  for (int round = 0; round < 1000; ++round) {
+    const auto [prompt, worlds] = generate_web(random);
+    const ReasoningBenchmarkReport report = solve_web_of_lies(prompt);
+    ASSERT_EQ(report.web_of_lies_report->consistent_solution_found, !worlds.empty()) << prompt;
+    if (worlds.empty()) continue;
+
+    Texts answers, undetermined;
+    for (unsigned person = 0; person < kPeople; ++person) {
+      const bool honest = is_honest(worlds.front(), person);
+      answers.push_back(honest ? "yes" : "no");
+      if (std::ranges::any_of(worlds, [&](unsigned world) { return is_honest(world, person) != honest; }))
+        undetermined.push_back(fmt::format("P{}", person));
+    }
+    ASSERT_EQ(report.web_of_lies_report->target_answers, answers) << prompt;
+    if (undetermined.empty())
+      ASSERT_THAT(report.controlled_verbalization_de, Not(HasSubstr("⚠️")));
+    else
+      ASSERT_THAT(report.controlled_verbalization_de, HasSubstr(":** " + join(undetermined, ", ") + " –")) << prompt;
+  }
+}
+
+}  // namespace
+}  // namespace oxel::testing
