@@ -27,6 +27,7 @@ TurnAreas turn_areas(AppState& state) {
       .puzzle_lexicon = state.demos.view(&Demos::puzzle_lexicon),
       .sudoku = state.demos.view(&Demos::sudoku),
       .math = state.demos.view(&Demos::math),
+      .chess = state.demos.view(&Demos::chess),
       .habits = state.habits,
       .reasoning_benchmark = state.reasoning_benchmark,
       .data_benchmark = state.data_benchmark,

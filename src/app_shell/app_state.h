@@ -6,6 +6,7 @@
 #include "advisor/goal.h"
 #include "advisor/open_loop.h"
 #include "chat_turn/turn_areas.h"
+#include "chess_mentor/session.h"
 #include "data_benchmark_engine/data_report.h"
 #include "edition_updater/active_edition.h"
 #include "entropy/router_state.h"
@@ -37,6 +38,7 @@ struct Demos {
   SudokuMentorState sudoku = default_sudoku_session();
   MathDemoState math = build_default_math_state();
   PuzzleLexiconState puzzle_lexicon = build_puzzle_lexicon();
+  ChessMentorSession chess = build_default_chess_session();
   /// Empty until the arena's first request.
   std::optional<PimoArenaState> arena;
 };

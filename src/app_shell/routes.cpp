@@ -5,6 +5,7 @@
 #include "app_shell/state_report.h"
 #include "chat_turn/chat_turn.h"
 #include "chat_turn/routes.h"
+#include "chess_mentor/routes.h"
 #include "data_benchmark_engine/routes.h"
 #include "edition_updater/routes.h"
 #include "entropy/routes.h"
@@ -75,6 +76,7 @@ Router build_router(AppState& state) {
   mount_sudoku_routes(router, state.demos.view(&Demos::sudoku));
   mount_math_routes(router, state.demos.view(&Demos::math));
   mount_puzzle_routes(router, state.demos.view(&Demos::puzzle_lexicon));
+  mount_chess_routes(router, state.demos.view(&Demos::chess));
   mount_ifeval_routes(router, state.ifeval_benchmark);
   mount_reasoning_routes(router, state.reasoning_benchmark);
   mount_data_benchmark_routes(router, state.data_benchmark);

@@ -21,6 +21,7 @@ constexpr void (*kSteps[])(Turn&) = {
     steps::call_model,
     steps::validate_draft,
     steps::route_by_entropy,
+    steps::consult_chess,
     steps::solve_word_puzzle,
     steps::mentor_sudoku,
     steps::solve_math,

@@ -24,6 +24,7 @@ void validate_draft(Turn& turn);
 
 // The engines. Each answers when the message is meant for it and not yet taken; see `Turn::is_taken`.
 void route_by_entropy(Turn& turn);
+void consult_chess(Turn& turn);
 void solve_word_puzzle(Turn& turn);
 void mentor_sudoku(Turn& turn);
 void solve_math(Turn& turn);

@@ -4,6 +4,7 @@
 #include "advisor/goal.h"
 #include "advisor/open_loop.h"
 #include "chat_turn/merchants.h"
+#include "chess_mentor/session.h"
 #include "data_benchmark_engine/data_report.h"
 #include "entropy/router_state.h"
 #include "habits/habit_state.h"
@@ -41,6 +42,7 @@ struct TurnAreas {
   GuardedView<PuzzleLexiconState> puzzle_lexicon;
   GuardedView<SudokuMentorState> sudoku;
   GuardedView<MathDemoState> math;
+  GuardedView<ChessMentorSession> chess;
   GuardedView<HabitState> habits;
   GuardedView<LastReasoningReport> reasoning_benchmark;
   GuardedView<LastDataReport> data_benchmark;

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "chess_mentor/mentor_report.h"
 #include "math_verifier/math_report.h"
 #include "puzzle_solver/puzzle_report.h"
 #include "sudoku_mentor/view.h"
@@ -21,7 +22,7 @@ struct DemonstratorReport {
   std::optional<SudokuMentorView> sudoku_report;
   std::optional<MathReport> math_report;
   std::optional<LexicalPuzzleReport> puzzle_report;
-  std::optional<Json> chess_report;
+  std::optional<ChessMentorReport> chess_report;
 };
 BOOST_DESCRIBE_STRUCT(DemonstratorReport, (),
                       (active_demonstrator, compute_latency_us, zero_hallucination_verified, summary_markdown_de,

@@ -1,0 +1,69 @@
+#include "chat_turn/steps.h"
+#include "chess_mentor/chat_text.h"
+#include "chess_mentor/consult.h"
+#include "chess_mentor/ingest.h"
+#include "chess_mentor/presets.h"
+
+namespace oxel::steps {
+namespace {
+
+struct ChessAnswer {
+  ChessMentorReport report;
+  /// Says so when the report is not about what the user wrote.
+  std::string caveat;
+  bool verified = true;
+};
+
+EloBracket bracket_of_user(const Message& message) {
+  if (const auto stated = elo_in_message(message.lower())) return bracket_of(*stated);
+  if (message.mentions("chess.master")) return EloBracket::EloMaster2200Plus;
+  if (message.mentions("chess.beginner")) return EloBracket::Elo1200To1500;
+  if (message.mentions("chess.tournament_player")) return EloBracket::Elo1800To2200;
+  return kReferenceBracket;
+}
+
+Elo typical_elo(EloBracket bracket) {
+  if (bracket == EloBracket::EloMaster2200Plus) return 2350;
+  if (bracket == EloBracket::Elo1800To2200) return 1950;
+  return bracket == kReferenceBracket ? kDefaultElo : 1350;
+}
+
+ChessMentorReport closest_example(const ChessMentorSession& session, const Message& message, Elo elo) {
+  if (message.mentions("chess.queens_gambit")) return consult_chess_position(session, kQueensGambitLine, {}, elo);
+  const char* preset = message.mentions("chess.transposition") ? "italian_transposition_proof"
+                       : message.mentions("chess.sicilian")    ? "sicilian_najdorf"
+                                                               : "two_knights_fegatello_trap";
+  return load_chess_preset(session, preset, elo).value();
+}
+
+std::optional<ChessAnswer> answer_chess(GuardedView<ChessMentorSession> chess, const Message& message) {
+  const Elo elo = typical_elo(bracket_of_user(message));
+  if (const auto pgn = pgn_in_message(message.text())) {
+    ChessAnswer answer{ingest_pgn_games(*chess.lock(), *pgn, elo)};
+    answer.verified = answer.report.pgn_ingest_report->games_parsed > 0;
+    if (!answer.verified) answer.caveat = kTurnTexts.text("chess.no_game");
+    return answer;
+  }
+  if (const auto line = move_line_in_message(message.text()))
+    return ChessAnswer{consult_chess_position(*chess.lock(), line->moves, {}, elo),
+                       line->illegal_move ? kTurnTexts.fill("chess.illegal_move", *line->illegal_move) : "",
+                       !line->illegal_move};
+  if (!message.mentions("chess.topic")) return std::nullopt;
+  return ChessAnswer{closest_example(*chess.lock(), message, elo), kTurnTexts.text("chess.example")};
+}
+
+}  // namespace
+
+void consult_chess(Turn& turn) {
+  if (turn.is_computed()) return;
+  const std::optional<ChessAnswer> answer = answer_chess(turn.areas.chess, turn.message);
+  if (!answer) return;
+  const std::string opening = answer->caveat.empty() ? "" : answer->caveat + "\n\n";
+  turn.answer_from_demonstrator({.active_demonstrator = "ChessGraphMentor (Sub-Paket 2D)",
+                                 .compute_latency_us = answer->report.compute_latency_us,
+                                 .summary_markdown_de = opening + answer->report.controlled_verbalization_de,
+                                 .chess_report = answer->report},
+                                answer->verified);
+}
+
+}  // namespace oxel::steps

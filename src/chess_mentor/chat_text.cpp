@@ -1,0 +1,77 @@
+#include "chess_mentor/chat_text.h"
+
+#include <span>
+
+#include "chess_mentor/notation.h"
+#include "support/numbers.h"
+
+namespace oxel {
+namespace {
+
+std::string with_english_letters(std::string_view move) {
+  std::string english(move);
+  for (char& letter : english)
+    if (const std::size_t index = std::string_view("DTLS").find(letter); index != std::string_view::npos)
+      letter = "QRBN"[index];
+  return english;
+}
+
+bool looks_like_move(std::string_view text) {
+  return text.starts_with("O-O") || text.starts_with("0-0") ||
+         (text.size() >= 2 && square_named(text.substr(text.size() - 2)));
+}
+
+bool begins_line(std::string_view word) {
+  word = trim_any(word, U"(`\"„");
+  return word.starts_with("1.") && !word.starts_with("1...");
+}
+
+/// Reads from the first move number up to the first word that is no legal move, or to where another line begins.
+std::optional<QuotedMoveLine> read_line(std::span<const std::string_view> words) {
+  ChessPosition position = chess_start_position();
+  Texts played;
+  std::optional<std::string> illegal_move;
+  for (const std::string_view& word : words) {
+    if (&word != words.data() && begins_line(word)) break;
+    const std::string_view typed = move_in_token(trim_any(word, U".,;:`\"„“"));
+    if (typed.empty() || parse_integer<unsigned>(typed)) continue;
+    const std::string move = with_english_letters(typed);
+    if (!apply_san_move(position, move)) {
+      if (looks_like_move(typed)) illegal_move = typed;
+      break;
+    }
+    played.push_back(move);
+  }
+  if (played.size() < 2) return std::nullopt;
+  return QuotedMoveLine{join(played, " "), illegal_move};
+}
+
+}  // namespace
+
+std::optional<std::string> pgn_in_message(std::string_view message) {
+  if (!contains_any(message, {"[Event ", "[WhiteElo "})) return std::nullopt;
+  return replace_all(message.substr(message.find('[')), "\"]", "\"]\n");
+}
+
+std::optional<QuotedMoveLine> move_line_in_message(std::string_view message) {
+  const std::vector<std::string_view> words = split_words(message);
+  for (std::size_t first = 0; first < words.size(); ++first) {
+    if (!begins_line(words[first])) continue;
+    if (auto line = read_line(std::span(words).subspan(first))) return line;
+  }
+  return std::nullopt;
+}
+
+std::optional<Elo> elo_in_message(std::string_view lower_message) {
+  const auto words = split_words(lower_message, [](char32_t character) { return !is_alphanumeric(character); });
+  for (std::size_t index = 0; index < words.size(); ++index) {
+    if (!is_one_of(words[index], {"elo", "dwz", "rating"})) continue;
+    for (const std::size_t near : {index + 1, index - 1, index + 2, index + 3}) {
+      const auto elo = near < words.size() ? parse_integer<Elo>(words[near]) : std::nullopt;
+      if (elo >= 100 && elo <= 3500) return elo;
+    }
+  }
+  return std::nullopt;
+}
+
+}  // namespace oxel

@@ -1,0 +1,29 @@
+#pragma once
+
+/// Finding chess in what a person writes.
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "chess_mentor/opening_graph.h"
+
+namespace oxel {
+
+/// The games in a message, without the words before them and with each tag on a line of its own.
+std::optional<std::string> pgn_in_message(std::string_view message);
+
+struct QuotedMoveLine {
+  /// Legal from the start position, in English notation.
+  std::string moves;
+  /// As typed: the move at which the line broke off, if it did.
+  std::optional<std::string> illegal_move;
+};
+
+/// A line of at least two legal plies that begins with "1.", with English or German piece letters.
+std::optional<QuotedMoveLine> move_line_in_message(std::string_view message);
+
+/// A number next to "Elo", "DWZ" or "Rating": "Elo 1850", "1850 Elo", "meine Elo ist 1850".
+std::optional<Elo> elo_in_message(std::string_view lower_message);
+
+}  // namespace oxel

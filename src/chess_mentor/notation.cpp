@@ -1,0 +1,134 @@
+#include "chess_mentor/notation.h"
+
+#include <algorithm>
+
+namespace oxel {
+namespace {
+
+std::string_view without_trailing(std::string_view text, std::string_view marks) {
+  return text.substr(0, text.find_last_not_of(marks) + 1);
+}
+
+std::string_view without_marks(std::string_view text) { return without_trailing(text, "!?+#"); }
+
+/// What a text says about a move; what it leaves open matches anything.
+struct MovePattern {
+  ChessSquare to;
+  std::optional<ChessPiece> kind;
+  std::optional<char> from_file;
+  std::optional<char> from_rank;
+  std::optional<bool> is_castling;
+  std::optional<ChessPiece> promotion_kind;
+
+  bool matches(const BoardMove& move) const {
+    const auto allows = [](const auto& wanted, auto actual) { return !wanted || *wanted == actual; };
+    return move.to == to && allows(kind, kind_of(move.piece)) && allows(from_file, move.from.file()) &&
+           allows(from_rank, move.from.rank()) && allows(is_castling, move.is_castling) &&
+           (!promotion_kind || (move.promotion && kind_of(*move.promotion) == promotion_kind));
+  }
+};
+
+MovePattern castling_pattern(ChessColor color, int col) {
+  return {.to = {color == ChessColor::White ? 7 : 0, col}, .is_castling = true};
+}
+
+bool has_coordinate_form(std::string_view text) {
+  return text.size() == 4 && is_ascii_lower(text[0]) && is_ascii_digit(text[1]) && is_ascii_lower(text[2]) &&
+         is_ascii_digit(text[3]);
+}
+
+Result<MovePattern> coordinate_pattern(const ChessBoard& board, std::string_view text) {
+  OXEL_ASSIGN(const ChessSquare from, parse_square(text.substr(0, 2)));
+  OXEL_ASSIGN(const ChessSquare to, parse_square(text.substr(2)));
+  if (board[from] == kNoPiece) return fail("UCI-Zug {}: Startfeld ist leer", text);
+  return MovePattern{.to = to, .from_file = from.file(), .from_rank = from.rank()};
+}
+
+std::optional<char> first_among(std::string_view text, std::string_view characters) {
+  const std::size_t found = text.find_first_of(characters);
+  return found == std::string_view::npos ? std::nullopt : std::optional(text[found]);
+}
+
+Result<MovePattern> standard_pattern(std::string_view text) {
+  const bool names_piece = !text.empty() && is_ascii_upper(text.front());
+  const std::string_view rest = text.substr(names_piece ? 1 : 0);
+  const auto [squares, promotion] = split_once(rest, "=").value_or(std::pair(rest, std::string_view()));
+  const bool is_ascii = std::ranges::all_of(text, [](unsigned char byte) { return byte < 0x80; });
+  if (squares.size() < 2 || !is_ascii) return fail("Ungültiger SAN-Zug: {}", text);
+
+  const std::string_view hint = squares.substr(0, squares.size() - 2);
+  OXEL_ASSIGN(const ChessSquare to, parse_square(squares.substr(hint.size())));
+  return MovePattern{.to = to,
+                     .kind = names_piece ? text.front() : 'P',
+                     .from_file = first_among(hint, "abcdefgh"),
+                     .from_rank = first_among(hint, "12345678"),
+                     .is_castling = false,
+                     .promotion_kind = promotion.empty() ? std::nullopt : std::optional(kind_of(promotion.front()))};
+}
+
+Result<MovePattern> read_pattern(const ChessPosition& position, std::string_view text) {
+  if (text == "O-O" || text == "0-0") return castling_pattern(position.mover(), 6);
+  if (text == "O-O-O" || text == "0-0-0") return castling_pattern(position.mover(), 2);
+  return has_coordinate_form(text) ? coordinate_pattern(position.board, text) : standard_pattern(text);
+}
+
+}  // namespace
+
+Result<BoardMove> find_san_move(const ChessPosition& position, std::string_view text) {
+  text = without_marks(text);
+  OXEL_ASSIGN(const MovePattern pattern, read_pattern(position, text));
+  // Of the four promotions the queen is generated first.
+  for (const BoardMove& move : pseudo_legal_moves(position))
+    if (pattern.matches(move) && is_legal(position, move)) return move;
+
+  ChessPosition shown = position;
+  shown.en_passant = "-";
+  return fail("Illegale oder unmögliche Bewegung für Zug `{}` in Stellung `{}`", text, canonical_position_key(shown));
+}
+
+Result<void> apply_san_move(ChessPosition& position, std::string_view text) {
+  const Result<BoardMove> move = find_san_move(position, text);
+  position.en_passant = "-";
+  if (!move) return fail(move.error());
+  apply_move_to_board(position, *move);
+  return {};
+}
+
+bool is_result_token(std::string_view token) { return is_one_of(token, {"1-0", "0-1", "1/2-1/2", "*"}); }
+
+std::string_view move_in_token(std::string_view token) {
+  token = trim_any(token, U"(){}");
+  if (is_result_token(token)) return {};
+  return without_marks(token.substr(token.rfind('.') + 1));
+}
+
+Result<Texts> apply_san_move_list(ChessPosition& position, std::string_view line) {
+  Texts played;
+  for (const std::string_view token : split_words(line)) {
+    const std::string_view move = move_in_token(token);
+    if (move.empty()) continue;
+    OXEL_TRY(apply_san_move(position, move));
+    played.emplace_back(move);
+  }
+  return played;
+}
+
+Result<ChessPosition> position_after_san_line(std::string_view line) {
+  ChessPosition position = chess_start_position();
+  OXEL_TRY(apply_san_move_list(position, line));
+  return position;
+}
+
+std::optional<ChessMove> parse_user_move(const ChessPosition& position, std::string_view text) {
+  const std::string_view typed = without_trailing(trim(text), "!?");
+  const std::string_view unmarked = without_trailing(without_trailing(typed, "+"), "#");
+  for (const ChessMove& move : legal_moves(position)) {
+    // Without its promotion letter a move means the queen, which comes first.
+    if (equals_ignoring_ascii_case(typed, move.uci) || equals_ignoring_ascii_case(typed, move.uci.substr(0, 4)) ||
+        unmarked == without_marks(move.san))
+      return move;
+  }
+  return std::nullopt;
+}
+
+}  // namespace oxel

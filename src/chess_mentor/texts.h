@@ -1,0 +1,9 @@
+#pragma once
+
+#include "support/assets.h"
+
+namespace oxel {
+
+inline constinit const TextCatalogue kChessTexts("chess_mentor/texts.txt");
+
+}  // namespace oxel
