@@ -88,31 +88,32 @@ const Wordings kEverydayMessages[] = {
          "Was spiele ich gegen Sizilianisch?",
          "Welche Eröffnung lohnt sich mit Elo 1400?",
          "Ist 1. d4 Sf6 2. c4 g6 gut für Schwarz?",
-         {"reasoning",
-          {
-              "Löse das Einstein-Rätsel",
-              "Wem gehört das Zebra?",
-              "Wie viele Kanten hat ein Ikosaeder?",
-              "Bei einem Würfel werden 3 Ecken abgeschnitten. Wie viele Flächen hat er dann?",
-              "Ada sagt, dass Ben lügt. Ben sagt, Cem lügt. Cem lügt. Wer lügt?",
-              "Ada ist in der Apotheke. Ben ist am Schachbrett. Ada sagt, dass Ben lügt. Sagt Ben die Wahrheit?",
-          }},
-         {"table",
-          {
-              "Wandle die Tabelle in JSON um:\nGerät,Ort\nWärmepumpe,Apotheke\nHeizung,Galerie",
-              "Convert to CSV:\n| formel | spiel |\n|---|---|\n| 2*x + 3 = 7 | Sudoku |\n| Wo ist die nächste Apotheke | Schach |",
-              "a\tb\nZebra\tRätsel\nMach daraus bitte eine CSV",
-              "Korrigiere die Tippfehler:\nTeh sudoku is wierd: 1 + 1 = 2",
-              "Bestimme den semantischen Typ der Spalte `ort`:\nort,n\nBerlin,1",
-          }},
-         {"habit",
-          {
-              "Fasse mir den Bericht bitte zusammen",
-              "Vergleiche Cloud und eigenen Server",
-              "Zeig mir die Galerie",
-              "Stell die Heizung auf 20 Grad",
-          }},
-     };
+     }},
+    {"reasoning",
+     {
+         "Löse das Einstein-Rätsel",
+         "Wem gehört das Zebra?",
+         "Wie viele Kanten hat ein Ikosaeder?",
+         "Bei einem Würfel werden 3 Ecken abgeschnitten. Wie viele Flächen hat er dann?",
+         "Ada sagt, dass Ben lügt. Ben sagt, Cem lügt. Cem lügt. Wer lügt?",
+         "Ada ist in der Apotheke. Ben ist am Schachbrett. Ada sagt, dass Ben lügt. Sagt Ben die Wahrheit?",
+     }},
+    {"table",
+     {
+         "Wandle die Tabelle in JSON um:\nGerät,Ort\nWärmepumpe,Apotheke\nHeizung,Galerie",
+         "Convert to CSV:\n| formel | spiel |\n|---|---|\n| 2*x + 3 = 7 | Sudoku |\n| Wo ist die nächste Apotheke | Schach |",
+         "a\tb\nZebra\tRätsel\nMach daraus bitte eine CSV",
+         "Korrigiere die Tippfehler:\nTeh sudoku is wierd: 1 + 1 = 2",
+         "Bestimme den semantischen Typ der Spalte `ort`:\nort,n\nBerlin,1",
+     }},
+    {"habit",
+     {
+         "Fasse mir den Bericht bitte zusammen",
+         "Vergleiche Cloud und eigenen Server",
+         "Zeig mir die Galerie",
+         "Stell die Heizung auf 20 Grad",
+     }},
+};
 
 using EngineChoice = Conversation;
 
