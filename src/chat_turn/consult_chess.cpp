@@ -55,7 +55,7 @@ std::optional<ChessAnswer> answer_chess(GuardedView<ChessMentorSession> chess, c
 }  // namespace
 
 void consult_chess(Turn& turn) {
-  if (turn.is_computed()) return;
+  if (turn.is_taken()) return;
   const std::optional<ChessAnswer> answer = answer_chess(turn.areas.chess, turn.message);
   if (!answer) return;
   const std::string opening = answer->caveat.empty() ? "" : answer->caveat + "\n\n";

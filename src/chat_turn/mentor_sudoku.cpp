@@ -57,7 +57,7 @@ void answer(Turn& turn, std::string engine, const SudokuMentorView& view, std::s
 }  // namespace
 
 void mentor_sudoku(Turn& turn) {
-  if (turn.is_computed()) return;
+  if (turn.is_taken()) return;
   const Message& message = turn.message;
   const std::string grid = extract_sudoku_grid_from_text(message.text());
   if (!is_about_sudoku(message, grid)) return;

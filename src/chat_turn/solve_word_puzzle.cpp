@@ -27,7 +27,7 @@ Result<LexicalPuzzleReport> solve_fitting_example(const PuzzleLexiconState& lexi
 void solve_word_puzzle(Turn& turn) {
   const Message& message = turn.message;
   const bool is_request = message.mentions("word_puzzles.topic") || message.mentions("word_puzzles.goddess_mask");
-  if (turn.is_computed() || !is_request || message.mentions("pastimes.small_talk")) return;
+  if (turn.is_taken() || !is_request || message.mentions("pastimes.small_talk")) return;
 
   const auto lexicon = turn.areas.puzzle_lexicon.lock();
   const Stopwatch stopwatch;

@@ -52,6 +52,11 @@ ClueScore PuzzleClue::semantic_clue_score(const PuzzleLexiconEntry& entry) const
                                                                   {"key_words", key_words_.size()}})};
 }
 
+Result<void> ScoringTimeLimit::check() const {
+  if (deadline_.passed()) return fail(kPuzzleTexts.text("too_many_candidates"));
+  return {};
+}
+
 LexicalCandidate candidate_from_entry(const PuzzleLexiconEntry& entry, ClueScore score) {
   return {.entry_id = entry.entry_id,
           .normalized_word = entry.normalized_word,

@@ -2,6 +2,8 @@
 
 #include "puzzle_solver/lexicon.h"
 #include "puzzle_solver/puzzle_report.h"
+#include "support/clock.h"
+#include "support/result.h"
 #include "support/text_template.h"
 
 namespace oxel {
@@ -36,6 +38,17 @@ class PuzzleClue {
 
   std::string clue_;
   Texts key_words_;
+};
+
+/// Scoring takes the product of a puzzle's clues and the words that fit them. Hundreds of clues against a whole
+/// dictionary would keep everyone else from the lexicon for many seconds, so such a puzzle is turned down.
+class ScoringTimeLimit {
+ public:
+  /// To be asked before each clue.
+  Result<void> check() const;
+
+ private:
+  Deadline deadline_{std::chrono::seconds(1)};
 };
 
 /// Its primary clue is the entry's first, and empty when there is none.

@@ -39,14 +39,16 @@ std::string describe(const Reduction& reduction, Slots slots) {
                                                     {"after", reduction.words_after}});
 }
 
-void rank_slot_candidates(Domain& domain, const CrosswordGridSlot& slot) {
-  if (domain.size() < 2) return;
+Result<void> rank_slot_candidates(Domain& domain, const CrosswordGridSlot& slot, const ScoringTimeLimit& limit) {
+  if (domain.size() < 2) return {};
+  OXEL_TRY(limit.check());
   const PuzzleClue clue(slot.clue_de);
   using Scored = std::pair<double, const PuzzleLexiconEntry*>;
   std::vector<Scored> scored;
   for (const PuzzleLexiconEntry* entry : domain) scored.emplace_back(clue.score(*entry), entry);
   std::ranges::stable_sort(scored, std::greater(), &Scored::first);
   std::ranges::transform(scored, domain.begin(), &Scored::second);
+  return {};
 }
 
 /// `word` is null in an unsolved grid.
@@ -72,15 +74,16 @@ Texts draw_board(const GridLayout& layout, std::span<const CrosswordSlotSolution
   return rows;
 }
 
-CrosswordGridSolution fill_grid(const PuzzleLexiconState& lexicon, Slots slots, const GridLayout& layout) {
+Result<CrosswordGridSolution> fill_grid(const PuzzleLexiconState& lexicon, Slots slots, const GridLayout& layout) {
   CrosswordGridSolution grid{
       .grid_title_de = kPuzzleTexts.text("grid.title"), .rows = layout.rows, .cols = layout.cols};
+  const ScoringTimeLimit limit;
   std::vector<Domain> domains;
   for (const CrosswordGridSlot& slot : slots) domains.push_back(initial_domain(lexicon, slot, grid.propagation_log_de));
   for (const Reduction& reduction : enforce_arc_consistency(domains, layout.crossings))
     grid.propagation_log_de.push_back(describe(reduction, slots));
   // Scoring is the costly part, so it waits until the crossings have thinned out the domains.
-  for (std::size_t n = 0; n < slots.size(); ++n) rank_slot_candidates(domains[n], slots[n]);
+  for (std::size_t n = 0; n < slots.size(); ++n) OXEL_TRY(rank_slot_candidates(domains[n], slots[n], limit));
   const auto words = backtrack_crossword_slots(domains, layout.crossings);
 
   grid.ac3_consistent = grid.fully_solved = words.has_value();
@@ -111,7 +114,7 @@ std::string explain(const CrosswordGridSolution& grid) {
 Result<LexicalPuzzleReport> solve_crossword_grid_ac3(const PuzzleLexiconState& lexicon, Slots slots) {
   if (slots.empty()) slots = puzzle_examples().grid;
   OXEL_ASSIGN(const GridLayout layout, lay_out_grid(slots));
-  const CrosswordGridSolution grid = fill_grid(lexicon, slots, layout);
+  OXEL_ASSIGN(const CrosswordGridSolution grid, fill_grid(lexicon, slots, layout));
   return LexicalPuzzleReport{.action_executed = "solve_grid_ac3",
                              .mode_label_de = kPuzzleTexts.text("grid.mode"),
                              .normalized_input_mask_or_sig = "2D_GRID_AC3",

@@ -7,7 +7,8 @@
 namespace oxel {
 
 /// Fills a crossword, preferring in each slot the best answer to its clue; without slots, the example grid. A grid that
-/// cannot be filled is reported as unsolved. Only one beyond the limits of grid_layout.h fails.
+/// cannot be filled is reported as unsolved. Only one beyond the limits of grid_layout.h or the `ScoringTimeLimit`
+/// fails.
 Result<LexicalPuzzleReport> solve_crossword_grid_ac3(const PuzzleLexiconState& lexicon,
                                                      std::span<const CrosswordGridSlot> slots = {});
 

@@ -11,6 +11,7 @@ namespace {
 
 /// The index takes room for every letter of the alphabet at every offset of every length.
 constexpr std::size_t kLongestWord = 128;
+constexpr std::size_t kMostEntriesAtOnce = 100'000;
 
 Texts texts_or(JsonView member, const Texts& fallback) {
   const bool usable = member.is_array() && std::ranges::all_of(member.elements(), &Json::is_string);
@@ -42,7 +43,8 @@ Result<PuzzleLexiconEntry> lexicon_entry_from_json_lenient(JsonView body) {
 Result<std::vector<PuzzleLexiconEntry>> lexicon_entries_from_request(JsonView body) {
   if (!body.is_object() && !body.json().empty())
     return fail("Erwartet wird ein Objekt mit der Liste 'entries' oder dem Wort 'display_word'.");
-  OXEL_ASSIGN(auto entries, read_list_member<PuzzleLexiconEntry>(body, {"entries", "ingest_entries"}));
+  OXEL_ASSIGN(auto entries,
+              read_list_member<PuzzleLexiconEntry>(body, {"entries", "ingest_entries"}, kMostEntriesAtOnce));
   if (entries.empty()) {
     OXEL_ASSIGN(entries.emplace_back(), lexicon_entry_from_json_lenient(body));
   }

@@ -43,17 +43,16 @@ Result<LexicalPuzzleReport> answer_anagram(Lexicon lexicon, JsonView body) {
 }
 
 Result<LexicalPuzzleReport> answer_grid(Lexicon lexicon, JsonView body) {
-  OXEL_ASSIGN(const auto slots, read_list_member<CrosswordGridSlot>(body, {"slots", "grid_slots"}));
+  OXEL_ASSIGN(const auto slots,
+              read_list_member<CrosswordGridSlot>(body, {"slots", "grid_slots"}, crossword::kMaxSlots));
   for (const CrosswordGridSlot& slot : slots)
     OXEL_TRY(check_lengths({slot.slot_id, slot.direction, slot.initial_mask, slot.clue_de}));
   return solve_crossword_grid_ac3(*lexicon.lock(), slots);
 }
 
 Result<LexicalPuzzleReport> answer_syllables(Lexicon lexicon, JsonView body) {
-  OXEL_ASSIGN(const Texts pool, read_list_member<std::string>(body, {"syllables", "syllable_pool"}));
-  OXEL_ASSIGN(const Texts clues, read_list_member<std::string>(body, {"clues_de", "syllable_clues"}));
-  if (pool.size() > kMostSyllables || clues.size() > kMostClues)
-    return fail("Ein Silbenrätsel darf höchstens {} Silben und {} Hinweise haben.", kMostSyllables, kMostClues);
+  OXEL_ASSIGN(const Texts pool, read_list_member<std::string>(body, {"syllables", "syllable_pool"}, kMostSyllables));
+  OXEL_ASSIGN(const Texts clues, read_list_member<std::string>(body, {"clues_de", "syllable_clues"}, kMostClues));
   OXEL_TRY(check_lengths(pool));
   OXEL_TRY(check_lengths(clues));
   return solve_syllable_puzzle(*lexicon.lock(), pool, clues);

@@ -46,8 +46,12 @@ class SyllableSolver {
     trace("syllables.pool", {{"count", pool_.syllables().size()}, {"pool", join(pool_.syllables(), " • ")}});
   }
 
-  SyllablePuzzleSolution solve(const Texts& clues) && {
-    for (std::size_t n = 0; n < clues.size(); ++n) answer(n + 1, clues[n]);
+  Result<SyllablePuzzleSolution> solve(const Texts& clues) && {
+    const ScoringTimeLimit limit;
+    for (std::size_t n = 0; n < clues.size(); ++n) {
+      OXEL_TRY(limit.check());
+      answer(n + 1, clues[n]);
+    }
     solution_.solved_all_clues = solution_.assignments.size() == clues.size();
     solution_.unused_syllables = pool_.syllables();
     return std::move(solution_);
@@ -99,17 +103,18 @@ std::string explain(const SyllablePuzzleSolution& solution, std::size_t clue_cou
 
 }  // namespace
 
-LexicalPuzzleReport solve_syllable_puzzle(const PuzzleLexiconState& lexicon, const Texts& pool, const Texts& clues) {
+Result<LexicalPuzzleReport> solve_syllable_puzzle(const PuzzleLexiconState& lexicon, const Texts& pool,
+                                                  const Texts& clues) {
   const Texts& asked = clues.empty() ? puzzle_examples().syllable_clues : clues;
-  const SyllablePuzzleSolution solution =
-      SyllableSolver(lexicon, pool.empty() ? puzzle_examples().syllable_pool : pool).solve(asked);
-  return {.action_executed = "solve_syllables",
-          .mode_label_de = kPuzzleTexts.text("syllables.mode"),
-          .normalized_input_mask_or_sig = "SYLLABLE_POOL",
-          .syllable_solution = solution,
-          .proof_steps_de = solution.trace_steps_de,
-          .explanation_markdown_de = explain(solution, asked.size()),
-          .lexicon_size = lexicon.entries().size()};
+  const Texts& offered = pool.empty() ? puzzle_examples().syllable_pool : pool;
+  OXEL_ASSIGN(const SyllablePuzzleSolution solution, SyllableSolver(lexicon, offered).solve(asked));
+  return LexicalPuzzleReport{.action_executed = "solve_syllables",
+                             .mode_label_de = kPuzzleTexts.text("syllables.mode"),
+                             .normalized_input_mask_or_sig = "SYLLABLE_POOL",
+                             .syllable_solution = solution,
+                             .proof_steps_de = solution.trace_steps_de,
+                             .explanation_markdown_de = explain(solution, asked.size()),
+                             .lexicon_size = lexicon.entries().size()};
 }
 
 }  // namespace oxel
