@@ -10,8 +10,8 @@
 namespace oxel {
 namespace {
 
-/// Several hundred games. Replaying more at once would keep the other demonstrators waiting for the lock too long.
-constexpr std::size_t kMaxMentorBodyKib = 512;
+/// A few hundred games. Replaying more at once would keep the other demonstrators waiting for the lock too long.
+constexpr std::size_t kMaxMentorBodyKib = 256;
 
 std::optional<Elo> requested_elo(JsonView body) {
   return body["user_elo"].count().transform([](std::uint64_t elo) { return saturating_cast<Elo>(elo); });
