@@ -23,6 +23,7 @@ TurnAreas turn_areas(AppState& state) {
       .llm = state.llm,
       .household_merchants = state.household_merchants,
       .evidence_anchors = state.evidence_anchors,
+      .geo = state.geo,
       .entropy_router = state.entropy_router,
       .puzzle_lexicon = state.demos.view(&Demos::puzzle_lexicon),
       .sudoku = state.demos.view(&Demos::sudoku),

@@ -20,6 +20,7 @@ constexpr void (*kSteps[])(Turn&) = {
     steps::compose_prompt,
     steps::call_model,
     steps::validate_draft,
+    steps::find_the_way,
     steps::route_by_entropy,
     steps::consult_chess,
     steps::solve_word_puzzle,

@@ -14,6 +14,7 @@
 #include "data_benchmark_engine/data_report.h"
 #include "demonstrators/demonstrator_report.h"
 #include "entropy/routing_report.h"
+#include "geo_engine/geo_reports.h"
 #include "habits/habit_report.h"
 #include "halvo_bridge/cache_reports.h"
 #include "llm_verbalizer/llm_area.h"
@@ -120,9 +121,9 @@ struct OxelAppInteractionResponse {
   CadenceReport relationship_cadence;
   std::optional<HalvoSyncReport> halvo_sync_report;
   LlmCallReport llm_report;
-  std::optional<Json> geo_route;
+  std::optional<GeoRouteReport> geo_route;
   std::optional<GeoLocationPrompt> geo_location_prompt;
-  std::optional<Json> geo_location_resolution;
+  std::optional<GeoLocationResolution> geo_location_resolution;
   EntropyRoutingReport entropy_routing;
   std::optional<DemonstratorReport> demonstrator_report;
   std::optional<UserHabitReport> user_habit_report;

@@ -23,6 +23,7 @@ void call_model(Turn& turn);
 void validate_draft(Turn& turn);
 
 // The engines. Each answers when the message is meant for it and not yet taken; see `Turn::is_taken`.
+void find_the_way(Turn& turn);
 void route_by_entropy(Turn& turn);
 void consult_chess(Turn& turn);
 void solve_word_puzzle(Turn& turn);

@@ -7,6 +7,7 @@
 #include "chess_mentor/session.h"
 #include "data_benchmark_engine/data_report.h"
 #include "entropy/router_state.h"
+#include "geo_engine/geo_state.h"
 #include "habits/habit_state.h"
 #include "halvo_bridge/connection_config.h"
 #include "halvo_bridge/graph_cache.h"
@@ -38,6 +39,7 @@ struct TurnAreas {
   GuardedView<LlmArea> llm;
   GuardedView<HouseholdMerchants> household_merchants;
   GuardedView<EvidenceAnchors> evidence_anchors;
+  GuardedView<GeoEngineState> geo;
   GuardedView<EntropyRouterState> entropy_router;
   GuardedView<PuzzleLexiconState> puzzle_lexicon;
   GuardedView<SudokuMentorState> sudoku;

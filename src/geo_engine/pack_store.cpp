@@ -1,5 +1,7 @@
 #include "geo_engine/pack_store.h"
 
+#include <climits>
+
 #include "geo_engine/built_in_packs.h"
 #include "geo_engine/pack_document.h"
 #include "geo_engine/pack_file.h"
@@ -48,7 +50,7 @@ GeoEngineState build_geo_state() {
 }
 
 GeoReloadReport reload_geo_packs(GeoEngineState& state, const std::string& directory) {
-  if (is_folder(directory)) load_directory(state, directory);
+  if (directory.size() < PATH_MAX && is_folder(directory)) load_directory(state, directory);
   refresh_prefetch_queue(state);
   const auto cells = std::views::keys(state.mounted_packs);
   return {.directory_scanned = directory,

@@ -49,6 +49,13 @@ const Wordings kEverydayMessages[] = {
          "Wie viele Silben hat das Wort Banane?",
          "Ich bin in Eile",
          "Wo ist meine Brille?",
+         "Ich bin in der Küche und mache Essen",
+         "Ich bin in Berlin geboren",
+         "Ich muss nächste Woche zum Arzt",
+         "Wo ist das Rezept vom Arzt?",
+         "Gestern waren wir in einem netten Café in der Nähe",
+         "Wo ist der Kaffee?",
+         "Wie komme ich mit meinem Arzt besser klar?",
          "Sag mir die Wahrheit: Steht mir der Hut?",
          "Der BVB führt die Tabelle an",
          "Im Zoo stand ein Zebra",
@@ -72,6 +79,26 @@ const Wordings kEverydayMessages[] = {
          "Ich mag Sudokus, gib mir ein schweres",
          "Welche Ziffer gehört in Zeile 1, Spalte 3?",
          "53..7....6..195....98....6.8...6...34..8.3..17...2...6.6....28....419..5....8..79",
+     }},
+    {"route",
+     {
+         "Wo ist die nächste geöffnete Apotheke?",
+         "Wie komme ich zum Bäcker?",
+         "Gibt es hier ein Café in der Nähe?",
+         "Ich brauche eine Apotheke mit Notdienst",
+         "Wo bekomme ich jetzt noch Medikamente?",
+         "Hat der Bäcker noch auf?",
+         "Wer hat heute Notdienst?",
+         "Ich suche einen Supermarkt",
+         "nächste apotheke münchen",
+     }},
+    {"location",
+     {
+         "Ich bin in Köln",
+         "Mein Standort ist 80331",
+         "Ich bin gerade in der Hamburger Innenstadt",
+         "Standort: Essen",
+         "Setze Standort auf Dortmund",
      }},
     {"math",
      {
@@ -124,7 +151,7 @@ TEST_F(EngineChoice, EachMessageReachesItsEngineAndSmallTalkNone) {
 
 TEST_F(EngineChoice, EachQuickChipReachesItsEngine) {
   const std::map<std::string, std::string> engines = {
-      {"chip_doc_meeting", "habit"},        {"chip_decision_matrix", "habit"}, {"chip_mentor_math_sudoku", "math"},
+      {"chip_geo_notdienst", "route"}, {"chip_doc_meeting", "habit"},        {"chip_decision_matrix", "habit"}, {"chip_mentor_math_sudoku", "math"},
       {"chip_family_smarthome", "habit"},   {"chip_fridge_cooking", "none"},   {"chip_legal_de_norm_chain", "none"},
       {"chip_legal_de_bitemporal", "none"},
   };

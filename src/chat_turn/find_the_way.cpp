@@ -1,0 +1,94 @@
+#include "chat_turn/named_city.h"
+#include "chat_turn/steps.h"
+#include "geo_engine/location.h"
+#include "geo_engine/navigation.h"
+#include "geo_engine/widgets.h"
+
+namespace oxel::steps {
+namespace {
+
+constexpr const char* kEngine = "GeoSpatialProseNavigation";
+constexpr int kQuickCities = 5;
+
+bool asks_the_way(const Message& message) {
+  return message.mentions("geo.names_a_kind_of_place") && message.mentions("geo.asks_the_way");
+}
+
+/// The route in words, headed by a warning where it is not quite what `question` asked for.
+std::string describe_route(const GeoEngineState& geo, const Message& question, const std::optional<GeoRouteReport>& route) {
+  if (!route) return kTurnTexts.text(geo.vault_locked_by_anti_tamper ? "geo.locked" : "geo.no_route");
+  Texts paragraphs;
+  const GeoCityEntry* city = city_named_in(question);
+  if (city && !region_cell_for_text(geo, question.lower()) &&
+      geo_cell_id({city->lat, city->lng}, CellResolution::Region) != route->active_h3_res5)
+    paragraphs.push_back(kTurnTexts.fill("geo.other_city", city->name));
+  if (route->destination_poi.category != route_category_for_query(question.lower()).category)
+    paragraphs.push_back(kTurnTexts.text("geo.other_kind"));
+  paragraphs.push_back(kTurnTexts.fill_named("geo.route", {{"region", route->query_resolved_region},
+                                                           {"cell", route->active_h3_res5},
+                                                           {"prose", route->orientation_chip.prose_instruction}}));
+  return join(paragraphs, "\n\n");
+}
+
+void show_route(Turn& turn, const GeoRouteReport& route) {
+  turn.response.ui_envelope.widgets.push_back(orientation_chip_widget(route.orientation_chip));
+  turn.response.ui_envelope.widgets.push_back(geo_route_report_to_value(route));
+}
+
+/// Nothing when the message does not say where the user is.
+std::optional<GeoLocationResolution> take_location(const Turn& turn, GeoEngineState& geo) {
+  const Message& message = turn.message;
+  const bool was_asked = geo.pending_geo_query.has_value();
+  if (was_asked && message.mentions("geo.wants_ip_lookup")) return detect_location_by_ip(geo, "", turn.request.now_epoch_sec);
+
+  const GeoCityEntry* city = was_asked || message.mentions("geo.states_location") ? city_named_in(message) : nullptr;
+  if (!city) return std::nullopt;
+  // "Ich bin in Köln, wo ist ein Bäcker?" brings its own question.
+  if (asks_the_way(message)) geo.pending_geo_query = message.text();
+  return set_active_location(geo, {city->name, city->postal_code, city->lat, city->lng, LocationSource::ChatInteractiveAnswer},
+                             turn.request.now_epoch_sec);
+}
+
+void confirm_location(Turn& turn, const GeoEngineState& geo, const GeoLocationResolution& location) {
+  std::string answer = location.prose_summary;
+  if (const auto& question = location.auto_executed_pending_query)
+    answer += "\n\n" + describe_route(geo, Message(*question), location.auto_executed_route);
+  if (location.auto_executed_route) show_route(turn, *location.auto_executed_route);
+  turn.answer_from_engine(kEngine, std::move(answer));
+  turn.response.geo_location_resolution = location;
+}
+
+void ask_for_location(Turn& turn, GeoEngineState& geo) {
+  geo.pending_geo_query = turn.request.query;
+  GeoLocationPrompt prompt{.prompt_id = fmt::format("geo_prompt_{}", turn.request.turn_number),
+                           .pending_query = turn.request.query,
+                           .message_de = kTurnTexts.text("geo.where_are_you"),
+                           .suggested_actions = {kTurnTexts.text("geo.locate_by_ip")}};
+  for (const GeoCityEntry& city : known_cities().first(kQuickCities)) prompt.quick_cities.push_back(city.name);
+  turn.answer_from_engine(kEngine, prompt.message_de);
+  turn.response.geo_location_prompt = std::move(prompt);
+}
+
+void answer_with_route(Turn& turn, GeoEngineState& geo) {
+  std::optional<GeoRouteReport>& route = turn.response.geo_route;
+  route = route_to_nearest_poi(geo, turn.request.query, {.now_epoch_sec = turn.request.now_epoch_sec});
+  turn.answer_from_engine(kEngine, describe_route(geo, turn.message, route));
+  if (!route) return;
+  show_route(turn, *route);
+  turn.response.ui_envelope.widgets.push_back(traversal_doors_widget(*route));
+}
+
+}  // namespace
+
+void find_the_way(Turn& turn) {
+  if (turn.is_taken()) return;
+  const auto geo = turn.areas.geo.lock();
+  if (const std::optional<GeoLocationResolution> location = take_location(turn, *geo))
+    return confirm_location(turn, *geo, *location);
+  if (!asks_the_way(turn.message)) return;
+  if (geo->location_source == LocationSource::Unknown && !region_cell_for_text(*geo, turn.message.lower()))
+    return ask_for_location(turn, *geo);
+  answer_with_route(turn, *geo);
+}
+
+}  // namespace oxel::steps

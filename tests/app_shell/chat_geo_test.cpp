@@ -1,0 +1,74 @@
+#include "app_shell/conversation.h"
+
+namespace oxel::testing {
+namespace {
+
+using ::testing::AllOf;
+using ::testing::HasSubstr;
+
+constexpr const char* kQuestion = "Wo ist die nächste Apotheke?";
+
+class ChatGeo : public Conversation {
+ protected:
+  Json park_question() {
+    post(router, "/api/geo/location/reset-unknown");
+    return say(kQuestion)["geo_location_prompt"];
+  }
+  Json parked_question() { return get(router, "/api/geo/state")["pending_geo_query"]; }
+};
+
+TEST_F(ChatGeo, ALocalQuestionGetsTheRouteInWordsAndThreeWidgets) {
+  const Json reply = say(kQuestion);
+  EXPECT_THAT(answer_of(reply), AllOf(HasSubstr("Dortmund (Innenstadt & Kreuzviertel)"), HasSubstr("851fa383fffffff"),
+                                      HasSubstr(reply["geo_route"]["orientation_chip"]["prose_instruction"].get<std::string>())));
+  ASSERT_EQ(widgets_of(reply), (Texts{"orientation_chip", "prose_navigation_route", "traversal_doors"}));
+  const Json& widgets = reply["ui_envelope"]["widgets"];
+  EXPECT_EQ(widgets[0]["title"], "Orientierung: Löwen-Apotheke am Hansaplatz");
+  EXPECT_EQ(widgets[1]["title"], "Prosa-Route nach Löwen-Apotheke am Hansaplatz (346 m, ~5 Min.)");
+  EXPECT_EQ(widgets[2]["items_json"], reply["geo_route"]["traversal_doors"]);
+}
+
+TEST_F(ChatGeo, TheAnswerAdmitsWhatTheMapCannotGive) {
+  EXPECT_THAT(answer_of(say("Wo ist der nächste Supermarkt?")), HasSubstr("kennt meine Karte hier nicht"));
+  EXPECT_THAT(answer_of(say("Wo ist eine Apotheke in Leipzig?")), HasSubstr("Für Leipzig habe ich keine Karte"));
+  EXPECT_THAT(answer_of(say("Ich bin in Leipzig, wo ist ein Bäcker?")), HasSubstr("Rathaus-Bäckerei Leipzig"));
+  for (const char* question : {kQuestion, "Schnell, keine Zeit: Wo ist die nächste Apotheke?"})
+    EXPECT_THAT(answer_of(say(question)), HasSubstr("Platzhalter-Daten")) << question;
+
+  post(router, "/api/geo/anti-tamper");
+  const Json locked = say(kQuestion);
+  EXPECT_EQ(locked["geo_route"], nullptr);
+  EXPECT_THAT(answer_of(locked), HasSubstr("gesperrt"));
+}
+
+TEST_F(ChatGeo, EverythingThePromptOffersAnswersTheParkedQuestion) {
+  install_fake_program("curl", R"(echo '{"status": "success", "city": "Munich", "query": "192.0.2.7"}')");
+  const Json prompt = park_question();
+  EXPECT_EQ(prompt["pending_query"], kQuestion);
+  Texts answers{"Essen", "in Essen bitte", "80331"};
+  for (const char* offer : {"suggested_actions", "quick_cities"}) {
+    EXPECT_FALSE(prompt[offer].empty());
+    answers.insert(answers.end(), prompt[offer].begin(), prompt[offer].end());
+  }
+  for (const std::string& answer : answers) {
+    park_question();
+    const Json reply = say(answer);
+    EXPECT_THAT(answer_of(reply), HasSubstr("NOTDIENST GEÖFFNET")) << answer;
+    EXPECT_EQ(widgets_of(reply), (Texts{"orientation_chip", "prose_navigation_route"})) << answer;
+    EXPECT_EQ(parked_question(), nullptr) << answer;
+  }
+}
+
+TEST_F(ChatGeo, WithoutACityTheQuestionStaysParked) {
+  install_fake_program("curl", "exit 7");
+  EXPECT_EQ(say("Bitte per IP-Adresse orten")["geo_location_resolution"], nullptr) << "nothing was asked yet";
+  park_question();
+  for (const char* message : {"Ich bin in Eile", "Was gibt es heute zum Essen?", "Essen ist fertig", "Ich bin in Essenslaune",
+                              "Ich will einen Hamburger essen", "Was ist 1010 * 3?"})
+    EXPECT_EQ(say(message)["geo_location_resolution"], nullptr) << message;
+  EXPECT_THAT(answer_of(say("Bitte per IP-Adresse orten")), HasSubstr("kein Standort gefunden"));
+  EXPECT_EQ(parked_question(), kQuestion);
+}
+
+}  // namespace
+}  // namespace oxel::testing
