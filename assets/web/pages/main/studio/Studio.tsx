@@ -1,5 +1,45 @@
-import { Tabs } from "@kit";
+import { Contained, formatCount, Tabs } from "@kit";
+import type { FunctionComponent } from "preact";
 import type { StudioTabCard, StudioTabId } from "../surface";
+import { BenchmarksTab } from "./benchmarks/BenchmarksTab";
+import { GatewayTab } from "./gateway/GatewayTab";
+import { GeoTab } from "./geo/GeoTab";
+import { MentorsTab } from "./mentors/MentorsTab";
+import { SystemTab } from "./system/SystemTab";
+import { VerbalizerTab } from "./verbalizer/VerbalizerTab";
+import "./studio.css";
+
+const PANELS: Partial<Record<StudioTabId, FunctionComponent>> = {
+  system: SystemTab,
+  geo: GeoTab,
+  mentors: MentorsTab,
+  verbalizer: VerbalizerTab,
+  benchmarks: BenchmarksTab,
+  gateway: GatewayTab,
+};
+
+function TabFace({ card }: { card: StudioTabCard }) {
+  return (
+    <>
+      <span class="studio-tab-icon" aria-hidden="true">
+        {card.icon}
+      </span>
+      <strong>{card.title_de}</strong>
+      <span class="studio-tab-count">{formatCount(card.module_count, "Modul", "Module")}</span>
+      <span class="studio-tab-subtitle">{card.subtitle_de}</span>
+    </>
+  );
+}
+
+function Panel({ card, headed }: { card: StudioTabCard; headed: boolean }) {
+  const Content = PANELS[card.tab_id];
+  return (
+    <section class="studio-panel" aria-label={card.title_de}>
+      <h1 class={headed ? undefined : "visually-hidden"}>{card.title_de}</h1>
+      <Contained>{Content && <Content />}</Contained>
+    </section>
+  );
+}
 
 export interface StudioProps {
   cards: StudioTabCard[];
@@ -8,6 +48,16 @@ export interface StudioProps {
 }
 
 export function Studio({ cards, tab, onTab }: StudioProps) {
-  const tabs = cards.map((card) => ({ id: card.tab_id, label: `${card.icon} ${card.title_de}` }));
-  return <Tabs label="Bereiche des Studios" tabs={tabs} value={tab} onChange={onTab} />;
+  const tabs = [
+    ...cards.map((card) => ({ id: card.tab_id, label: <TabFace card={card} /> })),
+    { id: "all" as const, label: "Alle" },
+  ];
+  const shown = cards.filter((card) => tab === "all" || card.tab_id === tab);
+  return (
+    <Tabs class="studio-tabs" label="Bereiche des Studios" tabs={tabs} value={tab} onChange={onTab}>
+      {shown.map((card) => (
+        <Panel key={card.tab_id} card={card} headed={tab === "all"} />
+      ))}
+    </Tabs>
+  );
 }

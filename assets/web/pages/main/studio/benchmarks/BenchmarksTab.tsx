@@ -1,0 +1,3 @@
+export function BenchmarksTab() {
+  return null;
+}

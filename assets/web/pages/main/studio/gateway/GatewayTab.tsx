@@ -1,0 +1,3 @@
+export function GatewayTab() {
+  return null;
+}

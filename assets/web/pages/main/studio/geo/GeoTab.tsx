@@ -1,0 +1,3 @@
+export function GeoTab() {
+  return null;
+}

@@ -1,0 +1,3 @@
+export function MentorsTab() {
+  return null;
+}

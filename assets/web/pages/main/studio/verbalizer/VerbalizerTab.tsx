@@ -1,0 +1,3 @@
+export function VerbalizerTab() {
+  return null;
+}
