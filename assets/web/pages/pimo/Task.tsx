@@ -1,5 +1,6 @@
 import { Field, Markdown, Row } from "@kit";
 import { ReadAloud } from "./ReadAloud";
+import { topicOf } from "./subjects";
 import type { Exercise, StepAnswers } from "./view";
 
 /** An exercise with one input for each of its steps. */
@@ -11,7 +12,7 @@ export function Task(props: { exercise: Exercise; answers: StepAnswers; onChange
         <p class="task-kind">{exercise.kind_badge_de}</p>
         <ReadAloud text={exercise.prompt_de} />
       </Row>
-      <h3>{exercise.subtopic_title_de}</h3>
+      <h3>{topicOf(exercise.subtopic_title_de)}</h3>
       <p class="prompt">
         <Markdown inline text={exercise.prompt_de} />
       </p>

@@ -15,7 +15,7 @@ export const SUBJECTS: Subject[] = [
   { id: "german", name: "Deutsch", sign: "📖", base: 110, hue: 15 },
   { id: "latin", name: "Latein", sign: "🏛️", base: 120, hue: 70 },
   { id: "catalan", name: "Katalanisch", sign: "🌞", base: 130, hue: 42 },
-  { id: "physics", name: "Physik", sign: "⚡", base: 200, hue: 230 },
+  { id: "physics", name: "Physik", sign: "⚡️", base: 200, hue: 230 },
   { id: "chemistry", name: "Chemie", sign: "🧪", base: 210, hue: 335 },
   { id: "biology", name: "Biologie", sign: "🌿", base: 220, hue: 148 },
   { id: "geography", name: "Geographie", sign: "🌍", base: 230, hue: 190 },
@@ -31,7 +31,7 @@ export const stageWord = (grade: number) => (subjectOf(grade).base === 0 ? "Klas
 export const gradeName = (grade: number) => `${subjectOf(grade).name}, ${stageWord(grade)} ${stageOf(grade)}`;
 
 /** A chapter title without its "Modul 3: ". */
-export const topicOf = (chapterTitle: string) => chapterTitle.replace(/^Modul \d+[^:]*:\s*/, "");
+export const topicOf = (chapterTitle: string) => chapterTitle.replace(/^(Modul|Kapitel) \d+[^:]*:\s*/, "");
 
 /** Parts a title from the emoji that it starts with, if any. */
 export function splitSign(title: string): { sign?: string; rest: string } {

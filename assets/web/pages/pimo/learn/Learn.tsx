@@ -25,8 +25,8 @@ export function Learn() {
       >
         <Lab />
         <div class="module-column">
-          <Lesson />
           <GuidingQuestion />
+          <Lesson />
         </div>
         {exercise && <Practice exercise={exercise} />}
       </div>

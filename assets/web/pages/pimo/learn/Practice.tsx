@@ -60,7 +60,7 @@ export function Practice({ exercise }: { exercise: Exercise }) {
     </>
   );
   return (
-    <Card title="💪 Üben" class="practice">
+    <Card title="💪 Üben">
       {node && <Mastery node={node} />}
       <Choices label="Art der Aufgabe" class="choices-kinds">
         {KINDS.map(({ kind, sign, name }) => (
