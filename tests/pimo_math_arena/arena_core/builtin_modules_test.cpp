@@ -26,7 +26,8 @@ TEST(BuiltinModules, AWrongTileLeadsIntoEachSubjectTrap) {
         "lat_s2_m05", "lat_s2_m08", "cat_s1_m02", "cat_s1_m04", "cat_s1_m07", "cat_s2_m02", "cat_s3_m03", "bio_s1_m08",
         "bio_s2_m03", "bio_s2_m04", "bio_s2_m08", "bio_s3_m01", "bio_s3_m02", "bio_s3_m05", "bio_s3_m07", "geo_s1_m01",
         "geo_s1_m02", "geo_s1_m03", "geo_s1_m04", "geo_s2_m04", "geo_s2_m05", "geo_s2_m08", "che_s1_m04", "che_s1_m05",
-        "che_s2_m06", "che_s2_m08", "che_s3_m01", "che_s3_m02", "che_s4_m01", "che_s4_m02"}) {
+        "che_s2_m06", "che_s2_m08", "che_s3_m01", "che_s3_m02", "che_s4_m01", "che_s4_m02", "eng_s1_m07", "eng_s1_m08",
+        "eng_s2_m01", "eng_s2_m05", "phy_s1_m04", "phy_s1_m05", "phy_s2_m07", "phy_s3_m01"}) {
     const PimoGradeModule* module = find_module_by_id(modules, id);
     ASSERT_NE(module, nullptr) << id;
     const PimoSocraticChallenge& challenge = module->socratic_challenge;

@@ -13,7 +13,8 @@ TEST_F(Arena, StartsOnTheFirstModuleOfGradeOne) {
   const Json view = *parse_json(body);
   EXPECT_EQ(view["total_modules"], 8);
   EXPECT_EQ(view["student_state"]["active_exercise"]["exercise_id"], "k01_m1_mengen_ziffern_10_gen_0");
-  EXPECT_EQ(view["student_state"]["personal_graph"]["nodes"].size(), state().modules.size());
+  EXPECT_EQ(state().modules.size(), 320u);
+  EXPECT_EQ(view["student_state"]["personal_graph"]["nodes"].size(), 320u);
   EXPECT_EQ(view["modules_overview"][0]["locked_by_gate"], false);
   EXPECT_EQ(view["modules_overview"][1]["locked_by_gate"], true);
   EXPECT_THAT(view["active_visual_svg"].get<std::string>(), StartsWith("<svg"));
