@@ -1,15 +1,6 @@
 import type { Tone } from "@kit";
+import { ChessPiece, PIECE_SIZE } from "./ChessPiece";
 import "./chess.css";
-
-/** For each piece its outline and its solid shape. The selector keeps the pawn from becoming an emoji. */
-const GLYPHS: Record<string, [string, string]> = {
-  k: ["♔", "♚"],
-  q: ["♕", "♛"],
-  r: ["♖", "♜"],
-  b: ["♗", "♝"],
-  n: ["♘", "♞"],
-  p: ["♙", "♟\ufe0e"],
-};
 
 export interface ChessArrow {
   /** Such as "e2e4"; anything else draws nothing. */
@@ -39,8 +30,6 @@ function Arrow({ uci, tone }: ChessArrow) {
 }
 
 function Square({ row, column, piece }: { row: number; column: number; piece: string }) {
-  const [outline, solid] = GLYPHS[piece.toLowerCase()] ?? [];
-  const isWhite = piece !== piece.toLowerCase();
   return (
     <g
       transform={`translate(${column * SQUARE} ${row * SQUARE})`}
@@ -57,16 +46,9 @@ function Square({ row, column, piece }: { row: number; column: number; piece: st
           {"abcdefgh"[column]}
         </text>
       )}
-      {solid && (
-        <text class={isWhite ? "diagram-white" : "diagram-black"} x={20} y={33}>
-          {solid}
-        </text>
-      )}
-      {isWhite && (
-        <text class="diagram-black" x={20} y={33}>
-          {outline}
-        </text>
-      )}
+      <g transform={`scale(${SQUARE / PIECE_SIZE})`}>
+        <ChessPiece letter={piece} />
+      </g>
     </g>
   );
 }
