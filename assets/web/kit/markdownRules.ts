@@ -32,7 +32,13 @@ function formula(state: StateInline, silent: boolean): boolean {
 /** Underscores, an asterisk between two operands, and a long run of asterisks are no emphasis. */
 const LITERAL_MARKS = /_+|(?<=[\p{L}\p{N})²³])\*(?=[\p{L}\p{N}(])|\*{5,}/uy;
 
+/** The exception: either end of several words that stand between two single underscores. */
+const ITALIC_PHRASE_END =
+  /(?<!\S)_(?=[^\s_]{2,} [^_\n]*[^\s_]_(?!\S))|(?=_(?!\S))(?<=(?<!\S)_[^\s_]{2,} [^_\n]*[^\s_])_/y;
+
 function literalMarks(state: StateInline, silent: boolean): boolean {
+  ITALIC_PHRASE_END.lastIndex = state.pos;
+  if (ITALIC_PHRASE_END.test(state.src)) return false;
   LITERAL_MARKS.lastIndex = state.pos;
   const match = LITERAL_MARKS.exec(state.src);
   if (!match || LITERAL_MARKS.lastIndex > state.posMax) return false;

@@ -18,6 +18,7 @@ export interface ChessReport {
   eco_code: string;
   opening_name_de: string;
   side_to_move: string;
+  strategic_theme_de: string;
   user_elo: number;
   peer_bracket_label_de: string;
   evaluated_moves: EvaluatedMove[];
@@ -47,24 +48,18 @@ function Moves({ report }: { report: ChessReport }) {
   const score = (percent: number, games: number) =>
     games ? `${formatNumber(percent, 1)} % aus ${formatNumber(games)}` : "–";
   return (
-    <>
-      <Table
-        label="Züge in dieser Stellung"
-        rows={report.evaluated_moves}
-        empty="Zu dieser Stellung kennt der Eröffnungsgraph keine Züge."
-        columns={[
-          { title: "Zug", cell: (move) => <strong>{move.move_san}</strong> },
-          { title: "Bewertung", cell: (move) => move.engine_eval_formatted.replace(".", ","), numeric: true },
-          { title: "Deine Stärke", cell: (move) => score(move.peer_score_pct, move.peer_games), numeric: true },
-          { title: "Meister", cell: (move) => score(move.master_score_pct, move.master_games), numeric: true },
-          { title: "Kommentar", cell: (move) => <Markdown inline text={move.pedagogical_comment_de} /> },
-        ]}
-      />
-      <Row>
-        <DemoMark />
-        <span class="muted small">Die Partiezahlen der eingebauten Eröffnungen sind Beispiele.</span>
-      </Row>
-    </>
+    <Table
+      label="Züge in dieser Stellung"
+      rows={report.evaluated_moves}
+      empty="Zu dieser Stellung kennt der Eröffnungsgraph keine Züge."
+      columns={[
+        { title: "Zug", cell: (move) => <strong>{move.move_san}</strong> },
+        { title: "Bewertung", cell: (move) => move.engine_eval_formatted.replace(".", ","), numeric: true },
+        { title: "Deine Stärke", cell: (move) => score(move.peer_score_pct, move.peer_games), numeric: true },
+        { title: "Meister", cell: (move) => score(move.master_score_pct, move.master_games), numeric: true },
+        { title: "Kommentar", cell: (move) => <Markdown inline text={move.pedagogical_comment_de} /> },
+      ]}
+    />
   );
 }
 
@@ -81,6 +76,7 @@ export function ChessConsultView({ report, brief }: { report: ChessReport; brief
             <Badge>{report.eco_code}</Badge>
             <Badge>{report.side_to_move}</Badge>
             <Badge title={report.peer_bracket_label_de}>Elo {report.user_elo}</Badge>
+            {report.evaluated_moves.length > 0 && <DemoMark>Eingebaute Partiezahlen sind Beispiele</DemoMark>}
           </Row>
           <Facts
             of={Object.fromEntries(advice.map(({ label, tone, san }) => [label, <Badge tone={tone}>{san}</Badge>]))}
@@ -105,6 +101,7 @@ export function ChessConsultView({ report, brief }: { report: ChessReport; brief
           )}
         </Stack>
       </div>
+      <Markdown text={report.strategic_theme_de} />
       <Disclosure summary={`Bekannte Züge (${report.evaluated_moves.length})`} open={!brief}>
         <Moves report={report} />
       </Disclosure>

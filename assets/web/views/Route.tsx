@@ -1,4 +1,5 @@
-import { Badge, Button, DemoMark, Facts, formatNumber, Grid, List, Markdown, Notice, Row, Stack } from "@kit";
+import { Badge, Button, DemoMark, Facts, formatCount, formatNumber, List, Markdown, Notice, Row, Stack } from "@kit";
+import { useState } from "preact/hooks";
 import "./route.css";
 
 export interface Orientation {
@@ -97,17 +98,30 @@ export function RouteSteps({ report }: { report: RouteReport }) {
   );
 }
 
-/** Crossings nearby. Without `onChoose` they are only listed. */
-export function Doors({ doors, onChoose }: { doors: Door[]; onChoose?(index: number): void }) {
-  if (!onChoose) return <List items={doors.map((door) => door.teaser)} />;
+/** Crossings nearby; a door opens on what is known about its crossing. */
+export function Doors({ doors }: { doors: Door[] }) {
+  const [openedId, setOpenedId] = useState<string>();
+  const opened = doors.find((door) => door.door_id === openedId);
   return (
-    <Grid min={190}>
-      {doors.map((door, index) => (
-        <Button icon="pin" title={door.teaser} onClick={() => onChoose(index)}>
-          {door.label}
-        </Button>
-      ))}
-    </Grid>
+    <>
+      <Row>
+        {doors.map((door) => (
+          <Button
+            kind="chip"
+            icon="pin"
+            aria-pressed={door === opened}
+            onClick={() => setOpenedId(door === opened ? undefined : door.door_id)}
+          >
+            {door.label}
+          </Button>
+        ))}
+      </Row>
+      {opened && (
+        <Notice tone="accent" title={opened.teaser}>
+          {formatCount(opened.poi_count_in_cell, "bekannter Ort", "bekannte Orte")} an dieser Kreuzung
+        </Notice>
+      )}
+    </>
   );
 }
 

@@ -148,20 +148,30 @@ function Inspection({ inspection }: { inspection: SudokuInspection }) {
   );
 }
 
-function Findings({ report }: { report: SudokuReport }) {
+function Findings({ report, brief }: { report: SudokuReport; brief?: boolean }) {
+  const step = report.validation.is_complete ? undefined : report.applied_steps_history.at(-1);
   const { validation, cell_inspection, image_import_report: scan } = report;
   return (
     <Stack>
       <Row>
         <Badge>{validation.filled_cells_count} von 81 Feldern</Badge>
         {validation.is_complete && <Badge tone="success">Gelöst</Badge>}
+        {!validation.is_valid && <Badge tone="danger">Widerspruch</Badge>}
       </Row>
-      {validation.contradictions.slice(0, 3).map((contradiction) => (
+      {validation.contradictions.slice(0, brief ? 0 : 3).map((contradiction) => (
         <Notice tone="warning">
           <Markdown text={contradiction.explanation_de} />
         </Notice>
       ))}
       {cell_inspection && <Inspection inspection={cell_inspection} />}
+      {!cell_inspection && step && (
+        <Facts
+          of={{
+            "Letzter Schritt": `${step.digit} in Zeile ${step.row_1based}, Spalte ${step.col_1based}`,
+            Technik: step.strategy_label_de,
+          }}
+        />
+      )}
       {scan && (
         <>
           <Facts
@@ -179,13 +189,13 @@ function Findings({ report }: { report: SudokuReport }) {
 }
 
 /** The board, what the last action found, and the steps so far. */
-export function SudokuView(props: SudokuBoardProps) {
+export function SudokuView(props: SudokuBoardProps & { brief?: boolean }) {
   const steps = props.report.applied_steps_history;
   return (
     <Stack>
       <div class="sudoku-layout">
         <SudokuBoard {...props} />
-        <Findings report={props.report} />
+        <Findings {...props} />
       </div>
       {steps.length > 0 && (
         <Disclosure summary={`Bisherige Schritte (${steps.length})`}>

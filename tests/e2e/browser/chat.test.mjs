@@ -57,14 +57,20 @@ pageTest("markup stays text, while Markdown and formulas are drawn", async (page
   await page.goto("/chat");
   await draftNextAnswer(
     page,
-    [attack, `| a |\n|---|\n| ${attack} |`, "**fett** $x^2$ ![Bild](/x.png)", ...verbatim].join("\n\n"),
+    [attack, `| a |\n|---|\n| ${attack} |`, "**fett** _ein schräger Satz_ $x^2$ ![Bild](/x.png)", ...verbatim].join(
+      "\n\n",
+    ),
   );
   const answer = await ask(page, `Erzähl mir etwas ${attack}`);
 
   await see(page, `Erzähl mir etwas ${attack}`);
   await answer.getByRole("cell", { name: attack }).waitFor();
   for (const text of verbatim) await answer.getByText(text, { exact: true }).waitFor();
-  assert.deepEqual(await answer.locator("strong, .katex annotation").allTextContents(), ["fett", "x^2"]);
+  assert.deepEqual(await answer.locator("strong, em, .katex annotation").allTextContents(), [
+    "fett",
+    "ein schräger Satz",
+    "x^2",
+  ]);
   assert.equal(await page.getByRole("log").locator("img, a").count(), 0);
   assert.equal(await page.getByText("Kein Sprachmodell").count(), 0);
 });

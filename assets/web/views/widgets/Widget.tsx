@@ -8,7 +8,7 @@ import { Gallery } from "./Gallery";
 import { HandoffOffer } from "./HandoffOffer";
 import { Readings } from "./Readings";
 import { SummaryCard } from "./SummaryCard";
-import { useChoice, type UiWidget, type WidgetProps } from "./protocol";
+import type { UiWidget, WidgetProps } from "./protocol";
 import "./widgets.css";
 
 export * from "./protocol";
@@ -19,16 +19,6 @@ export interface HabitReport {
   habit_title_de: string;
   summary_markdown_de: string;
   widgets: UiWidget[];
-}
-
-function DoorsWidget(props: WidgetProps<Door[]>) {
-  const doors = props.widget.items_json;
-  const choose = useChoice(props, doors, (door) => props.onSend(door.teaser));
-  return (
-    <Card title={props.widget.title}>
-      <Doors doors={doors} onChoose={choose} />
-    </Card>
-  );
 }
 
 const KINDS: Record<string, FunctionComponent<WidgetProps<never>>> = {
@@ -49,7 +39,12 @@ const KINDS: Record<string, FunctionComponent<WidgetProps<never>>> = {
     </Card>
   ),
   side_by_side_comparison: Comparison,
-  traversal_doors: DoorsWidget,
+  traversal_doors: ({ widget }: WidgetProps<Door[]>) =>
+    widget.items_json.length === 0 ? null : (
+      <Card title={widget.title}>
+        <Doors doors={widget.items_json} />
+      </Card>
+    ),
 };
 
 /** Any widget; one of an unknown kind shows its title. */

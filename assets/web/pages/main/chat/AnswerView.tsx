@@ -1,4 +1,5 @@
 import { Badge, Card, CopyButton, Disclosure, Markdown, Notice, Row } from "@kit";
+import type { Orientation } from "@views/Route";
 import { RelatedItems } from "@views/widgets/Readings";
 import { Widget, type Choose } from "@views/widgets/Widget";
 import type { ComponentChildren } from "preact";
@@ -11,6 +12,13 @@ import { VerificationDetails } from "./VerificationDetails";
 /** How to choose an item of each of an answer's widgets, by the widget's position. */
 export type Choosers = Map<number, Choose | null>;
 
+/** A route comes as one long paragraph, and again as widgets that set the same words out step by step. */
+function withoutRouteProse({ text, widgets }: Answer): string {
+  const card = widgets.find((widget) => widget.widget_type === "orientation_chip")?.items_json as
+    Orientation | undefined;
+  return card ? text.replace(card.prose_instruction, "") : text;
+}
+
 /** The first paragraph and the rest; a block of code is never torn apart. */
 function splitOpening(text: string): [string, string] {
   const [opening, ...rest] = text.split("\n\n");
@@ -18,7 +26,9 @@ function splitOpening(text: string): [string, string] {
 }
 
 /** An engine's picture stands right behind the answer's first paragraph. */
-function Explanation({ answer: { text, turn } }: { answer: Answer }) {
+function Explanation({ answer }: { answer: Answer }) {
+  const { turn } = answer;
+  const text = withoutRouteProse(answer);
   const picture = turn && enginePicture(turn);
   if (!picture) return <Markdown text={text} />;
   const [opening, rest] = splitOpening(text);

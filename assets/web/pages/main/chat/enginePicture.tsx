@@ -11,7 +11,7 @@ import type { Turn } from "./turn";
 export function enginePicture(turn: Turn) {
   const { sudoku_report, math_report, puzzle_report, chess_report } = turn.demonstrator_report ?? {};
   const { logic_benchmark_report: reasoning, data_benchmark_report: table, benchmark_suite_report: suite } = turn;
-  if (sudoku_report) return <SudokuView report={sudoku_report} />;
+  if (sudoku_report) return <SudokuView brief report={sudoku_report} />;
   if (math_report && hasMathPicture(math_report)) return <MathView brief report={math_report} />;
   if (puzzle_report) return <PuzzleView report={puzzle_report} />;
   if (chess_report) return <ChessConsultView brief report={chess_report} />;
@@ -23,6 +23,7 @@ export function enginePicture(turn: Turn) {
 
 /** Whether the answer's text, after its first paragraph, goes through what the picture shows. */
 export function isToldByPicture(turn: Turn): boolean {
-  const math = turn.demonstrator_report?.math_report;
-  return !!math && math.is_valid_and_consistent && math.derivation_steps.length > 0;
+  const { math_report: math, puzzle_report, chess_report } = turn.demonstrator_report ?? {};
+  if (math) return math.is_valid_and_consistent && math.derivation_steps.length > 0;
+  return !!(puzzle_report ?? chess_report ?? turn.data_benchmark_report ?? turn.benchmark_suite_report);
 }
