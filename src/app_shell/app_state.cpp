@@ -32,6 +32,7 @@ TurnAreas turn_areas(AppState& state) {
       .habits = state.habits,
       .reasoning_benchmark = state.reasoning_benchmark,
       .data_benchmark = state.data_benchmark,
+      .benchmark_suite = state.benchmark_suite,
       .ifeval_benchmark = state.ifeval_benchmark,
       .verbalizer = state.verbalizer,
       .manager_suite = state.manager_suite,

@@ -5,6 +5,7 @@
 #include "advisor/cadence.h"
 #include "advisor/goal.h"
 #include "advisor/open_loop.h"
+#include "benchmark_suite/suite_report.h"
 #include "chat_turn/turn_areas.h"
 #include "chess_mentor/session.h"
 #include "data_benchmark_engine/data_report.h"
@@ -67,6 +68,7 @@ struct AppState {
   Guarded<HabitState> habits{LockRank::Habits};
   Guarded<LastReasoningReport> reasoning_benchmark{LockRank::ReasoningBenchmark};
   Guarded<LastDataReport> data_benchmark{LockRank::DataBenchmark};
+  Guarded<BenchmarkSuiteArea> benchmark_suite{LockRank::BenchmarkSuite};
   Guarded<IfevalGuardState> ifeval_benchmark{LockRank::IfevalBenchmark};
   Guarded<VerbalizerState> verbalizer{LockRank::Verbalizer};
   Guarded<ManagerSuiteState> manager_suite{LockRank::ManagerSuite, seed_manager_suite(*keystore.lock())};

@@ -3,6 +3,7 @@
 #include "advisor/routes.h"
 #include "app_shell/pages.h"
 #include "app_shell/state_report.h"
+#include "benchmark_suite/routes.h"
 #include "chat_turn/chat_turn.h"
 #include "chat_turn/routes.h"
 #include "chess_mentor/routes.h"
@@ -80,6 +81,7 @@ Router build_router(AppState& state) {
   mount_ifeval_routes(router, state.ifeval_benchmark);
   mount_reasoning_routes(router, state.reasoning_benchmark);
   mount_data_benchmark_routes(router, state.data_benchmark);
+  mount_benchmark_suite_routes(router, state.benchmark_suite);
   mount_edition_routes(router, state.edition, state.connection_config.view(&ConnectionConfigArea::gateway_settings));
   mount_desktop_routes(router,
                        {state.sphere_session, state.connection_config.view(&ConnectionConfigArea::vault_file_path),

@@ -29,6 +29,7 @@ constexpr void (*kSteps[])(Turn&) = {
     steps::run_habits,
     steps::solve_reasoning_task,
     steps::solve_table_task,
+    steps::run_self_audit,
     steps::offer_choices,
     steps::verbalize,
     steps::fill_envelope,

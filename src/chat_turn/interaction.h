@@ -11,6 +11,7 @@
 #include "advisor/cadence.h"
 #include "advisor/goal.h"
 #include "advisor/open_loop.h"
+#include "benchmark_suite/suite_report.h"
 #include "data_benchmark_engine/data_report.h"
 #include "demonstrators/demonstrator_report.h"
 #include "entropy/routing_report.h"
@@ -130,7 +131,7 @@ struct OxelAppInteractionResponse {
   std::optional<IfevalGuardReport> ifeval_guard_report;
   std::optional<ReasoningBenchmarkReport> logic_benchmark_report;
   std::optional<DataBenchmarkReport> data_benchmark_report;
-  std::optional<Json> benchmark_suite_report;
+  std::optional<BenchmarkSuiteReport> benchmark_suite_report;
   std::optional<VerbalizerReport> verbalizer_report;
 };
 BOOST_DESCRIBE_STRUCT(OxelAppInteractionResponse, (),

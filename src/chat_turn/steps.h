@@ -32,6 +32,7 @@ void solve_math(Turn& turn);
 void run_habits(Turn& turn);
 void solve_reasoning_task(Turn& turn);
 void solve_table_task(Turn& turn);
+void run_self_audit(Turn& turn);
 
 // The reply.
 void offer_choices(Turn& turn);

@@ -3,6 +3,7 @@
 #include "advisor/cadence.h"
 #include "advisor/goal.h"
 #include "advisor/open_loop.h"
+#include "benchmark_suite/suite_report.h"
 #include "chat_turn/merchants.h"
 #include "chess_mentor/session.h"
 #include "data_benchmark_engine/data_report.h"
@@ -48,6 +49,7 @@ struct TurnAreas {
   GuardedView<HabitState> habits;
   GuardedView<LastReasoningReport> reasoning_benchmark;
   GuardedView<LastDataReport> data_benchmark;
+  GuardedView<BenchmarkSuiteArea> benchmark_suite;
   GuardedView<IfevalGuardState> ifeval_benchmark;
   GuardedView<VerbalizerState> verbalizer;
   GuardedView<ManagerSuiteState> manager_suite;

@@ -43,5 +43,11 @@ TEST_F(ChatBenchmarks, AdmitsThatAZebraPuzzlesCluesWereNotRead) {
               HasSubstr("nicht ausgewertet"));
 }
 
+TEST_F(ChatBenchmarks, RunsTheSelfAudit) {
+  const Json reply = say("Run all benchmarks");
+  EXPECT_THAT(answer_of(reply), HasSubstr("18/18 Prüffälle bestanden (100.0 %)"));
+  EXPECT_EQ(reply["benchmark_suite_report"], get(router, "/api/benchmark/run"));
+}
+
 }  // namespace
 }  // namespace oxel::testing

@@ -133,6 +133,12 @@ const Wordings kEverydayMessages[] = {
          "Korrigiere die Tippfehler:\nTeh sudoku is wierd: 1 + 1 = 2",
          "Bestimme den semantischen Typ der Spalte `ort`:\nort,n\nBerlin,1",
      }},
+    {"self-audit",
+     {
+         "Bitte die Benchmark-Suite starten",
+         "Zeig mir die LiveBench Scorecard",
+         "Lass die gesamte Testsuite laufen, auch Sudoku und Schach, und fasse das Ergebnis zusammen",
+     }},
     {"habit",
      {
          "Fasse mir den Bericht bitte zusammen",
@@ -151,9 +157,9 @@ TEST_F(EngineChoice, EachMessageReachesItsEngineAndSmallTalkNone) {
 
 TEST_F(EngineChoice, EachQuickChipReachesItsEngine) {
   const std::map<std::string, std::string> engines = {
-      {"chip_geo_notdienst", "route"}, {"chip_doc_meeting", "habit"},        {"chip_decision_matrix", "habit"}, {"chip_mentor_math_sudoku", "math"},
-      {"chip_family_smarthome", "habit"},   {"chip_fridge_cooking", "none"},   {"chip_legal_de_norm_chain", "none"},
-      {"chip_legal_de_bitemporal", "none"},
+      {"chip_geo_notdienst", "route"},      {"chip_doc_meeting", "habit"},        {"chip_decision_matrix", "habit"},
+      {"chip_mentor_math_sudoku", "math"},  {"chip_family_smarthome", "habit"},   {"chip_fridge_cooking", "none"},
+      {"chip_legal_de_norm_chain", "none"}, {"chip_legal_de_bitemporal", "none"},
   };
   for (const QuickChip& chip : seed_ui_surface().consumer_quick_chips) {
     if (!engines.contains(chip.chip_id)) continue;
