@@ -8,6 +8,7 @@
 #include "benchmark_suite/suite_report.h"
 #include "chat_turn/turn_areas.h"
 #include "chess_mentor/session.h"
+#include "code_intelligence_engine/overview.h"
 #include "data_benchmark_engine/data_report.h"
 #include "edition_updater/active_edition.h"
 #include "entropy/router_state.h"
@@ -16,6 +17,7 @@
 #include "halvo_bridge/connection_config.h"
 #include "halvo_bridge/graph_cache.h"
 #include "ifeval_guard/guard.h"
+#include "legal/legal_area.h"
 #include "llm_verbalizer/llm_area.h"
 #include "llm_verbalizer/verbalizer_state.h"
 #include "logic_benchmarks/reasoning_report.h"
@@ -72,6 +74,8 @@ struct AppState {
   Guarded<IfevalGuardState> ifeval_benchmark{LockRank::IfevalBenchmark};
   Guarded<VerbalizerState> verbalizer{LockRank::Verbalizer};
   Guarded<ManagerSuiteState> manager_suite{LockRank::ManagerSuite, seed_manager_suite(*keystore.lock())};
+  Guarded<LegalArea> legal{LockRank::Legal};
+  Guarded<CodeIntelArea> code_intel{LockRank::CodeIntel};
 };
 
 /// Seeds every area. Runs once, before any other thread exists.

@@ -7,6 +7,7 @@
 #include "chat_turn/chat_turn.h"
 #include "chat_turn/routes.h"
 #include "chess_mentor/routes.h"
+#include "code_intelligence_engine/routes.h"
 #include "data_benchmark_engine/routes.h"
 #include "edition_updater/routes.h"
 #include "entropy/routes.h"
@@ -14,6 +15,7 @@
 #include "habits/routes.h"
 #include "halvo_bridge/routes.h"
 #include "ifeval_guard/routes.h"
+#include "legal/routes.h"
 #include "llm_verbalizer/routes.h"
 #include "logic_benchmarks/routes.h"
 #include "math_verifier/routes.h"
@@ -93,6 +95,8 @@ Router build_router(AppState& state) {
     return complete_prompt(areas, prompt);
   });
   mount_manager_routes(router, state.manager_suite);
+  mount_legal_routes(router, state.legal);
+  mount_code_routes(router, state.code_intel);
   return router;
 }
 

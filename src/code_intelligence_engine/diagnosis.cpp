@@ -1,0 +1,38 @@
+#include "code_intelligence_engine/diagnosis.h"
+
+#include "support/assets.h"
+
+namespace oxel {
+namespace {
+
+struct KnownError {
+  /// In lower case.
+  Texts signatures;
+  StackTraceDiagnosis diagnosis;
+};
+BOOST_DESCRIBE_STRUCT(KnownError, (), (signatures, diagnosis))
+
+struct DiagnosisTable {
+  std::vector<KnownError> known;
+  /// Its ecosystem is replaced by the detected one, whose name also goes before its code.
+  StackTraceDiagnosis generic;
+};
+BOOST_DESCRIBE_STRUCT(DiagnosisTable, (), (known, generic))
+
+}  // namespace
+
+StackTraceDiagnosis diagnose_stack_trace(std::uint64_t& calls, std::string_view error_text,
+                                         std::string_view ecosystem_hint) {
+  static const auto table = read_asset<DiagnosisTable>("code_intelligence_engine/diagnoses.json");
+  ++calls;
+  const std::string lower = to_lower(error_text);
+  for (const KnownError& error : table.known)
+    if (contains_any(lower, error.signatures)) return error.diagnosis;
+
+  StackTraceDiagnosis diagnosis = table.generic;
+  diagnosis.ecosystem = detect_code_ecosystem(error_text, ecosystem_hint);
+  diagnosis.error_code.insert(0, to_ascii_upper(json_name(diagnosis.ecosystem)));
+  return diagnosis;
+}
+
+}  // namespace oxel

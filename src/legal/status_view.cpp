@@ -1,0 +1,19 @@
+#include "legal/status_view.h"
+
+#include "legal/norm_chains.h"
+#include "legal/norm_versions.h"
+#include "legal/precedents.h"
+
+namespace oxel {
+
+Json legal_status_view(std::uint64_t& calls) {
+  Json view = {{"edition", "legal-de"},
+               {"title", "OXEL Legal Edition DE — Normenketten, Streitstand & Stichtags-Zeitreise"},
+               {"sample_norm_chain", build_norm_chain(calls, kSampleNormQuery).content},
+               {"sample_precedents", lookup_precedents(calls, kSampleNormQuery).content},
+               {"sample_bitemporal", norm_version_as_of(calls, kSampleVersionedNorm, kSampleAsOfDate).content}};
+  view["total_queries"] = calls;
+  return view;
+}
+
+}  // namespace oxel
