@@ -15,7 +15,8 @@ bool asks_the_way(const Message& message) {
 }
 
 /// The route in words, headed by a warning where it is not quite what `question` asked for.
-std::string describe_route(const GeoEngineState& geo, const Message& question, const std::optional<GeoRouteReport>& route) {
+std::string describe_route(const GeoEngineState& geo, const Message& question,
+                           const std::optional<GeoRouteReport>& route) {
   if (!route) return kTurnTexts.text(geo.vault_locked_by_anti_tamper ? "geo.locked" : "geo.no_route");
   Texts paragraphs;
   const GeoCityEntry* city = city_named_in(question);
@@ -39,14 +40,16 @@ void show_route(Turn& turn, const GeoRouteReport& route) {
 std::optional<GeoLocationResolution> take_location(const Turn& turn, GeoEngineState& geo) {
   const Message& message = turn.message;
   const bool was_asked = geo.pending_geo_query.has_value();
-  if (was_asked && message.mentions("geo.wants_ip_lookup")) return detect_location_by_ip(geo, "", turn.request.now_epoch_sec);
+  if (was_asked && message.mentions("geo.wants_ip_lookup"))
+    return detect_location_by_ip(geo, "", turn.request.now_epoch_sec);
 
   const GeoCityEntry* city = was_asked || message.mentions("geo.states_location") ? city_named_in(message) : nullptr;
   if (!city) return std::nullopt;
   // "Ich bin in Köln, wo ist ein Bäcker?" brings its own question.
   if (asks_the_way(message)) geo.pending_geo_query = message.text();
-  return set_active_location(geo, {city->name, city->postal_code, city->lat, city->lng, LocationSource::ChatInteractiveAnswer},
-                             turn.request.now_epoch_sec);
+  return set_active_location(
+      geo, {city->name, city->postal_code, city->lat, city->lng, LocationSource::ChatInteractiveAnswer},
+      turn.request.now_epoch_sec);
 }
 
 void confirm_location(Turn& turn, const GeoEngineState& geo, const GeoLocationResolution& location) {

@@ -8,7 +8,8 @@ namespace {
 using Words = std::span<const std::string_view>;
 
 bool is_city_word(std::string_view word) {
-  return std::ranges::any_of(known_cities(), [word](const GeoCityEntry& city) { return is_one_of(word, city.match_words); });
+  return std::ranges::any_of(known_cities(),
+                             [word](const GeoCityEntry& city) { return is_one_of(word, city.match_words); });
 }
 
 bool is_city_adjective(std::string_view word) {

@@ -19,8 +19,9 @@ class ChatGeo : public Conversation {
 
 TEST_F(ChatGeo, ALocalQuestionGetsTheRouteInWordsAndThreeWidgets) {
   const Json reply = say(kQuestion);
-  EXPECT_THAT(answer_of(reply), AllOf(HasSubstr("Dortmund (Innenstadt & Kreuzviertel)"), HasSubstr("851fa383fffffff"),
-                                      HasSubstr(reply["geo_route"]["orientation_chip"]["prose_instruction"].get<std::string>())));
+  EXPECT_THAT(answer_of(reply),
+              AllOf(HasSubstr("Dortmund (Innenstadt & Kreuzviertel)"), HasSubstr("851fa383fffffff"),
+                    HasSubstr(reply["geo_route"]["orientation_chip"]["prose_instruction"].get<std::string>())));
   ASSERT_EQ(widgets_of(reply), (Texts{"orientation_chip", "prose_navigation_route", "traversal_doors"}));
   const Json& widgets = reply["ui_envelope"]["widgets"];
   EXPECT_EQ(widgets[0]["title"], "Orientierung: Löwen-Apotheke am Hansaplatz");
@@ -63,8 +64,8 @@ TEST_F(ChatGeo, WithoutACityTheQuestionStaysParked) {
   install_fake_program("curl", "exit 7");
   EXPECT_EQ(say("Bitte per IP-Adresse orten")["geo_location_resolution"], nullptr) << "nothing was asked yet";
   park_question();
-  for (const char* message : {"Ich bin in Eile", "Was gibt es heute zum Essen?", "Essen ist fertig", "Ich bin in Essenslaune",
-                              "Ich will einen Hamburger essen", "Was ist 1010 * 3?"})
+  for (const char* message : {"Ich bin in Eile", "Was gibt es heute zum Essen?", "Essen ist fertig",
+                              "Ich bin in Essenslaune", "Ich will einen Hamburger essen", "Was ist 1010 * 3?"})
     EXPECT_EQ(say(message)["geo_location_resolution"], nullptr) << message;
   EXPECT_THAT(answer_of(say("Bitte per IP-Adresse orten")), HasSubstr("kein Standort gefunden"));
   EXPECT_EQ(parked_question(), kQuestion);

@@ -18,7 +18,8 @@ export function Confetti() {
 
 function Bubble({ remark, children }: { remark: Remark; children?: ComponentChildren }) {
   const { isCorrect, text, spot } = remark;
-  const [tone, mood] = isCorrect === null ? ["accent"] : isCorrect ? ["success", "happy" as const] : ["warning", "thinking" as const];
+  const [tone, mood] =
+    isCorrect === null ? ["accent"] : isCorrect ? ["success", "happy" as const] : ["warning", "thinking" as const];
   const bubble = useRef<HTMLDivElement>(null);
   useEffect(() => {
     if (spot !== "path" || isCorrect === false) bubble.current?.scrollIntoView({ block: "nearest" });

@@ -7,16 +7,7 @@ export const ARENA_PATH = "/api/demo/pimo";
 
 /** A part of the page that sends actions. Their feedback, waiting and errors show there. */
 export type Spot =
-  | "path"
-  | "picture"
-  | "question"
-  | "exercise"
-  | "exam"
-  | "print"
-  | "arcade"
-  | "profile"
-  | "rules"
-  | "container";
+  "path" | "picture" | "question" | "exercise" | "exam" | "print" | "arcade" | "profile" | "rules" | "container";
 
 export interface Action {
   action: string;

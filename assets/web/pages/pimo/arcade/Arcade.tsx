@@ -52,12 +52,20 @@ export function Arcade() {
 
   const purse = <p class="points">🎟️ {formatNumber(graph.arcade_spendable_xp)} Pausen-XP</p>;
   return (
-    <Card title="Pausen-Arcade" subtitle={`Ein Ticket kostet ${TICKET_PRICE} Pausen-XP und gilt drei Minuten. Neue verdienst du beim Üben.`} actions={purse}>
+    <Card
+      title="Pausen-Arcade"
+      subtitle={`Ein Ticket kostet ${TICKET_PRICE} Pausen-XP und gilt drei Minuten. Neue verdienst du beim Üben.`}
+      actions={purse}
+    >
       {graph.arcade_parental_lock && <Notice tone="warning">Deine Eltern haben die Arcade gerade gesperrt.</Notice>}
       <div class="posters">
         {GAMES.map((entry) =>
           running?.gameId === entry.id ? (
-            <Poster entry={entry} offer={`Weiter (${formatClock(running.secondsLeft)})`} onPlay={() => setPlaying(true)} />
+            <Poster
+              entry={entry}
+              offer={`Weiter (${formatClock(running.secondsLeft)})`}
+              onPlay={() => setPlaying(true)}
+            />
           ) : (
             <Poster entry={entry} offer={`Spielen für ${TICKET_PRICE} XP`} onPlay={() => buy(entry.id)} />
           ),

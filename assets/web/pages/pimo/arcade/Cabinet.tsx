@@ -150,7 +150,9 @@ export function Cabinet({ entry, secondsLeft, onSecond, onLeave }: CabinetProps)
       <div class="cabinet-screen">
         <canvas ref={canvas} width={FIELD * SHARPNESS} height={FIELD * SHARPNESS} role="img" aria-label="Spielfeld" />
         {phase === "ready" && <Curtain title="Bereit?" text={entry.goal} button="Los geht's" onPress={play} />}
-        {phase === "paused" && <Curtain title="Pause" text="Die Uhr steht still." button="Weiterspielen" onPress={play} />}
+        {phase === "paused" && (
+          <Curtain title="Pause" text="Die Uhr steht still." button="Weiterspielen" onPress={play} />
+        )}
         {phase === "over" &&
           (secondsLeft > 0 ? (
             <Curtain title="Runde vorbei" {...result} button="Noch einmal" onPress={playAgain} />

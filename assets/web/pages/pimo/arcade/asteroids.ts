@@ -21,7 +21,14 @@ interface Rock extends Body {
 
 const heading = (angle: number, speed: number) => ({ dx: Math.cos(angle) * speed, dy: Math.sin(angle) * speed });
 const distance = (a: Body, b: Body) => Math.hypot(a.x - b.x, a.y - b.y);
-const freshShip = () => ({ x: FIELD / 2, y: FIELD / 2, dx: 0, dy: 0, angle: -FULL_TURN / 4, shield: SHIP.shieldSeconds });
+const freshShip = () => ({
+  x: FIELD / 2,
+  y: FIELD / 2,
+  dx: 0,
+  dy: 0,
+  angle: -FULL_TURN / 4,
+  shield: SHIP.shieldSeconds,
+});
 
 function drift(body: Body, seconds: number) {
   body.x = (body.x + body.dx * seconds + FIELD) % FIELD;
@@ -117,7 +124,11 @@ export class Asteroids implements Game {
     for (const star of this.stars) drawDisc(pen, "#ffffff70", ...star);
     for (const { x, y, radius, colour, outline } of this.rocks) {
       const corners = outline.map((reach, index) => heading((index * FULL_TURN) / outline.length, reach * radius));
-      drawPolygon(pen, colour, corners.map(({ dx, dy }) => [x + dx, y + dy]));
+      drawPolygon(
+        pen,
+        colour,
+        corners.map(({ dx, dy }) => [x + dx, y + dy]),
+      );
     }
     for (const { x, y } of this.shots) drawDisc(pen, "#fde047", x, y, 3);
     this.drawShip(pen);
@@ -130,7 +141,12 @@ export class Asteroids implements Game {
     pen.rotate(this.ship.angle);
     if (this.ship.shield > 0) drawDisc(pen, "#22d3ee30", 0, 0, 25);
     if (this.isThrusting) drawDisc(pen, "#fb923c", -13, 0, between(4, 7));
-    drawPolygon(pen, "#22d3ee", [[17, 0], [-12, 11], [-6, 0], [-12, -11]]);
+    drawPolygon(pen, "#22d3ee", [
+      [17, 0],
+      [-12, 11],
+      [-6, 0],
+      [-12, -11],
+    ]);
     pen.restore();
   }
 }

@@ -7,7 +7,15 @@ const WELL_LEFT = 20;
 const SIDE_CENTRE = (WELL_LEFT + COLUMNS * CELL + FIELD) / 2;
 
 /** Each in the square within which it turns. */
-const SHAPES = ["##. .## ...", "..# ### ...", "## ##", ".## ##. ...", ".... #### .... ....", "#.. ### ...", ".#. ### ..."];
+const SHAPES = [
+  "##. .## ...",
+  "..# ### ...",
+  "## ##",
+  ".## ##. ...",
+  ".... #### .... ....",
+  "#.. ### ...",
+  ".#. ### ...",
+];
 const POINTS_BY_ROWS = [0, 100, 300, 500, 800];
 /** A held key repeats after the first, and then after every second, of these times. */
 const REPEAT_SECONDS = [0.2, 0.07];
@@ -121,7 +129,8 @@ export class BlockDrop implements Game {
   }
 
   draw(pen: Pen) {
-    const drawCell = (colour: string, x: number, y: number) => drawBlock(pen, colour, WELL_LEFT + x * CELL, y * CELL, CELL);
+    const drawCell = (colour: string, x: number, y: number) =>
+      drawBlock(pen, colour, WELL_LEFT + x * CELL, y * CELL, CELL);
     pen.fillStyle = "#ffffff10";
     pen.fillRect(WELL_LEFT, 0, COLUMNS * CELL, FIELD);
     this.well.forEach((row, y) => row.forEach((colour, x) => colour && drawCell(colour, x, y)));

@@ -1,4 +1,17 @@
-import { between, clamp, COLOURS, drawBlock, drawCaption, drawDisc, FIELD, Sparks, steering, type Game, type Key, type Pen } from "./game";
+import {
+  between,
+  clamp,
+  COLOURS,
+  drawBlock,
+  drawCaption,
+  drawDisc,
+  FIELD,
+  Sparks,
+  steering,
+  type Game,
+  type Key,
+  type Pen,
+} from "./game";
 
 const BRICK = { width: 56, height: 24, columns: 8, rows: 5, left: 16, top: 56 };
 const PADDLE = { width: 104, height: 16, top: FIELD - 40, speed: 460 };
@@ -73,7 +86,9 @@ export class Breakout implements Game {
   private breakBrick(): boolean {
     const { x, y } = this.ball;
     const hit = this.bricks.find(
-      (brick) => Math.hypot(x - clamp(x, brick.x, brick.x + BRICK.width), y - clamp(y, brick.y, brick.y + BRICK.height)) < RADIUS,
+      (brick) =>
+        Math.hypot(x - clamp(x, brick.x, brick.x + BRICK.width), y - clamp(y, brick.y, brick.y + BRICK.height)) <
+        RADIUS,
     );
     if (!hit) return false;
     this.bricks = this.bricks.filter((brick) => brick !== hit);

@@ -9,7 +9,12 @@ import { customExam, startExam, type ExamTopic } from "./attempt";
 
 const MODES = [
   { mode: "drill", sign: "🎯", name: "Übungs-Training", about: "Eine Aufgabe nach der anderen, mit Tipps" },
-  { mode: "exam_simulation", sign: "📝", name: "Probe-Klassenarbeit", about: "Acht Aufgaben auf einem Blatt, ohne Hilfe" },
+  {
+    mode: "exam_simulation",
+    sign: "📝",
+    name: "Probe-Klassenarbeit",
+    about: "Acht Aufgaben auf einem Blatt, ohne Hilfe",
+  },
 ] as const;
 
 function Preset({ title, onStart }: { title: string; onStart(): void }) {
@@ -30,7 +35,8 @@ function Preset({ title, onStart }: { title: string; onStart(): void }) {
 function OwnSelection({ onStart }: { onStart(topic: ExamTopic): void }) {
   const { view, student } = useArena();
   const [picked, setPicked] = useState([view.active_module.module_id]);
-  const toggle = (id: string) => setPicked(picked.includes(id) ? picked.filter((other) => other !== id) : [...picked, id]);
+  const toggle = (id: string) =>
+    setPicked(picked.includes(id) ? picked.filter((other) => other !== id) : [...picked, id]);
   return (
     <Card title="Oder stelle selbst zusammen" subtitle={`Aus ${gradeName(student.active_grade)}`}>
       <Choices label="Module" class="choices-cards">

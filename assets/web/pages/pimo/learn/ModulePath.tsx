@@ -22,7 +22,9 @@ function Stop({ row }: { row: ModuleRow }) {
       onClick={() => act("path", { action: "select_module_gated", module_id })}
     >
       <span class="stop-ring">
-        <span class="stop-sign">{splitSign(row.visual_widget_title_de).sign ?? subjectOf(student.active_grade).sign}</span>
+        <span class="stop-sign">
+          {splitSign(row.visual_widget_title_de).sign ?? subjectOf(student.active_grade).sign}
+        </span>
         <span class="stop-number">{module_order}</span>
         <span class="stop-mark">{locked_by_gate ? "🔒" : mastery_percent === 100 && "⭐"}</span>
       </span>

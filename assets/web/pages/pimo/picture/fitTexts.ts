@@ -1,7 +1,20 @@
 // The server writes every text as one line, however long. This wraps those that leave their card or run into a
 // neighbour, and makes them smaller only as far as the room above and below demands.
 
-import { anchorOf, boxOf, fontSizeOf, heightOf, holds, isCard, shareColumns, shareRows, transformOf, widthOf, type Box, type Point } from "./geometry";
+import {
+  anchorOf,
+  boxOf,
+  fontSizeOf,
+  heightOf,
+  holds,
+  isCard,
+  shareColumns,
+  shareRows,
+  transformOf,
+  widthOf,
+  type Box,
+  type Point,
+} from "./geometry";
 import { breakLines, cutLine, wordsOf, type Run, type Word } from "./lineBreaks";
 
 const LINE_HEIGHT = 1.2;
@@ -45,7 +58,15 @@ function labelOf(element: SVGTextElement, cards: Box[]): Label {
   const alignment = { middle: 0.5, end: 1 }[element.getAttribute("text-anchor") ?? ""] ?? 0;
   const left = anchor.x - alignment * width;
   const box = { left, right: left + width, top: anchor.y - size / 2, bottom: anchor.y + size / 2 };
-  return { element, anchor, alignment, size, width, box, card: cards.find((card) => holds(card, anchor)) ?? cards.at(-1)! };
+  return {
+    element,
+    anchor,
+    alignment,
+    size,
+    width,
+    box,
+    card: cards.find((card) => holds(card, anchor)) ?? cards.at(-1)!,
+  };
 }
 
 /** Where two labels of one row part. */
@@ -160,7 +181,9 @@ export function fitTexts(svg: SVGSVGElement) {
   cards.sort((a, b) => widthOf(a) * heightOf(a) - widthOf(b) * heightOf(b));
   cards.push({ left: 0, top: 0, right: width, bottom: height });
 
-  const upright = [...svg.querySelectorAll("text")].filter((text) => transformOf(text).b === 0 && text.textContent!.trim());
+  const upright = [...svg.querySelectorAll("text")].filter(
+    (text) => transformOf(text).b === 0 && text.textContent!.trim(),
+  );
   const labels = upright.map((text) => labelOf(text, cards));
   const rows = new Map(labels.map((label) => [label, freeRow(label, labels, cards)]));
 

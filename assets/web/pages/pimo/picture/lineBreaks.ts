@@ -22,7 +22,13 @@ export function wordsOf(text: SVGTextElement): Word[] {
   const widthUpTo = (end: number) => (end === 0 ? 0 : text.getSubStringLength(0, end));
   return [...content.matchAll(WORD)].map(({ index: from, 0: word }) => {
     const to = from + word.length;
-    return { from, to, left: widthUpTo(from), right: widthUpTo(to), endsPhrase: PHRASE_END.test(content.slice(to - 1)) };
+    return {
+      from,
+      to,
+      left: widthUpTo(from),
+      right: widthUpTo(to),
+      endsPhrase: PHRASE_END.test(content.slice(to - 1)),
+    };
   });
 }
 

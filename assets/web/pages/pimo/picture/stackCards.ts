@@ -21,9 +21,12 @@ function panelsOf(elements: SVGGraphicsElement[]): Panel[] | undefined {
   const panels: Panel[] = [];
   for (const element of elements) {
     const box = boxOf(element);
-    const panel = panels.find((panel) => (isText(element) ? holds(panel.box, anchorOf(element)) : encloses(panel.box, box)));
+    const panel = panels.find((panel) =>
+      isText(element) ? holds(panel.box, anchorOf(element)) : encloses(panel.box, box),
+    );
     if (panel) panel.contents.push(element);
-    else if (isCard(element) && !panels.some((panel) => holds(panel.box, centreOf(box)))) panels.push({ card: element, box, contents: [] });
+    else if (isCard(element) && !panels.some((panel) => holds(panel.box, centreOf(box))))
+      panels.push({ card: element, box, contents: [] });
     else return undefined;
   }
   return panels;

@@ -13,7 +13,12 @@ function rosette(radius: number, swing: number, waves: number, phase: number): s
 }
 
 const PHASES = [0, 1, 2, 3, 4, 5].map((sixth) => (sixth * Math.PI) / 3);
-const CORNERS = ["translate(0 0)", "translate(210 0) scale(-1 1)", "translate(0 297) scale(1 -1)", "translate(210 297) scale(-1)"];
+const CORNERS = [
+  "translate(0 0)",
+  "translate(210 0) scale(-1 1)",
+  "translate(0 297) scale(1 -1)",
+  "translate(210 297) scale(-1)",
+];
 
 /** In millimetres. */
 function Ornament() {

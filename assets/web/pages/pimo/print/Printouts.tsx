@@ -48,7 +48,12 @@ function CertificateDesk() {
   return (
     <>
       <Card class="no-print" title="Zertifikat" subtitle="Mit deinem Namen, deinem Würfel und deinen Punkten">
-        <Form submit="Zertifikat ausstellen" request={requestAt("print")} actions={issued && printButton} onSubmit={issue}>
+        <Form
+          submit="Zertifikat ausstellen"
+          request={requestAt("print")}
+          actions={issued && printButton}
+          onSubmit={issue}
+        >
           <TextField label="Fach" value={subject} onChange={setSubject} />
         </Form>
       </Card>

@@ -65,7 +65,11 @@ function ContainerLoader() {
           onChange={setPath}
         />
       </Form>
-      {outcome && <Notice tone={outcome.failure ? "danger" : "success"}>{outcome.failure ?? "Die Module sind auf dem neuesten Stand."}</Notice>}
+      {outcome && (
+        <Notice tone={outcome.failure ? "danger" : "success"}>
+          {outcome.failure ?? "Die Module sind auf dem neuesten Stand."}
+        </Notice>
+      )}
     </Card>
   );
 }
@@ -79,15 +83,15 @@ export function Parents() {
         <ContainerLoader />
       </Grid>
       <Progress title="Lernstand">
-      <Facts
-        of={{
-          "Antworten seit dem Start": `${student.correct_attempts} von ${student.total_attempts} richtig`,
-          "Erkannte Stolperstellen": graph.total_misconceptions_detected,
-          "Eingelöste Tickets": graph.arcade_tickets_redeemed,
-          "Letztes Zertifikat": graph.last_certificate_code,
-        }}
-      />
-</Progress>
+        <Facts
+          of={{
+            "Antworten seit dem Start": `${student.correct_attempts} von ${student.total_attempts} richtig`,
+            "Erkannte Stolperstellen": graph.total_misconceptions_detected,
+            "Eingelöste Tickets": graph.arcade_tickets_redeemed,
+            "Letztes Zertifikat": graph.last_certificate_code,
+          }}
+        />
+      </Progress>
     </>
   );
 }

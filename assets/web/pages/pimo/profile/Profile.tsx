@@ -32,14 +32,22 @@ export function Profile() {
             <TextField label="Dein Name" {...form.bind("student_name")} />
             <Choices label="Farbe" class="choices-wardrobe">
               {Object.entries(SKINS).map(([id, { name }]) => (
-                <Choice sign={<Avatar skin={id} hat="none" />} chosen={id === skin} onChoose={() => form.set({ cube_skin: id })}>
+                <Choice
+                  sign={<Avatar skin={id} hat="none" />}
+                  chosen={id === skin}
+                  onChoose={() => form.set({ cube_skin: id })}
+                >
                   {name}
                 </Choice>
               ))}
             </Choices>
             <Choices label="Hut" class="choices-wardrobe">
               {Object.entries(HATS).map(([id, { name }]) => (
-                <Choice sign={<Avatar skin={skin} hat={id} />} chosen={id === hat} onChoose={() => form.set({ avatar_hat: id })}>
+                <Choice
+                  sign={<Avatar skin={skin} hat={id} />}
+                  chosen={id === hat}
+                  onChoose={() => form.set({ avatar_hat: id })}
+                >
                   {name}
                 </Choice>
               ))}
