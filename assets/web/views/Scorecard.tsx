@@ -77,7 +77,7 @@ export function ScorecardView({ report, brief }: { report: SuiteReport; brief?: 
         columns={[
           { title: "Kategorie", cell: (row) => row.title_de },
           { title: "Bestanden", cell: (row) => `${row.passed_cases} von ${row.total_cases}`, numeric: true },
-          { title: "Ø Dauer", cell: (row) => formatMicroseconds(row.avg_latency_us), numeric: true },
+          { title: "Ø\u00a0Dauer", cell: (row) => formatMicroseconds(row.avg_latency_us), numeric: true },
         ]}
       />
       <Disclosure summary="Säulen" open={!brief}>
@@ -92,7 +92,7 @@ export function ScorecardView({ report, brief }: { report: SuiteReport; brief?: 
           ]}
         />
       </Disclosure>
-      <Disclosure summary="Vergleich mit Referenzwerten" open={!brief}>
+      <Disclosure summary="Vergleich mit eingebauten, nicht gemessenen Referenzwerten" open={!brief}>
         <Baselines rows={report.baseline_comparison} />
       </Disclosure>
       <Disclosure summary={`Alle Fälle (${report.cases.length})`}>

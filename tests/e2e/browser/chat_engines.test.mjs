@@ -12,9 +12,10 @@ const PICTURES = [
   ["Was ist der nächste Schritt im Sudoku?", "group", "Sudoku-Brett", "5376195986863485"],
   ["Zeig mir ein Kreuzworträtsel-Gitter", "img", "Kreuzwortgitter", "PARIS"],
   ["Hast du ein Rätsel mit Silben?", "table", "Silbenrätsel", "LAUBFROSCH"],
-  ["Erkläre mir das Damengambit", "img", "Schachbrett: r1bqkb1r/pppn1ppp", "♔"],
+  ["Erkläre mir das Damengambit", "img", "Schachbrett: r1bqkb1r/pppn1ppp", "abcdefgh"],
   ["Ada sagt, dass Ben lügt. Ben lügt. Wer lügt?", "row", "Ada", "sagt die Wahrheit"],
   ["Löse das Einstein-Rätsel", "row", "Japaner", "Zebra"],
+  ["Bitte die Benchmark-Suite starten", "table", "Kategorien", "von"],
   [
     "Wandle die Tabelle in JSON um:\nName,Ort\n<img src=x onerror=alert(1)>,Keller",
     "figure",
