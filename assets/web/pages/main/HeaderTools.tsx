@@ -10,7 +10,7 @@ export const TONES = {
 };
 
 /** Until the user has chosen, the server says "auto" in lower case. */
-const selection = (value: string) => (value === "auto" ? "Auto" : value);
+export const selection = (value: string) => (value === "auto" ? "Auto" : value);
 
 export function HeaderTools(props: { surface: Surface; change: ChangeSurface; companyLabel?: string }) {
   const { surface, change, companyLabel = "Firma" } = props;

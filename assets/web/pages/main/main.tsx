@@ -1,5 +1,6 @@
-import { Contained, Header, Loaded, mountPage, RequestError, useLoad } from "@kit";
+import { Contained, Header, Loaded, mountPage, RequestError } from "@kit";
 import { useEffect } from "preact/hooks";
+import { useWatched } from "./changes";
 import { Chat } from "./chat/Chat";
 import { EDITION_STATUS, type EditionProfile } from "./edition";
 import { HeaderTools } from "./HeaderTools";
@@ -21,11 +22,7 @@ function Faces({ surface, change, edition }: { surface: Surface; change: ChangeS
       {!isChat && (
         <main class="page">
           <Contained>
-            <Studio
-              cards={surface.studio_tabs}
-              tab={surface.active_studio_tab}
-              onTab={(active_studio_tab) => change({ active_studio_tab })}
-            />
+            <Studio surface={surface} change={change} />
           </Contained>
         </main>
       )}
@@ -36,14 +33,11 @@ function Faces({ surface, change, edition }: { surface: Surface; change: ChangeS
 function MainPage() {
   const [request, change] = useSurface();
   const surface = request.data;
-  const status = useLoad<{ profile: EditionProfile }>(EDITION_STATUS);
-  const edition = status.data?.profile;
+  const edition = useWatched<{ profile: EditionProfile }>(EDITION_STATUS).data?.profile;
   const address = surface && addressOf(surface);
 
   useEffect(() => {
     if (address) history.replaceState(null, "", address);
-    // The studio can switch the edition.
-    if (edition) status.reload();
   }, [address]);
   useEffect(() => {
     if (edition) document.title = edition.display_name;

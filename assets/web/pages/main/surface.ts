@@ -30,6 +30,11 @@ export interface Surface {
 
 export type ChangeSurface = (changes: Partial<Surface>) => void;
 
+export interface SurfaceProps {
+  surface: Surface;
+  change: ChangeSurface;
+}
+
 const SURFACE = "/api/ui/surface";
 
 /** A change shows at once; the server's reply then has the last word. */

@@ -59,7 +59,12 @@ function CheckInReplies({ checkIn, answer, onSend, onAmend }: AnswerProps & { ch
   );
 }
 
-function Advice({ intervention, answer: { advice }, onAmend }: AnswerProps & { intervention: Intervention }) {
+export function Advice(props: {
+  intervention: Intervention;
+  advice: Answer["advice"];
+  onAmend: AnswerProps["onAmend"];
+}) {
+  const { intervention, advice, onAmend } = props;
   const request = useRequest<Answer["advice"]>();
   async function decide(option_id: string) {
     const advice = await request.post("/api/advisor/decision", { option_id });
@@ -127,7 +132,9 @@ export function FollowUps({ turn, ...props }: AnswerProps & { turn: Turn }) {
   const hasOverlay = props.answer.widgets.some((widget) => widget.widget_type === "action_button_overlay");
   return (
     <>
-      {intervention.triggered && <Advice intervention={intervention} {...props} />}
+      {intervention.triggered && (
+        <Advice intervention={intervention} advice={props.answer.advice} onAmend={props.onAmend} />
+      )}
       {offer && !hasOverlay && <Reservation offer={offer} {...props} />}
       {location && (
         <Row>

@@ -17,7 +17,7 @@ const WORDS: Record<string, string> = {
   OUT_OF_COVERAGE_RAA_S_HANDOFF: "Außerhalb des lokalen Wissens",
 };
 
-const word = (name: string) => WORDS[name] ?? name;
+export const word = (name: string) => WORDS[name] ?? name;
 const joined = (...parts: (string | false | null)[]) => parts.filter(Boolean).join(" · ");
 
 function Checks({ turn }: { turn: Turn }) {

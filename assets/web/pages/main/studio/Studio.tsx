@@ -1,6 +1,6 @@
 import { Contained, formatCount, Tabs } from "@kit";
 import type { FunctionComponent } from "preact";
-import type { StudioTabCard, StudioTabId } from "../surface";
+import type { StudioTabCard, StudioTabId, SurfaceProps } from "../surface";
 import { BenchmarksTab } from "./benchmarks/BenchmarksTab";
 import { GatewayTab } from "./gateway/GatewayTab";
 import { GeoTab } from "./geo/GeoTab";
@@ -9,7 +9,7 @@ import { SystemTab } from "./system/SystemTab";
 import { VerbalizerTab } from "./verbalizer/VerbalizerTab";
 import "./studio.css";
 
-const PANELS: Partial<Record<StudioTabId, FunctionComponent>> = {
+const PANELS: Partial<Record<StudioTabId, FunctionComponent<SurfaceProps>>> = {
   system: SystemTab,
   geo: GeoTab,
   mentors: MentorsTab,
@@ -31,23 +31,19 @@ function TabFace({ card }: { card: StudioTabCard }) {
   );
 }
 
-function Panel({ card, headed }: { card: StudioTabCard; headed: boolean }) {
+function Panel({ card, ...props }: SurfaceProps & { card: StudioTabCard }) {
   const Content = PANELS[card.tab_id];
   return (
     <section class="studio-panel" aria-label={card.title_de}>
-      <h1 class={headed ? undefined : "visually-hidden"}>{card.title_de}</h1>
-      <Contained>{Content && <Content />}</Contained>
+      <h1 class={props.surface.active_studio_tab === "all" ? undefined : "visually-hidden"}>{card.title_de}</h1>
+      <Contained>{Content && <Content {...props} />}</Contained>
     </section>
   );
 }
 
-export interface StudioProps {
-  cards: StudioTabCard[];
-  tab: StudioTabId;
-  onTab(tab: StudioTabId): void;
-}
-
-export function Studio({ cards, tab, onTab }: StudioProps) {
+export function Studio(props: SurfaceProps) {
+  const { studio_tabs: cards, active_studio_tab: tab } = props.surface;
+  const onTab = (active_studio_tab: StudioTabId) => props.change({ active_studio_tab });
   const tabs = [
     ...cards.map((card) => ({ id: card.tab_id, label: <TabFace card={card} /> })),
     { id: "all" as const, label: "Alle" },
@@ -56,7 +52,7 @@ export function Studio({ cards, tab, onTab }: StudioProps) {
   return (
     <Tabs class="studio-tabs" label="Bereiche des Studios" tabs={tabs} value={tab} onChange={onTab}>
       {shown.map((card) => (
-        <Panel key={card.tab_id} card={card} headed={tab === "all"} />
+        <Panel key={card.tab_id} card={card} {...props} />
       ))}
     </Tabs>
   );
