@@ -46,11 +46,21 @@ void add_finding(CodeAuditReport& report, const CodeAuditRule& rule, std::string
                              .replacement_code = rule.replacement_code.value_or(std::string(trim(rewritten)))});
 }
 
+/// Cuts off the first line. A snippet can have millions, so they are never gathered in a list.
+std::string_view take_line(std::string_view& rest) {
+  const std::size_t end = rest.find('\n');
+  if (end == std::string_view::npos) return std::exchange(rest, {});
+  const std::string_view line = rest.substr(0, end);
+  rest.remove_prefix(end + 1);
+  return line.ends_with('\r') ? line.substr(0, end - 1) : line;
+}
+
 void scan_lines(CodeAuditReport& report, std::string_view snippet) {
   const std::vector<CodeAuditRule> rules = audit_rules_for(report.ecosystem, snippet);
   CommentAbove comments;
-  for (std::uint64_t number = 0; const std::string_view line : split_lines(snippet)) {
-    if (++number > 1) report.modernized_code += '\n';
+  for (std::uint64_t number = 1; !snippet.empty(); ++number) {
+    if (number > 1) report.modernized_code += '\n';
+    const std::string_view line = take_line(snippet);
     const std::string comment = comments.advance_to(line);
     std::string modernized(line);
     for (const CodeAuditRule& rule : rules) {
