@@ -74,6 +74,7 @@ pageTest("a locked module offers a check of its prerequisite, or opens for schoo
 pageTest("a mission is judged by the sliders, however slowly they reach the server", async (page, oxel) => {
   const dealt = await oxel.post(ARENA, { action: "next_exercise", module_id: "k06_m02", kind: "widget_mission" });
   const mission = dealt.body.student_state.active_exercise;
+  await oxel.post(ARENA, { action: "update_params", params: { conv_num: 1, conv_den: 19 } });
   await page.goto("/pimo");
   await solve(region(page, "Üben"), mission);
   await press(page, "Prüfen");
@@ -155,7 +156,11 @@ pageTest("a parent loads a container, and is told when that fails", async (page,
   const container = JSON.parse(readFileSync("assets/pimo_math_arena/containers/pimo-latein-stufe-01.json", "utf8"));
   writeFileSync(join(oxel.home, "own.json"), JSON.stringify({ ...container, library_inventory: { books: ["Fibel"] } }));
   await page.goto("/pimo#eltern");
-  for (const [path, outcome] of [["lost.json", "alert"], ["lost.json", "alert"], ["own.json", "status"]]) {
+  for (const [path, outcome] of [
+    ["lost.json", "alert"],
+    ["lost.json", "alert"],
+    ["own.json", "status"],
+  ]) {
     await page.getByLabel("Pfad zur Paketdatei").fill(path);
     await sends(page, "reload_kaac", () => press(page, "Lernpaket laden"));
     await region(page, "Lernpaket").getByRole(outcome).waitFor();
@@ -167,8 +172,15 @@ pageTest("a parent loads a container, and is told when that fails", async (page,
 
 pageTest("texts are read aloud with a German voice of this computer", async (page) => {
   await page.addInitScript(() => {
-    const voices = [{ lang: "de-DE", name: "online" }, { lang: "de-AT", name: "local", localService: true }];
-    window.SpeechSynthesisUtterance = class { constructor(text) { this.text = text; } };
+    const voices = [
+      { lang: "de-DE", name: "online" },
+      { lang: "de-AT", name: "local", localService: true },
+    ];
+    window.SpeechSynthesisUtterance = class {
+      constructor(text) {
+        this.text = text;
+      }
+    };
     speechSynthesis.getVoices = () => voices;
     speechSynthesis.speak = ({ voice, text }) => (window.spoken = `${voice.name}: ${text}`);
   });

@@ -10,6 +10,7 @@ async function open(page, path) {
   });
   await page.clock.install({ time: 0 });
   await page.goto(path);
+  await page.getByRole("tablist").waitFor();
   await page.clock.pauseAt(3_600_000);
 }
 
@@ -72,26 +73,30 @@ pageTest("every game is played by keyboard, and its score is kept", async (page)
   }
 });
 
-pageTest("on a phone, swipes and the pad steer; a lost round can be played again", { viewport: PHONE }, async (page) => {
-  await open(page, "/pimo#arcade");
-  await press(region(page, "Apfel-Schlange"), "Spielen");
-  await press(page, "Los geht's");
-  await page.getByLabel("Spielfeld").hover();
-  await page.mouse.down();
-  await page.mouse.move(195, 0);
-  await page.mouse.up();
-  await page.clock.runFor(1600);
-  assert.equal(await scoreOf(page), 0, "the snake has turned away from the apple ahead of it");
+pageTest(
+  "on a phone, swipes and the pad steer; a lost round can be played again",
+  { viewport: PHONE },
+  async (page) => {
+    await open(page, "/pimo#arcade");
+    await press(region(page, "Apfel-Schlange"), "Spielen");
+    await press(page, "Los geht's");
+    await page.getByLabel("Spielfeld").hover();
+    await page.mouse.down();
+    await page.mouse.move(195, 0);
+    await page.mouse.up();
+    await page.clock.runFor(1600);
+    assert.equal(await scoreOf(page), 0, "the snake has turned away from the apple ahead of it");
 
-  await press(page, "Spiel verlassen");
-  await press(region(page, "Block-Stapler"), "Spielen");
-  await press(page, "Los geht's");
-  for (let piece = 0; piece < 16; ++piece) {
-    await press(page, "Fallen");
-    await page.clock.runFor(20);
-  }
-  await see(page, "Runde vorbei");
-  await see(page, "neuer Rekord");
-  await press(page, "Noch einmal");
-  assert.equal(await scoreOf(page), 0);
-});
+    await press(page, "Spiel verlassen");
+    await press(region(page, "Block-Stapler"), "Spielen");
+    await press(page, "Los geht's");
+    for (let piece = 0; piece < 16; ++piece) {
+      await press(page, "Fallen");
+      await page.clock.runFor(20);
+    }
+    await see(page, "Runde vorbei");
+    await see(page, "neuer Rekord");
+    await press(page, "Noch einmal");
+    assert.equal(await scoreOf(page), 0);
+  },
+);

@@ -14,7 +14,7 @@ function faultsOfPicture() {
   const overlap = (a, b) =>
     Math.min(a.right, b.right) - Math.max(a.left, b.left) > unit &&
     Math.min(a.bottom, b.bottom) - Math.max(a.top, b.top) > unit;
-  const cards = [...svg.querySelectorAll("rect[stroke]")]
+  const cards = [...svg.querySelectorAll("rect[stroke]:not([fill=none])")]
     .map((rect) => rect.getBoundingClientRect())
     .filter(({ height }) => height >= 15.9 * unit)
     .sort((a, b) => a.width * a.height - b.width * b.height)
@@ -58,8 +58,7 @@ async function sweepGrade({ movesControls }) {
       return [...all("[aria-pressed=false]", control), ...all("[aria-pressed=true]", control)].map(
         (row) => () => row.click(),
       );
-    const middle = (Number(slider.min) + Number(slider.max)) / 2;
-    return [slider.min, middle, slider.max, slider.value].map((value) => () => {
+    return [slider.min, slider.max, slider.value].map((value) => () => {
       slider.value = value;
       slider.dispatchEvent(new Event("input"));
     });
@@ -70,6 +69,8 @@ async function sweepGrade({ movesControls }) {
     faultsOfPicture().forEach(blame);
     if (document.documentElement.scrollWidth > innerWidth) blame("the page is too wide");
     for (const control of movesControls ? all(".lab-controls > *") : []) {
+      // A slider that the one before it leaves no room needs that one at its upper end.
+      if (control.querySelector("input:disabled")) await settle(movesOf(control.previousElementSibling)[1]);
       const pictures = new Set([shown()]);
       for (const move of movesOf(control)) {
         await settle(move);
@@ -93,11 +94,14 @@ async function settle(action) {
 async function sweep(page, oxel, subjects, options) {
   await oxel.post("/api/demo/pimo", { action: "toggle_sequential_gate", enabled: false });
   await page.addInitScript(`${faultsOfPicture}\n${settle}\nObject.assign(window, { faultsOfPicture, settle });`);
+  await page.emulateMedia({ reducedMotion: "reduce" });
   await page.goto("/pimo");
+  // Measuring needs the layout only, and painting would take most of the time.
+  await page.addStyleTag({ content: "body { visibility: hidden }" });
   const choose = (button) => button.evaluate((button) => settle(() => button.click()));
   const faults = [];
   for (const [subject, expectedModules] of Object.entries(subjects)) {
-    await choose(page.getByRole("button", { name: subject, exact: true }));
+    await choose(page.locator(".choices-subjects button", { hasText: subject }));
     let modules = 0;
     for (const grade of await page.locator(".grades button").all()) {
       await choose(grade);

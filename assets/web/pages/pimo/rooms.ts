@@ -1,4 +1,4 @@
-import { useEffect, useState } from "preact/hooks";
+import { useLayoutEffect, useState } from "preact/hooks";
 
 /** The page's rooms, by the fragment of their address. */
 export const ROOMS = [
@@ -21,7 +21,7 @@ export function enterRoom(id: RoomId) {
 
 export function useRoom(): RoomId {
   const [room, setRoom] = useState(currentRoom);
-  useEffect(() => {
+  useLayoutEffect(() => {
     const follow = () => setRoom(currentRoom());
     addEventListener("hashchange", follow);
     return () => removeEventListener("hashchange", follow);

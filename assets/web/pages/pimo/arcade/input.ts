@@ -51,6 +51,7 @@ export class GameInput {
   }
 
   private onTouch(event: PointerEvent, field: HTMLElement) {
+    field.setPointerCapture(event.pointerId);
     this.touch = { x: event.clientX, y: event.clientY, hasSwiped: false };
     this.onMove(event, field);
   }

@@ -17,10 +17,10 @@ export function Lesson() {
   );
 }
 
-/** Leads on to the module that builds on the open one. */
+/** Leads on to the next module of the grade, once that is open. */
 export function NextModuleButton() {
   const { view, act } = useArena();
-  const next = view.modules_overview.find((row) => row.requires_module_id === view.active_module.module_id);
+  const next = view.modules_overview.find((row) => row.module_order > view.active_module.module_order);
   if (!next || next.locked_by_gate) return null;
   async function open() {
     if (await act("path", { action: "select_module_gated", module_id: next!.module_id })) scrollTo(0, 0);

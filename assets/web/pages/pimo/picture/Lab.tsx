@@ -26,6 +26,7 @@ function Dial({ control: { label, value, min, max, step }, onChange }: ControlPr
             <input
               type="range"
               {...{ id, min, max, step, value }}
+              disabled={min === max}
               aria-valuetext={shown}
               onInput={(event) => onChange(event.currentTarget.valueAsNumber)}
             />

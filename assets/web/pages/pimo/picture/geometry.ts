@@ -47,7 +47,7 @@ export function anchorOf(text: SVGTextElement): Point {
   return transformOf(text).transformPoint({ x, y: y - 0.35 * fontSizeOf(text) });
 }
 
-/** A card is a framed rectangle that can hold a line. Bars and fills have no frame, and a label may run across them. */
+/** A card is a filled and framed rectangle that can hold a line. A label may run across a bar or a wire. */
 export function isCard(element: Element): element is SVGRectElement {
-  return element instanceof SVGRectElement && element.hasAttribute("stroke") && element.height.baseVal.value >= 16;
+  return element.matches("rect[stroke]:not([fill=none])") && Number(element.getAttribute("height")) >= 16;
 }

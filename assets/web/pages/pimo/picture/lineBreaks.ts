@@ -13,8 +13,8 @@ export interface Word extends Run {
   endsPhrase: boolean;
 }
 
-/** A word ends at a blank, or behind a hyphen or slash between two longer parts. */
-const WORD = /\S+?(?:(?<=\p{L}{3}[-/])(?=\p{L}{3})|(?=\s|$))/gu;
+/** A word ends at a blank, or behind a hyphen or slash between two longer parts. "2." stays with its word. */
+const WORD = /(?:\d\d?\. )?\S+?(?:(?<=\p{L}{3}[-/])(?=\p{L}{3})|(?=\s|$))/gu;
 const PHRASE_END = /^(?:[:;,.!?|]\s|.\s{2}|.\s[(•|→⟶⇒⟹➔—–&])/su;
 
 export function wordsOf(text: SVGTextElement): Word[] {
