@@ -31,7 +31,7 @@ pageTest("a child masters the first module and prints a certificate", async (pag
     assert.ok(student.last_feedback_is_correct, kind);
   }
   await page.getByRole("button", { name: /Modul 1: .*100 % geschafft/ }).waitFor();
-  await press(practice, "Weiter zu Modul 2");
+  await press(practice, "Zum nächsten Modul");
   await page.getByRole("heading", { name: /^Modul 2/ }).waitFor();
 
   await enter(page, "Profil");

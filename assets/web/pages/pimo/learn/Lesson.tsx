@@ -25,7 +25,7 @@ export function NextModuleButton() {
   async function open() {
     if (await act("path", { action: "select_module_gated", module_id: next!.module_id })) scrollTo(0, 0);
   }
-  return <Button onClick={open}>Weiter zu Modul {next.module_order} →</Button>;
+  return <Button onClick={open}>Zum nächsten Modul →</Button>;
 }
 
 export function GuidingQuestion() {
