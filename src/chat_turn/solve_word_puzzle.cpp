@@ -7,7 +7,7 @@ namespace oxel::steps {
 namespace {
 
 /// Of several cues in one message the first counts.
-constexpr std::pair<std::string_view, std::string_view> kPresetOfCue[] = {
+constexpr std::pair<std::string_view, std::string_view> kPuzzlePresetOfCue[] = {
     {"word_puzzles.grid", "crossword_2d_grid_ac3"},
     {"word_puzzles.syllables", "syllable_puzzle"},
     {"word_puzzles.anagram", "anagram_amphibian"},
@@ -15,7 +15,7 @@ constexpr std::pair<std::string_view, std::string_view> kPresetOfCue[] = {
 };
 
 Result<LexicalPuzzleReport> solve_fitting_example(const PuzzleLexiconState& lexicon, const Message& message) {
-  for (const auto& [cue, preset] : kPresetOfCue)
+  for (const auto& [cue, preset] : kPuzzlePresetOfCue)
     if (message.mentions(cue)) return run_puzzle_preset(lexicon, preset);
   if (!message.mentions("word_puzzles.goddess_mask")) return run_puzzle_preset(lexicon, kDefaultPuzzlePreset);
   const WordQuestion& goddess = puzzle_examples().goddess_in_brief;
