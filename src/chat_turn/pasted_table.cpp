@@ -65,4 +65,9 @@ std::optional<TableConversion> requested_conversion(const Message& message) {
   return std::nullopt;
 }
 
+std::string words_around_table(std::string_view text) {
+  const std::optional<PromptWithTable> parts = split_table_prompt(join(filled_lines(text), "\n"));
+  return parts ? parts->instructions : std::string(text);
+}
+
 }  // namespace oxel

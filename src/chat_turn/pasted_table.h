@@ -17,4 +17,7 @@ struct TableConversion {
 /// that sentence may hold commas, name the format in any way, and have the table on its own line.
 std::optional<TableConversion> requested_conversion(const Message& message);
 
+/// The lines of `text` that belong to no table.
+std::string words_around_table(std::string_view text);
+
 }  // namespace oxel

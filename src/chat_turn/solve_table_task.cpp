@@ -26,8 +26,8 @@ DataBenchmarkReport solve(LastDataReport& last_report, const Message& message) {
 
 void solve_table_task(Turn& turn) {
   if (turn.posed_task != PosedTask::Table) return;
-  const DataBenchmarkReport& report =
-      turn.response.data_benchmark_report.emplace(solve(*turn.areas.data_benchmark.lock(), turn.message));
+  const DataBenchmarkReport& report = turn.response.data_benchmark_report.emplace(
+      solve(*turn.areas.data_benchmark.lock(), Message(turn.request.query)));
   turn.answer_from_engine(report.active_solver, report.controlled_verbalization_de);
   turn.findings.table_task = {report.active_solver, report.livebench_final_answer, report.controlled_verbalization_de};
 }

@@ -6,6 +6,7 @@
 
 #include "chat_turn/interaction.h"
 #include "chat_turn/message.h"
+#include "chat_turn/pasted_table.h"
 #include "chat_turn/posed_task.h"
 #include "chat_turn/turn_areas.h"
 #include "llm_verbalizer/turn_payload.h"
@@ -34,8 +35,9 @@ enum class AnswerKind {
 struct Turn {
   const TurnAreas& areas;
   const OxelAppInteractionRequest& request;
-  Message message{request.query};
-  PosedTask posed_task = posed_task_of(message);
+  PosedTask posed_task = posed_task_of(Message(request.query));
+  /// Without a pasted table, whose cells state no allergy, worry or wish of the user's.
+  Message message{posed_task == PosedTask::Table ? words_around_table(request.query) : request.query};
   Stopwatch stopwatch;
   OxelAppInteractionResponse response;
 

@@ -25,6 +25,15 @@ TEST_F(ChatBenchmarks, ConvertsAPastedTableHoweverItIsAskedFor) {
   }
 }
 
+TEST_F(ChatBenchmarks, LearnsNothingAboutTheUserFromCells) {
+  const Json before = get(router, "/api/state");
+  const Json reply =
+      say("Wandle in JSON um:\nwer,notiz\nAda,Ich habe eine Erdnussallergie und kaufe Brot beim Bäcker\n"
+          "Ben,Morgen habe ich ein Bewerbungsgespräch und bin nervös");
+  EXPECT_EQ(reply["merchant_poll"], nullptr);
+  for (const char* member : {"hard_rules", "open_loops"}) EXPECT_EQ(get(router, "/api/state")[member], before[member]);
+}
+
 TEST_F(ChatBenchmarks, MapsTheColumnsOfTwoGermanTables) {
   const Json reply = say("Bitte, ein Spalten-Mapping:\nTabelle A:\nnr,ort\n1,Ulm\nTabelle B:\nstadt,id\nUlm,1");
   EXPECT_THAT(answer_of(reply), EndsWith(R"({"nr": "id", "ort": "stadt"})"));
