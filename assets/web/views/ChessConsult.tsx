@@ -57,7 +57,14 @@ function Moves({ report }: { report: ChessReport }) {
         { title: "Bewertung", cell: (move) => move.engine_eval_formatted.replace(".", ","), numeric: true },
         { title: "Deine Stärke", cell: (move) => score(move.peer_score_pct, move.peer_games), numeric: true },
         { title: "Meister", cell: (move) => score(move.master_score_pct, move.master_games), numeric: true },
-        { title: "Kommentar", cell: (move) => <Markdown inline text={move.pedagogical_comment_de} /> },
+        {
+          title: "Kommentar",
+          cell: (move) => (
+            <div style={{ minWidth: "200px" }}>
+              <Markdown inline text={move.pedagogical_comment_de} />
+            </div>
+          ),
+        },
       ]}
     />
   );

@@ -85,9 +85,9 @@ export function ScorecardView({ report, brief }: { report: SuiteReport; brief?: 
           label="Säulen"
           rows={report.halvo_pillars}
           columns={[
-            { title: "Säule", cell: (pillar) => pillar.title_de },
-            { title: "Ziel", cell: (pillar) => pillar.target_threshold_de },
-            { title: "Messung", cell: (pillar) => pillar.measured_metric_de },
+            { title: "Säule", cell: (pillar) => <Markdown inline text={pillar.title_de} /> },
+            { title: "Ziel", cell: (pillar) => <Markdown inline text={pillar.target_threshold_de} /> },
+            { title: "Messung", cell: (pillar) => <Markdown inline text={pillar.measured_metric_de} /> },
             { title: "Ergebnis", cell: (pillar) => <Verdict ok={pillar.passed} /> },
           ]}
         />

@@ -1,4 +1,5 @@
 import { Badge, classes, Disclosure, Facts, formatNumber, Markdown, Notice, Row, Stack, Table } from "@kit";
+import type { ComponentChildren } from "preact";
 import { Reasons } from "./Reasons";
 import "./sudoku.css";
 
@@ -148,7 +149,13 @@ function Inspection({ inspection }: { inspection: SudokuInspection }) {
   );
 }
 
-function Findings({ report, brief }: { report: SudokuReport; brief?: boolean }) {
+interface SudokuViewProps extends SudokuBoardProps {
+  brief?: boolean;
+  /** Stand beside the board, below the findings. */
+  children?: ComponentChildren;
+}
+
+function Findings({ report, brief, children }: SudokuViewProps) {
   const step = report.validation.is_complete ? undefined : report.applied_steps_history.at(-1);
   const { validation, cell_inspection, image_import_report: scan } = report;
   return (
@@ -184,12 +191,13 @@ function Findings({ report, brief }: { report: SudokuReport; brief?: boolean }) 
           <Reasons title="Korrekturen" lines={scan.auto_healed_notes_de} />
         </>
       )}
+      {children}
     </Stack>
   );
 }
 
 /** The board, what the last action found, and the steps so far. */
-export function SudokuView(props: SudokuBoardProps & { brief?: boolean }) {
+export function SudokuView(props: SudokuViewProps) {
   const steps = props.report.applied_steps_history;
   return (
     <Stack>

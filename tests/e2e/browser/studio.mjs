@@ -13,10 +13,13 @@ export const openSection = (page, name) => page.getByRole("tab", { name, exact: 
 export const card = (page, name) => page.getByRole("region", { name, exact: true });
 export const entry = (scope, name) => scope.getByRole("listitem", { name });
 
-/** Types each text into the field with that label. */
+/** Types each text into the field with that label, or chooses it there. */
 export async function fill(scope, texts) {
-  for (const [label, text] of Object.entries(texts))
-    await scope.getByLabel(label, { exact: true }).filter({ visible: true }).fill(text);
+  for (const [label, text] of Object.entries(texts)) {
+    const field = scope.getByLabel(label, { exact: true }).filter({ visible: true });
+    const isPicker = await field.evaluate((element) => element.tagName === "SELECT");
+    await (isPicker ? field.selectOption({ label: text }) : field.fill(text));
+  }
 }
 
 /** Flips the switch in `scope` and waits until the server's answer has made it `checked`. */
