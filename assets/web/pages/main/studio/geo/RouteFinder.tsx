@@ -41,7 +41,12 @@ export function RouteFinder({ state, send }: GeoProps) {
   const controls = (
     <Card title="Weg finden" subtitle="Zu Fuß zum nächsten Ort, der geöffnet hat.">
       <Form submit="Weg suchen" request={route} onSubmit={() => find()}>
-        <TextField label="Ziel" required {...form.bind("query")} />
+        <TextField
+          label="Ziel"
+          hint="Kennt die Region keinen Ort dieser Art, führt der Weg zu einem anderen."
+          required
+          {...form.bind("query")}
+        />
         <TextField label="Region" placeholder="Mein Standort" {...form.bind("region")} />
         <Grid min={130}>
           <Select<string> label="Wochentag" options={WEEKDAYS} {...form.bind("weekday")} />
