@@ -29,14 +29,21 @@ bool is_sign(std::string_view text, std::size_t position) {
          ends_in_exponent_mark(text.substr(0, position));
 }
 
-/// The position of the rightmost of `operators` outside all brackets.
-std::optional<std::size_t> find_top_level_operator(std::string_view text, std::string_view operators) {
+struct OperatorSplit {
+  std::string_view left;
+  char symbol;
+  std::string_view right;
+};
+
+/// Splits at the rightmost of `operators` outside all brackets.
+std::optional<OperatorSplit> split_at_top_level_operator(std::string_view text, std::string_view operators) {
   int depth = 0;
   for (std::size_t position = text.size(); position-- > 0;) {
     const char character = text[position];
     depth += (character == ')') - (character == '(');
     if (depth != 0 || !operators.contains(character)) continue;
-    if ((character != '+' && character != '-') || !is_sign(text, position)) return position;
+    if ((character != '+' && character != '-') || !is_sign(text, position))
+      return OperatorSplit{text.substr(0, position), character, text.substr(position + 1)};
   }
   return std::nullopt;
 }
@@ -62,10 +69,10 @@ Result<FormulaTree> parse_operation(Kind kind, std::initializer_list<std::string
   return tree;
 }
 
-Result<FormulaTree> split_at_operator(std::string_view text, std::size_t position, int depth) {
+Result<FormulaTree> parse_binary(const OperatorSplit& parts, int depth) {
   constexpr std::array kKinds{Kind::Sum, Kind::Difference, Kind::Product, Kind::Quotient, Kind::Power};
-  const Kind kind = kKinds[std::string_view("+-*/^").find(text[position])];
-  return parse_operation(kind, {text.substr(0, position), text.substr(position + 1)}, depth);
+  const Kind kind = kKinds[std::string_view("+-*/^").find(parts.symbol)];
+  return parse_operation(kind, {parts.left, parts.right}, depth);
 }
 
 Result<FormulaTree> parse(std::string_view text, int depth) {
@@ -78,11 +85,10 @@ Result<FormulaTree> parse(std::string_view text, int depth) {
 
   if (const auto inside = inside_brackets(text)) return parse(*inside, depth + 1);
   for (const std::string_view operators : {"+-", "*/"})
-    if (const auto position = find_top_level_operator(text, operators))
-      return split_at_operator(text, *position, depth);
+    if (const auto parts = split_at_top_level_operator(text, operators)) return parse_binary(*parts, depth);
   if (text.starts_with('+')) return parse(text.substr(1), depth + 1);
   if (text.starts_with('-')) return parse_operation(Kind::Negation, {text.substr(1)}, depth);
-  if (const auto position = find_top_level_operator(text, "^")) return split_at_operator(text, *position, depth);
+  if (const auto parts = split_at_top_level_operator(text, "^")) return parse_binary(*parts, depth);
 
   for (const auto& [name, kind] : kFunctions)
     if (text.starts_with(name))

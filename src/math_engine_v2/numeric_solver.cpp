@@ -28,7 +28,7 @@ class TrialRunner {
   TrialRunner(const FormulaEquation& equation, const std::string& target, FormulaValues values)
       : equation_(equation), values_(std::move(values)), target_value_(values_[target]) {}
 
-  Result<Trial> at(double x) {
+  Result<Trial> evaluate_equation_sides(double x) {
     target_value_ = x;
     OXEL_ASSIGN(const FormulaValue left, evaluate_formula_expression(equation_.left, values_));
     OXEL_ASSIGN(const FormulaValue right, evaluate_formula_expression(equation_.right, values_));
@@ -40,7 +40,7 @@ class TrialRunner {
 
   /// NaN where the equation cannot be evaluated, which fails every test of a probe.
   double residual_at(double x) {
-    const auto trial = at(x);
+    const auto trial = evaluate_equation_sides(x);
     return trial ? trial->residual : NAN;
   }
 
@@ -52,7 +52,7 @@ class TrialRunner {
 
 /// A probe's candidate must also do far better than the points it came from, or any equation of tiny terms would pass.
 std::optional<Trial> confirm(TrialRunner& trials, double x, double tolerance, double probed_residual) {
-  const auto trial = trials.at(x);
+  const auto trial = trials.evaluate_equation_sides(x);
   if (!trial || !trial->balances_within(std::min(tolerance, 1e-6 * probed_residual))) return std::nullopt;
   return *trial;
 }
@@ -83,8 +83,8 @@ bool has_converged(const Trial& previous, const Trial& current, double tolerance
 
 Result<Trial> iterate_secant(TrialRunner& trials, const FormulaEquation& equation, const std::string& target) {
   const bool stays_positive = equation.text.contains('^');
-  OXEL_ASSIGN(Trial previous, trials.at(1));
-  OXEL_ASSIGN(Trial current, trials.at(2));
+  OXEL_ASSIGN(Trial previous, trials.evaluate_equation_sides(1));
+  OXEL_ASSIGN(Trial current, trials.evaluate_equation_sides(2));
   for (int pass = 0; pass < kMaxSecantPasses; ++pass) {
     if (has_converged(previous, current, 1e-10)) return current;
     const double rise = current.residual - previous.residual;
@@ -94,7 +94,7 @@ Result<Trial> iterate_secant(TrialRunner& trials, const FormulaEquation& equatio
       if (next <= 0 && stays_positive) next = std::max(current.x * 0.5, 1e-6);
       previous = current;
     }
-    OXEL_ASSIGN(current, trials.at(next));
+    OXEL_ASSIGN(current, trials.evaluate_equation_sides(next));
   }
   if (has_converged(previous, current, 1e-5)) return current;
   return fail("Konnte Gleichung '{}' nicht nach '{}' auflösen (Residuum {}).", equation.text, target,

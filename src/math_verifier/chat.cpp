@@ -1,5 +1,6 @@
 #include "math_verifier/chat.h"
 
+#include <limits>
 #include <set>
 
 #include "math_verifier/chat_extraction.h"
@@ -28,13 +29,27 @@ std::string with_percent_of_base(const std::string& sum) {
   return parse_real(base) && parse_real(rate) ? fmt::format("{} * (1 {} {} %)", base, sum[sign], rate) : sum;
 }
 
+/// Adding and multiplying decimals gives a decimal of known length, so whatever `value` has beyond it is an artefact of
+/// binary arithmetic: 0.1 + 0.2 - 0.3 is 0. The value of any other `sum` is returned as it is.
+double without_binary_noise(double value, std::string_view sum) {
+  if (!trim_any(sum, U"0123456789.+-*·×() ").empty()) return value;
+  const bool multiplies = contains_any(sum, {"*", "·", "×", "("});
+  std::size_t decimals = 0;
+  for (const std::string_view number : split_words(sum, [](char32_t c) { return !is_ascii_digit(c) && c != '.'; }))
+    if (const auto parts = split_once(number, "."))
+      decimals = multiplies ? decimals + parts->second.size() : std::max(decimals, parts->second.size());
+  if (decimals > std::numeric_limits<double>::digits10) return value;
+  const double rounded = parse_real(fixed_number(value, static_cast<int>(decimals))).value_or(value);
+  return rounded == 0 ? 0 : rounded;  // Not -0.
+}
+
 /// Wants no derivation, but more digits than one shows: "17 * 23 = 391", "1 / 3 ≈ 0,333333333333".
 MathReport work_out_sum(MathDemoState& state, const std::string& sum) {
   constexpr double kLargestExactWhole = 0x1p53;
   MathReport report = run_math_verifier(state, with_percent_of_base(sum));
   if (!report.is_valid_and_consistent) return report;
 
-  const double value = report.solutions.front();
+  const double value = without_binary_noise(report.solutions.front(), report.input_expression);
   const bool is_in_range = std::abs(value) < kLargestExactWhole;
   const double shown = is_in_range && value == std::round(value) ? value : *parse_real(scientific_number(value, 11));
   const bool is_exact = is_in_range && std::abs(shown - value) <= 1e-14 * std::abs(value);
@@ -96,8 +111,9 @@ bool is_meant_as_equation(std::string_view message, std::string_view equation) {
 /// Whether an equation without an unknown is true, which the verifier would report as "no end of solutions".
 bool is_true_statement(std::string_view left_text, std::string_view right_text) {
   const auto left = evaluate_verifier_expression(left_text, ""), right = evaluate_verifier_expression(right_text, "");
-  return left && right && left->term(0).dimension == right->term(0).dimension &&
-         std::abs(left->c() - right->c()) <= 1e-14 * std::abs(left->c());
+  if (!left || !right || left->term(0).dimension != right->term(0).dimension) return false;
+  const double value = without_binary_noise(left->c(), left_text);
+  return std::abs(value - without_binary_noise(right->c(), right_text)) <= 1e-14 * std::abs(value);
 }
 
 MathReport verify_own_equation(MathDemoState& state, const std::string& equation) {

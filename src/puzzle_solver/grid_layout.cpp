@@ -7,7 +7,8 @@
 namespace oxel::crossword {
 namespace {
 
-Result<std::vector<GridCell>> cells_of(const CrosswordGridSlot& slot) {
+/// The cells that the slot covers in its direction.
+Result<std::vector<GridCell>> parse_slot_direction(const CrosswordGridSlot& slot) {
   const bool down = is_one_of(to_ascii_lower(slot.direction), {"v", "senkrecht", "vertical"});
   if (std::max(slot.start_row, slot.start_col) >= kMaxSide ||
       slot.length > kMaxSide - (down ? slot.start_row : slot.start_col))
@@ -41,7 +42,7 @@ Result<GridLayout> lay_out_grid(std::span<const CrosswordGridSlot> slots) {
   if (slots.size() > kMaxSlots) return fail("Ein Gitter darf höchstens {} Slots haben.", kMaxSlots);
   GridLayout layout;
   for (const CrosswordGridSlot& slot : slots) {
-    OXEL_ASSIGN(std::vector<GridCell> cells, cells_of(slot));
+    OXEL_ASSIGN(std::vector<GridCell> cells, parse_slot_direction(slot));
     if (!cells.empty()) {
       layout.rows = std::max(layout.rows, cells.back().row + 1);
       layout.cols = std::max(layout.cols, cells.back().col + 1);
