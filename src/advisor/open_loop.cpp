@@ -1,7 +1,6 @@
 #include "advisor/open_loop.h"
 
 #include "support/assets.h"
-#include "support/clock.h"
 
 namespace oxel {
 namespace {
@@ -24,12 +23,13 @@ std::string take_next_loop_id(OpenLoopsArea& area) {
   }
 }
 
-std::optional<EpisodicOpenLoop> snooze_open_loop(OpenLoopsArea& area, const std::string& loop_id) {
+std::optional<EpisodicOpenLoop> snooze_open_loop(OpenLoopsArea& area, const std::string& loop_id,
+                                                 std::uint64_t now_epoch_sec) {
   const auto found = area.loops.find(loop_id);
   if (found == area.loops.end()) return std::nullopt;
   EpisodicOpenLoop& loop = found->second;
   loop.state = OpenLoopState::ActiveWaiting;
-  loop.follow_up_after_epoch_sec = kFixedClockEpochSec + kSnoozeSeconds;
+  loop.follow_up_after_epoch_sec = saturating_add(now_epoch_sec, kSnoozeSeconds);
   return loop;
 }
 

@@ -74,8 +74,9 @@ OpenLoopsArea seed_open_loops();
 /// A fresh "loop_auto_N". The counter is not saved, so it skips the numbers of loops that came from the vault.
 std::string take_next_loop_id(OpenLoopsArea& area);
 
-/// Lets the loop wait until two hours after the fixed clock. Nothing when there is no such loop.
-std::optional<EpisodicOpenLoop> snooze_open_loop(OpenLoopsArea& area, const std::string& loop_id);
+/// Lets the loop wait until two hours after `now_epoch_sec`. Nothing when there is no such loop.
+std::optional<EpisodicOpenLoop> snooze_open_loop(OpenLoopsArea& area, const std::string& loop_id,
+                                                 std::uint64_t now_epoch_sec);
 
 /// Closes the loop, whatever its state was, as `outcome`. Nothing when there is no such loop.
 std::optional<EpisodicOpenLoop> resolve_open_loop(OpenLoopsArea& area, const std::string& loop_id,

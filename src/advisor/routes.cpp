@@ -1,5 +1,7 @@
 #include "advisor/routes.h"
 
+#include "support/clock.h"
+
 namespace oxel {
 namespace {
 
@@ -14,7 +16,8 @@ Json advisor_state(const OpenLoopsArea& open_loops, const GoalsArea& goals, cons
 std::optional<EpisodicOpenLoop> apply_loop_action(OpenLoopsArea& area, JsonView body) {
   const std::string loop_id = body["loop_id"].text_or("loop_quendo_math_exam");
   const std::string action = body["action"].text_or("resolve_positive");
-  if (action == "snooze") return snooze_open_loop(area, loop_id);
+  if (action == "snooze")
+    return snooze_open_loop(area, loop_id, body["now_epoch_sec"].count().value_or(kFixedClockEpochSec));
   const auto outcome = action == "resolve_positive" ? OpenLoopState::ResolvedPositive : OpenLoopState::ResolvedNeutral;
   return resolve_open_loop(area, loop_id, outcome, body["note"].text_or("Über App-Shell als erledigt markiert."));
 }

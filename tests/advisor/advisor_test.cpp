@@ -25,6 +25,10 @@ TEST_F(Advisor, ResolvesAndSnoozesLoops) {
   EXPECT_EQ(loop["follow_up_after_epoch_sec"], 1'800'007'200);
   EXPECT_EQ(loop["resolution_note"], nullptr);
 
+  loop =
+      post(router, "/api/open-loop/resolve", {{"action", "snooze"}, {"now_epoch_sec", 1'900'000'000}})["updated_loop"];
+  EXPECT_EQ(loop["follow_up_after_epoch_sec"], 1'900'007'200);
+
   loop = act_on_knee("SNOOZE");
   EXPECT_EQ(loop["state"], "RESOLVED_NEUTRAL");
   EXPECT_EQ(loop["resolution_note"], "besser");

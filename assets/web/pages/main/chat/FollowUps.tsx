@@ -40,7 +40,13 @@ function Replies({ messages, onSend }: { messages: string[]; onSend(message: str
 function CheckInReplies({ checkIn, answer, onSend, onAmend }: AnswerProps & { checkIn: CheckIn }) {
   const request = useRequest();
   async function snooze() {
-    if (await request.post("/api/open-loop/resolve", { loop_id: checkIn.loop_id, action: "snooze" }))
+    if (
+      await request.post("/api/open-loop/resolve", {
+        loop_id: checkIn.loop_id,
+        action: "snooze",
+        now_epoch_sec: nowEpochSec(),
+      })
+    )
       onAmend({ isSnoozed: true });
   }
   if (answer.isSnoozed)

@@ -69,7 +69,12 @@ function OpenLoops({ loops }: { loops: OpenLoop[] }) {
   const isOpen = (loop: OpenLoop) => !loop.state.startsWith("RESOLVED");
 
   async function resolve({ loop_id }: OpenLoop, action: string) {
-    const reply = await request.post("/api/open-loop/resolve", { loop_id, action, note: note.trim() || undefined });
+    const reply = await request.post("/api/open-loop/resolve", {
+      loop_id,
+      action,
+      note: note.trim() || undefined,
+      now_epoch_sec: nowEpochSec(),
+    });
     if (reply && action !== "snooze") setNote("");
   }
 
