@@ -13,6 +13,7 @@ import {
   Row,
   Stack,
   useRequest,
+  nowEpochSec,
 } from "@kit";
 import type { Answer } from "./conversation";
 import type { CheckIn, Intervention, MerchantOffer, Turn } from "./turn";
