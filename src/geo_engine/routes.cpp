@@ -1,5 +1,7 @@
 #include "geo_engine/routes.h"
 
+#include <ranges>
+
 #include "geo_engine/location.h"
 #include "geo_engine/navigation.h"
 #include "geo_engine/pack_store.h"
@@ -60,9 +62,18 @@ AppShellResponse route(GeoEngineState& state, JsonView body) {
   return report ? json_reply(*report) : error_reply("No route found or vault locked", 404);
 }
 
+/// Only the first few count, so a list of millions is not copied.
+Texts observed_texts(JsonView list) {
+  constexpr int kMostItemsRead = 1024;
+  Texts texts;
+  for (const JsonView item : list.elements() | std::views::take(kMostItemsRead))
+    if (const auto text = item.text()) texts.push_back(*text);
+  return texts;
+}
+
 AppShellResponse visual_checkpoint(GeoEngineState& state, JsonView body) {
-  const Texts signs = string_items_of_json_array(body["observed_street_signs"].elements());
-  const Texts pois = string_items_of_json_array(body.first_of("observed_poi_names", "observed_pois").elements());
+  const Texts signs = observed_texts(body["observed_street_signs"]);
+  const Texts pois = observed_texts(body.first_of("observed_poi_names", "observed_pois"));
   return json_reply(match_visual_checkpoint(state, signs, pois));
 }
 

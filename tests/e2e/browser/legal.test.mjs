@@ -13,7 +13,7 @@ for (const viewport of [DESKTOP, PHONE]) {
     await openTool(page, "Normenkette");
     await ask(page, { [QUERY]: "Kaufvertrag" }, "Kette aufbauen", "Käufer für rechtzeitige Rüge", /^Wirksamer Kauf/);
     const link = page.getByRole("link", { name: "§ 377 Abs. 1, 2 HGB" });
-    assert.equal(await link.getAttribute("href"), "https://dejure.org/gesetze/HGB/377.html");
+    assert.equal(await link.getAttribute("href"), "https://www.gesetze-im-internet.de/hgb/__377.html");
 
     await openTool(page, "Streitstand");
     await ask(page, { [QUERY]: "§ 439 BGB" }, "Nachschlagen", "BGB § 437", "0,84", "BGH, 22.02.2018");
@@ -21,6 +21,8 @@ for (const viewport of [DESKTOP, PHONE]) {
     await openTool(page, "Stichtag");
     await ask(page, { Stichtag: "2023-03-01" }, "Fassung bestimmen", "galt die heutige Fassung");
     await see(resultOf(page).locator("[aria-current=date]"), "BGBl. I 2021 S. 2133");
+    const gazette = page.getByRole("link", { name: "BGBl. I 2017 S. 969" });
+    assert.match(await gazette.getAttribute("href"), /^https:\/\/www\.bgbl\.de\/.*=bgbl117s0969\.pdf$/);
 
     await openTool(page, "Auslegung");
     await ask(page, { [QUERY]: "§ 434 BGB" }, "Auslegen", "Umsetzung Warenkaufrichtlinie");

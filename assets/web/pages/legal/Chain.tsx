@@ -1,9 +1,11 @@
 import { Card, ExternalLink, Facts } from "@kit";
 import type { LegalReply } from "@views/Law";
 import { NumberedSteps } from "@views/Workbench";
+import { statuteUrl } from "./officialSources";
 import { QueryTool } from "./QueryTool";
 
 interface ChainNorm {
+  norm_id: string;
   citation_display: string;
   title_de: string;
   role_label_de: string;
@@ -39,7 +41,7 @@ function Chain({ chain }: { chain: NormChain }) {
             <li>
               <p class="muted small">{norm.role_label_de}</p>
               <h3>
-                <ExternalLink href={norm.dejure_url}>{norm.citation_display}</ExternalLink>
+                <ExternalLink href={statuteUrl(norm.norm_id) ?? norm.dejure_url}>{norm.citation_display}</ExternalLink>
               </h3>
               <p>{norm.title_de}</p>
               <Facts of={{ Beweislast: norm.burden_of_proof_de, Hinweis: norm.examination_hint_de }} />

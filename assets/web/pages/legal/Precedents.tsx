@@ -1,5 +1,6 @@
 import { Badge, Card, ExternalLink, Facts, formatDate, formatFixed, Grid, Meter, Row, Stack } from "@kit";
 import type { LegalReply } from "@views/Law";
+import { FEDERAL_RULINGS } from "./officialSources";
 import { Passage } from "./Passage";
 import { QueryTool } from "./QueryTool";
 
@@ -10,7 +11,6 @@ interface Ruling {
   headline_de: string;
   key_holding_de: string;
   favorable_for: "claimant" | "respondent";
-  source_url: string;
 }
 
 export interface Dispute extends LegalReply {
@@ -42,9 +42,9 @@ function Ruling({ ruling }: { ruling: Ruling }) {
   return (
     <Stack gap={1}>
       <Row spread>
-        <ExternalLink href={ruling.source_url}>
+        <p class="muted">
           {ruling.court}, {formatDate(ruling.date_iso)} – {ruling.file_number}
-        </ExternalLink>
+        </p>
         <Badge>{FAVOURS[ruling.favorable_for]}</Badge>
       </Row>
       <h3>{ruling.headline_de}</h3>
@@ -74,6 +74,10 @@ function Dispute({ dispute }: { dispute: Dispute }) {
         {dispute.rulings.map((ruling) => (
           <Ruling ruling={ruling} />
         ))}
+        <p class="small">
+          Die Volltexte stehen unter dem Aktenzeichen bei{" "}
+          <ExternalLink href={FEDERAL_RULINGS}>Rechtsprechung im Internet</ExternalLink>
+        </p>
       </Card>
     </>
   );

@@ -1,15 +1,14 @@
 import { Badge, Card, ExternalLink, Facts, formatDate, Row, TextField } from "@kit";
 import { LegalTool, type LegalReply } from "@views/Law";
 import { useTool } from "@views/Workbench";
+import { printedGazetteUrl } from "./officialSources";
 
 interface NormVersion {
   version_id: string;
   version_label_de: string;
   amending_act_title_de: string;
   bgbl_citation: string;
-  bgbl_dejure_url: string;
   recht_bund_vo_url: string;
-  recht_bund_pdf_url: string;
   transitional_provision_de: string;
   material_changes_summary_de: string;
 }
@@ -31,11 +30,9 @@ function Sources({ version }: { version: NormVersion }) {
         Änderungsgesetz: version.amending_act_title_de,
         Übergangsrecht: version.transitional_provision_de,
         Fundstelle: (
-          <Row>
-            <ExternalLink href={version.bgbl_dejure_url}>{version.bgbl_citation}</ExternalLink>
-            <ExternalLink href={version.recht_bund_vo_url}>Verkündung</ExternalLink>
-            <ExternalLink href={version.recht_bund_pdf_url}>PDF</ExternalLink>
-          </Row>
+          <ExternalLink href={printedGazetteUrl(version.bgbl_citation) ?? version.recht_bund_vo_url}>
+            {version.bgbl_citation}
+          </ExternalLink>
         ),
       }}
     />
