@@ -6,6 +6,7 @@ namespace oxel {
 
 std::shared_ptr<AppState> build_app_state() {
   auto state = std::make_shared<AppState>();
+  apply_edition(*state->edition.lock(), Edition::Universal);
   run_verbalizer_preset(*state->verbalizer.lock(), kQuadraticPreset);
   return state;
 }

@@ -85,9 +85,9 @@ Router build_router(AppState& state) {
   mount_data_benchmark_routes(router, state.data_benchmark);
   mount_benchmark_suite_routes(router, state.benchmark_suite);
   mount_edition_routes(router, state.edition, state.connection_config.view(&ConnectionConfigArea::gateway_settings));
-  mount_desktop_routes(router,
-                       {state.sphere_session, state.connection_config.view(&ConnectionConfigArea::vault_file_path),
-                        state.keystore, [&state](const std::string& key) { state.llm.lock()->config.api_key = key; }});
+  mount_desktop_routes(
+      router, {state.sphere_session, state.connection_config.view(&ConnectionConfigArea::vault_file_path),
+               state.keystore, [&state](const std::string& key) { set_model_key(state.llm.lock()->config, key); }});
   mount_arena_routes(router, state.demos.view(&Demos::arena));
   mount_llm_routes(router, state.connection_config, state.llm, vault_saver(state));
   mount_verbalizer_routes(router, state.verbalizer);

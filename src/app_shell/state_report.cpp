@@ -11,6 +11,7 @@ Json state_report(AppState& state) {
   const auto sphere_session = state.sphere_session.lock();
   const auto graph_cache = state.graph_cache.lock();
   const auto policy = state.policy.lock();
+  const auto model_residency = state.model_residency.lock();
   const auto open_loops = state.open_loops.lock();
   const auto north_star_goals = state.north_star_goals.lock();
   const auto relationship_cadence = state.relationship_cadence.lock();
@@ -40,6 +41,7 @@ Json state_report(AppState& state) {
   report["last_probe"] = connection_config->last_probe;
   report["total_gateway_syncs"] = connection_config->total_gateway_syncs;
   report["llm_config"] = llm_config_to_value(llm->config);
+  report["model_residency"] = *model_residency;
   report["last_llm_report"] = llm->last_report;
   report["total_llm_calls"] = llm->total_llm_calls;
   report["desktop_bundle"] =

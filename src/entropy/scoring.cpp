@@ -2,9 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 
 #include "support/numbers.h"
+#include "support/text_search.h"
 
 namespace oxel {
 namespace {
@@ -13,12 +13,6 @@ constexpr double kDistinctiveKeywordBonus = 2.6;
 constexpr double kFactWeight = 1.2;
 constexpr double kLeastFactConfidence = 0.5;
 constexpr double kLeastProbability = 1e-9;
-
-/// Stays linear where `contains` does not, which matters when every keyword is sought in a very long question.
-bool occurs_in(std::string_view question, std::string_view keyword) {
-  return keyword.empty() ||
-         (!question.empty() && ::memmem(question.data(), question.size(), keyword.data(), keyword.size()));
-}
 
 /// Nothing when no keyword occurs.
 std::optional<double> cluster_score(const CandidateGraphCluster& cluster, std::string_view lower_question) {

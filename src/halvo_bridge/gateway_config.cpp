@@ -8,13 +8,6 @@
 namespace oxel {
 namespace {
 
-/// The first of these variables that is set decides, even when it is blank.
-std::optional<std::string> first_variable(std::initializer_list<const char*> names) {
-  for (const char* name : names)
-    if (auto value = env_var(name); value && !has_control_char(*value)) return value;
-  return std::nullopt;
-}
-
 std::optional<std::string> url_variable() { return first_variable({"OXEL_GATEWAY_URL", "OXEL_HALVO_API_ADDR"}); }
 
 std::optional<std::string> key_variable() {
@@ -33,6 +26,12 @@ void install(GatewayConnectionConfig& settings, GatewayConnectionConfig stored) 
 
 }  // namespace
 
+std::optional<std::string> first_variable(std::initializer_list<const char*> names) {
+  for (const char* name : names)
+    if (auto value = env_var(name); value && !has_control_char(*value)) return value;
+  return std::nullopt;
+}
+
 std::string default_gateway_credential() {
   const auto setting = first_variable({"OXEL_DEFAULT_GATEWAY_KEY"});
   return setting && !is_blank(*setting) ? *setting : "oxel-gw";
@@ -50,14 +49,10 @@ GatewayConnectionConfig gateway_config_from_env() {
           .compiled_default_url = std::string(kDefaultGatewayUrl)};
 }
 
-void adopt_stored_gateway_settings(GatewayConnectionConfig& settings,
-                                   const std::optional<GatewayConnectionConfig>& stored) {
-  const GatewayConnectionConfig from_env = gateway_config_from_env();
-  if (!stored)
-    settings = from_env;
-  else if (!is_blank(stored->gateway_url))
-    install(settings, *stored);
+void adopt_stored_gateway_settings(GatewayConnectionConfig& settings, const GatewayConnectionConfig& stored) {
+  if (!is_blank(stored.gateway_url)) install(settings, stored);
 
+  const GatewayConnectionConfig from_env = gateway_config_from_env();
   if (url_variable()) {
     settings.gateway_url = from_env.gateway_url;
     settings.fallback_url = from_env.fallback_url;

@@ -4,6 +4,7 @@
 /// again, the command line, the settings route. URL and key end up in request headers, so from every source a value
 /// that holds a control character is ignored.
 
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -26,14 +27,16 @@ struct GatewayConnectionConfig {
 BOOST_DESCRIBE_STRUCT(GatewayConnectionConfig, (),
                       (gateway_url, fallback_url, api_key, config_source, auto_sync_llm_proxy, compiled_default_url))
 
+/// The first of these variables that is set, even when it is blank. One with a control character counts as unset.
+std::optional<std::string> first_variable(std::initializer_list<const char*> names);
+
 /// The key that is sent when none is configured: the setting `OXEL_DEFAULT_GATEWAY_KEY`.
 std::string default_gateway_credential();
 
 GatewayConnectionConfig gateway_config_from_env();
 
 /// Installs the settings read from a vault, unless their URL is blank, and then lets the environment override them.
-void adopt_stored_gateway_settings(GatewayConnectionConfig& settings,
-                                   const std::optional<GatewayConnectionConfig>& stored);
+void adopt_stored_gateway_settings(GatewayConnectionConfig& settings, const GatewayConnectionConfig& stored);
 
 /// Makes the normalised `url` both the gateway URL and the fallback. False when it is ignored.
 bool set_gateway_url(GatewayConnectionConfig& settings, std::string_view url, std::string_view source);

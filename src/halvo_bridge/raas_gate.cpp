@@ -3,6 +3,7 @@
 #include "halvo_bridge/texts.h"
 #include "support/assets.h"
 #include "support/hash.h"
+#include "support/text_search.h"
 
 namespace oxel {
 namespace {
@@ -136,21 +137,15 @@ LocalGraphNode claim_node(const GraphNodeMap& node_map, const RaasHandoff& hando
           .raw_bytes = kClaimNominalBytes};
 }
 
-bool ends_claim(std::string_view answer, std::size_t offset) {
-  if (answer[offset] != '.') return answer[offset] == '\n' || answer[offset] == ';';
-  return offset == 0 || offset + 1 == answer.size() || !is_ascii_digit(answer[offset - 1]) ||
-         !is_ascii_digit(answer[offset + 1]);
-}
-
 }  // namespace
 
 std::vector<std::string_view> split_claim_sentences(std::string_view answer) {
   std::vector<std::string_view> sentences;
-  for (std::size_t start = 0, end = 0; end <= answer.size(); ++end) {
-    if (end < answer.size() && !ends_claim(answer, end)) continue;
-    const std::string_view sentence = trim(answer.substr(start, end - start));
+  while (!answer.empty()) {
+    const std::size_t end = find_sentence_end(answer, "\n.;");
+    const std::string_view sentence = trim(answer.substr(0, end));
     if (sentence.size() >= kShortestClaimBytes) sentences.push_back(sentence);
-    start = end + 1;
+    answer.remove_prefix(std::min(end + 1, answer.size()));
   }
   return sentences;
 }

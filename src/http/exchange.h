@@ -32,6 +32,9 @@ struct HttpRequest {
   Texts headers;
   std::optional<std::string_view> body;
   HttpTimeouts timeouts;
+  /// Cuts off a peer that drips or floods: the reply gets twice the read time-out in all, and 16 MiB. (curl always
+  /// runs under limits of its own.)
+  bool expects_short_reply = false;
 };
 
 struct HttpResponse {

@@ -69,10 +69,14 @@ Result<void> send_all(const Descriptor& socket, std::string_view& unsent, Millis
   return {};
 }
 
-Result<void> receive_all(const Descriptor& socket, std::string& bytes, Milliseconds timeout) {
+Result<void> receive_all(const Descriptor& socket, std::string& bytes, const HttpRequest& request) {
+  constexpr std::size_t kMaxShortReplyBytes = 16 << 20;
+  const Deadline whole_reply(2 * request.timeouts.read);
   for (;;) {
-    OXEL_ASSIGN(const std::size_t received, socket.read_some(bytes, Deadline(timeout)));
+    OXEL_ASSIGN(const std::size_t received, socket.read_some(bytes, Deadline(request.timeouts.read)));
     if (received == 0) return {};
+    if (request.expects_short_reply && (bytes.size() > kMaxShortReplyBytes || whole_reply.passed()))
+      return fail("the reply does not end");
   }
 }
 
@@ -88,7 +92,7 @@ HttpExchange converse(const addrinfo& address, const HttpRequest& request, std::
   }
 
   std::string bytes;
-  const Result<void> received = receive_all(*socket, bytes, request.timeouts.read);
+  const Result<void> received = receive_all(*socket, bytes, request);
   HttpExchange exchange = read_http_response(bytes);
   if (!received) {
     exchange.fault = HttpFault::Read;

@@ -1,6 +1,7 @@
 #include "ifeval_guard/check.h"
 
 #include "ifeval_guard/text_structure.h"
+#include "support/text_search.h"
 
 namespace oxel::ifeval {
 namespace {

@@ -1,6 +1,6 @@
 #include "ifeval_guard/text_structure.h"
 
-#include <cstring>
+#include "support/text_search.h"
 
 namespace oxel::ifeval {
 namespace {
@@ -19,26 +19,12 @@ Pieces trimmed_non_empty(Pieces pieces) {
 
 Pieces split_at_terminators(std::string_view text, std::string_view terminators) {
   Pieces pieces;
-  std::size_t start = 0;
-  for (std::size_t at = 0; at < text.size(); ++at) {
-    if (!terminators.contains(text[at]) || (text[at] == '.' && stands_between_digits(text, at))) continue;
-    pieces.push_back(text.substr(start, at - start));
-    start = at + 1;
-  }
-  pieces.push_back(text.substr(start));
+  for (std::size_t start = 0; start < text.size(); start += pieces.back().size() + 1)
+    pieces.push_back(text.substr(start, find_sentence_end(text.substr(start), terminators)));
   return trimmed_non_empty(std::move(pieces));
 }
 
 }  // namespace
-
-bool occurs_in(std::string_view text, std::string_view needle) {
-  if (needle.empty()) return true;
-  return text.size() >= needle.size() && ::memmem(text.data(), text.size(), needle.data(), needle.size()) != nullptr;
-}
-
-bool stands_between_digits(std::string_view text, std::size_t at) {
-  return at > 0 && at + 1 < text.size() && is_ascii_digit(text[at - 1]) && is_ascii_digit(text[at + 1]);
-}
 
 std::string_view first_word_token(std::string_view text) {
   text = trim_start(text);

@@ -20,12 +20,6 @@ inline constexpr std::string_view kResponseDivider = "******";
 
 constexpr std::string_view paragraph_divider(bool asterisks) { return asterisks ? kAsteriskDivider : kBlankLine; }
 
-/// `text.contains(needle)` in linear time, for needles that come from outside.
-bool occurs_in(std::string_view text, std::string_view needle);
-
-/// Whether the byte at `at` has an ASCII digit on both sides, as the point in "33.7" and the comma in "3,5" have.
-bool stands_between_digits(std::string_view text, std::size_t at);
-
 /// The first run of characters that are not white space; empty when there is none.
 std::string_view first_word_token(std::string_view text);
 

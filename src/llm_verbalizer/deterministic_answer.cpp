@@ -3,6 +3,7 @@
 #include "halvo_bridge/canned_reply.h"
 #include "llm_verbalizer/texts.h"
 #include "support/text.h"
+#include "support/text_search.h"
 
 namespace oxel {
 namespace {
@@ -13,16 +14,9 @@ std::string base_answer(const AnswerMaterial& material) {
   return canned_local_reply(material.query);
 }
 
-bool is_decimal_point(std::string_view text, std::size_t at) {
-  return text[at] == '.' && at > 0 && at + 1 < text.size() && is_ascii_digit(text[at - 1]) &&
-         is_ascii_digit(text[at + 1]);
-}
-
 /// Removes the first sentence from `text` and returns it, trimmed.
 std::string_view take_sentence(std::string_view& text) {
-  std::size_t mark = text.find_first_of(".!?");
-  while (mark != text.npos && is_decimal_point(text, mark)) mark = text.find_first_of(".!?", mark + 1);
-  const std::string_view sentence = mark == text.npos ? text : text.substr(0, mark + 1);
+  const std::string_view sentence = text.substr(0, find_sentence_end(text, ".!?") + 1);
   text.remove_prefix(sentence.size());
   return trim(sentence);
 }

@@ -9,21 +9,31 @@ namespace {
 
 using VariableNames = std::initializer_list<const char*>;
 
-std::optional<std::string> first_set(VariableNames names) {
-  for (const char* name : names)
-    if (auto value = env_var(name)) return value;
-  return std::nullopt;
-}
-
 /// A blank variable keeps the default, and also hides the variables behind it.
 void take_from_env(std::string& setting, VariableNames names) {
-  if (auto value = first_set(names); value && !is_blank(*value)) setting = std::move(*value);
+  if (auto value = first_variable(names); value && !is_blank(*value)) setting = std::move(*value);
 }
 
 LlmProvider provider_from_env() {
   const std::string slug = to_lower(env_var("OXEL_LLM_PROVIDER").value_or(""));
   if (is_one_of(slug, {"gateway", "gateway_llm", "gateway_proxy"})) return LlmProvider::HalvoGatewayProxy;
   return parse_provider_slug(slug);
+}
+
+void apply_env_overrides(LlmProviderConfig& config) {
+  const LlmProviderConfig from_env = default_llm_config_from_env();
+  const auto take_if_set = [&](auto LlmProviderConfig::*setting, VariableNames names) {
+    if (first_variable(names)) config.*setting = from_env.*setting;
+  };
+  take_if_set(&LlmProviderConfig::provider, {"OXEL_LLM_PROVIDER"});
+  take_if_set(&LlmProviderConfig::ollama_endpoint, {"OXEL_OLLAMA_ENDPOINT"});
+  take_if_set(&LlmProviderConfig::halvo_proxy_endpoint, {"OXEL_HALVO_PROXY_ENDPOINT", "OXEL_GATEWAY_URL"});
+  take_if_set(&LlmProviderConfig::model_id, {"OXEL_LLM_MODEL"});
+  take_if_set(&LlmProviderConfig::api_key, {"OXEL_LLM_API_KEY"});
+  if (env_var("OXEL_OPENAI_ENDPOINT")) {
+    take_from_env(config.openai_compat_endpoint, {"OXEL_OPENAI_ENDPOINT"});
+    take_from_env(config.openai_compat_endpoint, {"OXEL_OPENAI_COMPAT_ENDPOINT"});
+  }
 }
 
 }  // namespace
@@ -43,20 +53,16 @@ LlmProviderConfig default_llm_config_from_env() {
   return config;
 }
 
-void apply_llm_env_overrides(LlmProviderConfig& config) {
-  const LlmProviderConfig from_env = default_llm_config_from_env();
-  const auto take_if_set = [&](auto LlmProviderConfig::*setting, VariableNames names) {
-    if (first_set(names)) config.*setting = from_env.*setting;
-  };
-  take_if_set(&LlmProviderConfig::provider, {"OXEL_LLM_PROVIDER"});
-  take_if_set(&LlmProviderConfig::ollama_endpoint, {"OXEL_OLLAMA_ENDPOINT"});
-  take_if_set(&LlmProviderConfig::halvo_proxy_endpoint, {"OXEL_HALVO_PROXY_ENDPOINT", "OXEL_GATEWAY_URL"});
-  take_if_set(&LlmProviderConfig::model_id, {"OXEL_LLM_MODEL"});
-  take_if_set(&LlmProviderConfig::api_key, {"OXEL_LLM_API_KEY"});
-  if (env_var("OXEL_OPENAI_ENDPOINT")) {
-    take_from_env(config.openai_compat_endpoint, {"OXEL_OPENAI_ENDPOINT"});
-    take_from_env(config.openai_compat_endpoint, {"OXEL_OPENAI_COMPAT_ENDPOINT"});
-  }
+void adopt_stored_llm_settings(LlmProviderConfig& config, LlmProviderConfig stored) {
+  for (const auto setting : {&LlmProviderConfig::ollama_endpoint, &LlmProviderConfig::openai_compat_endpoint,
+                             &LlmProviderConfig::halvo_proxy_endpoint, &LlmProviderConfig::api_key})
+    if (has_control_char(stored.*setting)) stored.*setting = config.*setting;
+  config = std::move(stored);
+  apply_env_overrides(config);
+}
+
+void set_model_key(LlmProviderConfig& config, std::string_view api_key) {
+  if (!has_control_char(api_key)) config.api_key = api_key;
 }
 
 Json llm_config_to_value(LlmProviderConfig config) {

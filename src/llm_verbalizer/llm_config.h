@@ -14,6 +14,7 @@ BOOST_DEFINE_ENUM_CLASS(LlmProvider, Auto, LocalOllama, OpenAiCompatible, HalvoG
 inline constexpr std::string_view kDefaultOpenAiEndpoint = "http://127.0.0.1:8080";
 
 /// How to reach a language model. In the vault every member may be missing, and then comes from the environment.
+/// Endpoints and key end up in request headers, so from every source a value that holds a control character is ignored.
 struct LlmProviderConfig {
   LlmProvider provider = LlmProvider::Auto;
   std::string ollama_endpoint = "http://127.0.0.1:11434";
@@ -43,8 +44,11 @@ BOOST_DESCRIBE_STRUCT(LlmProviderConfig, (),
 /// The defaults, as far as the environment does not say otherwise.
 LlmProviderConfig default_llm_config_from_env();
 
-/// For settings that come from the vault: what the environment names explicitly wins over them.
-void apply_llm_env_overrides(LlmProviderConfig& config);
+/// Installs the settings read from a vault, and then lets what the environment names explicitly override them.
+void adopt_stored_llm_settings(LlmProviderConfig& config, LlmProviderConfig stored);
+
+/// Takes `api_key` as it stands, unless it is ignored.
+void set_model_key(LlmProviderConfig& config, std::string_view api_key);
 
 /// The settings as a reply may show them, with the key masked.
 Json llm_config_to_value(LlmProviderConfig config);

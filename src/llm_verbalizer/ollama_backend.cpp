@@ -17,6 +17,13 @@ auto post_chat(const LlmProviderConfig& config, std::string_view model, ChatMess
   return ollama_server(config).post(kChatPath, request, config.timeout_ms);
 }
 
+Result<ModelReply> parse_ollama_reply(JsonView reply, std::string_view requested_model,
+                                      const LlmProviderConfig& config) {
+  std::string text = answer_text(reply["message"]["content"], reply["response"]);
+  if (text.empty()) return fail("Empty content in Ollama response");
+  return ModelReply{std::move(text), reply["model"].text_or(requested_model), "LocalOllama", ollama_chat_url(config)};
+}
+
 }  // namespace
 
 Result<ModelReply> call_ollama_chat(const LlmProviderConfig& config, ChatMessages messages) {
@@ -29,11 +36,7 @@ Result<ModelReply> call_ollama_chat(const LlmProviderConfig& config, ChatMessage
     }
   }
   if (!outcome) return fail(outcome.error().message);
-
-  const JsonView reply = *outcome;
-  std::string text = answer_text(reply["message"]["content"], reply["response"]);
-  if (text.empty()) return fail("Empty content in Ollama response");
-  return ModelReply{std::move(text), reply["model"].text_or(model), "LocalOllama", ollama_chat_url(config)};
+  return parse_ollama_reply(*outcome, model, config);
 }
 
 std::string ollama_chat_url(const LlmProviderConfig& config) {

@@ -11,18 +11,19 @@ constexpr std::uint64_t kMinTimeoutMs = 200;
 constexpr std::uint64_t kMaxTimeoutMs = 60'000;
 constexpr double kMaxTemperature = 1.5;
 
-void take_unless_blank(std::string& setting, JsonView member) {
-  if (const std::string text = member.text_or(""); !is_blank(text)) setting = trim(text);
+void take_if_usable(std::string& setting, JsonView member) {
+  if (const std::string text = member.text_or(""); !is_blank(text) && !has_control_char(text)) setting = trim(text);
 }
 
-/// Members that are absent or of the wrong type change nothing.
+/// Members that are absent, of the wrong type or hold a control character change nothing.
 void apply_request(LlmProviderConfig& config, JsonView body) {
   if (const auto slug = body["provider"].text()) config.provider = parse_provider_slug(*slug);
-  take_unless_blank(config.ollama_endpoint, body["ollama_endpoint"]);
-  take_unless_blank(config.openai_compat_endpoint, body.first_of("openai_compat_endpoint", "openai_endpoint"));
-  take_unless_blank(config.halvo_proxy_endpoint, body["halvo_proxy_endpoint"]);
-  take_unless_blank(config.model_id, body.first_of("model_id", "model_name"));
-  if (const auto key = body["api_key"].text(); key && trim(*key) != kKeyMask) config.api_key = trim(*key);
+  take_if_usable(config.ollama_endpoint, body["ollama_endpoint"]);
+  take_if_usable(config.openai_compat_endpoint, body.first_of("openai_compat_endpoint", "openai_endpoint"));
+  take_if_usable(config.halvo_proxy_endpoint, body["halvo_proxy_endpoint"]);
+  take_if_usable(config.model_id, body.first_of("model_id", "model_name"));
+  if (const auto key = body["api_key"].text(); key && !has_control_char(*key) && trim(*key) != kKeyMask)
+    config.api_key = trim(*key);
   if (const auto value = body["temperature"].real()) config.temperature = std::clamp(*value, 0.0, kMaxTemperature);
   if (const auto ms = body["timeout_ms"].count()) config.timeout_ms = std::clamp(*ms, kMinTimeoutMs, kMaxTimeoutMs);
   if (const auto on = body["enforce_local_in_strict_company_mode"].flag())

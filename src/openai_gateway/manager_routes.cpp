@@ -10,17 +10,17 @@ void set_flag(std::vector<Item>& items, std::string Item::*identifier, JsonView 
   if (item != items.end()) (*item).*flag = value;
 }
 
-void toggle_key(ManagerSuiteState& state, JsonView body) {
+void set_scoped_key_active(ManagerSuiteState& state, JsonView body) {
   set_flag(state.scoped_api_keys, &ScopedApiKey::key_id, body["key_id"], &ScopedApiKey::active,
            body["active"].flag().value_or(false));
 }
 
-void toggle_connector(ManagerSuiteState& state, JsonView body) {
+void set_connector_enabled(ManagerSuiteState& state, JsonView body) {
   set_flag(state.mcp_connectors, &ManagerConnector::connector_id, body["connector_id"], &ManagerConnector::enabled,
            body["enabled"].flag().value_or(true));
 }
 
-void toggle_satellite(ManagerSuiteState& state, JsonView body) {
+void set_satellite_authorized(ManagerSuiteState& state, JsonView body) {
   set_flag(state.mcp_satellites, &ManagerSatellite::satellite_id, body.first_of("satellite_id", "node_id"),
            &ManagerSatellite::authorized, body["authorized"].flag().value_or(true));
 }
@@ -52,10 +52,10 @@ void mount_manager_routes(Router& router, GuardedView<ManagerSuiteState> manager
              [manager](const Request&) { return json_reply(build_manager_view(*manager.lock())); });
   router.post("/api/manager/keys/create",
               [manager](const Request& request) { return json_reply(create_key(*manager.lock(), request.body())); });
-  router.post("/api/manager/keys/toggle", showing_view_after(toggle_key));
+  router.post("/api/manager/keys/toggle", showing_view_after(set_scoped_key_active));
   router.post("/api/manager/device-mode", showing_view_after(set_device_mode));
-  router.post("/api/manager/mcp/toggle-connector", showing_view_after(toggle_connector));
-  router.post("/api/manager/mcp/toggle-satellite", showing_view_after(toggle_satellite));
+  router.post("/api/manager/mcp/toggle-connector", showing_view_after(set_connector_enabled));
+  router.post("/api/manager/mcp/toggle-satellite", showing_view_after(set_satellite_authorized));
 }
 
 }  // namespace oxel

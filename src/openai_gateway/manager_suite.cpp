@@ -26,8 +26,11 @@ BOOST_DESCRIBE_STRUCT(ManagerSeed, (), (default_master_key, demo_keys, connector
 
 std::string obtain_master_key(KeystoreHandle& keystore, const std::string& default_key) {
   const std::string stored = lookup_secret(keystore, kMasterKeyEntry).value_or("");
-  if (stored.size() >= kMinMasterKeyBytes && stored.starts_with(kLocalKeyPrefix)) return stored;
   const std::string configured = env_setting("OXEL_MASTER_API_KEY").value_or(default_key);
+  // The default, which everyone knows, must not outlive its replacement only because a first start has stored it.
+  const bool is_replaced_default = stored == default_key && configured != default_key;
+  if (stored.size() >= kMinMasterKeyBytes && stored.starts_with(kLocalKeyPrefix) && !is_replaced_default) return stored;
+
   std::ignore = store_secret(keystore, kMasterKeyEntry, configured);  // The key works even if it cannot be kept.
   return configured;
 }

@@ -48,6 +48,7 @@ Result<void> save_keystore(const KeystoreHandle& keystore) {
 
 KeystoreHandle load_keystore() {
   KeystoreHandle keystore{.path = app_data_dir() / "keyring.json"};
+  // The program runs on Linux, so the keyrings of other systems are never chosen.
   if (secret_service::available()) keystore.backend = KeyringBackend::FreedesktopSecretService;
   if (Result<LocalKeystoreFile> file = read_keystore_file(keystore.path))
     keystore.entries = std::move(file->entries);

@@ -72,8 +72,7 @@ void install_personal_context(const VaultAreas& areas, Snapshot& snapshot) {
 void install_settings(const VaultAreas& areas, const Snapshot& snapshot) {
   const auto connection = areas.connection_config.lock();
   const auto llm = areas.llm.lock();
-  llm->config = snapshot.llm_config;
-  apply_llm_env_overrides(llm->config);
+  adopt_stored_llm_settings(llm->config, snapshot.llm_config);
 
   GatewayConnectionConfig& gateway = connection->gateway_settings;
   adopt_stored_gateway_settings(gateway, snapshot.gateway_config);

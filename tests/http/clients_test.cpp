@@ -102,7 +102,8 @@ TEST_F(HttpClients, GraphYieldsJsonFromStatus200Only) {
                              Reply::raw("HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n" + text)})
     EXPECT_EQ(ask_graph(reply).value, answer);
   EXPECT_EQ(ask_graph(Reply::text("[{},{}]")).value.value().size(), 2);
-  for (const Reply& reply : {Reply::json(answer, 201), Reply::json(answer).cut_short(1), Reply::text("\xff{}")}) {
+  for (const Reply& reply : {Reply::json(answer, 201), Reply::json(answer).cut_short(1), Reply::text("\xff{}"),
+                             Reply::text(text + std::string(16 << 20, ' '))}) {
     const GraphReply refused = ask_graph(reply);
     EXPECT_FALSE(refused.value);
     EXPECT_TRUE(refused.request_written);

@@ -53,15 +53,32 @@ TEST(LlmConfig, StoredSettingsMayOmitMembersAndUseOlderNames) {
 }
 
 TEST(LlmConfig, OnlyTheProgramsOwnVariablesWinOverStoredSettings) {
-  LlmProviderConfig stored{.provider = LocalOllama, .model_id = "stored", .api_key = "stored"};
   set_env("OXEL_LLM_MODEL", "phi");
   set_env("OXEL_OPENAI_ENDPOINT", "http://vllm.local");
   set_env("OPENAI_API_KEY", "of another tool");
-  apply_llm_env_overrides(stored);
-  EXPECT_EQ(stored, (LlmProviderConfig{.provider = LocalOllama,
+  LlmProviderConfig config;
+  adopt_stored_llm_settings(config, {.provider = LocalOllama, .model_id = "stored", .api_key = "stored"});
+  EXPECT_EQ(config, (LlmProviderConfig{.provider = LocalOllama,
                                        .openai_compat_endpoint = "http://vllm.local",
                                        .model_id = "phi",
                                        .api_key = "stored"}));
+}
+
+TEST(LlmConfig, AValueWithAControlCharacterIsIgnoredFromEverySource) {
+  const std::string injection = "x\r\nX-Injected: 1";
+  for (const char* name :
+       {"OXEL_OLLAMA_ENDPOINT", "OXEL_OPENAI_ENDPOINT", "OXEL_HALVO_PROXY_ENDPOINT", "OXEL_LLM_API_KEY"})
+    set_env(name, injection);
+  EXPECT_EQ(default_llm_config_from_env(), LlmProviderConfig());
+
+  LlmProviderConfig config{.api_key = "kept"};
+  adopt_stored_llm_settings(config, {.ollama_endpoint = injection,
+                                     .openai_compat_endpoint = injection,
+                                     .halvo_proxy_endpoint = injection,
+                                     .model_id = "stored",
+                                     .api_key = injection});
+  set_model_key(config, injection);
+  EXPECT_EQ(config, (LlmProviderConfig{.model_id = "stored", .api_key = "kept"}));
 }
 
 }  // namespace

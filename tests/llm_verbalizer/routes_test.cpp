@@ -37,6 +37,7 @@ TEST_F(LlmRoutes, SettingsAreTrimmedClampedAndOtherwiseLeftAlone) {
       {R"({"timeout_ms":1500.5})", "timeout_ms", 60000},
       {R"({"openai_endpoint":" http://a "})", "openai_compat_endpoint", "http://a"},
       {R"({"openai_compat_endpoint":" ","openai_endpoint":"http://b"})", "openai_compat_endpoint", "http://a"},
+      {R"({"openai_endpoint":"http://b\r\nX: 1"})", "openai_compat_endpoint", "http://a"},
       {R"({"model_name":"phi"})", "model_id", "phi"},
       {R"({"max_completion_tokens":9})", "max_completion_tokens", 512},
       {R"({"scrub_pii_before_remote":false})", "scrub_pii_before_remote", false},
@@ -56,6 +57,7 @@ TEST_F(LlmRoutes, TheKeyIsNeverShownAndItsMaskMeansTheStoredOne) {
   EXPECT_EQ(get(router, "/api/llm/config"),
             (Json{{"config", shown}, {"last_report", nullptr}, {"total_llm_calls", 0}}));
   post(router, "/api/llm/config", shown);
+  post(router, "/api/llm/config", {{"api_key", "x\r\nX-Injected: 1"}});
   EXPECT_EQ(saved.api_key, "geheim");
 
   post(router, "/api/llm/verify", {{"provider", "openai"}, {"api_key", "********"}});

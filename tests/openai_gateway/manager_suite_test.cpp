@@ -14,6 +14,7 @@ TEST(MasterKey, ComesFromTheKeystoreAndOtherwiseFromItsSetting) {
   set_env("OXEL_CURSOR_TOKEN", "sk-my-own-token-for-the-editor");
   KeystoreHandle keystore = load_keystore();
   for (const auto& [stored, expected] : {std::pair{kept, kept},
+                                         {kMasterKey, configured},
                                          {"sk-oxel-local-012345678", configured},
                                          {"sk-other-0123456789abcdefghij", configured}}) {
     ASSERT_TRUE(store_secret(keystore, "local_openai_api_key", stored));

@@ -5,6 +5,7 @@
 #include "support/assets.h"
 #include "support/encoding.h"
 #include "support/hash.h"
+#include "support/text_search.h"
 
 namespace oxel {
 namespace {
@@ -17,6 +18,12 @@ TEST(Unicode, MapsCaseFully) {
   EXPECT_EQ(to_lower("MÜDE 😀"), "müde 😀");
   EXPECT_EQ(to_lower("ΟΔΟΣ"), "οδος");
   EXPECT_EQ(to_upper("ä\xff"), "Ä\uFFFD");
+}
+
+TEST(Text, APointInsideANumberEndsNoSentence) {
+  const std::pair<std::string_view, std::size_t> cases[] = {
+      {"12.500 Euro. Gut", 11}, {"am 3. Mai", 4}, {".5", 0}, {"1!2", 1}, {"4.80", 4}, {"", 0}};
+  for (const auto& [text, end] : cases) EXPECT_EQ(find_sentence_end(text, ".!"), end) << text;
 }
 
 TEST(Text, CutsAtCharactersNotBytes) {

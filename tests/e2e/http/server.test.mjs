@@ -85,6 +85,7 @@ test("--ipc prints one reply and reports its status", () => {
   const state = runOxel(["--ipc", "GET", "/api/state"]);
   assert.equal(state.status, 0);
   assert.equal(JSON.parse(state.stdout).biometric_unlocked_company, true);
+  assert.equal(JSON.parse(state.stdout).model_residency.loaded_in_vram, false);
   const missing = runOxel(["--ipc", "POST", "/nowhere", "{}"]);
   assert.deepEqual([missing.status, missing.stdout], [1, '{"error":"Not found","path":"/nowhere"}\n']);
 });
