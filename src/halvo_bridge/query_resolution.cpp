@@ -29,12 +29,12 @@ Texts non_blank_texts(JsonView list) {
   return texts;
 }
 
-std::optional<TypoCorrection> read_typo_correction(JsonView reply) {
+std::optional<ResolverCorrection> read_typo_correction(JsonView reply) {
   const JsonView first = reply["typo_corrections"].at(0);
   const auto original = first["original"].text();
   const auto corrected = first["corrected"].text();
   if (!original || !corrected) return std::nullopt;
-  return TypoCorrection{*original, *corrected};
+  return ResolverCorrection{*original, *corrected};
 }
 
 Texts read_hubs(JsonView reply, const std::string& primary_entity) {

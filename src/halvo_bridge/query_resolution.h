@@ -10,7 +10,8 @@
 
 namespace oxel {
 
-struct TypoCorrection {
+/// A term as it was typed, and as the resolver took it to be meant.
+struct ResolverCorrection {
   std::string original;
   std::string corrected;
 };
@@ -21,7 +22,7 @@ struct GraphResolveResult {
   std::string primary_entity;
   /// The entities to expand from, the primary one among them.
   Texts candidate_hubs;
-  std::optional<TypoCorrection> typo_correction;
+  std::optional<ResolverCorrection> typo_correction;
   /// A Markdown line on why this entity was chosen over others.
   std::optional<std::string> disambiguation_note;
   /// A second entity that the answer should cover too.

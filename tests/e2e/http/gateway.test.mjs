@@ -35,3 +35,26 @@ test("gateway settings survive a restart, and the command line overrides them", 
     assert.ok(!JSON.stringify(state).includes(key));
   }
 });
+
+test("a question is corrected and answered by the gateway, and then by the cache", async (t) => {
+  const resolution = { primary_entity: "Igel", typo_corrections: [{ original: "Igl", corrected: "Igel" }] };
+  const gateway = createServer((request, reply) =>
+    reply.end(JSON.stringify(request.url.endsWith("resolve-query") ? resolution : [{ text: "Igel haben Stacheln." }])),
+  ).listen(0, "127.0.0.1");
+  await once(gateway, "listening");
+  t.after(() => gateway.close());
+  const oxel = await startOxel({
+    args: ["--gateway-url", `127.0.0.1:${gateway.address().port}`],
+    env: { OXEL_LLM_PROVIDER: "offline" },
+  });
+  t.after(() => oxel.stop());
+
+  for (const [query, stage] of [
+    ["Was ist ein Igl?", "GLOBAL_HALVO_FETCH"],
+    ["Was ist ein Igel?", "LOCAL_HIT"],
+  ]) {
+    const { body: turn } = await oxel.post("/api/interact", { query });
+    assert.equal(turn.local_cache_resolution.stage, stage);
+    assert.match(turn.ui_envelope.executive_summary, /„Igl“ → \*\*Igel[^]*Igel haben Stacheln\./);
+  }
+});

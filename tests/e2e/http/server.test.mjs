@@ -1,5 +1,6 @@
 import assert from "node:assert/strict";
 import { execFileSync } from "node:child_process";
+import { once } from "node:events";
 import { connect } from "node:net";
 import { after, before, describe, test } from "node:test";
 import { setTimeout as sleep } from "node:timers/promises";
@@ -32,8 +33,12 @@ describe("the server", () => {
       '\r\n"all"}\r\n0\r\n\r\n',
     );
     assert.match(chunked, /"active_studio_tab":"all"/);
-    const invited = await exchange(`${head}Expect: 100-continue\r\nContent-Length: 2\r\n\r\n`, "{}");
-    assert.match(invited, /^HTTP\/1.1 100 Continue\r\n\r\nHTTP\/1.1 200 /);
+
+    const invited = connect(oxel.port, "127.0.0.1").setEncoding("utf8");
+    invited.write(`${head}Expect: 100-continue\r\nContent-Length: 2\r\n\r\n`);
+    assert.deepEqual(await once(invited, "data"), ["HTTP/1.1 100 Continue\r\n\r\n"]);
+    invited.write("{}");
+    assert.equal(statusOf((await invited.toArray()).join("")), 200);
   });
 
   test("takes a megabyte from curl", () => {
