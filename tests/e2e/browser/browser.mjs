@@ -79,6 +79,17 @@ export function press(scope, name) {
   return scope.getByRole("button", { name }).first().click();
 }
 
+/** Presses a copy button and returns what it copied. Its "Kopiert" is gone too soon to wait for on a busy machine. */
+export async function copyWith(page, name) {
+  await page.evaluate(() => navigator.clipboard.writeText(""));
+  await press(page, name);
+  for (const deadline = Date.now() + 30_000; Date.now() < deadline;) {
+    const text = await page.evaluate(() => navigator.clipboard.readText());
+    if (text) return text;
+  }
+  assert.fail(`"${name}" copied nothing`);
+}
+
 export async function assertFitsWidth(page) {
   const excess = await page.evaluate(() => document.documentElement.scrollWidth - document.documentElement.clientWidth);
   assert.ok(excess <= 0, `${page.url()} is ${excess} px too wide`);

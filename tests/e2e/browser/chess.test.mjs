@@ -1,5 +1,5 @@
 import assert from "node:assert/strict";
-import { assertFitsWidth, pageTest, PHONE, press, see } from "./browser.mjs";
+import { assertFitsWidth, copyWith, pageTest, PHONE, press, see } from "./browser.mjs";
 
 const GAME = "/api/demo/chess/game";
 
@@ -54,9 +54,7 @@ pageTest("a piece shows its squares, moves, and is taken back", async (page, oxe
   assert.deepEqual(await marked(page, "letzter Zug"), [view.last_oxel_move.from_sq, view.last_oxel_move.to_sq].sort());
   await see(page.getByRole("list", { name: "Züge" }), view.last_oxel_move.san);
   await see(page.locator("strong"), "Solider Zug");
-  await press(page, "PGN kopieren");
-  await see(page, "Kopiert");
-  assert.equal(await page.evaluate(() => navigator.clipboard.readText()), view.pgn_export);
+  assert.equal(await copyWith(page, "PGN kopieren"), view.pgn_export);
 
   await press(page, "Zug zurücknehmen");
   await seeSquare(page, "a2, weißer Bauer");

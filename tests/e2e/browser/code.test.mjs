@@ -1,5 +1,5 @@
 import assert from "node:assert/strict";
-import { DESKTOP, pageTest, PHONE, press, see } from "./browser.mjs";
+import { copyWith, DESKTOP, pageTest, PHONE, press, see } from "./browser.mjs";
 import { ask, openTool, resultOf } from "./tools.mjs";
 
 for (const viewport of [DESKTOP, PHONE]) {
@@ -11,9 +11,7 @@ for (const viewport of [DESKTOP, PHONE]) {
     await see(page.getByRole("note", { name: "Zeile 2" }), "Panik-Risiko durch .unwrap()");
     await see(page.getByRole("note", { name: "Zeile 3" }), "Begründung der Speicher-Invariante");
 
-    await press(page, "Modernisierten Code kopieren");
-    await page.getByRole("button", { name: "Kopiert" }).waitFor();
-    assert.match(await page.evaluate(() => navigator.clipboard.readText()), /map_err.*\nunsafe \{ b \}$/);
+    assert.match(await copyWith(page, "Modernisierten Code kopieren"), /map_err.*\nunsafe \{ b \}$/);
 
     await page.getByLabel("Ökosystem").selectOption("Python");
     await ask(page, {}, /^Prüfen/, "Keine Regel verletzt");

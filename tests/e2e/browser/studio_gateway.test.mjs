@@ -1,5 +1,5 @@
 import assert from "node:assert/strict";
-import { pageTest, press, see } from "./browser.mjs";
+import { copyWith, pageTest, press, see } from "./browser.mjs";
 import { card, entry, fill, flip, openStudio } from "./studio.mjs";
 
 pageTest("a new key is shown once, works, is audited and can be revoked", async (page) => {
@@ -7,9 +7,7 @@ pageTest("a new key is shown once, works, is audited and can be revoked", async 
   await press(page, "Neuer Schlüssel");
   await fill(page, { Programm: "Mein Editor" });
   await press(page, "Erzeugen");
-  await press(page, "Schlüssel kopieren");
-  await see(page, "Kopiert");
-  const token = await page.evaluate(() => navigator.clipboard.readText());
+  const token = await copyWith(page, "Schlüssel kopieren");
   await press(page, "Fertig");
   await press(page, "Neuer Schlüssel");
   await page.getByLabel("Programm", { exact: true }).waitFor();
