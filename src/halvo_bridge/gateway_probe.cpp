@@ -19,8 +19,7 @@ HttpExchange ask_for_health(const GatewayAddress& address, const std::string& ap
                         .headers = {"X-API-Key: " + api_key, "Authorization: Basic " + basic_auth_token(api_key),
                                     "Accept: application/json"},
                         .body = std::nullopt,
-                        .timeouts = {.connect = 1200ms, .read = 3s},
-                        .expects_short_reply = true});
+                        .timeouts = {.connect = 1200ms, .read = 3s}});
 }
 
 std::string connection_error(const GatewayAddress& address, const HttpExchange& exchange) {

@@ -15,7 +15,8 @@ Command curl_command(const HttpRequest& request, const UrlParts& url) {
   const Milliseconds max_time = std::clamp<Milliseconds>(request.timeouts.read, 5s, 12h);
   Command command{.input = std::string(request.body.value_or("")),
                   .side_input = join(request.headers, "\n"),
-                  .time_limit = max_time + 2s};
+                  .time_limit = max_time + 2s,
+                  .max_output_bytes = request.max_reply_bytes};
   const auto add = [&command](std::initializer_list<std::string_view> arguments) {
     for (const std::string_view argument : arguments) command.arguments.emplace_back(argument);
   };

@@ -20,6 +20,9 @@ struct HttpTimeouts {
   Milliseconds connect;
   Milliseconds read;
   Milliseconds write = std::chrono::seconds(1);
+
+  /// For all reads together, so that a peer cannot hold us by sending a byte now and then.
+  Milliseconds whole_reply() const { return 2 * read; }
 };
 
 struct HttpRequest {
@@ -32,9 +35,8 @@ struct HttpRequest {
   Texts headers;
   std::optional<std::string_view> body;
   HttpTimeouts timeouts;
-  /// Cuts off a peer that drips or floods: the reply gets twice the read time-out in all, and 16 MiB. (curl always
-  /// runs under limits of its own.)
-  bool expects_short_reply = false;
+  /// A peer that sends more is cut off.
+  std::size_t max_reply_bytes = 16 << 20;
 };
 
 struct HttpResponse {
@@ -60,6 +62,7 @@ enum class HttpFault {
   Connect,
   WriteHead,
   WriteBody,
+  /// Also a reply that is too slow or too long.
   Read,
   /// What arrived has no empty line behind its head.
   MissingHeaderSeparator,

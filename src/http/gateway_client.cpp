@@ -6,6 +6,8 @@
 namespace oxel {
 namespace {
 
+constexpr std::size_t kMaxDownloadBytes = 256 << 20;
+
 Failure gateway_failure(const HttpExchange& exchange, std::string_view host) {
   switch (*exchange.fault) {
     case HttpFault::UnsafeRequest: return fail("Request refused: {}", exchange.reason);
@@ -30,7 +32,8 @@ Result<HttpResponse> gateway_http_request(const GatewayAccess& gateway, std::str
   if (body) headers.push_back("Content-Type: application/json");
 
   const std::string origin = normalize_gateway_url(gateway.gateway_url);
-  HttpExchange exchange = http_exchange({method, origin, path, std::move(headers), body, {timeout, timeout, timeout}});
+  HttpExchange exchange =
+      http_exchange({method, origin, path, std::move(headers), body, {timeout, timeout, timeout}, kMaxDownloadBytes});
   if (exchange.fault) return gateway_failure(exchange, gateway_host_port(origin));
   if (exchange.response.status == 0) exchange.response.status = 500;
   return std::move(exchange.response);

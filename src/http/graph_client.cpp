@@ -22,8 +22,7 @@ GraphReply graph_backend_json_request(const GraphBackend& backend, std::string_v
                    fmt::format("Authorization: Basic {}", backend.basic_token)};
   if (body) headers.insert(headers.begin(), "Content-Type: application/json");
 
-  const HttpExchange exchange =
-      http_exchange({method, backend.address, path, std::move(headers), body, timeouts, /*expects_short_reply=*/true});
+  const HttpExchange exchange = http_exchange({method, backend.address, path, std::move(headers), body, timeouts});
   GraphReply reply{.request_written = exchange.request_written()};
   if (!exchange.fault || exchange.fault == HttpFault::BrokenBody) reply.value = reply_value(exchange.response);
   return reply;

@@ -42,12 +42,23 @@ std::optional<ModelEndpointError> plain_error(const HttpExchange& exchange, std:
   return std::nullopt;
 }
 
-std::optional<ModelEndpointError> secure_error(const HttpExchange& exchange, std::string_view url) {
+/// A server may repeat the key that it refuses, which is the last word of one of the caller's headers.
+std::string without_credentials(std::string text, const Texts& headers) {
+  for (const std::string& header : headers) {
+    const std::string_view line = trim(header);
+    text = replace_all(text, line.substr(line.rfind(' ') + 1), "********");
+  }
+  return text;
+}
+
+std::optional<ModelEndpointError> secure_error(const HttpExchange& exchange, std::string_view url,
+                                               const Texts& headers) {
   const HttpResponse& response = exchange.response;
   if (exchange.fault == HttpFault::NoCurl)
     return {{fmt::format("Failed to invoke curl for HTTPS {}: {}", url, exchange.reason)}};
   if (response.status / 100 != 2) {
-    const std::string detail = to_valid_utf8(response.status == 0 ? exchange.reason : response.body);
+    const std::string detail =
+        to_valid_utf8(response.status == 0 ? exchange.reason : without_credentials(response.body, headers));
     return {{fmt::format("HTTPS {} returned HTTP {}: {}", url, response.status,
                          first_chars(trim(detail), kQuotedBodyChars)),
              response.status}};
@@ -73,7 +84,8 @@ std::expected<std::string, ModelEndpointError> llm_http_request(const ModelEndpo
   if (exchange.fault == HttpFault::UnsafeRequest)
     return std::unexpected(ModelEndpointError{"Request refused: " + exchange.reason});
 
-  if (auto error = url.secure ? secure_error(exchange, origin + path) : plain_error(exchange, url.plain_host_port())) {
+  if (auto error = url.secure ? secure_error(exchange, origin + path, request.extra_headers)
+                              : plain_error(exchange, url.plain_host_port())) {
     error->request_written = exchange.request_written();
     return std::unexpected(std::move(*error));
   }

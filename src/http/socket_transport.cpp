@@ -70,14 +70,13 @@ Result<void> send_all(const Descriptor& socket, std::string_view& unsent, Millis
 }
 
 Result<void> receive_all(const Descriptor& socket, std::string& bytes, const HttpRequest& request) {
-  constexpr std::size_t kMaxShortReplyBytes = 16 << 20;
-  const Deadline whole_reply(2 * request.timeouts.read);
-  for (;;) {
-    OXEL_ASSIGN(const std::size_t received, socket.read_some(bytes, Deadline(request.timeouts.read)));
+  for (const Deadline whole_reply(request.timeouts.whole_reply()); !whole_reply.passed();) {
+    const Deadline next_bytes(std::min(request.timeouts.read, whole_reply.remaining()));
+    OXEL_ASSIGN(const std::size_t received, socket.read_some(bytes, next_bytes));
     if (received == 0) return {};
-    if (request.expects_short_reply && (bytes.size() > kMaxShortReplyBytes || whole_reply.passed()))
-      return fail("the reply does not end");
+    if (bytes.size() > request.max_reply_bytes) return fail("reply exceeds {} bytes", request.max_reply_bytes);
   }
+  return fail(os_error_text(ETIMEDOUT));
 }
 
 HttpExchange converse(const addrinfo& address, const HttpRequest& request, std::string_view host_port) {

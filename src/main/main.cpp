@@ -65,6 +65,13 @@ int run_server(AppState& state, const Options& options) {
   std::quick_exit(EXIT_SUCCESS);  // Connection threads may still be using the state.
 }
 
+/// Every local user can read our arguments for as long as we run.
+void hide_from_process_list(std::span<char*> arguments, const std::string& secret) {
+  for (char* argument : arguments)
+    if (const std::string_view text = argument; text == secret || text.ends_with("=" + secret))
+      std::fill_n(argument + text.size() - secret.size(), secret.size(), '*');
+}
+
 int run(const Options& options) {
   if (options.mode == RunMode::Help) {
     print_line(usage_text());
@@ -90,6 +97,7 @@ int main(int argc, char** argv) {
   oxel::ignore_broken_pipes();
   oxel::keep_freed_memory();
   const auto options = oxel::parse_command_line(oxel::Texts(argv, argv + argc), oxel::env_setting("OXEL_EDITION"));
+  if (options && options->api_key) oxel::hide_from_process_list({argv + 1, argv + argc}, *options->api_key);
   if (options) return oxel::run(*options);
   oxel::warn(options.error() + " „oxel --help“ zeigt alle Optionen.");
   return oxel::kExitUsage;

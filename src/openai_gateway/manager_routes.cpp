@@ -3,6 +3,8 @@
 namespace oxel {
 namespace {
 
+constexpr std::size_t kMaxScopes = 256;
+
 /// Sets `flag` of the first item with that identifier, if there is one.
 template <class Item>
 void set_flag(std::vector<Item>& items, std::string Item::*identifier, JsonView wanted, bool Item::*flag, bool value) {
@@ -30,12 +32,13 @@ void set_device_mode(ManagerSuiteState& state, JsonView body) {
 }
 
 /// The only reply that shows a token in full.
-Json create_key(ManagerSuiteState& state, JsonView body) {
+Result<Json> create_key(ManagerSuiteState& state, JsonView body) {
+  if (body["scopes"].elements().size() > kMaxScopes) return fail("A key can have at most {} scopes", kMaxScopes);
   const ScopedApiKey key =
       create_scoped_key(state.scoped_api_keys, body.first_of("app_name", "app_label").text_or("External OpenAI App"),
                         body["scopes"].texts().value_or(default_key_scopes()),
                         saturating_cast<std::uint32_t>(body["rate_limit_per_min"].count().value_or(kDefaultRateLimit)));
-  return {{"created_key", key}, {"snapshot", build_manager_view(state)}};
+  return Json{{"created_key", key}, {"snapshot", build_manager_view(state)}};
 }
 
 }  // namespace

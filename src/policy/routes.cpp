@@ -77,6 +77,7 @@ void mount_policy_routes(Router& router, GuardedView<SphereSession> sphere_sessi
 
   router.post("/api/webview/inspect", MalformedBody::IsRefused,
               [](const Request& request) { return json_reply(inspect_requested_page(request.body())); });
+  router.allow_documents("/api/webview/inspect");
 }
 
 }  // namespace oxel

@@ -86,6 +86,7 @@ void mount_puzzle_routes(Router& router, GuardedView<PuzzleLexiconState> lexicon
   });
   router.post("/api/demo/puzzle", action_handler(lexicon, "solve_mask"));
   router.post("/api/demo/puzzle/ingest", MalformedBody::IsRefused, action_handler(lexicon, "ingest_entries"));
+  router.allow_documents("/api/demo/puzzle/ingest");
 }
 
 }  // namespace oxel

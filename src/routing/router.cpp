@@ -9,6 +9,30 @@ namespace {
 
 std::string route_key(std::string_view method, std::string_view path) { return fmt::format("{} {}", method, path); }
 
+/// What a document costs to parse depends on the number of its values far more than on its length.
+constexpr std::size_t kMaxDocumentValues = 500'000;
+
+/// Without parsing: each value but the outermost follows a comma or an opening bracket.
+std::size_t estimate_value_count(std::string_view json) {
+  std::size_t count = 0;
+  bool in_text = false;
+  for (std::size_t index = 0; index < json.size(); ++index) {
+    const char c = json[index];
+    if (c == '\\') ++index;
+    if (c == '"') in_text = !in_text;
+    if (!in_text && (c == ',' || c == '[' || c == '{')) ++count;
+  }
+  return count;
+}
+
+Result<void> check_size(std::string_view body, bool takes_documents) {
+  if (body.size() <= kMaxOrdinaryBodyBytes) return {};
+  if (!takes_documents) return fail("Die Anfrage ist größer als {} MiB.", kMaxOrdinaryBodyBytes >> 20);
+  if (estimate_value_count(body) > kMaxDocumentValues)
+    return fail("Die Anfrage enthält mehr als {} Werte.", kMaxDocumentValues);
+  return {};
+}
+
 }  // namespace
 
 void Router::get(std::string_view path, Handler handler) { add("GET", path, {std::move(handler)}); }
@@ -17,6 +41,8 @@ void Router::post(std::string_view path, Handler handler) { add("POST", path, {s
 void Router::post(std::string_view path, MalformedBody malformed_body, Handler handler) {
   add("POST", path, {std::move(handler), malformed_body});
 }
+
+void Router::allow_documents(std::string_view path) { exact_.at(route_key("POST", path)).takes_documents = true; }
 
 void Router::get_prefix(std::string_view prefix, Handler handler) {
   by_prefix_[route_key("GET", prefix)] = {std::move(handler)};
@@ -40,6 +66,7 @@ AppShellResponse Router::route_request(std::string_view method, std::string_view
   const auto [path, query] = split_once(target, "?").value_or(std::pair(target, std::string_view()));
   const Route* route = find(method, path);
   if (route == nullptr) return not_found_reply(path);
+  if (const Result<void> size = check_size(body, route->takes_documents); !size) return error_reply(size.error(), 413);
 
   std::optional<Json> json = parse_json(body);
   if (!json && !body.empty() && route->malformed_body == MalformedBody::IsRefused)

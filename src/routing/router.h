@@ -21,6 +21,10 @@ enum class MalformedBody {
   IsRefused,
 };
 
+/// A longer body gets 413 unread, unless its route takes documents. The bound keeps every handler quick, and keeps what
+/// is stored and repeated in later replies small.
+inline constexpr std::size_t kMaxOrdinaryBodyBytes = 2 << 20;
+
 /// Maps method and exact path to a handler. Filled once at start-up; from then on any thread may route.
 class Router {
  public:
@@ -29,6 +33,8 @@ class Router {
   void get(std::string_view path, Handler handler);
   void post(std::string_view path, Handler handler);
   void post(std::string_view path, MalformedBody malformed_body, Handler handler);
+  /// Lets a POST route that is already mounted take any body that the server does.
+  void allow_documents(std::string_view path);
   /// Every path that begins with `prefix` and has no exact route.
   void get_prefix(std::string_view prefix, Handler handler);
 
@@ -43,6 +49,7 @@ class Router {
   struct Route {
     Handler handler;
     MalformedBody malformed_body = MalformedBody::CountsAsEmpty;
+    bool takes_documents = false;
   };
 
   void add(std::string_view method, std::string_view path, Route route);

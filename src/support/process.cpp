@@ -17,8 +17,6 @@
 namespace oxel {
 namespace {
 
-constexpr std::size_t kMaxOutputBytes = 256 << 20;
-
 /// Standard input, output and error, and the side input.
 using Streams = std::array<Descriptor, 4>;
 constexpr int kSideStream = 3;
@@ -94,7 +92,7 @@ Result<void> exchange(Streams& pipes, const Command& command, ProcessOutput& out
     if (watched[1].revents != 0) drain(out, output.out);
     if (watched[2].revents != 0) drain(err, output.err);
     if (watched[3].revents != 0) feed(side, side_input);
-    if (output.out.size() + output.err.size() > kMaxOutputBytes) return fail("too much output");
+    if (output.out.size() + output.err.size() > command.max_output_bytes) return fail("too much output");
   }
   return {};
 }

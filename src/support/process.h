@@ -23,6 +23,8 @@ struct Command {
   /// A second input, which the program finds under the name `kSideInputPath`.
   std::optional<std::string> side_input;
   Milliseconds time_limit = std::chrono::seconds(10);
+  /// Of standard output and error together.
+  std::size_t max_output_bytes = 256 << 20;
 };
 
 struct ProcessOutput {

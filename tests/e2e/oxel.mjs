@@ -17,11 +17,12 @@ export function freshHome() {
 process.setMaxListeners(0);
 
 /** Nothing listens on port 1, so a gateway or model server of the developer's own is never reached. */
-const NOWHERE = "http://127.0.0.1:1";
+export const NOWHERE = "http://127.0.0.1:1";
 
 function isolated(home, env) {
   const peers = ["GATEWAY_URL", "GATEWAY_FALLBACK_URL", "OLLAMA_ENDPOINT", "OPENAI_COMPAT_ENDPOINT"];
   const unreachable = Object.fromEntries(peers.map((name) => [`OXEL_${name}`, NOWHERE]));
+  unreachable.http_proxy = NOWHERE; // For the look-up of the location by IP address.
   return { cwd: home, env: { PATH: process.env.PATH, HOME: home, USER: "tester", ...unreachable, ...env } };
 }
 

@@ -31,6 +31,18 @@ TEST(Router, AMalformedBodyCountsAsEmptyUnlessTheRouteRefusesIt) {
   EXPECT_EQ(post_text(router, "/strict", "")["name"], "default");
 }
 
+TEST(Router, OnlyRoutesForDocumentsTakeALargeBody) {
+  Router router;
+  router.post("/ordinary", echo);
+  router.post("/documents", echo);
+  router.allow_documents("/documents");
+  const std::string largest(kMaxOrdinaryBodyBytes, ' ');
+  post_text(router, "/ordinary", largest);
+  post_text(router, "/ordinary", largest + " ", 413);
+  post(router, "/documents", {{"name", "\"" + std::string(kMaxOrdinaryBodyBytes, ',')}});
+  post_text(router, "/documents", "[" + repeat("0,", kMaxOrdinaryBodyBytes / 2) + "0]", 413);
+}
+
 TEST(Router, AnExceptionEndsOnlyItsRequest) {
   Router router;
   router.get("/", [](const Request&) -> AppShellResponse { throw std::length_error("too long"); });

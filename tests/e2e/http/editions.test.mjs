@@ -1,12 +1,11 @@
 import assert from "node:assert/strict";
-import { execFileSync, spawnSync } from "node:child_process";
-import { once } from "node:events";
+import { spawnSync } from "node:child_process";
 import { readFileSync, symlinkSync } from "node:fs";
-import { createServer } from "node:https";
 import { join } from "node:path";
 import test from "node:test";
 
 import { executable, freshHome, runOxel, startOxel } from "../oxel.mjs";
+import { startPeer } from "./peer.mjs";
 
 const report = (args, options) => JSON.parse(runOxel(args, options).stdout);
 
@@ -29,22 +28,15 @@ test("the one-shot modes say that the gateway is away", () => {
 });
 
 test("an https gateway gets the key only once its certificate holds", async (t) => {
-  const folder = freshHome();
-  const [key, cert] = ["key.pem", "cert.pem"].map((name) => join(folder, name));
-  const request = "req -x509 -newkey rsa:2048 -nodes -subj /CN=gateway -addext subjectAltName=IP:127.0.0.1";
-  execFileSync("openssl", [...request.split(" "), "-keyout", key, "-out", cert], { stdio: "ignore" });
-
   const keysSeen = [];
-  const gateway = createServer({ key: readFileSync(key), cert: readFileSync(cert) }, (request, reply) => {
+  function download(request, reply) {
     keysSeen.push(request.headers["x-api-key"]);
     reply.setHeader("X-Kaac-Merkle-Root", "root").end(Buffer.from([0, 255, 13, 10]));
-  });
-  await once(gateway.listen(0, "127.0.0.1"), "listening");
-  t.after(() => gateway.close());
+  }
+  const gateway = await startPeer(t, download, { secure: true });
 
   async function install(trust) {
-    const url = `https://127.0.0.1:${gateway.address().port}`;
-    const oxel = await startOxel({ env: { OXEL_GATEWAY_URL: url, OXEL_API_KEY: "s3cret", ...trust } });
+    const oxel = await startOxel({ env: { OXEL_GATEWAY_URL: gateway.url, OXEL_API_KEY: "s3cret", ...trust } });
     const { body } = await oxel.post("/api/edition/kaac/install", { group_id: "physik" });
     await oxel.stop();
     return body;
@@ -52,7 +44,7 @@ test("an https gateway gets the key only once its certificate holds", async (t) 
 
   assert.match((await install({})).error, /^Connect failed .*certificate/);
   assert.deepEqual(keysSeen, []);
-  const { container } = await install({ CURL_CA_BUNDLE: cert });
+  const { container } = await install(gateway.trust);
   assert.deepEqual(keysSeen, ["s3cret"]);
   assert.equal(container.merkle_root_blake3, "root");
   assert.deepEqual([...readFileSync(container.file_path)], [0, 255, 13, 10]);
