@@ -13,7 +13,7 @@ import { MASTER_KEY, examples, expectOrderlyReply } from "./requests.mjs";
 const CLIENTS = 16;
 
 test("sixteen clients on all routes at once are all served", { timeout: 600_000 }, async (t) => {
-  const oxel = await startOxel({ env: { OXEL_MASTER_API_KEY: MASTER_KEY } });
+  const oxel = await startOxel({ env: { OXEL_MASTER_API_KEY: MASTER_KEY, TSAN_OPTIONS: "halt_on_error=1" } });
   t.after(() => oxel.stop());
   // Two clients start at each place, so that a route meets both itself and all the others.
   async function client(_, number) {
