@@ -19,8 +19,13 @@ if(OXEL_SANITIZE)
   add_link_options(-fsanitize=${OXEL_SANITIZE})
 endif()
 
+if(OXEL_FUZZ)
+  # Warnings are g++'s business. libFuzzer needs the coverage of every library.
+  add_compile_options("$<$<COMPILE_LANGUAGE:CXX>:-O1;-w;-fpch-instantiate-templates;-fsanitize=fuzzer-no-link>")
+endif()
+
 find_program(CCACHE ccache)
-if(CCACHE)
+if(CCACHE AND NOT OXEL_FUZZ)
   # Relative paths let clones share the cache; the sloppiness is what precompiled headers need.
   set(CMAKE_CXX_COMPILER_LAUNCHER env CCACHE_BASEDIR=${PROJECT_SOURCE_DIR} CCACHE_NOHASHDIR=1
       CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime ${CCACHE})

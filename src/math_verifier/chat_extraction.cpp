@@ -73,7 +73,10 @@ class Sentence {
 
 /// Whether the colon at `position` ends prose, as in "Löse:", "nach x: " or "Aufgabe 3: ", instead of dividing.
 bool ends_prose(std::string_view text, std::size_t position) {
-  const Sentence before(text.substr(0, position));
+  // The last three words decide. Reading further back would make a message full of colons quadratic.
+  constexpr std::size_t kLookBackBytes = 96;
+  const std::size_t length = std::min(position, kLookBackBytes);
+  const Sentence before(text.substr(position - length, length));
   if (before.size() == 0) return false;
   const std::size_t last = before.size() - 1;
   if (before.is_prose(last)) return true;

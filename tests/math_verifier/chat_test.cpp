@@ -43,6 +43,15 @@ TEST(MathChat, CutsOffProseAndNothingElse) {
   for (const auto& [message, equation] : cases) EXPECT_EQ(equation_from_chat_text(message).value_or("none"), equation);
 }
 
+TEST(MathChat, FindsTheHeadingBeforeAThousandColons) {
+  for (const std::string_view division : {" :", ":", ":2"}) {
+    std::string equation = "pi";
+    while (equation.size() < 3800) equation += division;
+    equation += " 2 = x";
+    EXPECT_EQ(equation_from_chat_text(std::string(100, 'a') + " Aufgabe 3: " + equation), equation) << division;
+  }
+}
+
 TEST(MathChat, AnswersInAPersonsOwnWords) {
   const std::pair<std::string, const char*> cases[] = {
       {"Was ist 17 * 23?", "`17 * 23 = 391`"},
