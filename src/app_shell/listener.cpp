@@ -39,7 +39,7 @@ std::expected<Listener, BindError> try_listen(const std::string& host, unsigned 
     return std::unexpected(BindError{.reason = ::gai_strerror(error)});
   const std::unique_ptr<addrinfo, decltype(&::freeaddrinfo)> address(found, ::freeaddrinfo);
 
-  Descriptor socket(::socket(address->ai_family, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0));
+  Descriptor socket(::socket(address->ai_family, SOCK_STREAM | SOCK_CLOEXEC, 0));
   const int on = 1;
   if (!socket || ::setsockopt(socket.number(), SOL_SOCKET, SO_REUSEADDR, &on, sizeof on) != 0 ||
       ::bind(socket.number(), address->ai_addr, address->ai_addrlen) != 0 || ::listen(socket.number(), SOMAXCONN) != 0)

@@ -61,17 +61,59 @@ void handle_connection(const Descriptor& socket, const Router& router, bool boun
   --requests_in_progress;
 }
 
-void start_connection_thread(Descriptor socket, const Router& router, bool bound_to_loopback) try {
-  std::thread([socket = std::move(socket), &router, bound_to_loopback] {
+/// Each connection has a thread to itself, but a thread that is done waits for the next one: starting a thread and
+/// faulting in its stack costs more than a chat turn.
+class Acceptors {
+ public:
+  Acceptors(const Listener& listener, const Router& router)
+      : socket_(listener.socket.number()), router_(router), bound_to_loopback_(is_loopback_host(listener.host)) {}
+
+  void add_thread() {
+    ++waiting_;
     try {
-      handle_connection(socket, router, bound_to_loopback);
-    } catch (const std::exception& exception) {
-      warn(fmt::format("Eine Verbindung wurde abgebrochen: {}", exception.what()));
+      std::thread(&Acceptors::work, this).detach();
+    } catch (const std::system_error& error) {
+      --waiting_;  // Connections queue up until a busy thread is done.
+      warn(fmt::format("Kein weiterer Thread für Verbindungen: {}", error.what()));
     }
-  }).detach();
-} catch (const std::system_error& error) {
-  warn(fmt::format("Eine Verbindung wurde abgewiesen: {}", error.what()));
-}
+  }
+
+ private:
+  static constexpr int kMaxWaitingThreads = 2;
+
+  void work() {
+    while (Descriptor connection = next_connection()) {
+      if (--waiting_ == 0) add_thread();
+      try {
+        handle_connection(connection, router_, bound_to_loopback_);
+      } catch (const std::exception& exception) {
+        warn(fmt::format("Eine Verbindung wurde abgebrochen: {}", exception.what()));
+      }
+      if (!start_waiting()) return;
+    }
+  }
+
+  /// False when enough threads are waiting already.
+  bool start_waiting() {
+    for (int waiting = waiting_; waiting < kMaxWaitingThreads;)
+      if (waiting_.compare_exchange_weak(waiting, waiting + 1)) return true;
+    return false;
+  }
+
+  /// None once the listening socket has been shut down.
+  Descriptor next_connection() const {
+    for (;;) {
+      Descriptor connection(::accept4(socket_, nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK));
+      if (connection || errno == EINVAL) return connection;
+      std::this_thread::sleep_for(10ms);  // Most likely out of descriptors, until a connection ends.
+    }
+  }
+
+  const int socket_;
+  const Router& router_;
+  const bool bound_to_loopback_;
+  std::atomic<int> waiting_ = 0;
+};
 
 }  // namespace
 
@@ -85,15 +127,10 @@ Descriptor watch_stop_signals() {
 }
 
 void serve(const Listener& listener, const Router& router, const Descriptor& stop) {
-  const bool bound_to_loopback = is_loopback_host(listener.host);
-  pollfd watched[] = {{listener.socket.number(), POLLIN, 0}, {stop.number(), POLLIN, 0}};
-  while (::poll(watched, 2, -1) < 0 || watched[1].revents == 0) {
-    Descriptor socket(::accept4(listener.socket.number(), nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK));
-    if (socket)
-      start_connection_thread(std::move(socket), router, bound_to_loopback);
-    else if (errno == EMFILE || errno == ENFILE)
-      std::this_thread::sleep_for(10ms);  // Until a connection ends; the pending one would keep us spinning.
-  }
+  static Acceptors acceptors(listener, router);  // Its threads outlive this call.
+  acceptors.add_thread();
+  for (pollfd watched{stop.number(), POLLIN, 0}; ::poll(&watched, 1, -1) < 0;) continue;
+  ::shutdown(listener.socket.number(), SHUT_RDWR);
   for (const Deadline deadline(kShutdownPatience); requests_in_progress > 0 && !deadline.passed();)
     std::this_thread::sleep_for(5ms);
 }

@@ -10,7 +10,8 @@ namespace oxel {
 Descriptor watch_stop_signals();
 
 /// Answers each connection on a thread of its own until `stop` becomes readable, and then gives the requests that are
-/// being handled a moment to finish. Threads may outlive the call: end the process without running destructors.
+/// being handled a moment to finish. Call it once. Threads may outlive the call: end the process without running
+/// destructors.
 void serve(const Listener& listener, const Router& router, const Descriptor& stop);
 
 }  // namespace oxel

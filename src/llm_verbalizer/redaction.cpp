@@ -13,10 +13,12 @@ using Words = std::span<const std::string_view>;
 
 constexpr std::string_view kPlaceholderStart = "[REDACTED_";
 constexpr std::size_t kMaxPlaceholderBytes = 40;
+/// An IBAN is longer still.
+constexpr std::size_t kShortestSecret = 12;
 
 /// Punctuation, brackets and Markdown that may stand directly beside something to hide.
 bool is_delimiter(char32_t character) {
-  return std::u32string_view(U"\"',.:;!?()<>[]{}=`*„“”‚‘’«»").contains(character);
+  return !is_ascii_alphanumeric(character) && std::u32string_view(U"\"',.:;!?()<>[]{}=`*„“”‚‘’«»").contains(character);
 }
 
 /// Where a word such as `IBAN:DE89…` or `key="sk-…"` falls apart.
@@ -38,7 +40,7 @@ bool is_iban(std::string_view text) {
 
 bool is_secret(std::string_view text) {
   constexpr std::array kVendorPrefixes{"sk-", "ghp_", "xoxb-", "AVNS"};
-  return text.size() >= 12 &&
+  return text.size() >= kShortestSecret &&
          std::ranges::any_of(kVendorPrefixes, [text](std::string_view prefix) { return text.starts_with(prefix); });
 }
 
@@ -92,6 +94,7 @@ std::string RedactionTable::redact(std::string_view text) {
 }
 
 std::string RedactionTable::redact_word(std::string_view word) {
+  if (word.size() < kShortestSecret && !word.contains('@')) return std::string(word);  // Nearly every word.
   if (const std::string_view kind = sensitive_kind(core_of(word)); !kind.empty()) return hide_core(word, kind);
   std::string redacted;
   const char* copied_up_to = word.data();
