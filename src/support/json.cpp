@@ -43,12 +43,14 @@ class TextBuffer {
   }
 
  private:
-  char* extend(std::size_t count) {
+  [[gnu::always_inline]] char* extend(std::size_t count) {
     const std::size_t start = std::exchange(size_, size_ + count);
     if (size_ > bytes_.size()) [[unlikely]]
-      bytes_.resize(size_ + std::min<std::size_t>(size_, 4096));
+      grow();
     return bytes_.data() + start;
   }
+
+  [[gnu::noinline]] void grow() { bytes_.resize(size_ + std::min<std::size_t>(size_, 4096)); }
 
   std::string bytes_;
   std::size_t size_ = 0;

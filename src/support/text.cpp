@@ -7,7 +7,10 @@ namespace {
 
 std::string_view without_leading(std::string_view text, auto strip) {
   std::size_t start = 0;
-  for (std::size_t next = 0; next < text.size() && strip(next_char(text, next));) start = next;
+  for (std::size_t next = 0; next < text.size(); start = next) {
+    const bool is_ascii = (text[next] & 0x80) == 0;  // Spares nearly every character a call.
+    if (!strip(is_ascii ? text[next++] : next_char(text, next))) break;
+  }
   return text.substr(start);
 }
 
