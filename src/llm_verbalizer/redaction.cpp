@@ -13,8 +13,7 @@ using Words = std::span<const std::string_view>;
 
 constexpr std::string_view kPlaceholderStart = "[REDACTED_";
 constexpr std::size_t kMaxPlaceholderBytes = 40;
-/// An IBAN is longer still.
-constexpr std::size_t kShortestSecret = 12;
+constexpr std::array kVendorPrefixes{"sk-", "ghp_", "xoxb-", "AVNS"};
 
 /// Punctuation, brackets and Markdown that may stand directly beside something to hide.
 bool is_delimiter(char32_t character) {
@@ -39,8 +38,7 @@ bool is_iban(std::string_view text) {
 }
 
 bool is_secret(std::string_view text) {
-  constexpr std::array kVendorPrefixes{"sk-", "ghp_", "xoxb-", "AVNS"};
-  return text.size() >= kShortestSecret &&
+  return text.size() >= 12 &&
          std::ranges::any_of(kVendorPrefixes, [text](std::string_view prefix) { return text.starts_with(prefix); });
 }
 
@@ -51,6 +49,13 @@ bool is_email(std::string_view text) {
 /// Empty for harmless text.
 std::string_view sensitive_kind(std::string_view text) {
   return is_iban(text) ? "IBAN" : is_secret(text) ? "SECRET" : is_email(text) ? "EMAIL" : "";
+}
+
+/// False for nearly every message, which then need not be taken apart.
+bool may_hold_sensitive_text(std::string_view text) {
+  for (std::size_t digit = 2; digit < text.size(); ++digit)
+    if (is_ascii_digit(text[digit]) && iban_length(text.substr(digit - 2)) > 0) return true;
+  return text.contains('@') || contains_any(text, kVendorPrefixes);
 }
 
 /// How many of the first `words` spell an IBAN in its printed form, in groups of four; 0 when they spell none.
@@ -78,6 +83,7 @@ bool is_ipv4_literal(std::string_view host) {
 }  // namespace
 
 std::string RedactionTable::redact(std::string_view text) {
+  if (!may_hold_sensitive_text(text)) return std::string(text);
   const std::vector<std::string_view> words = split_words(text);
   std::string redacted;
   bool changed = false;
@@ -94,7 +100,6 @@ std::string RedactionTable::redact(std::string_view text) {
 }
 
 std::string RedactionTable::redact_word(std::string_view word) {
-  if (word.size() < kShortestSecret && !word.contains('@')) return std::string(word);  // Nearly every word.
   if (const std::string_view kind = sensitive_kind(core_of(word)); !kind.empty()) return hide_core(word, kind);
   std::string redacted;
   const char* copied_up_to = word.data();

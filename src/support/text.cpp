@@ -5,12 +5,14 @@
 namespace oxel {
 namespace {
 
+/// `next_char`, without a call for ASCII.
+inline char32_t take_char(std::string_view text, std::size_t& offset) {
+  return (text[offset] & 0x80) == 0 ? text[offset++] : next_char(text, offset);
+}
+
 std::string_view without_leading(std::string_view text, auto strip) {
   std::size_t start = 0;
-  for (std::size_t next = 0; next < text.size(); start = next) {
-    const bool is_ascii = (text[next] & 0x80) == 0;  // Spares nearly every character a call.
-    if (!strip(is_ascii ? text[next++] : next_char(text, next))) break;
-  }
+  for (std::size_t next = 0; next < text.size() && strip(take_char(text, next));) start = next;
   return text.substr(start);
 }
 
@@ -56,11 +58,14 @@ std::optional<std::pair<std::string_view, std::string_view>> split_once(std::str
 
 std::vector<std::string_view> split_words(std::string_view text, CharTest is_separator) {
   std::vector<std::string_view> words;
-  while (!(text = trim_start(text, is_separator)).empty()) {
-    const std::string_view rest = without_leading(text, [&](char32_t character) { return !is_separator(character); });
-    words.push_back(text.substr(0, text.size() - rest.size()));
-    text = rest;
+  std::size_t start = 0;
+  for (std::size_t next = 0; next < text.size();) {
+    const std::size_t end = next;
+    if (!is_separator(take_char(text, next))) continue;
+    if (end > start) words.push_back(text.substr(start, end - start));
+    start = next;
   }
+  if (start < text.size()) words.push_back(text.substr(start));
   return words;
 }
 

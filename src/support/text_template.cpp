@@ -46,11 +46,18 @@ std::optional<Placeholder> leading_placeholder(std::string_view text) {
   return Placeholder{key, style, close + 1};
 }
 
+/// As `find_first_of`, which would search the marks anew for every character of the text.
+std::size_t find_mark(std::string_view text, std::string_view marks) {
+  std::size_t first = std::string_view::npos;
+  for (const char mark : marks) first = std::min(first, text.substr(0, first).find(mark));
+  return first;
+}
+
 /// Copies `pattern`, and lets `expand(rest, filled)` deal with each of `marks`: it returns how much of `rest` it used.
 std::string fill(std::string_view pattern, std::string_view marks, auto expand) {
   std::string filled;
   filled.reserve(pattern.size());
-  for (std::size_t mark; (mark = pattern.find_first_of(marks)) != std::string_view::npos;) {
+  for (std::size_t mark; (mark = find_mark(pattern, marks)) != std::string_view::npos;) {
     filled += pattern.substr(0, mark);
     pattern.remove_prefix(mark);
     const std::size_t used = expand(pattern, filled);
