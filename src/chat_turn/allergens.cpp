@@ -66,7 +66,8 @@ std::optional<std::string> allergen_of_compound(Words words, std::size_t at) {
   return std::string(words[at - 1]);
 }
 
-/// `rest` runs from the start of `clause` to the end of its sentence, since an enumeration goes on behind commas.
+/// `rest` runs from the start of `clause` to the end of its sentence, since an enumeration goes on behind commas and
+/// colons.
 Texts allergens_of_clause(std::string_view clause, std::string_view rest) {
   const Message statement(clause);
   if (!statement.mentions("allergy.statement") || statement.mentions("allergy.denial_or_question")) return {};
@@ -77,6 +78,9 @@ Texts allergens_of_clause(std::string_view clause, std::string_view rest) {
     if (allergens.empty() && is(words[at], "allergy.preposition"))
       return enumerated_nouns(rest.substr(words[at].data() + words[at].size() - rest.data()));
   }
+  // "Meine Allergien: Soja und Sellerie" lists them behind the colon.
+  if (const std::string_view behind = rest.substr(clause.size()); allergens.empty() && behind.starts_with(':'))
+    return enumerated_nouns(behind.substr(1));
   return allergens;
 }
 

@@ -48,7 +48,8 @@ std::optional<ChessAnswer> answer_chess(GuardedView<ChessMentorSession> chess, c
     return ChessAnswer{consult_chess_position(*chess.lock(), line->moves, {}, elo),
                        line->illegal_move ? kTurnTexts.fill("chess.illegal_move", *line->illegal_move) : "",
                        !line->illegal_move};
-  if (!message.mentions("chess.topic")) return std::nullopt;
+  // "Ich spiele gern Schach" tells of a pastime and asks for nothing.
+  if (!message.mentions("chess.topic") || message.mentions("pastimes.small_talk")) return std::nullopt;
   return ChessAnswer{closest_example(*chess.lock(), message, elo), kTurnTexts.text("chess.example")};
 }
 

@@ -18,6 +18,27 @@ constexpr std::pair<std::string_view, std::string_view> kPresetOfCue[] = {
     {"sudoku.beginner", "beginner_mentor"},
 };
 
+bool may_stand_in_a_board(char character) {
+  return is_ascii_digit(character) || std::string_view(". \t\r\n|-+").contains(character);
+}
+
+/// The digits and points of the whole message, which is how a bare board arrives; failing 81 of them, those of a
+/// stretch that holds nothing else. "Mein Sudoku: 53..7…79. Was kommt in Zeile 1, Spalte 3?" closes its board with a
+/// full stop and has numbers of its own.
+std::string board_in(std::string_view message) {
+  std::string whole = extract_sudoku_grid_from_text(message);
+  if (whole.size() == sudoku::kCellCount) return whole;
+  for (std::size_t start = 0, end = 0; start < message.size(); start = end + 1) {
+    end = start;
+    while (end < message.size() && may_stand_in_a_board(message[end])) ++end;
+    const std::string_view stretch = message.substr(start, end - start);
+    std::string grid = extract_sudoku_grid_from_text(stretch);
+    if (grid.size() == sudoku::kCellCount + 1 && trim_end(stretch).ends_with('.')) grid.pop_back();
+    if (grid.size() == sudoku::kCellCount) return grid;
+  }
+  return whole;
+}
+
 /// Other numbers all but never make 81 cells that keep the rules.
 bool is_recognisable_board(std::string_view grid) {
   const Result<SudokuBoard> board = parse_sudoku_grid(grid);
@@ -59,7 +80,7 @@ void answer(Turn& turn, std::string engine, const SudokuMentorView& view, std::s
 void mentor_sudoku(Turn& turn) {
   if (turn.is_taken()) return;
   const Message& message = turn.message;
-  const std::string grid = extract_sudoku_grid_from_text(message.text());
+  const std::string grid = board_in(message.text());
   if (!is_about_sudoku(message, grid)) return;
 
   const auto session = turn.areas.sudoku.lock();

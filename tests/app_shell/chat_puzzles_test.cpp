@@ -44,6 +44,7 @@ TEST_F(ChatPuzzles, SudokuWordsChooseBoardAndAction) {
       {"Ein schweres Sudoku vom Foto, kannst du es lösen? " + replace_all(own_board, "0", ". "), own_board,
        "solve_all"},
       {"Neues Sudoku, bitte", presets[0].board_81, "next_step"},
+      {"Mein Sudoku: " + own_board + ". Was kommt in Zeile 1, Spalte 2?", own_board, "explain_cell"},
       {own_board, own_board, "next_step"},
       {"Das Sudoku ist mir zu schwer, verrate mir nicht die Lösung, nur einen Tipp", own_board, "next_step"},
       {"Habe ich in meinem Sudoku einen Fehler?", own_board, "next_step"},
@@ -59,10 +60,10 @@ TEST_F(ChatPuzzles, SudokuWordsChooseBoardAndAction) {
 }
 
 TEST_F(ChatPuzzles, MiscountedBoardIsNotSilentlyIgnored) {
-  const Json report = report_for("Schweres Sudoku " + own_board + ", Zeile 3, Spalte 5");
+  const Json report = report_for("Schweres Sudoku " + own_board.substr(1) + ", Zeile 3, Spalte 5");
   EXPECT_THAT(report["summary_markdown_de"],
               ::testing::AllOf(StartsWith("Sudoku-Parser erwartet"),
-                               HasSubstr("gefunden: 83 Zellen. Deshalb siehst du das bisherige Board.")));
+                               HasSubstr("gefunden: 82 Zellen. Deshalb siehst du das bisherige Board.")));
   EXPECT_EQ(givens_of(report), sudoku_presets()[0].board_81);
 }
 

@@ -74,11 +74,14 @@ TEST_F(Conversation, OnlyWhatIsConfidedOpensOrClosesALoop) {
   const std::pair<const char*, const char*> confided[] = {
       {"Nächste Woche ist meine Führerscheinprüfung", "Führerscheinprüfung"},
       {"Ich habe seit Tagen Rückenschmerzen", "Rückenschmerzen"},
-      {"Ich mache mir Sorgen um Oma.", "Ich mache mir Sorgen um Oma"}};
+      {"Ich mache mir Sorgen um Oma.", "Ich mache mir Sorgen um Oma"},
+      {"Ich habe Kopfweh", "Kopfweh"},
+      {"Mein Knie tut weh", "Mein Knie tut weh"}};
   for (const auto& [message, title] : confided)
     EXPECT_EQ(say(message)["episodic_status"]["newly_created_loop"]["title"], title);
-  for (const char* message : {"Guten Morgen, ich habe einen Termin vergessen", "Wie läuft morgen eine Prüfung ab?",
-                              "Quendos Geburtstag war super", "Hoffentlich ist das Knie bald wieder gut"}) {
+  for (const char* message :
+       {"Guten Morgen, ich habe einen Termin vergessen", "Wie läuft morgen eine Prüfung ab?",
+        "Quendos Geburtstag war super", "Hoffentlich ist das Knie bald wieder gut", "Die Spritze tut nicht weh"}) {
     const Json status = say(message)["episodic_status"];
     EXPECT_TRUE(status["newly_created_loop"].is_null() && status["newly_resolved_loop"].is_null()) << message;
   }
