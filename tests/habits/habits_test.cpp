@@ -144,6 +144,8 @@ TEST(ChatHabit, TheFirstMatchingKeywordGroupDecides) {
       {"Reserviere die Galerie", "grid_gallery"},
       {"Stell die Heizung auf 21 Grad", "action_button_overlay"},
       {"Ein PDF über Hund vs. Katze", ""},
+      {"Ich befasse mich mit Gartenarbeit und erfasse die Beete", ""},
+      {"Bitte fasse das kurz", "context_linked_summary_card"},
   };
   for (const auto& [message, widget_type] : cases) {
     HabitState habits;
