@@ -37,11 +37,14 @@ std::string sync_message(const std::optional<Json>& answer, const Texts& updated
   if (!answer->is_object())
     return "Abgleich fehlgeschlagen: Die Antwort des Gateways ist unlesbar — arbeite mit lokal gecachten "
            ".kaac-Containern.";
-  if (!updated.empty())
-    return fmt::format("{} .kaac-Container vom Gateway aktualisiert: {}", updated.size(), join(updated, ", "));
-  if (!failed.empty())
-    return fmt::format("Aktualisierung von {} .kaac-Container{} fehlgeschlagen: {}", failed.size(),
-                       failed.size() == 1 ? "" : "n", join(failed, ", "));
+  const std::string failures = failed.empty()
+                                   ? ""
+                                   : fmt::format("Aktualisierung von {} .kaac-Container{} fehlgeschlagen: {}",
+                                                 failed.size(), failed.size() == 1 ? "" : "n", join(failed, ", "));
+  if (!updated.empty())  // A failure beside the successes is named too.
+    return fmt::format("{} .kaac-Container vom Gateway aktualisiert: {}{}{}", updated.size(), join(updated, ", "),
+                       failures.empty() ? "" : ". ", failures);
+  if (!failures.empty()) return failures;
   return "Alle abonnierten .kaac-Container sind aktuell.";
 }
 

@@ -126,7 +126,9 @@ TEST_F(Editions, SyncInstallsWhatItCanAndTellsTheStoreNextTime) {
   store.on("GET /api/v1/kaac/download/a", Reply::text("A"));
   store.on("GET /api/v1/kaac/download/b", Reply::text("B").with_header("X-Kaac-Merkle-Root", "sent"));
   Json report = sync();
-  EXPECT_EQ(report["status_message"], "2 .kaac-Container vom Gateway aktualisiert: a, b");
+  EXPECT_EQ(report["status_message"],
+            "2 .kaac-Container vom Gateway aktualisiert: a, b. Aktualisierung von 1 .kaac-Container fehlgeschlagen: "
+            "gone");
   EXPECT_EQ(report["up_to_date_groups"], Json::array({"x"}));
   EXPECT_EQ(report["available_store_catalog"], Json::array({offer("a")}));
   EXPECT_EQ(registry()["installed_containers"]["a"]["name"], "Name a");
