@@ -31,13 +31,13 @@ boost::beast::error_code feed(Parser& parser, std::string& buffer) {
   return error;
 }
 
-std::unexpected<AppShellResponse> refuse(std::uint16_t status, std::string_view message) {
-  return std::unexpected(error_reply(message, status));
+std::unexpected<WireRefusal> refuse(const Parser& parser, std::uint16_t status, std::string message) {
+  return std::unexpected(WireRefusal{status, std::move(message), std::string(parser.get().target())});
 }
 
 }  // namespace
 
-std::expected<WireRequest, AppShellResponse> read_request(const Descriptor& socket, Milliseconds patience) {
+std::expected<WireRequest, WireRefusal> read_request(const Descriptor& socket, Milliseconds patience) {
   Parser parser;
   parser.header_limit(kMaxHeadBytes);
   parser.body_limit(kMaxRequestBodyBytes);
@@ -49,11 +49,11 @@ std::expected<WireRequest, AppShellResponse> read_request(const Descriptor& sock
         socket.write_all("HTTP/1.1 100 Continue\r\n\r\n", Deadline(patience));
     }
     const Result<std::size_t> received = socket.read_some(buffer, Deadline(patience));
-    if (!received) return refuse(408, "Die Anfrage kam nicht rechtzeitig an.");
-    if (*received == 0) return refuse(400, "Die Anfrage ist unvollständig.");
+    if (!received) return refuse(parser, 408, "Die Anfrage kam nicht rechtzeitig an.");
+    if (*received == 0) return refuse(parser, 400, "Die Anfrage ist unvollständig.");
     const auto error = feed(parser, buffer);
-    if (error == http::error::body_limit) return refuse(413, "Die Anfrage ist größer als 16 MiB.");
-    if (error) return refuse(400, "Die Anfrage ist kein gültiges HTTP: " + error.message());
+    if (error == http::error::body_limit) return refuse(parser, 413, "Die Anfrage ist größer als 16 MiB.");
+    if (error) return refuse(parser, 400, "Die Anfrage ist kein gültiges HTTP: " + error.message());
   }
   return WireRequest{.method = std::string(parser.get().method_string()),
                      .target = std::string(parser.get().target()),

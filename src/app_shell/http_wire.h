@@ -22,9 +22,16 @@ struct WireRequest {
   std::string body;
 };
 
-/// Reads a whole request from a non-blocking socket, or gives the reply with which to turn the client away: 400 for
-/// what is malformed or cut short, 408 after `patience` of silence, 413 for too large a body.
-std::expected<WireRequest, AppShellResponse> read_request(const Descriptor& socket, Milliseconds patience);
+/// Why a request is turned away unrouted, and the path that it was for once its head has come.
+struct WireRefusal {
+  std::uint16_t status = 400;
+  std::string message;
+  std::string target;
+};
+
+/// Reads a whole request from a non-blocking socket, or says why to turn the client away: 400 for what is malformed
+/// or cut short, 408 after `patience` of silence, 413 for too large a body.
+std::expected<WireRequest, WireRefusal> read_request(const Descriptor& socket, Milliseconds patience);
 
 Result<void> write_response(const Descriptor& socket, const AppShellResponse& response, Milliseconds patience);
 

@@ -29,13 +29,15 @@ std::string_view without_port(std::string_view authority) {
 
 /// Any web page the user visits can make the browser call this server. The Origin header gives such a call away, and
 /// the Host header one that comes by a foreign name rebound to loopback.
-std::optional<AppShellResponse> refuse_foreign_page(const WireRequest& request, bool bound_to_loopback) {
+std::optional<AppShellResponse> refuse_foreign_page(const WireRequest& request, bool bound_to_loopback,
+                                                    const Router& router) {
+  const ErrorForm refuse = router.error_form(request.target);
   if (bound_to_loopback && request.host && !is_loopback_host(without_port(*request.host)))
-    return error_reply("Dieser Server antwortet nur unter localhost oder einer Loopback-Adresse.", 403);
+    return refuse("Dieser Server antwortet nur unter localhost oder einer Loopback-Adresse.", 403);
   const bool guarded_by_keys = request.target.starts_with("/v1/") || request.target.starts_with("/api/v1/");
   if (request.origin && !guarded_by_keys &&
       !equals_ignoring_ascii_case(*request.origin, "http://" + request.host.value_or("")))
-    return error_reply("Anfragen fremder Webseiten sind nicht erlaubt.", 403);
+    return refuse("Anfragen fremder Webseiten sind nicht erlaubt.", 403);
   return std::nullopt;
 }
 
@@ -49,11 +51,13 @@ void discard_input(const Descriptor& socket) {
 void handle_connection(const Descriptor& socket, const Router& router, bool bound_to_loopback) {
   auto request = read_request(socket, kClientPatience);
   if (!request) {
-    if (write_response(socket, request.error(), kClientPatience)) discard_input(socket);
+    const WireRefusal& refusal = request.error();
+    const AppShellResponse response = router.error_form(refusal.target)(refusal.message, refusal.status);
+    if (write_response(socket, response, kClientPatience)) discard_input(socket);
     return;
   }
   ++requests_in_progress;
-  std::optional<AppShellResponse> response = refuse_foreign_page(*request, bound_to_loopback);
+  std::optional<AppShellResponse> response = refuse_foreign_page(*request, bound_to_loopback, router);
   if (!response)
     response = router.route_request(request->method, request->target, std::move(request->body),
                                     std::move(request->authorization));

@@ -42,11 +42,26 @@ ApprovalStatus status_after(std::string_view decision) {
   return ApprovalStatus::RejectedByUser;
 }
 
+/// The number that ends an overlay's id counts up from 1 as overlays are made.
+std::uint64_t serial_of(std::string_view overlay_id) {
+  return parse_integer<std::uint64_t>(overlay_id.substr(overlay_id.rfind('_') + 1)).value_or(0);
+}
+
+/// Makes room for one more: the oldest decided overlay goes, and only when none is decided the oldest pending one.
+void make_room(std::map<std::string, McpActionOverlay>& overlays) {
+  if (overlays.size() < kMaxOverlays) return;
+  const auto rank = [](const auto& entry) {
+    return std::pair(entry.second.approval_status == ApprovalStatus::PendingHitl, serial_of(entry.first));
+  };
+  overlays.erase(std::ranges::min_element(overlays, {}, rank));
+}
+
 }  // namespace
 
 UserHabitReport propose_mcp_overlay(HabitState& habits, const McpProposal& proposal, std::uint64_t now_epoch_sec) {
   ++habits.total_habit_invocations;
-  const std::string id = fmt::format("hitl_mcp_{}_{}", now_epoch_sec, habits.active_overlays.size() + 1);
+  make_room(habits.active_overlays);
+  const std::string id = fmt::format("hitl_mcp_{}_{}", now_epoch_sec, ++habits.overlays_made);
   const McpActionOverlay& overlay = habits.active_overlays[id] = make_overlay(proposal, id);
   return {.habit_id = "habit_4_mcp_action_overlay",
           .habit_title_de = kHabitTexts.text("proposal.title"),

@@ -35,7 +35,10 @@ ContextLinkedSummaryCard make_card(const DocumentDrop& drop, std::size_t card_nu
 UserHabitReport add_card(HabitState& habits, const DocumentDrop& drop, std::size_t card_number,
                          std::uint64_t now_epoch_sec) {
   ++habits.total_habit_invocations;
-  const auto& card = habits.ingested_summaries.emplace_back(make_card(drop, card_number, now_epoch_sec));
+  habits.summary_cards_made = std::max(habits.summary_cards_made, card_number);
+  auto& cards = habits.ingested_summaries;
+  if (cards.size() >= kMaxSummaryCards) cards.erase(cards.begin());
+  const auto& card = cards.emplace_back(make_card(drop, card_number, now_epoch_sec));
 
   std::string summary = kHabitTexts.fill("summary.markdown", card.source_title, card.bitemporal_ingest_node_id,
                                          card.valid_from_iso, card.recorded_at_iso, card.executive_tldr_de);
@@ -55,12 +58,12 @@ UserHabitReport add_card(HabitState& habits, const DocumentDrop& drop, std::size
 const std::string& demo_document_title() { return demo_card().source_title; }
 
 UserHabitReport summarize_document_drop(HabitState& habits, const DocumentDrop& drop, std::uint64_t now_epoch_sec) {
-  return add_card(habits, drop, habits.ingested_summaries.size() + 1, now_epoch_sec);
+  return add_card(habits, drop, habits.summary_cards_made + 1, now_epoch_sec);
 }
 
 UserHabitReport ingest_document_drop(HabitState& habits, GraphNodeMap& graph, const DocumentDrop& drop,
                                      std::uint64_t now_epoch_sec) {
-  std::size_t card_number = habits.ingested_summaries.size() + 1;
+  std::size_t card_number = habits.summary_cards_made + 1;
   while (graph.find(document_node_id(card_number))) ++card_number;
 
   UserHabitReport report = add_card(habits, drop, card_number, now_epoch_sec);

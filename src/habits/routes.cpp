@@ -8,6 +8,19 @@
 namespace oxel {
 namespace {
 
+/// In characters: what is kept stays in the area and is shown in later replies.
+constexpr std::size_t kMaxTitleChars = 200;
+constexpr std::size_t kMaxNoteChars = 4096;
+
+std::string text_of(JsonView member, std::size_t max_chars, std::string_view fallback = {}) {
+  return std::string(first_chars(member.text_or(fallback), max_chars));
+}
+
+std::optional<std::string> optional_text_of(JsonView member, std::size_t max_chars) {
+  if (const auto text = member.text()) return std::string(first_chars(*text, max_chars));
+  return std::nullopt;
+}
+
 struct HabitAreas {
   GuardedView<GraphCacheArea> graph_cache;
   GuardedView<PolicyArea> policy;
@@ -15,10 +28,10 @@ struct HabitAreas {
 };
 
 UserHabitReport summarize_drop(const HabitAreas& areas, JsonView body, std::uint64_t now) {
-  const DocumentDrop drop{.source_title = body["source_title"].text_or(demo_document_title()),
-                          .source_type = body["source_type"].text_or(""),
+  const DocumentDrop drop{.source_title = text_of(body["source_title"], kMaxTitleChars, demo_document_title()),
+                          .source_type = text_of(body["source_type"], kMaxTitleChars),
                           .raw_content = body.first_of("raw_content", "content").text_or(""),
-                          .focus_hint = body["user_focus_hint"].text_or("")};
+                          .focus_hint = text_of(body["user_focus_hint"], kMaxNoteChars)};
   // Both at once, so that two documents cannot choose the same free node id.
   const auto graph_cache = areas.graph_cache.lock();
   return ingest_document_drop(*areas.habits.lock(), graph_cache->node_map, drop, now);
@@ -29,16 +42,16 @@ UserHabitReport show_matrix(const HabitAreas& areas, JsonView body, std::uint64_
 }
 
 UserHabitReport show_gallery(const HabitAreas& areas, JsonView body, std::uint64_t now) {
-  const VisualReference reference{.title = body["title"].text_or(""),
-                                  .media_source_label = body["media_source_label"].text(),
-                                  .extracted_text_hint = body["extracted_text_hint"].text()};
+  const VisualReference reference{.title = text_of(body["title"], kMaxTitleChars),
+                                  .media_source_label = optional_text_of(body["media_source_label"], kMaxTitleChars),
+                                  .extracted_text_hint = optional_text_of(body["extracted_text_hint"], kMaxNoteChars)};
   return build_vision_gallery(*areas.habits.lock(), reference, now);
 }
 
 UserHabitReport propose_action(const HabitAreas& areas, JsonView body, std::uint64_t now) {
-  const McpProposal proposal{.tool_name = body["tool_name"].text_or(""),
-                             .target_system = body["target_system"].text_or(""),
-                             .command = body["proposed_command"].text_or("")};
+  const McpProposal proposal{.tool_name = text_of(body["tool_name"], kMaxTitleChars),
+                             .target_system = text_of(body["target_system"], kMaxTitleChars),
+                             .command = text_of(body["proposed_command"], kMaxNoteChars)};
   return propose_mcp_overlay(*areas.habits.lock(), proposal, now);
 }
 
@@ -47,7 +60,10 @@ AppShellResponse decide_on_action(const HabitAreas& areas, JsonView body, std::u
                                            body["decision"].text_or("approve_execute"));
   if (!overlay) return error_reply(overlay.error(), 404);
   if (overlay->approval_status == ApprovalStatus::ApprovedExecuted)
-    record_mcp_execution(areas.policy.lock()->action_log, approved_action_record(*overlay, now));
+    if (const Result<void> kept = record_mcp_execution(areas.policy.lock()->action_log,
+                                                       approved_action_record(*overlay, now));
+        !kept)
+      return error_reply(kept.error());
   return json_reply(overlay_resolution_report(*overlay));
 }
 

@@ -67,7 +67,10 @@ UserHabitReport build_vision_gallery(HabitState& habits, const VisualReference& 
   ++habits.total_habit_invocations;
   std::vector<VisualEntityNode>& entries = habits.visual_entity_nodes;
   const bool adds_entry = !is_blank(reference.title);
-  if (adds_entry) entries.insert(entries.begin(), make_entry(reference, entries.size() + 1, now_epoch_sec));
+  if (adds_entry) {
+    entries.insert(entries.begin(), make_entry(reference, ++habits.gallery_entries_made, now_epoch_sec));
+    if (entries.size() > kMaxGalleryEntries) entries.pop_back();
+  }
 
   std::string summary = kHabitTexts.fill("gallery.markdown", entries.size());
   if (adds_entry) summary += "\n" + kHabitTexts.text("gallery.notice");

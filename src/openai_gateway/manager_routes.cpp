@@ -4,6 +4,10 @@ namespace oxel {
 namespace {
 
 constexpr std::size_t kMaxScopes = 256;
+/// Keys are never removed, so this bounds what requests can pile up; each key is kept small as well.
+constexpr std::size_t kMaxScopedKeys = 256;
+constexpr std::size_t kMaxLabelChars = 200;
+constexpr std::size_t kMaxScopeBytes = 128;
 
 /// Sets `flag` of the first item with that identifier, if there is one.
 template <class Item>
@@ -34,9 +38,14 @@ void set_device_mode(ManagerSuiteState& state, JsonView body) {
 /// The only reply that shows a token in full.
 Result<Json> create_key(ManagerSuiteState& state, JsonView body) {
   if (body["scopes"].elements().size() > kMaxScopes) return fail("A key can have at most {} scopes", kMaxScopes);
+  if (state.scoped_api_keys.size() >= kMaxScopedKeys)
+    return fail("Es gibt schon {} Schlüssel; weitere lassen sich nicht anlegen.", kMaxScopedKeys);
+  Texts scopes = body["scopes"].texts().value_or(default_key_scopes());
+  if (std::ranges::any_of(scopes, [](const std::string& scope) { return scope.size() > kMaxScopeBytes; }))
+    return fail("Ein Geltungsbereich darf höchstens {} Bytes lang sein.", kMaxScopeBytes);
+  const std::string label = body.first_of("app_name", "app_label").text_or("External OpenAI App");
   const ScopedApiKey key =
-      create_scoped_key(state.scoped_api_keys, body.first_of("app_name", "app_label").text_or("External OpenAI App"),
-                        body["scopes"].texts().value_or(default_key_scopes()),
+      create_scoped_key(state.scoped_api_keys, first_chars(label, kMaxLabelChars), std::move(scopes),
                         saturating_cast<std::uint32_t>(body["rate_limit_per_min"].count().value_or(kDefaultRateLimit)));
   return Json{{"created_key", key}, {"snapshot", build_manager_view(state)}};
 }

@@ -11,6 +11,13 @@ AppShellResponse openai_error(std::uint16_t status, std::string_view type, std::
   return json_response(status, {{"error", details}});
 }
 
+/// A request that the server or the router turns away before it reaches a handler.
+AppShellResponse openai_refusal(std::string_view message, std::uint16_t status) {
+  if (status == 403) return openai_error(status, "permission_error", "forbidden", message);
+  const std::string_view code = status == 413 ? "request_too_large" : status == 408 ? "request_timeout" : "invalid_request";
+  return openai_error(status, "invalid_request_error", code, message);
+}
+
 std::optional<std::string> json_fault(const Request& request) {
   if (!request.body_json.is_null() || parse_json(request.body_text)) return std::nullopt;
   const Result<Json> reread = read_json<Json>(request.body_text);
@@ -58,6 +65,7 @@ AppShellResponse answer_chat(const Request& request, GuardedView<ManagerSuiteSta
 
 void mount_openai_routes(Router& router, GuardedView<ManagerSuiteState> manager, ChatTurnRunner run_turn) {
   for (const std::string base : {"", "/api"}) {
+    router.use_error_form(base + "/v1/", openai_refusal);
     router.get(base + "/v1/models", [](const Request&) { return json_reply(list_local_models()); });
     router.post(base + std::string(kChatCompletionsPath),
                 [manager, run_turn](const Request& request) { return answer_chat(request, manager, run_turn); });

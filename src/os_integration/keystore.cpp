@@ -67,6 +67,12 @@ std::optional<std::string> lookup_secret(const KeystoreHandle& keystore, std::st
 Result<KeyringResult> store_secret(KeystoreHandle& keystore, std::string_view key, std::string_view secret) {
   KeyringResult result{.key = std::string(trim(key))};
   if (result.key.empty()) return fail("Secret key must not be empty");
+  if (result.key.size() > kMaxSecretKeyBytes)
+    return fail("Der Name eines Geheimnisses darf höchstens {} Bytes lang sein.", kMaxSecretKeyBytes);
+  if (secret.size() > kMaxSecretBytes)
+    return fail("Ein Geheimnis darf höchstens {} KiB lang sein.", kMaxSecretBytes >> 10);
+  if (keystore.entries.size() >= kMaxKeystoreEntries && !keystore.entries.contains(result.key))
+    return fail("Der Schlüsselbund hält schon {} Geheimnisse; lösche zuerst eines.", kMaxKeystoreEntries);
   if (uses_secret_service(keystore) && secret_service::store(result.key, secret)) result.backend = keystore.backend;
 
   const SealedSecretEntry& entry = keystore.entries[result.key] = seal_secret(device_key(), result.key, secret);

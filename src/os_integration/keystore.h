@@ -38,6 +38,11 @@ KeystoreHandle load_keystore();
 /// The file's entry if its seal holds, else the desktop keyring's.
 std::optional<std::string> lookup_secret(const KeystoreHandle& keystore, std::string_view key);
 
+/// The file holds at most this many secrets; a new one beyond them is refused until another is deleted.
+inline constexpr std::size_t kMaxKeystoreEntries = 1024;
+inline constexpr std::size_t kMaxSecretKeyBytes = 256;
+inline constexpr std::size_t kMaxSecretBytes = 64 << 10;
+
 /// When the file cannot be written, the secret still lasts until the process ends.
 Result<KeyringResult> store_secret(KeystoreHandle& keystore, std::string_view key, std::string_view secret);
 

@@ -30,8 +30,14 @@ BOOST_DESCRIBE_STRUCT(McpActionRecord, (),
 /// By action id.
 using McpActionLog = std::map<std::string, McpActionRecord>;
 
-/// Replaces an earlier record with the same id.
-void record_mcp_execution(McpActionLog& log, const McpActionRecord& record);
+/// The log keeps at most this many records, each with names and payloads at most this long.
+inline constexpr std::size_t kMaxActionRecords = 500;
+inline constexpr std::size_t kMaxActionNameBytes = 1024;
+inline constexpr std::size_t kMaxActionPayloadBytes = 32 << 10;
+
+/// Replaces an earlier record with the same id. When the log is full a rolled-back record makes room; when none is
+/// rolled back, the new record is refused, so that no action that might still be undone is forgotten.
+Result<void> record_mcp_execution(McpActionLog& log, const McpActionRecord& record);
 
 /// Marks the record as rolled back and keeps it in the log. Fails for an unknown id.
 Result<McpActionRecord> rollback_mcp_action(McpActionLog& log, const std::string& action_id);

@@ -61,7 +61,8 @@ void mount_policy_routes(Router& router, GuardedView<SphereSession> sphere_sessi
 
   router.post("/api/mcp/execute", MalformedBody::IsRefused, [policy](const Request& request) {
     const McpActionRecord record = requested_action(request.body());
-    record_mcp_execution(policy.lock()->action_log, record);
+    if (const Result<void> kept = record_mcp_execution(policy.lock()->action_log, record); !kept)
+      return error_reply(kept.error());
     return json_reply(record);
   });
 

@@ -48,6 +48,14 @@ void Router::get_prefix(std::string_view prefix, Handler handler) {
   by_prefix_[route_key("GET", prefix)] = {std::move(handler)};
 }
 
+void Router::use_error_form(std::string_view prefix, ErrorForm form) { error_forms_.emplace_back(prefix, form); }
+
+ErrorForm Router::error_form(std::string_view target) const {
+  for (const auto& [prefix, form] : error_forms_)
+    if (target.starts_with(prefix)) return form;
+  return error_reply;
+}
+
 void Router::add(std::string_view method, std::string_view path, Route route) {
   if (!exact_.emplace(route_key(method, path), std::move(route)).second)
     throw std::logic_error(route_key(method, path) + " is mounted twice");
@@ -66,17 +74,18 @@ AppShellResponse Router::route_request(std::string_view method, std::string_view
   const auto [path, query] = split_once(target, "?").value_or(std::pair(target, std::string_view()));
   const Route* route = find(method, path);
   if (route == nullptr) return not_found_reply(path);
-  if (const Result<void> size = check_size(body, route->takes_documents); !size) return error_reply(size.error(), 413);
+  const ErrorForm refuse = error_form(path);
+  if (const Result<void> size = check_size(body, route->takes_documents); !size) return refuse(size.error(), 413);
 
   std::optional<Json> json = parse_json(body);
   if (!json && !body.empty() && route->malformed_body == MalformedBody::IsRefused)
-    return error_reply("Der Inhalt der Anfrage ist kein gültiges JSON.");
+    return refuse("Der Inhalt der Anfrage ist kein gültiges JSON.", 400);
   return route->handler({std::string(method), std::string(path), std::string(query), std::move(authorization),
                          std::move(body), json ? std::move(*json) : Json()});
 } catch (const std::exception& exception) {
-  return error_reply(fmt::format("Die Anfrage konnte nicht bearbeitet werden: {}", exception.what()));
+  return error_form(target)(fmt::format("Die Anfrage konnte nicht bearbeitet werden: {}", exception.what()), 400);
 } catch (...) {
-  return error_reply("Die Anfrage konnte nicht bearbeitet werden.");
+  return error_form(target)("Die Anfrage konnte nicht bearbeitet werden.", 400);
 }
 
 std::vector<std::string> Router::routes() const {

@@ -25,6 +25,10 @@ enum class MalformedBody {
 /// is stored and repeated in later replies small.
 inline constexpr std::size_t kMaxOrdinaryBodyBytes = 2 << 20;
 
+/// How a family of routes words a refusal that comes before its handler runs (too large, not JSON, a fault of the
+/// handler, or one of the server's own).
+using ErrorForm = AppShellResponse (*)(std::string_view message, std::uint16_t status);
+
 /// Maps method and exact path to a handler. Filled once at start-up; from then on any thread may route.
 class Router {
  public:
@@ -37,6 +41,10 @@ class Router {
   void allow_documents(std::string_view path);
   /// Every path that begins with `prefix` and has no exact route.
   void get_prefix(std::string_view prefix, Handler handler);
+  /// Refusals of the paths that begin with `prefix` take this form; all others that of `error_reply`.
+  void use_error_form(std::string_view prefix, ErrorForm form);
+  /// The form of refusals for `target`, a path with or without its query.
+  ErrorForm error_form(std::string_view target) const;
 
   /// `target` is the path with its query. Never throws: an exception from a handler becomes a 400 reply.
   AppShellResponse route_request(std::string_view method, std::string_view target, std::string body = {},
@@ -57,6 +65,7 @@ class Router {
 
   std::map<std::string, Route> exact_;
   std::map<std::string, Route> by_prefix_;
+  std::vector<std::pair<std::string, ErrorForm>> error_forms_;
 };
 
 }  // namespace oxel

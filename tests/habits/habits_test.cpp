@@ -89,6 +89,35 @@ TEST_F(Habits, ANewPictureBecomesTheFirstTile) {
   EXPECT_EQ(tiles[3]["attributes"]["Sprachbefehl"], "„Zeig Nummer 4“");
 }
 
+TEST_F(Habits, EndlessAdditionsKeepTheNewestWithNumbersThatGoOn) {
+  for (std::size_t count = 1; count <= kMaxGalleryEntries + 1; ++count) {
+    act("vision_gallery", {{"title", "Kachel " + std::to_string(count)}});
+    act("summarize_drop", {{"source_title", repeat("Brief ", 100)}});
+  }
+  const Json shown = state();
+  ASSERT_EQ(shown["visual_entity_nodes"].size(), kMaxGalleryEntries);
+  EXPECT_EQ(shown["visual_entity_nodes"].front()["visual_node_id"], "vis_node_custom_204");
+  EXPECT_EQ(shown["visual_entity_nodes"].back()["visual_node_id"], "vis_node_custom_5");
+  ASSERT_EQ(shown["ingested_summaries"].size(), kMaxSummaryCards);
+  EXPECT_EQ(shown["ingested_summaries"].front()["document_id"], "doc_summary_1800000000_2");
+  EXPECT_EQ(shown["ingested_summaries"].back()["document_id"], "doc_summary_1800000000_201");
+  EXPECT_EQ(shown["ingested_summaries"].back()["source_title"].get<std::string>().size(), 200);
+}
+
+TEST_F(Habits, AFullListOfOverlaysLetsADecidedOneGoFirst) {
+  const std::string decided = act("propose_mcp_overlay")["pending_overlay_id"];
+  act("resolve_mcp_overlay", {{"overlay_id", decided}, {"decision", "reject"}});
+  std::string newest;
+  for (std::size_t count = 2; count <= kMaxOverlays + 2; ++count)
+    newest = act("propose_mcp_overlay", {{"now_epoch_sec", 7}})["pending_overlay_id"];
+  const auto& overlays = habits.lock()->active_overlays;
+  EXPECT_EQ(overlays.size(), kMaxOverlays);
+  EXPECT_FALSE(overlays.contains(decided));
+  EXPECT_FALSE(overlays.contains("hitl_mcp_7_2"));
+  EXPECT_TRUE(overlays.contains("hitl_mcp_7_3"));
+  EXPECT_EQ(newest, "hitl_mcp_7_" + std::to_string(kMaxOverlays + 2));
+}
+
 TEST_F(Habits, OnlyAnApprovalIsLogged) {
   const auto decide = [&](const char* decision) { return items(act("resolve_mcp_overlay", {{"decision", decision}})); };
   EXPECT_EQ(decide("APPROVE")["approval_status"], "REJECTED_BY_USER");

@@ -59,6 +59,15 @@ TEST_F(Manager, ANewKeyTakesDefaultsForWhatItCannotUse) {
     EXPECT_EQ(post_text(router, "/api/manager/keys/create", body)["created_key"][member], value) << body;
 }
 
+TEST_F(Manager, RefusesKeysBeyondItsBound) {
+  for (std::size_t count = manager.lock()->scoped_api_keys.size(); count < 256; ++count)
+    post(router, "/api/manager/keys/create", {{"app_name", repeat("ü", 300)}});
+  EXPECT_EQ(view()["scoped_api_keys"].back()["app_label"], repeat("ü", 200));
+  EXPECT_EQ(post(router, "/api/manager/keys/create", {}, 400)["error"],
+            "Es gibt schon 256 Schlüssel; weitere lassen sich nicht anlegen.");
+  EXPECT_EQ(manager.lock()->scoped_api_keys.size(), 256);
+}
+
 TEST_F(Manager, SwitchesFollowOnlyExactValues) {
   const std::tuple<std::string, std::string, std::string, Json> cases[] = {
       {"keys/toggle", R"({"key_id":"key_cursor_ide","active":"true"})", "/scoped_api_keys/2/active", false},

@@ -53,6 +53,21 @@ TEST_F(PolicyRoutes, LogsActionsAndMarksThemRolledBack) {
   EXPECT_EQ(policy.lock()->action_log.at("act_reserve_hafergold_01").status, McpActionStatus::Executed);
 }
 
+TEST_F(PolicyRoutes, AFullLogRefusesANewActionUntilOneIsRolledBack) {
+  const auto execute = [&](std::size_t number, int status = 200) {
+    return post(router, "/api/mcp/execute", {{"action_id", fmt::format("act_{}", number)}}, status);
+  };
+  for (std::size_t number = 1; number <= kMaxActionRecords; ++number) execute(number);
+  EXPECT_THAT(execute(0, 400)["error"].get<std::string>(), ::testing::HasSubstr("voll"));
+  execute(1);
+  post(router, "/api/mcp/rollback", {{"action_id", "act_7"}});
+  execute(0);
+  const McpActionLog& log = policy.lock()->action_log;
+  EXPECT_EQ(log.size(), kMaxActionRecords);
+  EXPECT_FALSE(log.contains("act_7"));
+  post(router, "/api/mcp/execute", {{"forward_payload_json", std::string(kMaxActionPayloadBytes + 1, '1')}}, 400);
+}
+
 TEST_F(PolicyRoutes, FlushesThenVacuumsOnlyExpiredVolatileFactsOutsideThePrivateVault) {
   const auto fact = [](const char* id, VolatilityClass volatility, std::optional<std::uint64_t> expiry,
                        VaultSlice slice) {

@@ -49,5 +49,24 @@ TEST(Router, AnExceptionEndsOnlyItsRequest) {
   EXPECT_THAT(get(router, "/", 400)["error"], ::testing::HasSubstr("too long"));
 }
 
+TEST(Router, ARouteFamilyWordsItsOwnRefusals) {
+  Router router;
+  const auto thrower = [](const Request&) -> AppShellResponse { throw std::length_error("too long"); };
+  for (const std::string base : {"/v1", "/other"}) {
+    router.post(base + "/large", echo);
+    router.get(base + "/fault", thrower);
+  }
+  router.use_error_form("/v1/", [](std::string_view message, std::uint16_t status) {
+    return json_response(status, {{"error", {{"message", message}, {"status", status}}}});
+  });
+  const std::string large(kMaxOrdinaryBodyBytes + 1, ' ');
+  EXPECT_EQ(post_text(router, "/v1/large", large, 413)["error"]["status"], 413);
+  EXPECT_EQ(get(router, "/v1/fault?q", 400)["error"]["status"], 400);
+  EXPECT_TRUE(post_text(router, "/other/large", large, 413)["error"].is_string());
+  EXPECT_TRUE(get(router, "/other/fault", 400)["error"].is_string());
+  EXPECT_EQ(router.error_form("/v1/models?x"), router.error_form("/v1/"));
+  EXPECT_NE(router.error_form("/v1"), router.error_form("/v1/"));
+}
+
 }  // namespace
 }  // namespace oxel::testing

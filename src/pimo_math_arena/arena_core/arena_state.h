@@ -78,6 +78,8 @@ struct PimoStudentState {
   PimoLearnerGraph personal_graph;
   PimoExamTrainer exam_trainer;
   std::vector<PimoExercise> worksheet_tasks;
+  /// Why the last save of the learner graph failed, until the reply has told the learner. Not part of the JSON form.
+  std::optional<std::string> unsaved_progress_reason;
 
   bool has_mastered(std::string_view module_id) const { return is_one_of(module_id, mastered_modules); }
   /// Whether this was news.

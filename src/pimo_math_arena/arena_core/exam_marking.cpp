@@ -83,7 +83,7 @@ void arena_submit_exam_simulation(PimoStudentState& student, const PimoExamAnswe
 
   mark_tasks(exam, student.personal_graph, answers);
   if (!std::exchange(exam.exam_submitted, true)) credit_exam(student);
-  save_learner_graph(student.personal_graph);
+  save_learner_graph(student);
 
   const int mark = school_mark(exam.exam_score_points, exam.exam_max_points);
   exam.exam_percent = round_to(100.0 * exam.exam_score_points / exam.exam_max_points, 1);

@@ -1,5 +1,7 @@
 #include "pimo_math_arena/arena_core/learner_graph_file.h"
 
+#include "pimo_math_arena/arena_core/feedback.h"
+
 #include "support/environment.h"
 #include "support/files.h"
 #include "support/json_reader.h"
@@ -31,9 +33,19 @@ bool counts_as_mastered(const PimoLearnerNode& node) {
 
 }  // namespace
 
-void save_learner_graph(const PimoLearnerGraph& graph) {
-  if (const Result<void> saved = write_graph(kLearnerGraphPath, graph); !saved)
-    warn(fmt::format("Cannot save the learner graph {}: {}", kLearnerGraphPath, saved.error()));
+void save_learner_graph(PimoStudentState& student) {
+  const Result<void> saved = write_graph(kLearnerGraphPath, student.personal_graph);
+  if (saved) return student.unsaved_progress_reason.reset();
+  warn(fmt::format("Cannot save the learner graph {}: {}", kLearnerGraphPath, saved.error()));
+  student.unsaved_progress_reason = saved.error();
+}
+
+void tell_unsaved_progress(PimoStudentState& student) {
+  const std::optional<std::string> reason = std::exchange(student.unsaved_progress_reason, std::nullopt);
+  if (!reason) return;
+  std::string& feedback = student.last_feedback_de;
+  if (!feedback.empty()) feedback += "\n\n";
+  feedback += kArenaFeedback.fill("progress_not_saved", *reason);
 }
 
 void restore_learner_graph(PimoStudentState& student) {

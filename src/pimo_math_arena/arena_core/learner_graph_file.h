@@ -9,8 +9,13 @@ namespace oxel {
 /// Relative to the working directory.
 inline constexpr std::string_view kLearnerGraphPath = "data/kaac_containers/math/pimo_personal_graph.json";
 
-/// Replaces the file. A failure is only warned about: learning goes on, and the next save tries again.
-void save_learner_graph(const PimoLearnerGraph& graph);
+/// Replaces the file with the student's graph, so that a crash leaves the old file or the new one. A failure keeps the
+/// old file, is warned about and noted in `unsaved_progress_reason` for the reply to tell; learning goes on, and the
+/// next save tries again.
+void save_learner_graph(PimoStudentState& student);
+
+/// Adds the note of a failed save, if there is one, to the learner's feedback, and clears it.
+void tell_unsaved_progress(PimoStudentState& student);
 
 /// Takes the graph from the file, if there is one, and works out from it the mastered modules and the points, which the
 /// file does not hold. An unreadable file is warned about and set aside as ".bak", so that no save destroys it.

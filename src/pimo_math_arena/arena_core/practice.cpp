@@ -39,7 +39,7 @@ void accept_guiding_answer(PimoStudentState& student, const PimoGradeModule& mod
           static_cast<std::uint8_t>(std::min<int>(node->unassisted_streak + 1, node->streak_target));
     node->mastery_percent = std::max(node->mastery_percent, kGuidingQuestionMastery);
   }
-  save_learner_graph(student.personal_graph);
+  save_learner_graph(student);
   const Texts& hints = module.socratic_challenge.hints_de;
   student.tell(true, kArenaFeedback.fill("step_right", trim(answer), hints.empty() ? "" : hints.back(), gain));
 }
@@ -49,7 +49,7 @@ void reject_guiding_answer(PimoStudentState& student, const PimoGradeModule& mod
   student.personal_graph.break_streak(module.module_id);
   const auto warning = detect_misconception(
       student.personal_graph, {module.module_id, module.module_id, "answer", answer, challenge.expected_answer});
-  if (warning) save_learner_graph(student.personal_graph);
+  if (warning) save_learner_graph(student);
   const auto [number, count, hint] = take_next_hint(student, challenge.hints_de, "");
   student.tell(false, warning ? kArenaFeedback.fill("step_misconception", *warning, number, count, hint)
                               : kArenaFeedback.fill("step_wrong", trim(answer), number, count, hint));
@@ -66,7 +66,7 @@ void reject_step(PimoStudentState& student, const PimoExercise& exercise, std::s
   const auto warning = detect_misconception(
       student.personal_graph, {exercise.module_id, exercise.subtopic_tag, step.field_id, answer, step.expected_value});
   if (exercise.kind != kOlympiadPuzzle) student.personal_graph.break_streak(exercise.module_id);
-  save_learner_graph(student.personal_graph);
+  save_learner_graph(student);
   const std::string& tip = exercise.hints_de.empty() ? exercise.model_solution_de : exercise.hints_de.front();
   student.tell(false, warning
                           ? kArenaFeedback.fill("exercise_misconception", step.label_de, trim(answer), *warning)
@@ -112,7 +112,7 @@ void accept_exercise(PimoArenaState& state, const PimoExercise& exercise) {
   ++student.correct_attempts;
   student.mark_mastered(exercise.module_id);
   student.earn_spendable_xp(is_puzzle ? kPuzzleXp : node.deep_mastered ? kMasteredExerciseXp : kExerciseXp);
-  save_learner_graph(student.personal_graph);
+  save_learner_graph(student);
 
   const std::string note = follow_up_note(state.modules, node);
   student.tell(true, is_puzzle

@@ -31,7 +31,7 @@ void arena_generate_certificate(PimoStudentState& student, std::string_view subj
                                           is_blank(subject) ? kDefaultSubject : trim(subject), student.xp_points,
                                           graph.total_generated_solved, student.mastered_modules.size());
   graph.last_certificate_code = "PIMO-CERT-2026-" + to_ascii_upper(digest_hex64(seal_prefix, payload).substr(0, 16));
-  save_learner_graph(graph);
+  save_learner_graph(student);
   student.tell(true, kArenaFeedback.fill("certificate_issued", graph.last_certificate_code));
 }
 

@@ -20,16 +20,20 @@ void arena_save_profile(PimoStudentState& student, const PimoProfileChange& chan
   assign_unless_blank(graph.active_cube_skin, change.cube_skin);
   assign_unless_blank(graph.active_avatar_hat, change.avatar_hat);
   assign_unless_blank(graph.active_honor_title_de, change.honor_title_de);
-  save_learner_graph(graph);
+  save_learner_graph(student);
   student.tell(true, kArenaFeedback.fill("profile_saved", graph.student_name, graph.active_honor_title_de));
 }
 
-void arena_record_arcade_score(PimoLearnerGraph& graph, std::string_view game_id, std::uint32_t score) {
+void arena_record_arcade_score(PimoStudentState& student, std::string_view game_id, std::uint32_t score) {
   if (score == 0) return;
-  std::uint32_t& best = graph.arcade_highscores[std::string(is_blank(game_id) ? kDefaultArcadeGame : trim(game_id))];
+  auto& highscores = student.personal_graph.arcade_highscores;
+  const std::string game(is_blank(game_id) ? kDefaultArcadeGame : trim(game_id));
+  if (highscores.size() >= kMaxArcadeGames && !highscores.contains(game))
+    return student.tell(false, kArenaFeedback.fill("arcade_too_many_games", kMaxArcadeGames));
+  std::uint32_t& best = highscores[game];
   if (score <= best) return;
   best = score;
-  save_learner_graph(graph);
+  save_learner_graph(student);
 }
 
 ArcadeAdmission arena_unlock_arcade_session(PimoStudentState& student, std::string_view game_id, bool parent_override) {
@@ -46,7 +50,7 @@ ArcadeAdmission arena_unlock_arcade_session(PimoStudentState& student, std::stri
     graph.arcade_spendable_xp -= kTicketPrice;
   }
   ++graph.arcade_tickets_redeemed;
-  save_learner_graph(graph);
+  save_learner_graph(student);
   student.tell(true, kArenaFeedback.fill("arcade_ticket", game_id));
   return ArcadeAdmission::Granted;
 }
@@ -54,7 +58,7 @@ ArcadeAdmission arena_unlock_arcade_session(PimoStudentState& student, std::stri
 void arena_toggle_parental_lock(PimoStudentState& student, std::optional<bool> locked) {
   bool& lock = student.personal_graph.arcade_parental_lock;
   lock = locked.value_or(!lock);
-  save_learner_graph(student.personal_graph);
+  save_learner_graph(student);
   student.last_feedback_de = kArenaFeedback.text(lock ? "parental_lock_on" : "parental_lock_off");
 }
 

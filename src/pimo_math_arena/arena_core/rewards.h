@@ -24,8 +24,11 @@ struct PimoProfileChange {
 
 void arena_save_profile(PimoStudentState& student, const PimoProfileChange& change);
 
+/// At most this many games have a high score; a score of a further game is not kept, and the learner is told.
+inline constexpr std::size_t kMaxArcadeGames = 64;
+
 /// Keeps the score if it is the game's best. Any game id will do.
-void arena_record_arcade_score(PimoLearnerGraph& graph, std::string_view game_id, std::uint32_t score);
+void arena_record_arcade_score(PimoStudentState& student, std::string_view game_id, std::uint32_t score);
 
 enum class ArcadeAdmission { Granted, Locked, TooFewPoints };
 

@@ -5,6 +5,7 @@
 #include "pimo_math_arena/arena_core/container_overlay.h"
 #include "pimo_math_arena/arena_core/exam_marking.h"
 #include "pimo_math_arena/arena_core/exam_trainer.h"
+#include "pimo_math_arena/arena_core/learner_graph_file.h"
 #include "pimo_math_arena/arena_core/practice.h"
 #include "pimo_math_arena/arena_core/printouts.h"
 #include "pimo_math_arena/arena_core/rewards.h"
@@ -88,7 +89,7 @@ Label save_profile(PimoArenaState& state, JsonView body) {
 }
 
 Label record_arcade_score(PimoArenaState& state, JsonView body) {
-  arena_record_arcade_score(state.student_state.personal_graph, text_of(body["game_id"], kDefaultArcadeGame),
+  arena_record_arcade_score(state.student_state, text_of(body["game_id"], kDefaultArcadeGame),
                             static_cast<std::uint32_t>(body["score"].count().value_or(0)));
   return "record_arcade_score";
 }
@@ -180,6 +181,7 @@ AppShellResponse answer(std::optional<PimoArenaState>& arena, std::string_view a
   Label label = "status";
   for (const ArenaAction& action : kActions)
     if (is_one_of(action_name, action.names)) label = action.run(*arena, body);
+  tell_unsaved_progress(arena->student_state);
   return json_reply(build_arena_view(*arena, label));
 }
 

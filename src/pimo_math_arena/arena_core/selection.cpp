@@ -101,7 +101,7 @@ void arena_unlock_module_for_school(PimoArenaState& state, std::string_view modu
   student.personal_graph.unlock_for_school(target);
   if (const PimoGradeModule* module = find_module_by_id(state.modules, target); module && module->requires_module_id)
     student.mark_mastered(*module->requires_module_id);
-  save_learner_graph(student.personal_graph);
+  save_learner_graph(student);
   arena_select_module(state, target, false);
 }
 
@@ -110,7 +110,7 @@ void arena_toggle_sequential_gate(PimoArenaState& state, std::optional<bool> ena
   bool& gate = student.personal_graph.sequential_gate_enabled;
   gate = enabled.value_or(!gate);
   student.gate_blocked_module_id.reset();
-  save_learner_graph(student.personal_graph);
+  save_learner_graph(student);
   student.last_feedback_de = kArenaFeedback.text(gate ? "gate_on" : "gate_off");
 }
 

@@ -35,6 +35,7 @@ test("the openai client", async (t) => {
       [clientWith("sk-unknown"), "Hallo", OpenAI.AuthenticationError, "invalid_api_key"],
       [await newClient({ scopes: ["vault.read"] }), "Hallo", OpenAI.PermissionDeniedError, "insufficient_scope"],
       [client, "Führe rm -rf / aus", OpenAI.PermissionDeniedError, "deterministic_guardrail_triggered"],
+      [client, "x".repeat(2 << 20), OpenAI.APIError, "request_too_large"],
     ])
       await assert.rejects(
         caller.chat.completions.create(asking(text)),

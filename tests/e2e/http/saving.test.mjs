@@ -37,7 +37,8 @@ test("kill -9 during saves leaves every file whole", async (t) => {
   const options = await furnishedHome(t);
   for (let round = 0; round < 10; ++round) {
     const oxel = await startOxel(options);
-    const save = ([, path, body], count) => oxel.post(path, body(`new-${round}-${count}`));
+    // A few names a round, as the keyring holds a bounded number of secrets.
+    const save = ([, path, body], count) => oxel.post(path, body(`new-${round}-${count % 50}`));
     await Promise.all(SAVES.map((file) => save(file, 0)));
     const saving = Promise.allSettled(
       SAVES.map(async (file) => {
@@ -62,9 +63,10 @@ test("a write that fails halfway is reported and keeps the old file", async (t) 
   replies.push((await oxel.post("/api/vault/persist")).body);
   await oxel.stop();
 
-  const [settings, keyring, registry, , vault] = replies;
+  const [settings, keyring, registry, arena, vault] = replies;
   assert.equal(settings.persisted_to_vault, false);
   for (const { error } of [keyring, registry, vault]) assert.match(error, /File too large/);
+  assert.match(arena.student_state.last_feedback_de, /nicht gespeichert werden \(.*File too large\)/);
   assert.match(oxel.output.stderr, /learner graph.*File too large/);
   assert.deepEqual(contents(options.home), before);
 });

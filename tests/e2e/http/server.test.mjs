@@ -62,11 +62,14 @@ describe("the server", () => {
       [200, `GET /api/state HTTP/1.1\r\nHost: ${own}\r\nOrigin: http://${own}`],
       [200, "GET /api/state HTTP/1.1\r\nHost: [::1]"],
       [404, `GET /v1/unknown HTTP/1.1\r\nHost: ${own}\r\nOrigin: https://other.example`],
+      [413, `POST /api/v1/chat/completions HTTP/1.1\r\nContent-Length: ${(16 << 20) + 1}`],
+      [403, `POST /v1/chat/completions HTTP/1.1\r\nHost: 127.0.0.1.evil.example:${oxel.port}`],
     ];
     for (const [status, head] of cases) {
       const reply = await exchange(`${head}\r\n\r\n`);
       assert.equal(statusOf(reply), status, head);
       if (status !== 200) assert.match(reply, /\{"error":/);
+      if (/ \/(api\/)?v1\/chat/.test(head)) assert.match(reply, /\{"error":\{"code":"\w+","message":"[^"]+","type":"\w+"\}\}$/);
     }
   });
 
