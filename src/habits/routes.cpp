@@ -59,11 +59,11 @@ AppShellResponse decide_on_action(const HabitAreas& areas, JsonView body, std::u
   const auto overlay = resolve_mcp_overlay(*areas.habits.lock(), body["overlay_id"].text_or(""),
                                            body["decision"].text_or("approve_execute"));
   if (!overlay) return error_reply(overlay.error(), 404);
-  if (overlay->approval_status == ApprovalStatus::ApprovedExecuted)
-    if (const Result<void> kept = record_mcp_execution(areas.policy.lock()->action_log,
-                                                       approved_action_record(*overlay, now));
-        !kept)
-      return error_reply(kept.error());
+  if (overlay->approval_status == ApprovalStatus::ApprovedExecuted) {
+    const Result<void> kept =
+        record_mcp_execution(areas.policy.lock()->action_log, approved_action_record(*overlay, now));
+    if (!kept) return error_reply(kept.error());
+  }
   return json_reply(overlay_resolution_report(*overlay));
 }
 

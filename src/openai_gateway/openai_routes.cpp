@@ -14,7 +14,9 @@ AppShellResponse openai_error(std::uint16_t status, std::string_view type, std::
 /// A request that the server or the router turns away before it reaches a handler.
 AppShellResponse openai_refusal(std::string_view message, std::uint16_t status) {
   if (status == 403) return openai_error(status, "permission_error", "forbidden", message);
-  const std::string_view code = status == 413 ? "request_too_large" : status == 408 ? "request_timeout" : "invalid_request";
+  const std::string_view code = status == 413   ? "request_too_large"
+                                : status == 408 ? "request_timeout"
+                                                : "invalid_request";
   return openai_error(status, "invalid_request_error", code, message);
 }
 

@@ -9,8 +9,8 @@ Result<void> record_mcp_execution(McpActionLog& log, const McpActionRecord& reco
   if (std::max(record.action_id.size(), record.tool_name.size()) > kMaxActionNameBytes)
     return fail("Kennung und Werkzeug einer Aktion dürfen höchstens {} Bytes lang sein.", kMaxActionNameBytes);
   if (log.size() >= kMaxActionRecords && !log.contains(record.action_id)) {
-    const auto done = std::ranges::find(log, McpActionStatus::RolledBack,
-                                        [](const auto& entry) { return entry.second.status; });
+    const auto done =
+        std::ranges::find(log, McpActionStatus::RolledBack, [](const auto& entry) { return entry.second.status; });
     if (done == log.end())
       return fail("Das Aktionsprotokoll ist mit {} Aktionen voll; mache zuerst eine rückgängig.", kMaxActionRecords);
     log.erase(done);

@@ -66,7 +66,7 @@ test("a write that fails halfway is reported and keeps the old file", async (t) 
   const [settings, keyring, registry, arena, vault] = replies;
   assert.equal(settings.persisted_to_vault, false);
   for (const { error } of [keyring, registry, vault]) assert.match(error, /File too large/);
-  assert.match(arena.student_state.last_feedback_de, /nicht gespeichert werden \(.*File too large\)/);
+  assert.match(arena.student_state.last_feedback_de, /nicht gespeichert werden \(File too large/);
   assert.match(oxel.output.stderr, /learner graph.*File too large/);
   assert.deepEqual(contents(options.home), before);
 });

@@ -15,6 +15,8 @@ const SETTINGS = {
 };
 const GATEWAY_KEY = "secret-of-the-gateway";
 const KEYRING_SECRET = "secret-of-the-keyring";
+/** Keys that the user types into the settings pages rather than into the environment. */
+const TYPED_KEYS = { model: "secret-typed-for-the-model", gateway: "secret-typed-for-the-gateway" };
 
 /** A PATH on which curl and secret-tool note their arguments in `log`. The desktop's keyring is left alone. */
 function spyingPath(log) {
@@ -55,6 +57,7 @@ test("no secret shows in a reply, a message or the process list", async (t) => {
     GATEWAY_KEY,
     basicToken,
     KEYRING_SECRET,
+    ...Object.values(TYPED_KEYS),
     created.created_key.token_secret,
   ];
   function expectNoSecret(text, where) {
@@ -65,6 +68,14 @@ test("no secret shows in a reply, a message or the process list", async (t) => {
   const requests = [
     post("/api/desktop/keyring", { action: "store", key: "mine", secret: KEYRING_SECRET }),
     ...["openai", "proxy"].map((provider) => post("/api/llm/verify", { provider })),
+    post("/api/llm/config", { provider: "openai", openai_compat_endpoint: peer.url, api_key: TYPED_KEYS.model }),
+    post("/api/gateway/config", { url: peer.url, api_key: TYPED_KEYS.gateway }),
+    ...["openai", "proxy"].map((provider) => post("/api/llm/verify", { provider })),
+    ...["/api/llm/config", "/api/gateway/config", "/api/gateway/probe", "/api/state"].map((path) => ({
+      method: "GET",
+      path,
+    })),
+    post("/api/vault/persist"),
     ...examples,
     ...examples.filter(({ method }) => method === "GET"),
   ];

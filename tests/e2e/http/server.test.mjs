@@ -69,7 +69,8 @@ describe("the server", () => {
       const reply = await exchange(`${head}\r\n\r\n`);
       assert.equal(statusOf(reply), status, head);
       if (status !== 200) assert.match(reply, /\{"error":/);
-      if (/ \/(api\/)?v1\/chat/.test(head)) assert.match(reply, /\{"error":\{"code":"\w+","message":"[^"]+","type":"\w+"\}\}$/);
+      if (/ \/(api\/)?v1\/chat/.test(head))
+        assert.match(reply, /\{"error":\{"code":"\w+","message":"[^"]+","type":"\w+"\}\}$/);
     }
   });
 
