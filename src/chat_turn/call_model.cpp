@@ -21,7 +21,9 @@ LlmCallReport ask_for_draft(const Turn& turn) {
                    .suppress_non_urgent_checkins = response.relationship_cadence.suppress_non_urgent_checkins,
                    .situation_mode = response.relationship_cadence.situation_mode},
       .gateway_key = turn.areas.connection_config.lock()->gateway_settings.api_key};
-  return call_llm_for_turn(*turn.areas.llm.lock(), request);
+  const LlmCallReport report = call_llm_for_turn(turn.areas.llm.view(&LlmArea::config).copy(), request);
+  record_llm_call(*turn.areas.llm.lock(), report);
+  return report;
 }
 
 AnswerKind kind_of_draft(const Turn& turn) {

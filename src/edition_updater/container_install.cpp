@@ -1,5 +1,8 @@
 #include "edition_updater/container_install.h"
 
+#include <atomic>
+#include <tuple>
+
 #include "edition_updater/digest.h"
 #include "http/gateway_client.h"
 #include "support/encoding.h"
@@ -38,13 +41,10 @@ Result<HttpResponse> download_container(const GatewayConnectionConfig& gateway, 
   return reply;
 }
 
-Result<void> write_container(const Path& path, std::string_view bytes) {
-  const Path temporary = with_suffix(path, ".tmp");
-  if (const Result<void> written = write_new_file(temporary, bytes, Mode::Shared); !written)
-    return fail("Failed to write .kaac temp file {}: {}", temporary.native(), written.error());
-  if (const Result<void> renamed = rename_file(temporary, path); !renamed)
-    return fail("Failed to rename .kaac file {}: {}", path.native(), renamed.error());
-  return {};
+/// Each download has a name of its own, so that two at once cannot take each other's file.
+Path temporary_name(const Path& path) {
+  static std::atomic<std::uint64_t> downloads = 0;
+  return with_suffix(path, fmt::format(".{}.tmp", ++downloads));
 }
 
 LocalKaacContainerRecord describe_container(std::string_view group_id, const Path& path, const HttpResponse& download,
@@ -64,22 +64,48 @@ LocalKaacContainerRecord describe_container(std::string_view group_id, const Pat
 
 }  // namespace
 
-Result<LocalKaacContainerRecord> install_kaac_container(ActiveEdition& active, const GatewayConnectionConfig& gateway,
-                                                        std::string_view group_id,
-                                                        const std::optional<KaacCatalogDescriptor>& entry) {
-  LocalKaacRegistryState& registry = active.registry;
+Result<DownloadedContainer> download_kaac_container(const ActiveEdition& active, const GatewayConnectionConfig& gateway,
+                                                    std::string_view group_id,
+                                                    const std::optional<KaacCatalogDescriptor>& entry) {
   group_id = trim(group_id);
   OXEL_TRY(check_group_id(group_id));
-  OXEL_ASSIGN(const std::string file_name, container_file_name(registry, group_id));
+  OXEL_ASSIGN(const std::string file_name, container_file_name(active.registry, group_id));
   OXEL_ASSIGN(const HttpResponse download, download_container(gateway, group_id));
   const Path path = kaac_containers_dir(active.profile) / file_name;
-  OXEL_TRY(write_container(path, download.body));
+  const Path temporary = temporary_name(path);
+  if (const Result<void> written = write_new_file(temporary, download.body, Mode::Shared); !written)
+    return fail("Failed to write .kaac temp file {}: {}", temporary.native(), written.error());
+  return DownloadedContainer{active.profile.edition_slug, describe_container(group_id, path, download, entry),
+                             temporary};
+}
 
-  const LocalKaacContainerRecord record = describe_container(group_id, path, download, entry);
-  if (!is_one_of(group_id, registry.subscribed_groups)) registry.subscribed_groups.push_back(record.group_id);
+Result<LocalKaacContainerRecord> record_kaac_container(ActiveEdition& active, const DownloadedContainer& download) {
+  const LocalKaacContainerRecord& record = download.record;
+  const auto placed = [&]() -> Result<void> {
+    if (active.profile.edition_slug != download.edition_slug)
+      return fail("Edition switched during the .kaac download '{}'", record.group_id);
+    OXEL_TRY(container_file_name(active.registry, record.group_id));
+    if (const Result<void> renamed = rename_file(download.temporary, record.file_path); !renamed)
+      return fail("Failed to rename .kaac file {}: {}", record.file_path, renamed.error());
+    return {};
+  }();
+  if (!placed) {
+    std::ignore = remove_file(download.temporary);
+    return std::unexpected(placed.error());
+  }
+
+  LocalKaacRegistryState& registry = active.registry;
+  if (!is_one_of(record.group_id, registry.subscribed_groups)) registry.subscribed_groups.push_back(record.group_id);
   registry.installed_containers[record.group_id] = record;
   OXEL_TRY(save_kaac_registry(active.profile, registry));
   return record;
+}
+
+Result<LocalKaacContainerRecord> install_kaac_container(ActiveEdition& active, const GatewayConnectionConfig& gateway,
+                                                        std::string_view group_id,
+                                                        const std::optional<KaacCatalogDescriptor>& entry) {
+  OXEL_ASSIGN(const DownloadedContainer download, download_kaac_container(active, gateway, group_id, entry));
+  return record_kaac_container(active, download);
 }
 
 }  // namespace oxel

@@ -50,14 +50,26 @@ std::string sync_message(const std::optional<Json>& answer, const Texts& updated
 
 }  // namespace
 
-KaacSyncReport sync_kaac_containers(ActiveEdition& active, const GatewayConnectionConfig& gateway) {
-  const std::optional<Json> answer = ask_store(active, gateway);
-  const JsonView offer = answer ? JsonView(*answer) : JsonView();
+KaacSyncDownloads fetch_kaac_updates(const ActiveEdition& active, const GatewayConnectionConfig& gateway) {
+  KaacSyncDownloads fetched{.answer = ask_store(active, gateway)};
+  const JsonView offer = fetched.answer ? JsonView(*fetched.answer) : JsonView();
+  for (const KaacCatalogDescriptor& update : valid_descriptors(offer["updates_available"])) {
+    fetched.downloads.push_back(download_kaac_container(active, gateway, update.group_id, update));
+    fetched.groups.push_back(update.group_id);
+  }
+  return fetched;
+}
 
+KaacSyncReport finish_kaac_sync(ActiveEdition& active, const GatewayConnectionConfig& gateway,
+                                const KaacSyncDownloads& fetched) {
+  const JsonView offer = fetched.answer ? JsonView(*fetched.answer) : JsonView();
   Texts updated;
   Texts failed;
-  for (const KaacCatalogDescriptor& update : valid_descriptors(offer["updates_available"]))
-    (install_kaac_container(active, gateway, update.group_id, update) ? updated : failed).push_back(update.group_id);
+  for (std::size_t index = 0; index < fetched.downloads.size(); ++index) {
+    const Result<DownloadedContainer>& download = fetched.downloads[index];
+    const bool installed = download && record_kaac_container(active, *download);
+    (installed ? updated : failed).push_back(fetched.groups[index]);
+  }
 
   LocalKaacRegistryState& registry = active.registry;
   registry.last_sync_check_epoch_sec = unix_now_or_fixed();
@@ -66,13 +78,17 @@ KaacSyncReport sync_kaac_containers(ActiveEdition& active, const GatewayConnecti
 
   return {.edition = active.profile.edition_slug,
           .gateway_url = gateway.gateway_url,
-          .gateway_reachable = answer.has_value(),
+          .gateway_reachable = fetched.answer.has_value(),
           .subscribed_groups = registry.subscribed_groups,
           .up_to_date_groups = string_items_of_json_array(offer["up_to_date"].elements()),
           .updated_or_installed_groups = updated,
           .available_store_catalog = valid_descriptors(offer["catalog_available"]),
           .local_installed_count = registry.installed_containers.size(),
-          .status_message = sync_message(answer, updated, failed)};
+          .status_message = sync_message(fetched.answer, updated, failed)};
+}
+
+KaacSyncReport sync_kaac_containers(ActiveEdition& active, const GatewayConnectionConfig& gateway) {
+  return finish_kaac_sync(active, gateway, fetch_kaac_updates(active, gateway));
 }
 
 }  // namespace oxel

@@ -11,9 +11,9 @@ AppShellResponse switch_reply(ActiveEdition& active, std::string_view slug) {
   return json_reply({{"kaac_registry", active.registry}, {"profile", active.profile}, {"status", "switched"}});
 }
 
-AppShellResponse install_reply(ActiveEdition& active, const GatewayConnectionConfig& gateway,
-                               std::string_view group_id) {
-  const Result<LocalKaacContainerRecord> record = install_kaac_container(active, gateway, group_id);
+AppShellResponse install_reply(ActiveEdition& active, const Result<DownloadedContainer>& download) {
+  const Result<LocalKaacContainerRecord> record =
+      download ? record_kaac_container(active, *download) : std::unexpected(download.error());
   if (!record) return {400, "application/json", to_json(Json{{"error", record.error()}, {"status", "error"}})};
   return json_reply({{"container", *record}, {"kaac_registry", active.registry}, {"status", "installed"}});
 }
@@ -29,13 +29,16 @@ void mount_edition_routes(Router& router, GuardedView<ActiveEdition> edition,
   router.get("/api/edition/update/check", [=](const Request&) {
     return json_reply(check_for_update(edition.view(&ActiveEdition::profile).copy(), gateway_settings.copy()));
   });
+  // The store is asked with a copy of the area, and the lock is taken again only to record the outcome.
   router.post("/api/edition/kaac/sync", [=](const Request&) {
     const GatewayConnectionConfig gateway = gateway_settings.copy();
-    return json_reply(sync_kaac_containers(*edition.lock(), gateway));
+    const KaacSyncDownloads fetched = fetch_kaac_updates(edition.copy(), gateway);
+    return json_reply(finish_kaac_sync(*edition.lock(), gateway, fetched));
   });
   router.post("/api/edition/kaac/install", [=](const Request& request) {
-    const GatewayConnectionConfig gateway = gateway_settings.copy();
-    return install_reply(*edition.lock(), gateway, request.body()["group_id"].text_or(""));
+    const Result<DownloadedContainer> download =
+        download_kaac_container(edition.copy(), gateway_settings.copy(), request.body()["group_id"].text_or(""));
+    return install_reply(*edition.lock(), download);
   });
 }
 

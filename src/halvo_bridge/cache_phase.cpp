@@ -104,30 +104,38 @@ LocalGraphNode synced_node(const Question& question, const GraphResolveResult& r
   return node;
 }
 
-HalvoSyncReport sync_with_gateway(GraphCacheArea& cache, ConnectionConfigArea& connection, const Question& question) {
+/// What a sync needs of the connection area, copied out so that its lock is not held while the gateway is asked.
+struct SyncSettings {
+  GatewayConnectionConfig gateway;
+  std::string vault_file_path;
+};
+
+SyncSettings start_sync(ConnectionConfigArea& connection) {
   ++connection.total_gateway_syncs;
-  GatewayClient gateway(connection.gateway_settings);
+  return {connection.gateway_settings, connection.vault_file_path};
+}
+
+/// Asks the gateway and holds no lock: a gateway that never answers takes all of its time limits. The node is worth
+/// keeping when it is a fact, not a stand-in answer.
+HalvoSyncReport sync_with_gateway(const SyncSettings& settings, const Question& question, bool& worth_keeping) {
+  GatewayClient gateway(settings.gateway);
   const GraphResolveResult resolution = resolve_graph_query(question.text, gateway);
   const std::optional<CompiledGraphAnswer> answer = compile_graph_answer(question.text, resolution, gateway);
-
   LocalGraphNode node = synced_node(question, resolution, answer);
-  if (answer && !opens_like_canned_reply(node.statement)) {
-    cache.node_map.put(node);
-    ++cache.batch_commits_count;
-  }
+  worth_keeping = answer && !opens_like_canned_reply(node.statement);
 
   // The flags that would claim a verification stay false: none takes place.
   HalvoSyncReport report;
   report.triggered = true;
   report.gateway_endpoint = answer ? answer->endpoint_label : kFallbackEndpoint;
   report.ast_query_type = "ReadOnlyQueryAst::MobileSubgraph";
-  report.sent_kw_uuids = {node.kw_uuid};
   report.stripped_decoys_count = 1;
   report.intent_stripped_cleartext_leaked = gateway.has_sent_request();
   report.honey_triples_filtered_out = 1;
+  report.sent_kw_uuids = {node.kw_uuid};
   report.gw_signature_hex = vault_integrity_tag(node.kw_uuid, question.now_epoch_sec);
   report.ingested_node = std::move(node);
-  report.vault_file_path = connection.vault_file_path;
+  report.vault_file_path = settings.vault_file_path;
   return report;
 }
 
@@ -143,15 +151,25 @@ GraphCachePhase run_graph_cache_phase(GuardedView<GraphCacheArea> graph_cache,
                                       GuardedView<ConnectionConfigArea> connection_config, std::string_view query,
                                       std::uint64_t now_epoch_sec) {
   const Question question{query, to_lower(query), now_epoch_sec};
-  const auto cache = graph_cache.lock();
-  purge_placeholder_answers(cache->node_map);
-
   GraphCachePhase phase;
-  if (auto cached = answer_from_cache(*cache, question)) {
-    phase.resolution = std::move(*cached);
-  } else {
-    phase.sync_report = sync_with_gateway(*cache, *connection_config.lock(), question);
-    phase.resolution = fetched(*phase.sync_report->ingested_node);
+  {
+    const auto cache = graph_cache.lock();
+    purge_placeholder_answers(cache->node_map);
+    if (auto cached = answer_from_cache(*cache, question)) {
+      phase.resolution = std::move(*cached);
+      phase.effective_used_bytes = graph_cache_effective_bytes(*cache);
+      return phase;
+    }
+  }
+  const SyncSettings settings = start_sync(*connection_config.lock());
+  bool worth_keeping = false;
+  phase.sync_report = sync_with_gateway(settings, question, worth_keeping);
+  const LocalGraphNode& node = *phase.sync_report->ingested_node;
+  phase.resolution = fetched(node);
+  const auto cache = graph_cache.lock();
+  if (worth_keeping) {
+    cache->node_map.put(node);
+    ++cache->batch_commits_count;
   }
   phase.effective_used_bytes = graph_cache_effective_bytes(*cache);
   return phase;

@@ -25,7 +25,7 @@ struct GraphCachePhase {
 /// gateway and caches what it says. A stale answer of the gateway is served once and then dropped, so that the next
 /// asking syncs again.
 ///
-/// Cannot fail. Takes both locks itself and holds them through the sync, which its time limits bound.
+/// Cannot fail. Takes the two locks itself, one at a time, and holds neither while the gateway is asked.
 GraphCachePhase run_graph_cache_phase(GuardedView<GraphCacheArea> graph_cache,
                                       GuardedView<ConnectionConfigArea> connection_config, std::string_view query,
                                       std::uint64_t now_epoch_sec);

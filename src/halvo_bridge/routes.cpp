@@ -43,10 +43,12 @@ void mount_gateway_routes(Router& router, GuardedView<ConnectionConfigArea> conn
         Json{{"config", with_masked_key(settings.copy())}, {"persisted_to_vault", persisted}, {"status", "updated"}});
   });
 
+  // The gateway may keep the probe waiting for seconds, and no lock is held meanwhile.
   const auto probe = [connection_config](const Request&) {
-    const auto connection = connection_config.lock();
-    connection->last_probe = probe_gateway(connection->gateway_settings);
-    return json_reply(*connection->last_probe);
+    const GatewayProbeReport report =
+        probe_gateway(connection_config.view(&ConnectionConfigArea::gateway_settings).copy());
+    connection_config.lock()->last_probe = report;
+    return json_reply(report);
   };
   router.get("/api/gateway/probe", probe);
   router.post("/api/gateway/probe", probe);

@@ -104,30 +104,33 @@ std::uint64_t estimate_tokens(std::string_view text) {
 
 }  // namespace
 
-LlmCallReport call_llm_for_turn(LlmArea& area, const TurnModelRequest& request) {
-  ++area.total_llm_calls;
+LlmCallReport call_llm_for_turn(const LlmProviderConfig& config, const TurnModelRequest& request) {
   const Stopwatch stopwatch;
-  ModelCall call(area.config, request);
+  ModelCall call(config, request);
   const std::optional<ModelReply> answer = call.ask_models();
   const ModelReply reply = answer ? *answer : synthesize(request.material);
 
-  LlmCallReport report{.configured_provider = area.config.provider,
+  LlmCallReport report{.configured_provider = config.provider,
                        .effective_provider_used = reply.provider,
                        .endpoint_used = reply.endpoint,
                        .model_id_used = reply.model,
                        .latency_ms = stopwatch.elapsed_ms(),
                        .estimated_prompt_tokens = request.prompt.estimated_prompt_tokens,
                        .estimated_completion_tokens = estimate_tokens(reply.text),
-                       .sphere_privacy_enforced_local = is_strict_company_call(area.config, request),
+                       .sphere_privacy_enforced_local = is_strict_company_call(config, request),
                        .pii_tokens_scrubbed_count = call.hidden_count(),
-                       .fallback_triggered = !answer && area.config.provider != DeterministicNative,
+                       .fallback_triggered = !answer && config.provider != DeterministicNative,
                        .raw_llm_output = reply.text};
   if (report.fallback_triggered)
     report.fallback_reason = report.sphere_privacy_enforced_local
                                  ? "StrictSwitchMode (CompanyVault) enforced local inference"
                                  : call.last_error();
-  area.last_report = report;
   return report;
+}
+
+void record_llm_call(LlmArea& area, const LlmCallReport& report) {
+  ++area.total_llm_calls;
+  area.last_report = report;
 }
 
 LlmCallReport explicit_draft_report(std::string_view draft, const CompiledChatPrompt& prompt,

@@ -25,8 +25,12 @@ struct TurnModelRequest {
 ///
 /// The gateway and every server that is not local get the conversation with personal data hidden, which is put back
 /// into their reply. A company matter under strict isolation never goes to a remote OpenAI-compatible server, neither
-/// directly nor through the gateway. Counts the call in `area` and keeps the report there.
-LlmCallReport call_llm_for_turn(LlmArea& area, const TurnModelRequest& request);
+/// directly nor through the gateway. A model may take its whole time limit, so hand this a copy of the settings rather
+/// than hold the `llm` lock, and take the lock afterwards for `record_llm_call`.
+LlmCallReport call_llm_for_turn(const LlmProviderConfig& config, const TurnModelRequest& request);
+
+/// Counts the call and keeps its report.
+void record_llm_call(LlmArea& area, const LlmCallReport& report);
 
 /// The report of a turn whose request brought its own draft, so that no model was asked.
 LlmCallReport explicit_draft_report(std::string_view draft, const CompiledChatPrompt& prompt,

@@ -23,7 +23,11 @@ function isolated(home, env) {
   const peers = ["GATEWAY_URL", "GATEWAY_FALLBACK_URL", "OLLAMA_ENDPOINT", "OPENAI_COMPAT_ENDPOINT"];
   const unreachable = Object.fromEntries(peers.map((name) => [`OXEL_${name}`, NOWHERE]));
   unreachable.http_proxy = NOWHERE; // For the look-up of the location by IP address.
-  return { cwd: home, env: { PATH: process.env.PATH, HOME: home, USER: "tester", ...unreachable, ...env } };
+  const sanitizers = { TSAN_OPTIONS: process.env.TSAN_OPTIONS };
+  return {
+    cwd: home,
+    env: { PATH: process.env.PATH, HOME: home, USER: "tester", ...sanitizers, ...unreachable, ...env },
+  };
 }
 
 /** Runs a one-shot mode to its end: `{ status, stdout, stderr }`. A variable set to undefined is left unset. */

@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include <future>
+
 #include "edition_updater/container_install.h"
 #include "edition_updater/digest.h"
 #include "edition_updater/release_check.h"
@@ -14,6 +16,7 @@ namespace {
 
 using ::testing::StartsWith;
 using Reply = StandInReply;
+using namespace std::chrono_literals;
 
 constexpr const char* kLatestRelease = "GET /api/v1/client/releases/latest";
 constexpr const char* kSyncCheck = "POST /api/v1/kaac/sync-check";
@@ -117,6 +120,20 @@ TEST_F(Editions, AFailedInstallLeavesTheGoodContainer) {
 
   ensure_directory(containers / "kaac_local_registry.json.tmp").value();
   EXPECT_THAT(install("c", 400)["error"], StartsWith("Failed to save .kaac registry "));
+}
+
+TEST_F(Editions, ADownloadHoldsUpNobodyAndLandsOnlyInTheEditionThatAskedForIt) {
+  store.on(kAnyDownload, Reply::text("bytes").delayed(600ms));
+  auto installing = std::async(std::launch::async, [&] { return install("late", 400); });
+  for (const Stopwatch waiting; store.requests().empty() && waiting.elapsed_ms() < 5'000;)
+    std::this_thread::sleep_for(5ms);
+
+  const Stopwatch stopwatch;
+  switch_to("code");
+  EXPECT_LT(stopwatch.elapsed_ms(), 300) << "the edition stayed locked during the download";
+  EXPECT_EQ(installing.get()["error"], "Edition switched during the .kaac download 'late'");
+  for (const Path& file : list_directory(containers).value()) EXPECT_NE(file.extension(), ".tmp") << file;
+  EXPECT_FALSE(path_exists(containers / "late.kaac"));
 }
 
 TEST_F(Editions, SyncInstallsWhatItCanAndTellsTheStoreNextTime) {

@@ -1,5 +1,7 @@
 #include "halvo_bridge/cache_phase.h"
 
+#include <future>
+
 #include "gateway_fixture.h"
 #include "halvo_bridge/canned_reply.h"
 #include "halvo_bridge/integrity_tag.h"
@@ -10,6 +12,7 @@ namespace {
 
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
+using namespace std::chrono_literals;
 
 constexpr std::uint64_t kDay = 86400;
 
@@ -126,10 +129,18 @@ TEST_F(CachePhase, RubbishFromTheGatewayIsNoAnswer) {
   }
 }
 
-TEST_F(CachePhase, ASilentGatewayIsGivenUpOn) {
+TEST_F(CachePhase, ASilentGatewayIsGivenUpOnAndHoldsUpNobodyMeanwhile) {
   gateway_always(StandInReply::raw("").never_closing());
   const Stopwatch stopwatch;
-  EXPECT_EQ(expect_fallback("Was ist Paris?").ingested_node->label, "Halvo Wissen (Paris)");
+  auto sync = std::async(std::launch::async, [&] { return expect_fallback("Was ist Paris?"); });
+  while (gateway.requests().empty() && stopwatch.elapsed_ms() < 5'000) std::this_thread::sleep_for(10ms);
+  ASSERT_FALSE(gateway.requests().empty());
+  const Stopwatch waiting;
+  EXPECT_EQ(cache.lock()->batch_commits_count, 0);
+  EXPECT_EQ(connection.lock()->total_gateway_syncs, 1);
+  EXPECT_LT(waiting.elapsed_ms(), 500) << "a lock was held while the gateway was asked";
+
+  EXPECT_EQ(sync.get().ingested_node->label, "Halvo Wissen (Paris)");
   EXPECT_LT(stopwatch.elapsed_ms(), 30'000) << "the three limits add up to 14.5 s";
 }
 

@@ -17,7 +17,11 @@ const Texts kPersonalData{"max@example.org", "eva@example.org", "DE8937040044053
 
 class TurnCall : public WithModelServers {
  protected:
-  LlmCallReport ask() { return call_llm_for_turn(area, request); }
+  LlmCallReport ask() {
+    const LlmCallReport report = call_llm_for_turn(area.config, request);
+    record_llm_call(area, report);
+    return report;
+  }
 
   static void expect_no_personal_data(const StandInServer& server) {
     ASSERT_THAT(server.requests(), Not(IsEmpty()));

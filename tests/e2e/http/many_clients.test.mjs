@@ -1,10 +1,9 @@
-// Builds with assertions end the server when locks are taken out of order. To look for data races:
-//   cmake --preset threads && cmake --build build/threads --target oxel
-//   OXEL_BIN=build/threads/oxel node --test tests/e2e/http/many_clients.test.mjs
+// Builds with assertions end the server when locks are taken out of order. `./check --threads` runs these tests
+// under ThreadSanitizer, which ends the server at the first data race or lock order that could deadlock.
 
 import assert from "node:assert/strict";
 import { once } from "node:events";
-import { connect } from "node:net";
+import { connect, createServer } from "node:net";
 import { test } from "node:test";
 import { startOxel } from "../oxel.mjs";
 import { startPeer } from "./peer.mjs";
@@ -12,16 +11,46 @@ import { MASTER_KEY, examples, expectOrderlyReply } from "./requests.mjs";
 
 const CLIENTS = 16;
 
-test("sixteen clients on all routes at once are all served", { timeout: 600_000 }, async (t) => {
-  const oxel = await startOxel({ env: { OXEL_MASTER_API_KEY: MASTER_KEY, TSAN_OPTIONS: "halt_on_error=1" } });
-  t.after(() => oxel.stop());
-  // Two clients start at each place, so that a route meets both itself and all the others.
-  async function client(_, number) {
-    const first = Math.floor((Math.floor(number / 2) * 2 * examples.length) / CLIENTS);
-    for (const example of [...examples.slice(first), ...examples.slice(0, first)])
-      await expectOrderlyReply(oxel, example);
+/** Plays the gateway and both kinds of model server at once, each with a short sound answer. */
+function answerAsEveryPeer(request, reply) {
+  const content = "Igel fressen gern Käfer.";
+  const answers = [
+    [/resolve-query$/, { primary_entity: "Igel" }],
+    [/\/catalog\//, [{ text: "Igel haben Stacheln." }]],
+    [/compile-context$/, { context: "Igel haben Stacheln." }],
+    [/health$/, { status: "ok", counts: { documents: 1, domain_facts: 2 } }],
+    [/sync-check$/, { up_to_date: ["oxel-legal-de"], updates_available: [{ group_id: "igel", name: "Igel" }] }],
+    [/\/api\/chat$/, { model: "stand-in", message: { role: "assistant", content } }],
+    [/chat\/completions$/, { model: "stand-in", choices: [{ index: 0, message: { role: "assistant", content } }] }],
+    [/\/api\/tags$/, { models: [{ name: "stand-in" }] }],
+    [/\/models$/, { data: [{ id: "stand-in" }] }],
+  ];
+  const path = request.url.split("?")[0];
+  const answer = path.includes("/kaac/download/") ? "container" : answers.find(([route]) => route.test(path))?.[1];
+  request.resume().on("end", () => {
+    reply.statusCode = answer === undefined ? 404 : 200;
+    reply.end(typeof answer === "string" ? answer : JSON.stringify(answer ?? {}));
+  });
+}
+
+test("sixteen clients on all routes at once are all served", { timeout: 900_000 }, async (t) => {
+  const peer = await startPeer(t, answerAsEveryPeer);
+  const peerNames = ["GATEWAY_URL", "GATEWAY_FALLBACK_URL", "OLLAMA_ENDPOINT", "OPENAI_COMPAT_ENDPOINT"];
+  const answering = Object.fromEntries(peerNames.map((name) => [`OXEL_${name}`, peer.url]));
+  for (const [peers, env] of [
+    ["away", {}],
+    ["answering", answering],
+  ]) {
+    const oxel = await startOxel({ env: { OXEL_MASTER_API_KEY: MASTER_KEY, ...env } });
+    // Two clients start at each place, so that a route meets both itself and all the others.
+    async function client(_, number) {
+      const first = Math.floor((Math.floor(number / 2) * 2 * examples.length) / CLIENTS);
+      for (const example of [...examples.slice(first), ...examples.slice(0, first)])
+        await expectOrderlyReply(oxel, example, `with the peers ${peers}`);
+    }
+    await Promise.all(Array.from({ length: CLIENTS }, client));
+    await oxel.stop();
   }
-  await Promise.all(Array.from({ length: CLIENTS }, client));
 });
 
 test("two hundred silent connections keep nobody waiting", async (t) => {
@@ -36,6 +65,40 @@ test("two hundred silent connections keep nobody waiting", async (t) => {
     silent.every((socket) => socket.bytesRead === 0),
     "served only once the silent ones were turned away",
   );
+});
+
+test("a gateway and a model server that never answer keep nobody else waiting", { timeout: 120_000 }, async (t) => {
+  const callers = [];
+  const silent = createServer((socket) => callers.push(socket)).listen(0, "127.0.0.1");
+  await once(silent, "listening");
+  t.after(() => {
+    silent.close();
+    callers.forEach((socket) => socket.destroy());
+  });
+  const address = `http://127.0.0.1:${silent.address().port}`;
+  const oxel = await startOxel({
+    args: ["--gateway-url", address],
+    env: { OXEL_GATEWAY_FALLBACK_URL: address, OXEL_LLM_PROVIDER: "openai", OXEL_OPENAI_COMPAT_ENDPOINT: address },
+  });
+  t.after(() => oxel.stop());
+
+  const waiting = [
+    oxel.get("/api/gateway/probe"),
+    oxel.post("/api/edition/kaac/sync"),
+    oxel.post("/api/edition/kaac/install", { group_id: "igel" }),
+    oxel.post("/api/interact", { query: "Was ist ein Igel?" }), // Not cached, so the gateway is asked.
+    oxel.post("/api/interact", { query: "Was weißt du über den Laubfrosch?" }), // Cached: straight to the model.
+  ];
+  waiting.forEach((reply) => reply.catch(() => {}));
+  for (const deadline = Date.now() + 10_000; callers.length < waiting.length && Date.now() < deadline;)
+    await new Promise((resolve) => setTimeout(resolve, 20));
+  assert.equal(callers.length, waiting.length, "every request is waiting on a peer");
+
+  for (const path of ["/api/state", "/api/gateway/config", "/api/edition/status", "/api/llm/config"]) {
+    const started = Date.now();
+    assert.equal((await oxel.get(path)).status, 200);
+    assert.ok(Date.now() - started < 1000, `${path} waited ${Date.now() - started} ms`);
+  }
 });
 
 test("a peer that drips or floods without end is cut off", { timeout: 120_000 }, async (t) => {
