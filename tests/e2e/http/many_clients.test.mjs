@@ -11,6 +11,21 @@ import { MASTER_KEY, examples, expectOrderlyReply } from "./requests.mjs";
 
 const CLIENTS = 16;
 
+/** What the stand-in store offers on every sync. */
+const UPDATE = {
+  container_id: "igel-2",
+  group_id: "igel",
+  name: "Igel",
+  description: "",
+  size_bytes: 9,
+  merkle_root_blake3: "",
+  signature_hmac: "",
+  built_at: "",
+  domain_tags: [],
+  recommended_editions: [],
+  download_url: "",
+};
+
 /** Plays the gateway and both kinds of model server at once, each with a short sound answer. */
 function answerAsEveryPeer(request, reply) {
   const content = "Igel fressen gern Käfer.";
@@ -19,7 +34,7 @@ function answerAsEveryPeer(request, reply) {
     [/\/catalog\//, [{ text: "Igel haben Stacheln." }]],
     [/compile-context$/, { context: "Igel haben Stacheln." }],
     [/health$/, { status: "ok", counts: { documents: 1, domain_facts: 2 } }],
-    [/sync-check$/, { up_to_date: ["oxel-legal-de"], updates_available: [{ group_id: "igel", name: "Igel" }] }],
+    [/sync-check$/, { up_to_date: ["oxel-legal-de"], updates_available: [UPDATE] }],
     [/\/api\/chat$/, { model: "stand-in", message: { role: "assistant", content } }],
     [/chat\/completions$/, { model: "stand-in", choices: [{ index: 0, message: { role: "assistant", content } }] }],
     [/\/api\/tags$/, { models: [{ name: "stand-in" }] }],
@@ -34,7 +49,11 @@ function answerAsEveryPeer(request, reply) {
 }
 
 test("sixteen clients on all routes at once are all served", { timeout: 900_000 }, async (t) => {
-  const peer = await startPeer(t, answerAsEveryPeer);
+  const asked = new Set();
+  const peer = await startPeer(t, (request, reply) => {
+    asked.add(`${request.method} ${request.url.split("?")[0]}`);
+    answerAsEveryPeer(request, reply);
+  });
   const peerNames = ["GATEWAY_URL", "GATEWAY_FALLBACK_URL", "OLLAMA_ENDPOINT", "OPENAI_COMPAT_ENDPOINT"];
   const answering = Object.fromEntries(peerNames.map((name) => [`OXEL_${name}`, peer.url]));
   for (const [peers, env] of [
@@ -51,6 +70,12 @@ test("sixteen clients on all routes at once are all served", { timeout: 900_000 
     await Promise.all(Array.from({ length: CLIENTS }, client));
     await oxel.stop();
   }
+  const wanted = ["/graph/resolve-query", "/kaac/sync-check", "/kaac/download/igel", "/health", "/api/chat"];
+  for (const path of wanted)
+    assert.ok(
+      [...asked].some((seen) => seen.endsWith(path)),
+      `${path} in ${[...asked]}`,
+    );
 });
 
 test("two hundred silent connections keep nobody waiting", async (t) => {
