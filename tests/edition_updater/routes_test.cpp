@@ -132,7 +132,8 @@ TEST_F(Editions, ADownloadHoldsUpNobodyAndLandsOnlyInTheEditionThatAskedForIt) {
   switch_to("code");
   EXPECT_LT(stopwatch.elapsed_ms(), 300) << "the edition stayed locked during the download";
   EXPECT_EQ(installing.get()["error"], "Edition switched during the .kaac download 'late'");
-  for (const Path& file : list_directory(containers).value()) EXPECT_NE(file.extension(), ".tmp") << file;
+  const auto files = list_directory(containers).value();
+  for (const Path& file : files) EXPECT_NE(file.extension(), ".tmp") << file;
   EXPECT_FALSE(path_exists(containers / "late.kaac"));
 }
 
