@@ -36,6 +36,11 @@ export function Grid({ min = 240, ...props }: BoxProps & { min?: number }) {
   );
 }
 
+/** A drawing with a stack of what it shows beside it, or below it where the width runs out. */
+export function Beside(props: BoxProps) {
+  return <div class={classes("beside", props.class)}>{props.children}</div>;
+}
+
 export interface CardProps extends BoxProps {
   title?: ComponentChildren;
   subtitle?: ComponentChildren;

@@ -1,4 +1,17 @@
-import { Badge, DemoMark, Disclosure, Facts, formatNumber, Markdown, Notice, Row, Stack, Table, type Tone } from "@kit";
+import {
+  Badge,
+  Beside,
+  DemoMark,
+  Disclosure,
+  Facts,
+  formatNumber,
+  Markdown,
+  Notice,
+  Row,
+  Stack,
+  Table,
+  type Tone,
+} from "@kit";
 import { ChessDiagram } from "./ChessDiagram";
 
 export interface EvaluatedMove {
@@ -75,7 +88,7 @@ export function ChessConsultView({ report, brief }: { report: ChessReport; brief
   const advice = adviceOf(report);
   return (
     <Stack>
-      <div class="diagram-layout">
+      <Beside>
         <ChessDiagram fen={report.canonical_fen} arrows={advice} />
         <Stack>
           <h3>{report.opening_name_de}</h3>
@@ -107,7 +120,7 @@ export function ChessConsultView({ report, brief }: { report: ChessReport; brief
             />
           )}
         </Stack>
-      </div>
+      </Beside>
       <Markdown text={report.strategic_theme_de} />
       <Disclosure summary={`Bekannte Züge (${report.evaluated_moves.length})`} open={!brief}>
         <Moves report={report} />

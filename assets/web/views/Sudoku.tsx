@@ -1,4 +1,4 @@
-import { Badge, classes, Disclosure, Facts, formatNumber, Markdown, Notice, Row, Stack, Table } from "@kit";
+import { Badge, Beside, classes, Disclosure, Facts, formatNumber, Markdown, Notice, Row, Stack, Table } from "@kit";
 import type { ComponentChildren } from "preact";
 import { Reasons } from "./Reasons";
 import "./sudoku.css";
@@ -201,10 +201,10 @@ export function SudokuView(props: SudokuViewProps) {
   const steps = props.report.applied_steps_history;
   return (
     <Stack>
-      <div class="sudoku-layout">
+      <Beside>
         <SudokuBoard {...props} />
         <Findings {...props} />
-      </div>
+      </Beside>
       {steps.length > 0 && (
         <Disclosure summary={`Bisherige Schritte (${steps.length})`}>
           <Table
