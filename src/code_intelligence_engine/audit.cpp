@@ -1,6 +1,7 @@
 #include "code_intelligence_engine/audit.h"
 
 #include "support/numbers.h"
+#include "support/text.h"
 
 namespace oxel {
 namespace {
@@ -44,15 +45,6 @@ void add_finding(CodeAuditReport& report, const CodeAuditRule& rule, std::string
                              .title_de = rule.title_de,
                              .explanation_de = rule.explanation_de,
                              .replacement_code = rule.replacement_code.value_or(std::string(trim(rewritten)))});
-}
-
-/// Cuts off the first line. A snippet can have millions, so they are never gathered in a list.
-std::string_view take_line(std::string_view& rest) {
-  const std::size_t end = rest.find('\n');
-  if (end == std::string_view::npos) return std::exchange(rest, {});
-  const std::string_view line = rest.substr(0, end);
-  rest.remove_prefix(end + 1);
-  return line.ends_with('\r') ? line.substr(0, end - 1) : line;
 }
 
 void scan_lines(CodeAuditReport& report, std::string_view snippet) {

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 
+#include "support/text.h"
+
 namespace oxel {
 namespace {
 
@@ -30,15 +32,6 @@ bool pattern_occurs(std::string_view lowered, std::string_view pattern) {
   for (auto at = lowered.find(pattern); at != std::string_view::npos; at = lowered.find(pattern, at + 1))
     if (!is_zero_style || !continues_above_zero(lowered.substr(at + pattern.size()))) return true;
   return false;
-}
-
-/// Removes the first line from `text` and returns it without its line break.
-std::string_view take_line(std::string_view& text) {
-  const std::size_t end = text.find('\n');
-  if (end == std::string_view::npos) return std::exchange(text, {});
-  const std::string_view line = text.substr(0, end);
-  text.remove_prefix(end + 1);
-  return line.ends_with('\r') ? line.substr(0, end - 1) : line;
 }
 
 /// `lowered` is `page` in lower case, and so has the same lines.

@@ -77,6 +77,14 @@ std::vector<std::string_view> split_lines(std::string_view text) {
   return lines;
 }
 
+std::string_view take_line(std::string_view& rest) {
+  const std::size_t end = rest.find('\n');
+  if (end == std::string_view::npos) return std::exchange(rest, {});
+  const std::string_view line = rest.substr(0, end);
+  rest.remove_prefix(end + 1);
+  return line.ends_with('\r') ? line.substr(0, end - 1) : line;
+}
+
 std::string replace_all(std::string_view text, std::string_view from, std::string_view to) {
   std::string replaced;
   for (std::size_t at; !from.empty() && (at = text.find(from)) != std::string_view::npos;) {

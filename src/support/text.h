@@ -41,6 +41,9 @@ std::optional<std::pair<std::string_view, std::string_view>> split_once(std::str
 std::vector<std::string_view> split_words(std::string_view text, CharTest is_separator = is_whitespace);
 /// Lines without their "\n" or "\r\n"; a final line break starts no further line.
 std::vector<std::string_view> split_lines(std::string_view text);
+/// Cuts the first line off `rest` and returns it without its "\n" or "\r\n". For texts with too many lines to
+/// gather in a list.
+std::string_view take_line(std::string_view& rest);
 
 template <class Range>
 std::string join(const Range& pieces, std::string_view separator) {

@@ -37,6 +37,16 @@ TEST(Text, CutsAtCharactersNotBytes) {
   EXPECT_EQ(debug_list(Texts{"a\"\n", "ü\x1b"}), R"(["a\"\n", "ü\u{1b}"])");
 }
 
+TEST(Text, TakesOneLineAtATime) {
+  std::string_view rest = "a\r\n\n\rb\r";
+  EXPECT_EQ(take_line(rest), "a");
+  EXPECT_EQ(rest, "\n\rb\r");
+  EXPECT_EQ(take_line(rest), "");
+  EXPECT_EQ(take_line(rest), "\rb\r");
+  EXPECT_TRUE(rest.empty());
+  EXPECT_EQ(take_line(rest), "");
+}
+
 TEST(Numbers, StayDefinedAtTheEdges) {
   EXPECT_EQ(saturating_cast<std::int32_t>(-1e12), INT32_MIN);
   EXPECT_EQ(saturating_cast<std::uint64_t>(18446744073709551616.0), UINT64_MAX);
