@@ -6,27 +6,17 @@
 namespace oxel {
 namespace {
 
-PimoWidgetRender render_english_lab(std::string_view kind, const PimoWidgetParams& params) {
-  return english_labs().render(kind, params);
-}
-
-PimoWidgetRender render_physics_lab(std::string_view kind, const PimoWidgetParams& params) {
-  return physics_labs().render(kind, params);
-}
-
 struct SubjectRoute {
   std::string_view prefix;
-  PimoWidgetRender (*render)(std::string_view kind, const PimoWidgetParams& params);
+  const PictureSet& (*labs)();
 };
 
 constexpr SubjectRoute kSubjectRoutes[] = {
-    {"k08_", render_upper_math_lab},  {"k09_", render_upper_math_lab},      {"k10_", render_upper_math_lab},
-    {"k11_", render_upper_math_lab},  {"k12_", render_upper_math_lab},      {"english_", render_english_lab},
-    {"DEU_", render_german_lab},      {"german_", render_german_lab},       {"LAT_", render_latin_lab},
-    {"latin_", render_latin_lab},     {"CAT_", render_catalan_lab},         {"catalan_", render_catalan_lab},
-    {"CHE_", render_chemistry_lab},   {"chemistry_", render_chemistry_lab}, {"BIO_", render_biology_lab},
-    {"biology_", render_biology_lab}, {"GEO_", render_geography_lab},       {"geography_", render_geography_lab},
-    {"physics_", render_physics_lab},
+    {"k08_", upper_math_labs}, {"k09_", upper_math_labs},      {"k10_", upper_math_labs},  {"k11_", upper_math_labs},
+    {"k12_", upper_math_labs}, {"english_", english_labs},     {"DEU_", german_labs},      {"german_", german_labs},
+    {"LAT_", latin_labs},      {"latin_", latin_labs},         {"CAT_", catalan_labs},     {"catalan_", catalan_labs},
+    {"CHE_", chemistry_labs},  {"chemistry_", chemistry_labs}, {"BIO_", biology_labs},     {"biology_", biology_labs},
+    {"GEO_", geography_labs},  {"geography_", geography_labs}, {"physics_", physics_labs},
 };
 
 }  // namespace
@@ -38,8 +28,8 @@ const PictureSet& lower_math_widgets() {
 }
 
 PimoWidgetRender render_visual_widget(std::string_view kind, const PimoWidgetParams& params) {
-  for (const auto& [prefix, render] : kSubjectRoutes)
-    if (kind.starts_with(prefix)) return render(kind, params);
+  for (const auto& [prefix, labs] : kSubjectRoutes)
+    if (kind.starts_with(prefix)) return labs().render(kind, params);
   return lower_math_widgets().render(kind, params);
 }
 
