@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "data_benchmark_engine/data_report.h"
-#include "data_benchmark_engine/golden_suite_report.h"
+#include "support/golden_suite.h"
 
 namespace oxel {
 

@@ -80,18 +80,17 @@ std::vector<Verdict> run_checks(VerbalizerState& state) {
 }  // namespace
 
 VerbalizerGoldenSuiteReport run_verbalizer_golden_suite(VerbalizerState& state) {
-  VerbalizerGoldenSuiteReport report{
-      .suite_name = "Sub-Paket 4A & 4A+: Deterministischer Verbalizer-Layer, Streaming-Guard & Telemetrie Golden-Suite",
-      .cases = read_asset<std::vector<VerbalizerGoldenCase>>("llm_verbalizer/golden_cases.json")};
-  for (Verdict& verdict : run_checks(state)) {
-    VerbalizerGoldenCase& golden = report.cases.at(report.total_cases++);
-    golden.passed = verdict.passed;
-    golden.verification_note_de = fill_positional(golden.verification_note_de, verdict.figures);
-    golden.final_output_preview = std::move(verdict.preview);
-    report.passed_cases += verdict.passed;
-  }
-  report.pass_rate_pct = static_cast<double>(report.passed_cases) / static_cast<double>(report.total_cases) * 100;
-  return report;
+  std::vector<Verdict> verdicts = run_checks(state);
+  std::size_t next = 0;
+  return run_golden_cases(
+      "Sub-Paket 4A & 4A+: Deterministischer Verbalizer-Layer, Streaming-Guard & Telemetrie Golden-Suite",
+      read_asset<std::vector<VerbalizerGoldenCase>>("llm_verbalizer/golden_cases.json"),
+      [&](VerbalizerGoldenCase& golden) {
+        Verdict& verdict = verdicts.at(next++);
+        golden.passed = verdict.passed;
+        golden.verification_note_de = fill_positional(golden.verification_note_de, verdict.figures);
+        golden.final_output_preview = std::move(verdict.preview);
+      });
 }
 
 }  // namespace oxel

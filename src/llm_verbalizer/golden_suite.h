@@ -1,11 +1,11 @@
 #pragma once
 
 #include <array>
-#include <cstdint>
 #include <string>
 #include <vector>
 
 #include "llm_verbalizer/verbalizer_state.h"
+#include "support/golden_suite.h"
 
 namespace oxel {
 
@@ -22,14 +22,7 @@ struct VerbalizerGoldenCase {
 BOOST_DESCRIBE_STRUCT(VerbalizerGoldenCase, (),
                       (case_id, title_de, tone_register, passed, verification_note_de, final_output_preview))
 
-struct VerbalizerGoldenSuiteReport {
-  std::string suite_name;
-  std::uint64_t total_cases = 0;
-  std::uint64_t passed_cases = 0;
-  double pass_rate_pct = 0;
-  std::vector<VerbalizerGoldenCase> cases;
-};
-BOOST_DESCRIBE_STRUCT(VerbalizerGoldenSuiteReport, (), (suite_name, total_cases, passed_cases, pass_rate_pct, cases))
+using VerbalizerGoldenSuiteReport = GoldenSuiteReport<VerbalizerGoldenCase>;
 
 /// The self-test: four preset runs, which count in `state` like any other, and seven checks of what they produced.
 VerbalizerGoldenSuiteReport run_verbalizer_golden_suite(VerbalizerState& state);

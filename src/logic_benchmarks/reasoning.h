@@ -6,8 +6,8 @@
 #include <string>
 #include <string_view>
 
-#include "data_benchmark_engine/golden_suite_report.h"
 #include "logic_benchmarks/reasoning_report.h"
+#include "support/golden_suite.h"
 
 namespace oxel {
 
