@@ -35,12 +35,10 @@ void set_aside(const Path& path, std::string_view reason) {
 Result<void> save_keystore(const KeystoreHandle& keystore) {
   if (const Result<void> created = ensure_directory(keystore.path.parent_path()); !created)
     return fail("create keystore dir: {}", created.error());
-  const Path temporary = with_json_tmp_extension(keystore.path);
   const std::string text = to_pretty_json(LocalKeystoreFile{.entries = keystore.entries});
-  if (const Result<void> written = write_new_file(temporary, text, Mode::Private); !written)
-    return fail("write keystore: {}", written.error());
-  if (const Result<void> renamed = rename_file(temporary, keystore.path); !renamed)
-    return fail("rename keystore: {}", renamed.error());
+  const Result<void> written =
+      write_file_atomically(keystore.path, with_json_tmp_extension(keystore.path), text, Mode::Private);
+  if (!written) return fail("write keystore: {}", written.error());
   return {};
 }
 
