@@ -1,6 +1,7 @@
 #include "chat_turn/chat_turn.h"
 
 #include "chat_turn/steps.h"
+#include "http/refusal_memory.h"
 
 namespace oxel {
 namespace {
@@ -45,6 +46,8 @@ OxelAppInteractionRequest demo_interaction_request() { return {.query = kTurnTex
 Result<FinishedTurn> run_interaction_turn(const TurnAreas& areas, const OxelAppInteractionRequest& request) {
   if (std::max(request.query.size(), request.draft_llm_output.value_or("").size()) > kMaxMessageKib << 10)
     return fail(kTurnTexts.fill("query_too_long", kMaxMessageKib));
+  // The gateway, its fallback and the model servers are often one and the same server that is not running.
+  const RefusalMemory refusals;
   Turn turn{areas, request};
   for (const auto step : kSteps) step(turn);
   return FinishedTurn{std::move(turn.response), turn.audit_ticket};

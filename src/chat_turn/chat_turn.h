@@ -16,7 +16,7 @@ struct FinishedTurn {
 };
 
 /// Answers one message. It needs neither gateway nor model, and fails only for a message too long to be one. The
-/// caller must hold none of the areas.
+/// caller must hold none of the areas. A server that refuses a connection is not asked again within the turn.
 Result<FinishedTurn> run_interaction_turn(const TurnAreas& areas, const OxelAppInteractionRequest& request);
 
 }  // namespace oxel

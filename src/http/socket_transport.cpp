@@ -3,8 +3,10 @@
 #include <sys/socket.h>
 
 #include <cerrno>
+#include <expected>
 #include <memory>
 
+#include "http/refusal_memory.h"
 #include "http/response_text.h"
 #include "http/transports.h"
 #include "http/url.h"
@@ -37,16 +39,26 @@ std::string address_text(const addrinfo& address) {
   return address.ai_family == AF_INET6 ? fmt::format("[{}]:{}", host, port) : fmt::format("{}:{}", host, port);
 }
 
-Result<Descriptor> connect_to(const addrinfo& address, Milliseconds timeout) {
+struct ConnectFailure {
+  std::string reason;
+  bool refused = false;
+};
+
+ConnectFailure connect_failure(int error_number) {
+  return {.reason = os_error_text(error_number), .refused = error_number == ECONNREFUSED};
+}
+
+std::expected<Descriptor, ConnectFailure> connect_to(const addrinfo& address, Milliseconds timeout) {
   Descriptor socket(::socket(address.ai_family, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0));
-  if (!socket) return fail(os_error_text(errno));
+  if (!socket) return std::unexpected(connect_failure(errno));
   if (::connect(socket.number(), address.ai_addr, address.ai_addrlen) != 0 && errno != EINPROGRESS)
-    return fail(os_error_text(errno));
-  OXEL_TRY(socket.wait_for(POLLOUT, Deadline(timeout)));
+    return std::unexpected(connect_failure(errno));
+  if (Result<void> ready = socket.wait_for(POLLOUT, Deadline(timeout)); !ready)
+    return std::unexpected(ConnectFailure{.reason = std::move(ready.error())});
   int error = 0;
   socklen_t size = sizeof error;
   ::getsockopt(socket.number(), SOL_SOCKET, SO_ERROR, &error, &size);
-  if (error != 0) return fail(os_error_text(error));
+  if (error != 0) return std::unexpected(connect_failure(error));
   return socket;
 }
 
@@ -79,19 +91,16 @@ Result<void> receive_all(const Descriptor& socket, std::string& bytes, const Htt
   return fail(os_error_text(ETIMEDOUT));
 }
 
-HttpExchange converse(const addrinfo& address, const HttpRequest& request, std::string_view host_port) {
-  const Result<Descriptor> socket = connect_to(address, request.timeouts.connect);
-  if (!socket) return {.fault = HttpFault::Connect, .reason = socket.error()};
-
+HttpExchange converse(const Descriptor& socket, const HttpRequest& request, std::string_view host_port) {
   const std::string text = request_text(request, host_port);
   std::string_view unsent = text;
-  if (const Result<void> sent = send_all(*socket, unsent, request.timeouts.write); !sent) {
+  if (const Result<void> sent = send_all(socket, unsent, request.timeouts.write); !sent) {
     const bool head_is_out = unsent.size() <= request.body.value_or("").size();
     return {.fault = head_is_out ? HttpFault::WriteBody : HttpFault::WriteHead, .reason = sent.error()};
   }
 
   std::string bytes;
-  const Result<void> received = receive_all(*socket, bytes, request);
+  const Result<void> received = receive_all(socket, bytes, request);
   HttpExchange exchange = read_http_response(bytes);
   if (!received) {
     exchange.fault = HttpFault::Read;
@@ -104,10 +113,15 @@ HttpExchange converse(const addrinfo& address, const HttpRequest& request, std::
 
 HttpExchange exchange_over_socket(const HttpRequest& request) {
   const std::string host_port = split_url(request.origin).plain_host_port();
+  if (const HttpExchange* refusal = RefusalMemory::recall(host_port)) return *refusal;
   const Result<AddressList> addresses = resolve(host_port);
   if (!addresses) return {.fault = HttpFault::Resolve, .reason = addresses.error()};
-  HttpExchange exchange = converse(**addresses, request, host_port);
+
+  const auto socket = connect_to(**addresses, request.timeouts.connect);
+  HttpExchange exchange = socket ? converse(*socket, request, host_port)
+                                 : HttpExchange{.fault = HttpFault::Connect, .reason = socket.error().reason};
   exchange.peer = address_text(**addresses);
+  if (!socket && socket.error().refused) RefusalMemory::remember(host_port, exchange);
   return exchange;
 }
 
