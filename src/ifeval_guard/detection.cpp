@@ -91,10 +91,33 @@ bool contains_whole_count(std::string_view text, std::string_view phrase) {
   return false;
 }
 
+/// Whether `text` holds each stretch of `pattern` around its "{}", as it must to hold the pattern filled in. Other
+/// braces make it a pattern that this cannot judge.
+bool may_hold(std::string_view text, std::string_view pattern) {
+  bool holds = true;
+  for (std::size_t begin = 0, end = 0; end != kNotFound; begin = end + 2) {
+    end = pattern.find("{}", begin);
+    const std::string_view stretch = pattern.substr(begin, end - begin);
+    if (stretch.find_first_of("{}") != kNotFound) return true;
+    holds = holds && text.contains(stretch);
+  }
+  return holds;
+}
+
+/// Those of the `patterns` that `text` may hold filled in; filling each in for every count would take far longer.
+std::vector<std::string_view> patterns_in(std::string_view text, const Texts& patterns) {
+  std::vector<std::string_view> found;
+  for (const std::string& pattern : patterns)
+    if (may_hold(text, pattern)) found.push_back(pattern);
+  return found;
+}
+
 /// The lowest count that the prompt names in one of the templates.
 std::optional<std::uint64_t> find_count(const Prompt& prompt, const CountPhrasing& phrasing) {
+  const std::vector<std::string_view> templates = patterns_in(prompt.lower, phrasing.templates);
+  if (templates.empty()) return std::nullopt;
   for (std::uint64_t count = 1; count <= phrasing.highest; ++count)
-    for (const std::string& pattern : phrasing.templates)
+    for (const std::string_view pattern : templates)
       if (contains_whole_count(prompt.lower, fill_template(pattern, count))) return count;
   return std::nullopt;
 }
@@ -171,9 +194,11 @@ Detected detect_paragraph_count(const Prompt& prompt) {
 }
 
 Detected detect_first_word(const Prompt& prompt) {
+  const std::vector<std::string_view> patterns = patterns_in(prompt.lower, phrasings().first_word);
+  if (patterns.empty()) return std::nullopt;
   const std::uint64_t total = find_count(prompt, phrasings().paragraphs).value_or(kDefaultParagraphTotal);
   for (std::uint64_t index = 1; index <= total; ++index) {
-    for (const std::string& pattern : phrasings().first_word) {
+    for (const std::string_view pattern : patterns) {
       const auto rest = trim_start(prompt.after(fill_template(pattern, index)), [](char32_t c) { return c == ':'; });
       if (const std::string_view word = word_core(first_word_token(rest)); !word.empty())
         return NthParagraphFirstWord{total, index, std::string(word)};

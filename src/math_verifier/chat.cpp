@@ -92,19 +92,20 @@ EquationOutline outline_of(std::string_view equation) {
   return outline;
 }
 
-std::optional<std::string> example_for(std::string_view message) {
+std::optional<std::string> example_for(const MathWords& words) {
   for (const auto& [id, keywords] : math_chat_vocabulary().examples)
-    if (has_math_keyword(message, keywords)) return id;
+    if (words.have_any(keywords)) return id;
   return std::nullopt;
 }
 
 /// People also write "=" for "means", and programs are full of it.
 bool is_meant_as_equation(std::string_view message, std::string_view equation) {
   const MathChatVocabulary& vocabulary = math_chat_vocabulary();
-  if (has_math_keyword(message, vocabulary.equation_topics) || example_for(message)) return true;
+  const MathWords words(message);
+  if (words.have_any(vocabulary.equation_topics) || example_for(words)) return true;
   if (contains_any(message, vocabulary.code_marks) || !has_ascii_digit(equation)) return false;
   const EquationOutline outline = outline_of(equation);
-  return has_math_keyword(message, vocabulary.equation_verbs) ||
+  return words.have_any(vocabulary.equation_verbs) ||
          (outline.is_readable && outline.computes && outline.has_only_letters_for_unknowns());
 }
 
@@ -145,7 +146,7 @@ std::optional<MathReport> answer_math_message(MathDemoState& state, std::string_
   if (const auto sum = sum_from_chat_text(text)) return work_out_sum(state, *sum);
   if (const auto equation = equation_from_chat_text(text); equation && is_meant_as_equation(text, *equation))
     return verify_own_equation(state, *equation);
-  if (const auto id = example_for(message)) return show_example(state, *id, message);
+  if (const auto id = example_for(MathWords(message))) return show_example(state, *id, message);
   return std::nullopt;
 }
 

@@ -9,9 +9,18 @@ const MathChatVocabulary& math_chat_vocabulary() {
   return vocabulary;
 }
 
-bool has_math_keyword(std::string_view text, const Texts& keywords) {
-  const std::string words = ' ' + join(split_words(to_lower(text), [](char32_t c) { return !is_alphabetic(c); }), " ");
-  const auto begins_a_word = [&](std::string_view stem) { return words.contains(' ' + std::string(stem)); };
+MathWords::MathWords(std::string_view text) {
+  const std::string lower = to_lower(text);
+  for (const std::string_view word : split_words(lower, [](char32_t c) { return !is_alphabetic(c); }))
+    line_.append(1, ' ').append(word);
+}
+
+bool MathWords::have_any(const Texts& keywords) const {
+  const auto begins_a_word = [&](std::string_view stem) {
+    for (std::size_t at = line_.find(stem); at != std::string::npos; at = line_.find(stem, at + 1))
+      if (at > 0 && line_[at - 1] == ' ') return true;
+    return false;
+  };
   return std::ranges::any_of(
       keywords, [&](const std::string& keyword) { return std::ranges::all_of(split_words(keyword), begins_a_word); });
 }

@@ -45,9 +45,24 @@ BOOST_DESCRIBE_STRUCT(MathChatVocabulary, (),
 
 const MathChatVocabulary& math_chat_vocabulary();
 
-/// Whether `text` has one of the `keywords`. A keyword is one or more stems, each of which must begin some word:
-/// "kinetisch energie" is found in "die kinetische Energie", but "gleichung" not in "Begleichung".
-bool has_math_keyword(std::string_view text, const Texts& keywords);
+/// The words of a text, for looking up several lists of keywords in it.
+class MathWords {
+ public:
+  explicit MathWords(std::string_view text);
+
+  /// Whether one of the `keywords` is among them. A keyword is one or more stems, each of which must begin some word:
+  /// "kinetisch energie" is found in "die kinetische Energie", but "gleichung" not in "Begleichung".
+  bool have_any(const Texts& keywords) const;
+
+ private:
+  /// In lower case, each word after one blank.
+  std::string line_;
+};
+
+/// See `MathWords::have_any`.
+inline bool has_math_keyword(std::string_view text, const Texts& keywords) {
+  return MathWords(text).have_any(keywords);
+}
 
 inline bool has_ascii_digit(std::string_view text) { return std::ranges::any_of(text, is_ascii_digit); }
 

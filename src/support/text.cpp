@@ -112,8 +112,11 @@ bool contains_word(std::string_view text, std::string_view word) {
 }
 
 std::string debug_quote(std::string_view text) {
-  std::string quoted = "\"";
-  for (const char32_t character : to_chars(text)) {
+  std::string quoted;
+  quoted.reserve(text.size() + 2);
+  quoted += '"';
+  for (std::size_t offset = 0; offset < text.size();) {
+    const char32_t character = next_char(text, offset);
     switch (character) {
       case '"': quoted += "\\\""; break;
       case '\\': quoted += "\\\\"; break;
@@ -122,11 +125,14 @@ std::string debug_quote(std::string_view text) {
       case '\t': quoted += "\\t"; break;
       case '\0': quoted += "\\0"; break;
       default:
-        quoted +=
-            is_control(character) ? fmt::format("\\u{{{:x}}}", static_cast<unsigned>(character)) : to_utf8(character);
+        if (is_control(character))
+          quoted += fmt::format("\\u{{{:x}}}", static_cast<unsigned>(character));
+        else
+          append_utf8(quoted, character);
     }
   }
-  return quoted + '"';
+  quoted += '"';
+  return quoted;
 }
 
 std::string debug_list(std::span<const std::string> items) {
