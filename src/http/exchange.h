@@ -85,4 +85,8 @@ struct HttpExchange {
 
 HttpExchange http_exchange(const HttpRequest& request);
 
+/// What `http_exchange` would answer without trying to connect: for a request that it would not send, or to a server
+/// that has refused a connection in this `RefusalMemory`. Nothing when it would try. Its body plays no part.
+std::optional<HttpExchange> foregone_exchange(const HttpRequest& request);
+
 }  // namespace oxel

@@ -67,29 +67,57 @@ std::optional<ModelEndpointError> secure_error(const HttpExchange& exchange, std
   return std::nullopt;
 }
 
+/// Where `request` goes, and how.
+class ModelExchange {
+ public:
+  explicit ModelExchange(const ModelEndpointRequest& request)
+      : request_(request),
+        url_(split_url(request.base_url)),
+        origin_(url_.origin()),
+        path_(join_base_path(url_.base_path, request.path)) {}
+
+  HttpRequest http_request() const {
+    return {
+        .method = request_.method,
+        .origin = origin_,
+        .path = path_,
+        .headers = model_headers(request_, url_.secure),
+        .body = request_.method == "GET" ? std::nullopt : std::optional(request_.body),
+        .timeouts = {request_.connect_timeout, std::max(request_.read_timeout, 200ms), 2s},
+    };
+  }
+
+  std::expected<std::string, ModelEndpointError> answer(const HttpExchange& exchange) const {
+    if (exchange.fault == HttpFault::UnsafeRequest)
+      return std::unexpected(ModelEndpointError{"Request refused: " + exchange.reason});
+
+    if (auto error = url_.secure ? secure_error(exchange, origin_ + path_, request_.extra_headers)
+                                 : plain_error(exchange, url_.plain_host_port())) {
+      error->request_written = exchange.request_written();
+      return std::unexpected(std::move(*error));
+    }
+    return to_valid_utf8(salvage_json_object(exchange.response.body));
+  }
+
+ private:
+  const ModelEndpointRequest& request_;
+  const UrlParts url_;
+  const std::string origin_;
+  const std::string path_;
+};
+
 }  // namespace
 
 std::expected<std::string, ModelEndpointError> llm_http_request(const ModelEndpointRequest& request) {
-  const UrlParts url = split_url(request.base_url);
-  const std::string origin = url.origin();
-  const std::string path = join_base_path(url.base_path, request.path);
-  const HttpExchange exchange = http_exchange({
-      .method = request.method,
-      .origin = origin,
-      .path = path,
-      .headers = model_headers(request, url.secure),
-      .body = request.method == "GET" ? std::nullopt : std::optional(request.body),
-      .timeouts = {request.connect_timeout, std::max(request.read_timeout, 200ms), 2s},
-  });
-  if (exchange.fault == HttpFault::UnsafeRequest)
-    return std::unexpected(ModelEndpointError{"Request refused: " + exchange.reason});
+  const ModelExchange exchange(request);
+  return exchange.answer(http_exchange(exchange.http_request()));
+}
 
-  if (auto error = url.secure ? secure_error(exchange, origin + path, request.extra_headers)
-                              : plain_error(exchange, url.plain_host_port())) {
-    error->request_written = exchange.request_written();
-    return std::unexpected(std::move(*error));
-  }
-  return to_valid_utf8(salvage_json_object(exchange.response.body));
+std::optional<ModelEndpointError> foregone_model_error(const ModelEndpointRequest& request) {
+  const ModelExchange exchange(request);
+  const std::optional<HttpExchange> foregone = foregone_exchange(exchange.http_request());
+  if (!foregone) return std::nullopt;
+  return exchange.answer(*foregone).error();
 }
 
 }  // namespace oxel

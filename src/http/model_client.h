@@ -32,4 +32,8 @@ struct ModelEndpointError {
 /// The body of a successful reply, cut down to its JSON object if it holds one.
 std::expected<std::string, ModelEndpointError> llm_http_request(const ModelEndpointRequest& request);
 
+/// The error of `llm_http_request` when it is known without an attempt (see `foregone_exchange`), so that a caller
+/// need not write a body that would not be sent.
+std::optional<ModelEndpointError> foregone_model_error(const ModelEndpointRequest& request);
+
 }  // namespace oxel

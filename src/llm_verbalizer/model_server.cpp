@@ -4,14 +4,18 @@ namespace oxel {
 
 std::expected<Json, ModelEndpointError> ModelServer::post(std::string_view path, const Json& body,
                                                           std::uint64_t timeout_ms) const {
-  OXEL_ASSIGN(const std::string reply,
-              llm_http_request({.method = "POST",
-                                .base_url = base_url,
-                                .path = path,
-                                .extra_headers = headers,
-                                .body = to_json(body),
-                                .connect_timeout = connect_timeout,
-                                .read_timeout = Milliseconds(saturating_cast<std::int32_t>(timeout_ms))}));
+  ModelEndpointRequest request{.method = "POST",
+                               .base_url = base_url,
+                               .path = path,
+                               .extra_headers = headers,
+                               .connect_timeout = connect_timeout,
+                               .read_timeout = Milliseconds(saturating_cast<std::int32_t>(timeout_ms))};
+  // A conversation's body is long; a server that is known to be down need not have it written.
+  if (std::optional<ModelEndpointError> error = foregone_model_error(request))
+    return std::unexpected(std::move(*error));
+  const std::string text = to_json(body);
+  request.body = text;
+  OXEL_ASSIGN(const std::string reply, llm_http_request(request));
   Result<Json> value = read_json<Json>(reply);
   if (!value) return std::unexpected(ModelEndpointError{fmt::format("Invalid {} JSON: {}", name, value.error())});
   return std::move(*value);

@@ -6,6 +6,7 @@
 
 #include <thread>
 
+#include "http/model_client.h"
 #include "support/descriptor.h"
 
 namespace oxel::testing {
@@ -28,6 +29,8 @@ class DeafPort {
   void listen() const {
     if (::listen(socket_.number(), 8) != 0) throw std::runtime_error(os_error_text(errno));
   }
+
+  const std::string& origin() const { return origin_; }
 
   HttpExchange ask() const {
     return http_exchange({.method = "GET", .origin = origin_, .path = "/", .timeouts = {.connect = 2s, .read = 50ms}});
@@ -74,6 +77,28 @@ TEST(RefusalMemory, AsksAgainWithoutOneAndAsksOtherPorts) {
   EXPECT_EQ(first.ask().fault, HttpFault::Connect);
   second.listen();
   EXPECT_TRUE(second.ask().request_written());
+}
+
+TEST(RefusalMemory, ForegoesAModelRequestWithTheErrorItWouldHaveHad) {
+  const DeafPort port;
+  const std::string url = port.origin() + "/v1";
+  const ModelEndpointRequest request{"POST", url, "/chat", {"Authorization: Bearer k"}, "{}", 2s, 1s};
+  ModelEndpointRequest unsafe = request;
+  unsafe.extra_headers = {"Authorization: Bearer k\r\nX: y"};
+
+  const RefusalMemory memory;
+  EXPECT_FALSE(foregone_model_error(request));
+  const ModelEndpointError refused = llm_http_request(request).error();
+  for (const ModelEndpointRequest& known : {request, unsafe}) {
+    const ModelEndpointError actual = llm_http_request(known).error();
+    const std::optional<ModelEndpointError> foregone = foregone_model_error(known);
+    ASSERT_TRUE(foregone);
+    EXPECT_EQ(foregone->message, actual.message);
+    EXPECT_EQ(foregone->status, actual.status);
+    EXPECT_EQ(foregone->request_written, actual.request_written);
+  }
+  EXPECT_EQ(foregone_model_error(request)->message, refused.message);
+  EXPECT_THAT(refused.message, ::testing::StartsWith("Connect timeout/refused (127.0.0.1:"));
 }
 
 }  // namespace
