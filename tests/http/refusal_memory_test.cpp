@@ -1,6 +1,5 @@
 #include "http/refusal_memory.h"
 
-#include <arpa/inet.h>
 #include <gmock/gmock.h>
 #include <sys/socket.h>
 
@@ -8,6 +7,7 @@
 
 #include "http/model_client.h"
 #include "support/descriptor.h"
+#include "testing/stand_in_server.h"
 
 namespace oxel::testing {
 namespace {
@@ -17,14 +17,7 @@ using namespace std::chrono_literals;
 /// A loopback port that refuses every connection until it starts to listen. It never answers.
 class DeafPort {
  public:
-  DeafPort() : socket_(::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0)) {
-    sockaddr_in bound{.sin_family = AF_INET, .sin_addr = {htonl(INADDR_LOOPBACK)}};
-    auto* const generic = reinterpret_cast<sockaddr*>(&bound);
-    socklen_t size = sizeof bound;
-    if (::bind(socket_.number(), generic, size) != 0 || ::getsockname(socket_.number(), generic, &size) != 0)
-      throw std::runtime_error(os_error_text(errno));
-    origin_ = fmt::format("http://127.0.0.1:{}", ntohs(bound.sin_port));
-  }
+  DeafPort() : socket_(bind_loopback(origin_)) { origin_.insert(0, "http://"); }
 
   void listen() const {
     if (::listen(socket_.number(), 8) != 0) throw std::runtime_error(os_error_text(errno));
@@ -37,8 +30,8 @@ class DeafPort {
   }
 
  private:
-  Descriptor socket_;
   std::string origin_;
+  Descriptor socket_;
 };
 
 TEST(RefusalMemory, KeepsARefusalOnItsThreadUntilItEnds) {

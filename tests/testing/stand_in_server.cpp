@@ -12,17 +12,6 @@ namespace {
 
 constexpr Milliseconds kPatience = std::chrono::seconds(60);
 
-Descriptor bind_loopback(std::string& address) {
-  Descriptor socket(::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0));
-  sockaddr_in bound{.sin_family = AF_INET, .sin_addr = {htonl(INADDR_LOOPBACK)}};
-  auto* const generic = reinterpret_cast<sockaddr*>(&bound);
-  socklen_t size = sizeof bound;
-  if (::bind(socket.number(), generic, size) != 0 || ::getsockname(socket.number(), generic, &size) != 0)
-    throw std::runtime_error(os_error_text(errno));
-  address = fmt::format("127.0.0.1:{}", ntohs(bound.sin_port));
-  return socket;
-}
-
 std::optional<StandInRequest> read_request(const Descriptor& connection) {
   std::string bytes;
   const auto more = [&] { return connection.read_some(bytes, Deadline(kPatience)).value_or(0) > 0; };
@@ -40,6 +29,17 @@ std::optional<StandInRequest> read_request(const Descriptor& connection) {
 }
 
 }  // namespace
+
+Descriptor bind_loopback(std::string& address) {
+  Descriptor socket(::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0));
+  sockaddr_in bound{.sin_family = AF_INET, .sin_addr = {htonl(INADDR_LOOPBACK)}};
+  auto* const generic = reinterpret_cast<sockaddr*>(&bound);
+  socklen_t size = sizeof bound;
+  if (::bind(socket.number(), generic, size) != 0 || ::getsockname(socket.number(), generic, &size) != 0)
+    throw std::runtime_error(os_error_text(errno));
+  address = fmt::format("127.0.0.1:{}", ntohs(bound.sin_port));
+  return socket;
+}
 
 std::string StandInRequest::header(std::string_view name) const {
   for (const std::string_view line : split_lines(head))

@@ -105,6 +105,10 @@ class StandInServer {
   std::jthread acceptor_;
 };
 
+/// A socket bound to a free loopback port, not yet listening, so that it refuses connections; `address` is set to
+/// "127.0.0.1:40123".
+Descriptor bind_loopback(std::string& address);
+
 /// "http://127.0.0.1:40123" with a port that is reserved for this process and refuses every connection.
 const std::string& refusing_url();
 
