@@ -119,10 +119,18 @@ std::optional<Claim> claim_of(std::string_view sentence) {
   return claim_about_one(sentence);
 }
 
-void add_statement(Puzzle& puzzle, std::string_view sentence) {
+/// Words that a sentence about someone's honesty holds, seen after a blank or in its middle.
+bool speaks_of_truth(std::string_view sentence) {
+  return contains_any(" " + folded(sentence), {" lie", " lying", " lüg", "truth", "wahrheit"});
+}
+
+void add_statement(Puzzle& puzzle, std::string_view sentence, bool is_question) {
   constexpr StatementKind kKindByPeople[] = {StatementKind::Direct, StatementKind::Says, StatementKind::SaysBoth};
   const std::optional<Claim> claim = claim_of(sentence);
-  if (!claim) return;
+  if (!claim) {
+    if (!is_question && speaks_of_truth(sentence)) puzzle.unread.emplace_back(sentence);
+    return;
+  }
   Texts people;
   for (const std::string_view person : claim->people) people.push_back(parse_person_location(person, puzzle.person_at));
   puzzle.statements.push_back({kKindByPeople[people.size() - 1], people, claim->truthful, std::string(sentence)});
@@ -133,8 +141,10 @@ void add_statement(Puzzle& puzzle, std::string_view sentence) {
 Puzzle parse_puzzle(std::string_view prompt) {
   Puzzle puzzle;
   std::vector<std::string_view> asked;
-  std::vector<std::string_view> claims;
+  std::vector<std::pair<std::string_view, bool>> claims;
   for (std::string_view sentence : split_words(prompt, [](char32_t c) { return c == '\n' || c == '.' || c == '?'; })) {
+    // A question that fits no pattern, such as "Wer lügt?", is no statement that went unread.
+    const bool ends_in_question_mark = sentence.end() != prompt.end() && *sentence.end() == '?';
     sentence = trim(sentence);
     if (const auto english = asked_person(sentence, "does ", " tell the truth")) {
       asked.push_back(*english);
@@ -143,12 +153,12 @@ Puzzle parse_puzzle(std::string_view prompt) {
       puzzle.asked_in_german = true;
     } else if (!sentence.empty()) {
       ++puzzle.sentence_count;
-      if (!bind_location(puzzle, sentence)) claims.push_back(sentence);
+      if (!bind_location(puzzle, sentence)) claims.push_back({sentence, ends_in_question_mark});
     }
   }
 
   // Only now is it known who is where.
-  for (const std::string_view sentence : claims) add_statement(puzzle, sentence);
+  for (const auto& [sentence, is_question] : claims) add_statement(puzzle, sentence, is_question);
   std::set<std::string> seen{""};
   for (const std::string_view person : asked)
     if (const auto [name, is_new] = seen.insert(parse_person_location(person, puzzle.person_at)); is_new)

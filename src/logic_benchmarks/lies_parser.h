@@ -38,9 +38,13 @@ struct Puzzle {
   /// Each name once, in the order of the questions.
   Texts asked;
   bool asked_in_german = false;
+  /// Sentences that speak of truth or lies but fit no pattern, such as "Cy sagt: Ada und Ben lügen", as written.
+  /// The statements above do not include what they say.
+  Texts unread;
 };
 
-/// Sentences that fit no pattern are passed over. "The person at the zoo" becomes the name of whoever is there.
+/// Sentences that fit no pattern are passed over; those that speak of truth or lies are kept in `unread`. "The person
+/// at the zoo" becomes the name of whoever is there.
 Puzzle parse_puzzle(std::string_view prompt);
 
 }  // namespace oxel::lies

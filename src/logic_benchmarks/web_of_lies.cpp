@@ -134,8 +134,21 @@ Texts undetermined_among(const Texts& targets, const Web& web, const TruthTable&
 struct SolvedWeb {
   WebOfLiesReport report;
   /// Why the answers are not to be relied on.
-  std::optional<std::string> caveat;
+  Texts caveats;
 };
+
+/// Names the sentences that the answers leave out, since a value may well contradict them.
+std::optional<std::string> unread_caveat(const Puzzle& puzzle) {
+  constexpr std::size_t kQuoted = 3;
+  constexpr std::size_t kQuotedChars = 160;
+  if (puzzle.unread.empty()) return std::nullopt;
+  Texts quoted;
+  for (const std::string& sentence : puzzle.unread | std::views::take(kQuoted))
+    quoted.push_back(fmt::format("„{}“", first_chars(sentence, kQuotedChars)));
+  if (puzzle.unread.size() > kQuoted)
+    quoted.push_back(kLogicTexts.fill("lies.unread_more", puzzle.unread.size() - kQuoted));
+  return kLogicTexts.fill("lies.unread", join(quoted, ", "));
+}
 
 SolvedWeb solve_web_of_lies_graph(const Puzzle& puzzle) {
   const Web web = relevant_web(puzzle);
@@ -156,10 +169,15 @@ SolvedWeb solve_web_of_lies_graph(const Puzzle& puzzle) {
   }
   answer_targets(report, puzzle);
 
-  if (!solution) return {report, kLogicTexts.text(search.gave_up() ? "lies.gave_up" : "lies.contradiction")};
-  const Texts undetermined = undetermined_among(report.target_entities, web, forced, *solution, search);
-  if (undetermined.empty()) return {report};
-  return {report, kLogicTexts.fill("lies.undetermined", join(undetermined, ", "))};
+  SolvedWeb solved{report};
+  if (std::optional<std::string> unread = unread_caveat(puzzle)) solved.caveats.push_back(std::move(*unread));
+  if (!solution) {
+    solved.caveats.push_back(kLogicTexts.text(search.gave_up() ? "lies.gave_up" : "lies.contradiction"));
+  } else if (const Texts undetermined = undetermined_among(report.target_entities, web, forced, *solution, search);
+             !undetermined.empty()) {
+    solved.caveats.push_back(kLogicTexts.fill("lies.undetermined", join(undetermined, ", ")));
+  }
+  return solved;
 }
 
 std::string protocol_of(const SolvedWeb& solved) {
@@ -167,7 +185,7 @@ std::string protocol_of(const SolvedWeb& solved) {
   Texts lines{kLogicTexts.fill("lies.header", report.total_sentences_parsed, report.location_bindings.size(),
                                report.active_inference_count, report.pruned_red_herring_count)};
   append_steps(lines, report.deduction_steps);
-  if (solved.caveat) lines.push_back(*solved.caveat);
+  std::ranges::copy(solved.caveats, std::back_inserter(lines));
   Texts answers;
   for (std::size_t i = 0; i < report.target_entities.size(); ++i)
     answers.push_back(fmt::format("{} = **{}**", report.target_entities[i], report.target_answers[i]));

@@ -10,8 +10,8 @@ inline constexpr std::string_view kWebOfLiesPreset = "livebench_web_of_lies_v2_r
 
 /// Says for each person asked about whether they tell the truth: "**yes, no, yes**". Without questions it answers for
 /// the first three names. Whoever could be either is answered "yes", and the protocol says so, as it does when the
-/// statements contradict each other. A prompt without any statement gets "**Unbekannt**"; a blank one runs the
-/// built-in puzzle.
+/// statements contradict each other or a sentence about truth or lies fits none of the forms it reads. A prompt without
+/// any statement gets "**Unbekannt**"; a blank one runs the built-in puzzle.
 ReasoningBenchmarkReport solve_web_of_lies(std::string_view prompt);
 
 /// Whether a message is such a puzzle and no complaint about a liar: someone says something about someone, there is

@@ -47,6 +47,31 @@ TEST(WebOfLies, AnswersAndSaysWhatIsNotProven) {
   }
 }
 
+// Of Anna, Bert and Carla only Bert can tell the truth once Carla's claim about both is read; a solver that drops
+// it is left with two worlds and picks the other one.
+TEST(WebOfLies, NamesTheSentencesThatItLeavesOut) {
+  const std::tuple<std::string_view, std::string_view, std::string_view> cases[] = {
+      {"Anna says Bert lies. Bert says Carla lies. Carla says both Anna and Bert lie. Does Anna tell the truth? "
+       "Does Bert tell the truth? Does Carla tell the truth?",
+       "**no, yes, no**", ""},
+      {"Anna sagt, dass Bert lügt. Bert sagt, dass Carla lügt. Carla sagt: Anna und Bert lügen. "
+       "Sagt Anna die Wahrheit? Sagt Bert die Wahrheit? Sagt Carla die Wahrheit?",
+       "**ja, nein, ja**", "„Carla sagt: Anna und Bert lügen“"},
+      {"Ada lügt. Ben sagt, dass Ada lügt. Cy und Dora sagen die Wahrheit. Sagt Ben die Wahrheit?", "**ja**",
+       "„Cy und Dora sagen die Wahrheit“"},
+      {"Ada lügt. Ben sagt, dass Ada lügt. Ben mag Äpfel. Wer lügt? Sagt Ben die Wahrheit?", "**ja**", ""},
+  };
+  for (const auto& [prompt, answer, unread] : cases) {
+    const ReasoningBenchmarkReport report = solve_web_of_lies(prompt);
+    EXPECT_EQ(report.livebench_final_answer, answer) << prompt;
+    if (unread.empty())
+      EXPECT_THAT(report.controlled_verbalization_de, Not(HasSubstr("Nicht gelesen"))) << prompt;
+    else
+      EXPECT_THAT(report.controlled_verbalization_de, HasSubstr(fmt::format("Nicht gelesen:** {} –", unread)))
+          << prompt;
+  }
+}
+
 TEST(WebOfLies, GivesUpOnAnEndlessSearch) {
   std::string prompt = "Zed says Zed lies.";
   for (int i = 0; i < 45; ++i) prompt += fmt::format(" A{0} says B{0} lies.", i);
