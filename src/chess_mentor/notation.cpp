@@ -57,6 +57,9 @@ Result<MovePattern> standard_pattern(std::string_view text) {
   if (squares.size() < 2 || !is_ascii) return fail("Ungültiger SAN-Zug: {}", text);
 
   const std::string_view hint = squares.substr(0, squares.size() - 2);
+  // Anything else before the square, as in "(Bc4", would turn a piece's move into a pawn's.
+  if (hint.find_first_not_of("abcdefgh12345678x:-") != std::string_view::npos)
+    return fail("Ungültiger SAN-Zug: {}", text);
   OXEL_ASSIGN(const ChessSquare to, parse_square(squares.substr(hint.size())));
   return MovePattern{.to = to,
                      .kind = names_piece ? text.front() : 'P',
@@ -99,7 +102,8 @@ bool is_result_token(std::string_view token) { return is_one_of(token, {"1-0", "
 std::string_view move_in_token(std::string_view token) {
   token = trim_any(token, U"(){}");
   if (is_result_token(token)) return {};
-  return without_marks(token.substr(token.rfind('.') + 1));
+  // A variation may open after the number, as in "3.(Bc4". What is returned reads as itself again.
+  return trim_any(token.substr(token.rfind('.') + 1), U"(){}!?+#");
 }
 
 Result<Texts> apply_san_move_list(ChessPosition& position, std::string_view line) {

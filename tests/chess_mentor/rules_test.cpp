@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "chess_mentor/chat_text.h"
 #include "chess_mentor/positions.h"
 
 namespace oxel::testing {
@@ -116,6 +117,7 @@ TEST(Notation, RefusesWhatIsNoLegalMove) {
       {"", "Ungültiger SAN-Zug: "},
       {"♘f3", "Ungültiger SAN-Zug: ♘f3"},
       {"Nä3", "Ungültiger SAN-Zug: Nä3"},
+      {"(Bc4", "Ungültiger SAN-Zug: (Bc4"},
   };
   for (const auto& [text, error] : cases) {
     ChessPosition position = chess_start_position();
@@ -130,6 +132,19 @@ TEST(Notation, ALineSkipsWhatIsNoMoveAndStopsAtAFault) {
   EXPECT_EQ(apply_san_move_list(position, "1.e4 (e5) 2. Nf3+ 2...Nc6!? ! 1-0"), (Texts{"e4", "e5", "Nf3", "Nc6"}));
   EXPECT_FALSE(apply_san_move_list(position, "Bc4 xyz Nf6"));
   EXPECT_EQ(fen_hash(position), fen_hash(position_of("e4 e5 Nf3 Nc6 Bc4")));
+}
+
+TEST(Notation, ALineInAMessageReplaysAsItWasRead) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"Nach 1. e4 e5 2. Sf3 Sc6 3.(Lc4) Lc5 was nun?", "e4 e5 Nf3 Nc6 Bc4 Bc5"},
+      {"1. e4 e5 2. Nf3 Nc6 3.(Bc4!?)", "e4 e5 Nf3 Nc6 Bc4"},
+      {"1. 3.(Bc4 Nf6 4. Ngd5", "none"},
+  };
+  for (const auto& [message, moves] : cases) {
+    const std::optional<QuotedMoveLine> line = move_line_in_message(message);
+    EXPECT_EQ(line ? line->moves : "none", moves) << message;
+    EXPECT_TRUE(!line || position_after_san_line(line->moves)) << message;
+  }
 }
 
 TEST(Notation, AUserMoveIsExact) {
