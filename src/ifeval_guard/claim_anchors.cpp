@@ -49,11 +49,18 @@ std::string append_anchors(std::string_view text, const Texts& anchors) {
   return fmt::format("{} [{}]", trim_end(text), join(anchors, "] ["));
 }
 
+/// A line that opens or closes a code block. The info after a fence holds no backtick, so "```x = 4```" is code within
+/// a line, and may well be the answer.
+bool is_code_fence(std::string_view line) {
+  const std::size_t info = std::min(line.find_first_not_of('`'), line.size());
+  return line.starts_with("```") && !line.substr(info).contains('`');
+}
+
 /// The JSON answer for a text that holds none: its lines, without code fences, become the summary.
 Json wrap_as_json(std::string_view text, const Texts& anchors) {
   ifeval::Pieces lines;
   for (const std::string_view line : split_lines(text))
-    if (!trim(line).starts_with("```")) lines.push_back(trim(line));
+    if (!is_code_fence(trim(line))) lines.push_back(trim(line));
   return {{"epistemic_integrity", "DETERMINISTIC_NATIVE_ANCHOR_GUARD"},
           {"schema", "HALVO_OXEL_VERIFIED_RESPONSE_V1"},
           {"summary", join(lines, " ")},

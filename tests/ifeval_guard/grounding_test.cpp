@@ -34,6 +34,7 @@ TEST(ClaimAnchors, GoIntoTheJsonAnswer) {
   EXPECT_EQ(parse_json(cut_off.text).value()["summary"], "{\"a\":  1");
   EXPECT_FALSE(cut_off.report.json_valid_before_repair);
   EXPECT_EQ(cut_off.report.stability_score_pct, 100.0);
+  EXPECT_EQ(parse_json(anchored("Also:\n```x = 4```\n```").text).value()["summary"], "Also: ```x = 4```");
 
   EXPECT_EQ(anchored("[\"claim_2\"]").report.stability_score_pct, 50.0);
 
