@@ -7,6 +7,8 @@
 #include "support/json.h"
 #include "target.h"
 
+constexpr std::size_t kMostRenderedBytes = 64 << 10;
+
 void oxel::fuzz::try_input(std::string_view input) {
   LastDataReport last_report;
   solve_data_prompt(last_report, input);
@@ -14,8 +16,11 @@ void oxel::fuzz::try_input(std::string_view input) {
   const auto source = parse_table(input);
   if (!source) return;
   const ParsedTable& table = source->table;
+  // A few bytes of sparse rows or long headers make a table of megabytes, which would only slow the search down.
+  const std::string json = render_table(table, TableFormat::Json);
+  expect(parse_json(json).has_value());
+  if (json.size() > kMostRenderedBytes) return;
   for (const TableFormat format : kVariants<TableFormat>)
     std::ignore = parse_table(render_table(table, format), format);
-  expect(parse_json(render_table(table, TableFormat::Json)).has_value());
   if (table.columns.size() <= 4) match_table_join(table, table);
 }
