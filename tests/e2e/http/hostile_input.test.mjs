@@ -2,8 +2,11 @@
 
 import assert from "node:assert/strict";
 import { describe, test } from "node:test";
-import { NOWHERE, startOxel } from "../oxel.mjs";
+import { NOWHERE, executable, startOxel } from "../oxel.mjs";
 import { MASTER_KEY, examples, examplesByTopic, expectOrderlyReply } from "./requests.mjs";
+
+// An optimised build answers within two seconds; one without optimisation and watched by sanitizers gets ten times that.
+const REPLY_LIMIT_MS = /[/\\]build[/\\](dev|sanitize|threads)[/\\]/.test(executable) ? 20_000 : 2_000;
 
 const nested = (depth) => "[".repeat(depth) + "]".repeat(depth);
 
@@ -26,10 +29,20 @@ const WHOLE_BODIES = ["", "{", "{}", "[]", "null", '{"a": NaN}', '"\\ud800"', ne
 
 const PATH_ENDINGS = ["?", "?tab=%ff%&&=\xff", "/\xff", `?tab=${"x".repeat(20_000)}`];
 
+// Words, numbers and sentences up to nearly the most that a body may have.
+const HUGE_TEXT = "Wort 12, äußerst: x = 3. ".repeat(60_000);
+
 const asJson = (value) => Buffer.from(JSON.stringify(value)).toString("latin1");
 
 function spoiltTexts(text) {
-  const texts = ["", ' \0\n"\\<{} İß👩‍👧\u0301', text.slice(0, text.length / 2), text.repeat(200), "ä".repeat(5000)];
+  const texts = [
+    "",
+    ' \0\n"\\<{} İß👩‍👧\u0301',
+    text.slice(0, text.length / 2),
+    text.repeat(200),
+    "ä".repeat(5000),
+    HUGE_TEXT,
+  ];
   if (/\d/.test(text))
     texts.push(...["0", "-1", "9".repeat(20), "1e999"].map((number) => text.replace(/\d+/g, number)));
   // An address must go on leading nowhere.
@@ -64,14 +77,22 @@ function* spoiltBodies(body, withAction) {
   }
 }
 
+async function expectPromptReply(oxel, example, label = "") {
+  const start = performance.now();
+  await expectOrderlyReply(oxel, example, label);
+  const took = performance.now() - start;
+  const request = `${example.method} ${example.path.slice(0, 80)} ${label.slice(0, 300)}`;
+  assert.ok(took <= REPLY_LIMIT_MS, `${request}: ${Math.round(took)} ms`);
+}
+
 async function spoil(oxel, example, isFirstOfRoute) {
   if (example.method === "GET") {
-    for (const ending of PATH_ENDINGS) await expectOrderlyReply(oxel, { ...example, path: example.path + ending });
+    for (const ending of PATH_ENDINGS) await expectPromptReply(oxel, { ...example, path: example.path + ending });
     return;
   }
   // A spoilt action, like a spoilt whole, leads to the same place from every example of a route.
   for (const text of [...(isFirstOfRoute ? WHOLE_BODIES : []), ...spoiltBodies(example.body, isFirstOfRoute)])
-    await expectOrderlyReply(oxel, { ...example, body: Buffer.from(text, "latin1") }, text.slice(0, 600));
+    await expectPromptReply(oxel, { ...example, body: Buffer.from(text, "latin1") }, text.slice(0, 600));
 }
 
 /** Whatever the server has kept of all that, it can still show it, chat, save it and load it. */
