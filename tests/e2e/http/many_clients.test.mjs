@@ -56,15 +56,19 @@ test("sixteen clients on all routes at once are all served", { timeout: 900_000 
   });
   const peerNames = ["GATEWAY_URL", "GATEWAY_FALLBACK_URL", "OLLAMA_ENDPOINT", "OPENAI_COMPAT_ENDPOINT"];
   const answering = Object.fromEntries(peerNames.map((name) => [`OXEL_${name}`, peer.url]));
-  for (const [peers, env] of [
-    ["away", {}],
-    ["answering", answering],
+  // With the peers answering, the settings that point them elsewhere are left out, or they would be asked only by
+  // the turns that happen to come before the first of those settings.
+  const redirects = ({ method, path }) =>
+    method === "POST" && ["/api/llm/config", "/api/gateway/config"].includes(path);
+  for (const [peers, env, routes] of [
+    ["away", {}, examples],
+    ["answering", answering, examples.filter((example) => !redirects(example))],
   ]) {
     const oxel = await startOxel({ env: { OXEL_MASTER_API_KEY: MASTER_KEY, ...env } });
     // Two clients start at each place, so that a route meets both itself and all the others.
     async function client(_, number) {
-      const first = Math.floor((Math.floor(number / 2) * 2 * examples.length) / CLIENTS);
-      for (const example of [...examples.slice(first), ...examples.slice(0, first)])
+      const first = Math.floor((Math.floor(number / 2) * 2 * routes.length) / CLIENTS);
+      for (const example of [...routes.slice(first), ...routes.slice(0, first)])
         await expectOrderlyReply(oxel, example, `with the peers ${peers}`);
     }
     await Promise.all(Array.from({ length: CLIENTS }, client));
