@@ -108,8 +108,8 @@ class TextSink final : public JsonSink {
 
   void null() override { literal("null"); }
   void flag(bool value) override { literal(value ? "true" : "false"); }
-  void integer(std::int64_t value) override { literal(fmt::format_int(value).c_str()); }
-  void count(std::uint64_t value) override { literal(fmt::format_int(value).c_str()); }
+  void integer(std::int64_t value) override { literal(digits(fmt::format_int(value))); }
+  void count(std::uint64_t value) override { literal(digits(fmt::format_int(value))); }
   void real(double value) override { std::isfinite(value) ? literal(json_number(value)) : null(); }
   void text(std::string_view value) override {
     begin_value();
@@ -121,13 +121,26 @@ class TextSink final : public JsonSink {
   void end_object() override { close('}'); }
   void key(std::string_view name) override {
     text(name);
-    out_ += ':';
-    if (pretty_) out_ += ' ';
-    place_ = Place::AfterKey;
+    after_key();
+  }
+  void plain_key(std::string_view name) override {
+    begin_value();
+    out_ += '"';
+    out_ += name;
+    out_ += '"';
+    after_key();
   }
 
  private:
   enum class Place { AfterKey, FirstInContainer, AfterValue };
+
+  static std::string_view digits(const fmt::format_int& number) { return {number.data(), number.size()}; }
+
+  void after_key() {
+    out_ += ':';
+    if (pretty_) out_ += ' ';
+    place_ = Place::AfterKey;
+  }
 
   void begin_value() {
     if (place_ == Place::AfterValue) out_ += ',';

@@ -42,6 +42,8 @@ class JsonSink {
   virtual void end_array() = 0;
   virtual void begin_object() = 0;
   virtual void key(std::string_view name) = 0;
+  /// A key that is known to need no escape, such as the name of a field.
+  virtual void plain_key(std::string_view name) { key(name); }
   virtual void end_object() = 0;
 
   /// Any value: scalar, text, enumeration, record, `Json`, optional, variant (untagged), pair, map or list.
@@ -58,7 +60,7 @@ class JsonSink {
   template <Record T>
   void fields(const T& record) {
     [&]<template <class...> class List, class... Field>(List<Field...>) {
-      (member(kFieldName<Field>, record.*Field::pointer), ...);
+      ((plain_key(kFieldName<Field>), write(record.*Field::pointer)), ...);
     }(FieldsOf<T>());
   }
 
