@@ -76,7 +76,7 @@ bool obeys(std::string_view text, const NthParagraphFirstWord& rule) {
 }
 
 bool obeys(std::string_view text, const NumberWords& rule) {
-  return allowed_word_counts(rule).contains(split_words(text).size());
+  return allowed_word_counts(rule).contains(count_words(text));
 }
 
 bool obeys(std::string_view text, const NumberSentences& rule) {

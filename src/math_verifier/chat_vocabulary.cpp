@@ -21,8 +21,12 @@ bool MathWords::have_any(const Texts& keywords) const {
       if (at > 0 && line_[at - 1] == ' ') return true;
     return false;
   };
-  return std::ranges::any_of(
-      keywords, [&](const std::string& keyword) { return std::ranges::all_of(split_words(keyword), begins_a_word); });
+  const auto has_every_stem = [&](std::string_view keyword) {
+    for (std::string_view stem = take_word(keyword); !stem.empty(); stem = take_word(keyword))
+      if (!begins_a_word(stem)) return false;
+    return true;
+  };
+  return std::ranges::any_of(keywords, has_every_stem);
 }
 
 }  // namespace oxel

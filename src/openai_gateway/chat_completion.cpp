@@ -6,7 +6,7 @@ namespace {
 constexpr const char* kLocalVaultFactLabel = "G_Fact_Local_Vault";
 
 std::uint32_t count_tokens(std::string_view text) {
-  return saturating_cast<std::uint32_t>(2 * std::max<std::size_t>(1, split_words(text).size()));
+  return saturating_cast<std::uint32_t>(2 * std::max<std::size_t>(1, count_words(text)));
 }
 
 ChatCompletionUsage usage_of(std::string_view prompt, std::string_view answer) {

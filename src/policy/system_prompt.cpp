@@ -86,7 +86,7 @@ void append_recent_history(std::vector<ChatMessage>& messages, std::span<const C
 std::uint64_t estimate_tokens(std::span<const ChatMessage> messages) {
   std::uint64_t words = 0;
   for (const ChatMessage& message : messages)
-    if (words < kTokenBudget) words += split_words(message.content).size();
+    if (words < kTokenBudget) words += count_words(message.content);
   return std::clamp(words * 4 / 3, kMinTokenEstimate, kTokenBudget);
 }
 

@@ -69,6 +69,29 @@ std::vector<std::string_view> split_words(std::string_view text, CharTest is_sep
   return words;
 }
 
+std::string_view take_word(std::string_view& rest, CharTest is_separator) {
+  std::size_t start = 0;
+  for (std::size_t next = 0; next < rest.size();) {
+    const std::size_t end = next;
+    if (!is_separator(take_char(rest, next))) continue;
+    if (end > start) {
+      const std::string_view word = rest.substr(start, end - start);
+      rest.remove_prefix(next);
+      return word;
+    }
+    start = next;
+  }
+  const std::string_view word = rest.substr(std::min(start, rest.size()));
+  rest = {};
+  return word;
+}
+
+std::size_t count_words(std::string_view text, CharTest is_separator) {
+  std::size_t count = 0;
+  while (!take_word(text, is_separator).empty()) ++count;
+  return count;
+}
+
 std::vector<std::string_view> split_lines(std::string_view text) {
   std::vector<std::string_view> lines = split(text, "\n");
   for (std::string_view& line : std::span(lines).first(lines.size() - 1))

@@ -39,6 +39,11 @@ std::optional<std::pair<std::string_view, std::string_view>> split_once(std::str
                                                                         std::string_view separator);
 /// The non-empty runs between the characters that pass `is_separator`.
 std::vector<std::string_view> split_words(std::string_view text, CharTest is_separator = is_whitespace);
+/// Cuts the first run between separators off `rest`, and the separators before it; empty when none is left. For
+/// walking the words of a text without gathering them.
+std::string_view take_word(std::string_view& rest, CharTest is_separator = is_whitespace);
+/// As many as `split_words` finds.
+std::size_t count_words(std::string_view text, CharTest is_separator = is_whitespace);
 /// Lines without their "\n" or "\r\n"; a final line break starts no further line.
 std::vector<std::string_view> split_lines(std::string_view text);
 /// Cuts the first line off `rest` and returns it without its "\n" or "\r\n". For texts with too many lines to

@@ -37,6 +37,21 @@ TEST(Text, CutsAtCharactersNotBytes) {
   EXPECT_EQ(debug_list(Texts{"a\"\n", "ü\x1b"}), R"(["a\"\n", "ü\u{1b}"])");
 }
 
+TEST(Text, WalksAndCountsTheWordsThatSplittingFinds) {
+  const auto is_comma = [](char32_t c) { return c == ','; };
+  for (const std::string_view text : {"", "  ", "a", " a\u00a0b  c\n", "ä\u2003ö ", "x y  z"}) {
+    std::vector<std::string_view> walked;
+    for (std::string_view rest = text, word = take_word(rest); !word.empty(); word = take_word(rest))
+      walked.push_back(word);
+    EXPECT_EQ(walked, split_words(text)) << text;
+    EXPECT_EQ(count_words(text), split_words(text).size()) << text;
+  }
+  EXPECT_EQ(count_words(",a,,b c,", is_comma), 2U);
+  std::string_view rest = ",,a,b";
+  EXPECT_EQ(take_word(rest, is_comma), "a");
+  EXPECT_EQ(rest, "b");
+}
+
 TEST(Text, TakesOneLineAtATime) {
   std::string_view rest = "a\r\n\n\rb\r";
   EXPECT_EQ(take_line(rest), "a");
