@@ -6,17 +6,8 @@
 namespace oxel {
 namespace {
 
-/// Whether `word` occurs where a word begins: "fasse zusammen", not "ich befasse mich" or "erfasse".
-bool begins_a_word(std::string_view text, std::string_view word) {
-  for (std::size_t at = text.find(word); at != std::string_view::npos; at = text.find(word, at + 1)) {
-    const auto before = static_cast<unsigned char>(at == 0 ? ' ' : text[at - 1]);
-    if (before < 0x80 && !is_ascii_alphanumeric(before)) return true;
-  }
-  return false;
-}
-
 bool asks_for_summary(std::string_view lowered) {
-  return begins_a_word(lowered, "fasse") || contains_any(lowered, {"zusammenfass", "tl;dr"}) ||
+  return contains_word_start(lowered, "fasse") || contains_any(lowered, {"zusammenfass", "tl;dr"}) ||
          (lowered.contains("pdf") && contains_any(lowered, {"notiz", "meeting"}));
 }
 

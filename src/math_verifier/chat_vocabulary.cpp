@@ -16,14 +16,9 @@ MathWords::MathWords(std::string_view text) {
 }
 
 bool MathWords::have_any(const Texts& keywords) const {
-  const auto begins_a_word = [&](std::string_view stem) {
-    for (std::size_t at = line_.find(stem); at != std::string::npos; at = line_.find(stem, at + 1))
-      if (at > 0 && line_[at - 1] == ' ') return true;
-    return false;
-  };
   const auto has_every_stem = [&](std::string_view keyword) {
     for (std::string_view stem = take_word(keyword); !stem.empty(); stem = take_word(keyword))
-      if (!begins_a_word(stem)) return false;
+      if (!contains_word_start(line_, stem)) return false;
     return true;
   };
   return std::ranges::any_of(keywords, has_every_stem);

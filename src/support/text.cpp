@@ -134,6 +134,14 @@ bool contains_word(std::string_view text, std::string_view word) {
   return false;
 }
 
+bool contains_word_start(std::string_view text, std::string_view word) {
+  for (std::size_t at = text.find(word); at != std::string_view::npos; at = text.find(word, at + 1)) {
+    std::size_t before = at;
+    if (before == 0 || !is_alphanumeric(previous_char(text, before))) return true;
+  }
+  return false;
+}
+
 std::string debug_quote(std::string_view text) {
   std::string quoted;
   quoted.reserve(text.size() + 2);

@@ -82,6 +82,9 @@ bool is_one_of(std::string_view text, const Range& candidates) {
 
 /// Whether `word` occurs with neither a letter nor a digit directly before or behind it.
 bool contains_word(std::string_view text, std::string_view word);
+/// Whether `word` occurs with neither a letter nor a digit directly before it: "fasse" in "fasse zusammen", not in
+/// "befasse".
+bool contains_word_start(std::string_view text, std::string_view word);
 
 /// In double quotes, with a backslash before `"` and `\`, and control characters as \n, \r, \t, \0 or \u{1b}.
 std::string debug_quote(std::string_view text);

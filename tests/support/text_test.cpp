@@ -34,6 +34,8 @@ TEST(Text, CutsAtCharactersNotBytes) {
   EXPECT_THAT(split_lines("a\r\n\nb\n"), ElementsAre("a", "", "b"));
   EXPECT_TRUE(contains_word("hessen, essen!", "essen"));
   EXPECT_FALSE(contains_word("übrot", "brot"));
+  EXPECT_TRUE(contains_word_start("ich befasse, fasse mich", "fasse"));
+  EXPECT_FALSE(contains_word_start("befasse ärfasse 2fasse", "fasse"));
   EXPECT_EQ(debug_list(Texts{"a\"\n", "ü\x1b"}), R"(["a\"\n", "ü\u{1b}"])");
 }
 
