@@ -17,7 +17,10 @@ export async function startPeer(t, handler, { secure = false } = {}) {
     ? https.createServer({ key: readFileSync(key), cert: readFileSync(cert) }, handler)
     : http.createServer(handler);
   await once(server.listen(0, "127.0.0.1"), "listening");
-  t.after(() => server.close().closeAllConnections());
+  t.after(() => {
+    server.closeAllConnections();
+    server.close();
+  });
   return {
     url: `${secure ? "https" : "http"}://127.0.0.1:${server.address().port}`,
     trust: secure ? { CURL_CA_BUNDLE: cert } : {},
