@@ -8,6 +8,24 @@
 
 namespace oxel::testing {
 
+/// The engines whose reports a reply carries, joined by "+"; "none" without any.
+inline std::string engines_of(const Json& reply) {
+  const JsonView view = reply;
+  Texts engines;
+  for (const std::string engine : {"sudoku", "math", "puzzle", "chess"})
+    if (view["demonstrator_report"][engine + "_report"].given()) engines.push_back(engine);
+  const std::pair<const char*, const char*> members[] = {{"geo_route", "route"},
+                                                         {"geo_location_prompt", "location prompt"},
+                                                         {"geo_location_resolution", "location"},
+                                                         {"user_habit_report", "habit"},
+                                                         {"logic_benchmark_report", "reasoning"},
+                                                         {"data_benchmark_report", "table"},
+                                                         {"benchmark_suite_report", "self-audit"}};
+  for (const auto& [member, engine] : members)
+    if (view[member].given()) engines.emplace_back(engine);
+  return engines.empty() ? "none" : join(engines, "+");
+}
+
 /// The whole application, with neither a gateway nor a model in reach.
 class Conversation : public ::testing::Test {
  protected:
