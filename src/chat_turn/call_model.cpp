@@ -1,4 +1,7 @@
+#include "chat_turn/interaction.h"
 #include "chat_turn/steps.h"
+#include "halvo_bridge/connection_config.h"
+#include "llm_verbalizer/llm_area.h"
 #include "llm_verbalizer/turn_call.h"
 
 namespace oxel::steps {

@@ -1,5 +1,6 @@
 #include "chat_turn/chat_turn.h"
 
+#include "chat_turn/interaction.h"
 #include "chat_turn/steps.h"
 #include "http/refusal_memory.h"
 
@@ -48,9 +49,11 @@ Result<FinishedTurn> run_interaction_turn(const TurnAreas& areas, const OxelAppI
     return fail(kTurnTexts.fill("query_too_long", kMaxMessageKib));
   // The gateway, its fallback and the model servers are often one and the same server that is not running.
   const RefusalMemory refusals;
-  Turn turn{areas, request};
+  FinishedTurn finished;
+  Turn turn{areas, request, finished.response};
   for (const auto step : kSteps) step(turn);
-  return FinishedTurn{std::move(turn.response), turn.audit_ticket};
+  finished.audit_ticket = turn.audit_ticket;
+  return finished;
 }
 
 }  // namespace oxel

@@ -2,6 +2,7 @@
 
 #include "chat_turn/interaction.h"
 #include "chat_turn/turn_areas.h"
+#include "openai_gateway/audit_trail.h"
 #include "support/result.h"
 
 namespace oxel {

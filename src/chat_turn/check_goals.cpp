@@ -1,3 +1,5 @@
+#include "advisor/goal.h"
+#include "chat_turn/interaction.h"
 #include "chat_turn/situation.h"
 #include "chat_turn/steps.h"
 

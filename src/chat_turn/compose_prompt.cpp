@@ -1,4 +1,6 @@
+#include "chat_turn/interaction.h"
 #include "chat_turn/steps.h"
+#include "policy/policy_area.h"
 #include "policy/system_prompt.h"
 
 namespace oxel::steps {

@@ -3,6 +3,8 @@
 #include "chess_mentor/consult.h"
 #include "chess_mentor/ingest.h"
 #include "chess_mentor/presets.h"
+#include "chess_mentor/session.h"
+#include "demonstrators/demonstrator_report.h"
 
 namespace oxel::steps {
 namespace {

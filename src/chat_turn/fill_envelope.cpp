@@ -1,6 +1,8 @@
+#include "chat_turn/interaction.h"
 #include "chat_turn/steps.h"
 #include "support/encoding.h"
 #include "support/version.h"
+#include "ui_protocol/evidence.h"
 
 namespace oxel::steps {
 namespace {

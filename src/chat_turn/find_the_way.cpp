@@ -1,5 +1,7 @@
+#include "chat_turn/interaction.h"
 #include "chat_turn/named_city.h"
 #include "chat_turn/steps.h"
+#include "geo_engine/geo_state.h"
 #include "geo_engine/location.h"
 #include "geo_engine/navigation.h"
 #include "geo_engine/widgets.h"

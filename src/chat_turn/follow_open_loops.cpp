@@ -1,3 +1,5 @@
+#include "advisor/open_loop.h"
+#include "chat_turn/interaction.h"
 #include "chat_turn/steps.h"
 
 namespace oxel::steps {

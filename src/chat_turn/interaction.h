@@ -12,6 +12,7 @@
 #include "advisor/goal.h"
 #include "advisor/open_loop.h"
 #include "benchmark_suite/suite_report.h"
+#include "chat_turn/request.h"
 #include "data_benchmark_engine/data_report.h"
 #include "demonstrators/demonstrator_report.h"
 #include "entropy/routing_report.h"
@@ -29,17 +30,6 @@
 #include "ui_protocol/sphere.h"
 
 namespace oxel {
-
-struct OxelAppInteractionRequest {
-  std::string query;
-  std::uint64_t turn_number = 1;
-  std::uint64_t now_epoch_sec = kFixedClockEpochSec;
-  /// Stands in for the language model, which is then not called.
-  std::optional<std::string> draft_llm_output;
-
-  static constexpr std::array kDefaulted{"turn_number", "now_epoch_sec", "draft_llm_output"};
-};
-BOOST_DESCRIBE_STRUCT(OxelAppInteractionRequest, (), (query, turn_number, now_epoch_sec, draft_llm_output))
 
 /// A knowledge container that covers the question.
 struct KaacDiscovery {

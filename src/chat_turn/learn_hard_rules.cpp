@@ -1,5 +1,6 @@
 #include "chat_turn/allergens.h"
 #include "chat_turn/steps.h"
+#include "policy/policy_area.h"
 
 namespace oxel::steps {
 namespace {

@@ -1,5 +1,8 @@
+#include "chat_turn/interaction.h"
 #include "chat_turn/steps.h"
 #include "halvo_bridge/cache_phase.h"
+#include "halvo_bridge/connection_config.h"
+#include "halvo_bridge/graph_cache.h"
 #include "halvo_bridge/integrity_tag.h"
 
 namespace oxel::steps {

@@ -1,7 +1,9 @@
 #include "chat_turn/steps.h"
+#include "demonstrators/demonstrator_report.h"
 #include "sudoku_mentor/chat_text.h"
 #include "sudoku_mentor/image_import.h"
 #include "sudoku_mentor/mentor.h"
+#include "sudoku_mentor/session.h"
 
 namespace oxel::steps {
 namespace {

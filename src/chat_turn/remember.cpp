@@ -1,4 +1,7 @@
+#include "advisor/open_loop.h"
+#include "chat_turn/interaction.h"
 #include "chat_turn/steps.h"
+#include "policy/policy_area.h"
 
 namespace oxel::steps {
 namespace {

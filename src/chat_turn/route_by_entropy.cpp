@@ -1,5 +1,7 @@
+#include "chat_turn/interaction.h"
 #include "chat_turn/steps.h"
 #include "entropy/evaluation.h"
+#include "entropy/router_state.h"
 
 namespace oxel::steps {
 namespace {

@@ -1,6 +1,7 @@
 #include "chat_turn/routes.h"
 
 #include "chat_turn/chat_turn.h"
+#include "chat_turn/interaction.h"
 #include "support/json_reader.h"
 
 namespace oxel {

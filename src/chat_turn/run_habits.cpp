@@ -1,5 +1,7 @@
+#include "chat_turn/interaction.h"
 #include "chat_turn/steps.h"
 #include "habits/chat_habit.h"
+#include "habits/habit_state.h"
 
 namespace oxel::steps {
 

@@ -1,4 +1,6 @@
+#include "benchmark_suite/suite_report.h"
 #include "benchmark_suite/suite_runner.h"
+#include "chat_turn/interaction.h"
 #include "chat_turn/steps.h"
 
 namespace oxel::steps {

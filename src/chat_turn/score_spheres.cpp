@@ -1,4 +1,7 @@
+#include "chat_turn/interaction.h"
 #include "chat_turn/steps.h"
+#include "policy/policy_area.h"
+#include "ui_protocol/sphere.h"
 
 namespace oxel::steps {
 namespace {

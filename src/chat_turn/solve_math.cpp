@@ -1,5 +1,7 @@
 #include "chat_turn/steps.h"
+#include "demonstrators/demonstrator_report.h"
 #include "math_verifier/chat.h"
+#include "math_verifier/math_state.h"
 
 namespace oxel::steps {
 

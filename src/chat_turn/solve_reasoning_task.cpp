@@ -1,5 +1,7 @@
+#include "chat_turn/interaction.h"
 #include "chat_turn/steps.h"
 #include "logic_benchmarks/reasoning.h"
+#include "logic_benchmarks/reasoning_report.h"
 
 namespace oxel::steps {
 

@@ -1,5 +1,7 @@
+#include "chat_turn/interaction.h"
 #include "chat_turn/pasted_table.h"
 #include "chat_turn/steps.h"
+#include "data_benchmark_engine/data_report.h"
 #include "data_benchmark_engine/data_solver.h"
 #include "data_benchmark_engine/reformat.h"
 

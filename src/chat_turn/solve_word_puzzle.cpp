@@ -1,6 +1,8 @@
 #include "chat_turn/steps.h"
+#include "demonstrators/demonstrator_report.h"
 #include "puzzle_solver/crossword_mask.h"
 #include "puzzle_solver/examples.h"
+#include "puzzle_solver/lexicon.h"
 #include "puzzle_solver/presets.h"
 
 namespace oxel::steps {

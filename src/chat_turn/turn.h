@@ -4,16 +4,21 @@
 #include <string>
 #include <vector>
 
-#include "chat_turn/interaction.h"
 #include "chat_turn/message.h"
 #include "chat_turn/pasted_table.h"
 #include "chat_turn/posed_task.h"
+#include "chat_turn/request.h"
 #include "chat_turn/turn_areas.h"
+#include "entropy/routing_report.h"
 #include "llm_verbalizer/turn_payload.h"
+#include "openai_gateway/audit_trail.h"
 #include "policy/chat_prompt.h"
 #include "support/assets.h"
 
 namespace oxel {
+
+struct DemonstratorReport;
+struct OxelAppInteractionResponse;
 
 inline constinit const TextCatalogue kTurnTexts("chat_turn/texts.txt");
 
@@ -35,11 +40,12 @@ enum class AnswerKind {
 struct Turn {
   const TurnAreas& areas;
   const OxelAppInteractionRequest& request;
+  /// Steps that fill it in include "chat_turn/interaction.h".
+  OxelAppInteractionResponse& response;
   PosedTask posed_task = posed_task_of(Message(request.query));
   /// Without a pasted table, whose cells state no allergy, worry or wish of the user's.
   Message message{posed_task == PosedTask::Table ? words_around_table(request.query) : request.query};
   Stopwatch stopwatch;
-  OxelAppInteractionResponse response;
 
   /// The matched nodes that are knowledge, which a canned fall-back is not.
   std::vector<LocalGraphNode> facts;
@@ -68,11 +74,7 @@ struct Turn {
   }
 
   /// `verified` is false when the engine's own report shows a failure.
-  void answer_from_demonstrator(DemonstratorReport report, bool verified) {
-    answer_from_engine(report.active_demonstrator, report.summary_markdown_de);
-    findings.demonstrator = {report.active_demonstrator, report.summary_markdown_de, verified};
-    response.demonstrator_report = std::move(report);
-  }
+  void answer_from_demonstrator(DemonstratorReport report, bool verified);
 };
 
 }  // namespace oxel

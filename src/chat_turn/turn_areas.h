@@ -1,31 +1,40 @@
 #pragma once
 
-#include "advisor/cadence.h"
-#include "advisor/goal.h"
-#include "advisor/open_loop.h"
-#include "benchmark_suite/suite_report.h"
-#include "chat_turn/merchants.h"
-#include "chess_mentor/session.h"
-#include "data_benchmark_engine/data_report.h"
-#include "entropy/router_state.h"
-#include "geo_engine/geo_state.h"
-#include "habits/habit_state.h"
-#include "halvo_bridge/connection_config.h"
-#include "halvo_bridge/graph_cache.h"
-#include "ifeval_guard/guard.h"
-#include "llm_verbalizer/llm_area.h"
-#include "llm_verbalizer/verbalizer_state.h"
-#include "logic_benchmarks/reasoning_report.h"
-#include "math_verifier/math_state.h"
-#include "openai_gateway/manager_suite.h"
-#include "policy/policy_area.h"
-#include "puzzle_solver/lexicon.h"
-#include "sudoku_mentor/session.h"
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
 #include "support/guarded.h"
-#include "ui_protocol/evidence.h"
-#include "ui_protocol/sphere.h"
 
 namespace oxel {
+
+// Only named here: a step includes the header of each area that it locks, so that it compiles against those alone.
+
+struct BenchmarkSuiteArea;
+struct ChessMentorSession;
+struct ConnectionConfigArea;
+struct DataBenchmarkReport;
+struct EntropyRouterState;
+struct EvidenceAnchorRecord;
+struct GeoEngineState;
+struct GoalsArea;
+struct GraphCacheArea;
+struct HabitState;
+struct IfevalGuardState;
+struct LlmArea;
+struct ManagerSuiteState;
+struct MathDemoState;
+struct MerchantOffer;
+struct ModelResidency;
+struct OpenLoopsArea;
+struct PolicyArea;
+class PuzzleLexiconState;
+struct ReasoningBenchmarkReport;
+struct RelationshipCadenceEngine;
+struct SphereSession;
+struct SudokuMentorState;
+struct VerbalizerState;
 
 /// The areas that a turn reads and changes, in lock order.
 struct TurnAreas {
@@ -38,8 +47,8 @@ struct TurnAreas {
   GuardedView<RelationshipCadenceEngine> relationship_cadence;
   GuardedView<ConnectionConfigArea> connection_config;
   GuardedView<LlmArea> llm;
-  GuardedView<HouseholdMerchants> household_merchants;
-  GuardedView<EvidenceAnchors> evidence_anchors;
+  GuardedView<std::vector<MerchantOffer>> household_merchants;
+  GuardedView<std::map<std::string, EvidenceAnchorRecord, std::less<>>> evidence_anchors;
   GuardedView<GeoEngineState> geo;
   GuardedView<EntropyRouterState> entropy_router;
   GuardedView<PuzzleLexiconState> puzzle_lexicon;
@@ -47,8 +56,8 @@ struct TurnAreas {
   GuardedView<MathDemoState> math;
   GuardedView<ChessMentorSession> chess;
   GuardedView<HabitState> habits;
-  GuardedView<LastReasoningReport> reasoning_benchmark;
-  GuardedView<LastDataReport> data_benchmark;
+  GuardedView<std::optional<ReasoningBenchmarkReport>> reasoning_benchmark;
+  GuardedView<std::optional<DataBenchmarkReport>> data_benchmark;
   GuardedView<BenchmarkSuiteArea> benchmark_suite;
   GuardedView<IfevalGuardState> ifeval_benchmark;
   GuardedView<VerbalizerState> verbalizer;

@@ -1,5 +1,8 @@
+#include "chat_turn/interaction.h"
 #include "chat_turn/steps.h"
+#include "ifeval_guard/guard.h"
 #include "llm_verbalizer/verbalizer.h"
+#include "llm_verbalizer/verbalizer_state.h"
 
 namespace oxel::steps {
 

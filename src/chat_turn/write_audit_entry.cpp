@@ -1,5 +1,7 @@
+#include "chat_turn/interaction.h"
 #include "chat_turn/steps.h"
 #include "llm_verbalizer/deterministic_answer.h"
+#include "openai_gateway/manager_suite.h"
 
 namespace oxel::steps {
 
