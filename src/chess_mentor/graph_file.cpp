@@ -47,8 +47,8 @@ Result<ChessKaacSidecarPayload> parse_chess_sidecar(std::string_view text) {
 std::optional<ChessKaacSidecarPayload> load_default_chess_sidecar() {
   for (const std::string root : {"", "../../"}) {
     const std::string path = root + "data/kaac_containers/chess/chess-mentor-graph.kaac.json";
-    if (!path_exists(path)) continue;
     Result<ChessKaacSidecarPayload> payload = read_sidecar(path);
+    if (!payload && payload.error().is_not_found()) continue;
     return payload ? std::optional(std::move(*payload)) : std::nullopt;
   }
   return std::nullopt;

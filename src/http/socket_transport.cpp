@@ -76,7 +76,7 @@ Result<void> send_all(const Descriptor& socket, std::string_view& unsent, Millis
     OXEL_TRY(socket.wait_for(POLLOUT, Deadline(timeout)));
     const ssize_t sent = ::send(socket.number(), unsent.data(), unsent.size(), MSG_NOSIGNAL);
     if (sent >= 0) unsent.remove_prefix(sent);
-    if (sent < 0 && errno != EAGAIN && errno != EINTR) return fail(os_error_text(errno));
+    if (sent < 0 && errno != EAGAIN && errno != EINTR) return os_failure(errno);
   }
   return {};
 }
@@ -88,7 +88,7 @@ Result<void> receive_all(const Descriptor& socket, std::string& bytes, const Htt
     if (received == 0) return {};
     if (bytes.size() > request.max_reply_bytes) return fail("reply exceeds {} bytes", request.max_reply_bytes);
   }
-  return fail(os_error_text(ETIMEDOUT));
+  return os_failure(ETIMEDOUT);
 }
 
 HttpExchange converse(const Descriptor& socket, const HttpRequest& request, std::string_view host_port) {

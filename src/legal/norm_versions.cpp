@@ -47,7 +47,7 @@ Noticed<NormVersionReport> norm_version_as_of(std::uint64_t& calls, std::string_
 
   const auto date = leading_iso_date(as_of_date);
   const Result<NormVersion> in_force = version_in_force(timeline, date);
-  if (!in_force) notice = notice ? *notice + " " + in_force.error() : in_force.error();
+  if (!in_force) notice = notice ? *notice + " " + in_force.error() : std::string(in_force.error());
 
   return {{.norm_key = current.norm_key,
            .requested_as_of_date = std::string(as_of_date),

@@ -40,7 +40,6 @@ Result<void> write_entry(const Path& path, std::string_view program) {
 }
 
 Result<void> remove_entry(const Path& path) {
-  if (!path_exists(path)) return {};
   if (const Result<void> removed = remove_file(path); !removed)
     return fail("remove autostart file: {}", removed.error());
   return {};

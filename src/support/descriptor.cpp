@@ -13,6 +13,17 @@ std::string os_error_text(int error_number) {
   return fmt::format("{} (os error {})", std::generic_category().message(error_number), error_number);
 }
 
+Failure os_failure(int error_number) {
+  switch (error_number) {
+    case ENOENT:
+    case ENOTDIR: return fail(ErrorKind::NotFound, os_error_text(error_number));
+    case EINVAL:
+    case EISDIR:
+    case EFBIG: return fail(ErrorKind::Invalid, os_error_text(error_number));
+    default: return fail(ErrorKind::Io, os_error_text(error_number));
+  }
+}
+
 Descriptor::~Descriptor() {
   if (number_ >= 0) ::close(number_);
 }
@@ -21,8 +32,8 @@ Result<void> Descriptor::wait_for(short events, const Deadline& deadline) const 
   for (pollfd watched{number_, events, 0};;) {
     const int ready = ::poll(&watched, 1, static_cast<int>(deadline.remaining().count()));
     if (ready > 0) return {};
-    if (ready == 0) return fail(os_error_text(ETIMEDOUT));
-    if (errno != EINTR) return fail(os_error_text(errno));
+    if (ready == 0) return os_failure(ETIMEDOUT);
+    if (errno != EINTR) return os_failure(errno);
   }
 }
 
@@ -32,7 +43,7 @@ Result<std::size_t> Descriptor::read_some(std::string& buffer, const Deadline& d
       buffer.append(chunk, received);
       return received;
     }
-    if (errno != EAGAIN && errno != EINTR) return fail(os_error_text(errno));
+    if (errno != EAGAIN && errno != EINTR) return os_failure(errno);
     OXEL_TRY(wait_for(POLLIN, deadline));
   }
 }
@@ -43,7 +54,7 @@ Result<void> Descriptor::write_all(std::string_view bytes, const Deadline& deadl
       bytes.remove_prefix(written);
       continue;
     }
-    if (errno != EAGAIN && errno != EINTR) return fail(os_error_text(errno));
+    if (errno != EAGAIN && errno != EINTR) return os_failure(errno);
     OXEL_TRY(wait_for(POLLOUT, deadline));
   }
   return {};

@@ -12,6 +12,10 @@ namespace oxel {
 /// The system's words for an `errno` value: "No such file or directory (os error 2)".
 std::string os_error_text(int error_number);
 
+/// That text as an error: `NotFound` for a missing file or directory, `Invalid` for a path or request that cannot be
+/// right, `Io` for everything else.
+Failure os_failure(int error_number);
+
 /// Owns an open file, pipe or socket.
 class Descriptor {
  public:

@@ -20,14 +20,14 @@ constexpr Milliseconds kDiskPatience = std::chrono::seconds(30);
 bool has_nul(const Path& path) { return path.native().contains('\0'); }
 
 Result<void> outcome_of(const std::error_code& error) {
-  if (error) return fail(os_error_text(error.value()));
+  if (error) return os_failure(error.value());
   return {};
 }
 
 Result<Descriptor> open_file(const Path& path, int flags, unsigned mode = 0) {
-  if (has_nul(path)) return fail(os_error_text(EINVAL));
+  if (has_nul(path)) return os_failure(EINVAL);
   Descriptor file(::open(path.c_str(), flags | O_CLOEXEC, mode));
-  if (!file) return fail(os_error_text(errno));
+  if (!file) return os_failure(errno);
   return file;
 }
 
@@ -36,8 +36,8 @@ Result<Descriptor> open_file(const Path& path, int flags, unsigned mode = 0) {
 Result<std::string> read_file(const Path& path, std::size_t max_bytes) {
   OXEL_ASSIGN(const Descriptor file, open_file(path, O_RDONLY | O_NONBLOCK | O_NOCTTY));
   struct stat status {};
-  if (::fstat(file.number(), &status) != 0) return fail(os_error_text(errno));
-  if (S_ISDIR(status.st_mode)) return fail(os_error_text(EISDIR));
+  if (::fstat(file.number(), &status) != 0) return os_failure(errno);
+  if (S_ISDIR(status.st_mode)) return os_failure(EISDIR);
   if (!S_ISREG(status.st_mode)) return fail("not a regular file");
 
   std::string content;
@@ -46,7 +46,7 @@ Result<std::string> read_file(const Path& path, std::size_t max_bytes) {
     OXEL_ASSIGN(const std::size_t received, file.read_some(content, deadline));
     if (received == 0) return content;
   }
-  return fail(os_error_text(EFBIG));
+  return os_failure(EFBIG);
 }
 
 Result<void> write_new_file(const Path& path, std::string_view text, Mode mode) {
@@ -54,7 +54,7 @@ Result<void> write_new_file(const Path& path, std::string_view text, Mode mode) 
   if (!has_nul(path)) ::unlink(path.c_str());
   OXEL_ASSIGN(const Descriptor file, open_file(path, O_WRONLY | O_CREAT | O_EXCL, std::to_underlying(mode)));
   Result<void> written = file.write_all(text, Deadline(kDiskPatience));
-  if (written && ::fsync(file.number()) != 0) written = fail(os_error_text(errno));
+  if (written && ::fsync(file.number()) != 0) written = os_failure(errno);
   if (!written) ::unlink(path.c_str());
   return written;
 }
@@ -67,21 +67,21 @@ Result<void> write_file_atomically(const Path& path, const Path& temporary, std:
 }
 
 Result<void> ensure_directory(const Path& directory) {
-  if (has_nul(directory)) return fail(os_error_text(EINVAL));
+  if (has_nul(directory)) return os_failure(EINVAL);
   std::error_code error;
   if (!directory.empty()) fs::create_directories(directory, error);
   return outcome_of(error);
 }
 
 Result<void> rename_file(const Path& from, const Path& to) {
-  if (has_nul(from) || has_nul(to)) return fail(os_error_text(EINVAL));
+  if (has_nul(from) || has_nul(to)) return os_failure(EINVAL);
   std::error_code error;
   fs::rename(from, to, error);
   return outcome_of(error);
 }
 
 Result<void> remove_file(const Path& path) {
-  if (has_nul(path)) return fail(os_error_text(EINVAL));
+  if (has_nul(path)) return os_failure(EINVAL);
   std::error_code error;
   fs::remove(path, error);
   return outcome_of(error);

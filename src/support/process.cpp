@@ -25,7 +25,7 @@ constexpr int kSideStream = 3;
 Result<pid_t> spawn(const Texts& arguments, const Streams& streams) {
   std::vector<char*> argv;
   for (const std::string& argument : arguments) {
-    if (argument.contains('\0')) return fail(os_error_text(EINVAL));
+    if (argument.contains('\0')) return os_failure(EINVAL);
     argv.push_back(const_cast<char*>(argument.c_str()));
   }
   argv.push_back(nullptr);
@@ -54,14 +54,14 @@ Result<pid_t> spawn(const Texts& arguments, const Streams& streams) {
   const int error = posix_spawnp(&child, argv.front(), &actions, &attributes, argv.data(), environ);
   posix_spawnattr_destroy(&attributes);
   posix_spawn_file_actions_destroy(&actions);
-  if (error != 0) return fail(os_error_text(error));
+  if (error != 0) return os_failure(error);
   return child;
 }
 
 Result<void> open_pipes(Streams& ours, Streams& theirs, int count) {
   for (int stream = 0; stream < count; ++stream) {
     int ends[2];
-    if (::pipe2(ends, O_CLOEXEC) != 0) return fail(os_error_text(errno));
+    if (::pipe2(ends, O_CLOEXEC) != 0) return os_failure(errno);
     const bool we_write = stream == STDIN_FILENO || stream == kSideStream;
     ours[stream] = Descriptor(ends[we_write]);
     theirs[stream] = Descriptor(ends[!we_write]);
@@ -86,7 +86,7 @@ Result<void> exchange(Streams& pipes, const Command& command, ProcessOutput& out
   while (in || out || err || side) {
     pollfd watched[] = {
         {in.number(), POLLOUT, 0}, {out.number(), POLLIN, 0}, {err.number(), POLLIN, 0}, {side.number(), POLLOUT, 0}};
-    if (deadline.passed()) return fail(os_error_text(ETIMEDOUT));
+    if (deadline.passed()) return os_failure(ETIMEDOUT);
     if (::poll(watched, 4, static_cast<int>(deadline.remaining().count())) <= 0) continue;
     if (watched[0].revents != 0) feed(in, input);
     if (watched[1].revents != 0) drain(out, output.out);
@@ -100,7 +100,7 @@ Result<void> exchange(Streams& pipes, const Command& command, ProcessOutput& out
 /// Leaves the child to be reaped, so that its id stays ours until then.
 Result<void> wait_for_exit(pid_t child, const Deadline& deadline) {
   for (siginfo_t info{}; ::waitid(P_PID, child, &info, WEXITED | WNOHANG | WNOWAIT) == 0 && info.si_pid == 0;) {
-    if (deadline.passed()) return fail(os_error_text(ETIMEDOUT));
+    if (deadline.passed()) return os_failure(ETIMEDOUT);
     std::this_thread::sleep_for(std::chrono::microseconds(200));
   }
   return {};

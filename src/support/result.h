@@ -2,28 +2,76 @@
 
 #include <fmt/format.h>
 
+#include <cstdint>
 #include <expected>
 #include <string>
+#include <type_traits>
 #include <utility>
 
 namespace oxel {
 
-/// A value, or the sentence that says why there is none.
+/// What a caller may act on, beside the sentence that it reports.
+enum class ErrorKind : std::uint8_t {
+  /// The input, or what was read, is not what it should be.
+  Invalid,
+  /// There is no such file, key or entry.
+  NotFound,
+  /// The system refused or failed: permissions, a full disk, a time limit.
+  Io,
+};
+
+/// The sentence that says why there is no value, and its kind. It is the sentence wherever a text is expected.
+class Error : public std::string {
+ public:
+  Error(std::string sentence = {}, ErrorKind kind = ErrorKind::Invalid)  // NOLINT: a sentence is an error
+      : std::string(std::move(sentence)), kind_(kind) {}
+  Error(const char* sentence) : Error(std::string(sentence)) {}  // NOLINT
+
+  ErrorKind kind() const { return kind_; }
+  bool is_not_found() const { return kind_ == ErrorKind::NotFound; }
+
+ private:
+  ErrorKind kind_;
+};
+
+/// A value, or the error that says why there is none.
 template <class T>
-using Result = std::expected<T, std::string>;
+using Result = std::expected<T, Error>;
 
-using Failure = std::unexpected<std::string>;
+using Failure = std::unexpected<Error>;
 
-/// `return fail("No such key");` makes the error of any `Result`.
-inline Failure fail(std::string message) { return Failure(std::move(message)); }
+/// `return fail("No such key");` makes the error of any `Result`, of the kind `Invalid`.
+inline Failure fail(std::string message) { return Failure(Error(std::move(message))); }
 
-/// `return fail("Cannot read {}: {}", path, reason);`
+/// `return fail(ErrorKind::NotFound, "No such key");`
+inline Failure fail(ErrorKind kind, std::string message) { return Failure(Error(std::move(message), kind)); }
+
+namespace detail {
+template <class... Arguments>
+ErrorKind kind_of_cause(const Arguments&... arguments) {
+  ErrorKind kind = ErrorKind::Invalid;
+  bool found = false;
+  const auto consider = [&](const auto& argument) {
+    if constexpr (std::is_same_v<std::remove_cvref_t<decltype(argument)>, Error>)
+      if (!found) kind = argument.kind(), found = true;
+  };
+  (consider(arguments), ...);
+  return kind;
+}
+}  // namespace detail
+
+/// `return fail("Cannot read {}: {}", path, reason);` An error among the arguments is the cause, whose kind the new
+/// error keeps; without one it is `Invalid`.
 template <class First, class... Rest>
 Failure fail(fmt::format_string<First, Rest...> pattern, First&& first, Rest&&... rest) {
-  return Failure(fmt::format(pattern, std::forward<First>(first), std::forward<Rest>(rest)...));
+  const ErrorKind kind = detail::kind_of_cause(first, rest...);
+  return Failure(Error(fmt::format(pattern, std::forward<First>(first), std::forward<Rest>(rest)...), kind));
 }
 
 }  // namespace oxel
+
+template <>
+struct fmt::formatter<oxel::Error> : fmt::formatter<std::string> {};
 
 /// Hands the error of a `Result` on to the caller: `OXEL_TRY(save(path));`
 #define OXEL_TRY(expression)                                                                                        \

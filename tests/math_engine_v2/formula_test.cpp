@@ -12,7 +12,7 @@ std::string value_or_error(std::string_view text) {
   const auto tree = parse_formula_expression(text);
   if (!tree) return tree.error();
   const auto value = evaluate_formula_expression(*tree, {{"a", 5}, {"b", 2}, {"g", 10}, {"x1e", 7}});
-  return value ? format_number(value->number) : value.error();
+  return value ? format_number(value->number) : std::string(value.error());
 }
 
 TEST(FormulaTree, FollowsTheRulesOfArithmetic) {

@@ -29,6 +29,25 @@ TEST(Files, ReadsOnlyRegularFilesWithinTheLimit) {
   EXPECT_EQ(read_file("five", 5), "12345");
 }
 
+// Callers tell a file that is not there from one that is damaged or unreadable, also after adding their context.
+TEST(Files, AnErrorSaysWhetherTheFileIsMissing) {
+  testing::write_sandbox_file("folder/file", "x");
+  const std::pair<Path, ErrorKind> cases[] = {
+      {"missing", ErrorKind::NotFound},           {"missing/file", ErrorKind::NotFound},
+      {"folder/file/below", ErrorKind::NotFound}, {"folder", ErrorKind::Invalid},
+      {"/dev/zero", ErrorKind::Invalid},
+  };
+  for (const auto& [path, kind] : cases) {
+    const Result<std::string> text = read_file(path);
+    ASSERT_FALSE(text) << path;
+    EXPECT_EQ(text.error().kind(), kind) << path;
+    const Failure wrapped = fail("read {}: {}", path.string(), text.error());
+    EXPECT_EQ(wrapped.error().kind(), kind) << path;
+    EXPECT_THAT(wrapped.error(), ::testing::StartsWith("read " + path.string() + ": "));
+  }
+  EXPECT_EQ(fail("plain {}", 1).error().kind(), ErrorKind::Invalid);
+}
+
 TEST(Process, ExchangesMoreThanAPipeHolds) {
   const std::string input(1 << 20, 'x');
   const auto output = run_process({{"sh", "-c", "cat; echo oops >&2; exit 3"}, input}).value();
