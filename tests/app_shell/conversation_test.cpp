@@ -101,6 +101,12 @@ TEST_F(Conversation, TrustGrowsAndHurryShortensTheAnswer) {
   const Json hurried =
       say("Schnell, was koche ich?", {{"draft_llm_output", "Nudeln für 4.80 Euro. Dazu Salat! Und danach Eis."}});
   EXPECT_EQ(answer_of(hurried), "Nudeln für 4.80 Euro. Dazu Salat!");
+  // The question that a reply quotes is not cut, and both ways to the answer keep its quotation marks in pairs.
+  EXPECT_THAT(answer_of(say("Ein Auto fährt schnell. Wie schnell ist es?")),
+              ::testing::StartsWith("Hier ist meine Einschätzung zu „Ein Auto fährt schnell. Wie schnell ist es?“:"));
+  EXPECT_EQ(answer_of(say("Schnell: Was sagt er?",
+                          {{"draft_llm_output", "Er sagt: „Komm. Jetzt!“ Dann geht er. Sie bleibt. Mehr nicht."}})),
+            "Er sagt: „Komm. Jetzt!“ Dann geht er. Sie bleibt.");
   Json cadence;
   for (int turn = 0; turn < 90; ++turn) cadence = say("Erzähl mir bitte etwas Schönes")["relationship_cadence"];
   EXPECT_EQ(cadence["maturity_stage"], "STAGE3_CLOSE_CONFIDANT_AND_ADVISOR");
