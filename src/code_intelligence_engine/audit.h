@@ -59,7 +59,8 @@ struct CodeAuditReport {
 };
 BOOST_DESCRIBE_STRUCT(CodeAuditReport, (),
                       (ecosystem, target_version, findings_count, critical_count, warning_count, health_score,
-                       status_badge, notice_de, findings, original_code, modernized_code, unified_diff, blake3_audit_stamp))
+                       status_badge, notice_de, findings, original_code, modernized_code, unified_diff,
+                       blake3_audit_stamp))
 
 /// Tests each line as it was submitted against the rules of the snippet's ecosystem. Purely textual: nothing is parsed.
 CodeAuditReport audit_code_snippet(std::uint64_t& calls, std::string_view snippet, std::string_view ecosystem_hint);
