@@ -113,6 +113,36 @@ TEST_F(Conversation, TrustGrowsAndHurryShortensTheAnswer) {
   EXPECT_EQ(state->policy.lock()->chat_history.size(), 12);
 }
 
+TEST_F(Conversation, AnAnswerFromBuiltInExamplesSaysSoAtItsEnd) {
+  constexpr std::string_view kNotice = "\n\nℹ️ **Hinweis:** ";
+  const std::pair<const char*, const char*> examples[] = {
+      {"Wo ist die nächste geöffnete Apotheke?", "Notdienste stammen aus den eingebauten Beispieldaten"},
+      {"Vergleiche Wärmepumpe + PV-Überschuss vs. Pellet", "nichts davon wurde bei dir gemessen"},
+      {"Zeig mir die Galerie", "„Allergie-Check ✓“ hat niemand geprüft"},
+      {"Stell die Heizung auf 20 Grad", "Oxel führt keine Aktion aus"},
+      {"Bitte die Benchmark-Suite starten", "feste Referenzwerte"},
+      {"Ich habe ein Foto von einem Sudoku gemacht", "es wurde kein Foto ausgewertet"},
+      {"Fasse mir den Bericht bitte zusammen", "stammen nicht aus deinem Dokument"},
+  };
+  for (const auto& [message, note] : examples) {
+    const std::string answer = answer_of(say(message));
+    const std::size_t notice = answer.rfind(kNotice);
+    ASSERT_NE(notice, std::string::npos) << message;
+    EXPECT_THAT(answer.substr(notice), HasSubstr(note)) << message;
+    EXPECT_EQ(answer.find(kNotice), notice) << message;
+  }
+  for (const char* message : {"Was ist 17 * 23?", "Löse das Einstein-Rätsel", "Hallo, wie geht es dir?",
+                              "53..7....6..195....98....6.8...6...34..8.3..17...2...6.6....28....419..5....8..79"})
+    EXPECT_THAT(answer_of(say(message)), Not(HasSubstr("ℹ️"))) << message;
+
+  // The other applications hear it too.
+  const AppShellResponse completion =
+      router.route_request("POST", "/v1/chat/completions",
+                           to_json(Json{{"messages", {{{"role", "user"}, {"content", "Wo ist der Bäcker?"}}}}}),
+                           "Bearer sk-oxel-local-31a4c6e8b0d2f5a7c9e1b3d5f7a2c4e6");
+  EXPECT_THAT(completion.body, HasSubstr("ℹ️ **Hinweis:** Orte, Öffnungszeiten und Notdienste"));
+}
+
 TEST_F(Conversation, HardRulesOutlastTheHistoryAndRepairADraft) {
   EXPECT_THAT(answer_of(say("Ich bin allergisch gegen Sellerie. Schreibe Code-Kommentare auf Englisch.")),
               HasSubstr("Sellerie"));

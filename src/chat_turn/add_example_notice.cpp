@@ -1,0 +1,34 @@
+#include "chat_turn/interaction.h"
+#include "chat_turn/steps.h"
+
+namespace oxel::steps {
+namespace {
+
+/// The marks of every report of the turn that can rest on built-in examples.
+std::vector<const ExampleMark*> example_marks(const OxelAppInteractionResponse& response) {
+  std::vector<const ExampleMark*> marks;
+  const auto add = [&marks](const auto& report, auto member) {
+    if (report) marks.push_back(&((*report).*member));
+  };
+  add(response.user_habit_report, &UserHabitReport::example);
+  add(response.geo_route, &GeoRouteReport::example);
+  if (response.geo_location_resolution)
+    add(response.geo_location_resolution->auto_executed_route, &GeoRouteReport::example);
+  add(response.benchmark_suite_report, &BenchmarkSuiteReport::example);
+  if (response.demonstrator_report && response.demonstrator_report->sudoku_report)
+    add(response.demonstrator_report->sudoku_report->image_import_report, &SudokuImageImportReport::example);
+  return marks;
+}
+
+}  // namespace
+
+void add_example_notice(Turn& turn) {
+  Texts notes;
+  for (const ExampleMark* mark : example_marks(turn.response))
+    if (mark->is_example && std::ranges::find(notes, mark->note_de) == notes.end()) notes.push_back(mark->note_de);
+  if (notes.empty()) return;
+  if (!turn.answer.empty()) turn.answer += "\n\n";
+  turn.answer += kTurnTexts.fill("example_notice", join(notes, " "));
+}
+
+}  // namespace oxel::steps
