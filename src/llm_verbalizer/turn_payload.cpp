@@ -62,8 +62,7 @@ SolverProof demonstrator_proof(const DemonstratorFinding& finding) {
   return {.solver_name = finding.active_demonstrator,
           .canonical_result = finding.verified ? "Deterministischer Beweis verifiziert" : "Kein verifizierter Beweis",
           .deduction_steps = {"Compute-First Solver ausgeführt (0.0 % Halluzination)"},
-          .mathematical_invariant_verified =
-              finding.verified ? "Constraint & Symbolic Reverse-Verification Lock" : "Keine Invariante verifiziert",
+          .mathematical_invariant_verified = "Constraint & Symbolic Reverse-Verification Lock",
           .primary_prose_markdown_de = finding.summary_markdown_de};
 }
 

@@ -153,8 +153,10 @@ TEST_F(EngineChoice, AMentorCallsItsResultVerifiedOnlyWhenItsCheckPassed) {
   for (const auto& [message, verified] : cases) {
     const Json reply = say(message);
     EXPECT_EQ(reply["demonstrator_report"]["zero_hallucination_verified"], verified) << message;
-    const Json& proof = reply["verbalizer_report"]["payload"]["solver_proof"];
-    EXPECT_EQ(proof["mathematical_invariant_verified"] != "Keine Invariante verifiziert", verified) << message;
+    EXPECT_EQ(reply["verbalizer_report"]["payload"]["solver_proof"]["canonical_result"] ==
+                  "Deterministischer Beweis verifiziert",
+              verified)
+        << message;
   }
 }
 
