@@ -15,8 +15,10 @@ std::vector<const ExampleMark*> example_marks(const OxelAppInteractionResponse& 
   if (response.geo_location_resolution)
     add(response.geo_location_resolution->auto_executed_route, &GeoRouteReport::example);
   add(response.benchmark_suite_report, &BenchmarkSuiteReport::example);
-  if (response.demonstrator_report && response.demonstrator_report->sudoku_report)
-    add(response.demonstrator_report->sudoku_report->image_import_report, &SudokuImageImportReport::example);
+  if (const auto& mentor = response.demonstrator_report) {
+    if (mentor->sudoku_report) add(mentor->sudoku_report->image_import_report, &SudokuImageImportReport::example);
+    add(mentor->chess_report, &ChessMentorReport::example);
+  }
   return marks;
 }
 

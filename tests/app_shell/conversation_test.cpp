@@ -123,6 +123,7 @@ TEST_F(Conversation, AnAnswerFromBuiltInExamplesSaysSoAtItsEnd) {
       {"Bitte die Benchmark-Suite starten", "feste Referenzwerte"},
       {"Ich habe ein Foto von einem Sudoku gemacht", "es wurde kein Foto ausgewertet"},
       {"Fasse mir den Bericht bitte zusammen", "stammen nicht aus deinem Dokument"},
+      {"Welche Eröffnung lohnt sich mit Elo 1400?", "Partiezahlen und Quoten sind eingebaute Beispielwerte"},
   };
   for (const auto& [message, note] : examples) {
     const std::string answer = answer_of(say(message));
@@ -131,8 +132,9 @@ TEST_F(Conversation, AnAnswerFromBuiltInExamplesSaysSoAtItsEnd) {
     EXPECT_THAT(answer.substr(notice), HasSubstr(note)) << message;
     EXPECT_EQ(answer.find(kNotice), notice) << message;
   }
-  for (const char* message : {"Was ist 17 * 23?", "Löse das Einstein-Rätsel", "Hallo, wie geht es dir?",
-                              "53..7....6..195....98....6.8...6...34..8.3..17...2...6.6....28....419..5....8..79"})
+  for (const char* message :
+       {"Was ist 17 * 23?", "Löse das Einstein-Rätsel", "Hallo, wie geht es dir?", "Ist 1. d4 d5 gut?",
+        "53..7....6..195....98....6.8...6...34..8.3..17...2...6.6....28....419..5....8..79"})
     EXPECT_THAT(answer_of(say(message)), Not(HasSubstr("ℹ️"))) << message;
 
   // The other applications hear it too.
