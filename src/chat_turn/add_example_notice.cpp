@@ -4,9 +4,12 @@
 namespace oxel::steps {
 namespace {
 
-/// The marks of every report of the turn that can rest on built-in examples.
-std::vector<const ExampleMark*> example_marks(const OxelAppInteractionResponse& response) {
+/// The marks of every report of the turn that can rest on built-in examples, and of a check-in that the answer asks.
+std::vector<const ExampleMark*> example_marks(const OxelAppInteractionResponse& response, std::string_view answer) {
   std::vector<const ExampleMark*> marks;
+  if (const auto& check_in = response.episodic_status.proactive_check_in;
+      check_in && answer.contains(check_in->warm_question))
+    marks.push_back(&check_in->example);
   const auto add = [&marks](const auto& report, auto member) {
     if (report) marks.push_back(&((*report).*member));
   };
@@ -26,7 +29,7 @@ std::vector<const ExampleMark*> example_marks(const OxelAppInteractionResponse& 
 
 void add_example_notice(Turn& turn) {
   Texts notes;
-  for (const ExampleMark* mark : example_marks(turn.response))
+  for (const ExampleMark* mark : example_marks(turn.response, turn.answer))
     if (mark->is_example && std::ranges::find(notes, mark->note_de) == notes.end()) notes.push_back(mark->note_de);
   if (notes.empty()) return;
   if (!turn.answer.empty()) turn.answer += "\n\n";

@@ -64,6 +64,8 @@ TEST_F(Conversation, AComingEventIsAskedAfterOnceWhenItIsDue) {
   EXPECT_THAT(answer_of(say("Hallo, dringend", later)), Not(HasSubstr("Bewerbungsgespräch")));
   const Json asked = say("Hallo", later);
   EXPECT_THAT(answer_of(asked), HasSubstr("Bewerbungsgespräch"));
+  EXPECT_THAT(answer_of(asked), Not(HasSubstr("Beispiel-Haushalt")));
+  EXPECT_EQ(asked["episodic_status"]["proactive_check_in"]["example"]["is_example"], false);
   EXPECT_NE(say("Hallo", later)["episodic_status"]["proactive_check_in"]["loop_id"], "loop_auto_1");
 
   const std::string went_badly = asked["episodic_status"]["proactive_check_in"]["quick_replies"][1];
@@ -116,6 +118,8 @@ TEST_F(Conversation, TrustGrowsAndHurryShortensTheAnswer) {
 TEST_F(Conversation, AnAnswerFromBuiltInExamplesSaysSoAtItsEnd) {
   constexpr std::string_view kNotice = "\n\nℹ️ **Hinweis:** ";
   const std::pair<const char*, const char*> examples[] = {
+      {"Was weißt du über den Laubfrosch?",
+       "„Quendos Mathe-Arbeit (Bruchrechnung)“ stammt aus dem eingebauten Beispiel"},
       {"Wo ist die nächste geöffnete Apotheke?", "Notdienste stammen aus den eingebauten Beispieldaten"},
       {"Vergleiche Wärmepumpe + PV-Überschuss vs. Pellet", "nichts davon wurde bei dir gemessen"},
       {"Zeig mir die Galerie", "„Allergie-Check ✓“ hat niemand geprüft"},

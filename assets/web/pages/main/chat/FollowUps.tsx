@@ -59,7 +59,7 @@ function CheckInReplies({ checkIn, answer, onSend, onAmend }: AnswerProps & { ch
         <Button kind="chip" waiting={request.waiting} onClick={snooze}>
           Später fragen
         </Button>
-        {!checkIn.loop_id.startsWith("loop_auto_") && <DemoMark>Beispiel-Haushalt</DemoMark>}
+        {checkIn.example.is_example && <DemoMark>Beispiel-Haushalt</DemoMark>}
       </Row>
       <RequestError request={request} />
     </Stack>
