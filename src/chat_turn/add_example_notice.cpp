@@ -10,6 +10,7 @@ std::vector<const ExampleMark*> example_marks(const OxelAppInteractionResponse& 
   if (const auto& check_in = response.episodic_status.proactive_check_in;
       check_in && answer.contains(check_in->warm_question))
     marks.push_back(&check_in->example);
+  if (response.advisor_intervention.triggered) marks.push_back(&response.advisor_intervention.example);
   const auto add = [&marks](const auto& report, auto member) {
     if (report) marks.push_back(&((*report).*member));
   };

@@ -96,7 +96,20 @@ TEST_F(Conversation, TheAdvisorObjectsOnlyToAConflict) {
   EXPECT_THAT(to_json(reply["advisor_intervention"]),
               ::testing::AllOf(HasSubstr("defer_tuesday_slot"), HasSubstr("conscious_override")));
   EXPECT_THAT(answer_of(reply), HasSubstr("Wochenenden gehören"));
+  EXPECT_THAT(answer_of(reply),
+              HasSubstr("ℹ️ **Hinweis:** Das Ziel „Wochenenden gehören Quendo & der Familie“ gehört zum "
+                        "eingebauten Beispiel-Haushalt"));
   EXPECT_EQ(get(router, "/api/friend-advisor-state")["interventions_triggered_count"], 1);
+
+  {
+    auto goals = state->north_star_goals.lock();
+    auto own = goals->goals.extract("GOAL_FAMILY_WEEKEND");
+    own.key() = own.mapped().goal_id = "GOAL_MY_WEEKEND";
+    goals->goals.insert(std::move(own));
+  }
+  const Json own = say("Ich will dem Kunden den Workshop am Samstag zusagen");
+  EXPECT_EQ(own["advisor_intervention"]["violated_goal_id"], "GOAL_MY_WEEKEND");
+  EXPECT_THAT(answer_of(own), Not(HasSubstr("Beispiel-Haushalt")));
 }
 
 TEST_F(Conversation, TrustGrowsAndHurryShortensTheAnswer) {

@@ -78,7 +78,10 @@ export function Advice(props: {
     if (advice) onAmend({ advice });
   }
   return (
-    <Card title={intervention.violated_goal_title} actions={<DemoMark>Ziel des Beispiel-Haushalts</DemoMark>}>
+    <Card
+      title={intervention.violated_goal_title}
+      actions={intervention.example.is_example && <DemoMark>Ziel des Beispiel-Haushalts</DemoMark>}
+    >
       <Grid min={190}>
         {intervention.trade_off_options.map((option) => (
           <button

@@ -29,6 +29,7 @@ export interface Intervention {
   triggered: boolean;
   violated_goal_title: string | null;
   trade_off_options: { option_id: string; label: string; action_directive: string; recommended: boolean }[];
+  example: ExampleMark;
 }
 
 export interface MerchantOffer {
