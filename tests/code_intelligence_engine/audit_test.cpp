@@ -96,7 +96,7 @@ TEST(CodeAudit, ALanguageThatNoRulesCoverIsNeitherCheckedNorScored) {
       {"package main\n\nimport \"fmt\"\n\nfunc main() {\n\tfmt.Println(\"hi\")\n}", "auto", "Go"},
       {"#include <stdio.h>\nint main() { printf(\"%d\", 1); }", "auto", "C oder C++"},
       {"x = 1", " JavaScript ", "JavaScript"},
-      {"# helper function: const values => cached\ndef f(x):\n    return eval(x)", "auto", ""},
+      {"# shared function: const values => cached\ndef f(x):\n    return eval(x)", "auto", ""},
       {"import os\nprint(os.getcwd())", "auto", ""},
       {"function f() {}", "python", ""},
       {"error[E0382] let x = () => 1;", "java", ""},
