@@ -16,6 +16,11 @@ GoalsArea seed_north_star_goals() {
   return area;
 }
 
+bool is_built_in_goal(std::string_view goal_id) {
+  static const GoalsArea seed = seed_north_star_goals();
+  return seed.goals.contains(std::string(goal_id));
+}
+
 std::string advisor_decision_reply(GoalsArea& area, std::string_view option_id) {
   if (option_id == kConsciousOverrideOption) return kTexts.text("override_respected");
   ++area.interventions_accepted_count;

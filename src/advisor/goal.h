@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "support/example_mark.h"
 #include "support/json.h"
 
 namespace oxel {
@@ -47,10 +48,12 @@ struct AdvisorIntervention {
   std::string honest_advisor_prompt;
   std::vector<TradeOffOption> trade_off_options;
   std::optional<std::string> halvo_evidence_hint;
+  /// Set when the goal is one of the example household's.
+  ExampleMark example;
 };
 BOOST_DESCRIBE_STRUCT(AdvisorIntervention, (),
                       (triggered, conflict_score, violated_goal_id, violated_goal_title, dimension,
-                       honest_advisor_prompt, trade_off_options, halvo_evidence_hint))
+                       honest_advisor_prompt, trade_off_options, halvo_evidence_hint, example))
 
 /// The `north_star_goals` area.
 struct GoalsArea {
@@ -60,6 +63,9 @@ struct GoalsArea {
 };
 
 GoalsArea seed_north_star_goals();
+
+/// One of the goals of the example household that `seed_north_star_goals` brings.
+bool is_built_in_goal(std::string_view goal_id);
 
 /// The trade-off option by which the user goes ahead despite an objection.
 inline constexpr std::string_view kConsciousOverrideOption = "conscious_override";

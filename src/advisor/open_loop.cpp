@@ -16,6 +16,11 @@ OpenLoopsArea seed_open_loops() {
   return area;
 }
 
+bool is_built_in_open_loop(std::string_view loop_id) {
+  static const OpenLoopsArea seed = seed_open_loops();
+  return seed.loops.contains(std::string(loop_id));
+}
+
 std::string take_next_loop_id(OpenLoopsArea& area) {
   while (true) {
     std::string id = fmt::format("loop_auto_{}", area.next_loop_number++);

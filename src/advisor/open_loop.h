@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "support/example_mark.h"
 #include "support/json.h"
 #include "ui_protocol/sphere.h"
 
@@ -44,8 +45,11 @@ struct ProactiveCheckIn {
   std::string warm_question;
   double emotional_weight = 0;
   std::vector<std::string> quick_replies;
+  /// Set for a loop of the built-in example household.
+  ExampleMark example;
 };
-BOOST_DESCRIBE_STRUCT(ProactiveCheckIn, (), (loop_id, title, category, warm_question, emotional_weight, quick_replies))
+BOOST_DESCRIBE_STRUCT(ProactiveCheckIn, (),
+                      (loop_id, title, category, warm_question, emotional_weight, quick_replies, example))
 
 /// What one turn did with the open loops.
 struct EpisodicStatus {
@@ -70,6 +74,9 @@ struct OpenLoopsArea {
 };
 
 OpenLoopsArea seed_open_loops();
+
+/// One of the loops of the example household that `seed_open_loops` brings.
+bool is_built_in_open_loop(std::string_view loop_id);
 
 /// A fresh "loop_auto_N". The counter is not saved, so it skips the numbers of loops that came from the vault.
 std::string take_next_loop_id(OpenLoopsArea& area);

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "support/describe.h"
+#include "support/example_mark.h"
 
 namespace oxel {
 
@@ -92,6 +93,8 @@ struct BenchmarkSuiteReport {
   std::vector<SuiteCase> cases;
   std::string promptfoo_yaml_config;
   std::string executive_summary_de;
+  /// Names the figures of other systems, which are fixed reference values.
+  ExampleMark example;
 
   /// The blank scorecard is an asset of this form that lacks what a run fills in.
   static constexpr bool kAllDefaulted = true;
@@ -100,7 +103,8 @@ BOOST_DESCRIBE_STRUCT(BenchmarkSuiteReport, (),
                       (suite_name, suite_version, total_cases, passed_cases, overall_pass_rate_pct,
                        standalone_8b_slm_overall_pct, net_advantage_vs_8b_pct_points, total_execution_time_ms,
                        avg_case_latency_ms, p95_case_latency_ms, fast_path_sub_5ms_rate_pct, halvo_pillars,
-                       category_scorecards, baseline_comparison, cases, promptfoo_yaml_config, executive_summary_de))
+                       category_scorecards, baseline_comparison, cases, promptfoo_yaml_config, executive_summary_de,
+                       example))
 
 /// The first run belongs to start-up but would double its time, so it waits until its report is asked for.
 struct BenchmarkSuiteArea {

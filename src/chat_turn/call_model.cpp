@@ -3,6 +3,7 @@
 #include "halvo_bridge/connection_config.h"
 #include "llm_verbalizer/llm_area.h"
 #include "llm_verbalizer/turn_call.h"
+#include "support/text_search.h"
 
 namespace oxel::steps {
 namespace {
@@ -43,9 +44,12 @@ void cut_to_budget(std::string& answer, std::size_t sentence_budget) {
   const std::vector<std::string_view> sentences = sentences_of(answer);
   if (sentences.size() <= sentence_budget || contains_any(answer, {"```", "\n- ", "\n* ", "\n1. ", "\n|"})) return;
   std::string kept;
+  QuoteTracker quotes;
   for (auto sentence = sentences.begin(); sentence != sentences.end() && sentence_budget > 0; ++sentence) {
     kept += *sentence;
-    sentence_budget -= !is_blank(*sentence);
+    quotes.feed(*sentence);
+    // A sentence ends only outside quotation marks.
+    sentence_budget -= !is_blank(*sentence) && !quotes.is_open();
   }
   answer = trim(kept);
 }

@@ -34,6 +34,7 @@ constexpr void (*kSteps[])(Turn&) = {
     steps::run_self_audit,
     steps::offer_choices,
     steps::verbalize,
+    steps::add_example_notice,
     steps::fill_envelope,
     steps::write_audit_entry,
     steps::remember,

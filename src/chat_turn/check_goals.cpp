@@ -31,7 +31,9 @@ AdvisorIntervention intervention_for(const NorthStarGoal& goal, double score, Si
           .violated_goal_title = goal.title,
           .dimension = goal.dimension,
           .honest_advisor_prompt = kTurnTexts.fill(wording, goal.title, goal.commitment_statement),
-          .trade_off_options = trade_offs_for(goal.dimension)};
+          .trade_off_options = trade_offs_for(goal.dimension),
+          .example =
+              is_built_in_goal(goal.goal_id) ? example_of(kTurnTexts.fill("goal.example", goal.title)) : ExampleMark()};
 }
 
 }  // namespace

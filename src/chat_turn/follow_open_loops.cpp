@@ -151,7 +151,9 @@ ProactiveCheckIn check_in_for(const EpisodicOpenLoop& loop) {
           .warm_question = loop.proactive_question_template,
           .emotional_weight = loop.emotional_weight,
           .quick_replies = {kTurnTexts.fill("loop.reply_well", loop.title),
-                            kTurnTexts.fill("loop.reply_badly", loop.title)}};
+                            kTurnTexts.fill("loop.reply_badly", loop.title)},
+          .example = is_built_in_open_loop(loop.loop_id) ? example_of(kTurnTexts.fill("loop.example", loop.title))
+                                                         : ExampleMark()};
 }
 
 }  // namespace

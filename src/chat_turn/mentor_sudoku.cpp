@@ -90,7 +90,7 @@ void mentor_sudoku(Turn& turn) {
   if (!has_own_board && message.mentions("sudoku.camera")) {
     const SudokuMentorView view = simulate_sudoku_camera_scan(*session);
     return answer(turn, "SudokuMentorEngine (Sub-Paket 2A • Image-to-Sudoku OCR)", view,
-                  kTurnTexts.fill("sudoku.example_scan", view.controlled_verbalization_de));
+                  view.controlled_verbalization_de);
   }
   const Result<void> loaded =
       has_own_board ? load_sudoku_board_text(*session, grid) : load_requested_preset(*session, message);

@@ -37,6 +37,8 @@ void run_self_audit(Turn& turn);
 // The reply.
 void offer_choices(Turn& turn);
 void verbalize(Turn& turn);
+/// Ends the answer with a notice when an engine's result rests on built-in examples, so that every channel says so.
+void add_example_notice(Turn& turn);
 void fill_envelope(Turn& turn);
 void write_audit_entry(Turn& turn);
 void remember(Turn& turn);

@@ -81,6 +81,8 @@ void describe_known(ChessMentorReport& report, const ChessGraphPositionNode& nod
   for (const ChessGraphMoveEdge& edge : node.outgoing_moves)
     report.evaluated_moves.push_back(evaluate_edge(edge, node.mover(), bracket_of(report.user_elo)));
   std::ranges::stable_sort(report.evaluated_moves, std::greater(), &ChessEvaluatedMove::peer_score_pct);
+  if (std::ranges::any_of(node.outgoing_moves, &ChessGraphMoveEdge::has_built_in_counts))
+    report.example = example_of(kChessTexts.text("built_in_counts"));
   recommend(report);
   report.controlled_verbalization_de = word_findings(report);
 }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "chess_mentor/opening_graph.h"
+#include "support/example_mark.h"
 
 namespace oxel {
 
@@ -103,6 +104,8 @@ struct ChessMentorReport {
   std::uint64_t compute_latency_us = 0;
   std::string controlled_verbalization_de;
   std::vector<ChessMentorPreset> presets;
+  /// Set when the counts of games are the built-in examples.
+  ExampleMark example;
 };
 BOOST_DESCRIBE_STRUCT(ChessMentorReport, (),
                       (action_executed, fen_hash, canonical_fen, eco_code, opening_name_de, side_to_move, user_elo,
@@ -110,6 +113,6 @@ BOOST_DESCRIBE_STRUCT(ChessMentorReport, (),
                        strategic_theme_de, g_fact_uri, known_transpositions, evaluated_moves, peer_recommended_move,
                        master_recommended_move, elo_trap_warning_move, dual_elo_divergence_detected,
                        transposition_proof, pgn_ingest_report, total_graph_nodes, total_graph_edges, compute_latency_us,
-                       controlled_verbalization_de, presets))
+                       controlled_verbalization_de, presets, example))
 
 }  // namespace oxel

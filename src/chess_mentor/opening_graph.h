@@ -51,6 +51,8 @@ struct ChessGraphMoveEdge {
   std::string tactical_classification;
   std::string pedagogical_comment_de;
   EloBracketStats stats_by_bracket;
+  /// The counts include the figures built into the program, which are examples. Not part of the JSON form.
+  bool has_built_in_counts = false;
 
   /// Of the first of these brackets that has any; else all zero.
   EloMoveBucketStats stats(std::initializer_list<EloBracket> brackets) const;

@@ -66,7 +66,8 @@ ChessGraphPositionNode grow_node(const SeedPosition& seed) {
 OpeningGraph seed_opening_graph() {
   OpeningGraph graph;
   for (const SeedPosition& seed : read_asset<std::vector<SeedPosition>>("chess_mentor/seed_graph.json")) {
-    const ChessGraphPositionNode node = grow_node(seed);
+    ChessGraphPositionNode node = grow_node(seed);
+    for (ChessGraphMoveEdge& edge : node.outgoing_moves) edge.has_built_in_counts = true;
     graph[node.fen_hash] = node;
   }
   return graph;

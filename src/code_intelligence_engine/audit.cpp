@@ -47,8 +47,7 @@ void add_finding(CodeAuditReport& report, const CodeAuditRule& rule, std::string
                              .replacement_code = rule.replacement_code.value_or(std::string(trim(rewritten)))});
 }
 
-void scan_lines(CodeAuditReport& report, std::string_view snippet) {
-  const std::vector<CodeAuditRule> rules = audit_rules_for(report.ecosystem, snippet);
+void scan_lines(CodeAuditReport& report, std::string_view snippet, const std::vector<CodeAuditRule>& rules) {
   CommentAbove comments;
   for (std::uint64_t number = 1; !snippet.empty(); ++number) {
     if (number > 1) report.modernized_code += '\n';
@@ -75,11 +74,16 @@ CodeAuditReport audit_code_snippet(std::uint64_t& calls, std::string_view snippe
   ++calls;
   CodeAuditReport report;
   report.ecosystem = detect_code_ecosystem(snippet, ecosystem_hint);
-  scan_lines(report, snippet);
-
-  const std::uint64_t penalty = kCriticalPenalty * report.critical_count + kWarningPenalty * report.warning_count;
-  report.health_score = static_cast<std::uint32_t>(saturating_sub(kFullScore, penalty));
-  report.status_badge = badge_of(report);
+  if (const auto language = unsupported_language_of(snippet, ecosystem_hint, report.ecosystem)) {
+    scan_lines(report, snippet, {});
+    report.status_badge = CodeAuditBadge::LanguageNotSupported;
+    report.notice_de = unsupported_language_notice(*language);
+  } else {
+    scan_lines(report, snippet, audit_rules_for(report.ecosystem, snippet));
+    const std::uint64_t penalty = kCriticalPenalty * report.critical_count + kWarningPenalty * report.warning_count;
+    report.health_score = static_cast<std::uint32_t>(saturating_sub(kFullScore, penalty));
+    report.status_badge = badge_of(report);
+  }
   report.original_code = snippet;
   report.unified_diff = "--- a/snippet\n+++ b/snippet\n" + report.modernized_code;
   return report;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
 #include "code_intelligence_engine/audit_rules.h"
 
@@ -9,7 +10,8 @@ namespace oxel {
 /// A finding is far longer than the line it is about, so a huge snippet must not have all of them spelled out.
 inline constexpr std::size_t kMaxListedFindings = 2000;
 
-BOOST_DEFINE_ENUM_CLASS(CodeAuditBadge, ReadyForProduction, ActionRequired, ModernizationRecommended)
+BOOST_DEFINE_ENUM_CLASS(CodeAuditBadge, ReadyForProduction, ActionRequired, ModernizationRecommended,
+                        LanguageNotSupported)
 constexpr auto json_spelling(CodeAuditBadge) { return Spelling::ScreamingSnake; }
 
 struct CodeAuditFinding {
@@ -33,15 +35,18 @@ BOOST_DESCRIBE_STRUCT(CodeAuditFinding, (),
                        replaced_in_version, change_record_id, title_de, explanation_de, replacement_code))
 
 struct CodeAuditReport {
+  /// For a language that no ecosystem covers, the guess that was overruled.
   CodeEcosystem ecosystem = CodeEcosystem::Python;
   std::string_view target_version = "2026-LTS";
   /// The counts include the findings that are not listed.
   std::uint64_t findings_count = 0;
   std::uint64_t critical_count = 0;
   std::uint64_t warning_count = 0;
-  /// From 0 to 100.
-  std::uint32_t health_score = 0;
+  /// From 0 to 100; none for a language that no ecosystem covers, whose snippet is not checked.
+  std::optional<std::uint32_t> health_score;
   CodeAuditBadge status_badge = CodeAuditBadge::ReadyForProduction;
+  /// Why a snippet was not checked.
+  std::optional<std::string> notice_de;
   /// By line and then by rule; at most `kMaxListedFindings`.
   std::vector<CodeAuditFinding> findings;
   std::string original_code;
@@ -54,7 +59,8 @@ struct CodeAuditReport {
 };
 BOOST_DESCRIBE_STRUCT(CodeAuditReport, (),
                       (ecosystem, target_version, findings_count, critical_count, warning_count, health_score,
-                       status_badge, findings, original_code, modernized_code, unified_diff, blake3_audit_stamp))
+                       status_badge, notice_de, findings, original_code, modernized_code, unified_diff,
+                       blake3_audit_stamp))
 
 /// Tests each line as it was submitted against the rules of the snippet's ecosystem. Purely textual: nothing is parsed.
 CodeAuditReport audit_code_snippet(std::uint64_t& calls, std::string_view snippet, std::string_view ecosystem_hint);

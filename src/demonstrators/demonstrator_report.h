@@ -16,7 +16,7 @@ namespace oxel {
 struct DemonstratorReport {
   std::string active_demonstrator;
   std::uint64_t compute_latency_us = 0;
-  /// No language model had a part in the result. Whether the engine succeeded is in its own report.
+  /// No language model had a part in the result, and the engine's own check of it ran and passed.
   bool zero_hallucination_verified = true;
   std::string summary_markdown_de;
   std::optional<SudokuMentorView> sudoku_report;

@@ -61,7 +61,10 @@ void settle_at(Json& value, const NamedValues& names, GeoPoint origin) {
 
 void seed_geo_state(GeoEngineState& state) {
   const Json regions = parse_json(asset("geo_engine/seed.json")).value();
-  for (const Json& region : regions) install_built_in_pack(state, region);
+  for (const Json& region : regions) {
+    install_built_in_pack(state, region);
+    for (const Json& poi : region.at("pois")) state.pois.at(poi.at("poi_id").get<std::string>()).is_built_in = true;
+  }
   state.current_h3_res12 = geo_cell_id(kHomePosition, CellResolution::Position);
 }
 

@@ -3,6 +3,7 @@
 /// The answers to "which way?" and "I am here".
 
 #include "geo_engine/geo_state.h"
+#include "support/example_mark.h"
 
 namespace oxel {
 
@@ -54,10 +55,12 @@ struct GeoRouteReport {
   Texts k_ring_1_prefetch_queue;
   /// A nominal figure, not a measurement.
   double latency_ms = 1.4;
+  /// Set when the destination is not real map data.
+  ExampleMark example;
 };
 BOOST_DESCRIBE_STRUCT(GeoRouteReport, (),
                       (query_resolved_region, active_h3_res5, routing_mode, start_intersection_id, destination_poi,
-                       orientation_chip, traversal_doors, k_ring_1_prefetch_queue, latency_ms))
+                       orientation_chip, traversal_doors, k_ring_1_prefetch_queue, latency_ms, example))
 
 struct GeoLocationResolution {
   /// When false, nothing has changed and the members describe the location as it was.

@@ -89,6 +89,9 @@ struct GeoPoi {
   bool wheelchair = true;
   /// Came with a placeholder pack, which it may outlast. Not part of the JSON form.
   bool is_placeholder = false;
+  /// Came with the regions built into the program, whose places, hours and emergency duties are examples. Not part of
+  /// the JSON form.
+  bool is_built_in = false;
 
   GeoPoint position() const { return {lat, lng}; }
 };

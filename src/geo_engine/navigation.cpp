@@ -37,12 +37,17 @@ Destination choose_destination(const GeoEngineState& state, std::span<const PoiC
   return {nearest, poi_open_status(state, nearest, moment).status_text};
 }
 
+ExampleMark example_mark_of(const GeoPoi& poi) {
+  if (poi.is_placeholder) return example_of(kGeoTexts.text("placeholder_note"));
+  if (poi.is_built_in) return example_of(kGeoTexts.text("built_in_note"));
+  return {};
+}
+
 std::string route_prose(const Destination& destination, const RouteManeuvers& way) {
   std::string prose = fmt::format("{} — {} • {} m ({} Min. zu Fuß). {}", destination.poi.name, destination.status_text,
                                   way.distance_meters, way.eta_minutes, join(way.maneuver_steps, " "));
   if (!destination.skipped.empty())
     prose += fmt::format(" (Hinweis: {} wurde übersprungen, da geschlossen.)", destination.skipped.front());
-  if (destination.poi.is_placeholder) prose += " " + kGeoTexts.text("placeholder_data");
   return prose;
 }
 
@@ -117,7 +122,8 @@ std::optional<GeoRouteReport> route_to_nearest_poi(GeoEngineState& state, std::s
                         .destination_poi = destination.poi,
                         .orientation_chip = route_card(state, *start, destination, wanted, moment.now_epoch_sec),
                         .traversal_doors = traversal_doors_in(state, cell),
-                        .k_ring_1_prefetch_queue = k_ring_1_cells(cell)};
+                        .k_ring_1_prefetch_queue = k_ring_1_cells(cell),
+                        .example = example_mark_of(destination.poi)};
 }
 
 }  // namespace oxel

@@ -68,7 +68,8 @@ UserHabitReport propose_mcp_overlay(HabitState& habits, const McpProposal& propo
           .summary_markdown_de = kHabitTexts.fill("proposal.markdown", overlay.mcp_tool_name, overlay.target_system,
                                                   replace_all(overlay.proposed_command_preview, "\n", " "), id),
           .widgets = {build_overlay_widget(overlay)},
-          .pending_overlay_id = id};
+          .pending_overlay_id = id,
+          .example = example_of(kHabitTexts.text("proposal.notice"))};
 }
 
 Result<McpActionOverlay> resolve_mcp_overlay(HabitState& habits, const std::string& overlay_id,
@@ -92,7 +93,8 @@ UserHabitReport overlay_resolution_report(const McpActionOverlay& overlay) {
           .summary_markdown_de =
               kHabitTexts.fill("resolution.markdown", overlay.overlay_id, status, overlay.status_feedback_de),
           .widgets = {build_overlay_widget(overlay)},
-          .pending_overlay_id = overlay.overlay_id};
+          .pending_overlay_id = overlay.overlay_id,
+          .example = example_of(kHabitTexts.text("proposal.notice"))};
 }
 
 McpActionRecord approved_action_record(const McpActionOverlay& overlay, std::uint64_t now_epoch_sec) {

@@ -42,15 +42,15 @@ UserHabitReport add_card(HabitState& habits, const DocumentDrop& drop, std::size
 
   std::string summary = kHabitTexts.fill("summary.markdown", card.source_title, card.bitemporal_ingest_node_id,
                                          card.valid_from_iso, card.recorded_at_iso, card.executive_tldr_de);
-  if (content_of(drop) != kHabitTexts.view("summary.default_content"))
-    summary += "\n" + kHabitTexts.text("summary.notice");
+  const bool is_own_document = content_of(drop) != kHabitTexts.view("summary.default_content");
 
   const std::string widget_title = "Bitemporale Zusammenfassung: " + card.source_title;
   return {.habit_id = "habit_1_bitemporal_summarization",
           .habit_title_de = kHabitTexts.text("summary.title"),
           .summary_markdown_de = std::move(summary),
           .widgets = {make_habit_widget("context_linked_summary_card", widget_title, to_value(card))},
-          .ingested_graph_node_id = card.bitemporal_ingest_node_id};
+          .ingested_graph_node_id = card.bitemporal_ingest_node_id,
+          .example = example_of(kHabitTexts.text(is_own_document ? "summary.notice" : "summary.demo_notice"))};
 }
 
 }  // namespace

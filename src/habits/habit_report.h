@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "support/example_mark.h"
 #include "ui_protocol/widget.h"
 
 namespace oxel {
@@ -16,9 +17,10 @@ struct UserHabitReport {
   std::vector<UiWidget> widgets;
   std::optional<std::string> ingested_graph_node_id;
   std::optional<std::string> pending_overlay_id;
+  ExampleMark example;
 };
 BOOST_DESCRIBE_STRUCT(UserHabitReport, (),
                       (habit_id, habit_title_de, summary_markdown_de, widgets, ingested_graph_node_id,
-                       pending_overlay_id))
+                       pending_overlay_id, example))
 
 }  // namespace oxel

@@ -72,12 +72,13 @@ UserHabitReport build_reasoning_matrix(HabitState& habits, std::string_view quer
 
   std::string summary = kHabitTexts.fill("matrix.markdown", matrix.matrix_title, matrix.routing_tier_used,
                                          matrix.enriched_local_context_note, matrix.recommendation_rationale_de);
-  if (!query.empty() && !is_about_energy && !is_about_ai) summary += "\n" + kHabitTexts.text("matrix.notice");
+  const bool answers_the_question = query.empty() || is_about_energy || is_about_ai;
 
   return {.habit_id = "habit_2_reasoning_decision_matrix",
           .habit_title_de = kHabitTexts.text("matrix.title"),
           .summary_markdown_de = std::move(summary),
-          .widgets = {comparison_widget(matrix)}};
+          .widgets = {comparison_widget(matrix)},
+          .example = example_of(kHabitTexts.text(answers_the_question ? "matrix.demo_notice" : "matrix.notice"))};
 }
 
 std::string_view demo_comparison_query() { return kHabitTexts.view("matrix.default_query"); }

@@ -14,7 +14,7 @@ VisualEntityNode make_entry(const VisualReference& reference, std::size_t number
   return {.visual_node_id = id,
           .title = reference.title,
           .media_source_label = reference.media_source_label.value_or("Drag-&-Drop Foto-Upload"),
-          .detected_entities = {"Visuelle Graph-Referenz", "OCR & Objekt-Extraktion ✓"},
+          .detected_entities = {"Visuelle Graph-Referenz", "OCR & Objekt-Extraktion: nicht ausgeführt"},
           .extracted_ocr_or_telemetry =
               reference.extracted_text_hint.value_or(kHabitTexts.text("gallery.default_extracted_text")),
           .linked_graph_uri = "halvo://inner_self/visual/" + id,
@@ -73,13 +73,13 @@ UserHabitReport build_vision_gallery(HabitState& habits, const VisualReference& 
   }
 
   std::string summary = kHabitTexts.fill("gallery.markdown", entries.size());
-  if (adds_entry) summary += "\n" + kHabitTexts.text("gallery.notice");
 
   return {.habit_id = "habit_3_multimodal_grid_gallery",
           .habit_title_de = kHabitTexts.text("gallery.title"),
           .summary_markdown_de = std::move(summary),
           .widgets = {gallery_widget(entries, now_epoch_sec)},
-          .ingested_graph_node_id = entries.empty() ? std::nullopt : std::optional(entries.front().visual_node_id)};
+          .ingested_graph_node_id = entries.empty() ? std::nullopt : std::optional(entries.front().visual_node_id),
+          .example = example_of(kHabitTexts.text(adds_entry ? "gallery.notice" : "gallery.demo_notice"))};
 }
 
 }  // namespace oxel

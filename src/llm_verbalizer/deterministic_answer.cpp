@@ -14,10 +14,18 @@ std::string base_answer(const AnswerMaterial& material) {
   return canned_local_reply(material.query);
 }
 
-/// Removes the first sentence from `text` and returns it, trimmed.
+/// Removes the first sentence from `text` and returns it, trimmed. A quotation, such as the question that a canned
+/// reply repeats, stays whole with the sentence around it.
 std::string_view take_sentence(std::string_view& text) {
-  const std::string_view sentence = text.substr(0, find_sentence_end(text, ".!?") + 1);
-  text.remove_prefix(sentence.size());
+  QuoteTracker quotes;
+  std::size_t end = 0;
+  do {
+    const std::size_t start = end;
+    end = std::min(start + find_sentence_end(text.substr(start), ".!?") + 1, text.size());
+    quotes.feed(text.substr(start, end - start));
+  } while (quotes.is_open() && end < text.size());
+  const std::string_view sentence = text.substr(0, end);
+  text.remove_prefix(end);
   return trim(sentence);
 }
 

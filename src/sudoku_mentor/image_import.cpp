@@ -124,7 +124,10 @@ SudokuMentorView simulate_sudoku_camera_scan(SudokuMentorState& session) {
   };
   misread(cell_at(0, 2), 5, 0.61F);  // A stain on a blank.
   misread(cell_at(3, 4), 8, 0.68F);  // A smudged 6.
-  return import_sudoku_ocr_cells(session, kTexts.text("camera_source"), kTexts.text("camera_dimensions"), readings);
+  SudokuMentorView view =
+      import_sudoku_ocr_cells(session, kTexts.text("camera_source"), kTexts.text("camera_dimensions"), readings);
+  view.image_import_report->example = session.image_import_report->example = example_of(kTexts.text("camera_example"));
+  return view;
 }
 
 }  // namespace oxel

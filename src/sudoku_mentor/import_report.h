@@ -4,6 +4,7 @@
 
 #include "sudoku_mentor/board.h"
 #include "support/describe.h"
+#include "support/example_mark.h"
 
 namespace oxel {
 
@@ -35,9 +36,11 @@ struct SudokuImageImportReport {
   std::vector<std::string> auto_healed_notes_de;
   std::vector<SudokuPosition> low_confidence_cells_1based;
   std::vector<SudokuCellOcrResult> cell_ocr_results;
+  /// Set for the built-in sample readings, which stand for no photo.
+  ExampleMark example;
 };
 BOOST_DESCRIBE_STRUCT(SudokuImageImportReport, (),
                       (source_label, image_dimensions, grid_rectified, recognized_digits_count, average_confidence_pct,
-                       auto_healed_count, auto_healed_notes_de, low_confidence_cells_1based, cell_ocr_results))
+                       auto_healed_count, auto_healed_notes_de, low_confidence_cells_1based, cell_ocr_results, example))
 
 }  // namespace oxel

@@ -64,6 +64,8 @@ TEST_F(Conversation, AComingEventIsAskedAfterOnceWhenItIsDue) {
   EXPECT_THAT(answer_of(say("Hallo, dringend", later)), Not(HasSubstr("Bewerbungsgespräch")));
   const Json asked = say("Hallo", later);
   EXPECT_THAT(answer_of(asked), HasSubstr("Bewerbungsgespräch"));
+  EXPECT_THAT(answer_of(asked), Not(HasSubstr("Beispiel-Haushalt")));
+  EXPECT_EQ(asked["episodic_status"]["proactive_check_in"]["example"]["is_example"], false);
   EXPECT_NE(say("Hallo", later)["episodic_status"]["proactive_check_in"]["loop_id"], "loop_auto_1");
 
   const std::string went_badly = asked["episodic_status"]["proactive_check_in"]["quick_replies"][1];
@@ -94,17 +96,70 @@ TEST_F(Conversation, TheAdvisorObjectsOnlyToAConflict) {
   EXPECT_THAT(to_json(reply["advisor_intervention"]),
               ::testing::AllOf(HasSubstr("defer_tuesday_slot"), HasSubstr("conscious_override")));
   EXPECT_THAT(answer_of(reply), HasSubstr("Wochenenden gehören"));
+  EXPECT_THAT(answer_of(reply),
+              HasSubstr("ℹ️ **Hinweis:** Das Ziel „Wochenenden gehören Quendo & der Familie“ gehört zum "
+                        "eingebauten Beispiel-Haushalt"));
   EXPECT_EQ(get(router, "/api/friend-advisor-state")["interventions_triggered_count"], 1);
+
+  {
+    auto goals = state->north_star_goals.lock();
+    auto own = goals->goals.extract("GOAL_FAMILY_WEEKEND");
+    own.key() = own.mapped().goal_id = "GOAL_MY_WEEKEND";
+    goals->goals.insert(std::move(own));
+  }
+  const Json own = say("Ich will dem Kunden den Workshop am Samstag zusagen");
+  EXPECT_EQ(own["advisor_intervention"]["violated_goal_id"], "GOAL_MY_WEEKEND");
+  EXPECT_THAT(answer_of(own), Not(HasSubstr("Beispiel-Haushalt")));
 }
 
 TEST_F(Conversation, TrustGrowsAndHurryShortensTheAnswer) {
   const Json hurried =
       say("Schnell, was koche ich?", {{"draft_llm_output", "Nudeln für 4.80 Euro. Dazu Salat! Und danach Eis."}});
   EXPECT_EQ(answer_of(hurried), "Nudeln für 4.80 Euro. Dazu Salat!");
+  // The question that a reply quotes is not cut, and both ways to the answer keep its quotation marks in pairs.
+  EXPECT_THAT(answer_of(say("Ein Auto fährt schnell. Wie schnell ist es?")),
+              ::testing::StartsWith("Hier ist meine Einschätzung zu „Ein Auto fährt schnell. Wie schnell ist es?“:"));
+  EXPECT_EQ(answer_of(say("Schnell: Was sagt er?",
+                          {{"draft_llm_output", "Er sagt: „Komm. Jetzt!“ Dann geht er. Sie bleibt. Mehr nicht."}})),
+            "Er sagt: „Komm. Jetzt!“ Dann geht er. Sie bleibt.");
   Json cadence;
   for (int turn = 0; turn < 90; ++turn) cadence = say("Erzähl mir bitte etwas Schönes")["relationship_cadence"];
   EXPECT_EQ(cadence["maturity_stage"], "STAGE3_CLOSE_CONFIDANT_AND_ADVISOR");
   EXPECT_EQ(state->policy.lock()->chat_history.size(), 12);
+}
+
+TEST_F(Conversation, AnAnswerFromBuiltInExamplesSaysSoAtItsEnd) {
+  constexpr std::string_view kNotice = "\n\nℹ️ **Hinweis:** ";
+  const std::pair<const char*, const char*> examples[] = {
+      {"Was weißt du über den Laubfrosch?",
+       "„Quendos Mathe-Arbeit (Bruchrechnung)“ stammt aus dem eingebauten Beispiel"},
+      {"Wo ist die nächste geöffnete Apotheke?", "Notdienste stammen aus den eingebauten Beispieldaten"},
+      {"Vergleiche Wärmepumpe + PV-Überschuss vs. Pellet", "nichts davon wurde bei dir gemessen"},
+      {"Zeig mir die Galerie", "„Allergie-Check ✓“ hat niemand geprüft"},
+      {"Stell die Heizung auf 20 Grad", "Oxel führt keine Aktion aus"},
+      {"Bitte die Benchmark-Suite starten", "feste Referenzwerte"},
+      {"Ich habe ein Foto von einem Sudoku gemacht", "es wurde kein Foto ausgewertet"},
+      {"Fasse mir den Bericht bitte zusammen", "stammen nicht aus deinem Dokument"},
+      {"Welche Eröffnung lohnt sich mit Elo 1400?", "Partiezahlen und Quoten sind eingebaute Beispielwerte"},
+  };
+  for (const auto& [message, note] : examples) {
+    const std::string answer = answer_of(say(message));
+    const std::size_t notice = answer.rfind(kNotice);
+    ASSERT_NE(notice, std::string::npos) << message;
+    EXPECT_THAT(answer.substr(notice), HasSubstr(note)) << message;
+    EXPECT_EQ(answer.find(kNotice), notice) << message;
+  }
+  for (const char* message :
+       {"Was ist 17 * 23?", "Löse das Einstein-Rätsel", "Hallo, wie geht es dir?", "Ist 1. d4 d5 gut?",
+        "53..7....6..195....98....6.8...6...34..8.3..17...2...6.6....28....419..5....8..79"})
+    EXPECT_THAT(answer_of(say(message)), Not(HasSubstr("ℹ️"))) << message;
+
+  // The other applications hear it too.
+  const AppShellResponse completion =
+      router.route_request("POST", "/v1/chat/completions",
+                           to_json(Json{{"messages", {{{"role", "user"}, {"content", "Wo ist der Bäcker?"}}}}}),
+                           "Bearer sk-oxel-local-31a4c6e8b0d2f5a7c9e1b3d5f7a2c4e6");
+  EXPECT_THAT(completion.body, HasSubstr("ℹ️ **Hinweis:** Orte, Öffnungszeiten und Notdienste"));
 }
 
 TEST_F(Conversation, HardRulesOutlastTheHistoryAndRepairADraft) {

@@ -142,6 +142,24 @@ const Wordings kEverydayMessages[] = {
 
 using EngineChoice = Conversation;
 
+TEST_F(EngineChoice, AMentorCallsItsResultVerifiedOnlyWhenItsCheckPassed) {
+  const std::pair<const char*, bool> cases[] = {
+      {"Was ist 17 * 23?", true},
+      {"Hilf mir beim Kreuzworträtsel", true},
+      {"Ist 1. e4 e5 2. Sf3 gut für Weiß?", true},
+      {"Ist 1. e4 e5 2. Ke3 gut für Weiß?", false},
+      {"Zeig mir ein fehlerhaftes Sudoku", false},
+  };
+  for (const auto& [message, verified] : cases) {
+    const Json reply = say(message);
+    EXPECT_EQ(reply["demonstrator_report"]["zero_hallucination_verified"], verified) << message;
+    EXPECT_EQ(reply["verbalizer_report"]["payload"]["solver_proof"]["canonical_result"] ==
+                  "Deterministischer Beweis verifiziert",
+              verified)
+        << message;
+  }
+}
+
 TEST_F(EngineChoice, EachMessageReachesItsEngineAndSmallTalkNone) {
   for (const auto& [engine, messages] : kEverydayMessages)
     for (const std::string_view message : messages) EXPECT_EQ(engines_of(say(message)), engine) << message;

@@ -86,5 +86,37 @@ TEST(CodeAudit, ScoreAndBadgeFollowEveryFindingEvenIfNotAllAreListed) {
   }
 }
 
+TEST(CodeAudit, ALanguageThatNoRulesCoverIsNeitherCheckedNorScored) {
+  struct Case {
+    const char *snippet, *hint, *language;
+  };
+  const Case cases[] = {
+      {"function run(input) {\n  return eval(input);\n}", "auto", "JavaScript"},
+      {"const f = (a) => a === 1;\ntime.sleep(1)\nasync def g(): pass", "", "JavaScript"},
+      {"package main\n\nimport \"fmt\"\n\nfunc main() {\n\tfmt.Println(\"hi\")\n}", "auto", "Go"},
+      {"#include <stdio.h>\nint main() { printf(\"%d\", 1); }", "auto", "C oder C++"},
+      {"x = 1", " JavaScript ", "JavaScript"},
+      {"# shared function: const values => cached\ndef f(x):\n    return eval(x)", "auto", ""},
+      {"import os\nprint(os.getcwd())", "auto", ""},
+      {"function f() {}", "python", ""},
+      {"error[E0382] let x = () => 1;", "java", ""},
+      {"a\nb", "auto", ""},
+  };
+  for (const auto& [snippet, hint, language] : cases) {
+    std::uint64_t calls = 0;
+    const CodeAuditReport report = audit_code_snippet(calls, snippet, hint);
+    EXPECT_EQ(calls, 1);
+    if (*language == 0) {
+      EXPECT_TRUE(report.health_score.has_value()) << snippet;
+      EXPECT_FALSE(report.notice_de.has_value()) << snippet;
+      continue;
+    }
+    EXPECT_EQ(report.status_badge, CodeAuditBadge::LanguageNotSupported) << snippet;
+    EXPECT_EQ(report.health_score, std::nullopt) << snippet;
+    EXPECT_EQ(report.findings_count, 0) << snippet;
+    EXPECT_EQ(report.notice_de.value_or("").find(fmt::format("{} wird nicht unterstützt", language)), 0) << snippet;
+  }
+}
+
 }  // namespace
 }  // namespace oxel::testing

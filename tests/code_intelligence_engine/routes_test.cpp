@@ -42,12 +42,15 @@ TEST_F(CodeRoutes, TheOverviewCountsWhatWasAnswered) {
   Json report = post(router, "/api/code/audit", {{"code_snippet", "a.dict() # fn "}, {"ecosystem", "py"}});
   EXPECT_EQ(report["status_badge"], "MODERNIZATION_RECOMMENDED");
   EXPECT_EQ(report["findings"][0]["severity"], "warning");
+  report = post(router, "/api/code/audit", {{"code_snippet", "function f(s) { return eval(s); }"}});
+  EXPECT_EQ(report["status_badge"], "LANGUAGE_NOT_SUPPORTED");
+  EXPECT_EQ(report["health_score"], nullptr);
   post(router, "/api/code/stacktrace");
   post_text(router, "/api/code/audit", "a.unwrap()", 400);
   post_text(router, "/api/code/stacktrace", "E0382", 400);
 
   Json overview = get(router, "/api/code");
-  EXPECT_EQ(overview["total_queries_served"], 2);
+  EXPECT_EQ(overview["total_queries_served"], 3);
   EXPECT_EQ(overview["subscribed_kaac_containers"][2]["status"], "not_mounted");
   EXPECT_EQ(get(router, "/api/code/overview"), overview);
 }

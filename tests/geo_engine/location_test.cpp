@@ -35,9 +35,11 @@ TEST_F(GeoLocation, ARegionWithoutMapGetsAPlaceholderThatSaysSo) {
     EXPECT_THAT(summary_of(resolution), EndsWith("bereit (Platzhalter-Paket, keine echten Kartendaten)."));
 
   geo.lock()->mounted_packs.erase(first["h3_res5"].get<std::string>());
-  const Json card = card_for({{"region", ""}});
-  expect_members(card, {{"title", "Stadt-Apotheke Groß Tölz é am Markt"}, {"distance_meters", 127}});
-  EXPECT_THAT(card["prose_instruction"].get<std::string>(), EndsWith(kPlaceholderData));
+  const Json route = call("route", {{"region", ""}});
+  expect_members(route["orientation_chip"],
+                 {{"title", "Stadt-Apotheke Groß Tölz é am Markt"}, {"distance_meters", 127}});
+  EXPECT_EQ(route["example"]["is_example"], true);
+  EXPECT_THAT(route["example"]["note_de"].get<std::string>(), HasSubstr("Platzhalter-Daten"));
 
   set_location(town);
   expect_members(call("kaac/reload"), {{"total_road_edges", 14}, {"active_volatile_overlays", 4}});

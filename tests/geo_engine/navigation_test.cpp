@@ -60,6 +60,18 @@ TEST_F(GeoNavigation, WhenAllIsClosedNamesTheNearestAndSkipsNothing) {
   EXPECT_EQ(card_for({{"weekday", 5}, {"minute_of_day", 900}})["title"], "Adler-Apotheke am Alten Markt");
 }
 
+TEST_F(GeoNavigation, OnlyARouteOnMapDataIsNotMarkedAsAnExample) {
+  for (const char* region : {"", "minga"}) {
+    const Json route = call("route", {{"region", region}});
+    EXPECT_EQ(route["example"]["is_example"], true) << region;
+    EXPECT_THAT(route["example"]["note_de"].get<std::string>(), HasSubstr("eingebauten Beispieldaten")) << region;
+  }
+  GeoEngineState town = test_town();
+  const GeoRouteReport route = route_to_nearest_poi(town, "", {}).value();
+  EXPECT_EQ(route.destination_poi.name, "Insel-Apotheke");
+  EXPECT_FALSE(route.example.is_example);
+}
+
 TEST_F(GeoNavigation, StartsWhereTheUserStandsInTheRegion) {
   EXPECT_EQ(call("route", {{"region", "minga"}})["start_intersection_id"], "int_muc_marienplatz");
   call("visual-checkpoint", {{"observed_street_signs", {"Blumenstraße"}}});

@@ -9,6 +9,7 @@ namespace {
 
 using ::testing::EndsWith;
 using ::testing::HasSubstr;
+using ::testing::Not;
 
 struct Habits : ::testing::Test {
   Habits() { mount_habit_routes(router, cache, policy, habits); }
@@ -20,8 +21,9 @@ struct Habits : ::testing::Test {
   Json state() { return get(router, "/api/habits/state"); }
 
   static Json items(const Json& report) { return report.at("widgets").at(0).at("items_json"); }
-  static bool admits_examples(const Json& report) {
-    return report.value("summary_markdown_de", "").contains("feste Beispiele");
+  /// What the report says is an example, or "real" when it claims none.
+  static std::string examples_in(const Json& report) {
+    return report["example"]["is_example"] ? report["example"]["note_de"].get<std::string>() : "real";
   }
 
   Guarded<GraphCacheArea> cache{LockRank::GraphCache};
@@ -56,17 +58,22 @@ TEST_F(Habits, ADocumentNeverReplacesASavedOneNorExpiresByOverflow) {
 }
 
 TEST_F(Habits, FixedExamplesAreNotPassedOffAsAnalysis) {
-  const std::tuple<const char*, Json, bool> cases[] = {
-      {"summarize_drop", {{"raw_content", 5}, {"content", "unread"}}, false},
-      {"summarize_drop", {{"raw_content", "Mietvertrag"}}, true},
-      {"reasoning_matrix", {{"query", ""}}, false},
-      {"reasoning_matrix", {{"query", "Lokal oder Cloud?"}}, false},
-      {"reasoning_matrix", {{"query", "Welche Heizung?"}}, false},
-      {"reasoning_matrix", {{"query", "Vergleiche Äpfel und Birnen"}}, true},
-      {"vision_gallery", {{"title", " "}}, false},
-      {"vision_gallery", {{"title", "Regal"}}, true},
+  const std::tuple<const char*, Json, const char*> cases[] = {
+      {"summarize_drop", {{"raw_content", 5}, {"content", "unread"}}, "ein eingebautes Beispiel"},
+      {"summarize_drop", {{"raw_content", "Mietvertrag"}}, "stammen nicht aus deinem Dokument"},
+      {"reasoning_matrix", {{"query", ""}}, "nichts davon wurde bei dir gemessen"},
+      {"reasoning_matrix", {{"query", "Lokal oder Cloud?"}}, "nichts davon wurde bei dir gemessen"},
+      {"reasoning_matrix", {{"query", "Welche Heizung?"}}, "nichts davon wurde bei dir gemessen"},
+      {"reasoning_matrix", {{"query", "Vergleiche Äpfel und Birnen"}}, "keine Auswertung deiner Frage"},
+      {"vision_gallery", {{"title", " "}}, "„Allergie-Check ✓“ hat niemand geprüft"},
+      {"vision_gallery", {{"title", "Regal"}}, "es wurde kein Bild ausgewertet"},
+      {"propose_mcp_overlay", Json::object(), "Oxel führt keine Aktion aus"},
   };
-  for (const auto& [action, body, expected] : cases) EXPECT_EQ(admits_examples(act(action, body)), expected) << body;
+  for (const auto& [action, body, note] : cases) {
+    const Json report = act(action, body);
+    EXPECT_THAT(examples_in(report), HasSubstr(note)) << body;
+    EXPECT_THAT(report["summary_markdown_de"].get<std::string>(), Not(HasSubstr("Hinweis"))) << body;
+  }
   EXPECT_EQ(state()["total_habit_invocations"], std::size(cases));
 }
 
@@ -126,7 +133,11 @@ TEST_F(Habits, OnlyAnApprovalIsLogged) {
               EndsWith(simulated.value("safe_twin_simulation_preview", "?")));
   EXPECT_TRUE(policy.lock()->action_log.empty());
 
-  EXPECT_EQ(decide("execute")["approval_status"], "APPROVED_EXECUTED");
+  EXPECT_THAT(simulated.value("status_feedback_de", ""), HasSubstr("protokolliert, nicht simuliert"));
+
+  const Json approved = decide("execute");
+  EXPECT_EQ(approved["approval_status"], "APPROVED_EXECUTED");
+  EXPECT_THAT(approved.value("status_feedback_de", ""), HasSubstr("protokolliert, nicht ausgeführt"));
   EXPECT_EQ(policy.lock()->action_log.at("hitl_mcp_1800000000_1").forward_payload_json,
             R"({"bread":"Dinkel-Krustenbrot","thermostat_c":21.5})");
   EXPECT_EQ(state()["total_habit_invocations"], 1);

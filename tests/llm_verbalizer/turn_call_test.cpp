@@ -143,7 +143,11 @@ TEST(DeterministicAnswer, IsTwoSentencesUnderTimePressure) {
   for (const auto& [base, answer] :
        {std::pair{"Es kostet 4.80 Euro.\nGreif zu! Oder?", "Es kostet 4.80 Euro. Greif zu!"},
         {" ohne Zeichen ", "ohne Zeichen"},
-        {"Platz 1. Rest", "Platz 1. Rest"}})
+        {"Platz 1. Rest", "Platz 1. Rest"},
+        {"Zu „A. B?“: Erstens. Zweitens. Drittens.", "Zu „A. B?“: Erstens. Zweitens."},
+        {"Er rief »Halt! Stopp!« und ging. Sie blieb. Ende.", "Er rief »Halt! Stopp!« und ging. Sie blieb."},
+        {"Sie las \"Ja. Nein.\" vor. Dann “Gut.” Fertig.", "Sie las \"Ja. Nein.\" vor. Dann “Gut.” Fertig."},
+        {"Er fragte „wieso. Dann ging er.", "Er fragte „wieso. Dann ging er."}})
     EXPECT_EQ(compose_deterministic_answer(
                   {.matched_nodes = {{.statement = base}}, .situation_mode = SituationMode::ExecutiveHighLoad}),
               answer);

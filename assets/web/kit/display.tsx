@@ -2,6 +2,7 @@ import type { ComponentChildren } from "preact";
 import { CopyButton } from "./Button";
 import { classes, formatNumber } from "./format";
 import { Icon, type IconName } from "./Icon";
+import { Row } from "./layout";
 import "./display.css";
 
 export type Tone = "neutral" | "accent" | "info" | "success" | "warning" | "danger";
@@ -30,6 +31,23 @@ export function DemoMark({ children = "Beispieldaten" }: { children?: ComponentC
     <Badge tone="warning" title="Eingebaute Beispieldaten zur Vorführung, keine echte Auskunft">
       {children}
     </Badge>
+  );
+}
+
+/** The server's mark on a report whose result rests on built-in examples. */
+export interface ExampleMark {
+  is_example: boolean;
+  note_de: string;
+}
+
+/** Says what of a report is an example, when the server marks it so. */
+export function ExampleNote({ mark }: { mark?: ExampleMark | null }) {
+  if (!mark?.is_example) return null;
+  return (
+    <Row>
+      <DemoMark />
+      <span class="muted small">{mark.note_de}</span>
+    </Row>
   );
 }
 

@@ -10,6 +10,7 @@ import {
   Row,
   Stack,
   Table,
+  type ExampleMark,
   type Tone,
 } from "@kit";
 import { ChessDiagram } from "./ChessDiagram";
@@ -44,6 +45,7 @@ export interface ChessReport {
   total_graph_edges: number;
   controlled_verbalization_de: string;
   presets: { preset_id: string; title_de: string; default_user_elo: number; move_sequence: string }[];
+  example: ExampleMark;
 }
 
 function adviceOf(report: ChessReport) {
@@ -96,7 +98,7 @@ export function ChessConsultView({ report, brief }: { report: ChessReport; brief
             <Badge>{report.eco_code}</Badge>
             <Badge>{report.side_to_move}</Badge>
             <Badge title={report.peer_bracket_label_de}>Elo {report.user_elo}</Badge>
-            {report.evaluated_moves.length > 0 && <DemoMark>Eingebaute Partiezahlen sind Beispiele</DemoMark>}
+            {report.example.is_example && <DemoMark>Eingebaute Partiezahlen sind Beispiele</DemoMark>}
           </Row>
           <Facts
             of={Object.fromEntries(advice.map(({ label, tone, san }) => [label, <Badge tone={tone}>{san}</Badge>]))}

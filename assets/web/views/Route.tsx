@@ -1,4 +1,17 @@
-import { Badge, Button, DemoMark, Facts, formatCount, formatNumber, List, Markdown, Notice, Row, Stack } from "@kit";
+import {
+  Badge,
+  Button,
+  ExampleNote,
+  Facts,
+  formatCount,
+  formatNumber,
+  List,
+  Markdown,
+  Notice,
+  Row,
+  Stack,
+  type ExampleMark,
+} from "@kit";
 import { useState } from "preact/hooks";
 import "./route.css";
 
@@ -29,6 +42,7 @@ export interface RouteReport {
   destination_poi: { name: string; phone: string; wheelchair: boolean; schedule: { raw: string } };
   orientation_chip: Orientation;
   traversal_doors: Door[];
+  example: ExampleMark;
 }
 
 const ICONS: Record<string, string> = { medical_services: "💊", bakery_dining: "🥐", local_cafe: "☕", handyman: "🛠️" };
@@ -68,7 +82,6 @@ export function OrientationCard({ card }: { card: Orientation }) {
         </p>
         <Row>
           <Badge tone="info">{card.open_status_badge}</Badge>
-          <DemoMark>Orte und Notdienste sind Beispieldaten</DemoMark>
         </Row>
       </Stack>
     </div>
@@ -94,6 +107,7 @@ export function RouteSteps({ report }: { report: RouteReport }) {
         </Notice>
       )}
       <Facts of={{ Öffnungszeiten: place.schedule.raw, Telefon: place.phone, Rollstuhlgerecht: place.wheelchair }} />
+      <ExampleNote mark={report.example} />
     </Stack>
   );
 }

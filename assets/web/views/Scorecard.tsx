@@ -1,14 +1,14 @@
 import {
-  DemoMark,
   Disclosure,
+  ExampleNote,
   formatMicroseconds,
   formatPercent,
   Markdown,
-  Row,
   Stack,
   Stats,
   Table,
   Verdict,
+  type ExampleMark,
 } from "@kit";
 
 export interface SuiteReport {
@@ -32,17 +32,15 @@ export interface SuiteReport {
   cases: { title_de: string; passed: boolean; execution_latency_us: number; verification_proof_de: string }[];
   promptfoo_yaml_config: string;
   executive_summary_de: string;
+  example: ExampleMark;
 }
 
 const percent = (value: number) => formatPercent(value / 100);
 
-function Baselines({ rows }: { rows: SuiteReport["baseline_comparison"] }) {
+function Baselines({ rows, example }: { rows: SuiteReport["baseline_comparison"]; example: ExampleMark }) {
   return (
     <>
-      <Row>
-        <DemoMark>Referenzwerte</DemoMark>
-        <span class="muted small">Die Werte der anderen Systeme sind eingebaut und wurden nicht hier gemessen.</span>
-      </Row>
+      <ExampleNote mark={example} />
       <Table
         label="Vergleich"
         rows={rows}
@@ -93,7 +91,7 @@ export function ScorecardView({ report, brief }: { report: SuiteReport; brief?: 
         />
       </Disclosure>
       <Disclosure summary="Vergleich mit eingebauten, nicht gemessenen Referenzwerten" open={!brief}>
-        <Baselines rows={report.baseline_comparison} />
+        <Baselines rows={report.baseline_comparison} example={report.example} />
       </Disclosure>
       <Disclosure summary={`Alle Fälle (${report.cases.length})`}>
         <Table

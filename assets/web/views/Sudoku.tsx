@@ -1,4 +1,18 @@
-import { Badge, Beside, classes, Disclosure, Facts, formatNumber, Markdown, Notice, Row, Stack, Table } from "@kit";
+import {
+  Badge,
+  Beside,
+  classes,
+  Disclosure,
+  ExampleNote,
+  Facts,
+  formatNumber,
+  Markdown,
+  Notice,
+  Row,
+  Stack,
+  Table,
+  type ExampleMark,
+} from "@kit";
 import type { ComponentChildren } from "preact";
 import { Reasons } from "./Reasons";
 import "./sudoku.css";
@@ -51,6 +65,7 @@ export interface SudokuReport {
     average_confidence_pct: number;
     auto_healed_notes_de: string[];
     low_confidence_cells_1based: SudokuPlace[];
+    example: ExampleMark;
   } | null;
   controlled_verbalization_de: string;
   presets: { preset_id: string; title_de: string; difficulty_badge: string; description_de: string }[];
@@ -189,6 +204,7 @@ function Findings({ report, brief, children }: SudokuViewProps) {
             }}
           />
           <Reasons title="Korrekturen" lines={scan.auto_healed_notes_de} />
+          <ExampleNote mark={scan.example} />
         </>
       )}
       {children}

@@ -38,7 +38,7 @@ pageTest("a route is drawn with its doors, and an unknown location is asked for"
   await page.goto("/chat");
   const route = await ask(page, "Wo ist die nächste Apotheke?");
   await route.getByRole("img", { name: /^Richtung \d+ Grad/ }).waitFor();
-  await see(route, "sind Beispieldaten");
+  await see(route, "stammen aus den eingebauten Beispieldaten");
   await route.getByRole("button", { pressed: false }).filter({ hasText: "/" }).first().click();
   await see(route, "an dieser Kreuzung");
 

@@ -20,6 +20,15 @@ for (const viewport of [DESKTOP, PHONE]) {
   });
 }
 
+pageTest("a snippet in a language without rules gets no score", { viewport: PHONE }, async (page) => {
+  await page.goto("/code");
+  await see(page, "51 von 100");
+  const Quelltext = "function run(input) {\n  return eval(input);\n}\n";
+  await ask(page, { Quelltext }, /^Prüfen/, "JavaScript wird nicht unterstützt", "Nicht geprüft");
+  assert.equal(await resultOf(page).getByText("von 100").count(), 0);
+  assert.equal(await resultOf(page).getByText("Geprüft als").count(), 0);
+});
+
 pageTest("a diagnosis tells a known error from an unknown one", { viewport: PHONE }, async (page) => {
   await page.goto("/code");
   await openTool(page, "Fehler verstehen");

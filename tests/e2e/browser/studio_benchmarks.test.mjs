@@ -72,7 +72,7 @@ pageTest("the examples and suites run and fit a phone", { viewport: PHONE }, asy
 pageTest("the scorecard marks its reference values and exports a file", async (page, oxel) => {
   await openStudio(page, "benchmarks", "Selbsttest");
   await see(page, "18 von 18");
-  await see(page, "wurden nicht hier gemessen");
+  await see(page, "feste Referenzwerte und wurden hier nicht gemessen");
   await Promise.all([page.waitForResponse((reply) => reply.request().method() === "POST"), press(page, "Neu messen")]);
   await press(page, "Exportieren");
   const [download] = await Promise.all([page.waitForEvent("download"), press(page, "Herunterladen")]);

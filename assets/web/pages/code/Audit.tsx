@@ -9,8 +9,10 @@ interface AuditReport {
   findings_count: number;
   critical_count: number;
   warning_count: number;
-  health_score: number;
+  /** None when the language is not supported. */
+  health_score: number | null;
   status_badge: string;
+  notice_de: string | null;
   findings: Finding[];
   original_code: string;
   modernized_code: string;
@@ -20,10 +22,17 @@ const BADGES: Record<string, { label: string; tone: Tone }> = {
   READY_FOR_PRODUCTION: { label: "Keine Regel verletzt", tone: "success" },
   MODERNIZATION_RECOMMENDED: { label: "Modernisierung empfohlen", tone: "warning" },
   ACTION_REQUIRED: { label: "Handlungsbedarf", tone: "danger" },
+  LANGUAGE_NOT_SUPPORTED: { label: "Nicht geprüft", tone: "neutral" },
 };
 
 function Report({ report }: { report: AuditReport }) {
   const { label, tone } = BADGES[report.status_badge];
+  if (report.health_score === null)
+    return (
+      <Card title="Befund" actions={<Badge tone={tone}>{label}</Badge>}>
+        <Notice tone="warning">{report.notice_de}</Notice>
+      </Card>
+    );
   return (
     <Card title="Befund" actions={<Badge tone={tone}>{label}</Badge>}>
       <Stats

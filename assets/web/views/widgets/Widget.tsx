@@ -1,4 +1,4 @@
-import { Card, Markdown } from "@kit";
+import { Card, Markdown, type ExampleMark } from "@kit";
 import type { FunctionComponent } from "preact";
 import { Doors, OrientationCard, RouteSteps, type Door, type Orientation, type RouteReport } from "../Route";
 import { ApprovalOverlay } from "./ApprovalOverlay";
@@ -19,6 +19,7 @@ export interface HabitReport {
   habit_title_de: string;
   summary_markdown_de: string;
   widgets: UiWidget[];
+  example: ExampleMark;
 }
 
 const KINDS: Record<string, FunctionComponent<WidgetProps<never>>> = {

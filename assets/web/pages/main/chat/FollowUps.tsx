@@ -59,7 +59,7 @@ function CheckInReplies({ checkIn, answer, onSend, onAmend }: AnswerProps & { ch
         <Button kind="chip" waiting={request.waiting} onClick={snooze}>
           Später fragen
         </Button>
-        {!checkIn.loop_id.startsWith("loop_auto_") && <DemoMark>Beispiel-Haushalt</DemoMark>}
+        {checkIn.example.is_example && <DemoMark>Beispiel-Haushalt</DemoMark>}
       </Row>
       <RequestError request={request} />
     </Stack>
@@ -78,7 +78,10 @@ export function Advice(props: {
     if (advice) onAmend({ advice });
   }
   return (
-    <Card title={intervention.violated_goal_title} actions={<DemoMark>Ziel des Beispiel-Haushalts</DemoMark>}>
+    <Card
+      title={intervention.violated_goal_title}
+      actions={intervention.example.is_example && <DemoMark>Ziel des Beispiel-Haushalts</DemoMark>}
+    >
       <Grid min={190}>
         {intervention.trade_off_options.map((option) => (
           <button

@@ -1,5 +1,6 @@
 // The members of a chat turn's reply that the page reads.
 
+import type { ExampleMark } from "@kit";
 import type { ChessReport } from "@views/ChessConsult";
 import type { MathReport } from "@views/math/MathView";
 import type { PuzzleReport } from "@views/Puzzle";
@@ -21,12 +22,14 @@ export interface CheckIn {
   title: string;
   warm_question: string;
   quick_replies: string[];
+  example: ExampleMark;
 }
 
 export interface Intervention {
   triggered: boolean;
   violated_goal_title: string | null;
   trade_off_options: { option_id: string; label: string; action_directive: string; recommended: boolean }[];
+  example: ExampleMark;
 }
 
 export interface MerchantOffer {

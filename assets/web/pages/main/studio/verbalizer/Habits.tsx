@@ -3,6 +3,7 @@ import {
   Button,
   Card,
   DemoMark,
+  ExampleNote,
   Form,
   formatCount,
   Grid,
@@ -13,6 +14,7 @@ import {
   TextArea,
   TextField,
   useFields,
+  type ExampleMark,
 } from "@kit";
 import type { HabitReport, UiWidget } from "@views/widgets/Widget";
 import { useState } from "preact/hooks";
@@ -74,10 +76,11 @@ interface HabitState {
 interface Shown {
   id: number;
   text?: string;
+  example?: ExampleMark;
   widgets: UiWidget[];
 }
 
-type Show = (widgets: UiWidget[], text?: string) => void;
+type Show = (widgets: UiWidget[], text?: string, example?: ExampleMark) => void;
 
 function FlowForm({ action, onShow }: { action: string; onShow: Show }) {
   const { submit, fields, needsAll, text } = FLOWS[action];
@@ -87,7 +90,7 @@ function FlowForm({ action, onShow }: { action: string; onShow: Show }) {
 
   async function run(members: object) {
     const report = await request.post("/api/habits/action", { action, now_epoch_sec: nowEpochSec(), ...members });
-    if (report) onShow(report.widgets, report.summary_markdown_de);
+    if (report) onShow(report.widgets, report.summary_markdown_de, report.example);
   }
 
   return (
@@ -147,7 +150,8 @@ function History({ state, onShow }: { state: HabitState; onShow: Show }) {
 export function Habits() {
   const [action, setAction] = useState("summarize_drop");
   const [shown, setShown] = useState<Shown>();
-  const show: Show = (widgets, text) => setShown((before) => ({ id: (before?.id ?? 0) + 1, widgets, text }));
+  const show: Show = (widgets, text, example) =>
+    setShown((before) => ({ id: (before?.id ?? 0) + 1, widgets, text, example }));
   const labels = Object.fromEntries(Object.entries(FLOWS).map(([name, flow]) => [name, flow.label]));
   return (
     <>
@@ -168,6 +172,7 @@ export function Habits() {
           </div>
         ))}
         {shown?.text && <Markdown text={shown.text} />}
+        <ExampleNote mark={shown?.example} />
         {shown && <LiveWidgets key={shown.id} widgets={shown.widgets} />}
       </Card>
       <Loaded request={useWatched<HabitState>("/api/habits/state")}>
