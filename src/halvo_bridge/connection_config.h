@@ -14,6 +14,9 @@ struct ConnectionConfigArea {
   std::string vault_file_path;
   /// A vault that could not be loaded at start-up, until a save has moved it out of the way.
   std::optional<std::string> damaged_vault_path;
+  /// A vault that the system failed to read at start-up. No save replaces it, since that would lose what it holds,
+  /// until a load from it succeeds.
+  std::optional<std::string> unread_vault_path;
   GatewayConnectionConfig gateway_settings;
   std::optional<GatewayProbeReport> last_probe;
   std::uint64_t total_gateway_syncs = 0;

@@ -19,7 +19,6 @@ bool uses_secret_service(const KeystoreHandle& keystore) {
 }
 
 Result<LocalKeystoreFile> read_keystore_file(const Path& path) {
-  if (!path_exists(path)) return LocalKeystoreFile();
   OXEL_ASSIGN(const std::string text, read_file(path));
   return read_json<LocalKeystoreFile>(text);
 }
@@ -33,6 +32,9 @@ void set_aside(const Path& path, std::string_view reason) {
 }
 
 Result<void> save_keystore(const KeystoreHandle& keystore) {
+  if (keystore.unread_file_reason)
+    return fail("write keystore: {} could not be read at start-up ({}) and is not replaced", keystore.path.native(),
+                *keystore.unread_file_reason);
   if (const Result<void> created = ensure_directory(keystore.path.parent_path()); !created)
     return fail("create keystore dir: {}", created.error());
   const std::string text = to_pretty_json(LocalKeystoreFile{.entries = keystore.entries});
@@ -48,10 +50,18 @@ KeystoreHandle load_keystore() {
   KeystoreHandle keystore{.path = app_data_dir() / "keyring.json"};
   // The program runs on Linux, so the keyrings of other systems are never chosen.
   if (secret_service::available()) keystore.backend = KeyringBackend::FreedesktopSecretService;
-  if (Result<LocalKeystoreFile> file = read_keystore_file(keystore.path))
+  Result<LocalKeystoreFile> file = read_keystore_file(keystore.path);
+  if (file) {
     keystore.entries = std::move(file->entries);
-  else
+  } else if (file.error().kind() == ErrorKind::Io) {
+    warn(
+        fmt::format("Der Schlüsselbund {} ließ sich nicht lesen ({}); er bleibt unverändert, und neue Geheimnisse "
+                    "werden bis zum nächsten Start nicht gespeichert.",
+                    keystore.path.native(), file.error()));
+    keystore.unread_file_reason = file.error();
+  } else if (!file.error().is_not_found()) {
     set_aside(keystore.path, file.error());
+  }
   return keystore;
 }
 

@@ -18,6 +18,9 @@ struct KeystoreHandle {
   KeyringBackend backend = KeyringBackend::LocalProtectedKeystore;
   Path path;
   std::map<std::string, SealedSecretEntry> entries;
+  /// Why the file could not be read at start-up, when it is there but the system would not hand it over. Saves then
+  /// leave it alone, since they would replace secrets that were never loaded.
+  std::optional<std::string> unread_file_reason;
 };
 
 struct KeyringResult {
@@ -32,7 +35,9 @@ BOOST_DESCRIBE_STRUCT(KeyringResult, (), (success, backend, key, blake3_seal, me
 
 inline constexpr const char* kCompanyVaultTicketKey = "company_vault_hardware_ticket";
 
-/// A file that cannot be read is set aside as "keyring.json.bak", with a warning, and the keystore starts empty.
+/// Without a file the keystore starts empty. A damaged file is set aside as "keyring.json.bak", with a warning, and
+/// the keystore starts empty. A file that the system fails to read is warned about and left as it is, and no save
+/// replaces it (`unread_file_reason`).
 KeystoreHandle load_keystore();
 
 /// The file's entry if its seal holds, else the desktop keyring's.

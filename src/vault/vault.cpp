@@ -40,8 +40,10 @@ Result<void> move_into_place(const std::string& from, const std::string& to) {
   return {};
 }
 
-Result<void> write_vault_file(const std::string& path, std::string_view text,
-                              std::optional<std::string>& damaged_vault_path) {
+Result<void> write_vault_file(const std::string& path, std::string_view text, ConnectionConfigArea& connection) {
+  std::optional<std::string>& damaged_vault_path = connection.damaged_vault_path;
+  if (connection.unread_vault_path && is_same_file(*connection.unread_vault_path, path))
+    return fail("Vault file {} could not be read at start-up and is not replaced; load it once it can be read", path);
   const std::string temporary = path + ".tmp";
   std::ignore = ensure_directory(Path(path).parent_path());  // The write reports what is wrong.
   const Result<void> written = write_new_file(temporary, text, Mode::Private);
@@ -106,7 +108,7 @@ Result<VaultOperationReport> save_vault(const VaultAreas& areas, const std::opti
   snapshot.snapshot_integrity_hash = integrity_tag_of(snapshot);
 
   const std::string text = to_pretty_json(snapshot);
-  OXEL_TRY(write_vault_file(target, text, connection->damaged_vault_path));
+  OXEL_TRY(write_vault_file(target, text, *connection));
   return report_on(snapshot, "ATOMIC_DISK_SAVE", target, text.size());
 }
 
@@ -120,18 +122,22 @@ Result<VaultOperationReport> load_vault(const VaultAreas& areas, const std::opti
   VaultOperationReport report = report_on(*snapshot, "ATOMIC_DISK_LOAD", source, text->size());
   install_personal_context(areas, *snapshot);
   install_settings(areas, *snapshot);
+  std::optional<std::string>& unread = areas.connection_config.lock()->unread_vault_path;
+  if (unread && is_same_file(*unread, source)) unread.reset();
   return report;
 }
 
 void restore_vault(const VaultAreas& areas) {
   const std::string path = areas.connection_config.lock()->vault_file_path;
-  if (!path_exists(path)) return;
   const auto loaded = load_vault(areas, path);
-  if (loaded) return;
+  if (loaded || loaded.error().is_not_found()) return;
 
   warn(fmt::format("Der Tresor {} wurde nicht geladen: {}", path, loaded.error()));
-  // A directory that was named by mistake must not be moved.
-  if (is_file(path)) areas.connection_config.lock()->damaged_vault_path = path;
+  const auto connection = areas.connection_config.lock();
+  if (loaded.error().kind() == ErrorKind::Io)
+    connection->unread_vault_path = path;
+  else if (is_file(path))  // A directory that was named by mistake must not be moved.
+    connection->damaged_vault_path = path;
 }
 
 }  // namespace oxel

@@ -81,13 +81,46 @@ TEST_F(Desktop, ADamagedKeystoreIsSetAsideAndNotOverwritten) {
   EXPECT_THAT(read_file(with_suffix(keystore_file, ".bak")).value(), HasSubstr("precious"));
 }
 
-TEST_F(Desktop, AFailedSaveIsNeverReportedAsSuccess) {
+TEST_F(Desktop, ADirectoryInPlaceOfTheKeystoreIsSetAside) {
+  write_sandbox_file(keystore_file / "inner", "kept");
+  ::testing::internal::CaptureStderr();
+  restart();
+  EXPECT_THAT(::testing::internal::GetCapturedStderr(), HasSubstr("ist nicht lesbar"));
   keyring("store", "pin", "geheim");
+  restart();
+  EXPECT_EQ(keyring("retrieve", "pin")["secret"], "geheim");
+  const Texts kept = {"kept"};
+  Texts found;
+  const std::vector<Path> entries = list_directory(keystore_file.parent_path()).value();
+  for (const Path& entry : entries)
+    if (is_folder(entry)) found.push_back(read_file(entry / "inner").value());
+  EXPECT_EQ(found, kept);
+}
+
+// A read that the system fails does not make the file missing: its secrets were never loaded, so no save may replace
+// it, not even once the failure has passed.
+TEST_F(Desktop, AKeystoreThatFailsToReadIsNeitherSetAsideNorReplaced) {
+  write_unreadable_sandbox_file(keystore_file);
+  ::testing::internal::CaptureStderr();
+  restart();
+  EXPECT_THAT(::testing::internal::GetCapturedStderr(), HasSubstr("ließ sich nicht lesen"));
+  std::filesystem::remove(keystore_file);
+  write_sandbox_file(keystore_file, "precious");
+  EXPECT_THAT(keyring("store", "pin", "x", 400)["error"], HasSubstr("could not be read at start-up"));
+  EXPECT_EQ(read_file(keystore_file), "precious");
+  EXPECT_THAT(list_directory(keystore_file.parent_path()).value(), ElementsAre(keystore_file));
+}
+
+// Root writes whatever the permission bits say, so a directory in the place of the temporary file stops the save.
+TEST_F(Desktop, AFailedSaveIsNeverReportedAsSuccessAndKeepsTheFile) {
+  keyring("store", "pin", "geheim");
+  const std::string before = read_file(keystore_file).value();
   ensure_directory(with_suffix(keystore_file, ".tmp")).value();
   EXPECT_THAT(keyring("delete", "pin", "", 400)["error"], StartsWith("write keystore: "));
   EXPECT_EQ(keyring("retrieve", "pin")["found"], true);
   keyring("store", "cloud_api_key", "x", 400);
   EXPECT_TRUE(model_keys.empty());
+  EXPECT_EQ(read_file(keystore_file), before);
 }
 
 TEST_F(Desktop, AFailingOsKeyringIsNeitherCreditedNorTakenForCleared) {

@@ -48,6 +48,14 @@ Path write_sandbox_file(const Path& name, std::string_view content) {
   return path;
 }
 
+Path write_unreadable_sandbox_file(const Path& name) {
+  const Path path = sandbox() / name;
+  ensure_directory(path.parent_path()).value();
+  // Reading a process's memory at address zero fails with EIO.
+  fs::create_symlink("/proc/self/mem", path);
+  return path;
+}
+
 void install_fake_program(std::string_view name, std::string_view script) {
   fs::permissions(write_sandbox_file(Path("bin") / name, fmt::format("#!/bin/sh\n{}\n", script)), fs::perms::owner_all);
 }

@@ -17,6 +17,11 @@ Path sandbox();
 /// Writes `sandbox() / name`, with its parent directories, and returns the path.
 Path write_sandbox_file(const Path& name, std::string_view content);
 
+/// Puts at `sandbox() / name`, with its parent directories, a file that opens but fails to read, as on a failing disk,
+/// even for root, whom permission bits do not stop; returns the path. It is a link, which a test removes before writing
+/// there.
+Path write_unreadable_sandbox_file(const Path& name);
+
 /// Puts a shell script on PATH under that name, ahead of any real program.
 void install_fake_program(std::string_view name, std::string_view script);
 

@@ -8,6 +8,7 @@
 namespace oxel::testing {
 namespace {
 
+using ::testing::HasSubstr;
 using ::testing::StartsWith;
 
 constexpr const char* kPath = ".oxel_local_vault.json";
@@ -159,6 +160,57 @@ TEST(Vault, ADirectoryAtTheVaultPathStaysWhereItIs) {
   restore_vault(session.areas);
   EXPECT_FALSE(save_vault(session.areas));
   EXPECT_TRUE(is_file(inner));
+}
+
+// Neither a vault that is not there yet nor one below a folder that is not there is worth a warning.
+TEST(Vault, AMissingVaultStartsFreshWithoutAWarning) {
+  write_sandbox_file("plain", "a file where a folder could be");
+  for (const char* path : {kPath, "folder/v.json", "plain/v.json"}) {
+    const Session session;
+    session.connection.lock()->vault_file_path = path;
+    ::testing::internal::CaptureStderr();
+    restore_vault(session.areas);
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(), "") << path;
+    EXPECT_FALSE(session.connection.lock()->damaged_vault_path) << path;
+  }
+}
+
+// A read that the system fails does not make the vault damaged: it is neither moved nor replaced, not even once the
+// failure has passed, until it has been loaded.
+TEST(Vault, AVaultThatFailsToReadIsReplacedByNoSaveUntilItIsLoaded) {
+  const std::string sound = Session().saved_text();
+  write_unreadable_sandbox_file(kPath);
+  const Session session;
+  ::testing::internal::CaptureStderr();
+  restore_vault(session.areas);
+  EXPECT_THAT(::testing::internal::GetCapturedStderr(), HasSubstr("wurde nicht geladen"));
+  std::filesystem::remove(kPath);
+  write_sandbox_file(kPath, sound);
+
+  EXPECT_THAT(save_vault(session.areas).error(), HasSubstr("could not be read at start-up"));
+  EXPECT_EQ(read_file(kPath), sound);
+  ASSERT_TRUE(save_vault(session.areas, "elsewhere.json"));
+  ASSERT_TRUE(load_vault(session.areas));
+  EXPECT_TRUE(save_vault(session.areas));
+  const std::vector<Path> entries = list_directory(sandbox()).value();
+  for (const Path& entry : entries)
+    EXPECT_FALSE(entry.filename().native().starts_with(std::string(kPath) + ".")) << entry;
+}
+
+// Root writes whatever the permission bits say, so a directory in the place of the temporary file stops the save.
+TEST(Vault, AFailedSaveIsReportedAndKeepsTheOldFile) {
+  const Session session;
+  Router router;
+  mount_vault_routes(router, session.areas);
+  EXPECT_EQ(post(router, "/api/vault/persist")["operation"], "ATOMIC_DISK_SAVE");
+  const std::string before = read_file(kPath).value();
+  session.policy.lock()->hard_rules["r"] = HardPolicyRule{"r", "allergy", "Keine Nüsse", 3};
+  ensure_directory(with_suffix(kPath, ".tmp")).value();
+
+  const Json reply = post(router, "/api/vault/persist", Json::object(), 400);
+  EXPECT_THAT(reply.value("error", ""), StartsWith("Failed writing temp vault .oxel_local_vault.json.tmp: "));
+  EXPECT_FALSE(reply.contains("operation"));
+  EXPECT_EQ(read_file(kPath), before);
 }
 
 }  // namespace

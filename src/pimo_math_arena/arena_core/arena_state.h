@@ -80,6 +80,9 @@ struct PimoStudentState {
   std::vector<PimoExercise> worksheet_tasks;
   /// Why the last save of the learner graph failed, until the reply has told the learner. Not part of the JSON form.
   std::optional<std::string> unsaved_progress_reason;
+  /// Why the learner graph could not be read at start-up, when the file is there but the system would not hand it over.
+  /// No save replaces it then, since that would lose the progress it holds. Not part of the JSON form.
+  std::optional<std::string> unread_graph_reason;
 
   bool has_mastered(std::string_view module_id) const { return is_one_of(module_id, mastered_modules); }
   /// Whether this was news.

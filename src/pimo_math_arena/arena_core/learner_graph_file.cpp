@@ -34,6 +34,10 @@ bool counts_as_mastered(const PimoLearnerNode& node) {
 }  // namespace
 
 void save_learner_graph(PimoStudentState& student) {
+  if (student.unread_graph_reason) {
+    student.unsaved_progress_reason = student.unread_graph_reason;
+    return;
+  }
   const Result<void> saved = write_graph(kLearnerGraphPath, student.personal_graph);
   if (saved) return student.unsaved_progress_reason.reset();
   warn(fmt::format("Cannot save the learner graph {}: {}", kLearnerGraphPath, saved.error()));
@@ -45,12 +49,18 @@ void tell_unsaved_progress(PimoStudentState& student) {
   if (!reason) return;
   std::string& feedback = student.last_feedback_de;
   if (!feedback.empty()) feedback += "\n\n";
-  feedback += kArenaFeedback.fill("progress_not_saved", *reason);
+  feedback += kArenaFeedback.fill(student.unread_graph_reason ? "progress_file_unread" : "progress_not_saved", *reason);
 }
 
 void restore_learner_graph(PimoStudentState& student) {
-  if (!path_exists(kLearnerGraphPath)) return;
   Result<PimoLearnerGraph> graph = read_graph(kLearnerGraphPath);
+  if (!graph && graph.error().is_not_found()) return;
+  if (!graph && graph.error().kind() == ErrorKind::Io) {
+    warn(fmt::format("Cannot read the learner graph {}: {}; it stays as it is and is not saved over", kLearnerGraphPath,
+                     graph.error()));
+    student.unread_graph_reason = graph.error();
+    return;
+  }
   if (!graph) return set_aside(kLearnerGraphPath, graph.error());
 
   for (const auto& [module_id, node] : graph->nodes)

@@ -98,6 +98,41 @@ TEST_F(Arena, AnUnreadableLearnerGraphIsSetAside) {
   EXPECT_EQ(read_file(with_suffix(kLearnerGraphPath, ".bak")), R"({"student_name": "Mia")");
 }
 
+TEST_F(Arena, ADirectoryInPlaceOfTheLearnerGraphIsSetAside) {
+  write_sandbox_file(Path(kLearnerGraphPath) / "inner", "kept");
+  ::testing::internal::CaptureStderr();
+  act("save_profile", {{"student_name", "Mia"}});
+  EXPECT_THAT(::testing::internal::GetCapturedStderr(), HasSubstr("Cannot read the learner graph"));
+  EXPECT_THAT(read_file(kLearnerGraphPath).value(), HasSubstr(R"("student_name": "Mia")"));
+}
+
+// A read that the system fails does not make the file missing: the progress it holds was never loaded, so no save may
+// replace it, not even once the failure has passed.
+TEST_F(Arena, ALearnerGraphThatFailsToReadIsNeitherSetAsideNorReplaced) {
+  write_unreadable_sandbox_file(kLearnerGraphPath);
+  ::testing::internal::CaptureStderr();
+  act("status");
+  EXPECT_THAT(::testing::internal::GetCapturedStderr(), HasSubstr("Cannot read the learner graph"));
+  std::filesystem::remove(kLearnerGraphPath);
+  write_sandbox_file(kLearnerGraphPath, "precious");
+
+  act("save_profile", {{"student_name", "Mia"}});
+  EXPECT_THAT(feedback(), HasSubstr("Dein Lernstand wird nicht gespeichert"));
+  EXPECT_EQ(read_file(kLearnerGraphPath), "precious");
+  EXPECT_THAT(list_directory(Path(kLearnerGraphPath).parent_path()).value(), ElementsAre(kLearnerGraphPath));
+}
+
+// Root writes whatever the permission bits say, so a directory in the place of the temporary file stops the save.
+TEST_F(Arena, AFailedSaveKeepsTheOldFileAndTellsTheLearner) {
+  act("save_profile", {{"student_name", "Mia"}});
+  const std::string before = read_file(kLearnerGraphPath).value();
+  ensure_directory(with_suffix(kLearnerGraphPath, ".tmp")).value();
+  act("save_profile", {{"student_name", "Lea"}});
+  EXPECT_THAT(feedback(), HasSubstr("Dein Lernstand konnte nicht gespeichert werden"));
+  EXPECT_EQ(graph().student_name, "Lea");
+  EXPECT_EQ(read_file(kLearnerGraphPath), before);
+}
+
 TEST_F(Arena, AFailedSaveIsWarnedAboutAndLearningGoesOn) {
   write_sandbox_file("data", "a file where the folder belongs");
   ::testing::internal::CaptureStderr();
