@@ -49,11 +49,15 @@ SolverProof solver_proof(const SolverFinding& finding, std::string_view step, st
 }
 
 SolverProof reasoning_proof(const SolverFinding& finding) {
+  if (!finding.verified) return solver_proof(finding, "Antwort über {} nicht bewiesen", "Kein verifizierter Beweis");
   return solver_proof(finding, "Deduktiver Beweis über {} abgeschlossen (0 Backtracks)",
                       "100% Deductive Soundness (0 Backtracks)");
 }
 
 SolverProof table_proof(const SolverFinding& finding) {
+  if (!finding.verified)
+    return solver_proof(finding, "Transformation über {} nicht als verlustfrei bestätigt",
+                        "Verlustfreiheit nicht bestätigt");
   return solver_proof(finding, "Verlustfreie Transformation über {} abgeschlossen",
                       "100% Lossless Invariant (Schema/Join/CTA/Typo)");
 }
