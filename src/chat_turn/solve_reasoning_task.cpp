@@ -16,7 +16,7 @@ SolverFinding finding_of(const ReasoningBenchmarkReport& report, std::string_vie
   if (report.web_of_lies_report && report.preset_id != kWebOfLiesPreset) {
     const WebOfLiesReply reply = reply_to_web_of_lies(query);
     finding.verified = reply.proven;
-    if (!reply.answer_de.empty()) finding.livebench_final_answer = "**" + reply.answer_de + "**";
+    if (!reply.answer.empty()) finding.livebench_final_answer = "**" + reply.answer + "**";
   }
   return finding;
 }

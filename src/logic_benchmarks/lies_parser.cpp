@@ -228,9 +228,10 @@ Puzzle parse_puzzle(std::string_view prompt) {
       puzzle.asked_in_german = puzzle.asked_in_german || question->german;
     } else if (ends_in_question_mark) {
       // "Wer lügt?" asks about everybody; another question about truth or lies is one that goes unanswered.
-      if (behind(sentence, "wer ") || behind(sentence, "who "))
+      if (behind(sentence, "wer ") || behind(sentence, "who ")) {
         puzzle.asks_about_everybody = true;
-      else if (speaks_of_truth(sentence))
+        puzzle.asked_in_german = puzzle.asked_in_german || behind(sentence, "wer ");
+      } else if (speaks_of_truth(sentence))
         puzzle.unread.emplace_back(std::string(sentence) + "?");
     } else if (!sentence.empty()) {
       ++puzzle.sentence_count;

@@ -236,18 +236,23 @@ WebOfLiesReply reply_to_web_of_lies(std::string_view prompt) {
   const SolvedWeb solved = solve_web_of_lies_graph(puzzle);
   const WebOfLiesReport& report = solved.report;
   WebOfLiesReply reply{.proven = std::ranges::all_of(solved.proven, std::identity())};
-  if (!puzzle.asked_in_german) return reply;
+  // "Is Ada lying?" answered "no" would say the opposite of what the benchmark's "no" means.
+  const bool needs_words = puzzle.asked_in_german || puzzle.asks_about_everybody || !puzzle.asked_about_lying.empty();
+  if (!needs_words) return reply;
+  const std::string_view language = puzzle.asked_in_german ? "de" : "en";
   Texts sentences;
   for (std::size_t i = 0; i < report.target_entities.size(); ++i) {
     const std::string& name = report.target_entities[i];
+    const bool asked = std::ranges::find(puzzle.asked, name) != puzzle.asked.end();
     const bool about_lying = puzzle.asked_about_lying.contains(name);
-    const bool truthful = report.target_answers[i] == "ja";
-    const std::string_view key = !solved.proven[i] ? (about_lying ? "lies.reply_unproven_lying" : "lies.reply_unproven")
-                                 : about_lying     ? (truthful ? "lies.reply_no_truthful" : "lies.reply_yes_lying")
-                                                   : (truthful ? "lies.reply_yes_truthful" : "lies.reply_no_lying");
-    sentences.push_back(kLogicTexts.fill(key, name));
+    const bool truthful = report.target_answers[i] == "ja" || report.target_answers[i] == "yes";
+    const std::string_view form = !solved.proven[i] ? (about_lying ? "unproven_lying" : "unproven")
+                                  : !asked          ? (truthful ? "truthful" : "lying")
+                                  : about_lying     ? (truthful ? "no_truthful" : "yes_lying")
+                                                    : (truthful ? "yes_truthful" : "no_lying");
+    sentences.push_back(kLogicTexts.fill(fmt::format("lies.reply_{}.{}", language, form), name));
   }
-  reply.answer_de = join(sentences, " ");
+  reply.answer = join(sentences, " ");
   return reply;
 }
 

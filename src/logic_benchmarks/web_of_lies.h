@@ -15,8 +15,9 @@ inline constexpr std::string_view kWebOfLiesPreset = "livebench_web_of_lies_v2_r
 ReasoningBenchmarkReport solve_web_of_lies(std::string_view prompt);
 
 struct WebOfLiesReply {
-  /// "Ja, Lisa lügt." for "Lügt Lisa?", one sentence for each question; empty unless a question was asked in German.
-  std::string answer_de;
+  /// "Ja, Lisa lügt." for "Lügt Lisa?", one sentence for each question, in German when a question was German. Empty
+  /// when every question asks in English whether someone tells the truth, which the benchmark's "yes" answers.
+  std::string answer;
   /// Every sentence was read, the statements agree, and each answer is the only value they allow.
   bool proven = false;
 };

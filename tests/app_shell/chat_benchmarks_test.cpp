@@ -47,6 +47,10 @@ TEST_F(ChatBenchmarks, SolvesAWebOfLiesInEverydayGerman) {
        "**nein, ja**", "**Nein, Ben sagt nicht die Wahrheit, sondern lügt. Ja, Cem sagt die Wahrheit.**"},
       {"Lisa sagt, dass Tom und Uwe lügen. Tom sagt die Wahrheit. Uwe behauptet, dass Lisa lügt. Lügt Lisa? Lügt Uwe?",
        "**nein, ja**", "**Ja, Lisa lügt. Nein, Uwe lügt nicht, sondern sagt die Wahrheit.**"},
+      {"Wer lügt? Anna sagt, dass Ben lügt. Ben sagt die Wahrheit.", "**nein, ja**",
+       "**Anna lügt. Ben sagt die Wahrheit.**"},
+      {"Ada says both Ben and Cy are lying. Ben tells the truth. Cy lies. Is Ada lying?", "**no**",
+       "**Yes, Ada is lying.**"},
   };
   for (const auto& [message, benchmark_answer, chat_answer] : cases) {
     const Json reply = say(message);
