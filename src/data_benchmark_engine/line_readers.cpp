@@ -91,6 +91,12 @@ struct Split {
   std::size_t records = 0;
   /// Records with as many fields as the header, which is the first.
   std::size_t as_wide_as_header = 0;
+  /// Fields that hold a quote: a field quoted for the other delimiter, split in its middle.
+  std::size_t broken_quotes = 0;
+
+  bool fits(const Split& other) const {
+    return header_width > 1 && as_wide_as_header == records && broken_quotes <= other.broken_quotes;
+  }
 };
 
 Split split_by(std::string_view text, char delimiter) {
@@ -100,6 +106,7 @@ Split split_by(std::string_view text, char delimiter) {
     if (!has_content(fields)) continue;
     if (split.records++ == 0) split.header_width = fields.size();
     split.as_wide_as_header += fields.size() == split.header_width;
+    split.broken_quotes += std::ranges::count_if(fields, [](const std::string& field) { return field.contains('"'); });
   }
   return split;
 }
@@ -107,9 +114,10 @@ Split split_by(std::string_view text, char delimiter) {
 CsvDelimiter csv_delimiter(std::string_view text) {
   const Split comma = split_by(text, ',');
   const Split semicolon = split_by(text, ';');
-  const bool semicolon_fits = semicolon.header_width > 1 && semicolon.as_wide_as_header == semicolon.records;
-  const bool comma_fits = comma.header_width > 1 && comma.as_wide_as_header == comma.records;
+  const bool semicolon_fits = semicolon.fits(comma);
+  const bool comma_fits = comma.fits(semicolon);
   if (semicolon_fits && comma_fits) return {semicolon.header_width >= comma.header_width ? ';' : ',', true};
+  if (semicolon_fits != comma_fits) return {semicolon_fits ? ';' : ',', false};
   const bool semicolon_wins = semicolon.header_width > comma.header_width &&
                               (comma.header_width == 1 || semicolon.as_wide_as_header >= comma.as_wide_as_header);
   return {semicolon_wins ? ';' : ',', false};

@@ -38,12 +38,13 @@ TableFormat detect_format(std::string_view text) {
   return !lines.empty() && trim(lines[0]).contains('\t') ? TableFormat::Tsv : TableFormat::Csv;
 }
 
-Result<ParsedTable> parse_as(TableFormat format, std::string_view text) {
+/// A hint names the format that this program wrote, whose CSV is always separated by commas.
+Result<ParsedTable> parse_as(TableFormat format, std::string_view text, bool is_hinted) {
   switch (format) {
     case TableFormat::Json: return tables::parse_json_table(text);
     case TableFormat::Jsonl: return tables::parse_json_lines_table(text);
     case TableFormat::Csv: {
-      const tables::CsvDelimiter delimiter = tables::csv_delimiter(text);
+      const tables::CsvDelimiter delimiter = is_hinted ? tables::CsvDelimiter{',', false} : tables::csv_delimiter(text);
       OXEL_ASSIGN(ParsedTable table, tables::parse_delimited_table(text, delimiter.character));
       if (delimiter.ambiguous) table.misreadings.push_back(kDataTexts.text("misread.ambiguous_delimiter"));
       return table;
@@ -84,7 +85,8 @@ Result<FormattedTable> parse_table(std::string_view text, std::optional<TableFor
   const std::string bare = without_fence(text);
   const TableFormat format = hint ? *hint : detect_format(bare);
   OXEL_ASSIGN(ParsedTable table,
-              parse_as(format, format == TableFormat::Tsv ? without_fence(text, is_white_space_but_tab) : bare));
+              parse_as(format, format == TableFormat::Tsv ? without_fence(text, is_white_space_but_tab) : bare,
+                       hint.has_value()));
   if (std::optional<std::string> misread = one_column_of_joined_cells(format, table))
     table.misreadings.push_back(std::move(*misread));
   return FormattedTable{format, std::move(table)};

@@ -36,6 +36,8 @@ TEST(TableParser, DetectsAndReadsEachFormat) {
       {" ", "Empty delimited table"},
       // As pasted from spreadsheets, web pages and other programs.
       {"\xEF\xBB\xBFName;Betrag\r\nMüller;1.234,50\r\n;", "Csv Name|Betrag / Müller|1.234,50 / |"},
+      {"\"a;b\",\"c;d\"\n\"1;2\",x", "Csv a;b|c;d / 1;2|x"},
+      {"\"a,b\";\"c,d\"\n1,5;x", "Csv a,b|c,d / 1,5|x"},
       {"| a | b |\n|:-:|--|\n| 1 | &#39;x&#x27; &euro; |\n|  |  |", "Markdown a|b / 1|'x' € / |"},
       {"a\tb\n1\t\n\t", "Tsv a|b / 1| / |"},
       {R"([{"id": 123456789012345678901234, "n": -12345678901234567890}])",
