@@ -173,11 +173,20 @@ bool speaks_of_truth(std::string_view sentence) {
                       {" lie", " lying", " liar", " lüg", "truth", "wahrheit", "honest", "ehrlich", " wahr"});
 }
 
+/// "Ada lies and Ben" is no name but two claims run together, which no form here reads.
+bool is_one_name(std::string_view text) {
+  const std::string lower = " " + folded(text) + " ";
+  return !claim_about_one(text) && !contains_any(lower, {" and ", " und ", " or ", " oder "}) &&
+         std::ranges::none_of(kSays, [&](std::string_view says) { return lower.contains(says); });
+}
+
 void add_statement(Puzzle& puzzle, std::string_view sentence) {
   constexpr StatementKind kKindByPeople[] = {StatementKind::Direct, StatementKind::Says, StatementKind::SaysBoth};
   std::vector<Claim> claims = direct_claims_about_pair(sentence);
   if (claims.empty())
     if (std::optional<Claim> claim = claim_of(sentence)) claims.push_back(std::move(*claim));
+  const auto names_people = [](const Claim& claim) { return std::ranges::all_of(claim.people, is_one_name); };
+  if (!std::ranges::all_of(claims, names_people)) claims.clear();
   if (claims.empty() && speaks_of_truth(sentence)) puzzle.unread.emplace_back(sentence);
   for (const Claim& claim : claims) {
     Texts people;

@@ -61,6 +61,8 @@ TEST(WebOfLies, NamesTheSentencesThatItLeavesOut) {
        "Sagt Anna die Wahrheit? Sagt Bert die Wahrheit? Sagt Carla die Wahrheit?",
        "**ja, nein, ja**", "„Carla meint, Anna und Bert seien Lügner“"},
       {"Ada lügt. Ben sagt, dass Ada lügt. Ist Cy ehrlich? Sagt Ben die Wahrheit?", "**ja**", "„Ist Cy ehrlich?“"},
+      {"Ada lügt und Ben sagt die Wahrheit. Cem sagt, dass Ben lügt. Sagt Cem die Wahrheit?", "**nein**",
+       "„Ada lügt und Ben sagt die Wahrheit“"},
       {"Ada lügt. Ben sagt, dass Ada lügt. Ben mag Äpfel. Wer lügt? Sagt Ben die Wahrheit?", "**ja**", ""},
   };
   for (const auto& [prompt, answer, unread] : cases) {
