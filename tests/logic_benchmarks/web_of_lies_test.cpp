@@ -161,7 +161,8 @@ constexpr Phrasing kGerman[] = {
 };
 constexpr std::string_view kNames[] = {"Anna", "Ben", "Cem", "Dora", "Emil", "Fritz"};
 constexpr std::string_view kUnreadable[] = {"{} meint, {} sei ehrlich", "{} thinks {} is honest",
-                                            "{} hält {} für einen Lügner"};
+                                            "{} hält {} für einen Lügner", "{} lügt und {} sagt die Wahrheit",
+                                            "{} lies and {} tells the truth"};
 
 struct Generated {
   std::string prompt;
