@@ -123,7 +123,7 @@ std::string summary(const SudokuMentorState& session, const SudokuMentorView& vi
   std::string text = summary_of_valid_board(session, view);
   const bool says_it_already = !view.next_step && !view.cell_inspection && view.solutions == SudokuSolutions::None;
   if (view.solutions != SudokuSolutions::Unique && !says_it_already)
-    text.append("\n").append(kTexts.view(fmt::format("notice.{}", variant_name(view.solutions))));
+    text.append("\n\n").append(kTexts.view(fmt::format("notice.{}", variant_name(view.solutions))));
   return text;
 }
 
