@@ -6,6 +6,7 @@ namespace {
 using ::testing::EndsWith;
 using ::testing::HasSubstr;
 using ::testing::Not;
+using ::testing::StartsWith;
 using ChatBenchmarks = Conversation;
 
 TEST_F(ChatBenchmarks, ConvertsAPastedTableHoweverItIsAskedFor) {
@@ -72,10 +73,10 @@ TEST_F(ChatBenchmarks, ClaimsNoProofForWhatItDidNotRead) {
     const Json reply = say(message);
     EXPECT_THAT(answer_of(reply), HasSubstr(notice)) << message;
     const Json& proof = reply["verbalizer_report"]["payload"]["solver_proof"];
-    EXPECT_THAT(proof["mathematical_invariant_verified"].get<std::string>(), Not(HasSubstr("100%"))) << message;
+    EXPECT_THAT(proof["deduction_steps"][0].get<std::string>(), StartsWith("Kein verifizierter Beweis")) << message;
   }
   EXPECT_THAT(answer_of(say("Zebra-Rätsel: Der Brite wohnt im roten Haus. Wer hat das Zebra?")),
-              ::testing::StartsWith("⚠️ Die Hinweise der Anfrage wurden nicht ausgewertet"));
+              StartsWith("⚠️ Die Hinweise der Anfrage wurden nicht ausgewertet"));
 }
 
 TEST_F(ChatBenchmarks, RunsTheSelfAudit) {
