@@ -68,13 +68,21 @@ SudokuMentorView take_requested_action(SudokuMentorState& session, const Message
   return apply_next_sudoku_step(session);
 }
 
-void answer(Turn& turn, std::string engine, const SudokuMentorView& view, std::string summary) {
+/// A result is verified when it holds on a board with exactly one solution and no digit of it was a mere choice.
+bool is_verified(const SudokuMentorView& view) {
   const bool has_result = view.next_step || view.cell_inspection || view.validation.is_complete;
+  const bool has_choice =
+      (view.next_step && !is_proven_step(*view.next_step)) ||
+      (view.action_performed == kSudokuSolveAll && !std::ranges::all_of(view.applied_steps_history, is_proven_step));
+  return view.validation.is_valid && has_result && view.solutions == SudokuSolutions::Unique && !has_choice;
+}
+
+void answer(Turn& turn, std::string engine, const SudokuMentorView& view, std::string summary) {
   turn.answer_from_demonstrator({.active_demonstrator = std::move(engine),
                                  .compute_latency_us = view.compute_latency_us,
                                  .summary_markdown_de = std::move(summary),
                                  .sudoku_report = view},
-                                view.validation.is_valid && has_result);
+                                is_verified(view));
 }
 
 }  // namespace

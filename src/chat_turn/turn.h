@@ -73,7 +73,7 @@ struct Turn {
     answer_kind = AnswerKind::Computed;
   }
 
-  /// `verified` is false when the engine's own report shows a failure.
+  /// `verified` is false when the engine's own report shows a failure; the report then does not claim to be verified.
   void answer_from_demonstrator(DemonstratorReport report, bool verified);
 };
 

@@ -23,13 +23,15 @@ struct TableReformatReport {
   std::string source_canonical_digest;
   /// Of the table that was read back from the output.
   std::string roundtrip_canonical_digest;
-  /// The digests are equal, and no cell was cut from the source.
+  /// The digests are equal, and the reader took every cell of the text as it stands.
   bool roundtrip_lossless_verified = false;
   std::string reformatted_payload;
+  /// Why the flag is false, in German; empty when it is true.
+  Texts loss_reasons_de;
 };
 BOOST_DESCRIBE_STRUCT(TableReformatReport, (),
                       (source_format, target_format, columns, row_count, column_count, source_canonical_digest,
-                       roundtrip_canonical_digest, roundtrip_lossless_verified, reformatted_payload))
+                       roundtrip_canonical_digest, roundtrip_lossless_verified, reformatted_payload, loss_reasons_de))
 
 /// The scores lie between 0 and 1 and have three decimals.
 struct JoinColumnPair {

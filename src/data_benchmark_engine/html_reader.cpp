@@ -1,4 +1,5 @@
 #include "data_benchmark_engine/format_readers.h"
+#include "data_benchmark_engine/texts.h"
 
 namespace oxel::tables {
 namespace {
@@ -21,14 +22,60 @@ std::vector<std::string_view> element_contents(std::string_view html, std::strin
   return contents;
 }
 
-Texts cell_texts(std::string_view row, std::string_view tag) {
-  constexpr std::pair<std::string_view, std::string_view> kEntities[] = {
-      {"&quot;", "\""}, {"&gt;", ">"}, {"&lt;", "<"}, {"&amp;", "&"}};
-  Texts texts;
-  for (const std::string_view content : element_contents(row, tag)) {
-    std::string& text = texts.emplace_back(trim(content));
-    for (const auto& [entity, character] : kEntities) text = replace_all(text, entity, character);
+/// The named entities that tables hold besides the four that every writer uses.
+constexpr std::pair<std::string_view, std::string_view> kNamedEntities[] = {
+    {"amp", "&"},    {"lt", "<"},    {"gt", ">"},       {"quot", "\""},       {"apos", "'"},      {"nbsp", "\u00A0"},
+    {"euro", "€"},   {"auml", "ä"},  {"ouml", "ö"},     {"uuml", "ü"},        {"Auml", "Ä"},      {"Ouml", "Ö"},
+    {"Uuml", "Ü"},   {"szlig", "ß"}, {"eacute", "é"},   {"egrave", "è"},      {"agrave", "à"},    {"ccedil", "ç"},
+    {"copy", "©"},   {"reg", "®"},   {"deg", "°"},      {"micro", "µ"},       {"para", "¶"},      {"sect", "§"},
+    {"middot", "·"}, {"times", "×"}, {"divide", "÷"},   {"plusmn", "±"},      {"pound", "£"},     {"yen", "¥"},
+    {"cent", "¢"},   {"laquo", "«"}, {"raquo", "»"},    {"ndash", "–"},       {"mdash", "—"},     {"hellip", "…"},
+    {"lsquo", "‘"},  {"rsquo", "’"}, {"sbquo", "‚"},    {"ldquo", "“"},       {"rdquo", "”"},     {"bdquo", "„"},
+    {"bull", "•"},   {"trade", "™"}, {"shy", "\u00AD"}, {"thinsp", "\u2009"}, {"ensp", "\u2002"}, {"emsp", "\u2003"}};
+
+/// "&#39;", "&#x27;" or "&euro;" at the front of `text`, and how long it is. Unknown names are no entity.
+std::optional<std::pair<std::string, std::size_t>> entity_at(std::string_view text) {
+  const std::size_t end = text.find(';');
+  if (end == std::string_view::npos || end < 2 || end > 12) return std::nullopt;
+  const std::string_view name = text.substr(1, end - 1);
+  if (name.starts_with('#')) {
+    const bool hexadecimal = name.size() > 1 && (name[1] == 'x' || name[1] == 'X');
+    const std::string_view digits = name.substr(hexadecimal ? 2 : 1);
+    const std::optional<std::uint32_t> code = parse_integer<std::uint32_t>(digits, hexadecimal ? 16 : 10);
+    if (!code || *code == 0 || *code > 0x10FFFF || (*code >= 0xD800 && *code <= 0xDFFF)) return std::nullopt;
+    return std::pair(to_utf8(static_cast<char32_t>(*code)), end + 1);
   }
+  for (const auto& [known, character] : kNamedEntities)
+    if (name == known) return std::pair(std::string(character), end + 1);
+  return std::nullopt;
+}
+
+}  // namespace
+
+std::string decode_entities(std::string_view text) {
+  std::string decoded;
+  while (!text.empty()) {
+    const std::size_t ampersand = text.find('&');
+    decoded += text.substr(0, ampersand);
+    if (ampersand == std::string_view::npos) break;
+    text.remove_prefix(ampersand);
+    if (const auto entity = entity_at(text)) {
+      decoded += entity->first;
+      text.remove_prefix(entity->second);
+    } else {
+      decoded += '&';
+      text.remove_prefix(1);
+    }
+  }
+  return decoded;
+}
+
+namespace {
+
+Texts cell_texts(std::string_view row, std::string_view tag) {
+  Texts texts;
+  for (const std::string_view content : element_contents(row, tag))
+    texts.emplace_back(trim(decode_entities(trim(content))));
   return texts;
 }
 
@@ -42,9 +89,13 @@ Result<ParsedTable> parse_html_table(std::string_view text) {
   for (std::size_t position = 0; position < rows.size(); ++position) {
     if (table.columns.empty()) {
       table.columns = cell_texts(rows[position], "th");
+      if (!table.columns.empty() && !cell_texts(rows[position], "td").empty())
+        table.misreadings.push_back(kDataTexts.fill("misread.data_in_header", position + 1));
       if (table.columns.empty() && position == 0) table.columns = cell_texts(rows[position], "td");
       if (!table.columns.empty()) continue;
     }
+    if (!cell_texts(rows[position], "th").empty())
+      table.misreadings.push_back(kDataTexts.fill("misread.header_cells", position + 1));
     if (const Texts cells = cell_texts(rows[position], "td"); !cells.empty())
       std::ranges::transform(cells, std::back_inserter(table.rows.emplace_back()), infer_cell_type);
   }

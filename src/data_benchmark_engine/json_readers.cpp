@@ -48,16 +48,49 @@ Result<ParsedTable> table_from_json_rows(const Json::array_t& rows, const Texts&
   return table;
 }
 
+bool fits_64_bits(std::string_view digits) {
+  return digits.starts_with('-') ? parse_integer<std::int64_t>(digits).has_value()
+                                 : parse_integer<std::uint64_t>(digits).has_value();
+}
+
+/// Integers too long for 64 bits, written as strings, since a reader would round them to the nearest float.
+std::string with_long_integers_quoted(std::string_view text) {
+  std::string quoted;
+  quoted.reserve(text.size());
+  bool in_string = false;
+  for (std::size_t at = 0; at < text.size();) {
+    const char next = text[at];
+    if (in_string || !(next == '-' || is_ascii_digit(next))) {
+      if (in_string && next == '\\' && at + 1 < text.size()) quoted += text[at++];
+      if (next == '"') in_string = !in_string;
+      quoted += text[at++];
+      continue;
+    }
+    const std::size_t end = std::min(text.find_first_not_of("0123456789+-.eE", at), text.size());
+    const std::string_view number = text.substr(at, end - at);
+    const bool is_integer =
+        number.substr(number.starts_with('-') ? 1 : 0).find_first_not_of("0123456789") == std::string_view::npos;
+    if (is_integer && number != "-" && !fits_64_bits(number))
+      quoted.append("\"").append(number).append("\"");
+    else
+      quoted += number;
+    at = end;
+  }
+  return quoted;
+}
+
 }  // namespace
 
-Result<ParsedTable> parse_json_table(std::string_view text) {
+Result<ParsedTable> parse_json_table(std::string_view original) {
+  const std::string text = with_long_integers_quoted(original);
   const Result<Json> document = read_json<Json>(text);
   if (!document) return fail("JSON parse error: {}", document.error());
   if (!document->is_array()) return fail("Expected JSON array of row objects");
   return table_from_json_rows(document->get_ref<const Json::array_t&>(), json_key_order(text));
 }
 
-Result<ParsedTable> parse_json_lines_table(std::string_view text) {
+Result<ParsedTable> parse_json_lines_table(std::string_view original) {
+  const std::string text = with_long_integers_quoted(original);
   Json::array_t rows;
   for (std::size_t number = 0; const std::string_view line : split_lines(text)) {
     ++number;

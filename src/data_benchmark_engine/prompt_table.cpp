@@ -11,10 +11,11 @@ bool lists_candidates(std::string_view line) {
   return equals_ignoring_ascii_case(trim(line).substr(0, kCandidates.size()), kCandidates);
 }
 
+/// A semicolon separates the cells of a German spreadsheet's CSV as a comma does elsewhere.
 bool looks_like_table(std::string_view line) {
   line = trim(line);
   return std::string_view("[]{|<").contains(line.front()) || line.contains('\t') ||
-         (line.contains(',') && !to_ascii_lower(line).contains("convert "));
+         ((line.contains(',') || line.contains(';')) && !to_ascii_lower(line).contains("convert "));
 }
 
 bool has_unpaired_quote(std::string_view line) { return std::ranges::count(line, '"') % 2 == 1; }

@@ -19,6 +19,25 @@ std::optional<TableFormat> format_behind(std::string_view lower, std::initialize
   return std::nullopt;
 }
 
+/// The first place where the read-back table differs from the source, in words.
+std::string first_difference(const ParsedTable& source, const ParsedTable& read_back) {
+  if (source.columns != read_back.columns)
+    return kDataTexts.fill("loss.columns", join(source.columns, ", "), join(read_back.columns, ", "));
+  if (source.rows.size() != read_back.rows.size())
+    return kDataTexts.fill("loss.rows", source.rows.size(), read_back.rows.size());
+  for (std::size_t row = 0; row < source.rows.size(); ++row) {
+    const TableRow& written = source.rows[row];
+    const TableRow& read = read_back.rows[row];
+    for (std::size_t column = 0; column < std::max(written.size(), read.size()); ++column) {
+      const std::string_view before = column < written.size() ? std::string_view(written[column].text) : "";
+      const std::string_view after = column < read.size() ? std::string_view(read[column].text) : "";
+      if (before != after || (column < written.size()) != (column < read.size()))
+        return kDataTexts.fill("loss.cell", row + 1, column + 1, before, after);
+    }
+  }
+  return kDataTexts.text("loss.digest");
+}
+
 Result<TableReformatReport> convert_and_read_back(std::string_view table_text, TableFormat target) {
   OXEL_ASSIGN(const FormattedTable source, parse_table(table_text));
   TableReformatReport report{.source_format = source.format,
@@ -30,16 +49,26 @@ Result<TableReformatReport> convert_and_read_back(std::string_view table_text, T
                              .reformatted_payload = render_table(source.table, target)};
   OXEL_ASSIGN(const FormattedTable read_back, parse_table(report.reformatted_payload, target));
   report.roundtrip_canonical_digest = table_fingerprint(read_back.table);
-  report.roundtrip_lossless_verified =
-      !source.table.lost_cells && report.roundtrip_canonical_digest == report.source_canonical_digest;
+  report.loss_reasons_de = source.table.misreadings;
+  if (report.roundtrip_canonical_digest != report.source_canonical_digest)
+    report.loss_reasons_de.push_back(first_difference(source.table, read_back.table));
+  report.roundtrip_lossless_verified = report.loss_reasons_de.empty();
   return report;
 }
 
 std::string verbalize(const TableReformatReport& report) {
-  return kDataTexts.fill("reformat.report", to_ascii_upper(variant_name(report.source_format)),
-                         to_ascii_upper(variant_name(report.target_format)), report.row_count, report.column_count,
-                         join(report.columns, ", "), report.roundtrip_canonical_digest,
-                         report.roundtrip_lossless_verified);
+  constexpr std::size_t kReasonsShown = 3;
+  const bool lossless = report.roundtrip_lossless_verified;
+  std::string text = kDataTexts.fill(
+      lossless ? "reformat.report" : "reformat.report_with_loss", to_ascii_upper(variant_name(report.source_format)),
+      to_ascii_upper(variant_name(report.target_format)), report.row_count, report.column_count,
+      join(report.columns, ", "), report.roundtrip_canonical_digest, lossless);
+  if (lossless) return text;
+  Texts reasons(report.loss_reasons_de.begin(),
+                report.loss_reasons_de.begin() + std::min(report.loss_reasons_de.size(), kReasonsShown));
+  if (report.loss_reasons_de.size() > kReasonsShown)
+    reasons.push_back(kDataTexts.fill("loss.more", report.loss_reasons_de.size() - kReasonsShown));
+  return text.append("\n").append(kDataTexts.fill("loss.line", join(reasons, " • ")));
 }
 
 }  // namespace

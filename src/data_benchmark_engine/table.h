@@ -32,8 +32,9 @@ struct ParsedTable {
   Texts columns;
   /// One cell for each column, except from HTML, whose rows keep the cells they have.
   std::vector<TableRow> rows;
-  /// A row was longer than the header, and what was cut from it was not empty.
-  bool lost_cells = false;
+  /// What the reader dropped, merged or cut from the text, one German sentence each. A table with any of these does
+  /// not hold the text's cells as they were written.
+  Texts misreadings;
 };
 
 /// Numbers with a leading zero, such as postcodes, stay text.

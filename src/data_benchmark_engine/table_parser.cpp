@@ -1,18 +1,30 @@
 #include "data_benchmark_engine/table_parser.h"
 
 #include "data_benchmark_engine/format_readers.h"
+#include "data_benchmark_engine/texts.h"
 
 namespace oxel {
 namespace {
 
-std::string without_fence(std::string_view text) {
+/// A tab at either end of a TSV text is an empty field.
+bool is_white_space_but_tab(char32_t c) { return c != '\t' && is_whitespace(c); }
+
+std::string without_fence(std::string_view text, CharTest blank = is_whitespace) {
   constexpr std::string_view kFence = "```";
-  text = trim(text);
+  constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+  text = trim(text, blank);
+  if (text.starts_with(kByteOrderMark)) text = trim(text.substr(kByteOrderMark.size()), blank);
   if (!text.starts_with(kFence)) return std::string(text);
   std::vector<std::string_view> lines = split_lines(text);
   lines.erase(lines.begin());
   if (!lines.empty() && trim(lines.back()) == kFence) lines.pop_back();
-  return std::string(trim(join(lines, "\n")));
+  return std::string(trim(join(lines, "\n"), blank));
+}
+
+/// "| --- |", and also the short forms "|--|" and "|:-:|".
+bool is_markdown_separator(std::string_view line) {
+  return line.contains("---") ||
+         (line.contains('|') && line.contains('-') && line.find_first_not_of(" -:|") == std::string_view::npos);
 }
 
 TableFormat detect_format(std::string_view text) {
@@ -21,20 +33,41 @@ TableFormat detect_format(std::string_view text) {
   if (contains_all(to_ascii_lower(text), {"<table", "<tr"})) return TableFormat::Html;
   std::vector<std::string_view> lines = split_lines(text);
   std::erase_if(lines, is_blank);
-  if (lines.size() >= 2 && lines[0].contains('|') && lines[1].contains("---")) return TableFormat::Markdown;
+  if (lines.size() >= 2 && lines[0].contains('|') && is_markdown_separator(trim(lines[1])))
+    return TableFormat::Markdown;
   return !lines.empty() && trim(lines[0]).contains('\t') ? TableFormat::Tsv : TableFormat::Csv;
 }
 
-Result<ParsedTable> parse_as(TableFormat format, std::string_view text) {
+/// A hint names the format that this program wrote, whose CSV is always separated by commas.
+Result<ParsedTable> parse_as(TableFormat format, std::string_view text, bool is_hinted) {
   switch (format) {
     case TableFormat::Json: return tables::parse_json_table(text);
     case TableFormat::Jsonl: return tables::parse_json_lines_table(text);
-    case TableFormat::Csv: return tables::parse_delimited_table(text, ',');
+    case TableFormat::Csv: {
+      const tables::CsvDelimiter delimiter = is_hinted ? tables::CsvDelimiter{',', false} : tables::csv_delimiter(text);
+      OXEL_ASSIGN(ParsedTable table, tables::parse_delimited_table(text, delimiter.character));
+      if (delimiter.ambiguous) table.misreadings.push_back(kDataTexts.text("misread.ambiguous_delimiter"));
+      return table;
+    }
     case TableFormat::Tsv: return tables::parse_delimited_table(text, '\t');
     case TableFormat::Markdown: return tables::parse_markdown_table(text);
     case TableFormat::Html: return tables::parse_html_table(text);
   }
   std::unreachable();
+}
+
+/// A table of one column whose every line holds the same separator was split at the wrong one.
+std::optional<std::string> one_column_of_joined_cells(TableFormat format, const ParsedTable& table) {
+  if (table.columns.size() != 1 || table.rows.empty() || (format != TableFormat::Csv && format != TableFormat::Tsv))
+    return std::nullopt;
+  constexpr std::pair<std::string_view, std::string_view> kSeparators[] = {{";", "„;“"}, {"|", "„|“"}, {"\t", "Tab"}};
+  for (const auto& [separator, name] : kSeparators) {
+    const auto holds = [&](std::string_view text) { return text.contains(separator); };
+    if (holds(table.columns.front()) &&
+        std::ranges::all_of(table.rows, [&](const TableRow& row) { return holds(row.front().text); }))
+      return kDataTexts.fill("misread.one_column", name);
+  }
+  return std::nullopt;
 }
 
 }  // namespace
@@ -51,7 +84,11 @@ Result<void> tables::check_table_size(const Texts& columns, std::size_t row_coun
 Result<FormattedTable> parse_table(std::string_view text, std::optional<TableFormat> hint) {
   const std::string bare = without_fence(text);
   const TableFormat format = hint ? *hint : detect_format(bare);
-  OXEL_ASSIGN(ParsedTable table, parse_as(format, bare));
+  OXEL_ASSIGN(ParsedTable table,
+              parse_as(format, format == TableFormat::Tsv ? without_fence(text, is_white_space_but_tab) : bare,
+                       hint.has_value()));
+  if (std::optional<std::string> misread = one_column_of_joined_cells(format, table))
+    table.misreadings.push_back(std::move(*misread));
   return FormattedTable{format, std::move(table)};
 }
 

@@ -13,8 +13,9 @@ struct FormattedTable {
   ParsedTable table;
 };
 
-/// Reads a table, which may stand in a code fence. Without a `hint` the format is detected; what fits no other format
-/// is CSV. Fails on a table that would grow beyond a few megabytes when every row is padded and repeats the header.
+/// Reads a table, which may stand in a code fence. Without a `hint` the format is detected, and the separator of CSV
+/// (a comma or a semicolon); what fits no other format is CSV. With a hint, CSV is separated by commas. Fails on a
+/// table that would grow beyond a few megabytes when every row is padded and repeats the header.
 Result<FormattedTable> parse_table(std::string_view text, std::optional<TableFormat> hint = {});
 
 }  // namespace oxel

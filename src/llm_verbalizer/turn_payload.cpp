@@ -48,13 +48,19 @@ SolverProof solver_proof(const SolverFinding& finding, std::string_view step, st
           .primary_prose_markdown_de = finding.controlled_verbalization_de + "\n\n" + finding.livebench_final_answer};
 }
 
+/// The invariant names what the solver checks; the step says whether the check passed.
 SolverProof reasoning_proof(const SolverFinding& finding) {
-  return solver_proof(finding, "Deduktiver Beweis über {} abgeschlossen (0 Backtracks)",
+  return solver_proof(finding,
+                      finding.verified ? "Deduktiver Beweis über {} abgeschlossen (0 Backtracks)"
+                                       : "Kein verifizierter Beweis: Antwort über {} nicht bewiesen",
                       "100% Deductive Soundness (0 Backtracks)");
 }
 
 SolverProof table_proof(const SolverFinding& finding) {
-  return solver_proof(finding, "Verlustfreie Transformation über {} abgeschlossen",
+  return solver_proof(finding,
+                      finding.verified
+                          ? "Verlustfreie Transformation über {} abgeschlossen"
+                          : "Kein verifizierter Beweis: Transformation über {} nicht als verlustfrei bestätigt",
                       "100% Lossless Invariant (Schema/Join/CTA/Typo)");
 }
 

@@ -34,6 +34,9 @@ struct SolverFinding {
   std::string active_solver;
   std::string livebench_final_answer;
   std::string controlled_verbalization_de;
+  /// False when the solver's own check did not confirm the answer: a puzzle read only in part or not at all, a
+  /// contradiction, or a table that did not come back whole.
+  bool verified = true;
 };
 
 struct DemonstratorFinding {

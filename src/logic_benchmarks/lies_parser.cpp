@@ -19,9 +19,28 @@ constexpr TruthPhrase kAboutOne[] = {{" tells the truth", true},
                                      {" sagt die wahrheit", true},
                                      {" lies", false},
                                      {" lügt", false},
-                                     {" die wahrheit sagt", true}};
+                                     {" die wahrheit sagt", true},
+                                     {" is telling the truth", true},
+                                     {" is lying", false},
+                                     {" spricht die wahrheit", true},
+                                     {" die wahrheit spricht", true},
+                                     {" sage die wahrheit", true},
+                                     {" die wahrheit sage", true},
+                                     {" lüge", false}};
 constexpr TruthPhrase kAboutTwo[] = {{" tell the truth", true}, {" lie", false}};
-constexpr std::string_view kSays[] = {" says that ", " says ", " sagt, dass ", " sagt ", " sagt, ", " sagt: "};
+/// The ends of "Ben und Cy lügen" and "Ben and Cy are lying", which name two people without "both".
+constexpr TruthPhrase kAboutPair[] = {{" tell the truth", true},
+                                      {" are telling the truth", true},
+                                      {" lie", false},
+                                      {" are lying", false},
+                                      {" sagen die wahrheit", true},
+                                      {" die wahrheit sagen", true},
+                                      {" sprechen die wahrheit", true},
+                                      {" die wahrheit sprechen", true},
+                                      {" lügen", false}};
+constexpr std::string_view kSays[] = {
+    " says that ", " says ",  " claims that ",     " claims ",     " sagt, dass ", " sagt ",
+    " sagt, ",     " sagt: ", " behauptet, dass ", " behauptet: ", " behauptet, ", " behauptet "};
 constexpr std::string_view kIsAt[] = {" is at the ", " is in the ", " ist im ", " ist am ", " ist in der "};
 constexpr std::string_view kPersonAt[] = {"the person at the ", "the person in the ", "die person im ",
                                           "die person am ", "die person in der "};
@@ -64,15 +83,9 @@ std::string parse_person_location(std::string_view text, const Bindings& person_
   return strip_that_clause(text);
 }
 
-/// Who stands between `opening` and `phrase` in a question.
-std::optional<std::string_view> asked_person(std::string_view sentence, std::string_view opening,
-                                             std::string_view phrase) {
-  const auto halves = around(behind(sentence, opening).value_or(""), phrase);
-  return halves ? std::optional(halves->first) : std::nullopt;
-}
-
 bool bind_location(Puzzle& puzzle, std::string_view sentence) {
-  if (contains_any(folded(sentence), {"says", "sagt", "tells", "lies", "lügt"})) return false;
+  if (contains_any(folded(sentence), {"says", "sagt", "tells", "lies", "lügt", "claims", "behauptet", "lying", "lüg"}))
+    return false;
   for (const std::string_view phrase : kIsAt) {
     const auto halves = around(sentence, phrase);
     if (!halves) continue;
@@ -98,11 +111,37 @@ std::optional<Claim> claim_about_one(std::string_view text, std::span<const Trut
   return std::nullopt;
 }
 
+/// "Ben and Cy lie", "Ben und Cy sagen beide die Wahrheit": the claim ends the text, and neither name holds a verb.
+std::optional<Claim> claim_about_pair(std::string_view text) {
+  std::optional<std::pair<std::string_view, std::string_view>> halves;
+  for (const std::string_view conjunction : {" and ", " und "})
+    if (!halves) halves = around(text, conjunction);
+  if (!halves) return std::nullopt;
+  for (const auto& [words, truthful] : kAboutPair) {
+    const std::string lower = folded(halves->second);
+    if (!lower.ends_with(words)) continue;
+    std::string_view second = trim(halves->second.substr(0, halves->second.size() - words.size()));
+    for (const std::string_view both : {" both", " beide"})
+      if (folded(second).ends_with(both)) second = trim(second.substr(0, second.size() - both.size()));
+    const auto has_verb = [](std::string_view name) { return claim_about_one(name).has_value(); };
+    if (second.empty() || trim(halves->first).empty() || has_verb(halves->first) || has_verb(second))
+      return std::nullopt;
+    return Claim{{halves->first, second}, truthful};
+  }
+  return std::nullopt;
+}
+
 std::optional<Claim> claim_about_both(std::string_view text) {
-  const auto halves = around(behind(text, "both ").value_or(""), " and ");
-  std::optional<Claim> claim = halves ? claim_about_one(halves->second, kAboutTwo) : std::nullopt;
-  if (claim) claim->people.insert(claim->people.begin(), halves->first);
-  return claim;
+  for (const std::string_view both : {"both ", "sowohl "}) {
+    const std::optional<std::string_view> rest = behind(text, both);
+    if (!rest) continue;
+    const auto halves = around(*rest, both == "both " ? " and " : " als auch ");
+    std::optional<Claim> claim = halves ? claim_about_one(halves->second, kAboutTwo) : std::nullopt;
+    if (!claim && halves) claim = claim_about_one(halves->second, kAboutPair);
+    if (claim) claim->people.insert(claim->people.begin(), halves->first);
+    if (claim) return claim;
+  }
+  return claim_about_pair(text);
 }
 
 std::optional<Claim> claim_of(std::string_view sentence) {
@@ -119,50 +158,104 @@ std::optional<Claim> claim_of(std::string_view sentence) {
   return claim_about_one(sentence);
 }
 
-/// Words that a sentence about someone's honesty holds, seen after a blank or in its middle.
-bool speaks_of_truth(std::string_view sentence) {
-  return contains_any(" " + folded(sentence), {" lie", " lying", " lüg", "truth", "wahrheit"});
+/// "Ben und Cy lügen" says of each of them what "Ben lügt" says of one.
+std::vector<Claim> direct_claims_about_pair(std::string_view sentence) {
+  const std::string lower = folded(sentence);
+  if (std::ranges::any_of(kSays, [&](std::string_view says) { return lower.contains(says); })) return {};
+  const std::optional<Claim> pair = claim_about_pair(sentence);
+  if (!pair) return {};
+  return {Claim{{pair->people[0]}, pair->truthful}, Claim{{pair->people[1]}, pair->truthful}};
 }
 
-void add_statement(Puzzle& puzzle, std::string_view sentence, bool is_question) {
+/// Words that a sentence about someone's honesty holds, seen after a blank or in its middle.
+bool speaks_of_truth(std::string_view sentence) {
+  return contains_any(" " + folded(sentence),
+                      {" lie", " lying", " liar", " lüg", "truth", "wahrheit", "honest", "ehrlich", " wahr"});
+}
+
+/// "Ada lies and Ben" is no name but two claims run together, which no form here reads.
+bool is_one_name(std::string_view text) {
+  const std::string lower = " " + folded(text) + " ";
+  return !claim_about_one(text) && !contains_any(lower, {" and ", " und ", " or ", " oder "}) &&
+         std::ranges::none_of(kSays, [&](std::string_view says) { return lower.contains(says); });
+}
+
+void add_statement(Puzzle& puzzle, std::string_view sentence) {
   constexpr StatementKind kKindByPeople[] = {StatementKind::Direct, StatementKind::Says, StatementKind::SaysBoth};
-  const std::optional<Claim> claim = claim_of(sentence);
-  if (!claim) {
-    if (!is_question && speaks_of_truth(sentence)) puzzle.unread.emplace_back(sentence);
-    return;
+  std::vector<Claim> claims = direct_claims_about_pair(sentence);
+  if (claims.empty())
+    if (std::optional<Claim> claim = claim_of(sentence)) claims.push_back(std::move(*claim));
+  const auto names_people = [](const Claim& claim) { return std::ranges::all_of(claim.people, is_one_name); };
+  if (!std::ranges::all_of(claims, names_people)) claims.clear();
+  if (claims.empty() && speaks_of_truth(sentence)) puzzle.unread.emplace_back(sentence);
+  for (const Claim& claim : claims) {
+    Texts people;
+    for (const std::string_view person : claim.people)
+      people.push_back(parse_person_location(person, puzzle.person_at));
+    puzzle.statements.push_back({kKindByPeople[people.size() - 1], people, claim.truthful, std::string(sentence)});
   }
-  Texts people;
-  for (const std::string_view person : claim->people) people.push_back(parse_person_location(person, puzzle.person_at));
-  puzzle.statements.push_back({kKindByPeople[people.size() - 1], people, claim->truthful, std::string(sentence)});
+}
+
+struct Question {
+  std::string_view person;
+  bool german;
+  /// "Lügt Ada?" and "Is Ada lying?" ask whether she lies, not whether she tells the truth.
+  bool about_lying;
+};
+
+/// The questions that name one person: "Does Ada tell the truth?", "Is Ada telling the truth?", "Is Ada lying?",
+/// "Does Ada lie?", "Sagt Ada die Wahrheit?", "Spricht Ada die Wahrheit?", "Lügt Ada?".
+std::optional<Question> question_of(std::string_view sentence) {
+  constexpr std::tuple<std::string_view, std::string_view, bool, bool> kForms[] = {
+      {"does ", " tell the truth", false, false},
+      {"sagt ", " die wahrheit", true, false},
+      {"is ", " telling the truth", false, false},
+      {"is ", " lying", false, true},
+      {"does ", " lie", false, true},
+      {"spricht ", " die wahrheit", true, false},
+  };
+  for (const auto& [opening, phrase, german, about_lying] : kForms) {
+    const std::optional<std::string_view> rest = behind(sentence, opening);
+    if (!rest || !folded(*rest).ends_with(phrase)) continue;
+    return Question{rest->substr(0, rest->size() - phrase.size()), german, about_lying};
+  }
+  if (const std::optional<std::string_view> rest = behind(sentence, "lügt ")) return Question{*rest, true, true};
+  return std::nullopt;
 }
 
 }  // namespace
 
 Puzzle parse_puzzle(std::string_view prompt) {
   Puzzle puzzle;
-  std::vector<std::string_view> asked;
-  std::vector<std::pair<std::string_view, bool>> claims;
+  std::vector<Question> asked;
+  std::vector<std::string_view> claims;
   for (std::string_view sentence : split_words(prompt, [](char32_t c) { return c == '\n' || c == '.' || c == '?'; })) {
-    // A question that fits no pattern, such as "Wer lügt?", is no statement that went unread.
     const bool ends_in_question_mark = sentence.end() != prompt.end() && *sentence.end() == '?';
     sentence = trim(sentence);
-    if (const auto english = asked_person(sentence, "does ", " tell the truth")) {
-      asked.push_back(*english);
-    } else if (const auto german = asked_person(sentence, "sagt ", " die wahrheit")) {
-      asked.push_back(*german);
-      puzzle.asked_in_german = true;
+    if (const std::optional<Question> question = question_of(sentence)) {
+      asked.push_back(*question);
+      puzzle.asked_in_german = puzzle.asked_in_german || question->german;
+    } else if (ends_in_question_mark) {
+      // "Wer lügt?" asks about everybody; another question about truth or lies is one that goes unanswered.
+      if (behind(sentence, "wer ") || behind(sentence, "who ")) {
+        puzzle.asks_about_everybody = true;
+        puzzle.asked_in_german = puzzle.asked_in_german || behind(sentence, "wer ");
+      } else if (speaks_of_truth(sentence))
+        puzzle.unread.emplace_back(std::string(sentence) + "?");
     } else if (!sentence.empty()) {
       ++puzzle.sentence_count;
-      if (!bind_location(puzzle, sentence)) claims.push_back({sentence, ends_in_question_mark});
+      if (!bind_location(puzzle, sentence)) claims.push_back(sentence);
     }
   }
 
   // Only now is it known who is where.
-  for (const auto& [sentence, is_question] : claims) add_statement(puzzle, sentence, is_question);
+  for (const std::string_view sentence : claims) add_statement(puzzle, sentence);
   std::set<std::string> seen{""};
-  for (const std::string_view person : asked)
-    if (const auto [name, is_new] = seen.insert(parse_person_location(person, puzzle.person_at)); is_new)
+  for (const auto& [person, german, about_lying] : asked)
+    if (const auto [name, is_new] = seen.insert(parse_person_location(person, puzzle.person_at)); is_new) {
       puzzle.asked.push_back(*name);
+      if (about_lying) puzzle.asked_about_lying.insert(*name);
+    }
   return puzzle;
 }
 

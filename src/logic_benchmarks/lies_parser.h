@@ -3,6 +3,7 @@
 /// Reads who is where, who says what about whom, and who is asked about, in English or German.
 
 #include <map>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -37,8 +38,13 @@ struct Puzzle {
   std::vector<WebOfLiesStatement> statements;
   /// Each name once, in the order of the questions.
   Texts asked;
+  /// Those of `asked` whose question was whether they lie ("Lügt Ada?").
+  std::set<std::string> asked_about_lying;
   bool asked_in_german = false;
-  /// Sentences that speak of truth or lies but fit no pattern, such as "Cy sagt: Ada und Ben lügen", as written.
+  /// "Wer lügt?", "Who tells the truth?"
+  bool asks_about_everybody = false;
+  /// Sentences and questions that speak of truth or lies but fit no pattern, such as "Cy meint, Ada sei ehrlich", as
+  /// written.
   /// The statements above do not include what they say.
   Texts unread;
 };

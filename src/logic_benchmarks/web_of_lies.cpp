@@ -106,7 +106,9 @@ void answer_targets(WebOfLiesReport& report, const Puzzle& puzzle) {
   constexpr std::size_t kUnaskedTargets = 3;
   report.target_entities = puzzle.asked;
   if (puzzle.asked.empty())
-    for (const auto& [name, truthful] : report.solved_truth_table | std::views::take(kUnaskedTargets))
+    for (const auto& [name, truthful] :
+         report.solved_truth_table |
+             std::views::take(puzzle.asks_about_everybody ? report.solved_truth_table.size() : kUnaskedTargets))
       report.target_entities.push_back(name);
 
   const auto [yes, no] = puzzle.asked_in_german ? std::array{"ja", "nein"} : std::array{"yes", "no"};
@@ -135,6 +137,9 @@ struct SolvedWeb {
   WebOfLiesReport report;
   /// Why the answers are not to be relied on.
   Texts caveats;
+  /// For each target whether its answer is proven: every sentence was read, the statements agree, and no other value
+  /// fits them.
+  std::vector<bool> proven;
 };
 
 /// Names the sentences that the answers leave out, since a value may well contradict them.
@@ -169,14 +174,20 @@ SolvedWeb solve_web_of_lies_graph(const Puzzle& puzzle) {
   }
   answer_targets(report, puzzle);
 
+  // What was not read may contradict any value, so nothing is proven and no solution is known to be consistent.
+  const std::optional<std::string> unread = unread_caveat(puzzle);
+  if (unread) report.consistent_solution_found = false;
   SolvedWeb solved{report};
-  if (std::optional<std::string> unread = unread_caveat(puzzle)) solved.caveats.push_back(std::move(*unread));
+  Texts undetermined;
+  if (unread) solved.caveats.push_back(*unread);
   if (!solution) {
     solved.caveats.push_back(kLogicTexts.text(search.gave_up() ? "lies.gave_up" : "lies.contradiction"));
-  } else if (const Texts undetermined = undetermined_among(report.target_entities, web, forced, *solution, search);
+  } else if (undetermined = undetermined_among(report.target_entities, web, forced, *solution, search);
              !undetermined.empty()) {
     solved.caveats.push_back(kLogicTexts.fill("lies.undetermined", join(undetermined, ", ")));
   }
+  for (const std::string& name : report.target_entities)
+    solved.proven.push_back(!unread && solution && std::ranges::find(undetermined, name) == undetermined.end());
   return solved;
 }
 
@@ -186,10 +197,13 @@ std::string protocol_of(const SolvedWeb& solved) {
                                report.active_inference_count, report.pruned_red_herring_count)};
   append_steps(lines, report.deduction_steps);
   std::ranges::copy(solved.caveats, std::back_inserter(lines));
-  Texts answers;
+  Texts proven, unproven;
   for (std::size_t i = 0; i < report.target_entities.size(); ++i)
-    answers.push_back(fmt::format("{} = **{}**", report.target_entities[i], report.target_answers[i]));
-  lines.push_back(kLogicTexts.fill("lies.answers", join(answers, " • "), report.livebench_formatted_answer));
+    (solved.proven[i] ? proven : unproven)
+        .push_back(fmt::format("{} = **{}**", report.target_entities[i], report.target_answers[i]));
+  if (!proven.empty() || unproven.empty()) lines.push_back(kLogicTexts.fill("lies.proven", join(proven, " • ")));
+  if (!unproven.empty()) lines.push_back(kLogicTexts.fill("lies.unproven", join(unproven, " • ")));
+  lines.push_back(kLogicTexts.fill("lies.answer_format", report.livebench_formatted_answer));
   return join(lines, "\n");
 }
 
@@ -214,6 +228,32 @@ ReasoningBenchmarkReport solve_web_of_lies(std::string_view prompt) {
   report.controlled_verbalization_de = protocol_of(solved);
   report.web_of_lies_report = std::move(solved.report);
   return report;
+}
+
+WebOfLiesReply reply_to_web_of_lies(std::string_view prompt) {
+  const Puzzle puzzle = parse_puzzle(prompt);
+  if (puzzle.statements.empty()) return {};
+  const SolvedWeb solved = solve_web_of_lies_graph(puzzle);
+  const WebOfLiesReport& report = solved.report;
+  WebOfLiesReply reply{.proven = std::ranges::all_of(solved.proven, std::identity())};
+  // "Is Ada lying?" answered "no" would say the opposite of what the benchmark's "no" means.
+  const bool needs_words = puzzle.asked_in_german || puzzle.asks_about_everybody || !puzzle.asked_about_lying.empty();
+  if (!needs_words) return reply;
+  const std::string_view language = puzzle.asked_in_german ? "de" : "en";
+  Texts sentences;
+  for (std::size_t i = 0; i < report.target_entities.size(); ++i) {
+    const std::string& name = report.target_entities[i];
+    const bool asked = std::ranges::find(puzzle.asked, name) != puzzle.asked.end();
+    const bool about_lying = puzzle.asked_about_lying.contains(name);
+    const bool truthful = report.target_answers[i] == "ja" || report.target_answers[i] == "yes";
+    const std::string_view form = !solved.proven[i] ? (about_lying ? "unproven_lying" : "unproven")
+                                  : !asked          ? (truthful ? "truthful" : "lying")
+                                  : about_lying     ? (truthful ? "no_truthful" : "yes_lying")
+                                                    : (truthful ? "yes_truthful" : "no_lying");
+    sentences.push_back(kLogicTexts.fill(fmt::format("lies.reply_{}.{}", language, form), name));
+  }
+  reply.answer = join(sentences, " ");
+  return reply;
 }
 
 bool poses_web_of_lies(std::string_view message) {

@@ -52,7 +52,36 @@ SudokuSearchOutcome search(SudokuBoard& board, const PlacedDigits& placed, Sudok
   return outcome;
 }
 
+/// Adds the solutions below this position to `found`, and stops at two.
+bool count(SudokuBoard& board, const PlacedDigits& placed, SudokuSearchBudget& budget, int& found) {
+  if (budget.nodes == 0) return false;
+  --budget.nodes;
+  const std::optional<Cell> cell = most_constrained_cell(board, placed);
+  if (!cell) return ++found < 2;
+  for (unsigned untried = placed.allowed_in(*cell); untried != 0; untried &= untried - 1) {
+    board[*cell] = static_cast<std::uint8_t>(std::countr_zero(untried));
+    PlacedDigits with_digit = placed;
+    with_digit.place(*cell, board[*cell]);
+    if (!count(board, with_digit, budget, found)) {
+      board[*cell] = 0;
+      return false;
+    }
+  }
+  board[*cell] = 0;
+  return true;
+}
+
 }  // namespace
+
+SudokuSolutions count_sudoku_solutions(const SudokuBoard& board, SudokuSearchBudget& budget) {
+  if (!validate_sudoku_board(board).is_valid) return SudokuSolutions::None;
+  SudokuBoard work = board;
+  int found = 0;
+  const bool finished = count(work, PlacedDigits(work), budget, found);
+  if (found >= 2) return SudokuSolutions::Several;
+  if (!finished) return SudokuSolutions::Unknown;
+  return found == 1 ? SudokuSolutions::Unique : SudokuSolutions::None;
+}
 
 SudokuSearchOutcome solve_sudoku_backtracking(SudokuBoard& board, SudokuSearchBudget& budget) {
   return search(board, PlacedDigits(board), budget);

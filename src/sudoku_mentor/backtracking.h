@@ -19,4 +19,10 @@ SudokuSearchOutcome solve_sudoku_backtracking(SudokuBoard& board, SudokuSearchBu
 /// Takes any board, and leaves it solved when the answer is true.
 bool is_sudoku_solvable(SudokuBoard& board, SudokuSearchBudget& budget);
 
+BOOST_DEFINE_ENUM_CLASS(SudokuSolutions, None, Unique, Several, Unknown)
+
+/// Whether a board without duplicates has no solution, one, or more than one; `Unknown` when the budget ran out first.
+/// A board with duplicates has none.
+SudokuSolutions count_sudoku_solutions(const SudokuBoard& board, SudokuSearchBudget& budget);
+
 }  // namespace oxel

@@ -17,6 +17,8 @@ struct Deduction {
   Cell cell;
   std::uint8_t digit;
   bool forced = true;
+  /// Each alternative fails on the board it makes, without a further guess.
+  bool refuted_at_once = true;
   /// What only this technique's explanation mentions.
   NamedValues details;
 };
@@ -75,6 +77,24 @@ bool is_refuted(SudokuBoard board, Cell cell, std::uint8_t digit, SudokuSearchBu
   return solve_sudoku_backtracking(board, budget) == SudokuSearchOutcome::Unsolvable;
 }
 
+/// With `digit` in `cell`, an empty cell has no candidate left, or a unit no place for a digit that it lacks.
+bool fails_at_once(SudokuBoard board, Cell cell, std::uint8_t digit) {
+  board[cell] = digit;
+  const CandidateMasks masks = compute_candidate_masks(board);
+  for (Cell other = 0; other < kCellCount; ++other)
+    if (board[other] == 0 && masks[other] == 0) return true;
+  for (const UnitKind kind : {UnitKind::Row, UnitKind::Column, UnitKind::Box})
+    for (std::size_t index = 0; index < 9; ++index) {
+      CandidateMask present = 0, possible = 0;
+      for (const Cell member : Unit{kind, index}.cells()) {
+        if (board[member] != 0) present |= bit_of(board[member]);
+        possible |= masks[member];
+      }
+      if ((present | possible) != kAllDigits) return true;
+    }
+  return false;
+}
+
 std::optional<Deduction> minimum_remaining_values(const SudokuBoard& board, const CandidateMasks& masks,
                                                   SudokuStepBudget& budget) {
   SudokuBoard solution = board;
@@ -85,7 +105,10 @@ std::optional<Deduction> minimum_remaining_values(const SudokuBoard& board, cons
   const SudokuDigits alternatives = digits_without(candidate_digits_from_mask(masks[cell]), solution[cell]);
   const bool forced = std::ranges::all_of(
       alternatives, [&](std::uint8_t digit) { return is_refuted(board, cell, digit, budget.for_refutations); });
-  return Deduction{MrvUniquenessProof, cell, solution[cell], forced, {{"alternatives", digit_list(alternatives)}}};
+  const bool at_once =
+      std::ranges::all_of(alternatives, [&](std::uint8_t digit) { return fails_at_once(board, cell, digit); });
+  return Deduction{
+      MrvUniquenessProof, cell, solution[cell], forced, at_once, {{"alternatives", digit_list(alternatives)}}};
 }
 
 std::optional<Deduction> deduce(const SudokuBoard& board, CandidateMasks& masks, SudokuStepBudget& budget) {
@@ -103,8 +126,10 @@ std::string explain(const Deduction& deduction, const SudokuSolvingStep& step) {
   values.emplace_back("candidates", digit_list(step.candidates_before));
   values.emplace_back("mask", step.candidate_mask_bits);
   values.insert(values.end(), deduction.details.begin(), deduction.details.end());
-  return kTexts.fill_named(fmt::format("step.{}", deduction.forced ? variant_name(step.strategy) : "unproved_choice"),
-                           values);
+  const std::string key = !deduction.forced            ? "step.unproved_choice"
+                          : !deduction.refuted_at_once ? "step.refuted_by_search"
+                                                       : fmt::format("step.{}", variant_name(step.strategy));
+  return kTexts.fill_named(key, values);
 }
 
 }  // namespace
@@ -118,18 +143,24 @@ std::optional<SudokuSolvingStep> find_next_sudoku_step(const SudokuBoard& board,
   if (!deduction) return std::nullopt;
 
   const Cell cell = deduction->cell;
-  SudokuSolvingStep step{.step_index = step_index,
-                         .row_1based = row_of(cell) + 1,
-                         .col_1based = col_of(cell) + 1,
-                         .digit = deduction->digit,
-                         .strategy = deduction->strategy,
-                         .strategy_label_de = kTexts.text(fmt::format("label.{}", variant_name(deduction->strategy))),
-                         .candidate_mask_bits = candidate_mask_pattern(masks[cell]),
-                         .exclusion_proof = inspect_sudoku_cell(board, row_of(cell), col_of(cell))};
+  SudokuSolvingStep step{
+      .step_index = step_index,
+      .row_1based = row_of(cell) + 1,
+      .col_1based = col_of(cell) + 1,
+      .digit = deduction->digit,
+      .strategy = deduction->strategy,
+      .strategy_label_de = kTexts.text(deduction->forced ? fmt::format("label.{}", variant_name(deduction->strategy))
+                                                         : "label.unproved_choice"),
+      .candidate_mask_bits = candidate_mask_pattern(masks[cell]),
+      .exclusion_proof = inspect_sudoku_cell(board, row_of(cell), col_of(cell))};
   step.candidates_before = step.strategy == NakedPairElimination ? step.exclusion_proof.remaining_candidates
                                                                  : candidate_digits_from_mask(masks[cell]);
   step.explanation_de = explain(*deduction, step);
   return step;
+}
+
+bool is_proven_step(const SudokuSolvingStep& step) {
+  return step.strategy_label_de != kTexts.view("label.unproved_choice");
 }
 
 std::optional<SudokuSolvingStep> find_next_sudoku_step(const SudokuBoard& board, std::uint64_t step_index) {

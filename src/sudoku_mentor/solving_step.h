@@ -43,4 +43,7 @@ std::optional<SudokuSolvingStep> find_next_sudoku_step(const SudokuBoard& board,
                                                        SudokuStepBudget& budget);
 std::optional<SudokuSolvingStep> find_next_sudoku_step(const SudokuBoard& board, std::uint64_t step_index);
 
+/// False for a digit that the solver chose without refuting every other.
+bool is_proven_step(const SudokuSolvingStep& step);
+
 }  // namespace oxel

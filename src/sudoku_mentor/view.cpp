@@ -57,13 +57,23 @@ std::string inspection_summary(const SudokuBoard& board, const SudokuCellInspect
   return kTexts.fill_named(board[cell] != 0 ? "summary.filled_cell" : "summary.empty_cell", values);
 }
 
-std::string solution_summary(const SudokuMentorView& view) {
+std::string_view solution_summary_key(const SudokuMentorState& session, std::size_t choices) {
+  if (choices == 0) return "summary.solved_all";
+  SudokuSearchBudget budget;
+  return count_sudoku_solutions(session.given_grid, budget) == SudokuSolutions::Several
+             ? "summary.solved_all_several"
+             : "summary.solved_all_with_choices";
+}
+
+std::string solution_summary(const SudokuMentorState& session, const SudokuMentorView& view) {
   Texts excerpt;
   for (const SudokuSolvingStep& step : view.applied_steps_history | std::views::take(kStepsInExcerpt))
     excerpt.push_back(kTexts.fill_named("summary.excerpt_line", values_of_step(step)));
-  return kTexts.fill_named("summary.solved_all", {{"steps", view.applied_steps_history.size()},
-                                                  {"latency", view.compute_latency_us},
-                                                  {"excerpt", join(excerpt, "\n")}});
+  const auto choices = std::ranges::count_if(view.applied_steps_history, std::not_fn(is_proven_step));
+  return kTexts.fill_named(solution_summary_key(session, choices), {{"steps", view.applied_steps_history.size()},
+                                                                    {"latency", view.compute_latency_us},
+                                                                    {"choices", choices},
+                                                                    {"excerpt", join(excerpt, "\n")}});
 }
 
 std::string import_summary(const SudokuMentorView& view) {
@@ -72,7 +82,9 @@ std::string import_summary(const SudokuMentorView& view) {
   Texts notes;
   for (const std::string& note : report.auto_healed_notes_de) notes.push_back("- 🛠️ " + note);
   if (notes.empty()) notes.push_back(kTexts.text("summary.nothing_healed"));
-  const std::string hint = view.next_step ? kTexts.fill_named("summary.first_step", values_of_step(*view.next_step))
+  const std::string hint = view.next_step ? kTexts.fill_named(is_proven_step(*view.next_step) ? "summary.first_step"
+                                                                                              : "summary.first_choice",
+                                                              values_of_step(*view.next_step))
                                           : kTexts.text("summary.no_first_step");
   return kTexts.fill_named("summary.import", {{"latency", view.compute_latency_us},
                                               {"source", report.source_label},
@@ -91,16 +103,36 @@ std::string progress_summary(const SudokuMentorView& view) {
         "summary.step",
         {{"index", step->step_index}, {"latency", view.compute_latency_us}, {"explanation", step->explanation_de}});
   if (view.validation.is_complete) return kTexts.text("summary.complete");
+  // "Valide" says that the board can be solved, which only the search can show.
+  const std::string_view key = view.solutions == SudokuSolutions::None      ? "summary.unsolvable"
+                               : view.solutions == SudokuSolutions::Unknown ? "summary.loaded_unsearched"
+                                                                            : "summary.loaded";
   return kTexts.fill_named(
-      "summary.loaded", {{"filled", view.validation.filled_cells_count}, {"empty", view.validation.empty_cells_count}});
+      key, {{"filled", view.validation.filled_cells_count}, {"empty", view.validation.empty_cells_count}});
 }
 
-std::string summary(const SudokuBoard& board, const SudokuMentorView& view) {
-  if (!view.validation.is_valid) return contradiction_summary(view);
-  if (view.cell_inspection) return inspection_summary(board, *view.cell_inspection);
-  if (view.action_performed == kSudokuSolveAll && view.validation.is_complete) return solution_summary(view);
+std::string summary_of_valid_board(const SudokuMentorState& session, const SudokuMentorView& view) {
+  if (view.cell_inspection) return inspection_summary(session.board, *view.cell_inspection);
+  if (view.action_performed == kSudokuSolveAll && view.validation.is_complete) return solution_summary(session, view);
   if (view.action_performed == kSudokuImportImage) return import_summary(view);
   return progress_summary(view);
+}
+
+std::string summary(const SudokuMentorState& session, const SudokuMentorView& view) {
+  if (!view.validation.is_valid) return contradiction_summary(view);
+  std::string text = summary_of_valid_board(session, view);
+  const bool says_it_already = !view.next_step && !view.cell_inspection && view.solutions == SudokuSolutions::None;
+  if (view.solutions != SudokuSolutions::Unique && !says_it_already)
+    text.append("\n\n").append(kTexts.view(fmt::format("notice.{}", variant_name(view.solutions))));
+  return text;
+}
+
+/// Complete boards are their own one solution.
+SudokuSolutions solutions_of(const SudokuBoard& board, const SudokuBoardValidation& validation) {
+  if (!validation.is_valid) return SudokuSolutions::None;
+  if (validation.is_complete) return SudokuSolutions::Unique;
+  SudokuSearchBudget budget;
+  return count_sudoku_solutions(board, budget);
 }
 
 }  // namespace
@@ -120,7 +152,8 @@ SudokuMentorView build_sudoku_view(const SudokuMentorState& session, std::string
                         .image_import_report = session.image_import_report,
                         .compute_latency_us = std::max<std::uint64_t>(latency_us, 1),
                         .presets = sudoku_presets()};
-  view.controlled_verbalization_de = summary(session.board, view);
+  view.solutions = solutions_of(session.board, view.validation);
+  view.controlled_verbalization_de = summary(session, view);
   return view;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "sudoku_mentor/backtracking.h"
 #include "sudoku_mentor/session.h"
 #include "sudoku_mentor/validation.h"
 
@@ -39,11 +40,13 @@ struct SudokuMentorView {
   /// The answer in German Markdown.
   std::string controlled_verbalization_de;
   std::span<const SudokuPreset> presets;
+  /// How many ways there are to complete the board, as far as a bounded search can tell.
+  SudokuSolutions solutions = SudokuSolutions::Unknown;
 };
 BOOST_DESCRIBE_STRUCT(SudokuMentorView, (),
                       (action_performed, board_grid, initial_given_grid, board_81, validation, next_step,
                        applied_steps_history, cell_inspection, cell_candidates, image_import_report, compute_latency_us,
-                       controlled_verbalization_de, presets))
+                       controlled_verbalization_de, presets, solutions))
 
 SudokuMentorView build_sudoku_view(const SudokuMentorState& session, std::string_view action,
                                    std::optional<SudokuSolvingStep> next_step,

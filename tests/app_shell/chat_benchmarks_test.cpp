@@ -5,6 +5,8 @@ namespace {
 
 using ::testing::EndsWith;
 using ::testing::HasSubstr;
+using ::testing::Not;
+using ::testing::StartsWith;
 using ChatBenchmarks = Conversation;
 
 TEST_F(ChatBenchmarks, ConvertsAPastedTableHoweverItIsAskedFor) {
@@ -40,16 +42,41 @@ TEST_F(ChatBenchmarks, MapsTheColumnsOfTwoGermanTables) {
 }
 
 TEST_F(ChatBenchmarks, SolvesAWebOfLiesInEverydayGerman) {
-  const Json reply =
-      say("Ein Rätsel: Ada lügt. Ben sagt, dass Ada die Wahrheit sagt. Cem sagt, Ben lügt. "
-          "Sagt Ben die Wahrheit? Sagt Cem die Wahrheit?");
-  EXPECT_THAT(answer_of(reply), EndsWith("**nein, ja**"));
-  EXPECT_EQ(reply["logic_benchmark_report"], get(router, "/api/benchmark/reasoning"));
+  const std::tuple<std::string_view, std::string_view, std::string_view> cases[] = {
+      {"Ein Rätsel: Ada lügt. Ben sagt, dass Ada die Wahrheit sagt. Cem sagt, Ben lügt. "
+       "Sagt Ben die Wahrheit? Sagt Cem die Wahrheit?",
+       "**nein, ja**", "**Nein, Ben sagt nicht die Wahrheit, sondern lügt. Ja, Cem sagt die Wahrheit.**"},
+      {"Lisa sagt, dass Tom und Uwe lügen. Tom sagt die Wahrheit. Uwe behauptet, dass Lisa lügt. Lügt Lisa? Lügt Uwe?",
+       "**nein, ja**", "**Ja, Lisa lügt. Nein, Uwe lügt nicht, sondern sagt die Wahrheit.**"},
+      {"Wer lügt? Anna sagt, dass Ben lügt. Ben sagt die Wahrheit.", "**nein, ja**",
+       "**Anna lügt. Ben sagt die Wahrheit.**"},
+      {"Ada says both Ben and Cy are lying. Ben tells the truth. Cy lies. Is Ada lying?", "**no**",
+       "**Yes, Ada is lying.**"},
+  };
+  for (const auto& [message, benchmark_answer, chat_answer] : cases) {
+    const Json reply = say(message);
+    EXPECT_THAT(answer_of(reply), EndsWith(chat_answer)) << message;
+    EXPECT_EQ(reply["logic_benchmark_report"]["livebench_final_answer"], benchmark_answer) << message;
+    EXPECT_EQ(reply["logic_benchmark_report"], get(router, "/api/benchmark/reasoning"));
+  }
 }
 
-TEST_F(ChatBenchmarks, AdmitsThatAZebraPuzzlesCluesWereNotRead) {
-  EXPECT_THAT(answer_of(say("Drei Häuser, das rote direkt links vom blauen. Wer hat den Hund?")),
-              HasSubstr("nicht ausgewertet"));
+TEST_F(ChatBenchmarks, ClaimsNoProofForWhatItDidNotRead) {
+  const std::pair<std::string_view, std::string_view> cases[] = {
+      {"Drei Häuser, das rote direkt links vom blauen. Wer hat den Hund?",
+       "⚠️ Die Hinweise der Anfrage wurden nicht ausgewertet"},
+      {"Ada lügt. Ben sagt, dass Ada lügt. Cem meint, Ben sei ein Lügner. Sagt Ben die Wahrheit?",
+       "Ob Ben die Wahrheit sagt, lässt sich aus den gelesenen Aussagen nicht beweisen."},
+      {"Wandle in JSON um:\nname,preis\nTee,0.50\nBrot,1.20", "„0.50“ kommt als „0.5“ zurück"},
+  };
+  for (const auto& [message, notice] : cases) {
+    const Json reply = say(message);
+    EXPECT_THAT(answer_of(reply), HasSubstr(notice)) << message;
+    const Json& proof = reply["verbalizer_report"]["payload"]["solver_proof"];
+    EXPECT_THAT(proof["deduction_steps"][0].get<std::string>(), StartsWith("Kein verifizierter Beweis")) << message;
+  }
+  EXPECT_THAT(answer_of(say("Zebra-Rätsel: Der Brite wohnt im roten Haus. Wer hat das Zebra?")),
+              StartsWith("⚠️ Die Hinweise der Anfrage wurden nicht ausgewertet"));
 }
 
 TEST_F(ChatBenchmarks, RunsTheSelfAudit) {

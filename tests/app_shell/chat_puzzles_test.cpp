@@ -59,6 +59,26 @@ TEST_F(ChatPuzzles, SudokuWordsChooseBoardAndAction) {
   EXPECT_EQ(get(router, "/api/demo/sudoku")["applied_steps_history"].size(), 3);
 }
 
+TEST_F(ChatPuzzles, SudokuWithoutOneSolutionIsNamedAndNotVerified) {
+  // The second preset, once with a 3 in row 2, column 7 that breaks no rule but leaves no solution, once without the
+  // 2 of row 1, which leaves two.
+  const std::tuple<std::string, std::string_view, bool> cases[] = {
+      {"Mein Sudoku: 000260701680070390190004500820100040004602900050003028009300074040050036703018000", "keine Lösung",
+       false},
+      {"Mein Sudoku: 000060701680070090190004500820100040004602900050003028009300074040050036703018000",
+       "Mehrere Lösungen", false},
+      {"Löse mein Sudoku komplett: 000060701680070090190004500820100040004602900050003028009300074040050036703018000",
+       "Das gegebene Sudoku hat aber mehrere Lösungen", false},
+      {"Mein Sudoku: " + own_board, "Sudoku Step-by-Step Mentor", true},
+  };
+  for (const auto& [message, notice, verified] : cases) {
+    const Json report = report_for(message);
+    EXPECT_THAT(report["summary_markdown_de"], ::testing::AllOf(HasSubstr(notice), ::testing::Not(HasSubstr("Valide"))))
+        << message;
+    EXPECT_EQ(report["zero_hallucination_verified"], verified) << message;
+  }
+}
+
 TEST_F(ChatPuzzles, MiscountedBoardIsNotSilentlyIgnored) {
   const Json report = report_for("Schweres Sudoku " + own_board.substr(1) + ", Zeile 3, Spalte 5");
   EXPECT_THAT(report["summary_markdown_de"],

@@ -34,6 +34,15 @@ TEST(TableParser, DetectsAndReadsEachFormat) {
       {"<table><tr><td>x</td></table>", "HTML table contains no <tr> rows"},
       {"<table><tr></tr><tr><td>x</td></tr>", "HTML table header columns could not be extracted"},
       {" ", "Empty delimited table"},
+      // As pasted from spreadsheets, web pages and other programs.
+      {"\xEF\xBB\xBFName;Betrag\r\nMüller;1.234,50\r\n;", "Csv Name|Betrag / Müller|1.234,50 / |"},
+      {"\"a;b\",\"c;d\"\n\"1;2\",x", "Csv a;b|c;d / 1;2|x"},
+      {"\"a,b\";\"c,d\"\n1,5;x", "Csv a,b|c,d / 1,5|x"},
+      {"| a | b |\n|:-:|--|\n| 1 | &#39;x&#x27; &euro; |\n|  |  |", "Markdown a|b / 1|'x' € / |"},
+      {"a\tb\n1\t\n\t", "Tsv a|b / 1| / |"},
+      {R"([{"id": 123456789012345678901234, "n": -12345678901234567890}])",
+       "Json id|n / 123456789012345678901234|-12345678901234567890"},
+      {"<table><tr><th>a&nbsp;b</th></tr><tr><td>&#8364; &amp;lt;</td></tr></table>", "Html a\u00A0b / € &lt;"},
   };
   for (const auto& [text, expected] : cases) EXPECT_EQ(sketch(text), expected) << text;
   EXPECT_THAT(sketch("{\"a\": 1}\n\nbroken"), StartsWith("JSONL parse error on line 3: "));
@@ -77,7 +86,9 @@ TEST(TableReformat, QuotesCommasAndUmlautsSurviveEveryPairOfFormats) {
       std::string text = csv;
       for (const TableFormat target : {first, second, TableFormat::Csv}) {
         const DataBenchmarkReport report = convert_table(text, target);
-        ASSERT_TRUE(report.table_reformat_report.value().roundtrip_lossless_verified) << text;
+        ASSERT_TRUE(report.table_reformat_report.value().roundtrip_lossless_verified)
+            << text << "\n"
+            << join(report.table_reformat_report->loss_reasons_de, "\n");
         text = report.livebench_final_answer;
       }
       EXPECT_EQ(text, csv);
@@ -90,6 +101,24 @@ TEST(TableReformat, IsNotCalledLosslessWhenSomethingChanged) {
   EXPECT_TRUE(convert_table("a,b\n1,2,", TableFormat::Json).table_reformat_report->roundtrip_lossless_verified);
 }
 
+TEST(TableReformat, SaysWhatTheReaderDroppedOrSplitWrongly) {
+  const std::pair<std::string_view, std::string_view> cases[] = {
+      {"a;b;c\n1;2", "Datenzeile 1 hat nur 2 Felder, die Kopfzeile 3"},
+      {"Ort; Land,Nr\nBonn; DE,1", "Komma und Semikolon teilen jede Zeile gleichmäßig"},
+      {"Name|Ort\nAda|Bonn\nBen|Köln", "obwohl sie „|“ enthält"},
+      {"| a |\n|---|\n| 1 |\nweiter\n| 2 |", "Die Zeile „weiter“ zwischen den Tabellenzeilen"},
+      {"<table><tr><th>a</th></tr><tr><th>b</th><td>1</td></tr></table>", "Die Kopfzellen (th) in Zeile 2"},
+      {"a,b\n0.50,1", "Zeile 1, Spalte 1: „0.50“ kommt als „0.5“ zurück."},
+  };
+  for (const auto& [table, reason] : cases) {
+    const DataBenchmarkReport report = convert_table(table, TableFormat::Json);
+    EXPECT_FALSE(report.table_reformat_report->roundtrip_lossless_verified) << table;
+    EXPECT_THAT(report.table_reformat_report->loss_reasons_de, ::testing::Contains(::testing::HasSubstr(reason)));
+    EXPECT_THAT(report.controlled_verbalization_de, ::testing::HasSubstr(reason)) << table;
+    EXPECT_THAT(report.controlled_verbalization_de, ::testing::Not(::testing::HasSubstr("Lossless"))) << table;
+  }
+}
+
 TEST(TableReformat, FindsTableAndTargetInAPrompt) {
   const std::pair<std::string_view, std::string_view> cases[] = {
       {"the table in JSON to CSV\n[\n{\n\"a\": 1,\n\"b\": 2\n}\n]\nThanks", "a,b\n1,2"},
@@ -98,6 +127,7 @@ TEST(TableReformat, FindsTableAndTargetInAPrompt) {
       {"in CSV, convert into markdown\na,b", "| a | b |\n| --- | --- |"},
       {"a,b\nin html,2", "| a | b |\n| --- | --- |\n| in html | 2 |"},
       {"Convert to csv:\n[]", "ERROR: Empty delimited table"},
+      {"Bitte nach JSON:\nName;Betrag\nMüller;1.234,50", "[\n  {\"Name\": \"Müller\", \"Betrag\": \"1.234,50\"}\n]"},
   };
   for (const auto& [prompt, answer] : cases) EXPECT_EQ(reformat_table(prompt).livebench_final_answer, answer) << prompt;
 }

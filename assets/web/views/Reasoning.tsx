@@ -47,7 +47,11 @@ export interface ReasoningReport {
 function TruthTable({ report }: { report: WebOfLies }) {
   return (
     <>
-      {!report.consistent_solution_found && <Notice tone="warning">Die Aussagen ergeben keine stimmige Lösung.</Notice>}
+      {!report.consistent_solution_found && (
+        <Notice tone="warning">
+          Keine bewiesene Lösung: Die Aussagen widersprechen einander, oder nicht jeder Satz wurde gelesen.
+        </Notice>
+      )}
       <Table
         label="Wer sagt die Wahrheit?"
         rows={Object.entries(report.solved_truth_table)}

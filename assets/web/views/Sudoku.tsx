@@ -69,6 +69,7 @@ export interface SudokuReport {
   } | null;
   controlled_verbalization_de: string;
   presets: { preset_id: string; title_de: string; difficulty_badge: string; description_de: string }[];
+  solutions: "None" | "Unique" | "Several" | "Unknown";
 }
 
 function targetOf({ cell_inspection: inspection, applied_steps_history, validation }: SudokuReport): SudokuPlace[] {
@@ -179,6 +180,8 @@ function Findings({ report, brief, children }: SudokuViewProps) {
         <Badge>{validation.filled_cells_count} von 81 Feldern</Badge>
         {validation.is_complete && <Badge tone="success">Gelöst</Badge>}
         {!validation.is_valid && <Badge tone="danger">Widerspruch</Badge>}
+        {validation.is_valid && report.solutions === "None" && <Badge tone="danger">Keine Lösung</Badge>}
+        {report.solutions === "Several" && <Badge tone="warning">Mehrere Lösungen</Badge>}
       </Row>
       {validation.contradictions.slice(0, brief ? 0 : 3).map((contradiction) => (
         <Notice tone="warning">

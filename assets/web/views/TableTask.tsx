@@ -7,6 +7,7 @@ interface Reformat {
   column_count: number;
   roundtrip_lossless_verified: boolean;
   reformatted_payload: string;
+  loss_reasons_de: string[];
 }
 
 interface Join {
@@ -56,6 +57,13 @@ function Converted({ report }: { report: Reformat }) {
         <Badge>{formatCount(report.column_count, "Spalte", "Spalten")}</Badge>
         <Verdict ok={report.roundtrip_lossless_verified} yes="Verlustfrei" no="Nicht verlustfrei" />
       </Row>
+      {report.loss_reasons_de.length > 0 && (
+        <ul>
+          {report.loss_reasons_de.map((reason) => (
+            <li key={reason}>{reason}</li>
+          ))}
+        </ul>
+      )}
     </>
   );
 }
