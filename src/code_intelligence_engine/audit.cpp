@@ -70,8 +70,7 @@ CodeAuditBadge badge_of(const CodeAuditReport& report) {
 
 }  // namespace
 
-CodeAuditReport audit_code_snippet(std::uint64_t& calls, std::string_view snippet, std::string_view ecosystem_hint) {
-  ++calls;
+CodeAuditReport audit_code_snippet(std::string_view snippet, std::string_view ecosystem_hint) {
   CodeAuditReport report;
   report.ecosystem = detect_code_ecosystem(snippet, ecosystem_hint);
   if (const auto language = unsupported_language_of(snippet, ecosystem_hint, report.ecosystem)) {

@@ -63,6 +63,6 @@ BOOST_DESCRIBE_STRUCT(CodeAuditReport, (),
                        blake3_audit_stamp))
 
 /// Tests each line as it was submitted against the rules of the snippet's ecosystem. Purely textual: nothing is parsed.
-CodeAuditReport audit_code_snippet(std::uint64_t& calls, std::string_view snippet, std::string_view ecosystem_hint);
+CodeAuditReport audit_code_snippet(std::string_view snippet, std::string_view ecosystem_hint);
 
 }  // namespace oxel

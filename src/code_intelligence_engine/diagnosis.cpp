@@ -21,10 +21,8 @@ BOOST_DESCRIBE_STRUCT(DiagnosisTable, (), (known, generic))
 
 }  // namespace
 
-StackTraceDiagnosis diagnose_stack_trace(std::uint64_t& calls, std::string_view error_text,
-                                         std::string_view ecosystem_hint) {
+StackTraceDiagnosis diagnose_stack_trace(std::string_view error_text, std::string_view ecosystem_hint) {
   static const auto table = read_asset<DiagnosisTable>("code_intelligence_engine/diagnoses.json");
-  ++calls;
   const std::string lower = to_lower(error_text);
   for (const KnownError& error : table.known)
     if (contains_any(lower, error.signatures)) return error.diagnosis;

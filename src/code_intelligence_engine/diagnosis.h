@@ -30,7 +30,6 @@ BOOST_DESCRIBE_STRUCT(StackTraceDiagnosis, (),
 
 /// The diagnosis of the first known error whose signature is in the text, whatever the hint. Any other text gets
 /// general advice that claims no cause, under a code such as "RUST_DIAGNOSTIC".
-StackTraceDiagnosis diagnose_stack_trace(std::uint64_t& calls, std::string_view error_text,
-                                         std::string_view ecosystem_hint);
+StackTraceDiagnosis diagnose_stack_trace(std::string_view error_text, std::string_view ecosystem_hint);
 
 }  // namespace oxel

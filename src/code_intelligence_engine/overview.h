@@ -6,7 +6,7 @@
 
 namespace oxel {
 
-/// All that the developer tools remember: how many audits and diagnoses there have been.
+/// All that the developer tools remember: how many audits and diagnoses there have been. The routes count them.
 struct CodeIntelArea {
   std::uint64_t calls = 0;
 };

@@ -13,8 +13,9 @@ void mount_code_routes(Router& router, GuardedView<CodeIntelArea> code_intel) {
   const auto mount = [&](std::string_view path, std::string_view text_member, auto tool) {
     router.post(path, MalformedBody::IsRefused, [=](const Request& request) {
       const JsonView body = request.body();
-      return json_reply(
-          tool(code_intel.lock()->calls, body[text_member].text_or(""), body["ecosystem"].text_or("auto")));
+      const auto area = code_intel.lock();
+      ++area->calls;
+      return json_reply(tool(body[text_member].text_or(""), body["ecosystem"].text_or("auto")));
     });
   };
   mount("/api/code/audit", "code_snippet", audit_code_snippet);

@@ -6,10 +6,7 @@
 namespace oxel::testing {
 namespace {
 
-CodeAuditReport audit(std::string_view snippet) {
-  std::uint64_t calls = 0;
-  return audit_code_snippet(calls, snippet, "auto");
-}
+CodeAuditReport audit(std::string_view snippet) { return audit_code_snippet(snippet, "auto"); }
 
 TEST(CodeEcosystem, TheHintGoesBeforeTheMarkers) {
   using enum CodeEcosystem;
@@ -103,9 +100,7 @@ TEST(CodeAudit, ALanguageThatNoRulesCoverIsNeitherCheckedNorScored) {
       {"a\nb", "auto", ""},
   };
   for (const auto& [snippet, hint, language] : cases) {
-    std::uint64_t calls = 0;
-    const CodeAuditReport report = audit_code_snippet(calls, snippet, hint);
-    EXPECT_EQ(calls, 1);
+    const CodeAuditReport report = audit_code_snippet(snippet, hint);
     if (*language == 0) {
       EXPECT_TRUE(report.health_score.has_value()) << snippet;
       EXPECT_FALSE(report.notice_de.has_value()) << snippet;
