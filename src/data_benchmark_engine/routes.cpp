@@ -4,6 +4,7 @@
 #include "data_benchmark_engine/data_solver.h"
 #include "data_benchmark_engine/reformat.h"
 #include "data_benchmark_engine/typo_fixer.h"
+#include "routing/action_table.h"
 
 namespace oxel {
 namespace {
@@ -18,15 +19,30 @@ DataBenchmarkReport convert_requested_table(JsonView body) {
                        parse_table_format(body["target_format"].text_or("")).value_or(TableFormat::Jsonl));
 }
 
+const RouteAction<AppShellResponse (*)(LastDataReport&, JsonView body)> kActions[] = {
+    {{"solve", "solve_prompt"},
+     [](LastDataReport& last_report, JsonView body) {
+       return json_reply(solve_data_prompt(last_report, body["prompt"].text_or("")));
+     }},
+    {{"fix_typos"},
+     [](LastDataReport& last_report, JsonView body) {
+       return json_reply(last_report = fix_typos_in_text(body["text"].text_or(kDefaultText)));
+     }},
+    {{"reformat_table"},
+     [](LastDataReport& last_report, JsonView body) {
+       return json_reply(last_report = convert_requested_table(body));
+     }},
+    {{"load_preset"},
+     [](LastDataReport& last_report, JsonView body) {
+       return json_reply(run_data_preset(last_report, body["preset_id"].text_or(kDefaultDataPreset)));
+     }},
+    {{"run_suite", "golden_suite"},
+     [](LastDataReport& last_report, JsonView) { return json_reply(run_data_golden_suite(last_report)); }},
+};
+
 AppShellResponse run_action(LastDataReport& last_report, JsonView body) {
   const std::string action = body["action"].text_or("load_preset");
-  if (is_one_of(action, {"solve", "solve_prompt"}))
-    return json_reply(solve_data_prompt(last_report, body["prompt"].text_or("")));
-  if (action == "fix_typos") return json_reply(last_report = fix_typos_in_text(body["text"].text_or(kDefaultText)));
-  if (action == "reformat_table") return json_reply(last_report = convert_requested_table(body));
-  if (action == "load_preset")
-    return json_reply(run_data_preset(last_report, body["preset_id"].text_or(kDefaultDataPreset)));
-  if (is_one_of(action, {"run_suite", "golden_suite"})) return json_reply(run_data_golden_suite(last_report));
+  if (const auto run = find_route_action(kActions, action)) return (*run)(last_report, body);
   return error_reply(fmt::format("Unknown {} action: {}", kPath, action));
 }
 

@@ -1,6 +1,7 @@
 #include "ifeval_guard/routes.h"
 
 #include "ifeval_guard/golden_suite.h"
+#include "routing/action_table.h"
 
 namespace oxel {
 namespace {
@@ -36,12 +37,20 @@ Result<IfevalGuardReport> inspect(IfevalGuardState& state, const Request& reques
   return run_ifeval_guard(state, "custom_api_inspect", prompt, draft, std::move(constraints), std::move(facts));
 }
 
+const RouteAction<AppShellResponse (*)(IfevalGuardState&, const Request&)> kActions[] = {
+    {{"load_preset"},
+     [](IfevalGuardState& state, const Request& request) {
+       return json_reply(run_ifeval_preset(state, request.body()["preset_id"].text_or(kDefaultIfevalPreset)));
+     }},
+    {{"inspect", "verify_and_repair"},
+     [](IfevalGuardState& state, const Request& request) { return json_reply(inspect(state, request)); }},
+    {{"run_suite", "golden_suite"},
+     [](IfevalGuardState& state, const Request&) { return json_reply(run_ifeval_golden_suite(state)); }},
+};
+
 AppShellResponse run_action(IfevalGuardState& state, const Request& request) {
   const std::string action = request.body()["action"].text_or("load_preset");
-  if (action == "load_preset")
-    return json_reply(run_ifeval_preset(state, request.body()["preset_id"].text_or(kDefaultIfevalPreset)));
-  if (is_one_of(action, {"inspect", "verify_and_repair"})) return json_reply(inspect(state, request));
-  if (is_one_of(action, {"run_suite", "golden_suite"})) return json_reply(run_ifeval_golden_suite(state));
+  if (const auto run = find_route_action(kActions, action)) return (*run)(state, request);
   return error_reply(fmt::format("Unknown {} action: {}", kPath, action));
 }
 

@@ -3,6 +3,7 @@
 #include "llm_verbalizer/diagnostics.h"
 #include "llm_verbalizer/golden_suite.h"
 #include "llm_verbalizer/presets.h"
+#include "routing/action_table.h"
 
 namespace oxel {
 namespace {
@@ -31,16 +32,29 @@ void apply_request(LlmProviderConfig& config, JsonView body) {
   if (const auto on = body["scrub_pii_before_remote"].flag()) config.scrub_pii_before_remote = *on;
 }
 
+std::optional<ToneRegister> requested_tone(JsonView body) {
+  return parse_tone_register(body.first_of("tone_register", "tone").text_or(""));
+}
+
+const RouteAction<AppShellResponse (*)(VerbalizerState&, JsonView body)> kInspectionActions[] = {
+    {{"inspect_preset", "load_preset"},
+     [](VerbalizerState& state, JsonView body) {
+       return json_reply(
+           run_verbalizer_preset(state, body["preset_id"].text_or(kHouseholdPreset), requested_tone(body)));
+     }},
+    {{"set_tone_override"},
+     [](VerbalizerState& state, JsonView body) {
+       const std::optional<ToneRegister> tone = requested_tone(body);
+       state.forced_tone_override = tone;
+       return json_reply(run_verbalizer_preset(state, kHouseholdPreset, tone));
+     }},
+    {{"run_suite", "golden_suite"},
+     [](VerbalizerState& state, JsonView) { return json_reply(run_verbalizer_golden_suite(state)); }},
+};
+
 AppShellResponse run_inspection_action(VerbalizerState& state, JsonView body) {
   const std::string action = body["action"].text_or("inspect_preset");
-  const std::optional<ToneRegister> tone = parse_tone_register(body.first_of("tone_register", "tone").text_or(""));
-  if (is_one_of(action, {"inspect_preset", "load_preset"}))
-    return json_reply(run_verbalizer_preset(state, body["preset_id"].text_or(kHouseholdPreset), tone));
-  if (action == "set_tone_override") {
-    state.forced_tone_override = tone;
-    return json_reply(run_verbalizer_preset(state, kHouseholdPreset, tone));
-  }
-  if (is_one_of(action, {"run_suite", "golden_suite"})) return json_reply(run_verbalizer_golden_suite(state));
+  if (const auto run = find_route_action(kInspectionActions, action)) return (*run)(state, body);
   return error_reply("Unknown /api/verbalizer/inspect action: " + action);
 }
 

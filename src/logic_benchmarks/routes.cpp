@@ -2,6 +2,7 @@
 
 #include "logic_benchmarks/reasoning.h"
 #include "logic_benchmarks/web_of_lies.h"
+#include "routing/action_table.h"
 
 namespace oxel {
 namespace {
@@ -15,12 +16,22 @@ Result<ReasoningBenchmarkReport> solve(LastReasoningReport& last_report, std::st
   return solve_reasoning_prompt(last_report, prompt);
 }
 
+const RouteAction<AppShellResponse (*)(LastReasoningReport&, JsonView body)> kActions[] = {
+    {{"solve", "solve_prompt"},
+     [](LastReasoningReport& last_report, JsonView body) {
+       return json_reply(solve(last_report, body["prompt"].text_or("")));
+     }},
+    {{"load_preset"},
+     [](LastReasoningReport& last_report, JsonView body) {
+       return json_reply(run_reasoning_preset(last_report, body["preset_id"].text_or(kWebOfLiesPreset)));
+     }},
+    {{"run_suite", "golden_suite"},
+     [](LastReasoningReport& last_report, JsonView) { return json_reply(run_reasoning_golden_suite(last_report)); }},
+};
+
 AppShellResponse run_action(LastReasoningReport& last_report, JsonView body) {
   const std::string action = body["action"].text_or("load_preset");
-  if (is_one_of(action, {"solve", "solve_prompt"})) return json_reply(solve(last_report, body["prompt"].text_or("")));
-  if (action == "load_preset")
-    return json_reply(run_reasoning_preset(last_report, body["preset_id"].text_or(kWebOfLiesPreset)));
-  if (is_one_of(action, {"run_suite", "golden_suite"})) return json_reply(run_reasoning_golden_suite(last_report));
+  if (const auto run = find_route_action(kActions, action)) return (*run)(last_report, body);
   return error_reply(fmt::format("Unknown {} action: {}", kPath, action));
 }
 
