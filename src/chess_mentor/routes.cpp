@@ -5,6 +5,7 @@
 #include "chess_mentor/ingest.h"
 #include "chess_mentor/presets.h"
 #include "chess_mentor/transposition.h"
+#include "routing/action_table.h"
 #include "support/assets.h"
 
 namespace oxel {
@@ -24,32 +25,59 @@ Result<ChessMentorReport> reload_graph(ChessMentorSession& session, JsonView bod
   return report;
 }
 
-Result<ChessMentorReport> run_mentor_action(ChessMentorSession& session, std::string_view action, JsonView body) {
-  const Elo elo = requested_elo(body).value_or(kDefaultElo);
-  if (action == "load_preset")
-    return load_chess_preset(session, body["preset_id"].text_or("two_knights_fegatello_trap"), elo);
-  if (action == "reload_kaac") return reload_graph(session, body);
-  if (action == "verify_transposition")
-    return consult_transposition(session, body["sequence_a"].text_or(kItalianLine),
-                                 body["sequence_b"].text_or(kTransposedItalianLine), elo);
-  if (action == "ingest_pgn")
-    return ingest_pgn_games(session, body.first_of("pgn_text", "pgn").text_or(asset("chess_mentor/sample_games.pgn")),
-                            elo);
-  return try_consult_chess_position(session, body.first_of("move_sequence", "moves").text_or(""),
-                                    body["fen"].text_or(""), elo);
+Elo elo_or_default(JsonView body) { return requested_elo(body).value_or(kDefaultElo); }
+
+Result<ChessMentorReport> load_preset(ChessMentorSession& session, JsonView body) {
+  return load_chess_preset(session, body["preset_id"].text_or("two_knights_fegatello_trap"), elo_or_default(body));
 }
 
+Result<ChessMentorReport> verify_transposition(ChessMentorSession& session, JsonView body) {
+  return consult_transposition(session, body["sequence_a"].text_or(kItalianLine),
+                               body["sequence_b"].text_or(kTransposedItalianLine), elo_or_default(body));
+}
+
+Result<ChessMentorReport> ingest_pgn(ChessMentorSession& session, JsonView body) {
+  return ingest_pgn_games(session, body.first_of("pgn_text", "pgn").text_or(asset("chess_mentor/sample_games.pgn")),
+                          elo_or_default(body));
+}
+
+const RouteAction<Result<ChessMentorReport> (*)(ChessMentorSession&, JsonView body)> kMentorActions[] = {
+    {{"load_preset"}, load_preset},
+    {{"reload_kaac"}, reload_graph},
+    {{"verify_transposition"}, verify_transposition},
+    {{"ingest_pgn"}, ingest_pgn},
+};
+
+/// Any other action consults the position.
+Result<ChessMentorReport> run_mentor_action(ChessMentorSession& session, std::string_view action, JsonView body) {
+  if (const auto run = find_route_action(kMentorActions, action)) return (*run)(session, body);
+  return try_consult_chess_position(session, body.first_of("move_sequence", "moves").text_or(""),
+                                    body["fen"].text_or(""), elo_or_default(body));
+}
+
+Result<ChessGameView> start_game(ChessMentorSession& session, JsonView body) {
+  return start_new_chess_game(session, body["difficulty"].text_or("medium"),
+                              body.first_of("user_color", "color").text_or("white"), elo_or_default(body),
+                              body["preset_id"].text());
+}
+
+Result<ChessGameView> play_move(ChessMentorSession& session, JsonView body) {
+  return play_user_move(session, body.first_of("mv", "move", "uci", "san").text_or("e2e4"), body["difficulty"].text(),
+                        requested_elo(body));
+}
+
+const RouteAction<Result<ChessGameView> (*)(ChessMentorSession&, JsonView body)> kGameActions[] = {
+    {{"new_game", "start", "reset"}, start_game},
+    {{"play_move", "move"}, play_move},
+    {{"undo"}, [](ChessMentorSession& session, JsonView) -> Result<ChessGameView> { return undo_move_pair(session); }},
+    {{"hint"},
+     [](ChessMentorSession& session, JsonView) -> Result<ChessGameView> { return chess_mentor_hint(session); }},
+};
+
+/// Any other action shows the game.
 Result<ChessGameView> run_game_action(ChessMentorSession& session, JsonView body) {
   const std::string action = body["action"].text_or("new_game");
-  if (is_one_of(action, {"new_game", "start", "reset"}))
-    return start_new_chess_game(session, body["difficulty"].text_or("medium"),
-                                body.first_of("user_color", "color").text_or("white"),
-                                requested_elo(body).value_or(kDefaultElo), body["preset_id"].text());
-  if (is_one_of(action, {"play_move", "move"}))
-    return play_user_move(session, body.first_of("mv", "move", "uci", "san").text_or("e2e4"), body["difficulty"].text(),
-                          requested_elo(body));
-  if (action == "undo") return undo_move_pair(session);
-  if (action == "hint") return chess_mentor_hint(session);
+  if (const auto run = find_route_action(kGameActions, action)) return (*run)(session, body);
   return current_chess_game_view(session);
 }
 

@@ -3,43 +3,50 @@
 #include "edition_updater/profile.h"
 #include "os_integration/autostart.h"
 #include "os_integration/desktop_status.h"
+#include "routing/action_table.h"
 
 namespace oxel {
 namespace {
 
 std::string default_secret_key() { return product_app_id() + ".llm_api_key"; }
 
-AppShellResponse store_reply(const DesktopAreas& areas, const std::string& key, const std::string& secret) {
+AppShellResponse store_reply(const DesktopAreas& areas, const std::string& key, JsonView body) {
+  const std::string secret = body["secret"].text_or("");
   const Result<KeyringResult> stored = store_secret(*areas.keystore.lock(), key, secret);
   if (stored && (key == default_secret_key() || key == "cloud_api_key")) areas.use_model_api_key(secret);
   return json_reply(stored);
 }
 
-AppShellResponse delete_reply(const DesktopAreas& areas, const std::string& key) {
+AppShellResponse delete_reply(const DesktopAreas& areas, const std::string& key, JsonView) {
   const Result<bool> deleted = delete_keystore_secret(*areas.keystore.lock(), key);
   return deleted ? json_reply({{"deleted", *deleted}, {"key", key}}) : error_reply(deleted.error());
 }
 
-AppShellResponse retrieve_reply(const DesktopAreas& areas, const std::string& key) {
+AppShellResponse retrieve_reply(const DesktopAreas& areas, const std::string& key, JsonView) {
   const std::optional<std::string> secret = lookup_secret(*areas.keystore.lock(), key);
   return json_reply({{"found", secret.has_value()}, {"key", key}, {"secret", secret}});
 }
 
-AppShellResponse unlock_reply(const DesktopAreas& areas) {
+AppShellResponse unlock_reply(const DesktopAreas& areas, const std::string&, JsonView) {
   const Result<KeyringResult> stored = unlock_company_vault(*areas.keystore.lock());
   if (!stored) return error_reply(stored.error());
   areas.sphere_session.lock()->biometric_unlocked_company = true;
   return json_reply({{"biometric_unlocked_company", true}, {"keyring_report", *stored}, {"status", "unlocked"}});
 }
 
+const RouteAction<AppShellResponse (*)(const DesktopAreas&, const std::string& key, JsonView body)> kKeyringActions[] =
+    {
+        {{"store"}, store_reply},
+        {{"delete"}, delete_reply},
+        {{"retrieve"}, retrieve_reply},
+        {{"unlock_company_vault"}, unlock_reply},
+};
+
 AppShellResponse keyring_reply(const DesktopAreas& areas, const Request& request) {
   const JsonView body = request.body();
   const std::string action = body["action"].text_or("unlock_company_vault");
   const std::string key = body["key"].text_or(default_secret_key());
-  if (action == "store") return store_reply(areas, key, body["secret"].text_or(""));
-  if (action == "delete") return delete_reply(areas, key);
-  if (action == "retrieve") return retrieve_reply(areas, key);
-  if (action == "unlock_company_vault") return unlock_reply(areas);
+  if (const auto run = find_route_action(kKeyringActions, action)) return (*run)(areas, key, body);
   return not_found_reply(request.path);
 }
 
