@@ -1,5 +1,6 @@
 #include "advisor/routes.h"
 
+#include "routing/action_table.h"
 #include "support/clock.h"
 
 namespace oxel {
@@ -13,13 +14,28 @@ Json advisor_state(const OpenLoopsArea& open_loops, const GoalsArea& goals, cons
           {"relationship_cadence", cadence}};
 }
 
+using LoopAction = std::optional<EpisodicOpenLoop> (*)(OpenLoopsArea&, const std::string& loop_id, JsonView body);
+
+template <OpenLoopState outcome>
+std::optional<EpisodicOpenLoop> resolve(OpenLoopsArea& area, const std::string& loop_id, JsonView body) {
+  return resolve_open_loop(area, loop_id, outcome, body["note"].text_or("Über App-Shell als erledigt markiert."));
+}
+
+std::optional<EpisodicOpenLoop> snooze(OpenLoopsArea& area, const std::string& loop_id, JsonView body) {
+  return snooze_open_loop(area, loop_id, body["now_epoch_sec"].count().value_or(kFixedClockEpochSec));
+}
+
+const RouteAction<LoopAction> kLoopActions[] = {
+    {{"snooze"}, snooze},
+    {{"resolve_positive"}, resolve<OpenLoopState::ResolvedPositive>},
+};
+
+/// Any other action resolves the loop as neutral.
 std::optional<EpisodicOpenLoop> apply_loop_action(OpenLoopsArea& area, JsonView body) {
   const std::string loop_id = body["loop_id"].text_or("loop_quendo_math_exam");
   const std::string action = body["action"].text_or("resolve_positive");
-  if (action == "snooze")
-    return snooze_open_loop(area, loop_id, body["now_epoch_sec"].count().value_or(kFixedClockEpochSec));
-  const auto outcome = action == "resolve_positive" ? OpenLoopState::ResolvedPositive : OpenLoopState::ResolvedNeutral;
-  return resolve_open_loop(area, loop_id, outcome, body["note"].text_or("Über App-Shell als erledigt markiert."));
+  const auto run = find_route_action(kLoopActions, action);
+  return (run ? *run : resolve<OpenLoopState::ResolvedNeutral>)(area, loop_id, body);
 }
 
 }  // namespace

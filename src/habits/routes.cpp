@@ -3,6 +3,7 @@
 #include <ranges>
 
 #include "habits/reasoning_matrix.h"
+#include "routing/action_table.h"
 #include "support/clock.h"
 
 namespace oxel {
@@ -67,14 +68,21 @@ AppShellResponse decide_on_action(const HabitAreas& areas, JsonView body, std::u
   return json_reply(overlay_resolution_report(*overlay));
 }
 
+template <UserHabitReport (*report)(const HabitAreas&, JsonView, std::uint64_t)>
+AppShellResponse reply_with(const HabitAreas& areas, JsonView body, std::uint64_t now) {
+  return json_reply(report(areas, body, now));
+}
+
+const RouteAction<AppShellResponse (*)(const HabitAreas&, JsonView body, std::uint64_t now)> kActions[] = {
+    {{"summarize_drop"}, reply_with<summarize_drop>}, {{"reasoning_matrix"}, reply_with<show_matrix>},
+    {{"vision_gallery"}, reply_with<show_gallery>},   {{"propose_mcp_overlay"}, reply_with<propose_action>},
+    {{"resolve_mcp_overlay"}, decide_on_action},
+};
+
 AppShellResponse run_action(const HabitAreas& areas, JsonView body) {
   const std::string action = body["action"].text_or("summarize_drop");
   const std::uint64_t now = body["now_epoch_sec"].count().value_or(kFixedClockEpochSec);
-  if (action == "summarize_drop") return json_reply(summarize_drop(areas, body, now));
-  if (action == "reasoning_matrix") return json_reply(show_matrix(areas, body, now));
-  if (action == "vision_gallery") return json_reply(show_gallery(areas, body, now));
-  if (action == "propose_mcp_overlay") return json_reply(propose_action(areas, body, now));
-  if (action == "resolve_mcp_overlay") return decide_on_action(areas, body, now);
+  if (const auto run = find_route_action(kActions, action)) return (*run)(areas, body, now);
   return error_reply("Unknown habit action: " + action);
 }
 

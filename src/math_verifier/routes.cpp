@@ -4,6 +4,7 @@
 #include "math_verifier/examples.h"
 #include "math_verifier/formula_ingest.h"
 #include "math_verifier/verifier.h"
+#include "routing/action_table.h"
 
 namespace oxel {
 namespace {
@@ -41,20 +42,41 @@ Result<FormulaSubmission> read_submission(JsonView body) {
   return submission;
 }
 
-Result<MathReport> run_action(MathDemoState& state, std::string_view action, JsonView body) {
-  const JsonView showcase_id = body.first_of("showcase_id", "preset_id");
-  if (action == "load_preset") return load_math_example(state, body["preset_id"].text_or("linear_proof"));
-  if (action == "audit_llm_proof") return run_math_v2_showcase(state, showcase_id.text_or("llm_proof_auditor"));
-  if (is_one_of(action, {"run_v2_showcase", "multi_hop_chain", "showcase_5b", "import_6in1_kaac"}))
-    return run_math_v2_showcase(state, showcase_id.text_or(kDefaultMathScenario));
-  if (action == "ingest_formula") {
-    OXEL_ASSIGN(const FormulaSubmission submission, read_submission(body));
-    return ingest_formula(state, submission);
-  }
+Result<MathReport> verify_or_solve(MathDemoState& state, JsonView body) {
   SymbolTexts bindings;
   OXEL_TRY(read_symbol_texts(body, "bindings", bindings));
   return run_math_verifier(state, body.first_of("input_expression", "expression").text_or(kDefaultMathEquation),
                            body["target_variable"].text_or("x"), bindings, body["formula_id"].text());
+}
+
+Result<MathReport> load_example(MathDemoState& state, JsonView body) {
+  return load_math_example(state, body["preset_id"].text_or("linear_proof"));
+}
+
+Result<MathReport> audit_proof(MathDemoState& state, JsonView body) {
+  return run_math_v2_showcase(state, body.first_of("showcase_id", "preset_id").text_or("llm_proof_auditor"));
+}
+
+Result<MathReport> run_showcase(MathDemoState& state, JsonView body) {
+  return run_math_v2_showcase(state, body.first_of("showcase_id", "preset_id").text_or(kDefaultMathScenario));
+}
+
+Result<MathReport> ingest_submitted_formula(MathDemoState& state, JsonView body) {
+  OXEL_ASSIGN(const FormulaSubmission submission, read_submission(body));
+  return ingest_formula(state, submission);
+}
+
+const RouteAction<Result<MathReport> (*)(MathDemoState&, JsonView body)> kActions[] = {
+    {{"load_preset"}, load_example},
+    {{"audit_llm_proof"}, audit_proof},
+    {{"run_v2_showcase", "multi_hop_chain", "showcase_5b", "import_6in1_kaac"}, run_showcase},
+    {{"ingest_formula"}, ingest_submitted_formula},
+};
+
+/// Any other action, "verify_or_solve" among them, verifies or solves the expression.
+Result<MathReport> run_action(MathDemoState& state, std::string_view action, JsonView body) {
+  if (const auto run = find_route_action(kActions, action)) return (*run)(state, body);
+  return verify_or_solve(state, body);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "puzzle_solver/ingest.h"
 #include "puzzle_solver/presets.h"
 #include "puzzle_solver/syllables.h"
+#include "routing/action_table.h"
 #include "routing/list_member.h"
 
 namespace oxel {
@@ -58,17 +59,24 @@ Result<LexicalPuzzleReport> answer_syllables(Lexicon lexicon, JsonView body) {
   return solve_syllable_puzzle(*lexicon.lock(), pool, clues);
 }
 
+Result<LexicalPuzzleReport> load_preset(Lexicon lexicon, JsonView body) {
+  return run_puzzle_preset(*lexicon.lock(), body["preset_id"].text_or(kDefaultPuzzlePreset));
+}
+
+Result<LexicalPuzzleReport> ingest_entries(Lexicon lexicon, JsonView body) {
+  OXEL_ASSIGN(auto entries, lexicon_entries_from_request(body));
+  return ingest_lexicon_entries(*lexicon.lock(), std::move(entries));
+}
+
+const RouteAction<Result<LexicalPuzzleReport> (*)(Lexicon, JsonView body)> kActions[] = {
+    {{"solve_mask"}, answer_mask},     {{"solve_anagram"}, answer_anagram},
+    {{"solve_grid_ac3"}, answer_grid}, {{"solve_syllables"}, answer_syllables},
+    {{"load_preset"}, load_preset},    {{"ingest_entries", "ingest_lexicon"}, ingest_entries},
+};
+
+/// Any other action shows the default preset.
 Result<LexicalPuzzleReport> run_puzzle_action(Lexicon lexicon, std::string_view action, JsonView body) {
-  if (action == "solve_mask") return answer_mask(lexicon, body);
-  if (action == "solve_anagram") return answer_anagram(lexicon, body);
-  if (action == "solve_grid_ac3") return answer_grid(lexicon, body);
-  if (action == "solve_syllables") return answer_syllables(lexicon, body);
-  if (action == "load_preset")
-    return run_puzzle_preset(*lexicon.lock(), body["preset_id"].text_or(kDefaultPuzzlePreset));
-  if (is_one_of(action, {"ingest_entries", "ingest_lexicon"})) {
-    OXEL_ASSIGN(auto entries, lexicon_entries_from_request(body));
-    return ingest_lexicon_entries(*lexicon.lock(), std::move(entries));
-  }
+  if (const auto run = find_route_action(kActions, action)) return (*run)(lexicon, body);
   return run_puzzle_preset(*lexicon.lock(), kDefaultPuzzlePreset);
 }
 

@@ -10,6 +10,7 @@
 #include "pimo_math_arena/arena_core/printouts.h"
 #include "pimo_math_arena/arena_core/rewards.h"
 #include "pimo_math_arena/arena_core/selection.h"
+#include "routing/action_table.h"
 #include "support/environment.h"
 #include "support/json_reader.h"
 
@@ -148,12 +149,7 @@ Label reload_container(PimoArenaState& state, JsonView body) {
   return "reload_kaac";
 }
 
-struct ArenaAction {
-  std::initializer_list<std::string_view> names;
-  Label (*run)(PimoArenaState&, JsonView body);
-};
-
-const ArenaAction kActions[] = {
+const RouteAction<Label (*)(PimoArenaState&, JsonView body)> kActions[] = {
     {{"select_module"}, select_module_as_asked},
     {{"select_module_gated"}, select_module_gated},
     {{"select_grade"}, select_grade},
@@ -178,9 +174,8 @@ const ArenaAction kActions[] = {
 /// An unknown action only shows the state.
 AppShellResponse answer(std::optional<PimoArenaState>& arena, std::string_view action_name, JsonView body) {
   if (!arena) arena = build_arena_state();
-  Label label = "status";
-  for (const ArenaAction& action : kActions)
-    if (is_one_of(action_name, action.names)) label = action.run(*arena, body);
+  const auto run = find_route_action(kActions, action_name);
+  const Label label = run ? (*run)(*arena, body) : "status";
   tell_unsaved_progress(arena->student_state);
   return json_reply(build_arena_view(*arena, label));
 }
