@@ -3,14 +3,18 @@
 #include <limits>
 #include <set>
 
+#include "math_verifier/chat_conversion.h"
 #include "math_verifier/chat_extraction.h"
+#include "math_verifier/chat_formula.h"
 #include "math_verifier/chat_vocabulary.h"
 #include "math_verifier/evaluator.h"
 #include "math_verifier/examples.h"
+#include "math_verifier/fraction.h"
 #include "math_verifier/german_notation.h"
 #include "math_verifier/texts.h"
 #include "math_verifier/tokenizer.h"
 #include "math_verifier/verifier.h"
+#include "support/clock.h"
 
 namespace oxel {
 namespace {
@@ -43,11 +47,27 @@ double without_binary_noise(double value, std::string_view sum) {
   return rounded == 0 ? 0 : rounded;  // Not -0.
 }
 
+/// The exact result, where the sum has one: "9999999800000001", "0.125", or "7/12 ≈ 0.583333333333" when a fraction
+/// is wanted. Nothing for a value that has no end of decimals and no fraction asked for.
+std::optional<std::string> exact_result(std::string_view sum, bool wants_fraction) {
+  const auto value = exact_value_of(sum);
+  if (!value) return std::nullopt;
+  const auto decimals = value->decimal_text();
+  if (!wants_fraction || value->is_whole()) return decimals;
+  const std::string approximation =
+      decimals ? "= " + *decimals : "≈ " + plain_number(*parse_real(scientific_number(value->to_double(), 11)));
+  return value->fraction_text() + " " + approximation;
+}
+
 /// Wants no derivation, but more digits than one shows: "17 * 23 = 391", "1 / 3 ≈ 0,333333333333".
-MathReport work_out_sum(MathDemoState& state, const std::string& sum) {
+MathReport work_out_sum(MathDemoState& state, const std::string& sum, bool wants_fraction) {
   constexpr double kLargestExactWhole = 0x1p53;
   MathReport report = run_math_verifier(state, with_percent_of_base(sum));
   if (!report.is_valid_and_consistent) return report;
+  if (const auto exact = exact_result(report.input_expression, wants_fraction)) {
+    const std::string line = kMathVerifierTexts.fill("sum", report.input_expression, "=", *exact);
+    return reworded(state, std::move(report), replace_all(line, ".", ","));
+  }
 
   const double value = without_binary_noise(report.solutions.front(), report.input_expression);
   const bool is_in_range = std::abs(value) < kLargestExactWhole;
@@ -57,6 +77,71 @@ MathReport work_out_sum(MathDemoState& state, const std::string& sum) {
   if (!report.result_unit_symbol.empty()) result += " " + report.result_unit_symbol;
   const std::string line = kMathVerifierTexts.fill("sum", report.input_expression, is_exact ? "=" : "≈", result);
   return reworded(state, std::move(report), replace_all(line, ".", ","));
+}
+
+/// A report of what could not be read, in one German sentence.
+MathReport unread(MathDemoState& state, std::string action, std::string_view input, std::string diagnosis) {
+  MathReport report{.action_performed = std::move(action),
+                    .input_expression = std::string(input),
+                    .result_quantity_de = "Widerspruch / Undefiniert",
+                    .result_dimension_vector = "[Widerspruch]",
+                    .error_diagnosis_de = diagnosis,
+                    .compute_latency_us = 1,
+                    .controlled_verbalization_de = diagnosis};
+  return publish_math_report(state, std::move(report));
+}
+
+/// A conversion, an area or a speed, worked out exactly; or what could not be read in it.
+MathReport work_out_units(MathDemoState& state, const UnitAnswer& answer, std::string_view message) {
+  if (answer.diagnosis) return unread(state, "convert_units", message, *answer.diagnosis);
+  const Stopwatch stopwatch;
+  MathReport report{.action_performed = "convert_units", .input_expression = answer.expression};
+  {
+    report.is_valid_and_consistent = true;
+    report.solutions = {answer.value.to_double()};
+    report.result_unit_symbol = answer.unit->symbol;
+    report.result_quantity_de = answer.unit->quantity;
+    if (const ChatUnit* si = si_unit_of(answer.unit->quantity)) report.result_dimension_vector = "[" + si->symbol + "]";
+  }
+  report.controlled_verbalization_de = unit_answer_reply(answer);
+  report.compute_latency_us = stopwatch.elapsed_us();
+  return publish_math_report(state, std::move(report));
+}
+
+/// The unit to show a formula's result in: the one asked for, else that of its lengths (cm² from a radius in cm), else
+/// the SI unit itself.
+const ChatUnit* shown_unit(const ChatUnit& si, const FormulaRequest& request, std::string_view message) {
+  if (const ChatUnit* asked = unit_asked_in(message, si.quantity)) return asked;
+  const int exponent = si.quantity == "Länge" ? 1 : si.quantity == "Fläche" ? 2 : si.quantity == "Volumen" ? 3 : 0;
+  std::set<const ChatUnit*> lengths;
+  for (const auto& [name, value] : request.bindings)
+    if (const ChatUnit* unit = unit_of_amount(value); unit && unit->quantity == "Länge") lengths.insert(unit);
+  if (exponent > 0 && lengths.size() == 1)
+    if (const auto scale = power(unit_scale(**lengths.begin()), exponent))
+      if (const ChatUnit* unit = unit_with_scale(si.quantity, *scale)) return unit;
+  return &si;
+}
+
+/// A formula worked out with the values of the message, its result first in the unit asked for.
+MathReport work_out_formula(MathDemoState& state, const FormulaRequest& request, std::string_view message) {
+  if (request.diagnosis) return unread(state, "verify_or_solve", message, *request.diagnosis);
+  MathReport report = run_math_verifier(state, request.equation, request.target, request.bindings);
+  const ChatUnit* si = chat_unit_for_symbol(report.result_unit_symbol);
+  if (!report.is_valid_and_consistent || report.solutions.size() != 1) return report;
+  const auto value = Fraction::from_decimal(plain_number(std::abs(report.solutions.front())));
+  if (!si || !value) return report;
+  const ChatUnit* unit = shown_unit(*si, request, message);
+  const auto shown = *value / unit_scale(*unit);
+  if (!shown) return report;
+  const std::string sign = report.solutions.front() < 0 ? "-" : "";
+  const std::string result = amount_text(*shown, *unit);
+  const bool is_rounded = result.starts_with("≈ ");
+  std::string line =
+      kMathVerifierTexts.fill("formula_result", request.target, is_rounded ? "≈" : "=",
+                              sign + (is_rounded ? result.substr(std::string_view("≈ ").size()) : result));
+  if (unit != si) line = kMathVerifierTexts.fill("si_beside", line, sign + amount_text(*value, *si));
+  std::string prose = line + "\n\n" + report.controlled_verbalization_de;
+  return reworded(state, std::move(report), std::move(prose));
 }
 
 /// What the tokens of an equation or a chain tell about it.
@@ -143,7 +228,10 @@ std::optional<MathReport> answer_math_message(MathDemoState& state, std::string_
   message = trim(message);
   if (!check_math_input_length(message)) return refuse_overlong_equation(state, message);
   const std::string text = to_verifier_notation(message);
-  if (const auto sum = sum_from_chat_text(text)) return work_out_sum(state, *sum);
+  if (const auto answer = unit_answer_from_chat_text(text)) return work_out_units(state, *answer, text);
+  if (const auto request = formula_request_from_chat_text(text)) return work_out_formula(state, *request, text);
+  if (const auto sum = sum_from_chat_text(text))
+    return work_out_sum(state, *sum, MathWords(message).have_any(math_chat_vocabulary().fraction_cues));
   if (const auto equation = equation_from_chat_text(text); equation && is_meant_as_equation(text, *equation))
     return verify_own_equation(state, *equation);
   if (const auto id = example_for(MathWords(message))) return show_example(state, *id, message);

@@ -36,12 +36,14 @@ struct MathChatVocabulary {
   /// The only words that may share a clause with a sum; any other might change its meaning.
   Texts sum_fillers;
   Texts not_sums;
+  /// Keywords that ask for a result as a fraction.
+  Texts fraction_cues;
   /// The first that matches is shown.
   std::vector<MathExampleKeywords> examples;
 };
 BOOST_DESCRIBE_STRUCT(MathChatVocabulary, (),
                       (operator_words, root_words, label_words, equation_topics, equation_verbs, code_marks, sum_cues,
-                       sum_fillers, not_sums, examples))
+                       sum_fillers, not_sums, fraction_cues, examples))
 
 const MathChatVocabulary& math_chat_vocabulary();
 

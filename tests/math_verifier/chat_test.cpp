@@ -68,7 +68,9 @@ TEST(MathChat, AnswersInAPersonsOwnWords) {
       {"Was ist 1,25 × 0,25 - 0,31?", "= 0,0025`"},
       {"Was ist 1 ÷ 8?", "= 0,125`"},
       {"1 / 3", "≈ 0,333333333333`"},
-      {"Was ist 123456789 * 987654321?", "≈ 1,21932631113e17`"},
+      {"Was ist 123456789 * 987654321?", "= 121932631112635269`"},
+      {"Was ist 99999999 * 99999999?", "= 9999999800000001`"},
+      {"5/6 - 1/4 als bruch", "= 7/12 ≈ 0,583333333333`"},
       {"Was ergibt 3 km + 200 m?", "= 3200 m`"},
       {"Was ist 5 / 0?", "Division durch 0"},
       {"Stimmt 7 * 8 = 56?", "✅ Das stimmt"},
@@ -88,6 +90,29 @@ TEST(MathChat, AnswersInAPersonsOwnWords) {
   };
   for (const auto& [message, reply] : cases)
     EXPECT_THAT(reply_to(message), HasSubstr(reply)) << first_chars(message, 60);
+}
+
+// The values come from GNU units and python3's fractions, not from this code.
+TEST(MathChat, ConvertsAndMeasuresInThePersonsOwnUnits) {
+  const std::pair<std::string, const char*> cases[] = {
+      {"wie viel sind 90 km/h in m/s", "90 km/h = 25 m/s**"},
+      {"5 meilen in km?", "5 mi = 8,04672 km** (SI: 8046,72 m)"},
+      {"wieviel kilo sind 750 g", "= 0,75 kg**"},
+      {"20 grad celsius in fahrenheit", "= 68°F**"},
+      {"100 fahrenheit in celsius", "≈ 37,7777777778°C**"},
+      {"wie viele minuten hat eine woche", "= 10080 min**"},
+      {"10 kilomter in meilen", "≈ 6,21371192237 mi**"},
+      {"ein beet ist 3 m lang und 1,5 m breit, wie viele quadratmeter", "= 4,5 m²**"},
+      {"wie viel liter passen in eine kiste, 50 cm lang, 40 cm breit und 30 cm hoch", "= 60 l**"},
+      {"ich bin 120 km in 1,5 stunden gefahren, wie schnell war ich", "= 80 km/h**"},
+      {"Berechne die Fläche eines Kreises mit r = 3 cm", "A ≈ 28,2743338823 cm²** (SI: ≈ 0,00282743338823 m²)"},
+      {"P = U * I mit U = 230 V und I = 2 A, wieviel watt", "P = 460 W**"},
+      {"Masse 5 kg, Beschleunigung 3 m/s^2 – welche Kraft?", "`F = 15 N`"},
+      {"rechne 5 blorks in km um", "Die Einheit „blorks“ kenne ich nicht"},
+      {"5 kg in meter", "kg (Masse) lässt sich nicht in m (Länge) umrechnen."},
+      {"Berechne die Dichte mit r = 3 cm", "Ich kenne keine Formel, die `rho`"},
+  };
+  for (const auto& [message, reply] : cases) EXPECT_THAT(reply_to(message), HasSubstr(reply)) << message;
 }
 
 TEST(MathChat, LeavesEverythingElseAlone) {
@@ -113,7 +138,12 @@ TEST(MathChat, LeavesEverythingElseAlone) {
                               "Löse mein Problem",
                               "Prüfe for (i = 0; i < 3; i++) {}",
                               "Öffne https://example.org/?a=1+2",
-                              "Stelle die Heizung auf 21,5 °C"})
+                              "Stelle die Heizung auf 21,5 °C",
+                              "Ich war 2 Wochen in Rom",
+                              "ich bin 30 jahre in berlin gewesen",
+                              "Der Tisch ist 2 m lang und 1 m breit",
+                              "In 5 Minuten bin ich da",
+                              "wie viele tage hat der februar"})
     EXPECT_EQ(reply_to(message), "no engine") << message;
 }
 

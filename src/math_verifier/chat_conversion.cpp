@@ -1,0 +1,321 @@
+#include "math_verifier/chat_conversion.h"
+
+#include "math_verifier/texts.h"
+#include "support/numbers.h"
+
+namespace oxel {
+namespace {
+
+constexpr std::size_t kLongestSpelling = 3;
+
+/// The words of a message, folded, with a number split from a unit written right behind it ("750g", "20°C").
+std::vector<std::string> words_of(std::string_view message) {
+  std::vector<std::string> words;
+  const std::string folded = folded_for_units(message);
+  for (std::string_view word : split_words(folded)) {
+    word = trim_any(word, U",;!?:()„“”»«'");
+    while (word.ends_with('.')) word.remove_suffix(1);
+    if (word.empty()) continue;
+    const std::size_t digits = word.find_first_not_of("-0123456789.");
+    if (digits != std::string_view::npos && digits > 0 && is_ascii_digit(word[digits - 1])) {
+      words.emplace_back(word.substr(0, digits));
+      word.remove_prefix(digits);
+    }
+    words.emplace_back(word);
+  }
+  return words;
+}
+
+/// One letter typed wrong, left out or added, in a word long enough that this cannot make another word.
+bool is_near(std::string_view typed, std::string_view spelling) {
+  constexpr std::size_t kShortestForgiven = 6;
+  if (spelling.size() < kShortestForgiven || typed.size() + 1 < spelling.size() || spelling.size() + 1 < typed.size())
+    return false;
+  std::size_t front = 0;
+  while (front < typed.size() && front < spelling.size() && typed[front] == spelling[front]) ++front;
+  std::size_t back = 0;
+  while (back < typed.size() - front && back < spelling.size() - front &&
+         typed[typed.size() - 1 - back] == spelling[spelling.size() - 1 - back])
+    ++back;
+  return typed.size() - front - back <= 1 && spelling.size() - front - back <= 1;
+}
+
+/// A unit that begins at `index`, and how many words it takes.
+struct UnitAt {
+  const ChatUnit* unit = nullptr;
+  std::size_t length = 0;
+};
+
+UnitAt unit_at(const std::vector<std::string>& words, std::size_t index) {
+  for (std::size_t length = std::min(kLongestSpelling, words.size() - index); length > 0; --length) {
+    std::string phrase = words[index];
+    for (std::size_t next = 1; next < length; ++next) phrase += " " + words[index + next];
+    for (const ChatUnit& unit : chat_unit_table().units)
+      for (const std::string& spelling : unit.spellings)
+        if (folded_for_units(spelling) == phrase) return {&unit, length};
+  }
+  if (index < words.size())
+    for (const ChatUnit& unit : chat_unit_table().units)
+      for (const std::string& spelling : unit.spellings)
+        if (!spelling.contains(' ') && is_near(words[index], folded_for_units(spelling))) return {&unit, 1};
+  return {};
+}
+
+std::optional<Fraction> number_at(const std::vector<std::string>& words, std::size_t index) {
+  if (index >= words.size()) return std::nullopt;
+  std::string_view word = words[index];
+  for (const auto& [spelling, value] : chat_unit_table().number_words)
+    if (folded_for_units(spelling) == word) return exact_value_of(value);
+  const bool negative = word.starts_with('-');
+  if (negative) word.remove_prefix(1);
+  if (word.empty() || !is_ascii_digit(word.back())) return std::nullopt;
+  const auto value = Fraction::from_decimal(word);
+  return value && negative ? Fraction() - *value : value;
+}
+
+/// A number and its unit.
+struct Amount {
+  Fraction value;
+  const ChatUnit* unit = nullptr;
+  std::size_t first = 0;
+  /// Behind the unit.
+  std::size_t end = 0;
+
+  std::optional<Fraction> in_si() const {
+    const auto scaled = value * unit_scale(*unit);
+    return scaled ? *scaled + unit_offset(*unit) : std::nullopt;
+  }
+};
+
+std::optional<Amount> amount_at(const std::vector<std::string>& words, std::size_t index) {
+  const auto value = number_at(words, index);
+  if (!value) return std::nullopt;
+  const UnitAt unit = unit_at(words, index + 1);
+  if (!unit.unit) return std::nullopt;
+  return Amount{*value, unit.unit, index, index + 1 + unit.length};
+}
+
+std::vector<Amount> amounts_in(const std::vector<std::string>& words) {
+  std::vector<Amount> amounts;
+  for (std::size_t index = 0; index < words.size(); ++index)
+    if (const auto amount = amount_at(words, index)) {
+      amounts.push_back(*amount);
+      index = amount->end - 1;
+    }
+  return amounts;
+}
+
+bool is_any_of(std::string_view word, const Texts& spellings) {
+  return std::ranges::any_of(spellings,
+                             [&](const std::string& spelling) { return folded_for_units(spelling) == word; });
+}
+
+bool has_stem(const std::vector<std::string>& words, const Texts& stems) {
+  return std::ranges::any_of(words, [&](const std::string& word) {
+    return std::ranges::any_of(stems,
+                               [&](const std::string& stem) { return word.starts_with(folded_for_units(stem)); });
+  });
+}
+
+}  // namespace
+
+std::string amount_text(const Fraction& value, const ChatUnit& unit) {
+  const bool is_one = value == Fraction::of(1, 1) && unit.symbol == "Wochen";
+  return german_amount(value) + (unit.symbol.starts_with("°") ? "" : " ") + (is_one ? "Woche" : unit.symbol);
+}
+
+namespace {
+
+std::string plain_amount(const Fraction& value, const ChatUnit& unit) {
+  return replace_all(replace_all(amount_text(value, unit), ",", "."), "≈ ", "");
+}
+
+UnitAnswer diagnosis(std::string text) { return {.diagnosis = std::move(text)}; }
+
+std::optional<UnitAnswer> converted(const Amount& amount, const ChatUnit& target) {
+  if (amount.unit->quantity != target.quantity)
+    return diagnosis(kMathVerifierTexts.fill("units_apart", amount.unit->symbol, amount.unit->quantity, target.symbol,
+                                             target.quantity));
+  const auto si = amount.in_si();
+  const auto shifted = si ? *si - unit_offset(target) : std::nullopt;
+  const auto value = shifted ? *shifted / unit_scale(target) : std::nullopt;
+  if (!value) return diagnosis(kMathVerifierTexts.text("amount_too_large"));
+  return UnitAnswer{.expression = plain_amount(amount.value, *amount.unit) + " in " + target.symbol,
+                    .question = amount_text(amount.value, *amount.unit),
+                    .value = *value,
+                    .unit = &target};
+}
+
+/// "5 blorks in km": a number and a word that is no unit, asked to be converted into a unit.
+std::optional<UnitAnswer> unknown_unit(const std::vector<std::string>& words) {
+  const ChatUnitTable& table = chat_unit_table();
+  for (std::size_t index = 0; index + 3 < words.size(); ++index) {
+    if (!number_at(words, index) || unit_at(words, index + 1).unit ||
+        !is_any_of(words[index + 2], table.conversion_words))
+      continue;
+    const UnitAt target = unit_at(words, index + 3);
+    const std::size_t end = index + 3 + target.length;
+    const bool ends_there = end == words.size() || (end + 1 == words.size() && words[end] == "um");
+    if (target.unit && (ends_there || has_stem(words, table.conversion_cues)))
+      return diagnosis(kMathVerifierTexts.fill("unknown_unit", words[index + 1]));
+  }
+  return std::nullopt;
+}
+
+/// "90 km/h in m/s", "5 meilen nach km umrechnen".
+std::optional<UnitAnswer> conversion_into(const std::vector<std::string>& words) {
+  const ChatUnitTable& table = chat_unit_table();
+  for (const Amount& amount : amounts_in(words)) {
+    if (amount.end + 1 >= words.size() || !is_any_of(words[amount.end], table.conversion_words)) continue;
+    const UnitAt target = unit_at(words, amount.end + 1);
+    if (!target.unit) {
+      if (has_stem(words, table.conversion_cues))
+        return diagnosis(kMathVerifierTexts.fill("unknown_unit", words[amount.end + 1]));
+      continue;
+    }
+    if (number_at(words, amount.end + 1 + target.length)) continue;  // "10 km in 50 min" is a pace.
+    return converted(amount, *target.unit);
+  }
+  return std::nullopt;
+}
+
+/// "wie viele Minuten hat eine Woche", "wieviel kilo sind 750 g".
+std::optional<UnitAnswer> conversion_asked_for(const std::vector<std::string>& words) {
+  const ChatUnitTable& table = chat_unit_table();
+  for (std::size_t index = 0; index + 1 < words.size(); ++index) {
+    std::size_t after = index + 1;
+    if (is_any_of(words[index] + " " + words[index + 1], table.asking_words))
+      ++after;
+    else if (!is_any_of(words[index], table.asking_words))
+      continue;
+    const UnitAt target = unit_at(words, after);
+    if (!target.unit) continue;
+    for (const Amount& amount : amounts_in(words))
+      if (amount.first >= after + target.length && amount.unit->quantity == target.unit->quantity)
+        return converted(amount, *target.unit);
+  }
+  return std::nullopt;
+}
+
+/// The unit that the message asks for, of this quantity: "in cm²", "wie viele Quadratmeter".
+const ChatUnit* asked_unit(const std::vector<std::string>& words, std::string_view quantity) {
+  const ChatUnitTable& table = chat_unit_table();
+  for (std::size_t index = 0; index + 1 < words.size(); ++index) {
+    if (!is_any_of(words[index], table.conversion_words) && !is_any_of(words[index], table.asking_words) &&
+        !is_any_of(words[index] + " " + words[index + 1], table.asking_words))
+      continue;
+    for (std::size_t ahead = index + 1; ahead <= index + 2 && ahead < words.size(); ++ahead)
+      if (const UnitAt unit = unit_at(words, ahead);
+          unit.unit && unit.unit->quantity == quantity && !number_at(words, ahead - 1))
+        return unit.unit;
+  }
+  return nullptr;
+}
+
+/// The lengths of a bed, a room or a box: "3 m lang und 1,5 m breit", "Länge 4 m, Breite 2 m, Höhe 2,5 m".
+std::optional<UnitAnswer> area_or_volume(const std::vector<std::string>& words, const Texts& sides,
+                                         const Texts& asking) {
+  std::vector<Amount> lengths;
+  for (const Amount& amount : amounts_in(words)) {
+    if (amount.unit->quantity != "Länge") continue;
+    const bool named_behind = amount.end < words.size() && has_stem({words[amount.end]}, sides);
+    const bool named_before = amount.first > 0 && has_stem({words[amount.first - 1]}, sides);
+    if (named_behind || named_before) lengths.push_back(amount);
+  }
+  if (lengths.size() < 2 || lengths.size() > 3 || !has_stem(words, asking)) return std::nullopt;
+  const std::string quantity = lengths.size() == 2 ? "Fläche" : "Volumen";
+  std::optional<Fraction> si = Fraction::of(1, 1);
+  std::string expression, question;
+  bool same_unit = true;
+  for (const Amount& length : lengths) {
+    const auto side = length.in_si();
+    si = si && side ? *si * *side : std::nullopt;
+    expression += (expression.empty() ? "" : " * ") + plain_amount(length.value, *length.unit);
+    question += (question.empty() ? "" : " · ") + amount_text(length.value, *length.unit);
+    same_unit &= length.unit == lengths.front().unit;
+  }
+  if (!si) return diagnosis(kMathVerifierTexts.text("amount_too_large"));
+  const ChatUnit* unit = asked_unit(words, quantity);
+  if (!unit && same_unit)
+    if (const auto scale = power(unit_scale(*lengths.front().unit), static_cast<long>(lengths.size())))
+      unit = unit_with_scale(quantity, *scale);
+  if (!unit) unit = si_unit_of(quantity);
+  const auto value = *si / unit_scale(*unit);
+  return UnitAnswer{.expression = expression, .question = question, .value = *value, .unit = unit};
+}
+
+/// "120 km in 1,5 Stunden – wie schnell?"
+std::optional<UnitAnswer> speed(const std::vector<std::string>& words, const Texts& asking) {
+  const std::vector<Amount> amounts = amounts_in(words);
+  for (std::size_t index = 0; index + 1 < amounts.size(); ++index) {
+    const Amount &distance = amounts[index], &time = amounts[index + 1];
+    if (distance.unit->quantity != "Länge" || time.unit->quantity != "Zeit" || !has_stem(words, asking)) continue;
+    const auto metres = distance.in_si(), seconds = time.in_si();
+    const auto si = metres && seconds ? *metres / *seconds : std::nullopt;
+    if (!si) return diagnosis(kMathVerifierTexts.text("amount_too_large"));
+    const ChatUnit* unit = asked_unit(words, "Geschwindigkeit");
+    for (const ChatUnit& candidate : chat_unit_table().units)
+      if (!unit && candidate.quantity == "Geschwindigkeit" &&
+          (distance.unit->symbol == "km" ? candidate.symbol == "km/h"
+                                         : distance.unit->symbol == "mi" && candidate.symbol == "mph"))
+        unit = &candidate;
+    if (!unit) unit = si_unit_of("Geschwindigkeit");
+    return UnitAnswer{
+        .expression = plain_amount(distance.value, *distance.unit) + " / " + plain_amount(time.value, *time.unit),
+        .question = amount_text(distance.value, *distance.unit) + " in " + amount_text(time.value, *time.unit),
+        .value = *(*si / unit_scale(*unit)),
+        .unit = unit};
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+std::string german_amount(const Fraction& value) {
+  constexpr std::size_t kMostDecimals = 12;
+  const auto exact = value.decimal_text();
+  if (exact && (!exact->contains('.') || exact->size() - exact->find('.') - 1 <= kMostDecimals))
+    return replace_all(*exact, ".", ",");
+  return "≈ " + replace_all(plain_number(*parse_real(scientific_number(value.to_double(), 11))), ".", ",");
+}
+
+const ChatUnit* unit_asked_in(std::string_view message, std::string_view quantity) {
+  return asked_unit(words_of(message), quantity);
+}
+
+const ChatUnit* chat_unit_for_symbol(std::string_view symbol) {
+  for (const ChatUnit& unit : chat_unit_table().units)
+    if (unit.symbol == symbol || is_one_of(symbol, unit.spellings)) return &unit;
+  return nullptr;
+}
+
+const ChatUnit* unit_of_amount(std::string_view amount) {
+  const auto words = words_of(amount);
+  const auto found = amount_at(words, 0);
+  return found && found->end == words.size() ? found->unit : nullptr;
+}
+
+std::string unit_answer_reply(const UnitAnswer& answer) {
+  if (answer.diagnosis) return *answer.diagnosis;
+  const std::string result = amount_text(answer.value, *answer.unit);
+  const bool is_rounded = result.starts_with("≈ ");
+  const std::string line = kMathVerifierTexts.fill("conversion", answer.question, is_rounded ? "≈" : "=",
+                                                   is_rounded ? result.substr(std::string_view("≈ ").size()) : result);
+  const ChatUnit* si = si_unit_of(answer.unit->quantity);
+  if (!si || si == answer.unit) return line;
+  const auto scaled = answer.value * unit_scale(*answer.unit);
+  const auto in_si = scaled ? *scaled + unit_offset(*answer.unit) : std::nullopt;
+  return in_si ? kMathVerifierTexts.fill("si_beside", line, amount_text(*in_si, *si)) : line;
+}
+
+std::optional<UnitAnswer> unit_answer_from_chat_text(std::string_view message) {
+  const std::vector<std::string> words = words_of(message);
+  const ChatUnitTable& table = chat_unit_table();
+  if (auto answer = conversion_into(words)) return answer;
+  if (auto answer = conversion_asked_for(words)) return answer;
+  if (auto answer = unknown_unit(words)) return answer;
+  if (auto answer = area_or_volume(words, table.sides, table.size_questions)) return answer;
+  return speed(words, table.speed_questions);
+}
+
+}  // namespace oxel
