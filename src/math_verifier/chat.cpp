@@ -1,6 +1,7 @@
 #include "math_verifier/chat.h"
 
 #include <limits>
+#include <regex>
 #include <set>
 
 #include "math_verifier/chat_conversion.h"
@@ -31,6 +32,23 @@ std::string with_percent_of_base(const std::string& sum) {
   const std::string_view base = trim(std::string_view(sum).substr(0, sign));
   const std::string_view rate = trim_any(std::string_view(sum).substr(sign + 1), U" %");
   return parse_real(base) && parse_real(rate) ? fmt::format("{} * (1 {} {} %)", base, sum[sign], rate) : sum;
+}
+
+/// "15 % Rabatt auf 79.90" is 79.90 * (1 - 15 %), "10 % Aufschlag auf 200" is 200 * (1 + 10 %).
+std::optional<std::string> sum_of_rate(std::string_view text) {
+  static const std::regex kRate(
+      R"(([0-9]+(?:\.[0-9]+)?)\s*%\s*([^\s0-9]+)\s+(?:auf|von|vom|bei|für)\s+(?:[^\s0-9]+\s+){0,3}?([0-9]+(?:\.[0-9]+)?))"
+      R"((?=\s*(?:€|euro|eur)?\s*(?:[,.?!]|$)))",
+      std::regex::icase);
+  std::cmatch match;
+  if (!std::regex_search(text.data(), text.data() + text.size(), match, kRate)) return std::nullopt;
+  const MathChatVocabulary& vocabulary = math_chat_vocabulary();
+  const MathWords kind(match.str(2));
+  const char* sign = kind.have_any(vocabulary.discount_words)    ? "-"
+                     : kind.have_any(vocabulary.surcharge_words) ? "+"
+                                                                 : nullptr;
+  if (!sign) return std::nullopt;
+  return fmt::format("{} * (1 {} {} %)", match.str(3), sign, match.str(1));
 }
 
 /// Adding and multiplying decimals gives a decimal of known length, so whatever `value` has beyond it is an artefact of
@@ -230,6 +248,7 @@ std::optional<MathReport> answer_math_message(MathDemoState& state, std::string_
   const std::string text = to_verifier_notation(message);
   if (const auto answer = unit_answer_from_chat_text(text)) return work_out_units(state, *answer, text);
   if (const auto request = formula_request_from_chat_text(text)) return work_out_formula(state, *request, text);
+  if (const auto sum = sum_of_rate(text)) return work_out_sum(state, *sum, false);
   if (const auto sum = sum_from_chat_text(text))
     return work_out_sum(state, *sum, MathWords(message).have_any(math_chat_vocabulary().fraction_cues));
   if (const auto equation = equation_from_chat_text(text); equation && is_meant_as_equation(text, *equation))

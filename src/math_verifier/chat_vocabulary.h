@@ -23,6 +23,11 @@ struct MathChatVocabulary {
   /// Wording and symbol.
   std::vector<std::pair<std::string, std::string>> operator_words;
   Texts root_words;
+  /// German names of functions and the verifier's: "kosinus" is cos.
+  std::vector<std::pair<std::string, std::string>> function_words;
+  /// "15 % Rabatt auf 79,90": the rate comes off the amount, or for these is added to it.
+  Texts discount_words;
+  Texts surcharge_words;
   /// Behind these, a number with a colon is a heading: "Aufgabe 3:".
   Texts label_words;
   /// Keywords that make any "=" a matter for the verifier.
@@ -42,8 +47,9 @@ struct MathChatVocabulary {
   std::vector<MathExampleKeywords> examples;
 };
 BOOST_DESCRIBE_STRUCT(MathChatVocabulary, (),
-                      (operator_words, root_words, label_words, equation_topics, equation_verbs, code_marks, sum_cues,
-                       sum_fillers, not_sums, fraction_cues, examples))
+                      (operator_words, root_words, function_words, discount_words, surcharge_words, label_words,
+                       equation_topics, equation_verbs, code_marks, sum_cues, sum_fillers, not_sums, fraction_cues,
+                       examples))
 
 const MathChatVocabulary& math_chat_vocabulary();
 

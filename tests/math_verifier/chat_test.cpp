@@ -71,6 +71,10 @@ TEST(MathChat, AnswersInAPersonsOwnWords) {
       {"Was ist 123456789 * 987654321?", "= 121932631112635269`"},
       {"Was ist 99999999 * 99999999?", "= 9999999800000001`"},
       {"5/6 - 1/4 als bruch", "= 7/12 ≈ 0,583333333333`"},
+      {"15 % rabatt auf 79,90 €", "= 67,915`"},
+      {"was sind 19 % mwst auf 250 euro?", "= 297,5`"},
+      {"cosinus von 60 grad", "= 0,5`"},
+      {"sin(30°)", "= 0,5`"},
       {"Was ergibt 3 km + 200 m?", "= 3200 m`"},
       {"Was ist 5 / 0?", "Division durch 0"},
       {"Stimmt 7 * 8 = 56?", "✅ Das stimmt"},
@@ -143,7 +147,8 @@ TEST(MathChat, LeavesEverythingElseAlone) {
                               "ich bin 30 jahre in berlin gewesen",
                               "Der Tisch ist 2 m lang und 1 m breit",
                               "In 5 Minuten bin ich da",
-                              "wie viele tage hat der februar"})
+                              "wie viele tage hat der februar",
+                              "ich habe 20 % mehr von 3 sachen"})
     EXPECT_EQ(reply_to(message), "no engine") << message;
 }
 
