@@ -45,6 +45,11 @@ bool is_constant(std::string_view text) {
   return tokens->size() == (is_signed ? 2u : 1u) && tokens->back().kind == MathTokenKind::Number;
 }
 
+/// A word of the language rather than a unit: "berechnen".
+bool is_prose(std::string_view word) {
+  return char_count(word) > 2 && std::ranges::all_of(to_chars(word), is_alphabetic) && !parse_unit_spec(word);
+}
+
 /// The clauses of a message: "P = U * I", "U = 230 V", "I = 2 A", "wieviel watt".
 std::vector<std::string> clauses_of(std::string_view message) {
   std::string text(message);
@@ -68,13 +73,16 @@ std::optional<std::string> symbol_for(std::string_view word) {
 /// "U = 230 V", or "Masse 5 kg", "eine Masse von 5 kg".
 std::optional<std::pair<std::string, std::string>> binding_in(std::string_view clause) {
   if (const auto sides = split_once(clause, "=")) {
-    const std::string_view name = trim(sides->first), value = trim(sides->second);
-    const auto words = split_words(name);
-    if (!words.empty() && is_name(words.back()) && is_constant(value)) {
-      const auto named = symbol_for(words.back());
-      return std::pair{named.value_or(std::string(words.back())), std::string(value)};
-    }
-    return std::nullopt;
+    const auto words = split_words(sides->first);
+    if (words.empty() || !is_name(words.back())) return std::nullopt;
+    // "r = 5 m berechnen": the value ends where the prose begins.
+    const auto value_words = split_words(sides->second);
+    std::size_t count = value_words.size();
+    while (count > 1 && is_prose(value_words[count - 1])) --count;
+    if (count == 0) return std::nullopt;
+    const std::string_view value(value_words.front().begin(), value_words[count - 1].end());
+    if (!is_constant(value)) return std::nullopt;
+    return std::pair{symbol_for(words.back()).value_or(std::string(words.back())), std::string(value)};
   }
   const auto words = split_words(clause);
   for (std::size_t index = 0; index + 1 < words.size(); ++index) {
@@ -113,22 +121,41 @@ std::set<std::string> names_in(std::string_view equation) {
   return names;
 }
 
+bool asks_anything(std::string_view message) {
+  const std::string folded = folded_for_units(message);
+  return message.contains('?') || std::ranges::any_of(chat_formula_table().asking_words, [&](const std::string& word) {
+           return folded.contains(folded_for_units(word));
+         });
+}
+
 /// The quantity asked for: "welche Kraft", "wie viel Watt", "Berechne die Fläche".
 std::optional<std::string> asked_symbol(std::string_view message) {
   const ChatFormulaTable& table = chat_formula_table();
   const std::string folded = folded_for_units(message);
-  for (const std::string& asking : table.asking_words) {
-    const std::size_t at = folded.find(folded_for_units(asking));
-    if (at == std::string::npos) continue;
-    const auto words = split_words(std::string_view(message).substr(at + asking.size()));
-    for (std::size_t index = 0; index < std::min<std::size_t>(3, words.size()); ++index) {
-      const std::string_view word = trim_any(words[index], U",;!?.:()");
-      if (const auto symbol = symbol_for(word)) return symbol;
+  std::vector<std::string_view> words;
+  for (const std::string_view word : split_words(folded)) words.push_back(trim_any(word, U",;!?.:()"));
+  for (std::size_t index = 0; index < words.size(); ++index) {
+    std::size_t after = 0;
+    for (const std::string& asking : table.asking_words) {
+      const std::string phrase = folded_for_units(asking);
+      if (words[index] == phrase) after = index + 1;
+      if (index + 1 < words.size() && fmt::format("{} {}", words[index], words[index + 1]) == phrase) after = index + 2;
+    }
+    for (std::size_t ahead = after; after > 0 && ahead < std::min(after + 3, words.size()); ++ahead) {
+      if (const auto symbol = symbol_for(words[ahead])) return symbol;
       for (const auto& [unit, symbol] : table.unit_quantities)
-        if (word == unit || folded_for_units(word) == unit) return symbol;
+        if (words[ahead] == folded_for_units(unit)) return symbol;
     }
   }
   return std::nullopt;
+}
+
+/// The symbols of every quantity that the message names: "Fläche Kreis mit r = 5 m berechnen".
+std::vector<std::string> named_symbols(std::string_view message) {
+  std::vector<std::string> symbols;
+  for (const std::string_view word : split_words(message))
+    if (const auto symbol = symbol_for(trim_any(word, U",;!?.:()"))) symbols.push_back(*symbol);
+  return symbols;
 }
 
 }  // namespace
@@ -145,9 +172,8 @@ std::optional<FormulaRequest> formula_request_from_chat_text(std::string_view me
     else if (clause.contains('='))
       has_other_equation = true;
   }
-  const auto target = asked_symbol(message);
-  if (bindings.empty() || has_other_equation || (!target && !own)) return std::nullopt;
-
+  if (bindings.empty() || has_other_equation || (!own && !asks_anything(message))) return std::nullopt;
+  std::optional<std::string> target = asked_symbol(message);
   const auto fits = [&](const std::string& equation, const std::string& wanted) {
     const std::set<std::string> names = names_in(equation);
     return names.contains(wanted) && !bindings.contains(wanted) &&
@@ -165,18 +191,25 @@ std::optional<FormulaRequest> formula_request_from_chat_text(std::string_view me
       if (fits(*own, name) && (!target || name == *target)) return request(*own, name);
     return FormulaRequest{.diagnosis = kMathVerifierTexts.fill("formula_not_filled", *own)};
   }
-  const std::string folded = folded_for_units(message);
-  const ChatFormula* best = nullptr;
-  for (const ChatFormula& formula : chat_formula_table().formulas) {
-    if (!fits(formula.equation, *target)) continue;
-    const bool is_named = std::ranges::any_of(
-        formula.cues, [&](const std::string& cue) { return folded.contains(folded_for_units(cue)); });
-    if (!best || is_named) best = &formula;
-    if (is_named) break;
-  }
-  if (best) return request(best->equation, *target);
+  const auto formula_for = [&](const std::string& wanted) -> const ChatFormula* {
+    const std::string folded = folded_for_units(message);
+    const ChatFormula* best = nullptr;
+    for (const ChatFormula& formula : chat_formula_table().formulas) {
+      if (!fits(formula.equation, wanted)) continue;
+      if (std::ranges::any_of(formula.cues,
+                              [&](const std::string& cue) { return folded.contains(folded_for_units(cue)); }))
+        return &formula;
+      if (!best) best = &formula;
+    }
+    return best;
+  };
+  if (!target)
+    for (const std::string& named : named_symbols(message))
+      if (!bindings.contains(named) && formula_for(named)) target = named;
   Texts given;
   for (const auto& [name, value] : bindings) given.push_back(name + " = " + value);
+  if (!target) return FormulaRequest{.diagnosis = kMathVerifierTexts.fill("nothing_asked", join(given, ", "))};
+  if (const ChatFormula* formula = formula_for(*target)) return request(formula->equation, *target);
   return FormulaRequest{.diagnosis = kMathVerifierTexts.fill("no_formula", *target, join(given, ", "))};
 }
 
