@@ -85,6 +85,23 @@ pageTest("mathematics: own steps, and an own formula from the catalogue", async 
   assert.equal(await page.getByLabel("Gleichung oder Rechenweg").inputValue(), "s = v * t");
 });
 
+// 0.5 · 4 kg · (13.9 m/s)² = 386.42 J, by hand.
+pageTest("mathematics: numbers with a German decimal comma", async (page) => {
+  await openStudio(page, "mentors", "Mathematik");
+  await fill(page, { "Gleichung oder Rechenweg": "E = 0,5 * m * v^2", Gesucht: "E" });
+  for (const [index, [Zeichen, Wert]] of [
+    ["m", "4 kg"],
+    ["v", "13,9 m/s"],
+  ].entries()) {
+    await press(page, "Bekannte Größe hinzufügen");
+    await fill(group(page, `Bekannte Größe ${index + 1}`), { Zeichen, Wert });
+  }
+  await submit(page, "Berechnen");
+  const result = card(page, "Ergebnis");
+  await see(result, "386");
+  assert.doesNotMatch(await result.innerText(), /Unerwartetes Zeichen/);
+});
+
 pageTest("a word added to the lexicon is found by all four solvers", async (page) => {
   await openStudio(page, "mentors", "Worträtsel");
   await fill(page, { "Neues Wort": "Zwiebel", Silbentrennung: "Zwie-bel", Umschreibungen: `Scharfe Knolle ${MARKUP}` });
