@@ -269,6 +269,31 @@ std::optional<UnitAnswer> speed(const std::vector<std::string>& words, const Tex
   return std::nullopt;
 }
 
+/// The rule of three: "6 Liter auf 100 km, wie viel für 350 km?", "3 kg kosten 7,50 €, was kosten 5 kg?".
+std::optional<UnitAnswer> proportion(const std::vector<std::string>& words, const Texts& asking) {
+  const std::vector<Amount> amounts = amounts_in(words);
+  if (amounts.size() != 3 || !has_stem(words, asking)) return std::nullopt;
+  const Amount &first = amounts[0], &second = amounts[1], &wanted = amounts[2];
+  if (first.unit->quantity == second.unit->quantity || first.unit->offset != "0" || second.unit->offset != "0")
+    return std::nullopt;
+  const bool is_like_first = wanted.unit->quantity == first.unit->quantity;
+  if (!is_like_first && wanted.unit->quantity != second.unit->quantity) return std::nullopt;
+  const Amount &same = is_like_first ? first : second, &other = is_like_first ? second : first;
+  const auto ratio = same.in_si() && wanted.in_si() ? *wanted.in_si() / *same.in_si() : std::nullopt;
+  const auto si = ratio && other.in_si() ? *other.in_si() * *ratio : std::nullopt;
+  if (!si) return diagnosis(kMathVerifierTexts.text("amount_too_large"));
+  const ChatUnit* unit = asked_unit(words, other.unit->quantity);
+  if (!unit) unit = other.unit;
+  const auto value = *si / unit_scale(*unit);
+  return UnitAnswer{
+      .expression = fmt::format("{} * {} / {}", plain_amount(other.value, *other.unit),
+                                plain_amount(wanted.value, *wanted.unit), plain_amount(same.value, *same.unit)),
+      .question = kMathVerifierTexts.fill("proportion", amount_text(wanted.value, *wanted.unit),
+                                          amount_text(other.value, *other.unit), amount_text(same.value, *same.unit)),
+      .value = *value,
+      .unit = unit};
+}
+
 }  // namespace
 
 std::string german_amount(const Fraction& value) {
@@ -315,7 +340,8 @@ std::optional<UnitAnswer> unit_answer_from_chat_text(std::string_view message) {
   if (auto answer = conversion_asked_for(words)) return answer;
   if (auto answer = unknown_unit(words)) return answer;
   if (auto answer = area_or_volume(words, table.sides, table.size_questions)) return answer;
-  return speed(words, table.speed_questions);
+  if (auto answer = speed(words, table.speed_questions)) return answer;
+  return proportion(words, table.proportion_questions);
 }
 
 }  // namespace oxel

@@ -49,10 +49,12 @@ struct ChatUnitTable {
   Texts size_questions;
   /// Stems that ask for the speed of a distance in a time.
   Texts speed_questions;
+  /// Stems that ask for a third amount in the ratio of two others.
+  Texts proportion_questions;
 };
 BOOST_DESCRIBE_STRUCT(ChatUnitTable, (),
                       (quantities, units, number_words, conversion_words, asking_words, conversion_cues, sides,
-                       size_questions, speed_questions))
+                       size_questions, speed_questions, proportion_questions))
 
 const ChatUnitTable& chat_unit_table();
 

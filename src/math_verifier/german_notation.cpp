@@ -66,10 +66,11 @@ bool begins_with_operand(std::string_view text) {
 std::string rewrite_roots(std::string text) {
   for (const std::string& phrase : math_chat_vocabulary().root_words)
     text = rewrite_phrase(text, phrase, "√", [](std::string_view, std::string_view behind) {
-      return begins_with_digit(behind) || behind.starts_with('(');
+      return begins_with_digit(behind.starts_with('-') ? behind.substr(1) : behind) || behind.starts_with('(');
     });
   while (const auto parts = split_once(text, "√")) {
-    const std::string radicand(leading_number(parts->second));
+    const bool negative = parts->second.starts_with('-') && begins_with_digit(parts->second.substr(1));
+    const std::string radicand = (negative ? "-" : "") + std::string(leading_number(parts->second.substr(negative)));
     text = std::string(parts->first) + (radicand.empty() ? "sqrt" : "sqrt(" + radicand + ")") +
            std::string(parts->second.substr(radicand.size()));
   }

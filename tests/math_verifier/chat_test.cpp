@@ -75,6 +75,7 @@ TEST(MathChat, AnswersInAPersonsOwnWords) {
       {"was sind 19 % mwst auf 250 euro?", "= 297,5`"},
       {"cosinus von 60 grad", "= 0,5`"},
       {"sin(30°)", "= 0,5`"},
+      {"wurzel aus -4", "Wurzel aus negativer Zahl"},
       {"Was ergibt 3 km + 200 m?", "= 3200 m`"},
       {"Was ist 5 / 0?", "Division durch 0"},
       {"Stimmt 7 * 8 = 56?", "✅ Das stimmt"},
@@ -112,6 +113,8 @@ TEST(MathChat, ConvertsAndMeasuresInThePersonsOwnUnits) {
       {"Berechne die Fläche eines Kreises mit r = 3 cm", "A ≈ 28,2743338823 cm²** (SI: ≈ 0,00282743338823 m²)"},
       {"P = U * I mit U = 230 V und I = 2 A, wieviel watt", "P = 460 W**"},
       {"Masse 5 kg, Beschleunigung 3 m/s^2 – welche Kraft?", "`F = 15 N`"},
+      {"6 liter auf 100 km, wie viel liter brauche ich fuer 350 km", "350 km bei 6 l je 100 km = 21 l**"},
+      {"7,50 € für 3 kg, was kosten 5 kg?", "= 12,5 €**"},
       {"rechne 5 blorks in km um", "Die Einheit „blorks“ kenne ich nicht"},
       {"5 kg in meter", "kg (Masse) lässt sich nicht in m (Länge) umrechnen."},
       {"Berechne die Dichte mit r = 3 cm", "Ich kenne keine Formel, die `rho`"},
@@ -148,7 +151,8 @@ TEST(MathChat, LeavesEverythingElseAlone) {
                               "Der Tisch ist 2 m lang und 1 m breit",
                               "In 5 Minuten bin ich da",
                               "wie viele tage hat der februar",
-                              "ich habe 20 % mehr von 3 sachen"})
+                              "ich habe 20 % mehr von 3 sachen",
+                              "ich habe 3 kg für 5 € gekauft und 2 kg geschenkt bekommen"})
     EXPECT_EQ(reply_to(message), "no engine") << message;
 }
 
