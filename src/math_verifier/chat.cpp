@@ -4,6 +4,7 @@
 #include <regex>
 #include <set>
 
+#include "math_verifier/chat_amounts.h"
 #include "math_verifier/chat_conversion.h"
 #include "math_verifier/chat_extraction.h"
 #include "math_verifier/chat_formula.h"

@@ -25,22 +25,7 @@ struct UnitAnswer {
 /// Expects the message in the verifier's notation (decimal points). Nothing when it asks for none of these.
 std::optional<UnitAnswer> unit_answer_from_chat_text(std::string_view message);
 
-/// The unit of `quantity` that the message asks for: "in cm²", "wie viele Quadratmeter". Null when it asks for none.
-const ChatUnit* unit_asked_in(std::string_view message, std::string_view quantity);
-
-/// "8,04672 km", "≈ 28,2743338823 cm²".
-std::string amount_text(const Fraction& value, const ChatUnit& unit);
-
-/// The unit that a verifier symbol such as "m^2" stands for.
-const ChatUnit* chat_unit_for_symbol(std::string_view symbol);
-
-/// The unit that `binding` is given in, "3 cm" in centimetres.
-const ChatUnit* unit_of_amount(std::string_view amount);
-
 /// "🧮 **5 mi = 8,04672 km** (SI: 8046,72 m)", or the diagnosis.
 std::string unit_answer_reply(const UnitAnswer& answer);
-
-/// "8,04672", "≈ 0,333333333333" for what has no end: the German form of an exact value.
-std::string german_amount(const Fraction& value);
 
 }  // namespace oxel

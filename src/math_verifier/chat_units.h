@@ -22,10 +22,12 @@ struct ChatUnit {
   /// A sum: a value in this unit is value × scale + offset in the SI unit of its quantity.
   std::string scale;
   std::string offset = "0";
+  /// The symbol for exactly one of it, where that differs: "Woche".
+  std::string one;
   /// In lower case; words of several parts stand for the whole phrase.
   Texts spellings;
 };
-BOOST_DESCRIBE_STRUCT(ChatUnit, (), (symbol, quantity, scale, offset, spellings))
+BOOST_DESCRIBE_STRUCT(ChatUnit, (), (symbol, quantity, scale, offset, one, spellings))
 
 struct ChatQuantity {
   std::string name;
