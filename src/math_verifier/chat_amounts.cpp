@@ -73,11 +73,15 @@ std::optional<Fraction> Amount::in_si() const {
 }
 
 std::optional<Amount> amount_at(const AmountWords& words, std::size_t index) {
-  const auto value = number_at(words, index);
+  // "minus 10 Grad" is below zero, "20 minus 10 Grad" a difference.
+  const bool is_negative =
+      index + 1 < words.size() && words[index] == "minus" && !(index > 0 && number_at(words, index - 1));
+  const std::size_t digits = is_negative ? index + 1 : index;
+  const auto value = number_at(words, digits);
   if (!value) return std::nullopt;
-  const UnitAt unit = unit_at(words, index + 1);
+  const UnitAt unit = unit_at(words, digits + 1);
   if (!unit.unit) return std::nullopt;
-  return Amount{*value, unit.unit, index, index + 1 + unit.length};
+  return Amount{is_negative ? *(Fraction() - *value) : *value, unit.unit, index, digits + 1 + unit.length};
 }
 
 std::vector<Amount> amounts_in(const AmountWords& words) {

@@ -79,6 +79,40 @@ std::optional<UnitAnswer> conversion_asked_for(const AmountWords& words) {
   return std::nullopt;
 }
 
+/// "wie lang ist ein Marathon in Meilen, 42,195 km": a question, one amount, and a unit of its kind to give it in.
+std::optional<UnitAnswer> conversion_asked_later(const AmountWords& words) {
+  const ChatUnitTable& table = chat_unit_table();
+  const std::vector<Amount> amounts = amounts_in(words);
+  const bool asks = std::ranges::any_of(words, [&](const std::string& word) {
+    return word == "wie" || word == "was" || is_any_of(word, table.asking_words);
+  });
+  if (amounts.size() != 1 || !asks) return std::nullopt;
+  const ChatUnit* target = asked_unit(words, amounts.front().unit->quantity);
+  return target && target != amounts.front().unit ? converted(amounts.front(), *target) : std::nullopt;
+}
+
+/// "4 x 5 m", "3 m mal 7 m": lengths multiplied, the first taking the unit of the next where it has none.
+std::vector<Amount> multiplied_lengths(const AmountWords& words) {
+  std::vector<Amount> lengths;
+  for (std::size_t index = 0; index < words.size(); ++index) {
+    const bool follows_sign = index > 0 && words[index - 1] == "*";
+    const bool precedes_sign = [&] {
+      const auto amount = amount_at(words, index);
+      const std::size_t behind = amount ? amount->end : index + 1;
+      return behind < words.size() && words[behind] == "*";
+    }();
+    if (!follows_sign && !precedes_sign) continue;
+    if (const auto amount = amount_at(words, index); amount && amount->unit->quantity == "Länge") {
+      lengths.push_back(*amount);
+      index = amount->end - 1;
+    } else if (const auto number = number_at(words, index); number && precedes_sign) {
+      if (const auto next = amount_at(words, index + 2); next && next->unit->quantity == "Länge")
+        lengths.push_back({*number, next->unit, index, index + 1});
+    }
+  }
+  return lengths;
+}
+
 /// The lengths of a bed, a room or a box: "3 m lang und 1,5 m breit", "Länge 4 m, Breite 2 m, Höhe 2,5 m".
 std::optional<UnitAnswer> area_or_volume(const AmountWords& words, const Texts& sides, const Texts& asking) {
   std::vector<Amount> lengths;
@@ -88,6 +122,7 @@ std::optional<UnitAnswer> area_or_volume(const AmountWords& words, const Texts& 
     const bool named_before = amount.first > 0 && has_stem({words[amount.first - 1]}, sides);
     if (named_behind || named_before) lengths.push_back(amount);
   }
+  if (lengths.empty()) lengths = multiplied_lengths(words);
   if (lengths.size() < 2 || lengths.size() > 3 || !has_stem(words, asking)) return std::nullopt;
   const std::string quantity = lengths.size() == 2 ? "Fläche" : "Volumen";
   std::optional<Fraction> si = Fraction::of(1, 1);
@@ -181,6 +216,7 @@ std::optional<UnitAnswer> unit_answer_from_chat_text(std::string_view message) {
   if (auto answer = conversion_into(words)) return answer;
   if (auto answer = conversion_asked_for(words)) return answer;
   if (auto answer = unknown_unit(words)) return answer;
+  if (auto answer = conversion_asked_later(words)) return answer;
   if (auto answer = area_or_volume(words, table.sides, table.size_questions)) return answer;
   if (auto answer = speed(words, table.speed_questions)) return answer;
   return proportion(words, table.proportion_questions);
