@@ -147,7 +147,11 @@ MathReport work_out_formula(MathDemoState& state, const FormulaRequest& request,
   MathReport report = run_math_verifier(state, request.equation, request.target, request.bindings);
   const ChatUnit* si = chat_unit_for_symbol(report.result_unit_symbol);
   if (!report.is_valid_and_consistent || report.solutions.size() != 1) return report;
-  const auto value = Fraction::from_decimal(plain_number(std::abs(report.solutions.front())));
+  // The verifier computes in doubles: 2999.9999999999995 is the 3000 that a person typed the values for.
+  const double solution = std::abs(report.solutions.front());
+  const double rounded = parse_real(scientific_number(solution, 11)).value_or(solution);
+  const bool is_noise = std::abs(rounded - solution) <= 1e-14 * solution;
+  const auto value = Fraction::from_decimal(plain_number(is_noise ? rounded : solution));
   if (!si || !value) return report;
   const ChatUnit* unit = shown_unit(*si, request, message);
   const auto shown = *value / unit_scale(*unit);

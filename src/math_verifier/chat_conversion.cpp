@@ -55,7 +55,9 @@ std::optional<UnitAnswer> conversion_into(const AmountWords& words) {
         return diagnosis(kMathVerifierTexts.fill("unknown_unit", words[amount.end + 1]));
       continue;
     }
-    if (number_at(words, amount.end + 1 + target.length)) continue;  // "10 km in 50 min" is a pace.
+    // "10 km in 50 min" is a pace, and in "v = 80 km/h in t = 2 h" the t is a name.
+    const std::size_t behind = amount.end + 1 + target.length;
+    if (number_at(words, behind) || (behind < words.size() && words[behind] == "=")) continue;
     return converted(amount, *target.unit);
   }
   return std::nullopt;

@@ -2,6 +2,7 @@
 
 #include <set>
 
+#include "math_verifier/chat_amounts.h"
 #include "math_verifier/chat_units.h"
 #include "math_verifier/evaluator.h"
 #include "math_verifier/texts.h"
@@ -24,8 +25,10 @@ struct ChatFormulaTable {
   /// A unit asked for and the symbol of its quantity: "wie viel Watt".
   std::vector<std::pair<std::string, std::string>> unit_quantities;
   Texts asking_words;
+  /// Questions that name their quantity: "wie weit" asks for a distance.
+  std::vector<std::pair<std::string, std::string>> question_symbols;
 };
-BOOST_DESCRIBE_STRUCT(ChatFormulaTable, (), (formulas, quantity_words, unit_quantities, asking_words))
+BOOST_DESCRIBE_STRUCT(ChatFormulaTable, (), (formulas, quantity_words, unit_quantities, asking_words, question_symbols))
 
 const ChatFormulaTable& chat_formula_table() {
   static const auto table = read_asset<ChatFormulaTable>("math_verifier/chat_formulas.json");
@@ -47,7 +50,23 @@ bool is_constant(std::string_view text) {
 
 /// A word of the language rather than a unit: "berechnen".
 bool is_prose(std::string_view word) {
-  return char_count(word) > 2 && std::ranges::all_of(to_chars(word), is_alphabetic) && !parse_unit_spec(word);
+  return char_count(word) > 1 && std::ranges::all_of(to_chars(word), is_alphabetic) && !parse_unit_spec(word);
+}
+
+/// "v = 80 km/h in t = 2 h" holds two values: each "=" after the first begins a clause with the name in front of it.
+std::vector<std::string_view> at_each_name(std::string_view text) {
+  std::vector<std::string_view> parts;
+  std::size_t start = 0;
+  for (std::size_t sign = text.find('='); sign != std::string_view::npos; sign = text.find('=', sign + 1)) {
+    const std::string_view before = trim_end(text.substr(0, sign));
+    const std::size_t name = before.find_last_of(' ');
+    if (name == std::string_view::npos || name + 1 <= start || !text.substr(start, name - start).contains('='))
+      continue;
+    parts.push_back(text.substr(start, name - start));
+    start = name + 1;
+  }
+  parts.push_back(text.substr(start));
+  return parts;
 }
 
 /// The clauses of a message: "P = U * I", "U = 230 V", "I = 2 A", "wieviel watt".
@@ -57,8 +76,9 @@ std::vector<std::string> clauses_of(std::string_view message) {
   std::vector<std::string> clauses;
   for (const std::string_view clause : split(text, ","))
     for (const std::string_view part : split(clause, ";"))
-      if (const std::string_view trimmed = trim_any(trim(part), U"?!.:"); !trimmed.empty())
-        clauses.emplace_back(trimmed);
+      for (const std::string_view equation : at_each_name(part))
+        if (const std::string_view trimmed = trim_any(trim(equation), U"?!.:"); !trimmed.empty())
+          clauses.emplace_back(trimmed);
   return clauses;
 }
 
@@ -68,6 +88,19 @@ std::optional<std::string> symbol_for(std::string_view word) {
   for (const auto& [spelling, symbol] : chat_formula_table().quantity_words)
     if (folded == folded_for_units(spelling)) return symbol;
   return std::nullopt;
+}
+
+/// A value as the verifier reads it: "230 V" as it stands, "250 cm³" (a unit it does not know) in SI units.
+std::optional<std::string> verifier_value(std::string_view typed) {
+  if (is_constant(typed)) return std::string(typed);
+  const AmountWords words = amount_words_of(typed);
+  const auto amount = amount_at(words, 0);
+  const ChatUnit* si = amount && amount->end == words.size() ? si_unit_of(amount->unit->quantity) : nullptr;
+  const auto value = si ? amount->in_si() : std::nullopt;
+  const auto digits = value ? value->decimal_text() : std::nullopt;
+  if (!digits) return std::nullopt;
+  const std::string converted = *digits + " " + si->symbol;
+  return is_constant(converted) ? std::optional(converted) : std::nullopt;
 }
 
 /// "U = 230 V", or "Masse 5 kg", "eine Masse von 5 kg".
@@ -80,9 +113,9 @@ std::optional<std::pair<std::string, std::string>> binding_in(std::string_view c
     std::size_t count = value_words.size();
     while (count > 1 && is_prose(value_words[count - 1])) --count;
     if (count == 0) return std::nullopt;
-    const std::string_view value(value_words.front().begin(), value_words[count - 1].end());
-    if (!is_constant(value)) return std::nullopt;
-    return std::pair{symbol_for(words.back()).value_or(std::string(words.back())), std::string(value)};
+    const auto value = verifier_value({value_words.front().begin(), value_words[count - 1].end()});
+    if (!value) return std::nullopt;
+    return std::pair{symbol_for(words.back()).value_or(std::string(words.back())), *value};
   }
   const auto words = split_words(clause);
   for (std::size_t index = 0; index + 1 < words.size(); ++index) {
@@ -92,8 +125,8 @@ std::optional<std::pair<std::string, std::string>> binding_in(std::string_view c
     while (start < words.size() && is_one_of(to_lower(words[start]), {"von", "ist", "beträgt", "betraegt", ":"}))
       ++start;
     if (start >= words.size()) return std::nullopt;
-    const std::string_view value = trim({words[start].begin(), words.back().end()});
-    if (is_constant(value)) return std::pair{*symbol, std::string(value)};
+    if (const auto value = verifier_value(trim({words[start].begin(), words.back().end()})))
+      return std::pair{*symbol, *value};
   }
   return std::nullopt;
 }
@@ -134,6 +167,9 @@ std::optional<std::string> asked_symbol(std::string_view message) {
   const std::string folded = folded_for_units(message);
   std::vector<std::string_view> words;
   for (const std::string_view word : split_words(folded)) words.push_back(trim_any(word, U",;!?.:()"));
+  for (std::size_t index = 0; index + 1 < words.size(); ++index)
+    for (const auto& [question, symbol] : table.question_symbols)
+      if (fmt::format("{} {}", words[index], words[index + 1]) == folded_for_units(question)) return symbol;
   for (std::size_t index = 0; index < words.size(); ++index) {
     std::size_t after = 0;
     for (const std::string& asking : table.asking_words) {
