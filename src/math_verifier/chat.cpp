@@ -127,8 +127,8 @@ MathReport work_out_units(MathDemoState& state, const UnitAnswer& answer, std::s
   return publish_math_report(state, std::move(report));
 }
 
-/// The unit to show a formula's result in: the one asked for, else that of its lengths (cm² from a radius in cm), else
-/// the SI unit itself.
+/// The unit to show a formula's result in: the one asked for, else that of its lengths (cm² from a radius in cm) or a
+/// part of the unit of a value, else the SI unit itself.
 const ChatUnit* shown_unit(const ChatUnit& si, const FormulaRequest& request, std::string_view message) {
   if (const ChatUnit* asked = unit_asked_in(message, si.quantity)) return asked;
   const int exponent = si.quantity == "Länge" ? 1 : si.quantity == "Fläche" ? 2 : si.quantity == "Volumen" ? 3 : 0;
@@ -138,6 +138,11 @@ const ChatUnit* shown_unit(const ChatUnit& si, const FormulaRequest& request, st
   if (exponent > 0 && lengths.size() == 1)
     if (const auto scale = power(unit_scale(**lengths.begin()), exponent))
       if (const ChatUnit* unit = unit_with_scale(si.quantity, *scale)) return unit;
+  // A distance from a speed in km/h is shown in km, a time in h.
+  for (const auto& [name, value] : request.bindings)
+    if (const ChatUnit* given = unit_of_amount(value))
+      for (const std::string_view part : split(given->symbol, "/"))
+        if (const ChatUnit* unit = chat_unit_for_symbol(part); unit && unit->quantity == si.quantity) return unit;
   return &si;
 }
 

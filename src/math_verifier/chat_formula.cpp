@@ -155,10 +155,11 @@ std::set<std::string> names_in(std::string_view equation) {
 }
 
 bool asks_anything(std::string_view message) {
+  const ChatFormulaTable& table = chat_formula_table();
   const std::string folded = folded_for_units(message);
-  return message.contains('?') || std::ranges::any_of(chat_formula_table().asking_words, [&](const std::string& word) {
-           return folded.contains(folded_for_units(word));
-         });
+  const auto is_in_message = [&](const std::string& words) { return folded.contains(folded_for_units(words)); };
+  return message.contains('?') || std::ranges::any_of(table.asking_words, is_in_message) ||
+         std::ranges::any_of(std::views::keys(table.question_symbols), is_in_message);
 }
 
 /// The quantity asked for: "welche Kraft", "wie viel Watt", "Berechne die Fläche".
