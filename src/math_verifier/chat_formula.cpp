@@ -72,7 +72,8 @@ std::vector<std::string_view> at_each_name(std::string_view text) {
 /// The clauses of a message: "P = U * I", "U = 230 V", "I = 2 A", "wieviel watt".
 std::vector<std::string> clauses_of(std::string_view message) {
   std::string text(message);
-  for (const char* joint : {" und ", " mit ", " bei ", " wenn ", " – ", " - "}) text = replace_all(text, joint, ",");
+  for (const char* joint : {" und ", " mit ", " bei ", " wenn ", " nach ", " – ", " - "})
+    text = replace_all(text, joint, ",");
   std::vector<std::string> clauses;
   for (const std::string_view clause : split(text, ","))
     for (const std::string_view part : split(clause, ";"))
@@ -134,13 +135,16 @@ std::optional<std::pair<std::string, std::string>> binding_in(std::string_view c
 /// A formula of the person's own: "P = U * I".
 std::optional<std::string> own_formula_in(std::string_view clause) {
   const auto sides = split_once(clause, "=");
-  if (!sides || !is_name(trim(sides->first)) || is_constant(trim(sides->second))) return std::nullopt;
+  if (!sides) return std::nullopt;
+  // "Löse R = U / I": the name in front of the sign is the left side.
+  const auto left_words = split_words(sides->first);
+  if (left_words.empty() || !is_name(left_words.back()) || is_constant(trim(sides->second))) return std::nullopt;
   const auto tokens = tokenize_math_expression(sides->second);
   if (!tokens || std::ranges::none_of(*tokens, [](const MathToken& token) {
         return token.kind == MathTokenKind::Ident && !is_math_function(token.name);
       }))
     return std::nullopt;
-  return std::string(trim(clause));
+  return fmt::format("{} = {}", left_words.back(), trim(sides->second));
 }
 
 std::set<std::string> names_in(std::string_view equation) {
@@ -224,6 +228,9 @@ std::optional<FormulaRequest> formula_request_from_chat_text(std::string_view me
     return found;
   };
   if (own) {
+    // "Löse R = U / I nach I".
+    for (const std::string& name : names_in(*own))
+      if (contains_word(message, "nach " + name)) target = name;
     for (const std::string& name : names_in(*own))
       if (fits(*own, name) && (!target || name == *target)) return request(*own, name);
     return FormulaRequest{.diagnosis = kMathVerifierTexts.fill("formula_not_filled", *own)};
@@ -236,7 +243,9 @@ std::optional<FormulaRequest> formula_request_from_chat_text(std::string_view me
       if (std::ranges::any_of(formula.cues,
                               [&](const std::string& cue) { return folded.contains(folded_for_units(cue)); }))
         return &formula;
-      if (!best) best = &formula;
+      // One that has the target on its left evaluates it rather than solving for it.
+      const bool gives_target = trim(split_once(formula.equation, "=")->first) == wanted;
+      if (!best || (gives_target && trim(split_once(best->equation, "=")->first) != wanted)) best = &formula;
     }
     return best;
   };
