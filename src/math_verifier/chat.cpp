@@ -114,14 +114,13 @@ MathReport unread(MathDemoState& state, std::string action, std::string_view inp
 MathReport work_out_units(MathDemoState& state, const UnitAnswer& answer, std::string_view message) {
   if (answer.diagnosis) return unread(state, "convert_units", message, *answer.diagnosis);
   const Stopwatch stopwatch;
-  MathReport report{.action_performed = "convert_units", .input_expression = answer.expression};
-  {
-    report.is_valid_and_consistent = true;
-    report.solutions = {answer.value.to_double()};
-    report.result_unit_symbol = answer.unit->symbol;
-    report.result_quantity_de = answer.unit->quantity;
-    if (const ChatUnit* si = si_unit_of(answer.unit->quantity)) report.result_dimension_vector = "[" + si->symbol + "]";
-  }
+  MathReport report{.action_performed = "convert_units",
+                    .input_expression = answer.expression,
+                    .is_valid_and_consistent = true,
+                    .solutions = {answer.value.to_double()},
+                    .result_unit_symbol = answer.unit->symbol,
+                    .result_quantity_de = answer.unit->quantity};
+  if (const ChatUnit* si = si_unit_of(answer.unit->quantity)) report.result_dimension_vector = "[" + si->symbol + "]";
   report.controlled_verbalization_de = unit_answer_reply(answer);
   report.compute_latency_us = stopwatch.elapsed_us();
   return publish_math_report(state, std::move(report));
@@ -151,24 +150,13 @@ MathReport work_out_formula(MathDemoState& state, const FormulaRequest& request,
   if (request.diagnosis) return unread(state, "verify_or_solve", message, *request.diagnosis);
   MathReport report = run_math_verifier(state, request.equation, request.target, request.bindings);
   const ChatUnit* si = chat_unit_for_symbol(report.result_unit_symbol);
-  if (!report.is_valid_and_consistent || report.solutions.size() != 1) return report;
-  // The verifier computes in doubles: 2999.9999999999995 is the 3000 that a person typed the values for.
-  const double solution = std::abs(report.solutions.front());
-  const double rounded = parse_real(scientific_number(solution, 11)).value_or(solution);
-  const bool is_noise = std::abs(rounded - solution) <= 1e-14 * solution;
-  const auto value = Fraction::from_decimal(plain_number(is_noise ? rounded : solution));
-  if (!si || !value) return report;
+  const auto value = report.solutions.size() == 1 ? amount_of(report.solutions.front()) : std::nullopt;
+  if (!report.is_valid_and_consistent || !si || !value) return report;
   const ChatUnit* unit = shown_unit(*si, request, message);
-  const auto shown = *value / unit_scale(*unit);
+  const auto shifted = *value - unit_offset(*unit);
+  const auto shown = shifted ? *shifted / unit_scale(*unit) : std::nullopt;
   if (!shown) return report;
-  const std::string sign = report.solutions.front() < 0 ? "-" : "";
-  const std::string result = amount_text(*shown, *unit);
-  const bool is_rounded = result.starts_with("≈ ");
-  std::string line =
-      kMathVerifierTexts.fill("formula_result", request.target, is_rounded ? "≈" : "=",
-                              sign + (is_rounded ? result.substr(std::string_view("≈ ").size()) : result));
-  if (unit != si) line = kMathVerifierTexts.fill("si_beside", line, sign + amount_text(*value, *si));
-  std::string prose = line + "\n\n" + report.controlled_verbalization_de;
+  std::string prose = result_line(request.target, *shown, *unit) + "\n\n" + report.controlled_verbalization_de;
   return reworded(state, std::move(report), std::move(prose));
 }
 

@@ -1,5 +1,6 @@
 #include "math_verifier/chat_amounts.h"
 
+#include "math_verifier/texts.h"
 #include "support/numbers.h"
 
 namespace oxel {
@@ -44,14 +45,12 @@ UnitAt unit_at(const AmountWords& words, std::size_t index) {
   for (std::size_t length = std::min(kLongestSpelling, words.size() - index); length > 0; --length) {
     std::string phrase = words[index];
     for (std::size_t next = 1; next < length; ++next) phrase += " " + words[index + next];
-    for (const ChatUnit& unit : chat_unit_table().units)
-      for (const std::string& spelling : unit.spellings)
-        if (folded_for_units(spelling) == phrase) return {&unit, length};
+    if (const ChatUnit* unit = unit_spelled(phrase)) return {unit, length};
   }
   if (index < words.size())
     for (const ChatUnit& unit : chat_unit_table().units)
       for (const std::string& spelling : unit.spellings)
-        if (!spelling.contains(' ') && is_near(words[index], folded_for_units(spelling))) return {&unit, 1};
+        if (!spelling.contains(' ') && is_near(words[index], spelling)) return {&unit, 1};
   return {};
 }
 
@@ -59,7 +58,7 @@ std::optional<Fraction> number_at(const AmountWords& words, std::size_t index) {
   if (index >= words.size()) return std::nullopt;
   std::string_view word = words[index];
   for (const auto& [spelling, value] : chat_unit_table().number_words)
-    if (folded_for_units(spelling) == word) return exact_value_of(value);
+    if (spelling == word) return exact_value_of(value);
   const bool negative = word.starts_with('-');
   if (negative) word.remove_prefix(1);
   if (word.empty() || !is_ascii_digit(word.back())) return std::nullopt;
@@ -95,14 +94,12 @@ std::vector<Amount> amounts_in(const AmountWords& words) {
 }
 
 bool is_any_of(std::string_view word, const Texts& spellings) {
-  return std::ranges::any_of(spellings,
-                             [&](const std::string& spelling) { return folded_for_units(spelling) == word; });
+  return std::ranges::find(spellings, word) != spellings.end();
 }
 
 bool has_stem(const AmountWords& words, const Texts& stems) {
   return std::ranges::any_of(words, [&](const std::string& word) {
-    return std::ranges::any_of(stems,
-                               [&](const std::string& stem) { return word.starts_with(folded_for_units(stem)); });
+    return std::ranges::any_of(stems, [&](const std::string& stem) { return word.starts_with(stem); });
   });
 }
 
@@ -147,6 +144,26 @@ const ChatUnit* unit_of_amount(std::string_view amount) {
 std::string amount_text(const Fraction& value, const ChatUnit& unit) {
   const bool is_one = value == Fraction::of(1, 1) && !unit.one.empty();
   return german_amount(value) + (unit.symbol.starts_with("°") ? "" : " ") + (is_one ? unit.one : unit.symbol);
+}
+
+std::optional<Fraction> amount_of(double value) {
+  const double size = std::abs(value);
+  const double rounded = parse_real(scientific_number(size, 11)).value_or(size);
+  const auto digits = Fraction::from_decimal(plain_number(std::abs(rounded - size) <= 1e-14 * size ? rounded : size));
+  return digits && value < 0 ? Fraction() - *digits : digits;
+}
+
+std::string result_line(std::string_view asked, const Fraction& value, const ChatUnit& unit) {
+  constexpr std::string_view kRounded = "≈ ";
+  const std::string result = amount_text(value, unit);
+  const bool is_rounded = result.starts_with(kRounded);
+  const std::string line = kMathVerifierTexts.fill("result", asked, is_rounded ? "≈" : "=",
+                                                   is_rounded ? result.substr(kRounded.size()) : result);
+  const ChatUnit* si = si_unit_of(unit.quantity);
+  if (!si || si == &unit) return line;
+  const auto scaled = value * unit_scale(unit);
+  const auto in_si = scaled ? *scaled + unit_offset(unit) : std::nullopt;
+  return in_si ? kMathVerifierTexts.fill("si_beside", line, amount_text(*in_si, *si)) : line;
 }
 
 }  // namespace oxel

@@ -60,4 +60,11 @@ std::string german_amount(const Fraction& value);
 /// "8,04672 km", "≈ 28,2743338823 cm²", "20°C", "1 Woche".
 std::string amount_text(const Fraction& value, const ChatUnit& unit);
 
+/// The decimal that a double computed from typed decimals stands for: 2999.9999999999995 is 3000.
+std::optional<Fraction> amount_of(double value);
+
+/// "🧮 **5 mi = 8,04672 km** (SI: 8046,72 m)": what was asked, and the value in `unit`, with SI beside it where
+/// `unit` is not the SI unit.
+std::string result_line(std::string_view asked, const Fraction& value, const ChatUnit& unit);
+
 }  // namespace oxel

@@ -200,16 +200,7 @@ std::optional<UnitAnswer> proportion(const AmountWords& words, const Texts& aski
 }  // namespace
 
 std::string unit_answer_reply(const UnitAnswer& answer) {
-  if (answer.diagnosis) return *answer.diagnosis;
-  const std::string result = amount_text(answer.value, *answer.unit);
-  const bool is_rounded = result.starts_with("≈ ");
-  const std::string line = kMathVerifierTexts.fill("conversion", answer.question, is_rounded ? "≈" : "=",
-                                                   is_rounded ? result.substr(std::string_view("≈ ").size()) : result);
-  const ChatUnit* si = si_unit_of(answer.unit->quantity);
-  if (!si || si == answer.unit) return line;
-  const auto scaled = answer.value * unit_scale(*answer.unit);
-  const auto in_si = scaled ? *scaled + unit_offset(*answer.unit) : std::nullopt;
-  return in_si ? kMathVerifierTexts.fill("si_beside", line, amount_text(*in_si, *si)) : line;
+  return answer.diagnosis ? *answer.diagnosis : result_line(answer.question, answer.value, *answer.unit);
 }
 
 std::optional<UnitAnswer> unit_answer_from_chat_text(std::string_view message) {

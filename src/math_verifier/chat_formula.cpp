@@ -30,8 +30,17 @@ struct ChatFormulaTable {
 };
 BOOST_DESCRIBE_STRUCT(ChatFormulaTable, (), (formulas, quantity_words, unit_quantities, asking_words, question_symbols))
 
+/// With its words folded as `folded_for_units` folds a message.
 const ChatFormulaTable& chat_formula_table() {
-  static const auto table = read_asset<ChatFormulaTable>("math_verifier/chat_formulas.json");
+  static const ChatFormulaTable table = [] {
+    auto read = read_asset<ChatFormulaTable>("math_verifier/chat_formulas.json");
+    for (ChatFormula& formula : read.formulas)
+      for (std::string& cue : formula.cues) cue = folded_for_units(cue);
+    for (auto* pairs : {&read.quantity_words, &read.unit_quantities, &read.question_symbols})
+      for (auto& [words, symbol] : *pairs) words = folded_for_units(words);
+    for (std::string& word : read.asking_words) word = folded_for_units(word);
+    return read;
+  }();
   return table;
 }
 
@@ -87,7 +96,7 @@ std::vector<std::string> clauses_of(std::string_view message) {
 std::optional<std::string> symbol_for(std::string_view word) {
   const std::string folded = folded_for_units(word);
   for (const auto& [spelling, symbol] : chat_formula_table().quantity_words)
-    if (folded == folded_for_units(spelling)) return symbol;
+    if (folded == spelling) return symbol;
   return std::nullopt;
 }
 
@@ -161,7 +170,7 @@ std::set<std::string> names_in(std::string_view equation) {
 bool asks_anything(std::string_view message) {
   const ChatFormulaTable& table = chat_formula_table();
   const std::string folded = folded_for_units(message);
-  const auto is_in_message = [&](const std::string& words) { return folded.contains(folded_for_units(words)); };
+  const auto is_in_message = [&](const std::string& words) { return folded.contains(words); };
   return message.contains('?') || std::ranges::any_of(table.asking_words, is_in_message) ||
          std::ranges::any_of(std::views::keys(table.question_symbols), is_in_message);
 }
@@ -174,18 +183,18 @@ std::optional<std::string> asked_symbol(std::string_view message) {
   for (const std::string_view word : split_words(folded)) words.push_back(trim_any(word, U",;!?.:()"));
   for (std::size_t index = 0; index + 1 < words.size(); ++index)
     for (const auto& [question, symbol] : table.question_symbols)
-      if (fmt::format("{} {}", words[index], words[index + 1]) == folded_for_units(question)) return symbol;
+      if (fmt::format("{} {}", words[index], words[index + 1]) == question) return symbol;
   for (std::size_t index = 0; index < words.size(); ++index) {
     std::size_t after = 0;
     for (const std::string& asking : table.asking_words) {
-      const std::string phrase = folded_for_units(asking);
+      const std::string phrase = asking;
       if (words[index] == phrase) after = index + 1;
       if (index + 1 < words.size() && fmt::format("{} {}", words[index], words[index + 1]) == phrase) after = index + 2;
     }
     for (std::size_t ahead = after; after > 0 && ahead < std::min(after + 3, words.size()); ++ahead) {
       if (const auto symbol = symbol_for(words[ahead])) return symbol;
       for (const auto& [unit, symbol] : table.unit_quantities)
-        if (words[ahead] == folded_for_units(unit)) return symbol;
+        if (words[ahead] == unit) return symbol;
     }
   }
   return std::nullopt;
@@ -199,64 +208,93 @@ std::vector<std::string> named_symbols(std::string_view message) {
   return symbols;
 }
 
-}  // namespace
+/// The values and the formula of a message, and what it asks for.
+class FormulaReading {
+ public:
+  explicit FormulaReading(std::string_view message) : message_(message) {
+    for (const std::string& clause : clauses_of(message)) {
+      if (const auto binding = binding_in(clause))
+        bindings_.insert(*binding);
+      else if (const auto formula = own_formula_in(clause); formula && !own_)
+        own_ = formula;
+      else if (clause.contains('='))
+        has_other_equation_ = true;
+    }
+  }
 
-std::optional<FormulaRequest> formula_request_from_chat_text(std::string_view message) {
-  SymbolTexts bindings;
-  std::optional<std::string> own;
-  bool has_other_equation = false;
-  for (const std::string& clause : clauses_of(message)) {
-    if (const auto binding = binding_in(clause))
-      bindings.insert(*binding);
-    else if (const auto formula = own_formula_in(clause); formula && !own)
-      own = formula;
-    else if (clause.contains('='))
-      has_other_equation = true;
+  /// Whether this is a formula to fill in: values, no further equation, and either a formula or a question.
+  bool is_request() const { return !bindings_.empty() && !has_other_equation_ && (own_ || asks_anything(message_)); }
+
+  FormulaRequest request() const {
+    std::optional<std::string> target = asked_symbol(message_);
+    if (own_) return own_request(target);
+    if (!target)
+      for (const std::string& named : named_symbols(message_))
+        if (!bindings_.contains(named) && formula_for(named)) target = named;
+    if (!target) return {.diagnosis = kMathVerifierTexts.fill("nothing_asked", given())};
+    if (const ChatFormula* formula = formula_for(*target)) return filled(formula->equation, *target);
+    return {.diagnosis = kMathVerifierTexts.fill("no_formula", *target, given())};
   }
-  if (bindings.empty() || has_other_equation || (!own && !asks_anything(message))) return std::nullopt;
-  std::optional<std::string> target = asked_symbol(message);
-  const auto fits = [&](const std::string& equation, const std::string& wanted) {
+
+ private:
+  /// "Löse R = U / I nach I", or the one name of the formula that has no value.
+  FormulaRequest own_request(std::optional<std::string> target) const {
+    for (const std::string& name : names_in(*own_))
+      if (contains_word(message_, "nach " + name)) target = name;
+    for (const std::string& name : names_in(*own_))
+      if (fits(*own_, name) && (!target || name == *target)) return filled(*own_, name);
+    return {.diagnosis = kMathVerifierTexts.fill("formula_not_filled", *own_)};
+  }
+
+  /// Whether `equation` holds `wanted` and has a value for every other name.
+  bool fits(const std::string& equation, const std::string& wanted) const {
     const std::set<std::string> names = names_in(equation);
-    return names.contains(wanted) && !bindings.contains(wanted) &&
+    return names.contains(wanted) && !bindings_.contains(wanted) &&
            std::ranges::all_of(names,
-                               [&](const std::string& name) { return name == wanted || bindings.contains(name); });
-  };
-  const auto request = [&](const std::string& equation, const std::string& wanted) {
-    FormulaRequest found{.equation = equation, .target = wanted};
-    for (const std::string& name : names_in(equation))
-      if (bindings.contains(name)) found.bindings[name] = bindings.at(name);
-    return found;
-  };
-  if (own) {
-    // "Löse R = U / I nach I".
-    for (const std::string& name : names_in(*own))
-      if (contains_word(message, "nach " + name)) target = name;
-    for (const std::string& name : names_in(*own))
-      if (fits(*own, name) && (!target || name == *target)) return request(*own, name);
-    return FormulaRequest{.diagnosis = kMathVerifierTexts.fill("formula_not_filled", *own)};
+                               [&](const std::string& name) { return name == wanted || bindings_.contains(name); });
   }
-  const auto formula_for = [&](const std::string& wanted) -> const ChatFormula* {
-    const std::string folded = folded_for_units(message);
+
+  /// The formula the message names by a cue, else one with `wanted` on its left, which evaluates it rather than
+  /// solving for it, else any that fits.
+  const ChatFormula* formula_for(const std::string& wanted) const {
+    const std::string folded = folded_for_units(message_);
+    const auto gives = [&](const ChatFormula& formula) {
+      return trim(split_once(formula.equation, "=")->first) == wanted;
+    };
     const ChatFormula* best = nullptr;
     for (const ChatFormula& formula : chat_formula_table().formulas) {
       if (!fits(formula.equation, wanted)) continue;
-      if (std::ranges::any_of(formula.cues,
-                              [&](const std::string& cue) { return folded.contains(folded_for_units(cue)); }))
+      if (std::ranges::any_of(formula.cues, [&](const std::string& cue) { return folded.contains(cue); }))
         return &formula;
-      // One that has the target on its left evaluates it rather than solving for it.
-      const bool gives_target = trim(split_once(formula.equation, "=")->first) == wanted;
-      if (!best || (gives_target && trim(split_once(best->equation, "=")->first) != wanted)) best = &formula;
+      if (!best || (gives(formula) && !gives(*best))) best = &formula;
     }
     return best;
-  };
-  if (!target)
-    for (const std::string& named : named_symbols(message))
-      if (!bindings.contains(named) && formula_for(named)) target = named;
-  Texts given;
-  for (const auto& [name, value] : bindings) given.push_back(name + " = " + value);
-  if (!target) return FormulaRequest{.diagnosis = kMathVerifierTexts.fill("nothing_asked", join(given, ", "))};
-  if (const ChatFormula* formula = formula_for(*target)) return request(formula->equation, *target);
-  return FormulaRequest{.diagnosis = kMathVerifierTexts.fill("no_formula", *target, join(given, ", "))};
+  }
+
+  FormulaRequest filled(const std::string& equation, const std::string& wanted) const {
+    FormulaRequest found{.equation = equation, .target = wanted};
+    for (const std::string& name : names_in(equation))
+      if (bindings_.contains(name)) found.bindings[name] = bindings_.at(name);
+    return found;
+  }
+
+  std::string given() const {
+    Texts values;
+    for (const auto& [name, value] : bindings_) values.push_back(name + " = " + value);
+    return join(values, ", ");
+  }
+
+  std::string_view message_;
+  SymbolTexts bindings_;
+  std::optional<std::string> own_;
+  bool has_other_equation_ = false;
+};
+
+}  // namespace
+
+std::optional<FormulaRequest> formula_request_from_chat_text(std::string_view message) {
+  const FormulaReading reading(message);
+  return reading.is_request() ? std::optional(reading.request()) : std::nullopt;
 }
 
 }  // namespace oxel

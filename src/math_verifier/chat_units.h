@@ -58,7 +58,11 @@ BOOST_DESCRIBE_STRUCT(ChatUnitTable, (),
                       (quantities, units, number_words, conversion_words, asking_words, conversion_cues, sides,
                        size_questions, speed_questions, proportion_questions))
 
+/// With every spelling and word list folded as `folded_for_units` folds a message.
 const ChatUnitTable& chat_unit_table();
+
+/// The unit of that folded spelling, or null.
+const ChatUnit* unit_spelled(std::string_view phrase);
 
 /// In lower case, with "ae", "oe", "ue" and "ss" for "ä", "ö", "ü" and "ß", as people type without a German keyboard.
 std::string folded_for_units(std::string_view text);
