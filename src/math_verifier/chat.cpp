@@ -98,6 +98,17 @@ MathReport work_out_sum(MathDemoState& state, const std::string& sum, bool wants
   return reworded(state, std::move(report), replace_all(line, ".", ","));
 }
 
+/// A price is paid in cents: "79,90 * (1 - 15 %) = 67,915" is 67,92 € at the till.
+MathReport with_cents(MathDemoState& state, MathReport report, std::string_view message) {
+  const auto value = exact_value_of(report.input_expression);
+  const auto cents = value ? rounded_to(*value, 2) : std::nullopt;
+  const bool is_price = message.contains("€") || MathWords(message).have_any(math_chat_vocabulary().money_words);
+  if (!report.is_valid_and_consistent || !cents || *cents == *value || !is_price) return report;
+  std::string prose = kMathVerifierTexts.fill("in_cents", report.controlled_verbalization_de,
+                                              replace_all(cents->decimal_text().value(), ".", ","));
+  return reworded(state, std::move(report), std::move(prose));
+}
+
 /// A report of what could not be read, in one German sentence.
 MathReport unread(MathDemoState& state, std::string action, std::string_view input, std::string diagnosis) {
   MathReport report{.action_performed = std::move(action),
@@ -246,7 +257,7 @@ std::optional<MathReport> answer_math_message(MathDemoState& state, std::string_
   const std::string text = to_verifier_notation(message);
   if (const auto answer = unit_answer_from_chat_text(text)) return work_out_units(state, *answer, text);
   if (const auto request = formula_request_from_chat_text(text)) return work_out_formula(state, *request, text);
-  if (const auto sum = sum_of_rate(text)) return work_out_sum(state, *sum, false);
+  if (const auto sum = sum_of_rate(text)) return with_cents(state, work_out_sum(state, *sum, false), text);
   if (const auto sum = sum_from_chat_text(text))
     return work_out_sum(state, *sum, MathWords(message).have_any(math_chat_vocabulary().fraction_cues));
   if (const auto equation = equation_from_chat_text(text); equation && is_meant_as_equation(text, *equation))

@@ -28,6 +28,8 @@ struct MathChatVocabulary {
   /// "15 % Rabatt auf 79,90": the rate comes off the amount, or for these is added to it.
   Texts discount_words;
   Texts surcharge_words;
+  /// A sum with these is a price.
+  Texts money_words;
   /// Behind these, a number with a colon is a heading: "Aufgabe 3:".
   Texts label_words;
   /// Keywords that make any "=" a matter for the verifier.
@@ -47,9 +49,9 @@ struct MathChatVocabulary {
   std::vector<MathExampleKeywords> examples;
 };
 BOOST_DESCRIBE_STRUCT(MathChatVocabulary, (),
-                      (operator_words, root_words, function_words, discount_words, surcharge_words, label_words,
-                       equation_topics, equation_verbs, code_marks, sum_cues, sum_fillers, not_sums, fraction_cues,
-                       examples))
+                      (operator_words, root_words, function_words, discount_words, surcharge_words, money_words,
+                       label_words, equation_topics, equation_verbs, code_marks, sum_cues, sum_fillers, not_sums,
+                       fraction_cues, examples))
 
 const MathChatVocabulary& math_chat_vocabulary();
 

@@ -229,6 +229,16 @@ std::optional<Fraction> power(const Fraction& base, long exponent) {
   return result;
 }
 
+std::optional<Fraction> rounded_to(const Fraction& value, int places) {
+  const auto scale = power(*Fraction::of(10, 1), places);
+  const auto scaled = scale ? value * *scale : std::nullopt;
+  if (!scaled) return std::nullopt;
+  Integer whole = scaled->numerator() / scaled->denominator();
+  const Integer rest = scaled->numerator() % scaled->denominator();
+  if (2 * magnitude(rest) >= scaled->denominator()) whole += scaled->numerator() < 0 ? -1 : 1;
+  return Fraction::of(whole, scale->numerator());
+}
+
 std::optional<Fraction> exact_value_of(std::string_view sum) { return SumReader(sum).whole(); }
 
 }  // namespace oxel

@@ -35,6 +35,9 @@ class Fraction {
   /// Nothing for a zero divisor.
   friend std::optional<Fraction> operator/(const Fraction& a, const Fraction& b);
   friend std::optional<Fraction> power(const Fraction& base, long exponent);
+
+  /// To `places` decimals, half away from zero: 67.915 is 67.92 to two.
+  std::optional<Fraction> rounded_to(const Fraction& value, int places);
   friend bool operator==(const Fraction&, const Fraction&) = default;
 
  private:
@@ -43,6 +46,9 @@ class Fraction {
 };
 
 std::optional<Fraction> power(const Fraction& base, long exponent);
+
+/// To `places` decimals, half away from zero: 67.915 is 67.92 to two.
+std::optional<Fraction> rounded_to(const Fraction& value, int places);
 
 /// The exact value of a sum in the verifier's notation made of decimal numbers, + - * / : ^ (whole exponents), %,
 /// brackets and a leading sign. Nothing when it holds anything else, divides by zero or grows too large.

@@ -71,7 +71,7 @@ TEST(MathChat, AnswersInAPersonsOwnWords) {
       {"Was ist 123456789 * 987654321?", "= 121932631112635269`"},
       {"Was ist 99999999 * 99999999?", "= 9999999800000001`"},
       {"5/6 - 1/4 als bruch", "= 7/12 ≈ 0,583333333333`"},
-      {"15 % rabatt auf 79,90 €", "= 67,915`"},
+      {"15 % rabatt auf 79,90 €", "= 67,915`** – auf Cent gerundet **67,92 €**"},
       {"was sind 19 % mwst auf 250 euro?", "= 297,5`"},
       {"cosinus von 60 grad", "= 0,5`"},
       {"sin(30°)", "= 0,5`"},

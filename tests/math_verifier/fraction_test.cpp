@@ -28,6 +28,14 @@ TEST(ExactSum, KeepsEveryDigitAndEveryFraction) {
   }
 }
 
+// Expected values from python3's decimal module, ROUND_HALF_UP.
+TEST(ExactSum, RoundsHalfAwayFromZero) {
+  const std::tuple<const char*, int, const char*> cases[] = {
+      {"67.915", 2, "67.92"}, {"44.991", 2, "44.99"}, {"-2.5", 0, "-3"}, {"1/3", 4, "0.3333"}, {"2/3", 0, "1"}};
+  for (const auto& [sum, places, rounded] : cases)
+    EXPECT_EQ(rounded_to(*exact_value_of(sum), places)->decimal_text(), rounded) << sum;
+}
+
 TEST(ExactSum, RefusesWhatItCannotHoldExactly) {
   for (const char* sum : {"1 / 0", "x + 1", "sqrt(4)", "3 m * 4 m", "2^0.5", "10^40 * 10^40", "(1 + 2", "1 + ", ""})
     EXPECT_FALSE(exact_value_of(sum)) << sum;
