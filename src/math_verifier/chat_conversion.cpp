@@ -172,6 +172,41 @@ std::optional<UnitAnswer> speed(const AmountWords& words, const Texts& asking) {
   return std::nullopt;
 }
 
+/// The unit of `quantity` in the symbol of a speed: "km" and "h" in km/h; else the SI unit.
+const ChatUnit* part_of_speed(const ChatUnit& speed, std::string_view quantity) {
+  for (const std::string_view part : split(speed.symbol, "/"))
+    if (const ChatUnit* unit = chat_unit_for_symbol(part); unit && unit->quantity == quantity) return unit;
+  return si_unit_of(quantity);
+}
+
+/// "290 km bei 120 km/h, wie lange dauert das?", "wie weit komme ich in 2 Stunden mit 80 km/h?"
+std::optional<UnitAnswer> travel(const AmountWords& words, const Texts& duration_questions,
+                                 const Texts& distance_questions) {
+  // "v = 80 km/h und t = 2 h" names its values for a formula.
+  const std::vector<Amount> amounts = amounts_in(words);
+  if (amounts.size() != 2 || std::ranges::find(words, "=") != words.end()) return std::nullopt;
+  const auto of = [&](std::string_view quantity) -> const Amount* {
+    const auto found = std::ranges::find(amounts, quantity, [](const Amount& amount) { return amount.unit->quantity; });
+    return found == amounts.end() ? nullptr : &*found;
+  };
+  const Amount* speed = of("Geschwindigkeit");
+  const Amount *distance = of("Länge"), *time = of("Zeit");
+  if (!speed || !(distance ? has_stem(words, duration_questions) : time && has_stem(words, distance_questions)))
+    return std::nullopt;
+  const Amount& given = distance ? *distance : *time;
+  const std::string quantity = distance ? "Zeit" : "Länge";
+  const auto si = distance ? *distance->in_si() / *speed->in_si() : *time->in_si() * *speed->in_si();
+  if (!si) return diagnosis(kMathVerifierTexts.text("amount_too_large"));
+  const ChatUnit* unit = asked_unit(words, quantity);
+  if (!unit) unit = part_of_speed(*speed->unit, quantity);
+  return UnitAnswer{.expression = fmt::format("{} {} {}", plain_amount(given.value, *given.unit), distance ? "/" : "*",
+                                              plain_amount(speed->value, *speed->unit)),
+                    .question = kMathVerifierTexts.fill("travel", amount_text(given.value, *given.unit),
+                                                        amount_text(speed->value, *speed->unit)),
+                    .value = *(*si / unit_scale(*unit)),
+                    .unit = unit};
+}
+
 /// The rule of three: "6 Liter auf 100 km, wie viel für 350 km?", "3 kg kosten 7,50 €, was kosten 5 kg?".
 std::optional<UnitAnswer> proportion(const AmountWords& words, const Texts& asking) {
   const std::vector<Amount> amounts = amounts_in(words);
@@ -212,6 +247,7 @@ std::optional<UnitAnswer> unit_answer_from_chat_text(std::string_view message) {
   if (auto answer = conversion_asked_later(words)) return answer;
   if (auto answer = area_or_volume(words, table.sides, table.size_questions)) return answer;
   if (auto answer = speed(words, table.speed_questions)) return answer;
+  if (auto answer = travel(words, table.duration_questions, table.distance_questions)) return answer;
   return proportion(words, table.proportion_questions);
 }
 

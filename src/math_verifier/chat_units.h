@@ -51,12 +51,15 @@ struct ChatUnitTable {
   Texts size_questions;
   /// Stems that ask for the speed of a distance in a time.
   Texts speed_questions;
+  /// Stems that ask how long a distance takes, or how far one gets, at a speed.
+  Texts duration_questions;
+  Texts distance_questions;
   /// Stems that ask for a third amount in the ratio of two others.
   Texts proportion_questions;
 };
 BOOST_DESCRIBE_STRUCT(ChatUnitTable, (),
                       (quantities, units, number_words, conversion_words, asking_words, conversion_cues, sides,
-                       size_questions, speed_questions, proportion_questions))
+                       size_questions, speed_questions, duration_questions, distance_questions, proportion_questions))
 
 /// With every spelling and word list folded as `folded_for_units` folds a message.
 const ChatUnitTable& chat_unit_table();

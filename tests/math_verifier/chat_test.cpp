@@ -119,6 +119,8 @@ TEST(MathChat, ConvertsAndMeasuresInThePersonsOwnUnits) {
       {"wie weit komme ich mit v = 80 km/h und t = 2,5 h", "s = 200 km** (SI: 200000 m)"},
       {"berechne die dichte mit m = 500 g und V = 250 cm^3", "rho = 2000 kg/m³**"},
       {"Berechne mit r = 3 cm", "aber keine Formel"},
+      {"wie lange dauert es von berlin nach hamburg bei 120 km/h, 290 km", "≈ 2,41666666667 h** (SI: 8700 s)"},
+      {"wie weit komme ich in 2 stunden mit 80 km/h?", "= 160 km**"},
       {"6 liter auf 100 km, wie viel liter brauche ich fuer 350 km", "350 km bei 6 l je 100 km = 21 l**"},
       {"7,50 € für 3 kg, was kosten 5 kg?", "= 12,5 €**"},
       {"rechne 5 blorks in km um", "Die Einheit „blorks“ kenne ich nicht"},
@@ -158,7 +160,8 @@ TEST(MathChat, LeavesEverythingElseAlone) {
                               "In 5 Minuten bin ich da",
                               "wie viele tage hat der februar",
                               "ich habe 20 % mehr von 3 sachen",
-                              "ich habe 3 kg für 5 € gekauft und 2 kg geschenkt bekommen"})
+                              "ich habe 3 kg für 5 € gekauft und 2 kg geschenkt bekommen",
+                              "ich fahre 100 km/h"})
     EXPECT_EQ(reply_to(message), "no engine") << message;
 }
 
