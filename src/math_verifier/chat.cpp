@@ -52,6 +52,31 @@ std::optional<std::string> sum_of_rate(std::string_view text) {
   return fmt::format("{} * (1 {} {} %)", match.str(3), sign, match.str(1));
 }
 
+/// "Wie viel Prozent sind 30 von 120?": the part and the whole.
+std::optional<std::pair<std::string, std::string>> share_asked_for(std::string_view text) {
+  static const std::regex kShare(
+      R"(wie\s*viel\w*\s+(?:prozent|%)\s+(?:\w+\s+){0,2}?([0-9]+(?:\.[0-9]+)?)\s*(?:[^\s0-9]+\s+)?(?:von|aus)\s+)"
+      R"((?:\w+\s+){0,2}?([0-9]+(?:\.[0-9]+)?))",
+      std::regex::icase);
+  std::cmatch match;
+  if (!std::regex_search(text.data(), text.data() + text.size(), match, kShare)) return std::nullopt;
+  return std::pair{match.str(1), match.str(2)};
+}
+
+/// "30 von 120 = 25 %".
+MathReport work_out_share(MathDemoState& state, const std::pair<std::string, std::string>& share) {
+  const auto& [part, whole] = share;
+  MathReport report = run_math_verifier(state, fmt::format("{} / {} * 100", part, whole));
+  const auto value = exact_value_of(report.input_expression);
+  if (!report.is_valid_and_consistent || !value) return report;
+  const std::string amount = german_amount(*value);
+  const bool is_rounded = amount.starts_with("≈ ");
+  const std::string line = kMathVerifierTexts.fill(
+      "sum", replace_all(fmt::format("{} von {}", part, whole), ".", ","), is_rounded ? "≈" : "=",
+      (is_rounded ? amount.substr(std::string_view("≈ ").size()) : amount) + " %");
+  return reworded(state, std::move(report), line);
+}
+
 /// Adding and multiplying decimals gives a decimal of known length, so whatever `value` has beyond it is an artefact of
 /// binary arithmetic: 0.1 + 0.2 - 0.3 is 0. The value of any other `sum` is returned as it is.
 double without_binary_noise(double value, std::string_view sum) {
@@ -258,6 +283,7 @@ std::optional<MathReport> answer_math_message(MathDemoState& state, std::string_
   if (const auto answer = unit_answer_from_chat_text(text)) return work_out_units(state, *answer, text);
   if (const auto request = formula_request_from_chat_text(text)) return work_out_formula(state, *request, text);
   if (const auto sum = sum_of_rate(text)) return with_cents(state, work_out_sum(state, *sum, false), text);
+  if (const auto share = share_asked_for(text)) return work_out_share(state, *share);
   if (const auto sum = sum_from_chat_text(text))
     return work_out_sum(state, *sum, MathWords(message).have_any(math_chat_vocabulary().fraction_cues));
   if (const auto equation = equation_from_chat_text(text); equation && is_meant_as_equation(text, *equation))

@@ -74,6 +74,8 @@ TEST(MathChat, AnswersInAPersonsOwnWords) {
       {"15 % rabatt auf 79,90 €", "= 67,915`** – auf Cent gerundet **67,92 €**"},
       {"was sind 19 % mwst auf 250 euro?", "= 297,5`"},
       {"cosinus von 60 grad", "= 0,5`"},
+      {"wie viel prozent sind 30 von 120", "`30 von 120 = 25 %`"},
+      {"wie viele prozent sind 1 von 3", "≈ 33,3333333333 %`"},
       {"sin(30°)", "= 0,5`"},
       {"wurzel aus -4", "Wurzel aus negativer Zahl"},
       {"Was ergibt 3 km + 200 m?", "= 3200 m`"},
