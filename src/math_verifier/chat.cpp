@@ -35,21 +35,37 @@ std::string with_percent_of_base(const std::string& sum) {
   return parse_real(base) && parse_real(rate) ? fmt::format("{} * (1 {} {} %)", base, sum[sign], rate) : sum;
 }
 
-/// "15 % Rabatt auf 79.90" is 79.90 * (1 - 15 %), "10 % Aufschlag auf 200" is 200 * (1 + 10 %).
+/// The sign of a change named by `words`: "-" for a discount, "+" for a surcharge, nothing for anything else.
+const char* sign_of_change(std::string_view words) {
+  const MathChatVocabulary& vocabulary = math_chat_vocabulary();
+  const MathWords kind(words);
+  return kind.have_any(vocabulary.discount_words) ? "-" : kind.have_any(vocabulary.surcharge_words) ? "+" : nullptr;
+}
+
+/// "15 % Rabatt auf 79.90" and "79.90 mit 15 Prozent Rabatt" are 79.90 * (1 - 15 %), "10 % Aufschlag auf 200" and
+/// "200 plus 10 % Zuschlag" are 200 * (1 + 10 %).
 std::optional<std::string> sum_of_rate(std::string_view text) {
-  static const std::regex kRate(
-      R"(([0-9]+(?:\.[0-9]+)?)\s*%\s*([^\s0-9]+)\s+(?:auf|von|vom|bei|für)\s+(?:[^\s0-9]+\s+){0,3}?([0-9]+(?:\.[0-9]+)?))"
-      R"((?=\s*(?:€|euro|eur)?\s*(?:[,.?!]|$)))",
+  static const std::regex kRateFirst(
+      R"(([0-9]+(?:\.[0-9]+)?)\s*(?:%|prozent)\s*([^\s0-9]+)\s+(?:auf|von|vom|bei|für)\s+(?:[^\s0-9]+\s+){0,3}?)"
+      R"(([0-9]+(?:\.[0-9]+)?)(?=\s*(?:€|euro|eur)?\s*(?:[,.?!]|$)))",
+      std::regex::icase);
+  static const std::regex kBaseFirst(
+      R"(([0-9]+(?:\.[0-9]+)?)\s*(?:€|euro|eur)?\s+(mit|abzüglich|abzueglich|minus|plus|zuzüglich|zuzueglich)\s+)"
+      R"(([0-9]+(?:\.[0-9]+)?)\s*(?:%|prozent)(?:\s+([^\s0-9,.?!]+))?(?=\s*(?:[,.?!]|$)))",
       std::regex::icase);
   std::cmatch match;
-  if (!std::regex_search(text.data(), text.data() + text.size(), match, kRate)) return std::nullopt;
-  const MathChatVocabulary& vocabulary = math_chat_vocabulary();
-  const MathWords kind(match.str(2));
-  const char* sign = kind.have_any(vocabulary.discount_words)    ? "-"
-                     : kind.have_any(vocabulary.surcharge_words) ? "+"
-                                                                 : nullptr;
-  if (!sign) return std::nullopt;
-  return fmt::format("{} * (1 {} {} %)", match.str(3), sign, match.str(1));
+  if (std::regex_search(text.data(), text.data() + text.size(), match, kRateFirst)) {
+    const char* sign = sign_of_change(match.str(2));
+    if (sign) return fmt::format("{} * (1 {} {} %)", match.str(3), sign, match.str(1));
+  }
+  if (std::regex_search(text.data(), text.data() + text.size(), match, kBaseFirst)) {
+    const std::string connective = to_lower(match.str(2));
+    const char* sign = connective.starts_with("mit")                            ? sign_of_change(match.str(4))
+                       : connective.starts_with("abz") || connective == "minus" ? "-"
+                                                                                : "+";
+    if (sign) return fmt::format("{} * (1 {} {} %)", match.str(1), sign, match.str(3));
+  }
+  return std::nullopt;
 }
 
 /// "Wie viel Prozent sind 30 von 120?": the part and the whole.
