@@ -9,6 +9,8 @@ namespace oxel::steps {
 // Who is asking, and in what situation.
 void score_spheres(Turn& turn);
 void follow_open_loops(Turn& turn);
+/// Joy, relief, sadness, tiredness and thanks, when no open loop has answered them.
+void hear_feelings(Turn& turn);
 void check_goals(Turn& turn);
 void update_cadence(Turn& turn);
 
