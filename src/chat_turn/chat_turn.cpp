@@ -33,6 +33,7 @@ constexpr void (*kSteps[])(Turn&) = {
     steps::solve_reasoning_task,
     steps::solve_table_task,
     steps::run_self_audit,
+    steps::warn_of_allergens,
     steps::offer_choices,
     steps::verbalize,
     steps::add_example_notice,
