@@ -41,7 +41,7 @@ std::size_t shared_title_words(const EpisodicOpenLoop& loop, const Message& mess
 bool is_own(const EpisodicOpenLoop& loop) { return !is_built_in_open_loop(loop.loop_id); }
 
 /// News without a subject of its own ("lief super, die wollen mich nehmen!") is about the newest of the user's own
-/// matters whose time has come.
+/// matters, told at least an hour before: what was confided a moment ago has not happened yet.
 EpisodicOpenLoop* loop_the_news_is_about(OpenLoopsArea& area, const Turn& turn) {
   EpisodicOpenLoop* meant = nullptr;
   std::size_t most_shared = 0;
@@ -53,7 +53,8 @@ EpisodicOpenLoop* loop_the_news_is_about(OpenLoopsArea& area, const Turn& turn) 
   }
   if (meant != nullptr) return meant;
   for (auto& [id, loop] : area.loops)
-    if (is_open(loop) && is_own(loop) && loop.follow_up_after_epoch_sec <= turn.request.now_epoch_sec &&
+    if (is_open(loop) && is_own(loop) &&
+        saturating_add(loop.created_at_epoch_sec, kHour) <= turn.request.now_epoch_sec &&
         (meant == nullptr || loop.created_at_epoch_sec >= meant->created_at_epoch_sec))
       meant = &loop;
   return meant;
