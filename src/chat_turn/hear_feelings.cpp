@@ -1,3 +1,4 @@
+#include "chat_turn/interaction.h"
 #include "chat_turn/steps.h"
 
 namespace oxel::steps {

@@ -1,7 +1,10 @@
+#include <ranges>
+
 #include "chat_turn/interaction.h"
 #include "chat_turn/steps.h"
 #include "habits/chat_habit.h"
 #include "habits/habit_state.h"
+#include "policy/policy_area.h"
 
 namespace oxel::steps {
 namespace {

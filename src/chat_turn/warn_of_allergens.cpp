@@ -1,4 +1,5 @@
 #include "chat_turn/allergens.h"
+#include "chat_turn/interaction.h"
 #include "chat_turn/steps.h"
 
 namespace oxel::steps {
