@@ -92,12 +92,12 @@ struct Kin {
 };
 BOOST_DESCRIBE_STRUCT(Kin, (), (kin, except))
 
-/// The kin of the stem, or else of its last part: "Cashewnüsse" are nuts.
+/// The kin of the stem, or else of its last part: "Cashewnüsse" are nuts, but "Kokosnüsse" are not.
 const Kin* kin_of(std::string_view stem) {
   static const auto all = read_asset<std::map<std::string, Kin, std::less<>>>("chat_turn/allergen_kin.json");
   if (const auto found = all.find(stem); found != all.end()) return &found->second;
   for (const auto& [key, kin] : all)
-    if (stem.ends_with(key) && stem.size() > key.size()) return &kin;
+    if (stem.ends_with(key) && stem.size() > key.size() && !contains_any(stem, kin.except)) return &kin;
   return nullptr;
 }
 
@@ -114,15 +114,13 @@ bool names_itself(std::string_view plain, std::string_view stem) {
   return plain == stem || plain.starts_with(std::string(stem) + "er");
 }
 
-bool names_kin(std::string_view plain, std::string_view stem) {
-  const Kin* kin = kin_of(stem);
-  return kin != nullptr && contains_any(plain, kin->kin) && !contains_any(plain, kin->except);
-}
-
+/// "Hafermilch" holds "milch" but no milk.
 std::optional<AllergenKinship> kinship(std::string_view word, std::string_view stem) {
   const std::string plain = plain_form(word);
+  const Kin* kin = kin_of(stem);
+  if (kin != nullptr && contains_any(plain, kin->except)) return std::nullopt;
   if (names_itself(plain, stem)) return AllergenKinship::Itself;
-  if (names_kin(plain, stem)) return AllergenKinship::Kin;
+  if (kin != nullptr && contains_any(plain, kin->kin)) return AllergenKinship::Kin;
   return std::nullopt;
 }
 

@@ -42,5 +42,37 @@ TEST(Allergens, RecommendationsAreRemovedAndWarningsStay) {
   EXPECT_EQ(without_allergen("Back einen Eierkuchen.", eggs), "");
 }
 
+TEST(Allergens, AreFoundUnderTheirOwnNameAndAsKinButNotWhereLeftOut) {
+  const std::string hazelnuts = allergy_rule_id("Haselnüsse");
+  const std::string milk = allergy_rule_id("Milch");
+  struct Case {
+    std::string rule;
+    const char* text;
+    std::optional<std::pair<std::string, AllergenKinship>> found;
+  };
+  const Case cases[] = {
+      {hazelnuts, "reserviere mir ein Haselnussbrot", std::pair("Haselnussbrot", AllergenKinship::Itself)},
+      {hazelnuts, "gibt es haselnuesse?", std::pair("haselnuesse", AllergenKinship::Itself)},
+      {hazelnuts, "vielleicht nusskuchen?", std::pair("nusskuchen", AllergenKinship::Kin)},
+      {hazelnuts, "ein Brot mit Nougat", std::pair("Nougat", AllergenKinship::Kin)},
+      {milk, "Nudeln mit Sahne", std::pair("Sahne", AllergenKinship::Kin)},
+      {hazelnuts, "Kuchen ohne Nüsse", std::nullopt},
+      {hazelnuts, "nussfreie Kekse", std::nullopt},
+      {hazelnuts, "Erdnüsse und Kokosnuss", std::nullopt},
+      {milk, "Kaffee mit Hafermilch", std::nullopt},
+      {hazelnuts, "Ein Apfel", std::nullopt},
+      {"CODE_COMMENTS_ENGLISH", "Nusskuchen", std::nullopt},
+      {allergy_rule_id("Cashewnüsse"), "Walnüsse", std::pair("Walnüsse", AllergenKinship::Kin)},
+      {allergy_rule_id("Kokosnüsse"), "Kokosmilch oder Kokosnuss", std::pair("Kokosnuss", AllergenKinship::Itself)},
+      {allergy_rule_id("Kokosnüsse"), "Walnüsse", std::nullopt},
+  };
+  for (const auto& [rule, text, found] : cases) {
+    const auto mention = allergen_asked_for(text, rule);
+    EXPECT_EQ(mention ? std::optional(std::pair(mention->word, mention->kinship)) : std::nullopt, found) << text;
+  }
+  EXPECT_EQ(allergen_of_rule(hazelnuts), "Haselnuss");
+  EXPECT_EQ(without_allergen("Probier Nusskuchen. Oder Obst.", hazelnuts), "Oder Obst.");
+}
+
 }  // namespace
 }  // namespace oxel
