@@ -69,9 +69,11 @@ std::optional<std::string> allergen_of_compound(Words words, std::size_t at) {
 
 /// `rest` runs from the start of `clause` to the end of its sentence, since an enumeration goes on behind commas and
 /// colons.
-Texts allergens_of_clause(std::string_view clause, std::string_view rest) {
-  const Message statement(clause);
-  if (!statement.mentions("allergy.statement") || statement.mentions("allergy.denial_or_question")) return {};
+Texts allergens_of_clause(std::string_view clause, std::string_view rest, std::string_view lead) {
+  const Message statement(fmt::format("{} {}", lead, clause));
+  if (!statement.mentions("allergy.statement") || statement.mentions("allergy.denial_or_question") ||
+      Message(clause).mentions("allergy.denial_or_question"))
+    return {};
   const std::vector<std::string_view> words = words_of(clause);
   Texts allergens;
   for (std::size_t at = 0; at < words.size(); ++at) {
@@ -159,10 +161,17 @@ std::string allergen_of_rule(std::string_view rule_id) {
 
 Texts stated_allergens(std::string_view message) {
   Texts allergens;
-  for (const std::string_view sentence : sentences_of(message))
-    for (const std::string_view clause : split_words(sentence, ends_clause))
-      std::ranges::move(allergens_of_clause(clause, sentence.substr(clause.data() - sentence.data())),
+  for (const std::string_view sentence : sentences_of(message)) {
+    std::string_view previous;
+    for (const std::string_view clause : split_words(sentence, ends_clause)) {
+      const std::size_t start = clause.data() - sentence.data();
+      // "Merk dir: Allergie gegen Soja" states it in the words before the colon.
+      const bool after_colon = trim_end(sentence.substr(0, start)).ends_with(':');
+      std::ranges::move(allergens_of_clause(clause, sentence.substr(start), after_colon ? previous : ""),
                         std::back_inserter(allergens));
+      previous = clause;
+    }
+  }
   return allergens;
 }
 

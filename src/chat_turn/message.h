@@ -19,6 +19,8 @@ namespace oxel {
 ///     "either"  ... or one of these cues must hold
 ///     "all"     ... or every one of these cues must hold
 ///     "unless"  texts that rule the cue out wherever they occur
+///
+/// A text with an umlaut or "ß" is also heard as typed without them: "schön" as "schoen", "groß" as "gross".
 class Message {
  public:
   explicit Message(std::string_view text) : text_(text), lower_(to_lower(text)) {}

@@ -38,7 +38,8 @@ bool answer_near_miss(Turn& turn) {
   else if (turn.message.mentions("habits.books_elsewhere"))
     answer = kTurnTexts.text("habit.cannot_book");
   else
-    return false;
+    // "Ich kann es nicht fassen" asks for no summary, and leaves the answer as it is.
+    return turn.message.mentions("habits.idiom");
   if (turn.answer_kind <= AnswerKind::Canned) {
     turn.answer = answer;
     turn.answer_kind = AnswerKind::Canned;

@@ -15,6 +15,8 @@ TEST(Allergens, AreHeardInStatementsButNotInQuestionsOrDenials) {
       {"Ich reagiere allergisch auf Garnelen. Was soll ich kochen?", {"Garnelen"}},
       {"Meine Allergien: Soja und Sellerie", {"Soja", "Sellerie"}},
       {"Ich habe eine Allergie: Erdnüsse, bitte merken", {"Erdnüsse"}},
+      {"bitte merk dir: allergie gegen soja", {"soja"}},
+      {"Merk dir: Was ist eine Allergie gegen Soja?", {}},
       {"Ich habe eine Allergie: was soll ich tun?", {}},
       {"Habe ich eine Allergie: Pollen?", {}},
       {"Was ist eine Pollenallergie?", {}},
