@@ -13,13 +13,17 @@ constexpr std::size_t kLongestFeeling = 400;
 }  // namespace
 
 void hear_feelings(Turn& turn) {
-  const EpisodicStatus& status = turn.response.episodic_status;
+  EpisodicStatus& status = turn.response.episodic_status;
   if (!turn.acknowledgements.empty() || status.newly_resolved_loop || turn.message.text().size() > kLongestFeeling ||
       turn.posed_task != PosedTask::None)
     return;
-  for (const std::string_view feeling : kFeelings)
-    if (turn.message.mentions(fmt::format("feelings.{}", feeling)))
-      return turn.acknowledgements.push_back(kTurnTexts.text(fmt::format("feeling.{}", feeling)));
+  for (const std::string_view feeling : kFeelings) {
+    if (!turn.message.mentions(fmt::format("feelings.{}", feeling))) continue;
+    turn.acknowledgements.push_back(kTurnTexts.text(fmt::format("feeling.{}", feeling)));
+    // A friend who has just been told how one feels does not change the subject.
+    status.proactive_check_in.reset();
+    return;
+  }
 }
 
 }  // namespace oxel::steps
