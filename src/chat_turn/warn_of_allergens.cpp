@@ -40,6 +40,10 @@ void warn_of_allergens(Turn& turn) {
   }
   if (auto& poll = turn.response.merchant_poll)
     poll->proactive_suggestion_text = join(turn.warnings, " ") + " " + poll->proactive_suggestion_text;
+  // An order waits for the user's leave; the button that gives it says what the order holds.
+  for (UiWidget& widget : turn.response.ui_envelope.widgets)
+    if (widget.widget_type == "action_button_overlay")
+      widget.title = kTurnTexts.fill("allergy.order_title", widget.title);
 }
 
 }  // namespace oxel::steps

@@ -101,8 +101,11 @@ TEST_F(Conversation, AnAllergyIsWarnedOfInMessagesOrdersAndDrafts) {
     EXPECT_THAT(answer_of(reply), ::testing::StartsWith(fmt::format("⚠️ **Achtung, Allergie:** {}", warning)));
     EXPECT_THAT(widgets_of(reply), Not(::testing::Contains("pre_browser_raas_offer"))) << message;
   }
-  EXPECT_TRUE(
-      say("reserviere mir ein haselnussbrot beim bäcker")["user_habit_report"]["pending_overlay_id"].is_string());
+  const Json order = say("reserviere mir ein haselnussbrot beim bäcker");
+  EXPECT_TRUE(order["user_habit_report"]["pending_overlay_id"].is_string());
+  EXPECT_THAT(order["ui_envelope"]["widgets"][0]["title"].get<std::string>(), HasSubstr("Achtung, Allergie"));
+  EXPECT_THAT(say("reserviere mir ein dinkelbrot beim bäcker")["ui_envelope"]["widgets"][0]["title"].get<std::string>(),
+              Not(HasSubstr("Allergie")));
   for (const char* harmless : {"einen kuchen ohne nüsse bitte", "gibt es nussfreie kekse?", "ich hätte gern kokosnuss"})
     EXPECT_THAT(answer_of(say(harmless)), Not(HasSubstr("Achtung, Allergie"))) << harmless;
 
