@@ -25,15 +25,16 @@ bool may_be_raised(const EpisodicOpenLoop& loop, const SpherePerspective& perspe
 }
 
 std::size_t shared_title_words(const EpisodicOpenLoop& loop, const Message& message) {
-  const std::string title = to_lower(loop.title);
+  // "Prüfung" and "Pruefung" are one word.
+  const std::string title = with_plain_letters(to_lower(loop.title));
+  const std::string said = with_plain_letters(message.lower());
   const std::vector<std::string_view> words = words_of(title);
   return std::ranges::count_if(words, [&](std::string_view word) {
     const bool telling =
         words.size() == 1 || (word.size() >= kShortestTellingWord && !Message(word).mentions("loops.filler"));
     // A word with a capital and a final "s" is mostly a name: "Quendos Geburtstag" is not about his exam.
     const bool possessive = words.size() > 1 && word == words.front() && word.ends_with('s');
-    return telling && !possessive &&
-           (word.size() > 6 ? message.lower().contains(word) : contains_word(message.lower(), word));
+    return telling && !possessive && (word.size() > 6 ? said.contains(word) : contains_word(said, word));
   });
 }
 

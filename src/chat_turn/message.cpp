@@ -18,14 +18,6 @@ struct Cue {
 };
 BOOST_DESCRIBE_STRUCT(Cue, (), (any, words, starts, either, all, unless))
 
-/// "ae", "oe", "ue" and "ss", as people type umlauts and "ß" on a keyboard without them.
-std::string with_plain_letters(std::string_view text) {
-  std::string plain(text);
-  for (const auto& [umlaut, letters] : {std::pair("ä", "ae"), {"ö", "oe"}, {"ü", "ue"}, {"ß", "ss"}})
-    plain = replace_all(plain, umlaut, letters);
-  return plain;
-}
-
 void add_plain_spellings(Texts& texts) {
   const std::size_t given = texts.size();
   for (std::size_t at = 0; at < given; ++at)
@@ -74,6 +66,13 @@ bool holds(const Cue& cue, std::string_view lower) {
 }
 
 }  // namespace
+
+std::string with_plain_letters(std::string_view text) {
+  std::string plain(text);
+  for (const auto& [umlaut, letters] : {std::pair("ä", "ae"), {"ö", "oe"}, {"ü", "ue"}, {"ß", "ss"}})
+    plain = replace_all(plain, umlaut, letters);
+  return plain;
+}
 
 bool Message::mentions(std::string_view cue) const { return holds(cue_named(cue), lower_); }
 

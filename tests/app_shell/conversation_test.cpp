@@ -132,6 +132,21 @@ TEST_F(Conversation, GoodNewsAfterTheInterviewClosesItsLoopForGood) {
   }
 }
 
+TEST_F(Conversation, GoodNewsClosesTheLoopItNamesWithTheCelebration) {
+  const std::pair<const char*, const char*> sessions[] = {
+      {"ich hab seit heute morgen kopfweh", "das kopfweh ist weg"},
+      {"übermorgen hab ich meine pruefung", "prüfung bestanden!!!"},
+      {"nächste woche ist mein vorstellungsgespräch", "das vorstellungsgespräch lief super, die wollen mich nehmen!"}};
+  for (const auto& [confided, news] : sessions) {
+    const Json opened = say(confided)["episodic_status"]["newly_created_loop"];
+    ASSERT_TRUE(opened.is_object()) << confided;
+    const Json told = say(news);
+    EXPECT_EQ(told["episodic_status"]["newly_resolved_loop"]["loop_id"], opened["loop_id"]) << news;
+    EXPECT_EQ(told["episodic_status"]["newly_resolved_loop"]["state"], "RESOLVED_POSITIVE") << news;
+    EXPECT_THAT(answer_of(told), AllOf(HasSubstr("Das freut mich"), Not(HasSubstr("tut mir leid")))) << news;
+  }
+}
+
 TEST_F(Conversation, ALossGetsCondolencesAndALaterCheckInButNoHandOff) {
   const Json told = say("mir gehts heute nicht so gut, meine oma ist gestorben");
   EXPECT_THAT(answer_of(told), AllOf(HasSubstr("Beileid"), Not(HasSubstr("pragmatisch"))));
