@@ -6,13 +6,18 @@ namespace oxel::testing {
 namespace {
 
 /// One line of tests/app_shell/everyday/*.tsv: the engine that must answer (as `engines_of` names it), the message as
-/// a person would type it, and optionally a text that the answer must hold.
+/// a person would type it ("\n" and "\t" stand for a line break and a tab), and optionally a text that the answer
+/// must hold.
 struct EverydayMessage {
   std::string file;
   std::string engine;
   std::string message;
   std::string value;
 };
+
+std::string unescaped(std::string_view cell) {
+  return replace_all(replace_all(std::string(cell), "\\n", "\n"), "\\t", "\t");
+}
 
 std::vector<EverydayMessage> read_everyday_messages() {
   std::vector<EverydayMessage> rows;
@@ -27,7 +32,7 @@ std::vector<EverydayMessage> read_everyday_messages() {
       const auto cells = split(line, "\t");
       EXPECT_GE(cells.size(), 2u) << file.filename().string() << ": " << line;
       if (cells.size() < 2) continue;
-      rows.push_back({file.filename().string(), std::string(cells[0]), std::string(cells[1]),
+      rows.push_back({file.filename().string(), std::string(cells[0]), unescaped(cells[1]),
                       cells.size() > 2 ? std::string(cells[2]) : std::string()});
     }
   }

@@ -132,7 +132,11 @@ pageTest("chess: ingested games show in the consult, and move orders are compare
 
   await fill(page, { Aufgabe: "Stellung beurteilen", "Züge oder FEN": "1. a3 h6 2. Ke3" });
   await submit(page, "Stellung beurteilen");
-  await see(page.getByRole("alert"), "Ke3");
+  await see(page.getByRole("alert"), "Den Zug „Ke3“ kann Weiß im 2. Zug nicht spielen");
+  assert.doesNotMatch(await page.getByRole("alert").innerText(), /`|rnbqkbnr/);
+  await fill(page, { "Züge oder FEN": "1. e4 e5 2. Sf3 Sc6 3. Lc4" });
+  await submit(page, "Stellung beurteilen");
+  await see(page.getByRole("table"), "Nf6");
   await fill(page, { "Züge oder FEN": "rnbqkbnr/ppppppp1/7p/8/8/P7/1PPPPPPP/RNBQKBNR w KQkq - 0 2" });
   await submit(page, "Stellung beurteilen");
   await see(page.getByRole("table"), "b3");
