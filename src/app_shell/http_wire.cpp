@@ -39,8 +39,8 @@ std::optional<std::string> ambiguity_in_head(const Parser& parser) {
   if (hosts > 1) return "Die Anfrage nennt mehr als einen Host.";
   if (hosts == 0 && head.version() >= 11) return "Einer HTTP/1.1-Anfrage fehlt der Host.";
   const std::size_t codings = head.count(http::field::transfer_encoding);
-  if (codings > 1 || (codings == 1 && !equals_ignoring_ascii_case(*header(parser, http::field::transfer_encoding),
-                                                                  "chunked")))
+  if (codings > 1 ||
+      (codings == 1 && !equals_ignoring_ascii_case(*header(parser, http::field::transfer_encoding), "chunked")))
     return "Die Anfrage nutzt eine andere Übertragungskodierung als chunked.";
   return std::nullopt;
 }
