@@ -32,7 +32,7 @@ BOOST_DESCRIBE_STRUCT(KeyringResult, (), (success, backend, key, blake3_seal, me
 
 inline constexpr const char* kCompanyVaultTicketKey = "company_vault_hardware_ticket";
 
-/// A file that cannot be read is set aside as "keyring.json.bak", with a warning, and the keystore starts empty.
+/// A file that cannot be read is set aside (`keep_damaged_file`), with a warning, and the keystore starts empty.
 KeystoreHandle load_keystore();
 
 /// The file's entry if its seal holds, else the desktop keyring's.

@@ -60,10 +60,24 @@ Result<void> write_new_file(const Path& path, std::string_view text, Mode mode) 
 }
 
 Result<void> write_file_atomically(const Path& path, const Path& temporary, std::string_view text, Mode mode) {
-  OXEL_TRY(write_new_file(temporary, text, mode));
-  const Result<void> renamed = rename_file(temporary, path);
-  if (!renamed) ::unlink(temporary.c_str());
+  const Path target = followed_links(path);
+  const Path beside = target == path ? temporary : target.parent_path() / temporary.filename();
+  OXEL_TRY(write_new_file(beside, text, mode));
+  const Result<void> renamed = rename_file(beside, target);
+  if (!renamed) ::unlink(beside.c_str());
   return renamed;
+}
+
+Path followed_links(Path path) {
+  constexpr int kMostLinks = 40;  // As many as the system follows.
+  for (int hop = 0; hop < kMostLinks && !has_nul(path); ++hop) {
+    std::error_code error;
+    if (!fs::is_symlink(fs::symlink_status(path, error))) return path;
+    const Path target = fs::read_symlink(path, error);
+    if (error) return path;
+    path = target.is_absolute() ? target : path.parent_path() / target;
+  }
+  return path;
 }
 
 Result<void> ensure_directory(const Path& directory) {

@@ -26,7 +26,11 @@ Result<std::string> read_file(const Path& path, std::size_t max_bytes = kDefault
 Result<void> write_new_file(const Path& path, std::string_view text, Mode mode);
 
 /// Replaces `path` so that a crash leaves either the old content or the new, never a mix. The directory must exist.
+/// A symbolic link at `path` stays: the file it leads to is replaced, by way of a temporary of the same name beside it.
 Result<void> write_file_atomically(const Path& path, const Path& temporary, std::string_view text, Mode mode);
+
+/// Where `path` leads when its last component is a symbolic link, followed to the end; else `path` itself.
+Path followed_links(Path path);
 
 /// With its parents; an empty path and an existing directory are fine.
 Result<void> ensure_directory(const Path& directory);

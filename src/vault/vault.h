@@ -55,7 +55,7 @@ Result<VaultOperationReport> save_vault(const VaultAreas& areas, const std::opti
 Result<VaultOperationReport> load_vault(const VaultAreas& areas, const std::optional<std::string>& path = {});
 
 /// The load at start-up, when there need be no vault yet. One that cannot be loaded is warned about, and the first
-/// save that would replace it renames it to "<path>.bak" first.
+/// save that would replace it moves it aside first, under a name of its own (`keep_damaged_file`).
 void restore_vault(const VaultAreas& areas);
 
 }  // namespace oxel

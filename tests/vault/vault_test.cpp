@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "halvo_bridge/integrity_tag.h"
+#include "support/damaged_files.h"
 #include "testing/routes.h"
 #include "testing/sandbox.h"
 #include "vault/routes.h"
@@ -149,7 +150,7 @@ TEST(Vault, TheFirstSaveOverADamagedFileSetsItAside) {
 
   ASSERT_TRUE(save_vault(session.areas, sandbox() / kPath));
   ASSERT_TRUE(save_vault(session.areas));
-  EXPECT_EQ(read_file(with_suffix(kPath, ".bak")), "{ damaged");
+  EXPECT_EQ(read_file(damaged_files_kept().back().kept_as), "{ damaged");
   EXPECT_TRUE(load_vault(session.areas));
 }
 
