@@ -9,6 +9,7 @@
 namespace oxel::testing {
 namespace {
 
+using ::testing::HasSubstr;
 using ::testing::StartsWith;
 
 constexpr const char* kPath = ".oxel_local_vault.json";
@@ -123,22 +124,28 @@ TEST(Vault, TheEnvironmentWinsOverTheFile) {
 TEST(Vault, TheRouteSavesPrivatelyAndNamesWhatFailed) {
   const Session session;
   Router router;
-  mount_vault_routes(router, session.areas);
+  mount_vault_routes(router, session.areas, {[] { return Path("data"); }, {"data/keyring.json"}});
   const auto error_of = [&](const Json& body) {
     return post(router, "/api/vault/persist", body, 400).value("error", "");
   };
 
-  Json report = post(router, "/api/vault/persist", {{"op", "LOAD"}, {"path", "new/folder/v.json"}});
+  ensure_directory("data").value();
+  Json report = post(router, "/api/vault/persist", {{"op", "LOAD"}, {"path", "data/v.json"}});
   EXPECT_EQ(report["operation"], "ATOMIC_DISK_SAVE");
-  EXPECT_EQ(report["bytes_on_disk"], size_of_file("new/folder/v.json").value());
-  EXPECT_EQ(std::filesystem::status("new/folder/v.json").permissions(), std::filesystem::perms(0600));
+  EXPECT_EQ(report["bytes_on_disk"], size_of_file("data/v.json").value());
+  EXPECT_EQ(std::filesystem::status("data/v.json").permissions(), std::filesystem::perms(0600));
 
   post_text(router, "/api/vault/persist", R"({"op": "load")", 400);
   EXPECT_THAT(error_of({{"op", "load"}}), StartsWith("Could not read vault file .oxel_local_vault.json: "));
-  EXPECT_THAT(error_of({{"path", "new/folder/v.json/x"}}),
-              StartsWith("Failed writing temp vault new/folder/v.json/x.tmp: "));
   EXPECT_EQ(error_of({{"path", repeat("a/", 5000)}}), "Vault path is too long");
-  EXPECT_THAT(error_of({{"path", "new"}}), StartsWith("Failed atomic rename new.tmp -> new: "));
+  EXPECT_THAT(error_of({{"path", "data/keyring.json"}}), HasSubstr("another part"));
+  EXPECT_THAT(error_of({{"path", "new/v.json"}}), StartsWith("Vault path new/v.json must name a .json file"));
+  EXPECT_FALSE(path_exists("new"));
+
+  ASSERT_TRUE(save_vault(session.areas, "new/folder/v.json"));  // Given in code, a path may name a new directory.
+  EXPECT_THAT(save_vault(session.areas, "new/folder/v.json/x").error(),
+              StartsWith("Failed writing temp vault new/folder/v.json/x.tmp: "));
+  EXPECT_THAT(save_vault(session.areas, "new").error(), StartsWith("Failed atomic rename new.tmp -> new: "));
 }
 
 TEST(Vault, TheFirstSaveOverADamagedFileSetsItAside) {

@@ -18,7 +18,8 @@ void save_learner_graph(PimoStudentState& student);
 void tell_unsaved_progress(PimoStudentState& student);
 
 /// Takes the graph from the file, if there is one, and works out from it the mastered modules and the points, which the
-/// file does not hold. An unreadable file is warned about and set aside (`keep_damaged_file`), so that no save destroys it.
+/// file does not hold. An unreadable file is warned about and set aside (`keep_damaged_file`), so that no save destroys
+/// it.
 void restore_learner_graph(PimoStudentState& student);
 
 }  // namespace oxel

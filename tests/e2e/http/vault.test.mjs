@@ -84,3 +84,53 @@ test("the vault path comes from the option, else the window mode, else the envir
   assert.match(savedTo("--window", "--edition", "pimo"), /pimo.*\/oxel_local_vault\.json$/);
   assert.equal(savedTo(), "env.json");
 });
+
+test("a request may name only a vault file beside the vault or in the data directory", async () => {
+  const home = freshHome();
+  const data = join(home, ".local/share/oxel");
+  const outside = join(freshHome(), "unrelated.json");
+  writeFileSync(outside, "unrelated");
+  mkdirSync(join(home, "folder.json"));
+  mkdirSync(join(home, "sub"));
+  symlinkSync(outside, join(home, "link.json"));
+  const oxel = await startOxel({ home });
+  await oxel.post("/api/desktop/keyring", { action: "store", key: "pin", secret: "1234" });
+  mkdirSync(dirname(join(home, PIMO_LEARNER_FILE)), { recursive: true });
+  writeFileSync(join(home, PIMO_LEARNER_FILE), "{}");
+  const everything = () =>
+    [home, data, dirname(outside)].flatMap((folder) =>
+      readdirSync(folder, { recursive: true }).map((name) => {
+        const path = join(folder, name);
+        return [path, lstatSync(path).isFile() ? readFileSync(path, "utf8") : ""];
+      }),
+    );
+  const before = everything();
+  const refused = [
+    outside,
+    "../unrelated.json",
+    "sub/new.json",
+    "new-folder/new.json",
+    "notes.txt",
+    "",
+    ".json",
+    "link.json",
+    "folder.json",
+    join(data, "keyring.json"),
+    `${data}/../oxel/keyring.json`,
+    PIMO_LEARNER_FILE,
+    "/new.json",
+  ];
+  for (const path of refused)
+    for (const op of ["save", "load"]) {
+      const { status, body } = await oxel.post("/api/vault/persist", { op, path });
+      assert.equal(status, 400, `${op} ${path}`);
+      assert.match(body.error, /Vault path/);
+    }
+  assert.deepEqual(everything(), before);
+
+  for (const path of ["copy.json", join(data, "copy.json"), join(home, "sub/../other.json")]) {
+    assert.equal((await oxel.post("/api/vault/persist", { path })).status, 200, path);
+    assert.equal((await oxel.post("/api/vault/persist", { op: "load", path })).status, 200, path);
+  }
+  await oxel.stop();
+});
