@@ -5,12 +5,9 @@
 namespace oxel {
 namespace {
 
-/// The directory as the system finds it, through every link; nothing when it does not exist.
 std::optional<Path> real_directory(const Path& directory) {
-  std::error_code error;
-  Path real = std::filesystem::canonical(directory.empty() ? "." : directory, error);
-  if (error || !is_folder(real)) return std::nullopt;
-  return real;
+  std::optional<Path> real = real_path(directory);
+  return real && is_folder(*real) ? real : std::nullopt;
 }
 
 /// The file as the system finds it, its directory followed through links but not the file itself.
@@ -18,11 +15,6 @@ std::optional<Path> real_place(const Path& file) {
   std::optional<Path> directory = real_directory(file.parent_path());
   if (!directory) return std::nullopt;
   return *directory / file.filename();
-}
-
-bool is_link(const Path& path) {
-  std::error_code error;
-  return std::filesystem::is_symlink(std::filesystem::symlink_status(path, error));
 }
 
 /// A request may have the vault written elsewhere or read from elsewhere, but it must not reach other files: the
