@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <stdio.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <ctime>
@@ -60,6 +61,11 @@ Result<Path> rename_without_replacing(const Path& file, const std::vector<Path>&
     const Path copy = with_suffix(file, fmt::format(".{}-{:02}.bak", stamp, number));
     if (!copies.empty() && copy.filename() <= copies.back().filename()) continue;
     if (::renameat2(AT_FDCWD, file.c_str(), AT_FDCWD, copy.c_str(), RENAME_NOREPLACE) == 0) return copy;
+    // Some file systems cannot rename without replacing; a second name never replaces anything either.
+    if (errno == EINVAL && ::link(file.c_str(), copy.c_str()) == 0) {
+      if (::unlink(file.c_str()) == 0) return copy;
+      return fail(os_error_text(errno));
+    }
     if (errno != EEXIST) return fail(os_error_text(errno));
   }
   return fail(os_error_text(EEXIST));
