@@ -1,12 +1,10 @@
 #include "support/money.h"
 
-#include <charconv>
 #include <cmath>
-#include <iterator>
 #include <limits>
-#include <string_view>
 
 #include "support/json.h"
+#include "support/numbers.h"
 
 namespace oxel {
 namespace {
@@ -51,25 +49,10 @@ struct Decimal {
   int exponent = 0;
 };
 
-Decimal shortest_decimal(double value) {
-  char text[32];
-  const char* const end = std::to_chars(text, std::end(text), value, std::chars_format::scientific).ptr;
-  const std::string_view written(text, end);
-  const std::size_t mark = written.find('e');
-  Decimal decimal;
-  int digits_after_point = 0;
-  bool after_point = false;
-  for (const char c : written.substr(0, mark)) {
-    if (c == '.') after_point = true;
-    if (c < '0' || c > '9') continue;
-    decimal.significand = decimal.significand * 10 + (c - '0');
-    digits_after_point += after_point ? 1 : 0;
-  }
-  const std::string_view exponent = written.substr(mark + 1);
-  std::from_chars(exponent.data() + (exponent.front() == '+' ? 1 : 0), exponent.data() + exponent.size(),
-                  decimal.exponent);
-  decimal.exponent -= digits_after_point;
-  return decimal;
+Decimal shortest_exact_decimal(double value) {
+  const DecimalDigits shortest = shortest_decimal(value);
+  return {.significand = parse_integer<std::int64_t>(shortest.digits).value_or(0),
+          .exponent = shortest.exponent - static_cast<int>(shortest.digits.size()) + 1};
 }
 
 bool multiply_by_tens(Wide& amount, int tens) {
@@ -90,7 +73,7 @@ Money Money::of(double value, Ratio factor, ToCent rounding) {
   const bool negative = (value < 0) != (factor.numerator < 0);
   if (std::isnan(value) || (std::isinf(value) && factor.numerator == 0)) return Money(kUndefined);
   if (std::isinf(value)) return Money(negative ? kBelow : kAbove);
-  const Decimal decimal = shortest_decimal(value);
+  const Decimal decimal = shortest_exact_decimal(value);
   Wide cents = magnitude(decimal.significand) * 100 * magnitude(factor.numerator);
   if (!multiply_by_tens(cents, decimal.exponent)) return Money(negative ? kBelow : kAbove);
   return Money(divide(cents, magnitude(factor.denominator), -decimal.exponent, negative && cents != 0, rounding));
