@@ -24,7 +24,7 @@ function randomNumbers(seed) {
 }
 const random = randomNumbers(29);
 const between = (low, high) => low + Math.floor(random() * (high - low + 1));
-/** A number of `decimals` places, as a person would type it: `between` whole thousandths, say. */
+/** `units` hundredths (with `decimals` 2) or thousandths (3), written as a person would type the number. */
 const decimal = (units, decimals) => Number((units / 10 ** decimals).toFixed(decimals));
 
 // The bands of the statutory fee tables with their steps, the open one cut off; and the limits of the guides.
@@ -57,7 +57,7 @@ function witnessSummonses(count) {
     summoning_authority: random() < 0.5 ? "court" : "police",
     distance_km_one_way: decimal(between(-500, 400_000), between(0, 3)),
     duration_hours: decimal(between(-100, 1_400), 2),
-    gross_hourly_wage_eur: decimal(between(-500, 4_000_0), between(2, 3)),
+    gross_hourly_wage_eur: decimal(between(-500, 40_000), between(2, 3)),
   }));
 }
 
