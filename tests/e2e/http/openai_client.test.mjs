@@ -65,7 +65,7 @@ test("the openai client", async (t) => {
     assert.deepEqual(usage.usage, whole.usage);
     assert.deepEqual(new Set(chunks.map((chunk) => chunk.id)), new Set([whole.id]));
 
-    // The helper that gathers a stream into one completion.
+    // The client gathers a stream into one completion of its own.
     const gathered = await client.chat.completions.stream(asking(EQUATION)).finalChatCompletion();
     assert.match(gathered.choices[0].message.content, /x = 4/);
     assert.equal(gathered.choices[0].finish_reason, "stop");
