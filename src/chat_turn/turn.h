@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "chat_turn/message.h"
+#include "policy/message.h"
 #include "chat_turn/pasted_table.h"
 #include "chat_turn/posed_task.h"
 #include "chat_turn/request.h"

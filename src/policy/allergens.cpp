@@ -1,8 +1,8 @@
-#include "chat_turn/allergens.h"
+#include "policy/allergens.h"
 
 #include <span>
 
-#include "chat_turn/message.h"
+#include "policy/message.h"
 #include "support/assets.h"
 
 namespace oxel {

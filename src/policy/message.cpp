@@ -1,4 +1,4 @@
-#include "chat_turn/message.h"
+#include "policy/message.h"
 
 #include "support/assets.h"
 #include "support/files.h"

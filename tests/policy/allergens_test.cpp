@@ -1,4 +1,4 @@
-#include "chat_turn/allergens.h"
+#include "policy/allergens.h"
 
 #include <gmock/gmock.h>
 

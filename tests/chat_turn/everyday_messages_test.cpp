@@ -1,11 +1,11 @@
 #include <fstream>
 
-#include "app_shell/conversation.h"
+#include "chat_turn/conversation.h"
 
 namespace oxel::testing {
 namespace {
 
-/// One line of tests/app_shell/everyday/*.tsv: the engine that must answer (as `engines_of` names it), the message as
+/// One line of tests/chat_turn/everyday/*.tsv: the engine that must answer (as `engines_of` names it), the message as
 /// a person would type it ("\n" and "\t" stand for a line break and a tab), and optionally a text that the answer
 /// must hold.
 struct EverydayMessage {
@@ -22,7 +22,7 @@ std::string unescaped(std::string_view cell) {
 std::vector<EverydayMessage> read_everyday_messages() {
   std::vector<EverydayMessage> rows;
   std::vector<Path> files;
-  for (const auto& entry : std::filesystem::directory_iterator(fixture_path("app_shell/everyday")))
+  for (const auto& entry : std::filesystem::directory_iterator(fixture_path("chat_turn/everyday")))
     if (entry.path().extension() == ".tsv") files.push_back(entry.path());
   std::ranges::sort(files);
   for (const Path& file : files) {
