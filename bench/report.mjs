@@ -3,7 +3,7 @@
 import { execFileSync, spawn, spawnSync } from "node:child_process";
 import { once } from "node:events";
 import { chmodSync, readFileSync, writeFileSync } from "node:fs";
-import { createServer } from "node:net";
+import { connect, createServer } from "node:net";
 import { join } from "node:path";
 import { setTimeout as sleep } from "node:timers/promises";
 import { freshHome, runOxel, startOxel } from "../tests/e2e/oxel.mjs";
@@ -34,6 +34,20 @@ function rawRequest([path, body]) {
 
 function medianRequestMs(port, requests, count = REQUESTS) {
   return Number(execFileSync("build/bench/request_timer", [port, count, ...requests.map(rawRequest)])) / 1000;
+}
+
+/** Sends `count` requests from `clients` connections at a time, each request on a connection of its own. */
+async function loadFromClients(port, clients, count, requests) {
+  const texts = requests.map(rawRequest);
+  const exchange = (text) =>
+    new Promise((resolve, reject) =>
+      connect(port, "127.0.0.1").on("error", reject).on("end", resolve).end(text).resume(),
+    );
+  let sent = 0;
+  const client = async () => {
+    while (sent < count) await exchange(texts[sent++ % texts.length]);
+  };
+  await Promise.all(Array.from({ length: clients }, client));
 }
 
 function medianRunMs(run) {
@@ -150,4 +164,10 @@ await withOxel({}, async (oxel) => {
   bounded("resident memory when idle", residentMb(oxel), "MB", 25);
   medianRequestMs(oxel.port, MIXED, 100_000);
   bounded("resident memory after 100,000 mixed requests", residentMb(oxel), "MB", 50);
+});
+
+await withOxel({}, async (oxel) => {
+  await loadFromClients(oxel.port, 256, 1_000_000, MIXED);
+  await sleep(2000);
+  bounded("resident memory after 1,000,000 mixed requests from 256 clients", residentMb(oxel), "MB", 50);
 });

@@ -14,7 +14,8 @@ using Parser = http::request_parser<http::string_body>;
 
 constexpr std::uint32_t kMaxHeadBytes = 64 << 10;
 
-std::optional<std::string> header(const Parser& parser, http::field name) {
+template <typename Name>
+std::optional<std::string> header(const Parser& parser, Name name) {
   const auto found = parser.get().find(name);
   if (found == parser.get().end()) return std::nullopt;
   return std::string(trim(found->value()));
@@ -31,6 +32,19 @@ boost::beast::error_code feed(Parser& parser, std::string& buffer) {
   return error;
 }
 
+/// A request that two parties could read apart: which host it is for, or where its body ends.
+std::optional<std::string> ambiguity_in_head(const Parser& parser) {
+  const auto& head = parser.get();
+  const std::size_t hosts = head.count(http::field::host);
+  if (hosts > 1) return "Die Anfrage nennt mehr als einen Host.";
+  if (hosts == 0 && head.version() >= 11) return "Einer HTTP/1.1-Anfrage fehlt der Host.";
+  const std::size_t codings = head.count(http::field::transfer_encoding);
+  if (codings > 1 ||
+      (codings == 1 && !equals_ignoring_ascii_case(*header(parser, http::field::transfer_encoding), "chunked")))
+    return "Die Anfrage nutzt eine andere Übertragungskodierung als chunked.";
+  return std::nullopt;
+}
+
 std::unexpected<WireRefusal> refuse(const Parser& parser, std::uint16_t status, std::string message) {
   return std::unexpected(WireRefusal{status, std::move(message), std::string(parser.get().target())});
 }
@@ -45,6 +59,7 @@ std::expected<WireRequest, WireRefusal> read_request(const Descriptor& socket, M
   for (bool invited = false; !parser.is_done();) {
     if (!invited && parser.is_header_done()) {
       invited = true;
+      if (const auto ambiguity = ambiguity_in_head(parser)) return refuse(parser, 400, *ambiguity);
       if (equals_ignoring_ascii_case(header(parser, http::field::expect).value_or(""), "100-continue"))
         socket.write_all("HTTP/1.1 100 Continue\r\n\r\n", Deadline(patience));
     }
@@ -55,10 +70,12 @@ std::expected<WireRequest, WireRefusal> read_request(const Descriptor& socket, M
     if (error == http::error::body_limit) return refuse(parser, 413, "Die Anfrage ist größer als 16 MiB.");
     if (error) return refuse(parser, 400, "Die Anfrage ist kein gültiges HTTP: " + error.message());
   }
+  if (const auto ambiguity = ambiguity_in_head(parser)) return refuse(parser, 400, *ambiguity);
   return WireRequest{.method = std::string(parser.get().method_string()),
                      .target = std::string(parser.get().target()),
                      .host = header(parser, http::field::host),
                      .origin = header(parser, http::field::origin),
+                     .fetch_site = header(parser, "Sec-Fetch-Site"),
                      .authorization = header(parser, http::field::authorization),
                      .body = std::move(parser.get().body())};
 }

@@ -18,6 +18,8 @@ struct WireRequest {
   std::string target;
   std::optional<std::string> host;
   std::optional<std::string> origin;
+  /// What a browser says of the page that made the request: "same-origin", "cross-site", "none" and so on.
+  std::optional<std::string> fetch_site;
   std::optional<std::string> authorization;
   std::string body;
 };
@@ -30,7 +32,8 @@ struct WireRefusal {
 };
 
 /// Reads a whole request from a non-blocking socket, or says why to turn the client away: 400 for what is malformed
-/// or cut short, 408 after `patience` of silence, 413 for too large a body.
+/// or cut short (also a second Host, an HTTP/1.1 request without one, and a transfer coding other than chunked), 408
+/// after `patience` of silence, 413 for too large a body.
 std::expected<WireRequest, WireRefusal> read_request(const Descriptor& socket, Milliseconds patience);
 
 Result<void> write_response(const Descriptor& socket, const AppShellResponse& response, Milliseconds patience);

@@ -9,6 +9,7 @@
 #include "chess_mentor/routes.h"
 #include "code_intelligence_engine/routes.h"
 #include "data_benchmark_engine/routes.h"
+#include "edition_updater/data_dirs.h"
 #include "edition_updater/routes.h"
 #include "entropy/routes.h"
 #include "geo_engine/routes.h"
@@ -21,6 +22,7 @@
 #include "math_verifier/routes.h"
 #include "openai_gateway/routes.h"
 #include "os_integration/routes.h"
+#include "pimo_math_arena/arena_core/learner_graph_file.h"
 #include "pimo_math_arena/arena_core/routes.h"
 #include "policy/routes.h"
 #include "puzzle_solver/routes.h"
@@ -59,6 +61,12 @@ Result<CompletedTurn> complete_prompt(const TurnAreas& areas, const std::string&
       .audit_ticket = turn.audit_ticket};
 }
 
+/// The keyring and the learner file lie where a vault may be written, and must not be replaced by one.
+VaultPathRules vault_path_rules(AppState& state) {
+  return {.data_directory = [&state] { return edition_data_dir(state.edition.lock()->profile); },
+          .files_of_others = {state.keystore.lock()->path, Path(kLearnerGraphPath)}};
+}
+
 }  // namespace
 
 Router build_router(AppState& state) {
@@ -72,7 +80,7 @@ Router build_router(AppState& state) {
   mount_advisor_routes(router, state.open_loops, state.north_star_goals, state.relationship_cadence);
   mount_policy_routes(router, state.sphere_session, state.graph_cache, state.policy);
   mount_habit_routes(router, state.graph_cache, state.policy, state.habits);
-  mount_vault_routes(router, vault_areas(state));
+  mount_vault_routes(router, vault_areas(state), vault_path_rules(state));
   mount_gateway_routes(router, state.connection_config, gateway_settings_hooks(state));
   mount_geo_routes(router, state.geo);
   mount_entropy_routes(router, state.graph_cache, state.entropy_router);

@@ -27,16 +27,18 @@ std::string_view without_port(std::string_view authority) {
   return authority.ends_with(']') ? authority : authority.substr(0, authority.rfind(':'));
 }
 
-/// Any web page the user visits can make the browser call this server. The Origin header gives such a call away, and
-/// the Host header one that comes by a foreign name rebound to loopback.
+/// Any web page the user visits can make the browser call this server, with keys or without: those of a fresh
+/// installation are the same everywhere. The Origin header gives such a call away, Sec-Fetch-Site one that a link or
+/// an image makes without an Origin, and the Host header one that comes by a foreign name rebound to loopback.
 std::optional<AppShellResponse> refuse_foreign_page(const WireRequest& request, bool bound_to_loopback,
                                                     const Router& router) {
   const ErrorForm refuse = router.error_form(request.target);
   if (bound_to_loopback && request.host && !is_loopback_host(without_port(*request.host)))
     return refuse("Dieser Server antwortet nur unter localhost oder einer Loopback-Adresse.", 403);
-  const bool guarded_by_keys = request.target.starts_with("/v1/") || request.target.starts_with("/api/v1/");
-  if (request.origin && !guarded_by_keys &&
-      !equals_ignoring_ascii_case(*request.origin, "http://" + request.host.value_or("")))
+  const bool from_other_site = request.fetch_site && (equals_ignoring_ascii_case(*request.fetch_site, "cross-site") ||
+                                                      equals_ignoring_ascii_case(*request.fetch_site, "same-site"));
+  if (from_other_site ||
+      (request.origin && !equals_ignoring_ascii_case(*request.origin, "http://" + request.host.value_or(""))))
     return refuse("Anfragen fremder Webseiten sind nicht erlaubt.", 403);
   return std::nullopt;
 }

@@ -4,6 +4,7 @@
 
 #include "edition_updater/staged_release.h"
 #include "os_integration/desktop_status.h"
+#include "support/damaged_files.h"
 
 namespace oxel {
 
@@ -49,6 +50,7 @@ Json state_report(AppState& state) {
   report["edition_profile"] = edition->profile;
   report["kaac_registry"] = edition->registry;
   report["staged_userspace_update"] = read_staged_release_manifest(edition->profile);
+  report["damaged_files_kept"] = to_value(damaged_files_kept());
   return report;
 }
 

@@ -14,6 +14,7 @@ constexpr std::size_t kMaxMessageKib = 128;
 constexpr void (*kSteps[])(Turn&) = {
     steps::score_spheres,
     steps::follow_open_loops,
+    steps::hear_feelings,
     steps::check_goals,
     steps::update_cadence,
     steps::look_up_knowledge,
@@ -32,6 +33,7 @@ constexpr void (*kSteps[])(Turn&) = {
     steps::solve_reasoning_task,
     steps::solve_table_task,
     steps::run_self_audit,
+    steps::warn_of_allergens,
     steps::offer_choices,
     steps::verbalize,
     steps::add_example_notice,

@@ -3,6 +3,7 @@
 #include "chess_mentor/consult.h"
 #include "chess_mentor/ingest.h"
 #include "chess_mentor/presets.h"
+#include "chess_mentor/rules.h"
 #include "chess_mentor/session.h"
 #include "demonstrators/demonstrator_report.h"
 
@@ -38,8 +39,39 @@ ChessMentorReport closest_example(const ChessMentorSession& session, const Messa
   return load_chess_preset(session, preset, elo).value();
 }
 
+bool is_fen_field(std::string_view field) {
+  return field == "w" || field == "b" || field == "-" ||
+         std::ranges::all_of(field, [](char c) { return std::string_view("KQkq").contains(c); }) ||
+         std::ranges::all_of(field, [](char c) { return is_ascii_digit(c); }) ||
+         (field.size() == 2 && field[0] >= 'a' && field[0] <= 'h' && (field[1] == '3' || field[1] == '6'));
+}
+
+/// A position pasted as FEN: the placement of eight ranks and the fields behind it.
+std::optional<std::string> fen_in_message(std::string_view message) {
+  const std::vector<std::string_view> words = split_words(message, is_whitespace);
+  for (std::size_t at = 0; at < words.size(); ++at) {
+    if (std::ranges::count(words[at], '/') != 7) continue;
+    std::string fen(words[at]);
+    for (std::size_t next = at + 1; next < words.size() && next <= at + 5 && is_fen_field(words[next]); ++next)
+      fen += fmt::format(" {}", words[next]);
+    if (parse_fen(fen)) return fen;
+  }
+  return std::nullopt;
+}
+
+/// Says so when the game is over in the position of the report.
+std::string verdict_on(const ChessMentorReport& report) {
+  const auto position = parse_fen(report.canonical_fen);
+  if (!position) return "";
+  const ChessGameStatus status = chess_game_status(*position);
+  if (status == ChessGameStatus::InProgress) return "";
+  return kTurnTexts.text(fmt::format("chess.{}", variant_name(status)));
+}
+
 std::optional<ChessAnswer> answer_chess(GuardedView<ChessMentorSession> chess, const Message& message) {
   const Elo elo = typical_elo(bracket_of_user(message));
+  if (const auto fen = fen_in_message(message.text()))
+    return ChessAnswer{consult_chess_position(*chess.lock(), "", *fen, elo)};
   if (const auto pgn = pgn_in_message(message.text())) {
     ChessAnswer answer{ingest_pgn_games(*chess.lock(), *pgn, elo)};
     answer.verified = answer.report.pgn_ingest_report->games_parsed > 0;
@@ -61,7 +93,9 @@ void consult_chess(Turn& turn) {
   if (turn.is_taken()) return;
   const std::optional<ChessAnswer> answer = answer_chess(turn.areas.chess, turn.message);
   if (!answer) return;
-  const std::string opening = answer->caveat.empty() ? "" : answer->caveat + "\n\n";
+  Texts lead = {verdict_on(answer->report), answer->caveat};
+  std::erase(lead, "");
+  const std::string opening = lead.empty() ? "" : join(lead, "\n\n") + "\n\n";
   turn.answer_from_demonstrator({.active_demonstrator = "ChessGraphMentor (Sub-Paket 2D)",
                                  .compute_latency_us = answer->report.compute_latency_us,
                                  .summary_markdown_de = opening + answer->report.controlled_verbalization_de,

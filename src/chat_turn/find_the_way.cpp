@@ -16,21 +16,27 @@ bool asks_the_way(const Message& message) {
   return message.mentions("geo.names_a_kind_of_place") && message.mentions("geo.asks_the_way");
 }
 
-/// The route in words, headed by a warning where it is not quite what `question` asked for.
+/// What keeps the route from answering `question`: a city without a map of its own, or a kind of place that the
+/// region's map lacks. A route in another city, or to a place of another kind, would only mislead.
+std::optional<std::string> route_mismatch(const GeoEngineState& geo, const Message& question,
+                                          const GeoRouteReport& route) {
+  const GeoCityEntry* city = city_named_in(question);
+  if (city && !region_cell_for_text(geo, question.lower()) &&
+      geo_cell_id({city->lat, city->lng}, CellResolution::Region) != route.active_h3_res5)
+    return kTurnTexts.fill("geo.other_city", city->name);
+  if (route.destination_poi.category != route_category_for_query(question.lower()).category)
+    return kTurnTexts.fill("geo.other_kind", route.query_resolved_region);
+  return std::nullopt;
+}
+
+/// The route in words; nothing when there is no route that answers `question`.
 std::string describe_route(const GeoEngineState& geo, const Message& question,
                            const std::optional<GeoRouteReport>& route) {
   if (!route) return kTurnTexts.text(geo.vault_locked_by_anti_tamper ? "geo.locked" : "geo.no_route");
-  Texts paragraphs;
-  const GeoCityEntry* city = city_named_in(question);
-  if (city && !region_cell_for_text(geo, question.lower()) &&
-      geo_cell_id({city->lat, city->lng}, CellResolution::Region) != route->active_h3_res5)
-    paragraphs.push_back(kTurnTexts.fill("geo.other_city", city->name));
-  if (route->destination_poi.category != route_category_for_query(question.lower()).category)
-    paragraphs.push_back(kTurnTexts.text("geo.other_kind"));
-  paragraphs.push_back(kTurnTexts.fill_named("geo.route", {{"region", route->query_resolved_region},
-                                                           {"cell", route->active_h3_res5},
-                                                           {"prose", route->orientation_chip.prose_instruction}}));
-  return join(paragraphs, "\n\n");
+  if (auto mismatch = route_mismatch(geo, question, *route)) return std::move(*mismatch);
+  return kTurnTexts.fill_named("geo.route", {{"region", route->query_resolved_region},
+                                             {"cell", route->active_h3_res5},
+                                             {"prose", route->orientation_chip.prose_instruction}});
 }
 
 void show_route(Turn& turn, const GeoRouteReport& route) {
@@ -54,13 +60,16 @@ std::optional<GeoLocationResolution> take_location(const Turn& turn, GeoEngineSt
       turn.request.now_epoch_sec);
 }
 
-void confirm_location(Turn& turn, const GeoEngineState& geo, const GeoLocationResolution& location) {
+void confirm_location(Turn& turn, const GeoEngineState& geo, GeoLocationResolution location) {
   std::string answer = location.prose_summary;
-  if (const auto& question = location.auto_executed_pending_query)
-    answer += "\n\n" + describe_route(geo, Message(*question), location.auto_executed_route);
+  if (const auto& question = location.auto_executed_pending_query) {
+    auto& route = location.auto_executed_route;
+    answer += "\n\n" + describe_route(geo, Message(*question), route);
+    if (route && route_mismatch(geo, Message(*question), *route)) route.reset();
+  }
   if (location.auto_executed_route) show_route(turn, *location.auto_executed_route);
   turn.answer_from_engine(kEngine, std::move(answer));
-  turn.response.geo_location_resolution = location;
+  turn.response.geo_location_resolution = std::move(location);
 }
 
 void ask_for_location(Turn& turn, GeoEngineState& geo) {
@@ -78,6 +87,7 @@ void answer_with_route(Turn& turn, GeoEngineState& geo) {
   std::optional<GeoRouteReport>& route = turn.response.geo_route;
   route = route_to_nearest_poi(geo, turn.request.query, {.now_epoch_sec = turn.request.now_epoch_sec});
   turn.answer_from_engine(kEngine, describe_route(geo, turn.message, route));
+  if (route && route_mismatch(geo, turn.message, *route)) route.reset();
   if (!route) return;
   show_route(turn, *route);
   turn.response.ui_envelope.widgets.push_back(traversal_doors_widget(*route));

@@ -11,6 +11,8 @@ constexpr std::uint64_t kDay = 24 * kHour;
 constexpr std::size_t kLongestConfidence = 600;
 constexpr std::size_t kLongestTitle = 60;
 constexpr std::size_t kShortestTellingWord = 4;
+/// A friend asks after a loss a few days later, not the next morning.
+constexpr std::uint64_t kDaysOfMourning = 3;
 
 bool is_open(const EpisodicOpenLoop& loop) {
   return loop.state != OpenLoopState::ResolvedPositive && loop.state != OpenLoopState::ResolvedNeutral;
@@ -23,21 +25,25 @@ bool may_be_raised(const EpisodicOpenLoop& loop, const SpherePerspective& perspe
 }
 
 std::size_t shared_title_words(const EpisodicOpenLoop& loop, const Message& message) {
-  const std::string title = to_lower(loop.title);
+  // "Prüfung" and "Pruefung" are one word.
+  const std::string title = with_plain_letters(to_lower(loop.title));
+  const std::string said = with_plain_letters(message.lower());
   const std::vector<std::string_view> words = words_of(title);
   return std::ranges::count_if(words, [&](std::string_view word) {
     const bool telling =
         words.size() == 1 || (word.size() >= kShortestTellingWord && !Message(word).mentions("loops.filler"));
     // A word with a capital and a final "s" is mostly a name: "Quendos Geburtstag" is not about his exam.
     const bool possessive = words.size() > 1 && word == words.front() && word.ends_with('s');
-    return telling && !possessive &&
-           (word.size() > 6 ? message.lower().contains(word) : contains_word(message.lower(), word));
+    return telling && !possessive && (word.size() > 6 ? said.contains(word) : contains_word(said, word));
   });
 }
 
-void resolve_mentioned_loop(Turn& turn, OpenLoopsArea& area) {
-  const bool went_badly = turn.message.mentions("loops.went_badly");
-  if (!went_badly && !turn.message.mentions("loops.went_well")) return;
+/// Loops that the user confided, as opposed to those of the example household.
+bool is_own(const EpisodicOpenLoop& loop) { return !is_built_in_open_loop(loop.loop_id); }
+
+/// News without a subject of its own ("lief super, die wollen mich nehmen!") is about the newest of the user's own
+/// matters, told at least an hour before: what was confided a moment ago has not happened yet.
+EpisodicOpenLoop* loop_the_news_is_about(OpenLoopsArea& area, const Turn& turn) {
   EpisodicOpenLoop* meant = nullptr;
   std::size_t most_shared = 0;
   for (auto& [id, loop] : area.loops) {
@@ -46,6 +52,19 @@ void resolve_mentioned_loop(Turn& turn, OpenLoopsArea& area) {
       meant = &loop;
     }
   }
+  if (meant != nullptr) return meant;
+  for (auto& [id, loop] : area.loops)
+    if (is_open(loop) && is_own(loop) &&
+        saturating_add(loop.created_at_epoch_sec, kHour) <= turn.request.now_epoch_sec &&
+        (meant == nullptr || loop.created_at_epoch_sec >= meant->created_at_epoch_sec))
+      meant = &loop;
+  return meant;
+}
+
+void resolve_mentioned_loop(Turn& turn, OpenLoopsArea& area) {
+  const bool went_badly = turn.message.mentions("loops.went_badly");
+  if (!went_badly && !turn.message.mentions("loops.went_well")) return;
+  EpisodicOpenLoop* meant = loop_the_news_is_about(area, turn);
   if (meant == nullptr) return;
 
   meant->state = went_badly ? OpenLoopState::ResolvedNeutral : OpenLoopState::ResolvedPositive;
@@ -78,7 +97,8 @@ std::optional<std::string_view> word_with_cue(const Message& message, std::strin
 OpenLoopCategory category_of(const Turn& turn) {
   const Sphere sphere = turn.response.perspective.active_sphere;
   if (sphere == Sphere::HouseholdTeam) return OpenLoopCategory::FamilyMilestoneOrWorry;
-  if (turn.message.mentions("loops.health")) return OpenLoopCategory::HealthAndWellbeing;
+  if (turn.message.mentions("loops.health") || turn.message.mentions("loops.illness"))
+    return OpenLoopCategory::HealthAndWellbeing;
   if (sphere == Sphere::EcosystemService || turn.message.mentions("loops.career"))
     return OpenLoopCategory::ProjectAndCareerDecision;
   return OpenLoopCategory::PersonalGoalExperiment;
@@ -86,14 +106,23 @@ OpenLoopCategory category_of(const Turn& turn) {
 
 /// Something worth asking after.
 struct Matter {
-  /// "event" or "worry", as in the names of the texts.
+  /// "event", "worry" or "loss", as in the names of the texts.
   std::string_view kind;
   std::string title;
   std::uint64_t wait = kDay;
 };
 
+/// The clause of "mir gehts nicht gut, meine oma ist gestorben" that holds the cue, as a title.
+std::optional<std::string> clause_with_cue(const Message& message, std::string_view cue) {
+  for (const std::string_view sentence : sentences_of(message.text()))
+    for (const std::string_view clause : split_words(sentence, [](char32_t c) { return c == ',' || c == ';'; }))
+      if (Message(clause).mentions(cue)) return std::string(trim_any(first_chars(clause, kLongestTitle), U" \n.!,"));
+  return std::nullopt;
+}
+
 std::optional<Matter> confided_matter(const Message& message) {
   if (!message.mentions("loops.own_matter") || message.mentions("loops.question")) return std::nullopt;
+  if (const auto loss = clause_with_cue(message, "loops.loss")) return Matter{"loss", *loss, kDaysOfMourning * kDay};
   const auto wait = time_until_over(message);
   if (const auto event = word_with_cue(message, "loops.event"); event && wait)
     return Matter{"event", std::string(*event), *wait};
@@ -102,6 +131,7 @@ std::optional<Matter> confided_matter(const Message& message) {
     if (Message(sentence).mentions("loops.worry"))
       return Matter{"worry", std::string(trim_any(first_chars(sentence, kLongestTitle), U" \n.!,")),
                     wait.value_or(kDay)};
+  if (const auto illness = clause_with_cue(message, "loops.illness")) return Matter{"worry", *illness};
   return std::nullopt;
 }
 
@@ -112,7 +142,7 @@ void open_confided_loop(Turn& turn, OpenLoopsArea& area) {
   const auto is_same = [&](const auto& entry) { return is_open(entry.second) && entry.second.title == matter->title; };
   if (std::ranges::any_of(area.loops, is_same)) return;
 
-  const bool worried = matter->kind == "worry" || turn.message.mentions("loops.worry");
+  const bool worried = matter->kind != "event" || turn.message.mentions("loops.worry");
   const EpisodicOpenLoop loop{
       .loop_id = take_next_loop_id(area),
       .title = matter->title,
@@ -126,7 +156,12 @@ void open_confided_loop(Turn& turn, OpenLoopsArea& area) {
   turn.response.episodic_status.newly_created_loop = area.loops[loop.loop_id] = loop;
 }
 
-/// Counts the loops and returns the weightiest of those that are due and may be raised.
+/// The user's own matters come before those of the sample household, and weightier ones before lighter ones.
+bool comes_first(const EpisodicOpenLoop& loop, const EpisodicOpenLoop& other) {
+  return std::pair(is_own(loop), loop.emotional_weight) > std::pair(is_own(other), other.emotional_weight);
+}
+
+/// Counts the loops and returns the first of those that are due and may be raised.
 const EpisodicOpenLoop* survey_loops(Turn& turn, OpenLoopsArea& area) {
   EpisodicStatus& status = turn.response.episodic_status;
   const EpisodicOpenLoop* weightiest = nullptr;
@@ -138,7 +173,7 @@ const EpisodicOpenLoop* survey_loops(Turn& turn, OpenLoopsArea& area) {
     ++status.ready_for_follow_up_count;
     if (!may_be_raised(loop, turn.response.perspective))
       status.sphere_privacy_suppressed_check_ins = true;
-    else if (weightiest == nullptr || loop.emotional_weight > weightiest->emotional_weight)
+    else if (weightiest == nullptr || comes_first(loop, *weightiest))
       weightiest = &loop;
   }
   return weightiest;

@@ -1,4 +1,4 @@
-#include "chat_turn/allergens.h"
+#include "policy/allergens.h"
 #include "chat_turn/steps.h"
 #include "policy/policy_area.h"
 
@@ -8,12 +8,18 @@ namespace {
 /// A longer text is a document or a task, and an allergy in it is not the user's.
 constexpr std::size_t kLongestStatement = 2000;
 
+/// German nouns start with a capital, also where the user typed none: "haselnüsse" are "Haselnüsse".
+std::string as_noun(std::string_view word) {
+  const std::string_view first = first_chars(word, 1);
+  return to_upper(first) + std::string(word.substr(first.size()));
+}
+
 std::vector<HardPolicyRule> stated_rules(const Message& message, std::uint64_t turn_number) {
   std::vector<HardPolicyRule> rules;
   if (message.text().size() > kLongestStatement) return rules;
   for (const std::string& allergen : stated_allergens(message.text()))
     rules.push_back(
-        {allergy_rule_id(allergen), "HEALTH_ALLERGY", kTurnTexts.fill("rule.allergy", allergen), turn_number});
+        {allergy_rule_id(allergen), "HEALTH_ALLERGY", kTurnTexts.fill("rule.allergy", as_noun(allergen)), turn_number});
   if (message.mentions("rules.english_comments"))
     rules.push_back({"CODE_COMMENTS_ENGLISH", "CODING_STYLE", kTurnTexts.text("rule.english_comments"), turn_number});
   return rules;
@@ -23,8 +29,9 @@ std::vector<HardPolicyRule> stated_rules(const Message& message, std::uint64_t t
 
 void learn_hard_rules(Turn& turn) {
   for (const HardPolicyRule& rule : stated_rules(turn.message, turn.request.turn_number)) {
-    turn.areas.policy.lock()->hard_rules.try_emplace(rule.rule_id, rule).first->second.active = true;
-    turn.acknowledgements.push_back(kTurnTexts.fill("rule.noted", rule.constraint_text));
+    const bool added = add_hard_rule(*turn.areas.policy.lock(), rule);
+    turn.acknowledgements.push_back(added ? kTurnTexts.fill("rule.noted", rule.constraint_text)
+                                          : kTurnTexts.fill("rule.too_many", kMaxHardRules, rule.constraint_text));
   }
 }
 

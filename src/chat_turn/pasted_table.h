@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "chat_turn/message.h"
+#include "policy/message.h"
 #include "data_benchmark_engine/table.h"
 
 namespace oxel {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "chat_turn/message.h"
+#include "policy/message.h"
 
 namespace oxel {
 

@@ -1,12 +1,57 @@
+#include <ranges>
+
 #include "chat_turn/interaction.h"
 #include "chat_turn/steps.h"
 #include "habits/chat_habit.h"
 #include "habits/habit_state.h"
+#include "policy/policy_area.h"
 
 namespace oxel::steps {
+namespace {
+
+/// The user's messages before this one, at most this many, that a recap of the chat repeats.
+constexpr std::size_t kRecappedMessages = 3;
+constexpr std::size_t kLongestRecappedMessage = 120;
+/// A longer message brings the text that it asks to sum up.
+constexpr std::size_t kLongestRecapRequest = 200;
+
+std::string recap_of_chat(const Turn& turn) {
+  Texts lines;
+  bool passed_this_message = false;
+  const auto policy = turn.areas.policy.lock();
+  for (const ChatHistoryEntry& entry : std::views::reverse(policy->chat_history)) {
+    if (entry.role != "user" || !std::exchange(passed_this_message, true)) continue;
+    lines.insert(lines.begin(),
+                 kTurnTexts.fill("habit.recap_line", trim(first_chars(entry.content, kLongestRecappedMessage))));
+    if (lines.size() == kRecappedMessages) break;
+  }
+  if (lines.empty()) return kTurnTexts.text("habit.nothing_to_recap");
+  return kTurnTexts.fill("habit.recap", join(lines, "\n"));
+}
+
+/// "Fasse das eben Gesagte zusammen" is about the chat, not a document; a table at a restaurant is nothing that the
+/// household's bakery could reserve.
+bool answer_near_miss(Turn& turn) {
+  std::string answer;
+  if (turn.message.text().size() <= kLongestRecapRequest && turn.message.mentions("habits.sums_up_the_chat"))
+    answer = recap_of_chat(turn);
+  else if (turn.message.mentions("habits.books_elsewhere"))
+    answer = kTurnTexts.text("habit.cannot_book");
+  else
+    // "Ich kann es nicht fassen" asks for no summary, and leaves the answer as it is.
+    return turn.message.mentions("habits.idiom");
+  if (turn.answer_kind <= AnswerKind::Canned) {
+    turn.answer = answer;
+    turn.answer_kind = AnswerKind::Canned;
+    turn.acknowledgements.push_back(std::move(answer));
+  }
+  return true;
+}
+
+}  // namespace
 
 void run_habits(Turn& turn) {
-  if (turn.is_taken()) return;
+  if (turn.is_taken() || answer_near_miss(turn)) return;
   const auto report = run_habit_for_message(*turn.areas.habits.lock(), turn.request.query, turn.request.now_epoch_sec);
   if (!report) return;
   std::vector<UiWidget>& widgets = turn.response.ui_envelope.widgets;

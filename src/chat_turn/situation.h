@@ -1,7 +1,7 @@
 #pragma once
 
 #include "advisor/cadence.h"
-#include "chat_turn/message.h"
+#include "policy/message.h"
 
 namespace oxel {
 

@@ -9,6 +9,8 @@ namespace oxel::steps {
 // Who is asking, and in what situation.
 void score_spheres(Turn& turn);
 void follow_open_loops(Turn& turn);
+/// Joy, relief, sadness, tiredness and thanks, when no open loop has answered them.
+void hear_feelings(Turn& turn);
 void check_goals(Turn& turn);
 void update_cadence(Turn& turn);
 
@@ -35,6 +37,8 @@ void solve_table_task(Turn& turn);
 void run_self_audit(Turn& turn);
 
 // The reply.
+/// Warns ahead of the answer when the message, or an offer of the turn, names something the user is allergic to.
+void warn_of_allergens(Turn& turn);
 void offer_choices(Turn& turn);
 void verbalize(Turn& turn);
 /// Ends the answer with a notice when an engine's result rests on built-in examples, so that every channel says so.

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "chat_turn/message.h"
+#include "policy/message.h"
 #include "chat_turn/pasted_table.h"
 #include "chat_turn/posed_task.h"
 #include "chat_turn/request.h"
@@ -51,6 +51,8 @@ struct Turn {
   std::vector<LocalGraphNode> facts;
   /// What the turn has to say about the user's own matters when no model says it better.
   Texts acknowledgements;
+  /// What the user must read before anything else in the answer, such as an allergen in what they ask for.
+  Texts warnings;
   CompiledChatPrompt prompt;
   /// The cluster of knowledge that the message names.
   std::optional<ScoredCandidate> topic;

@@ -1,4 +1,4 @@
-#include "chat_turn/allergens.h"
+#include "policy/allergens.h"
 #include "chat_turn/interaction.h"
 #include "chat_turn/steps.h"
 #include "policy/url_rule.h"

@@ -29,6 +29,9 @@ void verbalize(Turn& turn) {
       run_closed_world_verbalizer(*verbalizer, build_turn_verbalizer_payload(findings), *guard));
   response.ifeval_guard_report = report.ifeval_guard_report;
   turn.answer = report.final_verbalized_markdown;
+  if (turn.warnings.empty()) return;
+  const std::string warned = join(turn.warnings, "\n\n") + "\n\n" + turn.answer;
+  turn.answer = trim(warned);
 }
 
 }  // namespace oxel::steps

@@ -8,14 +8,6 @@
 namespace oxel {
 namespace {
 
-std::string with_english_letters(std::string_view move) {
-  std::string english(move);
-  for (char& letter : english)
-    if (const std::size_t index = std::string_view("DTLS").find(letter); index != std::string_view::npos)
-      letter = "QRBN"[index];
-  return english;
-}
-
 bool looks_like_move(std::string_view text) {
   return text.starts_with("O-O") || text.starts_with("0-0") ||
          (text.size() >= 2 && square_named(text.substr(text.size() - 2)));
@@ -35,7 +27,7 @@ std::optional<QuotedMoveLine> read_line(std::span<const std::string_view> words)
     if (&word != words.data() && begins_line(word)) break;
     const std::string_view typed = move_in_token(trim_any(word, U".,;:`\"„“"));
     if (typed.empty() || parse_integer<unsigned>(typed)) continue;
-    const std::string move = with_english_letters(typed);
+    const std::string move = with_english_piece_letters(typed);
     if (!apply_san_move(position, move)) {
       if (looks_like_move(typed)) illegal_move = typed;
       break;

@@ -129,14 +129,31 @@ Result<void> set_up(ChessPosition& position, std::string_view moves, std::string
   return {};
 }
 
+/// Plays the line as far as it is legal; the refusal names the first move that is not, and where it stands.
+Result<ChessPosition> position_after_line_or_refusal(std::string_view line) {
+  ChessPosition position = chess_start_position();
+  std::size_t plies = 0;
+  for (const std::string_view token : split_words(line)) {
+    const std::string_view move = move_in_token(token);
+    if (move.empty()) continue;
+    if (!apply_san_move(position, move)) {
+      const std::size_t number = plies / 2 + 1;
+      return fail(kChessTexts.fill(plies % 2 == 0 ? "refusal.white_move" : "refusal.black_move", move, number));
+    }
+    ++plies;
+  }
+  return position;
+}
+
 }  // namespace
 
 Result<ChessMentorReport> try_consult_chess_position(const ChessMentorSession& session, std::string_view moves,
                                                      std::string_view fen, Elo user_elo) {
   const Stopwatch stopwatch;
-  ChessPosition position;
-  OXEL_TRY(set_up(position, moves, fen));
-  return report_on(session.opening_graph, position, user_elo, stopwatch);
+  const Result<ChessPosition> position =
+      is_blank(fen) ? position_after_line_or_refusal(non_blank_or(moves, kFegatelloLine)) : parse_fen(fen);
+  if (!position) return fail(is_blank(fen) ? position.error() : kChessTexts.text("refusal.fen"));
+  return report_on(session.opening_graph, *position, user_elo, stopwatch);
 }
 
 ChessMentorReport consult_chess_position(const ChessMentorSession& session, std::string_view moves,

@@ -69,13 +69,29 @@ Result<MovePattern> standard_pattern(std::string_view text) {
                      .promotion_kind = promotion.empty() ? std::nullopt : std::optional(kind_of(promotion.front()))};
 }
 
-Result<MovePattern> read_pattern(const ChessPosition& position, std::string_view text) {
+Result<MovePattern> read_pattern(const ChessPosition& position, std::string_view typed) {
+  const std::string english = with_english_piece_letters(typed);
+  const std::string_view text = english;
   if (text == "O-O" || text == "0-0") return castling_pattern(position.mover(), 6);
   if (text == "O-O-O" || text == "0-0-0") return castling_pattern(position.mover(), 2);
   return has_coordinate_form(text) ? coordinate_pattern(position.board, text) : standard_pattern(text);
 }
 
+/// Neither language uses a capital for anything but a piece, so a German letter cannot be misread.
+char english_piece_letter(char letter) {
+  const std::size_t index = std::string_view("DTLS").find(letter);
+  return index == std::string_view::npos ? letter : "QRBN"[index];
+}
+
 }  // namespace
+
+std::string with_english_piece_letters(std::string_view san) {
+  std::string english(san);
+  if (!english.empty()) english.front() = english_piece_letter(english.front());
+  if (const std::size_t promotion = english.find('='); promotion != std::string::npos && promotion + 1 < english.size())
+    english[promotion + 1] = english_piece_letter(english[promotion + 1]);
+  return english;
+}
 
 Result<BoardMove> find_san_move(const ChessPosition& position, std::string_view text) {
   text = without_marks(text);
@@ -124,7 +140,8 @@ Result<ChessPosition> position_after_san_line(std::string_view line) {
 }
 
 std::optional<ChessMove> parse_user_move(const ChessPosition& position, std::string_view text) {
-  const std::string_view typed = without_trailing(trim(text), "!?");
+  const std::string english = with_english_piece_letters(trim(text));
+  const std::string_view typed = without_trailing(english, "!?");
   const std::string_view unmarked = without_trailing(without_trailing(typed, "+"), "#");
   for (const ChessMove& move : legal_moves(position)) {
     // Without its promotion letter a move means the queen, which comes first.

@@ -10,9 +10,12 @@
 
 namespace oxel {
 
-/// The legal move that "Nbd2", "O-O", "e8=N" or "e2e4" names. Lenient, as books and game files need it: marks and the
-/// "x" are not checked, of several candidates the first in board order is meant, and a pawn becomes a queen unless
-/// the text says otherwise.
+/// "Sf3" as "Nf3": the German piece letters D, T, L and S in place of Q, R, B and N. K is the same in both.
+std::string with_english_piece_letters(std::string_view san);
+
+/// The legal move that "Nbd2" (or "Sbd2"), "O-O", "e8=N" or "e2e4" names. Lenient, as books and game files need it:
+/// marks and the "x" are not checked, of several candidates the first in board order is meant, and a pawn becomes a
+/// queen unless the text says otherwise.
 Result<BoardMove> find_san_move(const ChessPosition& position, std::string_view text);
 
 /// Plays that move. A failure changes nothing, except that the chance to capture en passant lapses.

@@ -64,6 +64,12 @@ LocalKaacContainerRecord describe_container(std::string_view group_id, const Pat
 
 }  // namespace
 
+void remove_unfinished_downloads(const EditionProfile& profile) {
+  const Path folder = kaac_containers_dir(profile);
+  for (const Path& entry : list_directory(folder).value_or(std::vector<Path>()))
+    if (entry.native().ends_with(".tmp")) remove_leftover(entry);
+}
+
 Result<DownloadedContainer> download_kaac_container(const ActiveEdition& active, const GatewayConnectionConfig& gateway,
                                                     std::string_view group_id,
                                                     const std::optional<KaacCatalogDescriptor>& entry) {

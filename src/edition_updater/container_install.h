@@ -5,6 +5,9 @@
 
 namespace oxel {
 
+/// Removes what a crash left in the containers' folder: unfinished downloads and the registry's temporary file.
+void remove_unfinished_downloads(const EditionProfile& profile);
+
 /// One container as the gateway's store describes it.
 struct KaacCatalogDescriptor {
   std::string container_id;

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "support/describe.h"
+#include "support/money.h"
 
 namespace oxel {
 
@@ -15,14 +16,16 @@ struct ClaimantGuide {
   double amount_eur = 0;
   std::string claim_category;
   std::string competent_court;
-  double klageschrift_3_0_gkg_eur = 0;
-  double mahnbescheid_0_5_gkg_eur = 0;
+  Money klageschrift_3_0_gkg_eur;
+  Money mahnbescheid_0_5_gkg_eur;
   bool mandatory_lawyer_required = false;
+  /// Which table the fees come from, and that later proceedings are charged by a newer one.
+  std::string rates_in_use_de;
   std::string_view role = "claimant_amtsgericht";
 };
 BOOST_DESCRIBE_STRUCT(ClaimantGuide, (),
                       (amount_eur, claim_category, competent_court, klageschrift_3_0_gkg_eur, mahnbescheid_0_5_gkg_eur,
-                       mandatory_lawyer_required, role))
+                       mandatory_lawyer_required, rates_in_use_de, role))
 
 /// The court for a claim, and what it charges. A category that contains "miet", in lower case, is a residential
 /// tenancy.
@@ -39,14 +42,16 @@ struct WitnessSummons {
 
 struct WitnessGuide {
   bool must_appear_in_person = false;
+  /// Which version of the JVEG the sums come from, and that later summonses follow a newer one.
+  std::string rates_in_use_de;
   std::string_view role = "witness_jveg";
   std::string summoning_authority;
-  double time_compensation_eur = 0;
-  double total_witness_compensation_eur = 0;
-  double travel_reimbursement_eur = 0;
+  Money time_compensation_eur;
+  Money total_witness_compensation_eur;
+  Money travel_reimbursement_eur;
 };
 BOOST_DESCRIBE_STRUCT(WitnessGuide, (),
-                      (must_appear_in_person, role, summoning_authority, time_compensation_eur,
+                      (must_appear_in_person, rates_in_use_de, role, summoning_authority, time_compensation_eur,
                        total_witness_compensation_eur, travel_reimbursement_eur))
 
 /// Whether a witness must appear, and what the JVEG pays for one day.
@@ -54,16 +59,18 @@ WitnessGuide witness_compensation(std::uint64_t& calls, const WitnessSummons& su
 
 struct CollectionCostCheck {
   double claimed_inkasso_costs_eur = 0;
-  double illegal_overcharge_eur = 0;
+  Money illegal_overcharge_eur;
   /// By more than 50 cents.
   bool is_inkasso_excessive = false;
   double principal_claim_eur = 0;
+  /// Which version of the RVG the cap comes from, and that later mandates are charged by a newer one.
+  std::string rates_in_use_de;
   std::string_view role = "defendant_yellow_envelope";
-  double statutory_regular_cap_0_9_eur = 0;
+  Money statutory_regular_cap_0_9_eur;
 };
 BOOST_DESCRIBE_STRUCT(CollectionCostCheck, (),
                       (claimed_inkasso_costs_eur, illegal_overcharge_eur, is_inkasso_excessive, principal_claim_eur,
-                       role, statutory_regular_cap_0_9_eur))
+                       rates_in_use_de, role, statutory_regular_cap_0_9_eur))
 
 /// Holds collection costs against the regular cap for an undisputed claim: a 0.9 fee plus expenses.
 CollectionCostCheck check_collection_costs(std::uint64_t& calls, double principal_eur, double claimed_costs_eur);

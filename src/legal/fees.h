@@ -3,14 +3,13 @@
 /// Lawyers' and court fees by the tables of § 13 RVG and § 34 GKG that held from January 2021 to May 2025.
 
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 #include "support/describe.h"
-#include "support/numbers.h"
+#include "support/money.h"
 
 namespace oxel {
-
-inline double round_to_cent(double euros) { return round_to(euros, 2); }
 
 struct LawsuitCourse {
   /// The client's lawyer also earned a business fee before the trial.
@@ -21,21 +20,24 @@ struct LawsuitCourse {
 /// What losing in the first instance costs.
 struct FeeRisk {
   std::string_view calculator = "rvg_gkg_fee_risk";
-  double court_fees_gkg_eur = 0;
-  double gkg_single_fee_1_0_eur = 0;
-  double opposing_attorney_gross_eur = 0;
-  double own_attorney_gross_eur = 0;
-  double rvg_single_fee_1_0_eur = 0;
+  Money court_fees_gkg_eur;
+  Money gkg_single_fee_1_0_eur;
+  Money opposing_attorney_gross_eur;
+  Money own_attorney_gross_eur;
+  /// Which tables were used, and that later mandates are charged by newer ones.
+  std::string rates_in_use_de;
+  Money rvg_single_fee_1_0_eur;
   std::string_view statutory_basis_de = "§§ 2, 13 RVG i.V.m. VV RVG; §§ 3, 34 GKG; § 91 ZPO";
+  /// The amount in dispute as given, or 500 € when it was less.
   double streitwert_eur = 0;
-  double total_first_instance_risk_gross_eur = 0;
+  Money total_first_instance_risk_gross_eur;
 };
 BOOST_DESCRIBE_STRUCT(FeeRisk, (),
                       (calculator, court_fees_gkg_eur, gkg_single_fee_1_0_eur, opposing_attorney_gross_eur,
-                       own_attorney_gross_eur, rvg_single_fee_1_0_eur, statutory_basis_de, streitwert_eur,
-                       total_first_instance_risk_gross_eur))
+                       own_attorney_gross_eur, rates_in_use_de, rvg_single_fee_1_0_eur, statutory_basis_de,
+                       streitwert_eur, total_first_instance_risk_gross_eur))
 
-/// An amount below 500 € counts as 500 €.
+/// An amount below 500 € counts as 500 €; a fraction of a cent counts as a cent begun.
 FeeRisk lawyer_and_court_fee(std::uint64_t& calls, double amount_in_dispute, LawsuitCourse course = {});
 
 }  // namespace oxel

@@ -24,7 +24,7 @@ void hide_from_process_list(std::span<char*> arguments, const std::string& secre
 
 int main(int argc, char** argv) {
   oxel::ignore_broken_pipes();
-  oxel::keep_freed_memory();
+  oxel::tune_allocator();
   const auto options = oxel::parse_command_line(oxel::Texts(argv, argv + argc), oxel::env_setting("OXEL_EDITION"));
   if (options && options->api_key) oxel::hide_from_process_list({argv + 1, argv + argc}, *options->api_key);
   if (options) return oxel::run_mode(*options);

@@ -1,16 +1,22 @@
 #include "math_verifier/chat.h"
 
 #include <limits>
+#include <regex>
 #include <set>
 
+#include "math_verifier/chat_amounts.h"
+#include "math_verifier/chat_conversion.h"
 #include "math_verifier/chat_extraction.h"
+#include "math_verifier/chat_formula.h"
 #include "math_verifier/chat_vocabulary.h"
 #include "math_verifier/evaluator.h"
 #include "math_verifier/examples.h"
+#include "math_verifier/fraction.h"
 #include "math_verifier/german_notation.h"
 #include "math_verifier/texts.h"
 #include "math_verifier/tokenizer.h"
 #include "math_verifier/verifier.h"
+#include "support/clock.h"
 
 namespace oxel {
 namespace {
@@ -29,6 +35,64 @@ std::string with_percent_of_base(const std::string& sum) {
   return parse_real(base) && parse_real(rate) ? fmt::format("{} * (1 {} {} %)", base, sum[sign], rate) : sum;
 }
 
+/// The sign of a change named by `words`: "-" for a discount, "+" for a surcharge, nothing for anything else.
+const char* sign_of_change(std::string_view words) {
+  const MathChatVocabulary& vocabulary = math_chat_vocabulary();
+  const MathWords kind(words);
+  return kind.have_any(vocabulary.discount_words) ? "-" : kind.have_any(vocabulary.surcharge_words) ? "+" : nullptr;
+}
+
+/// "15 % Rabatt auf 79.90" and "79.90 mit 15 Prozent Rabatt" are 79.90 * (1 - 15 %), "10 % Aufschlag auf 200" and
+/// "200 plus 10 % Zuschlag" are 200 * (1 + 10 %).
+std::optional<std::string> sum_of_rate(std::string_view text) {
+  static const std::regex kRateFirst(
+      R"(([0-9]+(?:\.[0-9]+)?)\s*(?:%|prozent)\s*([^\s0-9]+)\s+(?:auf|von|vom|bei|für)\s+(?:[^\s0-9]+\s+){0,3}?)"
+      R"(([0-9]+(?:\.[0-9]+)?)(?=\s*(?:€|euro|eur)?\s*(?:[,.?!]|$)))",
+      std::regex::icase);
+  static const std::regex kBaseFirst(
+      R"(([0-9]+(?:\.[0-9]+)?)\s*(?:€|euro|eur)?\s+(mit|abzüglich|abzueglich|minus|plus|zuzüglich|zuzueglich)\s+)"
+      R"(([0-9]+(?:\.[0-9]+)?)\s*(?:%|prozent)(?:\s+([^\s0-9,.?!]+))?(?=\s*(?:[,.?!]|$)))",
+      std::regex::icase);
+  std::cmatch match;
+  if (std::regex_search(text.data(), text.data() + text.size(), match, kRateFirst)) {
+    const char* sign = sign_of_change(match.str(2));
+    if (sign) return fmt::format("{} * (1 {} {} %)", match.str(3), sign, match.str(1));
+  }
+  if (std::regex_search(text.data(), text.data() + text.size(), match, kBaseFirst)) {
+    const std::string connective = to_lower(match.str(2));
+    const char* sign = connective.starts_with("mit")                            ? sign_of_change(match.str(4))
+                       : connective.starts_with("abz") || connective == "minus" ? "-"
+                                                                                : "+";
+    if (sign) return fmt::format("{} * (1 {} {} %)", match.str(1), sign, match.str(3));
+  }
+  return std::nullopt;
+}
+
+/// "Wie viel Prozent sind 30 von 120?": the part and the whole.
+std::optional<std::pair<std::string, std::string>> share_asked_for(std::string_view text) {
+  static const std::regex kShare(
+      R"(wie\s*viel\w*\s+(?:prozent|%)\s+(?:\w+\s+){0,2}?([0-9]+(?:\.[0-9]+)?)\s*(?:[^\s0-9]+\s+)?(?:von|aus)\s+)"
+      R"((?:\w+\s+){0,2}?([0-9]+(?:\.[0-9]+)?))",
+      std::regex::icase);
+  std::cmatch match;
+  if (!std::regex_search(text.data(), text.data() + text.size(), match, kShare)) return std::nullopt;
+  return std::pair{match.str(1), match.str(2)};
+}
+
+/// "30 von 120 = 25 %".
+MathReport work_out_share(MathDemoState& state, const std::pair<std::string, std::string>& share) {
+  const auto& [part, whole] = share;
+  MathReport report = run_math_verifier(state, fmt::format("{} / {} * 100", part, whole));
+  const auto value = exact_value_of(report.input_expression);
+  if (!report.is_valid_and_consistent || !value) return report;
+  const std::string amount = german_amount(*value);
+  const bool is_rounded = amount.starts_with("≈ ");
+  const std::string line = kMathVerifierTexts.fill(
+      "sum", replace_all(fmt::format("{} von {}", part, whole), ".", ","), is_rounded ? "≈" : "=",
+      (is_rounded ? amount.substr(std::string_view("≈ ").size()) : amount) + " %");
+  return reworded(state, std::move(report), line);
+}
+
 /// Adding and multiplying decimals gives a decimal of known length, so whatever `value` has beyond it is an artefact of
 /// binary arithmetic: 0.1 + 0.2 - 0.3 is 0. The value of any other `sum` is returned as it is.
 double without_binary_noise(double value, std::string_view sum) {
@@ -43,11 +107,27 @@ double without_binary_noise(double value, std::string_view sum) {
   return rounded == 0 ? 0 : rounded;  // Not -0.
 }
 
+/// The exact result, where the sum has one: "9999999800000001", "0.125", or "7/12 ≈ 0.583333333333" when a fraction
+/// is wanted. Nothing for a value that has no end of decimals and no fraction asked for.
+std::optional<std::string> exact_result(std::string_view sum, bool wants_fraction) {
+  const auto value = exact_value_of(sum);
+  if (!value) return std::nullopt;
+  const auto decimals = value->decimal_text();
+  if (!wants_fraction || value->is_whole()) return decimals;
+  const std::string approximation =
+      decimals ? "= " + *decimals : "≈ " + plain_number(*parse_real(scientific_number(value->to_double(), 11)));
+  return value->fraction_text() + " " + approximation;
+}
+
 /// Wants no derivation, but more digits than one shows: "17 * 23 = 391", "1 / 3 ≈ 0,333333333333".
-MathReport work_out_sum(MathDemoState& state, const std::string& sum) {
+MathReport work_out_sum(MathDemoState& state, const std::string& sum, bool wants_fraction) {
   constexpr double kLargestExactWhole = 0x1p53;
   MathReport report = run_math_verifier(state, with_percent_of_base(sum));
   if (!report.is_valid_and_consistent) return report;
+  if (const auto exact = exact_result(report.input_expression, wants_fraction)) {
+    const std::string line = kMathVerifierTexts.fill("sum", report.input_expression, "=", *exact);
+    return reworded(state, std::move(report), replace_all(line, ".", ","));
+  }
 
   const double value = without_binary_noise(report.solutions.front(), report.input_expression);
   const bool is_in_range = std::abs(value) < kLargestExactWhole;
@@ -57,6 +137,79 @@ MathReport work_out_sum(MathDemoState& state, const std::string& sum) {
   if (!report.result_unit_symbol.empty()) result += " " + report.result_unit_symbol;
   const std::string line = kMathVerifierTexts.fill("sum", report.input_expression, is_exact ? "=" : "≈", result);
   return reworded(state, std::move(report), replace_all(line, ".", ","));
+}
+
+/// A price is paid in cents: "79,90 * (1 - 15 %) = 67,915" is 67,92 € at the till.
+MathReport with_cents(MathDemoState& state, MathReport report, std::string_view message) {
+  const auto value = exact_value_of(report.input_expression);
+  const auto cents = value ? rounded_to(*value, 2) : std::nullopt;
+  const bool is_price = message.contains("€") || MathWords(message).have_any(math_chat_vocabulary().money_words);
+  if (!report.is_valid_and_consistent || !cents || *cents == *value || !is_price) return report;
+  std::string prose = kMathVerifierTexts.fill("in_cents", report.controlled_verbalization_de,
+                                              replace_all(cents->decimal_text().value(), ".", ","));
+  return reworded(state, std::move(report), std::move(prose));
+}
+
+/// A report of what could not be read, in one German sentence.
+MathReport unread(MathDemoState& state, std::string action, std::string_view input, std::string diagnosis) {
+  MathReport report{.action_performed = std::move(action),
+                    .input_expression = std::string(input),
+                    .result_quantity_de = "Widerspruch / Undefiniert",
+                    .result_dimension_vector = "[Widerspruch]",
+                    .error_diagnosis_de = diagnosis,
+                    .compute_latency_us = 1,
+                    .controlled_verbalization_de = diagnosis};
+  return publish_math_report(state, std::move(report));
+}
+
+/// A conversion, an area or a speed, worked out exactly; or what could not be read in it.
+MathReport work_out_units(MathDemoState& state, const UnitAnswer& answer, std::string_view message) {
+  if (answer.diagnosis) return unread(state, "convert_units", message, *answer.diagnosis);
+  const Stopwatch stopwatch;
+  MathReport report{.action_performed = "convert_units",
+                    .input_expression = answer.expression,
+                    .is_valid_and_consistent = true,
+                    .solutions = {answer.value.to_double()},
+                    .result_unit_symbol = answer.unit->symbol,
+                    .result_quantity_de = answer.unit->quantity};
+  if (const ChatUnit* si = si_unit_of(answer.unit->quantity)) report.result_dimension_vector = "[" + si->symbol + "]";
+  report.controlled_verbalization_de = unit_answer_reply(answer);
+  report.compute_latency_us = stopwatch.elapsed_us();
+  return publish_math_report(state, std::move(report));
+}
+
+/// The unit to show a formula's result in: the one asked for, else that of its lengths (cm² from a radius in cm) or a
+/// part of the unit of a value, else the SI unit itself.
+const ChatUnit* shown_unit(const ChatUnit& si, const FormulaRequest& request, std::string_view message) {
+  if (const ChatUnit* asked = unit_asked_in(message, si.quantity)) return asked;
+  const int exponent = si.quantity == "Länge" ? 1 : si.quantity == "Fläche" ? 2 : si.quantity == "Volumen" ? 3 : 0;
+  std::set<const ChatUnit*> lengths;
+  for (const auto& [name, value] : request.bindings)
+    if (const ChatUnit* unit = unit_of_amount(value); unit && unit->quantity == "Länge") lengths.insert(unit);
+  if (exponent > 0 && lengths.size() == 1)
+    if (const auto scale = power(unit_scale(**lengths.begin()), exponent))
+      if (const ChatUnit* unit = unit_with_scale(si.quantity, *scale)) return unit;
+  // A distance from a speed in km/h is shown in km, a time in h.
+  for (const auto& [name, value] : request.bindings)
+    if (const ChatUnit* given = unit_of_amount(value))
+      for (const std::string_view part : split(given->symbol, "/"))
+        if (const ChatUnit* unit = chat_unit_for_symbol(part); unit && unit->quantity == si.quantity) return unit;
+  return &si;
+}
+
+/// A formula worked out with the values of the message, its result first in the unit asked for.
+MathReport work_out_formula(MathDemoState& state, const FormulaRequest& request, std::string_view message) {
+  if (request.diagnosis) return unread(state, "verify_or_solve", message, *request.diagnosis);
+  MathReport report = run_math_verifier(state, request.equation, request.target, request.bindings);
+  const ChatUnit* si = chat_unit_for_symbol(report.result_unit_symbol);
+  const auto value = report.solutions.size() == 1 ? amount_of(report.solutions.front()) : std::nullopt;
+  if (!report.is_valid_and_consistent || !si || !value) return report;
+  const ChatUnit* unit = shown_unit(*si, request, message);
+  const auto shifted = *value - unit_offset(*unit);
+  const auto shown = shifted ? *shifted / unit_scale(*unit) : std::nullopt;
+  if (!shown) return report;
+  std::string prose = result_line(request.target, *shown, *unit) + "\n\n" + report.controlled_verbalization_de;
+  return reworded(state, std::move(report), std::move(prose));
 }
 
 /// What the tokens of an equation or a chain tell about it.
@@ -143,7 +296,12 @@ std::optional<MathReport> answer_math_message(MathDemoState& state, std::string_
   message = trim(message);
   if (!check_math_input_length(message)) return refuse_overlong_equation(state, message);
   const std::string text = to_verifier_notation(message);
-  if (const auto sum = sum_from_chat_text(text)) return work_out_sum(state, *sum);
+  if (const auto answer = unit_answer_from_chat_text(text)) return work_out_units(state, *answer, text);
+  if (const auto request = formula_request_from_chat_text(text)) return work_out_formula(state, *request, text);
+  if (const auto sum = sum_of_rate(text)) return with_cents(state, work_out_sum(state, *sum, false), text);
+  if (const auto share = share_asked_for(text)) return work_out_share(state, *share);
+  if (const auto sum = sum_from_chat_text(text))
+    return work_out_sum(state, *sum, MathWords(message).have_any(math_chat_vocabulary().fraction_cues));
   if (const auto equation = equation_from_chat_text(text); equation && is_meant_as_equation(text, *equation))
     return verify_own_equation(state, *equation);
   if (const auto id = example_for(MathWords(message))) return show_example(state, *id, message);

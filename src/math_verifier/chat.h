@@ -11,10 +11,17 @@ namespace oxel {
 
 /// Answers a German message, with the first of these that applies:
 ///
-/// 1. A sum is worked out: "Was ist 17 * 23?", "Berechne 12,5 mal 4".
-/// 2. The person's own equation is solved for x (or for its only unknown), or their chain of steps is checked. One that
+/// 1. Amounts with units are converted or measured: "5 Meilen in km", "wie viele Minuten hat eine Woche", "3 m lang
+///    und 1,5 m breit", a speed, a travel time, the rule of three. The result is exact and in the unit asked for, SI
+///    beside it; a unit that is not known or does not fit is said to be so in one sentence.
+/// 2. A formula is filled with the values given, its result in the unit asked for: "Berechne die Fläche eines Kreises
+///    mit r = 3 cm", "Masse 5 kg, Beschleunigung 3 m/s² – welche Kraft?". A given value is never solved for.
+/// 3. A discount, a surcharge or a share in percent: "15 % Rabatt auf 79,90 €", "wie viel Prozent sind 30 von 120".
+/// 4. A sum is worked out, exactly where it can be: "Was ist 17 * 23?", "Berechne 12,5 mal 4", "5/6 - 1/4 als Bruch",
+///    "Kosinus von 60 Grad".
+/// 5. The person's own equation is solved for x (or for its only unknown), or their chain of steps is checked. One that
 ///    cannot be read gets the verifier's diagnosis, never an example.
-/// 3. A topic gets its preset or showcase, by the keywords in assets/math_verifier/chat_vocabulary.json.
+/// 6. A topic gets its preset or showcase, by the keywords in assets/math_verifier/chat_vocabulary.json.
 ///
 /// The report becomes the state's last one, and its `controlled_verbalization_de` is the reply. For a message that is
 /// not about mathematics the result is empty and the state untouched, so every message may be offered.

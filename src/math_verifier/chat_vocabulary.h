@@ -23,6 +23,13 @@ struct MathChatVocabulary {
   /// Wording and symbol.
   std::vector<std::pair<std::string, std::string>> operator_words;
   Texts root_words;
+  /// German names of functions and the verifier's: "kosinus" is cos.
+  std::vector<std::pair<std::string, std::string>> function_words;
+  /// "15 % Rabatt auf 79,90": the rate comes off the amount, or for these is added to it.
+  Texts discount_words;
+  Texts surcharge_words;
+  /// A sum with these is a price.
+  Texts money_words;
   /// Behind these, a number with a colon is a heading: "Aufgabe 3:".
   Texts label_words;
   /// Keywords that make any "=" a matter for the verifier.
@@ -36,12 +43,15 @@ struct MathChatVocabulary {
   /// The only words that may share a clause with a sum; any other might change its meaning.
   Texts sum_fillers;
   Texts not_sums;
+  /// Keywords that ask for a result as a fraction.
+  Texts fraction_cues;
   /// The first that matches is shown.
   std::vector<MathExampleKeywords> examples;
 };
 BOOST_DESCRIBE_STRUCT(MathChatVocabulary, (),
-                      (operator_words, root_words, label_words, equation_topics, equation_verbs, code_marks, sum_cues,
-                       sum_fillers, not_sums, examples))
+                      (operator_words, root_words, function_words, discount_words, surcharge_words, money_words,
+                       label_words, equation_topics, equation_verbs, code_marks, sum_cues, sum_fillers, not_sums,
+                       fraction_cues, examples))
 
 const MathChatVocabulary& math_chat_vocabulary();
 

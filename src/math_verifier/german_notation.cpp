@@ -1,5 +1,7 @@
 #include "math_verifier/german_notation.h"
 
+#include <regex>
+
 #include "math_verifier/chat_vocabulary.h"
 
 namespace oxel {
@@ -64,10 +66,11 @@ bool begins_with_operand(std::string_view text) {
 std::string rewrite_roots(std::string text) {
   for (const std::string& phrase : math_chat_vocabulary().root_words)
     text = rewrite_phrase(text, phrase, "√", [](std::string_view, std::string_view behind) {
-      return begins_with_digit(behind) || behind.starts_with('(');
+      return begins_with_digit(behind.starts_with('-') ? behind.substr(1) : behind) || behind.starts_with('(');
     });
   while (const auto parts = split_once(text, "√")) {
-    const std::string radicand(leading_number(parts->second));
+    const bool negative = parts->second.starts_with('-') && begins_with_digit(parts->second.substr(1));
+    const std::string radicand = (negative ? "-" : "") + std::string(leading_number(parts->second.substr(negative)));
     text = std::string(parts->first) + (radicand.empty() ? "sqrt" : "sqrt(" + radicand + ")") +
            std::string(parts->second.substr(radicand.size()));
   }
@@ -90,14 +93,33 @@ std::string rewrite_operators(std::string text) {
   return text;
 }
 
+/// "Kosinus von 60 Grad" and "sin 30°" are the functions of an angle in degrees, which the verifier takes in radians.
+std::string rewrite_degrees(std::string text) {
+  static const std::regex kAngle(
+      R"((sin|cos|tan)\s*(?:von\s+|of\s+)?\(?\s*(-?[0-9]+(?:\.[0-9]+)?)\s*(?:°|grad\b|deg\b)\s*\)?)",
+      std::regex::icase);
+  return std::regex_replace(text, kAngle, "$1($2 * pi / 180)");
+}
+
+std::string rewrite_function_words(std::string text) {
+  for (const auto& [wording, name] : math_chat_vocabulary().function_words)
+    text = rewrite_phrase(text, wording, name, [](std::string_view before, std::string_view behind) {
+      return (before.empty() || !is_alphabetic(to_chars(before).back())) &&
+             (behind.empty() || !is_alphabetic(to_chars(behind).front()));
+    });
+  return text;
+}
+
 }  // namespace
+
+std::string with_decimal_points(std::string_view text) { return rewrite_numbers(text); }
 
 std::string to_verifier_notation(std::string_view message) {
   constexpr std::pair<std::string_view, std::string_view> kSymbols[] = {
       {"−", "-"}, {"⋅", "*"}, {"∙", "*"}, {"²", "^2"}, {"³", "^3"}, {"<=>", "=>"}, {"⇔", "=>"}, {"⇒", "=>"}};
   std::string text = rewrite_numbers(message);
   for (const auto& [typed, plain] : kSymbols) text = replace_all(text, typed, plain);
-  return rewrite_operators(rewrite_roots(std::move(text)));
+  return rewrite_operators(rewrite_roots(rewrite_degrees(rewrite_function_words(std::move(text)))));
 }
 
 }  // namespace oxel

@@ -10,4 +10,8 @@ namespace oxel {
 /// 5 % * 80.
 std::string to_verifier_notation(std::string_view message);
 
+/// Only the numbers of `to_verifier_notation`: "E = 0,5 * m * v^2" is "E = 0.5 * m * v^2", "13,9" is 13.9 and "1.250,5"
+/// is 1250.5. A comma with a blank behind it separates and stays.
+std::string with_decimal_points(std::string_view text);
+
 }  // namespace oxel

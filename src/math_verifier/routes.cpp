@@ -3,6 +3,7 @@
 #include "math_engine_v2/scenarios.h"
 #include "math_verifier/examples.h"
 #include "math_verifier/formula_ingest.h"
+#include "math_verifier/german_notation.h"
 #include "math_verifier/verifier.h"
 #include "routing/action_table.h"
 
@@ -19,10 +20,17 @@ Result<void> read_symbol_texts(JsonView body, std::string_view member, SymbolTex
   return {};
 }
 
+/// People type "13,9 kg" on a page as in the chat.
+Result<void> read_values(JsonView body, std::string_view member, SymbolTexts& values) {
+  OXEL_TRY(read_symbol_texts(body, member, values));
+  for (auto& [name, value] : values) value = with_decimal_points(value);
+  return {};
+}
+
 /// The drag formula's values fill the gaps of that formula alone.
 Result<FormulaSubmission> submission_defaults(JsonView body) {
   const FormulaSubmission& drag = drag_formula_submission();
-  const std::string equation = body["symbolic_equation"].text_or(drag.formula.symbolic_equation);
+  const std::string equation = with_decimal_points(body["symbolic_equation"].text_or(drag.formula.symbolic_equation));
   if (equation == drag.formula.symbolic_equation) return drag;
   if (is_blank(body["formula_id"].text_or(""))) return fail("Eine eigene Formel benötigt eine 'formula_id'.");
   return FormulaSubmission{
@@ -37,16 +45,17 @@ Result<FormulaSubmission> read_submission(JsonView body) {
   formula.domain_de = body["domain_de"].text_or(formula.domain_de);
   OXEL_TRY(read_symbol_texts(body, "variables_description_de", formula.variables_description_de));
   OXEL_TRY(read_symbol_texts(body, "variable_si_units", formula.variable_si_units));
-  OXEL_TRY(read_symbol_texts(body, "bindings", submission.bindings));
+  OXEL_TRY(read_values(body, "bindings", submission.bindings));
   submission.target_variable = body["target_variable"].text();
   return submission;
 }
 
 Result<MathReport> verify_or_solve(MathDemoState& state, JsonView body) {
   SymbolTexts bindings;
-  OXEL_TRY(read_symbol_texts(body, "bindings", bindings));
-  return run_math_verifier(state, body.first_of("input_expression", "expression").text_or(kDefaultMathEquation),
-                           body["target_variable"].text_or("x"), bindings, body["formula_id"].text());
+  OXEL_TRY(read_values(body, "bindings", bindings));
+  const std::string expression = body.first_of("input_expression", "expression").text_or(kDefaultMathEquation);
+  return run_math_verifier(state, with_decimal_points(expression), body["target_variable"].text_or("x"), bindings,
+                           body["formula_id"].text());
 }
 
 Result<MathReport> load_example(MathDemoState& state, JsonView body) {

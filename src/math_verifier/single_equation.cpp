@@ -94,6 +94,21 @@ Result<MathReport> solve_with_tolerances(const MathProblem& problem, const Symbo
   return report;
 }
 
+/// Whether both sides agree once `value` stands for the target: the only ground for calling a rearranged result right.
+bool is_confirmed_by_substitution(const MathProblem& problem, std::string_view left_text, std::string_view right_text,
+                                  double value) {
+  const auto left_with_target = evaluate_verifier_expression(left_text, problem.target, problem.environment);
+  if (!left_with_target) return false;
+  BoundQuantities environment = problem.environment;
+  // The target is dimensionless in the evaluator; the side that does not hold it must then carry the result's unit.
+  environment[problem.target] = BoundQuantity{value};
+  const auto left = evaluate_verifier_expression(left_text, "__none__", environment);
+  const auto right = evaluate_verifier_expression(right_text, "__none__", environment);
+  if (!left || !right) return false;
+  const double expected = left->c(), actual = right->c();
+  return std::abs(expected - actual) <= 1e-9 * std::max({1.0, std::abs(expected), std::abs(actual)});
+}
+
 std::optional<MathReport> solve_by_inversion(const MathProblem& problem, const SymbolTexts& bindings) {
   const auto [left_text, right_text] = sides_of(problem);
   const auto left = evaluate_verifier_expression(left_text, problem.target, problem.environment);
@@ -109,6 +124,9 @@ std::optional<MathReport> solve_by_inversion(const MathProblem& problem, const S
   report.controlled_verbalization_de =
       kMathVerifierTexts.fill("inversion", solution->rearranged_equation, problem.target, result.nominal,
                               result.unit_symbol, result.std_dev_sigma, result.unit_symbol);
+  if (!is_confirmed_by_substitution(problem, left_text, right_text, result.nominal))
+    report.controlled_verbalization_de =
+        kMathVerifierTexts.fill("inversion_unconfirmed", replace_all(report.controlled_verbalization_de, "✅ ", ""));
   return report;
 }
 

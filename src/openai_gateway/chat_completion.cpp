@@ -53,7 +53,74 @@ OxelSovereignBlock sovereign_block(CompletedTurn turn, std::string container, De
           .active_user_habit = std::move(turn.habit_id)};
 }
 
+enum class ChunkKind { Content, Finish, Usage };
+
+/// One event of a streamed completion.
+struct ChatCompletionChunk {
+  const ChatCompletionResponse& response;
+  ChunkKind kind;
+};
+
+void emit_delta(JsonSink& sink, const ChatCompletionMessage& message) {
+  sink.begin_object();
+  sink.member("role", "assistant");
+  sink.member("content", message.content);
+  if (!message.tool_calls.empty()) {
+    sink.key("tool_calls");
+    sink.begin_array();
+    for (std::size_t index = 0; index < message.tool_calls.size(); ++index) {
+      const OpenAIToolCall& call = message.tool_calls[index];
+      sink.begin_object();
+      sink.member("index", std::uint64_t{index});
+      sink.fields(call);
+      sink.end_object();
+    }
+    sink.end_array();
+  }
+  sink.end_object();
+}
+
+void emit_json(JsonSink& sink, const ChatCompletionChunk& chunk) {
+  const ChatCompletionResponse& response = chunk.response;
+  sink.begin_object();
+  sink.member("id", response.id);
+  sink.member("object", "chat.completion.chunk");
+  sink.member("created", response.created);
+  sink.member("model", response.model);
+  sink.key("choices");
+  sink.begin_array();
+  for (const ChatCompletionChoice& choice : response.choices) {
+    if (chunk.kind == ChunkKind::Usage) break;
+    sink.begin_object();
+    sink.member("index", choice.index);
+    sink.key("delta");
+    if (chunk.kind == ChunkKind::Content) {
+      emit_delta(sink, choice.message);
+      sink.member("finish_reason", nullptr);
+    } else {
+      sink.begin_object();
+      sink.end_object();
+      sink.member("finish_reason", choice.finish_reason);
+    }
+    sink.end_object();
+  }
+  sink.end_array();
+  if (chunk.kind == ChunkKind::Content) sink.member("oxel_sovereign", response.oxel_sovereign);
+  if (chunk.kind == ChunkKind::Usage) sink.member("usage", response.usage);
+  sink.end_object();
+}
+
 }  // namespace
+
+std::string chat_completion_events(const ChatCompletionResponse& response, bool include_usage) {
+  std::string events;
+  const auto add = [&](std::string_view data) { events.append("data: ").append(data).append("\n\n"); };
+  add(to_json(ChatCompletionChunk{response, ChunkKind::Content}));
+  add(to_json(ChatCompletionChunk{response, ChunkKind::Finish}));
+  if (include_usage) add(to_json(ChatCompletionChunk{response, ChunkKind::Usage}));
+  add("[DONE]");
+  return events;
+}
 
 void emit_json(JsonSink& sink, const ChatCompletionMessage& message) {
   sink.begin_object();

@@ -94,6 +94,13 @@ struct ChatCompletionResponse {
 };
 BOOST_DESCRIBE_STRUCT(ChatCompletionResponse, (), (id, object, created, model, choices, usage, oxel_sovereign))
 
+/// The same completion as an event stream, for clients that ask for one: a chunk with the role, the whole content and
+/// the `oxel_sovereign` block, a chunk with the finish reason, with `include_usage` a chunk with the usage, and then
+/// the end mark. Each event is a "data: " line and an empty line.
+std::string chat_completion_events(const ChatCompletionResponse& response, bool include_usage);
+
+inline constexpr std::string_view kEventStreamContentType = "text/event-stream; charset=utf-8";
+
 /// Counts the call, puts its caller and model into the audit entry of its turn, and wraps the turn's result.
 ChatCompletionResponse complete_chat_call(ManagerSuiteState& manager, const ChatCall& call, CompletedTurn turn);
 

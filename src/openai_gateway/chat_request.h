@@ -54,7 +54,7 @@ struct OpenAIChatMessage {
 };
 BOOST_DESCRIBE_STRUCT(OpenAIChatMessage, (), (role, content, tool_calls))
 
-/// `temperature`, `max_tokens` and `stream` are checked and have no effect.
+/// `temperature` and `max_tokens` are checked and have no effect; `stream` asks for the reply as an event stream.
 struct OpenAIChatCompletionRequest {
   std::string model{kDefaultChatModel};
   std::vector<OpenAIChatMessage> messages;

@@ -60,7 +60,19 @@ AppShellResponse answer_chat(const Request& request, GuardedView<ManagerSuiteSta
 
   Result<CompletedTurn> turn = run_turn(call.prompt);  // Takes the manager's lock itself.
   if (!turn) return openai_error(400, "invalid_request_error", "context_length_exceeded", turn.error());
-  return json_reply(complete_chat_call(*manager.lock(), call, std::move(*turn)));
+  const ChatCompletionResponse completion = complete_chat_call(*manager.lock(), call, std::move(*turn));
+  if (!call.request.stream.value_or(false)) return json_reply(completion);
+  const bool include_usage = request.body()["stream_options"]["include_usage"].flag().value_or(false);
+  return {200, std::string(kEventStreamContentType), chat_completion_events(completion, include_usage)};
+}
+
+/// The entry of the list whose id is the rest of the path, in the error form of the list's routes otherwise.
+AppShellResponse answer_model(const Request& request, std::string_view prefix) {
+  const std::string_view id = std::string_view(request.path).substr(prefix.size());
+  for (const OpenAIModelEntry& entry : list_local_models().data)
+    if (entry.id == id) return json_reply(entry);
+  return openai_error(404, "invalid_request_error", "model_not_found",
+                      fmt::format("The model `{}` does not exist.", id), {{"param", "model"}});
 }
 
 }  // namespace
@@ -69,6 +81,9 @@ void mount_openai_routes(Router& router, GuardedView<ManagerSuiteState> manager,
   for (const std::string base : {"", "/api"}) {
     router.use_error_form(base + "/v1/", openai_refusal);
     router.get(base + "/v1/models", [](const Request&) { return json_reply(list_local_models()); });
+    router.get_prefix(base + "/v1/models/", [prefix = base + "/v1/models/"](const Request& request) {
+      return answer_model(request, prefix);
+    });
     router.post(base + std::string(kChatCompletionsPath),
                 [manager, run_turn](const Request& request) { return answer_chat(request, manager, run_turn); });
   }

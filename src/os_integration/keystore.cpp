@@ -2,6 +2,7 @@
 
 #include "edition_updater/data_dirs.h"
 #include "os_integration/secret_service.h"
+#include "support/damaged_files.h"
 #include "support/environment.h"
 #include "support/json_reader.h"
 
@@ -24,11 +25,9 @@ Result<LocalKeystoreFile> read_keystore_file(const Path& path) {
 }
 
 void set_aside(const Path& path, std::string_view reason) {
-  const Path backup = with_suffix(path, ".bak");
-  const Result<void> moved = rename_file(path, backup);
-  warn(
-      fmt::format("Der Schlüsselbund {} ist nicht lesbar ({}) und {}.", path.native(), reason,
-                  moved ? "wurde als " + backup.native() + " gesichert" : "ließ sich nicht sichern: " + moved.error()));
+  const Result<Path> kept = keep_damaged_file(path);
+  warn(fmt::format("Der Schlüsselbund {} ist nicht lesbar ({}) und {}.", path.native(), reason,
+                   kept ? "wurde als " + kept->native() + " gesichert" : "ließ sich nicht sichern: " + kept.error()));
 }
 
 Result<void> save_keystore(const KeystoreHandle& keystore) {

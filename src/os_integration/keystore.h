@@ -35,7 +35,7 @@ BOOST_DESCRIBE_STRUCT(KeyringResult, (), (success, backend, key, blake3_seal, me
 
 inline constexpr const char* kCompanyVaultTicketKey = "company_vault_hardware_ticket";
 
-/// Without a file the keystore starts empty. A damaged file is set aside as "keyring.json.bak", with a warning, and
+/// Without a file the keystore starts empty. A damaged file is set aside (`keep_damaged_file`), with a warning, and
 /// the keystore starts empty. A file that the system fails to read is warned about and left as it is, and no save
 /// replaces it (`unread_file_reason`).
 KeystoreHandle load_keystore();

@@ -11,4 +11,14 @@ PolicyArea seed_policy() {
   return area;
 }
 
+bool add_hard_rule(PolicyArea& area, const HardPolicyRule& rule) {
+  if (const auto known = area.hard_rules.find(rule.rule_id); known != area.hard_rules.end()) {
+    known->second.active = true;
+    return true;
+  }
+  if (area.hard_rules.size() >= kMaxHardRules) return false;
+  area.hard_rules.emplace(rule.rule_id, rule);
+  return true;
+}
+
 }  // namespace oxel

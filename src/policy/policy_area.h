@@ -42,4 +42,11 @@ struct PolicyArea {
 
 PolicyArea seed_policy();
 
+/// Every rule goes into each prompt and each check of a draft, so their number is bounded.
+inline constexpr std::size_t kMaxHardRules = 100;
+
+/// Adds `rule`, or makes the rule of its id active again. False, and nothing changes, when it is new and the area holds
+/// `kMaxHardRules` already.
+bool add_hard_rule(PolicyArea& area, const HardPolicyRule& rule);
+
 }  // namespace oxel

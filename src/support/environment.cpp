@@ -47,9 +47,11 @@ std::string random_bytes(std::size_t count) {
   return bytes;
 }
 
-void keep_freed_memory() {
+void tune_allocator() {
+  constexpr int kArenas = 4;
   ::mallopt(M_MMAP_THRESHOLD, 1 << 20);
   ::mallopt(M_TRIM_THRESHOLD, 4 << 20);
+  if (!std::getenv("MALLOC_ARENA_MAX") && !std::getenv("GLIBC_TUNABLES")) ::mallopt(M_ARENA_MAX, kArenas);
 }
 
 void print_line(std::string_view line) { write_line(stdout, std::string(line)); }

@@ -21,8 +21,10 @@ std::optional<std::string> env_setting(const char* name);
 std::string random_bytes(std::size_t count);
 
 /// Lets the allocator keep a few freed megabytes. By default it hands the buffer of every large reply back to the
-/// kernel, and faulting it in again takes longer than writing the reply. Call it before any thread starts.
-void keep_freed_memory();
+/// kernel, and faulting it in again takes longer than writing the reply. It also gets a few arenas in place of one for
+/// each of up to eight threads a core, each of which would keep its own freed memory after a burst of clients; the
+/// allocator's own setting MALLOC_ARENA_MAX still wins. Call it before any thread starts.
+void tune_allocator();
 
 /// One line on standard output, flushed.
 void print_line(std::string_view line);

@@ -60,10 +60,29 @@ Result<void> write_new_file(const Path& path, std::string_view text, Mode mode) 
 }
 
 Result<void> write_file_atomically(const Path& path, const Path& temporary, std::string_view text, Mode mode) {
-  OXEL_TRY(write_new_file(temporary, text, mode));
-  const Result<void> renamed = rename_file(temporary, path);
-  if (!renamed) ::unlink(temporary.c_str());
+  const Path target = followed_links(path);
+  const Path beside = temporary_file_of(path, temporary);
+  OXEL_TRY(write_new_file(beside, text, mode));
+  const Result<void> renamed = rename_file(beside, target);
+  if (!renamed) ::unlink(beside.c_str());
   return renamed;
+}
+
+Path temporary_file_of(const Path& path, const Path& temporary) {
+  const Path target = followed_links(path);
+  return target == path ? temporary : target.parent_path() / temporary.filename();
+}
+
+Path followed_links(Path path) {
+  constexpr int kMostLinks = 40;  // As many as the system follows.
+  for (int hop = 0; hop < kMostLinks && !has_nul(path); ++hop) {
+    std::error_code error;
+    if (!fs::is_symlink(fs::symlink_status(path, error))) return path;
+    const Path target = fs::read_symlink(path, error);
+    if (error) return path;
+    path = target.is_absolute() ? target : path.parent_path() / target;
+  }
+  return path;
 }
 
 Result<void> ensure_directory(const Path& directory) {
@@ -85,6 +104,11 @@ Result<void> remove_file(const Path& path) {
   std::error_code error;
   fs::remove(path, error);
   return outcome_of(error);
+}
+
+void remove_leftover(const Path& path) {
+  std::error_code error;
+  if (!has_nul(path) && fs::is_regular_file(fs::symlink_status(path, error))) fs::remove(path, error);
 }
 
 Result<std::vector<Path>> list_directory(const Path& directory) {
@@ -110,6 +134,18 @@ bool is_file(const Path& path) {
 bool is_folder(const Path& path) {
   std::error_code ignored;
   return fs::is_directory(path, ignored);
+}
+
+bool is_link(const Path& path) {
+  std::error_code ignored;
+  return !has_nul(path) && fs::is_symlink(fs::symlink_status(path, ignored));
+}
+
+std::optional<Path> real_path(const Path& path) {
+  std::error_code error;
+  if (has_nul(path)) return std::nullopt;
+  Path real = fs::canonical(path.empty() ? "." : path, error);
+  return error ? std::nullopt : std::optional(std::move(real));
 }
 
 bool is_same_file(const Path& a, const Path& b) {

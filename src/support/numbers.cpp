@@ -7,40 +7,34 @@
 namespace oxel {
 namespace {
 
-/// A finite number as d.ddd × 10^exponent.
-struct Decimal {
-  std::string sign;
-  std::string digits;
-  int exponent = 0;
-
-  std::string positional() const {
-    if (exponent < 0) return sign + "0." + std::string(-exponent - 1, '0') + digits;
-    const std::size_t whole = exponent + 1;
-    if (digits.size() <= whole) return sign + digits + std::string(whole - digits.size(), '0');
-    return sign + digits.substr(0, whole) + '.' + digits.substr(whole);
-  }
-
-  std::string scientific() const {
-    return fmt::format("{}{}{}{}e{}", sign, digits.front(), digits.size() > 1 ? "." : "", digits.substr(1), exponent);
-  }
-};
-
-Decimal split_scientific(std::string_view text) {
+DecimalDigits split_scientific(std::string_view text) {
   const std::size_t mark = text.find('e');
-  Decimal decimal{.sign = text.starts_with('-') ? "-" : "", .exponent = *parse_integer<int>(text.substr(mark + 1))};
+  DecimalDigits decimal{.sign = text.starts_with('-') ? "-" : "",
+                        .exponent = *parse_integer<int>(text.substr(mark + 1))};
   for (const char c : text.substr(0, mark))
     if (c != '-' && c != '.') decimal.digits += c;
   return decimal;
 }
 
-Decimal shortest_decimal(double value) {
-  char text[32];
-  return split_scientific({text, std::to_chars(text, std::end(text), value, std::chars_format::scientific).ptr});
-}
-
 std::string non_finite_text(double value) { return std::isnan(value) ? "NaN" : value < 0 ? "-inf" : "inf"; }
 
 }  // namespace
+
+std::string DecimalDigits::positional() const {
+  if (exponent < 0) return sign + "0." + std::string(-exponent - 1, '0') + digits;
+  const std::size_t whole = exponent + 1;
+  if (digits.size() <= whole) return sign + digits + std::string(whole - digits.size(), '0');
+  return sign + digits.substr(0, whole) + '.' + digits.substr(whole);
+}
+
+std::string DecimalDigits::scientific() const {
+  return fmt::format("{}{}{}{}e{}", sign, digits.front(), digits.size() > 1 ? "." : "", digits.substr(1), exponent);
+}
+
+DecimalDigits shortest_decimal(double value) {
+  char text[32];
+  return split_scientific({text, std::to_chars(text, std::end(text), value, std::chars_format::scientific).ptr});
+}
 
 double round_to(double value, int decimals) {
   const double scale = std::pow(10.0, decimals);
@@ -62,7 +56,7 @@ std::string scientific_number(double value, int decimals) {
 }
 
 std::string json_number(double value) {
-  const Decimal decimal = shortest_decimal(value);
+  const DecimalDigits decimal = shortest_decimal(value);
   if (decimal.exponent < -5 || decimal.exponent > 15) return decimal.scientific();
   std::string text = decimal.positional();
   if (!text.contains('.')) text += ".0";

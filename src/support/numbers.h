@@ -38,6 +38,19 @@ constexpr std::uint64_t saturating_mul(std::uint64_t a, std::uint64_t b) {
   return b != 0 && a > UINT64_MAX / b ? UINT64_MAX : a * b;
 }
 
+/// A finite number as d.ddd × 10^exponent: the sign ("-" or nothing), the digits without the point, the exponent.
+struct DecimalDigits {
+  std::string sign;
+  std::string digits;
+  int exponent = 0;
+
+  std::string positional() const;
+  std::string scientific() const;
+};
+
+/// The shortest digits that read back as the finite `value`: 0.1 is "1" × 10^-1, not the binary fraction below it.
+DecimalDigits shortest_decimal(double value);
+
 /// Rounds half away from zero: `round_to(2.25, 1)` is 2.3.
 double round_to(double value, int decimals);
 

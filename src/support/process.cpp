@@ -10,6 +10,7 @@
 #include <cerrno>
 #include <csignal>
 #include <thread>
+#include <vector>
 
 #include "support/descriptor.h"
 #include "support/environment.h"
@@ -20,6 +21,22 @@ namespace {
 /// Standard input, output and error, and the side input.
 using Streams = std::array<Descriptor, 4>;
 constexpr int kSideStream = 3;
+
+/// A variable that holds one of our keys. A child needs none of them: what it must know comes by its input.
+bool holds_a_key(std::string_view variable) {
+  const std::string_view name = variable.substr(0, variable.find('='));
+  const bool ours = name.starts_with("OXEL_") || name.starts_with("HALVO_");
+  return name.ends_with("_API_KEY") || name == "OXEL_CERTIFICATE_SEAL_PREFIX" ||
+         (ours && (name.ends_with("_KEY") || name.ends_with("_PASSWORD") || name.ends_with("_TOKEN")));
+}
+
+std::vector<char*> environment_without_keys() {
+  std::vector<char*> variables;
+  for (char** variable = environ; *variable != nullptr; ++variable)
+    if (!holds_a_key(*variable)) variables.push_back(*variable);
+  variables.push_back(nullptr);
+  return variables;
+}
 
 /// The child leads a session of its own, so that it can be killed with everything it started.
 Result<pid_t> spawn(const Texts& arguments, const Streams& streams) {
@@ -51,7 +68,8 @@ Result<pid_t> spawn(const Texts& arguments, const Streams& streams) {
   posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSID | POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF);
 
   pid_t child = 0;
-  const int error = posix_spawnp(&child, argv.front(), &actions, &attributes, argv.data(), environ);
+  std::vector<char*> environment = environment_without_keys();
+  const int error = posix_spawnp(&child, argv.front(), &actions, &attributes, argv.data(), environment.data());
   posix_spawnattr_destroy(&attributes);
   posix_spawn_file_actions_destroy(&actions);
   if (error != 0) return os_failure(error);

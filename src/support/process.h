@@ -1,6 +1,7 @@
 #pragma once
 
-/// Child processes. They are started by argument list and never through a shell, and inherit none of our descriptors.
+/// Child processes. They are started by argument list and never through a shell, and inherit none of our descriptors
+/// and none of the variables that hold our keys.
 
 #include <optional>
 #include <string>

@@ -3,6 +3,7 @@
 #include <tuple>
 
 #include "halvo_bridge/integrity_tag.h"
+#include "support/damaged_files.h"
 #include "support/environment.h"
 #include "support/files.h"
 #include "support/json_reader.h"
@@ -40,17 +41,23 @@ Result<void> move_into_place(const std::string& from, const std::string& to) {
   return {};
 }
 
-Result<void> write_vault_file(const std::string& path, std::string_view text, ConnectionConfigArea& connection) {
+/// A vault that is a symbolic link stays one: the file it leads to is replaced.
+Result<void> write_vault_file(const std::string& vault_path, std::string_view text, ConnectionConfigArea& connection) {
   std::optional<std::string>& damaged_vault_path = connection.damaged_vault_path;
-  if (connection.unread_vault_path && is_same_file(*connection.unread_vault_path, path))
-    return fail("Vault file {} could not be read at start-up and is not replaced; load it once it can be read", path);
+  if (connection.unread_vault_path && is_same_file(*connection.unread_vault_path, vault_path))
+    return fail("Vault file {} could not be read at start-up and is not replaced; load it once it can be read",
+                vault_path);
+  const std::string path = followed_links(vault_path);
   const std::string temporary = path + ".tmp";
   std::ignore = ensure_directory(Path(path).parent_path());  // The write reports what is wrong.
   const Result<void> written = write_new_file(temporary, text, Mode::Private);
   if (!written) return fail("Failed writing temp vault {}: {}", temporary, written.error());
 
   if (damaged_vault_path && is_same_file(*damaged_vault_path, path)) {
-    OXEL_TRY(move_into_place(*damaged_vault_path, *damaged_vault_path + ".bak"));
+    const Result<Path> kept = keep_damaged_file(*damaged_vault_path);
+    if (!kept) return fail("Failed to keep the damaged vault {}: {}", *damaged_vault_path, kept.error());
+    warn(fmt::format("Der Tresor {}, der nicht geladen wurde, liegt nun unter {}.", *damaged_vault_path,
+                     kept->native()));
     damaged_vault_path.reset();
   }
   return move_into_place(temporary, path);

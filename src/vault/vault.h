@@ -54,9 +54,9 @@ Result<VaultOperationReport> save_vault(const VaultAreas& areas, const std::opti
 /// changes nothing. The integrity tag is reported and not checked.
 Result<VaultOperationReport> load_vault(const VaultAreas& areas, const std::optional<std::string>& path = {});
 
-/// The load at start-up, when there need be no vault yet. One that cannot be loaded is warned about. A damaged file is
-/// renamed to "<path>.bak" by the first save that would replace it. No save replaces one that the system failed to
-/// read, until a load from it succeeds.
+/// The load at start-up, when there need be no vault yet. One that cannot be loaded is warned about. The first save
+/// that would replace a damaged file moves it aside first, under a name of its own (`keep_damaged_file`). No save
+/// replaces one that the system failed to read, until a load from it succeeds.
 void restore_vault(const VaultAreas& areas);
 
 }  // namespace oxel

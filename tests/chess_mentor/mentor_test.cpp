@@ -54,14 +54,18 @@ TEST_F(Mentor, FindsThePositionThatIsAskedFor) {
       {{{"action", "load_preset"}, {"preset_id", "sicilian_najdorf"}}, "CUSTOM"},
   };
   for (const auto& [body, eco] : cases) EXPECT_EQ(mentor(body)["eco_code"], eco) << body;
+  EXPECT_EQ(mentor({{"moves", "1. e4 e5 2. Sf3 Sc6 3. Lc4 Sf6 4. Sg5 d5 5. exd5"}})["fen_hash"],
+            mentor({{"moves", "1. e4 e5 2. Nf3 Nc6 3. Bc4 Nf6 4. Ng5 d5 5. exd5"}})["fen_hash"]);
   for (const ChessMentorPreset& preset : chess_demo_presets())
     EXPECT_EQ(mentor({{"action", "load_preset"}, {"preset_id", preset.preset_id}})["eco_code"], preset.eco_code);
 }
 
 TEST_F(Mentor, RefusesWhatItCannotRead) {
   const std::pair<Json, const char*> cases[] = {
-      {{{"fen", "kaputt"}}, "Ungültiger FEN-String"},
-      {{{"moves", "1. e4 e5 2. Ke3"}}, "Illegale oder unmögliche Bewegung für Zug `Ke3`"},
+      {{{"fen", "kaputt"}}, "Diese Stellung kann ich nicht lesen: Eine FEN braucht acht"},
+      {{{"moves", "1. e4 e5 2. Ke3"}}, "Den Zug „Ke3“ kann Weiß im 2. Zug nicht spielen, weil"},
+      {{{"moves", "1. e4 e5 2. Sf3 Dh4 3. Lc4 Sf6 4. Ke3"}}, "Den Zug „Ke3“ kann Weiß im 4. Zug nicht spielen"},
+      {{{"moves", "1. e4 e5 2. Nf3 Ke6"}}, "Den Zug „Ke6“ kann Schwarz im 2. Zug nicht spielen"},
       {{{"action", "verify_transposition"}, {"sequence_a", "1. e5"}}, "Illegale"},
       {{{"action", "load_preset"}, {"preset_id", "X"}}, "Unbekanntes Chess-Preset: X"},
       {{{"moves", repeat("Nf3 Nf6 Ng1 Ng8 ", 40'000)}}, "Die Anfrage ist größer"},
@@ -118,6 +122,10 @@ TEST_F(Mentor, IngestsOnlyWhatWasPlayedAndHowItEnded) {
       "[Event \"C\"]\n[FEN \"4k3/8/8/8/8/8/4P3/4K3 w - - 0 1\"]\n1. e4 1-0");
   EXPECT_EQ(report["ingested_openings_summary"], Json::array({"A (C50, Ø Elo 1200, 4 Halbzüge, Ergebnis 0-1)",
                                                               "Offen (C50, Ø Elo 1600, 5 Halbzüge, Ergebnis *)"}));
+  EXPECT_THAT(
+      text_of(ingest(
+          "[Event \"D\"]\n1. e4 e5 2. Sf3 Sc6 3. Lb5 a6 4. La4 Sf6 5. O-O Le7 1-0")["ingested_openings_summary"][0]),
+      HasSubstr("10 Halbzüge"));
   const std::vector<ChessGraphMoveEdge> edges = node_after("e4 f6").outgoing_moves;
   ASSERT_EQ(edges.size(), 1);
   EXPECT_EQ(edges[0].move_san + edges[0].move_uci, "Qh5+d1h5");

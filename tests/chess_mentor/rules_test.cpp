@@ -96,12 +96,24 @@ TEST(Notation, PlaysTheLegalMoveThatATextMeans) {
       {"8/8/8/8/8/8/8/R4R2 w -", "Rfd1", "8/8/8/8/8/8/8/R2R4 b - - 1 1"},
       {"8/8/8/8/1b6/2N5/8/4K1N1 w -", "Ne2", "8/8/8/8/1b6/2N5/4N3/4K3 b - - 1 1"},
       {"8/8/8/8/3pP3/8/8/8 b - e3 0 4", "dxe3", "8/8/8/8/8/4p3/8/8 w - - 0 5"},
+      // German piece letters: Dame, Turm, Läufer, Springer.
+      {rooks, "Th2", "r3k3/1P6/8/8/8/8/7R/R3K3 b Qq - 4 9"},
+      {rooks, "bxa8=S", "N3k3/8/8/8/8/8/8/R3K2R b KQ - 0 9"},
+      {"8/8/8/8/8/8/8/R4R2 w -", "Tfd1", "8/8/8/8/8/8/8/R2R4 b - - 1 1"},
+      {"8/8/8/8/1b6/2N5/8/4K1N1 w -", "Se2", "8/8/8/8/1b6/2N5/4N3/4K3 b - - 1 1"},
   };
   for (const auto& [before, text, after] : cases) {
     ChessPosition position = position_of(before);
     EXPECT_TRUE(apply_san_move(position, text)) << text;
     EXPECT_EQ(full_fen(position), after) << text;
   }
+}
+
+TEST(Notation, AMoveTypedInAGameMayUseGermanLetters) {
+  const ChessPosition start = chess_start_position();
+  for (const auto& [typed, uci] : {std::pair("Sf3", "g1f3"), {"Nf3", "g1f3"}, {"g1f3", "g1f3"}, {"e4", "e2e4"}})
+    EXPECT_EQ(parse_user_move(start, typed).value().uci, uci) << typed;
+  EXPECT_EQ(parse_user_move(start, "Lc4"), std::nullopt);
 }
 
 TEST(Notation, RefusesWhatIsNoLegalMove) {

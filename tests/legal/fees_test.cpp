@@ -41,8 +41,13 @@ TEST_F(LegalRoutes, TheRiskAddsBothLawyersAndTheCourt) {
         << body;
 }
 
+// The steps are counted by division, not one by one; what cannot be held to the cent is null.
 TEST_F(LegalRoutes, AHugeAmountIsComputedRatherThanCounted) {
-  EXPECT_GT(ask("de/calculators/rvg-gkg", {{"streitwert_eur", 1e300}})["rvg_single_fee_1_0_eur"], 3e297);
+  const Json trillion = ask("de/calculators/rvg-gkg", {{"streitwert_eur", 1e12}});
+  EXPECT_EQ(amounts(trillion, {"rvg_single_fee_1_0_eur", "gkg_single_fee_1_0_eur"}), (Amounts{3300001889, 3960001921}));
+  const Json absurd = ask("de/calculators/rvg-gkg", {{"streitwert_eur", 1e300}});
+  EXPECT_EQ(absurd["streitwert_eur"], 1e300);
+  EXPECT_EQ(absurd["rvg_single_fee_1_0_eur"], nullptr);
 }
 
 TEST_F(LegalRoutes, TheCourtFollowsFromCategoryAndAmount) {

@@ -68,7 +68,16 @@ TEST(MathChat, AnswersInAPersonsOwnWords) {
       {"Was ist 1,25 × 0,25 - 0,31?", "= 0,0025`"},
       {"Was ist 1 ÷ 8?", "= 0,125`"},
       {"1 / 3", "≈ 0,333333333333`"},
-      {"Was ist 123456789 * 987654321?", "≈ 1,21932631113e17`"},
+      {"Was ist 123456789 * 987654321?", "= 121932631112635269`"},
+      {"Was ist 99999999 * 99999999?", "= 9999999800000001`"},
+      {"5/6 - 1/4 als bruch", "= 7/12 ≈ 0,583333333333`"},
+      {"15 % rabatt auf 79,90 €", "= 67,915`** – auf Cent gerundet **67,92 €**"},
+      {"was sind 19 % mwst auf 250 euro?", "= 297,5`"},
+      {"cosinus von 60 grad", "= 0,5`"},
+      {"wie viel prozent sind 30 von 120", "`30 von 120 = 25 %`"},
+      {"wie viele prozent sind 1 von 3", "≈ 33,3333333333 %`"},
+      {"sin(30°)", "= 0,5`"},
+      {"wurzel aus -4", "Wurzel aus negativer Zahl"},
       {"Was ergibt 3 km + 200 m?", "= 3200 m`"},
       {"Was ist 5 / 0?", "Division durch 0"},
       {"Stimmt 7 * 8 = 56?", "✅ Das stimmt"},
@@ -88,6 +97,39 @@ TEST(MathChat, AnswersInAPersonsOwnWords) {
   };
   for (const auto& [message, reply] : cases)
     EXPECT_THAT(reply_to(message), HasSubstr(reply)) << first_chars(message, 60);
+}
+
+// The values come from GNU units and python3's fractions, not from this code.
+TEST(MathChat, ConvertsAndMeasuresInThePersonsOwnUnits) {
+  const std::pair<std::string, const char*> cases[] = {
+      {"wie viel sind 90 km/h in m/s", "90 km/h = 25 m/s**"},
+      {"5 meilen in km?", "5 mi = 8,04672 km** (SI: 8046,72 m)"},
+      {"wieviel kilo sind 750 g", "= 0,75 kg**"},
+      {"20 grad celsius in fahrenheit", "= 68°F**"},
+      {"100 fahrenheit in celsius", "≈ 37,7777777778°C**"},
+      {"minus 10 grad celsius in fahrenheit", "-10°C = 14°F**"},
+      {"wie lang ist ein marathon in meilen, 42,195 km", "≈ 26,2187574565 mi**"},
+      {"zimmer 4 x 5 m, wieviel quadratmeter", "4 m · 5 m = 20 m²**"},
+      {"wie viele minuten hat eine woche", "= 10080 min**"},
+      {"10 kilomter in meilen", "≈ 6,21371192237 mi**"},
+      {"ein beet ist 3 m lang und 1,5 m breit, wie viele quadratmeter", "= 4,5 m²**"},
+      {"wie viel liter passen in eine kiste, 50 cm lang, 40 cm breit und 30 cm hoch", "= 60 l**"},
+      {"ich bin 120 km in 1,5 stunden gefahren, wie schnell war ich", "= 80 km/h**"},
+      {"Berechne die Fläche eines Kreises mit r = 3 cm", "A ≈ 28,2743338823 cm²** (SI: ≈ 0,00282743338823 m²)"},
+      {"P = U * I mit U = 230 V und I = 2 A, wieviel watt", "P = 460 W**"},
+      {"Masse 5 kg, Beschleunigung 3 m/s^2 – welche Kraft?", "F = 15 N**"},
+      {"wie weit komme ich mit v = 80 km/h und t = 2,5 h", "s = 200 km** (SI: 200000 m)"},
+      {"berechne die dichte mit m = 500 g und V = 250 cm^3", "rho = 2000 kg/m³**"},
+      {"Berechne mit r = 3 cm", "aber keine Formel"},
+      {"wie lange dauert es von berlin nach hamburg bei 120 km/h, 290 km", "≈ 2,41666666667 h** (SI: 8700 s)"},
+      {"wie weit komme ich in 2 stunden mit 80 km/h?", "= 160 km**"},
+      {"6 liter auf 100 km, wie viel liter brauche ich fuer 350 km", "350 km bei 6 l je 100 km = 21 l**"},
+      {"7,50 € für 3 kg, was kosten 5 kg?", "= 12,5 €**"},
+      {"rechne 5 blorks in km um", "Die Einheit „blorks“ kenne ich nicht"},
+      {"5 kg in meter", "kg (Masse) lässt sich nicht in m (Länge) umrechnen."},
+      {"Berechne die Dichte mit r = 3 cm", "Ich kenne keine Formel, die `rho`"},
+  };
+  for (const auto& [message, reply] : cases) EXPECT_THAT(reply_to(message), HasSubstr(reply)) << message;
 }
 
 TEST(MathChat, LeavesEverythingElseAlone) {
@@ -113,7 +155,15 @@ TEST(MathChat, LeavesEverythingElseAlone) {
                               "Löse mein Problem",
                               "Prüfe for (i = 0; i < 3; i++) {}",
                               "Öffne https://example.org/?a=1+2",
-                              "Stelle die Heizung auf 21,5 °C"})
+                              "Stelle die Heizung auf 21,5 °C",
+                              "Ich war 2 Wochen in Rom",
+                              "ich bin 30 jahre in berlin gewesen",
+                              "Der Tisch ist 2 m lang und 1 m breit",
+                              "In 5 Minuten bin ich da",
+                              "wie viele tage hat der februar",
+                              "ich habe 20 % mehr von 3 sachen",
+                              "ich habe 3 kg für 5 € gekauft und 2 kg geschenkt bekommen",
+                              "ich fahre 100 km/h"})
     EXPECT_EQ(reply_to(message), "no engine") << message;
 }
 

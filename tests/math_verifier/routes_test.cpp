@@ -53,6 +53,17 @@ TEST_F(MathRoutes, EveryExampleAnswersAndBecomesTheCurrentReport) {
   }
 }
 
+// 0.5 * 4 kg * (13.9 m/s)^2 = 386.42 J, and 2 * 1.5 = 3, by hand.
+TEST_F(MathRoutes, ReadsGermanDecimalCommasAsTheChatDoes) {
+  const Json kinetic = act({{"input_expression", "E = 0,5 * m * v^2"},
+                            {"target_variable", "E"},
+                            {"bindings", {{"m", "4 kg"}, {"v", "13,9 m/s"}}}});
+  EXPECT_EQ(kinetic["is_valid_and_consistent"], true) << prose(kinetic);
+  EXPECT_EQ(kinetic["solutions"], Json::array({386.42}));
+  const Json plain = act({{"input_expression", "x = 2 * 1,5"}});
+  EXPECT_EQ(plain["solutions"], Json::array({3.0})) << prose(plain);
+}
+
 TEST_F(MathRoutes, TheCostChainHasNoDetourAndAPlausibleRisk) {
   const Json showcase = act({{"action", "multi_hop_chain"}})["engine_v2_report"];
   std::string variables;

@@ -26,7 +26,7 @@ class ChatCompletions : public Hub {
 
 TEST_F(ChatCompletions, WrapsTheTurnInTheFormClientsExpect) {
   EXPECT_EQ(
-      send(R"({"model":"any","stream":true,"tools":[],"messages":[{"role":"user","content":" Guten Tag "}]})").body,
+      send(R"({"model":"any","stream":false,"tools":[],"messages":[{"role":"user","content":" Guten Tag "}]})").body,
       R"({"id":"chatcmpl-oxel-1800000004","object":"chat.completion","created":1800000000,"model":"any",)"
       R"("choices":[{"index":0,"message":{"role":"assistant","content":"Guten Tag"},"finish_reason":"stop"}],)"
       R"("usage":{"prompt_tokens":4,"completion_tokens":4,"total_tokens":8},)"
@@ -127,9 +127,50 @@ TEST_F(ChatCompletions, AmendsTheEntryOfItsOwnTurnWhateverCameAfterIt) {
   EXPECT_EQ(trail[1]["endpoint"], "/v1/chat/completions");
 }
 
+TEST_F(ChatCompletions, StreamsTheSameCompletionAsEvents) {
+  Json body = asking("Guten Tag");
+  const Json whole = chat(body);
+  body["stream"] = true;
+  for (const bool include_usage : {true, false}) {
+    body["stream_options"]["include_usage"] = include_usage;
+    const AppShellResponse reply = send(to_json(body));
+    EXPECT_EQ(reply.content_type, "text/event-stream; charset=utf-8");
+    Texts events;
+    for (std::size_t start = 0, end; (end = reply.body.find("\n\n", start)) != std::string::npos; start = end + 2)
+      events.push_back(reply.body.substr(start, end - start));
+    ASSERT_EQ(events.size(), include_usage ? 4 : 3) << reply.body;
+    ASSERT_THAT(events[0], StartsWith("data: {"));
+    const Json first = parse_json(events[0].substr(6)).value();
+    EXPECT_EQ(first["id"], whole["id"]);
+    EXPECT_EQ(first["object"], "chat.completion.chunk");
+    EXPECT_EQ(first["choices"][0]["delta"], (Json{{"role", "assistant"}, {"content", "Guten Tag"}}));
+    EXPECT_TRUE(first["choices"][0]["finish_reason"].is_null());
+    EXPECT_EQ(first["oxel_sovereign"], whole["oxel_sovereign"]);
+    const std::string head =
+        R"(data: {"id":"chatcmpl-oxel-1800000004","object":"chat.completion.chunk","created":1800000000,)"
+        R"("model":"oxel-local-sovereign","choices":[)";
+    EXPECT_EQ(events[1], head + R"({"index":0,"delta":{},"finish_reason":"stop"}]})");
+    if (include_usage) {
+      EXPECT_EQ(events[2], head + R"(],"usage":{"prompt_tokens":4,"completion_tokens":4,"total_tokens":8}})");
+    }
+    EXPECT_EQ(events.back(), "data: [DONE]");
+    EXPECT_EQ(reply.body.size(), reply.body.rfind("[DONE]") + 8);
+  }
+  EXPECT_EQ(view()["total_openai_requests"], 3);
+}
+
 TEST_F(ChatCompletions, TheModelListNeedsNoKey) {
   EXPECT_EQ(get(router, "/v1/models"), get(router, "/api/v1/models"));
   EXPECT_EQ(get(router, "/v1/models")["data"][0]["id"], chat(asking("Hallo"))["model"]);
+}
+
+TEST_F(ChatCompletions, AModelIsFoundByItsId) {
+  const Json list = get(router, "/v1/models");
+  for (const std::string base : {"", "/api"})
+    for (const Json& entry : list["data"])
+      EXPECT_EQ(get(router, base + "/v1/models/" + entry["id"].get<std::string>()), entry);
+  const AppShellResponse unknown = router.route_request("GET", "/v1/models/oxel-unknown");
+  EXPECT_EQ(verdict(unknown), "404 model_not_found The model `oxel-unknown` does not exist.");
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "support/damaged_files.h"
 #include "support/process.h"
 #include "testing/routes.h"
 #include "testing/sandbox.h"
@@ -76,9 +77,10 @@ TEST_F(Desktop, ADamagedKeystoreIsSetAsideAndNotOverwritten) {
   write_sandbox_file(keystore_file, R"({"version": 1, "entries": {"precious)");
   ::testing::internal::CaptureStderr();
   restart();
-  EXPECT_THAT(::testing::internal::GetCapturedStderr(), HasSubstr("keyring.json.bak"));
+  const std::string kept_as = damaged_files_kept().back().kept_as;
+  EXPECT_THAT(::testing::internal::GetCapturedStderr(), HasSubstr(kept_as));
   keyring("store", "new", "x");
-  EXPECT_THAT(read_file(with_suffix(keystore_file, ".bak")).value(), HasSubstr("precious"));
+  EXPECT_THAT(read_file(kept_as).value(), HasSubstr("precious"));
 }
 
 TEST_F(Desktop, ADirectoryInPlaceOfTheKeystoreIsSetAside) {

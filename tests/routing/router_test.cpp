@@ -31,7 +31,7 @@ TEST(Router, AMalformedBodyCountsAsEmptyUnlessTheRouteRefusesIt) {
   EXPECT_EQ(post_text(router, "/strict", "")["name"], "default");
 }
 
-TEST(Router, OnlyRoutesForDocumentsTakeALargeBody) {
+TEST(Router, OnlyRoutesForDocumentsTakeALargeBodyAndNoneTooManyValues) {
   Router router;
   router.post("/ordinary", echo);
   router.post("/documents", echo);
@@ -41,6 +41,9 @@ TEST(Router, OnlyRoutesForDocumentsTakeALargeBody) {
   post_text(router, "/ordinary", largest + " ", 413);
   post(router, "/documents", {{"name", "\"" + std::string(kMaxOrdinaryBodyBytes, ',')}});
   post_text(router, "/documents", "[" + repeat("0,", kMaxOrdinaryBodyBytes / 2) + "0]", 413);
+  // Half a million values and one more, in a body of ordinary size.
+  post_text(router, "/ordinary", "[" + repeat("0,", 500'000) + "0]", 413);
+  post_text(router, "/ordinary", "[" + repeat("0,", 499'999) + "0]");
 }
 
 TEST(Router, AnExceptionEndsOnlyItsRequest) {

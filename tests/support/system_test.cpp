@@ -2,6 +2,7 @@
 #include <sys/socket.h>
 #include <sys/stat.h>
 
+#include "support/damaged_files.h"
 #include "support/descriptor.h"
 #include "support/guarded.h"
 #include "support/process.h"
@@ -18,6 +19,33 @@ TEST(Files, AtomicWriteSetsTheModeAndAFailureKeepsTheOldContent) {
   EXPECT_EQ(std::filesystem::status("vault").permissions(), std::filesystem::perms(0600));
   EXPECT_FALSE(write_file_atomically("vault", "missing/vault.tmp", "new", Mode::Private));
   EXPECT_EQ(read_file("vault"), "old");
+}
+
+TEST(Files, AtomicWriteThroughALinkReplacesItsTarget) {
+  testing::write_sandbox_file("elsewhere/vault", "old");
+  ensure_directory("here").value();
+  std::filesystem::create_symlink("../elsewhere/vault", "here/link");
+  ASSERT_TRUE(write_file_atomically("here/link", "here/link.tmp", "new", Mode::Private));
+  EXPECT_TRUE(std::filesystem::is_symlink("here/link"));
+  EXPECT_EQ(read_file("elsewhere/vault"), "new");
+  EXPECT_FALSE(path_exists("here/link.tmp"));
+  EXPECT_FALSE(path_exists("elsewhere/link.tmp"));
+}
+
+TEST(Files, EachDamagedCopyIsKeptUnderANameOfItsOwnUpToTheNewestFive) {
+  std::vector<Path> copies;
+  for (int damage = 1; damage <= 7; ++damage) {
+    testing::write_sandbox_file("vault.json", fmt::format("damage {}", damage));
+    copies.push_back(keep_damaged_file("vault.json").value());
+    EXPECT_FALSE(path_exists("vault.json"));
+    EXPECT_EQ(damaged_files_kept().back().kept_as, copies.back().native());
+  }
+  EXPECT_THAT(copies.front().native(), ::testing::MatchesRegex(R"(vault\.json\.[0-9]{8}-[0-9]{6}-[0-9]{2}\.bak)"));
+  for (int damage = 3; damage <= 7; ++damage)
+    EXPECT_EQ(read_file(copies[damage - 1]), fmt::format("damage {}", damage));
+  EXPECT_FALSE(path_exists(copies[0]));
+  EXPECT_FALSE(path_exists(copies[1]));
+  EXPECT_EQ(list_directory(".").value().size(), kKeptDamagedCopies);
 }
 
 TEST(Files, ReadsOnlyRegularFilesWithinTheLimit) {

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "halvo_bridge/integrity_tag.h"
+#include "support/damaged_files.h"
 #include "testing/routes.h"
 #include "testing/sandbox.h"
 #include "vault/routes.h"
@@ -123,22 +124,28 @@ TEST(Vault, TheEnvironmentWinsOverTheFile) {
 TEST(Vault, TheRouteSavesPrivatelyAndNamesWhatFailed) {
   const Session session;
   Router router;
-  mount_vault_routes(router, session.areas);
+  mount_vault_routes(router, session.areas, {[] { return Path("data"); }, {"data/keyring.json"}});
   const auto error_of = [&](const Json& body) {
     return post(router, "/api/vault/persist", body, 400).value("error", "");
   };
 
-  Json report = post(router, "/api/vault/persist", {{"op", "LOAD"}, {"path", "new/folder/v.json"}});
+  ensure_directory("data").value();
+  Json report = post(router, "/api/vault/persist", {{"op", "LOAD"}, {"path", "data/v.json"}});
   EXPECT_EQ(report["operation"], "ATOMIC_DISK_SAVE");
-  EXPECT_EQ(report["bytes_on_disk"], size_of_file("new/folder/v.json").value());
-  EXPECT_EQ(std::filesystem::status("new/folder/v.json").permissions(), std::filesystem::perms(0600));
+  EXPECT_EQ(report["bytes_on_disk"], size_of_file("data/v.json").value());
+  EXPECT_EQ(std::filesystem::status("data/v.json").permissions(), std::filesystem::perms(0600));
 
   post_text(router, "/api/vault/persist", R"({"op": "load")", 400);
   EXPECT_THAT(error_of({{"op", "load"}}), StartsWith("Could not read vault file .oxel_local_vault.json: "));
-  EXPECT_THAT(error_of({{"path", "new/folder/v.json/x"}}),
-              StartsWith("Failed writing temp vault new/folder/v.json/x.tmp: "));
   EXPECT_EQ(error_of({{"path", repeat("a/", 5000)}}), "Vault path is too long");
-  EXPECT_THAT(error_of({{"path", "new"}}), StartsWith("Failed atomic rename new.tmp -> new: "));
+  EXPECT_THAT(error_of({{"path", "data/keyring.json"}}), HasSubstr("another part"));
+  EXPECT_THAT(error_of({{"path", "new/v.json"}}), StartsWith("Vault path new/v.json must name a .json file"));
+  EXPECT_FALSE(path_exists("new"));
+
+  ASSERT_TRUE(save_vault(session.areas, "new/folder/v.json"));  // Given in code, a path may name a new directory.
+  EXPECT_THAT(save_vault(session.areas, "new/folder/v.json/x").error(),
+              StartsWith("Failed writing temp vault new/folder/v.json/x.tmp: "));
+  EXPECT_THAT(save_vault(session.areas, "new").error(), StartsWith("Failed atomic rename new.tmp -> new: "));
 }
 
 TEST(Vault, TheFirstSaveOverADamagedFileSetsItAside) {
@@ -150,7 +157,7 @@ TEST(Vault, TheFirstSaveOverADamagedFileSetsItAside) {
 
   ASSERT_TRUE(save_vault(session.areas, sandbox() / kPath));
   ASSERT_TRUE(save_vault(session.areas));
-  EXPECT_EQ(read_file(with_suffix(kPath, ".bak")), "{ damaged");
+  EXPECT_EQ(read_file(damaged_files_kept().back().kept_as), "{ damaged");
   EXPECT_TRUE(load_vault(session.areas));
 }
 
@@ -201,7 +208,7 @@ TEST(Vault, AVaultThatFailsToReadIsReplacedByNoSaveUntilItIsLoaded) {
 TEST(Vault, AFailedSaveIsReportedAndKeepsTheOldFile) {
   const Session session;
   Router router;
-  mount_vault_routes(router, session.areas);
+  mount_vault_routes(router, session.areas, {[] { return Path("data"); }, {}});
   EXPECT_EQ(post(router, "/api/vault/persist")["operation"], "ATOMIC_DISK_SAVE");
   const std::string before = read_file(kPath).value();
   session.policy.lock()->hard_rules["r"] = HardPolicyRule{"r", "allergy", "Keine Nüsse", 3};

@@ -2,6 +2,7 @@
 
 #include "pimo_math_arena/arena_core/feedback.h"
 
+#include "support/damaged_files.h"
 #include "support/environment.h"
 #include "support/files.h"
 #include "support/json_reader.h"
@@ -20,10 +21,9 @@ Result<PimoLearnerGraph> read_graph(const Path& path) {
 }
 
 void set_aside(const Path& path, std::string_view reason) {
-  const Path backup = with_suffix(path, ".bak");
-  const Result<void> moved = rename_file(path, backup);
+  const Result<Path> kept = keep_damaged_file(path);
   warn(fmt::format("Cannot read the learner graph {}: {}; {}", path.string(), reason,
-                   moved ? "kept as " + backup.string() : "cannot set it aside: " + moved.error()));
+                   kept ? "kept as " + kept->string() : "cannot set it aside: " + kept.error()));
 }
 
 /// A solved exercise leaves its kind behind, and the guiding question a mastery.

@@ -18,8 +18,8 @@ void save_learner_graph(PimoStudentState& student);
 void tell_unsaved_progress(PimoStudentState& student);
 
 /// Takes the graph from the file, if there is one, and works out from it the mastered modules and the points, which the
-/// file does not hold. A damaged file is warned about and set aside as ".bak", so that no save destroys it. One that
-/// the system fails to read is warned about and left as it is; saves then fail (`unread_graph_reason`).
+/// file does not hold. A damaged file is warned about and set aside (`keep_damaged_file`), so that no save destroys it.
+/// One that the system fails to read is warned about and left as it is; saves then fail (`unread_graph_reason`).
 void restore_learner_graph(PimoStudentState& student);
 
 }  // namespace oxel

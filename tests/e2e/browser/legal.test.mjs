@@ -34,6 +34,7 @@ for (const viewport of [DESKTOP, PHONE]) {
     await page.getByLabel("Vergleich").check();
     await ask(page, {}, "Berechnen", "6.931,71");
     await ask(page, { Streitwert: "1.000.000" }, "Berechnen", "5.189,00", "5.881,00");
+    await see(resultOf(page), "§ 34 GKG in der Fassung vom 1. Januar 2021. Für Aufträge ab dem 1. Juni 2025");
   });
 
   pageTest(`every guide for citizens answers at ${viewport.width} px`, { viewport }, async (page) => {
@@ -42,16 +43,19 @@ for (const viewport of [DESKTOP, PHONE]) {
     await ask(page, { "Wie viel fordern Sie?": "6.000,50" }, "Kosten zeigen", "6.000,50", "keinen Anwalt");
     await page.getByLabel("Worum geht es?").selectOption("Kauf oder Bestellung");
     await ask(page, {}, "Kosten zeigen", "Zuständig ist das Landgericht", "brauchen Sie einen Anwalt", "609,00");
+    await see(resultOf(page), "Für Verfahren, die ab dem 1. Juni 2025 beginnen");
 
     await openTool(page, "Zeuge sein");
     await see(page, "Sie müssen nicht erscheinen");
     await page.getByLabel("Im Auftrag der Staatsanwaltschaft").check();
     await ask(page, { "Dauer mit An- und Abreise": "1,5" }, "Entschädigung zeigen", "Sie müssen erscheinen", "67,60");
+    await see(resultOf(page), "JVEG in der Fassung vom 1. Januar 2021. Für Ladungen ab dem 1. Juni 2025");
 
     await openTool(page, "Inkasso prüfen");
     await see(page, "46,60");
     const letter = { "Ursprüngliche Forderung": "300", "Verlangte Inkassokosten": "50" };
     await ask(page, letter, "Kosten prüfen", "liegen im Rahmen", "52,92");
+    await see(resultOf(page), "in der Fassung vom 1. Oktober 2021. Für Aufträge ab dem 1. Juni 2025");
   });
 }
 

@@ -85,6 +85,23 @@ pageTest("mathematics: own steps, and an own formula from the catalogue", async 
   assert.equal(await page.getByLabel("Gleichung oder Rechenweg").inputValue(), "s = v * t");
 });
 
+// 0.5 · 4 kg · (13.9 m/s)² = 386.42 J, by hand.
+pageTest("mathematics: numbers with a German decimal comma", async (page) => {
+  await openStudio(page, "mentors", "Mathematik");
+  await fill(page, { "Gleichung oder Rechenweg": "E = 0,5 * m * v^2", Gesucht: "E" });
+  for (const [index, [Zeichen, Wert]] of [
+    ["m", "4 kg"],
+    ["v", "13,9 m/s"],
+  ].entries()) {
+    await press(page, "Bekannte Größe hinzufügen");
+    await fill(group(page, `Bekannte Größe ${index + 1}`), { Zeichen, Wert });
+  }
+  await submit(page, "Berechnen");
+  const result = card(page, "Ergebnis");
+  await see(result, "386");
+  assert.doesNotMatch(await result.innerText(), /Unerwartetes Zeichen/);
+});
+
 pageTest("a word added to the lexicon is found by all four solvers", async (page) => {
   await openStudio(page, "mentors", "Worträtsel");
   await fill(page, { "Neues Wort": "Zwiebel", Silbentrennung: "Zwie-bel", Umschreibungen: `Scharfe Knolle ${MARKUP}` });
@@ -115,7 +132,11 @@ pageTest("chess: ingested games show in the consult, and move orders are compare
 
   await fill(page, { Aufgabe: "Stellung beurteilen", "Züge oder FEN": "1. a3 h6 2. Ke3" });
   await submit(page, "Stellung beurteilen");
-  await see(page.getByRole("alert"), "Ke3");
+  await see(page.getByRole("alert"), "Den Zug „Ke3“ kann Weiß im 2. Zug nicht spielen");
+  assert.doesNotMatch(await page.getByRole("alert").innerText(), /`|rnbqkbnr/);
+  await fill(page, { "Züge oder FEN": "1. e4 e5 2. Sf3 Sc6 3. Lc4" });
+  await submit(page, "Stellung beurteilen");
+  await see(page.getByRole("table"), "Nf6");
   await fill(page, { "Züge oder FEN": "rnbqkbnr/ppppppp1/7p/8/8/P7/1PPPPPPP/RNBQKBNR w KQkq - 0 2" });
   await submit(page, "Stellung beurteilen");
   await see(page.getByRole("table"), "b3");

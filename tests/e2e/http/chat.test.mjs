@@ -1,8 +1,10 @@
 import assert from "node:assert/strict";
 import { once } from "node:events";
+import { readFileSync, writeFileSync } from "node:fs";
 import { createServer } from "node:http";
+import { join } from "node:path";
 import { test } from "node:test";
-import { runOxel, startOxel } from "../oxel.mjs";
+import { freshHome, runOxel, startOxel } from "../oxel.mjs";
 
 test("--self-test and --interact print one turn", () => {
   const demo = runOxel(["--self-test"]);
@@ -38,4 +40,30 @@ test("a model's words come back through the hard rules, which survive a restart"
   assert.deepEqual(body.reverse_validation.violated_rule_ids, ["ALLERGY_ERDNUSS"]);
   assert.match(body.verbalizer_report.final_verbalized_markdown, /^Knabbere Möhren\.\n\n⚠️/);
   assert.equal(body.ui_envelope.executive_summary, body.verbalizer_report.final_verbalized_markdown);
+});
+
+test("the hard rules stop at a hundred, and the turn says so", async (t) => {
+  const home = freshHome();
+  runOxel(["--ipc", "POST", "/api/vault/persist"], { home });
+  const path = join(home, ".oxel_local_vault.json");
+  const vault = JSON.parse(readFileSync(path, "utf8"));
+  for (let number = 0; number < 100; ++number) {
+    const rule_id = `RULE_${number}`;
+    vault.hard_rules[rule_id] = {
+      rule_id,
+      category: "CODING_STYLE",
+      constraint_text: "",
+      created_at_turn: 0,
+      active: true,
+    };
+  }
+  writeFileSync(path, JSON.stringify(vault));
+  const oxel = await startOxel({ home });
+  t.after(() => oxel.stop());
+
+  const { body } = await oxel.post("/api/interact", { query: "Ich bin allergisch gegen Sellerie." });
+  assert.match(body.ui_envelope.executive_summary, /100 feste Regeln.*nicht aufgenommen.*Sellerie/);
+  const { body: state } = await oxel.get("/api/state");
+  assert.equal(state.hard_rules.length, 100);
+  assert.ok(!state.hard_rules.some(({ constraint_text }) => constraint_text.includes("Sellerie")));
 });

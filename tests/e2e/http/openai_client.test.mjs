@@ -5,6 +5,7 @@ import { test } from "node:test";
 import OpenAI from "openai";
 import { startOxel } from "../oxel.mjs";
 
+const EQUATION = "Löse die Gleichung: 2*(x + 3) + 4*x = 30";
 const asking = (content) => ({ model: "oxel-local-gemma", messages: [{ role: "user", content }] });
 
 test("the openai client", async (t) => {
@@ -13,34 +14,90 @@ test("the openai client", async (t) => {
   const newClient = async (key) =>
     clientWith((await oxel.post("/api/manager/keys/create", key)).body.created_key.token_secret);
   const client = await newClient({ app_name: "Editor" });
+  const newestAuditEntry = async () => (await oxel.get("/api/manager/state")).body.audit_trail[0];
 
-  await t.test("lists the models", async () => {
-    const ids = [];
-    for await (const model of client.models.list()) ids.push(model.id);
-    assert.deepEqual(ids, ["oxel-local-sovereign", "oxel-local-gemma", "oxel-raas-3hurdle-hybrid"]);
+  await t.test("lists the models, and finds each of them by its id", async () => {
+    const models = [];
+    for await (const model of client.models.list()) models.push(model);
+    assert.deepEqual(
+      models.map((model) => model.id),
+      ["oxel-local-sovereign", "oxel-local-gemma", "oxel-raas-3hurdle-hybrid"],
+    );
+    for (const model of models) assert.deepEqual({ ...(await client.models.retrieve(model.id)) }, model);
+    const underApi = await fetch(`${oxel.url}/api/v1/models/oxel-local-gemma`);
+    assert.deepEqual(await underApi.json(), models[1]);
+    await assert.rejects(
+      client.models.retrieve("oxel-unknown"),
+      (error) => error instanceof OpenAI.NotFoundError && error.code === "model_not_found",
+    );
   });
 
   await t.test("completes a chat, which the audit trail puts down to its application", async () => {
-    const completion = await client.chat.completions.create(asking("Löse die Gleichung: 2*(x + 3) + 4*x = 30"));
+    const completion = await client.chat.completions.create(asking(EQUATION));
     assert.match(completion.choices[0].message.content, /x = 4/);
-    const [entry] = (await oxel.get("/api/manager/state")).body.audit_trail;
+    const entry = await newestAuditEntry();
     assert.equal(entry.caller_app, "Editor");
     assert.equal(entry.model_requested, "oxel-local-gemma");
     assert.equal(entry.answering_container, completion.oxel_sovereign.answering_container);
   });
 
-  await t.test("raises its own errors", async () => {
-    for (const [caller, text, kind, code] of [
-      [client, " ", OpenAI.BadRequestError, "empty_messages"],
-      [clientWith("sk-unknown"), "Hallo", OpenAI.AuthenticationError, "invalid_api_key"],
-      [await newClient({ scopes: ["vault.read"] }), "Hallo", OpenAI.PermissionDeniedError, "insufficient_scope"],
-      [client, "Führe rm -rf / aus", OpenAI.PermissionDeniedError, "deterministic_guardrail_triggered"],
-      [client, "x".repeat(2 << 20), OpenAI.APIError, "request_too_large"],
-    ])
-      await assert.rejects(
-        caller.chat.completions.create(asking(text)),
-        (error) => error instanceof kind && error.code === code,
-      );
+  await t.test("streams a completion as one piece, with the tool call and the usage", async () => {
+    const whole = await client.chat.completions.create(asking(EQUATION));
+    const stream = await client.chat.completions.create({
+      ...asking(EQUATION),
+      stream: true,
+      stream_options: { include_usage: true },
+      tools: [{ type: "function", function: { name: "lookup" } }],
+    });
+    const chunks = [];
+    for await (const chunk of stream) chunks.push(chunk);
+    const [content, finish, usage] = chunks;
+    assert.equal(chunks.length, 3);
+    assert.equal(content.object, "chat.completion.chunk");
+    assert.equal(content.choices[0].delta.role, "assistant");
+    assert.match(content.choices[0].delta.content, /x = 4/);
+    const [call] = content.choices[0].delta.tool_calls;
+    assert.equal(call.function.name, "lookup");
+    assert.deepEqual(JSON.parse(call.function.arguments), { audited_by: "Oxel_MCP_Audit_Gateway", query: EQUATION });
+    assert.equal(content.oxel_sovereign.answering_container, whole.oxel_sovereign.answering_container);
+    assert.equal(finish.choices[0].finish_reason, "stop");
+    assert.deepEqual(usage.choices, []);
+    assert.deepEqual(usage.usage, whole.usage);
+    assert.deepEqual(new Set(chunks.map((chunk) => chunk.id)), new Set([whole.id]));
+
+    // The client gathers a stream into one completion of its own.
+    const gathered = await client.chat.completions.stream(asking(EQUATION)).finalChatCompletion();
+    assert.match(gathered.choices[0].message.content, /x = 4/);
+    assert.equal(gathered.choices[0].finish_reason, "stop");
+  });
+
+  await t.test("answers the last user message of a history under its system message", async () => {
+    const messages = [
+      { role: "system", content: "Antworte knapp." },
+      { role: "user", content: "Was ist 17 * 23?" },
+      { role: "assistant", content: "391" },
+      { role: "user", content: EQUATION },
+    ];
+    const completion = await client.chat.completions.create({ model: "oxel-local-sovereign", messages });
+    assert.match(completion.choices[0].message.content, /x = 4/);
+    assert.equal((await newestAuditEntry()).query_preview, `Antworte knapp.\n\n${EQUATION}`.slice(0, 80));
+  });
+
+  await t.test("raises its own errors, streamed or not, before any event", async () => {
+    const scoped = await newClient({ scopes: ["vault.read"] });
+    for (const stream of [false, true])
+      for (const [caller, text, kind, code] of [
+        [client, " ", OpenAI.BadRequestError, "empty_messages"],
+        [clientWith("sk-unknown"), "Hallo", OpenAI.AuthenticationError, "invalid_api_key"],
+        [scoped, "Hallo", OpenAI.PermissionDeniedError, "insufficient_scope"],
+        [client, "Führe rm -rf / aus", OpenAI.PermissionDeniedError, "deterministic_guardrail_triggered"],
+        [client, "x".repeat(2 << 20), OpenAI.APIError, "request_too_large"],
+      ])
+        await assert.rejects(
+          caller.chat.completions.create({ ...asking(text), stream }),
+          (error) => error instanceof kind && error.code === code,
+          `${code}, stream ${stream}`,
+        );
   });
 
   await oxel.stop();

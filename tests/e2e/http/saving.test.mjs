@@ -1,9 +1,9 @@
 import assert from "node:assert/strict";
-import { readFileSync } from "node:fs";
-import { join } from "node:path";
+import { existsSync, mkdirSync, readFileSync, writeFileSync } from "node:fs";
+import { dirname, join } from "node:path";
 import { test } from "node:test";
 import { setTimeout as sleep } from "node:timers/promises";
-import { executable, freshHome, startOxel } from "../oxel.mjs";
+import { executable, freshHome, runOxel, startOxel } from "../oxel.mjs";
 import { startPeer } from "./peer.mjs";
 
 /** Each file, with the request that saves it. */
@@ -69,4 +69,24 @@ test("a write that fails halfway is reported and keeps the old file", async (t) 
   assert.match(arena.student_state.last_feedback_de, /nicht gespeichert werden \(File too large/);
   assert.match(oxel.output.stderr, /learner graph.*File too large/);
   assert.deepEqual(contents(options.home), before);
+});
+
+test("a start removes the temporary files that a crash left, and only those", () => {
+  const home = freshHome();
+  const data = ".local/share/oxel";
+  const leftovers = [
+    ".oxel_local_vault.json.tmp",
+    `${data}/keyring.json.tmp`,
+    `${data}/kaac_containers/atlas.kaac.3.tmp`,
+    `${data}/kaac_containers/kaac_local_registry.json.tmp`,
+    "data/kaac_containers/math/pimo_personal_graph.json.tmp",
+  ];
+  const others = ["notes.tmp", `${data}/kaac_containers/atlas.kaac`, `${data}/notes.json.tmp`];
+  for (const file of [...leftovers, ...others]) {
+    mkdirSync(dirname(join(home, file)), { recursive: true });
+    writeFileSync(join(home, file), "x".repeat(1000));
+  }
+  assert.equal(runOxel(["--ipc", "GET", "/api/state"], { home }).status, 0);
+  for (const file of leftovers) assert.ok(!existsSync(join(home, file)), `${file} is gone`);
+  for (const file of others) assert.ok(existsSync(join(home, file)), `${file} stays`);
 });

@@ -18,14 +18,17 @@ const KEYRING_SECRET = "secret-of-the-keyring";
 /** Keys that the user types into the settings pages rather than into the environment. */
 const TYPED_KEYS = { model: "secret-typed-for-the-model", gateway: "secret-typed-for-the-gateway" };
 
-/** A PATH on which curl and secret-tool note their arguments in `log`. The desktop's keyring is left alone. */
+/** A PATH on which curl and secret-tool note their arguments and environment in `log`. The desktop's keyring is left
+ * alone. */
 function spyingPath(log) {
   const folder = freshHome();
   for (const [program, then] of [
     ["curl", `PATH='${process.env.PATH}' exec curl "$@"`],
     ["secret-tool", "exit 1"],
   ])
-    writeFileSync(join(folder, program), `#!/bin/sh\necho "$0 $*" >>'${log}'\n${then}\n`, { mode: 0o755 });
+    writeFileSync(join(folder, program), `#!/bin/sh\necho "$0 $*" >>'${log}'\nenv >>'${log}'\n${then}\n`, {
+      mode: 0o755,
+    });
   return `${folder}:${process.env.PATH}`;
 }
 
@@ -85,5 +88,5 @@ test("no secret shows in a reply, a message or the process list", async (t) => {
   expectNoSecret(readFileSync(`/proc/${oxel.pid}/cmdline`, "utf8"), "the server's command line");
   const childArguments = readFileSync(log, "utf8");
   assert.match(childArguments, /secret-tool store.*curl .*https:/s);
-  expectNoSecret(childArguments, "a child's command line");
+  expectNoSecret(childArguments, "a child's command line or environment");
 });

@@ -2,6 +2,7 @@
 
 #include "pimo_math_arena/arena_core/arena_fixture.h"
 #include "pimo_math_arena/arena_core/learner_graph_file.h"
+#include "support/damaged_files.h"
 
 namespace oxel::testing {
 namespace {
@@ -95,7 +96,7 @@ TEST_F(Arena, AnUnreadableLearnerGraphIsSetAside) {
   act("save_profile");
   EXPECT_THAT(::testing::internal::GetCapturedStderr(), HasSubstr("Cannot read the learner graph"));
   EXPECT_EQ(graph().student_name, "Lernfreund");
-  EXPECT_EQ(read_file(with_suffix(kLearnerGraphPath, ".bak")), R"({"student_name": "Mia")");
+  EXPECT_EQ(read_file(damaged_files_kept().back().kept_as), R"({"student_name": "Mia")");
 }
 
 TEST_F(Arena, ADirectoryInPlaceOfTheLearnerGraphIsSetAside) {

@@ -8,6 +8,7 @@ interface Claim extends LegalReply {
   mandatory_lawyer_required: boolean;
   mahnbescheid_0_5_gkg_eur: number;
   klageschrift_3_0_gkg_eur: number;
+  rates_in_use_de: string;
 }
 
 /** The server takes an id that contains "miet" for a residential tenancy. */
@@ -40,6 +41,7 @@ function Answer({ claim }: { claim: Claim }) {
         Ein Mahnbescheid ist der günstigere Weg, wenn die andere Seite die Forderung nicht bestreitet. Die Gebühr zahlen
         Sie zunächst selbst. Wer am Ende verliert, muss sie in der Regel tragen.
       </p>
+      <p class="muted small">{claim.rates_in_use_de}</p>
     </Card>
   );
 }

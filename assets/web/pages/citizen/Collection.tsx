@@ -8,6 +8,7 @@ interface CostCheck extends LegalReply {
   statutory_regular_cap_0_9_eur: number;
   illegal_overcharge_eur: number;
   is_inkasso_excessive: boolean;
+  rates_in_use_de: string;
 }
 
 function Answer({ check }: { check: CostCheck }) {
@@ -29,6 +30,7 @@ function Answer({ check }: { check: CostCheck }) {
         {check.is_inkasso_excessive && "Dem überhöhten Teil können Sie schriftlich widersprechen. "}
         Geprüft ist nur die Höhe der Inkassokosten, nicht, ob die Forderung selbst berechtigt ist.
       </p>
+      <p class="muted small">{check.rates_in_use_de}</p>
       <Notice tone="warning" title="Kam ein gelber Umschlag vom Gericht?">
         Dann läuft eine Frist: Einem Mahnbescheid sollten Sie binnen zwei Wochen widersprechen, wenn er nicht stimmt.
       </Notice>

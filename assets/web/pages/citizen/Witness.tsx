@@ -7,6 +7,7 @@ interface Summons extends LegalReply {
   travel_reimbursement_eur: number;
   time_compensation_eur: number;
   total_witness_compensation_eur: number;
+  rates_in_use_de: string;
 }
 
 const AUTHORITIES: Record<string, string> = {
@@ -42,8 +43,8 @@ function Answer({ summons }: { summons: Summons }) {
         }}
       />
       <p class="muted small">
-        Gerechnet nach dem Justizvergütungs- und -entschädigungsgesetz (JVEG), das Stundensatz und Stundenzahl begrenzt.
-        Das Geld gibt es nur auf Antrag bei der Stelle, die Sie geladen hat.
+        Das Justizvergütungs- und -entschädigungsgesetz (JVEG) begrenzt Stundensatz und Stundenzahl.{" "}
+        {summons.rates_in_use_de} Das Geld gibt es nur auf Antrag bei der Stelle, die Sie geladen hat.
       </p>
     </Card>
   );

@@ -11,6 +11,7 @@ interface FeeRisk extends LegalReply {
   court_fees_gkg_eur: number;
   total_first_instance_risk_gross_eur: number;
   statutory_basis_de: string;
+  rates_in_use_de: string;
 }
 
 function FeeRisk({ risk }: { risk: FeeRisk }) {
@@ -33,6 +34,7 @@ function FeeRisk({ risk }: { risk: FeeRisk }) {
           Gesamtrisiko: risk.total_first_instance_risk_gross_eur,
         }}
       />
+      <p class="muted small">{risk.rates_in_use_de}</p>
     </Card>
   );
 }

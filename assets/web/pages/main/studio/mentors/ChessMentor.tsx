@@ -71,7 +71,7 @@ export function ChessMentor() {
         {action === "consult_position" && (
           <TextArea
             label="Züge oder FEN"
-            hint="Mit englischen Figurenbuchstaben: K, Q, R, B, N."
+            hint="Figuren deutsch (K, D, T, L, S) oder englisch (K, Q, R, B, N)."
             placeholder="1. e4 e5 2. Nf3 Nc6 3. Bc4"
             rows={3}
             code

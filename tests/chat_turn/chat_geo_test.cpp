@@ -1,4 +1,4 @@
-#include "app_shell/conversation.h"
+#include "chat_turn/conversation.h"
 
 namespace oxel::testing {
 namespace {
@@ -30,7 +30,13 @@ TEST_F(ChatGeo, ALocalQuestionGetsTheRouteInWordsAndThreeWidgets) {
 }
 
 TEST_F(ChatGeo, TheAnswerAdmitsWhatTheMapCannotGive) {
-  EXPECT_THAT(answer_of(say("Wo ist der nächste Supermarkt?")), HasSubstr("kennt meine Karte hier nicht"));
+  for (const char* elsewhere : {"Wo ist der nächste Supermarkt?", "Wo ist eine Apotheke in Leipzig?",
+                                "gibt es in koeln ein cafe in der naehe?"}) {
+    const Json reply = say(elsewhere);
+    EXPECT_EQ(reply["geo_route"], nullptr) << elsewhere;
+    EXPECT_THAT(widgets_of(reply), ::testing::IsEmpty()) << elsewhere;
+  }
+  EXPECT_THAT(answer_of(say("Wo ist der nächste Supermarkt?")), HasSubstr("Einen solchen Ort kennt meine Karte für"));
   EXPECT_THAT(answer_of(say("Wo ist eine Apotheke in Leipzig?")), HasSubstr("Für Leipzig habe ich keine Karte"));
   EXPECT_THAT(answer_of(say("Ich bin in Leipzig, wo ist ein Bäcker?")), HasSubstr("Rathaus-Bäckerei Leipzig"));
   for (const char* question : {kQuestion, "Schnell, keine Zeit: Wo ist die nächste Apotheke?"})

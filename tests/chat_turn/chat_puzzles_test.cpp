@@ -1,4 +1,4 @@
-#include "app_shell/conversation.h"
+#include "chat_turn/conversation.h"
 
 namespace oxel::testing {
 namespace {

@@ -1,4 +1,4 @@
-#include "app_shell/conversation.h"
+#include "chat_turn/conversation.h"
 
 namespace oxel::testing {
 namespace {
@@ -38,7 +38,7 @@ TEST_F(ChessChat, TheUsersOwnMovesWinOverAnExample) {
     EXPECT_EQ(report_on(message)["eco_code"], "C50") << message;
     EXPECT_THAT(answer_of(say(message)), Not(HasSubstr("eingebautes Beispiel")));
   }
-  EXPECT_THAT(answer_of(say("Ist 1. e4 e5 2. Lc5 gut?")), HasSubstr("Der Zug `Lc5` ist dort nicht möglich"));
+  EXPECT_THAT(answer_of(say("Ist 1. e4 e5 2. Lc5 gut?")), HasSubstr("Den Zug „Lc5“ kann ich dort nicht spielen"));
 }
 
 TEST_F(ChessChat, APastedGameReachesTheGraphOfTheRoutes) {

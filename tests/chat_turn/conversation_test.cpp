@@ -1,10 +1,11 @@
-#include "app_shell/conversation.h"
+#include "chat_turn/conversation.h"
 
 #include "support/clock.h"
 
 namespace oxel::testing {
 namespace {
 
+using ::testing::AllOf;
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 using ::testing::IsEmpty;
@@ -87,6 +88,80 @@ TEST_F(Conversation, OnlyWhatIsConfidedOpensOrClosesALoop) {
     const Json status = say(message)["episodic_status"];
     EXPECT_TRUE(status["newly_created_loop"].is_null() && status["newly_resolved_loop"].is_null()) << message;
   }
+}
+
+TEST_F(Conversation, AnAllergyIsWarnedOfInMessagesOrdersAndDrafts) {
+  say("ich bin allergisch gegen haselnüsse und sellerie");
+  const std::pair<const char*, const char*> warned[] = {
+      {"darf ich selleriesalat essen?", "„selleriesalat“ enthält Sellerie"},
+      {"vielleicht nusskuchen?", "„nusskuchen“ kann Haselnuss enthalten"},
+      {"reserviere mir ein haselnussbrot beim bäcker", "„haselnussbrot“ enthält Haselnuss"}};
+  for (const auto& [message, warning] : warned) {
+    const Json reply = say(message);
+    EXPECT_THAT(answer_of(reply), ::testing::StartsWith(fmt::format("⚠️ **Achtung, Allergie:** {}", warning)));
+    EXPECT_THAT(widgets_of(reply), Not(::testing::Contains("pre_browser_raas_offer"))) << message;
+  }
+  const Json order = say("reserviere mir ein haselnussbrot beim bäcker");
+  EXPECT_TRUE(order["user_habit_report"]["pending_overlay_id"].is_string());
+  EXPECT_THAT(order["ui_envelope"]["widgets"][0]["title"].get<std::string>(), HasSubstr("Achtung, Allergie"));
+  EXPECT_THAT(say("reserviere mir ein dinkelbrot beim bäcker")["ui_envelope"]["widgets"][0]["title"].get<std::string>(),
+              Not(HasSubstr("Allergie")));
+  for (const char* harmless : {"einen kuchen ohne nüsse bitte", "gibt es nussfreie kekse?", "ich hätte gern kokosnuss"})
+    EXPECT_THAT(answer_of(say(harmless)), Not(HasSubstr("Achtung, Allergie"))) << harmless;
+
+  const Json drafted = say("vielleicht nusskuchen?", {{"draft_llm_output", "Klar, Nusskuchen ist lecker! Oder Obst."}});
+  EXPECT_THAT(answer_of(drafted), AllOf(HasSubstr("Achtung, Allergie"), HasSubstr("Obst"), Not(HasSubstr("lecker"))));
+}
+
+TEST_F(Conversation, GoodNewsAfterTheInterviewClosesItsLoopForGood) {
+  EXPECT_EQ(
+      say("morgen hab ich ein vorstellungsgespräch und bin nervös")["episodic_status"]["newly_created_loop"]["loop_id"],
+      "loop_auto_1");
+  const Json next_day{{"now_epoch_sec", kFixedClockEpochSec + kDay + 60}};
+  // The sample household's exam is due too, and weighs more; the user's own matter comes first.
+  EXPECT_EQ(say("hallo", next_day)["episodic_status"]["proactive_check_in"]["loop_id"], "loop_auto_1");
+
+  const Json news = say("lief super, die wollen mich nehmen!", next_day);
+  EXPECT_EQ(news["episodic_status"]["newly_resolved_loop"]["loop_id"], "loop_auto_1");
+  EXPECT_EQ(news["episodic_status"]["newly_resolved_loop"]["state"], "RESOLVED_POSITIVE");
+  EXPECT_THAT(answer_of(news), AllOf(HasSubstr("Das freut mich"), Not(HasSubstr("tut mir leid"))));
+  for (const std::uint64_t days : {2, 5, 9}) {
+    const Json later = say("hallo", {{"now_epoch_sec", kFixedClockEpochSec + days * kDay}});
+    EXPECT_NE(later["episodic_status"]["proactive_check_in"]["loop_id"], "loop_auto_1") << days;
+    EXPECT_THAT(answer_of(later), Not(HasSubstr("vorstellungsgespräch"))) << days;
+  }
+}
+
+TEST_F(Conversation, GoodNewsClosesTheLoopItNamesWithTheCelebration) {
+  const std::pair<const char*, const char*> sessions[] = {
+      {"ich hab seit heute morgen kopfweh", "das kopfweh ist weg"},
+      {"übermorgen hab ich meine pruefung", "prüfung bestanden!!!"},
+      {"nächste woche ist mein vorstellungsgespräch", "das vorstellungsgespräch lief super, die wollen mich nehmen!"}};
+  for (const auto& [confided, news] : sessions) {
+    const Json opened = say(confided)["episodic_status"]["newly_created_loop"];
+    ASSERT_TRUE(opened.is_object()) << confided;
+    const Json told = say(news);
+    EXPECT_EQ(told["episodic_status"]["newly_resolved_loop"]["loop_id"], opened["loop_id"]) << news;
+    EXPECT_EQ(told["episodic_status"]["newly_resolved_loop"]["state"], "RESOLVED_POSITIVE") << news;
+    EXPECT_THAT(answer_of(told), AllOf(HasSubstr("Das freut mich"), Not(HasSubstr("tut mir leid")))) << news;
+  }
+}
+
+TEST_F(Conversation, ALossGetsCondolencesAndALaterCheckInButNoHandOff) {
+  const Json told = say("mir gehts heute nicht so gut, meine oma ist gestorben");
+  EXPECT_THAT(answer_of(told), AllOf(HasSubstr("Beileid"), Not(HasSubstr("pragmatisch"))));
+  EXPECT_THAT(widgets_of(told), IsEmpty());
+  EXPECT_EQ(told["episodic_status"]["newly_created_loop"]["title"], "meine oma ist gestorben");
+
+  const Json thanked = say("danke");
+  EXPECT_THAT(answer_of(thanked), HasSubstr("Gern geschehen"));
+  EXPECT_THAT(widgets_of(thanked), IsEmpty());
+
+  EXPECT_THAT(answer_of(say("hallo", {{"now_epoch_sec", kFixedClockEpochSec + kDay}})), Not(HasSubstr("oma")));
+  const Json days_later = say("hallo", {{"now_epoch_sec", kFixedClockEpochSec + 4 * kDay}});
+  const Json& check_in = days_later["episodic_status"]["proactive_check_in"];
+  EXPECT_EQ(check_in["loop_id"], told["episodic_status"]["newly_created_loop"]["loop_id"]);
+  EXPECT_THAT(check_in["warm_question"].get<std::string>(), HasSubstr("„meine oma ist gestorben“"));
 }
 
 TEST_F(Conversation, TheAdvisorObjectsOnlyToAConflict) {

@@ -1,8 +1,9 @@
-#include "chat_turn/allergens.h"
+#include "policy/allergens.h"
 
 #include <span>
 
-#include "chat_turn/message.h"
+#include "policy/message.h"
+#include "support/assets.h"
 
 namespace oxel {
 namespace {
@@ -68,9 +69,11 @@ std::optional<std::string> allergen_of_compound(Words words, std::size_t at) {
 
 /// `rest` runs from the start of `clause` to the end of its sentence, since an enumeration goes on behind commas and
 /// colons.
-Texts allergens_of_clause(std::string_view clause, std::string_view rest) {
-  const Message statement(clause);
-  if (!statement.mentions("allergy.statement") || statement.mentions("allergy.denial_or_question")) return {};
+Texts allergens_of_clause(std::string_view clause, std::string_view rest, std::string_view lead) {
+  const Message statement(fmt::format("{} {}", lead, clause));
+  if (!statement.mentions("allergy.statement") || statement.mentions("allergy.denial_or_question") ||
+      Message(clause).mentions("allergy.denial_or_question"))
+    return {};
   const std::vector<std::string_view> words = words_of(clause);
   Texts allergens;
   for (std::size_t at = 0; at < words.size(); ++at) {
@@ -84,31 +87,91 @@ Texts allergens_of_clause(std::string_view clause, std::string_view rest) {
   return allergens;
 }
 
-bool names(std::string_view word, std::string_view stem) {
-  const std::string plain = without_umlauts(word);
+/// Foods that go by other names: "Nusskuchen" for a rule against hazelnuts, "Tofu" for one against soy.
+struct Kin {
+  Texts kin;
+  Texts except;
+};
+BOOST_DESCRIBE_STRUCT(Kin, (), (kin, except))
+
+/// The kin of the stem, or else of its last part: "Cashewnüsse" are nuts, but "Kokosnüsse" are not.
+const Kin* kin_of(std::string_view stem) {
+  static const auto all = read_asset<std::map<std::string, Kin, std::less<>>>("chat_turn/allergen_kin.json");
+  if (const auto found = all.find(stem); found != all.end()) return &found->second;
+  for (const auto& [key, kin] : all)
+    if (stem.ends_with(key) && stem.size() > key.size() && !contains_any(stem, kin.except)) return &kin;
+  return nullptr;
+}
+
+/// Lower case without umlauts, also where they are typed as "ae", "oe" and "ue".
+std::string plain_form(std::string_view word) {
+  std::string plain = without_umlauts(word);
+  for (const auto& [typed, letter] : {std::pair("ae", "a"), {"oe", "o"}, {"ue", "u"}})
+    plain = replace_all(plain, typed, letter);
+  return plain;
+}
+
+bool names_itself(std::string_view plain, std::string_view stem) {
   if (stem.size() >= kShortestCompoundPart) return plain.contains(stem);
   return plain == stem || plain.starts_with(std::string(stem) + "er");
 }
 
-bool recommends(std::string_view clause, std::string_view stem) {
+/// "Hafermilch" holds "milch" but no milk.
+std::optional<AllergenKinship> kinship(std::string_view word, std::string_view stem) {
+  const std::string plain = plain_form(word);
+  const Kin* kin = kin_of(stem);
+  if (kin != nullptr && contains_any(plain, kin->except)) return std::nullopt;
+  if (names_itself(plain, stem)) return AllergenKinship::Itself;
+  if (kin != nullptr && contains_any(plain, kin->kin)) return AllergenKinship::Kin;
+  return std::nullopt;
+}
+
+/// The word of `clause` that names the allergen, other than to leave it out.
+std::optional<AllergenMention> asked_for(std::string_view clause, std::string_view stem) {
   const std::vector<std::string_view> words = words_of(clause);
   for (std::size_t at = 0; at < words.size(); ++at) {
-    if (is(words[at], "allergy.warning_ahead")) return false;
-    if (!names(words[at], stem) || is(words[at], "allergy.harmless_compound")) continue;
+    if (is(words[at], "allergy.warning_ahead")) return std::nullopt;
+    const auto found = kinship(words[at], stem);
+    if (!found || is(words[at], "allergy.harmless_compound")) continue;
     if (at + 1 < words.size() && is(words[at + 1], "allergy.harmless_compound")) continue;
-    return !is(clause, "allergy.warning_behind");
+    if (is(clause, "allergy.warning_behind")) return std::nullopt;
+    return AllergenMention{std::string(words[at]), *found};
   }
-  return false;
+  return std::nullopt;
 }
+
+bool recommends(std::string_view clause, std::string_view stem) { return asked_for(clause, stem).has_value(); }
 
 }  // namespace
 
+std::optional<AllergenMention> allergen_asked_for(std::string_view text, std::string_view rule_id) {
+  if (!rule_id.starts_with(kRulePrefix)) return std::nullopt;
+  const std::string stem = to_lower(rule_id.substr(kRulePrefix.size()));
+  for (const std::string_view sentence : sentences_of(text))
+    for (const std::string_view clause : split_words(sentence, ends_clause))
+      if (auto mention = asked_for(clause, stem)) return mention;
+  return std::nullopt;
+}
+
+std::string allergen_of_rule(std::string_view rule_id) {
+  std::string name = to_lower(rule_id.substr(std::min(rule_id.size(), kRulePrefix.size())));
+  if (!name.empty()) name[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(name[0])));
+  return name;
+}
+
 Texts stated_allergens(std::string_view message) {
   Texts allergens;
-  for (const std::string_view sentence : sentences_of(message))
-    for (const std::string_view clause : split_words(sentence, ends_clause))
-      std::ranges::move(allergens_of_clause(clause, sentence.substr(clause.data() - sentence.data())),
+  for (const std::string_view sentence : sentences_of(message)) {
+    std::string_view previous;
+    for (const std::string_view clause : split_words(sentence, ends_clause)) {
+      const std::size_t start = clause.data() - sentence.data();
+      // "Merk dir: Allergie gegen Soja" states it in the words before the colon.
+      const bool after_colon = trim_end(sentence.substr(0, start)).ends_with(':');
+      std::ranges::move(allergens_of_clause(clause, sentence.substr(start), after_colon ? previous : ""),
                         std::back_inserter(allergens));
+      previous = clause;
+    }
+  }
   return allergens;
 }
 
@@ -119,7 +182,6 @@ std::string allergy_rule_id(std::string_view allergen) {
 std::optional<std::string> without_allergen(std::string_view draft, std::string_view rule_id) {
   if (!rule_id.starts_with(kRulePrefix)) return std::nullopt;
   const std::string stem = to_lower(rule_id.substr(kRulePrefix.size()));
-  if (!without_umlauts(draft).contains(stem)) return std::nullopt;
   std::string kept;
   bool removed = false;
   for (const std::string_view sentence : sentences_of(draft)) {

@@ -8,7 +8,8 @@
 
 namespace oxel::testing {
 
-/// The engines whose reports a reply carries, joined by "+"; "none" without any.
+/// The engines whose reports a reply carries, and the rules and loops that the turn touched, joined by "+"; "none"
+/// without any.
 inline std::string engines_of(const Json& reply) {
   const JsonView view = reply;
   Texts engines;
@@ -23,6 +24,10 @@ inline std::string engines_of(const Json& reply) {
                                                          {"benchmark_suite_report", "self-audit"}};
   for (const auto& [member, engine] : members)
     if (view[member].given()) engines.emplace_back(engine);
+  // A hard rule that the message states, and a loop that it opens or closes, on an installation without either.
+  if (!reply["sliding_window"]["injected_hard_rules"].empty()) engines.emplace_back("rule");
+  if (view["episodic_status"]["newly_created_loop"].given() || view["episodic_status"]["newly_resolved_loop"].given())
+    engines.emplace_back("loop");
   return engines.empty() ? "none" : join(engines, "+");
 }
 

@@ -1,4 +1,4 @@
-#include "chat_turn/message.h"
+#include "policy/message.h"
 
 #include "support/assets.h"
 #include "support/files.h"
@@ -18,12 +18,29 @@ struct Cue {
 };
 BOOST_DESCRIBE_STRUCT(Cue, (), (any, words, starts, either, all, unless))
 
+void add_plain_spellings(Texts& texts) {
+  const std::size_t given = texts.size();
+  for (std::size_t at = 0; at < given; ++at)
+    if (std::string plain = with_plain_letters(texts[at]);
+        plain != texts[at] && std::ranges::find(texts, plain) == texts.end())
+      texts.push_back(std::move(plain));
+}
+
+/// Each cue also hears its words as typed without umlauts.
+void add_plain_spellings(Cue& cue) {
+  for (Texts* texts : {&cue.any, &cue.words, &cue.starts, &cue.unless}) add_plain_spellings(*texts);
+  for (Cue& inner : cue.either) add_plain_spellings(inner);
+  for (Cue& inner : cue.all) add_plain_spellings(inner);
+}
+
 const Cue& cue_named(std::string_view name) {
   static const auto cues = [] {
     std::map<std::string, Cue, std::less<>> all;
     for (const EmbeddedFile& file : assets_under("chat_turn/cues/"))
-      for (auto& [key, cue] : read_asset<std::map<std::string, Cue>>(file.name))
+      for (auto& [key, cue] : read_asset<std::map<std::string, Cue>>(file.name)) {
+        add_plain_spellings(cue);
         all[fmt::format("{}.{}", Path(file.name).stem().native(), key)] = std::move(cue);
+      }
     return all;
   }();
   const auto found = cues.find(name);
@@ -49,6 +66,13 @@ bool holds(const Cue& cue, std::string_view lower) {
 }
 
 }  // namespace
+
+std::string with_plain_letters(std::string_view text) {
+  std::string plain(text);
+  for (const auto& [umlaut, letters] : {std::pair("ä", "ae"), {"ö", "oe"}, {"ü", "ue"}, {"ß", "ss"}})
+    plain = replace_all(plain, umlaut, letters);
+  return plain;
+}
 
 bool Message::mentions(std::string_view cue) const { return holds(cue_named(cue), lower_); }
 

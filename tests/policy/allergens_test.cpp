@@ -1,4 +1,4 @@
-#include "chat_turn/allergens.h"
+#include "policy/allergens.h"
 
 #include <gmock/gmock.h>
 
@@ -15,6 +15,8 @@ TEST(Allergens, AreHeardInStatementsButNotInQuestionsOrDenials) {
       {"Ich reagiere allergisch auf Garnelen. Was soll ich kochen?", {"Garnelen"}},
       {"Meine Allergien: Soja und Sellerie", {"Soja", "Sellerie"}},
       {"Ich habe eine Allergie: Erdnüsse, bitte merken", {"Erdnüsse"}},
+      {"bitte merk dir: allergie gegen soja", {"soja"}},
+      {"Merk dir: Was ist eine Allergie gegen Soja?", {}},
       {"Ich habe eine Allergie: was soll ich tun?", {}},
       {"Habe ich eine Allergie: Pollen?", {}},
       {"Was ist eine Pollenallergie?", {}},
@@ -40,6 +42,38 @@ TEST(Allergens, RecommendationsAreRemovedAndWarningsStay) {
   const std::string eggs = allergy_rule_id("Eier");
   EXPECT_EQ(without_allergen("Ein Eis oder Reis.", eggs), std::nullopt);
   EXPECT_EQ(without_allergen("Back einen Eierkuchen.", eggs), "");
+}
+
+TEST(Allergens, AreFoundUnderTheirOwnNameAndAsKinButNotWhereLeftOut) {
+  const std::string hazelnuts = allergy_rule_id("Haselnüsse");
+  const std::string milk = allergy_rule_id("Milch");
+  struct Case {
+    std::string rule;
+    const char* text;
+    std::optional<std::pair<std::string, AllergenKinship>> found;
+  };
+  const Case cases[] = {
+      {hazelnuts, "reserviere mir ein Haselnussbrot", std::pair("Haselnussbrot", AllergenKinship::Itself)},
+      {hazelnuts, "gibt es haselnuesse?", std::pair("haselnuesse", AllergenKinship::Itself)},
+      {hazelnuts, "vielleicht nusskuchen?", std::pair("nusskuchen", AllergenKinship::Kin)},
+      {hazelnuts, "ein Brot mit Nougat", std::pair("Nougat", AllergenKinship::Kin)},
+      {milk, "Nudeln mit Sahne", std::pair("Sahne", AllergenKinship::Kin)},
+      {hazelnuts, "Kuchen ohne Nüsse", std::nullopt},
+      {hazelnuts, "nussfreie Kekse", std::nullopt},
+      {hazelnuts, "Erdnüsse und Kokosnuss", std::nullopt},
+      {milk, "Kaffee mit Hafermilch", std::nullopt},
+      {hazelnuts, "Ein Apfel", std::nullopt},
+      {"CODE_COMMENTS_ENGLISH", "Nusskuchen", std::nullopt},
+      {allergy_rule_id("Cashewnüsse"), "Walnüsse", std::pair("Walnüsse", AllergenKinship::Kin)},
+      {allergy_rule_id("Kokosnüsse"), "Kokosmilch oder Kokosnuss", std::pair("Kokosnuss", AllergenKinship::Itself)},
+      {allergy_rule_id("Kokosnüsse"), "Walnüsse", std::nullopt},
+  };
+  for (const auto& [rule, text, found] : cases) {
+    const auto mention = allergen_asked_for(text, rule);
+    EXPECT_EQ(mention ? std::optional(std::pair(mention->word, mention->kinship)) : std::nullopt, found) << text;
+  }
+  EXPECT_EQ(allergen_of_rule(hazelnuts), "Haselnuss");
+  EXPECT_EQ(without_allergen("Probier Nusskuchen. Oder Obst.", hazelnuts), "Oder Obst.");
 }
 
 }  // namespace

@@ -1,12 +1,13 @@
 #include <fstream>
 
-#include "app_shell/conversation.h"
+#include "chat_turn/conversation.h"
 
 namespace oxel::testing {
 namespace {
 
-/// One line of tests/app_shell/everyday/*.tsv: the engine that must answer (as `engines_of` names it), the message as
-/// a person would type it, and optionally a text that the answer must hold.
+/// One line of tests/chat_turn/everyday/*.tsv: the engine that must answer (as `engines_of` names it), the message as
+/// a person would type it ("\n" and "\t" stand for a line break and a tab), and optionally a text that the answer
+/// must hold.
 struct EverydayMessage {
   std::string file;
   std::string engine;
@@ -14,10 +15,14 @@ struct EverydayMessage {
   std::string value;
 };
 
+std::string unescaped(std::string_view cell) {
+  return replace_all(replace_all(std::string(cell), "\\n", "\n"), "\\t", "\t");
+}
+
 std::vector<EverydayMessage> read_everyday_messages() {
   std::vector<EverydayMessage> rows;
   std::vector<Path> files;
-  for (const auto& entry : std::filesystem::directory_iterator(fixture_path("app_shell/everyday")))
+  for (const auto& entry : std::filesystem::directory_iterator(fixture_path("chat_turn/everyday")))
     if (entry.path().extension() == ".tsv") files.push_back(entry.path());
   std::ranges::sort(files);
   for (const Path& file : files) {
@@ -27,7 +32,7 @@ std::vector<EverydayMessage> read_everyday_messages() {
       const auto cells = split(line, "\t");
       EXPECT_GE(cells.size(), 2u) << file.filename().string() << ": " << line;
       if (cells.size() < 2) continue;
-      rows.push_back({file.filename().string(), std::string(cells[0]), std::string(cells[1]),
+      rows.push_back({file.filename().string(), std::string(cells[0]), unescaped(cells[1]),
                       cells.size() > 2 ? std::string(cells[2]) : std::string()});
     }
   }

@@ -19,6 +19,8 @@ namespace oxel {
 ///     "either"  ... or one of these cues must hold
 ///     "all"     ... or every one of these cues must hold
 ///     "unless"  texts that rule the cue out wherever they occur
+///
+/// A text with an umlaut or "ß" is also heard as typed without them: "schön" as "schoen", "groß" as "gross".
 class Message {
  public:
   explicit Message(std::string_view text) : text_(text), lower_(to_lower(text)) {}
@@ -34,6 +36,9 @@ class Message {
   std::string text_;
   std::string lower_;
 };
+
+/// "ae", "oe", "ue" and "ss" for the lower-case umlauts and "ß", as people type them on a keyboard without.
+std::string with_plain_letters(std::string_view text);
 
 /// Runs of letters and digits, in their original case.
 std::vector<std::string_view> words_of(std::string_view text);

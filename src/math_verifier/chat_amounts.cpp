@@ -1,0 +1,169 @@
+#include "math_verifier/chat_amounts.h"
+
+#include "math_verifier/texts.h"
+#include "support/numbers.h"
+
+namespace oxel {
+namespace {
+
+constexpr std::size_t kLongestSpelling = 3;
+
+/// One letter typed wrong, left out or added, in a word long enough that this cannot make another word.
+bool is_near(std::string_view typed, std::string_view spelling) {
+  constexpr std::size_t kShortestForgiven = 6;
+  if (spelling.size() < kShortestForgiven || typed.size() + 1 < spelling.size() || spelling.size() + 1 < typed.size())
+    return false;
+  std::size_t front = 0;
+  while (front < typed.size() && front < spelling.size() && typed[front] == spelling[front]) ++front;
+  std::size_t back = 0;
+  while (back < typed.size() - front && back < spelling.size() - front &&
+         typed[typed.size() - 1 - back] == spelling[spelling.size() - 1 - back])
+    ++back;
+  return typed.size() - front - back <= 1 && spelling.size() - front - back <= 1;
+}
+
+}  // namespace
+
+AmountWords amount_words_of(std::string_view message) {
+  std::vector<std::string> words;
+  const std::string folded = folded_for_units(message);
+  for (std::string_view word : split_words(folded)) {
+    word = trim_any(word, U",;!?:()„“”»«'");
+    while (word.ends_with('.')) word.remove_suffix(1);
+    if (word.empty()) continue;
+    const std::size_t digits = word.find_first_not_of("-0123456789.");
+    if (digits != std::string_view::npos && digits > 0 && is_ascii_digit(word[digits - 1])) {
+      words.emplace_back(word.substr(0, digits));
+      word.remove_prefix(digits);
+    }
+    words.emplace_back(word);
+  }
+  return words;
+}
+
+UnitAt unit_at(const AmountWords& words, std::size_t index) {
+  for (std::size_t length = std::min(kLongestSpelling, words.size() - index); length > 0; --length) {
+    std::string phrase = words[index];
+    for (std::size_t next = 1; next < length; ++next) phrase += " " + words[index + next];
+    if (const ChatUnit* unit = unit_spelled(phrase)) return {unit, length};
+  }
+  if (index < words.size())
+    for (const ChatUnit& unit : chat_unit_table().units)
+      for (const std::string& spelling : unit.spellings)
+        if (!spelling.contains(' ') && is_near(words[index], spelling)) return {&unit, 1};
+  return {};
+}
+
+std::optional<Fraction> number_at(const AmountWords& words, std::size_t index) {
+  if (index >= words.size()) return std::nullopt;
+  std::string_view word = words[index];
+  for (const auto& [spelling, value] : chat_unit_table().number_words)
+    if (spelling == word) return exact_value_of(value);
+  const bool negative = word.starts_with('-');
+  if (negative) word.remove_prefix(1);
+  if (word.empty() || !is_ascii_digit(word.back())) return std::nullopt;
+  const auto value = Fraction::from_decimal(word);
+  return value && negative ? Fraction() - *value : value;
+}
+
+std::optional<Fraction> Amount::in_si() const {
+  const auto scaled = value * unit_scale(*unit);
+  return scaled ? *scaled + unit_offset(*unit) : std::nullopt;
+}
+
+std::optional<Amount> amount_at(const AmountWords& words, std::size_t index) {
+  // "minus 10 Grad" is below zero, "20 minus 10 Grad" a difference.
+  const bool is_negative =
+      index + 1 < words.size() && words[index] == "minus" && !(index > 0 && number_at(words, index - 1));
+  const std::size_t digits = is_negative ? index + 1 : index;
+  const auto value = number_at(words, digits);
+  if (!value) return std::nullopt;
+  const UnitAt unit = unit_at(words, digits + 1);
+  if (!unit.unit) return std::nullopt;
+  return Amount{is_negative ? *(Fraction() - *value) : *value, unit.unit, index, digits + 1 + unit.length};
+}
+
+std::vector<Amount> amounts_in(const AmountWords& words) {
+  std::vector<Amount> amounts;
+  for (std::size_t index = 0; index < words.size(); ++index)
+    if (const auto amount = amount_at(words, index)) {
+      amounts.push_back(*amount);
+      index = amount->end - 1;
+    }
+  return amounts;
+}
+
+bool is_any_of(std::string_view word, const Texts& spellings) {
+  return std::ranges::find(spellings, word) != spellings.end();
+}
+
+bool has_stem(const AmountWords& words, const Texts& stems) {
+  return std::ranges::any_of(words, [&](const std::string& word) {
+    return std::ranges::any_of(stems, [&](const std::string& stem) { return word.starts_with(stem); });
+  });
+}
+
+const ChatUnit* asked_unit(const AmountWords& words, std::string_view quantity) {
+  const ChatUnitTable& table = chat_unit_table();
+  for (std::size_t index = 0; index + 1 < words.size(); ++index) {
+    if (!is_any_of(words[index], table.conversion_words) && !is_any_of(words[index], table.asking_words) &&
+        !is_any_of(words[index] + " " + words[index + 1], table.asking_words))
+      continue;
+    for (std::size_t ahead = index + 1; ahead <= index + 2 && ahead < words.size(); ++ahead)
+      if (const UnitAt unit = unit_at(words, ahead);
+          unit.unit && unit.unit->quantity == quantity && !number_at(words, ahead - 1))
+        return unit.unit;
+  }
+  return nullptr;
+}
+
+std::string german_amount(const Fraction& value) {
+  constexpr std::size_t kMostDecimals = 12;
+  const auto exact = value.decimal_text();
+  if (exact && (!exact->contains('.') || exact->size() - exact->find('.') - 1 <= kMostDecimals))
+    return replace_all(*exact, ".", ",");
+  return "≈ " + replace_all(plain_number(*parse_real(scientific_number(value.to_double(), 11))), ".", ",");
+}
+
+const ChatUnit* unit_asked_in(std::string_view message, std::string_view quantity) {
+  return asked_unit(amount_words_of(message), quantity);
+}
+
+const ChatUnit* chat_unit_for_symbol(std::string_view symbol) {
+  for (const ChatUnit& unit : chat_unit_table().units)
+    if (unit.symbol == symbol || is_one_of(symbol, unit.spellings)) return &unit;
+  return nullptr;
+}
+
+const ChatUnit* unit_of_amount(std::string_view amount) {
+  const auto words = amount_words_of(amount);
+  const auto found = amount_at(words, 0);
+  return found && found->end == words.size() ? found->unit : nullptr;
+}
+
+std::string amount_text(const Fraction& value, const ChatUnit& unit) {
+  const bool is_one = value == Fraction::of(1, 1) && !unit.one.empty();
+  return german_amount(value) + (unit.symbol.starts_with("°") ? "" : " ") + (is_one ? unit.one : unit.symbol);
+}
+
+std::optional<Fraction> amount_of(double value) {
+  const double size = std::abs(value);
+  const double rounded = parse_real(scientific_number(size, 11)).value_or(size);
+  const auto digits = Fraction::from_decimal(plain_number(std::abs(rounded - size) <= 1e-14 * size ? rounded : size));
+  return digits && value < 0 ? Fraction() - *digits : digits;
+}
+
+std::string result_line(std::string_view asked, const Fraction& value, const ChatUnit& unit) {
+  constexpr std::string_view kRounded = "≈ ";
+  const std::string result = amount_text(value, unit);
+  const bool is_rounded = result.starts_with(kRounded);
+  const std::string line = kMathVerifierTexts.fill("result", asked, is_rounded ? "≈" : "=",
+                                                   is_rounded ? result.substr(kRounded.size()) : result);
+  const ChatUnit* si = si_unit_of(unit.quantity);
+  if (!si || si == &unit) return line;
+  const auto scaled = value * unit_scale(unit);
+  const auto in_si = scaled ? *scaled + unit_offset(unit) : std::nullopt;
+  return in_si ? kMathVerifierTexts.fill("si_beside", line, amount_text(*in_si, *si)) : line;
+}
+
+}  // namespace oxel

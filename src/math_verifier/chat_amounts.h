@@ -1,0 +1,70 @@
+#pragma once
+
+/// The amounts in a chat message: numbers in digits or words, each with the unit written behind it, and the unit a
+/// message asks for.
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "math_verifier/chat_units.h"
+
+namespace oxel {
+
+/// A message as words, folded for units, with a number split from a unit written right behind it ("750g", "20°C").
+using AmountWords = std::vector<std::string>;
+AmountWords amount_words_of(std::string_view message);
+
+/// A unit that begins at a word, and how many words it takes.
+struct UnitAt {
+  const ChatUnit* unit = nullptr;
+  std::size_t length = 0;
+};
+UnitAt unit_at(const AmountWords& words, std::size_t index);
+
+/// "12", "-1.5", "eine", "anderthalb".
+std::optional<Fraction> number_at(const AmountWords& words, std::size_t index);
+
+/// A number and its unit.
+struct Amount {
+  Fraction value;
+  const ChatUnit* unit = nullptr;
+  std::size_t first = 0;
+  /// Behind the unit.
+  std::size_t end = 0;
+
+  std::optional<Fraction> in_si() const;
+};
+
+std::optional<Amount> amount_at(const AmountWords& words, std::size_t index);
+std::vector<Amount> amounts_in(const AmountWords& words);
+
+/// Whether `word` is one of `spellings`, or one of `words` begins with one of `stems`, folded alike.
+bool is_any_of(std::string_view word, const Texts& spellings);
+bool has_stem(const AmountWords& words, const Texts& stems);
+
+/// The unit of `quantity` that the words ask for: "in cm²", "wie viele Quadratmeter". Null when they ask for none.
+const ChatUnit* asked_unit(const AmountWords& words, std::string_view quantity);
+const ChatUnit* unit_asked_in(std::string_view message, std::string_view quantity);
+
+/// The unit that a verifier symbol such as "m^2" stands for.
+const ChatUnit* chat_unit_for_symbol(std::string_view symbol);
+
+/// The unit that a value such as "3 cm" is given in; null when it is not a number and a unit alone.
+const ChatUnit* unit_of_amount(std::string_view amount);
+
+/// "8,04672", "≈ 0,333333333333" for what has no end: the German form of an exact value.
+std::string german_amount(const Fraction& value);
+
+/// "8,04672 km", "≈ 28,2743338823 cm²", "20°C", "1 Woche".
+std::string amount_text(const Fraction& value, const ChatUnit& unit);
+
+/// The decimal that a double computed from typed decimals stands for: 2999.9999999999995 is 3000.
+std::optional<Fraction> amount_of(double value);
+
+/// "🧮 **5 mi = 8,04672 km** (SI: 8046,72 m)": what was asked, and the value in `unit`, with SI beside it where
+/// `unit` is not the SI unit.
+std::string result_line(std::string_view asked, const Fraction& value, const ChatUnit& unit);
+
+}  // namespace oxel

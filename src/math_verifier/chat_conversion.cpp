@@ -1,0 +1,254 @@
+#include "math_verifier/chat_conversion.h"
+
+#include "math_verifier/chat_amounts.h"
+
+#include "math_verifier/texts.h"
+#include "support/numbers.h"
+
+namespace oxel {
+namespace {
+
+std::string plain_amount(const Fraction& value, const ChatUnit& unit) {
+  return replace_all(replace_all(amount_text(value, unit), ",", "."), "≈ ", "");
+}
+
+UnitAnswer diagnosis(std::string text) { return {.diagnosis = std::move(text)}; }
+
+std::optional<UnitAnswer> converted(const Amount& amount, const ChatUnit& target) {
+  if (amount.unit->quantity != target.quantity)
+    return diagnosis(kMathVerifierTexts.fill("units_apart", amount.unit->symbol, amount.unit->quantity, target.symbol,
+                                             target.quantity));
+  const auto si = amount.in_si();
+  const auto shifted = si ? *si - unit_offset(target) : std::nullopt;
+  const auto value = shifted ? *shifted / unit_scale(target) : std::nullopt;
+  if (!value) return diagnosis(kMathVerifierTexts.text("amount_too_large"));
+  return UnitAnswer{.expression = plain_amount(amount.value, *amount.unit) + " in " + target.symbol,
+                    .question = amount_text(amount.value, *amount.unit),
+                    .value = *value,
+                    .unit = &target};
+}
+
+/// "5 blorks in km": a number and a word that is no unit, asked to be converted into a unit.
+std::optional<UnitAnswer> unknown_unit(const AmountWords& words) {
+  const ChatUnitTable& table = chat_unit_table();
+  for (std::size_t index = 0; index + 3 < words.size(); ++index) {
+    if (!number_at(words, index) || unit_at(words, index + 1).unit ||
+        !is_any_of(words[index + 2], table.conversion_words))
+      continue;
+    const UnitAt target = unit_at(words, index + 3);
+    const std::size_t end = index + 3 + target.length;
+    const bool ends_there = end == words.size() || (end + 1 == words.size() && words[end] == "um");
+    if (target.unit && (ends_there || has_stem(words, table.conversion_cues)))
+      return diagnosis(kMathVerifierTexts.fill("unknown_unit", words[index + 1]));
+  }
+  return std::nullopt;
+}
+
+/// "90 km/h in m/s", "5 meilen nach km umrechnen".
+std::optional<UnitAnswer> conversion_into(const AmountWords& words) {
+  const ChatUnitTable& table = chat_unit_table();
+  for (const Amount& amount : amounts_in(words)) {
+    if (amount.end + 1 >= words.size() || !is_any_of(words[amount.end], table.conversion_words)) continue;
+    const UnitAt target = unit_at(words, amount.end + 1);
+    if (!target.unit) {
+      if (has_stem(words, table.conversion_cues))
+        return diagnosis(kMathVerifierTexts.fill("unknown_unit", words[amount.end + 1]));
+      continue;
+    }
+    // "10 km in 50 min" is a pace, and in "v = 80 km/h in t = 2 h" the t is a name.
+    const std::size_t behind = amount.end + 1 + target.length;
+    if (number_at(words, behind) || (behind < words.size() && words[behind] == "=")) continue;
+    return converted(amount, *target.unit);
+  }
+  return std::nullopt;
+}
+
+/// "wie viele Minuten hat eine Woche", "wieviel kilo sind 750 g".
+std::optional<UnitAnswer> conversion_asked_for(const AmountWords& words) {
+  const ChatUnitTable& table = chat_unit_table();
+  for (std::size_t index = 0; index + 1 < words.size(); ++index) {
+    std::size_t after = index + 1;
+    if (is_any_of(words[index] + " " + words[index + 1], table.asking_words))
+      ++after;
+    else if (!is_any_of(words[index], table.asking_words))
+      continue;
+    const UnitAt target = unit_at(words, after);
+    if (!target.unit) continue;
+    for (const Amount& amount : amounts_in(words))
+      if (amount.first >= after + target.length && amount.unit->quantity == target.unit->quantity)
+        return converted(amount, *target.unit);
+  }
+  return std::nullopt;
+}
+
+/// "wie lang ist ein Marathon in Meilen, 42,195 km": a question, one amount, and a unit of its kind to give it in.
+std::optional<UnitAnswer> conversion_asked_later(const AmountWords& words) {
+  const ChatUnitTable& table = chat_unit_table();
+  const std::vector<Amount> amounts = amounts_in(words);
+  const bool asks = std::ranges::any_of(words, [&](const std::string& word) {
+    return word == "wie" || word == "was" || is_any_of(word, table.asking_words);
+  });
+  if (amounts.size() != 1 || !asks) return std::nullopt;
+  const ChatUnit* target = asked_unit(words, amounts.front().unit->quantity);
+  return target && target != amounts.front().unit ? converted(amounts.front(), *target) : std::nullopt;
+}
+
+/// "4 x 5 m", "3 m mal 7 m": lengths multiplied, the first taking the unit of the next where it has none.
+std::vector<Amount> multiplied_lengths(const AmountWords& words) {
+  std::vector<Amount> lengths;
+  for (std::size_t index = 0; index < words.size(); ++index) {
+    const bool follows_sign = index > 0 && words[index - 1] == "*";
+    const bool precedes_sign = [&] {
+      const auto amount = amount_at(words, index);
+      const std::size_t behind = amount ? amount->end : index + 1;
+      return behind < words.size() && words[behind] == "*";
+    }();
+    if (!follows_sign && !precedes_sign) continue;
+    if (const auto amount = amount_at(words, index); amount && amount->unit->quantity == "Länge") {
+      lengths.push_back(*amount);
+      index = amount->end - 1;
+    } else if (const auto number = number_at(words, index); number && precedes_sign) {
+      if (const auto next = amount_at(words, index + 2); next && next->unit->quantity == "Länge")
+        lengths.push_back({*number, next->unit, index, index + 1});
+    }
+  }
+  return lengths;
+}
+
+/// The lengths of a bed, a room or a box: "3 m lang und 1,5 m breit", "Länge 4 m, Breite 2 m, Höhe 2,5 m".
+std::optional<UnitAnswer> area_or_volume(const AmountWords& words, const Texts& sides, const Texts& asking) {
+  std::vector<Amount> lengths;
+  for (const Amount& amount : amounts_in(words)) {
+    if (amount.unit->quantity != "Länge") continue;
+    const bool named_behind = amount.end < words.size() && has_stem({words[amount.end]}, sides);
+    const bool named_before = amount.first > 0 && has_stem({words[amount.first - 1]}, sides);
+    if (named_behind || named_before) lengths.push_back(amount);
+  }
+  if (lengths.empty()) lengths = multiplied_lengths(words);
+  if (lengths.size() < 2 || lengths.size() > 3 || !has_stem(words, asking)) return std::nullopt;
+  const std::string quantity = lengths.size() == 2 ? "Fläche" : "Volumen";
+  std::optional<Fraction> si = Fraction::of(1, 1);
+  std::string expression, question;
+  bool same_unit = true;
+  for (const Amount& length : lengths) {
+    const auto side = length.in_si();
+    si = si && side ? *si * *side : std::nullopt;
+    expression += (expression.empty() ? "" : " * ") + plain_amount(length.value, *length.unit);
+    question += (question.empty() ? "" : " · ") + amount_text(length.value, *length.unit);
+    same_unit &= length.unit == lengths.front().unit;
+  }
+  if (!si) return diagnosis(kMathVerifierTexts.text("amount_too_large"));
+  const ChatUnit* unit = asked_unit(words, quantity);
+  if (!unit && same_unit)
+    if (const auto scale = power(unit_scale(*lengths.front().unit), static_cast<long>(lengths.size())))
+      unit = unit_with_scale(quantity, *scale);
+  if (!unit) unit = si_unit_of(quantity);
+  const auto value = *si / unit_scale(*unit);
+  return UnitAnswer{.expression = expression, .question = question, .value = *value, .unit = unit};
+}
+
+/// "120 km in 1,5 Stunden – wie schnell?"
+std::optional<UnitAnswer> speed(const AmountWords& words, const Texts& asking) {
+  const std::vector<Amount> amounts = amounts_in(words);
+  for (std::size_t index = 0; index + 1 < amounts.size(); ++index) {
+    const Amount &distance = amounts[index], &time = amounts[index + 1];
+    if (distance.unit->quantity != "Länge" || time.unit->quantity != "Zeit" || !has_stem(words, asking)) continue;
+    const auto metres = distance.in_si(), seconds = time.in_si();
+    const auto si = metres && seconds ? *metres / *seconds : std::nullopt;
+    if (!si) return diagnosis(kMathVerifierTexts.text("amount_too_large"));
+    const ChatUnit* unit = asked_unit(words, "Geschwindigkeit");
+    for (const ChatUnit& candidate : chat_unit_table().units)
+      if (!unit && candidate.quantity == "Geschwindigkeit" &&
+          (distance.unit->symbol == "km" ? candidate.symbol == "km/h"
+                                         : distance.unit->symbol == "mi" && candidate.symbol == "mph"))
+        unit = &candidate;
+    if (!unit) unit = si_unit_of("Geschwindigkeit");
+    return UnitAnswer{
+        .expression = plain_amount(distance.value, *distance.unit) + " / " + plain_amount(time.value, *time.unit),
+        .question = amount_text(distance.value, *distance.unit) + " in " + amount_text(time.value, *time.unit),
+        .value = *(*si / unit_scale(*unit)),
+        .unit = unit};
+  }
+  return std::nullopt;
+}
+
+/// The unit of `quantity` in the symbol of a speed: "km" and "h" in km/h; else the SI unit.
+const ChatUnit* part_of_speed(const ChatUnit& speed, std::string_view quantity) {
+  for (const std::string_view part : split(speed.symbol, "/"))
+    if (const ChatUnit* unit = chat_unit_for_symbol(part); unit && unit->quantity == quantity) return unit;
+  return si_unit_of(quantity);
+}
+
+/// "290 km bei 120 km/h, wie lange dauert das?", "wie weit komme ich in 2 Stunden mit 80 km/h?"
+std::optional<UnitAnswer> travel(const AmountWords& words, const Texts& duration_questions,
+                                 const Texts& distance_questions) {
+  // "v = 80 km/h und t = 2 h" names its values for a formula.
+  const std::vector<Amount> amounts = amounts_in(words);
+  if (amounts.size() != 2 || std::ranges::find(words, "=") != words.end()) return std::nullopt;
+  const auto of = [&](std::string_view quantity) -> const Amount* {
+    const auto found = std::ranges::find(amounts, quantity, [](const Amount& amount) { return amount.unit->quantity; });
+    return found == amounts.end() ? nullptr : &*found;
+  };
+  const Amount* speed = of("Geschwindigkeit");
+  const Amount *distance = of("Länge"), *time = of("Zeit");
+  if (!speed || !(distance ? has_stem(words, duration_questions) : time && has_stem(words, distance_questions)))
+    return std::nullopt;
+  const Amount& given = distance ? *distance : *time;
+  const std::string quantity = distance ? "Zeit" : "Länge";
+  const auto si = distance ? *distance->in_si() / *speed->in_si() : *time->in_si() * *speed->in_si();
+  if (!si) return diagnosis(kMathVerifierTexts.text("amount_too_large"));
+  const ChatUnit* unit = asked_unit(words, quantity);
+  if (!unit) unit = part_of_speed(*speed->unit, quantity);
+  return UnitAnswer{.expression = fmt::format("{} {} {}", plain_amount(given.value, *given.unit), distance ? "/" : "*",
+                                              plain_amount(speed->value, *speed->unit)),
+                    .question = kMathVerifierTexts.fill("travel", amount_text(given.value, *given.unit),
+                                                        amount_text(speed->value, *speed->unit)),
+                    .value = *(*si / unit_scale(*unit)),
+                    .unit = unit};
+}
+
+/// The rule of three: "6 Liter auf 100 km, wie viel für 350 km?", "3 kg kosten 7,50 €, was kosten 5 kg?".
+std::optional<UnitAnswer> proportion(const AmountWords& words, const Texts& asking) {
+  const std::vector<Amount> amounts = amounts_in(words);
+  if (amounts.size() != 3 || !has_stem(words, asking)) return std::nullopt;
+  const Amount &first = amounts[0], &second = amounts[1], &wanted = amounts[2];
+  if (first.unit->quantity == second.unit->quantity || first.unit->offset != "0" || second.unit->offset != "0")
+    return std::nullopt;
+  const bool is_like_first = wanted.unit->quantity == first.unit->quantity;
+  if (!is_like_first && wanted.unit->quantity != second.unit->quantity) return std::nullopt;
+  const Amount &same = is_like_first ? first : second, &other = is_like_first ? second : first;
+  const auto ratio = same.in_si() && wanted.in_si() ? *wanted.in_si() / *same.in_si() : std::nullopt;
+  const auto si = ratio && other.in_si() ? *other.in_si() * *ratio : std::nullopt;
+  if (!si) return diagnosis(kMathVerifierTexts.text("amount_too_large"));
+  const ChatUnit* unit = asked_unit(words, other.unit->quantity);
+  if (!unit) unit = other.unit;
+  const auto value = *si / unit_scale(*unit);
+  return UnitAnswer{
+      .expression = fmt::format("{} * {} / {}", plain_amount(other.value, *other.unit),
+                                plain_amount(wanted.value, *wanted.unit), plain_amount(same.value, *same.unit)),
+      .question = kMathVerifierTexts.fill("proportion", amount_text(wanted.value, *wanted.unit),
+                                          amount_text(other.value, *other.unit), amount_text(same.value, *same.unit)),
+      .value = *value,
+      .unit = unit};
+}
+
+}  // namespace
+
+std::string unit_answer_reply(const UnitAnswer& answer) {
+  return answer.diagnosis ? *answer.diagnosis : result_line(answer.question, answer.value, *answer.unit);
+}
+
+std::optional<UnitAnswer> unit_answer_from_chat_text(std::string_view message) {
+  const AmountWords words = amount_words_of(message);
+  const ChatUnitTable& table = chat_unit_table();
+  if (auto answer = conversion_into(words)) return answer;
+  if (auto answer = conversion_asked_for(words)) return answer;
+  if (auto answer = unknown_unit(words)) return answer;
+  if (auto answer = conversion_asked_later(words)) return answer;
+  if (auto answer = area_or_volume(words, table.sides, table.size_questions)) return answer;
+  if (auto answer = speed(words, table.speed_questions)) return answer;
+  if (auto answer = travel(words, table.duration_questions, table.distance_questions)) return answer;
+  return proportion(words, table.proportion_questions);
+}
+
+}  // namespace oxel

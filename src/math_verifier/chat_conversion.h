@@ -1,0 +1,31 @@
+#pragma once
+
+/// Quantities with units in a person's own words: conversions ("5 Meilen in km", "wie viele Minuten hat eine Woche"),
+/// areas and volumes from lengths ("3 m lang und 1,5 m breit") and a speed from a distance and a time.
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "math_verifier/chat_units.h"
+
+namespace oxel {
+
+/// A result in the unit asked for, or the one sentence that says what could not be read.
+struct UnitAnswer {
+  /// What was computed, for the report: "90 km/h in m/s", "3 m · 1.5 m".
+  std::string expression;
+  /// As typed, in its units: "90 km/h", "3 m · 1,5 m".
+  std::string question;
+  Fraction value;
+  const ChatUnit* unit = nullptr;
+  std::optional<std::string> diagnosis;
+};
+
+/// Expects the message in the verifier's notation (decimal points). Nothing when it asks for none of these.
+std::optional<UnitAnswer> unit_answer_from_chat_text(std::string_view message);
+
+/// "🧮 **5 mi = 8,04672 km** (SI: 8046,72 m)", or the diagnosis.
+std::string unit_answer_reply(const UnitAnswer& answer);
+
+}  // namespace oxel

@@ -1,0 +1,29 @@
+#pragma once
+
+/// A formula asked for with its values: "Berechne die Fläche eines Kreises mit r = 3 cm", "P = U * I mit U = 230 V und
+/// I = 2 A", "Masse 5 kg, Beschleunigung 3 m/s^2 – welche Kraft?". The formula is evaluated with the values given;
+/// a given value is never what is solved for.
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "math_engine_v2/formula_catalogue.h"
+
+namespace oxel {
+
+struct FormulaRequest {
+  /// The formula, as the verifier reads it.
+  std::string equation;
+  std::string target;
+  /// By symbol, as typed: "3 cm".
+  SymbolTexts bindings;
+  /// What could not be read, in one German sentence; then the other members are empty.
+  std::optional<std::string> diagnosis;
+};
+
+/// Expects the message in the verifier's notation. Nothing when it names no value to put into a formula, or asks for
+/// nothing.
+std::optional<FormulaRequest> formula_request_from_chat_text(std::string_view message);
+
+}  // namespace oxel

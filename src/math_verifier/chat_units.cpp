@@ -1,0 +1,70 @@
+#include "math_verifier/chat_units.h"
+
+#include <unordered_map>
+
+#include "support/assets.h"
+
+namespace oxel {
+
+namespace {
+
+void fold(Texts& texts) {
+  for (std::string& text : texts) text = folded_for_units(text);
+}
+
+/// Every spelling and word list folded once, so that a message is compared with them as it is.
+ChatUnitTable folded_table() {
+  auto table = read_asset<ChatUnitTable>("math_verifier/chat_units.json");
+  for (ChatUnit& unit : table.units) fold(unit.spellings);
+  for (auto& [spelling, value] : table.number_words) spelling = folded_for_units(spelling);
+  for (Texts* words :
+       {&table.conversion_words, &table.asking_words, &table.conversion_cues, &table.sides, &table.size_questions,
+        &table.speed_questions, &table.duration_questions, &table.distance_questions, &table.proportion_questions})
+    fold(*words);
+  return table;
+}
+
+}  // namespace
+
+const ChatUnitTable& chat_unit_table() {
+  static const ChatUnitTable table = folded_table();
+  return table;
+}
+
+const ChatUnit* unit_spelled(std::string_view phrase) {
+  static const auto index = [] {
+    std::unordered_map<std::string, const ChatUnit*> spellings;
+    for (const ChatUnit& unit : chat_unit_table().units)
+      for (const std::string& spelling : unit.spellings) spellings.emplace(spelling, &unit);
+    return spellings;
+  }();
+  const auto found = index.find(std::string(phrase));
+  return found == index.end() ? nullptr : found->second;
+}
+
+std::string folded_for_units(std::string_view text) {
+  std::string folded = to_lower(text);
+  for (const auto& [letter, spelling] : {std::pair{"ä", "ae"}, {"ö", "oe"}, {"ü", "ue"}, {"ß", "ss"}})
+    if (folded.contains(letter)) folded = replace_all(folded, letter, spelling);
+  return folded;
+}
+
+Fraction unit_scale(const ChatUnit& unit) { return exact_value_of(unit.scale).value(); }
+Fraction unit_offset(const ChatUnit& unit) { return exact_value_of(unit.offset).value(); }
+
+const ChatUnit* si_unit_of(std::string_view quantity) {
+  const auto& quantities = chat_unit_table().quantities;
+  const auto found = std::ranges::find(quantities, quantity, &ChatQuantity::name);
+  if (found == quantities.end()) return nullptr;
+  for (const ChatUnit& unit : chat_unit_table().units)
+    if (unit.symbol == found->si) return &unit;
+  return nullptr;
+}
+
+const ChatUnit* unit_with_scale(std::string_view quantity, const Fraction& scale) {
+  for (const ChatUnit& unit : chat_unit_table().units)
+    if (unit.quantity == quantity && unit.offset == "0" && unit_scale(unit) == scale) return &unit;
+  return nullptr;
+}
+
+}  // namespace oxel

@@ -1,0 +1,83 @@
+#pragma once
+
+/// The units a person names in a chat message, in words or symbols, for converting between them. The verifier keeps
+/// its own, smaller table: here a unit is only ever read right behind a number or as the unit asked for.
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "math_verifier/fraction.h"
+#include "support/describe.h"
+#include "support/text.h"
+
+namespace oxel {
+
+struct ChatUnit {
+  /// As shown in a reply.
+  std::string symbol;
+  std::string quantity;
+  /// A sum: a value in this unit is value × scale + offset in the SI unit of its quantity.
+  std::string scale;
+  std::string offset = "0";
+  /// The symbol for exactly one of it, where that differs: "Woche".
+  std::string one;
+  /// In lower case; words of several parts stand for the whole phrase.
+  Texts spellings;
+};
+BOOST_DESCRIBE_STRUCT(ChatUnit, (), (symbol, quantity, scale, offset, one, spellings))
+
+struct ChatQuantity {
+  std::string name;
+  std::string si;
+};
+BOOST_DESCRIBE_STRUCT(ChatQuantity, (), (name, si))
+
+struct ChatUnitTable {
+  std::vector<ChatQuantity> quantities;
+  std::vector<ChatUnit> units;
+  std::vector<std::pair<std::string, std::string>> number_words;
+  /// Between an amount and the unit it is to be given in: "90 km/h in m/s".
+  Texts conversion_words;
+  /// In front of the unit asked for: "wie viele Minuten hat eine Woche".
+  Texts asking_words;
+  /// Stems that ask for a conversion, so that a unit nobody knows is worth saying so.
+  Texts conversion_cues;
+  /// Stems that name the side a length belongs to: "3 m lang", "Breite 2 m".
+  Texts sides;
+  /// Stems that ask for the area or volume of those sides.
+  Texts size_questions;
+  /// Stems that ask for the speed of a distance in a time.
+  Texts speed_questions;
+  /// Stems that ask how long a distance takes, or how far one gets, at a speed.
+  Texts duration_questions;
+  Texts distance_questions;
+  /// Stems that ask for a third amount in the ratio of two others.
+  Texts proportion_questions;
+};
+BOOST_DESCRIBE_STRUCT(ChatUnitTable, (),
+                      (quantities, units, number_words, conversion_words, asking_words, conversion_cues, sides,
+                       size_questions, speed_questions, duration_questions, distance_questions, proportion_questions))
+
+/// With every spelling and word list folded as `folded_for_units` folds a message.
+const ChatUnitTable& chat_unit_table();
+
+/// The unit of that folded spelling, or null.
+const ChatUnit* unit_spelled(std::string_view phrase);
+
+/// In lower case, with "ae", "oe", "ue" and "ss" for "ä", "ö", "ü" and "ß", as people type without a German keyboard.
+std::string folded_for_units(std::string_view text);
+
+/// The exact scale and offset of `unit`.
+Fraction unit_scale(const ChatUnit& unit);
+Fraction unit_offset(const ChatUnit& unit);
+
+/// The SI unit of the quantity, in the table.
+const ChatUnit* si_unit_of(std::string_view quantity);
+
+/// The unit of `quantity` whose scale is `scale`, with no offset: the square metre for the metre squared.
+const ChatUnit* unit_with_scale(std::string_view quantity, const Fraction& scale);
+
+}  // namespace oxel
