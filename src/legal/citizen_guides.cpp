@@ -26,18 +26,22 @@ constexpr Ratio kExpenseShare{2, 10};  // Nr. 7002 VV RVG
 constexpr std::int64_t kMaxExpenses = 20;
 constexpr std::int64_t kToleratedOverchargeCents = 50;
 
+/// Up to 500 € the fee in collection is fixed (§ 13 Abs. 2 RVG); above, the fee table is asked.
+bool asks_fee_table(double principal) { return !(principal <= 500); }
+
 /// The 1.0 fee in collection, which § 13 Abs. 2 RVG lowers for the smallest claims.
-Money single_collection_fee(std::uint64_t& calls, double principal) {
+Money single_collection_fee(double principal) {
   if (principal <= 50) return Money::euros(30);
-  if (principal <= 500) return Money::euros(49);
-  return lawyer_and_court_fee(calls, principal).rvg_single_fee_1_0_eur;
+  if (!asks_fee_table(principal)) return Money::euros(49);
+  return lawyer_and_court_fee(principal).rvg_single_fee_1_0_eur;
 }
 
 }  // namespace
 
-ClaimantGuide claimant_court_guide(std::uint64_t& calls, std::string_view category, double amount_eur) {
-  ++calls;
-  const Money single_fee = lawyer_and_court_fee(calls, amount_eur).gkg_single_fee_1_0_eur;
+std::uint64_t collection_check_runs(double principal_eur) { return asks_fee_table(principal_eur) ? 2 : 1; }
+
+ClaimantGuide claimant_court_guide(std::string_view category, double amount_eur) {
+  const Money single_fee = lawyer_and_court_fee(amount_eur).gkg_single_fee_1_0_eur;
   const bool is_tenancy = category.contains("miet");
   const bool needs_regional_court = !is_tenancy && amount_eur > kLocalCourtLimit;
   const char* const court_by_amount = needs_regional_court ? "court_for_large_claims" : "court_for_small_claims";
@@ -51,8 +55,7 @@ ClaimantGuide claimant_court_guide(std::uint64_t& calls, std::string_view catego
           .rates_in_use_de = kLegalTexts.text("rates_for_court_fees")};
 }
 
-WitnessGuide witness_compensation(std::uint64_t& calls, const WitnessSummons& summons) {
-  ++calls;
+WitnessGuide witness_compensation(const WitnessSummons& summons) {
   const bool is_from_police = equals_ignoring_ascii_case(summons.summoning_authority, "police");
   const Money travel = Money::of(std::max(0.0, summons.distance_km_one_way), kWitnessRateTwoWays);
   const double hours = std::clamp(std::ceil(summons.duration_hours), 1.0, kMaxWitnessHours);
@@ -66,9 +69,8 @@ WitnessGuide witness_compensation(std::uint64_t& calls, const WitnessSummons& su
           .travel_reimbursement_eur = travel};
 }
 
-CollectionCostCheck check_collection_costs(std::uint64_t& calls, double principal_eur, double claimed_costs_eur) {
-  ++calls;
-  const Money fee = single_collection_fee(calls, principal_eur).times(kCollectionFee);
+CollectionCostCheck check_collection_costs(double principal_eur, double claimed_costs_eur) {
+  const Money fee = single_collection_fee(principal_eur).times(kCollectionFee);
   const Money cap = std::min(fee.times(kExpenseShare), Money::euros(kMaxExpenses)) + fee;
   // The cap is whole cents and not negative, so rounding the claim first gives the cents of rounding the difference.
   const Money overcharge = std::max(Money::of(claimed_costs_eur) - cap, Money());

@@ -29,7 +29,7 @@ BOOST_DESCRIBE_STRUCT(ClaimantGuide, (),
 
 /// The court for a claim, and what it charges. A category that contains "miet", in lower case, is a residential
 /// tenancy.
-ClaimantGuide claimant_court_guide(std::uint64_t& calls, std::string_view category, double amount_eur);
+ClaimantGuide claimant_court_guide(std::string_view category, double amount_eur);
 
 struct WitnessSummons {
   /// "police", or any other.
@@ -55,7 +55,7 @@ BOOST_DESCRIBE_STRUCT(WitnessGuide, (),
                        total_witness_compensation_eur, travel_reimbursement_eur))
 
 /// Whether a witness must appear, and what the JVEG pays for one day.
-WitnessGuide witness_compensation(std::uint64_t& calls, const WitnessSummons& summons);
+WitnessGuide witness_compensation(const WitnessSummons& summons);
 
 struct CollectionCostCheck {
   double claimed_inkasso_costs_eur = 0;
@@ -73,6 +73,11 @@ BOOST_DESCRIBE_STRUCT(CollectionCostCheck, (),
                        rates_in_use_de, role, statutory_regular_cap_0_9_eur))
 
 /// Holds collection costs against the regular cap for an undisputed claim: a 0.9 fee plus expenses.
-CollectionCostCheck check_collection_costs(std::uint64_t& calls, double principal_eur, double claimed_costs_eur);
+CollectionCostCheck check_collection_costs(double principal_eur, double claimed_costs_eur);
+
+/// How many runs of the legal engines a guide is, which the legal call counter counts: its own, and the fee
+/// calculator's where it asks that.
+inline constexpr std::uint64_t kClaimantGuideRuns = 2;
+std::uint64_t collection_check_runs(double principal_eur);
 
 }  // namespace oxel

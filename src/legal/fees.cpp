@@ -85,8 +85,7 @@ Money gross_lawyer_fees(Money single_fee, LawsuitCourse course) {
 
 }  // namespace
 
-FeeRisk lawyer_and_court_fee(std::uint64_t& calls, double amount_in_dispute, LawsuitCourse course) {
-  ++calls;
+FeeRisk lawyer_and_court_fee(double amount_in_dispute, LawsuitCourse course) {
   const double amount = std::max(amount_in_dispute, kLeastAmountInDispute);
   const Fees single = single_fees(Money::of(amount, {}, ToCent::Up));
   const Money own = gross_lawyer_fees(single.lawyer, course);

@@ -38,6 +38,6 @@ BOOST_DESCRIBE_STRUCT(FeeRisk, (),
                        streitwert_eur, total_first_instance_risk_gross_eur))
 
 /// An amount below 500 € counts as 500 €; a fraction of a cent counts as a cent begun.
-FeeRisk lawyer_and_court_fee(std::uint64_t& calls, double amount_in_dispute, LawsuitCourse course = {});
+FeeRisk lawyer_and_court_fee(double amount_in_dispute, LawsuitCourse course = {});
 
 }  // namespace oxel

@@ -4,9 +4,8 @@
 
 namespace oxel {
 
-Noticed<NormInterpretation> interpret_norm_four_canons(std::uint64_t& calls, std::string_view query) {
+Noticed<NormInterpretation> interpret_norm_four_canons(std::string_view query) {
   static const auto built_in = read_asset<std::map<std::string, NormInterpretation>>("legal/interpretations.json");
-  ++calls;
   const BuiltInChoice choice = choose_built_in_norm(ResearchTool::Interpretations, query);
   return {built_in.at(choice.id), choice.notice_de};
 }

@@ -25,6 +25,6 @@ struct NormInterpretation {
 BOOST_DESCRIBE_STRUCT(NormInterpretation, (), (canons, methodology, norm_key))
 
 /// The notion of a defect for a query about the law of sale; damages for breach of duty for any other.
-Noticed<NormInterpretation> interpret_norm_four_canons(std::uint64_t& calls, std::string_view query);
+Noticed<NormInterpretation> interpret_norm_four_canons(std::string_view query);
 
 }  // namespace oxel

@@ -4,7 +4,8 @@
 
 namespace oxel {
 
-/// All that the legal tools remember. Every tool is handed the counter and adds its own call to it.
+/// All that the legal tools remember: how often they ran. The routes count each run, also the fee calculator's inside a
+/// guide.
 struct LegalArea {
   std::uint64_t calls = 0;
 };

@@ -4,9 +4,8 @@
 
 namespace oxel {
 
-Noticed<NormChain> build_norm_chain(std::uint64_t& calls, std::string_view query) {
+Noticed<NormChain> build_norm_chain(std::string_view query) {
   static const auto chains = read_asset<std::map<std::string, NormChain>>("legal/norm_chains.json");
-  ++calls;
   const BuiltInChoice choice = choose_built_in_norm(ResearchTool::NormChains, query);
   return {chains.at(choice.id), choice.notice_de};
 }

@@ -42,6 +42,6 @@ BOOST_DESCRIBE_STRUCT(NormChain, (),
                        subsumption_checklist_de))
 
 /// The buyer's rights for a query about the law of sale; damages for breach of duty for any other.
-Noticed<NormChain> build_norm_chain(std::uint64_t& calls, std::string_view query);
+Noticed<NormChain> build_norm_chain(std::string_view query);
 
 }  // namespace oxel

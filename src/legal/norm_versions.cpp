@@ -37,10 +37,8 @@ Result<NormVersion> version_in_force(const Timeline& timeline, std::optional<std
 
 }  // namespace
 
-Noticed<NormVersionReport> norm_version_as_of(std::uint64_t& calls, std::string_view norm,
-                                              std::string_view as_of_date) {
+Noticed<NormVersionReport> norm_version_as_of(std::string_view norm, std::string_view as_of_date) {
   static const auto timelines = read_asset<std::map<std::string, Timeline>>("legal/norm_versions.json");
-  ++calls;
   auto [id, notice] = choose_built_in_norm(ResearchTool::NormVersions, norm);
   const Timeline& timeline = timelines.at(id);
   const NormVersion& current = timeline.back();

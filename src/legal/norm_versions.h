@@ -43,6 +43,6 @@ BOOST_DESCRIBE_STRUCT(NormVersionReport, (),
 
 /// `as_of_date` must begin with a YYYY-MM-DD date that the timeline reaches; otherwise no version is named as in force,
 /// and the notice says why.
-Noticed<NormVersionReport> norm_version_as_of(std::uint64_t& calls, std::string_view norm, std::string_view as_of_date);
+Noticed<NormVersionReport> norm_version_as_of(std::string_view norm, std::string_view as_of_date);
 
 }  // namespace oxel

@@ -5,9 +5,8 @@
 
 namespace oxel {
 
-PleadingRelation analyze_pleading_relation(std::uint64_t& calls, std::string_view pleading) {
+PleadingRelation analyze_pleading_relation(std::string_view pleading) {
   static const auto keywords = read_asset<std::map<std::string, Texts>>("legal/pleading_keywords.json");
-  ++calls;
   const std::string lower = to_lower(pleading);
   const auto mentions = [&lower](const char* subject) { return contains_any(lower, keywords.at(subject)); };
 

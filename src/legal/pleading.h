@@ -25,6 +25,6 @@ BOOST_DESCRIBE_STRUCT(PleadingRelation, (),
                        inadmissible_nichtwissen_138_iv_zpo, is_schluessig, methodology))
 
 /// A scan for keywords, which also count inside longer words; the text is not understood.
-PleadingRelation analyze_pleading_relation(std::uint64_t& calls, std::string_view pleading);
+PleadingRelation analyze_pleading_relation(std::string_view pleading);
 
 }  // namespace oxel

@@ -44,6 +44,6 @@ BOOST_DESCRIBE_STRUCT(PrecedentsReport, (),
                        zpo_543_appeal_admission_hint_de, rulings))
 
 /// One dispute is built in, on the fictitious cost of repair. The query only decides the norm it is filed under.
-Noticed<PrecedentsReport> lookup_precedents(std::uint64_t& calls, std::string_view query);
+Noticed<PrecedentsReport> lookup_precedents(std::string_view query);
 
 }  // namespace oxel

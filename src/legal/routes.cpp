@@ -13,49 +13,61 @@
 namespace oxel {
 namespace {
 
+// Each answer adds the runs of the legal engines that it takes to the area's counter.
+
 auto answer_versions(std::uint64_t& calls, JsonView body) {
-  return norm_version_as_of(calls, body["norm"].text_or(kSampleVersionedNorm),
-                            body["as_of_date"].text_or(kSampleAsOfDate));
+  ++calls;
+  return norm_version_as_of(body["norm"].text_or(kSampleVersionedNorm), body["as_of_date"].text_or(kSampleAsOfDate));
 }
 
 template <auto research>
 auto answer_query(std::uint64_t& calls, JsonView body) {
-  return research(calls, body["query"].text_or(kSampleNormQuery));
+  ++calls;
+  return research(body["query"].text_or(kSampleNormQuery));
 }
 
 auto answer_pleading(std::uint64_t& calls, JsonView body) {
-  return analyze_pleading_relation(calls, body["pleading_text"].text_or(kLegalTexts.view("sample_pleading")));
+  ++calls;
+  return analyze_pleading_relation(body["pleading_text"].text_or(kLegalTexts.view("sample_pleading")));
 }
 
 auto answer_fees(std::uint64_t& calls, JsonView body) {
-  return lawyer_and_court_fee(calls, body["streitwert_eur"].real().value_or(15000),
+  ++calls;
+  return lawyer_and_court_fee(body["streitwert_eur"].real().value_or(15000),
                               {.include_pre_trial_gg = body["include_pre_trial_gg"].flag().value_or(true),
                                .include_settlement = body["include_settlement"].flag().value_or(false)});
 }
 
 auto answer_claimant(std::uint64_t& calls, JsonView body) {
-  return claimant_court_guide(calls, body["claim_category"].text_or("mietkaution_mietminderung"),
+  calls += kClaimantGuideRuns;
+  return claimant_court_guide(body["claim_category"].text_or("mietkaution_mietminderung"),
                               body["amount_eur"].real().value_or(1850));
 }
 
 auto answer_witness(std::uint64_t& calls, JsonView body) {
-  return witness_compensation(calls, {.summoning_authority = body["summoning_authority"].text_or("police"),
-                                      .has_prosecutor_mandate = body["has_prosecutor_mandate"].flag().value_or(false),
-                                      .distance_km_one_way = body["distance_km_one_way"].real().value_or(28),
-                                      .duration_hours = body["duration_hours"].real().value_or(3.5),
-                                      .gross_hourly_wage_eur = body["gross_hourly_wage_eur"].real().value_or(24)});
+  ++calls;
+  return witness_compensation({.summoning_authority = body["summoning_authority"].text_or("police"),
+                               .has_prosecutor_mandate = body["has_prosecutor_mandate"].flag().value_or(false),
+                               .distance_km_one_way = body["distance_km_one_way"].real().value_or(28),
+                               .duration_hours = body["duration_hours"].real().value_or(3.5),
+                               .gross_hourly_wage_eur = body["gross_hourly_wage_eur"].real().value_or(24)});
 }
 
 auto answer_defendant(std::uint64_t& calls, JsonView body) {
-  return check_collection_costs(calls, body["principal_claim_eur"].real().value_or(45),
-                                body["claimed_inkasso_costs_eur"].real().value_or(78.5));
+  const double principal = body["principal_claim_eur"].real().value_or(45);
+  calls += collection_check_runs(principal);
+  return check_collection_costs(principal, body["claimed_inkasso_costs_eur"].real().value_or(78.5));
 }
 
 }  // namespace
 
 void mount_legal_routes(Router& router, GuardedView<LegalArea> legal) {
   for (const std::string_view path : {"/api/legal/de", "/api/legal/de/status"})
-    router.get(path, [legal](const Request&) { return json_reply(legal_status_view(legal.lock()->calls)); });
+    router.get(path, [legal](const Request&) {
+      const auto area = legal.lock();
+      area->calls += kStatusViewRuns;
+      return json_reply(legal_status_view(area->calls));
+    });
 
   const auto mount = [&](std::string_view path, auto answer) {
     router.post(path, [=](const Request& request) { return json_reply(answer(legal.lock()->calls, request.body())); });

@@ -12,7 +12,11 @@ inline constexpr std::string_view kSampleNormQuery = "§ 280 BGB";
 inline constexpr std::string_view kSampleVersionedNorm = "§ 439 BGB";
 inline constexpr std::string_view kSampleAsOfDate = "2021-05-14";
 
-/// The start view: a sample of each of the three research tools, and the number of calls, these three included.
-Json legal_status_view(std::uint64_t& calls);
+/// How many runs of the legal engines the start view is.
+inline constexpr std::uint64_t kStatusViewRuns = 3;
+
+/// The start view: a sample of each of the three research tools, and the number of calls, which the caller has raised
+/// by these three (`kStatusViewRuns`).
+Json legal_status_view(std::uint64_t total_queries);
 
 }  // namespace oxel
