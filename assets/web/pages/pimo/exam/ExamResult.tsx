@@ -1,6 +1,7 @@
 import { Badge, Button, formatNumber, Markdown, Meter, Notice, Row, Stack } from "@kit";
 import { useArena } from "../arena";
 import { OwnAvatar } from "../Avatar";
+import { withoutCodes } from "../childText";
 import { Confetti } from "../Feedback";
 import type { Exam, TaskEvaluation } from "../view";
 
@@ -17,11 +18,11 @@ function Evaluation({ task }: { task: TaskEvaluation }) {
         </Row>
         <Markdown inline text={task.prompt_de} />
         {task.step_feedbacks_de.map((line) => (
-          <Markdown inline text={line} />
+          <Markdown inline text={withoutCodes(line)} />
         ))}
         {task.detected_misconception_de && (
           <Notice tone="warning">
-            <Markdown inline text={task.detected_misconception_de} />
+            <Markdown inline text={withoutCodes(task.detected_misconception_de)} />
           </Notice>
         )}
         <p class="exam-solution">

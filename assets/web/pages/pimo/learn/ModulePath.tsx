@@ -3,6 +3,7 @@ import { useLayoutEffect, useRef } from "preact/hooks";
 import { useArena } from "../arena";
 import { customExam, startExam } from "../exam/attempt";
 import { Feedback } from "../Feedback";
+import { wantAnswerFocus } from "../answerFocus";
 import { enterRoom } from "../rooms";
 import { splitSign, subjectOf, topicOf } from "../subjects";
 import type { ModuleRow } from "../view";
@@ -19,7 +20,10 @@ function Stop({ row }: { row: ModuleRow }) {
       title={row.book_chapter_title}
       aria-label={`${row.book_chapter_title} (${state})`}
       aria-current={module_id === view.active_module.module_id && "step"}
-      onClick={() => act("path", { action: "select_module_gated", module_id })}
+      onClick={() => {
+        wantAnswerFocus(module_id);
+        act("path", { action: "select_module_gated", module_id });
+      }}
     >
       <span class="stop-ring">
         <span class="stop-sign">

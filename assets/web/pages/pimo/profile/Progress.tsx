@@ -1,6 +1,7 @@
 import { Badge, Card, Empty, Markdown, Meter, Row, Stack, Stats } from "@kit";
 import type { ComponentChildren } from "preact";
 import { useArena } from "../arena";
+import { withoutCodes } from "../childText";
 import { gradeName, subjectOf, topicOf } from "../subjects";
 import type { LearnerGraph, LearnerNode } from "../view";
 
@@ -27,7 +28,7 @@ function ModuleProgress({ node }: { node: LearnerNode }) {
             <Badge tone={resolved ? "success" : "warning"}>
               {resolved ? "Überwunden" : "Stolperstelle"} ({occurrences}×)
             </Badge>{" "}
-            <strong>{title_de}</strong> {!resolved && <Markdown inline text={explanation_de} />}
+            <strong>{title_de}</strong> {!resolved && <Markdown inline text={withoutCodes(explanation_de)} />}
           </p>
         ))}
       </Stack>
