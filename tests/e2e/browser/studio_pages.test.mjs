@@ -1,6 +1,6 @@
 import assert from "node:assert/strict";
 import { pageTest, press, see } from "./browser.mjs";
-import { card, openStudio } from "./studio.mjs";
+import { card, entry, fill, openSection, openStudio, withPeer } from "./studio.mjs";
 
 pageTest("the bare address opens the chat, even after a visit to the studio", async (page) => {
   await openStudio(page, "geo");
@@ -22,4 +22,63 @@ pageTest("the location lock takes the coordinates off the screen", async (page) 
   await see(page, "Der Standort ist gesperrt.");
   await see(place, "Gelöscht durch die Standortsperre");
   assert.doesNotMatch(await place.textContent(), /\d+,\d+° [NS]|int_do_|8c1fa/);
+});
+
+const OFFER = { container_id: "", merkle_root_blake3: "", signature_hmac: "", built_at: "", download_url: "" };
+const STORE = {
+  "/api/v1/health": { counts: { documents: 1, domain_facts: 1 } },
+  "/api/v1/kaac/sync-check": {
+    catalog_available: [
+      {
+        ...OFFER,
+        group_id: "garten",
+        name: "Gartenwissen",
+        description: "Was wann blüht",
+        size_bytes: 9,
+        domain_tags: ["pimo"],
+        recommended_editions: ["pimo"],
+      },
+    ],
+  },
+};
+
+pageTest("a failed download shows where it was asked for, and a result of other input goes away", (page) =>
+  withPeer(STORE, async (url) => {
+    await openStudio(page, "system");
+    await fill(page, { Adresse: url });
+    await press(page, "Übernehmen");
+    await openSection(page, "Desktop & Edition");
+    await page.getByLabel("Edition", { exact: true }).selectOption("pimo");
+    await page.waitForFunction(() => document.title.startsWith("PIMO"));
+    await press(page, "Abgleichen");
+    const garden = entry(page, "Gartenwissen");
+    await press(garden, "Laden");
+    await garden.getByRole("alert").waitFor();
+    const containers = card(page, "Wissenscontainer");
+    assert.equal(await containers.getByRole("alert").count(), 1);
+
+    await fill(page, { "Andere Gruppe": "unbekannt" });
+    await press(page, "Installieren");
+    await containers.getByRole("alert").nth(1).waitFor();
+    await fill(page, { "Andere Gruppe": "unbekann" });
+    assert.equal(await containers.getByRole("alert").count(), 1);
+  }),
+);
+
+pageTest("a citizen's result of earlier input is marked as old", async (page) => {
+  await page.goto("/buerger-recht");
+  const result = page.getByRole("region", { name: "Ergebnis" }).first();
+  await see(result, "Zuständig ist das");
+  await page.getByLabel("Worum geht es?").selectOption({ label: "Kauf oder Bestellung" });
+  await page.getByLabel("Wie viel fordern Sie?").fill("7000");
+  await see(result, "Altes Ergebnis");
+  await press(page, "Gericht und Kosten zeigen");
+  await see(result, "Landgericht");
+  assert.equal(await result.getByText("Altes Ergebnis").count(), 0);
+
+  const refusal = { status: 400, contentType: "application/json", body: JSON.stringify({ error: "Gerade nicht" }) };
+  await page.route("/api/legal/citizen-de/claimant-amtsgericht", (route) => route.fulfill(refusal), { times: 1 });
+  await press(page, "Gericht und Kosten zeigen");
+  await see(page, "Gerade nicht");
+  await see(result, "Altes Ergebnis");
 });
