@@ -63,3 +63,10 @@ pageTest("a wrong second step of the Gauß puzzle gets the second step's hint", 
   assert.match(said, /5 · 11 = 55/);
   assert.doesNotMatch(said, /Deshalb ergibt jedes Paar 11/);
 });
+
+pageTest("the arena writes its numbers the German way", async (page, oxel) => {
+  await oxel.post(ARENA, { action: "select_module", module_id: "phy_s1_m01" });
+  await page.goto("/pimo");
+  await see(page, "Dichte ρ = m / V = 2,70 g/cm³");
+  assert.equal(await page.getByText("2.70 g/cm³").count(), 0);
+});

@@ -82,3 +82,28 @@ pageTest("a citizen's result of earlier input is marked as old", async (page) =>
   await see(page, "Gerade nicht");
   await see(result, "Altes Ergebnis");
 });
+
+/** A decimal point between digits that is not part of a date, an address or a version. */
+const DECIMAL_POINT = /(?<![\d.]|\bv)\d+\.\d{1,2}(?![\d.])/;
+
+pageTest("the studio says in German words what the system and the engines report", async (page) => {
+  await openStudio(page, "system");
+  await press(page, "Übernehmen und prüfen");
+  const gateway = card(page, "Halvo-Gateway");
+  await see(gateway, "Verbindung abgelehnt");
+  assert.doesNotMatch(await gateway.textContent(), /os error|Connection refused/);
+
+  await openStudio(page, "mentors", "Mathematik");
+  await press(page, "Handschrift und Tutor");
+  await see(page, "Startwerte R = 46 Ohm, U = 230 V an");
+  await press(page, "Physik-Formel: Kinetische Energie mit km/h → m/s Konvertierung");
+  const result = card(page, "Ergebnis");
+  await see(result, "0,5");
+  assert.doesNotMatch(await result.locator(".worked").textContent(), DECIMAL_POINT);
+
+  await openStudio(page, "benchmarks", "Selbsttest");
+  await see(page, "18 von 18");
+  await page.getByText(/^Alle Fälle/).click();
+  await see(page, "9 Flächen, 21 Kanten, 14 Ecken");
+  assert.equal(await page.getByText("21 edges").count(), 0);
+});

@@ -28,7 +28,7 @@ function ModuleProgress({ node }: { node: LearnerNode }) {
             <Badge tone={resolved ? "success" : "warning"}>
               {resolved ? "Überwunden" : "Stolperstelle"} ({occurrences}×)
             </Badge>{" "}
-            <strong>{title_de}</strong> {!resolved && <Markdown inline text={withoutCodes(explanation_de)} />}
+            <strong>{title_de}</strong> {!resolved && <Markdown german inline text={withoutCodes(explanation_de)} />}
           </p>
         ))}
       </Stack>

@@ -1,4 +1,15 @@
-import { Badge, Button, Card, Form, formatBytes, Notice, RequestError, TextField, useFields } from "@kit";
+import {
+  Badge,
+  Button,
+  Card,
+  Form,
+  formatBytes,
+  inGermanWords,
+  Notice,
+  RequestError,
+  TextField,
+  useFields,
+} from "@kit";
 import { useState } from "preact/hooks";
 import { useChange } from "../../changes";
 import { Entries, Entry } from "../Entries";
@@ -89,7 +100,7 @@ export function Containers({ registry }: { registry: Registry }) {
       <RequestError request={sync} />
       {sync.data && (
         <Notice tone={sync.data.gateway_reachable ? "success" : "warning"}>
-          {sync.data.status_message} {updated && `Neu geladen: ${updated}.`}
+          {inGermanWords(sync.data.status_message)} {updated && `Neu geladen: ${updated}.`}
         </Notice>
       )}
       <Entries empty="Keine Container.">
