@@ -18,13 +18,18 @@ pageTest("the keyboard skips to Pimo's question, and a chosen module hands it th
   assert.ok(await isInGroup(page, "Antwort-Kacheln"));
   assert.equal(await focusedText(page), "<");
 
-  const tile = page.getByRole("group", { name: "Antwort-Kacheln" }).getByRole("button").first();
-  const slider = page.getByRole("slider").first();
-  const sliderFollows = await tile.evaluate(
-    (tile, slider) => !!(tile.compareDocumentPosition(slider) & Node.DOCUMENT_POSITION_FOLLOWING),
-    await slider.elementHandle(),
-  );
-  assert.ok(sliderFollows, "the question comes before the picture's controls");
+  // Without the skip link: each group of choices is one stop, and the arrow keys move within it.
+  await page.evaluate(() => document.activeElement.blur());
+  let presses = 0;
+  while (!(await isInGroup(page, "Antwort-Kacheln")) && presses < 60) {
+    await page.keyboard.press("Tab");
+    ++presses;
+  }
+  assert.ok(presses <= 20, `${presses} presses of Tab to the first answer`);
+  const subjects = page.getByRole("group", { name: "Fach" });
+  await subjects.getByRole("button", { name: "Mathematik" }).focus();
+  await page.keyboard.press("ArrowRight");
+  assert.match(await focusedText(page), /Englisch$/);
 
   await page.getByRole("navigation", { name: "Module" }).getByRole("button").nth(1).focus();
   await sends(page, "select_module_gated", () => page.keyboard.press("Enter"));

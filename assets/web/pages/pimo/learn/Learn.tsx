@@ -23,11 +23,11 @@ export function Learn() {
         key={view.active_module.module_id}
         class={classes("module", student.active_grade <= LAST_PRIMARY_GRADE && "module-primary")}
       >
+        <Lab />
         <div class="module-column">
           <GuidingQuestion />
           <Lesson />
         </div>
-        <Lab />
         {exercise && <Practice exercise={exercise} />}
       </div>
       <Source />

@@ -1,10 +1,11 @@
 import { Button, classes, Row } from "@kit";
-import { useLayoutEffect, useRef } from "preact/hooks";
+import { useLayoutEffect } from "preact/hooks";
 import { useArena } from "../arena";
 import { customExam, startExam } from "../exam/attempt";
 import { Feedback } from "../Feedback";
 import { wantAnswerFocus } from "../answerFocus";
 import { enterRoom } from "../rooms";
+import { useRovingFocus } from "../roving";
 import { splitSign, subjectOf, topicOf } from "../subjects";
 import type { ModuleRow } from "../view";
 
@@ -58,14 +59,14 @@ export function ModulePath() {
   const refused = view.modules_overview.find(
     (row) => row.locked_by_gate && row.module_id === student.gate_blocked_module_id,
   );
-  const path = useRef<HTMLElement>(null);
+  const { ref: path, onKeyDown } = useRovingFocus<HTMLElement>();
   useLayoutEffect(() => {
     const open = path.current!.querySelector<HTMLElement>("[aria-current=step]");
     if (open) path.current!.scrollLeft = open.offsetLeft - (path.current!.clientWidth - open.clientWidth) / 2;
   }, [view.active_module.module_id]);
   return (
     <>
-      <nav ref={path} class="path" aria-label="Module" aria-busy={requestAt("path").waiting}>
+      <nav ref={path} onKeyDown={onKeyDown} class="path" aria-label="Module" aria-busy={requestAt("path").waiting}>
         {view.modules_overview.map((row) => (
           <Stop key={row.module_id} row={row} />
         ))}
