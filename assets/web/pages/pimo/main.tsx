@@ -79,7 +79,7 @@ function SkipLink() {
     target?.focus();
   }
   return (
-    <a class="skip-link" href="#aufgabe" onClick={skip}>
+    <a class="skip-link no-print" href="#aufgabe" onClick={skip}>
       Zur Aufgabe springen
     </a>
   );
