@@ -50,7 +50,7 @@ pageTest("a backup of the vault brings back what was changed since", async (page
   await see(vault, "Geladen");
   assert.equal(await precision.getAttribute("aria-valuenow"), "85");
 
-  await press(page, "RAM-Buffer committen");
+  await press(page, "Puffer übernehmen");
   await see(page, "0 Fakten aus dem Puffer übernommen.");
   await press(page, "Abgelaufenes entfernen");
   await see(page, "1 abgelaufener Fakt entfernt.");
