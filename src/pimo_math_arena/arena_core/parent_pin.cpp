@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "pimo_math_arena/arena_core/feedback.h"
 #include "support/salted_hash.h"
 
 namespace oxel {
@@ -24,20 +25,19 @@ ParentPinSetting set_parent_pin(const ParentPinStore& store, std::string_view pi
 
 std::string parent_pin_check_text(ParentPinCheck check) {
   switch (check) {
-    case ParentPinCheck::Passed: return "";
-    case ParentPinCheck::Wrong: return "🔑 Die Eltern-PIN stimmt nicht. Es wurde nichts geändert.";
-    case ParentPinCheck::NotSet: return "🔑 Es ist noch keine Eltern-PIN festgelegt. Es wurde nichts geändert.";
+    case ParentPinCheck::Passed: return kArenaFeedback.text("parent_pin_accepted");
+    case ParentPinCheck::Wrong: return kArenaFeedback.text("parent_pin_wrong");
+    case ParentPinCheck::NotSet: return kArenaFeedback.text("parent_pin_missing");
   }
   return "";
 }
 
 std::string parent_pin_setting_text(ParentPinSetting setting) {
   switch (setting) {
-    case ParentPinSetting::Set: return "🔑 Die Eltern-PIN ist festgelegt.";
-    case ParentPinSetting::AlreadySet: return "🔑 Es gibt schon eine Eltern-PIN. Sie bleibt, wie sie ist.";
-    case ParentPinSetting::Invalid: return "🔑 Die Eltern-PIN braucht vier bis acht Ziffern.";
-    case ParentPinSetting::NotKept:
-      return "🔑 Die Eltern-PIN ließ sich nicht sicher ablegen. Bitte noch einmal versuchen.";
+    case ParentPinSetting::Set: return kArenaFeedback.text("parent_pin_set");
+    case ParentPinSetting::AlreadySet: return kArenaFeedback.text("parent_pin_already_set");
+    case ParentPinSetting::Invalid: return kArenaFeedback.text("parent_pin_invalid");
+    case ParentPinSetting::NotKept: return kArenaFeedback.text("parent_pin_not_kept");
   }
   return "";
 }

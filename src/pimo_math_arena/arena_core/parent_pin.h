@@ -29,7 +29,7 @@ enum class ParentPinSetting { Set, AlreadySet, Invalid, NotKept };
 /// Only the first PIN is taken; afterwards the stored one stays.
 ParentPinSetting set_parent_pin(const ParentPinStore& store, std::string_view pin);
 
-/// What the learner is told when a parent action is refused or a PIN is set.
+/// What the learner is told when a parent action is let through or refused, or a PIN is set.
 std::string parent_pin_check_text(ParentPinCheck check);
 std::string parent_pin_setting_text(ParentPinSetting setting);
 

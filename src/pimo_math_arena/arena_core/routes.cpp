@@ -211,7 +211,7 @@ AppShellResponse answer(std::optional<PimoArenaState>& arena, std::string_view a
     arena->student_state.tell(false, parent_pin_check_text(*parents.refusal));
     label = "parent_pin_refused";
   } else if (action_name == kCheckParentPin) {
-    arena->student_state.tell(true, "🔑 Eltern-Bereich geöffnet.");
+    arena->student_state.tell(true, parent_pin_check_text(ParentPinCheck::Passed));
     label = "parent_pin_accepted";
   } else {
     for (const ArenaAction& action : kActions)

@@ -1,6 +1,6 @@
 import assert from "node:assert/strict";
 import { pageTest, press, see } from "./browser.mjs";
-import { card, entry, fill, openSection, openStudio, withPeer } from "./studio.mjs";
+import { card, entry, fill, GARDEN_OFFER, openSection, openStudio, withPeer } from "./studio.mjs";
 
 pageTest("the bare address opens the chat, even after a visit to the studio", async (page) => {
   await openStudio(page, "geo");
@@ -24,29 +24,16 @@ pageTest("the location lock takes the coordinates off the screen", async (page) 
   assert.doesNotMatch(await place.textContent(), /\d+,\d+° [NS]|int_do_|8c1fa/);
 });
 
-const OFFER = { container_id: "", merkle_root_blake3: "", signature_hmac: "", built_at: "", download_url: "" };
 const STORE = {
   "/api/v1/health": { counts: { documents: 1, domain_facts: 1 } },
-  "/api/v1/kaac/sync-check": {
-    catalog_available: [
-      {
-        ...OFFER,
-        group_id: "garten",
-        name: "Gartenwissen",
-        description: "Was wann blüht",
-        size_bytes: 9,
-        domain_tags: ["pimo"],
-        recommended_editions: ["pimo"],
-      },
-    ],
-  },
+  "/api/v1/kaac/sync-check": { catalog_available: [GARDEN_OFFER] },
 };
 
 pageTest("a failed download shows where it was asked for, and a result of other input goes away", (page) =>
   withPeer(STORE, async (url) => {
     await openStudio(page, "system");
     await fill(page, { Adresse: url });
-    await press(page, "Übernehmen");
+    await page.getByRole("button", { name: "Übernehmen", exact: true }).click();
     await openSection(page, "Desktop & Edition");
     await page.getByLabel("Edition", { exact: true }).selectOption("pimo");
     await page.waitForFunction(() => document.title.startsWith("PIMO"));
