@@ -70,10 +70,9 @@ VaultPathRules vault_path_rules(AppState& state) {
 
 /// The parents' PIN lives as a salted hash among the other secrets, so the learner file keeps its form.
 ParentPinStore parent_pin_store(Guarded<KeystoreHandle>& keystore) {
-  static constexpr std::string_view kKey = "pimo_parent_pin";
-  return {[&keystore] { return lookup_secret(*keystore.lock(), kKey); },
+  return {[&keystore] { return lookup_secret(*keystore.lock(), kParentPinKey); },
           [&keystore](const std::string& hash) {
-            const auto stored = store_secret(*keystore.lock(), kKey, hash);
+            const auto stored = store_secret(*keystore.lock(), kParentPinKey, hash);
             return stored && stored->success;
           }};
 }
