@@ -1,5 +1,6 @@
 import assert from "node:assert/strict";
 import { pageTest, press, see } from "./browser.mjs";
+import { ask } from "./chat.mjs";
 import { card, entry, fill, GARDEN_OFFER, openSection, openStudio, withPeer } from "./studio.mjs";
 
 pageTest("the bare address opens the chat, even after a visit to the studio", async (page) => {
@@ -93,4 +94,11 @@ pageTest("the studio says in German words what the system and the engines report
   await page.getByText(/^Alle Fälle/).click();
   await see(page, "9 Flächen, 21 Kanten, 14 Ecken");
   assert.equal(await page.getByText("21 edges").count(), 0);
+});
+
+pageTest("worked maths in the chat writes its decimals the German way", async (page) => {
+  await page.goto("/");
+  const answer = await ask(page, "Löse 2,5*x = 10");
+  await see(answer, "2,5");
+  assert.doesNotMatch(await answer.textContent(), DECIMAL_POINT);
 });

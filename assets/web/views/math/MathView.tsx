@@ -1,4 +1,4 @@
-import { classes, DemoMark, formatSignificant, Markdown, Notice, Row, Stack, Verdict } from "@kit";
+import { classes, DemoMark, formatSignificant, germanDecimals, Markdown, Notice, Row, Stack, Verdict } from "@kit";
 import type { ComponentChildren } from "preact";
 import { Equation } from "./Equation";
 import { FormulaEngine } from "./FormulaEngine";
@@ -30,7 +30,7 @@ function Derivation({ report, brief }: MathProps) {
           equation={step.equation_after}
           look={step === steps.at(-1) && report.is_valid_and_consistent && "worked-result"}
         >
-          {step.operation_label_de}
+          {germanDecimals(step.operation_label_de)}
           {!brief && <Markdown german text={step.explanation_de} />}
         </Line>
       ))}
