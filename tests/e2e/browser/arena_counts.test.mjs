@@ -7,7 +7,7 @@ const figure = (scope, label) =>
   scope.locator("dl > div").filter({ hasText: label }).locator("dd").textContent({ timeout: 5000 });
 
 pageTest("the profile and the certificate count what they name", async (page, oxel) => {
-  // A session by script: Pimo's question answered right in four modules and wrong once, then one exercise solved.
+  // A learner's morning by script: Pimo's question answered right in four modules and wrong once, one exercise solved.
   for (const module_id of ["k01_m1_mengen_ziffern_10", "k06_m01", "phy_s1_m01", "lat_s1_m01"]) {
     const { body } = await oxel.post(ARENA, { action: "select_module", module_id });
     const answer = body.active_module.socratic_challenge.expected_answer;
