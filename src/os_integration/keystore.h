@@ -31,6 +31,8 @@ struct KeyringResult {
 BOOST_DESCRIBE_STRUCT(KeyringResult, (), (success, backend, key, blake3_seal, message))
 
 inline constexpr const char* kCompanyVaultTicketKey = "company_vault_hardware_ticket";
+/// The salted hash of the parents' PIN of the learning arena. Only the arena reads and sets it.
+inline constexpr const char* kParentPinKey = "pimo_parent_pin";
 
 /// A file that cannot be read is set aside (`keep_damaged_file`), with a warning, and the keystore starts empty.
 KeystoreHandle load_keystore();

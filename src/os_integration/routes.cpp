@@ -3,6 +3,7 @@
 #include "edition_updater/profile.h"
 #include "os_integration/autostart.h"
 #include "os_integration/desktop_status.h"
+#include "support/text.h"
 
 namespace oxel {
 namespace {
@@ -36,6 +37,9 @@ AppShellResponse keyring_reply(const DesktopAreas& areas, const Request& request
   const JsonView body = request.body();
   const std::string action = body["action"].text_or("unlock_company_vault");
   const std::string key = body["key"].text_or(default_secret_key());
+  // Else a child could read the PIN's hash, or delete it and set a PIN of its own.
+  if (trim(key) == kParentPinKey && (action == "store" || action == "delete" || action == "retrieve"))
+    return error_reply("Die Eltern-PIN der Lernwelt lässt sich hier weder lesen noch ändern.", 403);
   if (action == "store") return store_reply(areas, key, body["secret"].text_or(""));
   if (action == "delete") return delete_reply(areas, key);
   if (action == "retrieve") return retrieve_reply(areas, key);
