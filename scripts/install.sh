@@ -4,7 +4,7 @@
 
 BUILD_PACKAGES=(
   g++ cmake ninja-build ccache mold
-  nlohmann-json3-dev libboost1.81-dev libfmt-dev libunistring-dev
+  nlohmann-json3-dev libboost1.81-dev libfmt-dev libunistring-dev libssl-dev
   ca-certificates curl sqlite3 libsecret-tools
 )
 

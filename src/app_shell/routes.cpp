@@ -21,6 +21,7 @@
 #include "logic_benchmarks/routes.h"
 #include "math_verifier/routes.h"
 #include "openai_gateway/routes.h"
+#include "os_integration/keystore.h"
 #include "os_integration/routes.h"
 #include "pimo_math_arena/arena_core/learner_graph_file.h"
 #include "pimo_math_arena/arena_core/routes.h"
@@ -67,6 +68,15 @@ VaultPathRules vault_path_rules(AppState& state) {
           .files_of_others = {state.keystore.lock()->path, Path(kLearnerGraphPath)}};
 }
 
+/// The parents' PIN lives as a salted hash among the other secrets, so the learner file keeps its form.
+ParentPinStore parent_pin_store(Guarded<KeystoreHandle>& keystore) {
+  return {[&keystore] { return lookup_secret(*keystore.lock(), kParentPinKey); },
+          [&keystore](const std::string& hash) {
+            const auto stored = store_secret(*keystore.lock(), kParentPinKey, hash);
+            return stored && stored->success;
+          }};
+}
+
 }  // namespace
 
 Router build_router(AppState& state) {
@@ -96,7 +106,7 @@ Router build_router(AppState& state) {
   mount_desktop_routes(
       router, {state.sphere_session, state.connection_config.view(&ConnectionConfigArea::vault_file_path),
                state.keystore, [&state](const std::string& key) { set_model_key(state.llm.lock()->config, key); }});
-  mount_arena_routes(router, state.demos.view(&Demos::arena));
+  mount_arena_routes(router, state.demos.view(&Demos::arena), parent_pin_store(state.keystore));
   mount_llm_routes(router, state.connection_config, state.llm, vault_saver(state));
   mount_verbalizer_routes(router, state.verbalizer);
   mount_openai_routes(router, state.manager_suite, [areas = turn_areas(state)](const std::string& prompt) {

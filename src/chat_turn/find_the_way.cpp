@@ -34,9 +34,8 @@ std::string describe_route(const GeoEngineState& geo, const Message& question,
                            const std::optional<GeoRouteReport>& route) {
   if (!route) return kTurnTexts.text(geo.vault_locked_by_anti_tamper ? "geo.locked" : "geo.no_route");
   if (auto mismatch = route_mismatch(geo, question, *route)) return std::move(*mismatch);
-  return kTurnTexts.fill_named("geo.route", {{"region", route->query_resolved_region},
-                                             {"cell", route->active_h3_res5},
-                                             {"prose", route->orientation_chip.prose_instruction}});
+  return kTurnTexts.fill_named(
+      "geo.route", {{"region", route->query_resolved_region}, {"prose", route->orientation_chip.prose_instruction}});
 }
 
 void show_route(Turn& turn, const GeoRouteReport& route) {

@@ -1,5 +1,5 @@
-#include "policy/allergens.h"
 #include "chat_turn/steps.h"
+#include "policy/allergens.h"
 #include "policy/policy_area.h"
 
 namespace oxel::steps {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "policy/message.h"
 #include "geo_engine/cities.h"
+#include "policy/message.h"
 
 namespace oxel {
 

@@ -3,8 +3,8 @@
 #include <optional>
 #include <string>
 
-#include "policy/message.h"
 #include "data_benchmark_engine/table.h"
+#include "policy/message.h"
 
 namespace oxel {
 

@@ -4,7 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "policy/message.h"
 #include "chat_turn/pasted_table.h"
 #include "chat_turn/posed_task.h"
 #include "chat_turn/request.h"
@@ -13,6 +12,7 @@
 #include "llm_verbalizer/turn_payload.h"
 #include "openai_gateway/audit_trail.h"
 #include "policy/chat_prompt.h"
+#include "policy/message.h"
 #include "support/assets.h"
 
 namespace oxel {

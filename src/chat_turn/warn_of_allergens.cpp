@@ -1,6 +1,6 @@
-#include "policy/allergens.h"
 #include "chat_turn/interaction.h"
 #include "chat_turn/steps.h"
+#include "policy/allergens.h"
 
 namespace oxel::steps {
 namespace {

@@ -34,6 +34,8 @@ struct KeyringResult {
 BOOST_DESCRIBE_STRUCT(KeyringResult, (), (success, backend, key, blake3_seal, message))
 
 inline constexpr const char* kCompanyVaultTicketKey = "company_vault_hardware_ticket";
+/// The salted hash of the parents' PIN of the learning arena. Only the arena reads and sets it.
+inline constexpr const char* kParentPinKey = "pimo_parent_pin";
 
 /// Without a file the keystore starts empty. A damaged file is set aside (`keep_damaged_file`), with a warning, and
 /// the keystore starts empty. A file that the system fails to read is warned about and left as it is, and no save

@@ -4,6 +4,7 @@
 #include "os_integration/autostart.h"
 #include "os_integration/desktop_status.h"
 #include "routing/action_table.h"
+#include "support/text.h"
 
 namespace oxel {
 namespace {
@@ -34,18 +35,22 @@ AppShellResponse unlock_reply(const DesktopAreas& areas, const std::string&, Jso
   return json_reply({{"biometric_unlocked_company", true}, {"keyring_report", *stored}, {"status", "unlocked"}});
 }
 
-const RouteAction<AppShellResponse (*)(const DesktopAreas&, const std::string& key, JsonView body)> kKeyringActions[] =
-    {
-        {{"store"}, store_reply},
-        {{"delete"}, delete_reply},
-        {{"retrieve"}, retrieve_reply},
-        {{"unlock_company_vault"}, unlock_reply},
+using KeyringAction = AppShellResponse (*)(const DesktopAreas&, const std::string& key, JsonView body);
+
+const RouteAction<KeyringAction> kKeyringActions[] = {
+    {{"store"}, store_reply},
+    {{"delete"}, delete_reply},
+    {{"retrieve"}, retrieve_reply},
+    {{"unlock_company_vault"}, unlock_reply},
 };
 
 AppShellResponse keyring_reply(const DesktopAreas& areas, const Request& request) {
   const JsonView body = request.body();
   const std::string action = body["action"].text_or("unlock_company_vault");
   const std::string key = body["key"].text_or(default_secret_key());
+  // Else a child could read the PIN's hash, or delete it and set a PIN of its own.
+  if (trim(key) == kParentPinKey && is_one_of(action, {"store", "delete", "retrieve"}))
+    return error_reply("Die Eltern-PIN der Lernwelt lässt sich hier weder lesen noch ändern.", 403);
   if (const auto run = find_route_action(kKeyringActions, action)) return (*run)(areas, key, body);
   return not_found_reply(request.path);
 }

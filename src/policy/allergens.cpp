@@ -96,7 +96,7 @@ BOOST_DESCRIBE_STRUCT(Kin, (), (kin, except))
 
 /// The kin of the stem, or else of its last part: "Cashewnüsse" are nuts, but "Kokosnüsse" are not.
 const Kin* kin_of(std::string_view stem) {
-  static const auto all = read_asset<std::map<std::string, Kin, std::less<>>>("chat_turn/allergen_kin.json");
+  static const auto all = read_asset<std::map<std::string, Kin, std::less<>>>("policy/allergen_kin.json");
   if (const auto found = all.find(stem); found != all.end()) return &found->second;
   for (const auto& [key, kin] : all)
     if (stem.ends_with(key) && stem.size() > key.size() && !contains_any(stem, kin.except)) return &kin;

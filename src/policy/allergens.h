@@ -2,7 +2,7 @@
 
 /// Hearing of an allergy, and keeping the allergen out of answers. This is word matching, not nutrition science: it
 /// knows that "Erdnussbutter" holds "Erdnüsse" and that a "Nusskuchen" may hold hazelnuts
-/// (`assets/chat_turn/allergen_kin.json` lists such kin), but not what is in a dish.
+/// (`assets/policy/allergen_kin.json` lists such kin), but not what is in a dish.
 
 #include <optional>
 #include <string>

@@ -20,7 +20,7 @@ class ChatGeo : public Conversation {
 TEST_F(ChatGeo, ALocalQuestionGetsTheRouteInWordsAndThreeWidgets) {
   const Json reply = say(kQuestion);
   EXPECT_THAT(answer_of(reply),
-              AllOf(HasSubstr("Dortmund (Innenstadt & Kreuzviertel)"), HasSubstr("851fa383fffffff"),
+              AllOf(HasSubstr("Dortmund (Innenstadt & Kreuzviertel)"), ::testing::Not(HasSubstr("851fa383fffffff")),
                     HasSubstr(reply["geo_route"]["orientation_chip"]["prose_instruction"].get<std::string>())));
   ASSERT_EQ(widgets_of(reply), (Texts{"orientation_chip", "prose_navigation_route", "traversal_doors"}));
   const Json& widgets = reply["ui_envelope"]["widgets"];

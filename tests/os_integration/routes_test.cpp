@@ -55,6 +55,15 @@ TEST_F(Desktop, SecretsOutliveARestartInAPrivateFileUntilDeleted) {
   EXPECT_EQ(status()["stored_secret_keys"], Json::array({"empty"}));
 }
 
+TEST_F(Desktop, TheParentsPinIsNeitherShownNorChangedHere) {
+  ASSERT_TRUE(store_secret(*keystore.lock(), kParentPinKey, "pbkdf2-sha256$1$00$00"));
+  for (const char* action : {"retrieve", "delete", "store"})
+    EXPECT_THAT(keyring(action, " pimo_parent_pin ", "pbkdf2-sha256$1$11$11", 403).dump(),
+                ::testing::Not(HasSubstr("pbkdf2")))
+        << action;
+  EXPECT_EQ(lookup_secret(*keystore.lock(), kParentPinKey), "pbkdf2-sha256$1$00$00");
+}
+
 TEST_F(Desktop, OnlyModelKeysReachTheModelSettings) {
   post(router, "/api/desktop/keyring", {{"action", "store"}, {"secret", "first"}});
   keyring("store", "other", "second");

@@ -1,3 +1,5 @@
+import { inGermanWords } from "./systemWords";
+
 /** A request that failed. The message is fit to be shown; `status` is 0 when the server could not be reached. */
 export class ApiError extends Error {
   constructor(
@@ -16,7 +18,7 @@ interface ErrorBody {
 
 function describeFailure(status: number, body: ErrorBody | undefined): string {
   const error = typeof body?.error === "string" ? body.error : body?.error?.message;
-  return body?.message ?? error ?? `Die Anfrage ist fehlgeschlagen (Status ${status}).`;
+  return inGermanWords(body?.message ?? error ?? `Die Anfrage ist fehlgeschlagen (Status ${status}).`);
 }
 
 async function call<T>(path: string, init?: RequestInit): Promise<T> {

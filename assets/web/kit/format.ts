@@ -40,6 +40,23 @@ export function formatMicroseconds(microseconds: number): string {
   return `${formatNumber(microseconds / 1e6, 1)}\u00a0s`;
 }
 
+/**
+ * An engine's text with its decimals as German readers write them: "2.70 g/cm³" is "2,70 g/cm³". Dates, addresses,
+ * versions ("v2.1") and thousands already grouped the German way ("10.000") stay as they are.
+ */
+export const germanDecimals = (text: string) =>
+  text.replace(/(?<![\p{L}\d.,])(\d+)\.(\d+)(?![\d.]|,\d)/gu, (number, whole: string, fraction: string) =>
+    fraction.length === 3 && whole !== "0" ? number : `${whole},${fraction}`,
+  );
+
+/** An engine's list of values in braces, `{"R": "46 Ohm", "U": "230 V"}`, as "R = 46 Ohm, U = 230 V". */
+export const spelledOutValues = (text: string) =>
+  text.replace(/\{("(?:[^"\\]|\\.)*": "(?:[^"\\]|\\.)*"(?:, )?)+\}/g, (list) =>
+    [...list.matchAll(/"((?:[^"\\]|\\.)*)": "((?:[^"\\]|\\.)*)"/g)]
+      .map(([, name, value]) => `${name} = ${value}`)
+      .join(", "),
+  );
+
 /** "2021-05-14" is "14.05.2021"; any other text stays as it is. */
 export const formatDate = (isoDate: string) => isoDate.replace(/^(\d{4})-(\d\d)-(\d\d)$/, "$3.$2.$1");
 

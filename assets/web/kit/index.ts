@@ -14,5 +14,6 @@ export * from "./layout";
 export * from "./Markdown";
 export * from "./Page";
 export * from "./request";
+export * from "./systemWords";
 export * from "./Table";
 export * from "./Tabs";

@@ -5,8 +5,14 @@ import MarkdownIt from "markdown-it";
 import type StateCore from "markdown-it/lib/rules_core/state_core.mjs";
 import type StateInline from "markdown-it/lib/rules_inline/state_inline.mjs";
 
+/** A comma between digits is a German decimal comma, set without the space that follows a list's comma. */
 export function renderFormula(tex: string, displayMode = false): string {
-  return katex.renderToString(tex, { displayMode, throwOnError: false, strict: false, maxSize: 20 });
+  return katex.renderToString(tex.replace(/(\d),(?=\d)/g, "$1{,}"), {
+    displayMode,
+    throwOnError: false,
+    strict: false,
+    maxSize: 20,
+  });
 }
 
 /** A single dollar sign must hug its formula, so "5 $ oder 6 $" and "$5 bis $6" stay text. */

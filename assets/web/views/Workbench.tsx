@@ -1,6 +1,6 @@
 // The frame of a page that is a set of independent tools, each a form with its result.
 
-import { Card, Form, Stack, Tabs, useFields, useRequest } from "@kit";
+import { Card, classes, Form, Notice, Stack, Tabs, useFields, useRequest } from "@kit";
 import type { ComponentChildren } from "preact";
 import { useEffect, useState } from "preact/hooks";
 import "./workbench.css";
@@ -43,19 +43,23 @@ export function ToolTabs(props: { label: string; tabs: ToolTab[]; onChange?(id: 
 export function useTool<Reply, Values extends object>(path: string, example: Values) {
   const form = useFields(example);
   const request = useRequest<Reply>();
-  function send(changes: Partial<Values> = {}) {
+  const [answered, setAnswered] = useState<string>();
+  async function send(changes: Partial<Values> = {}) {
     form.set(changes);
-    request.post(path, { ...form.values, ...changes });
+    const body = { ...form.values, ...changes };
+    if (await request.post(path, body)) setAnswered(JSON.stringify(body));
   }
-  useEffect(() => send(), []);
-  return { ...form, request, send };
+  useEffect(() => void send(), []);
+  /** The result shown was given for other inputs than those in the form now, or the last request failed. */
+  const isOutdated = request.data !== undefined && (!!request.error || answered !== JSON.stringify(form.values));
+  return { ...form, request, send, isOutdated };
 }
 
 export interface ToolProps<Reply> {
   title: string;
   subtitle: string;
   submit: string;
-  tool: Pick<ReturnType<typeof useTool<Reply, {}>>, "request" | "send">;
+  tool: Pick<ReturnType<typeof useTool<Reply, {}>>, "request" | "send" | "isOutdated">;
   /** The form above the result rather than beside it. */
   wide?: boolean;
   /** The fields. */
@@ -73,7 +77,18 @@ export function Tool<Reply>({ title, subtitle, submit, tool, wide, children, res
         </Form>
       </Card>
       <section aria-label="Ergebnis" aria-busy={request.waiting}>
-        {request.data && <Stack gap={4}>{result(request.data)}</Stack>}
+        {request.data && (
+          <Stack gap={4}>
+            {tool.isOutdated && !request.waiting && (
+              <Notice tone="neutral" title="Altes Ergebnis">
+                Es gilt für die vorigen Eingaben. „{submit}“ rechnet es für die jetzigen neu.
+              </Notice>
+            )}
+            <div class={classes(tool.isOutdated && "tool-outdated")}>
+              <Stack gap={4}>{result(request.data)}</Stack>
+            </div>
+          </Stack>
+        )}
       </section>
     </div>
   );

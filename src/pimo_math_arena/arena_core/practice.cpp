@@ -61,13 +61,20 @@ std::string_view answer_to_step(const PimoStepAnswers& answers, const PimoExerci
   return found == answers.end() ? std::string_view() : found->second;
 }
 
+/// An exercise with a hint for each step gives the one of the step that failed; any other gives its first hint.
+const std::string& tip_for_step(const PimoExercise& exercise, std::size_t index) {
+  const Texts& hints = exercise.hints_de;
+  if (hints.empty()) return exercise.model_solution_de;
+  return hints.size() == exercise.step_fields.size() ? hints[index] : hints.front();
+}
+
 void reject_step(PimoStudentState& student, const PimoExercise& exercise, std::size_t index, std::string_view answer) {
   const PimoExerciseStep& step = exercise.step_fields[index];
   const auto warning = detect_misconception(
       student.personal_graph, {exercise.module_id, exercise.subtopic_tag, step.field_id, answer, step.expected_value});
   if (exercise.kind != kOlympiadPuzzle) student.personal_graph.break_streak(exercise.module_id);
   save_learner_graph(student);
-  const std::string& tip = exercise.hints_de.empty() ? exercise.model_solution_de : exercise.hints_de.front();
+  const std::string& tip = tip_for_step(exercise, index);
   student.tell(false, warning
                           ? kArenaFeedback.fill("exercise_misconception", step.label_de, trim(answer), *warning)
                           : kArenaFeedback.fill("exercise_step_wrong", index + 1, step.label_de, trim(answer), tip));

@@ -6,6 +6,7 @@
 #include "pimo_math_arena/arena_core/exam_marking.h"
 #include "pimo_math_arena/arena_core/exam_trainer.h"
 #include "pimo_math_arena/arena_core/learner_graph_file.h"
+#include "pimo_math_arena/arena_core/parent_pin.h"
 #include "pimo_math_arena/arena_core/practice.h"
 #include "pimo_math_arena/arena_core/printouts.h"
 #include "pimo_math_arena/arena_core/rewards.h"
@@ -18,6 +19,7 @@ namespace oxel {
 namespace {
 
 constexpr std::string_view kArenaPath = "/api/demo/pimo";
+constexpr std::string_view kParentsPath = "/api/demo/pimo/parents";
 constexpr std::string_view kDefaultSealPrefix = "QORN_DWIX_HAPT_K9:";
 /// In characters or elements. What a request brings stays in the state, and so in every later reply.
 constexpr std::size_t kMaxMemberSize = 4096;
@@ -171,22 +173,65 @@ const RouteAction<Label (*)(PimoArenaState&, JsonView body)> kActions[] = {
     {{"reload_kaac"}, reload_container},
 };
 
-/// An unknown action only shows the state.
-AppShellResponse answer(std::optional<PimoArenaState>& arena, std::string_view action_name, JsonView body) {
+/// Opens the parents' room on the page; it changes nothing.
+constexpr std::string_view kCheckParentPin = "check_parent_pin";
+
+/// What the parents settle before the arena is locked: the keystore comes before it in the lock order.
+struct ParentStep {
+  std::optional<ParentPinSetting> setting;
+  std::optional<ParentPinCheck> refusal;
+};
+
+bool is_parent_action(std::string_view action_name, JsonView body) {
+  if (action_name == "toggle_arcade_parental_lock" || action_name == kCheckParentPin) return true;
+  return action_name == "unlock_arcade_session" && body["parent_override"].flag().value_or(false);
+}
+
+ParentStep settle_parents(const ParentPinStore& pins, std::string_view action_name, JsonView body) {
+  if (action_name == "set_parent_pin") return {set_parent_pin(pins, body["new_pin"].text_or("")), std::nullopt};
+  if (!is_parent_action(action_name, body)) return {};
+  const ParentPinCheck check = check_parent_pin(pins, body["parent_pin"].text_or(""));
+  if (check == ParentPinCheck::Passed) return {};
+  return {std::nullopt, check};
+}
+
+/// An unknown action only shows the state. A refused parent action changes nothing but the feedback.
+AppShellResponse answer(std::optional<PimoArenaState>& arena, std::string_view action_name, JsonView body,
+                        const ParentStep& parents = {}) {
   if (!arena) arena = build_arena_state();
-  const auto run = find_route_action(kActions, action_name);
-  const Label label = run ? (*run)(*arena, body) : "status";
+  Label label = "status";
+  if (parents.setting) {
+    arena->student_state.tell(*parents.setting == ParentPinSetting::Set, parent_pin_setting_text(*parents.setting));
+    label = "set_parent_pin";
+  } else if (parents.refusal) {
+    arena->student_state.tell(false, parent_pin_check_text(*parents.refusal));
+    label = "parent_pin_refused";
+  } else if (action_name == kCheckParentPin) {
+    arena->student_state.tell(true, parent_pin_check_text(ParentPinCheck::Passed));
+    label = "parent_pin_accepted";
+  } else if (const auto run = find_route_action(kActions, action_name)) {
+    label = (*run)(*arena, body);
+  }
   tell_unsaved_progress(arena->student_state);
   return json_reply(build_arena_view(*arena, label));
 }
 
+struct ParentPinStatus {
+  bool pin_set = false;
+};
+BOOST_DESCRIBE_STRUCT(ParentPinStatus, (), (pin_set))
+
 }  // namespace
 
-void mount_arena_routes(Router& router, GuardedView<std::optional<PimoArenaState>> arena) {
+void mount_arena_routes(Router& router, GuardedView<std::optional<PimoArenaState>> arena, ParentPinStore pins) {
   router.get(kArenaPath, [arena](const Request&) { return answer(*arena.lock(), "status", {}); });
-  router.post(kArenaPath, [arena](const Request& request) {
-    return answer(*arena.lock(), request.body()["action"].text_or("select_module"), request.body());
+  router.post(kArenaPath, [arena, pins](const Request& request) {
+    const JsonView body = request.body();
+    const std::string action_name(body["action"].text_or("select_module"));
+    const ParentStep parents = settle_parents(pins, action_name, body);
+    return answer(*arena.lock(), action_name, body, parents);
   });
+  router.get(kParentsPath, [pins](const Request&) { return json_reply(ParentPinStatus{pins.load().has_value()}); });
 }
 
 }  // namespace oxel

@@ -3,12 +3,15 @@
 #include <optional>
 
 #include "pimo_math_arena/arena_core/arena_state.h"
+#include "pimo_math_arena/arena_core/parent_pin.h"
 #include "routing/router.h"
 #include "support/guarded.h"
 
 namespace oxel {
 
 /// GET and POST /api/demo/pimo. The first request builds the state, which spares start-up the parsing of every module.
-void mount_arena_routes(Router& router, GuardedView<std::optional<PimoArenaState>> arena);
+/// Switching the arcade lock and giving a ticket take the parents' PIN, which the first "set_parent_pin" sets.
+/// GET /api/demo/pimo/parents says whether a PIN is set. `pins` must not need the arena's lock.
+void mount_arena_routes(Router& router, GuardedView<std::optional<PimoArenaState>> arena, ParentPinStore pins);
 
 }  // namespace oxel

@@ -24,3 +24,22 @@ export async function solve(scope, exercise) {
   for (const [index, step] of exercise.step_fields.entries())
     await scope.getByRole("textbox").nth(index).fill(step.expected_value);
 }
+
+export const PARENT_PIN = "2468";
+
+/** Enters the parents' room, setting `pin` on the first visit and giving it on every later one. */
+export async function openParents(page, pin = PARENT_PIN) {
+  await enter(page, "Eltern");
+  const first = page.getByLabel("Neue Eltern-PIN");
+  const later = page.getByLabel("Eltern-PIN", { exact: true });
+  await first.or(later).waitFor();
+  if (await first.isVisible()) {
+    await first.fill(pin);
+    await page.getByLabel("PIN wiederholen").fill(pin);
+    await page.getByRole("button", { name: "PIN festlegen" }).click();
+  } else {
+    await later.fill(pin);
+    await page.getByRole("button", { name: "Öffnen" }).click();
+  }
+  await page.getByLabel("Arcade sperren").waitFor();
+}

@@ -1,7 +1,7 @@
 import assert from "node:assert/strict";
 import { readFileSync, writeFileSync } from "node:fs";
 import { join } from "node:path";
-import { ARENA, enter, region, sends, solve, studentOf } from "./arena.mjs";
+import { ARENA, enter, openParents, region, sends, solve, studentOf } from "./arena.mjs";
 import { assertFitsWidth, pageTest, PHONE, press, see } from "./browser.mjs";
 
 const tile = (page, name) => region(page, "Pimos Frage").getByRole("button", { name, exact: true });
@@ -65,7 +65,7 @@ pageTest("a locked module offers a check of its prerequisite, or opens for schoo
   await press(page, "Direkt für Schule freischalten");
   await page.getByRole("heading", { name: /^Modul 4/ }).waitFor();
 
-  await enter(page, "Eltern");
+  await openParents(page);
   await page.getByLabel("Aufbau-Modus").click();
   await see(page, "Freier Schul-Übungsmodus aktiviert");
   assert.equal((await studentOf(oxel)).personal_graph.sequential_gate_enabled, false);
@@ -155,7 +155,8 @@ pageTest("a worksheet prints its seven tasks and nothing of the page", { colorSc
 pageTest("a parent loads a container, and is told when that fails", async (page, oxel) => {
   const container = JSON.parse(readFileSync("assets/pimo_math_arena/containers/pimo-latein-stufe-01.json", "utf8"));
   writeFileSync(join(oxel.home, "own.json"), JSON.stringify({ ...container, library_inventory: { books: ["Fibel"] } }));
-  await page.goto("/pimo#eltern");
+  await page.goto("/pimo");
+  await openParents(page);
   for (const [path, outcome] of [
     ["lost.json", "alert"],
     ["lost.json", "alert"],

@@ -1,5 +1,5 @@
 import assert from "node:assert/strict";
-import { enter, region, sends, studentOf } from "./arena.mjs";
+import { enter, openParents, region, sends, studentOf } from "./arena.mjs";
 import { pageTest, PHONE, press, see } from "./browser.mjs";
 
 /** With a clock that only the test moves, and dice that always fall the same way. */
@@ -42,12 +42,12 @@ pageTest("tickets cost points, last three minutes of play, and obey the parents'
   await press(region(page, "Sternenflug"), "Spielen");
   await see(page, "Noch nicht genug Pausen-XP (0/30 XP)");
 
-  await enter(page, "Eltern");
+  await openParents(page);
   await sends(page, "toggle_arcade_parental_lock", () => page.getByLabel("Arcade sperren").click());
   await enter(page, "Arcade");
   await press(region(page, "Mauerbrecher"), "Spielen");
   await see(page, "durch den Eltern-/Schul-Schalter gesperrt");
-  await enter(page, "Eltern");
+  await openParents(page);
   await press(page, "Sternenflug");
   await see(page, "Bereit?");
   assert.equal((await studentOf(oxel)).personal_graph.arcade_tickets_redeemed, 3);
@@ -62,7 +62,7 @@ pageTest("every game is played by keyboard, and its score is kept", async (page)
   };
   await open(page, "/pimo");
   for (const [name, [id, play]] of Object.entries(plays)) {
-    await enter(page, "Eltern");
+    await openParents(page);
     await press(page, name);
     await press(page, "Los geht's");
     await play();

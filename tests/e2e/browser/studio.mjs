@@ -46,3 +46,18 @@ export async function withPeer(replies, body) {
     peer.close();
   }
 }
+
+/** A container on offer in a gateway's store, as its catalogue lists it. */
+export const GARDEN_OFFER = {
+  container_id: "",
+  merkle_root_blake3: "",
+  signature_hmac: "",
+  built_at: "",
+  download_url: "",
+  group_id: "garten",
+  name: "Gartenwissen",
+  description: "Was wann blüht",
+  size_bytes: 9,
+  domain_tags: ["pimo"],
+  recommended_editions: ["pimo"],
+};

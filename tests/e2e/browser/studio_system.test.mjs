@@ -2,7 +2,7 @@ import assert from "node:assert/strict";
 import { existsSync, mkdirSync, readFileSync } from "node:fs";
 import { join } from "node:path";
 import { assertFitsWidth, pageTest, PHONE, press, see } from "./browser.mjs";
-import { card, entry, fill, flip, openSection, openStudio, withPeer } from "./studio.mjs";
+import { card, entry, fill, flip, GARDEN_OFFER, openSection, openStudio, withPeer } from "./studio.mjs";
 
 const VAULT_FILE = ".oxel_local_vault.json";
 const savedVault = (oxel) => readFileSync(join(oxel.home, VAULT_FILE), "utf8");
@@ -50,7 +50,7 @@ pageTest("a backup of the vault brings back what was changed since", async (page
   await see(vault, "Geladen");
   assert.equal(await precision.getAttribute("aria-valuenow"), "85");
 
-  await press(page, "RAM-Buffer committen");
+  await press(page, "Puffer übernehmen");
   await see(page, "0 Fakten aus dem Puffer übernommen.");
   await press(page, "Abgelaufenes entfernen");
   await see(page, "1 abgelaufener Fakt entfernt.");
@@ -98,7 +98,6 @@ pageTest("a change that cannot be saved says so", async (page, oxel) => {
   await see(card(page, "Vorlieben"), "nicht im Tresor gespeichert");
 });
 
-const BLANK_OFFER = { container_id: "", merkle_root_blake3: "", signature_hmac: "", built_at: "", download_url: "" };
 const BLANK_RELEASE = { edition: "", os: "", arch: "", blake3_hash: "", signature_seal: "", published_at: "" };
 const GATEWAY = {
   "/api/v1/health": { counts: { documents: 3, domain_facts: 7 } },
@@ -109,19 +108,7 @@ const GATEWAY = {
     download_url: "/oxel",
     release_notes: "Schneller",
   },
-  "/api/v1/kaac/sync-check": {
-    catalog_available: [
-      {
-        ...BLANK_OFFER,
-        group_id: "garten",
-        name: "Gartenwissen",
-        description: "Was wann blüht",
-        size_bytes: 9,
-        domain_tags: ["pimo"],
-        recommended_editions: ["pimo"],
-      },
-    ],
-  },
+  "/api/v1/kaac/sync-check": { catalog_available: [GARDEN_OFFER] },
   "/api/v1/kaac/download/garten": "inhalt",
 };
 

@@ -102,8 +102,8 @@ pageTest("the router learns a topic, offers readings and sifts an outside answer
 });
 
 pageTest("each habit takes the user's input", async (page) => {
-  await openStudio(page, "verbalizer", "Habits");
-  const habits = card(page, "Habits");
+  await openStudio(page, "verbalizer", "Gewohnheiten");
+  const habits = card(page, "Gewohnheiten");
   await fill(habits, {
     "Titel des Dokuments": "Mietbrief",
     Text: "Die Miete steigt <img src=x onerror=alert(1)> ab Mai.",

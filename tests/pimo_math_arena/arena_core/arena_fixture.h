@@ -17,7 +17,14 @@ using ::testing::StartsWith;
 /// An arena behind its route, with a back door to its state.
 class Arena : public ::testing::Test {
  protected:
-  Arena() { mount_arena_routes(router_, arena_); }
+  Arena() {
+    const ParentPinStore pins{[this] { return pin_hash; },
+                              [this](const std::string& hash) {
+                                pin_hash = hash;
+                                return true;
+                              }};
+    mount_arena_routes(router_, arena_, pins);
+  }
 
   /// The reply's label.
   std::string act(std::string_view action, Json body = Json::object()) {
@@ -47,6 +54,8 @@ class Arena : public ::testing::Test {
   const Router& router() const { return router_; }
 
   Json reply;
+  /// What the keystore would hold.
+  std::optional<std::string> pin_hash;
 
  private:
   Guarded<std::optional<PimoArenaState>> arena_{LockRank::Demos};

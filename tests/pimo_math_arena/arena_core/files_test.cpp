@@ -74,7 +74,8 @@ TEST_F(Arena, ProgressSurvivesARestart) {
   EXPECT_FALSE(path_exists(kLearnerGraphPath));
   solve();
   act("save_profile", {{"student_name", " Mia "}, {"avatar_hat", " "}});
-  act("toggle_arcade_parental_lock");
+  act("set_parent_pin", {{"new_pin", "2468"}});
+  act("toggle_arcade_parental_lock", {{"parent_pin", "2468"}});
   graph().nodes.erase("k04_m01");
   open("k03_m01");
   act("check_step", {{"answer", "4.328"}});

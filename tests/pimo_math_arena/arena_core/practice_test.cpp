@@ -80,6 +80,20 @@ TEST_F(Arena, JudgingStopsAtTheFirstWrongStepAndBooksOnTheExercisesOwnModule) {
   EXPECT_EQ(node(std::string(kFirstModuleId)).exercises_solved, 0u);
 }
 
+TEST_F(Arena, AWrongStepGetsItsOwnHintWhereEachStepHasOne) {
+  const std::pair<Texts, const char*> cases[] = {
+      {{"Zu eins.", "Zu zwei.", "Zu drei."}, "Tipp: Zu zwei."},
+      {{"Allgemein.", "Genauer."}, "Tipp: Allgemein."},
+      {{}, "Tipp: So geht es."},
+  };
+  for (const auto& [hints, tip] : cases) {
+    student().active_exercise = three_steps();
+    student().active_exercise->hints_de = hints;
+    act("submit_exercise", {{"step_answers", {{"a", "1"}, {"reduced_fraction", "9/9"}}}});
+    EXPECT_THAT(feedback(), EndsWith(tip)) << hints.size();
+  }
+}
+
 TEST_F(Arena, APuzzleSparesTheStreakAndIsFollowedByAnother) {
   student().active_exercise = three_steps("olympiad_puzzle");
   node("k03_m01").unassisted_streak = 10;

@@ -103,12 +103,65 @@ TEST_F(Arena, SlidersRedrawThePictureUnlessOneValueIsNoNumber) {
   EXPECT_EQ(student().active_params.at("right_count"), 6);
 }
 
+TEST_F(Arena, ParentActionsTakeThePinThatWasSetFirst) {
+  struct Case {
+    const char* action;
+    Json body;
+    const char* label;
+    bool locked_after;
+    std::uint32_t tickets_after;
+  };
+  const Json override = {{"parent_override", true}};
+  const Case cases[] = {
+      {"toggle_arcade_parental_lock", {{"parent_pin", "1357"}}, "parent_pin_refused", false, 0},
+      {"set_parent_pin", {{"new_pin", "13a7"}}, "set_parent_pin", false, 0},
+      {"set_parent_pin", {{"new_pin", "123"}}, "set_parent_pin", false, 0},
+      {"set_parent_pin", {{"new_pin", "1357"}}, "set_parent_pin", false, 0},
+      {"set_parent_pin", {{"new_pin", "9999"}}, "set_parent_pin", false, 0},
+      {"toggle_arcade_parental_lock", {{"parent_pin", "9999"}}, "parent_pin_refused", false, 0},
+      {"toggle_arcade_parental_lock", Json::object(), "parent_pin_refused", false, 0},
+      {"toggle_arcade_parental_lock", {{"parent_pin", 1357}}, "parent_pin_refused", false, 0},
+      {"check_parent_pin", {{"parent_pin", "1358"}}, "parent_pin_refused", false, 0},
+      {"check_parent_pin", {{"parent_pin", "1357"}}, "parent_pin_accepted", false, 0},
+      {"toggle_arcade_parental_lock", {{"parent_pin", "1357"}}, "toggle_arcade_parental_lock", true, 0},
+      {"unlock_arcade_session", {{"parent_override", true}, {"parent_pin", "7531"}}, "parent_pin_refused", true, 0},
+      {"unlock_arcade_session", override, "parent_pin_refused", true, 0},
+      {"unlock_arcade_session", Json::object(), "arcade_locked", true, 0},
+      {"unlock_arcade_session", {{"parent_override", true}, {"parent_pin", "1357"}}, "unlock_arcade_session", true, 1},
+      {"toggle_arcade_parental_lock",
+       {{"locked", false}, {"parent_pin", "1357"}},
+       "toggle_arcade_parental_lock",
+       false,
+       1},
+      {"unlock_arcade_session", Json::object(), "unlock_arcade_session", false, 2},
+  };
+  for (const Case& step : cases) {
+    const std::uint32_t points = graph().arcade_spendable_xp;
+    EXPECT_EQ(act(step.action, step.body), step.label) << step.action << " " << step.body;
+    EXPECT_EQ(graph().arcade_parental_lock, step.locked_after) << step.body;
+    EXPECT_EQ(graph().arcade_tickets_redeemed, step.tickets_after) << step.body;
+    if (std::string_view(step.label) == "parent_pin_refused") {
+      EXPECT_EQ(graph().arcade_spendable_xp, points);
+      EXPECT_EQ(student().last_feedback_is_correct, false);
+      EXPECT_THAT(feedback(), HasSubstr("nichts geändert"));
+    }
+    EXPECT_THAT(reply.dump(), ::testing::Not(HasSubstr("1357")));
+    if (pin_hash) {
+      EXPECT_THAT(reply.dump(), ::testing::Not(HasSubstr(pin_hash->substr(pin_hash->size() - 16))));
+    }
+  }
+  ASSERT_TRUE(pin_hash);
+  EXPECT_THAT(*pin_hash, StartsWith("pbkdf2-sha256$"));
+  EXPECT_EQ(router().route_request("GET", "/api/demo/pimo/parents").body, R"({"pin_set":true})");
+}
+
 TEST_F(Arena, ArcadeTicketsCostPointsUnlessAParentOverrides) {
-  const Json parent = {{"parent_override", true}};
-  act("toggle_arcade_parental_lock");
+  act("set_parent_pin", {{"new_pin", "2468"}});
+  const Json parent = {{"parent_override", true}, {"parent_pin", "2468"}};
+  act("toggle_arcade_parental_lock", {{"parent_pin", "2468"}});
   EXPECT_EQ(act("unlock_arcade_session"), "arcade_locked");
   EXPECT_EQ(act("unlock_arcade_session", parent), "unlock_arcade_session");
-  act("toggle_arcade_parental_lock", {{"locked", false}});
+  act("toggle_arcade_parental_lock", {{"locked", false}, {"parent_pin", "2468"}});
   for (const char* label : {"unlock_arcade_session", "unlock_arcade_session", "arcade_insufficient_xp"})
     EXPECT_EQ(act("unlock_arcade_session"), label);
   EXPECT_THAT(feedback(), HasSubstr("(0/30 XP)"));

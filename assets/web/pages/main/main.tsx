@@ -1,5 +1,5 @@
 import { Contained, Header, Loaded, mountPage, RequestError } from "@kit";
-import { useEffect } from "preact/hooks";
+import { useEffect, useRef } from "preact/hooks";
 import { useWatched } from "./changes";
 import { Chat } from "./chat/Chat";
 import { EDITION_STATUS, type EditionProfile } from "./edition";
@@ -30,15 +30,25 @@ function Faces({ surface, change, edition }: { surface: Surface; change: ChangeS
   );
 }
 
+/** The paths on which the server opens the studio. */
+const STUDIO_PATHS = ["/studio", "/lab", "/lab.html", "/cockpit"];
+
 function MainPage() {
   const [request, change] = useSurface();
+  const opened = useRef(false);
   const surface = request.data;
   const edition = useWatched<{ profile: EditionProfile }>(EDITION_STATUS).data?.profile;
   const address = surface && addressOf(surface);
 
+  // The bare address always opens the chat; only the studio's own path opens the studio.
+  const isStudioPath = STUDIO_PATHS.includes(location.pathname);
   useEffect(() => {
-    if (address) history.replaceState(null, "", address);
-  }, [address]);
+    if (surface?.active_surface === "lab" && !isStudioPath && !opened.current) change({ active_surface: "chat" });
+    if (surface) opened.current = true;
+  }, [surface]);
+  useEffect(() => {
+    if (address && opened.current) history.replaceState(null, "", address);
+  }, [address, opened.current]);
   useEffect(() => {
     if (edition) document.title = edition.display_name;
   }, [edition]);

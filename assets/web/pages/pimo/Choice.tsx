@@ -1,5 +1,6 @@
 import { classes } from "@kit";
 import type { ComponentChildren } from "preact";
+import { useRovingFocus } from "./roving";
 import { SUBJECTS, type Subject } from "./subjects";
 
 export interface ChoiceProps {
@@ -25,9 +26,11 @@ export function Choice({ sign, chosen, onChoose, hue, children }: ChoiceProps) {
   );
 }
 
+/** The Tab key passes the group in one step; the arrow keys move within it. */
 export function Choices(props: { label: string; class?: string; children: ComponentChildren }) {
+  const roving = useRovingFocus<HTMLDivElement>();
   return (
-    <div class={classes("choices", props.class)} role="group" aria-label={props.label}>
+    <div {...roving} class={classes("choices", props.class)} role="group" aria-label={props.label}>
       {props.children}
     </div>
   );

@@ -31,7 +31,7 @@ function Bubble({ remark, children }: { remark: Remark; children?: ComponentChil
         {isCorrect && <Confetti />}
       </span>
       <div class="feedback-bubble">
-        <Markdown inline text={text} />
+        <Markdown german inline text={text} />
         {children}
       </div>
     </div>

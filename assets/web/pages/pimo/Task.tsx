@@ -1,4 +1,4 @@
-import { Field, Markdown, Row } from "@kit";
+import { Field, germanDecimals, Markdown, Row } from "@kit";
 import { ReadAloud } from "./ReadAloud";
 import { topicOf } from "./subjects";
 import type { Exercise, StepAnswers } from "./view";
@@ -14,10 +14,10 @@ export function Task(props: { exercise: Exercise; answers: StepAnswers; onChange
       </Row>
       <h3>{topicOf(exercise.subtopic_title_de)}</h3>
       <p class="prompt">
-        <Markdown inline text={exercise.prompt_de} />
+        <Markdown german inline text={exercise.prompt_de} />
       </p>
       {exercise.step_fields.map(({ field_id, label_de, placeholder_de, unit_suffix }, index) => (
-        <Field key={index} label={label_de}>
+        <Field key={index} label={germanDecimals(label_de)}>
           {(id) => (
             <div class="input-with-unit">
               <input
@@ -26,7 +26,7 @@ export function Task(props: { exercise: Exercise; answers: StepAnswers; onChange
                 autocomplete="off"
                 autocapitalize="off"
                 spellcheck={false}
-                placeholder={placeholder_de}
+                placeholder={germanDecimals(placeholder_de)}
                 value={answers[field_id] ?? ""}
                 onInput={(event) => props.onChange({ ...answers, [field_id]: event.currentTarget.value })}
               />

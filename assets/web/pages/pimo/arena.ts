@@ -1,6 +1,7 @@
 import { createContext } from "preact";
 import { useContext, useRef, useState } from "preact/hooks";
 import { messageOf, post, type RequestState } from "@kit";
+import { withoutCodes } from "./childText";
 import type { ArenaView, LearnerGraph, Student } from "./view";
 
 export const ARENA_PATH = "/api/demo/pimo";
@@ -44,7 +45,7 @@ const WITHOUT_VERDICT = ["status", "toggle_sequential_gate", "toggle_arcade_pare
 function remarkOf({ action_executed, student_state }: ArenaView, spot: Spot, before?: Remark): Remark | undefined {
   if (SILENT.includes(action_executed)) return before;
   const isCorrect = WITHOUT_VERDICT.includes(action_executed) ? null : student_state.last_feedback_is_correct;
-  return { spot, text: student_state.last_feedback_de, isCorrect, number: (before?.number ?? 0) + 1 };
+  return { spot, text: withoutCodes(student_state.last_feedback_de), isCorrect, number: (before?.number ?? 0) + 1 };
 }
 
 export function useArenaState(first: ArenaView): Arena {

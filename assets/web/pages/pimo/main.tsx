@@ -3,6 +3,7 @@ import type { ComponentType } from "preact";
 import { useLayoutEffect } from "preact/hooks";
 import "./pimo.css";
 import { Arcade } from "./arcade/Arcade";
+import { answerField } from "./answerFocus";
 import { ARENA_PATH, ArenaContext, useArena, useArenaState } from "./arena";
 import { OwnAvatar } from "./Avatar";
 import { ExamTrainer } from "./exam/ExamTrainer";
@@ -61,19 +62,38 @@ function World({ first }: { first: ArenaView }) {
         <Greeting />
         <Tabs class="rooms" label="Bereiche" tabs={TABS} value={room} onChange={enterRoom} />
       </div>
-      <div class="room" role="tabpanel">
+      <div class="room" role="tabpanel" tabIndex={-1}>
         <Room />
       </div>
     </ArenaContext.Provider>
   );
 }
 
+/** The first stop of the keyboard: past the page's links and the choice of subject, grade and module. */
+function SkipLink() {
+  function skip(event: Event) {
+    event.preventDefault();
+    const room = document.querySelector<HTMLElement>(".room");
+    const target =
+      answerField() ?? room?.querySelector<HTMLElement>("button, input, select, textarea, a[href]") ?? room;
+    target?.focus();
+  }
+  return (
+    <a class="skip-link no-print" href="#aufgabe" onClick={skip}>
+      Zur Aufgabe springen
+    </a>
+  );
+}
+
 function PimoPage() {
   const first = useLoad<ArenaView>(ARENA_PATH);
   return (
-    <Page path="/pimo">
-      <Loaded request={first}>{(view) => <World first={view} />}</Loaded>
-    </Page>
+    <>
+      <SkipLink />
+      <Page path="/pimo">
+        <Loaded request={first}>{(view) => <World first={view} />}</Loaded>
+      </Page>
+    </>
   );
 }
 

@@ -1,10 +1,11 @@
+import { germanDecimals } from "@kit";
 import "./math.css";
 
 const NAME_INDEX_OR_POWER = /((?<![\p{L}_])[A-Za-z](?![\p{L}])|_[\p{L}\p{N}]+|\^-?[\p{L}\p{N}.]+)/u;
 
 function typeset(part: string, index: number) {
   if (index % 2 === 0)
-    return part
+    return germanDecimals(part)
       .replace(/\s*[*·]\s*/g, "\u2009·\u2009")
       .replaceAll("-", "−")
       .replace(/=+>/g, "⇒");

@@ -137,7 +137,7 @@ function Figures({ report, brief }: { report: FormulaEngineReport; brief?: boole
       )}
       {result?.tolerance_warning_de && !brief && (
         <Notice tone="warning">
-          <Markdown text={result.tolerance_warning_de} />
+          <Markdown german text={result.tolerance_warning_de} />
         </Notice>
       )}
       {risk && (
@@ -171,12 +171,12 @@ export function FormulaEngine({ report, brief }: { report: FormulaEngineReport; 
       {!tutor?.solution_withheld && <Figures report={report} brief={brief} />}
       {stream && !brief && (
         <Notice tone={stream.alert_triggered ? "warning" : "info"}>
-          <Markdown text={stream.proactive_recommendation_de} />
+          <Markdown german text={stream.proactive_recommendation_de} />
         </Notice>
       )}
       {tutor && !brief && (
         <Notice tone="accent" title={`Schritt ${tutor.current_hop_index} von ${tutor.total_hops}`}>
-          <Markdown text={tutor.guiding_question_de} />
+          <Markdown german text={tutor.guiding_question_de} />
         </Notice>
       )}
       {report.llm_proof_audit && <ProofAudit of={report.llm_proof_audit} />}

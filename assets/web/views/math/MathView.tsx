@@ -1,4 +1,4 @@
-import { classes, DemoMark, formatSignificant, Markdown, Notice, Row, Stack, Verdict } from "@kit";
+import { classes, DemoMark, formatSignificant, germanDecimals, Markdown, Notice, Row, Stack, Verdict } from "@kit";
 import type { ComponentChildren } from "preact";
 import { Equation } from "./Equation";
 import { FormulaEngine } from "./FormulaEngine";
@@ -30,8 +30,8 @@ function Derivation({ report, brief }: MathProps) {
           equation={step.equation_after}
           look={step === steps.at(-1) && report.is_valid_and_consistent && "worked-result"}
         >
-          {step.operation_label_de}
-          {!brief && <Markdown text={step.explanation_de} />}
+          {germanDecimals(step.operation_label_de)}
+          {!brief && <Markdown german text={step.explanation_de} />}
         </Line>
       ))}
     </ol>
@@ -47,7 +47,7 @@ function CheckedChain({ report, brief }: MathProps) {
       {checks.map((check) => (
         <Line equation={check.equation_to} look={!check.is_equivalent && "worked-mistake"}>
           <Verdict ok={check.is_equivalent} yes="richtig umgeformt" no="Fehler in diesem Schritt" />
-          {!brief && !check.is_equivalent && <Markdown text={check.diagnostic_de} />}
+          {!brief && !check.is_equivalent && <Markdown german text={check.diagnostic_de} />}
         </Line>
       ))}
     </ol>
@@ -84,7 +84,7 @@ export function MathView(props: MathProps) {
       {report.reverse_proofs.length > 0 && <Proofs {...props} />}
       {report.error_diagnosis_de && !isChain && !brief && (
         <Notice tone="warning">
-          <Markdown text={report.error_diagnosis_de} />
+          <Markdown german text={report.error_diagnosis_de} />
         </Notice>
       )}
       {report.engine_v2_report && <FormulaEngine report={report.engine_v2_report} brief={brief} />}

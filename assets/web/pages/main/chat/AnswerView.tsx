@@ -25,18 +25,19 @@ function splitOpening(text: string): [string, string] {
   return opening.includes("```") ? [text, ""] : [opening, rest.join("\n\n")];
 }
 
-/** An engine's picture stands right behind the answer's first paragraph. */
+/** An engine's picture stands right behind the answer's first paragraph. Worked maths shows German decimals. */
 function Explanation({ answer }: { answer: Answer }) {
   const { turn } = answer;
   const text = withoutRouteProse(answer);
+  const german = !!turn?.demonstrator_report?.math_report;
   const picture = turn && enginePicture(turn);
-  if (!picture) return <Markdown text={text} />;
+  if (!picture) return <Markdown german={german} text={text} />;
   const [opening, rest] = splitOpening(text);
-  const remainder = <Markdown text={rest} />;
+  const remainder = <Markdown german={german} text={rest} />;
   const isFolded = isToldByPicture(turn) && !checkInOf(turn);
   return (
     <>
-      <Markdown text={opening} />
+      <Markdown german={german} text={opening} />
       <Card>{picture}</Card>
       {rest && (isFolded ? <Disclosure summary="Ausführliche Erklärung">{remainder}</Disclosure> : remainder)}
     </>

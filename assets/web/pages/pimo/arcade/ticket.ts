@@ -14,9 +14,24 @@ export interface Ticket {
 
 export const useTicket = () => useStored<Ticket | null>("ticket", null);
 
+interface Redemption {
+  /** A gift takes the parents' PIN. */
+  isGift?: boolean;
+  parentPin?: string;
+  /** Told the label of a refusal. */
+  onRefusal?(label: string): void;
+}
+
 /** Undefined when the server refuses. */
-export async function redeemTicket(arena: Arena, spot: Spot, gameId: string, { isGift = false } = {}) {
-  const reply = await arena.act(spot, { action: "unlock_arcade_session", game_id: gameId, parent_override: isGift });
+export async function redeemTicket(arena: Arena, spot: Spot, gameId: string, redemption: Redemption = {}) {
+  const { isGift = false, parentPin = "", onRefusal } = redemption;
+  const action = {
+    action: "unlock_arcade_session",
+    game_id: gameId,
+    parent_override: isGift,
+  };
+  const reply = await arena.act(spot, isGift ? { ...action, parent_pin: parentPin } : action);
+  if (reply && reply.action_executed !== "unlock_arcade_session") onRefusal?.(reply.action_executed);
   if (reply?.action_executed !== "unlock_arcade_session") return undefined;
   const ticket: Ticket = { gameId, secondsLeft: TICKET_SECONDS, isGift };
   store("ticket", ticket);

@@ -1,6 +1,7 @@
 import { Badge, Button, formatNumber, Markdown, Meter, Notice, Row, Stack } from "@kit";
 import { useArena } from "../arena";
 import { OwnAvatar } from "../Avatar";
+import { withoutCodes } from "../childText";
 import { Confetti } from "../Feedback";
 import type { Exam, TaskEvaluation } from "../view";
 
@@ -15,18 +16,18 @@ function Evaluation({ task }: { task: TaskEvaluation }) {
             {task.points_earned} / {task.max_points} Punkte
           </Badge>
         </Row>
-        <Markdown inline text={task.prompt_de} />
+        <Markdown german inline text={task.prompt_de} />
         {task.step_feedbacks_de.map((line) => (
-          <Markdown inline text={line} />
+          <Markdown german inline text={withoutCodes(line)} />
         ))}
         {task.detected_misconception_de && (
           <Notice tone="warning">
-            <Markdown inline text={task.detected_misconception_de} />
+            <Markdown german inline text={withoutCodes(task.detected_misconception_de)} />
           </Notice>
         )}
         <p class="exam-solution">
           <strong>Lösungsweg: </strong>
-          <Markdown inline text={task.model_solution_de} />
+          <Markdown german inline text={task.model_solution_de} />
         </p>
       </Stack>
     </section>

@@ -95,7 +95,7 @@ export function Drill(props: TasksProps) {
       </Form>
       {hints.map((hint) => (
         <Notice tone="accent">
-          <Markdown inline text={hint} />
+          <Markdown german inline text={hint} />
         </Notice>
       ))}
       <HandIn {...props} />

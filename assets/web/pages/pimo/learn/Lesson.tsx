@@ -1,5 +1,6 @@
 import { Button, Card, classes, Disclosure, Form, TextField } from "@kit";
-import { useState } from "preact/hooks";
+import { useLayoutEffect, useState } from "preact/hooks";
+import { takeAnswerFocus, wantAnswerFocus } from "../answerFocus";
 import { useArena } from "../arena";
 import { Feedback } from "../Feedback";
 import { ReadAloud } from "../ReadAloud";
@@ -23,6 +24,7 @@ export function NextModuleButton() {
   const next = view.modules_overview.find((row) => row.module_order > view.active_module.module_order);
   if (!next || next.locked_by_gate) return null;
   async function open() {
+    wantAnswerFocus(next!.module_id);
     if (await act("path", { action: "select_module_gated", module_id: next!.module_id })) scrollTo(0, 0);
   }
   return <Button onClick={open}>Zum nächsten Modul →</Button>;
@@ -33,6 +35,8 @@ export function GuidingQuestion() {
   const { question_de, quick_tiles } = view.active_module.socratic_challenge;
   const [typed, setTyped] = useState("");
   const [verdicts, setVerdicts] = useState(new Map<string, boolean>());
+  // The question is drawn anew for each module.
+  useLayoutEffect(() => takeAnswerFocus(view.active_module.module_id), []);
 
   async function check(answer: string) {
     if (requestAt("question").waiting) return;
@@ -41,7 +45,7 @@ export function GuidingQuestion() {
   }
 
   return (
-    <Card title="🤔 Pimos Frage" actions={<ReadAloud text={question_de} />}>
+    <Card class="guiding-question" title="🤔 Pimos Frage" actions={<ReadAloud text={question_de} />}>
       <p class="prompt">{question_de}</p>
       <div class="tiles" role="group" aria-label="Antwort-Kacheln" aria-busy={requestAt("question").waiting}>
         {quick_tiles.map((tile) => (

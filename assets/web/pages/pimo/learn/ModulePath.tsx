@@ -1,9 +1,11 @@
 import { Button, classes, Row } from "@kit";
-import { useLayoutEffect, useRef } from "preact/hooks";
+import { useLayoutEffect } from "preact/hooks";
 import { useArena } from "../arena";
 import { customExam, startExam } from "../exam/attempt";
 import { Feedback } from "../Feedback";
+import { wantAnswerFocus } from "../answerFocus";
 import { enterRoom } from "../rooms";
+import { useRovingFocus } from "../roving";
 import { splitSign, subjectOf, topicOf } from "../subjects";
 import type { ModuleRow } from "../view";
 
@@ -19,7 +21,10 @@ function Stop({ row }: { row: ModuleRow }) {
       title={row.book_chapter_title}
       aria-label={`${row.book_chapter_title} (${state})`}
       aria-current={module_id === view.active_module.module_id && "step"}
-      onClick={() => act("path", { action: "select_module_gated", module_id })}
+      onClick={() => {
+        wantAnswerFocus(module_id);
+        act("path", { action: "select_module_gated", module_id });
+      }}
     >
       <span class="stop-ring">
         <span class="stop-sign">
@@ -54,14 +59,14 @@ export function ModulePath() {
   const refused = view.modules_overview.find(
     (row) => row.locked_by_gate && row.module_id === student.gate_blocked_module_id,
   );
-  const path = useRef<HTMLElement>(null);
+  const { ref: path, onKeyDown } = useRovingFocus<HTMLElement>();
   useLayoutEffect(() => {
     const open = path.current!.querySelector<HTMLElement>("[aria-current=step]");
     if (open) path.current!.scrollLeft = open.offsetLeft - (path.current!.clientWidth - open.clientWidth) / 2;
   }, [view.active_module.module_id]);
   return (
     <>
-      <nav ref={path} class="path" aria-label="Module" aria-busy={requestAt("path").waiting}>
+      <nav ref={path} onKeyDown={onKeyDown} class="path" aria-label="Module" aria-busy={requestAt("path").waiting}>
         {view.modules_overview.map((row) => (
           <Stop key={row.module_id} row={row} />
         ))}

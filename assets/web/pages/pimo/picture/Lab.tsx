@@ -1,4 +1,4 @@
-import { Button, Card, classes, Field, formatNumber, RequestError } from "@kit";
+import { Button, Card, classes, Field, formatNumber, germanDecimals, RequestError } from "@kit";
 import { useRef, useState } from "preact/hooks";
 import { useArena } from "../arena";
 import { Choice, Choices } from "../Choice";
@@ -94,7 +94,7 @@ export function Lab() {
             })}
           </div>
         )}
-        <p class="lab-summary">{view.active_visual_summary_de}</p>
+        <p class="lab-summary">{germanDecimals(view.active_visual_summary_de)}</p>
       </div>
       <RequestError request={requestAt("picture")} />
     </Card>

@@ -1,4 +1,4 @@
-import { Button, classes } from "@kit";
+import { Button, classes, germanDecimals } from "@kit";
 import { useLayoutEffect, useRef, useState } from "preact/hooks";
 import { fitTexts } from "./fitTexts";
 import { stackCards } from "./stackCards";
@@ -13,6 +13,13 @@ function useIsNarrow(): boolean {
     return () => NARROW.removeEventListener("change", follow);
   }, []);
   return isNarrow;
+}
+
+/** The picture's texts with their decimals in German form, before they are measured. */
+function germanTexts(root: SVGSVGElement) {
+  const walker = document.createTreeWalker(root, NodeFilter.SHOW_TEXT);
+  for (let node = walker.nextNode(); node; node = walker.nextNode())
+    node.textContent = germanDecimals(node.textContent ?? "");
 }
 
 /**
@@ -30,6 +37,7 @@ export function Picture({ svg, summary, whole }: { svg: string; summary: string;
     // As HTML, since a bare "&" or "<" in a text is no well-formed XML.
     frame.current!.innerHTML = svg;
     const root = frame.current!.querySelector("svg")!;
+    germanTexts(root);
     setTooWide(isNarrow && !stackCards(root));
     fitTexts(root);
     frame.current!.scrollLeft = scrollLeft;
@@ -42,7 +50,7 @@ export function Picture({ svg, summary, whole }: { svg: string; summary: string;
         ref={frame}
         class={classes("picture-frame", pans && "picture-pans")}
         role="img"
-        aria-label={summary}
+        aria-label={germanDecimals(summary)}
         tabIndex={pans ? 0 : undefined}
       />
       {isTooWide && (

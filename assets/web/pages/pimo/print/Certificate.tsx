@@ -1,5 +1,6 @@
 import { formatNumber } from "@kit";
 import { Avatar } from "../Avatar";
+import { masteredCount } from "../profile/Progress";
 import type { Student } from "../view";
 
 /** A closed line that swings `waves` times around a circle, as on a banknote. */
@@ -59,8 +60,8 @@ export function Certificate({ student, subject }: { student: Student; subject: s
   const graph = student.personal_graph;
   const figures = {
     Erfahrungspunkte: student.xp_points,
-    "Gelöste Übungen": graph.total_generated_solved,
-    "Geschaffte Module": student.mastered_modules.length,
+    "Gelöste Übungsaufgaben": graph.total_generated_solved,
+    "Gemeisterte Module": masteredCount(graph),
   };
   return (
     <div class="sheets">

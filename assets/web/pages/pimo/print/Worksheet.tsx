@@ -51,7 +51,7 @@ export function Worksheet({ tasks, withSolutions }: { tasks: Exercise[]; withSol
           {tasks.map((task) => (
             <li>
               <h3>{task.kind_badge_de}</h3>
-              <Markdown inline text={task.prompt_de} />
+              <Markdown german inline text={task.prompt_de} />
               {task.step_fields.map((step) => (
                 <Blank label={onPaper(step.label_de)} unit={step.unit_suffix} />
               ))}
@@ -66,7 +66,7 @@ export function Worksheet({ tasks, withSolutions }: { tasks: Exercise[]; withSol
             {tasks.map((task) => (
               <li>
                 <h3>{task.subtopic_title_de}</h3>
-                <Markdown inline text={task.model_solution_de} />
+                <Markdown german inline text={task.model_solution_de} />
               </li>
             ))}
           </ol>

@@ -1,8 +1,13 @@
 import { Badge, Card, Empty, Markdown, Meter, Row, Stack, Stats } from "@kit";
 import type { ComponentChildren } from "preact";
 import { useArena } from "../arena";
+import { withoutCodes } from "../childText";
 import { gradeName, subjectOf, topicOf } from "../subjects";
-import type { LearnerNode } from "../view";
+import type { LearnerGraph, LearnerNode } from "../view";
+
+/** Modules worked through to the end. A single right answer, or a waiver for school, is not enough. */
+export const masteredCount = (graph: LearnerGraph) =>
+  Object.values(graph.nodes).filter((node) => node.deep_mastered).length;
 
 function ModuleProgress({ node }: { node: LearnerNode }) {
   const { sign, hue } = subjectOf(node.grade);
@@ -23,7 +28,7 @@ function ModuleProgress({ node }: { node: LearnerNode }) {
             <Badge tone={resolved ? "success" : "warning"}>
               {resolved ? "Überwunden" : "Stolperstelle"} ({occurrences}×)
             </Badge>{" "}
-            <strong>{title_de}</strong> {!resolved && <Markdown inline text={explanation_de} />}
+            <strong>{title_de}</strong> {!resolved && <Markdown german inline text={withoutCodes(explanation_de)} />}
           </p>
         ))}
       </Stack>
@@ -42,9 +47,9 @@ export function Progress({ title, children }: { title: string; children?: Compon
       <Stats
         of={{
           "⭐ XP": student.xp_points,
-          "💪 Gelöste Übungen": graph.total_generated_solved,
-          "🧭 Geschaffte Module": student.mastered_modules.length,
-          "🏅 Gemeisterte Module": begun.filter((node) => node.deep_mastered).length,
+          "✅ Richtige Antworten": student.correct_attempts,
+          "💪 Gelöste Übungsaufgaben": graph.total_generated_solved,
+          "🏅 Gemeisterte Module": masteredCount(graph),
           "🧗 Stolperstellen überwunden": graph.total_misconceptions_resolved,
         }}
       />

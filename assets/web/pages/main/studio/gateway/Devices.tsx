@@ -1,4 +1,4 @@
-import { Card, DemoMark, formatCount, formatName, RequestError, Segmented, Switch } from "@kit";
+import { Card, DemoMark, formatCount, formatName, germanDecimals, RequestError, Segmented, Switch } from "@kit";
 import { Entries, Entry } from "../Entries";
 import { useManagerRoute, type Connector, type Satellite } from "./manager";
 
@@ -39,7 +39,7 @@ export function Satellites({ satellites }: { satellites: Satellite[] }) {
             key={satellite_id}
             title={label}
             lines={[
-              device.last_telemetry_summary,
+              germanDecimals(device.last_telemetry_summary),
               `${device.hardware_profile} · ${device.ip_or_mesh_addr} · ${device.transport_security}`,
               device.capabilities.join(", "),
             ]}

@@ -49,6 +49,16 @@ function coordinatesOf(latitude: string, longitude: string) {
 function Whereabouts({ state }: { state: GeoState }) {
   if (state.location_source === "UNKNOWN") return <p class="muted">Oxel weiß nicht, wo du bist.</p>;
   const degrees = (value: number, sides: string) => `${formatNumber(Math.abs(value), 4)}° ${sides[value < 0 ? 1 : 0]}`;
+  // The lock deletes the exact position; what the server still remembers of it is not shown any more.
+  if (state.vault_locked_by_anti_tamper)
+    return (
+      <Facts
+        of={{
+          Ort: <strong>{`${state.current_postal_code ?? ""} ${state.current_city_name}`.trim()}</strong>,
+          Koordinaten: "Gelöscht durch die Standortsperre",
+        }}
+      />
+    );
   return (
     <Facts
       of={{

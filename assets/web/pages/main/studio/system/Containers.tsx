@@ -1,4 +1,16 @@
-import { Badge, Button, Card, Form, formatBytes, Notice, RequestError, TextField, useFields } from "@kit";
+import {
+  Badge,
+  Button,
+  Card,
+  Form,
+  formatBytes,
+  inGermanWords,
+  Notice,
+  RequestError,
+  TextField,
+  useFields,
+} from "@kit";
+import { useState } from "preact/hooks";
 import { useChange } from "../../changes";
 import { Entries, Entry } from "../Entries";
 
@@ -33,11 +45,46 @@ function groupsOf(registry: Registry, catalogue: Container[]) {
   }));
 }
 
+const INSTALL = "/api/edition/kaac/install";
+
+type Download = ReturnType<typeof useChange<{ container: Container }>>;
+
+/** What became of a download, shown where it was asked for. */
+function DownloadOutcome({ download }: { download: Download }) {
+  if (download.error) return <RequestError request={download} />;
+  if (!download.data || download.waiting) return null;
+  return <Notice tone="success">„{download.data.container.name}“ ist installiert.</Notice>;
+}
+
+function Group({ id, known, isInstalled, isSubscribed }: ReturnType<typeof groupsOf>[number]) {
+  const download = useChange<{ container: Container }>();
+  return (
+    <Entry
+      title={known?.name || id}
+      badges={[isSubscribed && <Badge>Abonniert</Badge>, isInstalled && <Badge tone="success">Installiert</Badge>]}
+      lines={[
+        known?.description,
+        known && `${id} · ${formatBytes(known.size_bytes)}`,
+        <DownloadOutcome download={download} />,
+      ]}
+    >
+      <Button small icon="download" waiting={download.waiting} onClick={() => download.post(INSTALL, { group_id: id })}>
+        {isInstalled ? "Neu laden" : "Laden"}
+      </Button>
+    </Entry>
+  );
+}
+
 export function Containers({ registry }: { registry: Registry }) {
   const form = useFields({ group_id: "" });
   const sync = useChange<SyncReport>();
   const download = useChange<{ container: Container }>();
-  const install = (group_id: string) => download.post("/api/edition/kaac/install", { group_id });
+  const [asked, setAsked] = useState("");
+  function install() {
+    const group_id = form.values.group_id.trim();
+    setAsked(group_id);
+    download.post(INSTALL, { group_id });
+  }
   const updated = sync.data?.updated_or_installed_groups.join(", ");
   const syncButton = (
     <Button small icon="refresh" waiting={sync.waiting} onClick={() => sync.post("/api/edition/kaac/sync")}>
@@ -53,34 +100,18 @@ export function Containers({ registry }: { registry: Registry }) {
       <RequestError request={sync} />
       {sync.data && (
         <Notice tone={sync.data.gateway_reachable ? "success" : "warning"}>
-          {sync.data.status_message} {updated && `Neu geladen: ${updated}.`}
+          {inGermanWords(sync.data.status_message)} {updated && `Neu geladen: ${updated}.`}
         </Notice>
       )}
       <Entries empty="Keine Container.">
-        {groupsOf(registry, sync.data?.available_store_catalog ?? []).map(
-          ({ id, known, isInstalled, isSubscribed }) => (
-            <Entry
-              key={id}
-              title={known?.name || id}
-              badges={[
-                isSubscribed && <Badge>Abonniert</Badge>,
-                isInstalled && <Badge tone="success">Installiert</Badge>,
-              ]}
-              lines={[known?.description, known && `${id} · ${formatBytes(known.size_bytes)}`]}
-            >
-              <Button small icon="download" disabled={download.waiting} onClick={() => install(id)}>
-                {isInstalled ? "Neu laden" : "Laden"}
-              </Button>
-            </Entry>
-          ),
-        )}
+        {groupsOf(registry, sync.data?.available_store_catalog ?? []).map((group) => (
+          <Group key={group.id} {...group} />
+        ))}
       </Entries>
-      <Form submit="Installieren" request={download} onSubmit={() => install(form.values.group_id.trim())}>
+      <Form submit="Installieren" request={{ waiting: download.waiting }} onSubmit={install}>
         <TextField label="Andere Gruppe" code required placeholder="pimo-physik" {...form.bind("group_id")} />
       </Form>
-      {download.data && !download.error && (
-        <Notice tone="success">„{download.data.container.name}“ ist installiert.</Notice>
-      )}
+      {asked === form.values.group_id.trim() && <DownloadOutcome download={download} />}
     </Card>
   );
 }

@@ -1,5 +1,17 @@
 import profiles from "@assets/edition_updater/profiles.json";
-import { Button, Card, Facts, formatBytes, Grid, Loaded, Notice, RequestError, Select, useRequest } from "@kit";
+import {
+  Button,
+  Card,
+  Facts,
+  formatBytes,
+  Grid,
+  inGermanWords,
+  Loaded,
+  Notice,
+  RequestError,
+  Select,
+  useRequest,
+} from "@kit";
 import { useChange, useWatched } from "../../changes";
 import { EDITION_STATUS } from "../../edition";
 import { Containers, type Registry } from "./Containers";
@@ -23,7 +35,7 @@ function UpdateOutcome({ check }: { check: UpdateCheck }) {
   return (
     <>
       <Notice tone={!release ? "warning" : check.update_available ? "info" : "success"}>
-        {check.status_message}
+        {inGermanWords(check.status_message)}
         {!release && " Das Gateway hat keine Version genannt."}
       </Notice>
       <Facts

@@ -6,6 +6,7 @@ import {
   Form,
   formatCount,
   Grid,
+  inGermanWords,
   Loaded,
   Notice,
   RequestError,
@@ -46,7 +47,7 @@ interface Probe {
 function ProbeOutcome({ probe }: { probe: Probe }) {
   return (
     <>
-      <Notice tone={probe.reachable ? "success" : "warning"}>{probe.status_message}</Notice>
+      <Notice tone={probe.reachable ? "success" : "warning"}>{inGermanWords(probe.status_message)}</Notice>
       <Facts
         of={{
           Adresse: <code>{probe.reachable ? probe.active_endpoint_used : probe.configured_gateway_url}</code>,

@@ -114,7 +114,7 @@ export function GraphCache({ state }: { state: SystemState }) {
         }}
       />
       <Row>
-        <Button onClick={() => maintain("flush")}>RAM-Buffer committen</Button>
+        <Button onClick={() => maintain("flush")}>Puffer übernehmen</Button>
         <Button onClick={() => maintain("vacuum")}>Abgelaufenes entfernen</Button>
       </Row>
       <RequestError request={request} />

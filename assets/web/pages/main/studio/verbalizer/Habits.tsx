@@ -156,7 +156,7 @@ export function Habits() {
   return (
     <>
       <Card
-        title="Habits"
+        title="Gewohnheiten"
         subtitle="Vier Abläufe, die mit einer bedienbaren Karte antworten."
         actions={<DemoMark>Inhalte großteils Beispiele</DemoMark>}
       >

@@ -11,7 +11,7 @@ export function VerbalizerTab(props: SurfaceProps) {
     Sprachmodell: <ModelSettings />,
     Wortlaut: <Verbalizer {...props} />,
     "Entropie-Weiche": <EntropyRouter />,
-    Habits: <Habits />,
+    Gewohnheiten: <Habits />,
   };
   return <Sections label="Teile des Verbalizers" of={sections} />;
 }
