@@ -69,9 +69,7 @@ void seed_geo_state(GeoEngineState& state) {
 }
 
 std::string GeoTown::slug() const {
-  std::string lower = to_lower(name);
-  for (const auto& [letter, spelling] : {std::pair{"ä", "ae"}, {"ö", "oe"}, {"ü", "ue"}, {"ß", "ss"}})
-    lower = replace_all(lower, letter, spelling);
+  const std::string lower = with_plain_letters(to_lower(name));
   std::string slug;
   for (const char32_t character : to_chars(lower))
     slug += is_ascii_alphanumeric(character) ? static_cast<char>(character) : '-';

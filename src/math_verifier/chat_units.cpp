@@ -42,12 +42,7 @@ const ChatUnit* unit_spelled(std::string_view phrase) {
   return found == index.end() ? nullptr : found->second;
 }
 
-std::string folded_for_units(std::string_view text) {
-  std::string folded = to_lower(text);
-  for (const auto& [letter, spelling] : {std::pair{"ä", "ae"}, {"ö", "oe"}, {"ü", "ue"}, {"ß", "ss"}})
-    if (folded.contains(letter)) folded = replace_all(folded, letter, spelling);
-  return folded;
-}
+std::string folded_for_units(std::string_view text) { return with_plain_letters(to_lower(text)); }
 
 Fraction unit_scale(const ChatUnit& unit) { return exact_value_of(unit.scale).value(); }
 Fraction unit_offset(const ChatUnit& unit) { return exact_value_of(unit.offset).value(); }

@@ -67,13 +67,6 @@ bool holds(const Cue& cue, std::string_view lower) {
 
 }  // namespace
 
-std::string with_plain_letters(std::string_view text) {
-  std::string plain(text);
-  for (const auto& [umlaut, letters] : {std::pair("ä", "ae"), {"ö", "oe"}, {"ü", "ue"}, {"ß", "ss"}})
-    plain = replace_all(plain, umlaut, letters);
-  return plain;
-}
-
 bool Message::mentions(std::string_view cue) const { return holds(cue_named(cue), lower_); }
 
 std::size_t Message::count(std::string_view name) const {

@@ -37,9 +37,6 @@ class Message {
   std::string lower_;
 };
 
-/// "ae", "oe", "ue" and "ss" for the lower-case umlauts and "ß", as people type them on a keyboard without.
-std::string with_plain_letters(std::string_view text);
-
 /// Runs of letters and digits, in their original case.
 std::vector<std::string_view> words_of(std::string_view text);
 

@@ -9,6 +9,9 @@
 #include <cstdlib>
 #include <memory>
 #include <new>
+#include <utility>
+
+#include "support/text.h"
 
 namespace oxel {
 namespace {
@@ -105,6 +108,13 @@ std::string_view first_chars(std::string_view text, std::size_t count) {
 
 std::string to_upper(std::string_view text) {
   return is_ascii(text) ? to_ascii_upper(text) : map_case_fully(text, u8_toupper);
+}
+
+std::string with_plain_letters(std::string_view text) {
+  std::string plain(text);
+  for (const auto& [umlaut, letters] : {std::pair("ä", "ae"), {"ö", "oe"}, {"ü", "ue"}, {"ß", "ss"}})
+    if (plain.contains(umlaut)) plain = replace_all(plain, umlaut, letters);
+  return plain;
 }
 
 std::string to_lower(std::string_view text) {

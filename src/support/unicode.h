@@ -32,6 +32,9 @@ std::string_view first_chars(std::string_view text, std::size_t count);
 std::string to_upper(std::string_view text);
 std::string to_lower(std::string_view text);
 
+/// "ae", "oe", "ue" and "ss" for the lower-case umlauts and "ß", as people type them on a keyboard without.
+std::string with_plain_letters(std::string_view text);
+
 // The Unicode properties White_Space, Alphabetic, Uppercase and Lowercase, and the categories N and Cc.
 bool is_whitespace(char32_t character);
 bool is_alphabetic(char32_t character);
