@@ -2,6 +2,8 @@
 
 #include <set>
 
+#include "support/assets.h"
+
 namespace oxel::lies {
 namespace {
 
@@ -10,40 +12,31 @@ using Bindings = std::map<std::string, std::string>;
 /// The proof repeats a name in every step, so a paragraph must not pass for one.
 constexpr std::size_t kLongestName = 200;
 
+/// A phrase that says of somebody whether they tell the truth: " lügt" says they lie.
 struct TruthPhrase {
-  std::string_view words;
-  bool truthful;
+  std::string words;
+  bool truthful = false;
 };
+BOOST_DESCRIBE_STRUCT(TruthPhrase, (), (words, truthful))
 
-constexpr TruthPhrase kAboutOne[] = {{" tells the truth", true},
-                                     {" sagt die wahrheit", true},
-                                     {" lies", false},
-                                     {" lügt", false},
-                                     {" die wahrheit sagt", true},
-                                     {" is telling the truth", true},
-                                     {" is lying", false},
-                                     {" spricht die wahrheit", true},
-                                     {" die wahrheit spricht", true},
-                                     {" sage die wahrheit", true},
-                                     {" die wahrheit sage", true},
-                                     {" lüge", false}};
-constexpr TruthPhrase kAboutTwo[] = {{" tell the truth", true}, {" lie", false}};
-/// The ends of "Ben und Cy lügen" and "Ben and Cy are lying", which name two people without "both".
-constexpr TruthPhrase kAboutPair[] = {{" tell the truth", true},
-                                      {" are telling the truth", true},
-                                      {" lie", false},
-                                      {" are lying", false},
-                                      {" sagen die wahrheit", true},
-                                      {" die wahrheit sagen", true},
-                                      {" sprechen die wahrheit", true},
-                                      {" die wahrheit sprechen", true},
-                                      {" lügen", false}};
-constexpr std::string_view kSays[] = {
-    " says that ", " says ",  " claims that ",     " claims ",     " sagt, dass ", " sagt ",
-    " sagt, ",     " sagt: ", " behauptet, dass ", " behauptet: ", " behauptet, ", " behauptet "};
-constexpr std::string_view kIsAt[] = {" is at the ", " is in the ", " ist im ", " ist am ", " ist in der "};
-constexpr std::string_view kPersonAt[] = {"the person at the ", "the person in the ", "die person im ",
-                                          "die person am ", "die person in der "};
+/// What a web of lies is written in, in lower case and with the blanks around each phrase that it must have.
+struct LiesPhrases {
+  /// Behind one name: "Ada lügt".
+  std::vector<TruthPhrase> about_one;
+  /// Behind "both ... and ...".
+  std::vector<TruthPhrase> about_two;
+  /// The ends of "Ben und Cy lügen" and "Ben and Cy are lying", which name two people without "both".
+  std::vector<TruthPhrase> about_pair;
+  Texts says;
+  Texts is_at;
+  Texts person_at;
+};
+BOOST_DESCRIBE_STRUCT(LiesPhrases, (), (about_one, about_two, about_pair, says, is_at, person_at))
+
+const LiesPhrases& lies_phrases() {
+  static const auto phrases = read_asset<LiesPhrases>("logic_benchmarks/lies_phrases.json");
+  return phrases;
+}
 
 /// Lower case for the letters that the phrases hold. Unlike `to_lower` it keeps every byte in its place.
 std::string folded(std::string_view text) { return replace_all(to_ascii_lower(text), "Ü", "ü"); }
@@ -77,7 +70,7 @@ std::string strip_that_clause(std::string_view text) {
 
 /// Someone at a place that nobody is bound to is a person of their own.
 std::string parse_person_location(std::string_view text, const Bindings& person_at) {
-  for (const std::string_view opening : kPersonAt)
+  for (const std::string_view opening : lies_phrases().person_at)
     if (const auto place = behind(without_lead_in(text), opening))
       if (const auto bound = person_at.find(to_lower(trim(*place))); bound != person_at.end()) return bound->second;
   return strip_that_clause(text);
@@ -86,7 +79,7 @@ std::string parse_person_location(std::string_view text, const Bindings& person_
 bool bind_location(Puzzle& puzzle, std::string_view sentence) {
   if (contains_any(folded(sentence), {"says", "sagt", "tells", "lies", "lügt", "claims", "behauptet", "lying", "lüg"}))
     return false;
-  for (const std::string_view phrase : kIsAt) {
+  for (const std::string_view phrase : lies_phrases().is_at) {
     const auto halves = around(sentence, phrase);
     if (!halves) continue;
     const std::string person = strip_that_clause(halves->first);
@@ -105,7 +98,8 @@ struct Claim {
   bool truthful;
 };
 
-std::optional<Claim> claim_about_one(std::string_view text, std::span<const TruthPhrase> phrases = kAboutOne) {
+std::optional<Claim> claim_about_one(std::string_view text,
+                                     std::span<const TruthPhrase> phrases = lies_phrases().about_one) {
   for (const auto& [words, truthful] : phrases)
     if (const auto halves = around(text, words)) return Claim{{halves->first}, truthful};
   return std::nullopt;
@@ -117,7 +111,7 @@ std::optional<Claim> claim_about_pair(std::string_view text) {
   for (const std::string_view conjunction : {" and ", " und "})
     if (!halves) halves = around(text, conjunction);
   if (!halves) return std::nullopt;
-  for (const auto& [words, truthful] : kAboutPair) {
+  for (const auto& [words, truthful] : lies_phrases().about_pair) {
     const std::string lower = folded(halves->second);
     if (!lower.ends_with(words)) continue;
     std::string_view second = trim(halves->second.substr(0, halves->second.size() - words.size()));
@@ -136,8 +130,8 @@ std::optional<Claim> claim_about_both(std::string_view text) {
     const std::optional<std::string_view> rest = behind(text, both);
     if (!rest) continue;
     const auto halves = around(*rest, both == "both " ? " and " : " als auch ");
-    std::optional<Claim> claim = halves ? claim_about_one(halves->second, kAboutTwo) : std::nullopt;
-    if (!claim && halves) claim = claim_about_one(halves->second, kAboutPair);
+    std::optional<Claim> claim = halves ? claim_about_one(halves->second, lies_phrases().about_two) : std::nullopt;
+    if (!claim && halves) claim = claim_about_one(halves->second, lies_phrases().about_pair);
     if (claim) claim->people.insert(claim->people.begin(), halves->first);
     if (claim) return claim;
   }
@@ -146,7 +140,7 @@ std::optional<Claim> claim_about_both(std::string_view text) {
 
 std::optional<Claim> claim_of(std::string_view sentence) {
   if (behind(sentence, "wer ") || behind(sentence, "who ")) return std::nullopt;  // "Wer lügt?" is about nobody.
-  for (const std::string_view says : kSays) {
+  for (const std::string_view says : lies_phrases().says) {
     const auto halves = around(sentence, says);
     if (!halves) continue;
     std::optional<Claim> claim = claim_about_both(trim(halves->second));
@@ -161,7 +155,7 @@ std::optional<Claim> claim_of(std::string_view sentence) {
 /// "Ben und Cy lügen" says of each of them what "Ben lügt" says of one.
 std::vector<Claim> direct_claims_about_pair(std::string_view sentence) {
   const std::string lower = folded(sentence);
-  if (std::ranges::any_of(kSays, [&](std::string_view says) { return lower.contains(says); })) return {};
+  if (std::ranges::any_of(lies_phrases().says, [&](std::string_view says) { return lower.contains(says); })) return {};
   const std::optional<Claim> pair = claim_about_pair(sentence);
   if (!pair) return {};
   return {Claim{{pair->people[0]}, pair->truthful}, Claim{{pair->people[1]}, pair->truthful}};
@@ -177,7 +171,7 @@ bool speaks_of_truth(std::string_view sentence) {
 bool is_one_name(std::string_view text) {
   const std::string lower = " " + folded(text) + " ";
   return !claim_about_one(text) && !contains_any(lower, {" and ", " und ", " or ", " oder "}) &&
-         std::ranges::none_of(kSays, [&](std::string_view says) { return lower.contains(says); });
+         std::ranges::none_of(lies_phrases().says, [&](std::string_view says) { return lower.contains(says); });
 }
 
 void add_statement(Puzzle& puzzle, std::string_view sentence) {
