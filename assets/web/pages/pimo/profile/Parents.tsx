@@ -85,7 +85,7 @@ function ContainerLoader() {
         <TextField
           code
           label="Pfad zur Paketdatei (.kaac.json)"
-          hint="Sie ersetzt die Module ihrer Klasse. Ohne Pfad wird die Datei für Mathematik, Klasse 1 gelesen, falls es sie gibt."
+          hint="Eine .kaac.json-Datei im Ordner data/kaac_containers; sie ersetzt die Module ihrer Klasse. Ohne Pfad wird die Datei für Mathematik, Klasse 1 gelesen, falls es sie gibt."
           value={path}
           onChange={setPath}
         />
