@@ -17,13 +17,14 @@ std::optional<Path> real_place(const Path& file) {
   return *directory / file.filename();
 }
 
-/// Letters, digits, "-" and "_", and dots between them, before ".json"; a leading dot may hide the file.
+/// A letter or digit first, then letters, digits, "-", "_" and single dots, before ".json"; a leading dot may hide the
+/// file.
 bool is_plain_json_name(std::string_view name) {
   if (!name.ends_with(".json")) return false;
   std::string_view stem = name.substr(0, name.size() - 5);
   if (stem.starts_with('.')) stem.remove_prefix(1);
   const auto is_plain = [](char c) { return is_ascii_alphanumeric(c) || c == '-' || c == '_'; };
-  if (stem.empty() || !is_plain(stem.front()) || !is_plain(stem.back())) return false;
+  if (stem.empty() || !is_ascii_alphanumeric(stem.front()) || !is_plain(stem.back())) return false;
   return std::ranges::all_of(stem, [&](char c) { return is_plain(c) || c == '.'; }) && !stem.contains("..");
 }
 

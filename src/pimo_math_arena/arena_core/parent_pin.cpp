@@ -34,6 +34,8 @@ ParentPinOutcome check_parent_pin(const ParentPinStore& store, std::string_view 
   if (!stored) return {ParentPinCheck::NotSet};
   ParentPinOutcome outcome{ParentPinCheck::Wrong};
   store.with_attempts([&](ParentPinAttempts& attempts) {
+    // A clock that was set back must not make the wait longer than any wait is.
+    attempts.next_try_at_epoch_sec = std::min(attempts.next_try_at_epoch_sec, now_epoch_sec + kLongestWaitSec);
     if (now_epoch_sec < attempts.next_try_at_epoch_sec) {
       outcome = {ParentPinCheck::Waiting, attempts.next_try_at_epoch_sec};
     } else if (!is_valid_parent_pin(pin)) {

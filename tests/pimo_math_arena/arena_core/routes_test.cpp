@@ -192,6 +192,11 @@ TEST_F(Arena, WrongPinsMakeTheNextTryWaitEvenForTheRightOne) {
   pin_attempts.next_try_at_epoch_sec = 0;
   EXPECT_EQ(act("toggle_arcade_parental_lock", {{"parent_pin", "2468"}}), "toggle_arcade_parental_lock");
   EXPECT_EQ(pin_attempts.failures, 0u);
+
+  // As after a clock that ran a year ahead and was set right: no wait is longer than an hour.
+  pin_attempts = {.failures = 12, .next_try_at_epoch_sec = unix_now_or_fixed() + 365 * 24 * 60 * 60};
+  act("check_parent_pin", {{"parent_pin", "2468"}});
+  EXPECT_THAT(feedback(), HasSubstr("erst in 60 Minuten möglich"));
 }
 
 TEST_F(Arena, ArcadeTicketsCostPointsUnlessAParentOverrides) {
