@@ -16,7 +16,8 @@ constexpr int kQuickCities = 5;
 /// Bielefeld", "Bäckerei am Marienplatz München".
 bool asks_the_way(const Message& message) {
   if (!message.mentions("geo.names_a_kind_of_place")) return false;
-  return message.mentions("geo.asks_the_way") || (!message.mentions("geo.tells_of_a_visit") && city_named_in(message));
+  if (message.mentions("geo.asks_the_way")) return true;
+  return !message.mentions("geo.tells_of_a_visit") && (city_named_in(message) || unknown_place_named_in(message));
 }
 
 /// A named town without a map of its own, in a question for a way there: "Route von Freiburg Hbf zum Münster".
@@ -35,6 +36,10 @@ std::optional<std::string> route_mismatch(const GeoEngineState& geo, const Messa
   if (city && !region_cell_for_text(geo, question.lower()) &&
       geo_cell_id({city->lat, city->lng}, CellResolution::Region) != route.active_h3_res5)
     return kTurnTexts.fill("geo.other_city", city->name);
+  // A stand-in pack holds made-up places: a way to one of them would send the user nowhere.
+  if (const MountedGeoPack* pack = find_by_geo_id(geo.mounted_packs, route.active_h3_res5);
+      pack && pack->is_placeholder)
+    return kTurnTexts.fill("geo.no_map_here", city ? city->name : geo.current_city_name);
   if (route.destination_poi.category != route_category_for_query(question.lower()).category)
     return kTurnTexts.fill("geo.other_kind", route.query_resolved_region);
   return std::nullopt;
@@ -124,6 +129,8 @@ void find_the_way(Turn& turn) {
       turn.answer_from_engine(kEngine, kTurnTexts.fill("geo.other_city", city->name));
     return;
   }
+  if (const std::optional<std::string> place = unknown_place_named_in(turn.message))
+    return turn.answer_from_engine(kEngine, kTurnTexts.fill("geo.other_city", *place));
   if (geo->location_source == LocationSource::Unknown && !region_cell_for_text(*geo, turn.message.lower()))
     return ask_for_location(turn, *geo);
   answer_with_route(turn, *geo);

@@ -67,7 +67,27 @@ std::optional<GeoCityEntry> town_named_in(const Message& message) {
   return std::nullopt;
 }
 
+/// Shorter words after "in" are mostly abbreviations ("in do") or no names at all.
+constexpr std::size_t kShortestUnknownName = 5;
+
 }  // namespace
+
+std::optional<std::string> unknown_place_named_in(const Message& message) {
+  if (city_named_in(message)) return std::nullopt;
+  const std::vector<std::string_view> words = words_of(message.text());
+  for (std::size_t at = 0; at + 1 < words.size(); ++at) {
+    if (!Message(words[at]).mentions("geo.leads_to_a_place")) continue;
+    std::size_t next = at + 1;
+    while (next < words.size() && is_filler(words[next])) ++next;
+    if (next == words.size()) return std::nullopt;
+    const std::string_view word = words[next];
+    const bool is_name = char_count(word) >= kShortestUnknownName && std::ranges::none_of(word, is_ascii_digit);
+    if (!is_name || Message(word).mentions("geo.no_place_name") || names_a_kind_of_place(word)) continue;
+    const std::string_view first = first_chars(word, 1);
+    return to_upper(first) + std::string(word.substr(first.size()));
+  }
+  return std::nullopt;
+}
 
 std::optional<GeoCityEntry> city_named_in(const Message& message) {
   if (const GeoCityEntry* city = table_city_named_in(message)) return *city;

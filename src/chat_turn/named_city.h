@@ -13,4 +13,9 @@ namespace oxel {
 /// a kind of place ("Apotheke Bielefeld") or are all that is said.
 std::optional<GeoCityEntry> city_named_in(const Message& message);
 
+/// A word that the message introduces as a place ("Apotheke in Kleinkleckersdorf") but that names no place known
+/// here, as typed with a capital; nothing when there is none. Words for where someone is ("in der Nähe", "in der
+/// Innenstadt") are no names.
+std::optional<std::string> unknown_place_named_in(const Message& message);
+
 }  // namespace oxel
