@@ -36,10 +36,11 @@ std::optional<std::string> route_mismatch(const GeoEngineState& geo, const Messa
   if (city && !region_cell_for_text(geo, question.lower()) &&
       geo_cell_id({city->lat, city->lng}, CellResolution::Region) != route.active_h3_res5)
     return kTurnTexts.fill("geo.other_city", city->name);
-  // A stand-in pack holds made-up places: a way to one of them would send the user nowhere.
+  // A stand-in pack for a town beyond the city table holds made-up places: a way to one of them sends the user nowhere.
+  const std::string& town = city ? city->name : geo.current_city_name;
   if (const MountedGeoPack* pack = find_by_geo_id(geo.mounted_packs, route.active_h3_res5);
-      pack && pack->is_placeholder)
-    return kTurnTexts.fill("geo.no_map_here", city ? city->name : geo.current_city_name);
+      pack && pack->is_placeholder && !match_city_alias(to_lower(town)))
+    return kTurnTexts.fill("geo.no_map_here", town);
   if (route.destination_poi.category != route_category_for_query(question.lower()).category)
     return kTurnTexts.fill("geo.other_kind", route.query_resolved_region);
   return std::nullopt;

@@ -9,6 +9,10 @@ namespace {
 
 using Words = std::span<const std::string_view>;
 
+/// Shorter words are mostly abbreviations ("in do") or words of their own ("ins", "hof"), and name a place only
+/// where they are introduced as one.
+constexpr std::size_t kShortestUnknownName = 5;
+
 bool is_city_word(std::string_view word) {
   return std::ranges::any_of(known_cities(),
                              [word](const GeoCityEntry& city) { return is_one_of(word, city.match_words); });
@@ -61,14 +65,13 @@ std::optional<GeoCityEntry> town_named_in(const Message& message) {
         words, [&](std::string_view word) { return word.data() >= mention.words.data() + mention.words.size(); });
     const Words before_words = words.first(first - words.begin());
     const Words behind_words = words.subspan(behind - words.begin());
-    if (stands_as_place(before_words, behind_words) || stands_beside_a_kind_of_place(before_words, behind_words))
+    const bool is_long_name = char_count(mention.words) >= kShortestUnknownName;
+    if (stands_as_place(before_words, behind_words) ||
+        (is_long_name && stands_beside_a_kind_of_place(before_words, behind_words)))
       return GeoCityEntry{.name = mention.town->name, .lat = mention.town->lat, .lng = mention.town->lng};
   }
   return std::nullopt;
 }
-
-/// Shorter words after "in" are mostly abbreviations ("in do") or no names at all.
-constexpr std::size_t kShortestUnknownName = 5;
 
 }  // namespace
 

@@ -38,14 +38,24 @@ const FoodGroup* group_called(std::string_view name) {
   return nullptr;
 }
 
-/// "garnel", the stem of a rule, names "Garnele".
+/// "garnel", the stem of a rule, names "Garnele", and so does the plural "Garnelen".
 bool names_member(std::string_view member_key, std::string_view key) {
-  return member_key == key || (member_key.starts_with(key) && key.size() + 2 >= member_key.size());
+  const auto is_inflected = [](std::string_view longer, std::string_view shorter) {
+    return longer.starts_with(shorter) && longer.size() <= shorter.size() + 2;
+  };
+  return is_inflected(member_key, key) || is_inflected(key, member_key);
+}
+
+/// "Cashewnüsse" ends with the member "Nuss" once its plural ending is off.
+bool ends_with_member(std::string_view key, std::string_view member_key) {
+  for (const std::string_view ending : {"", "e", "n", "en", "s"})
+    if (key.ends_with(ending) && key.substr(0, key.size() - ending.size()).ends_with(member_key)) return true;
+  return false;
 }
 
 bool holds_word(std::string_view key, std::string_view part) {
   if (part.size() >= kShortestCompoundPart) return key.contains(part);
-  return key == part || key == std::string(part) + "s" || key == std::string(part) + "er";
+  return key == part || key == std::string(part) + "er";
 }
 
 bool holds_any(std::string_view key, const Texts& parts, bool are_members) {
@@ -90,7 +100,7 @@ const FoodGroup* food_group_named_by(std::string_view word) {
     for (const std::string& member : group.members) {
       const std::string member_key = food_key(member);
       if (names_member(member_key, key)) return &group;
-      if (key.ends_with(member_key) && member_key.size() > longest_size) {
+      if (ends_with_member(key, member_key) && member_key.size() > longest_size) {
         longest = &group;
         longest_size = member_key.size();
       }
