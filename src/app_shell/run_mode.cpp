@@ -80,6 +80,10 @@ int run_mode(const Options& options) {
     print_line(usage_text());
     return EXIT_SUCCESS;
   }
+  if (options.mode == RunMode::Version) {
+    print_line(fmt::format("oxel {}", kProgramVersion));
+    return EXIT_SUCCESS;
+  }
   if (const Result<void> secured = secure_app_data_dir(); !secured) {
     warn(secured.error());
     return EXIT_FAILURE;
