@@ -26,6 +26,8 @@ bool is_own_address(std::string_view host) {
   const bool is_v4 = !bracketed && ::inet_pton(AF_INET, literal.c_str(), &v4) == 1;
   const bool is_v6 = bracketed && ::inet_pton(AF_INET6, literal.c_str(), &v6) == 1;
   if (!is_v4 && !is_v6) return false;
+  // The address of a wide bind, under which the banner shows the server; only a page of this server is there.
+  if ((is_v4 && v4.s_addr == INADDR_ANY) || (is_v6 && IN6_IS_ADDR_UNSPECIFIED(&v6))) return true;
 
   ifaddrs* interfaces = nullptr;
   if (::getifaddrs(&interfaces) != 0) return false;

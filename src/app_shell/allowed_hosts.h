@@ -16,7 +16,7 @@ void allow_host_names(const Texts& names);
 
 /// `host` is a Host header without its port: "localhost", an address in 127.0.0.0/8, "[::1]", a name allowed with
 /// `allow_host_names` (without regard to case) or, unless the server listens on loopback alone, an address that this
-/// machine has on one of its interfaces.
+/// machine has on one of its interfaces, or "0.0.0.0" or "[::]".
 bool is_allowed_host(std::string_view host, bool bound_to_loopback);
 
 }  // namespace oxel

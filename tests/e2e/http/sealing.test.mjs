@@ -105,7 +105,7 @@ test("on a wide bind, only the machine's own names are served, and those the use
   const port = oxel.port;
   const retrieve = { action: "retrieve", key: "local_openai_api_key" };
   // A page on a name that its owner points at this machine sends that name as Host, and as Origin.
-  for (const host of [`evil.example:${port}`, "evil.example", `localhost.evil.example:${port}`, `0.0.0.0:${port}`]) {
+  for (const host of [`evil.example:${port}`, "evil.example", `localhost.evil.example:${port}`, `0.0.0.1:${port}`]) {
     const { status, text } = await askAs(oxel, "/api/desktop/keyring", {
       host,
       origin: `http://${host}`,
@@ -118,7 +118,7 @@ test("on a wide bind, only the machine's own names are served, and those the use
     .flat()
     .filter(({ family, internal }) => family === "IPv4" && !internal)
     .map(({ address }) => `${address}:${port}`);
-  for (const host of [`127.0.0.1:${port}`, `localhost:${port}`, ...own])
+  for (const host of [`127.0.0.1:${port}`, `localhost:${port}`, `0.0.0.0:${port}`, ...own])
     assert.equal((await askAs(oxel, "/api/state", { host, origin: `http://${host}` })).status, 200, host);
 
   const allowing = await startOxel({ args: ["--bind", "0.0.0.0:0", "--allow-host", "oxel.lan, Box.Example"] });
