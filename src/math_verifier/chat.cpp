@@ -290,22 +290,70 @@ std::optional<MathReport> refuse_overlong_equation(MathDemoState& state, std::st
   return run_math_verifier(state, message);
 }
 
+/// The numbers of a sum, an equation or a value in the verifier's notation: "79.90 * (1 - 15 %)" holds 79.9, 1 and 15.
+std::vector<double> numbers_of_notation(std::string_view text) {
+  std::vector<double> numbers;
+  for (const std::string_view run : split_words(text, [](char32_t c) { return !is_ascii_digit(c) && c != '.'; }))
+    if (const auto value = parse_real(run)) numbers.push_back(*value);
+  return numbers;
+}
+
+MathChatAnswer computed_from(MathReport report, std::string_view message,
+                             std::initializer_list<std::string_view> texts) {
+  MathChatAnswer answer{.report = std::move(report)};
+  std::vector<double> values;
+  for (const std::string_view text : texts) std::ranges::copy(numbers_of_notation(text), std::back_inserter(values));
+  use_numbers_of_value(answer.reading, message, values);
+  return answer;
+}
+
+MathChatAnswer computed_from(MathReport report, std::string_view message, const SymbolTexts& bindings,
+                             std::string_view equation) {
+  MathChatAnswer answer = computed_from(std::move(report), message, {equation});
+  for (const auto& [symbol, value] : bindings) {
+    const MathChatAnswer bound = computed_from({}, message, {value});
+    std::ranges::copy(bound.reading.used, std::back_inserter(answer.reading.used));
+  }
+  return answer;
+}
+
 }  // namespace
 
-std::optional<MathReport> answer_math_message(MathDemoState& state, std::string_view message) {
+std::optional<MathChatAnswer> read_math_message(MathDemoState& state, std::string_view message) {
   message = trim(message);
-  if (!check_math_input_length(message)) return refuse_overlong_equation(state, message);
-  const std::string text = to_verifier_notation(message);
-  if (const auto answer = unit_answer_from_chat_text(text)) return work_out_units(state, *answer, text);
-  if (const auto request = formula_request_from_chat_text(text)) return work_out_formula(state, *request, text);
-  if (const auto sum = sum_of_rate(text)) return with_cents(state, work_out_sum(state, *sum, false), text);
-  if (const auto share = share_asked_for(text)) return work_out_share(state, *share);
-  if (const auto sum = sum_from_chat_text(text))
-    return work_out_sum(state, *sum, MathWords(message).have_any(math_chat_vocabulary().fraction_cues));
+  if (!check_math_input_length(message)) {
+    auto report = refuse_overlong_equation(state, message);
+    if (!report) return std::nullopt;
+    return computed_from(std::move(*report), message, {message});
+  }
+  const std::string text = to_verifier_notation(with_digits(message));
+  if (const auto answer = unit_answer_from_chat_text(text))
+    return computed_from(work_out_units(state, *answer, text), message, {answer->expression});
+  if (const auto request = formula_request_from_chat_text(text))
+    return computed_from(work_out_formula(state, *request, text), message, request->bindings, request->equation);
+  if (const auto sum = sum_of_rate(text))
+    return computed_from(with_cents(state, work_out_sum(state, *sum, false), text), message, {*sum});
+  if (const auto share = share_asked_for(text))
+    return computed_from(work_out_share(state, *share), message, {share->first, share->second});
+  if (const auto sum = sum_from_chat_text(text)) {
+    MathReport report = work_out_sum(state, *sum, MathWords(message).have_any(math_chat_vocabulary().fraction_cues));
+    return computed_from(std::move(report), message, {*sum});
+  }
   if (const auto equation = equation_from_chat_text(text); equation && is_meant_as_equation(text, *equation))
-    return verify_own_equation(state, *equation);
-  if (const auto id = example_for(MathWords(message))) return show_example(state, *id, message);
+    return computed_from(verify_own_equation(state, *equation), message, {*equation});
+  if (const auto id = example_for(MathWords(message)))
+    return computed_from(show_example(state, *id, message), message, {});
   return std::nullopt;
+}
+
+std::optional<MathReport> answer_math_message(MathDemoState& state, std::string_view message) {
+  std::optional<MathChatAnswer> answer = read_math_message(state, message);
+  if (!answer) return std::nullopt;
+  return std::move(answer->report);
+}
+
+MathReport refuse_unread_parts(MathDemoState& state, std::string_view message, std::string sentence) {
+  return unread(state, "read_message", message, std::move(sentence));
 }
 
 }  // namespace oxel

@@ -62,7 +62,11 @@ std::optional<Fraction> number_at(const AmountWords& words, std::size_t index) {
   const bool negative = word.starts_with('-');
   if (negative) word.remove_prefix(1);
   if (word.empty() || !is_ascii_digit(word.back())) return std::nullopt;
-  const auto value = Fraction::from_decimal(word);
+  auto value = Fraction::from_decimal(word);
+  if (const auto share = split_once(word, "/"); share && !value) {
+    const auto numerator = Fraction::from_decimal(share->first), denominator = Fraction::from_decimal(share->second);
+    value = numerator && denominator && *denominator != Fraction() ? *numerator / *denominator : std::nullopt;
+  }
   return value && negative ? Fraction() - *value : value;
 }
 
@@ -83,11 +87,38 @@ std::optional<Amount> amount_at(const AmountWords& words, std::size_t index) {
   return Amount{is_negative ? *(Fraction() - *value) : *value, unit.unit, index, digits + 1 + unit.length};
 }
 
+namespace {
+
+/// "9 in" right behind "5 ft": an amount of the same kind in a smaller unit, which adds to the one before.
+std::optional<Amount> merged(const Amount& larger, const Amount& smaller) {
+  const ChatUnit &big = *larger.unit, &small = *smaller.unit;
+  if (big.quantity != small.quantity || big.offset != "0" || small.offset != "0" || &big == &small) return std::nullopt;
+  const Fraction big_scale = unit_scale(big), small_scale = unit_scale(small);
+  if (small_scale.to_double() >= big_scale.to_double() || smaller.value.numerator() < 0) return std::nullopt;
+  const auto part = smaller.value * small_scale;
+  const auto in_larger = part ? *part / big_scale : std::nullopt;
+  const auto value = in_larger ? larger.value + *in_larger : std::nullopt;
+  if (!value) return std::nullopt;
+  const auto plain = [](const Amount& amount) {
+    return amount.typed.empty()
+               ? amount.value.decimal_text().value_or(amount.value.fraction_text()) + " " + amount.unit->symbol
+               : amount.typed;
+  };
+  return Amount{*value, &big, larger.first, smaller.end, plain(larger) + " " + plain(smaller)};
+}
+
+}  // namespace
+
 std::vector<Amount> amounts_in(const AmountWords& words) {
   std::vector<Amount> amounts;
   for (std::size_t index = 0; index < words.size(); ++index)
     if (const auto amount = amount_at(words, index)) {
-      amounts.push_back(*amount);
+      const bool follows = !amounts.empty() && (amounts.back().end == index ||
+                                                (amounts.back().end + 1 == index && words[index - 1] == "und"));
+      if (const auto both = follows ? merged(amounts.back(), *amount) : std::nullopt)
+        amounts.back() = *both;
+      else
+        amounts.push_back(*amount);
       index = amount->end - 1;
     }
   return amounts;

@@ -23,7 +23,7 @@ struct UnitAt {
 };
 UnitAt unit_at(const AmountWords& words, std::size_t index);
 
-/// "12", "-1.5", "eine", "anderthalb".
+/// "12", "-1.5", "3/4", "eine", "anderthalb".
 std::optional<Fraction> number_at(const AmountWords& words, std::size_t index);
 
 /// A number and its unit.
@@ -33,11 +33,14 @@ struct Amount {
   std::size_t first = 0;
   /// Behind the unit.
   std::size_t end = 0;
+  /// For an amount in two units, as typed and in the verifier's notation: "5 ft 9 in" for 5,75 ft.
+  std::string typed;
 
   std::optional<Fraction> in_si() const;
 };
 
 std::optional<Amount> amount_at(const AmountWords& words, std::size_t index);
+/// The amounts, where one in two units of a kind ("5 Fuß 9 Zoll", "3 Stunden 45 min", "2 kg 300 g") counts as one.
 std::vector<Amount> amounts_in(const AmountWords& words);
 
 /// Whether `word` is one of `spellings`, or one of `words` begins with one of `stems`, folded alike.

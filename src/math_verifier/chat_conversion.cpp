@@ -12,6 +12,14 @@ std::string plain_amount(const Fraction& value, const ChatUnit& unit) {
   return replace_all(replace_all(amount_text(value, unit), ",", "."), "≈ ", "");
 }
 
+/// As typed, for an amount in two units; else as `plain_amount` and `amount_text` write it.
+std::string plain_amount(const Amount& amount) {
+  return amount.typed.empty() ? plain_amount(amount.value, *amount.unit) : amount.typed;
+}
+std::string typed_text(const Amount& amount) {
+  return amount.typed.empty() ? amount_text(amount.value, *amount.unit) : replace_all(amount.typed, ".", ",");
+}
+
 UnitAnswer diagnosis(std::string text) { return {.diagnosis = std::move(text)}; }
 
 std::optional<UnitAnswer> converted(const Amount& amount, const ChatUnit& target) {
@@ -22,8 +30,8 @@ std::optional<UnitAnswer> converted(const Amount& amount, const ChatUnit& target
   const auto shifted = si ? *si - unit_offset(target) : std::nullopt;
   const auto value = shifted ? *shifted / unit_scale(target) : std::nullopt;
   if (!value) return diagnosis(kMathVerifierTexts.text("amount_too_large"));
-  return UnitAnswer{.expression = plain_amount(amount.value, *amount.unit) + " in " + target.symbol,
-                    .question = amount_text(amount.value, *amount.unit),
+  return UnitAnswer{.expression = plain_amount(amount) + " in " + target.symbol,
+                    .question = typed_text(amount),
                     .value = *value,
                     .unit = &target};
 }
@@ -133,8 +141,8 @@ std::optional<UnitAnswer> area_or_volume(const AmountWords& words, const Texts& 
   for (const Amount& length : lengths) {
     const auto side = length.in_si();
     si = si && side ? *si * *side : std::nullopt;
-    expression += (expression.empty() ? "" : " * ") + plain_amount(length.value, *length.unit);
-    question += (question.empty() ? "" : " · ") + amount_text(length.value, *length.unit);
+    expression += (expression.empty() ? "" : " * ") + plain_amount(length);
+    question += (question.empty() ? "" : " · ") + typed_text(length);
     same_unit &= length.unit == lengths.front().unit;
   }
   if (!si) return diagnosis(kMathVerifierTexts.text("amount_too_large"));
@@ -163,11 +171,10 @@ std::optional<UnitAnswer> speed(const AmountWords& words, const Texts& asking) {
                                          : distance.unit->symbol == "mi" && candidate.symbol == "mph"))
         unit = &candidate;
     if (!unit) unit = si_unit_of("Geschwindigkeit");
-    return UnitAnswer{
-        .expression = plain_amount(distance.value, *distance.unit) + " / " + plain_amount(time.value, *time.unit),
-        .question = amount_text(distance.value, *distance.unit) + " in " + amount_text(time.value, *time.unit),
-        .value = *(*si / unit_scale(*unit)),
-        .unit = unit};
+    return UnitAnswer{.expression = plain_amount(distance) + " / " + plain_amount(time),
+                      .question = typed_text(distance) + " in " + typed_text(time),
+                      .value = *(*si / unit_scale(*unit)),
+                      .unit = unit};
   }
   return std::nullopt;
 }
@@ -199,12 +206,11 @@ std::optional<UnitAnswer> travel(const AmountWords& words, const Texts& duration
   if (!si) return diagnosis(kMathVerifierTexts.text("amount_too_large"));
   const ChatUnit* unit = asked_unit(words, quantity);
   if (!unit) unit = part_of_speed(*speed->unit, quantity);
-  return UnitAnswer{.expression = fmt::format("{} {} {}", plain_amount(given.value, *given.unit), distance ? "/" : "*",
-                                              plain_amount(speed->value, *speed->unit)),
-                    .question = kMathVerifierTexts.fill("travel", amount_text(given.value, *given.unit),
-                                                        amount_text(speed->value, *speed->unit)),
-                    .value = *(*si / unit_scale(*unit)),
-                    .unit = unit};
+  return UnitAnswer{
+      .expression = fmt::format("{} {} {}", plain_amount(given), distance ? "/" : "*", plain_amount(*speed)),
+      .question = kMathVerifierTexts.fill("travel", typed_text(given), typed_text(*speed)),
+      .value = *(*si / unit_scale(*unit)),
+      .unit = unit};
 }
 
 /// The rule of three: "6 Liter auf 100 km, wie viel für 350 km?", "3 kg kosten 7,50 €, was kosten 5 kg?".
@@ -224,10 +230,8 @@ std::optional<UnitAnswer> proportion(const AmountWords& words, const Texts& aski
   if (!unit) unit = other.unit;
   const auto value = *si / unit_scale(*unit);
   return UnitAnswer{
-      .expression = fmt::format("{} * {} / {}", plain_amount(other.value, *other.unit),
-                                plain_amount(wanted.value, *wanted.unit), plain_amount(same.value, *same.unit)),
-      .question = kMathVerifierTexts.fill("proportion", amount_text(wanted.value, *wanted.unit),
-                                          amount_text(other.value, *other.unit), amount_text(same.value, *same.unit)),
+      .expression = fmt::format("{} * {} / {}", plain_amount(other), plain_amount(wanted), plain_amount(same)),
+      .question = kMathVerifierTexts.fill("proportion", typed_text(wanted), typed_text(other), typed_text(same)),
       .value = *value,
       .unit = unit};
 }

@@ -43,6 +43,8 @@ struct MathChatVocabulary {
   /// The only words that may share a clause with a sum; any other might change its meaning.
   Texts sum_fillers;
   Texts not_sums;
+  /// Stems of words that change what a sum beside them asks, folded: "prozent", "runden", "stunden".
+  Texts sum_changers;
   /// Keywords that ask for a result as a fraction.
   Texts fraction_cues;
   /// The first that matches is shown.
@@ -51,7 +53,7 @@ struct MathChatVocabulary {
 BOOST_DESCRIBE_STRUCT(MathChatVocabulary, (),
                       (operator_words, root_words, function_words, discount_words, surcharge_words, money_words,
                        label_words, equation_topics, equation_verbs, code_marks, sum_cues, sum_fillers, not_sums,
-                       fraction_cues, examples))
+                       sum_changers, fraction_cues, examples))
 
 const MathChatVocabulary& math_chat_vocabulary();
 

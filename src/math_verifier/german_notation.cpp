@@ -83,6 +83,11 @@ std::string rewrite_operators(std::string text) {
   text = rewrite_phrase(text, " zum quadrat", "^2", behind_operand);
   text = rewrite_phrase(text, " prozent", " %", behind_operand);
   text = rewrite_phrase(text, "% von ", "% * ", [](View, View behind) { return begins_with_operand(behind); });
+  // "3/4 von 60" takes a share of 60, where "45 von 180" names a part of it.
+  text = rewrite_phrase(text, " von ", " * ", [](View before, View behind) {
+    static const std::regex kShare(R"((^|[^0-9.])[0-9]+/[0-9]+$)");
+    return std::regex_search(before.begin(), before.end(), kShare) && begins_with_operand(behind);
+  });
   text = rewrite_phrase(text, "x", "*", [](View before, View behind) {
     return ends_in_digit(trim_end(before)) && begins_with_digit(trim_start(behind));
   });
