@@ -16,6 +16,7 @@
 #include "math_verifier/texts.h"
 #include "math_verifier/tokenizer.h"
 #include "math_verifier/verifier.h"
+#include "reading/clock_times.h"
 #include "support/clock.h"
 
 namespace oxel {
@@ -178,6 +179,37 @@ MathReport work_out_units(MathDemoState& state, const UnitAnswer& answer, std::s
   return publish_math_report(state, std::move(report));
 }
 
+/// A result that was worked out exactly, without the verifier.
+MathReport exact_report(MathDemoState& state, std::string action, std::string expression, const Fraction& value,
+                        const ChatUnit& unit, std::string prose) {
+  MathReport report{.action_performed = std::move(action),
+                    .input_expression = std::move(expression),
+                    .is_valid_and_consistent = true,
+                    .solutions = {value.to_double()},
+                    .result_unit_symbol = unit.symbol,
+                    .result_quantity_de = unit.quantity,
+                    .compute_latency_us = 1,
+                    .controlled_verbalization_de = std::move(prose)};
+  if (const ChatUnit* si = si_unit_of(unit.quantity)) report.result_dimension_vector = "[" + si->symbol + "]";
+  return publish_math_report(state, std::move(report));
+}
+
+std::string clock_text(int minutes) { return fmt::format("{}:{:02}", minutes / 60 % 24, minutes % 60); }
+
+/// "7:45 bis 16:20 = 8 h 35 min (515 min)".
+MathReport work_out_time_span(MathDemoState& state, const TimeSpanQuestion& question) {
+  const std::string from = clock_text(question.from.minutes), to = clock_text(question.to.minutes);
+  const int hours = question.minutes / 60, minutes = question.minutes % 60;
+  std::string prose = question.break_minutes == 0
+                          ? kMathVerifierTexts.fill("time_span", from, to, hours, minutes, question.minutes)
+                          : kMathVerifierTexts.fill("time_span_with_break", from, to, question.break_minutes, hours,
+                                                    minutes, question.minutes);
+  const std::string expression = fmt::format("{} - {}", to, from) +
+                                 (question.break_minutes ? fmt::format(" - {} min", question.break_minutes) : "");
+  return exact_report(state, "convert_units", expression, *Fraction::of(question.minutes, 1),
+                      *chat_unit_for_symbol("min"), std::move(prose));
+}
+
 /// The unit to show a formula's result in: the one asked for, else that of its lengths (cm² from a radius in cm) or a
 /// part of the unit of a value, else the SI unit itself.
 const ChatUnit* shown_unit(const ChatUnit& si, const FormulaRequest& request, std::string_view message) {
@@ -326,6 +358,8 @@ std::optional<MathChatAnswer> read_math_message(MathDemoState& state, std::strin
     if (!report) return std::nullopt;
     return computed_from(std::move(*report), message, {message});
   }
+  if (auto question = time_span_asked(message))
+    return MathChatAnswer{work_out_time_span(state, *question), std::move(question->reading)};
   const std::string text = to_verifier_notation(with_digits(message));
   if (const auto answer = unit_answer_from_chat_text(text))
     return computed_from(work_out_units(state, *answer, text), message, {answer->expression});
