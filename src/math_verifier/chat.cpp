@@ -17,6 +17,7 @@
 #include "math_verifier/tokenizer.h"
 #include "math_verifier/verifier.h"
 #include "reading/clock_times.h"
+#include "reading/price_question.h"
 #include "support/clock.h"
 
 namespace oxel {
@@ -141,14 +142,32 @@ MathReport work_out_sum(MathDemoState& state, const std::string& sum, bool wants
 }
 
 /// A price is paid in cents: "79,90 * (1 - 15 %) = 67,915" is 67,92 € at the till.
-MathReport with_cents(MathDemoState& state, MathReport report, std::string_view message) {
+MathReport with_cents(MathDemoState& state, MathReport report, bool is_price) {
   const auto value = exact_value_of(report.input_expression);
   const auto cents = value ? rounded_to(*value, 2) : std::nullopt;
-  const bool is_price = message.contains("€") || MathWords(message).have_any(math_chat_vocabulary().money_words);
   if (!report.is_valid_and_consistent || !cents || *cents == *value || !is_price) return report;
   std::string prose = kMathVerifierTexts.fill("in_cents", report.controlled_verbalization_de,
                                               replace_all(cents->decimal_text().value(), ".", ","));
   return reworded(state, std::move(report), std::move(prose));
+}
+
+MathReport with_cents(MathDemoState& state, MathReport report, std::string_view message) {
+  const bool is_price = message.contains("€") || MathWords(message).have_any(math_chat_vocabulary().money_words);
+  return with_cents(state, std::move(report), is_price);
+}
+
+/// A price, a rate or a share, read into one sum: to the cent where it is money, with "%" where it is a rate.
+MathReport work_out_price(MathDemoState& state, const PriceQuestion& question) {
+  MathReport report = work_out_sum(state, question.sum, false);
+  if (question.is_money) return with_cents(state, std::move(report), true);
+  const auto value = exact_value_of(report.input_expression);
+  if (!question.is_percent || !report.is_valid_and_consistent || !value) return report;
+  const std::string amount = german_amount(*value);
+  const bool is_rounded = amount.starts_with("≈ ");
+  const std::string line =
+      kMathVerifierTexts.fill("sum", replace_all(report.input_expression, ".", ","), is_rounded ? "≈" : "=",
+                              (is_rounded ? amount.substr(std::string_view("≈ ").size()) : amount) + " %");
+  return reworded(state, std::move(report), line);
 }
 
 /// A report of what could not be read, in one German sentence.
@@ -361,6 +380,8 @@ std::optional<MathChatAnswer> read_math_message(MathDemoState& state, std::strin
   if (auto question = time_span_asked(message))
     return MathChatAnswer{work_out_time_span(state, *question), std::move(question->reading)};
   const std::string text = to_verifier_notation(with_digits(message));
+  if (auto question = price_question_in(message))
+    return MathChatAnswer{work_out_price(state, *question), std::move(question->reading)};
   if (const auto answer = unit_answer_from_chat_text(text))
     return computed_from(work_out_units(state, *answer, text), message, {answer->expression});
   if (const auto request = formula_request_from_chat_text(text))
