@@ -358,11 +358,10 @@ MathChatAnswer computed_from(MathReport report, std::string_view message,
   return answer;
 }
 
-MathChatAnswer computed_from(MathReport report, std::string_view message, const SymbolTexts& bindings,
-                             std::string_view equation) {
-  MathChatAnswer answer = computed_from(std::move(report), message, {equation});
-  for (const auto& [symbol, value] : bindings) {
-    const MathChatAnswer bound = computed_from({}, message, {value});
+MathChatAnswer computed_from(MathReport report, std::string_view message, const FormulaRequest& request) {
+  MathChatAnswer answer = computed_from(std::move(report), message, {request.equation});
+  for (const std::string& source : request.sources) {
+    const MathChatAnswer bound = computed_from({}, message, {source});
     std::ranges::copy(bound.reading.used, std::back_inserter(answer.reading.used));
   }
   return answer;
@@ -385,7 +384,7 @@ std::optional<MathChatAnswer> read_math_message(MathDemoState& state, std::strin
   if (const auto answer = unit_answer_from_chat_text(text))
     return computed_from(work_out_units(state, *answer, text), message, {answer->expression});
   if (const auto request = formula_request_from_chat_text(text))
-    return computed_from(work_out_formula(state, *request, text), message, request->bindings, request->equation);
+    return computed_from(work_out_formula(state, *request, text), message, *request);
   if (const auto sum = sum_of_rate(text))
     return computed_from(with_cents(state, work_out_sum(state, *sum, false), text), message, {*sum});
   if (const auto share = share_asked_for(text))

@@ -125,6 +125,7 @@ std::vector<Amount> multiplied_lengths(const AmountWords& words) {
 
 /// The lengths of a bed, a room or a box: "3 m lang und 1,5 m breit", "Länge 4 m, Breite 2 m, Höhe 2,5 m".
 std::optional<UnitAnswer> area_or_volume(const AmountWords& words, const Texts& sides, const Texts& asking) {
+  if (has_stem(words, chat_unit_table().shapes_with_formulas)) return std::nullopt;
   std::vector<Amount> lengths;
   for (const Amount& amount : amounts_in(words)) {
     if (amount.unit->quantity != "Länge") continue;

@@ -27,8 +27,14 @@ struct ChatFormulaTable {
   Texts asking_words;
   /// Questions that name their quantity: "wie weit" asks for a distance.
   std::vector<std::pair<std::string, std::string>> question_symbols;
+  /// A quantity and its symbol, for a value that no word names: "2 kg bei 3 m/s" are m and v.
+  std::vector<std::pair<std::string, std::string>> unit_symbols;
+  /// The symbol of the one length of a message that no word names: "BMI bei 72 kg und 1,75 m".
+  std::string single_length;
 };
-BOOST_DESCRIBE_STRUCT(ChatFormulaTable, (), (formulas, quantity_words, unit_quantities, asking_words, question_symbols))
+BOOST_DESCRIBE_STRUCT(ChatFormulaTable, (),
+                      (formulas, quantity_words, unit_quantities, asking_words, question_symbols, unit_symbols,
+                       single_length))
 
 /// With its words folded as `folded_for_units` folds a message.
 const ChatFormulaTable& chat_formula_table() {
@@ -113,6 +119,15 @@ std::optional<std::string> verifier_value(std::string_view typed) {
   return is_constant(converted) ? std::optional(converted) : std::nullopt;
 }
 
+/// The symbol that a unit stands for, where that is plain: m for kg.
+std::optional<std::string> symbol_of_unit(const ChatUnit* unit) {
+  if (!unit) return std::nullopt;
+  const auto& symbols = chat_formula_table().unit_symbols;
+  const auto found = std::ranges::find(symbols, unit->quantity, &std::pair<std::string, std::string>::first);
+  return found == symbols.end() ? std::nullopt : std::optional(found->second);
+}
+std::optional<std::string> symbol_of_unit(std::string_view value) { return symbol_of_unit(unit_of_amount(value)); }
+
 /// "U = 230 V", or "Masse 5 kg", "eine Masse von 5 kg".
 std::optional<std::pair<std::string, std::string>> binding_in(std::string_view clause) {
   if (const auto sides = split_once(clause, "=")) {
@@ -135,10 +150,59 @@ std::optional<std::pair<std::string, std::string>> binding_in(std::string_view c
     while (start < words.size() && is_one_of(to_lower(words[start]), {"von", "ist", "beträgt", "betraegt", ":"}))
       ++start;
     if (start >= words.size()) return std::nullopt;
-    if (const auto value = verifier_value(trim({words[start].begin(), words.back().end()})))
-      return std::pair{*symbol, *value};
+    // "radius 15 cm volumen in litern": the value ends where the words that follow it begin.
+    for (std::size_t last = words.size(); last > start; --last)
+      if (const auto value = verifier_value(trim({words[start].begin(), words[last - 1].end()}))) {
+        if (const auto kind = symbol_of_unit(*value); kind && *kind != *symbol) return std::nullopt;
+        return std::pair{*symbol, *value};
+      }
   }
   return std::nullopt;
+}
+
+/// The amounts of a clause with units, each with the symbol that a word right before or behind it names ("radius 10
+/// cm", "7,5 m seitenlaenge"), else that its unit stands for ("2 kg bei 3 m/s" are m and v). A word whose quantity the
+/// unit contradicts ("energie 2 kg") does not name it, and a length that no word names is left to `lone_length`.
+std::vector<std::pair<std::string, std::string>> named_amounts(std::string_view clause) {
+  std::vector<std::pair<std::string, std::string>> found;
+  const AmountWords words = amount_words_of(clause);
+  for (const Amount& amount : amounts_in(words)) {
+    Texts typed;
+    for (std::size_t index = amount.first; index < amount.end; ++index) typed.push_back(words[index]);
+    const auto value = verifier_value(join(typed, " "));
+    if (!value) continue;
+    const auto by_unit = symbol_of_unit(amount.unit);
+    const auto fits = [&](const std::optional<std::string>& symbol) {
+      return symbol && (!by_unit || *symbol == *by_unit);
+    };
+    std::size_t before = amount.first;
+    while (before > 0 && is_one_of(words[before - 1], {"von", "ist", "betraegt", "="})) --before;
+    const auto named_before = before > 0 ? symbol_for(words[before - 1]) : std::nullopt;
+    const auto named_behind = amount.end < words.size() ? symbol_for(words[amount.end]) : std::nullopt;
+    if (fits(named_before))
+      found.emplace_back(*named_before, *value);
+    else if (fits(named_behind))
+      found.emplace_back(*named_behind, *value);
+    else if (by_unit)
+      found.emplace_back(*by_unit, *value);
+  }
+  return found;
+}
+
+/// The one length of a message, where no word names it.
+std::optional<std::string> lone_length(std::string_view message) {
+  const AmountWords words = amount_words_of(message);
+  std::optional<std::string> found;
+  for (const Amount& amount : amounts_in(words)) {
+    if (amount.unit->quantity != "Länge") continue;
+    const bool named = (amount.first > 0 && symbol_for(words[amount.first - 1])) ||
+                       (amount.end < words.size() && symbol_for(words[amount.end]));
+    if (named || found) return std::nullopt;
+    Texts typed;
+    for (std::size_t index = amount.first; index < amount.end; ++index) typed.push_back(words[index]);
+    found = verifier_value(join(typed, " "));
+  }
+  return found;
 }
 
 /// A formula of the person's own: "P = U * I".
@@ -213,8 +277,16 @@ class FormulaReading {
  public:
   explicit FormulaReading(std::string_view message) : message_(message) {
     for (const std::string& clause : clauses_of(message)) {
-      if (const auto binding = binding_in(clause))
-        bindings_.insert(*binding);
+      std::vector<std::pair<std::string, std::string>> found;
+      if (!clause.contains('=')) found = named_amounts(clause);
+      if (found.empty())
+        if (const auto binding = binding_in(clause)) found.push_back(*binding);
+      for (const auto& [symbol, value] : found) {
+        bindings_.insert({symbol, value});
+        sources_.insert({symbol, clause});
+      }
+      if (!found.empty())
+        continue;
       else if (const auto formula = own_formula_in(clause); formula && !own_)
         own_ = formula;
       else if (clause.contains('='))
@@ -222,10 +294,23 @@ class FormulaReading {
     }
   }
 
-  /// Whether this is a formula to fill in: values, no further equation, and either a formula or a question.
-  bool is_request() const { return !bindings_.empty() && !has_other_equation_ && (own_ || asks_anything(message_)); }
+  /// Whether this is a formula to fill in: values, no further equation, and either a formula, a question or the name
+  /// of a quantity that has no value yet.
+  bool is_request() const {
+    const auto names_unknown = [&] {
+      return std::ranges::any_of(named_symbols(message_),
+                                 [&](const std::string& symbol) { return !bindings_.contains(symbol); });
+    };
+    return !bindings_.empty() && !has_other_equation_ && (own_ || asks_anything(message_) || names_unknown());
+  }
 
   FormulaRequest request() const {
+    const std::string& length = chat_formula_table().single_length;
+    if (!bindings_.contains(length))
+      if (const auto value = lone_length(message_)) {
+        bindings_[length] = *value;
+        sources_[length] = *value;
+      }
     std::optional<std::string> target = asked_symbol(message_);
     if (own_) return own_request(target);
     if (!target)
@@ -274,7 +359,10 @@ class FormulaReading {
   FormulaRequest filled(const std::string& equation, const std::string& wanted) const {
     FormulaRequest found{.equation = equation, .target = wanted};
     for (const std::string& name : names_in(equation))
-      if (bindings_.contains(name)) found.bindings[name] = bindings_.at(name);
+      if (bindings_.contains(name)) {
+        found.bindings[name] = bindings_.at(name);
+        found.sources.push_back(sources_.at(name));
+      }
     return found;
   }
 
@@ -285,7 +373,8 @@ class FormulaReading {
   }
 
   std::string_view message_;
-  SymbolTexts bindings_;
+  mutable SymbolTexts bindings_;
+  mutable std::map<std::string, std::string> sources_;
   std::optional<std::string> own_;
   bool has_other_equation_ = false;
 };

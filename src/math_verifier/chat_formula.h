@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "math_engine_v2/formula_catalogue.h"
+#include "support/text.h"
 
 namespace oxel {
 
@@ -18,6 +19,8 @@ struct FormulaRequest {
   std::string target;
   /// By symbol, as typed: "3 cm".
   SymbolTexts bindings;
+  /// Where each value stood in the message, as typed: "radius 15 cm".
+  Texts sources;
   /// What could not be read, in one German sentence; then the other members are empty.
   std::optional<std::string> diagnosis;
 };

@@ -47,6 +47,8 @@ struct ChatUnitTable {
   Texts conversion_cues;
   /// Stems that name the side a length belongs to: "3 m lang", "Breite 2 m".
   Texts sides;
+  /// Stems of shapes whose size is not the product of their sides, which the formulas work out.
+  Texts shapes_with_formulas;
   /// Stems that ask for the area or volume of those sides.
   Texts size_questions;
   /// Stems that ask for the speed of a distance in a time.
@@ -59,7 +61,8 @@ struct ChatUnitTable {
 };
 BOOST_DESCRIBE_STRUCT(ChatUnitTable, (),
                       (quantities, units, number_words, conversion_words, asking_words, conversion_cues, sides,
-                       size_questions, speed_questions, duration_questions, distance_questions, proportion_questions))
+                       shapes_with_formulas, size_questions, speed_questions, duration_questions, distance_questions,
+                       proportion_questions))
 
 /// With every spelling and word list folded as `folded_for_units` folds a message.
 const ChatUnitTable& chat_unit_table();
