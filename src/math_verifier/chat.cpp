@@ -18,6 +18,7 @@
 #include "math_verifier/verifier.h"
 #include "reading/clock_times.h"
 #include "reading/price_question.h"
+#include "reading/rounding.h"
 #include "support/clock.h"
 
 namespace oxel {
@@ -369,8 +370,46 @@ MathChatAnswer computed_from(MathReport report, std::string_view message, const 
 
 }  // namespace
 
+/// `message` with the words of `spans` blanked out, so that every other part keeps its place.
+std::string without(std::string_view message, const std::vector<TextSpan>& spans) {
+  std::string rest(message);
+  for (const TextSpan& span : spans) rest.replace(span.begin, span.end - span.begin, span.end - span.begin, ' ');
+  return rest;
+}
+
+/// "pi auf 3 stellen runden": the sum without the rounding, then its value to that many places.
+std::optional<MathChatAnswer> rounded_answer(MathDemoState& state, std::string_view message,
+                                             const RoundingAsked& rounding) {
+  const std::string rest = without(message, rounding.words);
+  std::optional<MathChatAnswer> answer = read_math_message(state, rest);
+  if (!answer) {
+    const std::string sum = to_verifier_notation(with_digits(trim(rest)));
+    if (!outline_of(sum).is_readable || !outline_of(sum).unknowns.empty()) return std::nullopt;
+    answer = computed_from(work_out_sum(state, sum, false), rest, {sum});
+  }
+  std::ranges::copy(rounding.words, std::back_inserter(answer->reading.used));
+  const MathReport& report = answer->report;
+  if (!report.is_valid_and_consistent || report.solutions.size() != 1) return answer;
+  const auto exact = exact_value_of(report.input_expression);
+  const auto value = exact ? exact : amount_of(report.solutions.front());
+  const auto rounded = value ? rounded_to(*value, rounding.places) : std::nullopt;
+  if (!rounded) return answer;
+  std::string shown = rounded->decimal_text().value_or("");
+  if (rounding.places > 0 && !shown.contains('.')) shown += ".";
+  if (rounding.places > 0) shown.append(rounding.places - (shown.size() - shown.find('.') - 1), '0');
+  const std::string places = rounding.places == 0   ? "eine ganze Zahl"
+                             : rounding.places == 1 ? "eine Nachkommastelle"
+                                                    : fmt::format("{} Nachkommastellen", rounding.places);
+  std::string prose =
+      kMathVerifierTexts.fill("rounded", report.controlled_verbalization_de, places, replace_all(shown, ".", ","));
+  if (!report.result_unit_symbol.empty()) prose += " " + report.result_unit_symbol;
+  answer->report = reworded(state, report, std::move(prose));
+  return answer;
+}
+
 std::optional<MathChatAnswer> read_math_message(MathDemoState& state, std::string_view message) {
   message = trim(message);
+  if (const auto rounding = rounding_asked(message)) return rounded_answer(state, message, *rounding);
   if (!check_math_input_length(message)) {
     auto report = refuse_overlong_equation(state, message);
     if (!report) return std::nullopt;
