@@ -161,7 +161,8 @@ std::optional<UnitAnswer> speed(const AmountWords& words, const Texts& asking) {
   const std::vector<Amount> amounts = amounts_in(words);
   for (std::size_t index = 0; index + 1 < amounts.size(); ++index) {
     const Amount &distance = amounts[index], &time = amounts[index + 1];
-    if (distance.unit->quantity != "Länge" || time.unit->quantity != "Zeit" || !has_stem(words, asking)) continue;
+    const bool asks = has_stem(words, asking) || asked_unit(words, "Geschwindigkeit");
+    if (distance.unit->quantity != "Länge" || time.unit->quantity != "Zeit" || !asks) continue;
     const auto metres = distance.in_si(), seconds = time.in_si();
     const auto si = metres && seconds ? *metres / *seconds : std::nullopt;
     if (!si) return diagnosis(kMathVerifierTexts.text("amount_too_large"));
@@ -199,8 +200,9 @@ std::optional<UnitAnswer> travel(const AmountWords& words, const Texts& duration
   };
   const Amount* speed = of("Geschwindigkeit");
   const Amount *distance = of("Länge"), *time = of("Zeit");
-  if (!speed || !(distance ? has_stem(words, duration_questions) : time && has_stem(words, distance_questions)))
-    return std::nullopt;
+  const bool asks_duration = has_stem(words, duration_questions) || asked_unit(words, "Zeit");
+  const bool asks_distance = has_stem(words, distance_questions) || asked_unit(words, "Länge");
+  if (!speed || !(distance ? asks_duration : time && asks_distance)) return std::nullopt;
   const Amount& given = distance ? *distance : *time;
   const std::string quantity = distance ? "Zeit" : "Länge";
   const auto si = distance ? *distance->in_si() / *speed->in_si() : *time->in_si() * *speed->in_si();

@@ -229,6 +229,34 @@ std::optional<PriceQuestion> rate_between(const PriceText& text) {
   return found;
 }
 
+/// "27 von 30 punkten, wie viel prozent", "17 von 40 in prozent", "von 1250 euro hab ich 300 ausgegeben": which share
+/// of a whole a part is. The whole is the number behind "von", else the larger.
+std::optional<PriceQuestion> share_in_percent(const PriceText& text) {
+  std::vector<const Item*> numbers = text.of(Role::Money);
+  for (const Item* count : text.of(Role::Count)) numbers.push_back(count);
+  if (numbers.size() != 2 || text.items.size() != 2 || !text.has(price_words().percent_signs)) return std::nullopt;
+  std::ranges::sort(numbers, {}, &Item::word);
+  const Item *part = numbers[0], *whole = numbers[1];
+  const bool whole_first = part->word > 0 && is_one_of(text.words[part->word - 1].folded, {"von", "aus"});
+  if (whole_first) std::swap(part, whole);
+  PriceQuestion found = question(fmt::format("{} / {} * 100", part->value, whole->value), {part, whole});
+  found.is_money = false;
+  found.is_percent = true;
+  return found;
+}
+
+/// "3 broetchen kosten 1,35. was kosten 7", "wenn 12 eier 3,60 kosten, was kosten 30 eier": the price of one count
+/// for another.
+std::optional<PriceQuestion> price_of_count(const PriceText& text) {
+  std::vector<const Item*> numbers = text.of(Role::Money);
+  for (const Item* count : text.of(Role::Count)) numbers.push_back(count);
+  if (numbers.size() != 3 || numbers.size() != text.items.size() || !text.has({"kost", "preis", "zahl"}))
+    return std::nullopt;
+  std::ranges::sort(numbers, {}, &Item::word);
+  const Item &count = *numbers[0], &price = *numbers[1], &wanted = *numbers[2];
+  return question(fmt::format("{} * {} / {}", price.value, wanted.value, count.value), {&count, &price, &wanted});
+}
+
 /// Gross and net, discounts and surcharges in the order they are named; the original price from a changed one; what
 /// a discount saves.
 std::optional<PriceQuestion> changed_price(const PriceText& text) {
@@ -292,7 +320,9 @@ std::optional<PriceQuestion> price_question_in(std::string_view message) {
   std::optional<PriceQuestion> found = compound_interest(text);
   if (found && !text.has(lexicon.interest) && !names_money) found.reset();
   if (!found) found = remainder(text);
+  if (!found) found = price_of_count(text);
   if (!found && names_money) found = rate_between(text);
+  if (!found) found = share_in_percent(text);
   if (!found && names_money) found = changed_price(text);
   if (found && found->is_money) found->is_money = names_money;
   return found;
