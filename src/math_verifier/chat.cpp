@@ -165,8 +165,9 @@ MathReport work_out_price(MathDemoState& state, const PriceQuestion& question) {
   if (!question.is_percent || !report.is_valid_and_consistent || !value) return report;
   const std::string amount = german_amount(*value);
   const bool is_rounded = amount.starts_with("≈ ");
+  const std::string asked = question.shown.empty() ? report.input_expression : question.shown;
   const std::string line =
-      kMathVerifierTexts.fill("sum", replace_all(report.input_expression, ".", ","), is_rounded ? "≈" : "=",
+      kMathVerifierTexts.fill("sum", replace_all(asked, ".", ","), is_rounded ? "≈" : "=",
                               (is_rounded ? amount.substr(std::string_view("≈ ").size()) : amount) + " %");
   return reworded(state, std::move(report), line);
 }
@@ -418,10 +419,10 @@ std::optional<MathChatAnswer> read_math_message(MathDemoState& state, std::strin
   if (auto question = time_span_asked(message))
     return MathChatAnswer{work_out_time_span(state, *question), std::move(question->reading)};
   const std::string text = to_verifier_notation(with_digits(message));
-  if (auto question = price_question_in(message))
-    return MathChatAnswer{work_out_price(state, *question), std::move(question->reading)};
   if (const auto answer = unit_answer_from_chat_text(text))
     return computed_from(work_out_units(state, *answer, text), message, {answer->expression});
+  if (auto question = price_question_in(message))
+    return MathChatAnswer{work_out_price(state, *question), std::move(question->reading)};
   if (const auto request = formula_request_from_chat_text(text))
     return computed_from(work_out_formula(state, *request, text), message, *request);
   if (const auto sum = sum_of_rate(text))

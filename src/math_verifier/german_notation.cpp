@@ -118,7 +118,10 @@ std::string rewrite_operators(std::string text) {
   // "3/4 von 60" takes a share of 60, where "45 von 180" names a part of it.
   text = rewrite_phrase(text, " von ", " * ", [](View before, View behind) {
     static const std::regex kShare(R"((^|[^0-9.])[0-9]+/[0-9]+$)");
-    return std::regex_search(before.begin(), before.end(), kShare) && begins_with_operand(behind);
+    // Of a sum the share would be ambiguous: "die Hälfte von 3 * 4".
+    static const std::regex kLoneNumber(R"(^[0-9]+(?:\.[0-9]+)?(?!\s*[-+*/^:·×÷]))");
+    return std::regex_search(before.begin(), before.end(), kShare) &&
+           std::regex_search(behind.begin(), behind.end(), kLoneNumber);
   });
   text = rewrite_phrase(text, "x", "*", [](View before, View behind) {
     return ends_in_digit(trim_end(before)) && begins_with_digit(trim_start(behind));

@@ -20,12 +20,14 @@ struct ClockWords {
   Texts time_words;
   Texts span_questions;
   Texts break_words;
+  /// A time with a point is a decimal where one of these follows it: "12.50 euro".
+  Texts not_followed_by;
   Texts minute_units;
   Texts hour_units;
 };
 BOOST_DESCRIBE_STRUCT(ClockWords, (),
                       (comment, hour_words, half_past, quarter, three_quarters, past, to, time_words, span_questions,
-                       break_words, minute_units, hour_units))
+                       break_words, not_followed_by, minute_units, hour_units))
 
 const ClockWords& clock_words() {
   static const ClockWords words = read_asset<ClockWords>("reading/clock_words.json");
@@ -92,7 +94,9 @@ std::optional<std::pair<ClockTime, std::size_t>> clock_time_at(const std::vector
                            tokens[index + 2].span.begin == tokens[index + 1].span.end;
     const bool ends_there = index + 3 >= tokens.size() || !is_number_token(tokens[index + 3]) ||
                             tokens[index + 3].span.begin != tokens[index + 2].span.end;
-    if (separated && ends_there) {
+    const bool is_decimal = separated && tokens[index + 1].folded == "." && index + 3 < tokens.size() &&
+                            is_one_of(tokens[index + 3].folded, words.not_followed_by);
+    if (separated && ends_there && !is_decimal) {
       const int minute = parse_integer<int>(tokens[index + 2].folded).value_or(60);
       if (minute < 60) return std::pair{ClockTime{span_to(index + 2), *hour * 60 + minute}, 3};
     }

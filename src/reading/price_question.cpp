@@ -240,6 +240,7 @@ std::optional<PriceQuestion> share_in_percent(const PriceText& text) {
   const bool whole_first = part->word > 0 && is_one_of(text.words[part->word - 1].folded, {"von", "aus"});
   if (whole_first) std::swap(part, whole);
   PriceQuestion found = question(fmt::format("{} / {} * 100", part->value, whole->value), {part, whole});
+  found.shown = fmt::format("{} von {}", part->value, whole->value);
   found.is_money = false;
   found.is_percent = true;
   return found;
@@ -253,8 +254,25 @@ std::optional<PriceQuestion> price_of_count(const PriceText& text) {
   if (numbers.size() != 3 || numbers.size() != text.items.size() || !text.has({"kost", "preis", "zahl"}))
     return std::nullopt;
   std::ranges::sort(numbers, {}, &Item::word);
-  const Item &count = *numbers[0], &price = *numbers[1], &wanted = *numbers[2];
-  return question(fmt::format("{} * {} / {}", price.value, wanted.value, count.value), {&count, &price, &wanted});
+  // The price is the number with a sign of money behind it, else the first beside a word of cost.
+  const auto is_price = [&](const Item* item) {
+    const auto at = [&](std::size_t index) { return index < text.words.size() ? text.words[index].folded : ""; };
+    return begins_any(at(item->word + 1), price_words().money_signs);
+  };
+  const auto beside_cost = [&](const Item* item) {
+    const auto costs = [&](std::size_t index) {
+      return index < text.words.size() && begins_any(text.words[index].folded, {"kost", "preis", "zahl"});
+    };
+    return costs(item->word + 1) || (item->word > 0 && costs(item->word - 1));
+  };
+  auto price = std::ranges::find_if(numbers, is_price);
+  if (price == numbers.end()) price = std::ranges::find_if(numbers, beside_cost);
+  if (price == numbers.end()) return std::nullopt;
+  std::vector<const Item*> counts;
+  for (const Item* item : numbers)
+    if (item != *price) counts.push_back(item);
+  const Item &count = *counts[0], &wanted = *counts[1];
+  return question(fmt::format("{} * {} / {}", (*price)->value, wanted.value, count.value), {&count, *price, &wanted});
 }
 
 /// Gross and net, discounts and surcharges in the order they are named; the original price from a changed one; what
@@ -289,7 +307,14 @@ std::optional<PriceQuestion> changed_price(const PriceText& text) {
   // "brutto 59,50, was ist netto": the net price is asked of a gross one.
   const bool asks_net = has_vat_only && text.has(lexicon.vat) && gross_at < text.words.size() &&
                         net_at < text.words.size() && gross_at < net_at;
-  const bool asks_vat_in = has_vat_only && text.has({"steckt", "enthalten", "drin"}) && net_at == text.words.size();
+  const bool asks_for_vat = [&] {
+    for (std::size_t index = 0; index + 1 < text.words.size(); ++index)
+      if (begins_any(text.words[index].folded, {"viel", "wieviel"}) &&
+          begins_any(text.words[index + 1].folded, lexicon.vat))
+        return true;
+    return text.has({"steckt", "enthalten", "drin"});
+  }();
+  const bool asks_vat_in = has_vat_only && asks_for_vat && net_at == text.words.size() && gross_at == text.words.size();
   const bool asks_before = text.has(lexicon.before);
   const std::string divisor = changes.size() == 1 ? factors.substr(3) : "(" + factors.substr(3) + ")";
   std::string sum;
