@@ -329,11 +329,11 @@ MathReport verify_own_equation(MathDemoState& state, const std::string& equation
   return run_math_verifier(state, equation, outline_of(equation).target());
 }
 
+/// A built-in example, always said to be one: it computes with its own values, never with the person's.
 MathReport show_example(MathDemoState& state, std::string_view id, std::string_view message) {
   const MathReport report = load_math_example(state, id).value();
-  if (!has_ascii_digit(message)) return report;
-  return reworded(state, report,
-                  kMathVerifierTexts.text("fixed_example") + "\n\n" + report.controlled_verbalization_de);
+  const std::string mark = kMathVerifierTexts.text(has_ascii_digit(message) ? "fixed_example" : "example_shown");
+  return reworded(state, report, mark + "\n\n" + report.controlled_verbalization_de);
 }
 
 /// A long text is a document rather than a question, unless it starts out as an equation to solve.
@@ -435,8 +435,11 @@ std::optional<MathChatAnswer> read_math_message(MathDemoState& state, std::strin
   }
   if (const auto equation = equation_from_chat_text(text); equation && is_meant_as_equation(text, *equation))
     return computed_from(verify_own_equation(state, *equation), message, {*equation});
-  if (const auto id = example_for(MathWords(message)))
-    return computed_from(show_example(state, *id, message), message, {});
+  const MathWords words(message);
+  if (const auto question = values_asked_for(text);
+      question && !words.have_any(math_chat_vocabulary().example_requests))
+    return computed_from(unread(state, "verify_or_solve", message, *question), message, {});
+  if (const auto id = example_for(words)) return computed_from(show_example(state, *id, message), message, {});
   return std::nullopt;
 }
 

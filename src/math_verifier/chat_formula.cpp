@@ -167,6 +167,8 @@ std::vector<std::pair<std::string, std::string>> named_amounts(std::string_view 
   std::vector<std::pair<std::string, std::string>> found;
   const AmountWords words = amount_words_of(clause);
   for (const Amount& amount : amounts_in(words)) {
+    // "ein kilo aepfel" names a thing, not a value.
+    if (!has_ascii_digit(words[amount.first])) continue;
     Texts typed;
     for (std::size_t index = amount.first; index < amount.end; ++index) typed.push_back(words[index]);
     const auto value = verifier_value(join(typed, " "));
@@ -380,6 +382,30 @@ class FormulaReading {
 };
 
 }  // namespace
+
+std::optional<std::string> values_asked_for(std::string_view message) {
+  if (std::ranges::any_of(message, is_ascii_digit)) return std::nullopt;
+  const ChatFormulaTable& table = chat_formula_table();
+  const std::string folded = folded_for_units(message);
+  for (const ChatFormula& formula : table.formulas) {
+    // A cue names the formula as a word of its own or inflected ("kinetische"), not inside a longer word
+    // ("Raumvolumen" is no "Raum").
+    const auto names = [&](const std::string& cue) {
+      return std::ranges::any_of(
+          split_words(folded, [](char32_t c) { return !is_alphabetic(c); }),
+          [&](std::string_view word) { return word.starts_with(cue) && word.size() <= cue.size() + 3; });
+    };
+    if (std::ranges::none_of(formula.cues, names)) continue;
+    const auto [left, right] = *split_once(formula.equation, "=");
+    Texts wanted;
+    for (const std::string& name : names_in(right)) {
+      const auto word = std::ranges::find(table.quantity_words, name, &std::pair<std::string, std::string>::second);
+      wanted.push_back(word == table.quantity_words.end() ? name : fmt::format("{} ({})", name, word->first));
+    }
+    return kMathVerifierTexts.fill("values_missing", trim(formula.equation), join(wanted, ", "));
+  }
+  return std::nullopt;
+}
 
 std::optional<FormulaRequest> formula_request_from_chat_text(std::string_view message) {
   const FormulaReading reading(message);

@@ -29,4 +29,8 @@ struct FormulaRequest {
 /// nothing.
 std::optional<FormulaRequest> formula_request_from_chat_text(std::string_view message);
 
+/// "Wie groß ist die kinetische Energie meines Autos?": a formula that the message names by its cue, without a value
+/// for it. The sentence that asks for the values, naming each; nothing when the message gives a value or names none.
+std::optional<std::string> values_asked_for(std::string_view message);
+
 }  // namespace oxel

@@ -23,11 +23,12 @@ struct PriceWords {
   Texts interest_only;
   Texts each;
   Texts pieces;
+  Texts per;
   std::string standard_vat;
 };
 BOOST_DESCRIBE_STRUCT(PriceWords, (),
                       (comment, percent_signs, money_signs, discounts, increases, vat, net, gross, interest, years,
-                       before, remainder, savings, interest_only, each, pieces, standard_vat))
+                       before, remainder, savings, interest_only, each, pieces, per, standard_vat))
 
 const PriceWords& price_words() {
   static const PriceWords words = read_asset<PriceWords>("reading/price_words.json");
@@ -265,6 +266,11 @@ std::optional<PriceQuestion> price_of_count(const PriceText& text) {
     };
     return costs(item->word + 1) || (item->word > 0 && costs(item->word - 1));
   };
+  // "0,32 euro pro kwh" is a price per unit, which the count of things does not scale.
+  for (std::size_t index = 0; index + 1 < text.words.size(); ++index)
+    if (begins_any(text.words[index].folded, price_words().money_signs) &&
+        is_one_of(text.words[index + 1].folded, price_words().per))
+      return std::nullopt;
   auto price = std::ranges::find_if(numbers, is_price);
   if (price == numbers.end()) price = std::ranges::find_if(numbers, beside_cost);
   if (price == numbers.end()) return std::nullopt;

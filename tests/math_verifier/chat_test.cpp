@@ -173,7 +173,8 @@ TEST(MathChat, EveryKeywordReachesItsOwnExample) {
     const auto presets = math_verifier_presets();
     const auto preset = std::ranges::find(presets, id, &MathPreset::preset_id);
     for (const std::string& keyword : keywords) {
-      const MathReport report = answer_math_message(state, keyword).value();
+      // A formula's keyword alone asks for the person's values; an example is shown where one is asked for.
+      const MathReport report = answer_math_message(state, "Beispiel: " + keyword).value();
       if (preset != presets.end())
         EXPECT_EQ(report.input_expression, preset->input_expression) << keyword;
       else
