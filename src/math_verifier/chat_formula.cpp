@@ -168,7 +168,7 @@ std::vector<std::pair<std::string, std::string>> named_amounts(std::string_view 
   const AmountWords words = amount_words_of(clause);
   for (const Amount& amount : amounts_in(words)) {
     // "ein kilo aepfel" names a thing, not a value.
-    if (!has_ascii_digit(words[amount.first])) continue;
+    if (std::ranges::none_of(words[amount.first], is_ascii_digit)) continue;
     Texts typed;
     for (std::size_t index = amount.first; index < amount.end; ++index) typed.push_back(words[index]);
     const auto value = verifier_value(join(typed, " "));
