@@ -429,6 +429,12 @@ std::optional<MathChatAnswer> read_math_message(MathDemoState& state, std::strin
     return computed_from(with_cents(state, work_out_sum(state, *sum, false), text), message, {*sum});
   if (const auto share = share_asked_for(text))
     return computed_from(work_out_share(state, *share), message, {share->first, share->second});
+  // "0,6 als Bruch": one number, to be shown as a fraction.
+  if (const auto numbers = numbers_in(message); numbers.size() == 1 && !numbers.front().spelled &&
+                                                MathWords(message).have_any(math_chat_vocabulary().fraction_cues)) {
+    const std::string number = plain_number(numbers.front().value);
+    return computed_from(work_out_sum(state, number, true), message, {number});
+  }
   if (const auto sum = sum_from_chat_text(text)) {
     MathReport report = work_out_sum(state, *sum, MathWords(message).have_any(math_chat_vocabulary().fraction_cues));
     return computed_from(std::move(report), message, {*sum});

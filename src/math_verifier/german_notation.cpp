@@ -89,6 +89,14 @@ std::string rewrite_factorials(std::string text) {
   return rewritten + text;
 }
 
+/// "3/5 / 9/10" and "3/5 : 9/10" divide one fraction by another, not 3 by 5 by 9 by 10.
+std::string rewrite_fraction_quotients(std::string text) {
+  static const std::regex kDivision(R"([0-9]\s+(?:/|:|÷)\s+[0-9])");
+  if (!std::regex_search(text, kDivision)) return text;
+  static const std::regex kFraction(R"((^|[^0-9.)])([0-9]+/[0-9]+)(?=$|[^0-9.(]))");
+  return std::regex_replace(text, kFraction, "$1($2)");
+}
+
 /// "9 ^ 1/2" raises to a half, not 9 to the first and then halves it.
 std::string rewrite_fraction_powers(std::string text) {
   static const std::regex kPower(R"(\^\s*([0-9]+/[0-9]+))");
@@ -160,8 +168,8 @@ std::string to_verifier_notation(std::string_view message) {
   std::string text = rewrite_numbers(message);
   for (const auto& [typed, plain] : kSymbols) text = replace_all(text, typed, plain);
   text = rewrite_factorials(rewrite_cube_roots(std::move(text)));
-  return rewrite_fraction_powers(
-      rewrite_operators(rewrite_roots(rewrite_degrees(rewrite_function_words(std::move(text))))));
+  return rewrite_fraction_quotients(rewrite_fraction_powers(
+      rewrite_operators(rewrite_roots(rewrite_degrees(rewrite_function_words(std::move(text)))))));
 }
 
 }  // namespace oxel
