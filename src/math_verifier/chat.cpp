@@ -256,7 +256,16 @@ MathReport work_out_formula(MathDemoState& state, const FormulaRequest& request,
   MathReport report = run_math_verifier(state, request.equation, request.target, request.bindings);
   const ChatUnit* si = chat_unit_for_symbol(report.result_unit_symbol);
   const auto value = report.solutions.size() == 1 ? amount_of(report.solutions.front()) : std::nullopt;
-  if (!report.is_valid_and_consistent || !si || !value) return report;
+  if (!report.is_valid_and_consistent || !value) return report;
+  if (!si) {
+    // A quantity without a unit of its own, such as the BMI: the number alone.
+    const std::string amount = german_amount(*value);
+    const bool is_rounded = amount.starts_with("≈ ");
+    std::string prose = kMathVerifierTexts.fill("result", request.target, is_rounded ? "≈" : "=",
+                                                is_rounded ? amount.substr(std::string_view("≈ ").size()) : amount) +
+                        "\n\n" + report.controlled_verbalization_de;
+    return reworded(state, std::move(report), std::move(prose));
+  }
   const ChatUnit* unit = shown_unit(*si, request, message);
   const auto shifted = *value - unit_offset(*unit);
   const auto shown = shifted ? *shifted / unit_scale(*unit) : std::nullopt;

@@ -281,8 +281,12 @@ class FormulaReading {
     for (const std::string& clause : clauses_of(message)) {
       std::vector<std::pair<std::string, std::string>> found;
       if (!clause.contains('=')) found = named_amounts(clause);
+      has_named_value_ |= clause.contains('=');
       if (found.empty())
-        if (const auto binding = binding_in(clause)) found.push_back(*binding);
+        if (const auto binding = binding_in(clause)) {
+          found.push_back(*binding);
+          has_named_value_ = true;
+        }
       for (const auto& [symbol, value] : found) {
         bindings_.insert({symbol, value});
         sources_.insert({symbol, clause});
@@ -303,7 +307,9 @@ class FormulaReading {
       return std::ranges::any_of(named_symbols(message_),
                                  [&](const std::string& symbol) { return !bindings_.contains(symbol); });
     };
-    return !bindings_.empty() && !has_other_equation_ && (own_ || asks_anything(message_) || names_unknown());
+    // Values known only by their unit ("2021 S.") make no request unless something is asked of them.
+    const bool asks = asks_anything(message_) && (has_named_value_ || asked_symbol(message_));
+    return !bindings_.empty() && !has_other_equation_ && (own_ || asks || names_unknown());
   }
 
   FormulaRequest request() const {
@@ -379,12 +385,13 @@ class FormulaReading {
   mutable std::map<std::string, std::string> sources_;
   std::optional<std::string> own_;
   bool has_other_equation_ = false;
+  bool has_named_value_ = false;
 };
 
 }  // namespace
 
 std::optional<std::string> values_asked_for(std::string_view message) {
-  if (std::ranges::any_of(message, is_ascii_digit)) return std::nullopt;
+  if (std::ranges::any_of(message, is_ascii_digit) || !asks_anything(message)) return std::nullopt;
   const ChatFormulaTable& table = chat_formula_table();
   const std::string folded = folded_for_units(message);
   for (const ChatFormula& formula : table.formulas) {
