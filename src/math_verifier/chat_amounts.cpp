@@ -82,8 +82,10 @@ std::optional<Amount> amount_at(const AmountWords& words, std::size_t index) {
   const std::size_t digits = is_negative ? index + 1 : index;
   const auto value = number_at(words, digits);
   if (!value) return std::nullopt;
-  const UnitAt unit = unit_at(words, digits + 1);
+  UnitAt unit = unit_at(words, digits + 1);
   if (!unit.unit) return std::nullopt;
+  if (unit.unit->symbol == "Pfund" && has_stem(words, chat_unit_table().imperial_cues))
+    unit.unit = chat_unit_for_symbol("lb");
   return Amount{is_negative ? *(Fraction() - *value) : *value, unit.unit, index, digits + 1 + unit.length};
 }
 
@@ -120,6 +122,22 @@ std::vector<Amount> amounts_in(const AmountWords& words) {
       else
         amounts.push_back(*amount);
       index = amount->end - 1;
+      // "5 foot 11", "6 ft 2 in": the inches behind the feet, without a unit or with the English one.
+      const bool in_feet = amounts.back().unit->symbol == "ft" && amounts.back().typed.empty();
+      const auto inches = in_feet ? number_at(words, amount->end) : std::nullopt;
+      const std::size_t behind = amount->end + 1;
+      const bool bare = behind >= words.size() || words[behind] == "in" || !unit_at(words, behind).unit;
+      if (inches && bare && !number_at(words, behind)) {
+        const Amount inch{
+            *inches, chat_unit_for_symbol("Zoll"), amount->end,
+            behind < words.size() && words[behind] == "in" && behind + 1 < words.size() && words[behind + 1] == "in"
+                ? behind + 1
+                : behind};
+        if (const auto both = merged(amounts.back(), inch)) {
+          amounts.back() = *both;
+          index = inch.end - 1;
+        }
+      }
     }
   return amounts;
 }
