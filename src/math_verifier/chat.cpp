@@ -4,22 +4,22 @@
 #include <regex>
 #include <set>
 
-#include "math_verifier/chat_amounts.h"
 #include "math_verifier/chat_conversion.h"
 #include "math_verifier/chat_extraction.h"
 #include "math_verifier/chat_formula.h"
-#include "math_verifier/chat_vocabulary.h"
 #include "math_verifier/evaluator.h"
 #include "math_verifier/examples.h"
-#include "math_verifier/fraction.h"
-#include "math_verifier/german_notation.h"
 #include "math_verifier/texts.h"
 #include "math_verifier/tokenizer.h"
 #include "math_verifier/verifier.h"
+#include "reading/amounts.h"
 #include "reading/clock_times.h"
+#include "reading/german_notation.h"
+#include "reading/math_words.h"
 #include "reading/price_question.h"
 #include "reading/rounding.h"
 #include "support/clock.h"
+#include "support/fraction.h"
 
 namespace oxel {
 namespace {

@@ -1,6 +1,6 @@
 #include "math_verifier/chat_conversion.h"
 
-#include "math_verifier/chat_amounts.h"
+#include "reading/amounts.h"
 
 #include "math_verifier/texts.h"
 #include "support/numbers.h"
@@ -240,6 +240,19 @@ std::optional<UnitAnswer> proportion(const AmountWords& words, const Texts& aski
 }
 
 }  // namespace
+
+std::string result_line(std::string_view asked, const Fraction& value, const ChatUnit& unit) {
+  constexpr std::string_view kRounded = "≈ ";
+  const std::string result = amount_text(value, unit);
+  const bool is_rounded = result.starts_with(kRounded);
+  const std::string line = kMathVerifierTexts.fill("result", asked, is_rounded ? "≈" : "=",
+                                                   is_rounded ? result.substr(kRounded.size()) : result);
+  const ChatUnit* si = si_unit_of(unit.quantity);
+  if (!si || si == &unit) return line;
+  const auto scaled = value * unit_scale(unit);
+  const auto in_si = scaled ? *scaled + unit_offset(unit) : std::nullopt;
+  return in_si ? kMathVerifierTexts.fill("si_beside", line, amount_text(*in_si, *si)) : line;
+}
 
 std::string unit_answer_reply(const UnitAnswer& answer) {
   return answer.diagnosis ? *answer.diagnosis : result_line(answer.question, answer.value, *answer.unit);

@@ -1,8 +1,8 @@
 #include "math_verifier/chat_extraction.h"
 
-#include "math_verifier/chat_vocabulary.h"
 #include "math_verifier/evaluator.h"
 #include "math_verifier/tokenizer.h"
+#include "reading/math_words.h"
 
 namespace oxel {
 namespace {

@@ -2,11 +2,11 @@
 
 #include <set>
 
-#include "math_verifier/chat_amounts.h"
-#include "math_verifier/chat_units.h"
 #include "math_verifier/evaluator.h"
 #include "math_verifier/texts.h"
 #include "math_verifier/tokenizer.h"
+#include "reading/amounts.h"
+#include "reading/units.h"
 #include "support/assets.h"
 
 namespace oxel {

@@ -5,9 +5,9 @@
 #include <random>
 
 #include "math_verifier/chat_extraction.h"
-#include "math_verifier/chat_vocabulary.h"
 #include "math_verifier/formula_ingest.h"
 #include "math_verifier/verifier.h"
+#include "reading/math_words.h"
 #include "support/json.h"
 
 namespace oxel::testing {

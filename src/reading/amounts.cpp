@@ -1,6 +1,5 @@
-#include "math_verifier/chat_amounts.h"
+#include "reading/amounts.h"
 
-#include "math_verifier/texts.h"
 #include "support/numbers.h"
 
 namespace oxel {
@@ -200,19 +199,6 @@ std::optional<Fraction> amount_of(double value) {
   const double rounded = parse_real(scientific_number(size, 11)).value_or(size);
   const auto digits = Fraction::from_decimal(plain_number(std::abs(rounded - size) <= 1e-14 * size ? rounded : size));
   return digits && value < 0 ? Fraction() - *digits : digits;
-}
-
-std::string result_line(std::string_view asked, const Fraction& value, const ChatUnit& unit) {
-  constexpr std::string_view kRounded = "≈ ";
-  const std::string result = amount_text(value, unit);
-  const bool is_rounded = result.starts_with(kRounded);
-  const std::string line = kMathVerifierTexts.fill("result", asked, is_rounded ? "≈" : "=",
-                                                   is_rounded ? result.substr(kRounded.size()) : result);
-  const ChatUnit* si = si_unit_of(unit.quantity);
-  if (!si || si == &unit) return line;
-  const auto scaled = value * unit_scale(unit);
-  const auto in_si = scaled ? *scaled + unit_offset(unit) : std::nullopt;
-  return in_si ? kMathVerifierTexts.fill("si_beside", line, amount_text(*in_si, *si)) : line;
 }
 
 }  // namespace oxel

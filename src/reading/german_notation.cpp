@@ -1,8 +1,8 @@
-#include "math_verifier/german_notation.h"
+#include "reading/german_notation.h"
 
 #include <regex>
 
-#include "math_verifier/chat_vocabulary.h"
+#include "reading/math_words.h"
 
 namespace oxel {
 namespace {

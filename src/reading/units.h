@@ -9,8 +9,8 @@
 #include <utility>
 #include <vector>
 
-#include "math_verifier/fraction.h"
 #include "support/describe.h"
+#include "support/fraction.h"
 #include "support/text.h"
 
 namespace oxel {
