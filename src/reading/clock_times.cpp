@@ -34,31 +34,7 @@ const ClockWords& clock_words() {
   return words;
 }
 
-/// A word with where it stands; a run of digits is a word, and so is each sign between words.
-struct Token {
-  TextSpan span;
-  std::string folded;
-};
-
-std::vector<Token> tokens_of(std::string_view message) {
-  std::vector<Token> tokens;
-  for (std::size_t offset = 0; offset < message.size();) {
-    const std::size_t begin = offset;
-    const char32_t c = next_char(message, offset);
-    if (is_whitespace(c)) continue;
-    const auto kind = [](char32_t x) { return is_ascii_digit(x) ? 1 : is_alphabetic(x) ? 2 : 0; };
-    const int first = kind(c);
-    std::size_t end = offset;
-    while (first != 0 && end < message.size()) {
-      std::size_t after = end;
-      if (kind(next_char(message, after)) != first) break;
-      end = after;
-    }
-    offset = end;
-    tokens.push_back({{begin, end}, folded_for_reading(message.substr(begin, end - begin))});
-  }
-  return tokens;
-}
+using Token = Word;
 
 bool is_number_token(const Token& token) { return !token.folded.empty() && is_ascii_digit(token.folded[0]); }
 
@@ -155,11 +131,11 @@ std::optional<std::pair<int, TextSpan>> break_of(const std::vector<Token>& token
 
 }  // namespace
 
-std::vector<ClockTime> clock_times_in(std::string_view message) { return clock_times_of(tokens_of(message)); }
+std::vector<ClockTime> clock_times_in(std::string_view message) { return clock_times_of(tokens_in(message)); }
 
 std::optional<TimeSpanQuestion> time_span_asked(std::string_view message) {
   constexpr int kDay = 24 * 60, kHalfDay = 12 * 60;
-  const std::vector<Token> tokens = tokens_of(message);
+  const std::vector<Token> tokens = tokens_in(message);
   const std::vector<ClockTime> times = clock_times_of(tokens);
   if (times.size() != 2 || !has_any(tokens, clock_words().span_questions)) return std::nullopt;
   TimeSpanQuestion question{.from = times[0], .to = times[1]};

@@ -40,14 +40,14 @@ bool begins_any(std::string_view word, const Texts& stems) {
 }
 
 /// A word of the message: a run of letters, a number, or a single sign.
-struct Word {
+struct PriceWord {
   TextSpan span;
   std::string folded;
   std::optional<NumberPart> number;
 };
 
-std::vector<Word> words_of(std::string_view message) {
-  std::vector<Word> words;
+std::vector<PriceWord> words_of(std::string_view message) {
+  std::vector<PriceWord> words;
   const std::vector<NumberPart> numbers = numbers_in(message);
   auto number = numbers.begin();
   for (std::size_t offset = 0; offset < message.size();) {
@@ -89,11 +89,12 @@ std::string notation(const NumberPart& number) {
 
 /// The words of a message with each number given its role.
 struct PriceText {
-  std::vector<Word> words;
+  std::vector<PriceWord> words;
   std::vector<Item> items;
 
   bool has(const Texts& stems) const {
-    return std::ranges::any_of(words, [&](const Word& word) { return !word.number && begins_any(word.folded, stems); });
+    return std::ranges::any_of(words,
+                               [&](const PriceWord& word) { return !word.number && begins_any(word.folded, stems); });
   }
   /// Whether one of the words from `first` to `last` (inclusive, clipped) begins with a stem.
   bool near(std::size_t first, std::size_t last, const Texts& stems) const {
@@ -184,7 +185,7 @@ std::optional<PriceQuestion> compound_interest(const PriceText& text) {
   std::string sum = fmt::format("{} * (1 + {} %)^{}", money[0]->value, rates[0]->value, years[0]->value);
   const bool interest_only =
       std::ranges::any_of(text.words,
-                          [&](const Word& word) {
+                          [&](const PriceWord& word) {
                             return is_one_of(word.folded, lexicon.interest_only) && !text.has(lexicon.remainder);
                           }) &&
       text.has({"insgesamt", "wieviel", "wie"}) && !text.has({"schuld", "hab", "wird", "nach"});
@@ -304,10 +305,10 @@ std::optional<PriceQuestion> changed_price(const PriceText& text) {
   std::string factors;
   for (const auto& [sign, rate] : changes) factors += fmt::format(" * (1 {} {})", sign, rate);
   const std::size_t net_at =
-      std::ranges::find_if(text.words, [&](const Word& w) { return begins_any(w.folded, lexicon.net); }) -
+      std::ranges::find_if(text.words, [&](const PriceWord& w) { return begins_any(w.folded, lexicon.net); }) -
       text.words.begin();
   const std::size_t gross_at =
-      std::ranges::find_if(text.words, [&](const Word& w) { return begins_any(w.folded, {"brutto"}); }) -
+      std::ranges::find_if(text.words, [&](const PriceWord& w) { return begins_any(w.folded, {"brutto"}); }) -
       text.words.begin();
   const bool has_vat_only = std::ranges::all_of(changes, [](const auto& change) { return *change.first == '+'; });
   // "brutto 59,50, was ist netto": the net price is asked of a gross one.
@@ -342,7 +343,7 @@ std::optional<PriceQuestion> changed_price(const PriceText& text) {
 std::optional<PriceQuestion> price_question_in(std::string_view message) {
   const PriceText text = read_roles(message);
   const PriceWords& lexicon = price_words();
-  const bool names_money = std::ranges::any_of(text.words, [&](const Word& word) {
+  const bool names_money = std::ranges::any_of(text.words, [&](const PriceWord& word) {
     return begins_any(word.folded, lexicon.money_signs) || begins_any(word.folded, lexicon.vat) ||
            begins_any(word.folded, lexicon.interest) || begins_any(word.folded, lexicon.discounts) ||
            begins_any(word.folded, lexicon.net) || begins_any(word.folded, lexicon.savings) ||

@@ -22,31 +22,11 @@ const RoundingWords& rounding_words() {
   return words;
 }
 
-struct Word {
-  TextSpan span;
-  std::string folded;
-};
-
-std::vector<Word> words_of(std::string_view message) {
-  std::vector<Word> words;
-  for (std::size_t offset = 0; offset < message.size();) {
-    const std::size_t begin = offset;
-    if (!is_alphanumeric(next_char(message, offset))) continue;
-    while (offset < message.size()) {
-      std::size_t after = offset;
-      if (!is_alphanumeric(next_char(message, after))) break;
-      offset = after;
-    }
-    words.push_back({{begin, offset}, folded_for_reading(message.substr(begin, offset - begin))});
-  }
-  return words;
-}
-
 }  // namespace
 
 std::optional<RoundingAsked> rounding_asked(std::string_view message) {
   const RoundingWords& lexicon = rounding_words();
-  const std::vector<Word> words = words_of(message);
+  const std::vector<Word> words = words_in(message);
   std::optional<RoundingAsked> found;
   for (std::size_t index = 0; index + 2 < words.size() && !found; ++index) {
     if (!is_one_of(words[index].folded, lexicon.to)) continue;
