@@ -36,7 +36,7 @@ const PriceWords& price_words() {
 }
 
 bool begins_any(std::string_view word, const Texts& stems) {
-  return std::ranges::any_of(stems, [&](const std::string& stem) { return word.starts_with(stem); });
+  return std::ranges::any_of(stems, [&](const std::string& stem) { return begins_with_stem(word, stem); });
 }
 
 /// A word of the message: a run of letters, a number, or a single sign.

@@ -23,7 +23,30 @@ std::vector<Word> runs_of(std::string_view message, int (*kind_of)(char32_t)) {
   return words;
 }
 
+/// At most one letter wrong, missing, added, or two neighbours swapped.
+bool is_one_edit_apart(std::string_view a, std::string_view b) {
+  if (a.size() > b.size()) std::swap(a, b);
+  if (b.size() - a.size() > 1) return false;
+  std::size_t front = 0;
+  while (front < a.size() && a[front] == b[front]) ++front;
+  if (front == a.size()) return true;
+  if (a.size() == b.size())
+    return a.substr(front + 1) == b.substr(front + 1) ||
+           (front + 1 < a.size() && a[front] == b[front + 1] && a[front + 1] == b[front] &&
+            a.substr(front + 2) == b.substr(front + 2));
+  return a.substr(front) == b.substr(front + 1);
+}
+
 }  // namespace
+
+bool begins_with_stem(std::string_view word, std::string_view stem) {
+  constexpr std::size_t kShortestForgiven = 6, kShortestWord = 5;
+  if (word.starts_with(stem)) return true;
+  if (stem.size() < kShortestForgiven || word.size() < kShortestWord) return false;
+  for (std::size_t length = stem.size() - 1; length <= stem.size() + 1; ++length)
+    if (length <= word.size() && is_one_edit_apart(word.substr(0, length), stem)) return true;
+  return false;
+}
 
 std::string folded_for_reading(std::string_view text) { return with_plain_letters(to_lower(text)); }
 

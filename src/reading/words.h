@@ -23,6 +23,10 @@ std::vector<Word> words_in(std::string_view message);
 /// "7:45" is "7", ":" and "45".
 std::vector<Word> tokens_in(std::string_view message);
 
+/// Whether the folded `word` begins with `stem`, or, for a stem of six letters or more, with it typed with one letter
+/// wrong, missing, added or two swapped: "rabat" and "prozet" for "rabatt" and "prozent".
+bool begins_with_stem(std::string_view word, std::string_view stem);
+
 /// In lower case, with "ae", "oe", "ue" and "ss" for "ä", "ö", "ü" and "ß", as the lexicons of this layer are kept.
 std::string folded_for_reading(std::string_view text);
 
