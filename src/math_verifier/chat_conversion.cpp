@@ -226,6 +226,8 @@ std::optional<UnitAnswer> proportion(const AmountWords& words, const Texts& aski
   const bool is_like_first = wanted.unit->quantity == first.unit->quantity;
   if (!is_like_first && wanted.unit->quantity != second.unit->quantity) return std::nullopt;
   const Amount &same = is_like_first ? first : second, &other = is_like_first ? second : first;
+  // A power or a speed does not grow with the time it lasts: "1,5 kW für 4 Stunden, 30 Tage" is no rule of three.
+  if (is_one_of(other.unit->quantity, chat_unit_table().intensive_quantities)) return std::nullopt;
   const auto ratio = same.in_si() && wanted.in_si() ? *wanted.in_si() / *same.in_si() : std::nullopt;
   const auto si = ratio && other.in_si() ? *other.in_si() * *ratio : std::nullopt;
   if (!si) return diagnosis(kMathVerifierTexts.text("amount_too_large"));

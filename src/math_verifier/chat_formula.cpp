@@ -31,10 +31,12 @@ struct ChatFormulaTable {
   std::vector<std::pair<std::string, std::string>> unit_symbols;
   /// The symbol of the one length of a message that no word names: "BMI bei 72 kg und 1,75 m".
   std::string single_length;
+  /// Between a time and "Tag": "4 Stunden am Tag".
+  Texts per_words;
 };
 BOOST_DESCRIBE_STRUCT(ChatFormulaTable, (),
                       (formulas, quantity_words, unit_quantities, asking_words, question_symbols, unit_symbols,
-                       single_length))
+                       single_length, per_words))
 
 /// With its words folded as `folded_for_units` folds a message.
 const ChatFormulaTable& chat_formula_table() {
@@ -298,6 +300,7 @@ class FormulaReading {
       else if (clause.contains('='))
         has_other_equation_ = true;
     }
+    take_daily_time();
   }
 
   /// Whether this is a formula to fill in: values, no further equation, and either a formula, a question or the name
@@ -378,6 +381,32 @@ class FormulaReading {
     Texts values;
     for (const auto& [name, value] : bindings_) values.push_back(name + " = " + value);
     return join(values, ", ");
+  }
+
+  /// "4 stunden am tag, 30 tage": the time of a day times the days, as one time.
+  void take_daily_time() {
+    const AmountWords words = amount_words_of(message_);
+    const std::vector<Amount> amounts = amounts_in(words);
+    const auto is_time = [](const Amount& amount) { return amount.unit->quantity == "Zeit"; };
+    const auto daily = std::ranges::find_if(amounts, [&](const Amount& amount) {
+      return is_time(amount) && amount.end + 1 < words.size() &&
+             is_one_of(words[amount.end], chat_formula_table().per_words) &&
+             chat_unit_for_symbol("d") == unit_at(words, amount.end + 1).unit;
+    });
+    if (daily == amounts.end()) return;
+    for (const Amount& span : amounts) {
+      if (&span == &*daily || !is_time(span) || span.first <= daily->end + 1) continue;
+      const auto days = span.in_si() ? *span.in_si() / unit_scale(*chat_unit_for_symbol("d")) : std::nullopt;
+      const auto total = days ? daily->value * *days : std::nullopt;
+      const auto value = total ? total->decimal_text() : std::nullopt;
+      if (!value) return;
+      if (const auto bound = verifier_value(*value + " " + daily->unit->symbol)) {
+        bindings_["t"] = *bound;
+        sources_["t"] =
+            fmt::format("{} {}", daily->value.decimal_text().value_or(""), span.value.decimal_text().value_or(""));
+      }
+      return;
+    }
   }
 
   std::string_view message_;
