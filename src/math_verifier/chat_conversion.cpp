@@ -98,7 +98,9 @@ std::optional<UnitAnswer> conversion_asked_later(const AmountWords& words) {
   });
   if (amounts.size() != 1 || !asks) return std::nullopt;
   const ChatUnit* target = asked_unit(words, amounts.front().unit->quantity);
-  return target && target != amounts.front().unit ? converted(amounts.front(), *target) : std::nullopt;
+  // "3 std 12 min, wie viele stunden": an amount in two units is worth giving in one of them.
+  const bool converts = target && (target != amounts.front().unit || !amounts.front().typed.empty());
+  return converts ? converted(amounts.front(), *target) : std::nullopt;
 }
 
 /// "4 x 5 m", "3 m mal 7 m": lengths multiplied, the first taking the unit of the next where it has none.

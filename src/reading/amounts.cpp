@@ -30,7 +30,7 @@ AmountWords amount_words_of(std::string_view message) {
     word = trim_any(word, U",;!?:()„“”»«'");
     while (word.ends_with('.')) word.remove_suffix(1);
     if (word.empty()) continue;
-    const std::size_t digits = word.find_first_not_of("-0123456789.");
+    const std::size_t digits = word.find_first_not_of("-0123456789./");
     if (digits != std::string_view::npos && digits > 0 && is_ascii_digit(word[digits - 1])) {
       words.emplace_back(word.substr(0, digits));
       word.remove_prefix(digits);
