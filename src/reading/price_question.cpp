@@ -25,14 +25,15 @@ struct PriceWords {
   Texts pieces;
   Texts per;
   Texts questions;
+  Texts operators;
   Texts duration_questions;
   Texts time_nouns;
   std::string standard_vat;
 };
 BOOST_DESCRIBE_STRUCT(PriceWords, (),
                       (comment, percent_signs, money_signs, discounts, increases, vat, net, gross, interest, years,
-                       before, remainder, savings, interest_only, each, pieces, per, questions, duration_questions,
-                       time_nouns, standard_vat))
+                       before, remainder, savings, interest_only, each, pieces, per, questions, operators,
+                       duration_questions, time_nouns, standard_vat))
 
 const PriceWords& price_words() {
   static const PriceWords words = read_asset<PriceWords>("reading/price_words.json");
@@ -261,6 +262,9 @@ std::optional<PriceQuestion> rule_of_three(const PriceText& text) {
   std::vector<const Item*> numbers = text.of(Role::Money);
   for (const Item* count : text.of(Role::Count)) numbers.push_back(count);
   if (numbers.size() != 3 || numbers.size() != text.items.size()) return std::nullopt;
+  // A sum or a formula of its own is no rule of three: "was ist 3 mal 4", "m = 500 g", "3 m/s^2".
+  if (std::ranges::any_of(text.words, [&](const PriceWord& word) { return is_one_of(word.folded, lexicon.operators); }))
+    return std::nullopt;
   std::ranges::sort(numbers, {}, &Item::word);
   // "0,32 euro pro kwh" is a price per unit, which the count of things does not scale.
   for (std::size_t index = 0; index + 1 < text.words.size(); ++index)
