@@ -28,7 +28,16 @@ ShownHint take_next_hint(PimoStudentState& student, const Texts& hints, std::str
   return {number, count, hints.empty() ? fallback : hints[number - 1]};
 }
 
-void accept_guiding_answer(PimoStudentState& student, const PimoGradeModule& module, std::string_view answer) {
+/// The note on exactly converted units, one for each step that had one.
+std::string conversion_notes(const std::vector<std::string>& conversions) {
+  std::string notes;
+  for (const std::string& conversion : conversions)
+    if (!conversion.empty()) notes += kArenaFeedback.fill("unit_converted", conversion);
+  return notes;
+}
+
+void accept_guiding_answer(PimoStudentState& student, const PimoGradeModule& module, std::string_view answer,
+                           const std::string& conversion) {
   ++student.correct_attempts;
   const std::uint32_t gain = student.mark_mastered(module.module_id) ? kFirstGuidingAnswerXp : kRepeatedGuidingAnswerXp;
   student.xp_points += gain;
@@ -41,7 +50,8 @@ void accept_guiding_answer(PimoStudentState& student, const PimoGradeModule& mod
   }
   save_learner_graph(student);
   const Texts& hints = module.socratic_challenge.hints_de;
-  student.tell(true, kArenaFeedback.fill("step_right", trim(answer), hints.empty() ? "" : hints.back(), gain));
+  student.tell(true, kArenaFeedback.fill("step_right", trim(answer), hints.empty() ? "" : hints.back(), gain) +
+                         conversion_notes({conversion}));
 }
 
 void reject_guiding_answer(PimoStudentState& student, const PimoGradeModule& module, std::string_view answer) {
@@ -111,7 +121,7 @@ std::string follow_up_note(const PimoModules& modules, const PimoLearnerNode& no
   return {};
 }
 
-void accept_exercise(PimoArenaState& state, const PimoExercise& exercise) {
+void accept_exercise(PimoArenaState& state, const PimoExercise& exercise, const std::vector<std::string>& conversions) {
   PimoStudentState& student = state.student_state;
   const bool is_puzzle = exercise.kind == kOlympiadPuzzle;
   const PimoLearnerNode& node =
@@ -122,11 +132,12 @@ void accept_exercise(PimoArenaState& state, const PimoExercise& exercise) {
   save_learner_graph(student);
 
   const std::string note = follow_up_note(state.modules, node);
-  student.tell(true, is_puzzle
-                         ? kArenaFeedback.fill("puzzle_solved", kPuzzleXp, exercise.model_solution_de,
-                                               node.exercises_solved, node.mastery_percent, note)
-                         : kArenaFeedback.fill("exercise_solved", exercise.model_solution_de, node.exercises_solved,
-                                               std::min<int>(node.unassisted_streak, 3), node.mastery_percent, note));
+  student.tell(true,
+               (is_puzzle ? kArenaFeedback.fill("puzzle_solved", kPuzzleXp, exercise.model_solution_de,
+                                                node.exercises_solved, node.mastery_percent, note)
+                          : kArenaFeedback.fill("exercise_solved", exercise.model_solution_de, node.exercises_solved,
+                                                std::min<int>(node.unassisted_streak, 3), node.mastery_percent, note)) +
+                   conversion_notes(conversions));
   ++student.exercise_variant_counter;
   deal_exercise(state, is_puzzle ? kOlympiadPuzzle : "");
 }
@@ -148,8 +159,8 @@ void arena_request_hint(PimoArenaState& state) {
 void arena_check_step(PimoArenaState& state, std::string_view answer) {
   const PimoGradeModule& module = state.active_module();
   ++state.student_state.total_attempts;
-  if (answers_challenge(answer, module.socratic_challenge))
-    accept_guiding_answer(state.student_state, module, answer);
+  if (const AnswerVerdict verdict = judge_challenge(answer, module.socratic_challenge); verdict.right)
+    accept_guiding_answer(state.student_state, module, answer, verdict.conversion_de);
   else
     reject_guiding_answer(state.student_state, module, answer);
 }
@@ -165,11 +176,14 @@ void arena_submit_exercise(PimoArenaState& state, const PimoStepAnswers& answers
     student.tell(false, kArenaFeedback.fill("sliders_off", exercise.hints_de.empty() ? "" : exercise.hints_de.front()));
     return;
   }
+  std::vector<std::string> conversions;
   for (std::size_t index = 0; index < exercise.step_fields.size(); ++index) {
     const std::string_view answer = answer_to_step(answers, exercise, index);
-    if (!exercise.step_fields[index].accepts(answer)) return reject_step(student, exercise, index, answer);
+    AnswerVerdict verdict = exercise.step_fields[index].judge(answer);
+    if (!verdict.right) return reject_step(student, exercise, index, answer);
+    conversions.push_back(std::move(verdict.conversion_de));
   }
-  accept_exercise(state, exercise);
+  accept_exercise(state, exercise, conversions);
 }
 
 }  // namespace oxel
