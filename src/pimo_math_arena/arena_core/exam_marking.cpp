@@ -41,8 +41,8 @@ PimoExamTaskEvaluation mark_task(PimoLearnerGraph& graph, const PimoExercise& ta
       evaluation.step_feedbacks_de.push_back(kArenaFeedback.fill("exam_step_right", step.label_de, answer));
       continue;
     }
-    const auto warning =
-        detect_misconception(graph, {task.module_id, task.subtopic_tag, step.field_id, answer, step.expected_value});
+    const auto warning = detect_misconception(graph, {task.module_id, task.subtopic_tag, step.field_id, answer,
+                                                      step.expected_value, task.prompt_de + "\n" + step.label_de});
     if (!evaluation.detected_misconception_de) evaluation.detected_misconception_de = warning;
     evaluation.step_feedbacks_de.push_back(kArenaFeedback.fill("exam_step_wrong", step.label_de,
                                                                answer.empty() ? "—" : answer, step.expected_value,

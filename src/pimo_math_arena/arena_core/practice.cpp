@@ -58,7 +58,8 @@ void reject_guiding_answer(PimoStudentState& student, const PimoGradeModule& mod
   const PimoSocraticChallenge& challenge = module.socratic_challenge;
   student.personal_graph.break_streak(module.module_id);
   const auto warning = detect_misconception(
-      student.personal_graph, {module.module_id, module.module_id, "answer", answer, challenge.expected_answer});
+      student.personal_graph,
+      {module.module_id, module.module_id, "answer", answer, challenge.expected_answer, challenge.question_de});
   if (warning) save_learner_graph(student);
   const auto [number, count, hint] = take_next_hint(student, challenge.hints_de, "");
   student.tell(false, warning ? kArenaFeedback.fill("step_misconception", *warning, number, count, hint)
@@ -80,8 +81,9 @@ const std::string& tip_for_step(const PimoExercise& exercise, std::size_t index)
 
 void reject_step(PimoStudentState& student, const PimoExercise& exercise, std::size_t index, std::string_view answer) {
   const PimoExerciseStep& step = exercise.step_fields[index];
-  const auto warning = detect_misconception(
-      student.personal_graph, {exercise.module_id, exercise.subtopic_tag, step.field_id, answer, step.expected_value});
+  const std::string task = exercise.prompt_de + "\n" + step.label_de;
+  const auto warning = detect_misconception(student.personal_graph, {exercise.module_id, exercise.subtopic_tag,
+                                                                     step.field_id, answer, step.expected_value, task});
   if (exercise.kind != kOlympiadPuzzle) student.personal_graph.break_streak(exercise.module_id);
   save_learner_graph(student);
   const std::string& tip = tip_for_step(exercise, index);
