@@ -40,7 +40,7 @@ void accept_guiding_answer(PimoStudentState& student, const PimoGradeModule& mod
                            const std::string& conversion) {
   ++student.correct_attempts;
   const std::uint32_t gain = student.mark_mastered(module.module_id) ? kFirstGuidingAnswerXp : kRepeatedGuidingAnswerXp;
-  student.xp_points += gain;
+  student.earn_xp(module.grade, gain);
   if (PimoLearnerNode* node = student.personal_graph.node(module.module_id)) {
     node->exercises_solved = std::max<std::uint32_t>(node->exercises_solved, 1);
     if (!student.current_exercise_used_hint)
@@ -130,14 +130,18 @@ void accept_exercise(PimoArenaState& state, const PimoExercise& exercise, const 
       book_solved_exercise(student.personal_graph, exercise, student.current_exercise_used_hint);
   ++student.correct_attempts;
   student.mark_mastered(exercise.module_id);
-  student.earn_spendable_xp(is_puzzle ? kPuzzleXp : node.deep_mastered ? kMasteredExerciseXp : kExerciseXp);
+  student.earn_spendable_xp(exercise.grade, is_puzzle            ? kPuzzleXp
+                                            : node.deep_mastered ? kMasteredExerciseXp
+                                                                 : kExerciseXp);
   save_learner_graph(student);
 
   const std::string note = follow_up_note(state.modules, node);
+  // The texts count towards the goal of 5, which a module keeps once it is reached.
+  const std::uint32_t solved_shown = std::min<std::uint32_t>(node.exercises_solved, 5);
   student.tell(true,
-               (is_puzzle ? kArenaFeedback.fill("puzzle_solved", kPuzzleXp, exercise.model_solution_de,
-                                                node.exercises_solved, node.mastery_percent, note)
-                          : kArenaFeedback.fill("exercise_solved", exercise.model_solution_de, node.exercises_solved,
+               (is_puzzle ? kArenaFeedback.fill("puzzle_solved", kPuzzleXp, exercise.model_solution_de, solved_shown,
+                                                node.mastery_percent, note)
+                          : kArenaFeedback.fill("exercise_solved", exercise.model_solution_de, solved_shown,
                                                 std::min<int>(node.unassisted_streak, 3), node.mastery_percent, note)) +
                    conversion_notes(conversions));
   ++student.exercise_variant_counter;
