@@ -66,7 +66,7 @@ TEST(WorkedExamples, Grades4To7) {
       {"k04_w08", {}, {"A'(7, 4)", "194,127 238,127 216,83"}},
       {"k05_w01", {}, {"2^5 = 2 · 2 · 2 · 2 · 2 = 32", "{ 1, 2, 3, 4, 6, 8, 12, 24 }"}},
       {"k05_w02", {{"rhs_c", 0}}, {"3 · x + 4 = 7", "x = 1."}},
-      {"k05_w02", {{"rhs_c", 20}}, {"x = 5.33."}},
+      {"k05_w02", {{"rhs_c", 20}}, {"x = 5,33."}},
       {"k05_w07", {}, {"(90° &lt; α &lt; 180°)<", "(90° < α < 180°))", "β = 45°", R"(x2="115.8" y2="115.8")"}},
       {"k05_w07", {{"angle_alpha", 200}}, {">kein Nebenwinkel (α &gt; 180°)<", ". Kein Nebenwinkel (α > 180°)."}},
       {"k06_w01", {}, {"Durch 3: JA (teilbar durch 3)  •  Durch 9: NEIN", "ggT = 6, kgV = 36"}},
@@ -75,16 +75,16 @@ TEST(WorkedExamples, Grades4To7) {
       {"k06_w02", {{"conv_num", 1}, {"conv_den", 3}}, {"0,333 = 33,3 %", "1:3 (Division)"}},
       {"k06_w05", {{"side_a", 3}, {"side_b", 3}, {"side_c", 6}}, {"6 cm ≤ c (6 cm)", "verletzt"}},
       {"k06_w05", {{"side_a", 9}, {"side_b", 3}, {"side_c", 5}}, {"12 cm &gt; c (5 cm)", "verletzt"}},
-      {"k06_w06", {{"base_g", 7}}, {"A = 17.5 cm²"}},
-      {"k06_w08", {{"prop_a", 7}}, {"7 · 8.57 ≈ 60"}},
-      {"k06_w08", {{"prop_a", 8}}, {"8 · 7.50 = 60"}},
-      {"k07_w01", {{"base_g", 70}, {"rate_p", 7}}, {"W (4.9)", "= 65.10 €"}},
-      {"k07_w02", {{"interest_rate", 4.3}, {"months_m", 1}}, {"= 21.50 €", "13.6 300", "≙ 30°"}},
+      {"k06_w06", {{"base_g", 7}}, {"A = 17,5 cm²"}},
+      {"k06_w08", {{"prop_a", 7}}, {"7 · 8,57 ≈ 60"}},
+      {"k06_w08", {{"prop_a", 8}}, {"8 · 7,50 = 60"}},
+      {"k07_w01", {{"base_g", 70}, {"rate_p", 7}}, {"W (4,9)", "= 65,10 €"}},
+      {"k07_w02", {{"interest_rate", 4.3}, {"months_m", 1}}, {"= 21,50 €", "13.6 300", "≙ 30°"}},
       {"k07_w04", {}, {"= +12 (Gleiche Vorzeichen"}},
       {"k07_w04", {{"mult_a", 0}}, {"(0) · (-4) = 0 (Ein Faktor ist 0 → Ergebnis 0)"}},
-      {"k07_w06", {}, {"𝕃 = {5}", "3 · 5 + 5 = 15 + 5", "(9.00)² = 81"}},
-      {"k07_w06", {{"eq_b", 25}, {"eq_c", 5}, {"square_area", 82}}, {"3 · -6.67 + 25 ≈ -20 + 25 = 5", "(9.06)² ≈ 82"}},
-      {"k07_w07", {}, {"315,175 123,79", "u = 2·π·r ≈ 43.98 cm"}},
+      {"k07_w06", {}, {"𝕃 = {5}", "3 · 5 + 5 = 15 + 5", "(9,00)² = 81"}},
+      {"k07_w06", {{"eq_b", 25}, {"eq_c", 5}, {"square_area", 82}}, {"3 · -6,67 + 25 ≈ -20 + 25 = 5", "(9,06)² ≈ 82"}},
+      {"k07_w07", {}, {"315,175 123,79", "u = 2·π·r ≈ 43,98 cm"}},
   };
   expect_examples(lower_math_widgets(), examples);
 }
@@ -103,18 +103,18 @@ TEST(WorkedExamples, English) {
 
 TEST(WorkedExamples, Physics) {
   const std::vector<Example> examples = {
-      {"physics_s1_m01", {}, {"2.70 g/cm³ (✈️ Reines Aluminium"}},
+      {"physics_s1_m01", {}, {"2,70 g/cm³ (✈️ Reines Aluminium"}},
       {"physics_s1_m01", {{"mass_g", 37.5}, {"volume_cm3", 50}}, {"Holz", R"(y="159" width="86" height="51")"}},
-      {"physics_s1_m04", {{"focal_length_f", -10}}, {"f = 1 cm (Brechkraft D = 100.0 dpt)"}},
+      {"physics_s1_m04", {{"focal_length_f", -10}}, {"f = 1 cm (Brechkraft D = 100,0 dpt)"}},
       {"physics_s1_m08", {{"displaced_water_n", 599.9995}}, {"(⚖️ Schweben"}},
-      {"physics_s2_m04", {{"useful_energy_kj", 800}}, {"500 kJ / 500 kJ = 100.0 %"}},
-      {"physics_s2_m07", {}, {"9.0 Ω (I = 1.33 A)", "2.00 Ω (I_ges = 6.00 A)"}},
+      {"physics_s2_m04", {{"useful_energy_kj", 800}}, {"500 kJ / 500 kJ = 100,0 %"}},
+      {"physics_s2_m07", {}, {"9,0 Ω (I = 1,33 A)", "2,00 Ω (I_ges = 6,00 A)"}},
       {"physics_s2_m08", {{"current_a", 16.01}}, {"SICHERUNG LÖST AUS"}},
-      {"physics_s3_m05", {{"turns_n", -200}}, {"|U_ind| = 10.0 V"}},
+      {"physics_s3_m05", {{"turns_n", -200}}, {"|U_ind| = 10,0 V"}},
       {"physics_s3_m08", {{"halflives_k", 2.5}}, {"nach 3 Halbwertszeiten noch N = 100 "}},
-      {"physics_s4_m06", {{"photon_ev", 1}}, {"Grenzfrequenz unterschritten", "E_kin,max = 0.00 eV"}},
-      {"physics_s4_m07", {{"upper_n", 3}, {"lower_n", 4}}, {"E_3 = -1.51 eV", "ΔE = 1.89 eV"}},
-      {"physics_s4_m08", {{"beta_v_c", 1}}, {"γ = 7.09"}},
+      {"physics_s4_m06", {{"photon_ev", 1}}, {"Grenzfrequenz unterschritten", "E_kin,max = 0,00 eV"}},
+      {"physics_s4_m07", {{"upper_n", 3}, {"lower_n", 4}}, {"E_3 = -1,51 eV", "ΔE = 1,89 eV"}},
+      {"physics_s4_m08", {{"beta_v_c", 1}}, {"γ = 7,09"}},
   };
   expect_examples(physics_labs(), examples);
 }
