@@ -18,8 +18,16 @@ TEST(GeographyLabs, ComputeTheirQuantities) {
           {"GEO_COORDINATE_GRID_TIMEZONES",
            {{"latitude_deg", -99}, {"longitude_deg", -1}},
            {"90° S, 1° W: Zeitzone UTC+0"}},
-          {"GEO_EARTH_SUN_SEASONS_CORIOLIS", {}, {"21. Juni", R"(y1="100")", R"(y="94")"}},
-          {"GEO_EARTH_SUN_SEASONS_CORIOLIS", {{"month_of_year", 0}}, {"(23,5° S • Steinbock)", R"(y1="164")"}},
+          {"GEO_EARTH_SUN_SEASONS_CORIOLIS", {}, {"Juni: Sommerhalbjahr im Norden", R"(y1="100")", R"(y="94")"}},
+          {"GEO_EARTH_SUN_SEASONS_CORIOLIS", {}, {"23,5° N", "16,2 Std. Tag in 50° N", "7,8 Std. Tag in 50° S"}},
+          {"GEO_EARTH_SUN_SEASONS_CORIOLIS",
+           {{"month_of_year", 12}},
+           {"23,5° S (Wendekreis des Steinbocks", R"(y1="164")"}},
+          {"GEO_EARTH_SUN_SEASONS_CORIOLIS", {{"month_of_year", 0}}, {"Januar: Winterhalbjahr im Norden", "20,4° S"}},
+          {"GEO_EARTH_SUN_SEASONS_CORIOLIS", {{"month_of_year", 9}}, {"September: Tagundnachtgleiche", "12,0 Std."}},
+          {"GEO_EARTH_SUN_SEASONS_CORIOLIS",
+           {{"axial_tilt_deg", 0}},
+           {"Juni: Ohne Neigung der Erdachse gibt es keine Jahreszeiten", "12,0 Std. Tag in 50° N"}},
           {"GEO_HYDROLOGIC_OROGRAPHIC_LAB", {}, {"(500 m): 15,0 °C", "Gipfel 3,0 °C → Lee-Tal 28,0 °C", "+8,0 °C"}},
           {"GEO_HYDROLOGIC_OROGRAPHIC_LAB", {{"mountain_height_m", 300}}, {"Gipfel 15,0 °C", "+0,0 °C"}},
           {"GEO_ATMOSPHERE_GREENHOUSE_LAB", {}, {"30 % • Absorption: 70 %", "+1,75 °C"}},
@@ -81,6 +89,8 @@ TEST(GeographyLabs, PyramidTakesTheFertilityOfItsShapeUnlessOneIsGiven) {
           {kPyramid, {{"pyramid_shape", 1}}, {"TFR=5,4", R"(<rect x="85.0" y="178.0" width="140.0")", ">0–19 J.<"}},
           {kPyramid, {{"pyramid_shape", 3}}, {"TFR=2,1", "+0,0 Kinder"}},
           {kPyramid, {{"pyramid_shape", 3}, {"fertility_rate_tfr", 9}}, {"Glockenform", "TFR=7,0", "+4,9 Kinder"}},
+          {kPyramid, {{"pyramid_shape", 4}, {"fertility_rate_tfr", 7}}, {"TFR über 2,1 ⟹ jede Generation größer"}},
+          {kPyramid, {{"pyramid_shape", 1}, {"fertility_rate_tfr", 1}}, {"TFR unter 2,1 ⟹ jede Generation kleiner"}},
       });
 }
 

@@ -105,6 +105,11 @@ TEST(WorkedExamples, Physics) {
   const std::vector<Example> examples = {
       {"physics_s1_m01", {}, {"2,70 g/cm³ (✈️ Reines Aluminium"}},
       {"physics_s1_m01", {{"mass_g", 37.5}, {"volume_cm3", 50}}, {"Holz", R"(y="159" width="86" height="51")"}},
+      {"physics_s1_m01", {{"mass_g", 1930}, {"volume_cm3", 100}}, {"19,30 g/cm³ (👑 Reines Gold"}},
+      {"physics_s1_m01", {{"mass_g", 1500}, {"volume_cm3", 100}}, {"15,00 g/cm³ (🔎 Kein Stoff der Vergleichsliste"}},
+      {"physics_s1_m01", {{"mass_g", 2000}, {"volume_cm3", 10}}, {"200,00 g/cm³ (❓ Dichter als jeder Stoff"}},
+      {"physics_s4_m03", {}, {"v = 9,38 · 10⁶ m/s", "r = 2,7 cm", "B = 0,002 T: v = 300000 m/s"}},
+      {"physics_s4_m03", {{"accel_u_v", 1000}, {"bfield_mt", 10}}, {"v = 18,76 · 10⁶ m/s", "r = 1,1 cm"}},
       {"physics_s1_m04", {{"focal_length_f", -10}}, {"f = 1 cm (Brechkraft D = 100,0 dpt)"}},
       {"physics_s1_m08", {{"displaced_water_n", 599.9995}}, {"(⚖️ Schweben"}},
       {"physics_s2_m04", {{"useful_energy_kj", 800}}, {"500 kJ / 500 kJ = 100,0 %"}},
