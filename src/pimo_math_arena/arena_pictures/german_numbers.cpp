@@ -14,7 +14,17 @@ namespace {
 /// More decimals than any lab prints on purpose: what is beyond them is the noise of binary fractions.
 constexpr std::size_t kNoisyDecimals = 9;
 
-bool is_word_char(char c) { return is_ascii_alphanumeric(c) || c == '_' || (static_cast<unsigned char>(c) >= 0x80); }
+bool is_word_char(char c) { return is_ascii_alphanumeric(c) || c == '_'; }
+
+/// Whether the character that ends before `at` belongs to a word or a name ("x2.5", "H₂O", "β1.5"), not a sign such as
+/// "·" or "√".
+bool follows_word(std::string_view text, std::size_t at) {
+  if (at == 0) return false;
+  std::size_t offset = at;
+  const char32_t previous = previous_char(text, offset);
+  if (previous < 0x80) return is_word_char(static_cast<char>(previous));
+  return is_alphabetic(previous) || (previous >= U'\u2080' && previous <= U'\u2089');  // subscript digits
+}
 
 std::size_t digits_end(std::string_view text, std::size_t at) {
   while (at < text.size() && is_ascii_digit(text[at])) ++at;
@@ -36,7 +46,7 @@ bool is_lone_sign_before(std::string_view text, std::size_t at, std::size_t& sig
   for (const std::string_view sign : {"-", "−"}) {
     if (at >= sign.size() && text.substr(at - sign.size(), sign.size()) == sign) {
       sign_begin = at - sign.size();
-      return sign_begin == 0 || !is_word_char(text[sign_begin - 1]);
+      return !follows_word(text, sign_begin);
     }
   }
   return false;
@@ -46,7 +56,7 @@ std::string numbers_with_commas(std::string_view text) {
   std::string out;
   for (std::size_t at = 0; at < text.size();) {
     const bool starts = is_ascii_digit(text[at]) &&
-                        (at == 0 || (!is_word_char(text[at - 1]) && text[at - 1] != '.' && text[at - 1] != ','));
+                        (at == 0 || (!follows_word(text, at) && text[at - 1] != '.' && text[at - 1] != ','));
     if (!starts) {
       out += text[at++];
       continue;
