@@ -95,6 +95,8 @@ struct PimoStudentState {
   std::optional<PimoCertificateFigures> certificate_figures;
   /// The points of `xp_points` by the subject they were earned in. Kept in the learner file, not part of the JSON form.
   PimoSubjectPoints xp_by_subject;
+  /// The exercises of `total_generated_solved` by subject, kept the same way.
+  PimoSubjectPoints solved_by_subject;
   /// Why the last save of the learner graph failed, until the reply has told the learner. Not part of the JSON form.
   std::optional<std::string> unsaved_progress_reason;
   /// Why the learner graph could not be read at start-up, when the file is there but the system would not hand it over.

@@ -16,10 +16,13 @@ struct PimoLearnerFile : PimoLearnerGraph {
   std::optional<std::uint32_t> total_attempts;
   std::optional<std::uint32_t> correct_attempts;
   PimoSubjectPoints xp_by_subject;
+  PimoSubjectPoints solved_by_subject;
 
-  static constexpr std::array kDefaulted{"xp_points", "total_attempts", "correct_attempts", "xp_by_subject"};
+  static constexpr std::array kDefaulted{"xp_points", "total_attempts", "correct_attempts", "xp_by_subject",
+                                         "solved_by_subject"};
 };
-BOOST_DESCRIBE_STRUCT(PimoLearnerFile, (PimoLearnerGraph), (xp_points, total_attempts, correct_attempts, xp_by_subject))
+BOOST_DESCRIBE_STRUCT(PimoLearnerFile, (PimoLearnerGraph),
+                      (xp_points, total_attempts, correct_attempts, xp_by_subject, solved_by_subject))
 
 namespace {
 
@@ -30,6 +33,7 @@ Result<void> write_graph(const Path& path, const PimoStudentState& student) {
   file.total_attempts = student.total_attempts;
   file.correct_attempts = student.correct_attempts;
   file.xp_by_subject = student.xp_by_subject;
+  file.solved_by_subject = student.solved_by_subject;
   return write_file_atomically(path, with_suffix(path, ".tmp"), to_pretty_json(file), Mode::Shared);
 }
 
@@ -90,6 +94,7 @@ void restore_learner_graph(PimoStudentState& student) {
   student.total_attempts = graph->total_attempts.value_or(0);
   student.correct_attempts = graph->correct_attempts.value_or(0);
   student.xp_by_subject = std::move(graph->xp_by_subject);
+  student.solved_by_subject = std::move(graph->solved_by_subject);
   student.personal_graph = std::move(static_cast<PimoLearnerGraph&>(*graph));
 }
 

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "pimo_math_arena/arena_catalogue/subject_bands.h"
 #include "pimo_math_arena/arena_core/feedback.h"
 #include "pimo_math_arena/arena_core/learner_graph_file.h"
 #include "pimo_math_arena/arena_core/misconceptions.h"
@@ -129,6 +130,7 @@ void accept_exercise(PimoArenaState& state, const PimoExercise& exercise, const 
   const PimoLearnerNode& node =
       book_solved_exercise(student.personal_graph, exercise, student.current_exercise_used_hint);
   ++student.correct_attempts;
+  ++student.solved_by_subject[std::string(band_of(exercise.grade).folder)];
   student.mark_mastered(exercise.module_id);
   student.earn_spendable_xp(exercise.grade, is_puzzle            ? kPuzzleXp
                                             : node.deep_mastered ? kMasteredExerciseXp

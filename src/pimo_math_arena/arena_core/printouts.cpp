@@ -33,11 +33,10 @@ PimoCertificateFigures figures_of(const PimoStudentState& student, std::string s
   PimoCertificateFigures figures{.subject_de = std::move(subject)};
   for (const auto& [folder, points] : student.xp_by_subject)
     if (named.contains(folder)) figures.xp_points += points;
+  for (const auto& [folder, solved] : student.solved_by_subject)
+    if (named.contains(folder)) figures.exercises_solved += solved;
   for (const auto& [module_id, node] : student.personal_graph.nodes)
-    if (is_named(node.grade)) figures.exercises_solved += node.exercises_solved;
-  for (const std::string& module_id : student.mastered_modules)
-    if (const PimoLearnerNode* node = student.personal_graph.node(module_id); node && is_named(node->grade))
-      ++figures.modules_mastered;
+    if (node.deep_mastered && is_named(node.grade)) ++figures.modules_mastered;
   return figures;
 }
 

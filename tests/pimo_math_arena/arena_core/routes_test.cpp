@@ -210,7 +210,7 @@ TEST_F(Arena, TheCertificateCreditsEachSubjectWithItsOwnWork) {
   act("issue_certificate", {{"subject_de", "Mathematik, Klasse 1"}});
   EXPECT_EQ(figures().xp_points, student().xp_points);
   EXPECT_EQ(figures().exercises_solved, 1u);
-  EXPECT_EQ(figures().modules_mastered, 1u);
+  EXPECT_EQ(figures().modules_mastered, 0u);  // one exercise is not yet the module worked through
   act("issue_certificate", {{"subject_de", "Mein Lieblingsfach"}});
   EXPECT_EQ(figures().xp_points, 0u);  // the open subject, Latin
 }
