@@ -19,7 +19,7 @@ function Stop({ row }: { row: ModuleRow }) {
       class={classes("stop", locked_by_gate && "stop-locked")}
       style={{ "--mastery": `${mastery_percent}%` }}
       title={row.book_chapter_title}
-      aria-label={`${module_order} ${topicOf(row.book_chapter_title)} (${state})`}
+      aria-label={`${row.book_chapter_title} (${state})`}
       aria-current={module_id === view.active_module.module_id && "step"}
       onClick={() => {
         wantAnswerFocus(module_id);
