@@ -77,7 +77,7 @@ def claimant(body):
     amount = number(body, "amount_eur", "1850")
     if amount <= 0:
         return REFUSED
-    court_fee = single_fee(GKG, max(amount, Decimal(500)))
+    court_fee = single_fee(GKG, min(max(amount, Decimal(500)), MOST_VALUE))
     return {"amount_eur": max(amount, Decimal(0)), "klageschrift_3_0_gkg_eur": cent(max(3 * court_fee, 114)),
             "mahnbescheid_0_5_gkg_eur": cent(max(court_fee / 2, 36))}
 
@@ -98,7 +98,7 @@ def collection(body):
     principal = number(body, "principal_claim_eur", "45")
     claimed = number(body, "claimed_inkasso_costs_eur", "78.5")
     # § 13 Abs. 2 RVG since 1 October 2021: 30 € up to 50 €; then the table; 0.9 of it by Nr. 2300 VV RVG.
-    single = Decimal(30) if principal <= 50 else single_fee(RVG, max(principal, Decimal(FIRST_BOUND)))
+    single = Decimal(30) if principal <= 50 else single_fee(RVG, min(max(principal, Decimal(FIRST_BOUND)), MOST_VALUE))
     basis = Decimal("0.9") * single
     cap = cent(min(Decimal("0.2") * basis, 20) + basis)
     overcharge = cent(max(claimed - cap, 0))
