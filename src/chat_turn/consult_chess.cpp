@@ -2,6 +2,7 @@
 #include "chess_mentor/chat_text.h"
 #include "chess_mentor/consult.h"
 #include "chess_mentor/ingest.h"
+#include "chess_mentor/move_advice.h"
 #include "chess_mentor/presets.h"
 #include "chess_mentor/rules.h"
 #include "chess_mentor/session.h"
@@ -15,6 +16,8 @@ struct ChessAnswer {
   /// Says so when the report is not about what the user wrote.
   std::string caveat;
   bool verified = true;
+  /// The report is about a position that the user gave, not about an example.
+  bool users_position = true;
 };
 
 EloBracket bracket_of_user(const Message& message) {
@@ -84,7 +87,27 @@ std::optional<ChessAnswer> answer_chess(GuardedView<ChessMentorSession> chess, c
                        !line->illegal_move};
   // "Ich spiele gern Schach" tells of a pastime and asks for nothing.
   if (!message.mentions("chess.topic") || message.mentions("pastimes.small_talk")) return std::nullopt;
-  return ChessAnswer{closest_example(*chess.lock(), message, elo), kTurnTexts.text("chess.example")};
+  return ChessAnswer{closest_example(*chess.lock(), message, elo), kTurnTexts.text("chess.example"), true, false};
+}
+
+std::string side_name(ChessColor color) { return color == ChessColor::White ? "Weiß" : "Schwarz"; }
+
+/// The move to play where the user asks for one, in German piece letters, and whether it mates.
+std::string advice_on(const ChessAnswer& answer, const Message& message) {
+  if (!answer.users_position || !answer.verified || !message.mentions("chess.move_question")) return "";
+  const auto position = parse_fen(answer.report.canonical_fen);
+  if (!position) return "";
+  const std::optional<MoveAdvice> advice = advise_move(*position);
+  if (!advice) return "";
+  const std::string mover = side_name(position->mover());
+  const std::string move = with_german_piece_letters(advice->move.san);
+  if (advice->mate_in_moves == 1)
+    return kTurnTexts.fill("chess.advice_mate", mover, move, side_name(opponent(position->mover())));
+  if (advice->mate_in_moves > 1)
+    return kTurnTexts.fill("chess.advice_mate_in", mover, move, mover, advice->mate_in_moves);
+  const std::string advice_text = kTurnTexts.fill("chess.advice", mover, move);
+  return message.mentions("chess.mate_question") ? kTurnTexts.text("chess.no_mate_seen") + " " + advice_text
+                                                 : advice_text;
 }
 
 }  // namespace
@@ -93,7 +116,7 @@ void consult_chess(Turn& turn) {
   if (turn.is_taken()) return;
   const std::optional<ChessAnswer> answer = answer_chess(turn.areas.chess, turn.message);
   if (!answer) return;
-  Texts lead = {verdict_on(answer->report), answer->caveat};
+  Texts lead = {verdict_on(answer->report), advice_on(*answer, turn.message), answer->caveat};
   std::erase(lead, "");
   const std::string opening = lead.empty() ? "" : join(lead, "\n\n") + "\n\n";
   turn.answer_from_demonstrator({.active_demonstrator = "ChessGraphMentor (Sub-Paket 2D)",

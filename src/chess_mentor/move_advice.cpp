@@ -1,0 +1,38 @@
+#include "chess_mentor/move_advice.h"
+
+#include "chess_mentor/search.h"
+
+namespace oxel {
+namespace {
+
+constexpr int kAdviceDepth = 3;
+
+char german_piece_letter(char letter) {
+  const std::size_t index = std::string_view("QRBN").find(letter);
+  return index == std::string_view::npos ? letter : "DTLS"[index];
+}
+
+}  // namespace
+
+std::optional<MoveAdvice> advise_move(const ChessPosition& position) {
+  const std::vector<ScoredBoardMove> ranked = rank_moves_by_search(position, kAdviceDepth, true);
+  if (ranked.empty()) return std::nullopt;
+  const ScoredBoardMove& best = ranked.front();
+  MoveAdvice advice{.move = describe_move(position, best.move), .score = best.score};
+  if (best.score >= kMateScore) {
+    // A mate found with `left` plies of the search to spare took the others.
+    const int left = (best.score - kMateScore) / 10;
+    advice.mate_in_moves = (kAdviceDepth - left) / 2 + 1;
+  }
+  return advice;
+}
+
+std::string with_german_piece_letters(std::string_view san) {
+  std::string german(san);
+  if (!german.empty()) german.front() = german_piece_letter(german.front());
+  if (const std::size_t promotion = german.find('='); promotion != std::string::npos && promotion + 1 < german.size())
+    german[promotion + 1] = german_piece_letter(german[promotion + 1]);
+  return german;
+}
+
+}  // namespace oxel
