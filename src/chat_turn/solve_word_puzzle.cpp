@@ -32,7 +32,9 @@ Result<LexicalPuzzleReport> solve_fitting_example(const PuzzleLexiconState& lexi
 constexpr std::size_t kMostWordsNamed = 8;
 
 bool fits_question(const LexicalCandidate& candidate, const WordPuzzleQuestion& question) {
-  if (question.length && candidate.length != *question.length) return false;
+  // A pattern fixes the length itself, and counts an umlaut as one letter where the lexicon spells it out.
+  if (question.kind == WordPuzzleQuestion::Kind::Letters && question.length && candidate.length != *question.length)
+    return false;
   if (candidate.length < question.min_length) return false;
   if (!question.other_word) return true;
   return candidate.mask_verified && candidate.normalized_word != normalize_puzzle_word(question.letters);
@@ -55,6 +57,8 @@ Texts answer_words(LexicalPuzzleReport& report, const WordPuzzleQuestion& questi
   Texts words;
   for (const LexicalCandidate& candidate : report.candidates)
     if (words.size() < kMostWordsNamed) words.push_back(fmt::format("**{}**", candidate.raw_word));
+  if (report.candidates.size() > kMostWordsNamed)
+    words.push_back(kTurnTexts.fill("word_puzzle.more_words", report.candidates.size() - kMostWordsNamed));
   return words;
 }
 

@@ -487,8 +487,9 @@ class TableReader {
     });
     Texts listed;
     for (const Texts* row : rows)
-      listed.push_back(fmt::format("{} ({})", (*row)[label_column()],
-                                   german_table_number(*table_cell_number((*row)[column.index]), column.decimals)));
+      listed.push_back(fmt::format(
+          "{} ({})", (*row)[label_column()],
+          german_table_number(*table_cell_number((*row)[column.index]), decimals_of((*row)[column.index]))));
     values_.push_back(join(listed, ", "));
     return kQuestionTexts.fill_named("sorted", {{"column", column.name},
                                                 {"order", kQuestionTexts.text(descending ? "descending" : "ascending")},

@@ -302,7 +302,7 @@ class PuzzleReader {
         use_token(at);
       // "endet auf -ange" beside "?ange" says the pattern again.
       if (in(words.ends_with, folded) || in(words.begins_with, folded))
-        for (std::size_t next = at + 1; next < tokens_.size() && next <= at + 2; ++next) use_token(next);
+        for (std::size_t next = at; next < tokens_.size() && next <= at + 2; ++next) use_token(next);
     }
   }
 
