@@ -22,7 +22,7 @@ namespace oxel {
 ///    "Kosinus von 60 Grad".
 /// 5. The person's own equation is solved for x (or for its only unknown), or their chain of steps is checked. One that
 ///    cannot be read gets the verifier's diagnosis, never an example.
-/// 6. A topic gets its preset or showcase, by the keywords in assets/math_verifier/chat_vocabulary.json.
+/// 6. A topic gets its preset or showcase, by the keywords in assets/reading/math_words.json.
 ///
 /// The report becomes the state's last one, and its `controlled_verbalization_de` is the reply. For a message that is
 /// not about mathematics the result is empty and the state untouched, so every message may be offered.

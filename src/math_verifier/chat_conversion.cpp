@@ -1,6 +1,6 @@
 #include "math_verifier/chat_conversion.h"
 
-#include "math_verifier/chat_amounts.h"
+#include "reading/amounts.h"
 
 #include "math_verifier/texts.h"
 #include "support/numbers.h"
@@ -125,6 +125,7 @@ std::vector<Amount> multiplied_lengths(const AmountWords& words) {
 
 /// The lengths of a bed, a room or a box: "3 m lang und 1,5 m breit", "Länge 4 m, Breite 2 m, Höhe 2,5 m".
 std::optional<UnitAnswer> area_or_volume(const AmountWords& words, const Texts& sides, const Texts& asking) {
+  if (has_stem(words, chat_unit_table().shapes_with_formulas)) return std::nullopt;
   std::vector<Amount> lengths;
   for (const Amount& amount : amounts_in(words)) {
     if (amount.unit->quantity != "Länge") continue;
@@ -160,7 +161,8 @@ std::optional<UnitAnswer> speed(const AmountWords& words, const Texts& asking) {
   const std::vector<Amount> amounts = amounts_in(words);
   for (std::size_t index = 0; index + 1 < amounts.size(); ++index) {
     const Amount &distance = amounts[index], &time = amounts[index + 1];
-    if (distance.unit->quantity != "Länge" || time.unit->quantity != "Zeit" || !has_stem(words, asking)) continue;
+    const bool asks = has_stem(words, asking) || asked_unit(words, "Geschwindigkeit");
+    if (distance.unit->quantity != "Länge" || time.unit->quantity != "Zeit" || !asks) continue;
     const auto metres = distance.in_si(), seconds = time.in_si();
     const auto si = metres && seconds ? *metres / *seconds : std::nullopt;
     if (!si) return diagnosis(kMathVerifierTexts.text("amount_too_large"));
@@ -198,8 +200,9 @@ std::optional<UnitAnswer> travel(const AmountWords& words, const Texts& duration
   };
   const Amount* speed = of("Geschwindigkeit");
   const Amount *distance = of("Länge"), *time = of("Zeit");
-  if (!speed || !(distance ? has_stem(words, duration_questions) : time && has_stem(words, distance_questions)))
-    return std::nullopt;
+  const bool asks_duration = has_stem(words, duration_questions) || asked_unit(words, "Zeit");
+  const bool asks_distance = has_stem(words, distance_questions) || asked_unit(words, "Länge");
+  if (!speed || !(distance ? asks_duration : time && asks_distance)) return std::nullopt;
   const Amount& given = distance ? *distance : *time;
   const std::string quantity = distance ? "Zeit" : "Länge";
   const auto si = distance ? *distance->in_si() / *speed->in_si() : *time->in_si() * *speed->in_si();
@@ -223,6 +226,8 @@ std::optional<UnitAnswer> proportion(const AmountWords& words, const Texts& aski
   const bool is_like_first = wanted.unit->quantity == first.unit->quantity;
   if (!is_like_first && wanted.unit->quantity != second.unit->quantity) return std::nullopt;
   const Amount &same = is_like_first ? first : second, &other = is_like_first ? second : first;
+  // A power or a speed does not grow with the time it lasts: "1,5 kW für 4 Stunden, 30 Tage" is no rule of three.
+  if (is_one_of(other.unit->quantity, chat_unit_table().intensive_quantities)) return std::nullopt;
   const auto ratio = same.in_si() && wanted.in_si() ? *wanted.in_si() / *same.in_si() : std::nullopt;
   const auto si = ratio && other.in_si() ? *other.in_si() * *ratio : std::nullopt;
   if (!si) return diagnosis(kMathVerifierTexts.text("amount_too_large"));
@@ -237,6 +242,19 @@ std::optional<UnitAnswer> proportion(const AmountWords& words, const Texts& aski
 }
 
 }  // namespace
+
+std::string result_line(std::string_view asked, const Fraction& value, const ChatUnit& unit) {
+  constexpr std::string_view kRounded = "≈ ";
+  const std::string result = amount_text(value, unit);
+  const bool is_rounded = result.starts_with(kRounded);
+  const std::string line = kMathVerifierTexts.fill("result", asked, is_rounded ? "≈" : "=",
+                                                   is_rounded ? result.substr(kRounded.size()) : result);
+  const ChatUnit* si = si_unit_of(unit.quantity);
+  if (!si || si == &unit) return line;
+  const auto scaled = value * unit_scale(unit);
+  const auto in_si = scaled ? *scaled + unit_offset(unit) : std::nullopt;
+  return in_si ? kMathVerifierTexts.fill("si_beside", line, amount_text(*in_si, *si)) : line;
+}
 
 std::string unit_answer_reply(const UnitAnswer& answer) {
   return answer.diagnosis ? *answer.diagnosis : result_line(answer.question, answer.value, *answer.unit);

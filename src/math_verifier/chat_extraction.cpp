@@ -1,8 +1,8 @@
 #include "math_verifier/chat_extraction.h"
 
-#include "math_verifier/chat_vocabulary.h"
 #include "math_verifier/evaluator.h"
 #include "math_verifier/tokenizer.h"
+#include "reading/math_words.h"
 
 namespace oxel {
 namespace {
@@ -164,7 +164,9 @@ std::optional<std::string> sum_from_chat_text(std::string_view message) {
   const bool ends_in_equals = sum.ends_with('=');
   sum = trim_any(sum, U" =");
   const bool has_operator = contains_any(sum, {"*", "·", "×", "÷", "^", "+", "sqrt", " - ", " / "});
-  const auto question = bare_question(sentence, first, last, has_operator);
+  // Only a sum of bare numbers may stand among other words: "das zimmer hat 4 x 5 m" is no product of metres.
+  const bool is_bare = std::ranges::none_of(replace_all(replace_all(sum, "sqrt", ""), "pi", ""), is_ascii_alpha);
+  const auto question = bare_question(sentence, first, last, has_operator && is_bare);
   if (!question || !is_calculation(sum) || is_one_of(sum, math_chat_vocabulary().not_sums)) return std::nullopt;
 
   const std::string_view heading = message.substr(0, message.size() - body.size());

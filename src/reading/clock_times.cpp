@@ -20,43 +20,21 @@ struct ClockWords {
   Texts time_words;
   Texts span_questions;
   Texts break_words;
+  /// A time with a point is a decimal where one of these follows it: "12.50 euro".
+  Texts not_followed_by;
   Texts minute_units;
   Texts hour_units;
 };
 BOOST_DESCRIBE_STRUCT(ClockWords, (),
                       (comment, hour_words, half_past, quarter, three_quarters, past, to, time_words, span_questions,
-                       break_words, minute_units, hour_units))
+                       break_words, not_followed_by, minute_units, hour_units))
 
 const ClockWords& clock_words() {
   static const ClockWords words = read_asset<ClockWords>("reading/clock_words.json");
   return words;
 }
 
-/// A word with where it stands; a run of digits is a word, and so is each sign between words.
-struct Token {
-  TextSpan span;
-  std::string folded;
-};
-
-std::vector<Token> tokens_of(std::string_view message) {
-  std::vector<Token> tokens;
-  for (std::size_t offset = 0; offset < message.size();) {
-    const std::size_t begin = offset;
-    const char32_t c = next_char(message, offset);
-    if (is_whitespace(c)) continue;
-    const auto kind = [](char32_t x) { return is_ascii_digit(x) ? 1 : is_alphabetic(x) ? 2 : 0; };
-    const int first = kind(c);
-    std::size_t end = offset;
-    while (first != 0 && end < message.size()) {
-      std::size_t after = end;
-      if (kind(next_char(message, after)) != first) break;
-      end = after;
-    }
-    offset = end;
-    tokens.push_back({{begin, end}, folded_for_reading(message.substr(begin, end - begin))});
-  }
-  return tokens;
-}
+using Token = Word;
 
 bool is_number_token(const Token& token) { return !token.folded.empty() && is_ascii_digit(token.folded[0]); }
 
@@ -92,7 +70,9 @@ std::optional<std::pair<ClockTime, std::size_t>> clock_time_at(const std::vector
                            tokens[index + 2].span.begin == tokens[index + 1].span.end;
     const bool ends_there = index + 3 >= tokens.size() || !is_number_token(tokens[index + 3]) ||
                             tokens[index + 3].span.begin != tokens[index + 2].span.end;
-    if (separated && ends_there) {
+    const bool is_decimal = separated && tokens[index + 1].folded == "." && index + 3 < tokens.size() &&
+                            is_one_of(tokens[index + 3].folded, words.not_followed_by);
+    if (separated && ends_there && !is_decimal) {
       const int minute = parse_integer<int>(tokens[index + 2].folded).value_or(60);
       if (minute < 60) return std::pair{ClockTime{span_to(index + 2), *hour * 60 + minute}, 3};
     }
@@ -151,11 +131,11 @@ std::optional<std::pair<int, TextSpan>> break_of(const std::vector<Token>& token
 
 }  // namespace
 
-std::vector<ClockTime> clock_times_in(std::string_view message) { return clock_times_of(tokens_of(message)); }
+std::vector<ClockTime> clock_times_in(std::string_view message) { return clock_times_of(tokens_in(message)); }
 
 std::optional<TimeSpanQuestion> time_span_asked(std::string_view message) {
   constexpr int kDay = 24 * 60, kHalfDay = 12 * 60;
-  const std::vector<Token> tokens = tokens_of(message);
+  const std::vector<Token> tokens = tokens_in(message);
   const std::vector<ClockTime> times = clock_times_of(tokens);
   if (times.size() != 2 || !has_any(tokens, clock_words().span_questions)) return std::nullopt;
   TimeSpanQuestion question{.from = times[0], .to = times[1]};

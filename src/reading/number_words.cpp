@@ -176,33 +176,6 @@ std::optional<SpelledValue> read_parts(std::string_view word, std::vector<Part>&
   return std::nullopt;
 }
 
-bool is_letter_or_digit(char32_t c) { return is_alphanumeric(c); }
-
-/// A word of the message, with where it stands and its folded letters.
-struct Word {
-  TextSpan span;
-  std::string folded;
-};
-
-std::vector<Word> words_of(std::string_view message) {
-  std::vector<Word> words;
-  std::size_t offset = 0;
-  while (offset < message.size()) {
-    std::size_t begin = offset;
-    char32_t c = next_char(message, offset);
-    if (!is_letter_or_digit(c)) continue;
-    std::size_t end = offset;
-    while (end < message.size()) {
-      std::size_t after = end;
-      if (!is_letter_or_digit(next_char(message, after))) break;
-      end = after;
-    }
-    words.push_back({{begin, end}, folded_for_reading(message.substr(begin, end - begin))});
-    offset = end;
-  }
-  return words;
-}
-
 bool is_article(std::string_view folded) { return is_one_of(folded, lexicon().words.articles); }
 bool is_decimal_point(std::string_view folded) { return is_one_of(folded, lexicon().words.decimal_points); }
 
@@ -228,8 +201,6 @@ std::optional<SpelledValue> with_decimals(SpelledValue value, const std::vector<
 
 }  // namespace
 
-std::string folded_for_reading(std::string_view text) { return with_plain_letters(to_lower(text)); }
-
 std::string SpelledValue::german_text() const {
   if (denominator == 1) return std::to_string(numerator);
   std::int64_t rest = denominator;
@@ -251,7 +222,7 @@ std::optional<SpelledValue> spelled_number(std::string_view folded_word) {
 
 std::vector<NumberInWords> numbers_in_words(std::string_view message) {
   constexpr std::size_t kLongestRun = 4;
-  const std::vector<Word> words = words_of(message);
+  const std::vector<Word> words = words_in(message);
   std::vector<NumberInWords> numbers;
   for (std::size_t index = 0; index < words.size();) {
     // The longest run of words that reads as one number: "eine million", "drei viertel".

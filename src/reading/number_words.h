@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "reading/text_span.h"
+#include "reading/words.h"
 
 namespace oxel {
 
@@ -44,8 +44,5 @@ std::vector<NumberInWords> numbers_in_words(std::string_view message);
 /// `message` with every number of `numbers_in_words` written in digits the German way: "zwei komma fünf mal vier" is
 /// "2,5 mal 4", "drei viertel von 60" is "3/4 von 60", "zweieinhalb" is "2,5".
 std::string with_digits(std::string_view message);
-
-/// In lower case, with "ae", "oe", "ue" and "ss" for "ä", "ö", "ü" and "ß", as the lexicons of this layer are kept.
-std::string folded_for_reading(std::string_view text);
 
 }  // namespace oxel

@@ -23,11 +23,12 @@ struct PriceWords {
   Texts interest_only;
   Texts each;
   Texts pieces;
+  Texts per;
   std::string standard_vat;
 };
 BOOST_DESCRIBE_STRUCT(PriceWords, (),
                       (comment, percent_signs, money_signs, discounts, increases, vat, net, gross, interest, years,
-                       before, remainder, savings, interest_only, each, pieces, standard_vat))
+                       before, remainder, savings, interest_only, each, pieces, per, standard_vat))
 
 const PriceWords& price_words() {
   static const PriceWords words = read_asset<PriceWords>("reading/price_words.json");
@@ -35,18 +36,18 @@ const PriceWords& price_words() {
 }
 
 bool begins_any(std::string_view word, const Texts& stems) {
-  return std::ranges::any_of(stems, [&](const std::string& stem) { return word.starts_with(stem); });
+  return std::ranges::any_of(stems, [&](const std::string& stem) { return begins_with_stem(word, stem); });
 }
 
 /// A word of the message: a run of letters, a number, or a single sign.
-struct Word {
+struct PriceWord {
   TextSpan span;
   std::string folded;
   std::optional<NumberPart> number;
 };
 
-std::vector<Word> words_of(std::string_view message) {
-  std::vector<Word> words;
+std::vector<PriceWord> words_of(std::string_view message) {
+  std::vector<PriceWord> words;
   const std::vector<NumberPart> numbers = numbers_in(message);
   auto number = numbers.begin();
   for (std::size_t offset = 0; offset < message.size();) {
@@ -88,11 +89,12 @@ std::string notation(const NumberPart& number) {
 
 /// The words of a message with each number given its role.
 struct PriceText {
-  std::vector<Word> words;
+  std::vector<PriceWord> words;
   std::vector<Item> items;
 
   bool has(const Texts& stems) const {
-    return std::ranges::any_of(words, [&](const Word& word) { return !word.number && begins_any(word.folded, stems); });
+    return std::ranges::any_of(words,
+                               [&](const PriceWord& word) { return !word.number && begins_any(word.folded, stems); });
   }
   /// Whether one of the words from `first` to `last` (inclusive, clipped) begins with a stem.
   bool near(std::size_t first, std::size_t last, const Texts& stems) const {
@@ -183,7 +185,7 @@ std::optional<PriceQuestion> compound_interest(const PriceText& text) {
   std::string sum = fmt::format("{} * (1 + {} %)^{}", money[0]->value, rates[0]->value, years[0]->value);
   const bool interest_only =
       std::ranges::any_of(text.words,
-                          [&](const Word& word) {
+                          [&](const PriceWord& word) {
                             return is_one_of(word.folded, lexicon.interest_only) && !text.has(lexicon.remainder);
                           }) &&
       text.has({"insgesamt", "wieviel", "wie"}) && !text.has({"schuld", "hab", "wird", "nach"});
@@ -229,6 +231,57 @@ std::optional<PriceQuestion> rate_between(const PriceText& text) {
   return found;
 }
 
+/// "27 von 30 punkten, wie viel prozent", "17 von 40 in prozent", "von 1250 euro hab ich 300 ausgegeben": which share
+/// of a whole a part is. The whole is the number behind "von", else the larger.
+std::optional<PriceQuestion> share_in_percent(const PriceText& text) {
+  std::vector<const Item*> numbers = text.of(Role::Money);
+  for (const Item* count : text.of(Role::Count)) numbers.push_back(count);
+  if (numbers.size() != 2 || text.items.size() != 2 || !text.has(price_words().percent_signs)) return std::nullopt;
+  std::ranges::sort(numbers, {}, &Item::word);
+  const Item *part = numbers[0], *whole = numbers[1];
+  const bool whole_first = part->word > 0 && is_one_of(text.words[part->word - 1].folded, {"von", "aus"});
+  if (whole_first) std::swap(part, whole);
+  PriceQuestion found = question(fmt::format("{} / {} * 100", part->value, whole->value), {part, whole});
+  found.shown = fmt::format("{} von {}", part->value, whole->value);
+  found.is_money = false;
+  found.is_percent = true;
+  return found;
+}
+
+/// "3 broetchen kosten 1,35. was kosten 7", "wenn 12 eier 3,60 kosten, was kosten 30 eier": the price of one count
+/// for another.
+std::optional<PriceQuestion> price_of_count(const PriceText& text) {
+  std::vector<const Item*> numbers = text.of(Role::Money);
+  for (const Item* count : text.of(Role::Count)) numbers.push_back(count);
+  if (numbers.size() != 3 || numbers.size() != text.items.size() || !text.has({"kost", "preis", "zahl"}))
+    return std::nullopt;
+  std::ranges::sort(numbers, {}, &Item::word);
+  // The price is the number with a sign of money behind it, else the first beside a word of cost.
+  const auto is_price = [&](const Item* item) {
+    const auto at = [&](std::size_t index) { return index < text.words.size() ? text.words[index].folded : ""; };
+    return begins_any(at(item->word + 1), price_words().money_signs);
+  };
+  const auto beside_cost = [&](const Item* item) {
+    const auto costs = [&](std::size_t index) {
+      return index < text.words.size() && begins_any(text.words[index].folded, {"kost", "preis", "zahl"});
+    };
+    return costs(item->word + 1) || (item->word > 0 && costs(item->word - 1));
+  };
+  // "0,32 euro pro kwh" is a price per unit, which the count of things does not scale.
+  for (std::size_t index = 0; index + 1 < text.words.size(); ++index)
+    if (begins_any(text.words[index].folded, price_words().money_signs) &&
+        is_one_of(text.words[index + 1].folded, price_words().per))
+      return std::nullopt;
+  auto price = std::ranges::find_if(numbers, is_price);
+  if (price == numbers.end()) price = std::ranges::find_if(numbers, beside_cost);
+  if (price == numbers.end()) return std::nullopt;
+  std::vector<const Item*> counts;
+  for (const Item* item : numbers)
+    if (item != *price) counts.push_back(item);
+  const Item &count = *counts[0], &wanted = *counts[1];
+  return question(fmt::format("{} * {} / {}", (*price)->value, wanted.value, count.value), {&count, *price, &wanted});
+}
+
 /// Gross and net, discounts and surcharges in the order they are named; the original price from a changed one; what
 /// a discount saves.
 std::optional<PriceQuestion> changed_price(const PriceText& text) {
@@ -252,16 +305,23 @@ std::optional<PriceQuestion> changed_price(const PriceText& text) {
   std::string factors;
   for (const auto& [sign, rate] : changes) factors += fmt::format(" * (1 {} {})", sign, rate);
   const std::size_t net_at =
-      std::ranges::find_if(text.words, [&](const Word& w) { return begins_any(w.folded, lexicon.net); }) -
+      std::ranges::find_if(text.words, [&](const PriceWord& w) { return begins_any(w.folded, lexicon.net); }) -
       text.words.begin();
   const std::size_t gross_at =
-      std::ranges::find_if(text.words, [&](const Word& w) { return begins_any(w.folded, {"brutto"}); }) -
+      std::ranges::find_if(text.words, [&](const PriceWord& w) { return begins_any(w.folded, {"brutto"}); }) -
       text.words.begin();
   const bool has_vat_only = std::ranges::all_of(changes, [](const auto& change) { return *change.first == '+'; });
   // "brutto 59,50, was ist netto": the net price is asked of a gross one.
   const bool asks_net = has_vat_only && text.has(lexicon.vat) && gross_at < text.words.size() &&
                         net_at < text.words.size() && gross_at < net_at;
-  const bool asks_vat_in = has_vat_only && text.has({"steckt", "enthalten", "drin"}) && net_at == text.words.size();
+  const bool asks_for_vat = [&] {
+    for (std::size_t index = 0; index + 1 < text.words.size(); ++index)
+      if (begins_any(text.words[index].folded, {"viel", "wieviel"}) &&
+          begins_any(text.words[index + 1].folded, lexicon.vat))
+        return true;
+    return text.has({"steckt", "enthalten", "drin"});
+  }();
+  const bool asks_vat_in = has_vat_only && asks_for_vat && net_at == text.words.size() && gross_at == text.words.size();
   const bool asks_before = text.has(lexicon.before);
   const std::string divisor = changes.size() == 1 ? factors.substr(3) : "(" + factors.substr(3) + ")";
   std::string sum;
@@ -283,7 +343,7 @@ std::optional<PriceQuestion> changed_price(const PriceText& text) {
 std::optional<PriceQuestion> price_question_in(std::string_view message) {
   const PriceText text = read_roles(message);
   const PriceWords& lexicon = price_words();
-  const bool names_money = std::ranges::any_of(text.words, [&](const Word& word) {
+  const bool names_money = std::ranges::any_of(text.words, [&](const PriceWord& word) {
     return begins_any(word.folded, lexicon.money_signs) || begins_any(word.folded, lexicon.vat) ||
            begins_any(word.folded, lexicon.interest) || begins_any(word.folded, lexicon.discounts) ||
            begins_any(word.folded, lexicon.net) || begins_any(word.folded, lexicon.savings) ||
@@ -292,7 +352,9 @@ std::optional<PriceQuestion> price_question_in(std::string_view message) {
   std::optional<PriceQuestion> found = compound_interest(text);
   if (found && !text.has(lexicon.interest) && !names_money) found.reset();
   if (!found) found = remainder(text);
+  if (!found) found = price_of_count(text);
   if (!found && names_money) found = rate_between(text);
+  if (!found) found = share_in_percent(text);
   if (!found && names_money) found = changed_price(text);
   if (found && found->is_money) found->is_money = names_money;
   return found;

@@ -16,6 +16,8 @@ namespace oxel {
 struct PriceQuestion {
   /// In the verifier's notation: "89.90 * (1 - 30 %)", "59.50 / (1 + 19 %)", "10000 * (1 + 3 %)^5".
   std::string sum;
+  /// The question in the person's terms where the sum would hide it: "30 von 120" for a share in percent.
+  std::string shown;
   /// Whether the result is an amount of money (to the cent), or else a rate in percent or a count.
   bool is_money = true;
   bool is_percent = false;

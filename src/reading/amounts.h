@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "math_verifier/chat_units.h"
+#include "reading/units.h"
 
 namespace oxel {
 
@@ -65,9 +65,5 @@ std::string amount_text(const Fraction& value, const ChatUnit& unit);
 
 /// The decimal that a double computed from typed decimals stands for: 2999.9999999999995 is 3000.
 std::optional<Fraction> amount_of(double value);
-
-/// "🧮 **5 mi = 8,04672 km** (SI: 8046,72 m)": what was asked, and the value in `unit`, with SI beside it where
-/// `unit` is not the SI unit.
-std::string result_line(std::string_view asked, const Fraction& value, const ChatUnit& unit);
 
 }  // namespace oxel

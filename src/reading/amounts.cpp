@@ -1,6 +1,5 @@
-#include "math_verifier/chat_amounts.h"
+#include "reading/amounts.h"
 
-#include "math_verifier/texts.h"
 #include "support/numbers.h"
 
 namespace oxel {
@@ -82,8 +81,10 @@ std::optional<Amount> amount_at(const AmountWords& words, std::size_t index) {
   const std::size_t digits = is_negative ? index + 1 : index;
   const auto value = number_at(words, digits);
   if (!value) return std::nullopt;
-  const UnitAt unit = unit_at(words, digits + 1);
+  UnitAt unit = unit_at(words, digits + 1);
   if (!unit.unit) return std::nullopt;
+  if (unit.unit->symbol == "Pfund" && has_stem(words, chat_unit_table().imperial_cues))
+    unit.unit = chat_unit_for_symbol("lb");
   return Amount{is_negative ? *(Fraction() - *value) : *value, unit.unit, index, digits + 1 + unit.length};
 }
 
@@ -120,6 +121,22 @@ std::vector<Amount> amounts_in(const AmountWords& words) {
       else
         amounts.push_back(*amount);
       index = amount->end - 1;
+      // "5 foot 11", "6 ft 2 in": the inches behind the feet, without a unit or with the English one.
+      const bool in_feet = amounts.back().unit->symbol == "ft" && amounts.back().typed.empty();
+      const auto inches = in_feet ? number_at(words, amount->end) : std::nullopt;
+      const std::size_t behind = amount->end + 1;
+      const bool bare = behind >= words.size() || words[behind] == "in" || !unit_at(words, behind).unit;
+      if (inches && bare && !number_at(words, behind)) {
+        const Amount inch{
+            *inches, chat_unit_for_symbol("Zoll"), amount->end,
+            behind < words.size() && words[behind] == "in" && behind + 1 < words.size() && words[behind + 1] == "in"
+                ? behind + 1
+                : behind};
+        if (const auto both = merged(amounts.back(), inch)) {
+          amounts.back() = *both;
+          index = inch.end - 1;
+        }
+      }
     }
   return amounts;
 }
@@ -182,19 +199,6 @@ std::optional<Fraction> amount_of(double value) {
   const double rounded = parse_real(scientific_number(size, 11)).value_or(size);
   const auto digits = Fraction::from_decimal(plain_number(std::abs(rounded - size) <= 1e-14 * size ? rounded : size));
   return digits && value < 0 ? Fraction() - *digits : digits;
-}
-
-std::string result_line(std::string_view asked, const Fraction& value, const ChatUnit& unit) {
-  constexpr std::string_view kRounded = "≈ ";
-  const std::string result = amount_text(value, unit);
-  const bool is_rounded = result.starts_with(kRounded);
-  const std::string line = kMathVerifierTexts.fill("result", asked, is_rounded ? "≈" : "=",
-                                                   is_rounded ? result.substr(kRounded.size()) : result);
-  const ChatUnit* si = si_unit_of(unit.quantity);
-  if (!si || si == &unit) return line;
-  const auto scaled = value * unit_scale(unit);
-  const auto in_si = scaled ? *scaled + unit_offset(unit) : std::nullopt;
-  return in_si ? kMathVerifierTexts.fill("si_beside", line, amount_text(*in_si, *si)) : line;
 }
 
 }  // namespace oxel
