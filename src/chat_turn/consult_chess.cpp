@@ -119,11 +119,12 @@ void consult_chess(Turn& turn) {
   Texts lead = {verdict_on(answer->report), advice_on(*answer, turn.message), answer->caveat};
   std::erase(lead, "");
   const std::string opening = lead.empty() ? "" : join(lead, "\n\n") + "\n\n";
-  turn.answer_from_demonstrator({.active_demonstrator = "ChessGraphMentor (Sub-Paket 2D)",
-                                 .compute_latency_us = answer->report.compute_latency_us,
-                                 .summary_markdown_de = opening + answer->report.controlled_verbalization_de,
-                                 .chess_report = answer->report},
-                                answer->verified);
+  turn.answer_from_demonstrator(
+      {.active_demonstrator = "ChessGraphMentor (Sub-Paket 2D)",
+       .compute_latency_us = answer->report.compute_latency_us,
+       .summary_markdown_de = with_german_moves(opening + answer->report.controlled_verbalization_de),
+       .chess_report = answer->report},
+      answer->verified);
 }
 
 }  // namespace oxel::steps

@@ -47,5 +47,14 @@ TEST(MoveAdvice, WritesEveryPieceLetterTheGermanWay) {
   for (const auto& [english, german] : moves) EXPECT_EQ(with_german_piece_letters(english), german) << english;
 }
 
+TEST(MoveAdvice, WritesTheMovesOfAGermanTextInGermanLetters) {
+  EXPECT_EQ(with_german_moves("mit `5... Nxd5?!` in den Angriff (`6. Nxf7! Kxf7 7. Qf3+`), besser **`Na5`**"),
+            "mit `5... Sxd5?!` in den Angriff (`6. Sxf7! Kxf7 7. Df3+`), besser **`Sa5`**");
+  EXPECT_EQ(with_german_moves("Bach spielt Rb1 und e8=Q, dann O-O"), "Bach spielt Tb1 und e8=D, dann O-O");
+  // A FEN keeps its letters, as does a word that only looks like the start of a move.
+  const char* fen = "`1Qb3k/8/8/8/8/8/8/K7 w - -` Ba1a";
+  EXPECT_EQ(with_german_moves(fen), fen);
+}
+
 }  // namespace
 }  // namespace oxel
