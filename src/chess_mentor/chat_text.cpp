@@ -18,6 +18,17 @@ bool begins_line(std::string_view word) {
   return word.starts_with("1.") && !word.starts_with("1...");
 }
 
+/// A line typed without numbers must be this long to tell it from a square named in passing.
+constexpr std::size_t kUnnumberedPlies = 4;
+
+/// "sf3" and "lc4" as typed on a phone: a lower-case piece letter. A lower-case "b" is a pawn's file.
+std::string with_capital_piece_letter(std::string_view typed) {
+  std::string move(typed);
+  if (move.size() >= 3 && std::string_view("sltdkqrn").contains(move[0]) && !is_ascii_digit(move[1]))
+    move[0] = to_ascii_upper(move[0]);
+  return move;
+}
+
 /// Reads from the first move number up to the first word that is no legal move, or to where another line begins.
 std::optional<QuotedMoveLine> read_line(std::span<const std::string_view> words) {
   ChessPosition position = chess_start_position();
@@ -27,7 +38,7 @@ std::optional<QuotedMoveLine> read_line(std::span<const std::string_view> words)
     if (&word != words.data() && begins_line(word)) break;
     const std::string_view typed = move_in_token(trim_any(word, U".,;:`\"„“"));
     if (typed.empty() || parse_integer<unsigned>(typed)) continue;
-    const std::string move = with_english_piece_letters(typed);
+    const std::string move = with_english_piece_letters(with_capital_piece_letter(typed));
     if (!apply_san_move(position, move)) {
       if (looks_like_move(typed)) illegal_move = typed;
       break;
@@ -50,6 +61,12 @@ std::optional<QuotedMoveLine> move_line_in_message(std::string_view message) {
   for (std::size_t first = 0; first < words.size(); ++first) {
     if (!begins_line(words[first])) continue;
     if (auto line = read_line(std::span(words).subspan(first))) return line;
+  }
+  for (std::size_t first = 0; first < words.size(); ++first) {
+    const auto line = read_line(std::span(words).subspan(first));
+    if (line && !line->illegal_move &&
+        static_cast<std::size_t>(std::ranges::count(line->moves, ' ')) + 1 >= kUnnumberedPlies)
+      return line;
   }
   return std::nullopt;
 }

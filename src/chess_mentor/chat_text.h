@@ -20,7 +20,8 @@ struct QuotedMoveLine {
   std::optional<std::string> illegal_move;
 };
 
-/// A line of at least two legal plies that begins with "1.", with English or German piece letters.
+/// A line of at least two legal plies that begins with "1.", or of four without numbers ("e4 e5 sf3 sc6"), with
+/// English or German piece letters, also in lower case.
 std::optional<QuotedMoveLine> move_line_in_message(std::string_view message);
 
 /// A number next to "Elo", "DWZ" or "Rating": "Elo 1850", "1850 Elo", "meine Elo ist 1850".

@@ -151,6 +151,11 @@ TEST(Notation, ALineInAMessageReplaysAsItWasRead) {
       {"Nach 1. e4 e5 2. Sf3 Sc6 3.(Lc4) Lc5 was nun?", "e4 e5 Nf3 Nc6 Bc4 Bc5"},
       {"1. e4 e5 2. Nf3 Nc6 3.(Bc4!?)", "e4 e5 Nf3 Nc6 Bc4"},
       {"1. 3.(Bc4 Nf6 4. Ngd5", "none"},
+      // Without numbers, in lower case, as typed on a phone; a square named in passing is no line.
+      {"e4 e5 sf3 sc6 was spiel ich jetzt", "e4 e5 Nf3 Nc6"},
+      {"1. e4 e5 2. sf3 sc6 3. lb5", "e4 e5 Nf3 Nc6 Bb5"},
+      {"ich wohne in der e4 und fahre zur a6", "none"},
+      {"e4 e5 sf3", "none"},
   };
   for (const auto& [message, moves] : cases) {
     const std::optional<QuotedMoveLine> line = move_line_in_message(message);
