@@ -98,7 +98,9 @@ std::optional<UnitAnswer> conversion_asked_later(const AmountWords& words) {
   });
   if (amounts.size() != 1 || !asks) return std::nullopt;
   const ChatUnit* target = asked_unit(words, amounts.front().unit->quantity);
-  return target && target != amounts.front().unit ? converted(amounts.front(), *target) : std::nullopt;
+  // "3 std 12 min, wie viele stunden": an amount in two units is worth giving in one of them.
+  const bool converts = target && (target != amounts.front().unit || !amounts.front().typed.empty());
+  return converts ? converted(amounts.front(), *target) : std::nullopt;
 }
 
 /// "4 x 5 m", "3 m mal 7 m": lengths multiplied, the first taking the unit of the next where it has none.
@@ -241,6 +243,44 @@ std::optional<UnitAnswer> proportion(const AmountWords& words, const Texts& aski
       .unit = unit};
 }
 
+/// "1 m 85 cm plus 60 cm", "1 stunde 20 minuten plus 2 stunden 55 minuten": amounts of one kind added and taken
+/// away, in the unit of the first, a time in the smallest unit it was given in.
+std::optional<UnitAnswer> sum_of_amounts(const AmountWords& words) {
+  const std::vector<Amount> amounts = amounts_in(words);
+  if (amounts.size() < 2) return std::nullopt;
+  std::optional<Fraction> si = amounts.front().in_si();
+  std::string expression = plain_amount(amounts.front()), question = typed_text(amounts.front());
+  const ChatUnit* smallest = amounts.front().unit;
+  for (std::size_t index = 1; index < amounts.size(); ++index) {
+    const Amount &before = amounts[index - 1], &amount = amounts[index];
+    // "2 kg minus 350 g" reads the "minus" into the amount, as a value below zero.
+    const bool signed_amount = amount.first == before.end && words[amount.first] == "minus";
+    if ((amount.first != before.end + 1 && !signed_amount) || amount.unit->quantity != before.unit->quantity ||
+        amount.unit->offset != "0")
+      return std::nullopt;
+    const std::string& sign = signed_amount ? "+" : words[before.end];
+    const bool adds = is_one_of(sign, {"+", "plus"}), takes = is_one_of(sign, {"-", "minus"});
+    if (!adds && !takes) return std::nullopt;
+    const auto part = amount.in_si();
+    si = si && part ? (adds ? *si + *part : *si - *part) : std::nullopt;
+    const auto unsigned_text = [&](std::string text) { return signed_amount ? text.substr(1) : text; };
+    const bool shows_plus = adds && !signed_amount;
+    expression += fmt::format(" {} {}", shows_plus ? "+" : "-", unsigned_text(plain_amount(amount)));
+    question += fmt::format(" {} {}", shows_plus ? "+" : "−", unsigned_text(typed_text(amount)));
+    for (const ChatUnit* unit : {amount.unit, chat_unit_for_symbol(split(amount.typed, " ").back())})
+      if (unit && unit->quantity == smallest->quantity &&
+          unit_scale(*unit).to_double() < unit_scale(*smallest).to_double())
+        smallest = unit;
+  }
+  if (amounts.front().first != 0 && !is_one_of(words[amounts.front().first - 1], {"ist", "sind", "was", "rechne"}) &&
+      amounts.back().end < words.size() && !has_stem({words[amounts.back().end]}, chat_unit_table().conversion_words))
+    return std::nullopt;
+  if (!si) return diagnosis(kMathVerifierTexts.text("amount_too_large"));
+  const ChatUnit* unit = asked_unit(words, amounts.front().unit->quantity);
+  if (!unit) unit = amounts.front().unit->quantity == "Zeit" ? smallest : amounts.front().unit;
+  return UnitAnswer{.expression = expression, .question = question, .value = *(*si / unit_scale(*unit)), .unit = unit};
+}
+
 }  // namespace
 
 std::string result_line(std::string_view asked, const Fraction& value, const ChatUnit& unit) {
@@ -263,6 +303,7 @@ std::string unit_answer_reply(const UnitAnswer& answer) {
 std::optional<UnitAnswer> unit_answer_from_chat_text(std::string_view message) {
   const AmountWords words = amount_words_of(message);
   const ChatUnitTable& table = chat_unit_table();
+  if (auto answer = sum_of_amounts(words)) return answer;
   if (auto answer = conversion_into(words)) return answer;
   if (auto answer = conversion_asked_for(words)) return answer;
   if (auto answer = unknown_unit(words)) return answer;

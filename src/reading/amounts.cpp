@@ -30,12 +30,24 @@ AmountWords amount_words_of(std::string_view message) {
     word = trim_any(word, U",;!?:()„“”»«'");
     while (word.ends_with('.')) word.remove_suffix(1);
     if (word.empty()) continue;
-    const std::size_t digits = word.find_first_not_of("-0123456789.");
-    if (digits != std::string_view::npos && digits > 0 && is_ascii_digit(word[digits - 1])) {
+    const std::size_t digits = word.find_first_not_of("-0123456789./");
+    if (digits != std::string_view::npos && digits > 0 && is_ascii_digit(word[digits - 1]) && word[digits] != ':') {
       words.emplace_back(word.substr(0, digits));
       word.remove_prefix(digits);
     }
     words.emplace_back(word);
+  }
+  // "3:30 h" is a duration of 3 h 30 min.
+  for (std::size_t index = 0; index + 1 < words.size(); ++index) {
+    const auto parts = split_once(words[index], ":");
+    const UnitAt unit = unit_at(words, index + 1);
+    if (!parts || !unit.unit || unit.unit->symbol != "h" || parts->second.size() != 2 || parts->first.empty() ||
+        !std::ranges::all_of(parts->first, is_ascii_digit) || !std::ranges::all_of(parts->second, is_ascii_digit))
+      continue;
+    const std::string hours(parts->first), minutes(parts->second);
+    words.erase(words.begin() + static_cast<std::ptrdiff_t>(index),
+                words.begin() + static_cast<std::ptrdiff_t>(index + 1 + unit.length));
+    words.insert(words.begin() + static_cast<std::ptrdiff_t>(index), {hours, "h", minutes, "min"});
   }
   return words;
 }

@@ -24,11 +24,16 @@ struct PriceWords {
   Texts each;
   Texts pieces;
   Texts per;
+  Texts questions;
+  Texts operators;
+  Texts duration_questions;
+  Texts time_nouns;
   std::string standard_vat;
 };
 BOOST_DESCRIBE_STRUCT(PriceWords, (),
                       (comment, percent_signs, money_signs, discounts, increases, vat, net, gross, interest, years,
-                       before, remainder, savings, interest_only, each, pieces, per, standard_vat))
+                       before, remainder, savings, interest_only, each, pieces, per, questions, operators,
+                       duration_questions, time_nouns, standard_vat))
 
 const PriceWords& price_words() {
   static const PriceWords words = read_asset<PriceWords>("reading/price_words.json");
@@ -248,38 +253,42 @@ std::optional<PriceQuestion> share_in_percent(const PriceText& text) {
   return found;
 }
 
-/// "3 broetchen kosten 1,35. was kosten 7", "wenn 12 eier 3,60 kosten, was kosten 30 eier": the price of one count
-/// for another.
-std::optional<PriceQuestion> price_of_count(const PriceText& text) {
+/// The rule of three: "3 broetchen kosten 1,35. was kosten 7", "in 8 stunden 1200 teile, wie viele in 5,5 stunden",
+/// "rezept fuer 4 personen braucht 300g mehl, ich koch fuer 7". The last number is the count asked about; its partner
+/// is the one named by the same word, else the first; the third is the measure that scales with them. "5 arbeiter
+/// brauchen 6 tage, wie lange brauchen 3" asks how long, which shrinks as the workers grow.
+std::optional<PriceQuestion> rule_of_three(const PriceText& text) {
+  const PriceWords& lexicon = price_words();
   std::vector<const Item*> numbers = text.of(Role::Money);
   for (const Item* count : text.of(Role::Count)) numbers.push_back(count);
-  if (numbers.size() != 3 || numbers.size() != text.items.size() || !text.has({"kost", "preis", "zahl"}))
+  if (numbers.size() != 3 || numbers.size() != text.items.size()) return std::nullopt;
+  // A sum or a formula of its own is no rule of three: "was ist 3 mal 4", "m = 500 g", "3 m/s^2".
+  if (std::ranges::any_of(text.words, [&](const PriceWord& word) { return is_one_of(word.folded, lexicon.operators); }))
     return std::nullopt;
   std::ranges::sort(numbers, {}, &Item::word);
-  // The price is the number with a sign of money behind it, else the first beside a word of cost.
-  const auto is_price = [&](const Item* item) {
-    const auto at = [&](std::size_t index) { return index < text.words.size() ? text.words[index].folded : ""; };
-    return begins_any(at(item->word + 1), price_words().money_signs);
-  };
-  const auto beside_cost = [&](const Item* item) {
-    const auto costs = [&](std::size_t index) {
-      return index < text.words.size() && begins_any(text.words[index].folded, {"kost", "preis", "zahl"});
-    };
-    return costs(item->word + 1) || (item->word > 0 && costs(item->word - 1));
-  };
   // "0,32 euro pro kwh" is a price per unit, which the count of things does not scale.
   for (std::size_t index = 0; index + 1 < text.words.size(); ++index)
-    if (begins_any(text.words[index].folded, price_words().money_signs) &&
-        is_one_of(text.words[index + 1].folded, price_words().per))
+    if (begins_any(text.words[index].folded, lexicon.money_signs) &&
+        is_one_of(text.words[index + 1].folded, lexicon.per))
       return std::nullopt;
-  auto price = std::ranges::find_if(numbers, is_price);
-  if (price == numbers.end()) price = std::ranges::find_if(numbers, beside_cost);
-  if (price == numbers.end()) return std::nullopt;
-  std::vector<const Item*> counts;
-  for (const Item* item : numbers)
-    if (item != *price) counts.push_back(item);
-  const Item &count = *counts[0], &wanted = *counts[1];
-  return question(fmt::format("{} * {} / {}", (*price)->value, wanted.value, count.value), {&count, *price, &wanted});
+  const auto noun_behind = [&](const Item* item) -> std::string {
+    const std::size_t behind = item->word + 1;
+    if (behind >= text.words.size() || text.words[behind].number) return "";
+    const std::string& word = text.words[behind].folded;
+    return std::ranges::all_of(word, is_ascii_lower) && word.size() > 1 ? word.substr(0, 4) : "";
+  };
+  const Item* asked = numbers[2];
+  const bool ends_with_count = asked->word + 1 == text.words.size() ||
+                               (asked->word + 2 == text.words.size() && text.words.back().folded.size() == 1);
+  if (!text.has(lexicon.questions) && !ends_with_count) return std::nullopt;
+  const std::string asked_noun = noun_behind(asked);
+  const Item* partner = !asked_noun.empty() && noun_behind(numbers[1]) == asked_noun ? numbers[1] : numbers[0];
+  if (!asked_noun.empty() && noun_behind(partner) != asked_noun) return std::nullopt;
+  const Item* measure = partner == numbers[0] ? numbers[1] : numbers[0];
+  const bool shrinks = text.has(lexicon.duration_questions) && begins_any(noun_behind(measure), lexicon.time_nouns);
+  const std::string sum = shrinks ? fmt::format("{} * {} / {}", measure->value, partner->value, asked->value)
+                                  : fmt::format("{} * {} / {}", measure->value, asked->value, partner->value);
+  return question(sum, {partner, measure, asked});
 }
 
 /// Gross and net, discounts and surcharges in the order they are named; the original price from a changed one; what
@@ -352,7 +361,7 @@ std::optional<PriceQuestion> price_question_in(std::string_view message) {
   std::optional<PriceQuestion> found = compound_interest(text);
   if (found && !text.has(lexicon.interest) && !names_money) found.reset();
   if (!found) found = remainder(text);
-  if (!found) found = price_of_count(text);
+  if (!found) found = rule_of_three(text);
   if (!found && names_money) found = rate_between(text);
   if (!found) found = share_in_percent(text);
   if (!found && names_money) found = changed_price(text);

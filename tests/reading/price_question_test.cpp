@@ -19,6 +19,8 @@ TEST(PriceQuestion, ReadsEachKindOfPriceIntoOneSum) {
       {"ich verdiene 3000, ein drittel geht fuer miete weg, was bleibt", "3000 * (1 - (1/3))"},
       {"von 40 aufgaben hab ich 34 richtig, wieviel prozent", "34 / 40 * 100"},
       {"4 kugeln eis kosten 6,40, was kosten 7", "6.4 * 7 / 4"},
+      {"in 3 stunden druckt er 450 seiten, wie viele in 5 stunden", "450 * 5 / 3"},
+      {"4 maler brauchen 9 tage, wie lange brauchen 6 maler", "9 * 4 / 6"},
   };
   for (const auto& [message, sum] : cases) {
     const auto question = price_question_in(message);
