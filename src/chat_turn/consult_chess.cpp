@@ -3,6 +3,7 @@
 #include "chess_mentor/consult.h"
 #include "chess_mentor/ingest.h"
 #include "chess_mentor/move_advice.h"
+#include "chess_mentor/notation.h"
 #include "chess_mentor/presets.h"
 #include "chess_mentor/rules.h"
 #include "chess_mentor/session.h"

@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "chess_mentor/notation.h"
 #include "chess_mentor/position.h"
 
 namespace oxel {
