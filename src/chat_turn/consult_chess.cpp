@@ -1,6 +1,7 @@
 #include "chat_turn/steps.h"
 #include "chess_mentor/chat_text.h"
 #include "chess_mentor/consult.h"
+#include "chess_mentor/game_view.h"
 #include "chess_mentor/ingest.h"
 #include "chess_mentor/move_advice.h"
 #include "chess_mentor/notation.h"
@@ -19,6 +20,8 @@ struct ChessAnswer {
   bool verified = true;
   /// The report is about a position that the user gave, not about an example.
   bool users_position = true;
+  /// The line that the user quoted, in English letters.
+  std::string moves;
 };
 
 EloBracket bracket_of_user(const Message& message) {
@@ -85,7 +88,7 @@ std::optional<ChessAnswer> answer_chess(GuardedView<ChessMentorSession> chess, c
   if (const auto line = move_line_in_message(message.text()))
     return ChessAnswer{consult_chess_position(*chess.lock(), line->moves, {}, elo),
                        line->illegal_move ? kTurnTexts.fill("chess.illegal_move", *line->illegal_move) : "",
-                       !line->illegal_move};
+                       !line->illegal_move, true, line->moves};
   // "Ich spiele gern Schach" tells of a pastime and asks for nothing.
   if (!message.mentions("chess.topic") || message.mentions("pastimes.small_talk")) return std::nullopt;
   return ChessAnswer{closest_example(*chess.lock(), message, elo), kTurnTexts.text("chess.example"), true, false};
@@ -111,13 +114,21 @@ std::string advice_on(const ChessAnswer& answer, const Message& message) {
                                                  : advice_text;
 }
 
+/// "wie heißt die eröffnung 1. e4 c5": the name of the opening that the user's line begins with.
+std::string opening_named(const ChessAnswer& answer, const Message& message) {
+  if (answer.moves.empty() || !message.mentions("chess.opening_question")) return "";
+  const OpeningName opening = opening_of_line(answer.moves);
+  return opening.moves.empty() ? "" : kTurnTexts.fill("chess.opening_name", opening.name_de, opening.eco_code);
+}
+
 }  // namespace
 
 void consult_chess(Turn& turn) {
   if (turn.is_taken()) return;
   const std::optional<ChessAnswer> answer = answer_chess(turn.areas.chess, turn.message);
   if (!answer) return;
-  Texts lead = {verdict_on(answer->report), advice_on(*answer, turn.message), answer->caveat};
+  Texts lead = {verdict_on(answer->report), opening_named(*answer, turn.message), advice_on(*answer, turn.message),
+                answer->caveat};
   std::erase(lead, "");
   const std::string opening = lead.empty() ? "" : join(lead, "\n\n") + "\n\n";
   turn.answer_from_demonstrator(
