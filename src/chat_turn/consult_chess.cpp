@@ -89,6 +89,8 @@ std::optional<ChessAnswer> answer_chess(GuardedView<ChessMentorSession> chess, c
     return ChessAnswer{consult_chess_position(*chess.lock(), line->moves, {}, elo),
                        line->illegal_move ? kTurnTexts.fill("chess.illegal_move", *line->illegal_move) : "",
                        !line->illegal_move, true, line->moves};
+  if (const auto fen = described_position_in_message(message.text()))
+    return ChessAnswer{consult_chess_position(*chess.lock(), "", *fen, elo)};
   // "Ich spiele gern Schach" tells of a pastime and asks for nothing.
   if (!message.mentions("chess.topic") || message.mentions("pastimes.small_talk")) return std::nullopt;
   return ChessAnswer{closest_example(*chess.lock(), message, elo), kTurnTexts.text("chess.example"), true, false};

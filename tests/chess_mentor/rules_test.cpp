@@ -164,6 +164,19 @@ TEST(Notation, ALineInAMessageReplaysAsItWasRead) {
   }
 }
 
+TEST(Notation, APositionDescribedInWordsBecomesAFen) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"hab weiss, koenig g1, turm a1, bauern f2 g2 h2, schwarzer koenig g8 mit bauern f7 g7 h7",
+       "6k1/5ppp/8/8/8/8/5PPP/R5K1 w - - 0 1"},
+      {"Ich spiele Schwarz: König e8, Dame d8. Weiß: König e1, Läufer c4", "3qk3/8/8/8/2B5/8/8/4K3 b - - 0 1"},
+      // Two white kings, a side to move that gives check, and a square named without a piece are no position.
+      {"weiß: könig e1, könig e2, schwarz: könig e8", "none"},
+      {"hab weiss: könig e1, turm e5; schwarzer könig e8", "none"},
+      {"ich wohne in der e4 und habe einen könig", "none"},
+  };
+  for (const auto& [message, fen] : cases) EXPECT_EQ(described_position_in_message(message).value_or("none"), fen);
+}
+
 TEST(Notation, AUserMoveIsExact) {
   const ChessPosition position = position_of("8/4P3/8/8/8/5N2/8/1N6 w -");
   const std::pair<const char*, const char*> cases[] = {
