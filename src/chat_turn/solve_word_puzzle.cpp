@@ -31,7 +31,14 @@ Result<LexicalPuzzleReport> solve_fitting_example(const PuzzleLexiconState& lexi
 /// How many words an answer names.
 constexpr std::size_t kMostWordsNamed = 8;
 
+/// Above what a word scores against a clue that it does not answer.
+constexpr double kAnswersTheClue = 0.5;
+
 bool fits_question(const LexicalCandidate& candidate, const WordPuzzleQuestion& question) {
+  // A pattern of gaps alone fits every word of its length: only the clue can choose.
+  if (question.kind == WordPuzzleQuestion::Kind::Pattern &&
+      question.pattern.find_first_not_of('_') == std::string::npos && candidate.semantic_score <= kAnswersTheClue)
+    return false;
   // A pattern fixes the length itself, and counts an umlaut as one letter where the lexicon spells it out.
   if (question.kind == WordPuzzleQuestion::Kind::Letters && question.length && candidate.length != *question.length)
     return false;

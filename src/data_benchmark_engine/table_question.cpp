@@ -425,6 +425,12 @@ class TableReader {
     if (filter_.relation != 0)
       std::erase_if(found, [](const auto& op) { return op.second == Operation::Max || op.second == Operation::Min; });
     if (found.empty() && question_.has(words.how_much)) found.emplace_back(0, Operation::Sum);
+    // "wie viele kilo insgesamt" asks for a sum; a count of rows goes with no other measure.
+    const auto has = [&](Operation operation) {
+      return std::ranges::any_of(found, [&](const auto& op) { return op.second == operation; });
+    };
+    if (filter_.relation == 0 && (has(Operation::Sum) || has(Operation::Mean)))
+      std::erase_if(found, [](const auto& op) { return op.second == Operation::Count; });
     std::ranges::sort(found);
     std::vector<Operation> operations;
     for (const auto& [at, operation] : found)

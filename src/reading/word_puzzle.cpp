@@ -140,7 +140,7 @@ class PuzzleReader {
     const bool pattern_cue = any_token_in(words.pattern_cues);
     const bool anagram_cue = any_token_in(words.anagram_cues);
     read_lengths();
-    if (!find_pattern() && !find_letters(anagram_cue)) return std::nullopt;
+    if (!find_pattern() && !find_letters(anagram_cue) && !(pattern_cue && only_length())) return std::nullopt;
     const bool short_message = tokens_.size() <= 3;
     if (question_.kind == WordPuzzleQuestion::Kind::Pattern &&
         !(letter_cue || pattern_cue || short_message || length_named_))
@@ -223,6 +223,14 @@ class PuzzleReader {
     return find_word_edge();
   }
 
+  /// "kreuzworträtsel: nadelbaum mit 5 buchstaben" gives only the length and the clue.
+  bool only_length() {
+    if (!question_.length) return false;
+    question_.kind = WordPuzzleQuestion::Kind::Pattern;
+    question_.pattern = std::string(*question_.length, '_');
+    return true;
+  }
+
   /// "endet auf -ange" with a length of 5 is "_ANGE".
   bool find_word_edge() {
     const WordPuzzleWords& words = puzzle_words();
@@ -278,9 +286,10 @@ class PuzzleReader {
     for (std::size_t at = 0; at + 1 < tokens_.size(); ++at) {
       if (!in(words.anagram_cues, tokens_[at].folded)) continue;
       std::size_t word = at + 1;
-      while (word < tokens_.size() && in(words.links_to_word, tokens_[word].folded)) ++word;
-      if (word < tokens_.size() && is_letters(tokens_[word].text) && !in(words.not_clue, tokens_[word].folded) &&
-          letter_count(tokens_[word].text) >= 2)
+      while (word < tokens_.size() && (in(words.links_to_word, tokens_[word].folded) ||
+                                       in(words.not_clue, tokens_[word].folded) || tokens_[word].text.empty()))
+        ++word;
+      if (word < tokens_.size() && is_letters(tokens_[word].text) && letter_count(tokens_[word].text) >= 2)
         return take_word(word);
     }
     return false;

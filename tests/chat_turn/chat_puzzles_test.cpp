@@ -43,6 +43,7 @@ TEST_F(ChatPuzzles, OwnLettersAndPatternsAreSolvedFromThem) {
       {"kreuzworträtsel stadt am rhein 4 buchstaben K _ _ N", "**Köln**"},
       {"k??n", "**Kahn**"},
       {"anagramm von lampe", "**Palme**"},
+      {"kreuzworträtsel: nadelbaum mit 5 buchstaben", "**Tanne**"},
       {"buchstaben q x y z", "kein passendes Wort"},
       {"kreuzworträtsel, 6 buchstaben: R _ M", "nicht die 6 Buchstaben"},
   };

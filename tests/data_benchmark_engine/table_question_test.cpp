@@ -18,6 +18,8 @@ constexpr QuestionCase kQuestions[] = {
     {"posten;betrag\nmiete;700,00\nstrom;62,50\nwasser;31,25\nwas kostet das insgesamt?", "793,75"},
     // Commas between the cells and inside the numbers.
     {"tag,km\nmo,5,5\ndi,12\nmi,7,25\ndurchschnitt bitte", "8,25"},
+    // "wie viele kilo" asks for an amount, not for a count of rows.
+    {"obst,kilo\näpfel,2,5\nbirnen,1,25\nkirschen,0,75\nwie viele kilo sind es insgesamt", "4,50"},
     // Tabs, and a median of an even count.
     {"wert\tzahl\na\t3\nb\t10\nc\t4\nd\t8\nmedian?", "6"},
     // Which row: the oldest, the cheapest, the most.

@@ -29,6 +29,8 @@ constexpr PuzzleCase kPuzzles[] = {
     {"K.LN", Kind::Pattern, "K_LN", 0, 0, false},
     {"wordle: 5 buchstaben, endet auf ange", Kind::Pattern, "_ANGE", 5, 0, false},
     {"ein wort mit 6 buchstaben, beginnt mit haus", Kind::Pattern, "HAUS__", 6, 0, false},
+    {"kreuzworträtsel: nadelbaum mit 5 buchstaben", Kind::Pattern, "_____", 5, 0, false},
+    {"Anagramm bitte: LEBEN", Kind::Letters, "LEBEN", 0, 0, true},
 };
 
 TEST(WordPuzzleReader, TakesTheLettersOrThePatternThatTheMessageGives) {
