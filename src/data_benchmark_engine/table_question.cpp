@@ -220,7 +220,8 @@ enum class Operation { Sum, Mean, Median, Max, Min, Count, Sort };
 
 struct Filter {
   std::optional<std::size_t> column;
-  std::string value;
+  /// Of a text column, as typed; a row passes with any of them.
+  Texts values;
   /// For a comparison: '>', 'g' (at least), '<', 'l' (at most).
   char relation = 0;
   double bound = 0;
@@ -359,35 +360,41 @@ class TableReader {
     for (const auto& [list, relation] :
          {std::pair{&words.more_than, '>'}, {&words.at_least, 'g'}, {&words.less_than, '<'}, {&words.at_most, 'l'}})
       if (const auto bound = question_.number_after(*list)) {
-        filter_ = {value, "", relation, *bound};
+        filter_ = {value, {}, relation, *bound};
         used_numbers_.push_back(*bound);
         return;
       }
     for (const Column& column : columns_) {
       if (column.numeric) continue;
-      for (const Texts& row : grid_.rows) {
-        const std::string cell = folded_for_reading(row[column.index]);
-        const std::size_t matching = std::ranges::count_if(
-            grid_.rows, [&](const Texts& other) { return folded_for_reading(other[column.index]) == cell; });
-        if (matching < grid_.rows.size() && matching > 1 && question_.has_word(cell)) {
-          filter_ = {column.index, row[column.index]};
-          return;
-        }
+      Filter named{column.index};
+      for (const Texts& row : grid_.rows)
+        if (question_.has_word(folded_for_reading(row[column.index])) &&
+            std::ranges::find(named.values, row[column.index]) == named.values.end())
+          named.values.push_back(row[column.index]);
+      const auto kept = std::ranges::count_if(grid_.rows, [&](const Texts& row) { return passes(named, row); });
+      if (!named.values.empty() && static_cast<std::size_t>(kept) < grid_.rows.size()) {
+        filter_ = std::move(named);
+        return;
       }
     }
   }
 
-  bool passes(const Texts& row) const {
-    if (!filter_.column) return true;
-    if (filter_.relation == 0) return folded_for_reading(row[*filter_.column]) == folded_for_reading(filter_.value);
-    const double cell = table_cell_number(row[*filter_.column]).value_or(0);
-    switch (filter_.relation) {
-      case '>': return cell > filter_.bound;
-      case 'g': return cell >= filter_.bound;
-      case '<': return cell < filter_.bound;
-      default: return cell <= filter_.bound;
+  static bool passes(const Filter& filter, const Texts& row) {
+    if (!filter.column) return true;
+    if (filter.relation == 0)
+      return std::ranges::any_of(filter.values, [&](const std::string& value) {
+        return folded_for_reading(row[*filter.column]) == folded_for_reading(value);
+      });
+    const double cell = table_cell_number(row[*filter.column]).value_or(0);
+    switch (filter.relation) {
+      case '>': return cell > filter.bound;
+      case 'g': return cell >= filter.bound;
+      case '<': return cell < filter.bound;
+      default: return cell <= filter.bound;
     }
   }
+
+  bool passes(const Texts& row) const { return passes(filter_, row); }
 
   std::vector<const Texts*> kept_rows() const {
     std::vector<const Texts*> rows;
@@ -398,7 +405,11 @@ class TableReader {
 
   std::string filter_text() const {
     if (!filter_.column) return "";
-    if (filter_.relation == 0) return kQuestionTexts.fill_named("filter_value", {{"value", filter_.value}});
+    if (filter_.relation == 0) {
+      Texts quoted;
+      for (const std::string& value : filter_.values) quoted.push_back(fmt::format("„{}“", value));
+      return kQuestionTexts.fill_named("filter_value", {{"value", join(quoted, ", ")}});
+    }
     const std::string_view relation = filter_.relation == '>'   ? "more"
                                       : filter_.relation == 'g' ? "at_least"
                                       : filter_.relation == '<' ? "less"

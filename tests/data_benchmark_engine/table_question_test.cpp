@@ -29,6 +29,9 @@ constexpr QuestionCase kQuestions[] = {
     // A count with a comparison, a sum with a filter on a text column.
     {"lauf;minuten\nmo;25\ndi;42\nmi;31\ndo;19\nwie oft länger als 30 minuten", "2"},
     {"art;konto;euro\nmiete;giro;900\nkino;giro;24\nsparen;tagesgeld;150\nkino;kredit;30\nsumme nur giro", "924"},
+    // A row named in the question, and two rows of which the older is asked for.
+    {"artikel;preis\nbrot;3,20\nmilch;1,10\nbutter;2,40\nwas kostet die milch", "1,10"},
+    {"name;alter\nanna;41\nben;37\ncarla;52\nwer ist älter, anna oder ben", "anna; 41"},
     // Sorting, highest first.
     {"stadt;grad\nRom;28\nOslo;14\nWien;22\nsortiere absteigend", "Rom (28), Wien (22), Oslo (14)"},
     // Thousands with dots.
