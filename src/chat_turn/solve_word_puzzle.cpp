@@ -86,8 +86,16 @@ std::string answer_text(LexicalPuzzleReport& report, const WordPuzzleQuestion& q
 /// Letters or a pattern that the user gives are solved from those, never from an example.
 bool solve_users_puzzle(Turn& turn) {
   std::optional<WordPuzzleQuestion> question = read_word_puzzle(turn.request.query);
-  if (!question || !unread_parts(turn.request.query, question->reading).empty()) return false;
+  if (!question) return false;
   const Stopwatch stopwatch;
+  // A number that the puzzle does not account for may change it: no words, and no example in their place.
+  if (const auto unread = unread_parts(turn.request.query, question->reading); !unread.empty()) {
+    turn.answer_from_demonstrator({.active_demonstrator = "PuzzleConstraintEngine (Sub-Paket 2C)",
+                                   .compute_latency_us = stopwatch.elapsed_us(),
+                                   .summary_markdown_de = unread_sentence(turn.request.query, unread)},
+                                  false);
+    return true;
+  }
   const PuzzleLexiconState& lexicon = everyday_puzzle_lexicon();
   LexicalPuzzleReport report = question->kind == WordPuzzleQuestion::Kind::Letters
                                    ? solve_anagram(lexicon, question->letters, question->clue)

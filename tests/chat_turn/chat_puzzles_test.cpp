@@ -53,6 +53,10 @@ TEST_F(ChatPuzzles, OwnLettersAndPatternsAreSolvedFromThem) {
     EXPECT_THAT(answer_of(reply), ::testing::Not(HasSubstr("eingebautes Beispiel"))) << message;
     EXPECT_EQ(engines_of(reply), "puzzle") << message;
   }
+  // A number that the puzzle cannot place gives no words and no example.
+  const std::string unread = answer_of(say("buchstaben a u s h, und dann noch 7 dazu"));
+  EXPECT_THAT(unread, HasSubstr("„7"));
+  EXPECT_THAT(unread, ::testing::Not(::testing::AnyOf(HasSubstr("Haus"), HasSubstr("eingebautes Beispiel"))));
   // "von lampe" asks for another word than Lampe.
   EXPECT_THAT(answer_of(say("anagramm von lampe")), ::testing::Not(HasSubstr("**Lampe**")));
 }
