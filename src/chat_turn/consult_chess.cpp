@@ -98,9 +98,33 @@ std::optional<ChessAnswer> answer_chess(GuardedView<ChessMentorSession> chess, c
 
 std::string side_name(ChessColor color) { return color == ChessColor::White ? "Weiß" : "Schwarz"; }
 
+/// "ist 1. e4 e5 2. Dh5 ein guter Zug": the last move of the user's line against the best one there.
+std::string judgement_on(const ChessAnswer& answer) {
+  Texts moves;
+  for (const std::string_view move : split_words(answer.moves)) moves.emplace_back(move);
+  if (moves.empty()) return "";
+  const std::string last = moves.back();
+  moves.pop_back();
+  const auto before = position_after_san_line(join(moves, " "));
+  if (!before) return "";
+  const auto board_move = find_san_move(*before, last);
+  if (!board_move) return "";
+  const ChessMove move = describe_move(*before, *board_move);
+  const MoveJudgement judgement = judge_move(*before, move);
+  const std::string played = with_german_piece_letters(move.san);
+  if (judgement.best.san == move.san) return kTurnTexts.fill("chess.best_move", played);
+  const std::string best = with_german_piece_letters(judgement.best.san);
+  if (judgement.loss <= 30) return kTurnTexts.fill("chess.good_move", played, best);
+  if (judgement.loss <= 100) return kTurnTexts.fill("chess.playable_move", played, best);
+  return kTurnTexts.fill("chess.bad_move", played, replace_all(fixed_number(judgement.loss / 100.0, 1), ".", ","),
+                         best);
+}
+
 /// The move to play where the user asks for one, in German piece letters, and whether it mates.
 std::string advice_on(const ChessAnswer& answer, const Message& message) {
-  if (!answer.users_position || !answer.verified || !message.mentions("chess.move_question")) return "";
+  if (!answer.users_position || !answer.verified) return "";
+  if (message.mentions("chess.judge_question") && !answer.moves.empty()) return judgement_on(answer);
+  if (!message.mentions("chess.move_question")) return "";
   const auto position = parse_fen(answer.report.canonical_fen);
   if (!position) return "";
   const std::optional<MoveAdvice> advice = advise_move(*position);

@@ -1,5 +1,6 @@
 #include "chess_mentor/move_advice.h"
 
+#include "chess_mentor/engine.h"
 #include "chess_mentor/search.h"
 
 namespace oxel {
@@ -20,6 +21,14 @@ std::optional<MoveAdvice> advise_move(const ChessPosition& position) {
     advice.mate_in_moves = (kAdviceDepth - left) / 2 + 1;
   }
   return advice;
+}
+
+MoveJudgement judge_move(const ChessPosition& position, const ChessMove& move) {
+  const std::optional<MoveAdvice> advice = advise_move(position);
+  if (!advice) return {move, 0};
+  const Centipawns played = score_of_move(position, move);
+  const Centipawns best = std::max(played, score_of_move(position, advice->move));
+  return {best == played ? move : advice->move, best - played};
 }
 
 }  // namespace oxel

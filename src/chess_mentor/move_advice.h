@@ -20,4 +20,13 @@ struct MoveAdvice {
 /// Deep enough for a mate in two. Nothing when the game is over.
 std::optional<MoveAdvice> advise_move(const ChessPosition& position);
 
+struct MoveJudgement {
+  ChessMove best;
+  /// What the judged move gives away against the best one, never below 0.
+  Centipawns loss = 0;
+};
+
+/// How a legal `move` compares with the best move of `position`, both searched alike.
+MoveJudgement judge_move(const ChessPosition& position, const ChessMove& move);
+
 }  // namespace oxel

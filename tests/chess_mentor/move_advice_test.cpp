@@ -41,6 +41,17 @@ TEST(MoveAdvice, SaysNoMateWhereThereIsNoneAndNothingWhenTheGameIsOver) {
   EXPECT_FALSE(advise_move(parse_fen("7k/6Q1/6K1/8/8/8/8/8 b - - 0 1").value()));
 }
 
+TEST(MoveAdvice, JudgesAMoveAgainstTheBestOne) {
+  const ChessPosition open_game = parse_fen("rnbqkbnr/pppp1ppp/8/4p3/4P3/8/PPPP1PPP/RNBQKBNR w KQkq - 0 2").value();
+  const auto move = [&](const char* san) { return describe_move(open_game, find_san_move(open_game, san).value()); };
+  // The bishop on a6 is taken by the pawn on b7 for nothing.
+  const MoveJudgement blunder = judge_move(open_game, move("Ba6"));
+  EXPECT_GT(blunder.loss, 200);
+  EXPECT_NE(blunder.best.san, "Ba6");
+  const MoveJudgement best = judge_move(open_game, advise_move(open_game)->move);
+  EXPECT_EQ(best.loss, 0);
+}
+
 TEST(MoveAdvice, WritesEveryPieceLetterTheGermanWay) {
   const std::pair<const char*, const char*> moves[] = {{"Nf3", "Sf3"},         {"Qxf7#", "Dxf7#"}, {"Bb5+", "Lb5+"},
                                                        {"Rd1", "Td1"},         {"Kg2", "Kg2"},     {"e8=Q", "e8=D"},
