@@ -61,7 +61,11 @@ pageTest("each table task runs on the user's own data", async (page) => {
 
 pageTest("the examples and suites run and fit a phone", { viewport: PHONE }, async (page) => {
   // The guard's combined case asks for three paragraphs of a one-sentence draft, which only filler could meet.
-  for (const [name, passed] of [["Wächter", 3], ["Logik", 4], ["Tabellen", 4]]) {
+  for (const [name, passed] of [
+    ["Wächter", 3],
+    ["Logik", 4],
+    ["Tabellen", 4],
+  ]) {
     await openStudio(page, "benchmarks", name);
     assert.equal(await runExamples(page), 4, name);
     await press(page, "Testreihe starten");
