@@ -341,8 +341,8 @@ std::string_view without_approximation(std::string_view text) {
       if (text.size() < marker.size() || !equals_ignoring_ascii_case(text.substr(0, marker.size()), marker)) continue;
       const std::string_view rest = text.substr(marker.size());
       // A word ends where a blank, or after its point a digit, follows: "rundweg" and "cabrio" are no markers.
-      const bool ends = rest.empty() || is_whitespace(static_cast<unsigned char>(rest.front())) ||
-                        (marker.ends_with('.') || is_sign);
+      const bool ends =
+          rest.empty() || is_whitespace(static_cast<unsigned char>(rest.front())) || (marker.ends_with('.') || is_sign);
       if (!ends || trim(rest).empty()) continue;
       text = trim(rest);
       found = true;
