@@ -20,6 +20,16 @@ bool asks_the_way(const Message& message) {
   return !message.mentions("geo.tells_of_a_visit") && (city_named_in(message) || unknown_place_named_in(message));
 }
 
+/// The question as the router reads it: everyday words for a kind of place ("wo krieg ich nen Cappuccino", "hab
+/// Hunger") gain the word of the map's own kind.
+std::string routing_text(const Message& message) {
+  const std::string_view kind = message.mentions("geo.wants_a_craft")    ? " handwerk"
+                                : message.mentions("geo.wants_a_cafe")   ? " café"
+                                : message.mentions("geo.wants_a_bakery") ? " bäcker"
+                                                                         : "";
+  return message.text() + std::string(kind);
+}
+
 /// A named town without a map of its own, in a question for a way there: "Route von Freiburg Hbf zum Münster".
 std::optional<GeoCityEntry> town_without_map(const GeoEngineState& geo, const Message& message) {
   if (!message.mentions("geo.asks_for_a_route") && !message.mentions("geo.asks_the_way")) return std::nullopt;
@@ -37,11 +47,12 @@ std::optional<std::string> route_mismatch(const GeoEngineState& geo, const Messa
       geo_cell_id({city->lat, city->lng}, CellResolution::Region) != route.active_h3_res5)
     return kTurnTexts.fill("geo.other_city", city->name);
   // A stand-in pack for a town beyond the city table holds made-up places: a way to one of them sends the user nowhere.
+  // That holds for the cities of the table too: their packs stand in until real maps are loaded.
   const std::string& town = city ? city->name : geo.current_city_name;
   if (const MountedGeoPack* pack = find_by_geo_id(geo.mounted_packs, route.active_h3_res5);
-      pack && pack->is_placeholder && !match_city_alias(to_lower(town)))
+      pack && pack->is_placeholder)
     return kTurnTexts.fill("geo.no_map_here", town);
-  if (route.destination_poi.category != route_category_for_query(question.lower()).category)
+  if (route.destination_poi.category != route_category_for_query(to_lower(routing_text(question))).category)
     return kTurnTexts.fill("geo.other_kind", route.query_resolved_region);
   return std::nullopt;
 }
@@ -68,6 +79,12 @@ void show_route(Turn& turn, const GeoRouteReport& route) {
   turn.response.ui_envelope.widgets.push_back(geo_route_report_to_value(route));
 }
 
+/// The built-in home that nobody chose: a way there would lead through a town the user never named.
+bool is_unchosen_home(const GeoEngineState& geo) {
+  return geo.location_source == LocationSource::DefaultHomePinned && geo.current_city_name == kHomeCity &&
+         geo.current_lat == kHomePosition.lat && geo.current_lng == kHomePosition.lng;
+}
+
 /// Nothing when the message does not say where the user is.
 std::optional<GeoLocationResolution> take_location(const Turn& turn, GeoEngineState& geo) {
   const Message& message = turn.message;
@@ -76,10 +93,10 @@ std::optional<GeoLocationResolution> take_location(const Turn& turn, GeoEngineSt
     return detect_location_by_ip(geo, "", turn.request.now_epoch_sec);
 
   const std::optional<GeoCityEntry> city =
-      was_asked || message.mentions("geo.states_location") ? city_named_in(message) : std::nullopt;
+      was_asked || message.mentions("geo.states_location") ? place_stated_in(message) : std::nullopt;
   if (!city) return std::nullopt;
   // "Ich bin in Köln, wo ist ein Bäcker?" brings its own question.
-  if (asks_the_way(message)) geo.pending_geo_query = message.text();
+  if (asks_the_way(message)) geo.pending_geo_query = routing_text(message);
   return set_active_location(
       geo, {city->name, city->postal_code, city->lat, city->lng, LocationSource::ChatInteractiveAnswer},
       turn.request.now_epoch_sec);
@@ -98,7 +115,7 @@ void confirm_location(Turn& turn, const GeoEngineState& geo, GeoLocationResoluti
 }
 
 void ask_for_location(Turn& turn, GeoEngineState& geo) {
-  geo.pending_geo_query = turn.request.query;
+  geo.pending_geo_query = routing_text(turn.message);
   GeoLocationPrompt prompt{.prompt_id = fmt::format("geo_prompt_{}", turn.request.turn_number),
                            .pending_query = turn.request.query,
                            .message_de = kTurnTexts.text("geo.where_are_you"),
@@ -110,7 +127,7 @@ void ask_for_location(Turn& turn, GeoEngineState& geo) {
 
 void answer_with_route(Turn& turn, GeoEngineState& geo) {
   std::optional<GeoRouteReport>& route = turn.response.geo_route;
-  route = route_to_nearest_poi(geo, turn.request.query, {.now_epoch_sec = turn.request.now_epoch_sec});
+  route = route_to_nearest_poi(geo, routing_text(turn.message), {.now_epoch_sec = turn.request.now_epoch_sec});
   turn.answer_from_engine(kEngine, describe_route(geo, turn.message, route));
   if (route && route_mismatch(geo, turn.message, *route)) route.reset();
   if (!route) return;
@@ -132,8 +149,9 @@ void find_the_way(Turn& turn) {
   }
   if (const std::optional<std::string> place = unknown_place_named_in(turn.message))
     return turn.answer_from_engine(kEngine, kTurnTexts.fill("geo.other_city", *place));
-  if (geo->location_source == LocationSource::Unknown && !region_cell_for_text(*geo, turn.message.lower()))
-    return ask_for_location(turn, *geo);
+  const bool names_a_region = region_cell_for_text(*geo, turn.message.lower()).has_value();
+  if (geo->location_source == LocationSource::Unknown && !names_a_region) return ask_for_location(turn, *geo);
+  if (is_unchosen_home(*geo) && !names_a_region && !city_named_in(turn.message)) return ask_for_location(turn, *geo);
   answer_with_route(turn, *geo);
 }
 

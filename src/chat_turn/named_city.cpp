@@ -55,6 +55,22 @@ const GeoCityEntry* table_city_named_in(const Message& message) {
   return match_city_alias(join(places, " "));
 }
 
+/// "Jena, Innenstadt. Apotheke?" and "Ulm. Apotheke. Schnell": a question for a kind of place that opens with the
+/// town, closed by a comma or a full stop or followed by what is said of it ("Jena ist so schön, such ein Café").
+bool opens_a_question_for_a_place(const Message& message, Words before, Words behind, std::string_view name) {
+  if (!before.empty() || !message.mentions("geo.names_a_kind_of_place")) return false;
+  const std::string_view text = message.text();
+  const std::size_t end = name.data() + name.size() - text.data();
+  const std::string_view rest = text.substr(end);
+  return rest.starts_with(',') || rest.starts_with('.') || rest.starts_with('!') ||
+         (!behind.empty() && Message(behind.front()).mentions("geo.says_of_a_town"));
+}
+
+/// "Apotheke Ulm": a short name right behind the kind of place, with nothing after it.
+bool ends_a_question_for_a_place(Words before, Words behind) {
+  return !before.empty() && names_a_kind_of_place(before.back()) && std::ranges::all_of(behind, is_filler);
+}
+
 std::optional<GeoCityEntry> town_named_in(const Message& message) {
   const std::vector<std::string_view> all_words = words_of(message.text());
   const Words words = all_words;
@@ -67,7 +83,9 @@ std::optional<GeoCityEntry> town_named_in(const Message& message) {
     const Words behind_words = words.subspan(behind - words.begin());
     const bool is_long_name = char_count(mention.words) >= kShortestUnknownName;
     if (stands_as_place(before_words, behind_words) ||
-        (is_long_name && stands_beside_a_kind_of_place(before_words, behind_words)))
+        (is_long_name && stands_beside_a_kind_of_place(before_words, behind_words)) ||
+        ends_a_question_for_a_place(before_words, behind_words) ||
+        opens_a_question_for_a_place(message, before_words, behind_words, mention.words))
       return GeoCityEntry{.name = mention.town->name, .lat = mention.town->lat, .lng = mention.town->lng};
   }
   return std::nullopt;
@@ -90,6 +108,14 @@ std::optional<std::string> unknown_place_named_in(const Message& message) {
     return to_upper(first) + std::string(word.substr(first.size()));
   }
   return std::nullopt;
+}
+
+std::optional<GeoCityEntry> place_stated_in(const Message& message) {
+  const std::vector<std::string_view> clauses =
+      split_words(message.text(), [](char32_t character) { return std::u32string_view(U",;.!?").contains(character); });
+  for (const std::string_view clause : std::views::reverse(clauses))
+    if (std::optional<GeoCityEntry> city = city_named_in(Message(clause))) return city;
+  return city_named_in(message);
 }
 
 std::optional<GeoCityEntry> city_named_in(const Message& message) {

@@ -13,6 +13,10 @@ namespace oxel {
 /// a kind of place ("Apotheke Bielefeld") or are all that is said.
 std::optional<GeoCityEntry> city_named_in(const Message& message);
 
+/// Where the message says the user is: the place of its last clause that names one, since people correct themselves
+/// ("wohne eigentlich in Dortmund, bin aber gerade in Jena").
+std::optional<GeoCityEntry> place_stated_in(const Message& message);
+
 /// A word that the message introduces as a place ("Apotheke in Kleinkleckersdorf") but that names no place known
 /// here, as typed with a capital; nothing when there is none. Words for where someone is ("in der Nähe", "in der
 /// Innenstadt") are no names.
