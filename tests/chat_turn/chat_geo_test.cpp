@@ -18,6 +18,7 @@ class ChatGeo : public Conversation {
 };
 
 TEST_F(ChatGeo, ALocalQuestionGetsTheRouteInWordsAndThreeWidgets) {
+  say("Wir sind gerade in Dortmund angekommen");
   const Json reply = say(kQuestion);
   EXPECT_THAT(answer_of(reply),
               AllOf(HasSubstr("Dortmund (Innenstadt & Kreuzviertel)"), ::testing::Not(HasSubstr("851fa383fffffff")),
@@ -36,11 +37,16 @@ TEST_F(ChatGeo, TheAnswerAdmitsWhatTheMapCannotGive) {
     EXPECT_EQ(reply["geo_route"], nullptr) << elsewhere;
     EXPECT_THAT(widgets_of(reply), ::testing::IsEmpty()) << elsewhere;
   }
-  EXPECT_THAT(answer_of(say("Wo ist der nächste Supermarkt?")), HasSubstr("Einen solchen Ort kennt meine Karte für"));
+  EXPECT_THAT(answer_of(say("Wo ist der nächste Supermarkt in Dortmund?")),
+              HasSubstr("Einen solchen Ort kennt meine Karte für"));
   EXPECT_THAT(answer_of(say("Wo ist eine Apotheke in Leipzig?")), HasSubstr("Für Leipzig habe ich keine Karte"));
-  EXPECT_THAT(answer_of(say("Ich bin in Leipzig, wo ist ein Bäcker?")), HasSubstr("Rathaus-Bäckerei Leipzig"));
-  for (const char* question : {kQuestion, "Schnell, keine Zeit: Wo ist die nächste Apotheke?"})
-    EXPECT_THAT(answer_of(say(question)), HasSubstr("Platzhalter-Daten")) << question;
+  // The stand-in pack of a city in the table holds no real places, so it shows none.
+  EXPECT_THAT(answer_of(say("Ich bin in Leipzig, wo ist ein Bäcker?")), HasSubstr("Für Leipzig habe ich keine Karte"));
+  for (const char* question : {kQuestion, "Schnell, keine Zeit: Wo ist die nächste Apotheke?"}) {
+    const Json reply = say(question);
+    EXPECT_THAT(answer_of(reply), HasSubstr("Für Leipzig habe ich keine Karte")) << question;
+    EXPECT_EQ(reply["geo_route"], nullptr) << question;
+  }
 
   post(router, "/api/geo/anti-tamper");
   const Json locked = say(kQuestion);
@@ -60,10 +66,36 @@ TEST_F(ChatGeo, EverythingThePromptOffersAnswersTheParkedQuestion) {
   for (const std::string& answer : answers) {
     park_question();
     const Json reply = say(answer);
-    EXPECT_THAT(answer_of(reply), HasSubstr("NOTDIENST GEÖFFNET")) << answer;
-    EXPECT_EQ(widgets_of(reply), (Texts{"orientation_chip", "prose_navigation_route"})) << answer;
+    const std::string city = reply["geo_location_resolution"]["city_name"];
+    if (city == "München" || city == "Dortmund") {
+      EXPECT_THAT(answer_of(reply), HasSubstr("NOTDIENST GEÖFFNET")) << answer;
+      EXPECT_EQ(widgets_of(reply), (Texts{"orientation_chip", "prose_navigation_route"})) << answer;
+    } else {
+      EXPECT_THAT(answer_of(reply), HasSubstr(fmt::format("Für {} habe ich keine Karte", city))) << answer;
+      EXPECT_THAT(widgets_of(reply), ::testing::IsEmpty()) << answer;
+    }
     EXPECT_EQ(parked_question(), nullptr) << answer;
   }
+}
+
+TEST_F(ChatGeo, AWayIsShownOnlyInATownTheUserNamed) {
+  const Json unnamed = say(kQuestion);
+  EXPECT_EQ(unnamed["geo_route"], nullptr);
+  EXPECT_EQ(unnamed["geo_location_prompt"]["pending_query"], kQuestion);
+  // The latest word of where the user is wins, also over a home named before it.
+  const std::pair<const char*, const char*> stays[] = {
+      {"Wir sind in Jena angekommen", "Für Jena"},
+      {"bin zur kur in bad kissingen", "Für Bad Kissingen"},
+      {"ich wohne eigentlich in kassel, bin aber gerade bei meinen eltern in münchen", "München"},
+      {"Sind jetzt in Dortmund", "Dortmund"},
+  };
+  for (const auto& [stay, place] : stays) {
+    say(stay);
+    EXPECT_THAT(answer_of(say("wo krieg ich ibu")), HasSubstr(place)) << stay;
+  }
+  const Json set = post(router, "/api/geo/location/set", Json{{"city_or_plz", "80331"}});
+  EXPECT_EQ(set["city_name"], "München");
+  EXPECT_NE(say("wo ist ein bäcker")["geo_route"], nullptr);
 }
 
 TEST_F(ChatGeo, WithoutACityTheQuestionStaysParked) {
