@@ -155,7 +155,36 @@ Texts intolerances_of_clause(std::string_view clause, std::string_view rest) {
   return substances;
 }
 
+/// Short words name a group only as its member itself ("Ei"), never by their ending ("bei").
+constexpr std::size_t kShortestFoodByEnding = 5;
+
+bool names_a_food_group(std::string_view word) {
+  if (is(word, "allergy.harmless_compound")) return false;
+  if (char_count(word) >= kShortestFoodByEnding) return food_group_named_by(allergen_stem(word)) != nullptr;
+  // "Eier" names "Ei", but "mal" is no "Malz".
+  const std::optional<std::string> member = food_member_named_by(word);
+  return member && food_key(word).starts_with(food_key(*member));
+}
+
+/// "Wenn ich Garnelen esse, kriege ich Ausschlag" tells of a reaction; a question about one tells of none.
+bool tells_of_a_reaction(std::string_view sentence) {
+  const Message said(sentence);
+  return said.mentions("allergy.reaction") && !said.mentions("allergy.reaction_question") &&
+         !trim_end(sentence).ends_with('?');
+}
+
 }  // namespace
+
+std::vector<FoodReaction> stated_reactions(std::string_view message) {
+  std::vector<FoodReaction> reactions;
+  for (const std::string_view sentence : sentences_of(message)) {
+    if (!tells_of_a_reaction(sentence)) continue;
+    const bool is_severe = Message(sentence).mentions("allergy.severe_reaction");
+    for (const std::string_view word : words_of(sentence))
+      if (names_a_food_group(word)) reactions.push_back({std::string(word), is_severe});
+  }
+  return reactions;
+}
 
 Texts stated_intolerances(std::string_view message) {
   Texts substances;
@@ -169,9 +198,12 @@ Texts stated_intolerances(std::string_view message) {
 std::optional<AllergenMention> allergen_asked_for(std::string_view text, std::string_view rule_id) {
   if (!rule_id.starts_with(kRulePrefix)) return std::nullopt;
   const std::string stem = to_lower(rule_id.substr(kRulePrefix.size()));
-  for (const std::string_view sentence : sentences_of(text))
+  for (const std::string_view sentence : sentences_of(text)) {
+    // The sentence that tells of a reaction to a food asks for nothing.
+    if (tells_of_a_reaction(sentence) && std::ranges::any_of(words_of(sentence), names_a_food_group)) continue;
     for (const std::string_view clause : split_words(sentence, ends_clause))
       if (auto mention = asked_for(clause, stem)) return mention;
+  }
   return std::nullopt;
 }
 
