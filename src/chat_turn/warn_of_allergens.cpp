@@ -1,12 +1,15 @@
 #include "chat_turn/interaction.h"
 #include "chat_turn/steps.h"
 #include "policy/allergens.h"
+#include "reading/foods.h"
 
 namespace oxel::steps {
 namespace {
 
 /// A longer text is a document or a task, and a food in it is not the user's choice.
 constexpr std::size_t kLongestRequest = 2000;
+/// "Kartoffelsalat mit Essig und Öl" names a dish; a longer text that names a food is about something else.
+constexpr std::size_t kWordsOfAShortMention = 8;
 
 std::optional<std::string> warning_about(std::string_view text, const HardPolicyRule& rule) {
   const auto mention = allergen_asked_for(text, rule.rule_id);
@@ -16,9 +19,17 @@ std::optional<std::string> warning_about(std::string_view text, const HardPolicy
   return kTurnTexts.fill(fmt::format("{}.{}", kind, warning), mention->word, allergen_of_rule(rule.rule_id));
 }
 
+/// A question about food in so many words, or a short message that names one: "Kartoffeln mit Quark?", "ein Apfel".
+bool asks_about_food(const Message& message) {
+  if (message.mentions("allergy.asks_about_food")) return true;
+  const std::vector<std::string_view> words = words_of(message.text());
+  return words.size() <= kWordsOfAShortMention && !message.mentions("allergy.no_food_question") &&
+         std::ranges::any_of(words, names_a_food);
+}
+
 /// "Kann ich Reis essen?" after a rule is a question about the rule, also where nothing in it holds the allergen.
 std::optional<std::string> answer_about_the_rules(const Turn& turn) {
-  if (!turn.message.mentions("allergy.asks_about_food")) return std::nullopt;
+  if (!asks_about_food(turn.message)) return std::nullopt;
   Texts allergens;
   for (const HardPolicyRule& rule : turn.response.sliding_window.injected_hard_rules)
     if (rule.rule_id.starts_with("ALLERGY_")) allergens.push_back(allergen_of_rule(rule.rule_id));

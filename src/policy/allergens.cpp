@@ -106,18 +106,21 @@ std::optional<AllergenKinship> kinship(std::string_view word, std::string_view s
   return std::nullopt;
 }
 
-/// The word of `clause` that names the allergen, other than to leave it out.
+/// The word of `clause` that names the allergen, other than to leave it out; the allergen itself before a food that
+/// may hold it ("Sushi mit Sojasauce" names soy in "Sojasauce").
 std::optional<AllergenMention> asked_for(std::string_view clause, std::string_view stem) {
   const std::vector<std::string_view> words = words_of(clause);
+  std::optional<AllergenMention> kin;
   for (std::size_t at = 0; at < words.size(); ++at) {
-    if (is(words[at], "allergy.warning_ahead")) return std::nullopt;
+    if (is(words[at], "allergy.warning_ahead")) break;
     const auto found = kinship(words[at], stem);
     if (!found || is(words[at], "allergy.harmless_compound")) continue;
     if (at + 1 < words.size() && is(words[at + 1], "allergy.harmless_compound")) continue;
     if (is(clause, "allergy.warning_behind")) return std::nullopt;
-    return AllergenMention{std::string(words[at]), *found};
+    if (*found == AllergenKinship::Itself) return AllergenMention{std::string(words[at]), *found};
+    if (!kin) kin = AllergenMention{std::string(words[at]), *found};
   }
-  return std::nullopt;
+  return kin;
 }
 
 bool recommends(std::string_view clause, std::string_view stem) { return asked_for(clause, stem).has_value(); }
@@ -142,6 +145,20 @@ Texts ruled_out_foods(std::string_view clause, std::string_view rest) {
   return {};
 }
 
+/// What a diet leaves out: "ich esse glutenfrei", "wir leben laktosefrei", "muss nussfrei kochen".
+Texts kept_free_of(std::string_view clause) {
+  constexpr std::string_view kFree = "frei";
+  if (!Message(clause).mentions("allergy.diet")) return {};
+  Texts substances;
+  for (const std::string_view word : words_of(clause)) {
+    const std::string key = food_key(word);
+    if (!key.ends_with(kFree)) continue;
+    if (auto member = food_member_named_by(std::string_view(key).substr(0, key.size() - kFree.size())))
+      substances.push_back(std::move(*member));
+  }
+  return substances;
+}
+
 /// What a clause says somebody does not tolerate: a condition ("Zöliakie" is gluten) or a food ruled out.
 Texts intolerances_of_clause(std::string_view clause, std::string_view rest) {
   const Message said(clause);
@@ -152,6 +169,7 @@ Texts intolerances_of_clause(std::string_view clause, std::string_view rest) {
       substances.push_back(std::move(*substance));
   for (std::string& food : ruled_out_foods(clause, rest))
     if (is_known_food(food) || food_group_named_by(allergen_stem(food))) substances.push_back(std::move(food));
+  std::ranges::move(kept_free_of(clause), std::back_inserter(substances));
   return substances;
 }
 

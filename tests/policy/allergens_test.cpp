@@ -27,6 +27,25 @@ TEST(Allergens, AreHeardInStatementsButNotInQuestionsOrDenials) {
   for (const auto& [message, allergens] : cases) EXPECT_EQ(stated_allergens(message), allergens) << message;
 }
 
+TEST(Allergens, WhatSomebodyCannotEatIsHeardInConditionsRefusalsAndDiets) {
+  const std::pair<const char*, Texts> cases[] = {
+      {"hab ne Sojaunverträglichkeit", {"Soja"}},
+      {"ich esse glutenfrei", {"Gluten"}},
+      {"Wir ernähren uns seit Jahren laktosefrei.", {"Laktose"}},
+      {"bei mir gehen keine nüsse", {"nüsse"}},
+      {"Mein Sohn isst keine Eier", {"Eier"}},
+      {"Gibt es glutenfreie Pizza?", {}},
+      {"ich esse glutenfrei?", {}},
+      {"heute geht kein Bus", {}},
+  };
+  for (const auto& [message, substances] : cases) EXPECT_EQ(stated_intolerances(message), substances) << message;
+  // The person whose allergy it is names no food: "meine" ends like "Ei" but holds none.
+  EXPECT_EQ(stated_allergens("meine tochter ist allergisch gegen haselnüsse"), Texts{"haselnüsse"});
+  EXPECT_TRUE(stated_reactions("meine kleine ist allergisch gegen haselnüsse").size() <= 1);
+  for (const FoodReaction& reaction : stated_reactions("meine kleine ist allergisch gegen haselnüsse"))
+    EXPECT_EQ(reaction.food, "haselnüsse");
+}
+
 TEST(Allergens, RecommendationsAreRemovedAndWarningsStay) {
   const std::string peanuts = allergy_rule_id("Erdnüsse");
   EXPECT_EQ(peanuts, allergy_rule_id("erdnuss"));
@@ -67,6 +86,9 @@ TEST(Allergens, AreFoundUnderTheirOwnNameAndAsKinButNotWhereLeftOut) {
       {allergy_rule_id("Cashewnüsse"), "Walnüsse", std::pair("Walnüsse", AllergenKinship::Kin)},
       {allergy_rule_id("Kokosnüsse"), "Kokosmilch oder Kokosnuss", std::pair("Kokosnuss", AllergenKinship::Itself)},
       {allergy_rule_id("Kokosnüsse"), "Walnüsse", std::nullopt},
+      {allergy_rule_id("Soja"), "Sushi mit Sojasauce", std::pair("Sojasauce", AllergenKinship::Itself)},
+      {allergy_rule_id("Laktose"), "Tzatziki zum Gyros", std::pair("Tzatziki", AllergenKinship::Kin)},
+      {allergy_rule_id("Eier"), "Polizei und Partei", std::nullopt},
   };
   for (const auto& [rule, text, found] : cases) {
     const auto mention = allergen_asked_for(text, rule);
