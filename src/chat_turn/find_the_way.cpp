@@ -11,13 +11,17 @@ namespace {
 
 constexpr const char* kEngine = "GeoSpatialProseNavigation";
 constexpr int kQuickCities = 5;
+constexpr std::size_t kWordsOfABareQuestion = 3;
 
 /// "Wo ist die nächste Apotheke?", and the short forms that name a town beside the kind of place: "Apotheke in
 /// Bielefeld", "Bäckerei am Marienplatz München".
 bool asks_the_way(const Message& message) {
   if (!message.mentions("geo.names_a_kind_of_place")) return false;
   if (message.mentions("geo.asks_the_way")) return true;
-  return !message.mentions("geo.tells_of_a_visit") && (city_named_in(message) || unknown_place_named_in(message));
+  if (message.mentions("geo.tells_of_a_visit")) return false;
+  // "Apotheke?", "Notdienst Apotheke", "Bäcker bitte": a kind of place and hardly anything else.
+  return words_of(message.text()).size() <= kWordsOfABareQuestion || city_named_in(message) ||
+         unknown_place_named_in(message);
 }
 
 /// The question as the router reads it: everyday words for a kind of place ("wo krieg ich nen Cappuccino", "hab
@@ -52,7 +56,8 @@ std::optional<std::string> route_mismatch(const GeoEngineState& geo, const Messa
   if (const MountedGeoPack* pack = find_by_geo_id(geo.mounted_packs, route.active_h3_res5);
       pack && pack->is_placeholder)
     return kTurnTexts.fill("geo.no_map_here", town);
-  if (route.destination_poi.category != route_category_for_query(to_lower(routing_text(question))).category)
+  if (route.destination_poi.category != route_category_for_query(to_lower(routing_text(question))).category ||
+      (question.mentions("geo.kind_no_map_has") && !question.mentions("geo.kind_a_map_has")))
     return kTurnTexts.fill("geo.other_kind", route.query_resolved_region);
   return std::nullopt;
 }
@@ -102,12 +107,21 @@ std::optional<GeoLocationResolution> take_location(const Turn& turn, GeoEngineSt
       turn.request.now_epoch_sec);
 }
 
+/// Whether the user stands in a region whose pack only stands in for a map.
+bool stands_without_map(const GeoEngineState& geo) {
+  const MountedGeoPack* pack = find_by_geo_id(geo.mounted_packs, geo.current_h3_res5);
+  return pack && pack->is_placeholder;
+}
+
 void confirm_location(Turn& turn, const GeoEngineState& geo, GeoLocationResolution location) {
-  std::string answer = location.prose_summary;
+  // A stand-in pack's crossing is made up: the user is told where they are taken to be, and that there is no map.
+  const bool has_no_map = stands_without_map(geo);
+  std::string answer = has_no_map ? kTurnTexts.fill("geo.located_without_map", geo.current_city_name)
+                                  : location.prose_summary;
   if (const auto& question = location.auto_executed_pending_query) {
     auto& route = location.auto_executed_route;
-    answer += "\n\n" + describe_route(geo, Message(*question), route);
-    if (route && route_mismatch(geo, Message(*question), *route)) route.reset();
+    if (!has_no_map) answer += "\n\n" + describe_route(geo, Message(*question), route);
+    if (route && (has_no_map || route_mismatch(geo, Message(*question), *route))) route.reset();
   }
   if (location.auto_executed_route) show_route(turn, *location.auto_executed_route);
   turn.answer_from_engine(kEngine, std::move(answer));
@@ -125,6 +139,28 @@ void ask_for_location(Turn& turn, GeoEngineState& geo) {
   turn.response.geo_location_prompt = std::move(prompt);
 }
 
+/// Remembers a town that the message names as a place without saying that the user is there.
+void remember_town_in_passing(GeoEngineState& geo, const Message& message) {
+  if (message.mentions("geo.tells_of_a_visit")) return;
+  if (std::optional<GeoCityEntry> town = place_stated_in(message)) {
+    geo.town_in_passing = std::move(town);
+  } else if (message.mentions("geo.states_location")) {
+    if (std::optional<std::string> place = unknown_place_named_in(message)) geo.town_in_passing = GeoCityEntry{*place};
+  }
+}
+
+/// A question for a place after the user named a town in passing is answered there.
+void answer_in_town_in_passing(Turn& turn, GeoEngineState& geo) {
+  const GeoCityEntry town = *geo.town_in_passing;
+  if (town.lat == 0 && town.lng == 0)
+    return turn.answer_from_engine(kEngine, kTurnTexts.fill("geo.no_map_here", town.name));
+  geo.pending_geo_query = routing_text(turn.message);
+  confirm_location(turn, geo,
+                   set_active_location(
+                       geo, {town.name, town.postal_code, town.lat, town.lng, LocationSource::ChatInteractiveAnswer},
+                       turn.request.now_epoch_sec));
+}
+
 void answer_with_route(Turn& turn, GeoEngineState& geo) {
   std::optional<GeoRouteReport>& route = turn.response.geo_route;
   route = route_to_nearest_poi(geo, routing_text(turn.message), {.now_epoch_sec = turn.request.now_epoch_sec});
@@ -138,20 +174,30 @@ void answer_with_route(Turn& turn, GeoEngineState& geo) {
 }  // namespace
 
 void find_the_way(Turn& turn) {
-  if (turn.is_taken()) return;
   const auto geo = turn.areas.geo.lock();
-  if (const std::optional<GeoLocationResolution> location = take_location(turn, *geo))
+  // "Hier in Nürnberg ist es so stressig" is heard as a feeling, and still says where the user is.
+  if (turn.is_taken()) return remember_town_in_passing(*geo, turn.message);
+  if (const std::optional<GeoLocationResolution> location = take_location(turn, *geo)) {
+    geo->town_in_passing.reset();
     return confirm_location(turn, *geo, *location);
+  }
   if (!asks_the_way(turn.message)) {
     if (const std::optional<GeoCityEntry> city = town_without_map(*geo, turn.message))
       turn.answer_from_engine(kEngine, kTurnTexts.fill("geo.other_city", city->name));
+    else if (const auto place = turn.message.mentions("geo.states_location") ? unknown_place_named_in(turn.message)
+                                                                               : std::nullopt)
+      turn.answer_from_engine(kEngine, kTurnTexts.fill("geo.no_map_here", *place));
+    remember_town_in_passing(*geo, turn.message);
     return;
   }
   if (const std::optional<std::string> place = unknown_place_named_in(turn.message))
     return turn.answer_from_engine(kEngine, kTurnTexts.fill("geo.other_city", *place));
   const bool names_a_region = region_cell_for_text(*geo, turn.message.lower()).has_value();
-  if (geo->location_source == LocationSource::Unknown && !names_a_region) return ask_for_location(turn, *geo);
-  if (is_unchosen_home(*geo) && !names_a_region && !city_named_in(turn.message)) return ask_for_location(turn, *geo);
+  const bool knows_no_place =
+      !names_a_region && (geo->location_source == LocationSource::Unknown ||
+                          (is_unchosen_home(*geo) && !city_named_in(turn.message)));
+  if (knows_no_place && geo->town_in_passing) return answer_in_town_in_passing(turn, *geo);
+  if (knows_no_place) return ask_for_location(turn, *geo);
   answer_with_route(turn, *geo);
 }
 

@@ -179,9 +179,12 @@ constexpr std::size_t kShortestFoodByEnding = 5;
 bool names_a_food_group(std::string_view word) {
   if (is(word, "allergy.harmless_compound")) return false;
   if (char_count(word) >= kShortestFoodByEnding) return food_group_named_by(allergen_stem(word)) != nullptr;
-  // "Eier" names "Ei", but "mal" is no "Malz".
+  // "Eier" names "Ei", but "mal" is no "Malz" and "ein" no "Ei".
   const std::optional<std::string> member = food_member_named_by(word);
-  return member && food_key(word).starts_with(food_key(*member));
+  if (!member) return false;
+  const std::string key = food_key(word);
+  const std::string member_key = food_key(*member);
+  return key == member_key || key == member_key + "er";
 }
 
 /// "Wenn ich Garnelen esse, kriege ich Ausschlag" tells of a reaction; a question about one tells of none.

@@ -98,6 +98,31 @@ TEST_F(ChatGeo, AWayIsShownOnlyInATownTheUserNamed) {
   EXPECT_NE(say("wo ist ein bäcker")["geo_route"], nullptr);
 }
 
+TEST_F(ChatGeo, APlaceIsHeardAsAPostcodeADistrictOrATownSaidInPassing) {
+  // Each conversation starts where nobody chose a place; the second message asks for one.
+  const std::pair<const char*, const char*> conversations[] = {
+      {"ich bin in 44147", "Löwen-Apotheke"},
+      {"mein standort: 80469", "Schützen-Apotheke"},
+      {"bin grad in schwabing unterwegs", "Schützen-Apotheke"},
+      {"ich bin in 79098", "Für 79098 habe ich keine Karte"},
+      {"komme aus kiel", "Für Kiel habe ich keine Karte"},
+      {"Magdeburg", "Für Magdeburg habe ich keine Karte"},
+      {"puh, voll stressig hier in nürnberg", "Für Nürnberg habe ich keine Karte"},
+  };
+  for (const auto& [place, answer] : conversations) {
+    post(router, "/api/geo/location/set", Json{{"city_or_plz", "Dortmund"}});
+    post(router, "/api/geo/location/reset-unknown");
+    say(place);
+    EXPECT_THAT(answer_of(say("apotheke?")), HasSubstr(answer)) << place;
+  }
+  // A stand-in pack's crossings are made up, so the user is told only where they are taken to be.
+  const Json confirmed = say("bin in bad tölz, wo ist ne apotheke");
+  EXPECT_THAT(answer_of(confirmed), AllOf(HasSubstr("Für Bad Tölz habe ich keine Karte"),
+                                          ::testing::Not(HasSubstr("Start-Kreuzung"))));
+  EXPECT_THAT(answer_of(say("bin in dortmund")), HasSubstr("Start-Kreuzung"));
+  EXPECT_THAT(answer_of(say("wo ist die nächste tankstelle")), HasSubstr("Einen solchen Ort kennt meine Karte"));
+}
+
 TEST_F(ChatGeo, WithoutACityTheQuestionStaysParked) {
   install_fake_program("curl", "exit 7");
   EXPECT_EQ(say("Bitte per IP-Adresse orten")["geo_location_resolution"], nullptr) << "nothing was asked yet";
