@@ -5,6 +5,7 @@
 #include "geo_engine/location.h"
 #include "geo_engine/navigation.h"
 #include "geo_engine/widgets.h"
+#include "reading/foods.h"
 
 namespace oxel::steps {
 namespace {
@@ -13,15 +14,20 @@ constexpr const char* kEngine = "GeoSpatialProseNavigation";
 constexpr int kQuickCities = 5;
 constexpr std::size_t kWordsOfABareQuestion = 3;
 
+/// "Apotheke?", "Notdienst Apotheke", "Bäcker bitte": a kind of place and hardly anything else, and no dish
+/// ("Hummersuppe im Restaurant?" asks about food).
+bool is_a_bare_question(const Message& message) {
+  const std::vector<std::string_view> words = words_of(message.text());
+  return words.size() <= kWordsOfABareQuestion && std::ranges::none_of(words, names_a_food);
+}
+
 /// "Wo ist die nächste Apotheke?", and the short forms that name a town beside the kind of place: "Apotheke in
 /// Bielefeld", "Bäckerei am Marienplatz München".
 bool asks_the_way(const Message& message) {
   if (!message.mentions("geo.names_a_kind_of_place")) return false;
   if (message.mentions("geo.asks_the_way")) return true;
   if (message.mentions("geo.tells_of_a_visit")) return false;
-  // "Apotheke?", "Notdienst Apotheke", "Bäcker bitte": a kind of place and hardly anything else.
-  return words_of(message.text()).size() <= kWordsOfABareQuestion || city_named_in(message) ||
-         unknown_place_named_in(message);
+  return is_a_bare_question(message) || city_named_in(message) || unknown_place_named_in(message);
 }
 
 /// The question as the router reads it: everyday words for a kind of place ("wo krieg ich nen Cappuccino", "hab

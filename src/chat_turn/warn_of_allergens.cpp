@@ -34,7 +34,9 @@ std::optional<std::string> answer_about_the_rules(const Turn& turn) {
   for (const HardPolicyRule& rule : turn.response.sliding_window.injected_hard_rules)
     if (rule.rule_id.starts_with("ALLERGY_")) allergens.push_back(allergen_of_rule(rule.rule_id));
   if (allergens.empty()) return std::nullopt;
-  return kTurnTexts.fill("allergy.nothing_known", join(allergens, ", "));
+  // "Was koche ich heute?" names no dish to check.
+  const bool names_a_dish = std::ranges::any_of(words_of(turn.message.text()), names_a_food);
+  return kTurnTexts.fill(names_a_dish ? "allergy.nothing_known" : "allergy.open_question", join(allergens, ", "));
 }
 
 /// One warning a rule, about the message or else about the offer that the turn makes.

@@ -125,6 +125,13 @@ TEST_F(Conversation, ARuleHoldsForTheWholeFoodGroupAsPeopleNameIt) {
   const std::string unrelated = answer_of(say("kann ich reis mit gemüse essen?"));
   EXPECT_THAT(unrelated, AllOf(HasSubstr("Zu deiner festen Regel"), HasSubstr("Gluten"), Not(HasSubstr("Achtung"))));
   EXPECT_THAT(unrelated, Not(HasSubstr("Regel gemerkt")));
+  // A dish named without a question is checked too; a question that names no dish is answered about the rule.
+  for (const char* short_question : {"kartoffeln mit quark?", "Pommes im Restaurant?"}) {
+    const Json reply = say(short_question);
+    EXPECT_THAT(answer_of(reply), HasSubstr("Zu deiner festen Regel (Garnele, Gluten)")) << short_question;
+    EXPECT_TRUE(reply["geo_location_prompt"].is_null()) << short_question;
+  }
+  EXPECT_THAT(answer_of(say("Was koche ich heute Abend für uns?")), HasSubstr("Nenne mir ein Gericht"));
 }
 
 TEST_F(Conversation, ATownWithoutAMapGetsNoRouteElsewhere) {

@@ -23,6 +23,8 @@ TEST(Allergens, AreHeardInStatementsButNotInQuestionsOrDenials) {
       {"Habe ich eine Erdnussallergie?", {}},
       {"Ich habe keine Nussallergie.", {}},
       {"Ich habe eine Allergie.", {}},
+      {"Allergie gegen Soja", {"Soja"}},
+      {"Kuhmilcheiweißallergie bei meinem Baby", {"Kuhmilcheiweiß"}},
   };
   for (const auto& [message, allergens] : cases) EXPECT_EQ(stated_allergens(message), allergens) << message;
 }
@@ -89,6 +91,8 @@ TEST(Allergens, AreFoundUnderTheirOwnNameAndAsKinButNotWhereLeftOut) {
       {allergy_rule_id("Soja"), "Sushi mit Sojasauce", std::pair("Sojasauce", AllergenKinship::Itself)},
       {allergy_rule_id("Laktose"), "Tzatziki zum Gyros", std::pair("Tzatziki", AllergenKinship::Kin)},
       {allergy_rule_id("Eier"), "Polizei und Partei", std::nullopt},
+      {allergy_rule_id("Erdnüsse"), "Hab leider ne Allergie auf Erdnüsse", std::nullopt},
+      {allergy_rule_id("Gluten"), "ich darf nix mit gluten", std::nullopt},
   };
   for (const auto& [rule, text, found] : cases) {
     const auto mention = allergen_asked_for(text, rule);
