@@ -122,7 +122,8 @@ std::optional<GeoCityEntry> city_of_district_named_in(const Message& message) {
   const Words words = all_words;
   for (const CityWithAMap& area : cities_with_a_map())
     for (const std::string& district : area.districts) {
-      const std::vector<std::string_view> district_words = words_of(to_lower(district));
+      const std::string district_name = to_lower(district);
+      const std::vector<std::string_view> district_words = words_of(district_name);
       for (std::size_t at = 0; at + district_words.size() <= words.size(); ++at) {
         if (!std::ranges::equal(words.subspan(at, district_words.size()), district_words)) continue;
         const Words before = words.first(at);
@@ -196,8 +197,23 @@ std::optional<GeoCityEntry> place_stated_in(const Message& message) {
   return city_named_in(message);
 }
 
+/// Whether `town` is named in full where a city of the table shares its first word: "Frankfurt (Oder)" in
+/// "frankfurt oder apotheke" is not Frankfurt am Main.
+bool names_the_town_in_full(const Message& message, const GeoCityEntry& city, const GeoCityEntry& town) {
+  const std::string town_name = to_lower(town.name);
+  const std::string city_name = to_lower(city.name);
+  const std::vector<std::string_view> town_words = words_of(town_name);
+  const std::vector<std::string_view> city_words = words_of(city_name);
+  if (town.name == city.name || town_words.size() < 2 || town_words.front() != city_words.front()) return false;
+  const std::vector<std::string_view> words = words_of(message.lower());
+  return std::ranges::search(words, town_words).begin() != words.end();
+}
+
 std::optional<GeoCityEntry> city_named_in(const Message& message) {
-  if (const GeoCityEntry* city = table_city_named_in(message)) return *city;
+  if (const GeoCityEntry* city = table_city_named_in(message)) {
+    const std::optional<GeoCityEntry> town = town_named_in(message);
+    return town && names_the_town_in_full(message, *city, *town) ? *town : *city;
+  }
   if (std::optional<GeoCityEntry> city = city_of_district_named_in(message)) return city;
   if (std::optional<GeoCityEntry> town = town_named_in(message)) return town;
   if (const std::optional<std::string_view> postcode = postcode_named_in(message)) return city_of_postcode(*postcode);

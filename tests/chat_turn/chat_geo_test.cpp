@@ -121,6 +121,8 @@ TEST_F(ChatGeo, APlaceIsHeardAsAPostcodeADistrictOrATownSaidInPassing) {
                                           ::testing::Not(HasSubstr("Start-Kreuzung"))));
   EXPECT_THAT(answer_of(say("bin in dortmund")), HasSubstr("Start-Kreuzung"));
   EXPECT_THAT(answer_of(say("wo ist die nächste tankstelle")), HasSubstr("Einen solchen Ort kennt meine Karte"));
+  // A town named in full is not the city of the table that shares its first word.
+  EXPECT_THAT(answer_of(say("frankfurt oder apotheke")), HasSubstr("Für Frankfurt (Oder) habe ich keine Karte"));
 }
 
 TEST_F(ChatGeo, WithoutACityTheQuestionStaysParked) {
