@@ -31,17 +31,21 @@ void take_back_opened_loop(Turn& turn) {
 std::vector<HardPolicyRule> stated_rules(const Message& message, std::uint64_t turn_number) {
   std::vector<HardPolicyRule> rules;
   if (message.text().size() > kLongestStatement) return rules;
+  // "Mein Sohn hat eine Eiallergie": the rule says whose it is, and so do its warnings.
+  const std::optional<std::string> holder = allergy_holder(message.text());
+  const auto text_of = [&holder](std::string_view kind, std::string_view food) {
+    return holder ? kTurnTexts.fill(fmt::format("rule.{}_of", kind), as_noun(food), *holder)
+                  : kTurnTexts.fill(fmt::format("rule.{}", kind), as_noun(food));
+  };
   for (const std::string& allergen : stated_allergens(message.text()))
-    rules.push_back(
-        {allergy_rule_id(allergen), "HEALTH_ALLERGY", kTurnTexts.fill("rule.allergy", as_noun(allergen)), turn_number});
+    rules.push_back({allergy_rule_id(allergen), "HEALTH_ALLERGY", text_of("allergy", allergen), turn_number});
   const auto add_once = [&](std::string_view food, bool is_allergy) {
     const std::string id = allergy_rule_id(food);
     if (std::ranges::any_of(rules, [&id](const HardPolicyRule& rule) { return rule.rule_id == id; })) return;
     if (is_allergy)
-      rules.push_back({id, "HEALTH_ALLERGY", kTurnTexts.fill("rule.allergy", as_noun(food)), turn_number});
+      rules.push_back({id, "HEALTH_ALLERGY", text_of("allergy", food), turn_number});
     else
-      rules.push_back(
-          {id, std::string(kIntoleranceCategory), kTurnTexts.fill("rule.intolerance", as_noun(food)), turn_number});
+      rules.push_back({id, std::string(kIntoleranceCategory), text_of("intolerance", food), turn_number});
   };
   for (const std::string& substance : stated_intolerances(message.text())) add_once(substance, false);
   // "Wenn ich Garnelen esse, kriege ich Ausschlag" is a rule as much as "ich vertrage keine Garnelen".

@@ -196,6 +196,24 @@ bool tells_of_a_reaction(std::string_view sentence) {
 
 }  // namespace
 
+std::optional<std::string> allergy_holder(std::string_view message) {
+  static constexpr std::pair<std::string_view, std::string_view> kPossessives[] = {
+      {"mein", "dein"},    {"meine", "deine"},    {"meinem", "dein"},   {"meiner", "deine"}, {"meinen", "dein"},
+      {"unser", "euer"},   {"unsere", "eure"},    {"unserem", "euer"},  {"unserer", "eure"}, {"unseren", "euer"}};
+  const std::vector<std::string_view> words = words_of(message);
+  for (std::size_t at = 0; at + 1 < words.size(); ++at) {
+    if (!is(words[at + 1], "allergy.relative")) continue;
+    const std::string possessive = to_lower(words[at]);
+    for (const auto& [said, told] : kPossessives)
+      if (possessive == said) {
+        const std::string_view noun = words[at + 1];
+        const std::string_view first = first_chars(noun, 1);
+        return fmt::format("{} {}{}", told, to_upper(first), noun.substr(first.size()));
+      }
+  }
+  return std::nullopt;
+}
+
 std::vector<FoodReaction> stated_reactions(std::string_view message) {
   std::vector<FoodReaction> reactions;
   for (const std::string_view sentence : sentences_of(message)) {

@@ -29,6 +29,10 @@ struct FoodReaction {
 };
 std::vector<FoodReaction> stated_reactions(std::string_view message);
 
+/// Whose allergy or intolerance the message tells of, as said to the user: "dein Sohn" for "mein Sohn hat eine
+/// Eiallergie", "eure Kleine" for "unsere Kleine verträgt keine Milch". Nothing when it is the user's own.
+std::optional<std::string> allergy_holder(std::string_view message);
+
 /// The category of a rule against what somebody does not tolerate, beside "HEALTH_ALLERGY" for an allergy. Both
 /// rules have ids of `allergy_rule_id`, so that one food is ruled out once.
 inline constexpr std::string_view kIntoleranceCategory = "HEALTH_INTOLERANCE";

@@ -132,6 +132,8 @@ TEST_F(Conversation, ARuleHoldsForTheWholeFoodGroupAsPeopleNameIt) {
     EXPECT_TRUE(reply["geo_location_prompt"].is_null()) << short_question;
   }
   EXPECT_THAT(answer_of(say("Was koche ich heute Abend für uns?")), HasSubstr("Nenne mir ein Gericht"));
+  say("mein Sohn verträgt keine Kuhmilch");
+  EXPECT_THAT(answer_of(say("darf er milchreis essen?")), HasSubstr("das verträgt dein Sohn nicht"));
 }
 
 TEST_F(Conversation, ATownWithoutAMapGetsNoRouteElsewhere) {
