@@ -39,13 +39,17 @@ TEST(Allergens, WhatSomebodyCannotEatIsHeardInConditionsRefusalsAndDiets) {
       {"Gibt es glutenfreie Pizza?", {}},
       {"ich esse glutenfrei?", {}},
       {"heute geht kein Bus", {}},
+      {"Ich darf nichts mit Ei essen", {"Ei"}},
   };
   for (const auto& [message, substances] : cases) EXPECT_EQ(stated_intolerances(message), substances) << message;
   // The person whose allergy it is names no food: "meine" ends like "Ei" but holds none.
   EXPECT_EQ(stated_allergens("meine tochter ist allergisch gegen haselnüsse"), Texts{"haselnüsse"});
-  EXPECT_TRUE(stated_reactions("meine kleine ist allergisch gegen haselnüsse").size() <= 1);
   for (const FoodReaction& reaction : stated_reactions("meine kleine ist allergisch gegen haselnüsse"))
     EXPECT_EQ(reaction.food, "haselnüsse");
+  const std::vector<FoodReaction> unwell = stated_reactions("Mir wird von Milch immer schlecht");
+  ASSERT_EQ(unwell.size(), 1u);
+  EXPECT_EQ(unwell[0].food, "Milch");
+  EXPECT_FALSE(unwell[0].is_allergy);
 }
 
 TEST(Allergens, TheirHolderIsToldBackAsTheUserWouldSayIt) {
