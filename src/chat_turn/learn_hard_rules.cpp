@@ -62,6 +62,7 @@ void learn_hard_rules(Turn& turn) {
     take_back_opened_loop(turn);
   for (const HardPolicyRule& rule : stated_rules(turn.message, turn.request.turn_number)) {
     const bool added = add_hard_rule(*turn.areas.policy.lock(), rule);
+    turn.remembers = turn.remembers || added;
     turn.acknowledgements.push_back(added ? kTurnTexts.fill("rule.noted", rule.constraint_text)
                                           : kTurnTexts.fill("rule.too_many", kMaxHardRules, rule.constraint_text));
   }
