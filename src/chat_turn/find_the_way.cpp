@@ -122,8 +122,8 @@ bool stands_without_map(const GeoEngineState& geo) {
 void confirm_location(Turn& turn, const GeoEngineState& geo, GeoLocationResolution location) {
   // A stand-in pack's crossing is made up: the user is told where they are taken to be, and that there is no map.
   const bool has_no_map = stands_without_map(geo);
-  std::string answer = has_no_map ? kTurnTexts.fill("geo.located_without_map", geo.current_city_name)
-                                  : location.prose_summary;
+  std::string answer =
+      has_no_map ? kTurnTexts.fill("geo.located_without_map", geo.current_city_name) : location.prose_summary;
   if (const auto& question = location.auto_executed_pending_query) {
     auto& route = location.auto_executed_route;
     if (!has_no_map) answer += "\n\n" + describe_route(geo, Message(*question), route);
@@ -161,10 +161,10 @@ void answer_in_town_in_passing(Turn& turn, GeoEngineState& geo) {
   if (town.lat == 0 && town.lng == 0)
     return turn.answer_from_engine(kEngine, kTurnTexts.fill("geo.no_map_here", town.name));
   geo.pending_geo_query = routing_text(turn.message);
-  confirm_location(turn, geo,
-                   set_active_location(
-                       geo, {town.name, town.postal_code, town.lat, town.lng, LocationSource::ChatInteractiveAnswer},
-                       turn.request.now_epoch_sec));
+  confirm_location(
+      turn, geo,
+      set_active_location(geo, {town.name, town.postal_code, town.lat, town.lng, LocationSource::ChatInteractiveAnswer},
+                          turn.request.now_epoch_sec));
 }
 
 void answer_with_route(Turn& turn, GeoEngineState& geo) {
@@ -190,8 +190,8 @@ void find_the_way(Turn& turn) {
   if (!asks_the_way(turn.message)) {
     if (const std::optional<GeoCityEntry> city = town_without_map(*geo, turn.message))
       turn.answer_from_engine(kEngine, kTurnTexts.fill("geo.other_city", city->name));
-    else if (const auto place = turn.message.mentions("geo.states_location") ? unknown_place_named_in(turn.message)
-                                                                               : std::nullopt)
+    else if (const auto place =
+                 turn.message.mentions("geo.states_location") ? unknown_place_named_in(turn.message) : std::nullopt)
       turn.answer_from_engine(kEngine, kTurnTexts.fill("geo.no_map_here", *place));
     remember_town_in_passing(*geo, turn.message);
     return;
@@ -199,9 +199,8 @@ void find_the_way(Turn& turn) {
   if (const std::optional<std::string> place = unknown_place_named_in(turn.message))
     return turn.answer_from_engine(kEngine, kTurnTexts.fill("geo.other_city", *place));
   const bool names_a_region = region_cell_for_text(*geo, turn.message.lower()).has_value();
-  const bool knows_no_place =
-      !names_a_region && (geo->location_source == LocationSource::Unknown ||
-                          (is_unchosen_home(*geo) && !city_named_in(turn.message)));
+  const bool knows_no_place = !names_a_region && (geo->location_source == LocationSource::Unknown ||
+                                                  (is_unchosen_home(*geo) && !city_named_in(turn.message)));
   if (knows_no_place && geo->town_in_passing) return answer_in_town_in_passing(turn, *geo);
   if (knows_no_place) return ask_for_location(turn, *geo);
   answer_with_route(turn, *geo);

@@ -110,7 +110,8 @@ bool ends_a_question_for_a_place(Words before, Words behind) {
 /// The city of the table with a map whose postcodes begin as `postcode` does, as an entry with that postcode.
 std::optional<GeoCityEntry> city_of_postcode(std::string_view postcode) {
   for (const CityWithAMap& area : cities_with_a_map())
-    if (std::ranges::any_of(area.leading_digits, [&](const std::string& digits) { return postcode.starts_with(digits); }))
+    if (std::ranges::any_of(area.leading_digits,
+                            [&](const std::string& digits) { return postcode.starts_with(digits); }))
       return table_entry(area.city, std::string(postcode));
   return std::nullopt;
 }

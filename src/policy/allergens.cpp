@@ -198,8 +198,8 @@ bool tells_of_a_reaction(std::string_view sentence) {
 
 std::optional<std::string> allergy_holder(std::string_view message) {
   static constexpr std::pair<std::string_view, std::string_view> kPossessives[] = {
-      {"mein", "dein"},    {"meine", "deine"},    {"meinem", "dein"},   {"meiner", "deine"}, {"meinen", "dein"},
-      {"unser", "euer"},   {"unsere", "eure"},    {"unserem", "euer"},  {"unserer", "eure"}, {"unseren", "euer"}};
+      {"mein", "dein"},  {"meine", "deine"}, {"meinem", "dein"},  {"meiner", "deine"}, {"meinen", "dein"},
+      {"unser", "euer"}, {"unsere", "eure"}, {"unserem", "euer"}, {"unserer", "eure"}, {"unseren", "euer"}};
   const std::vector<std::string_view> words = words_of(message);
   for (std::size_t at = 0; at + 1 < words.size(); ++at) {
     if (!is(words[at + 1], "allergy.relative")) continue;

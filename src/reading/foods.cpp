@@ -23,8 +23,8 @@ BOOST_DESCRIBE_STRUCT(FoodLexicon, (), (groups, conditions, everyday))
 constexpr std::size_t kShortestMemberByEnding = 3;
 
 /// What people call their condition after the food: "Sojaunverträglichkeit", "Glutensensitivität", "nussempfindlich".
-constexpr std::array kConditionEndings{"unvertraglichkeit", "unvertraglich", "intoleranz", "intolerant",
-                                       "sensitivitat", "sensitiv", "empfindlichkeit", "empfindlich"};
+constexpr std::array kConditionEndings{"unvertraglichkeit", "unvertraglich", "intoleranz",      "intolerant",
+                                       "sensitivitat",      "sensitiv",      "empfindlichkeit", "empfindlich"};
 
 /// The lexicon with every word in its key form.
 const FoodLexicon& lexicon() {

@@ -117,8 +117,8 @@ TEST_F(ChatGeo, APlaceIsHeardAsAPostcodeADistrictOrATownSaidInPassing) {
   }
   // A stand-in pack's crossings are made up, so the user is told only where they are taken to be.
   const Json confirmed = say("bin in bad tölz, wo ist ne apotheke");
-  EXPECT_THAT(answer_of(confirmed), AllOf(HasSubstr("Für Bad Tölz habe ich keine Karte"),
-                                          ::testing::Not(HasSubstr("Start-Kreuzung"))));
+  EXPECT_THAT(answer_of(confirmed),
+              AllOf(HasSubstr("Für Bad Tölz habe ich keine Karte"), ::testing::Not(HasSubstr("Start-Kreuzung"))));
   EXPECT_THAT(answer_of(say("bin in dortmund")), HasSubstr("Start-Kreuzung"));
   EXPECT_THAT(answer_of(say("wo ist die nächste tankstelle")), HasSubstr("Einen solchen Ort kennt meine Karte"));
   // A town named in full is not the city of the table that shares its first word.

@@ -54,10 +54,8 @@ TEST(Allergens, WhatSomebodyCannotEatIsHeardInConditionsRefusalsAndDiets) {
 
 TEST(Allergens, TheirHolderIsToldBackAsTheUserWouldSayIt) {
   const std::pair<const char*, std::optional<std::string>> cases[] = {
-      {"mein Sohn hat eine Eiallergie", "dein Sohn"},
-      {"unsere kleine verträgt keine milch", "eure Kleine"},
-      {"Kuhmilcheiweißallergie bei meinem Baby", "dein Baby"},
-      {"ich habe eine Erdnussallergie", std::nullopt},
+      {"mein Sohn hat eine Eiallergie", "dein Sohn"},          {"unsere kleine verträgt keine milch", "eure Kleine"},
+      {"Kuhmilcheiweißallergie bei meinem Baby", "dein Baby"}, {"ich habe eine Erdnussallergie", std::nullopt},
       {"mein Arzt sagt, ich habe Zöliakie", std::nullopt},
   };
   for (const auto& [message, holder] : cases) EXPECT_EQ(allergy_holder(message), holder) << message;
