@@ -40,11 +40,27 @@ std::string routing_text(const Message& message) {
   return message.text() + std::string(kind);
 }
 
-/// A named town without a map of its own, in a question for a way there: "Route von Freiburg Hbf zum Münster".
+/// A named town without a map of its own, or with a stand-in pack only, in a question for a way there: "Route von
+/// Freiburg Hbf zum Münster".
 std::optional<GeoCityEntry> town_without_map(const GeoEngineState& geo, const Message& message) {
   if (!message.mentions("geo.asks_for_a_route") && !message.mentions("geo.asks_the_way")) return std::nullopt;
   std::optional<GeoCityEntry> city = city_named_in(message);
-  if (!city || region_cell_for_text(geo, to_lower(city->name))) return std::nullopt;
+  if (!city) return std::nullopt;
+  const std::optional<std::string> cell = region_cell_for_text(geo, to_lower(city->name));
+  const MountedGeoPack* pack = cell ? find_by_geo_id(geo.mounted_packs, *cell) : nullptr;
+  if (cell && !(pack && pack->is_placeholder)) return std::nullopt;
+  return city;
+}
+
+/// A named town with a map of its own, in a question for a way between two of its places: "wie komm ich vom Alten
+/// Markt zur Reinoldikirche in Dortmund". The map leads only to kinds of places, so the user is told that.
+std::optional<GeoCityEntry> town_with_map(const GeoEngineState& geo, const Message& message) {
+  if (!message.mentions("geo.asks_for_a_route")) return std::nullopt;
+  std::optional<GeoCityEntry> city = city_named_in(message);
+  if (!city) return std::nullopt;
+  const std::optional<std::string> cell = region_cell_for_text(geo, to_lower(city->name));
+  const MountedGeoPack* pack = cell ? find_by_geo_id(geo.mounted_packs, *cell) : nullptr;
+  if (!pack || pack->is_placeholder) return std::nullopt;
   return city;
 }
 
@@ -190,6 +206,8 @@ void find_the_way(Turn& turn) {
   if (!asks_the_way(turn.message)) {
     if (const std::optional<GeoCityEntry> city = town_without_map(*geo, turn.message))
       turn.answer_from_engine(kEngine, kTurnTexts.fill("geo.other_city", city->name));
+    else if (const std::optional<GeoCityEntry> mapped = town_with_map(*geo, turn.message))
+      turn.answer_from_engine(kEngine, kTurnTexts.fill("geo.only_kinds", mapped->name));
     else if (const auto place =
                  turn.message.mentions("geo.states_location") ? unknown_place_named_in(turn.message) : std::nullopt)
       turn.answer_from_engine(kEngine, kTurnTexts.fill("geo.no_map_here", *place));

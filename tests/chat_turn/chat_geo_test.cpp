@@ -121,6 +121,8 @@ TEST_F(ChatGeo, APlaceIsHeardAsAPostcodeADistrictOrATownSaidInPassing) {
               AllOf(HasSubstr("Für Bad Tölz habe ich keine Karte"), ::testing::Not(HasSubstr("Start-Kreuzung"))));
   EXPECT_THAT(answer_of(say("bin in dortmund")), HasSubstr("Start-Kreuzung"));
   EXPECT_THAT(answer_of(say("wo ist die nächste tankstelle")), HasSubstr("Einen solchen Ort kennt meine Karte"));
+  EXPECT_THAT(answer_of(say("wie komm ich zu fuss vom alten markt zur reinoldikirche in dortmund")),
+              HasSubstr("Auf meiner Karte für Dortmund finde ich Wege nur zu"));
   // A town named in full is not the city of the table that shares its first word.
   EXPECT_THAT(answer_of(say("frankfurt oder apotheke")), HasSubstr("Für Frankfurt (Oder) habe ich keine Karte"));
 }
