@@ -163,7 +163,8 @@ void ask_for_location(Turn& turn, GeoEngineState& geo) {
 
 /// Remembers a town that the message names as a place without saying that the user is there.
 void remember_town_in_passing(GeoEngineState& geo, const Message& message) {
-  if (message.mentions("geo.tells_of_a_visit")) return;
+  // "Mein Bruder wohnt in Hamburg", "morgen fahre ich nach Köln": a town, but not where the user is.
+  if (message.mentions("geo.tells_of_a_visit") || message.mentions("geo.not_where_the_user_is")) return;
   if (std::optional<GeoCityEntry> town = place_stated_in(message)) {
     geo.town_in_passing = std::move(town);
   } else if (message.mentions("geo.states_location")) {

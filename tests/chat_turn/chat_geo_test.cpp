@@ -108,6 +108,8 @@ TEST_F(ChatGeo, APlaceIsHeardAsAPostcodeADistrictOrATownSaidInPassing) {
       {"komme aus kiel", "Für Kiel habe ich keine Karte"},
       {"Magdeburg", "Für Magdeburg habe ich keine Karte"},
       {"puh, voll stressig hier in nürnberg", "Für Nürnberg habe ich keine Karte"},
+      {"mein bruder wohnt in hamburg", "Wo bist du gerade?"},
+      {"morgen fahre ich nach köln", "Wo bist du gerade?"},
   };
   for (const auto& [place, answer] : conversations) {
     post(router, "/api/geo/location/set", Json{{"city_or_plz", "Dortmund"}});
