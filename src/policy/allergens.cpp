@@ -32,13 +32,18 @@ std::string allergen_stem(std::string_view word) {
   for (const std::string_view ending : {"en", "e", "n"})
     if (plain.ends_with(ending) && plain.size() >= kShortestCompoundPart + ending.size())
       return plain.substr(0, plain.size() - ending.size());
+  // "Cashews" and "Shrimps" are plurals of "Cashew" and "Shrimp"; "Nuss" is none.
+  if (plain.ends_with('s') && !plain.ends_with("ss") && plain.size() > kShortestCompoundPart)
+    return plain.substr(0, plain.size() - 1);
   return plain;
 }
 
-/// The nouns of "rohe Äpfel, Sellerie und Soja", up to where the enumeration ends.
+/// The nouns of "rohe Äpfel, Sellerie und Soja", up to where the enumeration ends: at a word that is no noun, or at
+/// a piece behind a comma or dash that asks about a dish ("gegen Krebstiere – sind Gambas okay?").
 Texts enumerated_nouns(std::string_view text) {
   Texts nouns;
   for (const std::string_view item : split_words(text, ends_clause)) {
+    if (!nouns.empty() && Message(item).mentions("allergy.asks_about_food")) return nouns;
     const std::vector<std::string_view> words = words_of(item);
     bool expects_noun = true;
     for (std::size_t at = 0; at < words.size(); ++at) {
@@ -67,13 +72,32 @@ std::optional<std::string> allergen_of_compound(Words words, std::size_t at) {
   return std::string(words[at - 1]);
 }
 
+/// Whether the word before the condition at `at` (or before its food, in "meiner Laktose-Allergie") makes it the
+/// speaker's own: "mit meiner", "trotz", "bei meiner".
+bool is_owned(Words words, std::size_t at) {
+  const std::size_t food_words = words[at].size() == std::string_view("allergie").size() ? 1 : 0;
+  return at > food_words && is(words[at - 1 - food_words], "allergy.possessive_condition");
+}
+
+/// The allergies that a question names as the speaker's own: "kann ich mit meiner Nussallergie Pesto essen?".
+Texts own_allergies(Words words) {
+  Texts allergens;
+  for (std::size_t at = 0; at < words.size(); ++at)
+    if (const auto allergen = allergen_of_compound(words, at); allergen && is_owned(words, at))
+      allergens.push_back(*allergen);
+  return allergens;
+}
+
 /// `rest` runs from the start of `clause` to the end of its sentence, since an enumeration goes on behind commas and
 /// colons.
 Texts allergens_of_clause(std::string_view clause, std::string_view rest, std::string_view lead) {
   const Message statement(fmt::format("{} {}", lead, clause));
   const std::vector<std::string_view> words = words_of(clause);
-  // "Fischallergie" alone, as people answer a form.
-  const bool names_only_the_allergy = words.size() == 1 && to_lower(words[0]).ends_with("allergie") && lead.empty();
+  // "Fischallergie" or "Laktose-Allergie" alone, as people answer a form; "mit meiner Nussallergie" in a question.
+  const bool names_only_the_allergy =
+      lead.empty() && !words.empty() && words.size() <= 2 && to_lower(words.back()).ends_with("allergie") &&
+      (words.size() == 1 || !is(words[0], "allergy.article")) && !Message(clause).mentions("allergy.denial_or_question");
+  if (Texts own = own_allergies(words); !own.empty()) return own;
   if (!names_only_the_allergy &&
       (!statement.mentions("allergy.statement") || statement.mentions("allergy.denial_or_question") ||
        Message(clause).mentions("allergy.denial_or_question")))
@@ -88,6 +112,13 @@ Texts allergens_of_clause(std::string_view clause, std::string_view rest, std::s
   if (const std::string_view behind = rest.substr(clause.size()); allergens.empty() && behind.starts_with(':'))
     return enumerated_nouns(behind.substr(1));
   return allergens;
+}
+
+/// "Erdnussallergie" or "laktoseintolerant" names its allergen in the word itself and rules out nothing behind it.
+bool names_its_allergen(std::string_view word) {
+  const std::string key = food_key(word);
+  constexpr std::string_view kAllergy = "allergie";
+  return (key.ends_with(kAllergy) && key.size() > kAllergy.size()) || substance_of_condition(word).has_value();
 }
 
 bool names_itself(std::string_view plain, std::string_view stem) {
@@ -108,15 +139,35 @@ std::optional<AllergenKinship> kinship(std::string_view word, std::string_view s
 
 /// The word of `clause` that names the allergen, other than to leave it out; the allergen itself before a food that
 /// may hold it ("Sushi mit Sojasauce" names soy in "Sojasauce").
-std::optional<AllergenMention> asked_for(std::string_view clause, std::string_view stem) {
+bool names_a_food_group(std::string_view word);
+
+/// Within what tells of a reaction (`in_reaction`), the food that it reacts to is asked for by nobody.
+std::optional<AllergenMention> asked_for(std::string_view clause, std::string_view stem, bool in_reaction = false) {
   const std::vector<std::string_view> words = words_of(clause);
   std::optional<AllergenMention> kin;
+  // The words up to here are what a warning ahead rules out: "ohne Nüsse", "allergisch gegen Soja und Sesam".
+  const char* ruled_out_until = clause.data();
   for (std::size_t at = 0; at < words.size(); ++at) {
-    if (is(words[at], "allergy.warning_ahead")) break;
+    // "Laktose-Allergie" names its allergen in the word before.
+    if (is(words[at], "allergy.warning_ahead") && !names_its_allergen(words[at]) &&
+        !(to_lower(words[at]).starts_with("allergi") && allergen_of_compound(words, at))) {
+      std::size_t next = at + 1;
+      while (next < words.size() && is(words[next], "allergy.intolerance_filler")) ++next;
+      const std::string_view behind = clause.substr(words[next - 1].data() + words[next - 1].size() - clause.data());
+      const Texts ruled_out = enumerated_nouns(behind);
+      if (const std::size_t last = ruled_out.empty() ? std::string_view::npos : behind.find(ruled_out.back());
+          last != std::string_view::npos)
+        ruled_out_until = std::max(ruled_out_until, behind.data() + last + ruled_out.back().size());
+      continue;
+    }
+    if (words[at].data() < ruled_out_until || (in_reaction && names_a_food_group(words[at]))) continue;
     const auto found = kinship(words[at], stem);
     if (!found || is(words[at], "allergy.harmless_compound")) continue;
     if (at + 1 < words.size() && is(words[at + 1], "allergy.harmless_compound")) continue;
-    if (is(clause, "allergy.warning_behind")) return std::nullopt;
+    // "Sesam vertrage ich nicht" rules it out behind it.
+    if (std::ranges::any_of(words.begin() + static_cast<std::ptrdiff_t>(at) + 1, words.end(),
+                            [](std::string_view word) { return is(word, "allergy.warning_behind"); }))
+      continue;
     if (*found == AllergenKinship::Itself) return AllergenMention{std::string(words[at]), *found};
     if (!kin) kin = AllergenMention{std::string(words[at]), *found};
   }
@@ -162,9 +213,14 @@ Texts kept_free_of(std::string_view clause) {
 /// What a clause says somebody does not tolerate: a condition ("Zöliakie" is gluten) or a food ruled out.
 Texts intolerances_of_clause(std::string_view clause, std::string_view rest) {
   const Message said(clause);
-  if (said.mentions("allergy.intolerance_question")) return {};
+  const std::vector<std::string_view> words = words_of(clause);
   Texts substances;
-  for (const std::string_view word : words_of(clause))
+  // "Kann ich mit meiner Zöliakie Bier trinken?" asks, and still tells of the condition.
+  for (std::size_t at = 0; at < words.size(); ++at)
+    if (auto substance = substance_of_condition(words[at]); substance && is_owned(words, at))
+      substances.push_back(std::move(*substance));
+  if (!substances.empty() || said.mentions("allergy.intolerance_question")) return substances;
+  for (const std::string_view word : words)
     if (auto substance = substance_of_condition(word); substance && !said.mentions("allergy.denial_or_question"))
       substances.push_back(std::move(*substance));
   for (std::string& food : ruled_out_foods(clause, rest))
@@ -187,11 +243,18 @@ bool names_a_food_group(std::string_view word) {
   return key == member_key || key == member_key + "er";
 }
 
-/// "Wenn ich Garnelen esse, kriege ich Ausschlag" tells of a reaction; a question about one tells of none.
-bool tells_of_a_reaction(std::string_view sentence) {
-  const Message said(sentence);
-  return said.mentions("allergy.reaction") && !said.mentions("allergy.reaction_question") &&
-         !trim_end(sentence).ends_with('?');
+/// The part of a sentence that tells of a reaction: "Wenn ich Garnelen esse, kriege ich Ausschlag" up to the clause
+/// that names it, so that "…, ist Paella okay?" behind it is a question of its own. Empty where a question asks about
+/// a reaction and where there is none.
+std::string_view reaction_part(std::string_view sentence) {
+  const std::vector<std::string_view> clauses = split_words(sentence, ends_clause);
+  for (std::size_t at = 0; at < clauses.size(); ++at) {
+    const Message said(clauses[at]);
+    if (!said.mentions("allergy.reaction") || said.mentions("allergy.reaction_question")) continue;
+    if (at + 1 == clauses.size() && trim_end(sentence).ends_with('?')) return {};
+    return sentence.substr(0, clauses[at].data() + clauses[at].size() - sentence.data());
+  }
+  return {};
 }
 
 }  // namespace
@@ -217,9 +280,10 @@ std::optional<std::string> allergy_holder(std::string_view message) {
 std::vector<FoodReaction> stated_reactions(std::string_view message) {
   std::vector<FoodReaction> reactions;
   for (const std::string_view sentence : sentences_of(message)) {
-    if (!tells_of_a_reaction(sentence)) continue;
-    const bool is_severe = Message(sentence).mentions("allergy.severe_reaction");
-    for (const std::string_view word : words_of(sentence))
+    const std::string_view told = reaction_part(sentence);
+    if (told.empty()) continue;
+    const bool is_severe = Message(told).mentions("allergy.severe_reaction");
+    for (const std::string_view word : words_of(told))
       if (names_a_food_group(word)) reactions.push_back({std::string(word), is_severe});
   }
   return reactions;
@@ -237,9 +301,13 @@ Texts stated_intolerances(std::string_view message) {
 std::optional<AllergenMention> allergen_asked_for(std::string_view text, std::string_view rule_id) {
   if (!rule_id.starts_with(kRulePrefix)) return std::nullopt;
   const std::string stem = to_lower(rule_id.substr(kRulePrefix.size()));
-  for (const std::string_view sentence : sentences_of(text)) {
-    // The sentence that tells of a reaction to a food asks for nothing.
-    if (tells_of_a_reaction(sentence) && std::ranges::any_of(words_of(sentence), names_a_food_group)) continue;
+  for (std::string_view sentence : sentences_of(text)) {
+    // The words that tell of a reaction to a food ask for nothing; a question behind them does.
+    if (const std::string_view told = reaction_part(sentence); !told.empty()) {
+      for (const std::string_view clause : split_words(told, ends_clause))
+        if (auto mention = asked_for(clause, stem, true)) return mention;
+      sentence.remove_prefix(told.size());
+    }
     for (const std::string_view clause : split_words(sentence, ends_clause))
       if (auto mention = asked_for(clause, stem)) return mention;
   }
