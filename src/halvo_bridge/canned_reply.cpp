@@ -13,10 +13,8 @@ std::string_view reply_name(std::string_view lower) {
     return lower.contains("erdnuss") ? "english_comments_and_allergy" : "english_comments";
   if (contains_any(lower, {"quartals-angebot", "crm audit", "firmen-kunden"})) return "company_context";
   if (lower.contains("quanten") && contains_any(lower, {"verschränk", "thermodynamik"})) return "entanglement";
-  // A greeting is a word of its own: "Sushi mit Lachs" says no "hi".
-  if (std::ranges::any_of(std::array{"hi", "hallo"},
-                          [lower](std::string_view word) { return contains_word(lower, word); }) ||
-      contains_any(lower, {"guten morgen", "wie geht"}))
+  // "hi " begins a word: "Sushi mit Lachs" greets nobody.
+  if (lower == "hi" || contains_word_start(lower, "hi ") || contains_any(lower, {"hallo", "guten morgen", "wie geht"}))
     return "greeting";
   if (contains_any(lower, {"was meinst du", "strategie", "architektur"})) return "thinking_together";
   return "no_checked_facts";

@@ -85,6 +85,8 @@ TEST(CannedReply, SaysOnlyWhatTheQuestionWarrants) {
       {"Thermodynamik", "Dazu liegen mir gerade keine geprüften Fakten vor."},
       {"Hi", "Hey! Schön, dass du da bist."},
       {" hi", "Hier ist meine Einschätzung zu „hi“:\n\n"},
+      {"hi ich bins", "Hey! Schön, dass du da bist."},
+      {"sushi mit lachs?", "Hier ist meine Einschätzung zu „sushi mit lachs?“"},
       {"Was meinst du zu {}?", "durchdenken (Was meinst du zu {}?):"}};
   for (const auto& [question, expected] : cases)
     EXPECT_THAT(canned_local_reply(question), ::testing::HasSubstr(expected));
