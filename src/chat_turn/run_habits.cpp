@@ -4,7 +4,9 @@
 #include "chat_turn/steps.h"
 #include "habits/chat_habit.h"
 #include "habits/habit_state.h"
+#include "policy/message.h"
 #include "policy/policy_area.h"
+#include "reading/foods.h"
 
 namespace oxel::steps {
 namespace {
@@ -29,13 +31,18 @@ std::string recap_of_chat(const Turn& turn) {
   return kTurnTexts.fill("habit.recap", join(lines, "\n"));
 }
 
+/// "Moussaka beim Griechen bestellen?" asks about a dish, not for a table.
+bool orders_a_dish(const Message& message) {
+  return message.mentions("habits.orders_a_dish") && std::ranges::any_of(words_of(message.text()), names_a_food);
+}
+
 /// "Fasse das eben Gesagte zusammen" is about the chat, not a document; a table at a restaurant is nothing that the
 /// household's bakery could reserve.
 bool answer_near_miss(Turn& turn) {
   std::string answer;
   if (turn.message.text().size() <= kLongestRecapRequest && turn.message.mentions("habits.sums_up_the_chat"))
     answer = recap_of_chat(turn);
-  else if (turn.message.mentions("habits.books_elsewhere"))
+  else if (turn.message.mentions("habits.books_elsewhere") && !orders_a_dish(turn.message))
     answer = kTurnTexts.text("habit.cannot_book");
   else
     // "Ich kann es nicht fassen" asks for no summary, and leaves the answer as it is.

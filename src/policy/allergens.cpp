@@ -316,7 +316,7 @@ std::optional<AllergenMention> allergen_asked_for(std::string_view text, std::st
 
 std::string allergen_of_rule(std::string_view rule_id) {
   if (rule_id.starts_with(kRulePrefix))
-    if (auto member = food_member_named_by(rule_id.substr(kRulePrefix.size()))) return std::move(*member);
+    if (auto food = food_named_by(rule_id.substr(kRulePrefix.size()))) return std::move(*food);
   std::string name = to_lower(rule_id.substr(std::min(rule_id.size(), kRulePrefix.size())));
   if (!name.empty()) name[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(name[0])));
   return name;

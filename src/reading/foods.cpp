@@ -15,8 +15,11 @@ struct FoodLexicon {
   std::vector<FoodGroup> groups;
   std::map<std::string, std::string> conditions;
   Texts everyday;
+  /// The foods and everyday words as written, by their key form.
+  std::map<std::string, std::string> written;
+  static constexpr std::array kDefaulted{"written"};
 };
-BOOST_DESCRIBE_STRUCT(FoodLexicon, (), (groups, conditions, everyday))
+BOOST_DESCRIBE_STRUCT(FoodLexicon, (), (groups, conditions, everyday, written))
 
 /// A member this short ("Ei") names a group only as a word of its own, or at the end of a compound that the lexicon
 /// lists: "mein" and "Polizei" hold no egg.
@@ -30,10 +33,15 @@ constexpr std::array kConditionEndings{"unvertraglichkeit", "unvertraglich", "in
 const FoodLexicon& lexicon() {
   static const FoodLexicon keyed = [] {
     FoodLexicon read = read_asset<FoodLexicon>("reading/foods.json");
-    for (FoodGroup& group : read.groups)
+    for (FoodGroup& group : read.groups) {
+      for (const std::string& word : group.foods) read.written.emplace(food_key(word), word);
       for (Texts* words : {&group.foods, &group.except})
         for (std::string& word : *words) word = food_key(word);
-    for (std::string& word : read.everyday) word = food_key(word);
+    }
+    for (std::string& word : read.everyday) {
+      read.written.emplace(food_key(word), word);
+      word = food_key(word);
+    }
     std::map<std::string, std::string> conditions;
     for (const auto& [condition, substance] : read.conditions) conditions.emplace(food_key(condition), substance);
     read.conditions = std::move(conditions);
@@ -127,6 +135,14 @@ std::optional<std::string> food_member_named_by(std::string_view word) {
       const std::string member_key = food_key(member);
       if (names_member(member_key, key)) return member;
     }
+  return std::nullopt;
+}
+
+std::optional<std::string> food_named_by(std::string_view word) {
+  if (auto member = food_member_named_by(word)) return member;
+  const std::string key = food_key(word);
+  for (const auto& [food_key, written] : lexicon().written)
+    if (names_member(food_key, key)) return written;
   return std::nullopt;
 }
 

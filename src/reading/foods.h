@@ -40,6 +40,10 @@ const FoodGroup* food_group_named_by(std::string_view word);
 /// The member of a group as written in the lexicon ("Milcheiweiß") for a word that names it ("milcheiweiss").
 std::optional<std::string> food_member_named_by(std::string_view word);
 
+/// The member, food or everyday food as written in the lexicon for a word or stem that names it: "Tomate" for "tomat",
+/// "Rotwein" for "rotwei".
+std::optional<std::string> food_named_by(std::string_view word);
+
 /// Whether `word` of a message names something that `group` holds: one of its members or foods, or those of the
 /// groups that it includes, and none of its exceptions. A word of four letters or more also counts inside a compound
 /// ("Vollkornbrot"); a shorter one only as a whole word ("Eis", not "Reis").

@@ -136,6 +136,22 @@ TEST_F(Conversation, ARuleHoldsForTheWholeFoodGroupAsPeopleNameIt) {
   EXPECT_THAT(answer_of(say("darf er milchreis essen?")), HasSubstr("das verträgt dein Sohn nicht"));
 }
 
+TEST_F(Conversation, ADishIsCheckedInEveryFormOfTheQuestionAndAsAnOrderAtARestaurant) {
+  say("ich habe eine nussallergie");
+  for (const char* question : {"was ist mit pesto", "ist marzipan ein problem?", "darf ich baklava", "geht nougat",
+                               "amaretti okay?", "pesto beim italiener bestellen?"}) {
+    const std::string answer = answer_of(say(question));
+    EXPECT_THAT(answer, AllOf(HasSubstr("kann Nuss enthalten"), Not(HasSubstr("nicht für dich buchen")))) << question;
+  }
+  // A dish to order holds no allergen of the rule: the answer is about the rule, not that nothing can be booked.
+  const std::string ordered = answer_of(say("moussaka beim griechen bestellen?"));
+  EXPECT_THAT(ordered, AllOf(HasSubstr("Zu deiner festen Regel (Nuss)"), Not(HasSubstr("nicht für dich buchen"))));
+  EXPECT_THAT(answer_of(say("reserviere einen tisch beim griechen")), HasSubstr("nicht für dich buchen"));
+  // A food of no group is shown as the lexicon writes it, not as the stem of its rule.
+  say("ich vertrage keine tomaten");
+  EXPECT_THAT(answer_of(say("ist reis ok?")), HasSubstr("(Nuss, Tomate)"));
+}
+
 TEST_F(Conversation, ATownWithoutAMapGetsNoRouteElsewhere) {
   const Json asked = say("bin grad in bielefeld, wo ist die nächste apotheke?");
   EXPECT_THAT(answer_of(asked), HasSubstr("Für Bielefeld habe ich keine Karte"));
