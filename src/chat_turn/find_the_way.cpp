@@ -27,17 +27,23 @@ bool asks_the_way(const Message& message) {
   if (!message.mentions("geo.names_a_kind_of_place")) return false;
   if (message.mentions("geo.asks_the_way")) return true;
   if (message.mentions("geo.tells_of_a_visit")) return false;
+  // "Was zu essen in der Nähe?" asks for a place near the user.
+  if (message.mentions("geo.asks_nearby")) return true;
   return is_a_bare_question(message) || city_named_in(message) || unknown_place_named_in(message);
 }
 
 /// The question as the router reads it: everyday words for a kind of place ("wo krieg ich nen Cappuccino", "hab
-/// Hunger") gain the word of the map's own kind.
+/// Hunger") gain the word of the map's own kind, and a district ("Apotheke in der Maxvorstadt") the name of its city.
 std::string routing_text(const Message& message) {
   const std::string_view kind = message.mentions("geo.wants_a_craft")    ? " handwerk"
                                 : message.mentions("geo.wants_a_cafe")   ? " café"
                                 : message.mentions("geo.wants_a_bakery") ? " bäcker"
                                                                          : "";
-  return message.text() + std::string(kind);
+  std::string text = message.text() + std::string(kind);
+  if (const std::optional<GeoCityEntry> city = city_named_in(message);
+      city && !message.lower().contains(to_lower(city->name)))
+    text += " " + city->name;
+  return text;
 }
 
 /// A named town without a map of its own, or with a stand-in pack only, in a question for a way there: "Route von
@@ -69,7 +75,7 @@ std::optional<GeoCityEntry> town_with_map(const GeoEngineState& geo, const Messa
 std::optional<std::string> route_mismatch(const GeoEngineState& geo, const Message& question,
                                           const GeoRouteReport& route) {
   const std::optional<GeoCityEntry> city = city_named_in(question);
-  if (city && !region_cell_for_text(geo, question.lower()) &&
+  if (city && !region_cell_for_text(geo, to_lower(routing_text(question))) &&
       geo_cell_id({city->lat, city->lng}, CellResolution::Region) != route.active_h3_res5)
     return kTurnTexts.fill("geo.other_city", city->name);
   // A stand-in pack for a town beyond the city table holds made-up places: a way to one of them sends the user nowhere.
@@ -217,7 +223,7 @@ void find_the_way(Turn& turn) {
   }
   if (const std::optional<std::string> place = unknown_place_named_in(turn.message))
     return turn.answer_from_engine(kEngine, kTurnTexts.fill("geo.other_city", *place));
-  const bool names_a_region = region_cell_for_text(*geo, turn.message.lower()).has_value();
+  const bool names_a_region = region_cell_for_text(*geo, to_lower(routing_text(turn.message))).has_value();
   const bool knows_no_place = !names_a_region && (geo->location_source == LocationSource::Unknown ||
                                                   (is_unchosen_home(*geo) && !city_named_in(turn.message)));
   if (knows_no_place && geo->town_in_passing) return answer_in_town_in_passing(turn, *geo);

@@ -91,14 +91,14 @@ const GeoCityEntry* table_city_named_in(const Message& message) {
   return match_city_alias(join(places, " "));
 }
 
-/// "Jena, Innenstadt. Apotheke?" and "Ulm. Apotheke. Schnell": a question for a kind of place that opens with the
+/// "Jena, Innenstadt. Apotheke?", "Kiel: wo ist …" and "Ulm. Apotheke. Schnell": a question for a kind of place that opens with the
 /// town, closed by a comma or a full stop or followed by what is said of it ("Jena ist so schön, such ein Café").
 bool opens_a_question_for_a_place(const Message& message, Words before, Words behind, std::string_view name) {
   if (!before.empty() || !message.mentions("geo.names_a_kind_of_place")) return false;
   const std::string_view text = message.text();
   const std::size_t end = name.data() + name.size() - text.data();
   const std::string_view rest = text.substr(end);
-  return rest.starts_with(',') || rest.starts_with('.') || rest.starts_with('!') ||
+  return rest.starts_with(',') || rest.starts_with('.') || rest.starts_with('!') || rest.starts_with(':') ||
          (!behind.empty() && Message(behind.front()).mentions("geo.says_of_a_town"));
 }
 

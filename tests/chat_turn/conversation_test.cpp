@@ -161,6 +161,12 @@ TEST_F(Conversation, ATownWithoutAMapGetsNoRouteElsewhere) {
   EXPECT_TRUE(again["geo_route"].is_null());
 }
 
+TEST_F(Conversation, ATownTheUserMovedOnToIsWhereTheyAre) {
+  say("ich bin in köln");
+  EXPECT_THAT(answer_of(say("bin dann weiter nach bonn gefahren")), HasSubstr("Du bist in **Bonn**"));
+  EXPECT_THAT(answer_of(say("wo ist eine apotheke")), AllOf(HasSubstr("Für Bonn habe ich keine Karte"), Not(HasSubstr("Köln"))));
+}
+
 TEST_F(Conversation, GoodNewsAfterTheInterviewClosesItsLoopForGood) {
   EXPECT_EQ(
       say("morgen hab ich ein vorstellungsgespräch und bin nervös")["episodic_status"]["newly_created_loop"]["loop_id"],
