@@ -91,8 +91,9 @@ const GeoCityEntry* table_city_named_in(const Message& message) {
   return match_city_alias(join(places, " "));
 }
 
-/// "Jena, Innenstadt. Apotheke?", "Kiel: wo ist …" and "Ulm. Apotheke. Schnell": a question for a kind of place that opens with the
-/// town, closed by a comma or a full stop or followed by what is said of it ("Jena ist so schön, such ein Café").
+/// "Jena, Innenstadt. Apotheke?", "Kiel: wo ist …" and "Ulm. Apotheke. Schnell": a question for a kind of place that
+/// opens with the town, closed by a comma or a full stop or followed by what is said of it ("Jena ist so schön, such
+/// ein Café").
 bool opens_a_question_for_a_place(const Message& message, Words before, Words behind, std::string_view name) {
   if (!before.empty() || !message.mentions("geo.names_a_kind_of_place")) return false;
   const std::string_view text = message.text();

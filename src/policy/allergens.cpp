@@ -72,6 +72,13 @@ std::optional<std::string> allergen_of_compound(Words words, std::size_t at) {
   return std::string(words[at - 1]);
 }
 
+/// "Erdnussallergie" or "laktoseintolerant" names its allergen in the word itself and rules out nothing behind it.
+bool names_its_allergen(std::string_view word) {
+  const std::string key = food_key(word);
+  constexpr std::string_view kAllergy = "allergie";
+  return (key.ends_with(kAllergy) && key.size() > kAllergy.size()) || substance_of_condition(word).has_value();
+}
+
 /// Whether the word before the condition at `at` (or before its food, in "meiner Laktose-Allergie") makes it the
 /// speaker's own: "mit meiner", "trotz", "bei meiner".
 bool is_owned(Words words, std::size_t at) {
@@ -94,9 +101,15 @@ Texts allergens_of_clause(std::string_view clause, std::string_view rest, std::s
   const Message statement(fmt::format("{} {}", lead, clause));
   const std::vector<std::string_view> words = words_of(clause);
   // "Fischallergie" or "Laktose-Allergie" alone, as people answer a form; "mit meiner Nussallergie" in a question.
-  const bool names_only_the_allergy =
-      lead.empty() && !words.empty() && words.size() <= 2 && to_lower(words.back()).ends_with("allergie") &&
-      (words.size() == 1 || !is(words[0], "allergy.article")) && !Message(clause).mentions("allergy.denial_or_question");
+  // "Sojaallergie und will Teriyaki machen", "Nussallergie hier": the allergy opens what is said of it.
+  const bool opens_with_the_allergy = words.size() >= 2 && names_its_allergen(words[0]) &&
+                                      to_lower(words[0]).ends_with("allergie") &&
+                                      is(words[1], "allergy.after_own_condition");
+  const bool names_only_the_allergy = lead.empty() && !words.empty() &&
+                                      ((words.size() <= 2 && to_lower(words.back()).ends_with("allergie") &&
+                                        (words.size() == 1 || !is(words[0], "allergy.article"))) ||
+                                       opens_with_the_allergy) &&
+                                      !Message(clause).mentions("allergy.denial_or_question");
   if (Texts own = own_allergies(words); !own.empty()) return own;
   if (!names_only_the_allergy &&
       (!statement.mentions("allergy.statement") || statement.mentions("allergy.denial_or_question") ||
@@ -112,13 +125,6 @@ Texts allergens_of_clause(std::string_view clause, std::string_view rest, std::s
   if (const std::string_view behind = rest.substr(clause.size()); allergens.empty() && behind.starts_with(':'))
     return enumerated_nouns(behind.substr(1));
   return allergens;
-}
-
-/// "Erdnussallergie" or "laktoseintolerant" names its allergen in the word itself and rules out nothing behind it.
-bool names_its_allergen(std::string_view word) {
-  const std::string key = food_key(word);
-  constexpr std::string_view kAllergy = "allergie";
-  return (key.ends_with(kAllergy) && key.size() > kAllergy.size()) || substance_of_condition(word).has_value();
 }
 
 bool names_itself(std::string_view plain, std::string_view stem) {

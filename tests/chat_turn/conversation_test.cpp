@@ -164,7 +164,8 @@ TEST_F(Conversation, ATownWithoutAMapGetsNoRouteElsewhere) {
 TEST_F(Conversation, ATownTheUserMovedOnToIsWhereTheyAre) {
   say("ich bin in köln");
   EXPECT_THAT(answer_of(say("bin dann weiter nach bonn gefahren")), HasSubstr("Du bist in **Bonn**"));
-  EXPECT_THAT(answer_of(say("wo ist eine apotheke")), AllOf(HasSubstr("Für Bonn habe ich keine Karte"), Not(HasSubstr("Köln"))));
+  EXPECT_THAT(answer_of(say("wo ist eine apotheke")),
+              AllOf(HasSubstr("Für Bonn habe ich keine Karte"), Not(HasSubstr("Köln"))));
 }
 
 TEST_F(Conversation, GoodNewsAfterTheInterviewClosesItsLoopForGood) {

@@ -25,6 +25,12 @@ TEST(Allergens, AreHeardInStatementsButNotInQuestionsOrDenials) {
       {"Ich habe eine Allergie.", {}},
       {"Allergie gegen Soja", {"Soja"}},
       {"Kuhmilcheiweißallergie bei meinem Baby", {"Kuhmilcheiweiß"}},
+      // Beside a question about a dish: the dish is no allergen, and the condition counts in the question.
+      {"Ich bin allergisch gegen Krebstiere – sind Gambas okay?", {"Krebstiere"}},
+      {"Laktose-Allergie: ist Tiramisu okay?", {"Laktose"}},
+      {"kann ich mit meiner Nussallergie Pesto essen?", {"Nuss"}},
+      {"sojaallergie und will teriyaki machen", {"soja"}},
+      {"Erdnussallergie ist gefährlich?", {}},
   };
   for (const auto& [message, allergens] : cases) EXPECT_EQ(stated_allergens(message), allergens) << message;
 }
@@ -40,6 +46,7 @@ TEST(Allergens, WhatSomebodyCannotEatIsHeardInConditionsRefusalsAndDiets) {
       {"ich esse glutenfrei?", {}},
       {"heute geht kein Bus", {}},
       {"Ich darf nichts mit Ei essen", {"Ei"}},
+      {"Kann ich mit meiner Glutenunverträglichkeit Seitan essen?", {"Gluten"}},
   };
   for (const auto& [message, substances] : cases) EXPECT_EQ(stated_intolerances(message), substances) << message;
   // The person whose allergy it is names no food: "meine" ends like "Ei" but holds none.
@@ -50,6 +57,12 @@ TEST(Allergens, WhatSomebodyCannotEatIsHeardInConditionsRefusalsAndDiets) {
   ASSERT_EQ(unwell.size(), 1u);
   EXPECT_EQ(unwell[0].food, "Milch");
   EXPECT_FALSE(unwell[0].is_allergy);
+  // The reaction is told in its own clause; the dish asked about behind it is no food reacted to.
+  const std::vector<FoodReaction> severe = stated_reactions("Sesam ist bei mir lebensgefährlich, geht Halva?");
+  ASSERT_EQ(severe.size(), 1u);
+  EXPECT_EQ(severe[0].food, "Sesam");
+  EXPECT_TRUE(severe[0].is_allergy);
+  EXPECT_TRUE(stated_reactions("Kriegt man von Sesam Ausschlag?").empty());
 }
 
 TEST(Allergens, TheirHolderIsToldBackAsTheUserWouldSayIt) {
@@ -106,6 +119,19 @@ TEST(Allergens, AreFoundUnderTheirOwnNameAndAsKinButNotWhereLeftOut) {
       {allergy_rule_id("Eier"), "Polizei und Partei", std::nullopt},
       {allergy_rule_id("Erdnüsse"), "Hab leider ne Allergie auf Erdnüsse", std::nullopt},
       {allergy_rule_id("Gluten"), "ich darf nix mit gluten", std::nullopt},
+      // What the statement rules out is no question; the dish behind it is.
+      {allergy_rule_id("Erdnüsse"), "hab ne Erdnussallergie und will Satay machen",
+       std::pair("Satay", AllergenKinship::Kin)},
+      {allergy_rule_id("Nüsse"), "ich bin allergisch gegen nüsse ist nutella ok",
+       std::pair("nutella", AllergenKinship::Kin)},
+      {allergy_rule_id("Sellerie"), "ich vertrag keinen sellerie - geht bolognese?",
+       std::pair("bolognese", AllergenKinship::Kin)},
+      {allergy_rule_id("Laktose"), "kann ich mit meiner Laktose-Allergie Pizza essen",
+       std::pair("Pizza", AllergenKinship::Kin)},
+      {allergy_rule_id("Sesam"), "Sesam ist bei mir lebensgefährlich, kann ich Halva nehmen?",
+       std::pair("Halva", AllergenKinship::Kin)},
+      {allergy_rule_id("Garnelen"), "wenn ich Garnelen esse, krieg ich Quaddeln", std::nullopt},
+      {allergy_rule_id("Nüsse"), "Nüsse vertrag ich nicht, ohne Nüsse bitte", std::nullopt},
   };
   for (const auto& [rule, text, found] : cases) {
     const auto mention = allergen_asked_for(text, rule);
