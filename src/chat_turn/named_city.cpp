@@ -98,7 +98,9 @@ bool opens_a_question_for_a_place(const Message& message, Words before, Words be
   if (!before.empty() || !message.mentions("geo.names_a_kind_of_place")) return false;
   const std::string_view text = message.text();
   const std::size_t end = name.data() + name.size() - text.data();
-  const std::string_view rest = text.substr(end);
+  // "Halle (Saale): wo ist …" closes the bracket of the name first.
+  std::string_view rest = text.substr(end);
+  if (rest.starts_with(')')) rest.remove_prefix(1);
   return rest.starts_with(',') || rest.starts_with('.') || rest.starts_with('!') || rest.starts_with(':') ||
          (!behind.empty() && Message(behind.front()).mentions("geo.says_of_a_town"));
 }
@@ -146,9 +148,12 @@ std::optional<std::string_view> postcode_named_in(const Message& message) {
   return std::nullopt;
 }
 
+/// The town that the message names as a place; where it names several, one that is not where the user comes from
+/// ("komm aus Kiel, bin grad in Jena").
 std::optional<GeoCityEntry> town_named_in(const Message& message) {
   const std::vector<std::string_view> all_words = words_of(message.text());
   const Words words = all_words;
+  std::optional<GeoCityEntry> origin;
   for (const TownMention& mention : town_names_in(message.text())) {
     const auto first =
         std::ranges::find_if(words, [&](std::string_view word) { return word.data() >= mention.words.data(); });
@@ -160,10 +165,16 @@ std::optional<GeoCityEntry> town_named_in(const Message& message) {
     if (stands_as_place(before_words, behind_words) ||
         (is_long_name && stands_beside_a_kind_of_place(before_words, behind_words)) ||
         ends_a_question_for_a_place(before_words, behind_words) ||
-        opens_a_question_for_a_place(message, before_words, behind_words, mention.words))
-      return GeoCityEntry{.name = mention.town->name, .lat = mention.town->lat, .lng = mention.town->lng};
+        opens_a_question_for_a_place(message, before_words, behind_words, mention.words)) {
+      GeoCityEntry town{.name = mention.town->name, .lat = mention.town->lat, .lng = mention.town->lng};
+      const bool is_origin =
+          std::ranges::any_of(before_words.last(std::min<std::size_t>(before_words.size(), 2)),
+                              [](std::string_view word) { return Message(word).mentions("geo.origin"); });
+      if (!is_origin) return town;
+      if (!origin) origin = std::move(town);
+    }
   }
-  return std::nullopt;
+  return origin;
 }
 
 }  // namespace
