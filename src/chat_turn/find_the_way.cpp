@@ -17,8 +17,15 @@ constexpr std::size_t kWordsOfABareQuestion = 3;
 /// "Apotheke?", "Notdienst Apotheke", "Bäcker bitte": a kind of place and hardly anything else, and no dish
 /// ("Hummersuppe im Restaurant?" asks about food).
 bool is_a_bare_question(const Message& message) {
-  const std::vector<std::string_view> words = words_of(message.text());
-  return words.size() <= kWordsOfABareQuestion && std::ranges::none_of(words, names_a_food);
+  const auto is_bare = [](std::string_view text) {
+    const std::vector<std::string_view> words = words_of(text);
+    return !words.empty() && words.size() <= kWordsOfABareQuestion && std::ranges::none_of(words, names_a_food);
+  };
+  if (is_bare(message.text())) return true;
+  // "Vom Essen Bauchweh, Apotheke?": the question comes last, after what led to it.
+  const std::vector<std::string_view> clauses = split_words(
+      message.text(), [](char32_t character) { return std::u32string_view(U",;.!?–:").contains(character); });
+  return clauses.size() > 1 && is_bare(clauses.back()) && Message(clauses.back()).mentions("geo.names_a_kind_of_place");
 }
 
 /// "Wo ist die nächste Apotheke?", and the short forms that name a town beside the kind of place: "Apotheke in

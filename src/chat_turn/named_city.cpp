@@ -71,6 +71,15 @@ bool stands_as_place(Words before, Words behind) {
   return std::ranges::all_of(behind, is_filler);
 }
 
+/// A town stands without an article: "nach dem Essen" and "in der Halle" name no town, "in der Altstadt" a district.
+bool stands_as_town(Words before, Words behind) {
+  for (const std::string_view word : std::views::reverse(before)) {
+    if (Message(word).mentions("geo.article")) return false;
+    if (!is_filler(word)) break;
+  }
+  return stands_as_place(before, behind);
+}
+
 /// "Apotheke Bielefeld" and "Bielefeld Apotheke" name the town beside what is looked for there.
 bool stands_beside_a_kind_of_place(Words before, Words behind) {
   return (!before.empty() && names_a_kind_of_place(before.back())) ||
@@ -86,7 +95,7 @@ const GeoCityEntry* table_city_named_in(const Message& message) {
     const bool is_name = is_city_word(word);
     if (!is_name && !is_city_adjective(word)) continue;
     const bool is_plain = is_name && word != "essen" && !is_ascii_digit(word.front());
-    if (is_plain || stands_as_place(words.first(at), words.subspan(at + 1))) places.emplace_back(word);
+    if (is_plain || stands_as_town(words.first(at), words.subspan(at + 1))) places.emplace_back(word);
   }
   return match_city_alias(join(places, " "));
 }
@@ -162,7 +171,7 @@ std::optional<GeoCityEntry> town_named_in(const Message& message) {
     const Words before_words = words.first(first - words.begin());
     const Words behind_words = words.subspan(behind - words.begin());
     const bool is_long_name = char_count(mention.words) >= kShortestUnknownName;
-    if (stands_as_place(before_words, behind_words) ||
+    if (stands_as_town(before_words, behind_words) ||
         (is_long_name && stands_beside_a_kind_of_place(before_words, behind_words)) ||
         ends_a_question_for_a_place(before_words, behind_words) ||
         opens_a_question_for_a_place(message, before_words, behind_words, mention.words)) {
@@ -186,8 +195,13 @@ std::optional<std::string> unknown_place_named_in(const Message& message) {
     if (!Message(words[at]).mentions("geo.leads_to_a_place")) continue;
     std::size_t next = at + 1;
     std::optional<std::string_view> postcode;
-    for (; next < words.size() && is_filler(words[next]); ++next)
+    bool has_article = false;
+    for (; next < words.size() && is_filler(words[next]); ++next) {
       if (is_postcode(words[next]) && !postcode) postcode = words[next];
+      has_article = has_article || Message(words[next]).mentions("geo.article");
+    }
+    // "nach dem Essen", "in der Halle": a noun, not a town.
+    if (has_article && !postcode) continue;
     // A postcode without a town of a known name is named by its digits: "Für 79098 habe ich keine Karte".
     if (next == words.size()) return postcode ? std::optional<std::string>(*postcode) : std::nullopt;
     const std::string_view word = words[next];
