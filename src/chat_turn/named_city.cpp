@@ -95,7 +95,9 @@ const GeoCityEntry* table_city_named_in(const Message& message) {
     const bool is_name = is_city_word(word);
     if (!is_name && !is_city_adjective(word)) continue;
     const bool is_plain = is_name && word != "essen" && !is_ascii_digit(word.front());
-    if (is_plain || stands_as_town(words.first(at), words.subspan(at + 1))) places.emplace_back(word);
+    // "in der Hamburger Innenstadt" takes its article with the adjective.
+    const auto stands = is_name ? stands_as_town : stands_as_place;
+    if (is_plain || stands(words.first(at), words.subspan(at + 1))) places.emplace_back(word);
   }
   return match_city_alias(join(places, " "));
 }
