@@ -98,8 +98,14 @@ Texts own_allergies(Words words) {
 /// `rest` runs from the start of `clause` to the end of its sentence, since an enumeration goes on behind commas and
 /// colons.
 Texts allergens_of_clause(std::string_view clause, std::string_view rest, std::string_view lead) {
-  const Message statement(fmt::format("{} {}", lead, clause));
   const std::vector<std::string_view> words = words_of(clause);
+  // "Ich habe eine Nussallergie und frage mich, ob …": a question behind the allergy asks nothing about it.
+  const auto allergy_word =
+      std::ranges::find_if(words, [](std::string_view word) { return is(word, "allergy.named_allergy"); });
+  const std::string_view said = allergy_word == words.end()
+                                    ? clause
+                                    : clause.substr(0, allergy_word->data() + allergy_word->size() - clause.data());
+  const Message statement(fmt::format("{} {}", lead, said));
   // "Fischallergie" or "Laktose-Allergie" alone, as people answer a form; "mit meiner Nussallergie" in a question.
   // "Sojaallergie und will Teriyaki machen", "Nussallergie hier": the allergy opens what is said of it.
   const bool opens_with_the_allergy = words.size() >= 2 && names_its_allergen(words[0]) &&
@@ -109,11 +115,11 @@ Texts allergens_of_clause(std::string_view clause, std::string_view rest, std::s
                                       ((words.size() <= 2 && to_lower(words.back()).ends_with("allergie") &&
                                         (words.size() == 1 || !is(words[0], "allergy.article"))) ||
                                        opens_with_the_allergy) &&
-                                      !Message(clause).mentions("allergy.denial_or_question");
+                                      !Message(said).mentions("allergy.denial_or_question");
   if (Texts own = own_allergies(words); !own.empty()) return own;
   if (!names_only_the_allergy &&
-      (!statement.mentions("allergy.statement") || statement.mentions("allergy.denial_or_question") ||
-       Message(clause).mentions("allergy.denial_or_question")))
+      (!Message(fmt::format("{} {}", lead, clause)).mentions("allergy.statement") ||
+       statement.mentions("allergy.denial_or_question") || Message(said).mentions("allergy.denial_or_question")))
     return {};
   Texts allergens;
   for (std::size_t at = 0; at < words.size(); ++at) {
@@ -225,10 +231,15 @@ Texts intolerances_of_clause(std::string_view clause, std::string_view rest) {
   for (std::size_t at = 0; at < words.size(); ++at)
     if (auto substance = substance_of_condition(words[at]); substance && is_owned(words, at))
       substances.push_back(std::move(*substance));
-  if (!substances.empty() || said.mentions("allergy.intolerance_question")) return substances;
-  for (const std::string_view word : words)
-    if (auto substance = substance_of_condition(word); substance && !said.mentions("allergy.denial_or_question"))
+  if (!substances.empty()) return substances;
+  // A question or denial before the condition is about it; one behind it ("… und frage mich, ob Joghurt geht") is not.
+  for (const std::string_view word : words) {
+    const Message before(clause.substr(0, word.data() + word.size() - clause.data()));
+    if (auto substance = substance_of_condition(word);
+        substance && !before.mentions("allergy.intolerance_question") && !before.mentions("allergy.denial_or_question"))
       substances.push_back(std::move(*substance));
+  }
+  if (said.mentions("allergy.intolerance_question")) return substances;
   for (std::string& food : ruled_out_foods(clause, rest))
     if (is_known_food(food) || food_group_named_by(allergen_stem(food))) substances.push_back(std::move(food));
   std::ranges::move(kept_free_of(clause), std::back_inserter(substances));
