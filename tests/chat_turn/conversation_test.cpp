@@ -159,6 +159,9 @@ TEST_F(Conversation, ATownWithoutAMapGetsNoRouteElsewhere) {
   const Json again = say("wo ist die nächste apotheke");
   EXPECT_THAT(answer_of(again), AllOf(HasSubstr("Bielefeld"), HasSubstr("keine Karte"), Not(HasSubstr("Dortmund"))));
   EXPECT_TRUE(again["geo_route"].is_null());
+  // Kinds of places that no map holds, in everyday words, are answered there too.
+  for (const char* kind : {"wo ist ein friseur", "zum hauptbahnhof?", "wo kann man hier gut essen gehen", "tanke?"})
+    EXPECT_THAT(answer_of(say(kind)), HasSubstr("Für Bielefeld habe ich keine Karte")) << kind;
 }
 
 TEST_F(Conversation, ATownTheUserMovedOnToIsWhereTheyAre) {
