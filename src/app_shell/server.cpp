@@ -1,12 +1,23 @@
 #include "app_shell/server.h"
 
 #include <poll.h>
+#include <sys/resource.h>
 #include <sys/signalfd.h>
 #include <sys/socket.h>
+#include <unistd.h>
 
+#include <array>
 #include <atomic>
+#include <boost/asio/executor_work_guard.hpp>
+#include <boost/asio/io_context.hpp>
+#include <boost/asio/ip/tcp.hpp>
+#include <boost/asio/post.hpp>
+#include <boost/asio/steady_timer.hpp>
+#include <boost/asio/strand.hpp>
+#include <boost/asio/write.hpp>
 #include <cerrno>
 #include <csignal>
+#include <memory>
 #include <thread>
 
 #include "app_shell/http_wire.h"
@@ -16,10 +27,27 @@ namespace oxel {
 namespace {
 
 using namespace std::chrono_literals;
+namespace asio = boost::asio;
+using boost::system::error_code;
+using tcp = asio::ip::tcp;
+using Strand = asio::strand<asio::io_context::executor_type>;
+using Socket = tcp::socket::rebind_executor<Strand>::other;
+using Acceptor = tcp::acceptor::rebind_executor<Strand>::other;
+using Timer = asio::steady_timer::rebind_executor<Strand>::other;
 
+/// For a whole request, counted from its first byte (on a new connection from the connection on), and for a whole
+/// reply. A client that sends a byte now and then gets no more time than one that sends nothing.
 constexpr Milliseconds kClientPatience = 10s;
+/// How long a connection may wait for its next request.
+constexpr Milliseconds kIdlePatience = 10s;
 constexpr Milliseconds kShutdownPatience = 3s;
 constexpr Milliseconds kLinger = 1s;
+/// Descriptors kept free of connections, for the files, pipes and peers that requests need.
+constexpr rlim_t kReservedDescriptors = 512;
+/// Threads that handle requests. A request that waits for a peer or a child process holds one, so there are more of
+/// them than processors.
+constexpr unsigned kFewestThreads = 8;
+constexpr unsigned kMostThreads = 64;
 
 std::atomic<int> requests_in_progress = 0;
 
@@ -43,83 +71,285 @@ std::optional<AppShellResponse> refuse_foreign_page(const WireRequest& request, 
   return std::nullopt;
 }
 
-/// Closing a socket with unread input resets it, which can cost the client the reply.
-void discard_input(const Descriptor& socket) {
-  ::shutdown(socket.number(), SHUT_WR);
-  const Deadline deadline(kLinger);
-  for (std::string input; !deadline.passed() && socket.read_some(input, deadline).value_or(0) > 0;) input.clear();
-}
-
-void handle_connection(const Descriptor& socket, const Router& router, bool bound_to_loopback) {
-  auto request = read_request(socket, kClientPatience);
-  if (!request) {
-    const WireRefusal& refusal = request.error();
-    const AppShellResponse response = router.error_form(refusal.target)(refusal.message, refusal.status);
-    if (write_response(socket, response, kClientPatience)) discard_input(socket);
-    return;
-  }
-  ++requests_in_progress;
-  std::optional<AppShellResponse> response = refuse_foreign_page(*request, bound_to_loopback, router);
+AppShellResponse answer_request(WireRequest& request, const Router& router, bool bound_to_loopback) {
+  std::optional<AppShellResponse> response = refuse_foreign_page(request, bound_to_loopback, router);
   if (!response)
-    response = router.route_request(request->method, request->target, std::move(request->body),
-                                    std::move(request->authorization));
-  write_response(socket, *response, kClientPatience);  // A client that has left needs no reply.
-  --requests_in_progress;
+    response =
+        router.route_request(request.method, request.target, std::move(request.body), std::move(request.authorization));
+  return std::move(*response);
 }
 
-/// Each connection has a thread to itself, but a thread that is done waits for the next one: starting a thread and
-/// faulting in its stack costs more than a chat turn.
-class Acceptors {
+/// Counts a request from the moment it has been read until its reply is written or the connection is gone.
+class RequestInProgress {
  public:
-  Acceptors(const Listener& listener, const Router& router)
-      : socket_(listener.socket.number()), router_(router), bound_to_loopback_(is_loopback_host(listener.host)) {}
+  RequestInProgress() { ++requests_in_progress; }
+  ~RequestInProgress() { --requests_in_progress; }
+  RequestInProgress(const RequestInProgress&) = delete;
+  RequestInProgress& operator=(const RequestInProgress&) = delete;
+};
 
-  void add_thread() {
-    ++waiting_;
-    try {
-      std::thread(&Acceptors::work, this).detach();
-    } catch (const std::system_error& error) {
-      --waiting_;  // Connections queue up until a busy thread is done.
-      warn(fmt::format("Kein weiterer Thread für Verbindungen: {}", error.what()));
-    }
+class Connections;
+
+/// One client's connection: request after request until it ends, breaks a rule or misses a deadline. Its handlers run
+/// one at a time on its strand; none of them waits for the client.
+class Connection : public std::enable_shared_from_this<Connection> {
+ public:
+  Connection(Socket socket, Connections& connections);
+  ~Connection();
+
+  void start() {
+    error_code ignored;
+    socket_.non_blocking(true, ignored);
+    phase_ = Phase::Reading;
+    arm_timer(kClientPatience);
+    wait_for_input();
   }
 
  private:
-  static constexpr int kMaxWaitingThreads = 2;
+  enum class Phase { Waiting, Reading, Inviting, Answering, Writing, Lingering, Closed };
+  enum class Then { NextRequest, Linger, Close };
 
-  void work() {
-    while (Descriptor connection = next_connection()) {
-      if (--waiting_ == 0) add_thread();
-      try {
-        handle_connection(connection, router_, bound_to_loopback_);
-      } catch (const std::exception& exception) {
-        warn(fmt::format("Eine Verbindung wurde abgebrochen: {}", exception.what()));
+  void wait_for_input() {
+    if (waiting_for_input_) return;
+    waiting_for_input_ = true;
+    socket_.async_wait(tcp::socket::wait_read, [self = shared_from_this()](error_code error) {
+      self->waiting_for_input_ = false;
+      self->on_input(error);
+    });
+  }
+
+  void on_input(error_code error) {
+    if (phase_ != Phase::Waiting && phase_ != Phase::Reading && phase_ != Phase::Lingering) return;
+    if (error) return close();
+    thread_local std::array<char, 64 << 10> chunk;
+    const std::size_t count = socket_.read_some(asio::buffer(chunk), error);
+    if (error == asio::error::would_block) return wait_for_input();
+    if (phase_ == Phase::Lingering) return error ? close() : wait_for_input();
+    if (error == asio::error::eof) return reader_.started() ? refuse(reader_.refuse_as_cut_short()) : close();
+    if (error) return close();
+    if (phase_ == Phase::Waiting) {
+      phase_ = Phase::Reading;
+      arm_timer(kClientPatience);
+    }
+    go_on(reader_.take({chunk.data(), count}));
+  }
+
+  void go_on(RequestReader::Progress progress) {
+    switch (progress) {
+      case RequestReader::Progress::Incomplete: return wait_for_input();
+      case RequestReader::Progress::WantsContinue: return invite();
+      case RequestReader::Progress::Complete: return answer();
+      case RequestReader::Progress::Refused: return refuse(reader_.refusal());
+    }
+  }
+
+  void invite() {
+    phase_ = Phase::Inviting;
+    asio::async_write(socket_, asio::buffer(kContinueBytes), [self = shared_from_this()](error_code error, auto) {
+      if (self->phase_ != Phase::Inviting) return;
+      if (error) return self->close();
+      self->phase_ = Phase::Reading;
+      self->go_on(self->reader_.take({}));
+    });
+  }
+
+  void answer();
+
+  void refuse(const WireRefusal& refusal);
+
+  void write(std::string bytes, Then then) {
+    phase_ = Phase::Writing;
+    reply_ = std::move(bytes);
+    arm_timer(kClientPatience);
+    asio::async_write(socket_, asio::buffer(reply_), [self = shared_from_this(), then](error_code error, auto) {
+      if (self->phase_ != Phase::Writing) return;
+      self->in_progress_.reset();
+      std::string().swap(self->reply_);
+      if (error) return self->close();
+      switch (then) {
+        case Then::NextRequest: return self->await_next_request();
+        case Then::Linger: return self->linger();
+        case Then::Close: return self->close();
       }
-      if (!start_waiting()) return;
+    });
+  }
+
+  void await_next_request() {
+    if (reader_.started()) {  // Pipelined: the next request came with this one.
+      phase_ = Phase::Reading;
+      arm_timer(kClientPatience);
+      return go_on(reader_.take({}));
+    }
+    phase_ = Phase::Waiting;
+    arm_timer(kIdlePatience);
+    wait_for_input();
+  }
+
+  /// Closing a socket with unread input resets it, which can cost the client the reply.
+  void linger() {
+    phase_ = Phase::Lingering;
+    error_code ignored;
+    socket_.shutdown(tcp::socket::shutdown_send, ignored);
+    arm_timer(kLinger);
+    wait_for_input();
+  }
+
+  void close() {
+    phase_ = Phase::Closed;
+    error_code ignored;
+    socket_.close(ignored);
+    timer_.cancel();
+  }
+
+  void arm_timer(Milliseconds patience) {
+    timer_.expires_after(patience);
+    timer_.async_wait([self = shared_from_this()](error_code error) {
+      // A wait that had ended before the timer was set again still comes, without an error.
+      if (error || self->timer_.expiry() > Timer::clock_type::now()) return;
+      self->on_deadline();
+    });
+  }
+
+  void on_deadline() {
+    switch (phase_) {
+      case Phase::Reading: return refuse(reader_.refuse_as_late());
+      case Phase::Answering: return;
+      case Phase::Closed: return;
+      default: return close();
     }
   }
 
-  /// False when enough threads are waiting already.
-  bool start_waiting() {
-    for (int waiting = waiting_; waiting < kMaxWaitingThreads;)
-      if (waiting_.compare_exchange_weak(waiting, waiting + 1)) return true;
-    return false;
+  Socket socket_;
+  Timer timer_;
+  Connections& connections_;
+  Phase phase_ = Phase::Reading;
+  bool waiting_for_input_ = false;
+  RequestReader reader_;
+  std::string reply_;
+  std::optional<RequestInProgress> in_progress_;
+};
+
+/// Accepts connections while fewer than the most that the descriptors allow are open, and hands out what they share.
+class Connections {
+ public:
+  Connections(asio::io_context& io, int listening_socket, bool bound_to_loopback, const Router& router,
+              std::size_t most)
+      : io_(io),
+        acceptor_(asio::make_strand(io)),
+        retry_(acceptor_.get_executor()),
+        router_(router),
+        bound_to_loopback_(bound_to_loopback),
+        most_(most) {
+    sockaddr_storage bound{};
+    socklen_t size = sizeof bound;
+    ::getsockname(listening_socket, reinterpret_cast<sockaddr*>(&bound), &size);
+    error_code error;
+    acceptor_.assign(bound.ss_family == AF_INET6 ? tcp::v6() : tcp::v4(), ::dup(listening_socket), error);
+    if (error) warn(fmt::format("Der Server kann keine Verbindungen annehmen: {}", error.message()));
   }
 
-  /// None once the listening socket has been shut down.
-  Descriptor next_connection() const {
-    for (;;) {
-      Descriptor connection(::accept4(socket_, nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK));
-      if (connection || errno == EINVAL) return connection;
-      std::this_thread::sleep_for(10ms);  // Most likely out of descriptors, until a connection ends.
-    }
+  void start() {
+    asio::post(acceptor_.get_executor(), [this] { accept(); });
   }
 
-  const int socket_;
+  /// No further connections, and each connection closes after the reply it is working on.
+  void stop() {
+    stopping_ = true;
+    asio::post(acceptor_.get_executor(), [this] {
+      error_code ignored;
+      acceptor_.close(ignored);
+      retry_.cancel();
+    });
+  }
+
+  const Router& router() const { return router_; }
+  bool bound_to_loopback() const { return bound_to_loopback_; }
+  bool stopping() const { return stopping_; }
+
+  void opened() { ++open_; }
+  void closed() {
+    if (open_-- >= most_) asio::post(acceptor_.get_executor(), [this] { resume(); });
+  }
+
+ private:
+  void accept() {
+    acceptor_.async_accept(asio::make_strand(io_), [this](error_code error, Socket socket) {
+      if (error == asio::error::operation_aborted || error == asio::error::bad_descriptor || stopping_) return;
+      if (error == asio::error::no_descriptors || error == asio::error::no_buffer_space ||
+          error == asio::error::no_memory) {
+        retry_.expires_after(10ms);  // Until a connection ends.
+        return retry_.async_wait([this](error_code aborted) { aborted || stopping_ ? void() : accept(); });
+      }
+      if (!error) std::make_shared<Connection>(std::move(socket), *this)->start();
+      if (open_ >= most_)
+        paused_ = true;  // The next connection waits in the queue of the listening socket until one closes.
+      else
+        accept();
+    });
+  }
+
+  void resume() {
+    if (!paused_ || stopping_) return;
+    paused_ = false;
+    accept();
+  }
+
+  asio::io_context& io_;
+  Acceptor acceptor_;
+  Timer retry_;
   const Router& router_;
   const bool bound_to_loopback_;
-  std::atomic<int> waiting_ = 0;
+  const std::size_t most_;
+  std::atomic<std::size_t> open_ = 0;
+  std::atomic<bool> stopping_ = false;
+  bool paused_ = false;  // Only on the acceptor's strand.
 };
+
+Connection::Connection(Socket socket, Connections& connections)
+    : socket_(std::move(socket)), timer_(socket_.get_executor()), connections_(connections) {
+  connections_.opened();
+}
+
+Connection::~Connection() { connections_.closed(); }
+
+void Connection::answer() {
+  phase_ = Phase::Answering;
+  timer_.cancel();
+  in_progress_.emplace();
+  WireRequest request = reader_.take_request();
+  const bool keep_alive = request.keep_alive && !connections_.stopping();
+  try {
+    const AppShellResponse response = answer_request(request, connections_.router(), connections_.bound_to_loopback());
+    write(response_bytes(response, keep_alive), keep_alive ? Then::NextRequest : Then::Linger);
+  } catch (const std::exception& exception) {
+    warn(fmt::format("Eine Verbindung wurde abgebrochen: {}", exception.what()));
+    close();
+  }
+}
+
+void Connection::refuse(const WireRefusal& refusal) {
+  const AppShellResponse response = connections_.router().error_form(refusal.target)(refusal.message, refusal.status);
+  write(response_bytes(response, /*keep_alive=*/false), Then::Linger);
+}
+
+/// As many connections as the descriptors allow, after raising their limit as far as it goes.
+std::size_t most_connections() {
+  rlimit limit{};
+  ::getrlimit(RLIMIT_NOFILE, &limit);
+  limit.rlim_cur = limit.rlim_max;
+  ::setrlimit(RLIMIT_NOFILE, &limit);
+  ::getrlimit(RLIMIT_NOFILE, &limit);
+  return limit.rlim_cur > 2 * kReservedDescriptors ? limit.rlim_cur - kReservedDescriptors : limit.rlim_cur / 2;
+}
+
+void run_requests(asio::io_context& io) {
+  for (;;) try {
+      io.run();
+      return;
+    } catch (const std::exception& exception) {
+      warn(fmt::format("Eine Verbindung wurde abgebrochen: {}", exception.what()));
+    }
+}
 
 }  // namespace
 
@@ -133,10 +363,24 @@ Descriptor watch_stop_signals() {
 }
 
 void serve(const Listener& listener, const Router& router, const Descriptor& stop) {
-  static Acceptors acceptors(listener, router);  // Its threads outlive this call.
-  acceptors.add_thread();
+  // The threads outlive this call.
+  static asio::io_context io;
+  static const auto work = asio::make_work_guard(io);
+  static Connections connections(io, listener.socket.number(), is_loopback_host(listener.host), router,
+                                 most_connections());
+  connections.start();
+  const unsigned threads = std::clamp(2 * std::thread::hardware_concurrency(), kFewestThreads, kMostThreads);
+  for (unsigned started = 0; started < threads; ++started) try {
+      std::thread(run_requests, std::ref(io)).detach();
+    } catch (const std::system_error& error) {
+      warn(fmt::format("Kein weiterer Thread für Verbindungen: {}", error.what()));
+      if (started == 0) return;
+      break;
+    }
+
   for (pollfd watched{stop.number(), POLLIN, 0}; ::poll(&watched, 1, -1) < 0;) continue;
   ::shutdown(listener.socket.number(), SHUT_RDWR);
+  connections.stop();
   for (const Deadline deadline(kShutdownPatience); requests_in_progress > 0 && !deadline.passed();)
     std::this_thread::sleep_for(5ms);
 }

@@ -5,21 +5,24 @@ import { connect } from "node:net";
 import { after, before, describe, test } from "node:test";
 import { setTimeout as sleep } from "node:timers/promises";
 import { runOxel, startOxel } from "../oxel.mjs";
+import { replyReader } from "./replies.mjs";
 
 describe("the server", () => {
   let oxel;
   before(async () => (oxel = await startOxel()));
   after(() => oxel.stop());
 
-  /** Sends the pieces with a pause between them and returns all that comes back. */
+  /** Sends the pieces with a pause between them and returns the reply, or all that came before the server closed. */
   async function exchange(...pieces) {
     const socket = connect(oxel.port, "127.0.0.1");
-    const received = socket.toArray();
+    const replies = replyReader(socket);
     for (const piece of pieces) {
       socket.write(piece);
       await sleep(30);
     }
-    return Buffer.concat(await received).toString();
+    const reply = await replies.next();
+    socket.destroy();
+    return reply?.text ?? replies.rest;
   }
   const statusOf = (reply) => Number(reply.split(" ")[1]);
 
@@ -37,8 +40,10 @@ describe("the server", () => {
     const invited = connect(oxel.port, "127.0.0.1").setEncoding("utf8");
     invited.write(`${head}Expect: 100-continue\r\nContent-Length: 2\r\n\r\n`);
     assert.deepEqual(await once(invited, "data"), ["HTTP/1.1 100 Continue\r\n\r\n"]);
+    const replies = replyReader(invited);
     invited.write("{}");
-    assert.equal(statusOf((await invited.toArray()).join("")), 200);
+    assert.equal((await replies.next()).status, 200);
+    invited.destroy();
   });
 
   test("takes a megabyte from curl", () => {
