@@ -89,6 +89,65 @@ describe("the server", () => {
     }
   });
 
+  test("answers request after request on one connection, in order, until the client or a refusal ends it", async () => {
+    const tab = (name, headers = "", version = "1.1") => {
+      const body = JSON.stringify({ tab: name });
+      return `POST /api/ui/surface HTTP/${version}\r\nHost: localhost\r\n${headers}Content-Length: ${body.length}\r\n\r\n${body}`;
+    };
+    const close = "Connection: close\r\n";
+    // What is written, piece by piece, each piece once the replies to the one before have come; the replies expected,
+    // a tab for a turn to it and a status for anything else; whether the server then closes.
+    const cases = [
+      ["one after the other", [tab("geo"), tab("all"), tab("mentors")], ["geo", "all", "mentors"], false],
+      ["pipelined", [tab("geo") + tab("all") + tab("mentors")], ["geo", "all", "mentors"], false],
+      [
+        "pipelined, the second asking to close",
+        [tab("geo") + tab("all", close) + tab("mentors")],
+        ["geo", "all"],
+        true,
+      ],
+      ["asking to close at once", [tab("mentors", close)], ["mentors"], true],
+      ["HTTP/1.0", [tab("geo", "", "1.0")], ["geo"], true],
+      [
+        "HTTP/1.0 asking to keep it",
+        [tab("geo", "Connection: keep-alive\r\n", "1.0"), tab("all")],
+        ["geo", "all"],
+        false,
+      ],
+      ["a refusal, whatever follows", [tab("geo") + "NONSENSE\r\n\r\n" + tab("all")], ["geo", 400], true],
+      [
+        "a foreign page in between",
+        [tab("geo"), `${tab("all", "Origin: https://evil.example\r\n")}`, tab("all")],
+        ["geo", 403, "all"],
+        false,
+      ],
+    ];
+    for (const [name, pieces, expected, closes] of cases) {
+      const socket = connect(oxel.port, "127.0.0.1");
+      const replies = replyReader(socket);
+      const received = [];
+      for (const piece of pieces) {
+        socket.write(piece);
+        for (
+          const wanted = Math.min(expected.length, received.length + piece.split(" HTTP/1.").length - 1);
+          received.length < wanted;
+        )
+          received.push(await replies.next());
+      }
+      const got = received.map(
+        (reply) => (reply.status === 200 && JSON.parse(reply.body).active_studio_tab) || reply.status,
+      );
+      assert.deepEqual(got, expected, name);
+      assert.match(received.at(-1).head, closes ? /\r\nConnection: close$/m : /\r\nConnection: keep-alive$/m, name);
+      if (closes) assert.equal(await replies.next(), null, `${name}: the server closes`);
+      else {
+        socket.write("GET /api/state HTTP/1.1\r\nHost: localhost\r\n\r\n");
+        assert.equal((await replies.next()).status, 200, `${name}: the connection stays open`);
+      }
+      socket.destroy();
+    }
+  });
+
   test("outlasts clients that hang up or stay silent", async () => {
     const silent = exchange("GET /api/state HTTP/1.1\r\n");
     const rude = connect(oxel.port, "127.0.0.1");
