@@ -44,9 +44,9 @@ constexpr Milliseconds kShutdownPatience = 3s;
 constexpr Milliseconds kLinger = 1s;
 /// Descriptors kept free of connections, for the files, pipes and peers that requests need.
 constexpr rlim_t kReservedDescriptors = 512;
-/// Threads that handle requests. A request that waits for a peer or a child process holds one, so there are more of
-/// them than processors.
-constexpr unsigned kFewestThreads = 8;
+/// Threads that handle requests, one a processor: more make the slowest replies slower. A request that waits for a
+/// peer or a child process holds one, so there are never very few.
+constexpr unsigned kFewestThreads = 16;
 constexpr unsigned kMostThreads = 64;
 
 std::atomic<int> requests_in_progress = 0;
@@ -369,7 +369,7 @@ void serve(const Listener& listener, const Router& router, const Descriptor& sto
   static Connections connections(io, listener.socket.number(), is_loopback_host(listener.host), router,
                                  most_connections());
   connections.start();
-  const unsigned threads = std::clamp(2 * std::thread::hardware_concurrency(), kFewestThreads, kMostThreads);
+  const unsigned threads = std::clamp(std::thread::hardware_concurrency(), kFewestThreads, kMostThreads);
   for (unsigned started = 0; started < threads; ++started) try {
       std::thread(run_requests, std::ref(io)).detach();
     } catch (const std::system_error& error) {
