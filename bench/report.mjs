@@ -1,11 +1,12 @@
 // Prints the table of bench/run.
 
-import { execFileSync, spawn, spawnSync } from "node:child_process";
+import { execFile, execFileSync, spawn, spawnSync } from "node:child_process";
 import { once } from "node:events";
 import { chmodSync, readFileSync, writeFileSync } from "node:fs";
 import { connect, createServer } from "node:net";
 import { join } from "node:path";
 import { setTimeout as sleep } from "node:timers/promises";
+import { promisify } from "node:util";
 import { freshHome, runOxel, startOxel } from "../tests/e2e/oxel.mjs";
 
 const REQUESTS = 3000;
@@ -67,8 +68,8 @@ async function freePort() {
   return port;
 }
 
-/** How long nginx takes to serve `bytes` from a file. */
-async function nginxMs(bytes) {
+/** Serves `bytes` from a file by nginx while `measure` runs, and resolves to what `measure` gives for its URL. */
+async function withNginx(bytes, measure) {
   const [root, port] = [freshHome(), await freePort()];
   const temporary = ["client_body", "proxy", "fastcgi", "uwsgi", "scgi"].map((name) => `${name}_temp_path ${root};`);
   const http = `access_log off; sendfile on; ${temporary.join(" ")} server { listen 127.0.0.1:${port}; root ${root}; }`;
@@ -81,10 +82,22 @@ async function nginxMs(bytes) {
   const nginx = spawn("nginx", ["-e", "stderr", "-c", join(root, "nginx.conf")], { stdio: "inherit" });
   try {
     await sleep(300);
-    return medianRequestMs(port, [["/reply"]]);
+    return await measure(`http://127.0.0.1:${port}/reply`);
   } finally {
     nginx.kill();
   }
+}
+
+/** How long nginx takes to serve `bytes` from a file. */
+const nginxMs = (bytes) => withNginx(bytes, (url) => medianRequestMs(new URL(url).port, [["/reply"]]));
+
+/** Requests per second and the 99th percentile of their times in ms, from `clients` keep-alive connections. */
+async function keepAliveLoad(url, clients) {
+  const { stdout: output } = await promisify(execFile)("wrk", ["-t4", `-c${clients}`, "-d5s", "--latency", url]);
+  if (/Non-2xx|Socket errors/.test(output)) throw new Error(`wrk ${url}: ${output}`);
+  const inMs = { us: 1e-3, ms: 1, s: 1e3 };
+  const [, p99, unit] = output.match(/^\s*99%\s+([\d.]+)(us|ms|s)$/m);
+  return { perSecond: Number(output.match(/Requests\/sec:\s*([\d.]+)/)[1]), p99: Number(p99) * inMs[unit] };
 }
 
 async function withOxel(options, measure) {
@@ -170,4 +183,79 @@ await withOxel({}, async (oxel) => {
   await loadFromClients(oxel.port, 256, 1_000_000, MIXED);
   await sleep(2000);
   bounded("resident memory after 1,000,000 mixed requests from 256 clients", residentMb(oxel), "MB", 50);
+});
+
+const threadsOf = ({ pid }) => Number(readFileSync(`/proc/${pid}/status`, "utf8").match(/Threads:\s*(\d+)/)[1]);
+
+/** Keep-alive clients asking for `path` again and again, beside nginx serving the same bytes. */
+function keepAliveRows(what, path) {
+  return withOxel({}, async (oxel) => {
+    const bytes = Buffer.from(await (await fetch(oxel.url + path)).arrayBuffer());
+    for (const clients of [64, 256]) {
+      let threads = 0;
+      const watch = setInterval(() => (threads = Math.max(threads, threadsOf(oxel))), 50);
+      const ours = await keepAliveLoad(oxel.url + path, clients).finally(() => clearInterval(watch));
+      const theirs = await withNginx(bytes, (url) => keepAliveLoad(url, clients));
+      const [more, slower] = [ours.perSecond / theirs.perSecond, ours.p99 / theirs.p99];
+      const load = ({ perSecond, p99 }) => `${Math.round(perSecond)}/s, p99 ${ms(p99)}`;
+      row(
+        `${clients} keep-alive clients, ${what}, ${threads} threads`,
+        load(ours),
+        `nginx, the same ${Math.round(bytes.length / 100) / 10} kB: ${load(theirs)}`,
+        verdict(
+          `${more.toFixed(2)} × the requests, at least 0.5; ${slower.toFixed(2)} × the p99, at most 3`,
+          more >= 0.5 && slower <= 3,
+        ),
+      );
+    }
+  });
+}
+
+await keepAliveRows("the start page", "/");
+await keepAliveRows("the studio's surface", "/api/ui/surface");
+
+/**
+ * Opens `count` connections that send a byte of a request every 5 s, a thousand at a time. Resolves once all are open,
+ * to the longest time from opening one to the server closing it.
+ */
+async function slowClients(port, count) {
+  const request = "GET /api/state HTTP/1.1\r\nHost: localhost\r\n\r\n";
+  const sockets = [];
+  const lifetimes = [];
+  for (let opened = 0; opened < count; opened += 1000) {
+    const batch = Array.from({ length: Math.min(1000, count - opened) }, () =>
+      connect(port, "127.0.0.1").on("error", () => {}),
+    );
+    await Promise.all(batch.map((socket) => once(socket, "connect")));
+    for (const socket of batch) {
+      const start = performance.now();
+      lifetimes.push(once(socket.resume(), "close").then(() => performance.now() - start));
+    }
+    sockets.push(...batch);
+  }
+  let sent = 0;
+  const drip = setInterval(() => sockets.forEach((socket) => socket.write(request[sent])) || ++sent, 5000);
+  return { longest: Promise.all(lifetimes).then((times) => (clearInterval(drip), Math.max(...times))) };
+}
+
+/** The median time of `count` requests on a connection that stays open. */
+async function medianKeptMs(url, count = 200) {
+  const times = [];
+  for (let sent = 0; sent < count; ++sent) {
+    const start = performance.now();
+    await (await fetch(url)).arrayBuffer();
+    times.push(performance.now() - start);
+  }
+  return times.sort((a, b) => a - b)[count >> 1];
+}
+
+// A client that connects anew would measure how long its kernel looks for a port that the slow ones leave free.
+await withOxel({}, async (oxel) => {
+  const alone = await medianKeptMs(`${oxel.url}/api/state`);
+  const slow = await slowClients(oxel.port, 15_000);
+  const meanwhile = await medianKeptMs(`${oxel.url}/api/state`);
+  compared("a request while 15,000 slow clients are connected", meanwhile, "with none", alone, 2);
+  bounded("threads of the server meanwhile", threadsOf(oxel), "threads", 66);
+  bounded("resident memory meanwhile", residentMb(oxel), "MB", 100);
+  bounded("the longest that one of them stayed connected, a byte every 5 s", (await slow.longest) / 1000, "s", 12);
 });

@@ -112,18 +112,16 @@ class Connection : public std::enable_shared_from_this<Connection> {
   void wait_for_input() {
     if (waiting_for_input_) return;
     waiting_for_input_ = true;
-    socket_.async_wait(tcp::socket::wait_read, [self = shared_from_this()](error_code error) {
-      self->waiting_for_input_ = false;
-      self->on_input(error);
-    });
+    socket_.async_read_some(asio::buffer(first_bytes_),
+                            [self = shared_from_this()](error_code error, std::size_t count) {
+                              self->waiting_for_input_ = false;
+                              self->on_input(error, count);
+                            });
   }
 
-  void on_input(error_code error) {
+  /// Takes what has come, and what else is there to be read at once.
+  void on_input(error_code error, std::size_t count) {
     if (phase_ != Phase::Waiting && phase_ != Phase::Reading && phase_ != Phase::Lingering) return;
-    if (error) return close();
-    thread_local std::array<char, 64 << 10> chunk;
-    const std::size_t count = socket_.read_some(asio::buffer(chunk), error);
-    if (error == asio::error::would_block) return wait_for_input();
     if (phase_ == Phase::Lingering) return error ? close() : wait_for_input();
     if (error == asio::error::eof) return reader_.started() ? refuse(reader_.refuse_as_cut_short()) : close();
     if (error) return close();
@@ -131,7 +129,16 @@ class Connection : public std::enable_shared_from_this<Connection> {
       phase_ = Phase::Reading;
       arm_timer(kClientPatience);
     }
-    go_on(reader_.take({chunk.data(), count}));
+    RequestReader::Progress progress = reader_.take({first_bytes_.data(), count});
+    thread_local std::array<char, 64 << 10> more;
+    for (bool full = count == first_bytes_.size(); full && progress == RequestReader::Progress::Incomplete;) {
+      count = socket_.read_some(asio::buffer(more), error);
+      if (error == asio::error::would_block) break;
+      if (error) return error == asio::error::eof ? refuse(reader_.refuse_as_cut_short()) : close();
+      progress = reader_.take({more.data(), count});
+      full = count == more.size();
+    }
+    go_on(progress);
   }
 
   void go_on(RequestReader::Progress progress) {
@@ -224,6 +231,8 @@ class Connection : public std::enable_shared_from_this<Connection> {
   Connections& connections_;
   Phase phase_ = Phase::Reading;
   bool waiting_for_input_ = false;
+  /// Small, as it is held while the connection waits.
+  std::array<char, 1024> first_bytes_;
   RequestReader reader_;
   std::string reply_;
   std::optional<RequestInProgress> in_progress_;
