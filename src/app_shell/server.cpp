@@ -107,7 +107,7 @@ class Connection : public std::enable_shared_from_this<Connection> {
 
  private:
   enum class Phase { Waiting, Reading, Inviting, Answering, Writing, Lingering, Closed };
-  enum class Then { NextRequest, Linger, Close };
+  enum class Then { NextRequest, Linger };
 
   void wait_for_input() {
     if (waiting_for_input_) return;
@@ -173,11 +173,7 @@ class Connection : public std::enable_shared_from_this<Connection> {
       self->in_progress_.reset();
       std::string().swap(self->reply_);
       if (error) return self->close();
-      switch (then) {
-        case Then::NextRequest: return self->await_next_request();
-        case Then::Linger: return self->linger();
-        case Then::Close: return self->close();
-      }
+      return then == Then::NextRequest ? self->await_next_request() : self->linger();
     });
   }
 
