@@ -44,6 +44,8 @@ constexpr Milliseconds kShutdownPatience = 3s;
 constexpr Milliseconds kLinger = 1s;
 /// Descriptors kept free of connections, for the files, pipes and peers that requests need.
 constexpr rlim_t kReservedDescriptors = 512;
+/// A waiting connection costs about 3 kB.
+constexpr rlim_t kMostConnections = 32768;
 /// Threads that handle requests, one a processor: more make the slowest replies slower. A request that waits for a
 /// peer or a child process holds one, so there are never very few.
 constexpr unsigned kFewestThreads = 16;
@@ -337,14 +339,16 @@ void Connection::refuse(const WireRefusal& refusal) {
   write(response_bytes(response, /*keep_alive=*/false), Then::Linger);
 }
 
-/// As many connections as the descriptors allow, after raising their limit as far as it goes.
+/// As many connections as the descriptors allow, after raising their limit as far as it goes, up to the most.
 std::size_t most_connections() {
   rlimit limit{};
   ::getrlimit(RLIMIT_NOFILE, &limit);
   limit.rlim_cur = limit.rlim_max;
   ::setrlimit(RLIMIT_NOFILE, &limit);
   ::getrlimit(RLIMIT_NOFILE, &limit);
-  return limit.rlim_cur > 2 * kReservedDescriptors ? limit.rlim_cur - kReservedDescriptors : limit.rlim_cur / 2;
+  const rlim_t free =
+      limit.rlim_cur > 2 * kReservedDescriptors ? limit.rlim_cur - kReservedDescriptors : limit.rlim_cur / 2;
+  return std::min(free, kMostConnections);
 }
 
 void run_requests(asio::io_context& io) {

@@ -7,7 +7,7 @@ import { readFileSync } from "node:fs";
 import { connect, createServer } from "node:net";
 import { test } from "node:test";
 import { setTimeout as sleep } from "node:timers/promises";
-import { startOxel } from "../oxel.mjs";
+import { executable, startOxel } from "../oxel.mjs";
 import { startPeer } from "./peer.mjs";
 import { replyReader } from "./replies.mjs";
 import { MASTER_KEY, examples, expectOrderlyReply } from "./requests.mjs";
@@ -163,6 +163,22 @@ test("slow clients are cut off at their deadline, and nobody waits for them mean
     }
   }
   assert.ok(sent < request.length, "the dripping requests were never whole");
+});
+
+test("beyond as many connections as the descriptors allow, a client waits until one closes", async (t) => {
+  // 512 descriptors stay free for files, pipes and peers.
+  const oxel = await startOxel({ program: "prlimit", args: ["--nofile=1100", executable] });
+  t.after(() => oxel.stop());
+  const held = Array.from({ length: 1100 - 512 }, () => connect(oxel.port, "127.0.0.1"));
+  t.after(() => held.forEach((socket) => socket.destroy()));
+  const refusals = held.map((socket) => replyReader(socket).next());
+  await Promise.all(held.map((socket) => once(socket, "connect")));
+  await sleep(200);
+
+  const started = Date.now();
+  assert.equal((await oxel.get("/api/state")).status, 200);
+  assert.ok(Date.now() - started > 9_000, `answered after ${Date.now() - started} ms, before a connection closed`);
+  assert.deepEqual(new Set((await Promise.all(refusals)).map((reply) => reply.status)), new Set([408]));
 });
 
 test("two hundred silent connections keep nobody waiting", async (t) => {
