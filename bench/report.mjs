@@ -4,6 +4,7 @@ import { execFile, execFileSync, spawn, spawnSync } from "node:child_process";
 import { once } from "node:events";
 import { chmodSync, readFileSync, writeFileSync } from "node:fs";
 import { connect, createServer } from "node:net";
+import { availableParallelism, loadavg } from "node:os";
 import { join } from "node:path";
 import { setTimeout as sleep } from "node:timers/promises";
 import { promisify } from "node:util";
@@ -68,8 +69,11 @@ async function freePort() {
   return port;
 }
 
-/** Serves `bytes` from a file by nginx while `measure` runs, and resolves to what `measure` gives for its URL. */
-async function withNginx(bytes, measure) {
+/**
+ * Serves `bytes` from a file by nginx while `measure` runs, and resolves to what `measure` gives for its URL. With
+ * `everyProcessor`, it has a worker process for each processor, as the server has a thread for each.
+ */
+async function withNginx(bytes, measure, { everyProcessor = false } = {}) {
   const [root, port] = [freshHome(), await freePort()];
   const temporary = ["client_body", "proxy", "fastcgi", "uwsgi", "scgi"].map((name) => `${name}_temp_path ${root};`);
   const http = `access_log off; sendfile on; ${temporary.join(" ")} server { listen 127.0.0.1:${port}; root ${root}; }`;
@@ -77,7 +81,7 @@ async function withNginx(bytes, measure) {
   writeFileSync(join(root, "reply"), bytes);
   writeFileSync(
     join(root, "nginx.conf"),
-    `daemon off; master_process off; pid ${root}/pid; events {} http { ${http} }`,
+    `daemon off; ${everyProcessor ? "worker_processes auto;" : "master_process off;"} pid ${root}/pid; events {} http { ${http} }`,
   );
   const nginx = spawn("nginx", ["-e", "stderr", "-c", join(root, "nginx.conf")], { stdio: "inherit" });
   try {
@@ -151,6 +155,7 @@ function comparedWithNginx(what, [path, body]) {
   });
 }
 
+const startLoad = loadavg()[0];
 row("what", "Oxel", "reference", "goal");
 row("---", "---", "---", "---");
 
@@ -187,21 +192,40 @@ await withOxel({}, async (oxel) => {
 
 const threadsOf = ({ pid }) => Number(readFileSync(`/proc/${pid}/status`, "utf8").match(/Threads:\s*(\d+)/)[1]);
 
-/** Keep-alive clients asking for `path` again and again, beside nginx serving the same bytes. */
+const median = (values) => [...values].sort((a, b) => a - b)[values.length >> 1];
+
+/**
+ * Keep-alive clients asking for `path` again and again, beside nginx serving the same bytes with a worker for each
+ * processor. The two take turns three times, so that a burst of other work on the machine meets both; each figure is
+ * the median of its three.
+ */
 function keepAliveRows(what, path) {
   return withOxel({}, async (oxel) => {
     const bytes = Buffer.from(await (await fetch(oxel.url + path)).arrayBuffer());
+    const nginx = (clients) => withNginx(bytes, (url) => keepAliveLoad(url, clients), { everyProcessor: true });
     for (const clients of [64, 256]) {
       let threads = 0;
       const watch = setInterval(() => (threads = Math.max(threads, threadsOf(oxel))), 50);
-      const ours = await keepAliveLoad(oxel.url + path, clients).finally(() => clearInterval(watch));
-      const theirs = await withNginx(bytes, (url) => keepAliveLoad(url, clients));
-      const [more, slower] = [ours.perSecond / theirs.perSecond, ours.p99 / theirs.p99];
+      const [ours, theirs] = [[], []];
+      try {
+        for (let round = 0; round < 3; ++round) {
+          ours.push(await keepAliveLoad(oxel.url + path, clients));
+          theirs.push(await nginx(clients));
+        }
+      } finally {
+        clearInterval(watch);
+      }
+      const summary = (loads) => ({
+        perSecond: median(loads.map((load) => load.perSecond)),
+        p99: median(loads.map((load) => load.p99)),
+      });
+      const [oxelLoad, nginxLoad] = [summary(ours), summary(theirs)];
+      const [more, slower] = [oxelLoad.perSecond / nginxLoad.perSecond, oxelLoad.p99 / nginxLoad.p99];
       const load = ({ perSecond, p99 }) => `${Math.round(perSecond)}/s, p99 ${ms(p99)}`;
       row(
         `${clients} keep-alive clients, ${what}, ${threads} threads`,
-        load(ours),
-        `nginx, the same ${Math.round(bytes.length / 100) / 10} kB: ${load(theirs)}`,
+        load(oxelLoad),
+        `nginx, a worker a processor, the same ${Math.round(bytes.length / 100) / 10} kB: ${load(nginxLoad)}`,
         verdict(
           `${more.toFixed(2)} × the requests, at least 0.5; ${slower.toFixed(2)} × the p99, at most 3`,
           more >= 0.5 && slower <= 3,
@@ -252,10 +276,16 @@ async function medianKeptMs(url, count = 200) {
 // A client that connects anew would measure how long its kernel looks for a port that the slow ones leave free.
 await withOxel({}, async (oxel) => {
   const alone = await medianKeptMs(`${oxel.url}/api/state`);
+  const before = residentMb(oxel);
   const slow = await slowClients(oxel.port, 15_000);
   const meanwhile = await medianKeptMs(`${oxel.url}/api/state`);
   compared("a request while 15,000 slow clients are connected", meanwhile, "with none", alone, 2);
   bounded("threads of the server meanwhile", threadsOf(oxel), "threads", 66);
-  bounded("resident memory meanwhile", residentMb(oxel), "MB", 100);
+  bounded(`resident memory meanwhile (with none: ${before.toPrecision(3)} MB)`, residentMb(oxel), "MB", 100);
   bounded("the longest that one of them stayed connected, a byte every 5 s", (await slow.longest) / 1000, "s", 12);
 });
+
+console.log(
+  `\nThe load average of the machine's ${availableParallelism()} processors: ${startLoad.toFixed(1)} at the start, ` +
+    `${loadavg()[0].toFixed(1)} at the end.`,
+);
