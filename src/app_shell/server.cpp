@@ -34,6 +34,7 @@ using Strand = asio::strand<asio::io_context::executor_type>;
 using Socket = tcp::socket::rebind_executor<Strand>::other;
 using Acceptor = tcp::acceptor::rebind_executor<Strand>::other;
 using Timer = asio::steady_timer::rebind_executor<Strand>::other;
+using Clock = Timer::clock_type;
 
 /// For a whole request, counted from its first byte (on a new connection from the connection on), and for a whole
 /// reply. A client that sends a byte now and then gets no more time than one that sends nothing.
@@ -103,7 +104,7 @@ class Connection : public std::enable_shared_from_this<Connection> {
     error_code ignored;
     socket_.non_blocking(true, ignored);
     phase_ = Phase::Reading;
-    arm_timer(kClientPatience);
+    set_deadline(kClientPatience);
     wait_for_input();
   }
 
@@ -129,7 +130,7 @@ class Connection : public std::enable_shared_from_this<Connection> {
     if (error) return close();
     if (phase_ == Phase::Waiting) {
       phase_ = Phase::Reading;
-      arm_timer(kClientPatience);
+      set_deadline(kClientPatience);
     }
     RequestReader::Progress progress = reader_.take({first_bytes_.data(), count});
     thread_local std::array<char, 64 << 10> more;
@@ -169,7 +170,7 @@ class Connection : public std::enable_shared_from_this<Connection> {
   void write(std::string bytes, Then then) {
     phase_ = Phase::Writing;
     reply_ = std::move(bytes);
-    arm_timer(kClientPatience);
+    set_deadline(kClientPatience);
     asio::async_write(socket_, asio::buffer(reply_), [self = shared_from_this(), then](error_code error, auto) {
       if (self->phase_ != Phase::Writing) return;
       self->in_progress_.reset();
@@ -182,11 +183,11 @@ class Connection : public std::enable_shared_from_this<Connection> {
   void await_next_request() {
     if (reader_.started()) {  // Pipelined: the next request came with this one.
       phase_ = Phase::Reading;
-      arm_timer(kClientPatience);
+      set_deadline(kClientPatience);
       return go_on(reader_.take({}));
     }
     phase_ = Phase::Waiting;
-    arm_timer(kIdlePatience);
+    set_deadline(kIdlePatience);
     wait_for_input();
   }
 
@@ -195,7 +196,7 @@ class Connection : public std::enable_shared_from_this<Connection> {
     phase_ = Phase::Lingering;
     error_code ignored;
     socket_.shutdown(tcp::socket::shutdown_send, ignored);
-    arm_timer(kLinger);
+    set_deadline(kLinger);
     wait_for_input();
   }
 
@@ -206,11 +207,24 @@ class Connection : public std::enable_shared_from_this<Connection> {
     timer_.cancel();
   }
 
-  void arm_timer(Milliseconds patience) {
-    timer_.expires_after(patience);
+  /// Moving the deadline later, as every request does, leaves the timer as it is: cancelling a wait costs a handler.
+  void set_deadline(Milliseconds patience) {
+    deadline_ = Clock::now() + patience;
+    if (timer_waits_ > 0 && timer_.expiry() <= deadline_) return;
+    timer_.expires_at(deadline_);
+    wait_for_deadline();
+  }
+
+  void wait_for_deadline() {
+    ++timer_waits_;
     timer_.async_wait([self = shared_from_this()](error_code error) {
       // A wait that had ended before the timer was set again still comes, without an error.
-      if (error || self->timer_.expiry() > Timer::clock_type::now()) return;
+      if (--self->timer_waits_ > 0 || error || self->phase_ == Phase::Closed) return;
+      if (self->deadline_ == Clock::time_point::max()) return;  // Answering: writing the reply sets a new one.
+      if (Clock::now() < self->deadline_) {
+        self->timer_.expires_at(self->deadline_);
+        return self->wait_for_deadline();
+      }
       self->on_deadline();
     });
   }
@@ -226,6 +240,8 @@ class Connection : public std::enable_shared_from_this<Connection> {
 
   Socket socket_;
   Timer timer_;
+  int timer_waits_ = 0;
+  Clock::time_point deadline_ = Clock::time_point::max();
   Connections& connections_;
   Phase phase_ = Phase::Reading;
   bool waiting_for_input_ = false;
@@ -321,7 +337,7 @@ Connection::~Connection() { connections_.closed(); }
 
 void Connection::answer() {
   phase_ = Phase::Answering;
-  timer_.cancel();
+  deadline_ = Clock::time_point::max();
   in_progress_.emplace();
   WireRequest request = reader_.take_request();
   const bool keep_alive = request.keep_alive && !connections_.stopping();
