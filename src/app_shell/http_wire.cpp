@@ -109,17 +109,15 @@ WireRefusal RequestReader::refused(std::uint16_t status, std::string message) co
   return {status, std::move(message), parsing_ ? std::string(parsing_->parser.get().target()) : std::string()};
 }
 
-std::string response_bytes(const AppShellResponse& response, bool keep_alive) {
+std::string response_head(const AppShellResponse& response, bool keep_alive) {
   const std::string_view reason = http::obsolete_reason(http::int_to_status(response.status));
   // Proxies and browsers must not hold back an event stream to cache it.
   const bool event_stream = response.content_type.starts_with("text/event-stream");
-  std::string bytes = fmt::format(
+  return fmt::format(
       "HTTP/1.1 {} {}\r\nContent-Type: {}\r\nContent-Length: {}\r\n{}"
       "X-Content-Type-Options: nosniff\r\nX-Frame-Options: DENY\r\nConnection: {}\r\n\r\n",
       response.status, reason, response.content_type, response.body.size(),
       event_stream ? "Cache-Control: no-cache\r\n" : "", keep_alive ? "keep-alive" : "close");
-  bytes += response.body;
-  return bytes;
 }
 
 }  // namespace oxel

@@ -79,8 +79,9 @@ class RequestReader {
   WireRefusal refusal_;
 };
 
-/// The whole reply. With `keep_alive` false it tells the client that the connection closes after it.
-std::string response_bytes(const AppShellResponse& response, bool keep_alive);
+/// The status line and headers of a reply, which its body follows. With `keep_alive` false they tell the client that
+/// the connection closes after it.
+std::string response_head(const AppShellResponse& response, bool keep_alive);
 
 inline constexpr std::string_view kContinueBytes = "HTTP/1.1 100 Continue\r\n\r\n";
 

@@ -167,17 +167,34 @@ class Connection : public std::enable_shared_from_this<Connection> {
 
   void refuse(const WireRefusal& refusal);
 
-  void write(std::string bytes, Then then) {
+  /// Most replies fit into the socket at once: they are written here, and only the rest waits for the client.
+  void write(AppShellResponse response, bool keep_alive) {
     phase_ = Phase::Writing;
-    reply_ = std::move(bytes);
+    const Then then = keep_alive ? Then::NextRequest : Then::Linger;
+    head_ = response_head(response, keep_alive);
+    body_ = std::move(response.body);
+    error_code error;
+    std::size_t written = 0;
+    while (written < head_.size() + body_.size() && !error) written += socket_.write_some(unwritten(written), error);
+    if (written == head_.size() + body_.size()) return written_all(then);
+    if (error != asio::error::would_block) return close();
     set_deadline(kClientPatience);
-    asio::async_write(socket_, asio::buffer(reply_), [self = shared_from_this(), then](error_code error, auto) {
+    asio::async_write(socket_, unwritten(written), [self = shared_from_this(), then](error_code error, auto) {
       if (self->phase_ != Phase::Writing) return;
-      self->in_progress_.reset();
-      std::string().swap(self->reply_);
-      if (error) return self->close();
-      return then == Then::NextRequest ? self->await_next_request() : self->linger();
+      return error ? self->close() : self->written_all(then);
     });
+  }
+
+  std::array<asio::const_buffer, 2> unwritten(std::size_t written) const {
+    if (written < head_.size()) return {asio::buffer(head_) + written, asio::buffer(body_)};
+    return {asio::const_buffer(), asio::buffer(body_) + (written - head_.size())};
+  }
+
+  void written_all(Then then) {
+    in_progress_.reset();
+    std::string().swap(head_);
+    std::string().swap(body_);
+    return then == Then::NextRequest ? await_next_request() : linger();
   }
 
   void await_next_request() {
@@ -248,7 +265,8 @@ class Connection : public std::enable_shared_from_this<Connection> {
   /// Small, as it is held while the connection waits.
   std::array<char, 1024> first_bytes_;
   RequestReader reader_;
-  std::string reply_;
+  std::string head_;
+  std::string body_;
   std::optional<RequestInProgress> in_progress_;
 };
 
@@ -342,8 +360,7 @@ void Connection::answer() {
   WireRequest request = reader_.take_request();
   const bool keep_alive = request.keep_alive && !connections_.stopping();
   try {
-    const AppShellResponse response = answer_request(request, connections_.router(), connections_.bound_to_loopback());
-    write(response_bytes(response, keep_alive), keep_alive ? Then::NextRequest : Then::Linger);
+    write(answer_request(request, connections_.router(), connections_.bound_to_loopback()), keep_alive);
   } catch (const std::exception& exception) {
     warn(fmt::format("Eine Verbindung wurde abgebrochen: {}", exception.what()));
     close();
@@ -351,8 +368,7 @@ void Connection::answer() {
 }
 
 void Connection::refuse(const WireRefusal& refusal) {
-  const AppShellResponse response = connections_.router().error_form(refusal.target)(refusal.message, refusal.status);
-  write(response_bytes(response, /*keep_alive=*/false), Then::Linger);
+  write(connections_.router().error_form(refusal.target)(refusal.message, refusal.status), /*keep_alive=*/false);
 }
 
 /// As many connections as the descriptors allow, after raising their limit as far as it goes, up to the most.

@@ -148,6 +148,23 @@ describe("the server", () => {
     }
   });
 
+  test("writes large replies to pipelined requests whole and in order to a client that reads late", async () => {
+    const paths = ["/api/demo/pimo", "/api/state"];
+    const expected = await Promise.all(paths.map(async (path) => (await fetch(oxel.url + path)).text()));
+    const socket = connect(oxel.port, "127.0.0.1");
+    const replies = replyReader(socket);
+    socket.pause();
+    // Some 12 MB: more than the sockets hold, so the server has to wait for the client.
+    for (let sent = 0; sent < 200; ++sent) socket.write(`GET ${paths[sent % 2]} HTTP/1.1\r\nHost: localhost\r\n\r\n`);
+    await sleep(500);
+    socket.resume();
+    for (let received = 0; received < 200; ++received) {
+      const reply = await replies.next();
+      assert.ok(reply?.body === expected[received % 2], `reply ${received}: ${reply?.text.slice(0, 200)}`);
+    }
+    socket.destroy();
+  });
+
   test("outlasts clients that hang up or stay silent", async () => {
     const silent = exchange("GET /api/state HTTP/1.1\r\n");
     const rude = connect(oxel.port, "127.0.0.1");
