@@ -8,6 +8,7 @@
 
 #include <array>
 #include <atomic>
+#include <boost/asio/dispatch.hpp>
 #include <boost/asio/executor_work_guard.hpp>
 #include <boost/asio/io_context.hpp>
 #include <boost/asio/ip/tcp.hpp>
@@ -33,9 +34,10 @@ using boost::system::error_code;
 using tcp = asio::ip::tcp;
 using Strand = asio::strand<asio::io_context::executor_type>;
 using Socket = tcp::socket::rebind_executor<Strand>::other;
-using Acceptor = tcp::acceptor::rebind_executor<Strand>::other;
 using Timer = asio::steady_timer::rebind_executor<Strand>::other;
 using Clock = Timer::clock_type;
+using Acceptor = tcp::acceptor;
+using AcceptorTimer = asio::steady_timer;
 
 /// For a whole request, counted from its first byte (on a new connection from the connection on), and for a whole
 /// reply. A client that sends a byte now and then gets no more time than one that sends nothing.
@@ -48,10 +50,13 @@ constexpr Milliseconds kLinger = 1s;
 constexpr rlim_t kReservedDescriptors = 512;
 /// A waiting connection costs about 3 kB.
 constexpr rlim_t kMostConnections = 32768;
-/// Threads that handle requests, one a processor: more make the slowest replies slower. A request that waits for a
-/// peer or a child process holds one, so there are never very few.
-constexpr unsigned kFewestThreads = 16;
+/// Threads that serve the connections: two at first, one answering while the other waits for the sockets, and one
+/// more whenever all are answering, as a request that waits for a peer or a child process holds one. Few threads for
+/// few clients serve one request after the other on a thread whose caches are warm.
+constexpr unsigned kFirstThreads = 2;
 constexpr unsigned kMostThreads = 64;
+/// Requests of one connection read on one handler's stack, one within the other.
+constexpr int kReadsAtOnce = 8;
 
 std::atomic<int> requests_in_progress = 0;
 
@@ -95,6 +100,60 @@ class RequestInProgress {
   RequestInProgress& operator=(const RequestInProgress&) = delete;
 };
 
+void run_requests(asio::io_context& io) {
+  for (;;) try {
+      io.run();
+      return;
+    } catch (const std::exception& exception) {
+      warn(fmt::format("Eine Verbindung wurde abgebrochen: {}", exception.what()));
+    }
+}
+
+/// The threads that run the handlers of all connections. They never end, and there are at most `kMostThreads`.
+class Pool {
+ public:
+  explicit Pool(asio::io_context& io) : io_(io) {}
+
+  /// False when not even one could be started.
+  bool start() {
+    while (started_ < kFirstThreads && add()) continue;
+    return started_ > 0;
+  }
+
+  /// For as long as a request is being answered.
+  class Answering {
+   public:
+    explicit Answering(Pool& pool) : pool_(pool) {
+      if (++pool_.answering_ >= pool_.started_) pool_.add();
+    }
+    ~Answering() { --pool_.answering_; }
+    Answering(const Answering&) = delete;
+    Answering& operator=(const Answering&) = delete;
+
+   private:
+    Pool& pool_;
+  };
+
+ private:
+  bool add() {
+    for (unsigned started = started_; started < kMostThreads;)
+      if (started_.compare_exchange_weak(started, started + 1)) try {
+          std::thread(run_requests, std::ref(io_)).detach();
+          return true;
+        } catch (const std::system_error& error) {
+          --started_;
+          if (!warned_.exchange(true)) warn(fmt::format("Kein weiterer Thread für Verbindungen: {}", error.what()));
+          return false;
+        }
+    return false;
+  }
+
+  asio::io_context& io_;
+  std::atomic<unsigned> started_ = 0;
+  std::atomic<unsigned> answering_ = 0;
+  std::atomic<bool> warned_ = false;
+};
+
 class Connections;
 
 /// One client's connection: request after request until it ends, breaks a rule or misses a deadline. Its handlers run
@@ -103,6 +162,8 @@ class Connection : public std::enable_shared_from_this<Connection> {
  public:
   Connection(Socket socket, Connections& connections);
   ~Connection();
+
+  Socket::executor_type executor() { return socket_.get_executor(); }
 
   void start() {
     error_code ignored;
@@ -116,14 +177,22 @@ class Connection : public std::enable_shared_from_this<Connection> {
   enum class Phase { Waiting, Reading, Inviting, Answering, Writing, Lingering, Closed };
   enum class Then { NextRequest, Linger };
 
+  /// Reads what is there on this thread, which a request that has come with its connection usually is, and waits
+  /// for the socket only when nothing is. Every few requests that came at once, it hands on to a fresh handler, as each
+  /// reads the next one from within the one before.
   void wait_for_input() {
     if (waiting_for_input_) return;
+    error_code error;
+    std::size_t count = 0;
+    if (++read_at_once_ <= kReadsAtOnce) count = socket_.read_some(asio::buffer(first_bytes_), error);
+    if (read_at_once_ <= kReadsAtOnce && error != asio::error::would_block) return on_input(error, count);
+    read_at_once_ = 0;
     waiting_for_input_ = true;
-    socket_.async_read_some(asio::buffer(first_bytes_),
-                            [self = shared_from_this()](error_code error, std::size_t count) {
-                              self->waiting_for_input_ = false;
-                              self->on_input(error, count);
-                            });
+    socket_.async_wait(tcp::socket::wait_read, [self = shared_from_this()](error_code error) {
+      self->waiting_for_input_ = false;
+      if (error) return self->close();
+      self->wait_for_input();
+    });
   }
 
   /// Takes what has come, and what else is there to be read at once.
@@ -205,7 +274,11 @@ class Connection : public std::enable_shared_from_this<Connection> {
     if (reader_.started()) {  // Pipelined: the next request came with this one.
       phase_ = Phase::Reading;
       set_deadline(kClientPatience);
-      return go_on(reader_.take({}));
+      if (++read_at_once_ <= kReadsAtOnce) return go_on(reader_.take({}));
+      read_at_once_ = 0;
+      return asio::post(socket_.get_executor(), [self = shared_from_this()] {
+        if (self->phase_ == Phase::Reading) self->go_on(self->reader_.take({}));
+      });
     }
     phase_ = Phase::Waiting;
     set_deadline(kIdlePatience);
@@ -266,6 +339,7 @@ class Connection : public std::enable_shared_from_this<Connection> {
   Connections& connections_;
   Phase phase_ = Phase::Reading;
   bool waiting_for_input_ = false;
+  int read_at_once_ = 0;
   /// Small, as it is held while the connection waits.
   std::array<char, 1024> first_bytes_;
   RequestReader reader_;
@@ -277,11 +351,12 @@ class Connection : public std::enable_shared_from_this<Connection> {
 /// Accepts connections while fewer than the most that the descriptors allow are open, and hands out what they share.
 class Connections {
  public:
-  Connections(asio::io_context& io, int listening_socket, bool bound_to_loopback, const Router& router,
+  Connections(asio::io_context& io, Pool& pool, int listening_socket, bool bound_to_loopback, const Router& router,
               std::size_t most)
       : io_(io),
-        acceptor_(asio::make_strand(io)),
-        retry_(acceptor_.get_executor()),
+        pool_(pool),
+        acceptor_(io),
+        retry_(io),
         router_(router),
         bound_to_loopback_(bound_to_loopback),
         most_(most) {
@@ -294,60 +369,62 @@ class Connections {
   }
 
   void start() {
-    asio::post(acceptor_.get_executor(), [this] { accept(); });
+    asio::post(io_, [this] { accept(); });
   }
 
-  /// No further connections, and each connection closes after the reply it is working on.
-  void stop() {
-    stopping_ = true;
-    asio::post(acceptor_.get_executor(), [this] {
-      error_code ignored;
-      acceptor_.close(ignored);
-      retry_.cancel();
-    });
-  }
+  /// No further connections, once the listening socket has been shut down, and each connection closes after the reply
+  /// it is working on.
+  void stop() { stopping_ = true; }
 
   const Router& router() const { return router_; }
+  Pool& pool() const { return pool_; }
   bool bound_to_loopback() const { return bound_to_loopback_; }
   bool stopping() const { return stopping_; }
 
   void opened() { ++open_; }
   void closed() {
-    if (open_-- >= most_) asio::post(acceptor_.get_executor(), [this] { resume(); });
+    if (open_-- >= most_) resume();
   }
 
  private:
+  /// One accept at a time, each started by the one before or by `resume`, so the acceptor needs no strand. The
+  /// connection's first request is read and answered on the same thread, once the next accept is waiting.
   void accept() {
     acceptor_.async_accept(asio::make_strand(io_), [this](error_code error, Socket socket) {
-      if (error == asio::error::operation_aborted || error == asio::error::bad_descriptor || stopping_) return;
+      if (stopping_ || error == asio::error::operation_aborted || error == asio::error::bad_descriptor ||
+          error == asio::error::invalid_argument)  // The listening socket has been shut down.
+        return;
       if (error == asio::error::no_descriptors || error == asio::error::no_buffer_space ||
           error == asio::error::no_memory) {
         retry_.expires_after(10ms);  // Until a connection ends.
         return retry_.async_wait([this](error_code aborted) { aborted || stopping_ ? void() : accept(); });
       }
-      if (!error) std::make_shared<Connection>(std::move(socket), *this)->start();
-      if (open_ >= most_)
-        paused_ = true;  // The next connection waits in the queue of the listening socket until one closes.
-      else
+      std::shared_ptr<Connection> connection;
+      if (!error) connection = std::make_shared<Connection>(std::move(socket), *this);
+      if (open_ < most_) {
         accept();
+      } else {
+        paused_ = true;  // The next connection waits in the queue of the listening socket until one closes.
+        if (open_ < most_) resume();
+      }
+      if (connection) asio::dispatch(connection->executor(), [connection] { connection->start(); });
     });
   }
 
   void resume() {
-    if (!paused_ || stopping_) return;
-    paused_ = false;
-    accept();
+    if (paused_.exchange(false) && !stopping_) accept();
   }
 
   asio::io_context& io_;
+  Pool& pool_;
   Acceptor acceptor_;
-  Timer retry_;
+  AcceptorTimer retry_;
   const Router& router_;
   const bool bound_to_loopback_;
   const std::size_t most_;
   std::atomic<std::size_t> open_ = 0;
   std::atomic<bool> stopping_ = false;
-  bool paused_ = false;  // Only on the acceptor's strand.
+  std::atomic<bool> paused_ = false;
 };
 
 Connection::Connection(Socket socket, Connections& connections)
@@ -364,7 +441,10 @@ void Connection::answer() {
   WireRequest request = reader_.take_request();
   const bool keep_alive = request.keep_alive && !connections_.stopping();
   try {
-    write(answer_request(request, connections_.router(), connections_.bound_to_loopback()), keep_alive);
+    std::optional<Pool::Answering> answering(connections_.pool());
+    AppShellResponse response = answer_request(request, connections_.router(), connections_.bound_to_loopback());
+    answering.reset();
+    write(std::move(response), keep_alive);
   } catch (const std::exception& exception) {
     warn(fmt::format("Eine Verbindung wurde abgebrochen: {}", exception.what()));
     close();
@@ -387,15 +467,6 @@ std::size_t most_connections() {
   return std::min(free, kMostConnections);
 }
 
-void run_requests(asio::io_context& io) {
-  for (;;) try {
-      io.run();
-      return;
-    } catch (const std::exception& exception) {
-      warn(fmt::format("Eine Verbindung wurde abgebrochen: {}", exception.what()));
-    }
-}
-
 }  // namespace
 
 Descriptor watch_stop_signals() {
@@ -411,21 +482,15 @@ void serve(const Listener& listener, const Router& router, const Descriptor& sto
   // The threads outlive this call.
   static asio::io_context io;
   static const auto work = asio::make_work_guard(io);
-  static Connections connections(io, listener.socket.number(), is_loopback_host(listener.host), router,
+  static Pool pool(io);
+  static Connections connections(io, pool, listener.socket.number(), is_loopback_host(listener.host), router,
                                  most_connections());
   connections.start();
-  const unsigned threads = std::clamp(std::thread::hardware_concurrency(), kFewestThreads, kMostThreads);
-  for (unsigned started = 0; started < threads; ++started) try {
-      std::thread(run_requests, std::ref(io)).detach();
-    } catch (const std::system_error& error) {
-      warn(fmt::format("Kein weiterer Thread für Verbindungen: {}", error.what()));
-      if (started == 0) return;
-      break;
-    }
+  if (!pool.start()) return;
 
   for (pollfd watched{stop.number(), POLLIN, 0}; ::poll(&watched, 1, -1) < 0;) continue;
-  ::shutdown(listener.socket.number(), SHUT_RDWR);
   connections.stop();
+  ::shutdown(listener.socket.number(), SHUT_RDWR);
   for (const Deadline deadline(kShutdownPatience); requests_in_progress > 0 && !deadline.passed();)
     std::this_thread::sleep_for(5ms);
 }
