@@ -51,9 +51,11 @@ constexpr rlim_t kReservedDescriptors = 512;
 /// A waiting connection costs about 3 kB.
 constexpr rlim_t kMostConnections = 32768;
 /// Threads that serve the connections: two at first, one answering while the other waits for the sockets, and one
-/// more whenever all are answering, as a request that waits for a peer or a child process holds one. Few threads for
-/// few clients serve one request after the other on a thread whose caches are warm.
+/// more whenever all are answering, up to one a processor (more make the slowest replies slower), but never very few,
+/// as a request that waits for a peer or a child process holds one. Few threads for few clients serve one request
+/// after the other on a thread whose caches are warm.
 constexpr unsigned kFirstThreads = 2;
+constexpr unsigned kFewestMostThreads = 16;
 constexpr unsigned kMostThreads = 64;
 /// Requests of one connection read on one handler's stack, one within the other.
 constexpr int kReadsAtOnce = 8;
@@ -109,10 +111,11 @@ void run_requests(asio::io_context& io) {
     }
 }
 
-/// The threads that run the handlers of all connections. They never end, and there are at most `kMostThreads`.
+/// The threads that run the handlers of all connections. They never end.
 class Pool {
  public:
-  explicit Pool(asio::io_context& io) : io_(io) {}
+  explicit Pool(asio::io_context& io)
+      : io_(io), most_(std::clamp(std::thread::hardware_concurrency(), kFewestMostThreads, kMostThreads)) {}
 
   /// False when not even one could be started.
   bool start() {
@@ -136,7 +139,7 @@ class Pool {
 
  private:
   bool add() {
-    for (unsigned started = started_; started < kMostThreads;)
+    for (unsigned started = started_; started < most_;)
       if (started_.compare_exchange_weak(started, started + 1)) try {
           std::thread(run_requests, std::ref(io_)).detach();
           return true;
@@ -149,6 +152,7 @@ class Pool {
   }
 
   asio::io_context& io_;
+  const unsigned most_;
   std::atomic<unsigned> started_ = 0;
   std::atomic<unsigned> answering_ = 0;
   std::atomic<bool> warned_ = false;
