@@ -1,5 +1,6 @@
 #include "advisor/open_loop.h"
 #include "chat_turn/interaction.h"
+#include "chat_turn/life_news.h"
 #include "chat_turn/steps.h"
 
 namespace oxel::steps {
@@ -13,6 +14,12 @@ constexpr std::size_t kLongestTitle = 60;
 constexpr std::size_t kShortestTellingWord = 4;
 /// A friend asks after a loss a few days later, not the next morning.
 constexpr std::uint64_t kDaysOfMourning = 3;
+/// The days after a loss in which what the user says is heard as part of it, and the example household stays quiet.
+constexpr std::uint64_t kDaysOfGrief = 14;
+/// A matter that is put off without a new date is asked after this much later.
+constexpr std::uint64_t kDaysOfPostponement = 7;
+/// A matter that is waited for without a date is asked after this much later.
+constexpr std::uint64_t kAwaitedDays = 3;
 
 bool is_open(const EpisodicOpenLoop& loop) {
   return loop.state != OpenLoopState::ResolvedPositive && loop.state != OpenLoopState::ResolvedNeutral;
@@ -41,12 +48,34 @@ std::size_t shared_title_words(const EpisodicOpenLoop& loop, const Message& mess
 /// Loops that the user confided, as opposed to those of the example household.
 bool is_own(const EpisodicOpenLoop& loop) { return !is_built_in_open_loop(loop.loop_id); }
 
+/// The loss of someone close, which no news "closes".
+bool is_grief(const EpisodicOpenLoop& loop) {
+  return is_own(loop) && Message(loop.context_summary).mentions("loops.loss");
+}
+
+/// The user told of a loss in the last days.
+bool grieves(const OpenLoopsArea& area, std::uint64_t now) {
+  return std::ranges::any_of(area.loops, [now](const auto& entry) {
+    const EpisodicOpenLoop& loop = entry.second;
+    return is_grief(loop) && now < saturating_add(loop.created_at_epoch_sec, kDaysOfGrief * kDay);
+  });
+}
+
+/// A worry of the user's own that is still open.
+bool worries(const OpenLoopsArea& area) {
+  return std::ranges::any_of(area.loops, [](const auto& entry) {
+    const EpisodicOpenLoop& loop = entry.second;
+    return is_own(loop) && is_open(loop) && loop.category == OpenLoopCategory::HealthAndWellbeing;
+  });
+}
+
 /// News without a subject of its own ("lief super, die wollen mich nehmen!") is about the newest of the user's own
 /// matters, told at least an hour before: what was confided a moment ago has not happened yet.
 EpisodicOpenLoop* loop_the_news_is_about(OpenLoopsArea& area, const Turn& turn) {
   EpisodicOpenLoop* meant = nullptr;
   std::size_t most_shared = 0;
   for (auto& [id, loop] : area.loops) {
+    if (is_grief(loop)) continue;
     if (const std::size_t shared = is_open(loop) ? shared_title_words(loop, turn.message) : 0; shared > most_shared) {
       most_shared = shared;
       meant = &loop;
@@ -54,19 +83,39 @@ EpisodicOpenLoop* loop_the_news_is_about(OpenLoopsArea& area, const Turn& turn) 
   }
   if (meant != nullptr) return meant;
   for (auto& [id, loop] : area.loops)
-    if (is_open(loop) && is_own(loop) &&
+    if (is_open(loop) && is_own(loop) && !is_grief(loop) &&
         saturating_add(loop.created_at_epoch_sec, kHour) <= turn.request.now_epoch_sec &&
         (meant == nullptr || loop.created_at_epoch_sec >= meant->created_at_epoch_sec))
       meant = &loop;
   return meant;
 }
 
-void resolve_mentioned_loop(Turn& turn, OpenLoopsArea& area) {
-  const bool went_badly = turn.message.mentions("loops.went_badly");
-  if (!went_badly && !turn.message.mentions("loops.went_well")) return;
-  EpisodicOpenLoop* meant = loop_the_news_is_about(area, turn);
-  if (meant == nullptr) return;
+Outcome outcome_told(const Turn& turn, const LifeNews& news) {
+  if (news.outcome != Outcome::None) return news.outcome;
+  if (turn.message.mentions("loops.went_badly")) return Outcome::Bad;
+  return turn.message.mentions("loops.went_well") ? Outcome::Good : Outcome::None;
+}
 
+/// "verschoben auf nächsten monat", "die haben sich immer noch nicht gemeldet": the loop waits on, and asks later.
+void postpone(Turn& turn, EpisodicOpenLoop& loop, const LifeNews& news) {
+  loop.state = OpenLoopState::ActiveWaiting;
+  loop.follow_up_after_epoch_sec =
+      saturating_add(turn.request.now_epoch_sec, news.wait.value_or(kDaysOfPostponement * kDay));
+  turn.acknowledgements.push_back(kTurnTexts.fill("loop.still_open", loop.title));
+}
+
+/// True when the message told how an open matter went, or that it is not decided yet.
+bool resolve_mentioned_loop(Turn& turn, OpenLoopsArea& area, const LifeNews& news) {
+  const Outcome outcome = outcome_told(turn, news);
+  if (outcome == Outcome::None) return false;
+  EpisodicOpenLoop* meant = loop_the_news_is_about(area, turn);
+  if (meant == nullptr) return false;
+  if (outcome == Outcome::Pending) {
+    postpone(turn, *meant, news);
+    return true;
+  }
+
+  const bool went_badly = outcome == Outcome::Bad;
   meant->state = went_badly ? OpenLoopState::ResolvedNeutral : OpenLoopState::ResolvedPositive;
   meant->resolution_note = turn.message.text();
   turn.response.episodic_status.newly_resolved_loop = *meant;
@@ -74,6 +123,7 @@ void resolve_mentioned_loop(Turn& turn, OpenLoopsArea& area) {
     turn.acknowledgements.push_back(kTurnTexts.fill("loop.consolation", meant->title));
   else
     turn.response.episodic_status.empathy_celebration_note = kTurnTexts.fill("loop.celebration", meant->title);
+  return true;
 }
 
 /// How long it is until the event is over; nothing when the message does not speak of the future.
@@ -120,9 +170,22 @@ std::optional<std::string> clause_with_cue(const Message& message, std::string_v
   return std::nullopt;
 }
 
-std::optional<Matter> confided_matter(const Message& message) {
+bool is_question(const Message& message) { return message.mentions("loops.question") || message.text().contains('?'); }
+
+/// An event that the message tells of, with its date or as something awaited: "am freitag ist meine
+/// führerscheinprüfung", "hab mich für nen marathon im oktober angemeldet", "ich warte auf die zusage".
+std::optional<Matter> coming_event(const Message& message, const LifeNews& news) {
+  if (!news.event || is_question(message) || (news.past && !news.wait)) return std::nullopt;
+  if (news.wait) return Matter{"event", *news.event, *news.wait};
+  if (news.awaited) return Matter{"event", *news.event, kAwaitedDays * kDay};
+  return std::nullopt;
+}
+
+std::optional<Matter> confided_matter(const Message& message, const LifeNews& news) {
+  if (message.mentions("loops.own_matter") && !message.mentions("loops.question"))
+    if (const auto loss = clause_with_cue(message, "loops.loss")) return Matter{"loss", *loss, kDaysOfMourning * kDay};
+  if (auto event = coming_event(message, news)) return event;
   if (!message.mentions("loops.own_matter") || message.mentions("loops.question")) return std::nullopt;
-  if (const auto loss = clause_with_cue(message, "loops.loss")) return Matter{"loss", *loss, kDaysOfMourning * kDay};
   const auto wait = time_until_over(message);
   if (const auto event = word_with_cue(message, "loops.event"); event && wait)
     return Matter{"event", std::string(*event), *wait};
@@ -135,10 +198,26 @@ std::optional<Matter> confided_matter(const Message& message) {
   return std::nullopt;
 }
 
-void open_confided_loop(Turn& turn, OpenLoopsArea& area) {
-  const auto matter = confided_matter(turn.message);
+/// The words in which a friend asks after the matter, without quoting the user's own sentence back where it tells
+/// of a loss.
+std::string question_for(const Matter& matter, const Message& message) {
+  if (matter.kind != "loss") return kTurnTexts.fill(fmt::format("loop.{}_question", matter.kind), matter.title);
+  if (const auto lost_one = lost_one_of(message.text())) return kTurnTexts.fill("loop.loss_question", *lost_one);
+  return kTurnTexts.text("loop.loss_question_unnamed");
+}
+
+/// What the user is told when a matter is heard: worry for someone close is met as worry, not as a note taken.
+std::string acknowledgement_for(const Matter& matter, const Message& message) {
+  if (matter.kind == "worry" && names_someone_close(message.text())) return kTurnTexts.text("loop.worry_for_someone");
+  return kTurnTexts.fill(fmt::format("loop.{}_noted", matter.kind), matter.title);
+}
+
+void open_confided_loop(Turn& turn, OpenLoopsArea& area, const LifeNews& news) {
+  const auto matter = confided_matter(turn.message, news);
   if (!matter) return;
-  turn.acknowledgements.push_back(kTurnTexts.fill(fmt::format("loop.{}_noted", matter->kind), matter->title));
+  // The funeral and the days after belong to the loss already told.
+  if (matter->kind == "loss" && turn.grieving) return;
+  turn.acknowledgements.push_back(acknowledgement_for(*matter, turn.message));
   const auto is_same = [&](const auto& entry) { return is_open(entry.second) && entry.second.title == matter->title; };
   if (std::ranges::any_of(area.loops, is_same)) return;
 
@@ -147,12 +226,12 @@ void open_confided_loop(Turn& turn, OpenLoopsArea& area) {
       .loop_id = take_next_loop_id(area),
       .title = matter->title,
       .context_summary = std::string(trim(turn.message.text())),
-      .category = category_of(turn),
+      .category = matter->kind == "loss" ? OpenLoopCategory::FamilyMilestoneOrWorry : category_of(turn),
       .sphere = turn.response.perspective.active_sphere,
       .emotional_weight = worried ? 0.85 : 0.7,
       .created_at_epoch_sec = turn.request.now_epoch_sec,
       .follow_up_after_epoch_sec = saturating_add(turn.request.now_epoch_sec, matter->wait),
-      .proactive_question_template = kTurnTexts.fill(fmt::format("loop.{}_question", matter->kind), matter->title)};
+      .proactive_question_template = question_for(*matter, turn.message)};
   turn.response.episodic_status.newly_created_loop = area.loops[loop.loop_id] = loop;
 }
 
@@ -161,8 +240,9 @@ bool comes_first(const EpisodicOpenLoop& loop, const EpisodicOpenLoop& other) {
   return std::pair(is_own(loop), loop.emotional_weight) > std::pair(is_own(other), other.emotional_weight);
 }
 
-/// Counts the loops and returns the first of those that are due and may be raised.
-const EpisodicOpenLoop* survey_loops(Turn& turn, OpenLoopsArea& area) {
+/// Counts the loops and returns the first of those that are due and may be raised. The example household's come only
+/// where the user has told nothing of their own.
+const EpisodicOpenLoop* survey_loops(Turn& turn, OpenLoopsArea& area, bool examples_may_follow) {
   EpisodicStatus& status = turn.response.episodic_status;
   const EpisodicOpenLoop* weightiest = nullptr;
   for (auto& [id, loop] : area.loops) {
@@ -171,6 +251,7 @@ const EpisodicOpenLoop* survey_loops(Turn& turn, OpenLoopsArea& area) {
       loop.state = OpenLoopState::ReadyForFollowUp;
     if (loop.state != OpenLoopState::ReadyForFollowUp) continue;
     ++status.ready_for_follow_up_count;
+    if (!is_own(loop) && !examples_may_follow) continue;
     if (!may_be_raised(loop, turn.response.perspective))
       status.sphere_privacy_suppressed_check_ins = true;
     else if (weightiest == nullptr || comes_first(loop, *weightiest))
@@ -179,14 +260,19 @@ const EpisodicOpenLoop* survey_loops(Turn& turn, OpenLoopsArea& area) {
   return weightiest;
 }
 
+/// What the user may answer with a tap: how it went, or after a loss, how they are.
+Texts quick_replies_for(const EpisodicOpenLoop& loop) {
+  if (is_grief(loop)) return {kTurnTexts.text("loop.reply_coping"), kTurnTexts.text("loop.reply_hard")};
+  return {kTurnTexts.fill("loop.reply_well", loop.title), kTurnTexts.fill("loop.reply_badly", loop.title)};
+}
+
 ProactiveCheckIn check_in_for(const EpisodicOpenLoop& loop) {
   return {.loop_id = loop.loop_id,
           .title = loop.title,
           .category = loop.category,
           .warm_question = loop.proactive_question_template,
           .emotional_weight = loop.emotional_weight,
-          .quick_replies = {kTurnTexts.fill("loop.reply_well", loop.title),
-                            kTurnTexts.fill("loop.reply_badly", loop.title)},
+          .quick_replies = quick_replies_for(loop),
           .example = is_built_in_open_loop(loop.loop_id) ? example_of(kTurnTexts.fill("loop.example", loop.title))
                                                          : ExampleMark()};
 }
@@ -196,11 +282,14 @@ ProactiveCheckIn check_in_for(const EpisodicOpenLoop& loop) {
 void follow_open_loops(Turn& turn) {
   EpisodicStatus& status = turn.response.episodic_status;
   const auto area = turn.areas.open_loops.lock();
-  if (turn.message.text().size() <= kLongestConfidence) {
-    resolve_mentioned_loop(turn, *area);
-    if (!status.newly_resolved_loop) open_confided_loop(turn, *area);
+  turn.grieving = grieves(*area, turn.request.now_epoch_sec);
+  const bool confiding = turn.message.text().size() <= kLongestConfidence;
+  if (confiding) {
+    const LifeNews news = read_life_news(turn.message.text(), turn.request.now_epoch_sec);
+    if (!resolve_mentioned_loop(turn, *area, news)) open_confided_loop(turn, *area, news);
   }
-  const EpisodicOpenLoop* due = survey_loops(turn, *area);
+  const bool tells_own_news = confiding && turn.message.mentions("loops.own_matter") && !is_question(turn.message);
+  const EpisodicOpenLoop* due = survey_loops(turn, *area, !turn.grieving && !worries(*area) && !tells_own_news);
   // A friend who has just been told something does not change the subject.
   if (due != nullptr && !status.newly_resolved_loop && turn.acknowledgements.empty())
     status.proactive_check_in = check_in_for(*due);

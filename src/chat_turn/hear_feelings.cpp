@@ -1,4 +1,5 @@
 #include "chat_turn/interaction.h"
+#include "chat_turn/life_news.h"
 #include "chat_turn/steps.h"
 
 namespace oxel::steps {
@@ -9,21 +10,61 @@ constexpr std::string_view kFeelings[] = {"relief", "joy", "sad", "tired", "than
 
 /// A longer text is a document or a task, not something the user feels.
 constexpr std::size_t kLongestFeeling = 400;
+/// What is said in the days after a loss, and short, is heard as part of it.
+constexpr std::size_t kLongestWordAfterALoss = 160;
+
+bool is_question(const Message& message) { return message.mentions("loops.question") || message.text().contains('?'); }
+
+/// The feeling in the words of the lexicon, then in the set phrases of the cues.
+std::optional<std::string> feeling_of(const Message& message) {
+  if (!is_question(message))
+    if (auto told = feeling_told(message.text())) return told;
+  for (const std::string_view feeling : kFeelings)
+    if (message.mentions(fmt::format("feelings.{}", feeling))) return std::string(feeling);
+  return std::nullopt;
+}
+
+/// After a loss, thanks, helplessness and the funeral are answered as part of it, not as everyday small talk.
+std::optional<std::string> word_after_a_loss(const Message& message, const std::optional<std::string>& feeling) {
+  if (message.text().size() > kLongestWordAfterALoss || is_question(message)) return std::nullopt;
+  if (feeling == "thanks") return kTurnTexts.text("loss.thanks");
+  if (feeling == "helpless") return kTurnTexts.text("loss.helpless");
+  if (feeling == "grief") return kTurnTexts.text("loss.funeral");
+  if (feeling || message.mentions("feelings.greeting")) return std::nullopt;
+  return kTurnTexts.text("loss.continued");
+}
+
+void hear(Turn& turn, std::string text) {
+  turn.acknowledgements.push_back(std::move(text));
+  // A friend who has just been told how one feels does not change the subject.
+  turn.response.episodic_status.proactive_check_in.reset();
+}
 
 }  // namespace
 
 void hear_feelings(Turn& turn) {
   EpisodicStatus& status = turn.response.episodic_status;
-  if (!turn.acknowledgements.empty() || status.newly_resolved_loop || turn.message.text().size() > kLongestFeeling ||
-      turn.posed_task != PosedTask::None)
-    return;
-  for (const std::string_view feeling : kFeelings) {
-    if (!turn.message.mentions(fmt::format("feelings.{}", feeling))) continue;
-    turn.acknowledgements.push_back(kTurnTexts.text(fmt::format("feeling.{}", feeling)));
-    // A friend who has just been told how one feels does not change the subject.
+  if (turn.message.text().size() > kLongestFeeling || turn.posed_task != PosedTask::None) return;
+  const std::optional<std::string> feeling = feeling_of(turn.message);
+  // Someone in crisis is told where help is before anything else.
+  if (feeling == "crisis") {
+    turn.acknowledgements.insert(turn.acknowledgements.begin(), kTurnTexts.text("feeling.crisis"));
     status.proactive_check_in.reset();
     return;
   }
+  if (!turn.acknowledgements.empty() || status.newly_resolved_loop) return;
+  if (turn.grieving) {
+    // A greeting in those days is quiet, and asks after the loss when that is due.
+    if (!feeling && turn.message.mentions("feelings.greeting")) {
+      const auto& check_in = status.proactive_check_in;
+      return turn.acknowledgements.push_back(
+          check_in && !check_in->example.is_example
+              ? fmt::format("{} {}", kTurnTexts.text("loss.greeting_before_check_in"), check_in->warm_question)
+              : kTurnTexts.text("loss.greeting"));
+    }
+    if (auto word = word_after_a_loss(turn.message, feeling)) return hear(turn, std::move(*word));
+  }
+  if (feeling) hear(turn, kTurnTexts.text(fmt::format("feeling.{}", *feeling)));
 }
 
 }  // namespace oxel::steps

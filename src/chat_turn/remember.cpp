@@ -8,6 +8,8 @@ namespace {
 
 constexpr std::size_t kHistoryLength = 12;
 constexpr std::uint64_t kSecondsUntilAskingAgain = 24 * 3600;
+/// After a loss a friend asks again only when the first weeks are over.
+constexpr std::uint64_t kSecondsUntilAskingAgainAfterALoss = 14 * 24 * 3600;
 
 void append_to_history(Turn& turn) {
   const auto policy = turn.areas.policy.lock();
@@ -24,7 +26,9 @@ void let_asked_loop_rest(Turn& turn) {
   const auto asked = area->loops.find(check_in->loop_id);
   if (asked == area->loops.end() || asked->second.state != OpenLoopState::ReadyForFollowUp) return;
   asked->second.state = OpenLoopState::ActiveWaiting;
-  asked->second.follow_up_after_epoch_sec = saturating_add(turn.request.now_epoch_sec, kSecondsUntilAskingAgain);
+  const bool after_a_loss = Message(asked->second.context_summary).mentions("loops.loss");
+  asked->second.follow_up_after_epoch_sec = saturating_add(
+      turn.request.now_epoch_sec, after_a_loss ? kSecondsUntilAskingAgainAfterALoss : kSecondsUntilAskingAgain);
 }
 
 }  // namespace

@@ -29,12 +29,19 @@ std::string recap_of_chat(const Turn& turn) {
   return kTurnTexts.fill("habit.recap", join(lines, "\n"));
 }
 
-/// "Fasse das eben Gesagte zusammen" is about the chat, not a document; a table at a restaurant is nothing that the
-/// household's bakery could reserve.
+/// A table at a restaurant is nothing that the household's bakery could reserve. Asked for together with a flow that
+/// comes first, such as a comparison, the flow answers and the booking is declined after it.
+bool declines_booking_after_a_flow(const Turn& turn) {
+  return turn.message.mentions("habits.books_elsewhere") && asks_for_flow_before_an_action(turn.request.query);
+}
+
+/// "Fasse das eben Gesagte zusammen" is about the chat, not a document.
 bool answer_near_miss(Turn& turn) {
   std::string answer;
   if (turn.message.text().size() <= kLongestRecapRequest && turn.message.mentions("habits.sums_up_the_chat"))
     answer = recap_of_chat(turn);
+  else if (declines_booking_after_a_flow(turn))
+    return false;
   else if (turn.message.mentions("habits.books_elsewhere"))
     answer = kTurnTexts.text("habit.cannot_book");
   else
@@ -56,8 +63,10 @@ void run_habits(Turn& turn) {
   if (!report) return;
   std::vector<UiWidget>& widgets = turn.response.ui_envelope.widgets;
   for (const UiWidget& widget : report->widgets) widgets.insert(widgets.begin(), widget);
-  turn.answer_from_engine(report->habit_id, report->summary_markdown_de);
-  turn.findings.habit = {report->habit_id, report->habit_title_de, report->summary_markdown_de};
+  std::string summary = report->summary_markdown_de;
+  if (declines_booking_after_a_flow(turn)) summary += "\n\n" + kTurnTexts.text("habit.cannot_book");
+  turn.answer_from_engine(report->habit_id, summary);
+  turn.findings.habit = {report->habit_id, report->habit_title_de, summary};
   turn.response.user_habit_report = report;
 }
 

@@ -1,0 +1,418 @@
+#include "chat_turn/life_news.h"
+
+#include <chrono>
+#include <map>
+#include <vector>
+
+#include "policy/message.h"
+#include "support/assets.h"
+#include "support/unicode.h"
+
+namespace oxel {
+namespace {
+
+constexpr std::uint64_t kHour = 3600;
+constexpr std::uint64_t kDay = 24 * kHour;
+
+/// How many words before a word a negation reaches.
+constexpr std::size_t kNegationReach = 3;
+constexpr std::size_t kShortestStem = 4;
+
+struct EventWords {
+  Texts heads;
+  Texts words;
+  Texts not_events;
+  Texts subjects;
+  Texts exam_verbs;
+  Texts verbs;
+  Texts awaiting;
+  Texts hoped_for;
+};
+
+struct TimeWords {
+  std::map<std::string, std::uint64_t> hours;
+  std::map<std::string, std::uint64_t> days;
+  Texts weekdays;
+  Texts weekend;
+  Texts months;
+  std::map<std::string, std::uint64_t> units;
+  std::map<std::string, std::uint64_t> numbers;
+  /// "heute morgen", "gestern": what is over.
+  Texts past;
+};
+
+struct OutcomeWords {
+  Texts good;
+  Texts bad;
+  Texts good_when_told;
+  Texts bad_when_told;
+  /// "lief", "war": the words in which one tells how something went.
+  Texts told;
+  Texts gains;
+  Texts gained_good;
+  Texts pending;
+  Texts grade_words;
+  Texts grade_verbs;
+  std::uint64_t best_good_grade = 3;
+};
+
+struct LifeWords {
+  Texts negators;
+  EventWords events;
+  TimeWords times;
+  OutcomeWords outcomes;
+  /// In the order of the file.
+  std::vector<std::pair<std::string, Texts>> feelings;
+  Texts close_ones;
+  std::map<std::string, std::string> possessives;
+};
+
+std::string fold(std::string_view text) { return with_plain_letters(to_lower(text)); }
+
+using OrderedJson = nlohmann::ordered_json;
+
+std::map<std::string, std::uint64_t> folded_map(const OrderedJson& value) {
+  std::map<std::string, std::uint64_t> map;
+  for (const auto& [key, number] : value.items()) map[fold(key)] = number.get<std::uint64_t>();
+  return map;
+}
+
+Texts folded_list(const OrderedJson& value) {
+  Texts texts;
+  for (const OrderedJson& text : value) texts.push_back(fold(text.get<std::string>()));
+  return texts;
+}
+
+const LifeWords& life_words() {
+  static const LifeWords words = [] {
+    // The feelings keep the order of the file.
+    const OrderedJson file = OrderedJson::parse(asset("chat_turn/life_words.json"));
+    const OrderedJson& events = file.at("events");
+    const OrderedJson& times = file.at("times");
+    const OrderedJson& outcomes = file.at("outcomes");
+    LifeWords words{.negators = folded_list(file.at("negators")),
+                    .events = {.heads = folded_list(events.at("heads")),
+                               .words = folded_list(events.at("words")),
+                               .not_events = folded_list(events.at("not")),
+                               .subjects = folded_list(events.at("subjects")),
+                               .exam_verbs = folded_list(events.at("exam_verbs")),
+                               .verbs = folded_list(events.at("verbs")),
+                               .awaiting = folded_list(events.at("awaiting")),
+                               .hoped_for = folded_list(events.at("hoped_for"))},
+                    .times = {.hours = folded_map(times.at("hours")),
+                              .days = folded_map(times.at("days")),
+                              .weekdays = folded_list(times.at("weekdays")),
+                              .weekend = folded_list(times.at("weekend")),
+                              .months = folded_list(times.at("months")),
+                              .units = folded_map(times.at("units")),
+                              .numbers = folded_map(times.at("numbers")),
+                              .past = folded_list(times.at("not"))},
+                    .outcomes = {.good = folded_list(outcomes.at("good")),
+                                 .bad = folded_list(outcomes.at("bad")),
+                                 .good_when_told = folded_list(outcomes.at("good_when_told")),
+                                 .bad_when_told = folded_list(outcomes.at("bad_when_told")),
+                                 .told = folded_list(outcomes.at("told")),
+                                 .gains = folded_list(outcomes.at("gains")),
+                                 .gained_good = folded_list(outcomes.at("gained_good")),
+                                 .pending = folded_list(outcomes.at("pending")),
+                                 .grade_words = folded_list(outcomes.at("grade_words")),
+                                 .grade_verbs = folded_list(outcomes.at("grade_verbs")),
+                                 .best_good_grade = outcomes.at("best_good_grade").get<std::uint64_t>()},
+                    .close_ones = folded_list(file.at("close_ones"))};
+    for (const auto& [kind, entries] : file.at("feelings").items())
+      words.feelings.emplace_back(kind, folded_list(entries));
+    for (const auto& [mine, yours] : file.at("possessives").items())
+      words.possessives[fold(mine)] = yours.get<std::string>();
+    return words;
+  }();
+  return words;
+}
+
+/// The words of a message, folded, with what lies between them.
+struct Words {
+  std::vector<std::string_view> typed;
+  std::vector<std::string> folded;
+  /// Where a clause begins: behind a comma, a full stop and the like.
+  std::vector<bool> starts_clause;
+
+  explicit Words(std::string_view text) : typed(words_of(text)) {
+    const char* behind = text.data();
+    for (const std::string_view word : typed) {
+      const std::string_view between(behind, static_cast<std::size_t>(word.data() - behind));
+      starts_clause.push_back(between.find_first_of(",;.!?:") != std::string_view::npos);
+      folded.push_back(fold(word));
+      behind = word.data() + word.size();
+    }
+  }
+  std::size_t size() const { return folded.size(); }
+};
+
+bool is_ending(std::string_view rest) {
+  static constexpr std::string_view kEndings[] = {"",  "e", "en", "er", "es",  "em", "n",
+                                                  "s", "t", "st", "te", "ten", "ern"};
+  return std::ranges::find(kEndings, rest) != std::end(kEndings);
+}
+
+/// "traurig" is heard in "trauriger", "freu" in "freue"; a short word only as it stands.
+bool word_matches(std::string_view word, std::string_view entry) {
+  if (word == entry) return true;
+  return entry.size() >= kShortestStem && word.starts_with(entry) && is_ending(word.substr(entry.size()));
+}
+
+/// How many words the entry spans when it begins at `at`; 0 when it does not.
+std::size_t match_at(const Words& words, std::size_t at, std::string_view entry) {
+  const std::vector<std::string_view> parts = split_words(entry);
+  if (parts.empty() || at + parts.size() > words.size()) return 0;
+  for (std::size_t k = 0; k < parts.size(); ++k) {
+    const bool last = k + 1 == parts.size();
+    if (last ? !word_matches(words.folded[at + k], parts[k]) : words.folded[at + k] != parts[k]) return 0;
+  }
+  return parts.size();
+}
+
+struct Found {
+  std::size_t at = 0;
+  std::size_t length = 0;
+};
+
+std::vector<Found> find_all(const Words& words, const Texts& entries) {
+  std::vector<Found> found;
+  for (std::size_t at = 0; at < words.size(); ++at)
+    for (const std::string& entry : entries)
+      if (const std::size_t length = match_at(words, at, entry)) found.push_back({at, length});
+  return found;
+}
+
+bool holds_any(const Words& words, const Texts& entries) { return !find_all(words, entries).empty(); }
+
+/// A negation in the words before `at`, within the same clause.
+bool is_negated(const Words& words, std::size_t at) {
+  for (std::size_t back = 1; back <= kNegationReach && back <= at; ++back) {
+    if (words.starts_clause[at - back + 1]) break;
+    for (const std::string& negator : life_words().negators)
+      if (const std::size_t length = match_at(words, at - back, negator); length > 0 && at - back + length <= at)
+        return true;
+  }
+  return false;
+}
+
+// The event.
+
+/// "führerscheinprüfung" ends in the head "prüfung"; a head written "-arbeit" is heard only at the end of a compound.
+bool has_head(std::string_view word, std::string_view head) {
+  const bool only_compound = head.starts_with('-');
+  if (only_compound) head.remove_prefix(1);
+  for (std::size_t end = word.size(); end + 3 >= word.size() && end >= head.size(); --end) {
+    const std::string_view stem = word.substr(0, end);
+    if (stem.ends_with(head) && is_ending(word.substr(end)) && (!only_compound || stem.size() > head.size()))
+      return true;
+    if (end == 0) break;
+  }
+  return false;
+}
+
+bool is_event_word(std::string_view word) {
+  const EventWords& events = life_words().events;
+  if (std::ranges::any_of(events.not_events, [&](const std::string& other) { return word_matches(word, other); }))
+    return false;
+  return std::ranges::find(events.words, word) != events.words.end() ||
+         std::ranges::any_of(events.heads, [&](const std::string& head) { return has_head(word, head); });
+}
+
+std::optional<std::string> event_of(const Words& words, std::string_view text, bool awaited) {
+  const EventWords& events = life_words().events;
+  const auto is_subject = [&](std::size_t at) {
+    return std::ranges::find(events.subjects, words.folded[at]) != events.subjects.end();
+  };
+  for (std::size_t at = 0; at < words.size(); ++at) {
+    if (!is_event_word(words.folded[at])) continue;
+    if (at > 0 && is_subject(at - 1) && !words.starts_clause[at])
+      return fmt::format("{} {}", words.typed[at - 1], words.typed[at]);
+    return std::string(words.typed[at]);
+  }
+  // "schreib morgen physik"
+  if (holds_any(words, events.exam_verbs))
+    for (std::size_t at = 0; at < words.size(); ++at)
+      if (is_subject(at)) return std::string(words.typed[at]);
+  // "meine katze wird morgen operiert": the clause tells it best.
+  for (const Found& verb : find_all(words, events.verbs)) {
+    std::size_t start = verb.at;
+    while (start > 0 && !words.starts_clause[start]) --start;
+    const char* end = words.typed[verb.at].data() + words.typed[verb.at].size();
+    return std::string(text.substr(static_cast<std::size_t>(words.typed[start].data() - text.data()),
+                                   static_cast<std::size_t>(end - words.typed[start].data())));
+  }
+  if (awaited)
+    for (std::size_t at = 0; at < words.size(); ++at)
+      if (std::ranges::any_of(events.hoped_for,
+                              [&](const std::string& hoped) { return has_head(words.folded[at], hoped); }))
+        return std::string(words.typed[at]);
+  return std::nullopt;
+}
+
+// The time.
+
+std::int64_t days_since_epoch(std::uint64_t now) { return static_cast<std::int64_t>(now / kDay); }
+
+/// Monday is 0; the first day of the epoch was a Thursday.
+std::uint64_t weekday_of(std::uint64_t now) { return static_cast<std::uint64_t>((days_since_epoch(now) + 3) % 7); }
+
+std::uint64_t days_until_weekday(std::uint64_t now, std::size_t weekday) {
+  const std::uint64_t days = (weekday + 7 - weekday_of(now)) % 7;
+  return days == 0 ? 7 : days;
+}
+
+/// Until the middle of the named month, this year's or next year's.
+std::uint64_t days_until_month(std::uint64_t now, std::size_t month_index) {
+  using namespace std::chrono;
+  const year_month_day today{sys_days{days{days_since_epoch(now)}}};
+  const month wanted{static_cast<unsigned>(month_index + 1)};
+  year in_year = today.year();
+  if (wanted < today.month()) ++in_year;
+  const sys_days middle{year_month_day{in_year, wanted, day{15}}};
+  const auto until = (middle - sys_days{days{days_since_epoch(now)}}).count();
+  return until > 0 ? static_cast<std::uint64_t>(until) : 1;
+}
+
+std::optional<std::uint64_t> number_at(const Words& words, std::size_t at) {
+  const std::string& word = words.folded[at];
+  if (!word.empty() && std::ranges::all_of(word, is_ascii_digit) && word.size() <= 3) return std::stoull(word);
+  const auto& numbers = life_words().times.numbers;
+  if (const auto found = numbers.find(word); found != numbers.end()) return found->second;
+  return std::nullopt;
+}
+
+/// "in drei wochen", "in 10 tagen", "in ein paar tagen"
+std::optional<std::uint64_t> days_from_count(const Words& words) {
+  const auto& units = life_words().times.units;
+  for (std::size_t at = 0; at + 2 < words.size(); ++at) {
+    if (words.folded[at] != "in") continue;
+    std::size_t count_at = at + 1;
+    if (words.folded[count_at] == "ein" && count_at + 2 < words.size()) ++count_at;  // "in ein paar tagen"
+    const auto count = number_at(words, count_at);
+    const auto unit = units.find(words.folded[count_at + 1]);
+    if (count && unit != units.end()) return *count * unit->second;
+  }
+  return std::nullopt;
+}
+
+/// The words of the message that speak of the past, as "heute morgen" or "gestern", do not say when something comes.
+std::vector<bool> words_of_the_past(const Words& words) {
+  std::vector<bool> past(words.size(), false);
+  for (const Found& found : find_all(words, life_words().times.past))
+    for (std::size_t k = 0; k < found.length; ++k) past[found.at + k] = true;
+  return past;
+}
+
+std::optional<std::uint64_t> wait_of(const Words& words, std::uint64_t now, const std::vector<bool>& past) {
+  const TimeWords& times = life_words().times;
+  // The index of the first entry heard in a word that does not speak of the past.
+  const auto first_of = [&](const Texts& entries) -> std::optional<std::size_t> {
+    for (std::size_t index = 0; index < entries.size(); ++index)
+      for (std::size_t at = 0; at < words.size(); ++at)
+        if (!past[at] && match_at(words, at, entries[index])) return index;
+    return std::nullopt;
+  };
+  if (const auto days = days_from_count(words)) return *days * kDay;
+  if (const auto weekday = first_of(times.weekdays)) return days_until_weekday(now, *weekday) * kDay;
+  if (first_of(times.weekend)) return days_until_weekday(now, 6) * kDay;
+  // "im oktober", "ab januar"; "mai" alone is mostly a name.
+  for (std::size_t month = 0; month < times.months.size(); ++month)
+    for (std::size_t at = 1; at < words.size(); ++at)
+      if (words.folded[at] == times.months[month] && is_one_of(words.folded[at - 1], Texts{"im", "ab", "bis"}))
+        return days_until_month(now, month) * kDay;
+  // The longest phrase first: "heute abend" before "heute", "übermorgen" as itself.
+  std::optional<std::pair<std::size_t, std::uint64_t>> best;
+  const auto consider = [&](const std::map<std::string, std::uint64_t>& map, std::uint64_t unit) {
+    for (const auto& [entry, amount] : map)
+      for (std::size_t at = 0; at < words.size(); ++at)
+        if (const std::size_t length = match_at(words, at, entry);
+            length > 0 && !past[at] && (!best || length > best->first))
+          best = {length, amount * unit};
+  };
+  consider(times.days, kDay);
+  consider(times.hours, kHour);
+  if (best) return best->second;
+  return std::nullopt;
+}
+
+// The outcome.
+
+int signed_hits(const Words& words, const Texts& entries, int sign) {
+  int score = 0;
+  for (const Found& found : find_all(words, entries)) score += is_negated(words, found.at) ? -sign : sign;
+  return score;
+}
+
+/// "hab ne 2 geschrieben": a mark of the German school scale.
+int grade_score(const Words& words) {
+  const OutcomeWords& outcomes = life_words().outcomes;
+  if (!holds_any(words, outcomes.grade_verbs) && !holds_any(words, {"note"})) return 0;
+  for (std::size_t at = 1; at < words.size(); ++at) {
+    const std::string& word = words.folded[at];
+    if (word.size() != 1 || word[0] < '1' || word[0] > '6') continue;
+    if (std::ranges::find(outcomes.grade_words, words.folded[at - 1]) == outcomes.grade_words.end()) continue;
+    return static_cast<std::uint64_t>(word[0] - '0') <= outcomes.best_good_grade ? 1 : -1;
+  }
+  return 0;
+}
+
+Outcome outcome_of(const Words& words) {
+  const OutcomeWords& outcomes = life_words().outcomes;
+  if (holds_any(words, outcomes.pending)) return Outcome::Pending;
+  int score = signed_hits(words, outcomes.good, 1) + signed_hits(words, outcomes.bad, -1) + grade_score(words);
+  if (holds_any(words, outcomes.told))
+    score += signed_hits(words, outcomes.good_when_told, 1) + signed_hits(words, outcomes.bad_when_told, -1);
+  if (holds_any(words, outcomes.gains)) score += signed_hits(words, outcomes.gained_good, 1);
+  if (score > 0) return Outcome::Good;
+  return score < 0 ? Outcome::Bad : Outcome::None;
+}
+
+}  // namespace
+
+LifeNews read_life_news(std::string_view message, std::uint64_t now_epoch_sec) {
+  const Words words(message);
+  const std::vector<bool> past = words_of_the_past(words);
+  LifeNews news{.awaited = holds_any(words, life_words().events.awaiting),
+                .past = std::ranges::find(past, true) != past.end()};
+  news.wait = wait_of(words, now_epoch_sec, past);
+  news.event = event_of(words, message, news.awaited);
+  news.outcome = outcome_of(words);
+  if (news.awaited && news.outcome != Outcome::Pending) news.outcome = Outcome::None;
+  return news;
+}
+
+std::optional<std::string> feeling_told(std::string_view message) {
+  const Words words(message);
+  std::optional<std::string> best;
+  std::size_t best_length = 0;
+  for (const auto& [kind, entries] : life_words().feelings)
+    for (const Found& found : find_all(words, entries))
+      if (found.length > best_length && !is_negated(words, found.at)) {
+        best = kind;
+        best_length = found.length;
+      }
+  return best;
+}
+
+bool names_someone_close(std::string_view message) { return lost_one_of(message).has_value(); }
+
+std::optional<std::string> lost_one_of(std::string_view message) {
+  const Words words(message);
+  const LifeWords& lexicon = life_words();
+  for (std::size_t at = 0; at < words.size(); ++at) {
+    const auto possessive = lexicon.possessives.find(words.folded[at]);
+    if (possessive == lexicon.possessives.end()) continue;
+    // "mein bester freund": one word may stand between.
+    for (std::size_t noun = at + 1; noun < words.size() && noun <= at + 2; ++noun)
+      if (std::ranges::any_of(lexicon.close_ones,
+                              [&](const std::string& close) { return has_head(words.folded[noun], close); })) {
+        std::string name(words.typed[noun]);
+        const std::string head = to_upper(std::string(first_chars(name, 1)));
+        return fmt::format("{} {}{}", possessive->second, head, name.substr(first_chars(name, 1).size()));
+      }
+  }
+  return std::nullopt;
+}
+
+}  // namespace oxel
