@@ -74,8 +74,10 @@ bool worries(const OpenLoopsArea& area) {
 EpisodicOpenLoop* loop_the_news_is_about(OpenLoopsArea& area, const Turn& turn) {
   EpisodicOpenLoop* meant = nullptr;
   std::size_t most_shared = 0;
+  // "Meine Tochter hat eine 2 geschrieben" is not about the example household's son.
+  const bool names_another = names_someone_close(turn.message.text());
   for (auto& [id, loop] : area.loops) {
-    if (is_grief(loop)) continue;
+    if (is_grief(loop) || (names_another && !is_own(loop))) continue;
     if (const std::size_t shared = is_open(loop) ? shared_title_words(loop, turn.message) : 0; shared > most_shared) {
       most_shared = shared;
       meant = &loop;
@@ -111,6 +113,8 @@ bool resolve_mentioned_loop(Turn& turn, OpenLoopsArea& area, const LifeNews& new
   EpisodicOpenLoop* meant = loop_the_news_is_about(area, turn);
   if (meant == nullptr) return false;
   if (outcome == Outcome::Pending) {
+    // "ich warte noch auf die zusage" may well be a new matter rather than news of an old one.
+    if (news.event && shared_title_words(*meant, turn.message) == 0) return false;
     postpone(turn, *meant, news);
     return true;
   }

@@ -63,6 +63,9 @@ struct LifeWords {
   OutcomeWords outcomes;
   /// In the order of the file.
   std::vector<std::pair<std::string, Texts>> feelings;
+  /// Feelings whose words say something of the world too ("mies", "sauer"), heard only where one speaks of oneself.
+  Texts only_of_oneself;
+  Texts oneself;
   Texts close_ones;
   std::map<std::string, std::string> possessives;
 };
@@ -118,6 +121,8 @@ const LifeWords& life_words() {
                                  .grade_words = folded_list(outcomes.at("grade_words")),
                                  .grade_verbs = folded_list(outcomes.at("grade_verbs")),
                                  .best_good_grade = outcomes.at("best_good_grade").get<std::uint64_t>()},
+                    .only_of_oneself = folded_list(file.at("only_of_oneself").at("kinds")),
+                    .oneself = folded_list(file.at("only_of_oneself").at("words")),
                     .close_ones = folded_list(file.at("close_ones"))};
     for (const auto& [kind, entries] : file.at("feelings").items())
       words.feelings.emplace_back(kind, folded_list(entries));
@@ -148,8 +153,8 @@ struct Words {
 };
 
 bool is_ending(std::string_view rest) {
-  static constexpr std::string_view kEndings[] = {"",  "e", "en", "er", "es",  "em", "n",
-                                                  "s", "t", "st", "te", "ten", "ern"};
+  static constexpr std::string_view kEndings[] = {"",  "e",  "en", "er",  "es",  "em", "n",  "s",
+                                                  "t", "st", "te", "ten", "ern", "et", "est"};
   return std::ranges::find(kEndings, rest) != std::end(kEndings);
 }
 
@@ -234,13 +239,15 @@ std::optional<std::string> event_of(const Words& words, std::string_view text, b
   if (holds_any(words, events.exam_verbs))
     for (std::size_t at = 0; at < words.size(); ++at)
       if (is_subject(at)) return std::string(words.typed[at]);
-  // "meine katze wird morgen operiert": the clause tells it best.
+  // "meine katze wird morgen operiert", "in drei wochen heiratet meine schwester": the clause tells it best.
   for (const Found& verb : find_all(words, events.verbs)) {
     std::size_t start = verb.at;
     while (start > 0 && !words.starts_clause[start]) --start;
-    const char* end = words.typed[verb.at].data() + words.typed[verb.at].size();
-    return std::string(text.substr(static_cast<std::size_t>(words.typed[start].data() - text.data()),
-                                   static_cast<std::size_t>(end - words.typed[start].data())));
+    std::size_t end = verb.at;
+    while (end + 1 < words.size() && !words.starts_clause[end + 1]) ++end;
+    const auto offset = [&](std::string_view word) { return static_cast<std::size_t>(word.data() - text.data()); };
+    return std::string(text.substr(offset(words.typed[start]),
+                                   offset(words.typed[end]) + words.typed[end].size() - offset(words.typed[start])));
   }
   if (awaited)
     for (std::size_t at = 0; at < words.size(); ++at)
@@ -384,14 +391,19 @@ LifeNews read_life_news(std::string_view message, std::uint64_t now_epoch_sec) {
 
 std::optional<std::string> feeling_told(std::string_view message) {
   const Words words(message);
+  const LifeWords& lexicon = life_words();
+  const bool of_oneself =
+      std::ranges::any_of(words.folded, [&](const std::string& word) { return is_one_of(word, lexicon.oneself); });
   std::optional<std::string> best;
   std::size_t best_length = 0;
-  for (const auto& [kind, entries] : life_words().feelings)
+  for (const auto& [kind, entries] : lexicon.feelings) {
+    if (!of_oneself && is_one_of(kind, lexicon.only_of_oneself)) continue;
     for (const Found& found : find_all(words, entries))
       if (found.length > best_length && !is_negated(words, found.at)) {
         best = kind;
         best_length = found.length;
       }
+  }
   return best;
 }
 

@@ -153,15 +153,112 @@ TEST_F(Conversation, ALossGetsCondolencesAndALaterCheckInButNoHandOff) {
   EXPECT_THAT(widgets_of(told), IsEmpty());
   EXPECT_EQ(told["episodic_status"]["newly_created_loop"]["title"], "meine oma ist gestorben");
 
+  // Thanks right after a loss is no everyday favour.
   const Json thanked = say("danke");
-  EXPECT_THAT(answer_of(thanked), HasSubstr("Gern geschehen"));
+  EXPECT_THAT(answer_of(thanked), AllOf(Not(HasSubstr("Gern geschehen")), HasSubstr("für dich da")));
   EXPECT_THAT(widgets_of(thanked), IsEmpty());
 
-  EXPECT_THAT(answer_of(say("hallo", {{"now_epoch_sec", kFixedClockEpochSec + kDay}})), Not(HasSubstr("oma")));
+  EXPECT_THAT(answer_of(say("hallo", {{"now_epoch_sec", kFixedClockEpochSec + kDay}})), Not(HasSubstr("Oma")));
   const Json days_later = say("hallo", {{"now_epoch_sec", kFixedClockEpochSec + 4 * kDay}});
   const Json& check_in = days_later["episodic_status"]["proactive_check_in"];
   EXPECT_EQ(check_in["loop_id"], told["episodic_status"]["newly_created_loop"]["loop_id"]);
-  EXPECT_THAT(check_in["warm_question"].get<std::string>(), HasSubstr("„meine oma ist gestorben“"));
+  // In the companion's own words, not the user's sentence quoted back; and in the greeting itself.
+  const std::string question = check_in["warm_question"];
+  EXPECT_THAT(question, AllOf(HasSubstr("deiner Oma"), Not(HasSubstr("„"))));
+  EXPECT_THAT(answer_of(days_later), HasSubstr(question));
+  EXPECT_THAT(to_json(check_in["quick_replies"]), Not(HasSubstr("gelaufen")));
+}
+
+TEST_F(Conversation, TheDaysAfterALossAreHeardAsPartOfIt) {
+  say("unser hund musste gestern eingeschläfert werden");
+  const Json soon{{"now_epoch_sec", kFixedClockEpochSec + 3600}};
+  const std::pair<const char*, const char*> told[] = {{"ich weiß nicht was ich jetzt machen soll", "hilflos"},
+                                                      {"er war 14", "Trauer braucht ihre Zeit"},
+                                                      {"tausend dank fürs zuhören", "für dich da"},
+                                                      {"morgen ist die beisetzung im garten", "schwerer Tag"}};
+  for (const auto& [message, heard] : told) {
+    const Json reply = say(message, soon);
+    EXPECT_THAT(answer_of(reply), AllOf(HasSubstr(heard), Not(HasSubstr("Quendo")), Not(HasSubstr("Gern geschehen"))))
+        << message;
+    EXPECT_TRUE(reply["episodic_status"]["newly_created_loop"].is_null()) << message;
+    EXPECT_EQ(engines_of(reply), "none") << message;
+  }
+  // The example household keeps quiet in those days, also on a plain greeting.
+  for (const std::uint64_t days : {1, 2, 5, 9})
+    EXPECT_THAT(answer_of(say("hallo", {{"now_epoch_sec", kFixedClockEpochSec + days * kDay}})),
+                AllOf(Not(HasSubstr("Quendo")), Not(HasSubstr("Mir geht es bestens"))))
+        << days;
+  // Weeks later it may ask again, once the answer's pause between two such questions is over.
+  const Json weeks_later{{"now_epoch_sec", kFixedClockEpochSec + 30 * kDay}};
+  say("hallo", weeks_later);
+  EXPECT_THAT(answer_of(say("hallo", weeks_later)), HasSubstr("Quendo"));
+}
+
+TEST_F(Conversation, EventsToldInOwnWordsOpenLoopsThatTheirOutcomesClose) {
+  struct Session {
+    const char* event;
+    const char* outcome;
+    const char* state;
+  };
+  const Session sessions[] = {
+      {"in drei wochen heiratet meine schwester", "die hochzeit war traumhaft schön", "RESOLVED_POSITIVE"},
+      {"am donnerstag hab ich die abschlussprüfung", "leider nicht bestanden", "RESOLVED_NEUTRAL"},
+      {"nächsten montag ist mein erster arbeitstag", "der erste arbeitstag lief so mittel", "RESOLVED_NEUTRAL"},
+      {"übermorgen werde ich am knie operiert", "die op ist gut verlaufen", "RESOLVED_POSITIVE"},
+      {"ich warte noch auf die rückmeldung zum vorstellungsgespräch", "ich hab die stelle bekommen!",
+       "RESOLVED_POSITIVE"},
+      {"ende des monats ist unser umzug, in zwei wochen", "der umzug war eine katastrophe", "RESOLVED_NEUTRAL"},
+      {"am freitag schreib ich chemie", "hab ne 5 geschrieben", "RESOLVED_NEUTRAL"},
+  };
+  for (const auto& [event, outcome, state] : sessions) {
+    const Json opened = say(event)["episodic_status"]["newly_created_loop"];
+    ASSERT_TRUE(opened.is_object()) << event;
+    const Json later{{"now_epoch_sec", opened["follow_up_after_epoch_sec"].get<std::uint64_t>() + 3600}};
+    // The follow-up stands in the text of the next greeting, not only in the record.
+    EXPECT_THAT(answer_of(say("hi", later)), HasSubstr(opened["proactive_question_template"].get<std::string>()))
+        << event;
+    const Json told = say(outcome, later);
+    EXPECT_EQ(told["episodic_status"]["newly_resolved_loop"]["loop_id"], opened["loop_id"]) << outcome;
+    EXPECT_EQ(told["episodic_status"]["newly_resolved_loop"]["state"], state) << outcome;
+    EXPECT_EQ(engines_of(told), "loop") << outcome;
+    if (std::string_view(state) == "RESOLVED_NEUTRAL") {
+      EXPECT_THAT(answer_of(told), AllOf(HasSubstr("tut mir leid"), Not(HasSubstr("freut mich")))) << outcome;
+    }
+  }
+}
+
+TEST_F(Conversation, APostponedMatterStaysOpenAndIsAskedAfterLater) {
+  const Json opened = say("morgen ist meine zahnarzt op")["episodic_status"]["newly_created_loop"];
+  ASSERT_TRUE(opened.is_object());
+  const Json next_day{{"now_epoch_sec", kFixedClockEpochSec + kDay + 3600}};
+  const Json postponed = say("die op wurde auf nächste woche verschoben", next_day);
+  EXPECT_TRUE(postponed["episodic_status"]["newly_resolved_loop"].is_null());
+  EXPECT_TRUE(postponed["episodic_status"]["newly_created_loop"].is_null());
+  EXPECT_THAT(answer_of(postponed), HasSubstr("warten"));
+  EXPECT_THAT(answer_of(say("hi", {{"now_epoch_sec", kFixedClockEpochSec + 3 * kDay}})),
+              Not(HasSubstr(opened["proactive_question_template"].get<std::string>())));
+  EXPECT_THAT(answer_of(say("hi", {{"now_epoch_sec", kFixedClockEpochSec + 9 * kDay}})),
+              HasSubstr(opened["proactive_question_template"].get<std::string>()));
+}
+
+TEST_F(Conversation, TheExampleHouseholdNeverFollowsTheUsersOwnNewsOrWorry) {
+  // On a fresh installation the example's check-in is due at once.
+  for (const char* news : {"hab heute meinen führerschein abgeholt", "wir haben uns einen hund geholt",
+                           "meine mutter liegt im krankenhaus, ich mach mir sorgen"})
+    EXPECT_THAT(answer_of(say(news)), Not(HasSubstr("Quendo"))) << news;
+  // While the worry is open, a greeting asks after it, never after the example.
+  const Json later = say("hallo", {{"now_epoch_sec", kFixedClockEpochSec + 2 * kDay}});
+  EXPECT_THAT(answer_of(later), AllOf(HasSubstr("krankenhaus"), Not(HasSubstr("Quendo"))));
+}
+
+TEST_F(Conversation, ARequestWithANearMissIsAnsweredAndTheRestDeclined) {
+  const Json reply = say("vergleiche cloud und eigenen server und reserviere einen tisch beim italiener");
+  EXPECT_EQ(engines_of(reply), "habit");
+  EXPECT_EQ(reply["user_habit_report"]["habit_id"], "habit_2_reasoning_decision_matrix");
+  const std::string answer = answer_of(reply);
+  EXPECT_THAT(answer, HasSubstr("nicht für dich buchen"));
+  EXPECT_LT(answer.find("Entscheidungs-Matrix"), answer.find("nicht für dich buchen"));
+  EXPECT_TRUE(reply["user_habit_report"]["pending_overlay_id"].is_null());
 }
 
 TEST_F(Conversation, TheAdvisorObjectsOnlyToAConflict) {
