@@ -15,12 +15,17 @@ constexpr std::size_t kLongestWordAfterALoss = 160;
 
 bool is_question(const Message& message) { return message.mentions("loops.question") || message.text().contains('?'); }
 
-/// The feeling in the words of the lexicon, then in the set phrases of the cues.
+/// The feeling in the words of the lexicon, then in the set phrases of the cues; a feeling denied is none, though
+/// thanks and relief may stand beside it.
 std::optional<std::string> feeling_of(const Message& message) {
   if (!is_question(message))
     if (auto told = feeling_told(message.text())) return told;
-  for (const std::string_view feeling : kFeelings)
-    if (message.mentions(fmt::format("feelings.{}", feeling))) return std::string(feeling);
+  const bool denied = denies_feeling(message.text());
+  for (const std::string_view feeling : kFeelings) {
+    const bool stands_beside_a_denial = feeling == "thanks" || feeling == "relief";
+    if ((!denied || stands_beside_a_denial) && message.mentions(fmt::format("feelings.{}", feeling)))
+      return std::string(feeling);
+  }
   return std::nullopt;
 }
 

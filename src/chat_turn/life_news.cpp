@@ -27,6 +27,8 @@ struct EventWords {
   Texts verbs;
   Texts awaiting;
   Texts hoped_for;
+  /// "in zwei wochen ziehen wir um": a verb whose particle stands at the end of the clause.
+  std::map<std::string, std::string> separable;
 };
 
 struct TimeWords {
@@ -80,6 +82,12 @@ std::map<std::string, std::uint64_t> folded_map(const OrderedJson& value) {
   return map;
 }
 
+std::map<std::string, std::string> folded_pairs(const OrderedJson& value) {
+  std::map<std::string, std::string> map;
+  for (const auto& [key, text] : value.items()) map[fold(key)] = fold(text.get<std::string>());
+  return map;
+}
+
 Texts folded_list(const OrderedJson& value) {
   Texts texts;
   for (const OrderedJson& text : value) texts.push_back(fold(text.get<std::string>()));
@@ -101,7 +109,8 @@ const LifeWords& life_words() {
                                .exam_verbs = folded_list(events.at("exam_verbs")),
                                .verbs = folded_list(events.at("verbs")),
                                .awaiting = folded_list(events.at("awaiting")),
-                               .hoped_for = folded_list(events.at("hoped_for"))},
+                               .hoped_for = folded_list(events.at("hoped_for")),
+                               .separable = folded_pairs(events.at("separable"))},
                     .times = {.hours = folded_map(times.at("hours")),
                               .days = folded_map(times.at("days")),
                               .weekdays = folded_list(times.at("weekdays")),
@@ -224,6 +233,16 @@ bool is_event_word(std::string_view word) {
          std::ranges::any_of(events.heads, [&](const std::string& head) { return has_head(word, head); });
 }
 
+std::string clause_around(const Words& words, std::string_view text, std::size_t at) {
+  std::size_t start = at;
+  while (start > 0 && !words.starts_clause[start]) --start;
+  std::size_t end = at;
+  while (end + 1 < words.size() && !words.starts_clause[end + 1]) ++end;
+  const auto offset = [&](std::string_view word) { return static_cast<std::size_t>(word.data() - text.data()); };
+  const std::size_t begin = offset(words.typed[start]);
+  return std::string(text.substr(begin, offset(words.typed[end]) + words.typed[end].size() - begin));
+}
+
 std::optional<std::string> event_of(const Words& words, std::string_view text, bool awaited) {
   const EventWords& events = life_words().events;
   const auto is_subject = [&](std::size_t at) {
@@ -240,15 +259,11 @@ std::optional<std::string> event_of(const Words& words, std::string_view text, b
     for (std::size_t at = 0; at < words.size(); ++at)
       if (is_subject(at)) return std::string(words.typed[at]);
   // "meine katze wird morgen operiert", "in drei wochen heiratet meine schwester": the clause tells it best.
-  for (const Found& verb : find_all(words, events.verbs)) {
-    std::size_t start = verb.at;
-    while (start > 0 && !words.starts_clause[start]) --start;
-    std::size_t end = verb.at;
-    while (end + 1 < words.size() && !words.starts_clause[end + 1]) ++end;
-    const auto offset = [&](std::string_view word) { return static_cast<std::size_t>(word.data() - text.data()); };
-    return std::string(text.substr(offset(words.typed[start]),
-                                   offset(words.typed[end]) + words.typed[end].size() - offset(words.typed[start])));
-  }
+  for (const Found& verb : find_all(words, events.verbs)) return clause_around(words, text, verb.at);
+  for (std::size_t at = 0; at < words.size(); ++at)
+    if (const auto verb = events.separable.find(words.folded[at]); verb != events.separable.end())
+      for (std::size_t particle = at + 1; particle < words.size() && !words.starts_clause[particle]; ++particle)
+        if (words.folded[particle] == verb->second) return clause_around(words, text, at);
   if (awaited)
     for (std::size_t at = 0; at < words.size(); ++at)
       if (std::ranges::any_of(events.hoped_for,
@@ -405,6 +420,14 @@ std::optional<std::string> feeling_told(std::string_view message) {
       }
   }
   return best;
+}
+
+bool denies_feeling(std::string_view message) {
+  const Words words(message);
+  for (const auto& [kind, entries] : life_words().feelings)
+    for (const Found& found : find_all(words, entries))
+      if (is_negated(words, found.at)) return true;
+  return false;
 }
 
 bool names_someone_close(std::string_view message) { return lost_one_of(message).has_value(); }

@@ -40,6 +40,9 @@ LifeNews read_life_news(std::string_view message, std::uint64_t now_epoch_sec);
 /// lexicon's order.
 std::optional<std::string> feeling_told(std::string_view message);
 
+/// The message denies a feeling: "ich bin nicht traurig", "keine angst".
+bool denies_feeling(std::string_view message);
+
 /// The message speaks of a relative or a friend: "meine mutter", "mein papa", "meiner tochter".
 bool names_someone_close(std::string_view message);
 
