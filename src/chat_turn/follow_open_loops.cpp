@@ -74,8 +74,8 @@ bool worries(const OpenLoopsArea& area) {
 EpisodicOpenLoop* loop_the_news_is_about(OpenLoopsArea& area, const Turn& turn) {
   EpisodicOpenLoop* meant = nullptr;
   std::size_t most_shared = 0;
-  // "Meine Tochter hat eine 2 geschrieben" is not about the example household's son.
-  const bool names_another = names_someone_close(turn.message.text());
+  // "Meine Tochter hat eine 2 geschrieben" and "hab ne 4 in mathe" are not about the example household's son.
+  const bool names_another = names_someone_close(turn.message.text()) || speaks_of_oneself(turn.message.text());
   for (auto& [id, loop] : area.loops) {
     if (is_grief(loop) || (names_another && !is_own(loop))) continue;
     if (const std::size_t shared = is_open(loop) ? shared_title_words(loop, turn.message) : 0; shared > most_shared) {
@@ -176,10 +176,13 @@ std::optional<std::string> clause_with_cue(const Message& message, std::string_v
 
 bool is_question(const Message& message) { return message.mentions("loops.question") || message.text().contains('?'); }
 
+/// "mach nen termin beim friseur", "flug 23:40 los, landung 5:05 wie lang": a request, not something confided.
+bool is_request(const Message& message) { return message.mentions("loops.request"); }
+
 /// An event that the message tells of, with its date or as something awaited: "am freitag ist meine
 /// führerscheinprüfung", "hab mich für nen marathon im oktober angemeldet", "ich warte auf die zusage".
 std::optional<Matter> coming_event(const Message& message, const LifeNews& news) {
-  if (!news.event || is_question(message) || (news.past && !news.wait)) return std::nullopt;
+  if (!news.event || is_question(message) || is_request(message) || (news.past && !news.wait)) return std::nullopt;
   if (news.wait) return Matter{"event", *news.event, *news.wait};
   if (news.awaited) return Matter{"event", *news.event, kAwaitedDays * kDay};
   return std::nullopt;

@@ -173,13 +173,17 @@ bool word_matches(std::string_view word, std::string_view entry) {
   return entry.size() >= kShortestStem && word.starts_with(entry) && is_ending(word.substr(entry.size()));
 }
 
+/// Time words are heard only as they stand: "gleiche" is no "gleich".
+enum class Endings { Heard, Ignored };
+
 /// How many words the entry spans when it begins at `at`; 0 when it does not.
-std::size_t match_at(const Words& words, std::size_t at, std::string_view entry) {
+std::size_t match_at(const Words& words, std::size_t at, std::string_view entry, Endings endings = Endings::Heard) {
   const std::vector<std::string_view> parts = split_words(entry);
   if (parts.empty() || at + parts.size() > words.size()) return 0;
   for (std::size_t k = 0; k < parts.size(); ++k) {
     const bool last = k + 1 == parts.size();
-    if (last ? !word_matches(words.folded[at + k], parts[k]) : words.folded[at + k] != parts[k]) return 0;
+    const bool with_ending = last && endings == Endings::Heard;
+    if (with_ending ? !word_matches(words.folded[at + k], parts[k]) : words.folded[at + k] != parts[k]) return 0;
   }
   return parts.size();
 }
@@ -189,11 +193,11 @@ struct Found {
   std::size_t length = 0;
 };
 
-std::vector<Found> find_all(const Words& words, const Texts& entries) {
+std::vector<Found> find_all(const Words& words, const Texts& entries, Endings endings = Endings::Heard) {
   std::vector<Found> found;
   for (std::size_t at = 0; at < words.size(); ++at)
     for (const std::string& entry : entries)
-      if (const std::size_t length = match_at(words, at, entry)) found.push_back({at, length});
+      if (const std::size_t length = match_at(words, at, entry, endings)) found.push_back({at, length});
   return found;
 }
 
@@ -321,7 +325,7 @@ std::optional<std::uint64_t> days_from_count(const Words& words) {
 /// The words of the message that speak of the past, as "heute morgen" or "gestern", do not say when something comes.
 std::vector<bool> words_of_the_past(const Words& words) {
   std::vector<bool> past(words.size(), false);
-  for (const Found& found : find_all(words, life_words().times.past))
+  for (const Found& found : find_all(words, life_words().times.past, Endings::Ignored))
     for (std::size_t k = 0; k < found.length; ++k) past[found.at + k] = true;
   return past;
 }
@@ -332,7 +336,7 @@ std::optional<std::uint64_t> wait_of(const Words& words, std::uint64_t now, cons
   const auto first_of = [&](const Texts& entries) -> std::optional<std::size_t> {
     for (std::size_t index = 0; index < entries.size(); ++index)
       for (std::size_t at = 0; at < words.size(); ++at)
-        if (!past[at] && match_at(words, at, entries[index])) return index;
+        if (!past[at] && match_at(words, at, entries[index], Endings::Ignored)) return index;
     return std::nullopt;
   };
   if (const auto days = days_from_count(words)) return *days * kDay;
@@ -348,7 +352,7 @@ std::optional<std::uint64_t> wait_of(const Words& words, std::uint64_t now, cons
   const auto consider = [&](const std::map<std::string, std::uint64_t>& map, std::uint64_t unit) {
     for (const auto& [entry, amount] : map)
       for (std::size_t at = 0; at < words.size(); ++at)
-        if (const std::size_t length = match_at(words, at, entry);
+        if (const std::size_t length = match_at(words, at, entry, Endings::Ignored);
             length > 0 && !past[at] && (!best || length > best->first))
           best = {length, amount * unit};
   };
@@ -407,8 +411,7 @@ LifeNews read_life_news(std::string_view message, std::uint64_t now_epoch_sec) {
 std::optional<std::string> feeling_told(std::string_view message) {
   const Words words(message);
   const LifeWords& lexicon = life_words();
-  const bool of_oneself =
-      std::ranges::any_of(words.folded, [&](const std::string& word) { return is_one_of(word, lexicon.oneself); });
+  const bool of_oneself = speaks_of_oneself(message);
   std::optional<std::string> best;
   std::size_t best_length = 0;
   for (const auto& [kind, entries] : lexicon.feelings) {
@@ -428,6 +431,12 @@ bool denies_feeling(std::string_view message) {
     for (const Found& found : find_all(words, entries))
       if (is_negated(words, found.at)) return true;
   return false;
+}
+
+bool speaks_of_oneself(std::string_view message) {
+  const Words words(message);
+  return std::ranges::any_of(words.folded,
+                             [](const std::string& word) { return is_one_of(word, life_words().oneself); });
 }
 
 bool names_someone_close(std::string_view message) { return lost_one_of(message).has_value(); }

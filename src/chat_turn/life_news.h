@@ -43,6 +43,9 @@ std::optional<std::string> feeling_told(std::string_view message);
 /// The message denies a feeling: "ich bin nicht traurig", "keine angst".
 bool denies_feeling(std::string_view message);
 
+/// The message speaks of the one who writes it: "ich", "mir", "bin", "wir".
+bool speaks_of_oneself(std::string_view message);
+
 /// The message speaks of a relative or a friend: "meine mutter", "mein papa", "meiner tochter".
 bool names_someone_close(std::string_view message);
 
