@@ -21,6 +21,8 @@ constexpr std::size_t kShortestStem = 4;
 struct EventWords {
   Texts heads;
   Texts words;
+  /// Events of several words: "erster tag", "neuer job".
+  Texts phrases;
   Texts not_events;
   Texts subjects;
   Texts exam_verbs;
@@ -104,6 +106,7 @@ const LifeWords& life_words() {
     LifeWords words{.negators = folded_list(file.at("negators")),
                     .events = {.heads = folded_list(events.at("heads")),
                                .words = folded_list(events.at("words")),
+                               .phrases = folded_list(events.at("phrases")),
                                .not_events = folded_list(events.at("not")),
                                .subjects = folded_list(events.at("subjects")),
                                .exam_verbs = folded_list(events.at("exam_verbs")),
@@ -252,6 +255,11 @@ std::optional<std::string> event_of(const Words& words, std::string_view text, b
   const auto is_subject = [&](std::size_t at) {
     return std::ranges::find(events.subjects, words.folded[at]) != events.subjects.end();
   };
+  for (const Found& phrase : find_all(words, events.phrases)) {
+    const char* end =
+        words.typed[phrase.at + phrase.length - 1].data() + words.typed[phrase.at + phrase.length - 1].size();
+    return std::string(words.typed[phrase.at].data(), end);
+  }
   for (std::size_t at = 0; at < words.size(); ++at) {
     if (!is_event_word(words.folded[at])) continue;
     if (at > 0 && is_subject(at - 1) && !words.starts_clause[at])
@@ -370,6 +378,17 @@ int signed_hits(const Words& words, const Texts& entries, int sign) {
   return score;
 }
 
+/// "wunderschön", "stinklangweilig": a judgement with a word in front that only makes it stronger.
+int compound_hits(const Words& words, const Texts& entries, int sign) {
+  int score = 0;
+  for (std::size_t at = 0; at < words.size(); ++at)
+    for (const std::string& entry : entries)
+      if (entry.size() >= kShortestStem && words.folded[at].size() > entry.size() && !entry.contains(' ') &&
+          has_head(words.folded[at], entry))
+        score += is_negated(words, at) ? -sign : sign;
+  return score;
+}
+
 /// "hab ne 2 geschrieben": a mark of the German school scale.
 int grade_score(const Words& words) {
   const OutcomeWords& outcomes = life_words().outcomes;
@@ -388,7 +407,8 @@ Outcome outcome_of(const Words& words) {
   if (holds_any(words, outcomes.pending)) return Outcome::Pending;
   int score = signed_hits(words, outcomes.good, 1) + signed_hits(words, outcomes.bad, -1) + grade_score(words);
   if (holds_any(words, outcomes.told))
-    score += signed_hits(words, outcomes.good_when_told, 1) + signed_hits(words, outcomes.bad_when_told, -1);
+    score += signed_hits(words, outcomes.good_when_told, 1) + signed_hits(words, outcomes.bad_when_told, -1) +
+             compound_hits(words, outcomes.good_when_told, 1) + compound_hits(words, outcomes.bad_when_told, -1);
   if (holds_any(words, outcomes.gains)) score += signed_hits(words, outcomes.gained_good, 1);
   if (score > 0) return Outcome::Good;
   return score < 0 ? Outcome::Bad : Outcome::None;
