@@ -61,11 +61,16 @@ bool grieves(const OpenLoopsArea& area, std::uint64_t now) {
   });
 }
 
-/// A worry of the user's own that is still open.
+/// How much a matter weighs that the user worries about, and one they only look forward to.
+constexpr double kWorriedWeight = 0.85;
+constexpr double kCalmWeight = 0.7;
+
+/// A worry of the user's own that is still open, or a matter of health.
 bool worries(const OpenLoopsArea& area) {
   return std::ranges::any_of(area.loops, [](const auto& entry) {
     const EpisodicOpenLoop& loop = entry.second;
-    return is_own(loop) && is_open(loop) && loop.category == OpenLoopCategory::HealthAndWellbeing;
+    return is_own(loop) && is_open(loop) &&
+           (loop.emotional_weight >= kWorriedWeight || loop.category == OpenLoopCategory::HealthAndWellbeing);
   });
 }
 
@@ -235,7 +240,7 @@ void open_confided_loop(Turn& turn, OpenLoopsArea& area, const LifeNews& news) {
       .context_summary = std::string(trim(turn.message.text())),
       .category = matter->kind == "loss" ? OpenLoopCategory::FamilyMilestoneOrWorry : category_of(turn),
       .sphere = turn.response.perspective.active_sphere,
-      .emotional_weight = worried ? 0.85 : 0.7,
+      .emotional_weight = worried ? kWorriedWeight : kCalmWeight,
       .created_at_epoch_sec = turn.request.now_epoch_sec,
       .follow_up_after_epoch_sec = saturating_add(turn.request.now_epoch_sec, matter->wait),
       .proactive_question_template = question_for(*matter, turn.message)};

@@ -76,6 +76,19 @@ struct LifeWords {
 
 std::string fold(std::string_view text) { return with_plain_letters(to_lower(text)); }
 
+/// "dankeee", "soooo": a letter typed three times or more counts once.
+std::string without_stretching(std::string word) {
+  std::string kept;
+  for (std::size_t at = 0; at < word.size(); ++at) {
+    const bool stretched = at + 2 < word.size() && word[at] == word[at + 1] && word[at] == word[at + 2];
+    if (stretched && std::isalpha(static_cast<unsigned char>(word[at]))) {
+      while (at + 1 < word.size() && word[at + 1] == word[at]) ++at;
+    }
+    kept += word[at];
+  }
+  return kept;
+}
+
 using OrderedJson = nlohmann::ordered_json;
 
 std::map<std::string, std::uint64_t> folded_map(const OrderedJson& value) {
@@ -157,7 +170,7 @@ struct Words {
     for (const std::string_view word : typed) {
       const std::string_view between(behind, static_cast<std::size_t>(word.data() - behind));
       starts_clause.push_back(between.find_first_of(",;.!?:") != std::string_view::npos);
-      folded.push_back(fold(word));
+      folded.push_back(without_stretching(fold(word)));
       behind = word.data() + word.size();
     }
   }
