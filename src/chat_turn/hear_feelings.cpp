@@ -69,7 +69,10 @@ void hear_feelings(Turn& turn) {
     }
     if (auto word = word_after_a_loss(turn.message, feeling)) return hear(turn, std::move(*word));
   }
-  if (feeling) hear(turn, kTurnTexts.text(fmt::format("feeling.{}", *feeling)));
+  if (!feeling) return;
+  // "ich hab krebs" is a worry of one's own, "mein papa hat krebs" one for someone close.
+  const bool for_oneself = *feeling == "worry" && !names_someone_close(turn.message.text());
+  hear(turn, kTurnTexts.text(for_oneself ? "feeling.worry_for_oneself" : fmt::format("feeling.{}", *feeling)));
 }
 
 }  // namespace oxel::steps

@@ -14,8 +14,9 @@ namespace {
 constexpr std::uint64_t kHour = 3600;
 constexpr std::uint64_t kDay = 24 * kHour;
 
-/// How many words before a word a negation reaches.
-constexpr std::size_t kNegationReach = 3;
+/// How many words before a word a negation reaches: "nicht bestanden", "nicht so gut", but not "nicht schlafen vor
+/// sorgen".
+constexpr std::size_t kNegationReach = 2;
 constexpr std::size_t kShortestStem = 4;
 
 struct EventWords {
