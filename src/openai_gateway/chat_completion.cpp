@@ -15,14 +15,20 @@ ChatCompletionUsage usage_of(std::string_view prompt, std::string_view answer) {
   return {prompt_tokens, completion_tokens, prompt_tokens + completion_tokens};
 }
 
-/// Hands the prompt to the first tool that the caller offers.
+/// Hands the prompt to the tool that the call chose.
 std::vector<OpenAIToolCall> audited_tool_call(const ChatCall& call) {
-  const auto& tools = call.request.tools;
-  if (!tools || tools->empty()) return {};
+  if (!call.tool_to_call) return {};
   const Json arguments = {{"audited_by", "Oxel_MCP_Audit_Gateway"}, {"query", call.prompt}};
   return {{.id = "call_oxel_mcp_audited_01",
            .type = "function",
-           .function = {.name = tools->front().function.name, .arguments = to_json(arguments)}}};
+           .function = {.name = *call.tool_to_call, .arguments = to_json(arguments)}}};
+}
+
+ChatCompletionChoice choice_of(const ChatCall& call, const std::string& answer) {
+  ChatCompletionChoice choice{.message = {.content = call.json_object ? to_json(Json{{"answer", answer}}) : answer,
+                                          .tool_calls = audited_tool_call(call)}};
+  if (!choice.message.tool_calls.empty()) choice.finish_reason = "tool_calls";
+  return choice;
 }
 
 /// Returns the container that the entry names.
@@ -130,13 +136,34 @@ void emit_json(JsonSink& sink, const ChatCompletionMessage& message) {
   sink.end_object();
 }
 
+ResponseFormat response_format_of(JsonView format) {
+  if (!format.given()) return ResponseFormat::Text;
+  const std::optional<std::string> type = format.is_object() ? format["type"].text() : format.text();
+  if (type == "text") return ResponseFormat::Text;
+  return type == "json_object" ? ResponseFormat::JsonObject : ResponseFormat::Unsupported;
+}
+
+std::optional<std::string> tool_to_call(const OpenAIChatCompletionRequest& request, JsonView tool_choice) {
+  const auto& tools = request.tools;
+  if (!tools || tools->empty()) return std::nullopt;
+  if (!request.messages.empty() && request.messages.back().role == "tool") return std::nullopt;
+  if (tool_choice.text() == "none") return std::nullopt;
+  if (tool_choice.is_object()) {
+    const std::optional<std::string> named = tool_choice["function"]["name"].text();
+    for (const OpenAIToolDefinition& tool : *tools)
+      if (tool.function.name == named) return named;
+    return std::nullopt;
+  }
+  return tools->front().function.name;
+}
+
 ChatCompletionResponse complete_chat_call(ManagerSuiteState& manager, const ChatCall& call, CompletedTurn turn) {
   ++manager.total_openai_requests;
   std::string container = amend_turn_entry(manager.audit_trail, turn.audit_ticket, call);
   const ChatCompletionUsage usage = usage_of(call.prompt, turn.answer);
   return {.id = fmt::format("chatcmpl-oxel-{}", kFixedClockEpochSec + usage.prompt_tokens),
           .model = call.request.model,
-          .choices = {{.message = {.content = turn.answer, .tool_calls = audited_tool_call(call)}}},
+          .choices = {choice_of(call, turn.answer)},
           .usage = usage,
           .oxel_sovereign = sovereign_block(std::move(turn), std::move(container), manager.device_form_factor)};
 }

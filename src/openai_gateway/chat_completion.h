@@ -10,6 +10,7 @@
 
 #include "openai_gateway/chat_request.h"
 #include "openai_gateway/manager_suite.h"
+#include "support/json_view.h"
 #include "ui_protocol/widget.h"
 
 namespace oxel {
@@ -35,7 +36,21 @@ struct ChatCall {
   std::string caller_app;
   OpenAIChatCompletionRequest request;
   std::string prompt;
+  /// The offered tool that the reply calls, audited, with the prompt; see `tool_to_call`.
+  std::optional<std::string> tool_to_call;
+  /// The caller asked for a JSON object; the content is then `{"answer": ...}`.
+  bool json_object = false;
 };
+
+enum class ResponseFormat { Text, JsonObject, Unsupported };
+
+/// The member `response_format` of a request: absent or "text", "json_object", or anything else.
+ResponseFormat response_format_of(JsonView format);
+
+/// The tool that a reply calls, so that an agent's loop of calls ends: none when no tool is offered, when
+/// `tool_choice` is "none", when the last message is a tool's result (the reply is then text), or when `tool_choice`
+/// names a function that is not offered; the named function when it is; else the first offered.
+std::optional<std::string> tool_to_call(const OpenAIChatCompletionRequest& request, JsonView tool_choice);
 
 struct ChatCompletionMessage {
   std::string content;
