@@ -71,6 +71,10 @@ struct LifeWords {
   /// Feelings whose words say something of the world too ("mies", "sauer"), heard only where one speaks of oneself.
   Texts only_of_oneself;
   Texts oneself;
+  /// "mir geht's", "ich fühl mich": the words in which one says how one is, whatever follows.
+  Texts feeling_frames;
+  /// What "mir geht's nicht so dolle" denies.
+  Texts good_states;
   Texts close_ones;
   std::map<std::string, std::string> possessives;
 };
@@ -149,6 +153,8 @@ const LifeWords& life_words() {
                                  .best_good_grade = outcomes.at("best_good_grade").get<std::uint64_t>()},
                     .only_of_oneself = folded_list(file.at("only_of_oneself").at("kinds")),
                     .oneself = folded_list(file.at("only_of_oneself").at("words")),
+                    .feeling_frames = folded_list(file.at("feeling_frames").at("frames")),
+                    .good_states = folded_list(file.at("feeling_frames").at("good")),
                     .close_ones = folded_list(file.at("close_ones"))};
     for (const auto& [kind, entries] : file.at("feelings").items())
       words.feelings.emplace_back(kind, folded_list(entries));
@@ -184,10 +190,14 @@ bool is_ending(std::string_view rest) {
   return std::ranges::find(kEndings, rest) != std::end(kEndings);
 }
 
-/// "traurig" is heard in "trauriger", "freu" in "freue"; a short word only as it stands.
+/// "traurig" is heard in "trauriger", "freu" in "freue" and in the participle "gefreut"; a short word only as it
+/// stands.
 bool word_matches(std::string_view word, std::string_view entry) {
   if (word == entry) return true;
-  return entry.size() >= kShortestStem && word.starts_with(entry) && is_ending(word.substr(entry.size()));
+  if (entry.size() < kShortestStem) return false;
+  if (word.starts_with(entry) && is_ending(word.substr(entry.size()))) return true;
+  const std::string_view participle = word.starts_with("ge") ? word.substr(2) : std::string_view();
+  return participle.starts_with(entry) && is_ending(participle.substr(entry.size())) && !entry.starts_with("ge");
 }
 
 /// Time words are heard only as they stand: "gleiche" is no "gleich".
@@ -442,6 +452,13 @@ LifeNews read_life_news(std::string_view message, std::uint64_t now_epoch_sec) {
   return news;
 }
 
+/// "mir geht's nicht so dolle": a good state denied in the words in which one says how one is.
+bool denies_a_good_state(const Words& words) {
+  for (const Found& state : find_all(words, life_words().good_states))
+    if (is_negated(words, state.at)) return true;
+  return false;
+}
+
 std::optional<std::string> feeling_told(std::string_view message) {
   const Words words(message);
   const LifeWords& lexicon = life_words();
@@ -456,7 +473,10 @@ std::optional<std::string> feeling_told(std::string_view message) {
         best_length = found.length;
       }
   }
-  return best;
+  if (best) return best;
+  if (!holds_any(words, lexicon.feeling_frames)) return std::nullopt;
+  // How one is, in words of one's own that the lexicon does not hold.
+  return denies_a_good_state(words) ? "low" : "told";
 }
 
 bool denies_feeling(std::string_view message) {

@@ -37,7 +37,7 @@ LifeNews read_life_news(std::string_view message, std::uint64_t now_epoch_sec);
 
 /// The feeling that the message tells of, by its name in the lexicon ("crisis", "worry", "lonely", "sad", "joy" ...);
 /// nothing when it tells of none. Where several are heard, the one in the most words wins, and then the first in the
-/// lexicon's order.
+/// lexicon's order. "ich fühl mich irgendwie komisch" tells of a feeling that the lexicon has no name for: "told".
 std::optional<std::string> feeling_told(std::string_view message);
 
 /// The message denies a feeling: "ich bin nicht traurig", "keine angst".
