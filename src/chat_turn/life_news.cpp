@@ -55,6 +55,9 @@ struct OutcomeWords {
   Texts told;
   Texts gains;
   Texts gained_good;
+  /// "wir haben die wohnung!!": what one now has.
+  Texts holds;
+  Texts held_good;
   Texts pending;
   Texts grade_words;
   Texts grade_verbs;
@@ -68,6 +71,8 @@ struct LifeWords {
   OutcomeWords outcomes;
   /// In the order of the file.
   std::vector<std::pair<std::string, Texts>> feelings;
+  /// Compounds whose last part is a feeling word but which tell of none: "vorsorge".
+  Texts feelings_not;
   /// Feelings whose words say something of the world too ("mies", "sauer"), heard only where one speaks of oneself.
   Texts only_of_oneself;
   Texts oneself;
@@ -147,10 +152,13 @@ const LifeWords& life_words() {
                                  .told = folded_list(outcomes.at("told")),
                                  .gains = folded_list(outcomes.at("gains")),
                                  .gained_good = folded_list(outcomes.at("gained_good")),
+                                 .holds = folded_list(outcomes.at("holds")),
+                                 .held_good = folded_list(outcomes.at("held_good")),
                                  .pending = folded_list(outcomes.at("pending")),
                                  .grade_words = folded_list(outcomes.at("grade_words")),
                                  .grade_verbs = folded_list(outcomes.at("grade_verbs")),
                                  .best_good_grade = outcomes.at("best_good_grade").get<std::uint64_t>()},
+                    .feelings_not = folded_list(file.at("feelings_not")),
                     .only_of_oneself = folded_list(file.at("only_of_oneself").at("kinds")),
                     .oneself = folded_list(file.at("only_of_oneself").at("words")),
                     .feeling_frames = folded_list(file.at("feeling_frames").at("frames")),
@@ -230,6 +238,16 @@ std::vector<Found> find_all(const Words& words, const Texts& entries, Endings en
 
 bool holds_any(const Words& words, const Texts& entries) { return !find_all(words, entries).empty(); }
 
+/// "die nehmen mich nicht", "klappt nicht": a negation that ends the clause of a finite verb, within a few words.
+bool is_negated_at_clause_end(const Words& words, std::size_t at) {
+  for (std::size_t ahead = at + 1; ahead < words.size() && ahead <= at + kNegationReach + 1; ++ahead) {
+    if (words.starts_clause[ahead]) return false;
+    const bool ends_clause = ahead + 1 == words.size() || words.starts_clause[ahead + 1];
+    if (ends_clause) return is_one_of(words.folded[ahead], life_words().negators);
+  }
+  return false;
+}
+
 /// A negation in the words before `at`, within the same clause.
 bool is_negated(const Words& words, std::size_t at) {
   for (std::size_t back = 1; back <= kNegationReach && back <= at; ++back) {
@@ -274,6 +292,7 @@ std::string clause_around(const Words& words, std::string_view text, std::size_t
   return std::string(text.substr(begin, offset(words.typed[end]) + words.typed[end].size() - begin));
 }
 
+/// `awaited` is true when the message waits for something or says when it comes: "nächste woche kriege ich die zusage".
 std::optional<std::string> event_of(const Words& words, std::string_view text, bool awaited) {
   const EventWords& events = life_words().events;
   const auto is_subject = [&](std::size_t at) {
@@ -398,7 +417,10 @@ std::optional<std::uint64_t> wait_of(const Words& words, std::uint64_t now, cons
 
 int signed_hits(const Words& words, const Texts& entries, int sign) {
   int score = 0;
-  for (const Found& found : find_all(words, entries)) score += is_negated(words, found.at) ? -sign : sign;
+  for (const Found& found : find_all(words, entries)) {
+    const bool negated = is_negated(words, found.at) || is_negated_at_clause_end(words, found.at + found.length - 1);
+    score += negated ? -sign : sign;
+  }
   return score;
 }
 
@@ -434,6 +456,7 @@ Outcome outcome_of(const Words& words) {
     score += signed_hits(words, outcomes.good_when_told, 1) + signed_hits(words, outcomes.bad_when_told, -1) +
              compound_hits(words, outcomes.good_when_told, 1) + compound_hits(words, outcomes.bad_when_told, -1);
   if (holds_any(words, outcomes.gains)) score += signed_hits(words, outcomes.gained_good, 1);
+  if (holds_any(words, outcomes.holds)) score += signed_hits(words, outcomes.held_good, 1);
   if (score > 0) return Outcome::Good;
   return score < 0 ? Outcome::Bad : Outcome::None;
 }
@@ -446,7 +469,7 @@ LifeNews read_life_news(std::string_view message, std::uint64_t now_epoch_sec) {
   LifeNews news{.awaited = holds_any(words, life_words().events.awaiting),
                 .past = std::ranges::find(past, true) != past.end()};
   news.wait = wait_of(words, now_epoch_sec, past);
-  news.event = event_of(words, message, news.awaited);
+  news.event = event_of(words, message, news.awaited || news.wait.has_value());
   news.outcome = outcome_of(words);
   if (news.awaited && news.outcome != Outcome::Pending) news.outcome = Outcome::None;
   return news;
@@ -474,6 +497,18 @@ std::optional<std::string> feeling_told(std::string_view message) {
       }
   }
   if (best) return best;
+  // "prüfungsangst", "liebeskummer", "tieftraurig": a feeling at the end of a compound.
+  for (const auto& [kind, entries] : lexicon.feelings) {
+    if (!of_oneself && is_one_of(kind, lexicon.only_of_oneself)) continue;
+    for (std::size_t at = 0; at < words.size(); ++at)
+      for (const std::string& entry : entries)
+        if (entry.size() > kShortestStem && !entry.contains(' ') && words.folded[at].size() > entry.size() &&
+            has_head(words.folded[at], entry) &&
+            std::ranges::none_of(lexicon.feelings_not,
+                                 [&](const std::string& other) { return word_matches(words.folded[at], other); }) &&
+            !is_negated(words, at))
+          return kind;
+  }
   if (!holds_any(words, lexicon.feeling_frames)) return std::nullopt;
   // How one is, in words of one's own that the lexicon does not hold.
   return denies_a_good_state(words) ? "low" : "told";
