@@ -455,8 +455,9 @@ Outcome outcome_of(const Words& words) {
   if (holds_any(words, outcomes.told))
     score += signed_hits(words, outcomes.good_when_told, 1) + signed_hits(words, outcomes.bad_when_told, -1) +
              compound_hits(words, outcomes.good_when_told, 1) + compound_hits(words, outcomes.bad_when_told, -1);
-  if (holds_any(words, outcomes.gains)) score += signed_hits(words, outcomes.gained_good, 1);
-  if (holds_any(words, outcomes.holds)) score += signed_hits(words, outcomes.held_good, 1);
+  // What one got or has counts where nothing else says how it went: "job verloren" is no job to have.
+  if (score == 0 && holds_any(words, outcomes.gains)) score += signed_hits(words, outcomes.gained_good, 1);
+  if (score == 0 && holds_any(words, outcomes.holds)) score += signed_hits(words, outcomes.held_good, 1);
   if (score > 0) return Outcome::Good;
   return score < 0 ? Outcome::Bad : Outcome::None;
 }
@@ -469,8 +470,9 @@ LifeNews read_life_news(std::string_view message, std::uint64_t now_epoch_sec) {
   LifeNews news{.awaited = holds_any(words, life_words().events.awaiting),
                 .past = std::ranges::find(past, true) != past.end()};
   news.wait = wait_of(words, now_epoch_sec, past);
-  news.event = event_of(words, message, news.awaited || news.wait.has_value());
   news.outcome = outcome_of(words);
+  // "hab heut meinen job verloren" tells how something went, not what is to come.
+  news.event = event_of(words, message, news.awaited || (news.wait && news.outcome == Outcome::None));
   if (news.awaited && news.outcome != Outcome::Pending) news.outcome = Outcome::None;
   return news;
 }
