@@ -221,6 +221,9 @@ std::string question_for(const Matter& matter, const Message& message) {
 /// What the user is told when a matter is heard: worry for someone close is met as worry, not as a note taken.
 std::string acknowledgement_for(const Matter& matter, const Message& message) {
   if (matter.kind == "worry" && names_someone_close(message.text())) return kTurnTexts.text("loop.worry_for_someone");
+  // "die op von meinem vater ist morgen": hoping with someone, not a note taken.
+  if (matter.kind == "event" && names_someone_close(message.text()) && message.mentions("loops.health"))
+    return kTurnTexts.fill("loop.health_event_for_someone", matter.title);
   return kTurnTexts.fill(fmt::format("loop.{}_noted", matter.kind), matter.title);
 }
 
