@@ -55,6 +55,8 @@ struct Turn {
   Texts acknowledgements;
   /// What the user must read before anything else in the answer, such as an allergen in what they ask for.
   Texts warnings;
+  /// What the message asks for beside its request and the turn declines, said after the answer.
+  Texts declined;
   CompiledChatPrompt prompt;
   /// The cluster of knowledge that the message names.
   std::optional<ScoredCandidate> topic;

@@ -282,6 +282,10 @@ TEST_F(Conversation, ARequestWithANearMissIsAnsweredAndTheRestDeclined) {
   EXPECT_THAT(answer, HasSubstr("nicht für dich buchen"));
   EXPECT_LT(answer.find("Entscheidungs-Matrix"), answer.find("nicht für dich buchen"));
   EXPECT_TRUE(reply["user_habit_report"]["pending_overlay_id"].is_null());
+
+  // An engine's answer comes first too.
+  const std::string computed = answer_of(say("17 * 23 = ? und reservier mir nen tisch beim italiener"));
+  EXPECT_LT(computed.find("391"), computed.find("nicht für dich buchen"));
 }
 
 TEST_F(Conversation, TheAdvisorObjectsOnlyToAConflict) {
