@@ -213,8 +213,11 @@ std::optional<Matter> confided_matter(const Message& message, const LifeNews& ne
 /// The words in which a friend asks after the matter, without quoting the user's own sentence back where it tells
 /// of a loss.
 std::string question_for(const Matter& matter, const Message& message) {
+  // "deiner Mutter", "eurem Hund"
+  const auto close_one = lost_one_of(message.text());
+  if (matter.kind == "worry" && close_one) return kTurnTexts.fill("loop.worry_for_someone_question", *close_one);
   if (matter.kind != "loss") return kTurnTexts.fill(fmt::format("loop.{}_question", matter.kind), matter.title);
-  if (const auto lost_one = lost_one_of(message.text())) return kTurnTexts.fill("loop.loss_question", *lost_one);
+  if (close_one) return kTurnTexts.fill("loop.loss_question", *close_one);
   return kTurnTexts.text("loop.loss_question_unnamed");
 }
 

@@ -271,7 +271,7 @@ TEST_F(Conversation, TheExampleHouseholdNeverFollowsTheUsersOwnNewsOrWorry) {
     EXPECT_THAT(answer_of(say(news)), Not(HasSubstr("Quendo"))) << news;
   // While the worry is open, a greeting asks after it, never after the example.
   const Json later = say("hallo", {{"now_epoch_sec", kFixedClockEpochSec + 2 * kDay}});
-  EXPECT_THAT(answer_of(later), AllOf(HasSubstr("krankenhaus"), Not(HasSubstr("Quendo"))));
+  EXPECT_THAT(answer_of(later), AllOf(HasSubstr("wie geht es deiner Mutter"), Not(HasSubstr("Quendo"))));
 }
 
 TEST_F(Conversation, ARequestWithANearMissIsAnsweredAndTheRestDeclined) {
