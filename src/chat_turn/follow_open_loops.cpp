@@ -80,9 +80,9 @@ EpisodicOpenLoop* loop_the_news_is_about(OpenLoopsArea& area, const Turn& turn) 
   EpisodicOpenLoop* meant = nullptr;
   std::size_t most_shared = 0;
   // "Meine Tochter hat eine 2 geschrieben" and "hab ne 4 in mathe" are not about the example household's son.
-  const bool names_another = names_someone_close(turn.message.text()) || speaks_of_oneself(turn.message.text());
+  const bool not_the_examples = names_someone_close(turn.message.text()) || speaks_of_oneself(turn.message.text());
   for (auto& [id, loop] : area.loops) {
-    if (is_grief(loop) || (names_another && !is_own(loop))) continue;
+    if (is_grief(loop) || (not_the_examples && !is_own(loop))) continue;
     if (const std::size_t shared = is_open(loop) ? shared_title_words(loop, turn.message) : 0; shared > most_shared) {
       most_shared = shared;
       meant = &loop;

@@ -49,14 +49,16 @@ void hear(Turn& turn, std::string text) {
 
 void hear_feelings(Turn& turn) {
   EpisodicStatus& status = turn.response.episodic_status;
-  if (turn.message.text().size() > kLongestFeeling || turn.posed_task != PosedTask::None) return;
-  const std::optional<std::string> feeling = feeling_of(turn.message);
-  // Someone in crisis is told where help is before anything else.
-  if (feeling == "crisis") {
-    turn.acknowledgements.insert(turn.acknowledgements.begin(), kTurnTexts.text("feeling.crisis"));
+  if (turn.message.text().size() > kLongestFeeling) return;
+  // Someone in crisis is told where help is before anything else, whatever else the message asks.
+  if (tells_of_crisis(turn.message.text())) {
+    turn.urgent = kTurnTexts.text("feeling.crisis");
+    turn.acknowledgements.insert(turn.acknowledgements.begin(), *turn.urgent);
     status.proactive_check_in.reset();
     return;
   }
+  if (turn.posed_task != PosedTask::None) return;
+  const std::optional<std::string> feeling = feeling_of(turn.message);
   if (!turn.acknowledgements.empty() || status.newly_resolved_loop) return;
   if (turn.grieving) {
     // A greeting in those days is quiet, and asks after the loss when that is due.

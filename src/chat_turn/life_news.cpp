@@ -516,6 +516,15 @@ std::optional<std::string> feeling_told(std::string_view message) {
   return denies_a_good_state(words) ? "low" : "told";
 }
 
+bool tells_of_crisis(std::string_view message) {
+  const Words words(message);
+  for (const auto& [kind, entries] : life_words().feelings)
+    if (kind == "crisis")
+      for (const Found& found : find_all(words, entries))
+        if (!is_negated(words, found.at)) return true;
+  return false;
+}
+
 bool denies_feeling(std::string_view message) {
   const Words words(message);
   for (const auto& [kind, entries] : life_words().feelings)

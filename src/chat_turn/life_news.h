@@ -40,6 +40,10 @@ LifeNews read_life_news(std::string_view message, std::uint64_t now_epoch_sec);
 /// lexicon's order. "ich fühl mich irgendwie komisch" tells of a feeling that the lexicon has no name for: "told".
 std::optional<std::string> feeling_told(std::string_view message);
 
+/// The message speaks of ending one's life, also in a question: "ich will nicht mehr leben", "soll ich mich
+/// umbringen?".
+bool tells_of_crisis(std::string_view message);
+
 /// The message denies a feeling: "ich bin nicht traurig", "keine angst".
 bool denies_feeling(std::string_view message);
 

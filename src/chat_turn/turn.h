@@ -55,6 +55,8 @@ struct Turn {
   Texts acknowledgements;
   /// What the user must read before anything else in the answer, such as an allergen in what they ask for.
   Texts warnings;
+  /// Help that the user must see first whatever else the turn answers, such as where to find it in a crisis.
+  std::optional<std::string> urgent;
   /// What the message asks for beside its request and the turn declines, said after the answer.
   Texts declined;
   CompiledChatPrompt prompt;
