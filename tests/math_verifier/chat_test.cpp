@@ -5,9 +5,9 @@
 #include <random>
 
 #include "math_verifier/chat_extraction.h"
-#include "math_verifier/chat_vocabulary.h"
 #include "math_verifier/formula_ingest.h"
 #include "math_verifier/verifier.h"
+#include "reading/math_words.h"
 #include "support/json.h"
 
 namespace oxel::testing {
@@ -173,7 +173,8 @@ TEST(MathChat, EveryKeywordReachesItsOwnExample) {
     const auto presets = math_verifier_presets();
     const auto preset = std::ranges::find(presets, id, &MathPreset::preset_id);
     for (const std::string& keyword : keywords) {
-      const MathReport report = answer_math_message(state, keyword).value();
+      // A formula's keyword alone asks for the person's values; an example is shown where one is asked for.
+      const MathReport report = answer_math_message(state, "Beispiel: " + keyword).value();
       if (preset != presets.end())
         EXPECT_EQ(report.input_expression, preset->input_expression) << keyword;
       else
