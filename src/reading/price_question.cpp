@@ -96,6 +96,8 @@ std::string notation(const NumberPart& number) {
 struct PriceText {
   std::vector<PriceWord> words;
   std::vector<Item> items;
+  /// A minus between two numbers ("0,3 - 0,1"), which the words leave out.
+  bool has_difference = false;
 
   bool has(const Texts& stems) const {
     return std::ranges::any_of(words,
@@ -115,9 +117,19 @@ struct PriceText {
   }
 };
 
+bool has_difference(std::string_view message) {
+  for (std::size_t at = message.find('-'); at != std::string_view::npos; at = message.find('-', at + 1)) {
+    const std::string_view before = trim_end(message.substr(0, at));
+    const std::string_view after = trim_start(message.substr(at + 1));
+    if (!before.empty() && !after.empty() && is_ascii_digit(before.back()) && is_ascii_digit(after.front()))
+      return true;
+  }
+  return false;
+}
+
 PriceText read_roles(std::string_view message) {
   const PriceWords& lexicon = price_words();
-  PriceText text{.words = words_of(message)};
+  PriceText text{.words = words_of(message), .has_difference = has_difference(message)};
   const auto& words = text.words;
   for (std::size_t index = 0; index < words.size(); ++index) {
     if (!words[index].number) continue;
@@ -263,7 +275,8 @@ std::optional<PriceQuestion> rule_of_three(const PriceText& text) {
   for (const Item* count : text.of(Role::Count)) numbers.push_back(count);
   if (numbers.size() != 3 || numbers.size() != text.items.size()) return std::nullopt;
   // A sum or a formula of its own is no rule of three: "was ist 3 mal 4", "m = 500 g", "3 m/s^2".
-  if (std::ranges::any_of(text.words, [&](const PriceWord& word) { return is_one_of(word.folded, lexicon.operators); }))
+  if (text.has_difference ||
+      std::ranges::any_of(text.words, [&](const PriceWord& word) { return is_one_of(word.folded, lexicon.operators); }))
     return std::nullopt;
   std::ranges::sort(numbers, {}, &Item::word);
   // "0,32 euro pro kwh" is a price per unit, which the count of things does not scale.

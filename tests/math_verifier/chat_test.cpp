@@ -78,7 +78,7 @@ TEST(MathChat, AnswersInAPersonsOwnWords) {
       {"wie viele prozent sind 1 von 3", "≈ 33,3333333333 %`"},
       {"sin(30°)", "= 0,5`"},
       {"wurzel aus -4", "Wurzel aus negativer Zahl"},
-      {"Was ergibt 3 km + 200 m?", "= 3200 m`"},
+      {"Was ergibt 3 km + 200 m?", "3 km + 200 m = 3,2 km** (SI: 3200 m)"},
       {"Was ist 5 / 0?", "Division durch 0"},
       {"Stimmt 7 * 8 = 56?", "✅ Das stimmt"},
       {"Stimmt 100,1 - 100 = 0,1?", "✅ Das stimmt"},
