@@ -473,7 +473,9 @@ LifeNews read_life_news(std::string_view message, std::uint64_t now_epoch_sec) {
   news.outcome = outcome_of(words);
   // "hab heut meinen job verloren" tells how something went, not what is to come.
   news.event = event_of(words, message, news.awaited || (news.wait && news.outcome == Outcome::None));
-  if (news.awaited && news.outcome != Outcome::Pending) news.outcome = Outcome::None;
+  // "ist alles gut gegangen?" asks how it went rather than telling it.
+  const bool asks = message.contains('?');
+  if ((news.awaited || asks) && news.outcome != Outcome::Pending) news.outcome = Outcome::None;
   return news;
 }
 

@@ -47,6 +47,7 @@ TEST(LifeNews, AnOutcomeIsTurnedRoundByANegation) {
       {"verschoben auf nächsten monat", Outcome::Pending},
       {"die haben sich immer noch nicht gemeldet", Outcome::Pending},
       {"ich hoffe, ich bestehe", Outcome::None},
+      {"ist alles gut gegangen?", Outcome::None},
       {"das wetter ist gut", Outcome::None},
   };
   for (const auto& [message, outcome] : cases)
