@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "policy/message.h"
+#include "reading/words.h"
 #include "support/assets.h"
 #include "support/unicode.h"
 
@@ -84,7 +85,7 @@ struct LifeWords {
   std::map<std::string, std::string> possessives;
 };
 
-std::string fold(std::string_view text) { return with_plain_letters(to_lower(text)); }
+std::string fold(std::string_view text) { return folded_for_reading(text); }
 
 /// "dankeee", "soooo": a letter typed three times or more counts once.
 std::string without_stretching(std::string word) {
