@@ -53,11 +53,11 @@ bool is_grief(const EpisodicOpenLoop& loop) {
   return is_own(loop) && Message(loop.context_summary).mentions("loops.loss");
 }
 
-/// The user told of a loss in the last days.
-bool grieves(const OpenLoopsArea& area, std::uint64_t now) {
-  return std::ranges::any_of(area.loops, [now](const auto& entry) {
+/// The user told of a loss within the given days.
+bool grieves(const OpenLoopsArea& area, std::uint64_t now, std::uint64_t days) {
+  return std::ranges::any_of(area.loops, [now, days](const auto& entry) {
     const EpisodicOpenLoop& loop = entry.second;
-    return is_grief(loop) && now < saturating_add(loop.created_at_epoch_sec, kDaysOfGrief * kDay);
+    return is_grief(loop) && now < saturating_add(loop.created_at_epoch_sec, days * kDay);
   });
 }
 
@@ -300,7 +300,8 @@ ProactiveCheckIn check_in_for(const EpisodicOpenLoop& loop) {
 void follow_open_loops(Turn& turn) {
   EpisodicStatus& status = turn.response.episodic_status;
   const auto area = turn.areas.open_loops.lock();
-  turn.grieving = grieves(*area, turn.request.now_epoch_sec);
+  turn.grieving = grieves(*area, turn.request.now_epoch_sec, kDaysOfGrief);
+  turn.just_bereaved = grieves(*area, turn.request.now_epoch_sec, kDaysOfMourning);
   const bool confiding = turn.message.text().size() <= kLongestConfidence;
   if (confiding) {
     const LifeNews news = read_life_news(turn.message.text(), turn.request.now_epoch_sec);

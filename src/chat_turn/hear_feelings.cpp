@@ -29,13 +29,15 @@ std::optional<std::string> feeling_of(const Message& message) {
   return std::nullopt;
 }
 
-/// After a loss, thanks, helplessness and the funeral are answered as part of it, not as everyday small talk.
-std::optional<std::string> word_after_a_loss(const Message& message, const std::optional<std::string>& feeling) {
+/// After a loss, thanks, helplessness and the funeral are answered as part of it, not as everyday small talk; in the
+/// first days so is whatever else the user tells.
+std::optional<std::string> word_after_a_loss(const Turn& turn, const std::optional<std::string>& feeling) {
+  const Message& message = turn.message;
   if (message.text().size() > kLongestWordAfterALoss || is_question(message)) return std::nullopt;
   if (feeling == "thanks") return kTurnTexts.text("loss.thanks");
   if (feeling == "helpless") return kTurnTexts.text("loss.helpless");
   if (feeling == "grief") return kTurnTexts.text("loss.funeral");
-  if (feeling || message.mentions("feelings.greeting")) return std::nullopt;
+  if (feeling || message.mentions("feelings.greeting") || !turn.just_bereaved) return std::nullopt;
   return kTurnTexts.text("loss.continued");
 }
 
@@ -69,7 +71,7 @@ void hear_feelings(Turn& turn) {
               ? fmt::format("{} {}", kTurnTexts.text("loss.greeting_before_check_in"), check_in->warm_question)
               : kTurnTexts.text("loss.greeting"));
     }
-    if (auto word = word_after_a_loss(turn.message, feeling)) return hear(turn, std::move(*word));
+    if (auto word = word_after_a_loss(turn, feeling)) return hear(turn, std::move(*word));
   }
   if (!feeling) return;
   // "ich hab krebs" is a worry of one's own, "mein papa hat krebs" one for someone close.

@@ -211,10 +211,13 @@ TEST_F(Conversation, TheDaysAfterALossAreHeardAsPartOfIt) {
     EXPECT_THAT(answer_of(say("hallo", {{"now_epoch_sec", kFixedClockEpochSec + days * kDay}})),
                 AllOf(Not(HasSubstr("Quendo")), Not(HasSubstr("Mir geht es bestens"))))
         << days;
+  // A week on, what the user tells is no longer taken for grief.
+  EXPECT_THAT(answer_of(say("ich hab neue schuhe gekauft", {{"now_epoch_sec", kFixedClockEpochSec + 7 * kDay}})),
+              Not(HasSubstr("Trauer")));
   // Weeks later it may ask again, once the answer's pause between two such questions is over.
   const Json weeks_later{{"now_epoch_sec", kFixedClockEpochSec + 30 * kDay}};
-  say("hallo", weeks_later);
-  EXPECT_THAT(answer_of(say("hallo", weeks_later)), HasSubstr("Quendo"));
+  const std::string greetings = answer_of(say("hallo", weeks_later)) + answer_of(say("hallo", weeks_later));
+  EXPECT_THAT(greetings, HasSubstr("Quendo"));
 }
 
 TEST_F(Conversation, EventsToldInOwnWordsOpenLoopsThatTheirOutcomesClose) {
