@@ -112,10 +112,14 @@ struct WordsRead {
   std::size_t end = 0;
 };
 
+/// More words than this name no number ("neun hundert neun und neunzig tausend …" stays below it), so an answer of a
+/// whole page costs no more than a short one.
+constexpr std::size_t kMaxNumberWords = 16;
+
 /// The longest run of words at the start of `text` that names a number, with a fraction word after it.
 std::optional<WordsRead> read_number_words(std::string_view text) {
   std::vector<std::pair<std::size_t, std::size_t>> words;  // begin and end of each word
-  for (std::size_t at = 0; at < text.size();) {
+  for (std::size_t at = 0; at < text.size() && words.size() <= kMaxNumberWords;) {
     while (at < text.size() && is_whitespace(static_cast<unsigned char>(text[at]))) ++at;
     const std::size_t begin = at;
     while (at < text.size() && !is_whitespace(static_cast<unsigned char>(text[at]))) ++at;
