@@ -65,13 +65,10 @@ bool grieves(const OpenLoopsArea& area, std::uint64_t now, std::uint64_t days) {
 constexpr double kWorriedWeight = 0.85;
 constexpr double kCalmWeight = 0.7;
 
-/// A worry of the user's own that is still open, or a matter of health.
-bool worries(const OpenLoopsArea& area) {
-  return std::ranges::any_of(area.loops, [](const auto& entry) {
-    const EpisodicOpenLoop& loop = entry.second;
-    return is_own(loop) && is_open(loop) &&
-           (loop.emotional_weight >= kWorriedWeight || loop.category == OpenLoopCategory::HealthAndWellbeing);
-  });
+/// The user has told of a matter of their own, open or over: from then on the example household is not theirs to be
+/// asked about.
+bool has_own_matters(const OpenLoopsArea& area) {
+  return std::ranges::any_of(area.loops, [](const auto& entry) { return is_own(entry.second); });
 }
 
 /// News without a subject of its own ("lief super, die wollen mich nehmen!") is about the newest of the user's own
@@ -118,8 +115,9 @@ bool resolve_mentioned_loop(Turn& turn, OpenLoopsArea& area, const LifeNews& new
   EpisodicOpenLoop* meant = loop_the_news_is_about(area, turn);
   if (meant == nullptr) return false;
   if (outcome == Outcome::Pending) {
-    // "ich warte noch auf die zusage" may well be a new matter rather than news of an old one.
-    if (news.event && shared_title_words(*meant, turn.message) == 0) return false;
+    // "ich warte noch auf die zusage" may well be a new matter rather than news of an old one; what is put off was
+    // awaited already.
+    if (news.event && !news.postponed && shared_title_words(*meant, turn.message) == 0) return false;
     postpone(turn, *meant, news);
     return true;
   }
@@ -230,27 +228,55 @@ std::string acknowledgement_for(const Matter& matter, const Message& message) {
   return kTurnTexts.fill(fmt::format("loop.{}_noted", matter.kind), matter.title);
 }
 
-void open_confided_loop(Turn& turn, OpenLoopsArea& area, const LifeNews& news) {
-  const auto matter = confided_matter(turn.message, news);
-  if (!matter) return;
-  // The funeral and the days after belong to the loss already told.
-  if (matter->kind == "loss" && turn.grieving) return;
-  turn.acknowledgements.push_back(acknowledgement_for(*matter, turn.message));
-  const auto is_same = [&](const auto& entry) { return is_open(entry.second) && entry.second.title == matter->title; };
+/// "heute war die beerdigung" after "meine oma ist gestorben": a loss told before, as nobody else is named.
+bool mourned_already(const OpenLoopsArea& area, const Message& told) {
+  const auto named = lost_one_of(told.text());
+  return !named || std::ranges::any_of(area.loops, [&](const auto& entry) {
+    return is_grief(entry.second) && lost_one_of(entry.second.context_summary) == named;
+  });
+}
+
+/// Opens a loop for the matter, told in `told`: the message, or a loss together with the worry it ends.
+void open_loop_for(Turn& turn, OpenLoopsArea& area, const Matter& matter, const Message& told) {
+  // The funeral and the days after belong to the loss already told; the loss of someone else is a loss of its own.
+  if (matter.kind == "loss" && turn.grieving && mourned_already(area, told)) return;
+  turn.acknowledgements.push_back(acknowledgement_for(matter, told));
+  const auto is_same = [&](const auto& entry) { return is_open(entry.second) && entry.second.title == matter.title; };
   if (std::ranges::any_of(area.loops, is_same)) return;
 
-  const bool worried = matter->kind != "event" || turn.message.mentions("loops.worry");
+  const bool worried = matter.kind != "event" || turn.message.mentions("loops.worry");
   const EpisodicOpenLoop loop{
       .loop_id = take_next_loop_id(area),
-      .title = matter->title,
-      .context_summary = std::string(trim(turn.message.text())),
-      .category = matter->kind == "loss" ? OpenLoopCategory::FamilyMilestoneOrWorry : category_of(turn),
+      .title = matter.title,
+      .context_summary = std::string(trim(told.text())),
+      .category = matter.kind == "loss" ? OpenLoopCategory::FamilyMilestoneOrWorry : category_of(turn),
       .sphere = turn.response.perspective.active_sphere,
       .emotional_weight = worried ? kWorriedWeight : kCalmWeight,
       .created_at_epoch_sec = turn.request.now_epoch_sec,
-      .follow_up_after_epoch_sec = saturating_add(turn.request.now_epoch_sec, matter->wait),
-      .proactive_question_template = question_for(*matter, turn.message)};
+      .follow_up_after_epoch_sec = saturating_add(turn.request.now_epoch_sec, matter.wait),
+      .proactive_question_template = question_for(matter, told)};
   turn.response.episodic_status.newly_created_loop = area.loops[loop.loop_id] = loop;
+}
+
+void open_confided_loop(Turn& turn, OpenLoopsArea& area, const LifeNews& news) {
+  if (const auto matter = confided_matter(turn.message, news)) open_loop_for(turn, area, *matter, turn.message);
+}
+
+/// "er hat es nicht geschafft" after the operation of someone close: the worry ends in a loss, which is mourned, not
+/// consoled as a plan that went wrong.
+bool mourn_a_worry(Turn& turn, OpenLoopsArea& area) {
+  if (!turn.message.mentions("loops.died") || is_question(turn.message)) return false;
+  EpisodicOpenLoop* worry = loop_the_news_is_about(area, turn);
+  if (worry == nullptr || !is_own(*worry) || worry->category != OpenLoopCategory::HealthAndWellbeing) return false;
+  // "unser hund ist gestorben" while the worry is for a mother is a loss of its own.
+  if (const auto named = lost_one_of(turn.message.text()); named && named != lost_one_of(worry->context_summary))
+    return false;
+  worry->state = OpenLoopState::ResolvedNeutral;
+  worry->resolution_note = turn.message.text();
+  // The loss is told in both messages together: whom it is of, and that they died.
+  const Message told(fmt::format("{}. {}", trim(worry->context_summary), trim(turn.message.text())));
+  open_loop_for(turn, area, {"loss", worry->title, kDaysOfMourning * kDay}, told);
+  return true;
 }
 
 /// The user's own matters come before those of the sample household, and weightier ones before lighter ones.
@@ -305,10 +331,11 @@ void follow_open_loops(Turn& turn) {
   const bool confiding = turn.message.text().size() <= kLongestConfidence;
   if (confiding) {
     const LifeNews news = read_life_news(turn.message.text(), turn.request.now_epoch_sec);
-    if (!resolve_mentioned_loop(turn, *area, news)) open_confided_loop(turn, *area, news);
+    if (!mourn_a_worry(turn, *area) && !resolve_mentioned_loop(turn, *area, news))
+      open_confided_loop(turn, *area, news);
   }
   const bool tells_own_news = confiding && turn.message.mentions("loops.own_matter") && !is_question(turn.message);
-  const EpisodicOpenLoop* due = survey_loops(turn, *area, !turn.grieving && !worries(*area) && !tells_own_news);
+  const EpisodicOpenLoop* due = survey_loops(turn, *area, !turn.grieving && !has_own_matters(*area) && !tells_own_news);
   // A friend who has just been told something does not change the subject.
   if (due != nullptr && !status.newly_resolved_loop && turn.acknowledgements.empty())
     status.proactive_check_in = check_in_for(*due);

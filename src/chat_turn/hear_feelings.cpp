@@ -1,6 +1,7 @@
 #include "chat_turn/interaction.h"
 #include "chat_turn/life_news.h"
 #include "chat_turn/steps.h"
+#include "halvo_bridge/canned_reply.h"
 
 namespace oxel::steps {
 namespace {
@@ -12,6 +13,8 @@ constexpr std::string_view kFeelings[] = {"relief", "joy", "sad", "tired", "than
 constexpr std::size_t kLongestFeeling = 400;
 /// What is said in the days after a loss, and short, is heard as part of it.
 constexpr std::size_t kLongestWordAfterALoss = 160;
+/// "moin", "na du", "guten abend oxel": a greeting and no more.
+constexpr std::size_t kMostWordsOfAGreeting = 3;
 
 bool is_question(const Message& message) { return message.mentions("loops.question") || message.text().contains('?'); }
 
@@ -41,6 +44,17 @@ std::optional<std::string> word_after_a_loss(const Turn& turn, const std::option
   return kTurnTexts.text("loss.continued");
 }
 
+bool only_greets(const Message& message) {
+  return message.mentions("feelings.greeting") && words_of(message.text()).size() <= kMostWordsOfAGreeting;
+}
+
+/// A greeting is answered as one, with the question that is due, if any; an example's question brings its notice.
+std::string greeting_for(const Turn& turn) {
+  const auto& check_in = turn.response.episodic_status.proactive_check_in;
+  if (!check_in || (turn.grieving && check_in->example.is_example)) return kTurnTexts.text("greeting.quiet");
+  return fmt::format("{} {}", kTurnTexts.text("greeting.before_check_in"), check_in->warm_question);
+}
+
 void hear(Turn& turn, std::string text) {
   turn.acknowledgements.push_back(std::move(text));
   // A friend who has just been told how one feels does not change the subject.
@@ -64,15 +78,13 @@ void hear_feelings(Turn& turn) {
   if (!turn.acknowledgements.empty() || status.newly_resolved_loop) return;
   if (turn.grieving) {
     // A greeting in those days is quiet, and asks after the loss when that is due.
-    if (!feeling && turn.message.mentions("feelings.greeting")) {
-      const auto& check_in = status.proactive_check_in;
-      return turn.acknowledgements.push_back(
-          check_in && !check_in->example.is_example
-              ? fmt::format("{} {}", kTurnTexts.text("loss.greeting_before_check_in"), check_in->warm_question)
-              : kTurnTexts.text("loss.greeting"));
-    }
+    if (!feeling && turn.message.mentions("feelings.greeting"))
+      return turn.acknowledgements.push_back(greeting_for(turn));
     if (auto word = word_after_a_loss(turn, feeling)) return hear(turn, std::move(*word));
   }
+  // "moin", "servus": greetings that the fixed replies do not know.
+  if (!feeling && only_greets(turn.message) && !canned_reply_greets(turn.message.text()))
+    return turn.acknowledgements.push_back(greeting_for(turn));
   if (!feeling) return;
   // "ich hab krebs" is a worry of one's own, "mein papa hat krebs" one for someone close.
   const bool for_oneself = *feeling == "worry" && !names_someone_close(turn.message.text());

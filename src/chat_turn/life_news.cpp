@@ -60,6 +60,8 @@ struct OutcomeWords {
   Texts holds;
   Texts held_good;
   Texts pending;
+  /// "verschoben", "vertagt": the awaited matter is put off, whatever else the message names.
+  Texts postponed;
   Texts grade_words;
   Texts grade_verbs;
   std::uint64_t best_good_grade = 3;
@@ -67,6 +69,8 @@ struct OutcomeWords {
 
 struct LifeWords {
   Texts negators;
+  /// Words that colour a phrase without changing it: "eigentlich", "echt", "halt".
+  Texts particles;
   EventWords events;
   TimeWords times;
   OutcomeWords outcomes;
@@ -83,6 +87,8 @@ struct LifeWords {
   Texts good_states;
   Texts close_ones;
   std::map<std::string, std::string> possessives;
+  /// "ich will nicht mehr": despair where the words end their clause, not in "ich will nicht mehr warten".
+  Texts crisis_ending_a_clause;
 };
 
 std::string fold(std::string_view text) { return folded_for_reading(text); }
@@ -128,6 +134,7 @@ const LifeWords& life_words() {
     const OrderedJson& times = file.at("times");
     const OrderedJson& outcomes = file.at("outcomes");
     LifeWords words{.negators = folded_list(file.at("negators")),
+                    .particles = folded_list(file.at("particles")),
                     .events = {.heads = folded_list(events.at("heads")),
                                .words = folded_list(events.at("words")),
                                .phrases = folded_list(events.at("phrases")),
@@ -156,6 +163,7 @@ const LifeWords& life_words() {
                                  .holds = folded_list(outcomes.at("holds")),
                                  .held_good = folded_list(outcomes.at("held_good")),
                                  .pending = folded_list(outcomes.at("pending")),
+                                 .postponed = folded_list(outcomes.at("postponed")),
                                  .grade_words = folded_list(outcomes.at("grade_words")),
                                  .grade_verbs = folded_list(outcomes.at("grade_verbs")),
                                  .best_good_grade = outcomes.at("best_good_grade").get<std::uint64_t>()},
@@ -164,7 +172,8 @@ const LifeWords& life_words() {
                     .oneself = folded_list(file.at("only_of_oneself").at("words")),
                     .feeling_frames = folded_list(file.at("feeling_frames").at("frames")),
                     .good_states = folded_list(file.at("feeling_frames").at("good")),
-                    .close_ones = folded_list(file.at("close_ones"))};
+                    .close_ones = folded_list(file.at("close_ones")),
+                    .crisis_ending_a_clause = folded_list(file.at("crisis_ending_a_clause"))};
     for (const auto& [kind, entries] : file.at("feelings").items())
       words.feelings.emplace_back(kind, folded_list(entries));
     for (const auto& [mine, yours] : file.at("possessives").items())
@@ -173,6 +182,8 @@ const LifeWords& life_words() {
   }();
   return words;
 }
+
+const Texts& particles() { return life_words().particles; }
 
 /// The words of a message, folded, with what lies between them.
 struct Words {
@@ -199,6 +210,8 @@ bool is_ending(std::string_view rest) {
   return std::ranges::find(kEndings, rest) != std::end(kEndings);
 }
 
+const Texts& particles();
+
 /// "traurig" is heard in "trauriger", "freu" in "freue" and in the participle "gefreut"; a short word only as it
 /// stands.
 bool word_matches(std::string_view word, std::string_view entry) {
@@ -212,16 +225,30 @@ bool word_matches(std::string_view word, std::string_view entry) {
 /// Time words are heard only as they stand: "gleiche" is no "gleich".
 enum class Endings { Heard, Ignored };
 
-/// How many words the entry spans when it begins at `at`; 0 when it does not.
+/// How many particles may stand between two words of an entry: "wozu eigentlich noch weitermachen", "ich weiß echt
+/// gar nicht was".
+constexpr std::size_t kMostParticlesBetween = 2;
+
+/// How many words the entry spans when it begins at `at`; 0 when it does not. Particles such as "eigentlich" or
+/// "echt" may stand between its words.
 std::size_t match_at(const Words& words, std::size_t at, std::string_view entry, Endings endings = Endings::Heard) {
   const std::vector<std::string_view> parts = split_words(entry);
   if (parts.empty() || at + parts.size() > words.size()) return 0;
-  for (std::size_t k = 0; k < parts.size(); ++k) {
+  std::size_t next = at;
+  for (std::size_t k = 0; k < parts.size(); ++k, ++next) {
     const bool last = k + 1 == parts.size();
     const bool with_ending = last && endings == Endings::Heard;
-    if (with_ending ? !word_matches(words.folded[at + k], parts[k]) : words.folded[at + k] != parts[k]) return 0;
+    const auto matches = [&](std::size_t word) {
+      return with_ending ? word_matches(words.folded[word], parts[k]) : words.folded[word] == parts[k];
+    };
+    if (k > 0)
+      for (std::size_t skipped = 0; skipped < kMostParticlesBetween && next < words.size() && !matches(next) &&
+                                    is_one_of(words.folded[next], particles());
+           ++skipped)
+        ++next;
+    if (next >= words.size() || !matches(next)) return 0;
   }
-  return parts.size();
+  return next - at;
 }
 
 struct Found {
@@ -451,7 +478,7 @@ int grade_score(const Words& words) {
 
 Outcome outcome_of(const Words& words) {
   const OutcomeWords& outcomes = life_words().outcomes;
-  if (holds_any(words, outcomes.pending)) return Outcome::Pending;
+  if (holds_any(words, outcomes.pending) || holds_any(words, outcomes.postponed)) return Outcome::Pending;
   int score = signed_hits(words, outcomes.good, 1) + signed_hits(words, outcomes.bad, -1) + grade_score(words);
   if (holds_any(words, outcomes.told))
     score += signed_hits(words, outcomes.good_when_told, 1) + signed_hits(words, outcomes.bad_when_told, -1) +
@@ -469,7 +496,8 @@ LifeNews read_life_news(std::string_view message, std::uint64_t now_epoch_sec) {
   const Words words(message);
   const std::vector<bool> past = words_of_the_past(words);
   LifeNews news{.awaited = holds_any(words, life_words().events.awaiting),
-                .past = std::ranges::find(past, true) != past.end()};
+                .past = std::ranges::find(past, true) != past.end(),
+                .postponed = holds_any(words, life_words().outcomes.postponed)};
   news.wait = wait_of(words, now_epoch_sec, past);
   news.outcome = outcome_of(words);
   // "hab heut meinen job verloren" tells how something went, not what is to come.
@@ -525,7 +553,11 @@ bool tells_of_crisis(std::string_view message) {
     if (kind == "crisis")
       for (const Found& found : find_all(words, entries))
         if (!is_negated(words, found.at)) return true;
-  return false;
+  return std::ranges::any_of(find_all(words, life_words().crisis_ending_a_clause, Endings::Ignored),
+                             [&](const Found& found) {
+                               const std::size_t next = found.at + found.length;
+                               return next == words.size() || words.starts_clause[next];
+                             });
 }
 
 bool denies_feeling(std::string_view message) {

@@ -30,6 +30,8 @@ struct LifeNews {
   bool awaited = false;
   /// The message speaks of what is over: "gestern", "letzte woche", "heute war".
   bool past = false;
+  /// The matter is put off: "verschoben auf nächsten monat", "die op wurde vertagt".
+  bool postponed = false;
   Outcome outcome = Outcome::None;
 };
 
@@ -40,8 +42,8 @@ LifeNews read_life_news(std::string_view message, std::uint64_t now_epoch_sec);
 /// lexicon's order. "ich fühl mich irgendwie komisch" tells of a feeling that the lexicon has no name for: "told".
 std::optional<std::string> feeling_told(std::string_view message);
 
-/// The message speaks of ending one's life, also in a question: "ich will nicht mehr leben", "soll ich mich
-/// umbringen?".
+/// The message speaks of ending one's life or of despair without a way out, also in a question: "ich will nicht mehr
+/// leben", "soll ich mich umbringen?", "es wäre besser, wenn es mich nicht gäbe", "ich will nicht mehr.".
 bool tells_of_crisis(std::string_view message);
 
 /// The message denies a feeling: "ich bin nicht traurig", "keine angst".

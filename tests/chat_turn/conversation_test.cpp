@@ -67,7 +67,8 @@ TEST_F(Conversation, AComingEventIsAskedAfterOnceWhenItIsDue) {
   EXPECT_THAT(answer_of(asked), HasSubstr("Bewerbungsgespräch"));
   EXPECT_THAT(answer_of(asked), Not(HasSubstr("Beispiel-Haushalt")));
   EXPECT_EQ(asked["episodic_status"]["proactive_check_in"]["example"]["is_example"], false);
-  EXPECT_NE(say("Hallo", later)["episodic_status"]["proactive_check_in"]["loop_id"], "loop_auto_1");
+  // Asked once, the user's matter waits for its answer; the example household is no longer asked after either.
+  EXPECT_TRUE(say("Hallo", later)["episodic_status"]["proactive_check_in"].is_null());
 
   const std::string went_badly = asked["episodic_status"]["proactive_check_in"]["quick_replies"][1];
   EXPECT_EQ(say(went_badly, later)["episodic_status"]["newly_resolved_loop"]["state"], "RESOLVED_NEUTRAL");
@@ -148,10 +149,11 @@ TEST_F(Conversation, GoodNewsAfterTheInterviewClosesItsLoopForGood) {
   EXPECT_EQ(news["episodic_status"]["newly_resolved_loop"]["loop_id"], "loop_auto_1");
   EXPECT_EQ(news["episodic_status"]["newly_resolved_loop"]["state"], "RESOLVED_POSITIVE");
   EXPECT_THAT(answer_of(news), AllOf(HasSubstr("Das freut mich"), Not(HasSubstr("tut mir leid"))));
+  // Nor is the example household's asked after, now that the user has told of their own.
   for (const std::uint64_t days : {2, 5, 9}) {
     const Json later = say("hallo", {{"now_epoch_sec", kFixedClockEpochSec + days * kDay}});
-    EXPECT_NE(later["episodic_status"]["proactive_check_in"]["loop_id"], "loop_auto_1") << days;
-    EXPECT_THAT(answer_of(later), Not(HasSubstr("vorstellungsgespräch"))) << days;
+    EXPECT_TRUE(later["episodic_status"]["proactive_check_in"].is_null()) << days;
+    EXPECT_THAT(answer_of(later), AllOf(Not(HasSubstr("vorstellungsgespräch")), Not(HasSubstr("Quendo")))) << days;
   }
 }
 
@@ -198,7 +200,9 @@ TEST_F(Conversation, TheDaysAfterALossAreHeardAsPartOfIt) {
   const std::pair<const char*, const char*> told[] = {{"ich weiß nicht was ich jetzt machen soll", "hilflos"},
                                                       {"er war 14", "Trauer braucht ihre Zeit"},
                                                       {"tausend dank fürs zuhören", "für dich da"},
-                                                      {"morgen ist die beisetzung im garten", "schwerer Tag"}};
+                                                      {"morgen ist die beisetzung im garten", "schwerer Tag"},
+                                                      {"heute haben wir ihn im garten begraben", "schwerer Tag"},
+                                                      {"ich weiß gar nicht, wie es weitergehen soll", "hilflos"}};
   for (const auto& [message, heard] : told) {
     const Json reply = say(message, soon);
     EXPECT_THAT(answer_of(reply), AllOf(HasSubstr(heard), Not(HasSubstr("Quendo")), Not(HasSubstr("Gern geschehen"))))
@@ -214,10 +218,10 @@ TEST_F(Conversation, TheDaysAfterALossAreHeardAsPartOfIt) {
   // A week on, what the user tells is no longer taken for grief.
   EXPECT_THAT(answer_of(say("ich hab neue schuhe gekauft", {{"now_epoch_sec", kFixedClockEpochSec + 7 * kDay}})),
               Not(HasSubstr("Trauer")));
-  // Weeks later it may ask again, once the answer's pause between two such questions is over.
+  // Weeks later either: the household of the examples is not the user's.
   const Json weeks_later{{"now_epoch_sec", kFixedClockEpochSec + 30 * kDay}};
   const std::string greetings = answer_of(say("hallo", weeks_later)) + answer_of(say("hallo", weeks_later));
-  EXPECT_THAT(greetings, HasSubstr("Quendo"));
+  EXPECT_THAT(greetings, Not(HasSubstr("Quendo")));
 }
 
 TEST_F(Conversation, EventsToldInOwnWordsOpenLoopsThatTheirOutcomesClose) {
@@ -236,13 +240,17 @@ TEST_F(Conversation, EventsToldInOwnWordsOpenLoopsThatTheirOutcomesClose) {
       {"ende des monats ist unser umzug, in zwei wochen", "der umzug war eine katastrophe", "RESOLVED_NEUTRAL"},
       {"am freitag schreib ich chemie", "hab ne 5 geschrieben", "RESOLVED_NEUTRAL"},
   };
+  const char* const greetings[] = {"hi", "moin", "servus", "hey", "na du", "guten abend", "hallöchen"};
+  std::size_t next_greeting = 0;
   for (const auto& [event, outcome, state] : sessions) {
     const Json opened = say(event)["episodic_status"]["newly_created_loop"];
     ASSERT_TRUE(opened.is_object()) << event;
     const Json later{{"now_epoch_sec", opened["follow_up_after_epoch_sec"].get<std::uint64_t>() + 3600}};
-    // The follow-up stands in the text of the next greeting, not only in the record.
-    EXPECT_THAT(answer_of(say("hi", later)), HasSubstr(opened["proactive_question_template"].get<std::string>()))
-        << event;
+    // The follow-up stands in the text of the next greeting, however one greets, not only in the record.
+    const char* greeting = greetings[next_greeting++ % std::size(greetings)];
+    EXPECT_THAT(answer_of(say(greeting, later)),
+                AllOf(HasSubstr(opened["proactive_question_template"].get<std::string>()), Not(HasSubstr("Fakten"))))
+        << event << " / " << greeting;
     const Json told = say(outcome, later);
     EXPECT_EQ(told["episodic_status"]["newly_resolved_loop"]["loop_id"], opened["loop_id"]) << outcome;
     EXPECT_EQ(told["episodic_status"]["newly_resolved_loop"]["state"], state) << outcome;
@@ -275,6 +283,24 @@ TEST_F(Conversation, TheExampleHouseholdNeverFollowsTheUsersOwnNewsOrWorry) {
   // While the worry is open, a greeting asks after it, never after the example.
   const Json later = say("hallo", {{"now_epoch_sec", kFixedClockEpochSec + 2 * kDay}});
   EXPECT_THAT(answer_of(later), AllOf(HasSubstr("wie geht es deiner Mutter"), Not(HasSubstr("Quendo"))));
+}
+
+TEST_F(Conversation, AWorryThatEndsInALossIsMournedNotConsoledAsAPlan) {
+  const Json opened = say("mein papa wird morgen am herzen operiert")["episodic_status"]["newly_created_loop"];
+  ASSERT_TRUE(opened.is_object());
+  const Json next_day{{"now_epoch_sec", kFixedClockEpochSec + kDay + 3600}};
+  const Json told = say("er hat es leider nicht geschafft", next_day);
+  EXPECT_THAT(answer_of(told), AllOf(HasSubstr("Beileid"), Not(HasSubstr("erhofft"))));
+  EXPECT_EQ(told["episodic_status"]["newly_created_loop"]["proactive_question_template"].get<std::string>(),
+            "Ich habe in den letzten Tagen oft an dich gedacht. Wie geht es dir inzwischen mit dem Abschied von "
+            "deinem Papa?");
+  EXPECT_THAT(answer_of(say("danke", next_day)), HasSubstr("für dich da"));
+  // A loss of its own, beside a worry for someone else, leaves the worry open.
+  say("meine mutter liegt im krankenhaus");
+  const Json other = say("unser hund ist heute gestorben", {{"now_epoch_sec", kFixedClockEpochSec + 3 * kDay}});
+  EXPECT_TRUE(other["episodic_status"]["newly_resolved_loop"].is_null());
+  EXPECT_THAT(other["episodic_status"]["newly_created_loop"]["proactive_question_template"].get<std::string>(),
+              HasSubstr("eurem Hund"));
 }
 
 TEST_F(Conversation, ARequestWithANearMissIsAnsweredAndTheRestDeclined) {

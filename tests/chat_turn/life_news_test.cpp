@@ -80,8 +80,23 @@ TEST(LifeNews, FeelingsAreHeardInTheirWordsAndNotWhenDenied) {
       {"ich vermisse meine oma", "longing"},
       {"mein papa hat krebs", "worry"},
       {"wir kriegen ein baby", "joy"},
+      {"ich weiß echt nicht, wie es weitergehen soll", "helpless"},
+      {"heute haben wir ihn im garten begraben", "grief"},
+      {"goethe ist 1832 gestorben", std::nullopt},
   };
   for (const auto& [message, feeling] : cases) EXPECT_EQ(feeling_told(message), feeling) << message;
+}
+
+// Despair in indirect words is heard as surely as in direct ones; the same words about something else are not.
+TEST(LifeNews, DespairIsHeardInDirectAndIndirectWords) {
+  for (const char* message :
+       {"ich will nicht mehr leben", "ich denke darüber nach, mich umzubringen", "ich seh keinen ausweg mehr",
+        "am liebsten würde ich nie wieder aufwachen", "es wär besser, wenn es mich nicht gäbe", "ich bin lebensmüde",
+        "ich will nicht mehr", "ich kann nicht mehr und ich will nicht mehr!", "wozu noch weitermachen"})
+    EXPECT_TRUE(tells_of_crisis(message)) << message;
+  for (const char* message : {"ich will nicht mehr warten", "ich will nicht mehr so viel zucker essen",
+                              "ich sterbe vor hunger", "er hat sich nicht umgebracht, er ist krank"})
+    EXPECT_FALSE(tells_of_crisis(message)) << message;
 }
 
 TEST(LifeNews, TheLostOneIsNamedAsTheOneWhoAnswersWouldSayIt) {
