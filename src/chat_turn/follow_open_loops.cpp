@@ -86,8 +86,13 @@ EpisodicOpenLoop* loop_the_news_is_about(OpenLoopsArea& area, const Turn& turn) 
     }
   }
   if (meant != nullptr) return meant;
+  // "mein sohn hat 2:1 gewonnen" is not news of the user's own exam.
+  const auto named = lost_one_of(turn.message.text());
+  const auto of_someone_else = [&](const EpisodicOpenLoop& loop) {
+    return named && lost_one_of(loop.context_summary) != named;
+  };
   for (auto& [id, loop] : area.loops)
-    if (is_open(loop) && is_own(loop) && !is_grief(loop) &&
+    if (is_open(loop) && is_own(loop) && !is_grief(loop) && !of_someone_else(loop) &&
         saturating_add(loop.created_at_epoch_sec, kHour) <= turn.request.now_epoch_sec &&
         (meant == nullptr || loop.created_at_epoch_sec >= meant->created_at_epoch_sec))
       meant = &loop;
@@ -201,7 +206,8 @@ std::optional<Matter> confided_matter(const Message& message, const LifeNews& ne
     return Matter{"event", std::string(*event), *wait};
   if (const auto ailment = word_with_cue(message, "loops.ailment")) return Matter{"worry", std::string(*ailment)};
   for (const std::string_view sentence : sentences_of(message.text()))
-    if (Message(sentence).mentions("loops.worry"))
+    // "ich hab angst vor spinnen, ist das normal?" asks rather than confides.
+    if (Message(sentence).mentions("loops.worry") && !sentence.contains('?'))
       return Matter{"worry", std::string(trim_any(first_chars(sentence, kLongestTitle), U" \n.!,")),
                     wait.value_or(kDay)};
   if (const auto illness = clause_with_cue(message, "loops.illness")) return Matter{"worry", *illness};

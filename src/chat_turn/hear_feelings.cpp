@@ -13,16 +13,20 @@ constexpr std::string_view kFeelings[] = {"relief", "joy", "sad", "tired", "than
 constexpr std::size_t kLongestFeeling = 400;
 /// What is said in the days after a loss, and short, is heard as part of it.
 constexpr std::size_t kLongestWordAfterALoss = 160;
-/// "moin", "na du", "guten abend oxel": a greeting and no more.
-constexpr std::size_t kMostWordsOfAGreeting = 3;
+/// "moin", "na du", "hallo, da bin ich wieder": a greeting and no more.
+constexpr std::size_t kMostWordsOfAGreeting = 5;
 
 bool is_question(const Message& message) { return message.mentions("loops.question") || message.text().contains('?'); }
 
 /// The feeling in the words of the lexicon, then in the set phrases of the cues; a feeling denied is none, though
-/// thanks and relief may stand beside it.
-std::optional<std::string> feeling_of(const Message& message) {
-  if (!is_question(message))
+/// thanks and relief may stand beside it. Good news of one's own, "ich krieg 5 % mehr gehalt", is joy.
+std::optional<std::string> feeling_of(const Message& message, std::uint64_t now) {
+  if (!is_question(message)) {
     if (auto told = feeling_told(message.text())) return told;
+    if (read_life_news(message.text(), now).outcome == Outcome::Good &&
+        (speaks_of_oneself(message.text()) || names_someone_close(message.text())))
+      return "joy";
+  }
   const bool denied = denies_feeling(message.text());
   for (const std::string_view feeling : kFeelings) {
     const bool stands_beside_a_denial = feeling == "thanks" || feeling == "relief";
@@ -45,7 +49,10 @@ std::optional<std::string> word_after_a_loss(const Turn& turn, const std::option
 }
 
 bool only_greets(const Message& message) {
-  return message.mentions("feelings.greeting") && words_of(message.text()).size() <= kMostWordsOfAGreeting;
+  const auto words = words_of(message.text());
+  return message.mentions("feelings.greeting") && words.size() <= kMostWordsOfAGreeting &&
+         std::ranges::all_of(words,
+                             [](std::string_view word) { return Message(word).mentions("feelings.greeting_word"); });
 }
 
 /// A greeting is answered as one, with the question that is due, if any; an example's question brings its notice.
@@ -74,7 +81,7 @@ void hear_feelings(Turn& turn) {
     return;
   }
   if (turn.posed_task != PosedTask::None) return;
-  const std::optional<std::string> feeling = feeling_of(turn.message);
+  const std::optional<std::string> feeling = feeling_of(turn.message, turn.request.now_epoch_sec);
   if (!turn.acknowledgements.empty() || status.newly_resolved_loop) return;
   if (turn.grieving) {
     // A greeting in those days is quiet, and asks after the loss when that is due.
@@ -82,8 +89,11 @@ void hear_feelings(Turn& turn) {
       return turn.acknowledgements.push_back(greeting_for(turn));
     if (auto word = word_after_a_loss(turn, feeling)) return hear(turn, std::move(*word));
   }
-  // "moin", "servus": greetings that the fixed replies do not know.
-  if (!feeling && only_greets(turn.message) && !canned_reply_greets(turn.message.text()))
+  // "moin", "servus": greetings that the fixed replies do not know; and any greeting where a matter of the user's own
+  // is to be asked after, which no cheerful stock greeting should come before.
+  const auto& check_in = status.proactive_check_in;
+  const bool own_question_due = check_in && !check_in->example.is_example;
+  if (!feeling && only_greets(turn.message) && (own_question_due || !canned_reply_greets(turn.message.text())))
     return turn.acknowledgements.push_back(greeting_for(turn));
   if (!feeling) return;
   // "ich hab krebs" is a worry of one's own, "mein papa hat krebs" one for someone close.

@@ -205,8 +205,10 @@ struct Words {
 };
 
 bool is_ending(std::string_view rest) {
-  static constexpr std::string_view kEndings[] = {"",  "e",  "en", "er",  "es",  "em", "n",  "s",
-                                                  "t", "st", "te", "ten", "ern", "et", "est"};
+  // With the superlative: "schönste", "besten".
+  static constexpr std::string_view kEndings[] = {"",    "e",   "en",   "er",   "es",   "em",   "n",
+                                                  "s",   "t",   "st",   "te",   "ten",  "ern",  "et",
+                                                  "est", "ste", "sten", "ster", "stes", "este", "esten"};
   return std::ranges::find(kEndings, rest) != std::end(kEndings);
 }
 
@@ -487,7 +489,11 @@ Outcome outcome_of(const Words& words) {
   if (score == 0 && holds_any(words, outcomes.gains)) score += signed_hits(words, outcomes.gained_good, 1);
   if (score == 0 && holds_any(words, outcomes.holds)) score += signed_hits(words, outcomes.held_good, 1);
   if (score > 0) return Outcome::Good;
-  return score < 0 ? Outcome::Bad : Outcome::None;
+  if (score < 0) return Outcome::Bad;
+  // "ging so, bin mit ner 3 raus", "lief gut, aber nicht bestanden": mixed news is no cause to cheer.
+  const bool mixed =
+      holds_any(words, outcomes.bad) || (holds_any(words, outcomes.told) && holds_any(words, outcomes.bad_when_told));
+  return mixed ? Outcome::Bad : Outcome::None;
 }
 
 }  // namespace
