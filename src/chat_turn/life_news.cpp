@@ -31,7 +31,8 @@ struct EventWords {
   Texts verbs;
   Texts awaiting;
   Texts hoped_for;
-  /// "in zwei wochen ziehen wir um": a verb whose particle stands at the end of the clause.
+  /// "in zwei wochen ziehen wir um", "am 1. zieh ich in meine wohnung": a verb and the particles, between blanks,
+  /// that may stand after it in its clause.
   std::map<std::string, std::string> separable;
 };
 
@@ -191,8 +192,16 @@ struct Words {
   std::vector<std::string> folded;
   /// Where a clause begins: behind a comma, a full stop and the like.
   std::vector<bool> starts_clause;
+  std::string_view message;
 
-  explicit Words(std::string_view text) : typed(words_of(text)) {
+  /// What follows the word at `at` in the message, up to the next word.
+  std::string_view after(std::size_t at) const {
+    const char* end = typed[at].data() + typed[at].size();
+    const char* next = at + 1 < typed.size() ? typed[at + 1].data() : message.data() + message.size();
+    return {end, static_cast<std::size_t>(next - end)};
+  }
+
+  explicit Words(std::string_view text) : typed(words_of(text)), message(text) {
     const char* behind = text.data();
     for (const std::string_view word : typed) {
       const std::string_view between(behind, static_cast<std::size_t>(word.data() - behind));
@@ -227,9 +236,9 @@ bool word_matches(std::string_view word, std::string_view entry) {
 /// Time words are heard only as they stand: "gleiche" is no "gleich".
 enum class Endings { Heard, Ignored };
 
-/// How many particles may stand between two words of an entry: "wozu eigentlich noch weitermachen", "ich weiß echt
-/// gar nicht was".
-constexpr std::size_t kMostParticlesBetween = 2;
+/// How many particles may stand between two words of an entry: "wozu eigentlich noch weitermachen", "ich will
+/// einfach nur noch sterben".
+constexpr std::size_t kMostParticlesBetween = 3;
 
 /// How many words the entry spans when it begins at `at`; 0 when it does not. Particles such as "eigentlich" or
 /// "echt" may stand between its words.
@@ -348,7 +357,7 @@ std::optional<std::string> event_of(const Words& words, std::string_view text, b
   for (std::size_t at = 0; at < words.size(); ++at)
     if (const auto verb = events.separable.find(words.folded[at]); verb != events.separable.end())
       for (std::size_t particle = at + 1; particle < words.size() && !words.starts_clause[particle]; ++particle)
-        if (words.folded[particle] == verb->second) return clause_around(words, text, at);
+        if (is_one_of(words.folded[particle], split_words(verb->second))) return clause_around(words, text, at);
   if (awaited)
     for (std::size_t at = 0; at < words.size(); ++at)
       if (std::ranges::any_of(events.hoped_for,
@@ -403,6 +412,27 @@ std::optional<std::uint64_t> days_from_count(const Words& words) {
   return std::nullopt;
 }
 
+/// "am 1.", "zum 15.": the next such day of a month.
+std::optional<std::uint64_t> days_until_date(const Words& words, std::uint64_t now) {
+  using namespace std::chrono;
+  constexpr std::uint64_t kLastDay = 31;
+  for (std::size_t at = 1; at < words.size(); ++at) {
+    const bool ordinal = words.after(at).starts_with('.');
+    if (!ordinal || !is_one_of(words.folded[at - 1], Texts{"am", "zum", "ab"})) continue;
+    const auto day_of_month = number_at(words, at);
+    if (!day_of_month || *day_of_month == 0 || *day_of_month > kLastDay) continue;
+    const sys_days today{days{days_since_epoch(now)}};
+    const year_month_day date{today};
+    year_month_day wanted{date.year(), date.month(), day{static_cast<unsigned>(*day_of_month)}};
+    if (sys_days{wanted} <= today) {
+      const year_month next_month = year_month{date.year(), date.month()} + months{1};
+      wanted = year_month_day{next_month.year(), next_month.month(), wanted.day()};
+    }
+    return static_cast<std::uint64_t>((sys_days{wanted} - today).count());
+  }
+  return std::nullopt;
+}
+
 /// The words of the message that speak of the past, as "heute morgen" or "gestern", do not say when something comes.
 std::vector<bool> words_of_the_past(const Words& words) {
   std::vector<bool> past(words.size(), false);
@@ -421,6 +451,7 @@ std::optional<std::uint64_t> wait_of(const Words& words, std::uint64_t now, cons
     return std::nullopt;
   };
   if (const auto days = days_from_count(words)) return *days * kDay;
+  if (const auto days = days_until_date(words, now)) return *days * kDay;
   if (const auto weekday = first_of(times.weekdays)) return days_until_weekday(now, *weekday) * kDay;
   if (first_of(times.weekend)) return days_until_weekday(now, 6) * kDay;
   // "im oktober", "ab januar"; "mai" alone is mostly a name.
@@ -465,15 +496,27 @@ int compound_hits(const Words& words, const Texts& entries, int sign) {
   return score;
 }
 
-/// "hab ne 2 geschrieben": a mark of the German school scale.
+/// "hab ne 2 geschrieben", "ne 1,7 :)", "1,3!!!": a mark of the German school or university scale. Without a verb
+/// of marks it counts only where the message begins with it.
 int grade_score(const Words& words) {
   const OutcomeWords& outcomes = life_words().outcomes;
-  if (!holds_any(words, outcomes.grade_verbs) && !holds_any(words, {"note"})) return 0;
-  for (std::size_t at = 1; at < words.size(); ++at) {
+  const bool told_as_mark = holds_any(words, outcomes.grade_verbs) || holds_any(words, {"note"});
+  const auto is_mark = [&](std::size_t at) {
     const std::string& word = words.folded[at];
-    if (word.size() != 1 || word[0] < '1' || word[0] > '6') continue;
-    if (std::ranges::find(outcomes.grade_words, words.folded[at - 1]) == outcomes.grade_words.end()) continue;
-    return static_cast<std::uint64_t>(word[0] - '0') <= outcomes.best_good_grade ? 1 : -1;
+    return word.size() == 1 && word[0] >= '1' && word[0] <= '6';
+  };
+  const auto score_of = [&](std::size_t at) {
+    return static_cast<std::uint64_t>(words.folded[at][0] - '0') <= outcomes.best_good_grade ? 1 : -1;
+  };
+  // "1,3": a university mark has a tenth of 0, 3 or 7.
+  const auto has_tenths = [&](std::size_t at) {
+    return words.after(at) == "," && at + 1 < words.size() && is_one_of(words.folded[at + 1], Texts{"0", "3", "7"});
+  };
+  if (!words.folded.empty() && is_mark(0) && has_tenths(0)) return score_of(0);
+  for (std::size_t at = 1; at < words.size(); ++at) {
+    if (!is_mark(at) || std::ranges::find(outcomes.grade_words, words.folded[at - 1]) == outcomes.grade_words.end())
+      continue;
+    if (told_as_mark || at == 1) return score_of(at);
   }
   return 0;
 }
