@@ -231,7 +231,11 @@ std::string acknowledgement_for(const Matter& matter, const Message& message) {
   // "die op von meinem vater ist morgen": hoping with someone, not a note taken.
   if (matter.kind == "event" && names_someone_close(message.text()) && message.mentions("loops.health"))
     return kTurnTexts.fill("loop.health_event_for_someone", matter.title);
-  return kTurnTexts.fill(fmt::format("loop.{}_noted", matter.kind), matter.title);
+  std::string noted = kTurnTexts.fill(fmt::format("loop.{}_noted", matter.kind), matter.title);
+  // "morgen zahnarzt op, hab voll panik": the fear is heard first, then the note.
+  if (matter.kind != "loss" && !names_someone_close(message.text()) && feeling_told(message.text()) == "fear")
+    return fmt::format("{} {}", kTurnTexts.text("loop.fear_before_it"), noted);
+  return noted;
 }
 
 /// "heute war die beerdigung" after "meine oma ist gestorben": a loss told before, as nobody else is named.

@@ -454,10 +454,11 @@ std::optional<std::uint64_t> wait_of(const Words& words, std::uint64_t now, cons
   if (const auto days = days_until_date(words, now)) return *days * kDay;
   if (const auto weekday = first_of(times.weekdays)) return days_until_weekday(now, *weekday) * kDay;
   if (first_of(times.weekend)) return days_until_weekday(now, 6) * kDay;
-  // "im oktober", "ab januar"; "mai" alone is mostly a name.
+  // "im oktober", "ende mai"; "mai" alone is mostly a name.
   for (std::size_t month = 0; month < times.months.size(); ++month)
     for (std::size_t at = 1; at < words.size(); ++at)
-      if (words.folded[at] == times.months[month] && is_one_of(words.folded[at - 1], Texts{"im", "ab", "bis"}))
+      if (words.folded[at] == times.months[month] &&
+          is_one_of(words.folded[at - 1], Texts{"im", "ab", "bis", "ende", "anfang", "mitte"}))
         return days_until_month(now, month) * kDay;
   // The longest phrase first: "heute abend" before "heute", "übermorgen" as itself.
   std::optional<std::pair<std::size_t, std::uint64_t>> best;
@@ -528,8 +529,13 @@ Outcome outcome_of(const Words& words) {
   if (holds_any(words, outcomes.told))
     score += signed_hits(words, outcomes.good_when_told, 1) + signed_hits(words, outcomes.bad_when_told, -1) +
              compound_hits(words, outcomes.good_when_told, 1) + compound_hits(words, outcomes.bad_when_told, -1);
-  // What one got or has counts where nothing else says how it went: "job verloren" is no job to have.
-  if (score == 0 && holds_any(words, outcomes.gains)) score += signed_hits(words, outcomes.gained_good, 1);
+  // What one got or has counts where nothing else says how it went: "job verloren" is no job to have, and "den job
+  // nicht bekommen" none that one got.
+  if (score == 0 && holds_any(words, outcomes.gains)) {
+    const std::vector<Found> gains = find_all(words, outcomes.gains);
+    const bool denied = std::ranges::any_of(gains, [&](const Found& gain) { return is_negated(words, gain.at); });
+    score += signed_hits(words, outcomes.gained_good, denied ? -1 : 1);
+  }
   if (score == 0 && holds_any(words, outcomes.holds)) score += signed_hits(words, outcomes.held_good, 1);
   if (score > 0) return Outcome::Good;
   if (score < 0) return Outcome::Bad;
