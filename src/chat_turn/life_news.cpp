@@ -497,8 +497,8 @@ int compound_hits(const Words& words, const Texts& entries, int sign) {
   return score;
 }
 
-/// "hab ne 2 geschrieben", "ne 1,7 :)", "1,3!!!": a mark of the German school or university scale. Without a verb
-/// of marks it counts only where the message begins with it.
+/// "hab ne 2 geschrieben", "ne 1,7 :)", "lief gut, 1,3!": a mark of the German school or university scale. Without
+/// a verb of marks it counts only where the message begins with it, or, with its tenths, where it stands as a clause.
 int grade_score(const Words& words) {
   const OutcomeWords& outcomes = life_words().outcomes;
   const bool told_as_mark = holds_any(words, outcomes.grade_verbs) || holds_any(words, {"note"});
@@ -513,7 +513,8 @@ int grade_score(const Words& words) {
   const auto has_tenths = [&](std::size_t at) {
     return words.after(at) == "," && at + 1 < words.size() && is_one_of(words.folded[at + 1], Texts{"0", "3", "7"});
   };
-  if (!words.folded.empty() && is_mark(0) && has_tenths(0)) return score_of(0);
+  for (std::size_t at = 0; at < words.size(); ++at)
+    if ((at == 0 || words.starts_clause[at]) && is_mark(at) && has_tenths(at)) return score_of(at);
   for (std::size_t at = 1; at < words.size(); ++at) {
     if (!is_mark(at) || std::ranges::find(outcomes.grade_words, words.folded[at - 1]) == outcomes.grade_words.end())
       continue;
@@ -534,7 +535,9 @@ Outcome outcome_of(const Words& words) {
   if (score == 0 && holds_any(words, outcomes.gains)) {
     const std::vector<Found> gains = find_all(words, outcomes.gains);
     const bool denied = std::ranges::any_of(gains, [&](const Found& gain) { return is_negated(words, gain.at); });
-    score += signed_hits(words, outcomes.gained_good, denied ? -1 : 1);
+    // "keinen platz bekommen": the negation is the gain's, not to be counted twice.
+    score += denied ? -static_cast<int>(find_all(words, outcomes.gained_good).size())
+                    : signed_hits(words, outcomes.gained_good, 1);
   }
   if (score == 0 && holds_any(words, outcomes.holds)) score += signed_hits(words, outcomes.held_good, 1);
   if (score > 0) return Outcome::Good;

@@ -23,6 +23,10 @@ TEST(LifeNews, TheDateOfAnEventIsCountedFromTheClock) {
       {"in ein paar wochen ist die hochzeit", 21 * kDay},
       {"der marathon ist im oktober", 273 * kDay},
       {"heut abend ist das date", 8 * kHour},
+      // The clock stands on the 15th of January: the 1st is next month's, the 20th this month's.
+      {"am 1. zieh ich in meine erste wohnung", 17 * kDay},
+      {"zum 20. fang ich an", 5 * kDay},
+      {"ende mai ist unsere silberhochzeit", 120 * kDay},
   };
   for (const auto& [message, wait] : cases)
     EXPECT_EQ(read_life_news(message, kFixedClockEpochSec).wait, wait) << message;
@@ -49,6 +53,17 @@ TEST(LifeNews, AnOutcomeIsTurnedRoundByANegation) {
       {"ich hoffe, ich bestehe", Outcome::None},
       {"ist alles gut gegangen?", Outcome::None},
       {"das wetter ist gut", Outcome::None},
+      // A gain denied, mixed news, marks with tenths, superlatives, places and refusals in other words.
+      {"ich hab den job nicht bekommen", Outcome::Bad},
+      {"wir haben keinen platz bekommen", Outcome::Bad},
+      {"ging so, bin mit ner 3 raus", Outcome::Bad},
+      {"lief besser als gedacht, 1,3!", Outcome::Good},
+      {"ne 1,7 :)", Outcome::Good},
+      {"es war der schönste tag meines lebens", Outcome::Good},
+      {"platz 2 von 16 mannschaften", Outcome::Good},
+      {"die haben jemand anderen genommen", Outcome::Bad},
+      {"wurde vertagt auf januar", Outcome::Pending},
+      {"der termin ist ausgefallen, neuer termin kommt noch", Outcome::Pending},
   };
   for (const auto& [message, outcome] : cases)
     EXPECT_EQ(read_life_news(message, kFixedClockEpochSec).outcome, outcome) << message;
