@@ -111,6 +111,7 @@ void postpone(Turn& turn, EpisodicOpenLoop& loop, const LifeNews& news) {
   loop.follow_up_after_epoch_sec =
       saturating_add(turn.request.now_epoch_sec, news.wait.value_or(kDaysOfPostponement * kDay));
   turn.acknowledgements.push_back(kTurnTexts.fill("loop.still_open", loop.title));
+  turn.remembers = true;
 }
 
 /// True when the message told how an open matter went, or that it is not decided yet.
@@ -130,6 +131,7 @@ bool resolve_mentioned_loop(Turn& turn, OpenLoopsArea& area, const LifeNews& new
   const bool went_badly = outcome == Outcome::Bad;
   meant->state = went_badly ? OpenLoopState::ResolvedNeutral : OpenLoopState::ResolvedPositive;
   meant->resolution_note = turn.message.text();
+  turn.remembers = true;
   turn.response.episodic_status.newly_resolved_loop = *meant;
   if (went_badly)
     turn.acknowledgements.push_back(kTurnTexts.fill("loop.consolation", meant->title));
@@ -250,9 +252,13 @@ bool mourned_already(const OpenLoopsArea& area, const Message& told) {
 void open_loop_for(Turn& turn, OpenLoopsArea& area, const Matter& matter, const Message& told) {
   // The funeral and the days after belong to the loss already told; the loss of someone else is a loss of its own.
   if (matter.kind == "loss" && turn.grieving && mourned_already(area, told)) return;
-  turn.acknowledgements.push_back(acknowledgement_for(matter, told));
   const auto is_same = [&](const auto& entry) { return is_open(entry.second) && entry.second.title == matter.title; };
-  if (std::ranges::any_of(area.loops, is_same)) return;
+  const bool known = std::ranges::any_of(area.loops, is_same);
+  if (!known && area.loops.size() >= kMaxOpenLoops)
+    return turn.acknowledgements.push_back(kTurnTexts.fill("loop.too_many", kMaxOpenLoops, matter.title));
+  turn.acknowledgements.push_back(acknowledgement_for(matter, told));
+  turn.remembers = true;  // Also a known one, which an earlier turn may have failed to write.
+  if (known) return;
 
   const bool worried = matter.kind != "event" || turn.message.mentions("loops.worry");
   const EpisodicOpenLoop loop{
@@ -283,6 +289,7 @@ bool mourn_a_worry(Turn& turn, OpenLoopsArea& area) {
     return false;
   worry->state = OpenLoopState::ResolvedNeutral;
   worry->resolution_note = turn.message.text();
+  turn.remembers = true;
   // The loss is told in both messages together: whom it is of, and that they died.
   const Message told(fmt::format("{}. {}", trim(worry->context_summary), trim(turn.message.text())));
   open_loop_for(turn, area, {"loss", worry->title, kDaysOfMourning * kDay}, told);

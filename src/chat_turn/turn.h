@@ -61,6 +61,8 @@ struct Turn {
   std::optional<std::string> urgent;
   /// What the message asks for beside its request and the turn declines, said after the answer.
   Texts declined;
+  /// A step has noted a rule or a matter of the user's that must outlast the process.
+  bool remembers = false;
   CompiledChatPrompt prompt;
   /// The cluster of knowledge that the message names.
   std::optional<ScoredCandidate> topic;
