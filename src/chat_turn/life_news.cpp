@@ -82,6 +82,8 @@ struct LifeWords {
   /// Feelings whose words say something of the world too ("mies", "sauer"), heard only where one speaks of oneself.
   Texts only_of_oneself;
   Texts oneself;
+  /// "alles kacke grad": how one's life goes, of oneself without a word for oneself.
+  Texts ones_lot;
   /// "mir geht's", "ich fühl mich": the words in which one says how one is, whatever follows.
   Texts feeling_frames;
   /// What "mir geht's nicht so dolle" denies.
@@ -171,6 +173,7 @@ const LifeWords& life_words() {
                     .feelings_not = folded_list(file.at("feelings_not")),
                     .only_of_oneself = folded_list(file.at("only_of_oneself").at("kinds")),
                     .oneself = folded_list(file.at("only_of_oneself").at("words")),
+                    .ones_lot = folded_list(file.at("only_of_oneself").at("ones_lot")),
                     .feeling_frames = folded_list(file.at("feeling_frames").at("frames")),
                     .good_states = folded_list(file.at("feeling_frames").at("good")),
                     .close_ones = folded_list(file.at("close_ones")),
@@ -576,7 +579,7 @@ bool denies_a_good_state(const Words& words) {
 std::optional<std::string> feeling_told(std::string_view message) {
   const Words words(message);
   const LifeWords& lexicon = life_words();
-  const bool of_oneself = speaks_of_oneself(message);
+  const bool of_oneself = speaks_of_oneself(message) || holds_any(words, lexicon.ones_lot);
   std::optional<std::string> best;
   std::size_t best_length = 0;
   for (const auto& [kind, entries] : lexicon.feelings) {

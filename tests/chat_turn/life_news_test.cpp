@@ -98,6 +98,8 @@ TEST(LifeNews, FeelingsAreHeardInTheirWordsAndNotWhenDenied) {
       {"ich weiß echt nicht, wie es weitergehen soll", "helpless"},
       {"heute haben wir ihn im garten begraben", "grief"},
       {"goethe ist 1832 gestorben", std::nullopt},
+      {"alles kacke grad", "low"},
+      {"alles gut gelaufen", std::nullopt},
   };
   for (const auto& [message, feeling] : cases) EXPECT_EQ(feeling_told(message), feeling) << message;
 }
