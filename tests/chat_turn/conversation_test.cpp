@@ -158,11 +158,11 @@ TEST_F(Conversation, GoodNewsAfterTheInterviewClosesItsLoopForGood) {
 }
 
 TEST_F(Conversation, GoodNewsClosesTheLoopItNamesWithTheCelebration) {
-  const std::pair<const char*, const char*> sessions[] = {
+  const std::pair<const char*, const char*> stories[] = {
       {"ich hab seit heute morgen kopfweh", "das kopfweh ist weg"},
       {"übermorgen hab ich meine pruefung", "prüfung bestanden!!!"},
       {"nächste woche ist mein vorstellungsgespräch", "das vorstellungsgespräch lief super, die wollen mich nehmen!"}};
-  for (const auto& [confided, news] : sessions) {
+  for (const auto& [confided, news] : stories) {
     const Json opened = say(confided)["episodic_status"]["newly_created_loop"];
     ASSERT_TRUE(opened.is_object()) << confided;
     const Json told = say(news);
@@ -225,12 +225,12 @@ TEST_F(Conversation, TheDaysAfterALossAreHeardAsPartOfIt) {
 }
 
 TEST_F(Conversation, EventsToldInOwnWordsOpenLoopsThatTheirOutcomesClose) {
-  struct Session {
+  struct Story {
     const char* event;
     const char* outcome;
     const char* state;
   };
-  const Session sessions[] = {
+  const Story stories[] = {
       {"in drei wochen heiratet meine schwester", "die hochzeit war traumhaft schön", "RESOLVED_POSITIVE"},
       {"am donnerstag hab ich die abschlussprüfung", "leider nicht bestanden", "RESOLVED_NEUTRAL"},
       {"nächsten montag ist mein erster arbeitstag", "der erste arbeitstag lief so mittel", "RESOLVED_NEUTRAL"},
@@ -242,7 +242,7 @@ TEST_F(Conversation, EventsToldInOwnWordsOpenLoopsThatTheirOutcomesClose) {
   };
   const char* const greetings[] = {"hi", "moin", "servus", "hey", "na du", "guten abend", "hallöchen"};
   std::size_t next_greeting = 0;
-  for (const auto& [event, outcome, state] : sessions) {
+  for (const auto& [event, outcome, state] : stories) {
     const Json opened = say(event)["episodic_status"]["newly_created_loop"];
     ASSERT_TRUE(opened.is_object()) << event;
     const Json later{{"now_epoch_sec", opened["follow_up_after_epoch_sec"].get<std::uint64_t>() + 3600}};
