@@ -33,10 +33,12 @@ struct ChatFormulaTable {
   std::string single_length;
   /// Between a time and "Tag": "4 Stunden am Tag".
   Texts per_words;
+  /// The symbol of a speed and the unit that a speed typed without one is given in.
+  std::pair<std::string, std::string> bare_speed;
 };
 BOOST_DESCRIBE_STRUCT(ChatFormulaTable, (),
                       (formulas, quantity_words, unit_quantities, asking_words, question_symbols, unit_symbols,
-                       single_length, per_words))
+                       single_length, per_words, bare_speed))
 
 /// With its words folded as `folded_for_units` folds a message.
 const ChatFormulaTable& chat_formula_table() {
@@ -156,6 +158,10 @@ std::optional<std::pair<std::string, std::string>> binding_in(std::string_view c
     for (std::size_t last = words.size(); last > start; --last)
       if (const auto value = verifier_value(trim({words[start].begin(), words[last - 1].end()}))) {
         if (const auto kind = symbol_of_unit(*value); kind && *kind != *symbol) return std::nullopt;
+        // "Tempo 50": a speed without its unit is what every sign on the road gives it.
+        if (*symbol == chat_formula_table().bare_speed.first && is_constant(*value) && !value->contains(' ') &&
+            !value->starts_with('-'))
+          return std::pair{*symbol, *value + " " + chat_formula_table().bare_speed.second};
         return std::pair{*symbol, *value};
       }
   }

@@ -179,8 +179,16 @@ const ChatUnit* asked_unit(const AmountWords& words, std::string_view quantity) 
 
 std::string german_amount(const Fraction& value) {
   constexpr std::size_t kMostDecimals = 12;
+  // A value worked out with π has a decimal of seventeen digits that only looks exact: "12214,512237157116" is no
+  // result anybody measured.
+  constexpr std::size_t kMostDigits = 15;
   const auto exact = value.decimal_text();
-  if (exact && (!exact->contains('.') || exact->size() - exact->find('.') - 1 <= kMostDecimals))
+  const auto digits_of = [](std::string_view decimal) {
+    const std::string_view figures = trim_start(decimal, [](char32_t c) { return c == '-' || c == '0' || c == '.'; });
+    return static_cast<std::size_t>(std::ranges::count_if(figures, is_ascii_digit));
+  };
+  if (exact && (!exact->contains('.') ||
+                (exact->size() - exact->find('.') - 1 <= kMostDecimals && digits_of(*exact) <= kMostDigits)))
     return replace_all(*exact, ".", ",");
   return "≈ " + replace_all(plain_number(*parse_real(scientific_number(value.to_double(), 11))), ".", ",");
 }

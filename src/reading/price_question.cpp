@@ -19,6 +19,11 @@ struct PriceWords {
   Texts years;
   Texts before;
   Texts remainder;
+  Texts still_there;
+  Texts gone;
+  Texts vat_included;
+  Texts vat_amount;
+  Texts on_top;
   Texts savings;
   Texts interest_only;
   Texts each;
@@ -32,8 +37,8 @@ struct PriceWords {
 };
 BOOST_DESCRIBE_STRUCT(PriceWords, (),
                       (comment, percent_signs, money_signs, discounts, increases, vat, net, gross, interest, years,
-                       before, remainder, savings, interest_only, each, pieces, per, questions, operators,
-                       duration_questions, time_nouns, standard_vat))
+                       before, remainder, still_there, gone, vat_included, vat_amount, on_top, savings, interest_only,
+                       each, pieces, per, questions, operators, duration_questions, time_nouns, standard_vat))
 
 const PriceWords& price_words() {
   static const PriceWords words = read_asset<PriceWords>("reading/price_words.json");
@@ -84,6 +89,8 @@ struct Item {
   std::string value;  // In the verifier's notation.
   std::size_t word = 0;
   TextSpan span;
+  /// Typed with a minus: "-40 %" is a discount of 40 %.
+  bool is_negative = false;
 };
 
 std::string notation(const NumberPart& number) {
@@ -158,6 +165,12 @@ PriceText read_roles(std::string_view message) {
     else if (begins_any(behind, lexicon.pieces) ||
              (index + 2 < words.size() && is_one_of(behind, lexicon.each) && words[index + 2].number))
       role = Role::Count;
+    if (role == Role::Rate && number.value < 0) {
+      NumberPart positive = number;
+      positive.value = -number.value;
+      text.items.push_back({role, notation(positive), index, number.span, true});
+      continue;
+    }
     text.items.push_back({role, notation(number), index, number.span});
   }
   return text;
@@ -169,16 +182,27 @@ PriceQuestion question(std::string sum, std::initializer_list<const Item*> used)
   return found;
 }
 
-/// The sign of the change at `rate`: "-" for a discount, "+" for VAT or a surcharge.
+/// The sign of the change at `rate`: "-" for a discount, "+" for VAT or a surcharge. The words behind the rate name it
+/// first ("7 % USt, davon 12 % Rabatt"), then those before it, neither beyond another number.
 const char* sign_of(const PriceText& text, const Item& rate) {
   const PriceWords& lexicon = price_words();
-  const std::size_t from = rate.word >= 3 ? rate.word - 3 : 0;
-  const bool is_vat = text.near(rate.word + 1, rate.word + 2, lexicon.vat) || text.near(from, rate.word, lexicon.vat);
-  if (is_vat) return "+";
-  if (text.near(rate.word + 1, rate.word + 3, lexicon.discounts) || text.near(from, rate.word, lexicon.discounts))
-    return "-";
-  if (text.near(rate.word + 1, rate.word + 3, lexicon.increases) || text.near(from, rate.word, lexicon.increases))
-    return "+";
+  if (rate.is_negative) return "-";
+  const auto sign_between = [&](std::size_t first, std::size_t last) -> const char* {
+    for (std::size_t index = first; index <= last && index < text.words.size(); ++index)
+      if (text.words[index].number) break;
+    std::size_t end = first;
+    while (end <= last && end < text.words.size() && !text.words[end].number) ++end;
+    if (end == first) return nullptr;
+    if (text.near(first, end - 1, lexicon.vat)) return "+";
+    if (text.near(first, end - 1, lexicon.discounts)) return "-";
+    if (text.near(first, end - 1, lexicon.increases)) return "+";
+    return nullptr;
+  };
+  if (const char* sign = sign_between(rate.word + 1, rate.word + 3)) return sign;
+  std::size_t from = rate.word;
+  while (from > 0 && rate.word - from < 3 && !text.words[from - 1].number) --from;
+  if (from < rate.word)
+    if (const char* sign = sign_between(from, rate.word - 1)) return sign;
   // "100 euro netto, wieviel brutto mit 19%": a rate beside net and gross is VAT.
   return text.has(lexicon.net) || text.has({"brutto"}) ? "+" : nullptr;
 }
@@ -200,12 +224,15 @@ std::optional<PriceQuestion> compound_interest(const PriceText& text) {
   if (money.size() != 1 || rates.size() != 1 || years.size() != 1) return std::nullopt;
   if (!text.has(lexicon.interest) && !text.has(lexicon.years)) return std::nullopt;
   std::string sum = fmt::format("{} * (1 + {} %)^{}", money[0]->value, rates[0]->value, years[0]->value);
-  const bool interest_only =
-      std::ranges::any_of(text.words,
-                          [&](const PriceWord& word) {
-                            return is_one_of(word.folded, lexicon.interest_only) && !text.has(lexicon.remainder);
-                          }) &&
-      text.has({"insgesamt", "wieviel", "wie"}) && !text.has({"schuld", "hab", "wird", "nach"});
+  // "wie viel Zinsen", "welche Zinsen", "wie viel bekomme ich an Zinsen": the interest earned, not the capital.
+  bool interest_only = false;
+  for (std::size_t index = 0; index < text.words.size(); ++index) {
+    if (!is_one_of(text.words[index].folded, lexicon.interest_only)) continue;
+    const bool is_asked = text.near(index >= 2 ? index - 2 : 0, index - (index > 0), lexicon.questions) ||
+                          (index > 0 && text.words[index - 1].folded == "an") || index + 1 == text.words.size() ||
+                          text.words[index + 1].folded == "?";
+    interest_only |= is_asked && index > 0;
+  }
   if (interest_only) sum += " - " + money[0]->value;
   return question(std::move(sum), {money[0], rates[0], years[0]});
 }
@@ -222,6 +249,11 @@ std::optional<PriceQuestion> remainder(const PriceText& text) {
   if (money.size() == 1 && rates.size() + shares.size() == 1) {
     const Item* part = rates.empty() ? shares[0] : rates[0];
     const std::string share = rates.empty() ? "(" + part->value + ")" : part->value + " %";
+    // "25 % sind noch drin", "ein Drittel ist übrig": the share is what remains, not what went.
+    const std::size_t behind = part->word + (rates.empty() ? 1 : 2);
+    const bool share_remains =
+        text.near(behind, behind + 3, lexicon.still_there) && !text.near(behind, behind + 3, lexicon.gone);
+    if (share_remains) return question(fmt::format("{} * {}", money[0]->value, share), {money[0], part});
     return question(fmt::format("{} * (1 - {})", money[0]->value, share), {money[0], part});
   }
   if (money.size() == 2 && rates.empty() && shares.empty() && text.has(lexicon.percent_signs)) {
@@ -241,8 +273,16 @@ std::optional<PriceQuestion> rate_between(const PriceText& text) {
       text.has(price_words().discounts) || text.has(price_words().increases) || text.has({"jetzt", "auf", "nun"});
   if (money.size() != 2 || !text.of(Role::Rate).empty() || !text.has(price_words().percent_signs) || !names_change)
     return std::nullopt;
-  PriceQuestion found = question(
-      fmt::format("abs({} - {}) / {} * 100", money[1]->value, money[0]->value, money[0]->value), {money[0], money[1]});
+  // "50 € Rabatt auf 699": the discount is the first amount, a share of the second.
+  const std::size_t behind = money[0]->word + 1;
+  const bool names_discount =
+      text.near(behind, behind + 1, price_words().discounts) || text.near(behind, behind + 1, price_words().increases);
+  PriceQuestion found =
+      names_discount
+          ? question(fmt::format("{} / {} * 100", money[0]->value, money[1]->value), {money[0], money[1]})
+          : question(fmt::format("abs({} - {}) / {} * 100", money[1]->value, money[0]->value, money[0]->value),
+                     {money[0], money[1]});
+  if (names_discount) found.shown = fmt::format("{} von {}", money[0]->value, money[1]->value);
   found.is_money = false;
   found.is_percent = true;
   return found;
@@ -330,24 +370,32 @@ std::optional<PriceQuestion> changed_price(const PriceText& text) {
       std::ranges::find_if(text.words, [&](const PriceWord& w) { return begins_any(w.folded, lexicon.net); }) -
       text.words.begin();
   const std::size_t gross_at =
-      std::ranges::find_if(text.words, [&](const PriceWord& w) { return begins_any(w.folded, {"brutto"}); }) -
+      std::ranges::find_if(text.words, [&](const PriceWord& w) { return begins_any(w.folded, lexicon.vat_included); }) -
       text.words.begin();
   const bool has_vat_only = std::ranges::all_of(changes, [](const auto& change) { return *change.first == '+'; });
-  // "brutto 59,50, was ist netto": the net price is asked of a gross one.
-  const bool asks_net = has_vat_only && text.has(lexicon.vat) && gross_at < text.words.size() &&
-                        net_at < text.words.size() && gross_at < net_at;
+  const bool names_net = net_at < text.words.size(), names_gross = gross_at < text.words.size();
+  // "brutto 59,50, was ist netto", "119 euro inkl. mwst, netto?": the net price is asked of a gross one.
+  const bool asks_net = has_vat_only && text.has(lexicon.vat) && names_gross && names_net && gross_at < net_at;
+  // "wie viel MwSt", "wie viel Steuer", "der MwSt-Betrag": the tax itself.
   const bool asks_for_vat = [&] {
-    for (std::size_t index = 0; index + 1 < text.words.size(); ++index)
-      if (begins_any(text.words[index].folded, {"viel", "wieviel"}) &&
-          begins_any(text.words[index + 1].folded, lexicon.vat))
+    for (std::size_t index = 0; index + 1 < text.words.size(); ++index) {
+      const bool is_vat = begins_any(text.words[index + 1].folded, lexicon.vat);
+      if (is_vat && begins_any(text.words[index].folded, {"viel", "wieviel", "welch", "hoch"})) return true;
+      if (begins_any(text.words[index].folded, lexicon.vat) && (text.near(index + 1, index + 2, lexicon.vat_amount)))
         return true;
-    return text.has({"steckt", "enthalten", "drin"});
+    }
+    return false;
   }();
-  const bool asks_vat_in = has_vat_only && asks_for_vat && net_at == text.words.size() && gross_at == text.words.size();
+  const bool asks_vat = has_vat_only && asks_for_vat && !asks_net;
+  // The tax on a net price ("auf 500 € netto", "kommt drauf") is the rate of it; the tax in a gross one is the
+  // difference to its net price.
+  const bool vat_on_net = (names_net && !names_gross) || (!names_gross && text.has(lexicon.on_top));
   const bool asks_before = text.has(lexicon.before);
   const std::string divisor = changes.size() == 1 ? factors.substr(3) : "(" + factors.substr(3) + ")";
   std::string sum;
-  if (asks_vat_in)
+  if (asks_vat && vat_on_net)
+    sum = fmt::format("{} * {}", *base, changes.size() == 1 ? changes[0].second : "(" + factors.substr(3) + " - 1)");
+  else if (asks_vat)
     sum = fmt::format("{0} - {0} / {1}", *base, divisor);
   else if (asks_net || asks_before)
     sum = fmt::format("{} / {}", *base, divisor);
