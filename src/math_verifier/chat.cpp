@@ -242,6 +242,16 @@ const ChatUnit* shown_unit(const ChatUnit& si, const FormulaRequest& request, st
   if (exponent > 0 && lengths.size() == 1)
     if (const auto scale = power(unit_scale(**lengths.begin()), exponent))
       if (const ChatUnit* unit = unit_with_scale(si.quantity, *scale)) return unit;
+  // An energy from a power and hours is what the meter counts: kWh.
+  const std::vector<Amount> amounts = amounts_in(amount_words_of(message));
+  const auto has_unit_of = [&](std::string_view quantity, std::initializer_list<std::string_view> symbols) {
+    return std::ranges::any_of(amounts, [&](const Amount& amount) {
+      return amount.unit->quantity == quantity &&
+             (symbols.size() == 0 || std::ranges::find(symbols, amount.unit->symbol) != symbols.end());
+    });
+  };
+  if (si.quantity == "Energie" && has_unit_of("Leistung", {}) && has_unit_of("Zeit", {"h", "min", "d"}))
+    if (const ChatUnit* unit = chat_unit_for_symbol("kWh")) return unit;
   // A distance from a speed in km/h is shown in km, a time in h.
   for (const auto& [name, value] : request.bindings)
     if (const ChatUnit* given = unit_of_amount(value))
@@ -265,6 +275,16 @@ MathReport work_out_formula(MathDemoState& state, const FormulaRequest& request,
                                                 is_rounded ? amount.substr(std::string_view("≈ ").size()) : amount) +
                         "\n\n" + report.controlled_verbalization_de;
     return reworded(state, std::move(report), std::move(prose));
+  }
+  // "Tempo 50 und 1200 kg" without a unit for the speed would give an energy in kg: no result in the wrong kind.
+  if (!request.quantity.empty() && si->quantity != request.quantity) {
+    Texts bare;
+    for (const auto& [name, typed] : request.bindings)
+      if (!typed.contains(' ')) bare.push_back(fmt::format("`{} = {}`", name, typed));
+    return unread(state, "verify_or_solve", message,
+                  bare.empty()
+                      ? kMathVerifierTexts.fill("units_disagree", request.target, request.quantity, si->quantity)
+                      : kMathVerifierTexts.fill("unit_missing", request.target, request.quantity, join(bare, ", ")));
   }
   const ChatUnit* unit = shown_unit(*si, request, message);
   const auto shifted = *value - unit_offset(*unit);

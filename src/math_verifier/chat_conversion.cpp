@@ -118,16 +118,41 @@ std::vector<Amount> multiplied_lengths(const AmountWords& words) {
       lengths.push_back(*amount);
       index = amount->end - 1;
     } else if (const auto number = number_at(words, index); number && precedes_sign) {
-      if (const auto next = amount_at(words, index + 2); next && next->unit->quantity == "Länge")
+      // "30 x 20 x 15 cm": every number of the chain is in the unit at its end.
+      std::size_t next_at = index + 2;
+      while (next_at + 1 < words.size() && !amount_at(words, next_at) && number_at(words, next_at) &&
+             words[next_at + 1] == "*")
+        next_at += 2;
+      if (const auto next = amount_at(words, next_at); next && next->unit->quantity == "Länge")
         lengths.push_back({*number, next->unit, index, index + 1});
     }
   }
   return lengths;
 }
 
+/// Twice the sum of two sides, in their unit where they share one.
+std::optional<UnitAnswer> perimeter(const std::vector<Amount>& sides, const AmountWords& words) {
+  const auto a = sides[0].in_si(), b = sides[1].in_si();
+  const auto sum = a && b ? *a + *b : std::nullopt;
+  const auto si = sum ? *sum * Fraction::of(2, 1).value() : std::nullopt;
+  if (!si) return diagnosis(kMathVerifierTexts.text("amount_too_large"));
+  const ChatUnit* unit = asked_unit(words, "Länge");
+  if (!unit) unit = sides[0].unit == sides[1].unit ? sides[0].unit : si_unit_of("Länge");
+  const auto value = *si / unit_scale(*unit);
+  if (!value) return diagnosis(kMathVerifierTexts.text("amount_too_large"));
+  return UnitAnswer{.expression = fmt::format("2 * ({} + {})", plain_amount(sides[0]), plain_amount(sides[1])),
+                    .question = fmt::format("2 · ({} + {})", typed_text(sides[0]), typed_text(sides[1])),
+                    .value = *value,
+                    .unit = unit};
+}
+
 /// The lengths of a bed, a room or a box: "3 m lang und 1,5 m breit", "Länge 4 m, Breite 2 m, Höhe 2,5 m".
 std::optional<UnitAnswer> area_or_volume(const AmountWords& words, const Texts& sides, const Texts& asking) {
-  if (has_stem(words, chat_unit_table().shapes_with_formulas)) return std::nullopt;
+  // "rundherum" names no round shape.
+  AmountWords shape_words;
+  for (const std::string& word : words)
+    if (!has_stem({word}, chat_unit_table().perimeter_questions)) shape_words.push_back(word);
+  if (has_stem(shape_words, chat_unit_table().shapes_with_formulas)) return std::nullopt;
   std::vector<Amount> lengths;
   for (const Amount& amount : amounts_in(words)) {
     if (amount.unit->quantity != "Länge") continue;
@@ -137,6 +162,8 @@ std::optional<UnitAnswer> area_or_volume(const AmountWords& words, const Texts& 
   }
   if (lengths.empty()) lengths = multiplied_lengths(words);
   if (lengths.size() < 2 || lengths.size() > 3 || !has_stem(words, asking)) return std::nullopt;
+  // "wie viel Zaun rundherum": the way round a rectangle.
+  if (lengths.size() == 2 && has_stem(words, chat_unit_table().perimeter_questions)) return perimeter(lengths, words);
   const std::string quantity = lengths.size() == 2 ? "Fläche" : "Volumen";
   std::optional<Fraction> si = Fraction::of(1, 1);
   std::string expression, question;

@@ -7,6 +7,7 @@
 #include "math_verifier/tokenizer.h"
 #include "reading/amounts.h"
 #include "reading/units.h"
+#include "reading/words.h"
 #include "support/assets.h"
 
 namespace oxel {
@@ -35,10 +36,14 @@ struct ChatFormulaTable {
   Texts per_words;
   /// The symbol of a speed and the unit that a speed typed without one is given in.
   std::pair<std::string, std::string> bare_speed;
+  /// Stems beside which a number without a unit may be the height of a body.
+  Texts body_cues;
+  /// Names in the formulas that stand for a fixed value: g_n, the standard acceleration of gravity.
+  std::vector<std::pair<std::string, std::string>> constants;
 };
 BOOST_DESCRIBE_STRUCT(ChatFormulaTable, (),
                       (formulas, quantity_words, unit_quantities, asking_words, question_symbols, unit_symbols,
-                       single_length, per_words, bare_speed))
+                       single_length, per_words, bare_speed, body_cues, constants))
 
 /// With its words folded as `folded_for_units` folds a message.
 const ChatFormulaTable& chat_formula_table() {
@@ -107,6 +112,11 @@ std::optional<std::string> symbol_for(std::string_view word) {
   const std::string folded = folded_for_units(word);
   for (const auto& [spelling, symbol] : chat_formula_table().quantity_words)
     if (folded == spelling) return symbol;
+  // "radus", "durchmeser": a long word with one slip of the keys.
+  for (const auto& [spelling, symbol] : chat_formula_table().quantity_words)
+    if (folded.size() + 1 >= spelling.size() && folded.size() <= spelling.size() + 1 &&
+        begins_with_stem(folded, spelling) && spelling.size() >= 6)
+      return symbol;
   return std::nullopt;
 }
 
@@ -199,18 +209,43 @@ std::vector<std::pair<std::string, std::string>> named_amounts(std::string_view 
   return found;
 }
 
-/// The one length of a message, where no word names it.
-std::optional<std::string> lone_length(std::string_view message) {
+/// A value and the words it was read from.
+struct LoneValue {
+  std::string value;
+  std::string typed;
+};
+
+/// The one length of a message, where no word names it: "1,80 m", "5'9\"". For a body ("BMI bei 92 kg und 1,87") a
+/// number without a unit is a height in metres or centimetres by its size.
+std::optional<LoneValue> lone_length(std::string_view message) {
   const AmountWords words = amount_words_of(message);
-  std::optional<std::string> found;
-  for (const Amount& amount : amounts_in(words)) {
+  std::optional<LoneValue> found;
+  const std::vector<Amount> amounts = amounts_in(words);
+  for (const Amount& amount : amounts) {
     if (amount.unit->quantity != "Länge") continue;
     const bool named = (amount.first > 0 && symbol_for(words[amount.first - 1])) ||
                        (amount.end < words.size() && symbol_for(words[amount.end]));
     if (named || found) return std::nullopt;
     Texts typed;
     for (std::size_t index = amount.first; index < amount.end; ++index) typed.push_back(words[index]);
-    found = verifier_value(join(typed, " "));
+    const auto si = amount.in_si();
+    const auto digits = si ? si->decimal_text() : std::nullopt;
+    const auto value = digits ? verifier_value(*digits + " m") : std::nullopt;
+    if (!value) return std::nullopt;
+    found = LoneValue{*value, join(typed, " ")};
+  }
+  if (found || !has_stem(words, chat_formula_table().body_cues)) return found;
+  for (std::size_t index = 0; index < words.size(); ++index) {
+    const auto number = number_at(words, index);
+    const bool in_amount =
+        std::ranges::any_of(amounts, [&](const Amount& amount) { return amount.first <= index && index < amount.end; });
+    if (!number || in_amount) continue;
+    const double size = number->to_double();
+    const char* unit = size >= 1 && size < 2.6 ? "m" : size >= 100 && size < 260 ? "cm" : nullptr;
+    if (!unit || found) return std::nullopt;
+    const auto value = verifier_value(words[index] + " " + unit);
+    if (!value) return std::nullopt;
+    found = LoneValue{*value, words[index]};
   }
   return found;
 }
@@ -324,9 +359,9 @@ class FormulaReading {
   FormulaRequest request() const {
     const std::string& length = chat_formula_table().single_length;
     if (!bindings_.contains(length))
-      if (const auto value = lone_length(message_)) {
-        bindings_[length] = *value;
-        sources_[length] = *value;
+      if (const auto lone = lone_length(message_)) {
+        bindings_[length] = lone->value;
+        sources_[length] = lone->typed;
       }
     std::optional<std::string> target = asked_symbol(message_);
     if (own_) return own_request(target);
@@ -352,8 +387,15 @@ class FormulaReading {
   bool fits(const std::string& equation, const std::string& wanted) const {
     const std::set<std::string> names = names_in(equation);
     return names.contains(wanted) && !bindings_.contains(wanted) &&
-           std::ranges::all_of(names,
-                               [&](const std::string& name) { return name == wanted || bindings_.contains(name); });
+           std::ranges::all_of(names, [&](const std::string& name) {
+             return name == wanted || bindings_.contains(name) || constant(name);
+           });
+  }
+
+  static const std::string* constant(const std::string& name) {
+    for (const auto& [symbol, value] : chat_formula_table().constants)
+      if (symbol == name) return &value;
+    return nullptr;
   }
 
   /// The formula the message names by a cue, else one with `wanted` on its left, which evaluates it rather than
@@ -375,10 +417,35 @@ class FormulaReading {
 
   FormulaRequest filled(const std::string& equation, const std::string& wanted) const {
     FormulaRequest found{.equation = equation, .target = wanted};
-    for (const std::string& name : names_in(equation))
+    // In a law of physics every name stands for a quantity with a unit: a value typed without one ("a = 9,81") is in
+    // the SI unit of its quantity, and the result must come out as the quantity of its name.
+    const auto& symbols = chat_formula_table().unit_symbols;
+    const auto quantity_of = [&](const std::string& name) -> const std::string* {
+      const auto kind = std::ranges::find(symbols, name, &std::pair<std::string, std::string>::second);
+      return kind == symbols.end() ? nullptr : &kind->first;
+    };
+    const std::set<std::string> names = names_in(equation);
+    const auto is_law = [&](const std::set<std::string>& of) {
+      return std::ranges::all_of(of, [&](const std::string& name) { return quantity_of(name) || constant(name); });
+    };
+    // "Umfang eines Quadrats mit 7,5 m": a named shape makes U and a its sides, not a voltage and an acceleration.
+    const std::string folded = folded_for_units(message_);
+    const bool names_shape = std::ranges::any_of(chat_formula_table().formulas, [&](const ChatFormula& formula) {
+      return !is_law(names_in(formula.equation)) &&
+             std::ranges::any_of(formula.cues, [&](const std::string& cue) { return folded.contains(cue); });
+    });
+    const bool is_physics = is_law(names) && !names_shape;
+    if (is_physics) found.quantity = *quantity_of(wanted);
+    for (const std::string& name : names)
       if (bindings_.contains(name)) {
-        found.bindings[name] = bindings_.at(name);
+        std::string value = bindings_.at(name);
+        if (const ChatUnit* si =
+                is_physics && is_constant(value) && !value.contains(' ') ? si_unit_of(*quantity_of(name)) : nullptr)
+          value += " " + si->symbol;
+        found.bindings[name] = value;
         found.sources.push_back(sources_.at(name));
+      } else if (const std::string* value = constant(name)) {
+        found.bindings[name] = *value;
       }
     return found;
   }
@@ -441,6 +508,9 @@ std::optional<std::string> values_asked_for(std::string_view message) {
     const auto [left, right] = *split_once(formula.equation, "=");
     Texts wanted;
     for (const std::string& name : names_in(right)) {
+      if (std::ranges::find(table.constants, name, &std::pair<std::string, std::string>::first) !=
+          table.constants.end())
+        continue;
       const auto word = std::ranges::find(table.quantity_words, name, &std::pair<std::string, std::string>::second);
       wanted.push_back(word == table.quantity_words.end() ? name : fmt::format("{} ({})", name, word->first));
     }

@@ -27,6 +27,21 @@ AmountWords amount_words_of(std::string_view message) {
   std::vector<std::string> words;
   const std::string folded = folded_for_units(message);
   for (std::string_view word : split_words(folded)) {
+    // 5'9" is five feet nine inches, 6' six feet.
+    if (const auto feet = split_once(trim_any(word, U",;!?:()"), "'");
+        feet && !feet->first.empty() && std::ranges::all_of(feet->first, is_ascii_digit)) {
+      const std::string_view inches = trim_end(feet->second, [](char32_t c) { return c == '"' || c == U'″'; });
+      if (inches.empty() ||
+          std::ranges::all_of(inches, [](char c) { return is_ascii_digit(c) || c == ',' || c == '.'; })) {
+        words.emplace_back(feet->first);
+        words.emplace_back("ft");
+        if (!inches.empty()) {
+          words.emplace_back(inches);
+          words.emplace_back("zoll");
+        }
+        continue;
+      }
+    }
     word = trim_any(word, U",;!?:()„“”»«'");
     while (word.ends_with('.')) word.remove_suffix(1);
     if (word.empty()) continue;
@@ -122,10 +137,31 @@ std::optional<Amount> merged(const Amount& larger, const Amount& smaller) {
 
 }  // namespace
 
+/// "10.000 Schritte à 75 cm", "25 Runden je 90 s": a count of things, each of an amount, is that amount times the
+/// count.
+std::optional<Amount> counted_amount_at(const AmountWords& words, std::size_t index) {
+  if (index + 3 >= words.size() || amount_at(words, index) ||
+      !is_any_of(words[index + 2], chat_unit_table().each_words))
+    return std::nullopt;
+  const auto count = number_at(words, index);
+  const bool is_noun = std::ranges::all_of(words[index + 1], [](char c) { return !is_ascii_digit(c); }) &&
+                       words[index + 1].size() > 1 && !number_at(words, index + 1);
+  const auto each = is_noun && count ? amount_at(words, index + 3) : std::nullopt;
+  const auto value = each ? *count * each->value : std::nullopt;
+  if (!value || !count->is_whole()) return std::nullopt;
+  const std::string one =
+      each->typed.empty() ? each->value.decimal_text().value_or(each->value.fraction_text()) + " " + each->unit->symbol
+                          : each->typed;
+  return Amount{*value, each->unit, index, each->end, count->decimal_text().value_or("") + " * " + one};
+}
+
 std::vector<Amount> amounts_in(const AmountWords& words) {
   std::vector<Amount> amounts;
   for (std::size_t index = 0; index < words.size(); ++index)
-    if (const auto amount = amount_at(words, index)) {
+    if (const auto counted = counted_amount_at(words, index)) {
+      amounts.push_back(*counted);
+      index = counted->end - 1;
+    } else if (const auto amount = amount_at(words, index)) {
       const bool follows = !amounts.empty() && (amounts.back().end == index ||
                                                 (amounts.back().end + 1 == index && words[index - 1] == "und"));
       if (const auto both = follows ? merged(amounts.back(), *amount) : std::nullopt)

@@ -70,10 +70,17 @@ std::vector<PriceWord> words_of(std::string_view message) {
     const std::size_t begin = offset;
     const char32_t c = next_char(message, offset);
     if (is_whitespace(c)) continue;
+    // "T-Shirts" is one word.
     if (is_alphabetic(c))
       while (offset < message.size()) {
         std::size_t after = offset;
-        if (!is_alphabetic(next_char(message, after))) break;
+        const char32_t letter = next_char(message, after);
+        if (letter == '-' && after < message.size()) {
+          std::size_t behind = after;
+          if (!is_alphabetic(next_char(message, behind))) break;
+        } else if (!is_alphabetic(letter)) {
+          break;
+        }
         offset = after;
       }
     words.push_back({{begin, offset}, folded_for_reading(message.substr(begin, offset - begin))});
@@ -163,7 +170,11 @@ PriceText read_roles(std::string_view message) {
     else if (number.spelled && number.spelled->denominator != 1)
       role = Role::Share;
     else if (begins_any(behind, lexicon.pieces) ||
-             (index + 2 < words.size() && is_one_of(behind, lexicon.each) && words[index + 2].number))
+             (index + 2 < words.size() && is_one_of(behind, lexicon.each) && words[index + 2].number) ||
+             // "3 T-Shirts à 12,99", "4 Karten je 8 €": things counted, each at a price.
+             (index + 3 < words.size() && !words[index + 1].number &&
+              is_one_of(words[index + 2].folded, lexicon.each) && words[index + 3].number &&
+              !begins_any(behind, lexicon.money_signs)))
       role = Role::Count;
     if (role == Role::Rate && number.value < 0) {
       NumberPart positive = number;
