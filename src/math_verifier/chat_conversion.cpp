@@ -17,7 +17,8 @@ std::string plain_amount(const Amount& amount) {
   return amount.typed.empty() ? plain_amount(amount.value, *amount.unit) : amount.typed;
 }
 std::string typed_text(const Amount& amount) {
-  return amount.typed.empty() ? amount_text(amount.value, *amount.unit) : replace_all(amount.typed, ".", ",");
+  return amount.typed.empty() ? amount_text(amount.value, *amount.unit)
+                              : replace_all(replace_all(amount.typed, ".", ","), " * ", " · ");
 }
 
 UnitAnswer diagnosis(std::string text) { return {.diagnosis = std::move(text)}; }

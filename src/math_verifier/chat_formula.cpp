@@ -223,8 +223,12 @@ std::optional<LoneValue> lone_length(std::string_view message) {
   const std::vector<Amount> amounts = amounts_in(words);
   for (const Amount& amount : amounts) {
     if (amount.unit->quantity != "Länge") continue;
-    const bool named = (amount.first > 0 && symbol_for(words[amount.first - 1])) ||
-                       (amount.end < words.size() && symbol_for(words[amount.end]));
+    // "BMI 1,80 m" names what is asked, not the length.
+    const auto names_it = [&](const std::string& word) {
+      return symbol_for(word) && !has_stem({word}, chat_formula_table().body_cues);
+    };
+    const bool named = (amount.first > 0 && names_it(words[amount.first - 1])) ||
+                       (amount.end < words.size() && names_it(words[amount.end]));
     if (named || found) return std::nullopt;
     Texts typed;
     for (std::size_t index = amount.first; index < amount.end; ++index) typed.push_back(words[index]);

@@ -132,6 +132,29 @@ TEST(MathChat, ConvertsAndMeasuresInThePersonsOwnUnits) {
   for (const auto& [message, reply] : cases) EXPECT_THAT(reply_to(message), HasSubstr(reply)) << message;
 }
 
+// Sizes, laws of physics and bodies in everyday words; the values come from python3's fractions and decimal.
+TEST(MathChat, ReadsQuantitiesAsTheyAreMeant) {
+  const std::pair<std::string, const char*> cases[] = {
+      {"heizlüfter 2 kw 3 stunden wie viel energie", "E = 6 kWh**"},
+      {"auto tempo 50, 1200 kg, bewegungsenergie", "E ≈ 115740,740741 J**"},
+      {"wasserkocher 2000 w an 230 v welcher strom", "I ≈ 8,69565217391 A**"},
+      {"gewichtskraft von 75 kg", "F = 735,49875 N**"},
+      {"auf 100 km/h in 10 s, beschleunigung", "a ≈ 2,77777777778 m/s²**"},
+      {"F = m*a mit m = 2 kg und a = 9,81", "F = 19,62 N**"},
+      {"92 kg, 1,87 bmi", "BMI ≈ 26,3090165575**"},
+      {"garten 12 m lang, 7,5 m breit, wie viel zaun rundherum", "= 39 m**"},
+      {"kiste 30 x 20 x 15 cm volumen", "= 9000 cm³**"},
+      {"kreis radus 5 cm fläche", "A ≈ 78,5398163397 cm²**"},
+      {"10.000 schritte à 75 cm, wie viele km", "= 7,5 km**"},
+      {"wie viele kalorien sind 840 kj", "≈ 200,764818356 kcal**"},
+      {"5 kwh in mj", "= 18 MJ**"},
+      {"wie viel cm sind 5'4\"", "= 162,56 cm**"},
+      // A speed typed without a unit where the formula needs one gives no energy in kg.
+      {"E = 0,5 * m * v^2, m = 80 kg, v = 5", "E = 1000 J**"},
+  };
+  for (const auto& [message, reply] : cases) EXPECT_THAT(reply_to(message), HasSubstr(reply)) << message;
+}
+
 TEST(MathChat, LeavesEverythingElseAlone) {
   for (const char* message : {"",
                               "Das ist mir gleich",

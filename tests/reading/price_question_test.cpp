@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include "support/fraction.h"
+
 namespace oxel::testing {
 namespace {
 
@@ -26,6 +28,31 @@ TEST(PriceQuestion, ReadsEachKindOfPriceIntoOneSum) {
     const auto question = price_question_in(message);
     ASSERT_TRUE(question) << message;
     EXPECT_EQ(question->sum, sum) << message;
+    EXPECT_TRUE(unread_parts(message, question->reading).empty()) << message;
+  }
+}
+
+// Expected values worked out with Python's fractions.Fraction.
+TEST(PriceQuestion, WorksOutWhatTheWordsAsk) {
+  const std::tuple<const char*, std::int64_t, std::int64_t> cases[] = {
+      {"laptop kostet 1.299 €, 15 % rabatt, was zahl ich", 22083, 20},
+      {"schuhe 2.400 euro, 30 % reduziert", 1680, 1},
+      {"jacke 80 euro -40% was kostet sie", 48, 1},
+      {"jacke 80 euro, -40 % rabatt", 48, 1},
+      {"der tank fasst 60 liter, 25 % sind noch drin, wie viel ist das", 15, 1},
+      {"rechnung 119 euro inkl. mwst, was ist netto", 100, 1},
+      {"wie viel mwst stecken in 238 euro brutto", 38, 1},
+      {"wie viel steuer zahle ich auf 500 euro netto bei 19 %", 95, 1},
+      {"netto 200 euro, 7 % ust, davon 12 % rabatt", 4708, 25},
+      {"wie viel prozent sind 50 € rabatt auf 699", 5000, 699},
+      {"wie viel zinsen bringen 5.000 € bei 3 % nach 2 jahren", 609, 2},
+      {"3 t-shirts à 12,99 mit 15 % rabatt", 66249, 2000},
+      {"12.000 euro bei 2,5 % zinsen 3 jahre", 206763, 16},
+  };
+  for (const auto& [message, numerator, denominator] : cases) {
+    const auto question = price_question_in(message);
+    ASSERT_TRUE(question) << message;
+    EXPECT_EQ(exact_value_of(question->sum), Fraction::of(numerator, denominator)) << message << ": " << question->sum;
     EXPECT_TRUE(unread_parts(message, question->reading).empty()) << message;
   }
 }
