@@ -252,6 +252,14 @@ const ChatUnit* shown_unit(const ChatUnit& si, const FormulaRequest& request, st
   };
   if (si.quantity == "Energie" && has_unit_of("Leistung", {}) && has_unit_of("Zeit", {"h", "min", "d"}))
     if (const ChatUnit* unit = chat_unit_for_symbol("kWh")) return unit;
+  // A density from grams and cubic centimetres is shown in g/cm³: a unit of the quantity made of the person's own.
+  for (const ChatUnit& candidate : chat_unit_table().units) {
+    const auto parts = candidate.quantity == si.quantity ? split_once(candidate.symbol, "/") : std::nullopt;
+    const auto typed = [&](std::string_view symbol) {
+      return std::ranges::any_of(amounts, [&](const Amount& amount) { return amount.unit->symbol == symbol; });
+    };
+    if (parts && &candidate != &si && typed(parts->first) && typed(parts->second)) return &candidate;
+  }
   // A distance from a speed in km/h is shown in km, a time in h.
   for (const auto& [name, value] : request.bindings)
     if (const ChatUnit* given = unit_of_amount(value))

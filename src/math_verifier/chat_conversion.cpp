@@ -186,6 +186,40 @@ std::optional<UnitAnswer> area_or_volume(const AmountWords& words, const Texts& 
   return UnitAnswer{.expression = expression, .question = question, .value = *value, .unit = unit};
 }
 
+/// "wie viel Minuten pro km sind 12 km/h": a speed as the time that one length takes, as runners give it.
+std::optional<UnitAnswer> pace(const AmountWords& words) {
+  const ChatUnit* unit = asked_unit(words, "Zeit je Strecke");
+  const std::vector<Amount> amounts = amounts_in(words);
+  if (!unit || amounts.size() != 1 || amounts[0].unit->quantity != "Geschwindigkeit") return std::nullopt;
+  const auto speed = amounts[0].in_si();
+  if (!speed || *speed == Fraction()) return std::nullopt;
+  const auto value = *Fraction::of(1, 1) / *speed;
+  const auto shown = value ? *value / unit_scale(*unit) : std::nullopt;
+  if (!shown) return diagnosis(kMathVerifierTexts.text("amount_too_large"));
+  return UnitAnswer{.expression = "1 / " + plain_amount(amounts[0]) + " in " + unit->symbol,
+                    .question = typed_text(amounts[0]),
+                    .value = *shown,
+                    .unit = unit};
+}
+
+/// "25 Runden à 90 s, wie lange": one time asked how long, in hours or minutes where it is that long.
+std::optional<UnitAnswer> duration(const AmountWords& words, const Texts& asking) {
+  const std::vector<Amount> amounts = amounts_in(words);
+  if (amounts.size() != 1 || amounts[0].unit->quantity != "Zeit" || !has_stem(words, asking) ||
+      asked_unit(words, "Zeit"))
+    return std::nullopt;
+  // "5 Arbeiter brauchen 6 Tage, wie lange 3": other numbers make it another question.
+  for (std::size_t index = 0; index < words.size(); ++index)
+    if ((index < amounts[0].first || index >= amounts[0].end) && number_at(words, index)) return std::nullopt;
+  const auto seconds = amounts[0].in_si();
+  if (!seconds) return std::nullopt;
+  const ChatUnit* unit = seconds->to_double() >= 3600 ? chat_unit_for_symbol("h")
+                         : seconds->to_double() >= 60 ? chat_unit_for_symbol("min")
+                                                      : nullptr;
+  if (!unit || unit == amounts[0].unit) return std::nullopt;
+  return converted(amounts[0], *unit);
+}
+
 /// "120 km in 1,5 Stunden – wie schnell?"
 std::optional<UnitAnswer> speed(const AmountWords& words, const Texts& asking) {
   const std::vector<Amount> amounts = amounts_in(words);
@@ -331,6 +365,7 @@ std::string unit_answer_reply(const UnitAnswer& answer) {
 std::optional<UnitAnswer> unit_answer_from_chat_text(std::string_view message) {
   const AmountWords words = amount_words_of(message);
   const ChatUnitTable& table = chat_unit_table();
+  if (auto answer = pace(words)) return answer;
   if (auto answer = sum_of_amounts(words)) return answer;
   if (auto answer = conversion_into(words)) return answer;
   if (auto answer = conversion_asked_for(words)) return answer;
@@ -339,7 +374,8 @@ std::optional<UnitAnswer> unit_answer_from_chat_text(std::string_view message) {
   if (auto answer = area_or_volume(words, table.sides, table.size_questions)) return answer;
   if (auto answer = speed(words, table.speed_questions)) return answer;
   if (auto answer = travel(words, table.duration_questions, table.distance_questions)) return answer;
-  return proportion(words, table.proportion_questions);
+  if (auto answer = proportion(words, table.proportion_questions)) return answer;
+  return duration(words, table.duration_questions);
 }
 
 }  // namespace oxel

@@ -355,6 +355,25 @@ std::optional<PriceQuestion> rule_of_three(const PriceText& text) {
   return question(sum, {partner, measure, asked});
 }
 
+/// "zwei Drittel von 4,5 Liter", "drei viertel der 28 kinder": a share of one amount.
+std::optional<PriceQuestion> share_of(const PriceText& text) {
+  const auto shares = text.of(Role::Share);
+  std::vector<const Item*> wholes = text.of(Role::Money);
+  for (const Item* count : text.of(Role::Count)) wholes.push_back(count);
+  if (shares.size() != 1 || wholes.size() != 1 || text.items.size() != 2 || text.has(price_words().remainder) ||
+      text.has(price_words().gone))
+    return std::nullopt;
+  const Item &share = *shares[0], &whole = *wholes[0];
+  std::size_t behind = share.word + 1;
+  while (behind < text.words.size() && text.words[behind].span.begin < share.span.end) ++behind;
+  if (whole.word < share.word || behind >= text.words.size() ||
+      !is_one_of(text.words[behind].folded, {"von", "vom", "der", "des", "aus"}))
+    return std::nullopt;
+  PriceQuestion found = question(fmt::format("({}) * {}", share.value, whole.value), {&share, &whole});
+  found.is_money = false;
+  return found;
+}
+
 /// Gross and net, discounts and surcharges in the order they are named; the original price from a changed one; what
 /// a discount saves.
 std::optional<PriceQuestion> changed_price(const PriceText& text) {
@@ -436,6 +455,7 @@ std::optional<PriceQuestion> price_question_in(std::string_view message) {
   if (!found) found = rule_of_three(text);
   if (!found && names_money) found = rate_between(text);
   if (!found) found = share_in_percent(text);
+  if (!found && !text.has(lexicon.percent_signs)) found = share_of(text);
   if (!found && names_money) found = changed_price(text);
   if (found && found->is_money) found->is_money = names_money;
   return found;

@@ -119,7 +119,7 @@ TEST(MathChat, ConvertsAndMeasuresInThePersonsOwnUnits) {
       {"P = U * I mit U = 230 V und I = 2 A, wieviel watt", "P = 460 W**"},
       {"Masse 5 kg, Beschleunigung 3 m/s^2 – welche Kraft?", "F = 15 N**"},
       {"wie weit komme ich mit v = 80 km/h und t = 2,5 h", "s = 200 km** (SI: 200000 m)"},
-      {"berechne die dichte mit m = 500 g und V = 250 cm^3", "rho = 2000 kg/m³**"},
+      {"berechne die dichte mit m = 500 g und V = 250 cm^3", "rho = 2 g/cm³** (SI: 2000 kg/m³)"},
       {"Berechne mit r = 3 cm", "aber keine Formel"},
       {"wie lange dauert es von berlin nach hamburg bei 120 km/h, 290 km", "≈ 2,41666666667 h** (SI: 8700 s)"},
       {"wie weit komme ich in 2 stunden mit 80 km/h?", "= 160 km**"},
@@ -148,6 +148,9 @@ TEST(MathChat, ReadsQuantitiesAsTheyAreMeant) {
       {"10.000 schritte à 75 cm, wie viele km", "= 7,5 km**"},
       {"wie viele kalorien sind 840 kj", "≈ 200,764818356 kcal**"},
       {"5 kwh in mj", "= 18 MJ**"},
+      {"wie viel minuten pro km ist 12 km/h", "= 5 min/km**"},
+      {"25 runden à 90 s, wie lange", "= 37,5 min**"},
+      {"stein 300 g, volumen 120 cm³, dichte?", "rho = 2,5 g/cm³**"},
       {"wie viel cm sind 5'4\"", "= 162,56 cm**"},
       // A speed typed without a unit where the formula needs one gives no energy in kg.
       {"E = 0,5 * m * v^2, m = 80 kg, v = 5", "E = 1000 J**"},

@@ -48,6 +48,8 @@ TEST(PriceQuestion, WorksOutWhatTheWordsAsk) {
       {"wie viel zinsen bringen 5.000 € bei 3 % nach 2 jahren", 609, 2},
       {"3 t-shirts à 12,99 mit 15 % rabatt", 66249, 2000},
       {"12.000 euro bei 2,5 % zinsen 3 jahre", 206763, 16},
+      {"zwei drittel von 4,5 liter", 3, 1},
+      {"3/4 von 200 g mehl", 150, 1},
   };
   for (const auto& [message, numerator, denominator] : cases) {
     const auto question = price_question_in(message);
