@@ -36,6 +36,8 @@ struct ChatFormulaTable {
   Texts per_words;
   /// The symbol of a speed and the unit that a speed typed without one is given in.
   std::pair<std::string, std::string> bare_speed;
+  /// Letters that name a size right before its amount: "r 5 cm", "h 12 cm".
+  Texts letter_names;
   /// Stems beside which a number without a unit may be the height of a body.
   Texts body_cues;
   /// Names in the formulas that stand for a fixed value: g_n, the standard acceleration of gravity.
@@ -43,7 +45,7 @@ struct ChatFormulaTable {
 };
 BOOST_DESCRIBE_STRUCT(ChatFormulaTable, (),
                       (formulas, quantity_words, unit_quantities, asking_words, question_symbols, unit_symbols,
-                       single_length, per_words, bare_speed, body_cues, constants))
+                       single_length, per_words, bare_speed, letter_names, body_cues, constants))
 
 /// With its words folded as `folded_for_units` folds a message.
 const ChatFormulaTable& chat_formula_table() {
@@ -197,7 +199,12 @@ std::vector<std::pair<std::string, std::string>> named_amounts(std::string_view 
     };
     std::size_t before = amount.first;
     while (before > 0 && is_one_of(words[before - 1], {"von", "ist", "betraegt", "="})) --before;
-    const auto named_before = before > 0 ? symbol_for(words[before - 1]) : std::nullopt;
+    // "r 5 cm" names the radius, but in "5 m 3 kg" the "m" is the unit of the number before it.
+    const bool is_unit_before = before > 1 && words[before - 1].size() == 1 && number_at(words, before - 2);
+    const auto named_before = before == 0 || is_unit_before ? std::nullopt
+                              : is_one_of(words[before - 1], chat_formula_table().letter_names)
+                                  ? std::optional(words[before - 1])
+                                  : symbol_for(words[before - 1]);
     const auto named_behind = amount.end < words.size() ? symbol_for(words[amount.end]) : std::nullopt;
     if (fits(named_before))
       found.emplace_back(*named_before, *value);

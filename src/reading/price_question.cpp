@@ -390,8 +390,9 @@ std::optional<PriceQuestion> changed_price(const PriceText& text) {
     changes.emplace_back(sign, rate->value + " %");
     used.push_back(rate);
   }
-  // "plus mehrwertsteuer" without a rate is the standard rate.
-  if (rates.empty() && text.has(lexicon.vat)) changes.emplace_back("+", lexicon.standard_vat + " %");
+  // "plus mehrwertsteuer" without a rate is the standard rate, and so is the step from gross to net.
+  if (rates.empty() && (text.has(lexicon.vat) || (text.has(lexicon.net) && text.has(lexicon.vat_included))))
+    changes.emplace_back("+", lexicon.standard_vat + " %");
   if (changes.empty()) return std::nullopt;
 
   std::string factors;
@@ -405,7 +406,7 @@ std::optional<PriceQuestion> changed_price(const PriceText& text) {
   const bool has_vat_only = std::ranges::all_of(changes, [](const auto& change) { return *change.first == '+'; });
   const bool names_net = net_at < text.words.size(), names_gross = gross_at < text.words.size();
   // "brutto 59,50, was ist netto", "119 euro inkl. mwst, netto?": the net price is asked of a gross one.
-  const bool asks_net = has_vat_only && text.has(lexicon.vat) && names_gross && names_net && gross_at < net_at;
+  const bool asks_net = has_vat_only && names_gross && names_net && gross_at < net_at;
   // "wie viel MwSt", "wie viel Steuer", "der MwSt-Betrag": the tax itself.
   const bool asks_for_vat = [&] {
     for (std::size_t index = 0; index + 1 < text.words.size(); ++index) {
@@ -413,6 +414,13 @@ std::optional<PriceQuestion> changed_price(const PriceText& text) {
       if (is_vat && begins_any(text.words[index].folded, {"viel", "wieviel", "welch", "hoch"})) return true;
       if (begins_any(text.words[index].folded, lexicon.vat) && (text.near(index + 1, index + 2, lexicon.vat_amount)))
         return true;
+    }
+    // "der MwSt-Betrag", "Steueranteil": the tax named in one word with its amount.
+    for (const PriceWord& word : text.words) {
+      std::string folded = word.folded;
+      std::erase(folded, '-');
+      for (const std::string& stem : lexicon.vat)
+        if (folded.starts_with(stem) && begins_any(folded.substr(stem.size()), lexicon.vat_amount)) return true;
     }
     return false;
   }();

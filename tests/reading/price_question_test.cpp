@@ -49,6 +49,7 @@ TEST(PriceQuestion, WorksOutWhatTheWordsAsk) {
       {"3 t-shirts à 12,99 mit 15 % rabatt", 66249, 2000},
       {"12.000 euro bei 2,5 % zinsen 3 jahre", 206763, 16},
       {"zwei drittel von 4,5 liter", 3, 1},
+      {"was ist der steueranteil von 84 euro netto bei 19 %", 399, 25},
       {"3/4 von 200 g mehl", 150, 1},
   };
   for (const auto& [message, numerator, denominator] : cases) {
