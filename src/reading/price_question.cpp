@@ -1,5 +1,8 @@
 #include "reading/price_question.h"
 
+#include "reading/amounts.h"
+#include "reading/german_notation.h"
+#include "reading/units.h"
 #include "support/assets.h"
 #include "support/text.h"
 
@@ -446,9 +449,43 @@ std::optional<PriceQuestion> changed_price(const PriceText& text) {
   return found;
 }
 
+/// The decimal of `value`, or the sum that gives it: "2/3" where it has no end.
+std::string plain(const Fraction& value) { return value.decimal_text().value_or("(" + value.fraction_text() + ")"); }
+
+/// "LED 9 Watt, 10 Stunden, 0,32 € pro kWh": what the energy of a power over a time costs at a price per kWh.
+std::optional<PriceQuestion> energy_cost(std::string_view message) {
+  const PriceWords& lexicon = price_words();
+  const AmountWords words = amount_words_of(with_decimal_points(message));
+  const std::vector<Amount> amounts = amounts_in(words);
+  const Amount *power = nullptr, *time = nullptr, *price = nullptr;
+  for (const Amount& amount : amounts) {
+    const std::string& quantity = amount.unit->quantity;
+    const bool per_kwh = amount.end + 1 < words.size() && is_any_of(words[amount.end], lexicon.per) &&
+                         unit_at(words, amount.end + 1).unit == chat_unit_for_symbol("kWh");
+    if (quantity == "Geldbetrag" && per_kwh && !price)
+      price = &amount;
+    else if (quantity == "Leistung" && !power)
+      power = &amount;
+    else if (quantity == "Zeit" && !time)
+      time = &amount;
+    else
+      return std::nullopt;
+  }
+  if (!power || !time || !price) return std::nullopt;
+  const auto kilowatts = power->in_si() ? *power->in_si() / *Fraction::of(1000, 1) : std::nullopt;
+  const auto hours = time->in_si() ? *time->in_si() / *Fraction::of(3600, 1) : std::nullopt;
+  const auto euros = price->in_si();
+  if (!kilowatts || !hours || !euros) return std::nullopt;
+  PriceQuestion found{.sum = fmt::format("{} * {} * {}", plain(*kilowatts), plain(*hours), plain(*euros))};
+  const double values[] = {power->value.to_double(), time->value.to_double(), price->value.to_double()};
+  use_numbers_of_value(found.reading, message, values);
+  return found;
+}
+
 }  // namespace
 
 std::optional<PriceQuestion> price_question_in(std::string_view message) {
+  if (auto cost = energy_cost(message)) return cost;
   const PriceText text = read_roles(message);
   const PriceWords& lexicon = price_words();
   const bool names_money = std::ranges::any_of(text.words, [&](const PriceWord& word) {
