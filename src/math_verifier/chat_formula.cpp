@@ -1,5 +1,6 @@
 #include "math_verifier/chat_formula.h"
 
+#include <regex>
 #include <set>
 
 #include "math_verifier/evaluator.h"
@@ -273,7 +274,10 @@ std::optional<std::string> own_formula_in(std::string_view clause) {
         return token.kind == MathTokenKind::Ident && !is_math_function(token.name);
       }))
     return std::nullopt;
-  return fmt::format("{} = {}", left_words.back(), trim(sides->second));
+  // "E = 1/2 m v^2": a product written with blanks, as in a schoolbook, and not 1/2 metre.
+  static const std::regex kBlankProduct(R"(([0-9A-Za-z_)])\s+(?=[A-Za-z_(]))");
+  const std::string right = std::regex_replace(std::string(trim(sides->second)), kBlankProduct, "$1 * ");
+  return fmt::format("{} = {}", left_words.back(), right);
 }
 
 std::set<std::string> names_in(std::string_view equation) {
