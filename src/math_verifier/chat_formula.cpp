@@ -508,7 +508,8 @@ class FormulaReading {
 }  // namespace
 
 std::optional<std::string> values_asked_for(std::string_view message) {
-  if (std::ranges::any_of(message, is_ascii_digit) || !asks_anything(message)) return std::nullopt;
+  // "Bewegungsenergie meines Fahrrads" asks for a result as much as "wie groß ist ...?" does.
+  if (std::ranges::any_of(message, is_ascii_digit)) return std::nullopt;
   const ChatFormulaTable& table = chat_formula_table();
   const std::string folded = folded_for_units(message);
   for (const ChatFormula& formula : table.formulas) {
