@@ -70,7 +70,8 @@ Result<CompletedTurn> complete_prompt(const TurnAreas& areas, const std::string&
       .matched_node_count = response.verbalizer_report->payload.verified_claims.size(),
       .routing = std::move(response.entropy_routing),
       .habit_id = response.user_habit_report.transform([](const UserHabitReport& habit) { return habit.habit_id; }),
-      .audit_ticket = turn.audit_ticket};
+      .audit_ticket = turn.audit_ticket,
+      .computed = turn.computed};
 }
 
 /// The keyring and the learner file lie where a vault may be written, and must not be replaced by one.

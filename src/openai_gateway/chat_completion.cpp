@@ -31,24 +31,35 @@ ChatCompletionChoice choice_of(const ChatCall& call, const std::string& answer) 
   return choice;
 }
 
-/// Returns the container that the entry names.
-std::string amend_turn_entry(AuditTrail& trail, AuditTicket ticket, const ChatCall& call) {
+/// Returns the entry as amended, which says who answered and how long the turn took.
+OpenAiAuditEntry amend_turn_entry(AuditTrail& trail, AuditTicket ticket, const ChatCall& call) {
   OpenAiAuditEntry* const entry = trail.find(ticket);
-  if (!entry) return kLocalVaultFactLabel;
+  if (!entry) return {.answering_container = kLocalVaultFactLabel};
   entry->endpoint = kChatCompletionsPath;
   entry->caller_app = call.caller_app;
   entry->model_requested = call.request.model;
-  return entry->answering_container;
+  return *entry;
 }
 
-OxelSovereignBlock sovereign_block(CompletedTurn turn, std::string container, DeviceFormFactor device) {
+/// The router's plan, told as what happened: a model's text is a synthesis, and an answer that no model wrote is no
+/// synthesis, however the router expected it to be answered.
+EntropyOutputMode output_mode_of(const EntropyRoutingReport& routing, bool worded_by_model) {
+  if (worded_by_model) return EntropyOutputMode::Mode3DeepSynthesisVerbalizer;
+  return routing.output_mode == EntropyOutputMode::Mode3DeepSynthesisVerbalizer
+             ? EntropyOutputMode::Mode1TransactionalCardOnly
+             : routing.output_mode;
+}
+
+OxelSovereignBlock sovereign_block(CompletedTurn turn, const OpenAiAuditEntry& entry, DeviceFormFactor device) {
   EntropyRoutingReport& routing = turn.routing;
-  return {.answering_container = std::move(container),
-          .output_mode = std::string(variant_name(routing.output_mode)),
-          .routing_decision = std::string(variant_name(routing.decision)),
+  const bool worded_by_model = entry.provenance_source == kModelWordedProvenance;
+  const RoutingDecision decision = turn.computed ? RoutingDecision::DirectFastPath : routing.decision;
+  return {.answering_container = entry.answering_container,
+          .output_mode = std::string(variant_name(output_mode_of(routing, worded_by_model))),
+          .routing_decision = std::string(variant_name(decision)),
           .shannon_entropy_bits = routing.shannon_entropy_bits,
-          .zero_llm_fast_path = routing.zero_llm_fast_path,
-          .latency_ms = routing.zero_llm_fast_path ? 9u : 38u,
+          .zero_llm_fast_path = !worded_by_model,
+          .latency_ms = entry.latency_ms,
           .provenance_source = fmt::format("{} verifizierte Faktenknoten (G_Fact / .kaac)", turn.matched_node_count),
           .phase1_decision_cards = std::move(routing.phase1_decision_cards),
           .overflow_decision_cards = std::move(routing.overflow_decision_cards),
@@ -159,13 +170,13 @@ std::optional<std::string> tool_to_call(const OpenAIChatCompletionRequest& reque
 
 ChatCompletionResponse complete_chat_call(ManagerSuiteState& manager, const ChatCall& call, CompletedTurn turn) {
   ++manager.total_openai_requests;
-  std::string container = amend_turn_entry(manager.audit_trail, turn.audit_ticket, call);
+  const OpenAiAuditEntry entry = amend_turn_entry(manager.audit_trail, turn.audit_ticket, call);
   const ChatCompletionUsage usage = usage_of(call.prompt, turn.answer);
   return {.id = fmt::format("chatcmpl-oxel-{}", kFixedClockEpochSec + usage.prompt_tokens),
           .model = call.request.model,
           .choices = {choice_of(call, turn.answer)},
           .usage = usage,
-          .oxel_sovereign = sovereign_block(std::move(turn), std::move(container), manager.device_form_factor)};
+          .oxel_sovereign = sovereign_block(std::move(turn), entry, manager.device_form_factor)};
 }
 
 void record_blocked_call(ManagerSuiteState& manager, const ChatCall& call, std::string_view reason) {

@@ -26,6 +26,8 @@ struct CompletedTurn {
   std::optional<std::string> habit_id;
   /// What `audit_chat_turn` returned in this turn.
   AuditTicket audit_ticket = AuditTicket::None;
+  /// An engine computed the answer, whatever the router expected.
+  bool computed = false;
 };
 
 /// Runs turn number 1 on the fixed clock, without a draft. Called with no lock held; fails for too long a prompt.
@@ -80,8 +82,9 @@ struct OxelSovereignBlock {
   std::string output_mode;
   std::string routing_decision;
   double shannon_entropy_bits = 0;
+  /// No language model wrote the text.
   bool zero_llm_fast_path = false;
-  /// A nominal figure; the audit trail has the measured one.
+  /// The measured time of the turn, as on the audit trail.
   std::uint64_t latency_ms = 0;
   std::string provenance_source;
   std::vector<DisambiguationChip> phase1_decision_cards;

@@ -4,6 +4,7 @@ namespace oxel::testing {
 namespace {
 
 using ::testing::HasSubstr;
+using ::testing::Not;
 using ::testing::StartsWith;
 
 class ChatPuzzles : public Conversation {
@@ -79,12 +80,14 @@ TEST_F(ChatPuzzles, SudokuWithoutOneSolutionIsNamedAndNotVerified) {
   }
 }
 
+// The board before, solved to the end, is no answer to a board that was refused.
 TEST_F(ChatPuzzles, MiscountedBoardIsNotSilentlyIgnored) {
-  const Json report = report_for("Schweres Sudoku " + own_board.substr(1) + ", Zeile 3, Spalte 5");
-  EXPECT_THAT(report["summary_markdown_de"],
-              ::testing::AllOf(StartsWith("Sudoku-Parser erwartet"),
-                               HasSubstr("gefunden: 82 Zellen. Deshalb siehst du das bisherige Board.")));
-  EXPECT_EQ(givens_of(report), sudoku_presets()[0].board_81);
+  EXPECT_THAT(answer_of(say("Löse das Sudoku " + own_board + " komplett")), HasSubstr("verifiziert"));
+  const Json reply = say("Schweres Sudoku " + own_board.substr(1) + ", Zeile 3, Spalte 5");
+  EXPECT_THAT(answer_of(reply), ::testing::AllOf(StartsWith("Sudoku-Parser erwartet"), HasSubstr("82 Zellen"),
+                                                 HasSubstr("nicht übernommen"), Not(HasSubstr("81 Felder")),
+                                                 Not(HasSubstr("verifiziert"))));
+  EXPECT_EQ(reply["demonstrator_report"], nullptr);
 }
 
 TEST_F(ChatPuzzles, PhotoRequestShowsTheExampleScanAndSaysSo) {
