@@ -108,11 +108,13 @@ std::optional<UnitAnswer> conversion_asked_later(const AmountWords& words) {
 std::vector<Amount> multiplied_lengths(const AmountWords& words) {
   std::vector<Amount> lengths;
   for (std::size_t index = 0; index < words.size(); ++index) {
-    const bool follows_sign = index > 0 && words[index - 1] == "*";
+    // "12 auf 18 meter" gives the sides as "12 x 18 meter" does.
+    const auto is_sign = [&](std::size_t at) { return words[at] == "*" || words[at] == "auf"; };
+    const bool follows_sign = index > 0 && is_sign(index - 1);
     const bool precedes_sign = [&] {
       const auto amount = amount_at(words, index);
       const std::size_t behind = amount ? amount->end : index + 1;
-      return behind < words.size() && words[behind] == "*";
+      return behind < words.size() && is_sign(behind);
     }();
     if (!follows_sign && !precedes_sign) continue;
     if (const auto amount = amount_at(words, index); amount && amount->unit->quantity == "Länge") {
@@ -122,7 +124,7 @@ std::vector<Amount> multiplied_lengths(const AmountWords& words) {
       // "30 x 20 x 15 cm": every number of the chain is in the unit at its end.
       std::size_t next_at = index + 2;
       while (next_at + 1 < words.size() && !amount_at(words, next_at) && number_at(words, next_at) &&
-             words[next_at + 1] == "*")
+             is_sign(next_at + 1))
         next_at += 2;
       if (const auto next = amount_at(words, next_at); next && next->unit->quantity == "Länge")
         lengths.push_back({*number, next->unit, index, index + 1});

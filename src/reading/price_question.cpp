@@ -389,6 +389,10 @@ std::optional<PriceQuestion> changed_price(const PriceText& text) {
   for (const Item* rate : rates) {
     const char* sign = sign_of(text, *rate);
     if (!sign) sign = rates.size() == 1 && (text.has(lexicon.discounts) || text.has(lexicon.savings)) ? "-" : nullptr;
+    // "erst 10 % dann nochmal 10 % auf 200 euro", "20 % auf alles": in a shop a rate on a price comes off it.
+    if (!sign && !text.has(lexicon.increases) && !text.has(lexicon.vat) && !text.has(lexicon.interest) &&
+        text.near(rates.back()->word + 1, rates.back()->word + 4, {"auf"}))
+      sign = "-";
     if (!sign) return std::nullopt;
     changes.emplace_back(sign, rate->value + " %");
     used.push_back(rate);

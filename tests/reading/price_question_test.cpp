@@ -49,6 +49,8 @@ TEST(PriceQuestion, WorksOutWhatTheWordsAsk) {
       {"3 t-shirts à 12,99 mit 15 % rabatt", 66249, 2000},
       {"12.000 euro bei 2,5 % zinsen 3 jahre", 206763, 16},
       {"zwei drittel von 4,5 liter", 3, 1},
+      {"erst 20 % und dann nochmal 5 % auf 80 euro", 304, 5},
+      {"25 % auf alles, schuhe 60 €", 45, 1},
       {"led lampe 9 watt brennt 10 stunden, kosten bei 0,32 euro pro kwh", 18, 625},
       {"föhn 2 kw 40 min, 0,30 € je kwh", 2, 5},
       {"was ist der steueranteil von 84 euro netto bei 19 %", 399, 25},
