@@ -145,7 +145,7 @@ Rewrite rewrite(const Draft& draft, const ExactEndPhrase& rule) {
 }
 
 Rewrite rewrite(const Draft& draft, const JsonFormat&) {
-  return {to_pretty_json(Json{{"response", draft.text}, {"status", "VERIFIED_BY_HALVO_OXEL_GUARD"}}),
+  return {to_pretty_json(Json{{"response", draft.text}, {"status", "WRAPPED_BY_OXEL_GUARD"}}),
           kTexts.text("action.json")};
 }
 

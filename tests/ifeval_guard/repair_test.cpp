@@ -15,7 +15,7 @@ TEST(DraftRepair, MakesADraftObeyEachKind) {
     std::string repaired;
     std::string_view action_holds;
   } kCases[] = {
-      {IncludeKeywords{{"öl", "Süß ", "🌻"}}, "Öl...", "Öl (Verifizierte Schlüsselbegriffe: Süß  / 🌻).",
+      {IncludeKeywords{{"öl", "Süß ", "🌻"}}, "Öl...", "Öl (Geforderte Schlüsselbegriffe: Süß  / 🌻).",
        R"(["Süß ", "🌻"])"},
       {ForbiddenWords{{"ärger", "x"}}, "Kein **ÄRGER**,\nnur 🙂", "Kein nur 🙂", R"(["ärger", "x"])"},
       {NoComma{}, "Öl, 3,5 l,Salz 2, 3", "Öl – 3.5 l Salz 2 – 3", "0 Kommas"},
@@ -25,7 +25,7 @@ TEST(DraftRepair, MakesADraftObeyEachKind) {
       {TwoResponsesSeparatedByAsterisks{}, "Öl ******", "Öl\n******\nAlternative deterministische Perspektive: Öl",
        "Zwei-Antworten"},
       {RepeatPromptFirst{" Wofür? "}, "Öl", "Wofür?\n\nÖl", "Original-Prompt"},
-      {Postscript{"P.P.S."}, "Öl", "Öl\n\nP.P.S. Deterministisch verifiziert durch den Halvo-Oxel-Kernel.", "`P.P.S.`"},
+      {Postscript{"P.P.S."}, "Öl", "Öl\n\nP.P.S. Dieser Nachtrag steht hier auf Wunsch der Anfrage.", "`P.P.S.`"},
       {NumberBulletLists{3}, "* - 33.7 Prozent. Öl 🙂. Salz", "* 33.7 Prozent.\n* Öl 🙂.\n* Salz.", "exakt 3"},
       {NumberParagraphs{2, true}, "Ä. Ö\n\nÜ", "Ä. Ö\n* * *\nÜ", "`* * *`"},
       {NumberParagraphs{2, false}, "Nur 1.5 l. Öl. Rest.", "Nur 1.5 l.\n\nÖl.", R"(`\n\n`)"},
@@ -35,7 +35,7 @@ TEST(DraftRepair, MakesADraftObeyEachKind) {
       {NumberWords{Around, 100}, repeat("ä ", 120), repeat("ä ", 99) + "ä", "Around 100"},
       {NumberSentences{Around, 2}, "Ä! Ö. Ü. ß.", "Ä. Ö.", "Around 2"},
       {JsonFormat{}, "\"Öl\"\n🙂",
-       "{\n  \"response\": \"\\\"Öl\\\"\\n🙂\",\n  \"status\": \"VERIFIED_BY_HALVO_OXEL_GUARD\"\n}", "JSON-Objekt"},
+       "{\n  \"response\": \"\\\"Öl\\\"\\n🙂\",\n  \"status\": \"WRAPPED_BY_OXEL_GUARD\"\n}", "JSON-Objekt"},
   };
   for (const auto& [constraint, draft, repaired, action_holds] : kCases) {
     SCOPED_TRACE(to_json(constraint));
@@ -81,7 +81,7 @@ TEST(DraftRepair, UsesTheDividerThatALaterConstraintAsksFor) {
 }
 
 TEST(DraftRepair, ReplacesABlankDraft) {
-  EXPECT_TRUE(repair_draft_under_constraints(" \n", {}).text.starts_with("Die deterministische Analyse"));
+  EXPECT_TRUE(repair_draft_under_constraints(" \n", {}).text.starts_with("Der Entwurf war leer"));
 }
 
 TEST(DraftRepair, SkipsARepairThatWouldOutgrowTheLimit) {

@@ -31,11 +31,10 @@ TEST_F(IfevalRoute, FirstGetRunsTheDefaultPresetOnce) {
   EXPECT_EQ(state["total_inspections"], 1);
   // The draft has one sentence; the three paragraphs asked for are not made up but reported as not met.
   EXPECT_EQ(state["total_ifeval_repairs"], 6);
-  EXPECT_EQ(
-      state["last_report"]["final_verified_output"],
-      "<<Sovereign Graph Architecture>>\nSovereign local Graph-RAG appliances outperform cloud models – because "
-      "they keep data on premise – reduce latency – and do not facts (Verifizierte Schlüsselbegriffe: determinism "
-      "/ provenance).\n\nP.S. Deterministisch verifiziert durch den Halvo-Oxel-Kernel. Zero trust verified.");
+  EXPECT_EQ(state["last_report"]["final_verified_output"],
+            "<<Sovereign Graph Architecture>>\nSovereign local Graph-RAG appliances outperform cloud models – because "
+            "they keep data on premise – reduce latency – and do not facts (Geforderte Schlüsselbegriffe: determinism "
+            "/ provenance).\n\nP.S. Dieser Nachtrag steht hier auf Wunsch der Anfrage. Zero trust verified.");
   EXPECT_EQ(state["last_report"]["all_ifeval_constraints_passed"], false);
 }
 
