@@ -146,9 +146,14 @@ MathReport work_out_sum(MathDemoState& state, const std::string& sum, bool wants
 MathReport with_cents(MathDemoState& state, MathReport report, bool is_price) {
   const auto value = exact_value_of(report.input_expression);
   const auto cents = value ? rounded_to(*value, 2) : std::nullopt;
-  if (!report.is_valid_and_consistent || !cents || *cents == *value || !is_price) return report;
-  std::string prose = kMathVerifierTexts.fill("in_cents", report.controlled_verbalization_de,
-                                              replace_all(cents->decimal_text().value(), ".", ","));
+  if (!report.is_valid_and_consistent || !cents || !is_price) return report;
+  // "11,5" is read as eleven euros fifty: money is shown with both places of its cents.
+  std::string euros = cents->decimal_text().value();
+  const std::size_t point = euros.find('.');
+  if (*cents == *value && (point == std::string::npos || euros.size() - point != 2)) return report;
+  if (point != std::string::npos && euros.size() - point == 2) euros += "0";
+  std::string prose = kMathVerifierTexts.fill(*cents == *value ? "in_euros" : "in_cents",
+                                              report.controlled_verbalization_de, replace_all(euros, ".", ","));
   return reworded(state, std::move(report), std::move(prose));
 }
 

@@ -293,13 +293,26 @@ std::optional<UnitAnswer> proportion(const AmountWords& words, const Texts& aski
   if (!is_like_first && wanted.unit->quantity != second.unit->quantity) return std::nullopt;
   const Amount &same = is_like_first ? first : second, &other = is_like_first ? second : first;
   // A power or a speed does not grow with the time it lasts: "1,5 kW für 4 Stunden, 30 Tage" is no rule of three.
-  if (is_one_of(other.unit->quantity, chat_unit_table().intensive_quantities)) return std::nullopt;
-  const auto ratio = same.in_si() && wanted.in_si() ? *wanted.in_si() / *same.in_si() : std::nullopt;
+  const Texts& intensive = chat_unit_table().intensive_quantities;
+  if (is_one_of(other.unit->quantity, intensive)) return std::nullopt;
+  // "mit 60 km/h 2 Stunden, wie lange mit 80 km/h": the faster or the stronger, the shorter it takes.
+  const bool inverse = is_one_of(same.unit->quantity, intensive);
+  if (inverse && other.unit->quantity != "Zeit") return std::nullopt;
+  const auto ratio = !same.in_si() || !wanted.in_si() ? std::nullopt
+                     : inverse                       ? *same.in_si() / *wanted.in_si()
+                                                     : *wanted.in_si() / *same.in_si();
   const auto si = ratio && other.in_si() ? *other.in_si() * *ratio : std::nullopt;
   if (!si) return diagnosis(kMathVerifierTexts.text("amount_too_large"));
   const ChatUnit* unit = asked_unit(words, other.unit->quantity);
   if (!unit) unit = other.unit;
   const auto value = *si / unit_scale(*unit);
+  if (inverse)
+    return UnitAnswer{
+        .expression = fmt::format("{} * {} / {}", plain_amount(other), plain_amount(same), plain_amount(wanted)),
+        .question = kMathVerifierTexts.fill("inverse_proportion", typed_text(wanted), typed_text(same),
+                                            typed_text(other)),
+        .value = *value,
+        .unit = unit};
   return UnitAnswer{
       .expression = fmt::format("{} * {} / {}", plain_amount(other), plain_amount(wanted), plain_amount(same)),
       .question = kMathVerifierTexts.fill("proportion", typed_text(wanted), typed_text(other), typed_text(same)),

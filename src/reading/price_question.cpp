@@ -36,12 +36,14 @@ struct PriceWords {
   Texts operators;
   Texts duration_questions;
   Texts time_nouns;
+  Texts totals;
+  Texts one_of_them;
   std::string standard_vat;
 };
 BOOST_DESCRIBE_STRUCT(PriceWords, (),
                       (comment, percent_signs, money_signs, discounts, increases, vat, net, gross, interest, years,
                        before, remainder, still_there, gone, vat_included, vat_amount, on_top, savings, interest_only,
-                       each, pieces, per, questions, operators, duration_questions, time_nouns, standard_vat))
+                       each, pieces, per, questions, operators, duration_questions, time_nouns, totals, one_of_them, standard_vat))
 
 const PriceWords& price_words() {
   static const PriceWords words = read_asset<PriceWords>("reading/price_words.json");
@@ -486,10 +488,76 @@ std::optional<PriceQuestion> energy_cost(std::string_view message) {
   return found;
 }
 
+/// "1,99 € pro Kilo, ich kauf 2,5 kg", "Benzin 1,79 €/l, 45 Liter": a price per unit times an amount in a unit of its
+/// kind.
+std::optional<PriceQuestion> price_per_unit(std::string_view message) {
+  const PriceWords& lexicon = price_words();
+  const AmountWords words = amount_words_of(with_decimal_points(message));
+  const std::vector<Amount> amounts = amounts_in(words);
+  if (amounts.size() != 2 || numbers_in(message).size() != 2) return std::nullopt;
+  for (std::size_t index = 0; index < 2; ++index) {
+    const Amount &price = amounts[index], &bought = amounts[1 - index];
+    if (price.unit->quantity != "Geldbetrag" || price.end + 1 >= words.size() ||
+        !is_any_of(words[price.end], lexicon.per))
+      continue;
+    const ChatUnit* per = unit_at(words, price.end + 1).unit;
+    if (!per || per->quantity != bought.unit->quantity || per->quantity == "Geldbetrag") return std::nullopt;
+    const auto euros = price.in_si(), si = bought.in_si();
+    const auto units = si ? *si / unit_scale(*per) : std::nullopt;
+    if (!euros || !units) return std::nullopt;
+    PriceQuestion found{.sum = fmt::format("{} * {}", plain(*euros), plain(*units))};
+    const double values[] = {price.value.to_double(), bought.value.to_double()};
+    use_numbers_of_value(found.reading, message, values);
+    return found;
+  }
+  return std::nullopt;
+}
+
+/// "4 Pizzen à 8,50", "3 Flaschen Wasser je 0,89 €": things counted at a price each. "2 Kinokarten für zusammen
+/// 23 €, was kostet eine", "wir sind 5, Rechnung 137,50, wie viel pro Person": a total shared among them.
+std::optional<PriceQuestion> items_at_price(const PriceText& text) {
+  const PriceWords& lexicon = price_words();
+  if (text.items.size() != 2 || text.has_difference || text.has(lexicon.percent_signs) ||
+      std::ranges::any_of(text.items, [](const Item& item) { return item.role != Role::Money && item.role != Role::Count; }))
+    return std::nullopt;
+  const auto has_money_sign = [&](const Item& item) {
+    return text.near(item.word + 1, item.word + 1, lexicon.money_signs) ||
+           (item.word > 0 && text.near(item.word - 1, item.word - 1, lexicon.money_signs));
+  };
+  const Item *count = &text.items[0], *price = &text.items[1];
+  if (has_money_sign(*count) && !has_money_sign(*price)) std::swap(count, price);
+  if (!has_money_sign(*price) && !text.has({"kost", "rechnung", "preis", "betrag", "zahl"})) return std::nullopt;
+  const auto whole = parse_real(count->value);
+  if (!whole || *whole < 1 || *whole != std::floor(*whole) || *whole > 1e6) return std::nullopt;
+  // A price named as the whole, or a question for the share of one of them, divides; a price each multiplies.
+  bool shares = text.near(price->word >= 3 ? price->word - 3 : 0, price->word + 2, lexicon.totals);
+  for (std::size_t index = 0; index + 1 < text.words.size(); ++index)
+    shares |= is_one_of(text.words[index].folded, {"pro", "je"}) && !text.words[index + 1].number &&
+              begins_any(text.words[index + 1].folded, lexicon.one_of_them) && index > price->word;
+  shares |= text.near(price->word + 1, text.words.size(), {"jeder", "jede", "jeden"});
+  for (std::size_t index = price->word + 1; index + 1 < text.words.size(); ++index)
+    shares |= begins_any(text.words[index].folded, {"kost"}) &&
+              is_one_of(text.words[index + 1].folded, {"eine", "einer", "eins", "einen", "ein"});
+  // "zu je", "à", "pro Stück": whole words, since "zusammen" begins like "zu".
+  const auto names_each = [&](std::size_t first, std::size_t last) {
+    for (std::size_t index = first; index <= last && index < text.words.size(); ++index)
+      if (is_one_of(text.words[index].folded, lexicon.each) || text.words[index].folded == "stk") return true;
+    return false;
+  };
+  const std::size_t from = std::min(count->word, price->word), to = std::max(count->word, price->word);
+  const bool each = names_each(from + 1, to - 1) || names_each(price->word + 1, price->word + 3);
+  if (shares == each) return std::nullopt;
+  PriceQuestion found = question(shares ? fmt::format("{} / {}", price->value, count->value)
+                                        : fmt::format("{} * {}", count->value, price->value),
+                                 {count, price});
+  return found;
+}
+
 }  // namespace
 
 std::optional<PriceQuestion> price_question_in(std::string_view message) {
   if (auto cost = energy_cost(message)) return cost;
+  if (auto cost = price_per_unit(message)) return cost;
   const PriceText text = read_roles(message);
   const PriceWords& lexicon = price_words();
   const bool names_money = std::ranges::any_of(text.words, [&](const PriceWord& word) {
@@ -506,6 +574,7 @@ std::optional<PriceQuestion> price_question_in(std::string_view message) {
   if (!found) found = share_in_percent(text);
   if (!found && !text.has(lexicon.percent_signs)) found = share_of(text);
   if (!found && names_money) found = changed_price(text);
+  if (!found) found = items_at_price(text);
   if (found && found->is_money) found->is_money = names_money;
   return found;
 }

@@ -55,6 +55,14 @@ TEST(PriceQuestion, WorksOutWhatTheWordsAsk) {
       {"föhn 2 kw 40 min, 0,30 € je kwh", 2, 5},
       {"was ist der steueranteil von 84 euro netto bei 19 %", 399, 25},
       {"3/4 von 200 g mehl", 150, 1},
+      // Things at a price each, a price per unit, a total shared.
+      {"4 pizzen à 8,50 euro, wie viel zusammen", 34, 1},
+      {"3 flaschen wasser je 0,89 €", 267, 100},
+      {"hack 8,90 € das kilo, ich brauch 600 g", 267, 50},
+      {"benzin 1,79 € pro liter, ich tanke 45 liter", 1611, 20},
+      {"2 kinokarten für zusammen 23 €, was kostet eine", 23, 2},
+      {"wir sind 5 leute, rechnung 137,50, wie viel pro person", 55, 2},
+      {"12 eier kosten 3,60 €, was kostet ein ei", 3, 10},
   };
   for (const auto& [message, numerator, denominator] : cases) {
     const auto question = price_question_in(message);
