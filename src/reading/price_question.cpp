@@ -564,7 +564,7 @@ std::optional<PriceQuestion> price_question_in(std::string_view message) {
     return begins_any(word.folded, lexicon.money_signs) || begins_any(word.folded, lexicon.vat) ||
            begins_any(word.folded, lexicon.interest) || begins_any(word.folded, lexicon.discounts) ||
            begins_any(word.folded, lexicon.net) || begins_any(word.folded, lexicon.savings) ||
-           begins_any(word.folded, {"brutto", "preis", "kost"});
+           begins_any(word.folded, {"brutto", "preis", "kost", "rechnung"});
   });
   std::optional<PriceQuestion> found = compound_interest(text);
   if (found && !text.has(lexicon.interest) && !names_money) found.reset();
