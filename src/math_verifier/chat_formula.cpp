@@ -368,7 +368,29 @@ class FormulaReading {
     };
     // Values known only by their unit ("2021 S.") make no request unless something is asked of them.
     const bool asks = asks_anything(message_) && (has_named_value_ || asked_symbol(message_));
-    return !bindings_.empty() && !has_other_equation_ && (own_ || asks || names_unknown());
+    return !bindings_.empty() && !has_other_equation_ && (own_ || asks || names_unknown() || implied_target());
+  }
+
+  /// "1,5 kW für 40 Minuten", "10 kg und 2 m/s²": values in units that one law of physics, and only one, takes as
+  /// its whole input say what is wanted without a question.
+  std::optional<std::string> implied_target() const {
+    const auto& symbols = chat_formula_table().unit_symbols;
+    const auto is_quantity = [&](const std::string& name) {
+      return std::ranges::find(symbols, name, &std::pair<std::string, std::string>::second) != symbols.end();
+    };
+    if (bindings_.size() < 2 || !std::ranges::all_of(std::views::keys(bindings_), is_quantity)) return std::nullopt;
+    std::optional<std::string> found;
+    for (const ChatFormula& formula : chat_formula_table().formulas) {
+      const auto [left, right] = *split_once(formula.equation, "=");
+      const std::string target(trim(left));
+      std::set<std::string> inputs = names_in(right);
+      std::erase_if(inputs, [](const std::string& name) { return constant(name) != nullptr; });
+      if (!std::ranges::equal(inputs, std::views::keys(bindings_))) continue;
+      // "100 km/h, 2 Stunden" may ask for the way or for an acceleration: nothing is implied.
+      if ((found && *found != target) || !is_quantity(target)) return std::nullopt;
+      found = target;
+    }
+    return found;
   }
 
   FormulaRequest request() const {
@@ -383,6 +405,7 @@ class FormulaReading {
     if (!target)
       for (const std::string& named : named_symbols(message_))
         if (!bindings_.contains(named) && formula_for(named)) target = named;
+    if (!target) target = implied_target();
     if (!target) return {.diagnosis = kMathVerifierTexts.fill("nothing_asked", given())};
     if (const ChatFormula* formula = formula_for(*target)) return filled(formula->equation, *target);
     return {.diagnosis = kMathVerifierTexts.fill("no_formula", *target, given())};
@@ -535,7 +558,16 @@ std::optional<std::string> values_asked_for(std::string_view message) {
   return std::nullopt;
 }
 
-std::optional<FormulaRequest> formula_request_from_chat_text(std::string_view message) {
+/// "10 a" as "10 ampere" where the message reads it so: each clause is read alone, without the volts beside it.
+std::string with_amperes_spelled(std::string_view message) {
+  const AmountWords words = amount_words_of(message);
+  if (std::ranges::find(words, "ampere") == words.end()) return std::string(message);
+  static const std::regex kAmpere(R"(([0-9])\s*[aA](?![\w.]))");
+  return std::regex_replace(std::string(message), kAmpere, "$1 ampere");
+}
+
+std::optional<FormulaRequest> formula_request_from_chat_text(std::string_view typed) {
+  const std::string message = with_amperes_spelled(typed);
   const FormulaReading reading(message);
   return reading.is_request() ? std::optional(reading.request()) : std::nullopt;
 }

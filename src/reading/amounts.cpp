@@ -64,6 +64,15 @@ AmountWords amount_words_of(std::string_view message) {
                 words.begin() + static_cast<std::ptrdiff_t>(index + 1 + unit.length));
     words.insert(words.begin() + static_cast<std::ptrdiff_t>(index), {hours, "h", minutes, "min"});
   }
+  // "10 A" beside "230 V" or "100 Ohm" is ampere, not the are of land that the letter is alone.
+  const auto is_electric = [&](std::size_t index) {
+    const ChatUnit* unit = index > 0 && number_at(words, index - 1) ? unit_at(words, index).unit : nullptr;
+    return unit && is_one_of(unit->quantity, {"Elektrische Spannung", "Elektrischer Widerstand", "Leistung"});
+  };
+  bool electric = false;
+  for (std::size_t index = 0; index < words.size(); ++index) electric |= is_electric(index);
+  for (std::size_t index = 1; electric && index < words.size(); ++index)
+    if (words[index] == "a" && number_at(words, index - 1)) words[index] = "ampere";
   return words;
 }
 

@@ -314,6 +314,29 @@ std::optional<PriceQuestion> share_in_percent(const PriceText& text) {
   const Item *part = numbers[0], *whole = numbers[1];
   const bool whole_first = part->word > 0 && is_one_of(text.words[part->word - 1].folded, {"von", "aus"});
   if (whole_first) std::swap(part, whole);
+  // "12 Jungs und 18 Mädchen, wie viel Prozent sind Mädchen": two parts, and the whole is both together.
+  const bool names_whole = std::ranges::any_of(text.words, [](const PriceWord& word) {
+    return is_one_of(word.folded, {"von", "vom", "aus", "gesamt", "insgesamt"});
+  });
+  if (!names_whole && text.near(numbers[0]->word + 1, numbers[1]->word - 1, {"und"})) {
+    const auto noun_of = [&](const Item* item) {
+      const std::size_t behind = item->word + 1;
+      return behind < text.words.size() && !text.words[behind].number && text.words[behind].folded.size() > 2
+                 ? text.words[behind].folded.substr(0, 4)
+                 : std::string();
+    };
+    const Item* asked = nullptr;
+    for (std::size_t index = numbers[1]->word + 2; index < text.words.size(); ++index)
+      for (const Item* item : numbers)
+        if (!noun_of(item).empty() && text.words[index].folded.starts_with(noun_of(item))) asked = item;
+    if (!asked) return std::nullopt;
+    PriceQuestion found = question(
+        fmt::format("{} / ({} + {}) * 100", asked->value, numbers[0]->value, numbers[1]->value), {part, whole});
+    found.shown = fmt::format("{} von ({} + {})", asked->value, numbers[0]->value, numbers[1]->value);
+    found.is_money = false;
+    found.is_percent = true;
+    return found;
+  }
   PriceQuestion found = question(fmt::format("{} / {} * 100", part->value, whole->value), {part, whole});
   found.shown = fmt::format("{} von {}", part->value, whole->value);
   found.is_money = false;

@@ -25,6 +25,15 @@ TEST(Amounts, CountsThingsAtAnAmountEach) {
   for (const auto& [message, amounts] : cases) EXPECT_EQ(amounts_of(message), amounts) << message;
 }
 
+TEST(Amounts, ReadsALetterAsAmpereOnlyBesideElectricAmounts) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"230 v und 10 a", "230 V; 10 A"},
+      {"2 a bei 100 ohm", "2 A; 100 Ohm"},
+      {"3 a 12 €", "12 €"},
+  };
+  for (const auto& [message, amounts] : cases) EXPECT_EQ(amounts_of(message), amounts) << message;
+}
+
 TEST(Amounts, ReadsFeetAndInchesByTheirMarks) {
   const auto found = amounts_in(amount_words_of("sie ist 5'4\" groß"));
   ASSERT_EQ(found.size(), 1u);
