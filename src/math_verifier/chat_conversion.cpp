@@ -360,6 +360,14 @@ std::optional<UnitAnswer> sum_of_amounts(const AmountWords& words) {
 
 }  // namespace
 
+/// "2,5 h" is two hours and a half: a time in hours that is whole minutes, as a clock shows it.
+std::string with_minutes(std::string line, const Fraction& value, const ChatUnit& unit) {
+  const auto minutes = unit.symbol == "h" && !value.is_whole() ? value * *Fraction::of(60, 1) : std::nullopt;
+  if (!minutes || !minutes->is_whole() || minutes->to_double() < 0 || minutes->to_double() > 1e7) return line;
+  const auto whole = static_cast<long long>(minutes->to_double());
+  return kMathVerifierTexts.fill("in_hours_and_minutes", line, whole / 60, whole % 60);
+}
+
 std::string result_line(std::string_view asked, const Fraction& value, const ChatUnit& unit) {
   constexpr std::string_view kRounded = "≈ ";
   const std::string result = amount_text(value, unit);
@@ -367,10 +375,11 @@ std::string result_line(std::string_view asked, const Fraction& value, const Cha
   const std::string line = kMathVerifierTexts.fill("result", asked, is_rounded ? "≈" : "=",
                                                    is_rounded ? result.substr(kRounded.size()) : result);
   const ChatUnit* si = si_unit_of(unit.quantity);
-  if (!si || si == &unit) return line;
+  if (!si || si == &unit) return with_minutes(line, value, unit);
   const auto scaled = value * unit_scale(unit);
   const auto in_si = scaled ? *scaled + unit_offset(unit) : std::nullopt;
-  return in_si ? kMathVerifierTexts.fill("si_beside", line, amount_text(*in_si, *si)) : line;
+  return with_minutes(in_si ? kMathVerifierTexts.fill("si_beside", line, amount_text(*in_si, *si)) : line, value,
+                      unit);
 }
 
 std::string unit_answer_reply(const UnitAnswer& answer) {

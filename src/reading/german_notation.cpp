@@ -167,8 +167,11 @@ std::string rewrite_operators(std::string text) {
     return std::regex_search(before.begin(), before.end(), kShare) &&
            std::regex_search(behind.begin(), behind.end(), kLoneNumber);
   });
+  // "4 x 5", and "2 m x 3 m" with a unit behind the first side.
   text = rewrite_phrase(text, "x", "*", [](View before, View behind) {
-    return ends_in_digit(trim_end(before)) && begins_with_digit(trim_start(behind));
+    static const std::regex kAmountBefore(R"([0-9]\s*[a-z]{1,3}\s$)", std::regex::icase);
+    return (ends_in_digit(trim_end(before)) || std::regex_search(before.begin(), before.end(), kAmountBefore)) &&
+           begins_with_digit(trim_start(behind));
   });
   for (const auto& [wording, symbol] : math_chat_vocabulary().operator_words)
     text = rewrite_phrase(text, ' ' + wording + ' ', ' ' + symbol + ' ', [](View before, View behind) {

@@ -255,9 +255,17 @@ std::optional<PriceQuestion> compound_interest(const PriceText& text) {
 
 /// "35 prozent gehen weg, was bleibt", "ein fünftel aus, wieviel hab ich noch", "12 stuecke, 5 gegessen, wie viel
 /// prozent sind noch da".
+/// "was bleibt", "wie viel ist übrig", and "ein Viertel hat gefehlt, wie viele waren da": what remains is asked.
+bool asks_what_remains(const PriceText& text) {
+  const PriceWords& lexicon = price_words();
+  if (text.has(lexicon.remainder)) return true;
+  return !text.items.empty() && text.has(lexicon.gone) &&
+         text.near(text.items.back().word + 1, text.words.size(), lexicon.still_there);
+}
+
 std::optional<PriceQuestion> remainder(const PriceText& text) {
   const PriceWords& lexicon = price_words();
-  if (!text.has(lexicon.remainder) || text.has(lexicon.before)) return std::nullopt;
+  if (!asks_what_remains(text) || text.has(lexicon.before)) return std::nullopt;
   const auto rates = text.of(Role::Rate), shares = text.of(Role::Share);
   std::vector<const Item*> money = text.of(Role::Money);
   for (const Item* count : text.of(Role::Count)) money.push_back(count);
@@ -388,8 +396,7 @@ std::optional<PriceQuestion> share_of(const PriceText& text) {
   const auto shares = text.of(Role::Share);
   std::vector<const Item*> wholes = text.of(Role::Money);
   for (const Item* count : text.of(Role::Count)) wholes.push_back(count);
-  if (shares.size() != 1 || wholes.size() != 1 || text.items.size() != 2 || text.has(price_words().remainder) ||
-      text.has(price_words().gone))
+  if (shares.size() != 1 || wholes.size() != 1 || text.items.size() != 2 || asks_what_remains(text))
     return std::nullopt;
   const Item &share = *shares[0], &whole = *wholes[0];
   std::size_t behind = share.word + 1;
