@@ -13,6 +13,7 @@
 #include "math_verifier/tokenizer.h"
 #include "math_verifier/verifier.h"
 #include "reading/amounts.h"
+#include "reading/calendar_dates.h"
 #include "reading/clock_times.h"
 #include "reading/german_notation.h"
 #include "reading/math_words.h"
@@ -307,6 +308,24 @@ MathReport work_out_formula(MathDemoState& state, const FormulaRequest& request,
   return reworded(state, std::move(report), std::move(prose));
 }
 
+std::string date_text(const CalendarDate& date, bool with_year) {
+  return with_year ? fmt::format("{}.{}.{}", date.day, date.month, *date.year) : fmt::format("{}.{}.", date.day, date.month);
+}
+
+/// "1.3. bis 15.4. = 45 Tage", with weeks where they are asked for.
+MathReport work_out_date_span(MathDemoState& state, const DateSpanQuestion& question, std::string_view message) {
+  const bool with_year = calendar_dates_in(message).front().year.has_value() ||
+                         calendar_dates_in(message).back().year.has_value();
+  const std::string from = date_text(question.from, with_year), to = date_text(question.to, with_year);
+  std::string prose = question.asks_weeks ? kMathVerifierTexts.fill("date_span_in_weeks", from, to, question.days,
+                                                                    question.days / 7, question.days % 7)
+                                          : kMathVerifierTexts.fill("date_span", from, to, question.days);
+  if (question.leap_day_unknown) prose += " " + kMathVerifierTexts.text("leap_day_unknown");
+  const ChatUnit& days = *chat_unit_for_symbol("d");
+  return exact_report(state, "count_days", fmt::format("{} bis {}", from, to),
+                      *Fraction::of(question.days, 1), days, std::move(prose));
+}
+
 /// What the tokens of an equation or a chain tell about it.
 struct EquationOutline {
   bool is_readable = true;
@@ -458,6 +477,8 @@ std::optional<MathChatAnswer> read_math_message(MathDemoState& state, std::strin
     if (!report) return std::nullopt;
     return computed_from(std::move(*report), message, {message});
   }
+  if (auto question = date_span_asked(message))
+    return MathChatAnswer{work_out_date_span(state, *question, message), std::move(question->reading)};
   if (auto question = time_span_asked(message))
     return MathChatAnswer{work_out_time_span(state, *question), std::move(question->reading)};
   const std::string text = to_verifier_notation(with_digits(message));
