@@ -149,12 +149,10 @@ MathReport with_cents(MathDemoState& state, MathReport report, bool is_price) {
   const auto cents = value ? rounded_to(*value, 2) : std::nullopt;
   if (!report.is_valid_and_consistent || !cents || !is_price) return report;
   // "11,5" is read as eleven euros fifty: money is shown with both places of its cents.
-  std::string euros = cents->decimal_text().value();
-  const std::size_t point = euros.find('.');
-  if (*cents == *value && (point == std::string::npos || euros.size() - point != 2)) return report;
-  if (point != std::string::npos && euros.size() - point == 2) euros += "0";
+  const std::string euros = cents_text(*value);
+  if (*cents == *value && euros == german_amount(*value)) return report;
   std::string prose = kMathVerifierTexts.fill(*cents == *value ? "in_euros" : "in_cents",
-                                              report.controlled_verbalization_de, replace_all(euros, ".", ","));
+                                              report.controlled_verbalization_de, euros);
   return reworded(state, std::move(report), std::move(prose));
 }
 

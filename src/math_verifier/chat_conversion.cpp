@@ -164,9 +164,10 @@ std::optional<UnitAnswer> area_or_volume(const AmountWords& words, const Texts& 
     if (named_behind || named_before) lengths.push_back(amount);
   }
   if (lengths.empty()) lengths = multiplied_lengths(words);
-  if (lengths.size() < 2 || lengths.size() > 3 || !has_stem(words, asking)) return std::nullopt;
+  const bool asks_perimeter = has_stem(words, chat_unit_table().perimeter_questions);
+  if (lengths.size() < 2 || lengths.size() > 3 || !(has_stem(words, asking) || asks_perimeter)) return std::nullopt;
   // "wie viel Zaun rundherum": the way round a rectangle.
-  if (lengths.size() == 2 && has_stem(words, chat_unit_table().perimeter_questions)) return perimeter(lengths, words);
+  if (lengths.size() == 2 && asks_perimeter) return perimeter(lengths, words);
   const std::string quantity = lengths.size() == 2 ? "Fläche" : "Volumen";
   std::optional<Fraction> si = Fraction::of(1, 1);
   std::string expression, question;
@@ -286,7 +287,11 @@ std::optional<UnitAnswer> travel(const AmountWords& words, const Texts& duration
 std::optional<UnitAnswer> proportion(const AmountWords& words, const Texts& asking) {
   const std::vector<Amount> amounts = amounts_in(words);
   if (amounts.size() != 3 || !has_stem(words, asking)) return std::nullopt;
-  const Amount &first = amounts[0], &second = amounts[1], &wanted = amounts[2];
+  // "250 g Käse, 100 g kosten 1,89 €": the price is of the amount beside it, and the one apart is asked about.
+  const bool asked_first = amounts[0].unit->quantity == amounts[1].unit->quantity &&
+                           amounts[1].unit->quantity != amounts[2].unit->quantity;
+  const Amount &first = asked_first ? amounts[1] : amounts[0], &second = asked_first ? amounts[2] : amounts[1],
+               &wanted = asked_first ? amounts[0] : amounts[2];
   if (first.unit->quantity == second.unit->quantity || first.unit->offset != "0" || second.unit->offset != "0")
     return std::nullopt;
   const bool is_like_first = wanted.unit->quantity == first.unit->quantity;
@@ -363,9 +368,16 @@ std::optional<UnitAnswer> sum_of_amounts(const AmountWords& words) {
 /// "2,5 h" is two hours and a half: a time in hours that is whole minutes, as a clock shows it.
 std::string with_minutes(std::string line, const Fraction& value, const ChatUnit& unit) {
   const auto minutes = unit.symbol == "h" && !value.is_whole() ? value * *Fraction::of(60, 1) : std::nullopt;
-  if (!minutes || !minutes->is_whole() || minutes->to_double() < 0 || minutes->to_double() > 1e7) return line;
+  if (!minutes || !minutes->is_whole() || minutes->to_double() < 60 || minutes->to_double() > 1e7) return line;
   const auto whole = static_cast<long long>(minutes->to_double());
   return kMathVerifierTexts.fill("in_hours_and_minutes", line, whole / 60, whole % 60);
+}
+
+/// "4,725 €" is paid as 4,73 €.
+std::string with_cents(std::string line, const Fraction& value, const ChatUnit& unit) {
+  const auto cents = unit.symbol == "€" ? rounded_to(value, 2) : std::nullopt;
+  if (!cents || *cents == value) return line;
+  return kMathVerifierTexts.fill("in_cents", line, cents_text(value));
 }
 
 std::string result_line(std::string_view asked, const Fraction& value, const ChatUnit& unit) {
@@ -375,7 +387,7 @@ std::string result_line(std::string_view asked, const Fraction& value, const Cha
   const std::string line = kMathVerifierTexts.fill("result", asked, is_rounded ? "≈" : "=",
                                                    is_rounded ? result.substr(kRounded.size()) : result);
   const ChatUnit* si = si_unit_of(unit.quantity);
-  if (!si || si == &unit) return with_minutes(line, value, unit);
+  if (!si || si == &unit) return with_cents(with_minutes(line, value, unit), value, unit);
   const auto scaled = value * unit_scale(unit);
   const auto in_si = scaled ? *scaled + unit_offset(unit) : std::nullopt;
   return with_minutes(in_si ? kMathVerifierTexts.fill("si_beside", line, amount_text(*in_si, *si)) : line, value,

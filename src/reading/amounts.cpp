@@ -216,7 +216,8 @@ const ChatUnit* asked_unit(const AmountWords& words, std::string_view quantity) 
       continue;
     for (std::size_t ahead = index + 1; ahead <= index + 2 && ahead < words.size(); ++ahead)
       if (const UnitAt unit = unit_at(words, ahead);
-          unit.unit && unit.unit->quantity == quantity && !number_at(words, ahead - 1))
+          unit.unit && unit.unit->quantity == quantity && !number_at(words, ahead - 1) &&
+          !is_any_of(words[ahead - 1] + " " + words[ahead], table.idioms))
         return unit.unit;
   }
   return nullptr;
@@ -236,6 +237,12 @@ std::string german_amount(const Fraction& value) {
                 (exact->size() - exact->find('.') - 1 <= kMostDecimals && digits_of(*exact) <= kMostDigits)))
     return replace_all(*exact, ".", ",");
   return "≈ " + replace_all(plain_number(*parse_real(scientific_number(value.to_double(), 11))), ".", ",");
+}
+
+std::string cents_text(const Fraction& value) {
+  std::string euros = rounded_to(value, 2).value_or(value).decimal_text().value_or("");
+  if (const std::size_t point = euros.find('.'); point != std::string::npos && euros.size() - point == 2) euros += "0";
+  return replace_all(euros, ".", ",");
 }
 
 const ChatUnit* unit_asked_in(std::string_view message, std::string_view quantity) {

@@ -445,12 +445,27 @@ std::optional<PriceQuestion> changed_price(const PriceText& text) {
   const bool has_vat_only = std::ranges::all_of(changes, [](const auto& change) { return *change.first == '+'; });
   const bool names_net = net_at < text.words.size(), names_gross = gross_at < text.words.size();
   // "brutto 59,50, was ist netto", "119 euro inkl. mwst, netto?": the net price is asked of a gross one.
-  const bool asks_net = has_vat_only && names_gross && names_net && gross_at < net_at;
+  // Or the price stands beside "brutto" and "netto" apart: "was kostet es netto, wenn brutto 238 €".
+  const std::size_t price_at = used.front()->word;
+  const auto beside_price = [&](std::size_t at) {
+    return at < text.words.size() && (at > price_at ? at - price_at : price_at - at) <= 2;
+  };
+  const bool gross_given = beside_price(gross_at) != beside_price(net_at) ? beside_price(gross_at) : gross_at < net_at;
+  const bool asks_net = has_vat_only && names_gross && names_net && gross_given;
   // "wie viel MwSt", "wie viel Steuer", "der MwSt-Betrag": the tax itself.
   const bool asks_for_vat = [&] {
     for (std::size_t index = 0; index + 1 < text.words.size(); ++index) {
       const bool is_vat = begins_any(text.words[index + 1].folded, lexicon.vat);
       if (is_vat && begins_any(text.words[index].folded, {"viel", "wieviel", "welch", "hoch"})) return true;
+      // "wie viel ist die MwSt", "wieviel sind 19 % MwSt": the question a few words before the tax, numbers between.
+      if (is_vat && index > 0) {
+        std::size_t first = index >= 4 ? index - 4 : 0;
+        for (std::size_t at = first; at <= index; ++at)
+          if (begins_any(text.words[at].folded, {"viel", "wieviel", "welch", "hoch"}) &&
+              !text.near(at + 1, index, lexicon.discounts) && !text.near(at + 1, index, lexicon.net) &&
+              !text.near(at + 1, index, lexicon.gross))
+            return true;
+      }
       if (begins_any(text.words[index].folded, lexicon.vat) && (text.near(index + 1, index + 2, lexicon.vat_amount)))
         return true;
     }
@@ -466,7 +481,11 @@ std::optional<PriceQuestion> changed_price(const PriceText& text) {
   const bool asks_vat = has_vat_only && asks_for_vat && !asks_net;
   // The tax on a net price ("auf 500 € netto", "kommt drauf") is the rate of it; the tax in a gross one is the
   // difference to its net price.
-  const bool vat_on_net = (names_net && !names_gross) || (!names_gross && text.has(lexicon.on_top));
+  // "19 % MwSt von 49,99 €" is that share of the price.
+  const bool share_named = std::ranges::any_of(rates, [&](const Item* rate) {
+    return text.near(rate->word + 1, rate->word + 3, {"von", "vom"}) && !names_gross;
+  });
+  const bool vat_on_net = (names_net && !names_gross) || (!names_gross && text.has(lexicon.on_top)) || share_named;
   const bool asks_before = text.has(lexicon.before);
   const std::string divisor = changes.size() == 1 ? factors.substr(3) : "(" + factors.substr(3) + ")";
   std::string sum;

@@ -20,7 +20,7 @@ ChatUnitTable folded_table() {
   for (Texts* words :
        {&table.conversion_words, &table.asking_words, &table.conversion_cues, &table.sides, &table.shapes_with_formulas,
         &table.size_questions, &table.speed_questions, &table.duration_questions, &table.distance_questions,
-        &table.proportion_questions, &table.each_words, &table.perimeter_questions})
+        &table.proportion_questions, &table.each_words, &table.perimeter_questions, &table.idioms})
     fold(*words);
   return table;
 }

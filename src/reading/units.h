@@ -66,11 +66,14 @@ struct ChatUnitTable {
   Texts each_words;
   /// Stems that ask for the way round two sides: "Zaun rundherum", "Umfang".
   Texts perimeter_questions;
+  /// Phrases in which a unit's word names no unit: "zu Fuß".
+  Texts idioms;
 };
 BOOST_DESCRIBE_STRUCT(ChatUnitTable, (),
                       (quantities, units, number_words, conversion_words, asking_words, conversion_cues, sides,
                        intensive_quantities, imperial_cues, shapes_with_formulas, size_questions, speed_questions,
-                       duration_questions, distance_questions, proportion_questions, each_words, perimeter_questions))
+                       duration_questions, distance_questions, proportion_questions, each_words, perimeter_questions,
+                       idioms))
 
 /// With every spelling and word list folded as `folded_for_units` folds a message.
 const ChatUnitTable& chat_unit_table();

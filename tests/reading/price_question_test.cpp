@@ -63,6 +63,10 @@ TEST(PriceQuestion, WorksOutWhatTheWordsAsk) {
       {"2 kinokarten für zusammen 23 €, was kostet eine", 23, 2},
       {"wir sind 5 leute, rechnung 137,50, wie viel pro person", 55, 2},
       {"12 eier kosten 3,60 €, was kostet ein ei", 3, 10},
+      // The tax itself, asked a few words before it or named as a share of the price.
+      {"brutto 1.190 € inkl. 19 % mwst, wie viel ist die mwst", 190, 1},
+      {"wieviel sind 19% mwst von 49,99 €", 949810, 100000},
+      {"was kostet es netto wenn brutto 238 €", 200, 1},
   };
   for (const auto& [message, numerator, denominator] : cases) {
     const auto question = price_question_in(message);
