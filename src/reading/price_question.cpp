@@ -352,6 +352,21 @@ std::optional<PriceQuestion> share_in_percent(const PriceText& text) {
   return found;
 }
 
+/// "1/4 in Prozent", "0,35 als Prozent", "wie viel Prozent sind drei Viertel": one share written as a rate.
+std::optional<PriceQuestion> share_as_percent(const PriceText& text) {
+  if (text.items.size() != 1 || !text.has(price_words().percent_signs)) return std::nullopt;
+  const Item& share = text.items.front();
+  if (share.role == Role::Rate || share.role == Role::Years) return std::nullopt;
+  const auto value = exact_value_of(share.value);
+  // A whole number is no share of anything: "5 prozent akku".
+  if (!value || value->is_whole()) return std::nullopt;
+  PriceQuestion found = question(fmt::format("({}) * 100", share.value), {&share});
+  found.shown = share.value;
+  found.is_money = false;
+  found.is_percent = true;
+  return found;
+}
+
 /// The rule of three: "3 broetchen kosten 1,35. was kosten 7", "in 8 stunden 1200 teile, wie viele in 5,5 stunden",
 /// "rezept fuer 4 personen braucht 300g mehl, ich koch fuer 7". The last number is the count asked about; its partner
 /// is the one named by the same word, else the first; the third is the measure that scales with them. "5 arbeiter
@@ -621,6 +636,7 @@ std::optional<PriceQuestion> price_question_in(std::string_view message) {
   if (!found) found = rule_of_three(text);
   if (!found && names_money) found = rate_between(text);
   if (!found) found = share_in_percent(text);
+  if (!found) found = share_as_percent(text);
   if (!found && !text.has(lexicon.percent_signs)) found = share_of(text);
   if (!found && names_money) found = changed_price(text);
   if (!found) found = items_at_price(text);

@@ -67,6 +67,8 @@ TEST(PriceQuestion, WorksOutWhatTheWordsAsk) {
       {"brutto 1.190 € inkl. 19 % mwst, wie viel ist die mwst", 190, 1},
       {"wieviel sind 19% mwst von 49,99 €", 949810, 100000},
       {"was kostet es netto wenn brutto 238 €", 200, 1},
+      {"1/4 in prozent", 25, 1},
+      {"wie viel prozent sind drei viertel", 75, 1},
   };
   for (const auto& [message, numerator, denominator] : cases) {
     const auto question = price_question_in(message);
@@ -77,7 +79,7 @@ TEST(PriceQuestion, WorksOutWhatTheWordsAsk) {
 }
 
 TEST(PriceQuestion, LeavesWhatIsNoPriceAlone) {
-  for (const char* message : {"mein handy hat nur noch 5 prozent akku", "was ist die hauptstadt von kanada",
+  for (const char* message : {"mein handy hat nur noch 5 prozent akku", "akku bei 0,5 prozent", "was ist die hauptstadt von kanada",
                               "was sind 15 prozent von 84", "ich bin 40 und fuehl mich wie 20"})
     EXPECT_FALSE(price_question_in(message)) << message;
 }
