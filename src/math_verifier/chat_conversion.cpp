@@ -67,6 +67,11 @@ std::optional<UnitAnswer> conversion_into(const AmountWords& words) {
     // "10 km in 50 min" is a pace, and in "v = 80 km/h in t = 2 h" the t is a name.
     const std::size_t behind = amount.end + 1 + target.length;
     if (number_at(words, behind) || (behind < words.size() && words[behind] == "=")) continue;
+    // "r 15 cm h 30 cm in liter" asks for the volume the lengths make, not for a length in litres.
+    const auto lengths = std::ranges::count(amounts_in(words), std::string("Länge"),
+                                            [](const Amount& length) { return length.unit->quantity; });
+    if (lengths > 1 && amount.unit->quantity == "Länge" && is_one_of(target.unit->quantity, {"Fläche", "Volumen"}))
+      continue;
     return converted(amount, *target.unit);
   }
   return std::nullopt;

@@ -299,6 +299,13 @@ bool asks_anything(std::string_view message) {
          std::ranges::any_of(std::views::keys(table.question_symbols), is_in_message);
 }
 
+/// Whether the folded message names a shape of the formulas: "zylinder", "kugel".
+bool shape_named(std::string_view folded) {
+  return std::ranges::any_of(chat_formula_table().formulas, [&](const ChatFormula& formula) {
+    return std::ranges::any_of(formula.cues, [&](const std::string& cue) { return folded.contains(cue); });
+  });
+}
+
 /// The quantity asked for: "welche Kraft", "wie viel Watt", "Berechne die Fläche".
 std::optional<std::string> asked_symbol(std::string_view message) {
   const ChatFormulaTable& table = chat_formula_table();
@@ -315,6 +322,10 @@ std::optional<std::string> asked_symbol(std::string_view message) {
       if (words[index] == phrase) after = index + 1;
       if (index + 1 < words.size() && fmt::format("{} {}", words[index], words[index + 1]) == phrase) after = index + 2;
     }
+    // "... in Liter": the unit asked for names its quantity.
+    if (words[index] == "in" && index + 1 < words.size() && shape_named(folded))
+      for (const auto& [unit, symbol] : table.unit_quantities)
+        if (words[index + 1] == folded_for_units(unit)) return symbol;
     for (std::size_t ahead = after; after > 0 && ahead < std::min(after + 3, words.size()); ++ahead) {
       if (const auto symbol = symbol_for(words[ahead])) return symbol;
       for (const auto& [unit, symbol] : table.unit_quantities)

@@ -253,6 +253,28 @@ std::optional<PriceQuestion> compound_interest(const PriceText& text) {
   return question(std::move(sum), {money[0], rates[0], years[0]});
 }
 
+/// "von 1.250 € sind 18 % wie viel", "von 240 euro 15 prozent": a rate of a base named before it.
+std::optional<PriceQuestion> rate_of_base(const PriceText& text) {
+  const auto money = text.of(Role::Money), rates = text.of(Role::Rate);
+  if (text.items.size() != 2 || money.size() != 1 || rates.size() != 1 || money[0]->word > rates[0]->word)
+    return std::nullopt;
+  const std::size_t base = money[0]->word;
+  if (base == 0 || !is_one_of(text.words[base - 1].folded, {"von", "vom"}) || sign_of(text, *rates[0]))
+    return std::nullopt;
+  PriceQuestion found = question(fmt::format("{} * {} %", money[0]->value, rates[0]->value), {money[0], rates[0]});
+  return found;
+}
+
+/// "3 % Zinsen auf 15.000 € im Jahr": the interest of one year.
+std::optional<PriceQuestion> yearly_interest(const PriceText& text) {
+  const PriceWords& lexicon = price_words();
+  const auto money = text.of(Role::Money), rates = text.of(Role::Rate);
+  if (text.items.size() != 2 || money.size() != 1 || rates.size() != 1 || !text.has(lexicon.interest) ||
+      !text.has(lexicon.years))
+    return std::nullopt;
+  return question(fmt::format("{} * {} %", money[0]->value, rates[0]->value), {money[0], rates[0]});
+}
+
 /// "35 prozent gehen weg, was bleibt", "ein fünftel aus, wieviel hab ich noch", "12 stuecke, 5 gegessen, wie viel
 /// prozent sind noch da".
 /// "was bleibt", "wie viel ist übrig", and "ein Viertel hat gefehlt, wie viele waren da": what remains is asked.
@@ -392,6 +414,11 @@ std::optional<PriceQuestion> rule_of_three(const PriceText& text) {
     const std::string& word = text.words[behind].folded;
     return std::ranges::all_of(word, is_ascii_lower) && word.size() > 1 ? word.substr(0, 4) : "";
   };
+  // "wie lange brauchen 8 Bagger, wenn 2 Bagger 12 Tage brauchen": the count asked about may come first.
+  const bool asked_first = !noun_behind(numbers[0]).empty() && noun_behind(numbers[0]) == noun_behind(numbers[1]) &&
+                           noun_behind(numbers[2]) != noun_behind(numbers[0]) &&
+                           text.near(0, numbers[0]->word, lexicon.questions);
+  if (asked_first) std::rotate(numbers.begin(), numbers.begin() + 1, numbers.end());
   const Item* asked = numbers[2];
   const bool ends_with_count = asked->word + 1 == text.words.size() ||
                                (asked->word + 2 == text.words.size() && text.words.back().folded.size() == 1);
@@ -501,7 +528,12 @@ std::optional<PriceQuestion> changed_price(const PriceText& text) {
     return text.near(rate->word + 1, rate->word + 3, {"von", "vom"}) && !names_gross;
   });
   const bool vat_on_net = (names_net && !names_gross) || (!names_gross && text.has(lexicon.on_top)) || share_named;
-  const bool asks_before = text.has(lexicon.before);
+  // "vorher 2.800 €, wieviel jetzt": a price beside "vorher" is the old one, given; the new one is asked.
+  const bool old_price_given = std::ranges::any_of(text.words, [&](const PriceWord& word) {
+    const std::size_t at = static_cast<std::size_t>(&word - text.words.data());
+    return !word.number && begins_any(word.folded, lexicon.before) && beside_price(at);
+  });
+  const bool asks_before = text.has(lexicon.before) && !old_price_given;
   const std::string divisor = changes.size() == 1 ? factors.substr(3) : "(" + factors.substr(3) + ")";
   std::string sum;
   if (asks_vat && vat_on_net)
@@ -609,7 +641,9 @@ std::optional<PriceQuestion> items_at_price(const PriceText& text) {
     return false;
   };
   const std::size_t from = std::min(count->word, price->word), to = std::max(count->word, price->word);
-  const bool each = names_each(from + 1, to - 1) || names_each(price->word + 1, price->word + 3);
+  // "wenn eine 0,79 kostet": the price of one.
+  const bool of_one = price->word > 0 && is_one_of(text.words[price->word - 1].folded, {"eine", "einer", "eins", "ein", "einen"});
+  const bool each = names_each(from + 1, to - 1) || names_each(price->word + 1, price->word + 3) || of_one;
   if (shares == each) return std::nullopt;
   PriceQuestion found = question(shares ? fmt::format("{} / {}", price->value, count->value)
                                         : fmt::format("{} * {}", count->value, price->value),
@@ -625,13 +659,18 @@ std::optional<PriceQuestion> price_question_in(std::string_view message) {
   const PriceText text = read_roles(message);
   const PriceWords& lexicon = price_words();
   const bool names_money = std::ranges::any_of(text.words, [&](const PriceWord& word) {
+    // "15 % mehr als 80" compares amounts; "20 % mehr von 3 Sachen" names none.
+    const std::size_t at = static_cast<std::size_t>(&word - text.words.data());
+    const bool compares = begins_any(word.folded, lexicon.increases) && at + 1 < text.words.size() &&
+                          text.words[at + 1].folded == "als";
     return begins_any(word.folded, lexicon.money_signs) || begins_any(word.folded, lexicon.vat) ||
            begins_any(word.folded, lexicon.interest) || begins_any(word.folded, lexicon.discounts) ||
-           begins_any(word.folded, lexicon.net) || begins_any(word.folded, lexicon.savings) ||
+           begins_any(word.folded, lexicon.net) || begins_any(word.folded, lexicon.savings) || compares ||
            begins_any(word.folded, {"brutto", "preis", "kost", "rechnung"});
   });
   std::optional<PriceQuestion> found = compound_interest(text);
   if (found && !text.has(lexicon.interest) && !names_money) found.reset();
+  if (!found && text.has(lexicon.interest_only)) found = yearly_interest(text);
   if (!found) found = remainder(text);
   if (!found) found = rule_of_three(text);
   if (!found && names_money) found = rate_between(text);
@@ -639,6 +678,7 @@ std::optional<PriceQuestion> price_question_in(std::string_view message) {
   if (!found) found = share_as_percent(text);
   if (!found && !text.has(lexicon.percent_signs)) found = share_of(text);
   if (!found && names_money) found = changed_price(text);
+  if (!found) found = rate_of_base(text);
   if (!found) found = items_at_price(text);
   if (found && found->is_money) found->is_money = names_money;
   return found;

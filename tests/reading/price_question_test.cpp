@@ -69,6 +69,12 @@ TEST(PriceQuestion, WorksOutWhatTheWordsAsk) {
       {"was kostet es netto wenn brutto 238 €", 200, 1},
       {"1/4 in prozent", 25, 1},
       {"wie viel prozent sind drei viertel", 75, 1},
+      {"mein lohn ist um 4,5 % gestiegen, vorher 2.800 €, wieviel jetzt", 2926, 1},
+      {"wie lange brauchen 8 bagger wenn 2 bagger 12 tage brauchen", 3, 1},
+      {"was kosten 6 dosen cola wenn eine 0,79 kostet", 474, 100},
+      {"was ist 15 prozent mehr als 80", 92, 1},
+      {"von 1.250 € sind 18 % wie viel", 225, 1},
+      {"wie viel sind 3 % zinsen auf 15.000 € im jahr", 450, 1},
   };
   for (const auto& [message, numerator, denominator] : cases) {
     const auto question = price_question_in(message);
