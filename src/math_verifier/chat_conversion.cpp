@@ -23,7 +23,16 @@ std::string typed_text(const Amount& amount) {
 
 UnitAnswer diagnosis(std::string text) { return {.diagnosis = std::move(text)}; }
 
-std::optional<UnitAnswer> converted(const Amount& amount, const ChatUnit& target) {
+std::optional<UnitAnswer> converted(const Amount& amount, const ChatUnit& given_target) {
+  // "80 kmh in ms": a speed's units typed without their stroke.
+  const ChatUnit* speed = nullptr;
+  if (amount.unit->quantity == "Geschwindigkeit" && given_target.quantity != amount.unit->quantity)
+    for (const std::string& spelling : given_target.spellings)
+      if (spelling.size() >= 2 && !speed)
+        if (const ChatUnit* unit = unit_spelled(spelling.substr(0, spelling.size() - 1) + "/" + spelling.back());
+            unit && unit->quantity == "Geschwindigkeit")
+          speed = unit;
+  const ChatUnit& target = speed ? *speed : given_target;
   if (amount.unit->quantity != target.quantity)
     return diagnosis(kMathVerifierTexts.fill("units_apart", amount.unit->symbol, amount.unit->quantity, target.symbol,
                                              target.quantity));
@@ -168,7 +177,12 @@ std::optional<UnitAnswer> area_or_volume(const AmountWords& words, const Texts& 
     const bool named_before = amount.first > 0 && has_stem({words[amount.first - 1]}, sides);
     if (named_behind || named_before) lengths.push_back(amount);
   }
-  if (lengths.empty()) lengths = multiplied_lengths(words);
+  // "3 m mal 1,5 m, 20 cm tief": sides multiplied and one named.
+  if (lengths.size() < 2)
+    for (const Amount& side : multiplied_lengths(words))
+      if (std::ranges::none_of(lengths, [&](const Amount& named) { return named.first == side.first; }))
+        lengths.push_back(side);
+  std::ranges::sort(lengths, {}, &Amount::first);
   const bool asks_perimeter = has_stem(words, chat_unit_table().perimeter_questions);
   if (lengths.size() < 2 || lengths.size() > 3 || !(has_stem(words, asking) || asks_perimeter)) return std::nullopt;
   // "wie viel Zaun rundherum": the way round a rectangle.
@@ -232,7 +246,9 @@ std::optional<UnitAnswer> duration(const AmountWords& words, const Texts& asking
 std::optional<UnitAnswer> speed(const AmountWords& words, const Texts& asking) {
   const std::vector<Amount> amounts = amounts_in(words);
   for (std::size_t index = 0; index + 1 < amounts.size(); ++index) {
-    const Amount &distance = amounts[index], &time = amounts[index + 1];
+    // "200 km in 2,5 h", and "in 2,5 Std 200 km" where only these two are given.
+    const bool time_first = amounts.size() == 2 && amounts[index].unit->quantity == "Zeit";
+    const Amount &distance = amounts[time_first ? index + 1 : index], &time = amounts[time_first ? index : index + 1];
     const bool asks = has_stem(words, asking) || asked_unit(words, "Geschwindigkeit");
     if (distance.unit->quantity != "Länge" || time.unit->quantity != "Zeit" || !asks) continue;
     const auto metres = distance.in_si(), seconds = time.in_si();

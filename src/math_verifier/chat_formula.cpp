@@ -127,7 +127,9 @@ std::optional<std::string> symbol_for(std::string_view word) {
 std::optional<std::string> verifier_value(std::string_view typed) {
   if (is_constant(typed)) return std::string(typed);
   const AmountWords words = amount_words_of(typed);
-  const auto amount = amount_at(words, 0);
+  // "1 Stunde 30 Minuten" is one amount in two units.
+  const std::vector<Amount> amounts = amounts_in(words);
+  const auto amount = amounts.size() == 1 && amounts.front().first == 0 ? std::optional(amounts.front()) : std::nullopt;
   const ChatUnit* si = amount && amount->end == words.size() ? si_unit_of(amount->unit->quantity) : nullptr;
   const auto value = si ? amount->in_si() : std::nullopt;
   const auto digits = value ? value->decimal_text() : std::nullopt;
@@ -161,8 +163,10 @@ std::optional<std::pair<std::string, std::string>> binding_in(std::string_view c
   }
   const auto words = split_words(clause);
   for (std::size_t index = 0; index + 1 < words.size(); ++index) {
-    const auto symbol = symbol_for(trim_any(words[index], U":"));
-    if (!symbol) continue;
+    const std::string_view word = trim_any(words[index], U":");
+    const auto symbol = symbol_for(word);
+    // "BMI 1,75 m": the BMI is asked, the length is the height.
+    if (!symbol || has_stem({folded_for_units(word)}, chat_formula_table().body_cues)) continue;
     std::size_t start = index + 1;
     while (start < words.size() && is_one_of(to_lower(words[start]), {"von", "ist", "beträgt", "betraegt", ":"}))
       ++start;
@@ -202,7 +206,9 @@ std::vector<std::pair<std::string, std::string>> named_amounts(std::string_view 
     while (before > 0 && is_one_of(words[before - 1], {"von", "ist", "betraegt", "="})) --before;
     // "r 5 cm" names the radius, but in "5 m 3 kg" the "m" is the unit of the number before it.
     const bool is_unit_before = before > 1 && words[before - 1].size() == 1 && number_at(words, before - 2);
-    const auto named_before = before == 0 || is_unit_before ? std::nullopt
+    // "BMI 1,75 m" names what is asked, not the length.
+    const bool is_body_cue = before > 0 && has_stem({words[before - 1]}, chat_formula_table().body_cues);
+    const auto named_before = before == 0 || is_unit_before || is_body_cue ? std::nullopt
                               : is_one_of(words[before - 1], chat_formula_table().letter_names)
                                   ? std::optional(words[before - 1])
                                   : symbol_for(words[before - 1]);
@@ -315,6 +321,11 @@ std::optional<std::string> asked_symbol(std::string_view message) {
   for (std::size_t index = 0; index + 1 < words.size(); ++index)
     for (const auto& [question, symbol] : table.question_symbols)
       if (fmt::format("{} {}", words[index], words[index + 1]) == question) return symbol;
+  // "... in Liter", "wie viel Strom in kWh": the unit asked for names its quantity, where it ends the message.
+  for (std::size_t index = 0; index + 1 < words.size(); ++index)
+    if (words[index] == "in" && (shape_named(folded) || index + 2 == words.size()))
+      for (const auto& [unit, symbol] : table.unit_quantities)
+        if (words[index + 1] == folded_for_units(unit)) return symbol;
   for (std::size_t index = 0; index < words.size(); ++index) {
     std::size_t after = 0;
     for (const std::string& asking : table.asking_words) {
@@ -322,10 +333,6 @@ std::optional<std::string> asked_symbol(std::string_view message) {
       if (words[index] == phrase) after = index + 1;
       if (index + 1 < words.size() && fmt::format("{} {}", words[index], words[index + 1]) == phrase) after = index + 2;
     }
-    // "... in Liter": the unit asked for names its quantity.
-    if (words[index] == "in" && index + 1 < words.size() && shape_named(folded))
-      for (const auto& [unit, symbol] : table.unit_quantities)
-        if (words[index + 1] == folded_for_units(unit)) return symbol;
     for (std::size_t ahead = after; after > 0 && ahead < std::min(after + 3, words.size()); ++ahead) {
       if (const auto symbol = symbol_for(words[ahead])) return symbol;
       for (const auto& [unit, symbol] : table.unit_quantities)

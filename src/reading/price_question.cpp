@@ -321,8 +321,13 @@ std::optional<PriceQuestion> rate_between(const PriceText& text) {
     return std::nullopt;
   // "50 € Rabatt auf 699": the discount is the first amount, a share of the second.
   const std::size_t behind = money[0]->word + 1;
-  const bool names_discount =
-      text.near(behind, behind + 1, price_words().discounts) || text.near(behind, behind + 1, price_words().increases);
+  // "wieviel Prozent Rabatt sind 15 Euro bei 60 Euro": the discount named before its amount, the price after "bei".
+  const bool whole_behind =
+      money[1]->word > 0 && is_one_of(text.words[money[1]->word - 1].folded, {"bei", "von", "auf", "vom"});
+  const bool named_before = whole_behind && text.near(money[0]->word >= 3 ? money[0]->word - 3 : 0, money[0]->word,
+                                                      price_words().discounts);
+  const bool names_discount = named_before || text.near(behind, behind + 1, price_words().discounts) ||
+                              text.near(behind, behind + 1, price_words().increases);
   PriceQuestion found =
       names_discount
           ? question(fmt::format("{} / {} * 100", money[0]->value, money[1]->value), {money[0], money[1]})
@@ -404,9 +409,11 @@ std::optional<PriceQuestion> rule_of_three(const PriceText& text) {
     return std::nullopt;
   std::ranges::sort(numbers, {}, &Item::word);
   // "0,32 euro pro kwh" is a price per unit, which the count of things does not scale.
+  // "18,99 € für 20 Flaschen" is the price of a count, which does.
   for (std::size_t index = 0; index + 1 < text.words.size(); ++index)
     if (begins_any(text.words[index].folded, lexicon.money_signs) &&
-        is_one_of(text.words[index + 1].folded, lexicon.per))
+        is_one_of(text.words[index + 1].folded, lexicon.per) &&
+        !(index + 2 < text.words.size() && text.words[index + 2].number))
       return std::nullopt;
   const auto noun_behind = [&](const Item* item) -> std::string {
     const std::size_t behind = item->word + 1;
@@ -609,6 +616,32 @@ std::optional<PriceQuestion> price_per_unit(std::string_view message) {
   return std::nullopt;
 }
 
+/// "3x Butter je 1,99, 2x Milch je 1,09", "2 Packungen Milch für je 1,19 und 3 Brote für je 2,49": a shopping list
+/// of counts, each with its price, added up.
+std::optional<PriceQuestion> shopping_list(const PriceText& text) {
+  const PriceWords& lexicon = price_words();
+  if (text.items.size() < 4 || text.items.size() % 2 != 0 || text.has_difference || text.has(lexicon.percent_signs))
+    return std::nullopt;
+  std::vector<std::string> terms;
+  std::vector<const Item*> used;
+  for (std::size_t index = 0; index < text.items.size(); index += 2) {
+    const Item &count = text.items[index], &price = text.items[index + 1];
+    const auto whole = parse_real(count.value);
+    if (!whole || *whole < 1 || *whole != std::floor(*whole) || count.role == Role::Rate || price.role == Role::Rate)
+      return std::nullopt;
+    // The count and its price stand apart by a word for each ("je", "à", "zu je"), with at most the thing between.
+    bool each = false;
+    for (std::size_t at = count.word + 1; at < price.word; ++at) each |= is_one_of(text.words[at].folded, lexicon.each);
+    if (!each || price.word - count.word > 6) return std::nullopt;
+    terms.push_back(fmt::format("{} * {}", count.value, price.value));
+    used.push_back(&count);
+    used.push_back(&price);
+  }
+  PriceQuestion found{.sum = join(terms, " + ")};
+  for (const Item* item : used) found.reading.use(item->span);
+  return found;
+}
+
 /// "4 Pizzen à 8,50", "3 Flaschen Wasser je 0,89 €": things counted at a price each. "2 Kinokarten für zusammen
 /// 23 €, was kostet eine", "wir sind 5, Rechnung 137,50, wie viel pro Person": a total shared among them.
 std::optional<PriceQuestion> items_at_price(const PriceText& text) {
@@ -680,6 +713,7 @@ std::optional<PriceQuestion> price_question_in(std::string_view message) {
   if (!found && names_money) found = changed_price(text);
   if (!found) found = rate_of_base(text);
   if (!found) found = items_at_price(text);
+  if (!found) found = shopping_list(text);
   if (found && found->is_money) found->is_money = names_money;
   return found;
 }

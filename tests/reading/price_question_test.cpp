@@ -75,6 +75,10 @@ TEST(PriceQuestion, WorksOutWhatTheWordsAsk) {
       {"was ist 15 prozent mehr als 80", 92, 1},
       {"von 1.250 € sind 18 % wie viel", 225, 1},
       {"wie viel sind 3 % zinsen auf 15.000 € im jahr", 450, 1},
+      {"wieviel prozent rabatt sind 15 euro bei 60 euro", 25, 1},
+      {"ein kasten bier 18,99 € fuer 20 flaschen was kostet 1 flasche", 1899, 2000},
+      {"einkauf: 3x butter je 1,99, 2x milch je 1,09", 163, 20},
+      {"ich kauf 2 packungen milch für je 1,19 und 3 brote für je 2,49", 197, 20},
   };
   for (const auto& [message, numerator, denominator] : cases) {
     const auto question = price_question_in(message);
