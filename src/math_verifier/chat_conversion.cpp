@@ -76,10 +76,12 @@ std::optional<UnitAnswer> conversion_into(const AmountWords& words) {
     // "10 km in 50 min" is a pace, and in "v = 80 km/h in t = 2 h" the t is a name.
     const std::size_t behind = amount.end + 1 + target.length;
     if (number_at(words, behind) || (behind < words.size() && words[behind] == "=")) continue;
-    // "r 15 cm h 30 cm in liter" asks for the volume the lengths make, not for a length in litres.
-    const auto lengths = std::ranges::count(amounts_in(words), std::string("Länge"),
-                                            [](const Amount& length) { return length.unit->quantity; });
-    if (lengths > 1 && amount.unit->quantity == "Länge" && is_one_of(target.unit->quantity, {"Fläche", "Volumen"}))
+    // "r 15 cm h 30 cm in liter" asks for the volume the lengths make, "120 W, 5 h am Tag, 365 Tage in kWh" for an
+    // energy: a unit of a kind that none of several amounts has is a result to work out, not a conversion.
+    const std::vector<Amount> all = amounts_in(words);
+    if (all.size() > 1 && std::ranges::none_of(all, [&](const Amount& other) {
+          return other.unit->quantity == target.unit->quantity;
+        }))
       continue;
     return converted(amount, *target.unit);
   }
@@ -104,14 +106,11 @@ std::optional<UnitAnswer> conversion_asked_for(const AmountWords& words) {
   return std::nullopt;
 }
 
-/// "wie lang ist ein Marathon in Meilen, 42,195 km": a question, one amount, and a unit of its kind to give it in.
+/// "wie lang ist ein Marathon in Meilen, 42,195 km", "250 ml in Tassen? nee, in Liter": one amount, and a unit of its
+/// kind asked for apart from it.
 std::optional<UnitAnswer> conversion_asked_later(const AmountWords& words) {
-  const ChatUnitTable& table = chat_unit_table();
   const std::vector<Amount> amounts = amounts_in(words);
-  const bool asks = std::ranges::any_of(words, [&](const std::string& word) {
-    return word == "wie" || word == "was" || is_any_of(word, table.asking_words);
-  });
-  if (amounts.size() != 1 || !asks) return std::nullopt;
+  if (amounts.size() != 1) return std::nullopt;
   const ChatUnit* target = asked_unit(words, amounts.front().unit->quantity);
   // "3 std 12 min, wie viele stunden": an amount in two units is worth giving in one of them.
   const bool converts = target && (target != amounts.front().unit || !amounts.front().typed.empty());
