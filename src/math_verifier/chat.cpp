@@ -477,6 +477,18 @@ std::optional<MathChatAnswer> read_math_message(MathDemoState& state, std::strin
   }
   if (auto question = date_span_asked(message))
     return MathChatAnswer{work_out_date_span(state, *question, message), std::move(question->reading)};
+  if (auto question = clock_shift_asked(message)) {
+    const std::string from = clock_text(question->from.minutes), to = clock_text(question->to.minutes);
+    const int shift = std::abs(question->minutes);
+    const std::string span = shift < 60 ? fmt::format("{} min", shift) : fmt::format("{} h {} min", shift / 60, shift % 60);
+    std::string prose =
+        kMathVerifierTexts.fill(question->minutes < 0 ? "clock_before" : "clock_after", from, span, to);
+    MathReport report = exact_report(state, "shift_clock_time", fmt::format("{} {} {} min", from,
+                                     question->minutes < 0 ? "-" : "+", shift),
+                                     *Fraction::of(question->to.minutes, 1), *chat_unit_for_symbol("min"),
+                                     std::move(prose));
+    return MathChatAnswer{std::move(report), std::move(question->reading)};
+  }
   if (auto question = time_span_asked(message))
     return MathChatAnswer{work_out_time_span(state, *question), std::move(question->reading)};
   const std::string text = to_verifier_notation(with_digits(message));
