@@ -502,6 +502,16 @@ std::optional<MathChatAnswer> read_math_message(MathDemoState& state, std::strin
     return computed_from(with_cents(state, work_out_sum(state, *sum, false), text), message, {*sum});
   if (const auto share = share_asked_for(text))
     return computed_from(work_out_share(state, *share), message, {share->first, share->second});
+  // "auf wie viele Arten kann ich 6 Bücher ins Regal stellen": the ways to put n things in an order are n!.
+  if (const auto numbers = numbers_in(message);
+      numbers.size() == 1 && MathWords(message).have_any(math_chat_vocabulary().ways_words) &&
+      MathWords(message).have_any(math_chat_vocabulary().order_words)) {
+    const double count = numbers.front().value;
+    if (count >= 1 && count <= 20 && count == std::floor(count)) {
+      const std::string sum = to_verifier_notation(plain_number(count) + "!");
+      return computed_from(work_out_sum(state, sum, false), message, {plain_number(count)});
+    }
+  }
   // "0,6 als Bruch": one number, to be shown as a fraction.
   if (const auto numbers = numbers_in(message); numbers.size() == 1 && !numbers.front().spelled &&
                                                 MathWords(message).have_any(math_chat_vocabulary().fraction_cues)) {
@@ -509,7 +519,14 @@ std::optional<MathChatAnswer> read_math_message(MathDemoState& state, std::strin
     return computed_from(work_out_sum(state, number, true), message, {number});
   }
   if (const auto sum = sum_from_chat_text(text)) {
-    MathReport report = work_out_sum(state, *sum, MathWords(message).have_any(math_chat_vocabulary().fraction_cues));
+    // "2/3 plus 3/4" is worked with fractions, and its result is one.
+    static const std::regex kTypedFraction(R"((?:^|[^0-9.,/])[0-9]+/[0-9]+(?![0-9.,/]))");
+    const auto typed_fractions = std::distance(std::cregex_iterator(message.data(), message.data() + message.size(),
+                                                                    kTypedFraction),
+                                               std::cregex_iterator());
+    MathReport report = work_out_sum(state, *sum,
+                                     typed_fractions >= 2 ||
+                                         MathWords(message).have_any(math_chat_vocabulary().fraction_cues));
     return computed_from(std::move(report), message, {*sum});
   }
   if (const auto equation = equation_from_chat_text(text); equation && is_meant_as_equation(text, *equation))
