@@ -43,10 +43,12 @@ struct ChatFormulaTable {
   Texts body_cues;
   /// Names in the formulas that stand for a fixed value: g_n, the standard acceleration of gravity.
   std::vector<std::pair<std::string, std::string>> constants;
+  /// Names of quantities that mean something else in everyday talk.
+  Texts everyday_words;
 };
 BOOST_DESCRIBE_STRUCT(ChatFormulaTable, (),
                       (formulas, quantity_words, unit_quantities, asking_words, question_symbols, unit_symbols,
-                       single_length, per_words, bare_speed, letter_names, body_cues, constants))
+                       single_length, per_words, bare_speed, letter_names, body_cues, constants, everyday_words))
 
 /// With its words folded as `folded_for_units` folds a message.
 const ChatFormulaTable& chat_formula_table() {
@@ -380,9 +382,15 @@ class FormulaReading {
   /// Whether this is a formula to fill in: values, no further equation, and either a formula, a question or the name
   /// of a quantity that has no value yet.
   bool is_request() const {
+    // "Arbeit", "Druck" and "Spannung" are everyday words too: they ask for a quantity only where its formula fits.
     const auto names_unknown = [&] {
-      return std::ranges::any_of(named_symbols(message_),
-                                 [&](const std::string& symbol) { return !bindings_.contains(symbol); });
+      const std::string folded = folded_for_units(message_);
+      const bool everyday = std::ranges::any_of(chat_formula_table().everyday_words, [&](const std::string& word) {
+        return contains_word(folded, word);
+      });
+      return std::ranges::any_of(named_symbols(message_), [&](const std::string& symbol) {
+        return !bindings_.contains(symbol) && (!everyday || formula_for(symbol));
+      });
     };
     // Values known only by their unit ("2021 S.") make no request unless something is asked of them.
     const bool asks = asks_anything(message_) && (has_named_value_ || asked_symbol(message_));
