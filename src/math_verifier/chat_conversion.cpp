@@ -121,8 +121,14 @@ std::optional<UnitAnswer> conversion_asked_later(const AmountWords& words) {
 std::vector<Amount> multiplied_lengths(const AmountWords& words) {
   std::vector<Amount> lengths;
   for (std::size_t index = 0; index < words.size(); ++index) {
-    // "12 auf 18 meter" gives the sides as "12 x 18 meter" does.
-    const auto is_sign = [&](std::size_t at) { return words[at] == "*" || words[at] == "auf"; };
+    // "12 auf 18 meter" gives the sides as "12 x 18 meter" does, but "6,5 liter auf 100 km" is a rate.
+    const auto is_sign = [&](std::size_t at) {
+      if (words[at] == "*") return true;
+      if (words[at] != "auf" || at == 0 || !number_at(words, at + 1)) return false;
+      const UnitAt before = unit_at(words, at - 1);
+      return number_at(words, at - 1) ||
+             (at >= 2 && number_at(words, at - 2) && before.unit && before.unit->quantity == "Länge");
+    };
     const bool follows_sign = index > 0 && is_sign(index - 1);
     const bool precedes_sign = [&] {
       const auto amount = amount_at(words, index);

@@ -447,9 +447,21 @@ class FormulaReading {
     return {.diagnosis = kMathVerifierTexts.fill("formula_not_filled", *own_)};
   }
 
+  /// The names of `equation`, with c among them where the message gives it a value: "trapez a=10 c=6" names a side,
+  /// not the speed of light.
+  std::set<std::string> names_of(const std::string& equation) const {
+    std::set<std::string> names = names_in(equation);
+    if (bindings_.contains("c"))
+      for (const auto side : split(equation, "="))
+        if (const auto tokens = tokenize_math_expression(side);
+            tokens && std::ranges::count(*tokens, "c", &MathToken::name) > 0)
+          names.insert("c");
+    return names;
+  }
+
   /// Whether `equation` holds `wanted` and has a value for every other name.
   bool fits(const std::string& equation, const std::string& wanted) const {
-    const std::set<std::string> names = names_in(equation);
+    const std::set<std::string> names = names_of(equation);
     return names.contains(wanted) && !bindings_.contains(wanted) &&
            std::ranges::all_of(names, [&](const std::string& name) {
              return name == wanted || bindings_.contains(name) || constant(name);
@@ -488,7 +500,7 @@ class FormulaReading {
       const auto kind = std::ranges::find(symbols, name, &std::pair<std::string, std::string>::second);
       return kind == symbols.end() ? nullptr : &kind->first;
     };
-    const std::set<std::string> names = names_in(equation);
+    const std::set<std::string> names = names_of(equation);
     const auto is_law = [&](const std::set<std::string>& of) {
       return std::ranges::all_of(of, [&](const std::string& name) { return quantity_of(name) || constant(name); });
     };
