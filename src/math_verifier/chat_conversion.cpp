@@ -182,6 +182,22 @@ std::optional<UnitAnswer> area_or_volume(const AmountWords& words, const Texts& 
     const bool named_before = amount.first > 0 && has_stem({words[amount.first - 1]}, sides);
     if (named_behind || named_before) lengths.push_back(amount);
   }
+  // "100 lang 40 breit 50 hoch (cm)": sides without a unit, and the one unit of length that stands alone.
+  if (lengths.empty()) {
+    const ChatUnit* alone = nullptr;
+    std::size_t units_alone = 0;
+    for (std::size_t index = 0; index < words.size(); ++index)
+      if (const UnitAt unit = unit_at(words, index); unit.unit && unit.unit->quantity == "Länge" &&
+                                                     (index == 0 || !number_at(words, index - 1))) {
+        alone = unit.unit;
+        ++units_alone;
+      }
+    for (std::size_t index = 0; units_alone == 1 && index + 1 < words.size(); ++index)
+      if (const auto number = number_at(words, index);
+          number && !amount_at(words, index) && has_stem({words[index + 1]}, sides))
+        lengths.push_back({*number, alone, index, index + 1});
+    if (lengths.size() < 2) lengths.clear();
+  }
   // "3 m mal 1,5 m, 20 cm tief": sides multiplied and one named.
   if (lengths.size() < 2)
     for (const Amount& side : multiplied_lengths(words))

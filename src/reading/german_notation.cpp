@@ -95,6 +95,9 @@ bool ends_in_operand(std::string_view text) {
 }
 
 bool begins_with_operand(std::string_view text) {
+  // "(cm)" is a unit in brackets, not a term.
+  static const std::regex kUnitInBrackets(R"(^\([a-zA-Z²³]{2,}\))");
+  if (std::regex_search(text.begin(), text.end(), kUnitInBrackets)) return false;
   return begins_with_digit(text) || text.starts_with('(') || text.starts_with('-') || text.starts_with("sqrt(") ||
          text.size() - trim_start(text, is_alphabetic).size() == 1;
 }
