@@ -394,7 +394,24 @@ class FormulaReading {
     };
     // Values known only by their unit ("2021 S.") make no request unless something is asked of them.
     const bool asks = asks_anything(message_) && (has_named_value_ || asked_symbol(message_));
-    return !bindings_.empty() && !has_other_equation_ && (own_ || asks || names_unknown() || implied_target());
+    return !bindings_.empty() && !has_other_equation_ &&
+           (own_ || asks || names_unknown() || implied_target() || shape_target());
+  }
+
+  /// "Kreisfläche bei Radius 5 m": a shape named with its sizes asks for what the one formula of its name that they
+  /// fill gives.
+  std::optional<std::string> shape_target() const {
+    const std::string folded = folded_for_units(message_);
+    std::optional<std::string> found;
+    for (const ChatFormula& formula : chat_formula_table().formulas) {
+      const std::string target(trim(split_once(formula.equation, "=")->first));
+      const bool named =
+          std::ranges::any_of(formula.cues, [&](const std::string& cue) { return folded.contains(cue); });
+      if (!named || !fits(formula.equation, target)) continue;
+      if (found && *found != target) return std::nullopt;
+      found = target;
+    }
+    return found;
   }
 
   /// "1,5 kW für 40 Minuten", "10 kg und 2 m/s²": values in units that one law of physics, and only one, takes as
@@ -432,6 +449,7 @@ class FormulaReading {
       for (const std::string& named : named_symbols(message_))
         if (!bindings_.contains(named) && formula_for(named)) target = named;
     if (!target) target = implied_target();
+    if (!target) target = shape_target();
     if (!target) return {.diagnosis = kMathVerifierTexts.fill("nothing_asked", given())};
     if (const ChatFormula* formula = formula_for(*target)) return filled(formula->equation, *target);
     return {.diagnosis = kMathVerifierTexts.fill("no_formula", *target, given())};

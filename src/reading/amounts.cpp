@@ -14,6 +14,8 @@ bool is_near(std::string_view typed, std::string_view spelling) {
     return false;
   std::size_t front = 0;
   while (front < typed.size() && front < spelling.size() && typed[front] == spelling[front]) ++front;
+  // A slip rarely hits the first letter, and "fahren" is no "jahren".
+  if (front == 0) return false;
   std::size_t back = 0;
   while (back < typed.size() - front && back < spelling.size() - front &&
          typed[typed.size() - 1 - back] == spelling[spelling.size() - 1 - back])

@@ -126,8 +126,12 @@ std::optional<std::pair<int, TextSpan>> break_of(const std::vector<Token>& token
     const std::string& unit = tokens[index + 1].folded;
     const bool in_minutes = is_one_of(unit, words.minute_units), in_hours = is_one_of(unit, words.hour_units);
     if (!amount || (!in_minutes && !in_hours)) continue;
-    const bool named_before = index > 0 && is_one_of(tokens[index - 1].folded, words.break_words);
-    const bool named_behind = index + 2 < tokens.size() && is_one_of(tokens[index + 2].folded, words.break_words);
+    // "Mittagspause" is a break too.
+    const auto is_break = [&](const std::string& word) {
+      return is_one_of(word, words.break_words) || word.ends_with("pause");
+    };
+    const bool named_before = index > 0 && is_break(tokens[index - 1].folded);
+    const bool named_behind = index + 2 < tokens.size() && is_break(tokens[index + 2].folded);
     if (named_before || named_behind)
       return std::pair{*amount * (in_hours ? 60 : 1), TextSpan{tokens[index].span.begin, tokens[index + 1].span.end}};
   }

@@ -149,6 +149,11 @@ bool has_difference(std::string_view message) {
 PriceText read_roles(std::string_view message) {
   const PriceWords& lexicon = price_words();
   PriceText text{.words = words_of(message), .has_difference = has_difference(message)};
+  // "Studentenrabatt", "Mengennachlass": a compound is a discount by its last part.
+  for (PriceWord& word : text.words)
+    for (const std::string& stem : lexicon.discounts)
+      if (!word.number && stem.size() >= 6 && word.folded.size() > stem.size() && word.folded.ends_with(stem))
+        word.folded = stem;
   const auto& words = text.words;
   for (std::size_t index = 0; index < words.size(); ++index) {
     if (!words[index].number) continue;
@@ -600,10 +605,13 @@ std::optional<PriceQuestion> price_per_unit(std::string_view message) {
   if (amounts.size() != 2 || numbers_in(message).size() != 2) return std::nullopt;
   for (std::size_t index = 0; index < 2; ++index) {
     const Amount &price = amounts[index], &bought = amounts[1 - index];
-    if (price.unit->quantity != "Geldbetrag" || price.end + 1 >= words.size() ||
-        !is_any_of(words[price.end], lexicon.per))
-      continue;
-    const ChatUnit* per = unit_at(words, price.end + 1).unit;
+    if (price.unit->quantity != "Geldbetrag") continue;
+    // "9,90 € pro Kilo", and "das Kilo 9,90 €" with the unit before.
+    const ChatUnit* per = price.end + 1 < words.size() && is_any_of(words[price.end], lexicon.per)
+                              ? unit_at(words, price.end + 1).unit
+                          : price.first >= 2 && is_any_of(words[price.first - 2], lexicon.per)
+                              ? unit_at(words, price.first - 1).unit
+                              : nullptr;
     if (!per || per->quantity != bought.unit->quantity || per->quantity == "Geldbetrag") return std::nullopt;
     const auto euros = price.in_si(), si = bought.in_si();
     const auto units = si ? *si / unit_scale(*per) : std::nullopt;

@@ -89,11 +89,20 @@ void use_numbers_of_value(Reading& reading, std::string_view message, std::span<
       return std::abs(std::abs(value) - std::abs(wanted)) <= 1e-9 * std::max(1.0, std::abs(value));
     });
   };
-  for (const NumberPart& number : numbers_in(message)) {
+  const std::vector<NumberPart> numbers = numbers_in(message);
+  for (std::size_t index = 0; index < numbers.size(); ++index) {
+    const NumberPart& number = numbers[index];
     const bool as_share = number.spelled && number.spelled->denominator != 1 &&
                           is_among(static_cast<double>(number.spelled->numerator)) &&
                           is_among(static_cast<double>(number.spelled->denominator));
     if (is_among(number.value) || as_share) reading.use(number.span);
+    // "3/4 Liter" computed with as 0,75.
+    if (index + 1 < numbers.size() && number.span.end + 1 == numbers[index + 1].span.begin &&
+        message[number.span.end] == '/' && numbers[index + 1].value != 0 &&
+        is_among(number.value / numbers[index + 1].value)) {
+      reading.use(number.span);
+      reading.use(numbers[index + 1].span);
+    }
   }
 }
 
