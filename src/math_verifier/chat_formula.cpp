@@ -45,10 +45,13 @@ struct ChatFormulaTable {
   std::vector<std::pair<std::string, std::string>> constants;
   /// Names of quantities that mean something else in everyday talk.
   Texts everyday_words;
+  /// Cues of formulas that are everyday things, and so ask for nothing without sizes.
+  Texts everyday_cues;
 };
 BOOST_DESCRIBE_STRUCT(ChatFormulaTable, (),
                       (formulas, quantity_words, unit_quantities, asking_words, question_symbols, unit_symbols,
-                       single_length, per_words, bare_speed, letter_names, body_cues, constants, everyday_words))
+                       single_length, per_words, bare_speed, letter_names, body_cues, constants, everyday_words,
+                       everyday_cues))
 
 /// With its words folded as `folded_for_units` folds a message.
 const ChatFormulaTable& chat_formula_table() {
@@ -595,6 +598,8 @@ std::optional<std::string> values_asked_for(std::string_view message) {
     // A cue names the formula as a word of its own or inflected ("kinetische"), not inside a longer word
     // ("Raumvolumen" is no "Raum").
     const auto names = [&](const std::string& cue) {
+      // "der Raum ist groß", "wir grillen im Garten": a room or a garden names a shape only beside its sizes.
+      if (is_one_of(cue, table.everyday_cues)) return false;
       return std::ranges::any_of(
           split_words(folded, [](char32_t c) { return !is_alphabetic(c); }),
           [&](std::string_view word) { return word.starts_with(cue) && word.size() <= cue.size() + 3; });
