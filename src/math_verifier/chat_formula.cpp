@@ -597,9 +597,13 @@ std::optional<std::string> values_asked_for(std::string_view message) {
   for (const ChatFormula& formula : table.formulas) {
     // A cue names the formula as a word of its own or inflected ("kinetische"), not inside a longer word
     // ("Raumvolumen" is no "Raum").
+    // "der Raum ist groß", "wir grillen im Garten": a room or a garden names a shape only beside the quantity asked
+    // of it, "die Fläche von meinem Garten".
+    const std::string target(trim(split_once(formula.equation, "=")->first));
+    const std::vector<std::string> named = named_symbols(message);
+    const bool names_target = std::ranges::find(named, target) != named.end();
     const auto names = [&](const std::string& cue) {
-      // "der Raum ist groß", "wir grillen im Garten": a room or a garden names a shape only beside its sizes.
-      if (is_one_of(cue, table.everyday_cues)) return false;
+      if (is_one_of(cue, table.everyday_cues) && !names_target) return false;
       return std::ranges::any_of(
           split_words(folded, [](char32_t c) { return !is_alphabetic(c); }),
           [&](std::string_view word) { return word.starts_with(cue) && word.size() <= cue.size() + 3; });
