@@ -151,8 +151,8 @@ MathReport with_cents(MathDemoState& state, MathReport report, bool is_price) {
   // "11,5" is read as eleven euros fifty: money is shown with both places of its cents.
   const std::string euros = cents_text(*value);
   if (*cents == *value && euros == german_amount(*value)) return report;
-  std::string prose = kMathVerifierTexts.fill(*cents == *value ? "in_euros" : "in_cents",
-                                              report.controlled_verbalization_de, euros);
+  std::string prose =
+      kMathVerifierTexts.fill(*cents == *value ? "in_euros" : "in_cents", report.controlled_verbalization_de, euros);
   return reworded(state, std::move(report), std::move(prose));
 }
 
@@ -307,21 +307,22 @@ MathReport work_out_formula(MathDemoState& state, const FormulaRequest& request,
 }
 
 std::string date_text(const CalendarDate& date, bool with_year) {
-  return with_year ? fmt::format("{}.{}.{}", date.day, date.month, *date.year) : fmt::format("{}.{}.", date.day, date.month);
+  return with_year ? fmt::format("{}.{}.{}", date.day, date.month, *date.year)
+                   : fmt::format("{}.{}.", date.day, date.month);
 }
 
 /// "1.3. bis 15.4. = 45 Tage", with weeks where they are asked for.
 MathReport work_out_date_span(MathDemoState& state, const DateSpanQuestion& question, std::string_view message) {
-  const bool with_year = calendar_dates_in(message).front().year.has_value() ||
-                         calendar_dates_in(message).back().year.has_value();
+  const bool with_year =
+      calendar_dates_in(message).front().year.has_value() || calendar_dates_in(message).back().year.has_value();
   const std::string from = date_text(question.from, with_year), to = date_text(question.to, with_year);
   std::string prose = question.asks_weeks ? kMathVerifierTexts.fill("date_span_in_weeks", from, to, question.days,
                                                                     question.days / 7, question.days % 7)
                                           : kMathVerifierTexts.fill("date_span", from, to, question.days);
   if (question.leap_day_unknown) prose += " " + kMathVerifierTexts.text("leap_day_unknown");
   const ChatUnit& days = *chat_unit_for_symbol("d");
-  return exact_report(state, "count_days", fmt::format("{} bis {}", from, to),
-                      *Fraction::of(question.days, 1), days, std::move(prose));
+  return exact_report(state, "count_days", fmt::format("{} bis {}", from, to), *Fraction::of(question.days, 1), days,
+                      std::move(prose));
 }
 
 /// What the tokens of an equation or a chain tell about it.
@@ -480,13 +481,12 @@ std::optional<MathChatAnswer> read_math_message(MathDemoState& state, std::strin
   if (auto question = clock_shift_asked(message)) {
     const std::string from = clock_text(question->from.minutes), to = clock_text(question->to.minutes);
     const int shift = std::abs(question->minutes);
-    const std::string span = shift < 60 ? fmt::format("{} min", shift) : fmt::format("{} h {} min", shift / 60, shift % 60);
-    std::string prose =
-        kMathVerifierTexts.fill(question->minutes < 0 ? "clock_before" : "clock_after", from, span, to);
-    MathReport report = exact_report(state, "shift_clock_time", fmt::format("{} {} {} min", from,
-                                     question->minutes < 0 ? "-" : "+", shift),
-                                     *Fraction::of(question->to.minutes, 1), *chat_unit_for_symbol("min"),
-                                     std::move(prose));
+    const std::string span =
+        shift < 60 ? fmt::format("{} min", shift) : fmt::format("{} h {} min", shift / 60, shift % 60);
+    std::string prose = kMathVerifierTexts.fill(question->minutes < 0 ? "clock_before" : "clock_after", from, span, to);
+    MathReport report = exact_report(
+        state, "shift_clock_time", fmt::format("{} {} {} min", from, question->minutes < 0 ? "-" : "+", shift),
+        *Fraction::of(question->to.minutes, 1), *chat_unit_for_symbol("min"), std::move(prose));
     return MathChatAnswer{std::move(report), std::move(question->reading)};
   }
   if (auto question = time_span_asked(message))
@@ -503,9 +503,9 @@ std::optional<MathChatAnswer> read_math_message(MathDemoState& state, std::strin
   if (const auto share = share_asked_for(text))
     return computed_from(work_out_share(state, *share), message, {share->first, share->second});
   // "auf wie viele Arten kann ich 6 Bücher ins Regal stellen": the ways to put n things in an order are n!.
-  if (const auto numbers = numbers_in(message);
-      numbers.size() == 1 && MathWords(message).have_any(math_chat_vocabulary().ways_words) &&
-      MathWords(message).have_any(math_chat_vocabulary().order_words)) {
+  if (const auto numbers = numbers_in(message); numbers.size() == 1 &&
+                                                MathWords(message).have_any(math_chat_vocabulary().ways_words) &&
+                                                MathWords(message).have_any(math_chat_vocabulary().order_words)) {
     const double count = numbers.front().value;
     if (count >= 1 && count <= 20 && count == std::floor(count)) {
       const std::string sum = to_verifier_notation(plain_number(count) + "!");
@@ -521,12 +521,10 @@ std::optional<MathChatAnswer> read_math_message(MathDemoState& state, std::strin
   if (const auto sum = sum_from_chat_text(text)) {
     // "2/3 plus 3/4" is worked with fractions, and its result is one.
     static const std::regex kTypedFraction(R"((?:^|[^0-9.,/])[0-9]+/[0-9]+(?![0-9.,/]))");
-    const auto typed_fractions = std::distance(std::cregex_iterator(message.data(), message.data() + message.size(),
-                                                                    kTypedFraction),
-                                               std::cregex_iterator());
-    MathReport report = work_out_sum(state, *sum,
-                                     typed_fractions >= 2 ||
-                                         MathWords(message).have_any(math_chat_vocabulary().fraction_cues));
+    const auto typed_fractions = std::distance(
+        std::cregex_iterator(message.data(), message.data() + message.size(), kTypedFraction), std::cregex_iterator());
+    MathReport report = work_out_sum(
+        state, *sum, typed_fractions >= 2 || MathWords(message).have_any(math_chat_vocabulary().fraction_cues));
     return computed_from(std::move(report), message, {*sum});
   }
   if (const auto equation = equation_from_chat_text(text); equation && is_meant_as_equation(text, *equation))

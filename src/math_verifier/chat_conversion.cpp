@@ -79,9 +79,8 @@ std::optional<UnitAnswer> conversion_into(const AmountWords& words) {
     // "r 15 cm h 30 cm in liter" asks for the volume the lengths make, "120 W, 5 h am Tag, 365 Tage in kWh" for an
     // energy: a unit of a kind that none of several amounts has is a result to work out, not a conversion.
     const std::vector<Amount> all = amounts_in(words);
-    if (all.size() > 1 && std::ranges::none_of(all, [&](const Amount& other) {
-          return other.unit->quantity == target.unit->quantity;
-        }))
+    if (all.size() > 1 &&
+        std::ranges::none_of(all, [&](const Amount& other) { return other.unit->quantity == target.unit->quantity; }))
       continue;
     return converted(amount, *target.unit);
   }
@@ -187,8 +186,8 @@ std::optional<UnitAnswer> area_or_volume(const AmountWords& words, const Texts& 
     const ChatUnit* alone = nullptr;
     std::size_t units_alone = 0;
     for (std::size_t index = 0; index < words.size(); ++index)
-      if (const UnitAt unit = unit_at(words, index); unit.unit && unit.unit->quantity == "Länge" &&
-                                                     (index == 0 || !number_at(words, index - 1))) {
+      if (const UnitAt unit = unit_at(words, index);
+          unit.unit && unit.unit->quantity == "Länge" && (index == 0 || !number_at(words, index - 1))) {
         alone = unit.unit;
         ++units_alone;
       }
@@ -330,8 +329,8 @@ std::optional<UnitAnswer> proportion(const AmountWords& words, const Texts& aski
   const std::vector<Amount> amounts = amounts_in(words);
   if (amounts.size() != 3 || !has_stem(words, asking)) return std::nullopt;
   // "250 g Käse, 100 g kosten 1,89 €": the price is of the amount beside it, and the one apart is asked about.
-  const bool asked_first = amounts[0].unit->quantity == amounts[1].unit->quantity &&
-                           amounts[1].unit->quantity != amounts[2].unit->quantity;
+  const bool asked_first =
+      amounts[0].unit->quantity == amounts[1].unit->quantity && amounts[1].unit->quantity != amounts[2].unit->quantity;
   const Amount &first = asked_first ? amounts[1] : amounts[0], &second = asked_first ? amounts[2] : amounts[1],
                &wanted = asked_first ? amounts[0] : amounts[2];
   if (first.unit->quantity == second.unit->quantity || first.unit->offset != "0" || second.unit->offset != "0")
@@ -346,8 +345,8 @@ std::optional<UnitAnswer> proportion(const AmountWords& words, const Texts& aski
   const bool inverse = is_one_of(same.unit->quantity, intensive);
   if (inverse && other.unit->quantity != "Zeit") return std::nullopt;
   const auto ratio = !same.in_si() || !wanted.in_si() ? std::nullopt
-                     : inverse                       ? *same.in_si() / *wanted.in_si()
-                                                     : *wanted.in_si() / *same.in_si();
+                     : inverse                        ? *same.in_si() / *wanted.in_si()
+                                                      : *wanted.in_si() / *same.in_si();
   const auto si = ratio && other.in_si() ? *other.in_si() * *ratio : std::nullopt;
   if (!si) return diagnosis(kMathVerifierTexts.text("amount_too_large"));
   const ChatUnit* unit = asked_unit(words, other.unit->quantity);
@@ -356,8 +355,8 @@ std::optional<UnitAnswer> proportion(const AmountWords& words, const Texts& aski
   if (inverse)
     return UnitAnswer{
         .expression = fmt::format("{} * {} / {}", plain_amount(other), plain_amount(same), plain_amount(wanted)),
-        .question = kMathVerifierTexts.fill("inverse_proportion", typed_text(wanted), typed_text(same),
-                                            typed_text(other)),
+        .question =
+            kMathVerifierTexts.fill("inverse_proportion", typed_text(wanted), typed_text(same), typed_text(other)),
         .value = *value,
         .unit = unit};
   return UnitAnswer{
@@ -432,8 +431,7 @@ std::string result_line(std::string_view asked, const Fraction& value, const Cha
   if (!si || si == &unit) return with_cents(with_minutes(line, value, unit), value, unit);
   const auto scaled = value * unit_scale(unit);
   const auto in_si = scaled ? *scaled + unit_offset(unit) : std::nullopt;
-  return with_minutes(in_si ? kMathVerifierTexts.fill("si_beside", line, amount_text(*in_si, *si)) : line, value,
-                      unit);
+  return with_minutes(in_si ? kMathVerifierTexts.fill("si_beside", line, amount_text(*in_si, *si)) : line, value, unit);
 }
 
 std::string unit_answer_reply(const UnitAnswer& answer) {

@@ -388,9 +388,8 @@ class FormulaReading {
     // "Arbeit", "Druck" and "Spannung" are everyday words too: they ask for a quantity only where its formula fits.
     const auto names_unknown = [&] {
       const std::string folded = folded_for_units(message_);
-      const bool everyday = std::ranges::any_of(chat_formula_table().everyday_words, [&](const std::string& word) {
-        return contains_word(folded, word);
-      });
+      const bool everyday = std::ranges::any_of(chat_formula_table().everyday_words,
+                                                [&](const std::string& word) { return contains_word(folded, word); });
       return std::ranges::any_of(named_symbols(message_), [&](const std::string& symbol) {
         return !bindings_.contains(symbol) && (!everyday || formula_for(symbol));
       });

@@ -217,9 +217,9 @@ const ChatUnit* asked_unit(const AmountWords& words, std::string_view quantity) 
         !is_any_of(words[index] + " " + words[index + 1], table.asking_words))
       continue;
     for (std::size_t ahead = index + 1; ahead <= index + 2 && ahead < words.size(); ++ahead)
-      if (const UnitAt unit = unit_at(words, ahead);
-          unit.unit && unit.unit->quantity == quantity && !number_at(words, ahead - 1) &&
-          !is_any_of(words[ahead - 1] + " " + words[ahead], table.idioms))
+      if (const UnitAt unit = unit_at(words, ahead); unit.unit && unit.unit->quantity == quantity &&
+                                                     !number_at(words, ahead - 1) &&
+                                                     !is_any_of(words[ahead - 1] + " " + words[ahead], table.idioms))
         return unit.unit;
   }
   return nullptr;

@@ -63,9 +63,9 @@ std::vector<CalendarDate> calendar_dates_in(std::string_view message) {
   const char* begin = message.data();
   for (std::cregex_iterator match(begin, begin + message.size(), kDate), end; match != end; ++match) {
     const auto& found = *match;
-    CalendarDate date{.span = {static_cast<std::size_t>(found[1].first - begin),
-                               static_cast<std::size_t>(found[0].second - begin)},
-                      .day = number_of(found[1])};
+    CalendarDate date{
+        .span = {static_cast<std::size_t>(found[1].first - begin), static_cast<std::size_t>(found[0].second - begin)},
+        .day = number_of(found[1])};
     if (found[2].matched) {
       date.month = number_of(found[2]);
       if (found[3].matched) date.year = full_year(number_of(found[3]));

@@ -178,10 +178,12 @@ std::optional<ClockShiftQuestion> clock_shift_asked(std::string_view message) {
   if (spans.size() != 1) return std::nullopt;
   const auto seconds = spans.front().in_si();
   const auto minutes = seconds ? *seconds / *Fraction::of(60, 1) : std::nullopt;
-  if (!minutes || !minutes->is_whole() || minutes->to_double() <= 0 || minutes->to_double() >= kDay) return std::nullopt;
+  if (!minutes || !minutes->is_whole() || minutes->to_double() <= 0 || minutes->to_double() >= kDay)
+    return std::nullopt;
   ClockShiftQuestion question{.from = times[0], .minutes = static_cast<int>(minutes->to_double())};
   const bool back = std::ranges::any_of(tokens, [&](const Token& token) {
-    return std::ranges::any_of(words.leaving_words, [&](const std::string& stem) { return token.folded.starts_with(stem); });
+    return std::ranges::any_of(words.leaving_words,
+                               [&](const std::string& stem) { return token.folded.starts_with(stem); });
   });
   if (back) question.minutes = -question.minutes;
   question.to = ClockTime{{}, ((question.from.minutes + question.minutes) % kDay + kDay) % kDay};

@@ -43,7 +43,8 @@ struct PriceWords {
 BOOST_DESCRIBE_STRUCT(PriceWords, (),
                       (comment, percent_signs, money_signs, discounts, increases, vat, net, gross, interest, years,
                        before, remainder, still_there, gone, vat_included, vat_amount, on_top, savings, interest_only,
-                       each, pieces, per, questions, operators, duration_questions, time_nouns, totals, one_of_them, standard_vat))
+                       each, pieces, per, questions, operators, duration_questions, time_nouns, totals, one_of_them,
+                       standard_vat))
 
 const PriceWords& price_words() {
   static const PriceWords words = read_asset<PriceWords>("reading/price_words.json");
@@ -329,8 +330,8 @@ std::optional<PriceQuestion> rate_between(const PriceText& text) {
   // "wieviel Prozent Rabatt sind 15 Euro bei 60 Euro": the discount named before its amount, the price after "bei".
   const bool whole_behind =
       money[1]->word > 0 && is_one_of(text.words[money[1]->word - 1].folded, {"bei", "von", "auf", "vom"});
-  const bool named_before = whole_behind && text.near(money[0]->word >= 3 ? money[0]->word - 3 : 0, money[0]->word,
-                                                      price_words().discounts);
+  const bool named_before =
+      whole_behind && text.near(money[0]->word >= 3 ? money[0]->word - 3 : 0, money[0]->word, price_words().discounts);
   const bool names_discount = named_before || text.near(behind, behind + 1, price_words().discounts) ||
                               text.near(behind, behind + 1, price_words().increases);
   PriceQuestion found =
@@ -607,11 +608,10 @@ std::optional<PriceQuestion> price_per_unit(std::string_view message) {
     const Amount &price = amounts[index], &bought = amounts[1 - index];
     if (price.unit->quantity != "Geldbetrag") continue;
     // "9,90 € pro Kilo", and "das Kilo 9,90 €" with the unit before.
-    const ChatUnit* per = price.end + 1 < words.size() && is_any_of(words[price.end], lexicon.per)
-                              ? unit_at(words, price.end + 1).unit
-                          : price.first >= 2 && is_any_of(words[price.first - 2], lexicon.per)
-                              ? unit_at(words, price.first - 1).unit
-                              : nullptr;
+    const ChatUnit* per =
+        price.end + 1 < words.size() && is_any_of(words[price.end], lexicon.per) ? unit_at(words, price.end + 1).unit
+        : price.first >= 2 && is_any_of(words[price.first - 2], lexicon.per)     ? unit_at(words, price.first - 1).unit
+                                                                                 : nullptr;
     if (!per || per->quantity != bought.unit->quantity || per->quantity == "Geldbetrag") return std::nullopt;
     const auto euros = price.in_si(), si = bought.in_si();
     const auto units = si ? *si / unit_scale(*per) : std::nullopt;
@@ -655,7 +655,8 @@ std::optional<PriceQuestion> shopping_list(const PriceText& text) {
 std::optional<PriceQuestion> items_at_price(const PriceText& text) {
   const PriceWords& lexicon = price_words();
   if (text.items.size() != 2 || text.has_difference || text.has(lexicon.percent_signs) ||
-      std::ranges::any_of(text.items, [](const Item& item) { return item.role != Role::Money && item.role != Role::Count; }))
+      std::ranges::any_of(text.items,
+                          [](const Item& item) { return item.role != Role::Money && item.role != Role::Count; }))
     return std::nullopt;
   const auto has_money_sign = [&](const Item& item) {
     return text.near(item.word + 1, item.word + 1, lexicon.money_signs) ||
@@ -683,12 +684,13 @@ std::optional<PriceQuestion> items_at_price(const PriceText& text) {
   };
   const std::size_t from = std::min(count->word, price->word), to = std::max(count->word, price->word);
   // "wenn eine 0,79 kostet": the price of one.
-  const bool of_one = price->word > 0 && is_one_of(text.words[price->word - 1].folded, {"eine", "einer", "eins", "ein", "einen"});
+  const bool of_one =
+      price->word > 0 && is_one_of(text.words[price->word - 1].folded, {"eine", "einer", "eins", "ein", "einen"});
   const bool each = names_each(from + 1, to - 1) || names_each(price->word + 1, price->word + 3) || of_one;
   if (shares == each) return std::nullopt;
-  PriceQuestion found = question(shares ? fmt::format("{} / {}", price->value, count->value)
-                                        : fmt::format("{} * {}", count->value, price->value),
-                                 {count, price});
+  PriceQuestion found = question(
+      shares ? fmt::format("{} / {}", price->value, count->value) : fmt::format("{} * {}", count->value, price->value),
+      {count, price});
   return found;
 }
 
@@ -702,8 +704,8 @@ std::optional<PriceQuestion> price_question_in(std::string_view message) {
   const bool names_money = std::ranges::any_of(text.words, [&](const PriceWord& word) {
     // "15 % mehr als 80" compares amounts; "20 % mehr von 3 Sachen" names none.
     const std::size_t at = static_cast<std::size_t>(&word - text.words.data());
-    const bool compares = begins_any(word.folded, lexicon.increases) && at + 1 < text.words.size() &&
-                          text.words[at + 1].folded == "als";
+    const bool compares =
+        begins_any(word.folded, lexicon.increases) && at + 1 < text.words.size() && text.words[at + 1].folded == "als";
     return begins_any(word.folded, lexicon.money_signs) || begins_any(word.folded, lexicon.vat) ||
            begins_any(word.folded, lexicon.interest) || begins_any(word.folded, lexicon.discounts) ||
            begins_any(word.folded, lexicon.net) || begins_any(word.folded, lexicon.savings) || compares ||

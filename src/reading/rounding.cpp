@@ -33,7 +33,8 @@ std::optional<RoundingAsked> rounding_asked(std::string_view message) {
   for (std::size_t index = 0; index + 1 < words.size() && !found; ++index) {
     if (!is_one_of(words[index].folded, lexicon.to)) continue;
     for (const auto& [name, places] : lexicon.place_names)
-      if (words[index + 1].folded == name) found = RoundingAsked{places, {{words[index].span.begin, words[index + 1].span.end}}};
+      if (words[index + 1].folded == name)
+        found = RoundingAsked{places, {{words[index].span.begin, words[index + 1].span.end}}};
     if (found || index + 2 >= words.size()) continue;
     const Word &amount = words[index + 1], &kind = words[index + 2];
     const TextSpan span{words[index].span.begin, kind.span.end};

@@ -89,8 +89,9 @@ TEST(PriceQuestion, WorksOutWhatTheWordsAsk) {
 }
 
 TEST(PriceQuestion, LeavesWhatIsNoPriceAlone) {
-  for (const char* message : {"mein handy hat nur noch 5 prozent akku", "akku bei 0,5 prozent", "was ist die hauptstadt von kanada",
-                              "was sind 15 prozent von 84", "ich bin 40 und fuehl mich wie 20"})
+  for (const char* message :
+       {"mein handy hat nur noch 5 prozent akku", "akku bei 0,5 prozent", "was ist die hauptstadt von kanada",
+        "was sind 15 prozent von 84", "ich bin 40 und fuehl mich wie 20"})
     EXPECT_FALSE(price_question_in(message)) << message;
 }
 
