@@ -32,23 +32,34 @@ std::string with_capital_piece_letter(std::string_view typed) {
 }
 
 /// Reads from the first move number up to the first word that is no legal move, or to where another line begins.
-std::optional<QuotedMoveLine> read_line(std::span<const std::string_view> words) {
+std::optional<QuotedMoveLine> read_line(std::string_view message, std::span<const std::string_view> words) {
   ChessPosition position = chess_start_position();
   Texts played;
   std::optional<std::string> illegal_move;
+  const auto offset_of = [&](std::string_view word) { return static_cast<std::size_t>(word.data() - message.data()); };
+  TextSpan span{offset_of(words.front()), offset_of(words.front())};
   for (const std::string_view& word : words) {
     if (&word != words.data() && begins_line(word)) break;
     const std::string_view typed = move_in_token(trim_any(word, U".,;:`\"„“"));
-    if (typed.empty() || parse_integer<unsigned>(typed)) continue;
+    if (typed.empty()) continue;
+    if (parse_integer<unsigned>(typed)) {
+      // A move number belongs to the line only where a move follows it.
+      if (word.ends_with('.')) span.end = offset_of(word) + word.size();
+      continue;
+    }
     const std::string move = with_english_piece_letters(with_capital_piece_letter(typed));
     if (!apply_san_move(position, move)) {
-      if (looks_like_move(typed)) illegal_move = typed;
+      if (looks_like_move(typed)) {
+        illegal_move = typed;
+        span.end = offset_of(word) + word.size();
+      }
       break;
     }
     played.push_back(move);
+    span.end = offset_of(word) + word.size();
   }
   if (played.size() < 2) return std::nullopt;
-  return QuotedMoveLine{join(played, " "), illegal_move};
+  return QuotedMoveLine{join(played, " "), illegal_move, span};
 }
 
 struct PieceWords {
@@ -69,6 +80,13 @@ std::optional<char> piece_named(std::string_view word) {
   for (const auto& [letter, names] : piece_words().pieces)
     if (is_one_of(word, names)) return letter.front();
   return std::nullopt;
+}
+
+/// "kg1", "th7", "nf3": a piece letter, German or English, before a square. A "b" is left out: "b5" is a pawn's.
+std::optional<char> piece_letter_of(std::string_view word) {
+  if (word.size() != 3 || !square_named(word.substr(1))) return std::nullopt;
+  const std::string letter = with_english_piece_letters(std::string(1, to_ascii_upper(word[0])) + "a1");
+  return std::string_view("KQRN").contains(letter[0]) || word[0] == 'l' ? std::optional(letter[0]) : std::nullopt;
 }
 
 /// The board of a description, rank 8 first; '.' for an empty square.
@@ -112,11 +130,19 @@ std::optional<std::string> described_position_in_message(std::string_view messag
       if (!side && is_one_of(before, words.to_move)) side = white ? 'w' : 'b';
     } else if (const auto named = piece_named(folded)) {
       piece = named;
-    } else if (const auto square = square_named(folded); square && piece) {
-      const char letter = white ? *piece : to_ascii_lower(*piece);
-      char& cell = board[7 - static_cast<std::size_t>(folded[1] - '1')][static_cast<std::size_t>(folded[0] - 'a')];
-      if (cell == '.') ++placed;
-      cell = letter;
+    } else {
+      std::string square_text = folded;
+      if (const auto lettered = piece_letter_of(folded)) {
+        piece = lettered;
+        square_text = folded.substr(1);
+      }
+      if (square_named(square_text) && piece) {
+        const char letter = white ? *piece : to_ascii_lower(*piece);
+        char& cell = board[7 - static_cast<std::size_t>(square_text[1] - '1')]
+                          [static_cast<std::size_t>(square_text[0] - 'a')];
+        if (cell == '.') ++placed;
+        cell = letter;
+      }
     }
     before = folded;
   }
@@ -141,14 +167,21 @@ std::optional<QuotedMoveLine> move_line_in_message(std::string_view message) {
   const std::vector<std::string_view> words = split_words(message);
   for (std::size_t first = 0; first < words.size(); ++first) {
     if (!begins_line(words[first])) continue;
-    if (auto line = read_line(std::span(words).subspan(first))) return line;
+    if (auto line = read_line(message, std::span(words).subspan(first))) return line;
   }
   for (std::size_t first = 0; first < words.size(); ++first) {
-    const auto line = read_line(std::span(words).subspan(first));
+    const auto line = read_line(message, std::span(words).subspan(first));
     if (line && !line->illegal_move &&
         static_cast<std::size_t>(std::ranges::count(line->moves, ' ')) + 1 >= kUnnumberedPlies)
       return line;
   }
+  return std::nullopt;
+}
+
+std::optional<char> piece_named_in(std::string_view message) {
+  const std::string lower = to_lower(message);
+  for (const std::string_view word : split_words(lower, [](char32_t c) { return !is_alphanumeric(c); }))
+    if (const auto piece = piece_named(word)) return piece;
   return std::nullopt;
 }
 

@@ -21,7 +21,11 @@ struct TableQuestionWords {
   std::string comment;
   Texts sum, mean, median, max, min, count, how_much, sort, descending;
   Texts more_than, at_least, less_than, at_most;
-  Texts times, minus, difference, per_row, percent, vat;
+  Texts times, minus, difference, per_row, percent, vat, discount;
+  /// "die beste note", "besser als 3": for a column of `lower_is_better` the smallest value is the best.
+  Texts better, worse, lower_is_better;
+  /// What the question may ask that no answer here computes: it is named, and nothing else is answered.
+  Texts unsupported;
   double standard_vat = 19;
   std::vector<Superlative> superlatives;
   Texts quantity_columns, price_columns, index_columns;
@@ -29,7 +33,8 @@ struct TableQuestionWords {
 };
 BOOST_DESCRIBE_STRUCT(TableQuestionWords, (),
                       (comment, sum, mean, median, max, min, count, how_much, sort, descending, more_than, at_least,
-                       less_than, at_most, times, minus, difference, per_row, percent, vat, standard_vat, superlatives,
+                       less_than, at_most, times, minus, difference, per_row, percent, vat, discount, better, worse,
+                       lower_is_better, unsupported, standard_vat, superlatives,
                        quantity_columns, price_columns, index_columns, units))
 
 const TableQuestionWords& question_words() {
@@ -270,6 +275,13 @@ class Question {
 
   bool has_word(std::string_view word) const { return is_one_of(word, words_); }
 
+  /// The first word of the question that begins with a stem of the list.
+  std::optional<std::string> word_of(const Texts& stems) const {
+    for (const std::string& word : words_)
+      if (std::ranges::any_of(stems, [&](const std::string& stem) { return word.starts_with(stem); })) return word;
+    return std::nullopt;
+  }
+
  private:
   bool word_start(std::size_t at) const { return at == 0 || text_[at - 1] == ' ' || !is_ascii_alpha(text_[at - 1]); }
 
@@ -296,8 +308,11 @@ class TableReader {
 
   TableQuestionAnswer answer() {
     answer_.reading.use(grid_.block);
+    if (const auto asked = question_.word_of(question_words().unsupported))
+      return refusal("unsupported", *asked);
     const std::optional<std::size_t> value = value_column();
     if (!value) return refusal("no_number_column");
+    value_ = *value;
     read_filter(*value);
     Texts sentences;
     if (const auto special = special_questions(*value)) {
@@ -315,11 +330,16 @@ class TableReader {
   std::span<const double> numbers_used() const { return used_numbers_; }
 
  private:
-  TableQuestionAnswer refusal(std::string_view key) {
+  TableQuestionAnswer refusal(std::string_view key, std::string_view asked = "") {
     Texts names;
     for (const Column& column : columns_) names.push_back(fmt::format("„{}“", column.name));
-    answer_.text_de = kQuestionTexts.fill_named(key, {{"rows", grid_.rows.size()}, {"columns", join(names, ", ")}});
+    answer_.text_de = kQuestionTexts.fill_named(
+        key, {{"rows", grid_.rows.size()}, {"columns", join(names, ", ")}, {"asked", std::string(asked)}});
     return std::move(answer_);
+  }
+
+  bool lower_is_better(std::size_t column) const {
+    return begins_any(columns_[column].folded, question_words().lower_is_better);
   }
 
   std::vector<std::size_t> numeric_columns() const {
@@ -357,8 +377,12 @@ class TableReader {
   /// A value of a text column that the question names ("gruppe A", "nur fürs tanken"), or a comparison.
   void read_filter(std::size_t value) {
     const TableQuestionWords& words = question_words();
+    // "besser als 3" is "unter 3" for a grade, "über 3" for points.
+    const bool flipped = !lower_is_better(value);
+    const Texts better_than = {"besser als"}, worse_than = {"schlechter als"};
     for (const auto& [list, relation] :
-         {std::pair{&words.more_than, '>'}, {&words.at_least, 'g'}, {&words.less_than, '<'}, {&words.at_most, 'l'}})
+         {std::pair{&better_than, flipped ? '>' : '<'}, {&worse_than, flipped ? '<' : '>'}, {&words.more_than, '>'},
+          {&words.at_least, 'g'}, {&words.less_than, '<'}, {&words.at_most, 'l'}})
       if (const auto bound = question_.number_after(*list)) {
         filter_ = {value, {}, relation, *bound};
         used_numbers_.push_back(*bound);
@@ -428,8 +452,18 @@ class TableReader {
     add(words.sum, Operation::Sum);
     add(words.mean, Operation::Mean);
     add(words.median, Operation::Median);
-    add(words.max, Operation::Max);
-    add(words.min, Operation::Min);
+    // "die beste Note" and "die schnellste Zeit" are the smallest values; "die meisten Punkte" the largest.
+    const bool smaller_is_better = lower_is_better(value_);
+    const auto without = [](const Texts& list, const Texts& taken) {
+      Texts kept;
+      for (const std::string& word : list)
+        if (!is_one_of(word, taken)) kept.push_back(word);
+      return kept;
+    };
+    add(without(words.max, words.better), Operation::Max);
+    add(without(words.min, words.better), Operation::Min);
+    add(words.better, smaller_is_better ? Operation::Min : Operation::Max);
+    add(words.worse, smaller_is_better ? Operation::Max : Operation::Min);
     add(words.count, Operation::Count);
     add(words.sort, Operation::Sort);
     // "mehr als 3" is a filter, not a maximum; "maximal 5" likewise.
@@ -473,13 +507,19 @@ class TableReader {
     if (rows.empty()) return kQuestionTexts.fill_named("no_rows_left", {{"filter", filter}});
     if (operation == Operation::Sum && product_columns()) return say_products(rows, filter);
     std::vector<double> values = values_in(value, rows);
+    if (operation == Operation::Sum) {
+      const double total = sum_of(values);
+      Texts sentences = {kQuestionTexts.fill_named(
+          "sum", {{"column", column.name}, {"filter", filter}, {"value", value_text(total, column, column.decimals)}})};
+      for (std::string& sentence : adjusted_sums(total, column)) sentences.push_back(std::move(sentence));
+      return join(sentences, " ");
+    }
     NamedValues named{{"column", column.name}, {"filter", filter}, {"count", values.size()}};
     const auto fill = [&](std::string_view key, double result, int decimals) {
       named.emplace_back("value", value_text(result, column, decimals));
       return kQuestionTexts.fill_named(key, named);
     };
     switch (operation) {
-      case Operation::Sum: return fill("sum", sum_of(values), column.decimals);
       case Operation::Mean: return fill("mean", sum_of(values) / static_cast<double>(values.size()), column.decimals);
       case Operation::Median: return fill("median", median_of(values), column.decimals);
       case Operation::Max:
@@ -535,31 +575,69 @@ class TableReader {
     for (const Texts* row : rows)
       total += table_cell_number((*row)[a]).value_or(0) * table_cell_number((*row)[b]).value_or(0);
     const Column& price = columns_[b];
-    Texts sentences = {kQuestionTexts.fill_named(
-        "products",
-        {{"a", columns_[a].name}, {"b", price.name}, {"filter", filter}, {"value", value_text(total, price, 2)}})};
-    if (question_.has(question_words().vat)) {
-      const double rate = vat_rate();
+    Texts sentences;
+    if (question_.has(question_words().per_row)) sentences.push_back(per_row_products(rows, a, b));
+    if (!question_.has(question_words().per_row) || question_.has(question_words().sum))
       sentences.push_back(kQuestionTexts.fill_named(
-          "with_vat",
-          {{"rate", german_table_number(rate, 0)}, {"value", value_text(total * (1 + rate / 100), price, 2)}}));
-    }
+          "products",
+          {{"a", columns_[a].name}, {"b", price.name}, {"filter", filter}, {"value", value_text(total, price, 2)}}));
+    for (std::string& sentence : adjusted_sums(total, price)) sentences.push_back(std::move(sentence));
     return join(sentences, " ");
   }
 
-  double vat_rate() {
-    for (const std::string& word : question_.words()) {
-      const std::string digits = replace_all(word, "%", "");
-      if (const auto rate = table_cell_number(digits); rate && *rate > 0 && *rate < 100 && word != digits) {
+  /// "was kostet jede zeile": quantity times price in each row.
+  std::string per_row_products(const std::vector<const Texts*>& rows, std::size_t a, std::size_t b) {
+    Texts listed;
+    for (const Texts* row : rows) {
+      const double product = table_cell_number((*row)[a]).value_or(0) * table_cell_number((*row)[b]).value_or(0);
+      const std::string text = german_table_number(product, 2);
+      values_.push_back(text);
+      listed.push_back(fmt::format("{} {}", (*row)[label_column()], text));
+    }
+    return kQuestionTexts.fill_named("row_products",
+                                     {{"a", columns_[a].name}, {"b", columns_[b].name}, {"list", join(listed, ", ")}});
+  }
+
+  /// A sum with value added tax on top, or less a discount, where the question asks for it; the rate is the one
+  /// the question names, else the standard one for the tax.
+  Texts adjusted_sums(double total, const Column& column) {
+    const TableQuestionWords& words = question_words();
+    Texts sentences;
+    const bool vat = question_.has(words.vat), discount = question_.has(words.discount);
+    Texts rates = percentages();
+    if (discount) {
+      if (rates.empty()) return {kQuestionTexts.text("discount_without_rate")};
+      const double rate = *table_cell_number(rates.front());
+      total *= 1 - rate / 100;
+      sentences.push_back(kQuestionTexts.fill_named(
+          "with_discount", {{"rate", german_table_number(rate, 0)}, {"value", value_text(total, column, 2)}}));
+      rates.erase(rates.begin());
+    }
+    if (vat) {
+      const double rate = rates.empty() ? words.standard_vat : *table_cell_number(rates.front());
+      sentences.push_back(kQuestionTexts.fill_named(
+          "with_vat",
+          {{"rate", german_table_number(rate, 0)}, {"value", value_text(total * (1 + rate / 100), column, 2)}}));
+    }
+    return sentences;
+  }
+
+  /// "19%", "19 %", "7 prozent", "mit 7": the rates that the question names, in its order.
+  Texts percentages() {
+    Texts rates;
+    const Texts& words = question_.words();
+    for (std::size_t at = 0; at < words.size(); ++at) {
+      const std::string digits = replace_all(words[at], "%", "");
+      const auto rate = table_cell_number(digits);
+      const bool marked = words[at] != digits ||
+                          (at + 1 < words.size() && (words[at + 1] == "%" || words[at + 1].starts_with("prozent"))) ||
+                          (at > 0 && words[at - 1] == "mit");
+      if (rate && *rate > 0 && *rate < 100 && marked) {
         used_numbers_.push_back(*rate);
-        return *rate;
+        rates.push_back(digits);
       }
     }
-    if (const auto rate = question_.number_after({"mit"}); rate && *rate > 0 && *rate < 100) {
-      used_numbers_.push_back(*rate);
-      return *rate;
-    }
-    return question_words().standard_vat;
+    return rates;
   }
 
   /// Questions that take two rows or two columns: a change in percent from one row to another, one column's sum as
@@ -669,6 +747,7 @@ class TableReader {
   Grid grid_;
   std::vector<Column> columns_;
   Question question_;
+  std::size_t value_ = 0;
   Filter filter_;
   Texts values_;
   std::vector<double> used_numbers_;

@@ -20,10 +20,11 @@ struct WordPuzzleWords {
   Texts ends_with;
   Texts begins_with;
   Texts not_clue;
+  Texts statements;
 };
 BOOST_DESCRIBE_STRUCT(WordPuzzleWords, (),
                       (comment, letter_cues, pattern_cues, anagram_cues, links_to_word, length_words, at_least,
-                       all_letters, known_letters, ends_with, begins_with, not_clue))
+                       all_letters, known_letters, ends_with, begins_with, not_clue, statements))
 
 const WordPuzzleWords& puzzle_words() {
   static const auto words = read_asset<WordPuzzleWords>("reading/word_puzzle_words.json");
@@ -73,6 +74,16 @@ bool is_pattern_word(std::string_view text) {
   return true;
 }
 
+std::optional<std::vector<std::string_view>> split_letters(std::string_view raw) {
+  for (const std::string_view mark : {",", "-", "/", ";"}) {
+    if (!raw.contains(mark)) continue;
+    std::vector<std::string_view> letters;
+    for (const std::string_view part : split(trim_any(raw, U",;-/"), mark)) letters.push_back(part);
+    if (letters.size() >= 3 && std::ranges::all_of(letters, is_one_letter)) return letters;
+  }
+  return std::nullopt;
+}
+
 std::vector<Token> tokens_of(std::string_view message) {
   std::vector<Token> tokens;
   std::size_t offset = 0;
@@ -82,6 +93,14 @@ std::vector<Token> tokens_of(std::string_view message) {
     while (offset < message.size() && !is_space_byte(message[offset])) ++offset;
     if (offset == begin) break;
     const std::string_view raw = message.substr(begin, offset - begin);
+    // "a,l,m,p,e" and "a-u-s-h": single letters joined by marks are one token each.
+    if (const auto letters = split_letters(raw)) {
+      for (const std::string_view letter : *letters) {
+        const auto at = static_cast<std::size_t>(letter.data() - message.data());
+        tokens.push_back({{at, at + letter.size()}, letter, folded_for_reading(letter), false});
+      }
+      continue;
+    }
     std::string_view text = trim_any(raw, kEdgeMarks);
     const bool quoted = raw.find_first_of("'\"„‚") != std::string_view::npos && !text.empty();
     if (!is_gap(text) && !is_pattern_word(text)) text = trim_any(text, U"?.");
@@ -140,7 +159,11 @@ class PuzzleReader {
     const bool pattern_cue = any_token_in(words.pattern_cues);
     const bool anagram_cue = any_token_in(words.anagram_cues);
     read_lengths();
-    if (!find_pattern() && !find_letters(anagram_cue) && !(pattern_cue && only_length())) return std::nullopt;
+    // "hauptstadt frankreichs mit 5 buchstaben" asks; "mein name hat 5 buchstaben" tells.
+    const bool asks_for_length = pattern_cue || any_word_cue() || !any_token_in(words.statements);
+    if (!find_pattern() && !find_letters(anagram_cue, letter_cue) && !(asks_for_length && only_length()))
+      return std::nullopt;
+    place_known_letters();
     const bool short_message = tokens_.size() <= 3;
     if (question_.kind == WordPuzzleQuestion::Kind::Pattern &&
         !(letter_cue || pattern_cue || short_message || length_named_))
@@ -185,7 +208,19 @@ class PuzzleReader {
       const auto value = static_cast<std::size_t>(number.value);
       const std::string next = *at + 1 < tokens_.size() ? tokens_[*at + 1].folded : "";
       const std::string before = *at > 0 ? tokens_[*at - 1].folded : "";
-      const bool counts_letters = in(words.length_words, next) || next.starts_with("buchstab");
+      // "2. buchstabe a" places a letter; "der dritte ist ein r" is not read.
+      if (number.span.end < message_.size() && message_[number.span.end] == '.' && next.starts_with("buchstab")) {
+        if (*at + 2 < tokens_.size() && is_one_letter(tokens_[*at + 2].text)) {
+          known_letters_.emplace_back(value - 1, to_upper(tokens_[*at + 2].text));
+          question_.reading.use(number.span);
+          for (std::size_t used = *at; used <= *at + 2; ++used) use_token(used);
+        }
+        continue;
+      }
+      // "hauptstadt von frankreich (5)": the length in brackets, as crosswords print it.
+      const bool bracketed = number.span.begin > 0 && message_[number.span.begin - 1] == '(' &&
+                             number.span.end < message_.size() && message_[number.span.end] == ')';
+      const bool counts_letters = in(words.length_words, next) || next.starts_with("buchstab") || bracketed;
       if (counts_letters && in(words.at_least, before)) {
         question_.min_length = value;
         use_token(*at - 1);
@@ -269,7 +304,19 @@ class PuzzleReader {
     }
   }
 
-  bool find_letters(bool anagram_cue) {
+  /// The letters that "2. buchstabe a" places, in a pattern of gaps that is long enough.
+  void place_known_letters() {
+    if (question_.kind != WordPuzzleQuestion::Kind::Pattern) return;
+    std::u32string pattern = to_chars(question_.pattern);
+    for (const auto& [position, letter] : known_letters_) {
+      const std::u32string wanted = to_chars(letter);
+      if (position >= pattern.size() || wanted.size() != 1) continue;
+      if (pattern[position] == U'_') pattern[position] = wanted.front();
+    }
+    question_.pattern = to_utf8(pattern);
+  }
+
+  bool find_letters(bool anagram_cue, bool letter_cue) {
     question_.kind = WordPuzzleQuestion::Kind::Letters;
     if (const std::optional<Run> run = longest_run(tokens_)) {
       for (std::size_t at = run->first; at < run->first + run->count; ++at) {
@@ -281,8 +328,18 @@ class PuzzleReader {
     for (std::size_t at = 0; at < tokens_.size(); ++at)
       if (tokens_[at].quoted && is_letters(tokens_[at].text) && letter_count(tokens_[at].text) >= 2)
         return take_word(at);
-    if (!anagram_cue) return false;
     const WordPuzzleWords& words = puzzle_words();
+    // "aus den buchstaben HAUS": a word right behind the letters' own name.
+    if (letter_cue)
+      for (std::size_t at = 0; at + 1 < tokens_.size(); ++at)
+        if (tokens_[at].folded.starts_with("buchstabe") && !tokens_[at].used && is_letters(tokens_[at + 1].text) &&
+            letter_count(tokens_[at + 1].text) >= 3 && !in(words.not_clue, tokens_[at + 1].folded) &&
+            !in(words.links_to_word, tokens_[at + 1].folded)) {
+          question_.letters = to_upper(tokens_[at + 1].text);
+          use_token(at + 1);
+          return true;
+        }
+    if (!anagram_cue) return false;
     for (std::size_t at = 0; at + 1 < tokens_.size(); ++at) {
       if (!in(words.anagram_cues, tokens_[at].folded)) continue;
       std::size_t word = at + 1;
@@ -333,6 +390,7 @@ class PuzzleReader {
   std::vector<Token> tokens_;
   WordPuzzleQuestion question_;
   bool length_named_ = false;
+  std::vector<std::pair<std::size_t, std::string>> known_letters_;
 };
 
 }  // namespace

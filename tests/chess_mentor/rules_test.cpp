@@ -1,6 +1,9 @@
 #include <gmock/gmock.h>
 
+#include <set>
+
 #include "chess_mentor/chat_text.h"
+#include "chess_mentor/rule_explanations.h"
 #include "chess_mentor/positions.h"
 
 namespace oxel::testing {
@@ -164,6 +167,22 @@ TEST(Notation, ALineInAMessageReplaysAsItWasRead) {
   }
 }
 
+TEST(Notation, ALineInAMessageSaysWhereItStands) {
+  // The span holds the move numbers and the move that broke the line off, and nothing of the words around it.
+  const std::pair<const char*, const char*> cases[] = {
+      {"ich hab 10 minuten, 1. e4 e5 2. Sf3 was nun", "1. e4 e5 2. Sf3"},
+      {"1.e4 e5 2.Ke2 gut?", "1.e4 e5 2.Ke2"},
+      {"1. e4 e5 2. Lc5 3. a3", "1. e4 e5 2. Lc5"},
+      {"e4 e5 sf3 sc6 und dann 3 züge später", "e4 e5 sf3 sc6"},
+  };
+  for (const auto& [message, span] : cases) {
+    const std::string_view text = message;
+    const std::optional<QuotedMoveLine> line = move_line_in_message(text);
+    ASSERT_TRUE(line) << message;
+    EXPECT_EQ(line->span.in(text), span) << message;
+  }
+}
+
 TEST(Notation, APositionDescribedInWordsBecomesAFen) {
   const std::pair<const char*, const char*> cases[] = {
       {"hab weiss, koenig g1, turm a1, bauern f2 g2 h2, schwarzer koenig g8 mit bauern f7 g7 h7",
@@ -173,8 +192,12 @@ TEST(Notation, APositionDescribedInWordsBecomesAFen) {
       {"weiß: könig e1, könig e2, schwarz: könig e8", "none"},
       {"hab weiss: könig e1, turm e5; schwarzer könig e8", "none"},
       {"ich wohne in der e4 und habe einen könig", "none"},
+      // Piece letters before the squares, German or English; "b" names a file, not a bishop.
+      {"weiß: Kg6 Ta1, schwarz: Kh8", "7k/8/6K1/8/8/8/8/R7 w - - 0 1"},
+      {"white Kg1 Rd1 Nf3, black kg8 lc8", "2b3k1/8/8/8/8/5N2/8/3R2K1 w - - 0 1"},
   };
-  for (const auto& [message, fen] : cases) EXPECT_EQ(described_position_in_message(message).value_or("none"), fen);
+  for (const auto& [message, fen] : cases)
+    EXPECT_EQ(described_position_in_message(message).value_or("none"), fen) << message;
 }
 
 TEST(Notation, AUserMoveIsExact) {
@@ -185,6 +208,27 @@ TEST(Notation, AUserMoveIsExact) {
   };
   for (const auto& [text, uci] : cases)
     EXPECT_EQ(parse_user_move(position, text).value_or(ChessMove{}).uci, uci) << text;
+}
+
+// The position beside each explanation shows what the text claims of it.
+TEST(RuleExplanations, EachPositionShowsItsRule) {
+  std::set<std::string> topics;
+  for (const ChessRuleExplanation& rule : chess_rule_explanations()) {
+    topics.insert(rule.topic);
+    const auto position = parse_fen(rule.fen);
+    ASSERT_TRUE(position) << rule.topic;
+    EXPECT_FALSE(is_in_check(*position, opponent(position->mover()))) << rule.topic;
+    const std::string moves = listed_moves(rule.fen);
+    if (rule.topic == "castling") EXPECT_THAT(moves, AllOf(HasSubstr("O-O "), HasSubstr("O-O-O "))) << moves;
+    if (rule.topic == "en_passant") EXPECT_THAT(moves, HasSubstr("exd6 ")) << moves;
+    if (rule.topic == "promotion") EXPECT_THAT(moves, HasSubstr("e8=Q")) << moves;
+    if (rule.topic == "stalemate") EXPECT_EQ(chess_game_status(*position), ChessGameStatus::StalemateDraw);
+    if (rule.topic == "checkmate") EXPECT_EQ(chess_game_status(*position), ChessGameStatus::CheckmateBlackWins);
+    if (rule.topic == "knight") EXPECT_EQ(std::ranges::count(moves, 'N'), 8) << moves;
+  }
+  for (const char* topic : {"castling", "en_passant", "promotion", "stalemate", "checkmate", "piece_values", "king",
+                            "queen", "rook", "bishop", "knight", "pawn"})
+    EXPECT_TRUE(topics.contains(topic)) << topic;
 }
 
 }  // namespace
