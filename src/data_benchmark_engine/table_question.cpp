@@ -21,11 +21,15 @@ struct TableQuestionWords {
   std::string comment;
   Texts sum, mean, median, max, min, count, how_much, sort, descending;
   Texts more_than, at_least, less_than, at_most;
-  Texts times, minus, difference, per_row, percent, vat, discount;
+  Texts times, minus, difference, per_row, percent, vat, discount, without_vat;
   /// "die beste note", "besser als 3": for a column of `lower_is_better` the smallest value is the best.
   Texts better, worse, lower_is_better;
   /// What the question may ask that no answer here computes: it is named, and nothing else is answered.
   Texts unsupported;
+  /// A word behind one of `filter_prepositions` (and `articles`) names a row, a column, an operation or `neutral`.
+  Texts filter_prepositions, articles, neutral;
+  /// "summe ohne miete": the rows named behind these words are left out.
+  Texts excluding;
   double standard_vat = 19;
   std::vector<Superlative> superlatives;
   Texts quantity_columns, price_columns, index_columns;
@@ -33,8 +37,9 @@ struct TableQuestionWords {
 };
 BOOST_DESCRIBE_STRUCT(TableQuestionWords, (),
                       (comment, sum, mean, median, max, min, count, how_much, sort, descending, more_than, at_least,
-                       less_than, at_most, times, minus, difference, per_row, percent, vat, discount, better, worse,
-                       lower_is_better, unsupported, standard_vat, superlatives,
+                       less_than, at_most, times, minus, difference, per_row, percent, vat, discount, without_vat, better,
+                       worse, lower_is_better, unsupported, filter_prepositions, articles, neutral, excluding, standard_vat,
+                       superlatives,
                        quantity_columns, price_columns, index_columns, units))
 
 const TableQuestionWords& question_words() {
@@ -52,6 +57,8 @@ struct Grid {
   TextSpan block;
   /// The lines around the table, folded.
   std::string question;
+  /// ... and as typed.
+  std::string typed_question;
 };
 
 struct Line {
@@ -157,6 +164,7 @@ std::optional<Grid> pasted_grid(std::string_view message) {
     around += " ";
     around += message.substr(grid->block.end);
     grid->question = folded_for_reading(around);
+    grid->typed_question = around;
     if (is_blank(grid->question)) return std::nullopt;
     return grid;
   }
@@ -230,6 +238,8 @@ struct Filter {
   /// For a comparison: '>', 'g' (at least), '<', 'l' (at most).
   char relation = 0;
   double bound = 0;
+  /// The named values are the rows left out.
+  bool excluded = false;
 };
 
 class Question {
@@ -275,6 +285,18 @@ class Question {
 
   bool has_word(std::string_view word) const { return is_one_of(word, words_); }
 
+  /// Whether `word` stands in the question right behind one of `before`, an article between them allowed.
+  bool word_before_is(std::string_view word, const Texts& before) const {
+    for (std::size_t at = 1; at < words_.size(); ++at) {
+      if (words_[at] != word) continue;
+      if (is_one_of(words_[at - 1], before)) return true;
+      if (at >= 2 && is_one_of(words_[at - 2], before) &&
+          is_one_of(words_[at - 1], {"der", "die", "das", "den", "dem"}))
+        return true;
+    }
+    return false;
+  }
+
   /// The first word of the question that begins with a stem of the list.
   std::optional<std::string> word_of(const Texts& stems) const {
     for (const std::string& word : words_)
@@ -289,15 +311,18 @@ class Question {
   Texts words_;
 };
 
+bool names_column(const Column& column, std::string_view word) {
+  const std::string name = replace_all(column.folded, "_", " ");
+  return word == name || (name.size() >= 3 && word.size() >= 4 && (word.contains(name) || name.starts_with(word)));
+}
+
 /// A header named in the question: "tore" in "die meisten tore", "alter" in "durchschnittsalter".
 std::optional<std::size_t> named_column(const std::vector<Column>& columns, const Question& question,
                                         bool numeric_only) {
   for (const Column& column : columns) {
     if (numeric_only && !column.numeric) continue;
-    const std::string name = replace_all(column.folded, "_", " ");
     for (const std::string& word : question.words())
-      if (word == name || (name.size() >= 3 && word.size() >= 4 && (word.contains(name) || name.starts_with(word))))
-        return column.index;
+      if (names_column(column, word)) return column.index;
   }
   return std::nullopt;
 }
@@ -314,11 +339,14 @@ class TableReader {
     if (!value) return refusal("no_number_column");
     value_ = *value;
     read_filter(*value);
+    if (const auto missing = unmatched_filter_word()) return refusal("not_in_table", as_typed(*missing));
     Texts sentences;
     if (const auto special = special_questions(*value)) {
       sentences = *special;
     } else {
       for (const Operation operation : operations()) sentences.push_back(say(operation, *value));
+      // "wer ist älter als 30": the rows that pass, where nothing is to be computed of them.
+      if (sentences.empty() && filter_.column) sentences.push_back(say_rows_kept(*value));
       if (sentences.empty()) return refusal("no_question");
     }
     answer_.text_de = join(sentences, "\n");
@@ -336,6 +364,48 @@ class TableReader {
     answer_.text_de = kQuestionTexts.fill_named(
         key, {{"rows", grid_.rows.size()}, {"columns", join(names, ", ")}, {"asked", std::string(asked)}});
     return std::move(answer_);
+  }
+
+  /// "summe für käse", "was kostet das im märz": a word behind "für", "nur" or "im" that names no row, no column
+  /// and nothing else that the question may hold. The answer would leave it aside.
+  std::optional<std::string> unmatched_filter_word() const {
+    const TableQuestionWords& words = question_words();
+    const Texts& asked = question_.words();
+    for (std::size_t at = 0; at + 1 < asked.size(); ++at) {
+      if (!is_one_of(asked[at], words.filter_prepositions)) continue;
+      std::size_t next = at + 1;
+      while (next < asked.size() &&
+             (is_one_of(asked[next], words.filter_prepositions) || is_one_of(asked[next], words.articles)))
+        ++next;
+      if (next >= asked.size() || !has_letter(asked[next]) || table_cell_number(asked[next])) continue;
+      if (!is_known_word(asked[next])) return asked[next];
+    }
+    return std::nullopt;
+  }
+
+  /// "käse" for "kaese": the word of the question as the user typed it.
+  std::string as_typed(std::string_view folded) const {
+    for (const std::string_view word :
+         split_words(grid_.typed_question, [](char32_t c) { return !is_alphanumeric(c) && c != U'-'; }))
+      if (folded_for_reading(word) == folded) return std::string(word);
+    return std::string(folded);
+  }
+
+  bool is_known_word(const std::string& word) const {
+    const TableQuestionWords& words = question_words();
+    for (const Texts* list : {&words.sum, &words.mean, &words.median, &words.max, &words.min, &words.count,
+                              &words.how_much, &words.sort, &words.descending, &words.vat, &words.discount,
+                              &words.percent, &words.difference, &words.per_row, &words.better, &words.worse,
+                              &words.neutral})
+      if (begins_any(word, *list)) return true;
+    if (std::ranges::any_of(columns_, [&](const Column& column) { return names_column(column, word); })) return true;
+    return std::ranges::any_of(grid_.rows, [&](const Texts& row) {
+      return std::ranges::any_of(row, [&](const std::string& cell) {
+        const std::string folded = folded_for_reading(cell);
+        return folded == word || (word.size() >= 4 && folded.starts_with(word)) ||
+               (folded.size() >= 4 && word.starts_with(folded));
+      });
+    });
   }
 
   bool lower_is_better(std::size_t column) const {
@@ -391,10 +461,13 @@ class TableReader {
     for (const Column& column : columns_) {
       if (column.numeric) continue;
       Filter named{column.index};
-      for (const Texts& row : grid_.rows)
-        if (question_.has_word(folded_for_reading(row[column.index])) &&
-            std::ranges::find(named.values, row[column.index]) == named.values.end())
-          named.values.push_back(row[column.index]);
+      for (const Texts& row : grid_.rows) {
+        const std::string folded = folded_for_reading(row[column.index]);
+        if (!question_.has_word(folded) || std::ranges::find(named.values, row[column.index]) != named.values.end())
+          continue;
+        named.values.push_back(row[column.index]);
+        named.excluded = named.excluded || question_.word_before_is(folded, words.excluding);
+      }
       const auto kept = std::ranges::count_if(grid_.rows, [&](const Texts& row) { return passes(named, row); });
       if (!named.values.empty() && static_cast<std::size_t>(kept) < grid_.rows.size()) {
         filter_ = std::move(named);
@@ -406,9 +479,9 @@ class TableReader {
   static bool passes(const Filter& filter, const Texts& row) {
     if (!filter.column) return true;
     if (filter.relation == 0)
-      return std::ranges::any_of(filter.values, [&](const std::string& value) {
-        return folded_for_reading(row[*filter.column]) == folded_for_reading(value);
-      });
+      return filter.excluded != std::ranges::any_of(filter.values, [&](const std::string& value) {
+               return folded_for_reading(row[*filter.column]) == folded_for_reading(value);
+             });
     const double cell = table_cell_number(row[*filter.column]).value_or(0);
     switch (filter.relation) {
       case '>': return cell > filter.bound;
@@ -432,7 +505,8 @@ class TableReader {
     if (filter_.relation == 0) {
       Texts quoted;
       for (const std::string& value : filter_.values) quoted.push_back(fmt::format("„{}“", value));
-      return kQuestionTexts.fill_named("filter_value", {{"value", join(quoted, ", ")}});
+      return kQuestionTexts.fill_named(filter_.excluded ? "filter_excluded" : "filter_value",
+                                       {{"value", join(quoted, ", ")}});
     }
     const std::string_view relation = filter_.relation == '>'   ? "more"
                                       : filter_.relation == 'g' ? "at_least"
@@ -603,7 +677,9 @@ class TableReader {
   Texts adjusted_sums(double total, const Column& column) {
     const TableQuestionWords& words = question_words();
     Texts sentences;
-    const bool vat = question_.has(words.vat), discount = question_.has(words.discount);
+    const bool vat = question_.has(words.vat);
+    const bool discount = question_.has(words.discount) || (!vat && question_.has(words.without_vat) &&
+                                                            question_.has(words.percent));
     Texts rates = percentages();
     if (discount) {
       if (rates.empty()) return {kQuestionTexts.text("discount_without_rate")};
@@ -615,9 +691,12 @@ class TableReader {
     }
     if (vat) {
       const double rate = rates.empty() ? words.standard_vat : *table_cell_number(rates.front());
+      // "netto ohne mwst", "mwst herausrechnen": the prices hold the tax.
+      const bool removed = question_.has(words.without_vat);
       sentences.push_back(kQuestionTexts.fill_named(
-          "with_vat",
-          {{"rate", german_table_number(rate, 0)}, {"value", value_text(total * (1 + rate / 100), column, 2)}}));
+          removed ? "without_vat" : "with_vat",
+          {{"rate", german_table_number(rate, 0)},
+           {"value", value_text(removed ? total / (1 + rate / 100) : total * (1 + rate / 100), column, 2)}}));
     }
     return sentences;
   }
@@ -644,13 +723,25 @@ class TableReader {
   /// a share of another's, and one column less another in each row.
   std::optional<Texts> special_questions(std::size_t value) {
     const TableQuestionWords& words = question_words();
+    if (auto quotients = row_quotients()) return Texts{*quotients};
     if (question_.has(words.percent)) {
       if (auto change = percent_change(value)) return Texts{*change};
       if (auto share = share_of_sums()) return Texts{*share};
+      if (auto share = share_of_rows(value)) return Texts{*share};
     }
     if (question_.has(words.difference) || question_.has(words.minus))
       if (auto difference = row_differences()) return Texts{*difference};
     return std::nullopt;
+  }
+
+  bool compares_with_als() const {
+    const Texts& asked = question_.words();
+    const auto als = std::ranges::find(asked, "als");
+    if (als == asked.end()) return false;
+    const auto names_row = [&](const std::string& word) {
+      return std::ranges::any_of(grid_.rows, [&](const Texts& row) { return folded_for_reading(row[0]) == word; });
+    };
+    return std::any_of(asked.begin(), als, names_row) && std::any_of(als + 1, asked.end(), names_row);
   }
 
   /// The rows whose labels the question names, in the order it names them.
@@ -669,8 +760,10 @@ class TableReader {
   }
 
   std::optional<std::string> percent_change(std::size_t value) {
-    const std::vector<std::size_t> rows = named_rows();
+    std::vector<std::size_t> rows = named_rows();
     if (rows.size() != 2) return std::nullopt;
+    // "2023 mehr als 2022" compares the first with the second: the change goes from the second to the first.
+    if (compares_with_als()) std::swap(rows[0], rows[1]);
     const double from = table_cell_number(grid_.rows[rows[0]][value]).value_or(0);
     const double to = table_cell_number(grid_.rows[rows[1]][value]).value_or(0);
     if (from == 0) return std::nullopt;
@@ -685,6 +778,66 @@ class TableReader {
                                                         {"to_value", german_table_number(to, column.decimals)},
                                                         {"column", column.name},
                                                         {"value", change}});
+  }
+
+  /// "wie viel prozent macht die miete aus": the rows that the question names, as a share of the whole column.
+  std::optional<std::string> share_of_rows(std::size_t value) {
+    if (!filter_.column || filter_.relation != 0) return std::nullopt;
+    const double part = sum_of(values_in(value, kept_rows()));
+    std::vector<const Texts*> all;
+    for (const Texts& row : grid_.rows) all.push_back(&row);
+    const double whole = sum_of(values_in(value, all));
+    if (whole == 0) return std::nullopt;
+    const Column& column = columns_[value];
+    const std::string share = german_table_number(part / whole * 100, 0);
+    values_.push_back(share + " %");
+    return kQuestionTexts.fill_named("row_share", {{"column", column.name},
+                                                   {"filter", filter_text()},
+                                                   {"value", share},
+                                                   {"part", german_table_number(part, column.decimals)},
+                                                   {"whole", german_table_number(whole, column.decimals)}});
+  }
+
+  /// "tore pro spiel": one column divided by another in each row, two headers with "pro", "je" or "durch" between.
+  std::optional<std::string> row_quotients() {
+    const Texts& asked = question_.words();
+    const auto numeric_named = [&](std::string_view word) -> std::optional<std::size_t> {
+      for (const std::size_t index : numeric_columns())
+        if (names_column(columns_[index], word) || (word.size() >= 4 && columns_[index].folded.starts_with(word)))
+          return index;
+      return std::nullopt;
+    };
+    for (std::size_t at = 0; at + 2 < asked.size(); ++at) {
+      if (!is_one_of(asked[at + 1], {"pro", "je", "durch", "/"})) continue;
+      const auto a = numeric_named(asked[at]), b = numeric_named(asked[at + 2]);
+      if (!a || !b || *a == *b) continue;
+      Texts listed;
+      for (const Texts* row : kept_rows()) {
+        const double divisor = table_cell_number((*row)[*b]).value_or(0);
+        const std::string text =
+            divisor == 0 ? "–" : german_table_number(table_cell_number((*row)[*a]).value_or(0) / divisor, 0);
+        values_.push_back(text);
+        listed.push_back(fmt::format("{} {}", (*row)[label_column()], text));
+      }
+      return kQuestionTexts.fill_named(
+          "quotients", {{"a", columns_[*a].name}, {"b", columns_[*b].name}, {"list", join(listed, ", ")}});
+    }
+    return std::nullopt;
+  }
+
+  std::string say_rows_kept(std::size_t value) {
+    const Column& column = columns_[value];
+    Texts listed;
+    for (const Texts* row : kept_rows()) {
+      listed.push_back(fmt::format("{} ({})", (*row)[label_column()], (*row)[value]));
+      values_.push_back((*row)[label_column()]);
+    }
+    if (listed.empty()) return kQuestionTexts.fill_named("no_rows_left", {{"filter", filter_text()}});
+    return kQuestionTexts.fill_named("rows_kept", {{"count", listed.size()},
+                                                   {"rows", grid_.rows.size()},
+                                                   {"column", column.name},
+                                                   {"filter", filter_text()},
+                                                   {"list", join(listed, ", ")}});
   }
 
   /// "wie viel prozent vom soll": the column after "von" or "vom" is the whole.

@@ -21,10 +21,11 @@ struct WordPuzzleWords {
   Texts begins_with;
   Texts not_clue;
   Texts statements;
+  Texts requests;
 };
 BOOST_DESCRIBE_STRUCT(WordPuzzleWords, (),
                       (comment, letter_cues, pattern_cues, anagram_cues, links_to_word, length_words, at_least,
-                       all_letters, known_letters, ends_with, begins_with, not_clue, statements))
+                       all_letters, known_letters, ends_with, begins_with, not_clue, statements, requests))
 
 const WordPuzzleWords& puzzle_words() {
   static const auto words = read_asset<WordPuzzleWords>("reading/word_puzzle_words.json");
@@ -160,7 +161,8 @@ class PuzzleReader {
     const bool anagram_cue = any_token_in(words.anagram_cues);
     read_lengths();
     // "hauptstadt frankreichs mit 5 buchstaben" asks; "mein name hat 5 buchstaben" tells.
-    const bool asks_for_length = pattern_cue || any_word_cue() || !any_token_in(words.statements);
+    const bool asks_for_length = pattern_cue || any_word_cue() || message_.contains('?') ||
+                                 any_token_in(words.requests) || !any_token_in(words.statements);
     if (!find_pattern() && !find_letters(anagram_cue, letter_cue) && !(asks_for_length && only_length()))
       return std::nullopt;
     place_known_letters();
