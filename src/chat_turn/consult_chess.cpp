@@ -81,14 +81,23 @@ std::optional<PastedFen> fen_in_message(std::string_view message) {
   return std::nullopt;
 }
 
-/// "matt in 2", "in drei zügen": a number of moves that the question asks about, answered by the search.
+/// "3...Sd4" and "4. Dxf7#" outside the line: the number of a move that the question names.
+bool numbers_a_move(std::string_view after) {
+  if (!after.starts_with('.')) return false;
+  after = trim(trim_any(after, U"."));
+  const std::string_view word = after.substr(0, after.find_first_of(" ,;:?!"));
+  return !move_in_token(trim_any(word, U"`\"„“")).empty() && !parse_integer<unsigned>(word);
+}
+
+/// "matt in 2", "in drei zügen", "war 3...Sd4 gut": numbers that the question asks about, answered by the search.
 void use_move_counts(Reading& reading, std::string_view message) {
   const std::string lower = to_lower(message);
   for (const NumberPart& number : numbers_in(message)) {
     const std::string_view before = std::string_view(lower).substr(0, number.span.begin);
     const std::string_view after = std::string_view(lower).substr(number.span.end);
     if (before.ends_with("matt in ") || before.ends_with("mate in ") || before.ends_with("matt in") ||
-        trim(after).starts_with("zug") || trim(after).starts_with("zügen") || trim(after).starts_with("zuegen"))
+        trim(after).starts_with("zug") || trim(after).starts_with("zügen") || trim(after).starts_with("zuegen") ||
+        numbers_a_move(std::string_view(message).substr(number.span.end)))
       reading.use(number.span);
   }
 }
@@ -98,9 +107,14 @@ const ChessRuleExplanation* rule_asked(const Message& message) {
   const std::optional<char> piece = piece_named_in(message.text());
   constexpr std::pair<char, std::string_view> kTopicOfPiece[] = {
       {'K', "king"}, {'Q', "queen"}, {'R', "rook"}, {'B', "bishop"}, {'N', "knight"}, {'P', "pawn"}};
+  // "unentschieden" or "wert" alone may be about anything; "rochade" and "was ist ein patt" are chess.
+  const bool about_chess = message.mentions("chess.topic") || message.mentions("chess.rule_context") ||
+                           message.count("chess.piece_names") >= 2;
+  constexpr std::string_view kOwnWords[] = {"castling", "en_passant", "promotion", "stalemate"};
   for (const ChessRuleExplanation& rule : chess_rule_explanations()) {
     const bool is_piece = std::ranges::any_of(kTopicOfPiece, [&](const auto& pair) { return pair.second == rule.topic; });
-    if (!is_piece && message.mentions(fmt::format("chess.rule_{}", rule.topic))) return &rule;
+    if (is_piece || (!about_chess && std::ranges::find(kOwnWords, rule.topic) == std::end(kOwnWords))) continue;
+    if (message.mentions(fmt::format("chess.rule_{}", rule.topic))) return &rule;
   }
   if (!piece || !message.mentions("chess.rule_piece_move")) return nullptr;
   for (const auto& [letter, topic] : kTopicOfPiece)

@@ -58,7 +58,9 @@ std::optional<QuotedMoveLine> read_line(std::string_view message, std::span<cons
     played.push_back(move);
     span.end = offset_of(word) + word.size();
   }
-  if (played.size() < 2) return std::nullopt;
+  // "1. c4" is a line of one move; without its number one move is too little to tell it from a square.
+  const bool numbered = begins_line(words.front());
+  if (played.size() < (numbered ? 1u : 2u)) return std::nullopt;
   return QuotedMoveLine{join(played, " "), illegal_move, span};
 }
 

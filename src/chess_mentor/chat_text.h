@@ -23,7 +23,7 @@ struct QuotedMoveLine {
   TextSpan span;
 };
 
-/// A line of at least two legal plies that begins with "1.", or of four without numbers ("e4 e5 sf3 sc6"), with
+/// A line of legal plies that begins with "1.", or of four without numbers ("e4 e5 sf3 sc6"), with
 /// English or German piece letters, also in lower case.
 std::optional<QuotedMoveLine> move_line_in_message(std::string_view message);
 

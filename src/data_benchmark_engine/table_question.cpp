@@ -680,6 +680,7 @@ class TableReader {
     const bool vat = question_.has(words.vat);
     const bool discount = question_.has(words.discount) || (!vat && question_.has(words.without_vat) &&
                                                             question_.has(words.percent));
+    if (!vat && !discount) return sentences;
     Texts rates = percentages();
     if (discount) {
       if (rates.empty()) return {kQuestionTexts.text("discount_without_rate")};

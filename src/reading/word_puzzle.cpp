@@ -22,10 +22,11 @@ struct WordPuzzleWords {
   Texts not_clue;
   Texts statements;
   Texts requests;
+  Texts letters_articles;
 };
 BOOST_DESCRIBE_STRUCT(WordPuzzleWords, (),
                       (comment, letter_cues, pattern_cues, anagram_cues, links_to_word, length_words, at_least,
-                       all_letters, known_letters, ends_with, begins_with, not_clue, statements, requests))
+                       all_letters, known_letters, ends_with, begins_with, not_clue, statements, requests, letters_articles))
 
 const WordPuzzleWords& puzzle_words() {
   static const auto words = read_asset<WordPuzzleWords>("reading/word_puzzle_words.json");
@@ -161,8 +162,10 @@ class PuzzleReader {
     const bool anagram_cue = any_token_in(words.anagram_cues);
     read_lengths();
     // "hauptstadt frankreichs mit 5 buchstaben" asks; "mein name hat 5 buchstaben" tells.
-    const bool asks_for_length = pattern_cue || any_word_cue() || message_.contains('?') ||
-                                 any_token_in(words.requests) || !any_token_in(words.statements);
+    // "auf 3 stellen" rounds a number; only letters make a word's length.
+    const bool asks_for_length =
+        pattern_cue || (length_in_letters_ && (any_word_cue() || message_.contains('?') ||
+                                               any_token_in(words.requests) || !any_token_in(words.statements)));
     if (!find_pattern() && !find_letters(anagram_cue, letter_cue) && !(asks_for_length && only_length()))
       return std::nullopt;
     place_known_letters();
@@ -223,6 +226,7 @@ class PuzzleReader {
       const bool bracketed = number.span.begin > 0 && message_[number.span.begin - 1] == '(' &&
                              number.span.end < message_.size() && message_[number.span.end] == ')';
       const bool counts_letters = in(words.length_words, next) || next.starts_with("buchstab") || bracketed;
+      if (next.starts_with("buchstab") || bracketed) length_in_letters_ = true;
       if (counts_letters && in(words.at_least, before)) {
         question_.min_length = value;
         use_token(*at - 1);
@@ -334,7 +338,8 @@ class PuzzleReader {
     // "aus den buchstaben HAUS": a word right behind the letters' own name.
     if (letter_cue)
       for (std::size_t at = 0; at + 1 < tokens_.size(); ++at)
-        if (tokens_[at].folded.starts_with("buchstabe") && !tokens_[at].used && is_letters(tokens_[at + 1].text) &&
+        if (tokens_[at].folded.starts_with("buchstabe") && !tokens_[at].used && at > 0 &&
+            in(words.letters_articles, tokens_[at - 1].folded) && is_letters(tokens_[at + 1].text) &&
             letter_count(tokens_[at + 1].text) >= 3 && !in(words.not_clue, tokens_[at + 1].folded) &&
             !in(words.links_to_word, tokens_[at + 1].folded)) {
           question_.letters = to_upper(tokens_[at + 1].text);
@@ -392,6 +397,7 @@ class PuzzleReader {
   std::vector<Token> tokens_;
   WordPuzzleQuestion question_;
   bool length_named_ = false;
+  bool length_in_letters_ = false;
   std::vector<std::pair<std::size_t, std::string>> known_letters_;
 };
 

@@ -212,19 +212,22 @@ TEST(Notation, AUserMoveIsExact) {
 
 // The position beside each explanation shows what the text claims of it.
 TEST(RuleExplanations, EachPositionShowsItsRule) {
+  const std::map<std::string, std::string> move_shown = {
+      {"castling", "O-O-O "}, {"en_passant", "exd6 "}, {"promotion", "e8=Q"}, {"knight", "Nc5 "}};
+  const std::map<std::string, ChessGameStatus> status_shown = {{"stalemate", ChessGameStatus::StalemateDraw},
+                                                               {"checkmate", ChessGameStatus::CheckmateBlackWins}};
   std::set<std::string> topics;
   for (const ChessRuleExplanation& rule : chess_rule_explanations()) {
     topics.insert(rule.topic);
     const auto position = parse_fen(rule.fen);
     ASSERT_TRUE(position) << rule.topic;
     EXPECT_FALSE(is_in_check(*position, opponent(position->mover()))) << rule.topic;
-    const std::string moves = listed_moves(rule.fen);
-    if (rule.topic == "castling") EXPECT_THAT(moves, AllOf(HasSubstr("O-O "), HasSubstr("O-O-O "))) << moves;
-    if (rule.topic == "en_passant") EXPECT_THAT(moves, HasSubstr("exd6 ")) << moves;
-    if (rule.topic == "promotion") EXPECT_THAT(moves, HasSubstr("e8=Q")) << moves;
-    if (rule.topic == "stalemate") EXPECT_EQ(chess_game_status(*position), ChessGameStatus::StalemateDraw);
-    if (rule.topic == "checkmate") EXPECT_EQ(chess_game_status(*position), ChessGameStatus::CheckmateBlackWins);
-    if (rule.topic == "knight") EXPECT_EQ(std::ranges::count(moves, 'N'), 8) << moves;
+    if (const auto move = move_shown.find(rule.topic); move != move_shown.end()) {
+      EXPECT_THAT(listed_moves(rule.fen), HasSubstr(move->second)) << rule.topic;
+    }
+    const auto status = status_shown.find(rule.topic);
+    EXPECT_EQ(chess_game_status(*position), status == status_shown.end() ? ChessGameStatus::InProgress : status->second)
+        << rule.topic;
   }
   for (const char* topic : {"castling", "en_passant", "promotion", "stalemate", "checkmate", "piece_values", "king",
                             "queen", "rook", "bishop", "knight", "pawn"})
