@@ -1,6 +1,7 @@
 #include "reading/word_puzzle.h"
 
 #include "support/assets.h"
+#include "support/numbers.h"
 #include "support/text.h"
 #include "support/unicode.h"
 
@@ -23,10 +24,14 @@ struct WordPuzzleWords {
   Texts statements;
   Texts requests;
   Texts letters_articles;
+  /// "erste", "zweiter", ...: a letter's place; 0 stands for the last.
+  std::map<std::string, std::size_t> ordinals;
+  /// What may stand between a place and its letter: "an zweiter stelle ist ein a".
+  Texts place_fillers;
 };
 BOOST_DESCRIBE_STRUCT(WordPuzzleWords, (),
                       (comment, letter_cues, pattern_cues, anagram_cues, links_to_word, length_words, at_least,
-                       all_letters, known_letters, ends_with, begins_with, not_clue, statements, requests, letters_articles))
+                       all_letters, known_letters, ends_with, begins_with, not_clue, statements, requests, letters_articles, ordinals, place_fillers))
 
 const WordPuzzleWords& puzzle_words() {
   static const auto words = read_asset<WordPuzzleWords>("reading/word_puzzle_words.json");
@@ -161,6 +166,7 @@ class PuzzleReader {
     const bool pattern_cue = any_token_in(words.pattern_cues);
     const bool anagram_cue = any_token_in(words.anagram_cues);
     read_lengths();
+    read_places();
     // "hauptstadt frankreichs mit 5 buchstaben" asks; "mein name hat 5 buchstaben" tells.
     // "auf 3 stellen" rounds a number; only letters make a word's length.
     const bool asks_for_length =
@@ -171,7 +177,7 @@ class PuzzleReader {
     place_known_letters();
     const bool short_message = tokens_.size() <= 3;
     if (question_.kind == WordPuzzleQuestion::Kind::Pattern &&
-        !(letter_cue || pattern_cue || short_message || length_named_))
+        !(letter_cue || pattern_cue || short_message || length_named_ || any_word_cue() || mostly_pattern()))
       return std::nullopt;
     if (question_.kind == WordPuzzleQuestion::Kind::Letters && !(letter_cue || pattern_cue || any_word_cue()))
       return std::nullopt;
@@ -188,6 +194,12 @@ class PuzzleReader {
  private:
   bool any_token_in(const Texts& words) const {
     return std::ranges::any_of(tokens_, [&](const Token& token) { return in(words, token.folded); });
+  }
+
+  /// "K _ _ Z E": a message that is little more than its pattern.
+  bool mostly_pattern() const {
+    const auto taken = std::ranges::count_if(tokens_, [](const Token& token) { return token.used; });
+    return static_cast<std::size_t>(taken) * 2 > tokens_.size();
   }
 
   bool any_word_cue() const {
@@ -213,15 +225,8 @@ class PuzzleReader {
       const auto value = static_cast<std::size_t>(number.value);
       const std::string next = *at + 1 < tokens_.size() ? tokens_[*at + 1].folded : "";
       const std::string before = *at > 0 ? tokens_[*at - 1].folded : "";
-      // "2. buchstabe a" places a letter; "der dritte ist ein r" is not read.
-      if (number.span.end < message_.size() && message_[number.span.end] == '.' && next.starts_with("buchstab")) {
-        if (*at + 2 < tokens_.size() && is_one_letter(tokens_[*at + 2].text)) {
-          known_letters_.emplace_back(value - 1, to_upper(tokens_[*at + 2].text));
-          question_.reading.use(number.span);
-          for (std::size_t used = *at; used <= *at + 2; ++used) use_token(used);
-        }
-        continue;
-      }
+      // "2. buchstabe a" places a letter, read by `read_places`.
+      if (number.span.end < message_.size() && message_[number.span.end] == '.') continue;
       // "hauptstadt von frankreich (5)": the length in brackets, as crosswords print it.
       const bool bracketed = number.span.begin > 0 && message_[number.span.begin - 1] == '(' &&
                              number.span.end < message_.size() && message_[number.span.end] == ')';
@@ -310,12 +315,34 @@ class PuzzleReader {
     }
   }
 
+  /// "2. buchstabe a", "an zweiter stelle ein a", "der erste ist ein o", "letzter buchstabe e".
+  void read_places() {
+    const WordPuzzleWords& words = puzzle_words();
+    for (std::size_t at = 0; at < tokens_.size(); ++at) {
+      std::optional<std::size_t> place;
+      const Token& token = tokens_[at];
+      if (const auto number = parse_integer<std::size_t>(token.text);
+          number && *number >= 1 && token.span.end < message_.size() && message_[token.span.end] == '.')
+        place = *number;
+      else if (const auto ordinal = words.ordinals.find(token.folded); ordinal != words.ordinals.end())
+        place = ordinal->second;
+      if (!place) continue;
+      std::size_t letter = at + 1;
+      while (letter < tokens_.size() && letter <= at + 4 && in(words.place_fillers, tokens_[letter].folded)) ++letter;
+      if (letter >= tokens_.size() || !is_one_letter(tokens_[letter].text)) continue;
+      known_letters_.emplace_back(*place, to_upper(tokens_[letter].text));
+      question_.reading.use(token.span);
+      for (std::size_t used = at; used <= letter; ++used) use_token(used);
+    }
+  }
+
   /// The letters that "2. buchstabe a" places, in a pattern of gaps that is long enough.
   void place_known_letters() {
     if (question_.kind != WordPuzzleQuestion::Kind::Pattern) return;
     std::u32string pattern = to_chars(question_.pattern);
-    for (const auto& [position, letter] : known_letters_) {
+    for (const auto& [place, letter] : known_letters_) {
       const std::u32string wanted = to_chars(letter);
+      const std::size_t position = place == 0 ? pattern.size() - 1 : place - 1;
       if (position >= pattern.size() || wanted.size() != 1) continue;
       if (pattern[position] == U'_') pattern[position] = wanted.front();
     }
@@ -331,8 +358,10 @@ class PuzzleReader {
       }
       return true;
     }
+    // "ein wort für „nicht aus“" quotes the clue, not the letters.
     for (std::size_t at = 0; at < tokens_.size(); ++at)
-      if (tokens_[at].quoted && is_letters(tokens_[at].text) && letter_count(tokens_[at].text) >= 2)
+      if (tokens_[at].quoted && is_letters(tokens_[at].text) && letter_count(tokens_[at].text) >= 2 &&
+          !(at > 0 && is_one_of(tokens_[at - 1].folded, {"fuer", "bedeutet", "heisst", "wie"})))
         return take_word(at);
     const WordPuzzleWords& words = puzzle_words();
     // "aus den buchstaben HAUS": a word right behind the letters' own name.
