@@ -31,6 +31,14 @@ constexpr PuzzleCase kPuzzles[] = {
     {"ein wort mit 6 buchstaben, beginnt mit haus", Kind::Pattern, "HAUS__", 6, 0, false},
     {"kreuzworträtsel: nadelbaum mit 5 buchstaben", Kind::Pattern, "_____", 5, 0, false},
     {"Anagramm bitte: LEBEN", Kind::Letters, "LEBEN", 0, 0, true},
+    // Letters joined by commas or dashes, a word behind "die buchstaben", a length in brackets, letters by rank.
+    {"ich hab die buchstaben a,l,m,p,e", Kind::Letters, "ALMPE", 0, 0, false},
+    {"kann man aus n-e-b-e-l was machen, buchstaben umstellen", Kind::Letters, "NEBEL", 0, 0, false},
+    {"was kann man aus den buchstaben HAUS bilden", Kind::Letters, "HAUS", 0, 0, false},
+    {"gesucht: hauptstadt von frankreich (5)", Kind::Pattern, "_____", 5, 0, false},
+    {"fluss in ägypten, drei buchstaben", Kind::Pattern, "___", 3, 0, false},
+    {"tier mit 4 buchstaben, 2. buchstabe a, endet auf s", Kind::Pattern, "_A_S", 4, 0, false},
+    {"fluss mit 4 buchstaben, der erste ist ein o und der letzte ein r", Kind::Pattern, "O__R", 4, 0, false},
 };
 
 TEST(WordPuzzleReader, TakesTheLettersOrThePatternThatTheMessageGives) {
@@ -59,7 +67,10 @@ TEST(WordPuzzleReader, KeepsTheWordsAroundAPatternAsItsClue) {
 TEST(WordPuzzleReader, FindsNoPuzzleWhereNoLettersOrPatternAreGiven) {
   for (const char* message :
        {"hilf mir beim kreuzworträtsel", "hast du ein anagramm für mich?", "ich mag anagramme", "wie geht's??",
-        "das ist mir ein rätsel", "Zeig mir ein Anagramm als Beispiel", "ich war 2 wochen in rom"})
+        "das ist mir ein rätsel", "Zeig mir ein Anagramm als Beispiel", "ich war 2 wochen in rom",
+        // A length that a message tells, or one in digits rather than letters, asks for no word.
+        "mein name hat 5 buchstaben", "die 3 buchstaben die mich nerven", "2 hoch 0,5 auf 3 stellen",
+        "Wie viele Buchstaben hat das Wort Banane?"})
     EXPECT_FALSE(read_word_puzzle(message)) << message;
 }
 
