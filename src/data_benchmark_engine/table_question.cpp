@@ -543,7 +543,9 @@ class TableReader {
     // "mehr als 3" is a filter, not a maximum; "maximal 5" likewise.
     if (filter_.relation != 0)
       std::erase_if(found, [](const auto& op) { return op.second == Operation::Max || op.second == Operation::Min; });
-    if (found.empty() && question_.has(words.how_much)) found.emplace_back(0, Operation::Sum);
+    // "mit mwst?" and "abzüglich 10 % rabatt" ask for the sum with it.
+    if (found.empty() && (question_.has(words.how_much) || question_.has(words.vat) || question_.has(words.discount)))
+      found.emplace_back(0, Operation::Sum);
     // "wie viele kilo insgesamt" asks for a sum; a count of rows goes with no other measure.
     const auto has = [&](Operation operation) {
       return std::ranges::any_of(found, [&](const auto& op) { return op.second == operation; });
