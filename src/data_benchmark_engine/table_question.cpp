@@ -30,6 +30,8 @@ struct TableQuestionWords {
   Texts filter_prepositions, articles, neutral;
   /// "summe ohne miete": the rows named behind these words are left out.
   Texts excluding;
+  /// Operations that also count at the end of a compound word.
+  Texts compound_tails;
   double standard_vat = 19;
   std::vector<Superlative> superlatives;
   Texts quantity_columns, price_columns, index_columns;
@@ -38,7 +40,7 @@ struct TableQuestionWords {
 BOOST_DESCRIBE_STRUCT(TableQuestionWords, (),
                       (comment, sum, mean, median, max, min, count, how_much, sort, descending, more_than, at_least,
                        less_than, at_most, times, minus, difference, per_row, percent, vat, discount, without_vat, better,
-                       worse, lower_is_better, unsupported, filter_prepositions, articles, neutral, excluding, standard_vat,
+                       worse, lower_is_better, unsupported, filter_prepositions, articles, neutral, excluding, compound_tails, standard_vat,
                        superlatives,
                        quantity_columns, price_columns, index_columns, units))
 
@@ -254,11 +256,13 @@ class Question {
 
   const Texts& words() const { return words_; }
 
-  /// Where a word of the list begins in the question, by stem; a phrase with a space is matched as it stands.
+  /// Where a word of the list begins in the question, by stem; a phrase with a space is matched as it stands, and
+  /// a compound tail ("notendurchschnitt", "gesamtsumme") inside a word.
   std::optional<std::size_t> position_of(const Texts& list) const {
     std::optional<std::size_t> first;
     for (const std::string& entry : list) {
-      const bool phrase = entry.contains(' ') || !is_ascii_alpha(entry.front());
+      const bool phrase = entry.contains(' ') || !is_ascii_alpha(entry.front()) ||
+                          is_one_of(entry, question_words().compound_tails);
       const std::string needle = phrase ? entry : " " + entry;
       for (std::size_t at = text_.find(needle); at != std::string::npos; at = text_.find(needle, at + 1)) {
         if (!phrase && !word_start(at + 1)) continue;
@@ -316,9 +320,23 @@ bool names_column(const Column& column, std::string_view word) {
   return word == name || (name.size() >= 3 && word.size() >= 4 && (word.contains(name) || name.starts_with(word)));
 }
 
-/// A header named in the question: "tore" in "die meisten tore", "alter" in "durchschnittsalter".
+/// "umsatz 2024" in "gesamtumsatz 2024": every word of a header of several, each within a word of the question.
+bool names_every_word(const Column& column, const Question& question) {
+  const std::vector<std::string_view> parts = split_words(column.folded, [](char32_t c) { return c == ' ' || c == '_'; });
+  if (parts.size() < 2) return false;
+  return std::ranges::all_of(parts, [&](std::string_view part) {
+    return std::ranges::any_of(question.words(), [&](const std::string& word) {
+      return word == part || (part.size() >= 3 && word.contains(part));
+    });
+  });
+}
+
+/// A header named in the question: "tore" in "die meisten tore", "alter" in "durchschnittsalter", and a header of
+/// several words before one that shares only one of them.
 std::optional<std::size_t> named_column(const std::vector<Column>& columns, const Question& question,
                                         bool numeric_only) {
+  for (const Column& column : columns)
+    if ((!numeric_only || column.numeric) && names_every_word(column, question)) return column.index;
   for (const Column& column : columns) {
     if (numeric_only && !column.numeric) continue;
     for (const std::string& word : question.words())
@@ -338,6 +356,9 @@ class TableReader {
     const std::optional<std::size_t> value = value_column();
     if (!value) return refusal("no_number_column");
     value_ = *value;
+    // "gesamtumsatz 2024" names the column by its year.
+    for (const std::string_view part : split_words(columns_[*value].name, is_whitespace))
+      if (const auto number = table_cell_number(part)) used_numbers_.push_back(*number);
     read_filter(*value);
     if (const auto missing = unmatched_filter_word()) return refusal("not_in_table", as_typed(*missing));
     Texts sentences;
