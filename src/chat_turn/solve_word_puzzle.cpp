@@ -131,8 +131,9 @@ void solve_word_puzzle(Turn& turn) {
   if (turn.is_taken() || message.mentions("pastimes.small_talk")) return;
   if (solve_users_puzzle(turn)) return;
   const bool is_request = message.mentions("word_puzzles.topic") || message.mentions("word_puzzles.goddess_mask");
-  // "ich hab heute 3 kreuzworträtsel gelöst": an example would leave the number aside.
-  if (!is_request || !numbers_in(message.text()).empty()) return;
+  // "im kreuzworträtsel von gestern war ein fehler" tells and asks for nothing; with "ich hab heute 3 gelöst" an
+  // example would also leave the number aside.
+  if (!is_request || message.mentions("word_puzzles.told") || !numbers_in(message.text()).empty()) return;
 
   const auto lexicon = turn.areas.puzzle_lexicon.lock();
   const Stopwatch stopwatch;

@@ -129,11 +129,16 @@ bool has_letter(std::string_view text) {
   return false;
 }
 
+/// "2023" in "zähler  2023  2024"; "2" in "milch 2" is an amount, and its line a row of a list without a header.
+bool is_year(std::string_view field) {
+  const auto year = parse_integer<int>(field);
+  return field.size() == 4 && year && *year >= 1900 && *year <= 2100;
+}
+
 /// Names, or years as in "zähler  2023  2024", with at least one name.
 bool is_header(const Texts& fields) {
-  return std::ranges::any_of(fields, has_letter) && std::ranges::all_of(fields, [](const std::string& field) {
-           return has_letter(field) || is_whole_number(field);
-         });
+  return std::ranges::any_of(fields, has_letter) &&
+         std::ranges::all_of(fields, [](const std::string& field) { return has_letter(field) || is_year(field); });
 }
 
 /// The longest run of lines that split alike, below a header that is not all numbers.
