@@ -84,11 +84,19 @@ std::optional<char> piece_named(std::string_view word) {
   return std::nullopt;
 }
 
-/// "kg1", "th7", "nf3": a piece letter, German or English, before a square. A "b" is left out: "b5" is a pawn's.
-std::optional<char> piece_letter_of(std::string_view word) {
+/// "kg1", "th7", "nf3": a piece letter, German or English, before a square. A "b" is a pawn ("Bauer") where the
+/// message writes German letters, and a bishop where it writes English ones.
+std::optional<char> piece_letter_of(std::string_view word, bool german_letters) {
   if (word.size() != 3 || !square_named(word.substr(1))) return std::nullopt;
+  if (word[0] == 'b') return german_letters ? 'P' : 'B';
   const std::string letter = with_english_piece_letters(std::string(1, to_ascii_upper(word[0])) + "a1");
   return std::string_view("KQRN").contains(letter[0]) || word[0] == 'l' ? std::optional(letter[0]) : std::nullopt;
+}
+
+bool writes_german_letters(std::string_view lower_message) {
+  for (const std::string_view word : split_words(lower_message, [](char32_t c) { return !is_alphanumeric(c); }))
+    if (word.size() == 3 && std::string_view("dtls").contains(word[0]) && square_named(word.substr(1))) return true;
+  return false;
 }
 
 /// The board of a description, rank 8 first; '.' for an empty square.
@@ -125,6 +133,7 @@ std::optional<std::string> described_position_in_message(std::string_view messag
   std::string before;
   std::size_t placed = 0;
   const std::string lower = to_lower(message);
+  const bool german_letters = writes_german_letters(lower);
   for (const std::string_view word : split_words(lower, [](char32_t c) { return !is_alphanumeric(c); })) {
     const std::string folded(word);
     if (is_one_of(folded, words.white) || is_one_of(folded, words.black)) {
@@ -134,7 +143,7 @@ std::optional<std::string> described_position_in_message(std::string_view messag
       piece = named;
     } else {
       std::string square_text = folded;
-      if (const auto lettered = piece_letter_of(folded)) {
+      if (const auto lettered = piece_letter_of(folded, german_letters)) {
         piece = lettered;
         square_text = folded.substr(1);
       }

@@ -192,9 +192,11 @@ TEST(Notation, APositionDescribedInWordsBecomesAFen) {
       {"weiß: könig e1, könig e2, schwarz: könig e8", "none"},
       {"hab weiss: könig e1, turm e5; schwarzer könig e8", "none"},
       {"ich wohne in der e4 und habe einen könig", "none"},
-      // Piece letters before the squares, German or English; "b" names a file, not a bishop.
+      // Piece letters before the squares, German or English; "B" is a pawn beside German letters, else a bishop.
       {"weiß: Kg6 Ta1, schwarz: Kh8", "7k/8/6K1/8/8/8/8/R7 w - - 0 1"},
       {"white Kg1 Rd1 Nf3, black kg8 lc8", "2b3k1/8/8/8/8/5N2/8/3R2K1 w - - 0 1"},
+      {"weiss: Kg1, Th1; schwarz: Kh8, Bg7 h7", "7k/6pp/8/8/8/8/8/6KR w - - 0 1"},
+      {"white Kg1 Bb5, black Kh8", "7k/8/8/1B6/8/8/8/6K1 w - - 0 1"},
   };
   for (const auto& [message, fen] : cases)
     EXPECT_EQ(described_position_in_message(message).value_or("none"), fen) << message;
