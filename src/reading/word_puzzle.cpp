@@ -48,6 +48,8 @@ struct Token {
   std::string folded;
   bool quoted = false;
   bool used = false;
+  /// Typed with a colon or a semicolon behind it: a run of letters ends here.
+  bool ends_clause = false;
 };
 
 bool is_space_byte(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
@@ -112,7 +114,9 @@ std::vector<Token> tokens_of(std::string_view message) {
     const bool quoted = raw.find_first_of("'\"„‚") != std::string_view::npos && !text.empty();
     if (!is_gap(text) && !is_pattern_word(text)) text = trim_any(text, U"?.");
     const std::size_t at = text.empty() ? begin : begin + static_cast<std::size_t>(text.data() - raw.data());
-    tokens.push_back({{at, at + text.size()}, text, folded_for_reading(text), quoted});
+    const std::size_t mark = raw.find_last_of(":;");
+    const bool ends_clause = mark != std::string_view::npos && mark + 1 == raw.size();
+    tokens.push_back({{at, at + text.size()}, text, folded_for_reading(text), quoted, false, ends_clause});
   }
   return tokens;
 }
@@ -148,7 +152,7 @@ std::optional<Run> longest_run(const std::vector<Token>& tokens) {
     while (at < tokens.size() && (is_one_letter(tokens[at].text) || is_gap(tokens[at].text))) {
       run.has_gap = run.has_gap || is_gap(tokens[at].text);
       ++run.count;
-      ++at;
+      if (tokens[at++].ends_clause) break;
     }
     if (run.count >= 3 && (!best || run.count > best->count)) best = run;
     if (run.count == 0) ++at;
@@ -277,26 +281,52 @@ class PuzzleReader {
     return true;
   }
 
-  /// "endet auf -ange" with a length of 5 is "_ANGE".
+  /// The letters that a word begins or ends with, after the verb ("endet auf ange", "beginnt mit r") or before it
+  /// ("das mit r anfängt"), with the tokens that say so.
+  struct Edge {
+    std::string letters;
+    std::vector<std::size_t> tokens;
+  };
+
+  std::optional<Edge> edge_at(std::size_t at) const {
+    const auto letters_at = [&](std::size_t word) -> std::optional<Edge> {
+      if (word >= tokens_.size() || !is_letters(tokens_[word].text) || tokens_[word].used) return std::nullopt;
+      Edge edge{pattern_text(tokens_[word].text), {}};
+      for (std::size_t used = std::min(at, word); used <= std::max(at, word); ++used) edge.tokens.push_back(used);
+      return edge;
+    };
+    std::size_t after = at + 1;
+    while (after < tokens_.size() && (tokens_[after].folded == "auf" || tokens_[after].folded == "mit")) ++after;
+    if (after > at + 1 || tokens_[at].folded == "ende") return letters_at(after);
+    // "mit r anfängt", "auf d endet": the letters stand between the link and the verb.
+    if (at >= 2 && (tokens_[at - 2].folded == "auf" || tokens_[at - 2].folded == "mit")) {
+      auto edge = letters_at(at - 1);
+      if (edge) edge->tokens.insert(edge->tokens.begin(), at - 2);
+      return edge;
+    }
+    return std::nullopt;
+  }
+
+  /// "endet auf -ange" with a length of 5 is "_ANGE"; "mit r anfängt und mit d endet" with 4 is "R__D".
   bool find_word_edge() {
     const WordPuzzleWords& words = puzzle_words();
     if (!question_.length) return false;
-    for (std::size_t at = 0; at + 1 < tokens_.size(); ++at) {
+    std::optional<Edge> begin, end;
+    for (std::size_t at = 0; at < tokens_.size(); ++at) {
       const bool ends = in(words.ends_with, tokens_[at].folded);
       if (!ends && !in(words.begins_with, tokens_[at].folded)) continue;
-      std::size_t word = at + 1;
-      while (word < tokens_.size() && (tokens_[word].folded == "auf" || tokens_[word].folded == "mit")) ++word;
-      if (word >= tokens_.size() || !is_letters(tokens_[word].text)) continue;
-      const std::string part = pattern_text(tokens_[word].text);
-      if (letter_count(part) >= *question_.length) continue;
-      const std::string gaps(*question_.length - letter_count(part), '_');
-      question_.kind = WordPuzzleQuestion::Kind::Pattern;
-      question_.pattern = ends ? gaps + part : part + gaps;
-      use_token(at);
-      for (std::size_t used = at + 1; used <= word; ++used) use_token(used);
-      return true;
+      std::optional<Edge>& edge = ends ? end : begin;
+      if (!edge) edge = edge_at(at);
     }
-    return false;
+    const std::size_t known = (begin ? letter_count(begin->letters) : 0) + (end ? letter_count(end->letters) : 0);
+    if ((!begin && !end) || known > *question_.length) return false;
+    question_.kind = WordPuzzleQuestion::Kind::Pattern;
+    question_.pattern = (begin ? begin->letters : "") + std::string(*question_.length - known, '_') +
+                        (end ? end->letters : "");
+    for (const std::optional<Edge>* edge : {&begin, &end})
+      if (*edge)
+        for (const std::size_t token : (*edge)->tokens) use_token(token);
+    return true;
   }
 
   void pad_to_length(std::size_t at) {
@@ -373,6 +403,17 @@ class PuzzleReader {
             !in(words.links_to_word, tokens_[at + 1].folded)) {
           question_.letters = to_upper(tokens_[at + 1].text);
           use_token(at + 1);
+          return true;
+        }
+    // "bilde aus ERTNA ein wort", "buchstabensalat ELGAR": letters typed in capitals.
+    if (anagram_cue || letter_cue)
+      for (std::size_t at = 0; at < tokens_.size(); ++at)
+        if (is_letters(tokens_[at].text) && letter_count(tokens_[at].text) >= 3 &&
+            to_upper(tokens_[at].text) == tokens_[at].text && !in(words.not_clue, tokens_[at].folded)) {
+          // An anagram of a word asks for another word than that one.
+          if (anagram_cue) return take_word(at);
+          question_.letters = std::string(tokens_[at].text);
+          use_token(at);
           return true;
         }
     if (!anagram_cue) return false;

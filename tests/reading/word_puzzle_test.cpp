@@ -39,6 +39,10 @@ constexpr PuzzleCase kPuzzles[] = {
     {"fluss in ägypten, drei buchstaben", Kind::Pattern, "___", 3, 0, false},
     {"tier mit 4 buchstaben, 2. buchstabe a, endet auf s", Kind::Pattern, "_A_S", 4, 0, false},
     {"fluss mit 4 buchstaben, der erste ist ein o und der letzte ein r", Kind::Pattern, "O__R", 4, 0, false},
+    {"ein wort mit 4 buchstaben das mit r anfängt und mit d endet", Kind::Pattern, "R__D", 4, 0, false},
+    {"haustier mit 5 buchstaben, endet auf e: _ _ _ _ e", Kind::Pattern, "____E", 5, 0, false},
+    {"bilde aus ERTNA ein wort", Kind::Letters, "ERTNA", 0, 0, false},
+    {"was passt auf ?a?ze", Kind::Pattern, "_A_ZE", 0, 0, false},
 };
 
 TEST(WordPuzzleReader, TakesTheLettersOrThePatternThatTheMessageGives) {
