@@ -236,6 +236,18 @@ bool is_index_column(const Column& column, const Grid& grid) {
 
 // --- The question ------------------------------------------------------------------------------------------------
 
+/// "märz" names the row "mär", "jan" the row "januar"; a short label such as "A" only as it stands.
+bool names_cell(std::string_view folded_cell, std::string_view word) {
+  if (folded_cell == word) return true;
+  if (folded_cell.size() < 3 || table_cell_number(folded_cell)) return false;
+  // "jan" is "januar", but "was" is no "wasser", nor "benzinkosten" a "ben"; "februar" is "feb".
+  const TableQuestionWords& words = question_words();
+  const bool function_word = is_one_of(word, words.neutral) || is_one_of(word, words.articles) ||
+                             is_one_of(word, words.filter_prepositions);
+  return (word.size() >= 3 && !function_word && folded_cell.starts_with(word)) ||
+         (word.starts_with(folded_cell) && word.size() <= folded_cell.size() + 4);
+}
+
 enum class Operation { Sum, Mean, Median, Max, Min, Count, Sort };
 
 struct Filter {
@@ -294,10 +306,17 @@ class Question {
 
   bool has_word(std::string_view word) const { return is_one_of(word, words_); }
 
-  /// Whether `word` stands in the question right behind one of `before`, an article between them allowed.
-  bool word_before_is(std::string_view word, const Texts& before) const {
+  /// Where the question names a cell of the table (folded), by `names_cell`.
+  std::optional<std::size_t> word_naming(std::string_view folded_cell) const {
+    for (std::size_t at = 0; at < words_.size(); ++at)
+      if (names_cell(folded_cell, words_[at])) return at;
+    return std::nullopt;
+  }
+
+  /// Whether the question names the cell right behind one of `before`, an article between them allowed.
+  bool word_before_is(std::string_view folded_cell, const Texts& before) const {
     for (std::size_t at = 1; at < words_.size(); ++at) {
-      if (words_[at] != word) continue;
+      if (!names_cell(folded_cell, words_[at])) continue;
       if (is_one_of(words_[at - 1], before)) return true;
       if (at >= 2 && is_one_of(words_[at - 2], before) &&
           is_one_of(words_[at - 1], {"der", "die", "das", "den", "dem"}))
@@ -434,6 +453,13 @@ class TableReader {
     });
   }
 
+  bool counts_a_column() const {
+    const Texts& asked = question_.words();
+    for (std::size_t at = 0; at + 1 < asked.size(); ++at)
+      if (is_one_of(asked[at], {"viele", "wieviele"}) && names_column(columns_[value_], asked[at + 1])) return true;
+    return false;
+  }
+
   bool lower_is_better(std::size_t column) const {
     return begins_any(columns_[column].folded, question_words().lower_is_better);
   }
@@ -489,17 +515,31 @@ class TableReader {
       Filter named{column.index};
       for (const Texts& row : grid_.rows) {
         const std::string folded = folded_for_reading(row[column.index]);
-        if (!question_.has_word(folded) || std::ranges::find(named.values, row[column.index]) != named.values.end())
+        if (!question_.word_naming(folded) || std::ranges::find(named.values, row[column.index]) != named.values.end())
           continue;
         named.values.push_back(row[column.index]);
         named.excluded = named.excluded || question_.word_before_is(folded, words.excluding);
       }
+      with_rows_between(named);
       const auto kept = std::ranges::count_if(grid_.rows, [&](const Texts& row) { return passes(named, row); });
       if (!named.values.empty() && static_cast<std::size_t>(kept) < grid_.rows.size()) {
         filter_ = std::move(named);
         return;
       }
     }
+  }
+
+  /// "januar bis märz": the rows from the first named to the second, in the order of the table.
+  void with_rows_between(Filter& named) const {
+    if (named.values.size() != 2 || named.excluded || !question_.has_word("bis")) return;
+    const auto row_of = [&](const std::string& value) {
+      return std::ranges::find_if(grid_.rows, [&](const Texts& row) { return row[*named.column] == value; }) -
+             grid_.rows.begin();
+    };
+    const auto first = row_of(named.values[0]), last = row_of(named.values[1]);
+    named.values.clear();
+    for (auto at = std::min(first, last); at <= std::max(first, last); ++at)
+      named.values.push_back(grid_.rows[static_cast<std::size_t>(at)][*named.column]);
   }
 
   static bool passes(const Filter& filter, const Texts& row) {
@@ -564,13 +604,15 @@ class TableReader {
     add(without(words.min, words.better), Operation::Min);
     add(words.better, smaller_is_better ? Operation::Min : Operation::Max);
     add(words.worse, smaller_is_better ? Operation::Max : Operation::Min);
-    add(words.count, Operation::Count);
+    // "wie viele punkte hat carla" asks for the points, not for a count of rows.
+    if (!counts_a_column()) add(words.count, Operation::Count);
     add(words.sort, Operation::Sort);
     // "mehr als 3" is a filter, not a maximum; "maximal 5" likewise.
     if (filter_.relation != 0)
       std::erase_if(found, [](const auto& op) { return op.second == Operation::Max || op.second == Operation::Min; });
     // "mit mwst?" and "abzüglich 10 % rabatt" ask for the sum with it.
-    if (found.empty() && (question_.has(words.how_much) || question_.has(words.vat) || question_.has(words.discount)))
+    if (found.empty() && (question_.has(words.how_much) || question_.has(words.vat) || question_.has(words.discount) ||
+                          counts_a_column()))
       found.emplace_back(0, Operation::Sum);
     // "wie viele kilo insgesamt" asks for a sum; a count of rows goes with no other measure.
     const auto has = [&](Operation operation) {
@@ -760,6 +802,9 @@ class TableReader {
     }
     if (question_.has(words.difference) || question_.has(words.minus))
       if (auto difference = row_differences()) return Texts{*difference};
+    if (auto difference = difference_of_rows(value)) return Texts{*difference};
+    if (question_.has(words.difference) && question_.has(words.max) && question_.has(words.min))
+      return Texts{spread(value)};
     return std::nullopt;
   }
 
@@ -777,11 +822,13 @@ class TableReader {
   std::vector<std::size_t> named_rows() const {
     std::vector<std::pair<std::size_t, std::size_t>> found;
     for (std::size_t row = 0; row < grid_.rows.size(); ++row)
-      for (std::size_t word = 0; word < question_.words().size(); ++word)
-        for (const std::string& cell : grid_.rows[row])
-          if (!table_cell_number(cell) || cell.size() >= 4)
-            if (folded_for_reading(cell) == question_.words()[word] && cell == grid_.rows[row][0])
-              found.emplace_back(word, row);
+      for (std::size_t word = 0; word < question_.words().size(); ++word) {
+        const std::string& label = grid_.rows[row][0];
+        const std::string folded = folded_for_reading(label);
+        if (table_cell_number(label) ? label.size() >= 4 && folded == question_.words()[word]
+                                     : names_cell(folded, question_.words()[word]))
+          found.emplace_back(word, row);
+      }
     std::ranges::sort(found);
     std::vector<std::size_t> rows;
     for (const auto& [word, row] : found) rows.push_back(row);
@@ -867,6 +914,48 @@ class TableReader {
                                                    {"column", column.name},
                                                    {"filter", filter_text()},
                                                    {"list", join(listed, ", ")}});
+  }
+
+  /// "wie viel mehr punkte hat anna als ben", "um wie viel ist brot teurer als milch", "differenz zwischen anna und
+  /// carla": the gap between the values of the two rows.
+  std::optional<std::string> difference_of_rows(std::size_t value) {
+    const TableQuestionWords& words = question_words();
+    const bool compares = question_.has_word("als") && (question_.has(words.how_much) || question_.has({"um wie"}));
+    if (!compares && !question_.has(words.difference)) return std::nullopt;
+    std::vector<std::size_t> rows = named_rows();
+    std::erase_if(rows, [&, seen = std::vector<std::size_t>()](std::size_t row) mutable {
+      if (std::ranges::find(seen, row) != seen.end()) return true;
+      seen.push_back(row);
+      return false;
+    });
+    if (rows.size() != 2) return std::nullopt;
+    const Column& column = columns_[value];
+    const double first = table_cell_number(grid_.rows[rows[0]][value]).value_or(0);
+    const double second = table_cell_number(grid_.rows[rows[1]][value]).value_or(0);
+    // "wie viel weniger hat ben als anna" asks for the gap, whichever way it is named.
+    const double difference = std::abs(first - second);
+    const std::string text = german_table_number(difference, column.decimals);
+    values_.push_back(text);
+    return kQuestionTexts.fill_named("row_difference",
+                                     {{"column", column.name},
+                                      {"first", grid_.rows[rows[0]][0]},
+                                      {"first_value", german_table_number(first, column.decimals)},
+                                      {"second", grid_.rows[rows[1]][0]},
+                                      {"second_value", german_table_number(second, column.decimals)},
+                                      {"value", text}});
+  }
+
+  /// "unterschied zwischen höchstem und niedrigstem wert": the spread of the column.
+  std::string spread(std::size_t value) {
+    const Column& column = columns_[value];
+    const std::vector<double> values = values_in(value, kept_rows());
+    const double range = std::ranges::max(values) - std::ranges::min(values);
+    const std::string text = german_table_number(range, column.decimals);
+    values_.push_back(text);
+    return kQuestionTexts.fill_named("spread", {{"column", column.name},
+                                                {"high", german_table_number(std::ranges::max(values), column.decimals)},
+                                                {"low", german_table_number(std::ranges::min(values), column.decimals)},
+                                                {"value", text}});
   }
 
   /// "wie viel prozent vom soll": the column after "von" or "vom" is the whole.

@@ -56,6 +56,13 @@ constexpr QuestionCase kQuestions[] = {
     // One column by another, and quantity times price, in each row.
     {"spieler;tore;spiele\nmüller;12;30\nkane;36;32\ntore pro spiel", "0,4; 1,13"},
     {"ware;menge;preis\nbrot;2;2,50\nmilch;3;1,10\nwas kostet jede zeile", "5,00; 3,30"},
+    // Two rows compared, the spread, a row named by more or fewer letters than its label, a range of rows.
+    {"name;punkte\nanna;12\nben;7\ncarla;9\nwie viel weniger punkte hat ben als anna", "5"},
+    {"name;punkte\nanna;12\nben;7\ncarla;9\nspannweite zwischen höchstem und niedrigstem", "5"},
+    {"name;punkte\nanna;12\nben;7\ncarla;9\nwie viele punkte hat carla", "9"},
+    {"monat;kosten\njan;100\nfeb;120\nmär;90\ndurchschnitt ohne märz", "110"},
+    {"monat;kosten\njanuar;100\nfebruar;120\nmärz;90\nsumme jan bis feb", "220"},
+    {"posten;betrag\nwasser;30\nmiete;700\nwas kostet das insgesamt", "730"},
 };
 
 TEST(TableQuestion, AnswersFromThePastedTableInGermanNumbers) {
