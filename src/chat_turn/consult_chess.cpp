@@ -105,14 +105,15 @@ void use_move_counts(Reading& reading, std::string_view message) {
 /// The rule that the message asks about, when it names no position.
 const ChessRuleExplanation* rule_asked(const Message& message) {
   const std::optional<char> piece = piece_named_in(message.text());
-  constexpr std::pair<char, std::string_view> kTopicOfPiece[] = {
-      {'K', "king"}, {'Q', "queen"}, {'R', "rook"}, {'B', "bishop"}, {'N', "knight"}, {'P', "pawn"}};
+  constexpr std::pair<char, std::string_view> kTopicOfPiece[] = {{'K', "king"},   {'Q', "queen"},  {'R', "rook"},
+                                                                 {'B', "bishop"}, {'N', "knight"}, {'P', "pawn"}};
   // "unentschieden" or "wert" alone may be about anything; "rochade" and "was ist ein patt" are chess.
   const bool about_chess = message.mentions("chess.topic") || message.mentions("chess.rule_context") ||
                            message.count("chess.piece_names") >= 2;
   constexpr std::string_view kOwnWords[] = {"castling", "en_passant", "promotion", "stalemate"};
   for (const ChessRuleExplanation& rule : chess_rule_explanations()) {
-    const bool is_piece = std::ranges::any_of(kTopicOfPiece, [&](const auto& pair) { return pair.second == rule.topic; });
+    const bool is_piece =
+        std::ranges::any_of(kTopicOfPiece, [&](const auto& pair) { return pair.second == rule.topic; });
     if (is_piece || (!about_chess && std::ranges::find(kOwnWords, rule.topic) == std::end(kOwnWords))) continue;
     if (message.mentions(fmt::format("chess.rule_{}", rule.topic))) return &rule;
   }

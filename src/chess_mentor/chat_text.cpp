@@ -149,8 +149,8 @@ std::optional<std::string> described_position_in_message(std::string_view messag
       }
       if (square_named(square_text) && piece) {
         const char letter = white ? *piece : to_ascii_lower(*piece);
-        char& cell = board[7 - static_cast<std::size_t>(square_text[1] - '1')]
-                          [static_cast<std::size_t>(square_text[0] - 'a')];
+        char& cell =
+            board[7 - static_cast<std::size_t>(square_text[1] - '1')][static_cast<std::size_t>(square_text[0] - 'a')];
         if (cell == '.') ++placed;
         cell = letter;
       }

@@ -39,10 +39,10 @@ struct TableQuestionWords {
 };
 BOOST_DESCRIBE_STRUCT(TableQuestionWords, (),
                       (comment, sum, mean, median, max, min, count, how_much, sort, descending, more_than, at_least,
-                       less_than, at_most, times, minus, difference, per_row, percent, vat, discount, without_vat, better,
-                       worse, lower_is_better, unsupported, filter_prepositions, articles, neutral, excluding, compound_tails, standard_vat,
-                       superlatives,
-                       quantity_columns, price_columns, index_columns, units))
+                       less_than, at_most, times, minus, difference, per_row, percent, vat, discount, without_vat,
+                       better, worse, lower_is_better, unsupported, filter_prepositions, articles, neutral, excluding,
+                       compound_tails, standard_vat, superlatives, quantity_columns, price_columns, index_columns,
+                       units))
 
 const TableQuestionWords& question_words() {
   static const auto words = read_asset<TableQuestionWords>("data_benchmark_engine/table_questions.json");
@@ -242,8 +242,8 @@ bool names_cell(std::string_view folded_cell, std::string_view word) {
   if (folded_cell.size() < 3 || table_cell_number(folded_cell)) return false;
   // "jan" is "januar", but "was" is no "wasser", nor "benzinkosten" a "ben"; "februar" is "feb".
   const TableQuestionWords& words = question_words();
-  const bool function_word = is_one_of(word, words.neutral) || is_one_of(word, words.articles) ||
-                             is_one_of(word, words.filter_prepositions);
+  const bool function_word =
+      is_one_of(word, words.neutral) || is_one_of(word, words.articles) || is_one_of(word, words.filter_prepositions);
   return (word.size() >= 3 && !function_word && folded_cell.starts_with(word)) ||
          (word.starts_with(folded_cell) && word.size() <= folded_cell.size() + 4);
 }
@@ -278,8 +278,8 @@ class Question {
   std::optional<std::size_t> position_of(const Texts& list) const {
     std::optional<std::size_t> first;
     for (const std::string& entry : list) {
-      const bool phrase = entry.contains(' ') || !is_ascii_alpha(entry.front()) ||
-                          is_one_of(entry, question_words().compound_tails);
+      const bool phrase =
+          entry.contains(' ') || !is_ascii_alpha(entry.front()) || is_one_of(entry, question_words().compound_tails);
       const std::string needle = phrase ? entry : " " + entry;
       for (std::size_t at = text_.find(needle); at != std::string::npos; at = text_.find(needle, at + 1)) {
         if (!phrase && !word_start(at + 1)) continue;
@@ -346,7 +346,8 @@ bool names_column(const Column& column, std::string_view word) {
 
 /// "umsatz 2024" in "gesamtumsatz 2024": every word of a header of several, each within a word of the question.
 bool names_every_word(const Column& column, const Question& question) {
-  const std::vector<std::string_view> parts = split_words(column.folded, [](char32_t c) { return c == ' ' || c == '_'; });
+  const std::vector<std::string_view> parts =
+      split_words(column.folded, [](char32_t c) { return c == ' ' || c == '_'; });
   if (parts.size() < 2) return false;
   return std::ranges::all_of(parts, [&](std::string_view part) {
     return std::ranges::any_of(question.words(), [&](const std::string& word) {
@@ -375,8 +376,7 @@ class TableReader {
 
   TableQuestionAnswer answer() {
     answer_.reading.use(grid_.block);
-    if (const auto asked = question_.word_of(question_words().unsupported))
-      return refusal("unsupported", *asked);
+    if (const auto asked = question_.word_of(question_words().unsupported)) return refusal("unsupported", *asked);
     const std::optional<std::size_t> value = value_column();
     if (!value) return refusal("no_number_column");
     value_ = *value;
@@ -438,10 +438,10 @@ class TableReader {
 
   bool is_known_word(const std::string& word) const {
     const TableQuestionWords& words = question_words();
-    for (const Texts* list : {&words.sum, &words.mean, &words.median, &words.max, &words.min, &words.count,
-                              &words.how_much, &words.sort, &words.descending, &words.vat, &words.discount,
-                              &words.percent, &words.difference, &words.per_row, &words.better, &words.worse,
-                              &words.neutral})
+    for (const Texts* list :
+         {&words.sum, &words.mean, &words.median, &words.max, &words.min, &words.count, &words.how_much, &words.sort,
+          &words.descending, &words.vat, &words.discount, &words.percent, &words.difference, &words.per_row,
+          &words.better, &words.worse, &words.neutral})
       if (begins_any(word, *list)) return true;
     if (std::ranges::any_of(columns_, [&](const Column& column) { return names_column(column, word); })) return true;
     return std::ranges::any_of(grid_.rows, [&](const Texts& row) {
@@ -502,9 +502,12 @@ class TableReader {
     // "besser als 3" is "unter 3" for a grade, "über 3" for points.
     const bool flipped = !lower_is_better(value);
     const Texts better_than = {"besser als"}, worse_than = {"schlechter als"};
-    for (const auto& [list, relation] :
-         {std::pair{&better_than, flipped ? '>' : '<'}, {&worse_than, flipped ? '<' : '>'}, {&words.more_than, '>'},
-          {&words.at_least, 'g'}, {&words.less_than, '<'}, {&words.at_most, 'l'}})
+    for (const auto& [list, relation] : {std::pair{&better_than, flipped ? '>' : '<'},
+                                         {&worse_than, flipped ? '<' : '>'},
+                                         {&words.more_than, '>'},
+                                         {&words.at_least, 'g'},
+                                         {&words.less_than, '<'},
+                                         {&words.at_most, 'l'}})
       if (const auto bound = question_.number_after(*list)) {
         filter_ = {value, {}, relation, *bound};
         used_numbers_.push_back(*bound);
@@ -748,8 +751,8 @@ class TableReader {
     const TableQuestionWords& words = question_words();
     Texts sentences;
     const bool vat = question_.has(words.vat);
-    const bool discount = question_.has(words.discount) || (!vat && question_.has(words.without_vat) &&
-                                                            question_.has(words.percent));
+    const bool discount =
+        question_.has(words.discount) || (!vat && question_.has(words.without_vat) && question_.has(words.percent));
     if (!vat && !discount) return sentences;
     Texts rates = percentages();
     if (discount) {
@@ -936,13 +939,12 @@ class TableReader {
     const double difference = std::abs(first - second);
     const std::string text = german_table_number(difference, column.decimals);
     values_.push_back(text);
-    return kQuestionTexts.fill_named("row_difference",
-                                     {{"column", column.name},
-                                      {"first", grid_.rows[rows[0]][0]},
-                                      {"first_value", german_table_number(first, column.decimals)},
-                                      {"second", grid_.rows[rows[1]][0]},
-                                      {"second_value", german_table_number(second, column.decimals)},
-                                      {"value", text}});
+    return kQuestionTexts.fill_named("row_difference", {{"column", column.name},
+                                                        {"first", grid_.rows[rows[0]][0]},
+                                                        {"first_value", german_table_number(first, column.decimals)},
+                                                        {"second", grid_.rows[rows[1]][0]},
+                                                        {"second_value", german_table_number(second, column.decimals)},
+                                                        {"value", text}});
   }
 
   /// "unterschied zwischen höchstem und niedrigstem wert": the spread of the column.
@@ -952,10 +954,11 @@ class TableReader {
     const double range = std::ranges::max(values) - std::ranges::min(values);
     const std::string text = german_table_number(range, column.decimals);
     values_.push_back(text);
-    return kQuestionTexts.fill_named("spread", {{"column", column.name},
-                                                {"high", german_table_number(std::ranges::max(values), column.decimals)},
-                                                {"low", german_table_number(std::ranges::min(values), column.decimals)},
-                                                {"value", text}});
+    return kQuestionTexts.fill_named("spread",
+                                     {{"column", column.name},
+                                      {"high", german_table_number(std::ranges::max(values), column.decimals)},
+                                      {"low", german_table_number(std::ranges::min(values), column.decimals)},
+                                      {"value", text}});
   }
 
   /// "wie viel prozent vom soll": the column after "von" or "vom" is the whole.

@@ -31,7 +31,8 @@ struct WordPuzzleWords {
 };
 BOOST_DESCRIBE_STRUCT(WordPuzzleWords, (),
                       (comment, letter_cues, pattern_cues, anagram_cues, links_to_word, length_words, at_least,
-                       all_letters, known_letters, ends_with, begins_with, not_clue, statements, requests, letters_articles, ordinals, place_fillers))
+                       all_letters, known_letters, ends_with, begins_with, not_clue, statements, requests,
+                       letters_articles, ordinals, place_fillers))
 
 const WordPuzzleWords& puzzle_words() {
   static const auto words = read_asset<WordPuzzleWords>("reading/word_puzzle_words.json");
@@ -321,8 +322,8 @@ class PuzzleReader {
     const std::size_t known = (begin ? letter_count(begin->letters) : 0) + (end ? letter_count(end->letters) : 0);
     if ((!begin && !end) || known > *question_.length) return false;
     question_.kind = WordPuzzleQuestion::Kind::Pattern;
-    question_.pattern = (begin ? begin->letters : "") + std::string(*question_.length - known, '_') +
-                        (end ? end->letters : "");
+    question_.pattern =
+        (begin ? begin->letters : "") + std::string(*question_.length - known, '_') + (end ? end->letters : "");
     for (const std::optional<Edge>* edge : {&begin, &end})
       if (*edge)
         for (const std::size_t token : (*edge)->tokens) use_token(token);

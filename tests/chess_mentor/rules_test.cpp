@@ -3,8 +3,8 @@
 #include <set>
 
 #include "chess_mentor/chat_text.h"
-#include "chess_mentor/rule_explanations.h"
 #include "chess_mentor/positions.h"
+#include "chess_mentor/rule_explanations.h"
 
 namespace oxel::testing {
 namespace {

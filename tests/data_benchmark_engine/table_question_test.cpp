@@ -82,8 +82,9 @@ TEST(TableQuestion, SaysWhatItCouldNotDoAndLeavesAnUnusedNumberUnread) {
   EXPECT_THAT(unclear->text_de, HasSubstr("nicht verstanden"));
 
   // A measure that is not computed here, and a row that the table lacks, give no result that leaves them aside.
-  for (const auto& [question, named] : {std::pair{"a;b\nx;1\ny;2\nsumme und standardabweichung", "„standardabweichung“"},
-                                        std::pair{"ware;preis\nbrot;2,50\nmilch;1,10\nsumme für käse", "„käse“"}}) {
+  for (const auto& [question, named] :
+       {std::pair{"a;b\nx;1\ny;2\nsumme und standardabweichung", "„standardabweichung“"},
+        std::pair{"ware;preis\nbrot;2,50\nmilch;1,10\nsumme für käse", "„käse“"}}) {
     const auto refused = answer_table_question(question);
     ASSERT_TRUE(refused) << question;
     EXPECT_FALSE(refused->answered) << question;
