@@ -67,11 +67,12 @@ std::string spaced_letters(std::string_view letters) {
 Texts answer_words(LexicalPuzzleReport& report, const WordPuzzleQuestion& question) {
   std::erase_if(report.candidates,
                 [&](const LexicalCandidate& candidate) { return !fits_question(candidate, question); });
+  const std::size_t most = std::min(kMostWordsNamed, question.words_wanted.value_or(kMostWordsNamed));
   Texts words;
   for (const LexicalCandidate& candidate : report.candidates)
-    if (words.size() < kMostWordsNamed) words.push_back(fmt::format("**{}**", candidate.raw_word));
-  if (report.candidates.size() > kMostWordsNamed)
-    words.push_back(kTurnTexts.fill("word_puzzle.more_words", report.candidates.size() - kMostWordsNamed));
+    if (words.size() < most) words.push_back(fmt::format("**{}**", candidate.raw_word));
+  if (report.candidates.size() > most)
+    words.push_back(kTurnTexts.fill("word_puzzle.more_words", report.candidates.size() - most));
   return words;
 }
 

@@ -24,6 +24,8 @@ struct WordPuzzleWords {
   Texts statements;
   Texts requests;
   Texts letters_articles;
+  Texts slot_words;
+  Texts word_counts;
   /// "erste", "zweiter", ...: a letter's place; 0 stands for the last.
   std::map<std::string, std::size_t> ordinals;
   /// What may stand between a place and its letter: "an zweiter stelle ist ein a".
@@ -32,7 +34,7 @@ struct WordPuzzleWords {
 BOOST_DESCRIBE_STRUCT(WordPuzzleWords, (),
                       (comment, letter_cues, pattern_cues, anagram_cues, links_to_word, length_words, at_least,
                        all_letters, known_letters, ends_with, begins_with, not_clue, statements, requests,
-                       letters_articles, ordinals, place_fillers))
+                       letters_articles, slot_words, word_counts, ordinals, place_fillers))
 
 const WordPuzzleWords& puzzle_words() {
   static const auto words = read_asset<WordPuzzleWords>("reading/word_puzzle_words.json");
@@ -243,6 +245,19 @@ class PuzzleReader {
       } else if (counts_letters || in(words.all_letters, before)) {
         question_.length = value;
         if (in(words.all_letters, before)) use_token(*at - 1);
+      } else if (in(words.slot_words, next)) {
+        // "7 senkrecht" names the place in the grid, which the word does not depend on.
+        question_.reading.use(number.span);
+        use_token(*at);
+        use_token(*at + 1);
+        continue;
+      } else if (in(words.word_counts, next)) {
+        // "nenn mir 3 wörter": how many words to name.
+        question_.words_wanted = value;
+        question_.reading.use(number.span);
+        use_token(*at);
+        use_token(*at + 1);
+        continue;
       } else if (!in(words.known_letters, next)) {
         continue;
       }

@@ -68,6 +68,20 @@ TEST(WordPuzzleReader, KeepsTheWordsAroundAPatternAsItsClue) {
   EXPECT_TRUE(mismatch->length_mismatch);
 }
 
+TEST(WordPuzzleReader, ReadsTheSlotAndTheNumberOfWordsAsked) {
+  const char* slot = "kreuzworträtsel 7 senkrecht: hauptstadt von italien (3)";
+  const auto in_grid = read_word_puzzle(slot);
+  ASSERT_TRUE(in_grid);
+  EXPECT_EQ(in_grid->pattern, "___");
+  EXPECT_TRUE(unread_parts(slot, in_grid->reading).empty());
+  const char* counted = "nenn mir 3 wörter aus den buchstaben e r t n a";
+  const auto words = read_word_puzzle(counted);
+  ASSERT_TRUE(words);
+  EXPECT_EQ(words->words_wanted, 3u);
+  EXPECT_EQ(words->length, std::nullopt);
+  EXPECT_TRUE(unread_parts(counted, words->reading).empty());
+}
+
 TEST(WordPuzzleReader, FindsNoPuzzleWhereNoLettersOrPatternAreGiven) {
   for (const char* message :
        {"hilf mir beim kreuzworträtsel", "hast du ein anagramm für mich?", "ich mag anagramme", "wie geht's??",
