@@ -98,7 +98,9 @@ Texts fields_of(std::string_view line, std::string_view delimiter) {
     if (text.starts_with('|')) text.remove_prefix(1);
     if (text.ends_with('|')) text.remove_suffix(1);
   }
-  for (const std::string_view field : split(text, delimiter)) fields.emplace_back(trim(field));
+  // "miete ; 850 ;" ends with its delimiter; '"miete";"850,00"' quotes its cells.
+  if (delimiter != " " && text.ends_with(delimiter)) text = trim(text.substr(0, text.size() - delimiter.size()));
+  for (const std::string_view field : split(text, delimiter)) fields.emplace_back(trim_any(trim(field), U"\"'"));
   return fields;
 }
 
@@ -1031,7 +1033,9 @@ class TableReader {
 }  // namespace
 
 std::optional<double> table_cell_number(std::string_view cell) {
-  std::string_view text = trim(cell);
+  // "−3,5" and "–3,5" as typed by a word processor.
+  const std::string minus = replace_all(replace_all(std::string(cell), "−", "-"), "–", "-");
+  std::string_view text = trim(minus);
   for (const std::string_view sign : {"€", "%", "EUR", "eur", "Euro", "euro"}) {
     if (text.ends_with(sign)) text = trim(text.substr(0, text.size() - sign.size()));
     if (text.starts_with(sign)) text = trim(text.substr(sign.size()));

@@ -63,6 +63,10 @@ constexpr QuestionCase kQuestions[] = {
     {"monat;kosten\njan;100\nfeb;120\nmär;90\ndurchschnitt ohne märz", "110"},
     {"monat;kosten\njanuar;100\nfebruar;120\nmärz;90\nsumme jan bis feb", "220"},
     {"posten;betrag\nwasser;30\nmiete;700\nwas kostet das insgesamt", "730"},
+    // Quoted cells, a delimiter at the end of each line, a minus sign from a word processor.
+    {"\"name\";\"betrag\"\n\"miete\";\"850,00\"\n\"strom\";\"95,50\"\nsumme", "945,50"},
+    {"name ; betrag ;\nmiete ; 850 ;\nstrom ; 95 ;\nsumme", "945"},
+    {"monat;änderung\njan;−3,5\nfeb;2,0\nmär;–1,0\nsumme", "-2,5"},
 };
 
 TEST(TableQuestion, AnswersFromThePastedTableInGermanNumbers) {
