@@ -20,7 +20,7 @@ BOOST_DESCRIBE_STRUCT(Superlative, (), (stems, columns))
 struct TableQuestionWords {
   std::string comment;
   Texts sum, mean, median, max, min, count, how_much, sort, descending;
-  Texts more_than, at_least, less_than, at_most;
+  Texts more_than, at_least, less_than, at_most, or_more, or_less;
   Texts times, minus, difference, per_row, percent, vat, discount, without_vat;
   /// "die beste note", "besser als 3": for a column of `lower_is_better` the smallest value is the best.
   Texts better, worse, lower_is_better;
@@ -39,10 +39,10 @@ struct TableQuestionWords {
 };
 BOOST_DESCRIBE_STRUCT(TableQuestionWords, (),
                       (comment, sum, mean, median, max, min, count, how_much, sort, descending, more_than, at_least,
-                       less_than, at_most, times, minus, difference, per_row, percent, vat, discount, without_vat,
-                       better, worse, lower_is_better, unsupported, filter_prepositions, articles, neutral, excluding,
-                       compound_tails, standard_vat, superlatives, quantity_columns, price_columns, index_columns,
-                       units))
+                       less_than, at_most, or_more, or_less, times, minus, difference, per_row, percent, vat, discount,
+                       without_vat, better, worse, lower_is_better, unsupported, filter_prepositions, articles, neutral,
+                       excluding, compound_tails, standard_vat, superlatives, quantity_columns, price_columns,
+                       index_columns, units))
 
 const TableQuestionWords& question_words() {
   static const auto words = read_asset<TableQuestionWords>("data_benchmark_engine/table_questions.json");
@@ -201,6 +201,9 @@ int decimals_of(std::string_view cell) {
 
 std::string unit_of(std::string_view folded_header) {
   const auto& units = question_words().units;
+  // "preis_pro_kg" is a price, not an amount in kilograms.
+  for (const std::string_view per : {"_pro_", " pro ", "/", " je ", "_je_"})
+    if (folded_header.contains(per)) return "";
   for (const std::string_view word :
        split_words(folded_header, [](char32_t c) { return !is_alphanumeric(c) && c != U'€'; }))
     if (const auto unit = units.find(std::string(word)); unit != units.end()) return unit->second;
@@ -302,6 +305,19 @@ class Question {
       std::string_view rest = std::string_view(text_).substr(at + entry.size() + 2);
       const std::string_view number = rest.substr(0, rest.find_first_not_of("0123456789,.-"));
       if (const auto value = table_cell_number(number)) return value;
+    }
+    return std::nullopt;
+  }
+
+  /// The number right before the first phrase of the list: "3 oder schlechter" gives 3.
+  std::optional<double> number_before(const Texts& list) const {
+    for (const std::string& entry : list) {
+      const std::size_t at = text_.find(" " + entry);
+      if (at == std::string::npos) continue;
+      const std::string_view before = trim(std::string_view(text_).substr(0, at));
+      const std::size_t start = before.find_last_not_of("0123456789,.-");
+      if (const auto value = table_cell_number(before.substr(start == std::string_view::npos ? 0 : start + 1)))
+        return value;
     }
     return std::nullopt;
   }
@@ -511,6 +527,17 @@ class TableReader {
                                          {&words.less_than, '<'},
                                          {&words.at_most, 'l'}})
       if (const auto bound = question_.number_after(*list)) {
+        filter_ = {value, {}, relation, *bound};
+        used_numbers_.push_back(*bound);
+        return;
+      }
+    // "3 oder mehr", "eine 3 oder schlechter": the bound stands before its words.
+    const Texts or_better = {"oder besser"}, or_worse = {"oder schlechter"};
+    for (const auto& [list, relation] : {std::pair{&or_better, flipped ? 'g' : 'l'},
+                                         {&or_worse, flipped ? 'l' : 'g'},
+                                         {&words.or_more, 'g'},
+                                         {&words.or_less, 'l'}})
+      if (const auto bound = question_.number_before(*list)) {
         filter_ = {value, {}, relation, *bound};
         used_numbers_.push_back(*bound);
         return;
@@ -842,6 +869,8 @@ class TableReader {
 
   std::optional<std::string> percent_change(std::size_t value) {
     std::vector<std::size_t> rows = named_rows();
+    // "um wie viel prozent mehr besucher 2023": against the row before the one named.
+    if (rows.size() == 1 && rows[0] > 0 && !filter_.excluded) rows.insert(rows.begin(), rows[0] - 1);
     if (rows.size() != 2) return std::nullopt;
     // "2023 mehr als 2022" compares the first with the second: the change goes from the second to the first.
     if (compares_with_als()) std::swap(rows[0], rows[1]);
