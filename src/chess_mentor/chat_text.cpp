@@ -70,8 +70,9 @@ struct PieceWords {
   Texts white;
   Texts black;
   Texts to_move;
+  Texts moves;
 };
-BOOST_DESCRIBE_STRUCT(PieceWords, (), (comment, pieces, white, black, to_move))
+BOOST_DESCRIBE_STRUCT(PieceWords, (), (comment, pieces, white, black, to_move, moves))
 
 const PieceWords& piece_words() {
   static const auto words = read_asset<PieceWords>("chess_mentor/piece_words.json");
@@ -134,10 +135,18 @@ std::optional<std::string> described_position_in_message(std::string_view messag
   std::size_t placed = 0;
   const std::string lower = to_lower(message);
   const bool german_letters = writes_german_letters(lower);
-  for (const std::string_view word : split_words(lower, [](char32_t c) { return !is_alphanumeric(c); })) {
-    const std::string folded(word);
+  const std::vector<std::string_view> all = split_words(lower, [](char32_t c) { return !is_alphanumeric(c); });
+  // "schwarz am zug", "weiß zieht": the side named before the words that give it the move.
+  const auto moves_next = [&](std::size_t at) {
+    const auto word = [&](std::size_t offset) { return at + offset < all.size() ? all[at + offset] : ""; };
+    return is_one_of(word(1), words.moves) || (word(1) == "am" && word(2) == "zug") ||
+           (word(1) == "ist" && (is_one_of(word(2), words.moves) || (word(2) == "am" && word(3) == "zug")));
+  };
+  for (std::size_t at = 0; at < all.size(); ++at) {
+    const std::string folded(all[at]);
     if (is_one_of(folded, words.white) || is_one_of(folded, words.black)) {
       white = is_one_of(folded, words.white);
+      if (moves_next(at)) side = white ? 'w' : 'b';
       if (!side && is_one_of(before, words.to_move)) side = white ? 'w' : 'b';
     } else if (const auto named = piece_named(folded)) {
       piece = named;

@@ -115,7 +115,8 @@ std::vector<Token> tokens_of(std::string_view message) {
     }
     std::string_view text = trim_any(raw, kEdgeMarks);
     const bool quoted = raw.find_first_of("'\"„‚") != std::string_view::npos && !text.empty();
-    if (!is_gap(text) && !is_pattern_word(text)) text = trim_any(text, U"?.");
+    // '"zimmer"?' ends in a mark behind the quote.
+    if (!is_gap(text) && !is_pattern_word(text)) text = trim_any(trim_any(text, U"?."), kEdgeMarks);
     const std::size_t at = text.empty() ? begin : begin + static_cast<std::size_t>(text.data() - raw.data());
     const std::size_t mark = raw.find_last_of(":;");
     const bool ends_clause = mark != std::string_view::npos && mark + 1 == raw.size();

@@ -197,6 +197,9 @@ TEST(Notation, APositionDescribedInWordsBecomesAFen) {
       {"white Kg1 Rd1 Nf3, black kg8 lc8", "2b3k1/8/8/8/8/5N2/8/3R2K1 w - - 0 1"},
       {"weiss: Kg1, Th1; schwarz: Kh8, Bg7 h7", "7k/6pp/8/8/8/8/8/6KR w - - 0 1"},
       {"white Kg1 Bb5, black Kh8", "7k/8/8/1B6/8/8/8/6K1 w - - 0 1"},
+      // The side that the message gives the move, before or after the pieces.
+      {"weiß: Kh1, Tf1; schwarz: Kg8, Ta8. schwarz am zug", "r5k1/8/8/8/8/8/8/5R1K b - - 0 1"},
+      {"schwarz ist dran: Kg8; weiß: Kh1, Tf1", "6k1/8/8/8/8/8/8/5R1K b - - 0 1"},
   };
   for (const auto& [message, fen] : cases)
     EXPECT_EQ(described_position_in_message(message).value_or("none"), fen) << message;
