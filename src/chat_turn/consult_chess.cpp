@@ -153,7 +153,9 @@ std::optional<ChessAnswer> read_chess(GuardedView<ChessMentorSession> chess, con
     answer.reading.use({message.text().find('['), message.text().size()});
     return answer;
   }
-  if (const auto line = move_line_in_message(message.text())) {
+  const bool asks_about_moves = message.mentions("chess.move_question") || message.mentions("chess.opening_question") ||
+                                message.mentions("chess.judge_question");
+  if (const auto line = move_line_in_message(message.text(), asks_about_moves)) {
     ChessAnswer answer{consult_chess_position(*chess.lock(), line->moves, {}, elo),
                        line->illegal_move ? kTurnTexts.fill("chess.illegal_move", *line->illegal_move) : "",
                        !line->illegal_move, true, line->moves};

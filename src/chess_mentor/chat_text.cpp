@@ -20,8 +20,10 @@ bool begins_line(std::string_view word) {
   return word.starts_with("1.") && !word.starts_with("1...");
 }
 
-/// A line typed without numbers must be this long to tell it from a square named in passing.
+/// A line typed without numbers must be this long to tell it from a square named in passing, unless the message asks
+/// about moves.
 constexpr std::size_t kUnnumberedPlies = 4;
+constexpr std::size_t kUnnumberedPliesAsked = 2;
 
 /// "sf3" and "lc4" as typed on a phone: a lower-case piece letter. A lower-case "b" is a pawn's file.
 std::string with_capital_piece_letter(std::string_view typed) {
@@ -183,7 +185,7 @@ std::optional<std::string> pgn_in_message(std::string_view message) {
   return replace_all(message.substr(message.find('[')), "\"]", "\"]\n");
 }
 
-std::optional<QuotedMoveLine> move_line_in_message(std::string_view message) {
+std::optional<QuotedMoveLine> move_line_in_message(std::string_view message, bool asks_about_moves) {
   const std::vector<std::string_view> words = split_words(message);
   for (std::size_t first = 0; first < words.size(); ++first) {
     if (!begins_line(words[first])) continue;
@@ -192,7 +194,8 @@ std::optional<QuotedMoveLine> move_line_in_message(std::string_view message) {
   for (std::size_t first = 0; first < words.size(); ++first) {
     const auto line = read_line(message, std::span(words).subspan(first));
     if (line && !line->illegal_move &&
-        static_cast<std::size_t>(std::ranges::count(line->moves, ' ')) + 1 >= kUnnumberedPlies)
+        static_cast<std::size_t>(std::ranges::count(line->moves, ' ')) + 1 >=
+            (asks_about_moves ? kUnnumberedPliesAsked : kUnnumberedPlies))
       return line;
   }
   return std::nullopt;

@@ -24,8 +24,9 @@ struct QuotedMoveLine {
 };
 
 /// A line of legal plies that begins with "1.", or of four without numbers ("e4 e5 sf3 sc6"), with
-/// English or German piece letters, also in lower case.
-std::optional<QuotedMoveLine> move_line_in_message(std::string_view message);
+/// English or German piece letters, also in lower case. Where the message `asks_about_moves` ("nach e4 e5 sf3 was
+/// spielt schwarz"), two plies without numbers make a line.
+std::optional<QuotedMoveLine> move_line_in_message(std::string_view message, bool asks_about_moves = false);
 
 /// A position described in words, "weiß: könig g1, turm a1, bauern f2 g2 h2; schwarzer könig g8", or with piece
 /// letters, "weiß: Kg1 Ta1, schwarz: Kg8", as a FEN. The

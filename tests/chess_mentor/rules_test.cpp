@@ -165,6 +165,10 @@ TEST(Notation, ALineInAMessageReplaysAsItWasRead) {
     EXPECT_EQ(line ? line->moves : "none", moves) << message;
     EXPECT_TRUE(!line || position_after_san_line(line->moves)) << message;
   }
+  // A message that asks about moves may give a short line without numbers; a square in passing stays no line.
+  EXPECT_EQ(move_line_in_message("nach e4 e5 sf3 was spielt schwarz", true).value_or(QuotedMoveLine{"none"}).moves,
+            "e4 e5 Nf3");
+  EXPECT_FALSE(move_line_in_message("ich wohne in der e4, was jetzt", true));
 }
 
 TEST(Notation, ALineInAMessageSaysWhereItStands) {
