@@ -125,6 +125,15 @@ TEST_F(Conversation, ARuleHoldsForTheWholeFoodGroupAsPeopleNameIt) {
   const std::string unrelated = answer_of(say("kann ich reis mit gemüse essen?"));
   EXPECT_THAT(unrelated, AllOf(HasSubstr("Zu deiner festen Regel"), HasSubstr("Gluten"), Not(HasSubstr("Achtung"))));
   EXPECT_THAT(unrelated, Not(HasSubstr("Regel gemerkt")));
+  // A dish named without a question is checked too; a question that names no dish is answered about the rule.
+  for (const char* short_question : {"kartoffeln mit quark?", "Pommes im Restaurant?"}) {
+    const Json reply = say(short_question);
+    EXPECT_THAT(answer_of(reply), HasSubstr("Zu deiner festen Regel (Garnele, Gluten)")) << short_question;
+    EXPECT_TRUE(reply["geo_location_prompt"].is_null()) << short_question;
+  }
+  EXPECT_THAT(answer_of(say("Was koche ich heute Abend für uns?")), HasSubstr("Nenne mir ein Gericht"));
+  say("mein Sohn verträgt keine Kuhmilch");
+  EXPECT_THAT(answer_of(say("darf er milchreis essen?")), HasSubstr("das verträgt dein Sohn nicht"));
 }
 
 TEST_F(Conversation, ATownWithoutAMapGetsNoRouteElsewhere) {
@@ -231,7 +240,7 @@ TEST_F(Conversation, AnAnswerFromBuiltInExamplesSaysSoAtItsEnd) {
   const std::pair<const char*, const char*> examples[] = {
       {"Was weißt du über den Laubfrosch?",
        "„Quendos Mathe-Arbeit (Bruchrechnung)“ stammt aus dem eingebauten Beispiel"},
-      {"Wo ist die nächste geöffnete Apotheke?", "Notdienste stammen aus den eingebauten Beispieldaten"},
+      {"Wo ist die nächste geöffnete Apotheke in Dortmund?", "Notdienste stammen aus den eingebauten Beispieldaten"},
       {"Vergleiche Wärmepumpe + PV-Überschuss vs. Pellet", "nichts davon wurde bei dir gemessen"},
       {"Zeig mir die Galerie", "„Allergie-Check ✓“ hat niemand geprüft"},
       {"Stell die Heizung auf 20 Grad", "Oxel führt keine Aktion aus"},
@@ -253,10 +262,10 @@ TEST_F(Conversation, AnAnswerFromBuiltInExamplesSaysSoAtItsEnd) {
     EXPECT_THAT(answer_of(say(message)), Not(HasSubstr("ℹ️"))) << message;
 
   // The other applications hear it too.
-  const AppShellResponse completion =
-      router.route_request("POST", "/v1/chat/completions",
-                           to_json(Json{{"messages", {{{"role", "user"}, {"content", "Wo ist der Bäcker?"}}}}}),
-                           "Bearer sk-oxel-local-31a4c6e8b0d2f5a7c9e1b3d5f7a2c4e6");
+  const AppShellResponse completion = router.route_request(
+      "POST", "/v1/chat/completions",
+      to_json(Json{{"messages", {{{"role", "user"}, {"content", "Wo ist der Bäcker in Dortmund?"}}}}}),
+      "Bearer sk-oxel-local-31a4c6e8b0d2f5a7c9e1b3d5f7a2c4e6");
   EXPECT_THAT(completion.body, HasSubstr("ℹ️ **Hinweis:** Orte, Öffnungszeiten und Notdienste"));
 }
 
