@@ -27,8 +27,10 @@ struct NumberWords {
   WordValues large;
   Texts none;
   WordValues denominators;
+  /// What may stand before the number without changing it: "ca. 300", "rund 300", "= 12".
+  Texts about;
 };
-BOOST_DESCRIBE_STRUCT(NumberWords, (), (ones, teens, tens, joiner, hundred, thousand, large, none, denominators))
+BOOST_DESCRIBE_STRUCT(NumberWords, (), (ones, teens, tens, joiner, hundred, thousand, large, none, denominators, about))
 
 struct UnitRow {
   std::string quantity;
@@ -253,6 +255,7 @@ std::optional<NumeralRead> read_numeral(std::string_view text) {
   for (const std::string_view sign : {"-", "−", "–"})
     if (text.starts_with(sign)) negative = true, at = sign.size();
   if (!negative && text.starts_with('+')) at = 1;
+  if (at > 0) at = blanks_from(text, at);  // "- 9"
   if (const auto fraction = vulgar_fraction_at(text, at))
     return fraction_form(0, fraction->numerator, fraction->denominator, negative, at + fraction->sign.size());
 
@@ -316,6 +319,10 @@ std::optional<NumeralRead> read_numeral(std::string_view text) {
     read.form.form = AnswerNumberForm::Decimal;
   } else if (text.substr(end).starts_with(".") && grouping == '.' && is_digit_at(text, end + 1)) {
     return std::nullopt;  // "1.234.5" is no number
+  } else {
+    // "30,-" and "30,–" are whole euros.
+    for (const std::string_view dash : {",-", ",–", ",—"})
+      if (text.substr(end).starts_with(dash)) end += dash.size();
   }
   const auto value = parse_real(plain.starts_with('.') ? "0" + plain : plain);
   if (!value) return std::nullopt;
@@ -329,6 +336,25 @@ std::optional<NumeralRead> read_numeral(std::string_view text) {
 
 bool is_closing_mark(char32_t c) { return c == '.' || c == '!' || c == '?'; }
 
+/// `text` without the words and signs that may stand before a number ("= ca. 300" is 300).
+std::string_view without_approximation(std::string_view text) {
+  for (bool found = true; found;) {
+    found = false;
+    for (const std::string& marker : number_words().about) {
+      const bool is_sign = marker.size() == 1 || !is_ascii_alpha(marker.front());
+      if (text.size() < marker.size() || !equals_ignoring_ascii_case(text.substr(0, marker.size()), marker)) continue;
+      const std::string_view rest = text.substr(marker.size());
+      // A word ends where a blank, or after its point a digit, follows: "rundweg" and "cabrio" are no markers.
+      const bool ends =
+          rest.empty() || is_whitespace(static_cast<unsigned char>(rest.front())) || (marker.ends_with('.') || is_sign);
+      if (!ends || trim(rest).empty()) continue;
+      text = trim(rest);
+      found = true;
+    }
+  }
+  return text;
+}
+
 }  // namespace
 
 bool AnswerForm::is_reduced() const {
@@ -339,7 +365,7 @@ std::optional<AnswerForm> read_answer_form(std::string_view typed) {
   std::string_view text = trim(typed);
   const std::size_t offset = text.data() - typed.data();
   // A closing mark goes unless it ends a number ("5." is five) or an abbreviation of a unit.
-  text = trim(trim_end(text, is_closing_mark));
+  text = without_approximation(trim(trim_end(text, is_closing_mark)));
   std::string_view currency;
   for (const std::string_view sign : {"€", "EUR"}) {
     if (text.starts_with(sign)) {
@@ -392,6 +418,18 @@ std::optional<AnswerUnit> read_answer_unit(std::string_view unit) {
                   : (to_lower(compact) == to_lower(replace_all(name, " ", ""))))
           return AnswerUnit{row.quantity, row.factor, row.names.front()};
   return std::nullopt;
+}
+
+std::string unit_asked_in(std::string_view wording) {
+  std::string asked;
+  const auto words = split_words(wording);
+  for (std::size_t at = 0; at + 1 < words.size(); ++at) {
+    if (!equals_ignoring_ascii_case(words[at], "in")) continue;
+    const std::string_view unit = trim_end(
+        words[at + 1], [](char32_t c) { return c == '?' || c == '.' || c == ',' || c == '!' || c == ')' || c == ':'; });
+    if (read_answer_unit(unit)) asked = std::string(unit);
+  }
+  return asked;
 }
 
 bool same_answer_value(double a, double b) {
