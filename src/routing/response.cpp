@@ -6,6 +6,17 @@ AppShellResponse error_reply(std::string_view message, std::uint16_t status) {
   return json_response(status, {{"error", message}});
 }
 
+std::uint16_t status_of(ErrorKind kind) {
+  switch (kind) {
+    case ErrorKind::Invalid: return 400;
+    case ErrorKind::NotFound: return 404;
+    case ErrorKind::Io:
+    case ErrorKind::Internal: return 500;
+    case ErrorKind::DiskFull: return 507;
+  }
+  return 500;
+}
+
 AppShellResponse not_found_reply(std::string_view path) {
   return json_response(404, {{"error", "Not found"}, {"path", path}});
 }

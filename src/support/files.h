@@ -1,6 +1,7 @@
 #pragma once
 
 /// Files and directories. An error is the system's reason alone; the caller says what it was doing, and to which path.
+/// A failure to write, create or rename is `Io`, or `DiskFull` when there is no room: the files written are ours.
 
 #include <cstdint>
 #include <filesystem>

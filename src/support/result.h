@@ -16,8 +16,12 @@ enum class ErrorKind : std::uint8_t {
   Invalid,
   /// There is no such file, key or entry.
   NotFound,
-  /// The system refused or failed: permissions, a full disk, a time limit.
+  /// The system refused or failed: permissions, a time limit, a file of ours that cannot be written.
   Io,
+  /// The disk or the user's quota is full: the same request may succeed once there is room.
+  DiskFull,
+  /// A fault of the program's own, such as an exception: nothing the caller did, nor anything the caller can change.
+  Internal,
 };
 
 /// The sentence that says why there is no value, and its kind. It is the sentence wherever a text is expected.
