@@ -17,6 +17,12 @@ std::uint16_t status_of(ErrorKind kind) {
   return 500;
 }
 
+std::string too_large_text(std::size_t max_bytes) {
+  constexpr std::size_t kMebibyte = 1 << 20;
+  if (max_bytes % kMebibyte == 0) return fmt::format("Die Anfrage ist größer als {} MiB.", max_bytes / kMebibyte);
+  return fmt::format("Die Anfrage ist größer als {} KiB.", max_bytes >> 10);
+}
+
 AppShellResponse not_found_reply(std::string_view path) {
   return json_response(404, {{"error", "Not found"}, {"path", path}});
 }

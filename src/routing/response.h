@@ -37,6 +37,10 @@ AppShellResponse error_reply(const Failed& error) {
   return error_reply(error, status_of(error.kind()));
 }
 
+/// The refusal of a body longer than `max_bytes`, whether the limit is the server's or a route's own: "Die Anfrage ist
+/// größer als 2 MiB." With status 413.
+std::string too_large_text(std::size_t max_bytes);
+
 /// What a path without a route is answered with.
 AppShellResponse not_found_reply(std::string_view path);
 

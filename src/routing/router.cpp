@@ -27,8 +27,7 @@ std::size_t estimate_value_count(std::string_view json) {
 }
 
 Result<void> check_size(std::string_view body, bool takes_documents) {
-  if (body.size() > kMaxOrdinaryBodyBytes && !takes_documents)
-    return fail("Die Anfrage ist größer als {} MiB.", kMaxOrdinaryBodyBytes >> 20);
+  if (body.size() > kMaxOrdinaryBodyBytes && !takes_documents) return fail(too_large_text(kMaxOrdinaryBodyBytes));
   // Two bytes make a value, so a body of ordinary size can hold more than a document may; each counts one byte.
   if (body.size() > kMaxDocumentValues && estimate_value_count(body) > kMaxDocumentValues)
     return fail("Die Anfrage enthält mehr als {} Werte.", kMaxDocumentValues);

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <concepts>
 #include <cstdint>
 #include <expected>
 #include <string>
@@ -46,6 +47,12 @@ using Failure = std::unexpected<Error>;
 
 /// `return fail("No such key");` makes the error of any `Result`, of the kind `Invalid`.
 inline Failure fail(std::string message) { return Failure(Error(std::move(message))); }
+
+/// `return fail(saved.error());` hands an error on with its kind, where a plain text would be `Invalid`.
+template <std::same_as<Error> Cause>
+Failure fail(Cause cause) {
+  return Failure(std::move(cause));
+}
 
 /// `return fail(ErrorKind::NotFound, "No such key");`
 inline Failure fail(ErrorKind kind, std::string message) { return Failure(Error(std::move(message), kind)); }

@@ -46,7 +46,8 @@ BOOST_DESCRIBE_STRUCT(VaultOperationReport, (),
                       (operation, vault_file_path, success, bytes_on_disk, snapshot_integrity_hash, cached_nodes_count,
                        hard_rules_count, episodic_loops_count, north_star_goals_count))
 
-/// Writes one consistent state, readable only by the user; a crash leaves the old file or the new.
+/// Writes one consistent state, readable only by the user; a crash leaves the old file or the new. The areas are held
+/// only while they are copied, so turns go on while the file is written; saves wait for each other.
 /// Without `path` to the vault path of the `connection_config` area, which a given path does not change.
 Result<VaultOperationReport> save_vault(const VaultAreas& areas, const std::optional<std::string>& path = {});
 

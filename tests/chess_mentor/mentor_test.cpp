@@ -164,8 +164,9 @@ TEST_F(Mentor, ABrokenGraphFileChangesNothing) {
   };
   for (const auto& [text, error] : cases)
     EXPECT_THAT(text_of(reload(write_sandbox_file("graph.json", text), 400)["error"]), HasSubstr(error));
-  for (const std::string path : {"missing.json", "/dev/zero", "."})
-    EXPECT_THAT(text_of(reload(path, 400)["error"]), StartsWith("Fehler beim Lesen von " + path + ": "));
+  const std::pair<std::string, int> unreadable[] = {{"missing.json", 404}, {"/dev/zero", 400}, {".", 400}};
+  for (const auto& [path, status] : unreadable)
+    EXPECT_THAT(text_of(reload(path, status)["error"]), StartsWith("Fehler beim Lesen von " + path + ": "));
   EXPECT_EQ(reload("", 200)["total_graph_nodes"], 3);
 }
 
