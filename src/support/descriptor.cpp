@@ -18,6 +18,7 @@ Failure os_failure(int error_number) {
     case ENOENT:
     case ENOTDIR: return fail(ErrorKind::NotFound, os_error_text(error_number));
     case EINVAL:
+    case ENAMETOOLONG:
     case EISDIR:
     case EFBIG: return fail(ErrorKind::Invalid, os_error_text(error_number));
     case ENOSPC:

@@ -92,6 +92,8 @@ TEST(Files, AWriteThatFailsIsTheSystemsFailure) {
     ASSERT_FALSE(failure);
     EXPECT_EQ(failure.error().kind(), ErrorKind::Io) << failure.error();
   }
+  for (const Path& name : {Path(std::string(300, 'n')), Path(std::string("a\0b", 3))})
+    EXPECT_EQ(write_new_file(name, "x", Mode::Private).error().kind(), ErrorKind::Invalid);
 }
 
 // Each state file is judged and warned about in the same words.
