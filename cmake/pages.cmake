@@ -6,7 +6,7 @@ block()
   set(bundler ${PROJECT_SOURCE_DIR}/scripts/bundle-pages.mjs)
   set(bundle ${PROJECT_BINARY_DIR}/web)
   # The bundler itself reports what the pages import; the entry points are listed here so that a new page is noticed.
-  file(GLOB sources CONFIGURE_DEPENDS assets/web/pages/*/main.tsx assets/web/*.*)
+  file(GLOB sources CONFIGURE_DEPENDS assets/web/pages/*/main.tsx assets/web/*.* assets/os_integration/icon.svg)
   add_custom_command(
     OUTPUT ${bundle}/main.html
     COMMAND ${NODE} ${bundler} ${bundle}

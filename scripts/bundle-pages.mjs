@@ -53,7 +53,8 @@ function writeDocuments() {
     const title = links.find((link) => link.page === page)?.title ?? "Oxel";
     writeFileSync(join(output, `${page}.html`), template.replaceAll("{page}", page).replace("{title}", title));
   }
-  copyFileSync(join(web, "icon.svg"), join(output, "static/icon.svg"));
+  // The same icon names the program on the desktop.
+  copyFileSync(join(root, "assets/os_integration/icon.svg"), join(output, "static/icon.svg"));
 }
 
 function writeDependencies(inputs) {

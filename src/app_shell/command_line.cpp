@@ -21,6 +21,7 @@ struct OptionRule {
 constexpr OptionRule kRules[] = {
     {.name = "--help", .mode = RunMode::Help},
     {.name = "-h", .mode = RunMode::Help},
+    {.name = "--version", .mode = RunMode::Version},
     {.name = "--edition-info", .mode = RunMode::EditionInfo},
     {.name = "--check-update", .mode = RunMode::CheckUpdate},
     {.name = "--sync-kaac", .mode = RunMode::SyncKaac},
@@ -114,8 +115,13 @@ Result<Options> parse_command_line(std::span<const std::string> arguments,
                   .api_key = given.value("--api-key")};
   OXEL_ASSIGN(options.address, choose_address(given));
 
-  const auto slug = given.value("--edition").or_else([&] { return edition_variable; });
-  options.edition = slug ? parse_edition_slug(*slug) : edition_of_program_name(arguments.front());
+  if (const auto slug = given.value("--edition").or_else([&] { return edition_variable; })) {
+    const auto edition = find_edition(*slug);
+    if (!edition) return fail("Die Edition „{}“ gibt es nicht; es gibt {}.", trim(*slug), kEditionSlugs);
+    options.edition = *edition;
+  } else {
+    options.edition = edition_of_program_name(arguments.front());
+  }
 
   for (const OptionRule& rule : kRules) {
     if (rule.mode >= options.mode || !given.values.contains(rule.name)) continue;

@@ -13,7 +13,7 @@
 namespace oxel {
 
 /// Of several modes on one command line, the one listed first here runs.
-enum class RunMode { Help, EditionInfo, CheckUpdate, SyncKaac, SelfTest, Interact, Ipc, Serve };
+enum class RunMode { Help, Version, EditionInfo, CheckUpdate, SyncKaac, SelfTest, Interact, Ipc, Serve };
 
 struct BindAddress {
   std::string host = "127.0.0.1";
@@ -34,7 +34,8 @@ struct Options {
 };
 
 /// `arguments` begins with the program's name, which chooses the edition when neither "--edition" nor
-/// `edition_variable` does. Of an option given twice the first counts.
+/// `edition_variable` does; an edition that either names but that does not exist is refused. Of an option given
+/// twice the first counts.
 Result<Options> parse_command_line(std::span<const std::string> arguments,
                                    const std::optional<std::string>& edition_variable);
 

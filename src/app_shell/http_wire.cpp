@@ -82,10 +82,13 @@ std::expected<WireRequest, WireRefusal> read_request(const Descriptor& socket, M
 
 Result<void> write_response(const Descriptor& socket, const AppShellResponse& response, Milliseconds patience) {
   const std::string_view reason = http::obsolete_reason(http::int_to_status(response.status));
+  // Proxies and browsers must not hold back an event stream to cache it.
+  const bool event_stream = response.content_type.starts_with("text/event-stream");
   std::string bytes = fmt::format(
-      "HTTP/1.1 {} {}\r\nContent-Type: {}\r\nContent-Length: {}\r\n"
+      "HTTP/1.1 {} {}\r\nContent-Type: {}\r\nContent-Length: {}\r\n{}"
       "X-Content-Type-Options: nosniff\r\nX-Frame-Options: DENY\r\nConnection: close\r\n\r\n",
-      response.status, reason, response.content_type, response.body.size());
+      response.status, reason, response.content_type, response.body.size(),
+      event_stream ? "Cache-Control: no-cache\r\n" : "");
   bytes += response.body;
   return socket.write_all(bytes, Deadline(patience));
 }

@@ -34,6 +34,17 @@
 namespace oxel {
 namespace {
 
+/// The command line that starts this installation again as it runs now.
+Texts launch_options(AppState& state) {
+  const std::string edition = state.edition.lock()->profile.edition_slug;
+  const std::string address = state.manager_suite.lock()->bind_address;
+  const std::string vault = state.connection_config.lock()->vault_file_path;
+  std::error_code ignored;
+  const Path absolute_vault = std::filesystem::absolute(vault, ignored);
+  return {"--edition", edition,        "--bind",
+          address,     "--vault-path", absolute_vault.empty() ? vault : absolute_vault.native()};
+}
+
 std::optional<std::string> force_tone(GuardedView<VerbalizerState> verbalizer, std::string_view slug) {
   const std::optional<ToneRegister> tone = parse_persona_slug(slug);
   verbalizer.lock()->forced_tone_override = tone;
@@ -59,7 +70,8 @@ Result<CompletedTurn> complete_prompt(const TurnAreas& areas, const std::string&
       .matched_node_count = response.verbalizer_report->payload.verified_claims.size(),
       .routing = std::move(response.entropy_routing),
       .habit_id = response.user_habit_report.transform([](const UserHabitReport& habit) { return habit.habit_id; }),
-      .audit_ticket = turn.audit_ticket};
+      .audit_ticket = turn.audit_ticket,
+      .computed = turn.computed};
 }
 
 /// The keyring and the learner file lie where a vault may be written, and must not be replaced by one.
@@ -105,7 +117,8 @@ Router build_router(AppState& state) {
   mount_edition_routes(router, state.edition, state.connection_config.view(&ConnectionConfigArea::gateway_settings));
   mount_desktop_routes(
       router, {state.sphere_session, state.connection_config.view(&ConnectionConfigArea::vault_file_path),
-               state.keystore, [&state](const std::string& key) { set_model_key(state.llm.lock()->config, key); }});
+               state.keystore, [&state](const std::string& key) { set_model_key(state.llm.lock()->config, key); },
+               [&state] { return launch_options(state); }});
   mount_arena_routes(router, state.demos.view(&Demos::arena), parent_pin_store(state.keystore));
   mount_llm_routes(router, state.connection_config, state.llm, vault_saver(state));
   mount_verbalizer_routes(router, state.verbalizer);

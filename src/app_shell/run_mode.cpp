@@ -71,6 +71,10 @@ int run_mode(const Options& options) {
     print_line(usage_text());
     return EXIT_SUCCESS;
   }
+  if (options.mode == RunMode::Version) {
+    print_line(fmt::format("oxel {}", kProgramVersion));
+    return EXIT_SUCCESS;
+  }
   const auto state = start_up(options);
   const GatewayConnectionConfig gateway = state->connection_config.lock()->gateway_settings;
   switch (options.mode) {

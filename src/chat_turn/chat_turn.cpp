@@ -56,6 +56,7 @@ Result<FinishedTurn> run_interaction_turn(const TurnAreas& areas, const OxelAppI
   Turn turn{areas, request, finished.response};
   for (const auto step : kSteps) step(turn);
   finished.audit_ticket = turn.audit_ticket;
+  finished.computed = turn.is_computed();
   return finished;
 }
 

@@ -14,6 +14,8 @@ struct FinishedTurn {
   OxelAppInteractionResponse response;
   /// Identifies the entry that the turn put on the audit trail.
   AuditTicket audit_ticket = AuditTicket::None;
+  /// An engine computed the answer.
+  bool computed = false;
 };
 
 /// Answers one message. It needs neither gateway nor model, and fails only for a message too long to be one. The

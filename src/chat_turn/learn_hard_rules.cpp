@@ -20,6 +20,12 @@ std::vector<HardPolicyRule> stated_rules(const Message& message, std::uint64_t t
   for (const std::string& allergen : stated_allergens(message.text()))
     rules.push_back(
         {allergy_rule_id(allergen), "HEALTH_ALLERGY", kTurnTexts.fill("rule.allergy", as_noun(allergen)), turn_number});
+  for (const std::string& substance : stated_intolerances(message.text())) {
+    const std::string id = allergy_rule_id(substance);
+    if (std::ranges::any_of(rules, [&id](const HardPolicyRule& rule) { return rule.rule_id == id; })) continue;
+    rules.push_back(
+        {id, std::string(kIntoleranceCategory), kTurnTexts.fill("rule.intolerance", as_noun(substance)), turn_number});
+  }
   if (message.mentions("rules.english_comments"))
     rules.push_back({"CODE_COMMENTS_ENGLISH", "CODING_STYLE", kTurnTexts.text("rule.english_comments"), turn_number});
   return rules;

@@ -102,10 +102,12 @@ void mentor_sudoku(Turn& turn) {
   }
   const Result<void> loaded =
       has_own_board ? load_sudoku_board_text(*session, grid) : load_requested_preset(*session, message);
+  // The board that was there before is not the one asked about; nothing of it is shown, let alone as verified.
+  if (!loaded)
+    return turn.answer_from_engine("SudokuMentorEngine (Sub-Paket 2A)",
+                                   kTurnTexts.fill("sudoku.board_refused", loaded.error()));
   const SudokuMentorView view = take_requested_action(*session, message);
-  const std::string& summary = view.controlled_verbalization_de;
-  answer(turn, "SudokuMentorEngine (Sub-Paket 2A)", view,
-         loaded ? summary : kTurnTexts.fill("sudoku.previous_board", loaded.error(), summary));
+  answer(turn, "SudokuMentorEngine (Sub-Paket 2A)", view, view.controlled_verbalization_de);
 }
 
 }  // namespace oxel::steps

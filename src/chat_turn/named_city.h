@@ -1,12 +1,21 @@
 #pragma once
 
+#include <optional>
+
 #include "geo_engine/cities.h"
 #include "policy/message.h"
 
 namespace oxel {
 
-/// The known city that a message speaks of; null without one. Words that are as often something else ("Essen",
-/// "Hamburger", a number) count only when they are introduced as a place ("in Essen") or are all that is said.
-const GeoCityEntry* city_named_in(const Message& message);
+/// The place that a message speaks of: a city of the built-in table, or else a town of the gazetteer (without a
+/// postcode); nothing without one. Words that are as often something else ("Essen", "Hamburger", a number, and most
+/// towns: "Hof", "Lauf", "Horn") count only when they are introduced as a place ("in Essen", "nach Hof"), stand beside
+/// a kind of place ("Apotheke Bielefeld") or are all that is said.
+std::optional<GeoCityEntry> city_named_in(const Message& message);
+
+/// A word that the message introduces as a place ("Apotheke in Kleinkleckersdorf") but that names no place known
+/// here, as typed with a capital; nothing when there is none. Words for where someone is ("in der Nähe", "in der
+/// Innenstadt") are no names.
+std::optional<std::string> unknown_place_named_in(const Message& message);
 
 }  // namespace oxel

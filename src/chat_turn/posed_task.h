@@ -10,4 +10,8 @@ enum class PosedTask { None, Table, SelfAudit, Reasoning };
 
 PosedTask posed_task_of(const Message& message);
 
+/// A table task of the benchmark family (reformat, join, column types, typos); a table pasted with a question about
+/// its numbers is a table task too, but none of these.
+bool poses_benchmark_table_task(const Message& message);
+
 }  // namespace oxel

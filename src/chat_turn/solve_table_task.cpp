@@ -1,9 +1,11 @@
 #include "chat_turn/interaction.h"
 #include "chat_turn/pasted_table.h"
+#include "chat_turn/posed_task.h"
 #include "chat_turn/steps.h"
 #include "data_benchmark_engine/data_report.h"
 #include "data_benchmark_engine/data_solver.h"
 #include "data_benchmark_engine/reformat.h"
+#include "data_benchmark_engine/table_question.h"
 
 namespace oxel::steps {
 namespace {
@@ -15,7 +17,17 @@ std::string without_commas_in_request(std::string_view message) {
   return replace_all(first_line, ",", "").append(message.substr(first_line.size()));
 }
 
+/// A result that leaves a number of the question aside answers another question than the one asked.
+DataBenchmarkReport answer_question(LastDataReport& last_report, std::string_view message) {
+  std::optional<TableQuestionAnswer> answer = answer_table_question(message);
+  if (answer && answer->answered)
+    if (const auto unread = unread_parts(message, answer->reading); !unread.empty())
+      answer = TableQuestionAnswer{.text_de = unread_sentence(message, unread)};
+  return last_report.emplace(answer ? table_question_report(*answer) : table_question_report(message));
+}
+
 DataBenchmarkReport solve(LastDataReport& last_report, const Message& message) {
+  if (!poses_benchmark_table_task(message)) return answer_question(last_report, message.text());
   const DataTaskKind task = detect_data_task(message.text());
   if (task == DataTaskKind::SurgicalTypoFix) return solve_data_prompt(last_report, message.text());
   if (task != DataTaskKind::TableReformat)

@@ -1,9 +1,13 @@
 #include "chat_turn/steps.h"
 #include "demonstrators/demonstrator_report.h"
+#include "puzzle_solver/anagram.h"
 #include "puzzle_solver/crossword_mask.h"
+#include "puzzle_solver/everyday_lexicon.h"
 #include "puzzle_solver/examples.h"
+#include "puzzle_solver/letters.h"
 #include "puzzle_solver/lexicon.h"
 #include "puzzle_solver/presets.h"
+#include "reading/word_puzzle.h"
 
 namespace oxel::steps {
 namespace {
@@ -24,12 +28,101 @@ Result<LexicalPuzzleReport> solve_fitting_example(const PuzzleLexiconState& lexi
   return solve_crossword_mask(lexicon, goddess.clue, goddess.letters);
 }
 
+/// How many words an answer names.
+constexpr std::size_t kMostWordsNamed = 8;
+
+/// Above what a word scores against a clue that it does not answer.
+constexpr double kAnswersTheClue = 0.5;
+
+bool fits_question(const LexicalCandidate& candidate, const WordPuzzleQuestion& question) {
+  // A pattern of gaps alone fits every word of its length: only the clue can choose.
+  if (question.kind == WordPuzzleQuestion::Kind::Pattern &&
+      question.pattern.find_first_not_of('_') == std::string::npos && candidate.semantic_score <= kAnswersTheClue)
+    return false;
+  // A pattern fixes the length itself, and counts an umlaut as one letter where the lexicon spells it out.
+  if (question.kind == WordPuzzleQuestion::Kind::Letters && question.length && candidate.length != *question.length)
+    return false;
+  if (candidate.length < question.min_length) return false;
+  if (!question.other_word) return true;
+  return candidate.mask_verified && candidate.normalized_word != normalize_puzzle_word(question.letters);
+}
+
+std::string spaced_letters(std::string_view letters) {
+  Texts each;
+  for (std::size_t offset = 0; offset < letters.size();) {
+    const std::size_t begin = offset;
+    next_char(letters, offset);
+    each.emplace_back(letters.substr(begin, offset - begin));
+  }
+  return join(each, " ");
+}
+
+/// The words of the report that answer the question, best first; an anagram's exact words before the others.
+Texts answer_words(LexicalPuzzleReport& report, const WordPuzzleQuestion& question) {
+  std::erase_if(report.candidates,
+                [&](const LexicalCandidate& candidate) { return !fits_question(candidate, question); });
+  Texts words;
+  for (const LexicalCandidate& candidate : report.candidates)
+    if (words.size() < kMostWordsNamed) words.push_back(fmt::format("**{}**", candidate.raw_word));
+  if (report.candidates.size() > kMostWordsNamed)
+    words.push_back(kTurnTexts.fill("word_puzzle.more_words", report.candidates.size() - kMostWordsNamed));
+  return words;
+}
+
+std::string answer_text(LexicalPuzzleReport& report, const WordPuzzleQuestion& question) {
+  const bool letters = question.kind == WordPuzzleQuestion::Kind::Letters;
+  const std::string given = letters ? spaced_letters(question.letters) : question.pattern;
+  if (question.length_mismatch)
+    return kTurnTexts.fill("word_puzzle.length_mismatch", given, *question.length, char_count(question.pattern));
+  const Texts words = answer_words(report, question);
+  if (words.empty())
+    return kTurnTexts.fill(letters ? "word_puzzle.no_word_from_letters" : "word_puzzle.no_word_fits", given);
+  const std::string list = join(words, ", ");
+  if (letters) return kTurnTexts.fill("word_puzzle.from_letters", given, list);
+  if (question.clue.empty()) return kTurnTexts.fill("word_puzzle.fits_pattern", given, list);
+  return kTurnTexts.fill("word_puzzle.fits_clue", given, question.clue, list);
+}
+
+/// Letters or a pattern that the user gives are solved from those, never from an example.
+bool solve_users_puzzle(Turn& turn) {
+  std::optional<WordPuzzleQuestion> question = read_word_puzzle(turn.request.query);
+  if (!question) return false;
+  const Stopwatch stopwatch;
+  // A number that the puzzle does not account for may change it: no words, and no example in their place.
+  if (const auto unread = unread_parts(turn.request.query, question->reading); !unread.empty()) {
+    turn.answer_from_demonstrator({.active_demonstrator = "PuzzleConstraintEngine (Sub-Paket 2C)",
+                                   .compute_latency_us = stopwatch.elapsed_us(),
+                                   .summary_markdown_de = unread_sentence(turn.request.query, unread)},
+                                  false);
+    return true;
+  }
+  const PuzzleLexiconState& lexicon = everyday_puzzle_lexicon();
+  LexicalPuzzleReport report = question->kind == WordPuzzleQuestion::Kind::Letters
+                                   ? solve_anagram(lexicon, question->letters, question->clue)
+                                   : solve_crossword_mask(lexicon, question->clue, question->pattern);
+  if (question->kind == WordPuzzleQuestion::Kind::Pattern) {
+    std::ranges::move(umlaut_words_fitting(lexicon, question->clue, question->pattern),
+                      std::back_inserter(report.candidates));
+    std::ranges::stable_sort(report.candidates, std::greater(), &LexicalCandidate::semantic_score);
+  }
+  const std::string text = answer_text(report, *question);
+  const bool found = !report.candidates.empty() && !question->length_mismatch;
+  turn.answer_from_demonstrator({.active_demonstrator = "PuzzleConstraintEngine (Sub-Paket 2C)",
+                                 .compute_latency_us = stopwatch.elapsed_us(),
+                                 .summary_markdown_de = text,
+                                 .puzzle_report = std::move(report)},
+                                found);
+  return true;
+}
+
 }  // namespace
 
 void solve_word_puzzle(Turn& turn) {
   const Message& message = turn.message;
+  if (turn.is_taken() || message.mentions("pastimes.small_talk")) return;
+  if (solve_users_puzzle(turn)) return;
   const bool is_request = message.mentions("word_puzzles.topic") || message.mentions("word_puzzles.goddess_mask");
-  if (turn.is_taken() || !is_request || message.mentions("pastimes.small_talk")) return;
+  if (!is_request) return;
 
   const auto lexicon = turn.areas.puzzle_lexicon.lock();
   const Stopwatch stopwatch;

@@ -3,6 +3,8 @@
 #include <span>
 
 #include "chess_mentor/notation.h"
+#include "chess_mentor/position.h"
+#include "support/assets.h"
 #include "support/numbers.h"
 
 namespace oxel {
@@ -18,6 +20,17 @@ bool begins_line(std::string_view word) {
   return word.starts_with("1.") && !word.starts_with("1...");
 }
 
+/// A line typed without numbers must be this long to tell it from a square named in passing.
+constexpr std::size_t kUnnumberedPlies = 4;
+
+/// "sf3" and "lc4" as typed on a phone: a lower-case piece letter. A lower-case "b" is a pawn's file.
+std::string with_capital_piece_letter(std::string_view typed) {
+  std::string move(typed);
+  if (move.size() >= 3 && std::string_view("sltdkqrn").contains(move[0]) && !is_ascii_digit(move[1]))
+    move[0] = to_ascii_upper(move[0]);
+  return move;
+}
+
 /// Reads from the first move number up to the first word that is no legal move, or to where another line begins.
 std::optional<QuotedMoveLine> read_line(std::span<const std::string_view> words) {
   ChessPosition position = chess_start_position();
@@ -27,7 +40,7 @@ std::optional<QuotedMoveLine> read_line(std::span<const std::string_view> words)
     if (&word != words.data() && begins_line(word)) break;
     const std::string_view typed = move_in_token(trim_any(word, U".,;:`\"„“"));
     if (typed.empty() || parse_integer<unsigned>(typed)) continue;
-    const std::string move = with_english_piece_letters(typed);
+    const std::string move = with_english_piece_letters(with_capital_piece_letter(typed));
     if (!apply_san_move(position, move)) {
       if (looks_like_move(typed)) illegal_move = typed;
       break;
@@ -38,7 +51,86 @@ std::optional<QuotedMoveLine> read_line(std::span<const std::string_view> words)
   return QuotedMoveLine{join(played, " "), illegal_move};
 }
 
+struct PieceWords {
+  std::string comment;
+  std::map<std::string, Texts> pieces;
+  Texts white;
+  Texts black;
+  Texts to_move;
+};
+BOOST_DESCRIBE_STRUCT(PieceWords, (), (comment, pieces, white, black, to_move))
+
+const PieceWords& piece_words() {
+  static const auto words = read_asset<PieceWords>("chess_mentor/piece_words.json");
+  return words;
+}
+
+std::optional<char> piece_named(std::string_view word) {
+  for (const auto& [letter, names] : piece_words().pieces)
+    if (is_one_of(word, names)) return letter.front();
+  return std::nullopt;
+}
+
+/// The board of a description, rank 8 first; '.' for an empty square.
+using DescribedBoard = std::array<std::array<char, 8>, 8>;
+
+std::string fen_of(const DescribedBoard& board, char side) {
+  std::string fen;
+  for (const auto& rank : board) {
+    int empty = 0;
+    for (const char square : rank) {
+      if (square == '.') {
+        ++empty;
+        continue;
+      }
+      if (empty) fen += static_cast<char>('0' + std::exchange(empty, 0));
+      fen += square;
+    }
+    if (empty) fen += static_cast<char>('0' + empty);
+    fen += '/';
+  }
+  fen.back() = ' ';
+  return fen + side + " - - 0 1";
+}
+
 }  // namespace
+
+std::optional<std::string> described_position_in_message(std::string_view message) {
+  const PieceWords& words = piece_words();
+  DescribedBoard board;
+  for (auto& rank : board) rank.fill('.');
+  bool white = true;
+  std::optional<char> piece;
+  std::optional<char> side;
+  std::string before;
+  std::size_t placed = 0;
+  const std::string lower = to_lower(message);
+  for (const std::string_view word : split_words(lower, [](char32_t c) { return !is_alphanumeric(c); })) {
+    const std::string folded(word);
+    if (is_one_of(folded, words.white) || is_one_of(folded, words.black)) {
+      white = is_one_of(folded, words.white);
+      if (!side && is_one_of(before, words.to_move)) side = white ? 'w' : 'b';
+    } else if (const auto named = piece_named(folded)) {
+      piece = named;
+    } else if (const auto square = square_named(folded); square && piece) {
+      const char letter = white ? *piece : to_ascii_lower(*piece);
+      char& cell = board[7 - static_cast<std::size_t>(folded[1] - '1')][static_cast<std::size_t>(folded[0] - 'a')];
+      if (cell == '.') ++placed;
+      cell = letter;
+    }
+    before = folded;
+  }
+  const auto kings = [&](char king) {
+    std::ptrdiff_t count = 0;
+    for (const auto& rank : board) count += std::ranges::count(rank, king);
+    return count;
+  };
+  if (placed < 3 || kings('K') != 1 || kings('k') != 1) return std::nullopt;
+  const std::string fen = fen_of(board, side.value_or('w'));
+  const auto position = parse_fen(fen);
+  if (!position || is_in_check(*position, opponent(position->mover()))) return std::nullopt;
+  return fen;
+}
 
 std::optional<std::string> pgn_in_message(std::string_view message) {
   if (!contains_any(message, {"[Event ", "[WhiteElo "})) return std::nullopt;
@@ -50,6 +142,12 @@ std::optional<QuotedMoveLine> move_line_in_message(std::string_view message) {
   for (std::size_t first = 0; first < words.size(); ++first) {
     if (!begins_line(words[first])) continue;
     if (auto line = read_line(std::span(words).subspan(first))) return line;
+  }
+  for (std::size_t first = 0; first < words.size(); ++first) {
+    const auto line = read_line(std::span(words).subspan(first));
+    if (line && !line->illegal_move &&
+        static_cast<std::size_t>(std::ranges::count(line->moves, ' ')) + 1 >= kUnnumberedPlies)
+      return line;
   }
   return std::nullopt;
 }

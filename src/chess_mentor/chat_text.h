@@ -20,8 +20,14 @@ struct QuotedMoveLine {
   std::optional<std::string> illegal_move;
 };
 
-/// A line of at least two legal plies that begins with "1.", with English or German piece letters.
+/// A line of at least two legal plies that begins with "1.", or of four without numbers ("e4 e5 sf3 sc6"), with
+/// English or German piece letters, also in lower case.
 std::optional<QuotedMoveLine> move_line_in_message(std::string_view message);
+
+/// A position described in words, "weiß: könig g1, turm a1, bauern f2 g2 h2; schwarzer könig g8", as a FEN. The
+/// side to move is the one that the writer plays ("hab weiss"), else White. Nothing unless each side has one king and
+/// the side not to move is not in check.
+std::optional<std::string> described_position_in_message(std::string_view message);
 
 /// A number next to "Elo", "DWZ" or "Rating": "Elo 1850", "1850 Elo", "meine Elo ist 1850".
 std::optional<Elo> elo_in_message(std::string_view lower_message);

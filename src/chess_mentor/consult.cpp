@@ -152,7 +152,7 @@ Result<ChessMentorReport> try_consult_chess_position(const ChessMentorSession& s
   const Stopwatch stopwatch;
   const Result<ChessPosition> position =
       is_blank(fen) ? position_after_line_or_refusal(non_blank_or(moves, kFegatelloLine)) : parse_fen(fen);
-  if (!position) return fail(is_blank(fen) ? std::string(position.error()) : kChessTexts.text("refusal.fen"));
+  if (!position) return std::unexpected(position.error());
   return report_on(session.opening_graph, *position, user_elo, stopwatch);
 }
 

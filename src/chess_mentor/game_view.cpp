@@ -8,22 +8,22 @@
 namespace oxel {
 namespace {
 
-struct OpeningName {
-  std::string moves;
-  std::string eco_code;
-  std::string name_de;
-};
-BOOST_DESCRIBE_STRUCT(OpeningName, (), (moves, eco_code, name_de))
-
 OpeningName name_opening(const ChessMentorSession& session) {
   if (const auto* node = find_graph_node(session.opening_graph, session.position))
     return {.eco_code = node->eco_code, .name_de = node->opening_name_de};
   if (session.move_history_san.empty()) return {.eco_code = "A00", .name_de = "Grundstellung"};
+  return opening_of_line(join(session.move_history_san, " "));
+}
+
+}  // namespace
+
+OpeningName opening_of_line(std::string_view moves) {
   // Longer lines stand first, and the last one is empty.
   static const auto names = read_asset<std::vector<OpeningName>>("chess_mentor/opening_names.json");
-  const std::string played = join(session.move_history_san, " ");
-  return *std::ranges::find_if(names, [&](const OpeningName& name) { return played.starts_with(name.moves); });
+  return *std::ranges::find_if(names, [&](const OpeningName& name) { return moves.starts_with(name.moves); });
 }
+
+namespace {
 
 std::string numbered_moves(Texts plies) {
   for (std::size_t ply = 0; ply < plies.size(); ply += 2) plies[ply] = fmt::format("{}. {}", ply / 2 + 1, plies[ply]);

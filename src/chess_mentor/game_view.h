@@ -10,6 +10,17 @@
 
 namespace oxel {
 
+struct OpeningName {
+  std::string moves;
+  std::string eco_code;
+  std::string name_de;
+};
+BOOST_DESCRIBE_STRUCT(OpeningName, (), (moves, eco_code, name_de))
+
+/// The named opening that a line of English moves ("e4 c5 Nf3") begins with; when none is, the last row of the
+/// list, whose `moves` are empty.
+OpeningName opening_of_line(std::string_view moves);
+
 struct ChessMentorSession;
 
 /// Everything a page needs to show the game.

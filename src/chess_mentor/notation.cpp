@@ -77,20 +77,75 @@ Result<MovePattern> read_pattern(const ChessPosition& position, std::string_view
   return has_coordinate_form(text) ? coordinate_pattern(position.board, text) : standard_pattern(text);
 }
 
-/// Neither language uses a capital for anything but a piece, so a German letter cannot be misread.
-char english_piece_letter(char letter) {
-  const std::size_t index = std::string_view("DTLS").find(letter);
-  return index == std::string_view::npos ? letter : "QRBN"[index];
+/// Neither language uses a capital for anything but a piece, so a letter of the other cannot be misread.
+char translated_piece_letter(char letter, std::string_view from, std::string_view to) {
+  const std::size_t index = from.find(letter);
+  return index == std::string_view::npos ? letter : to[index];
+}
+
+/// The piece letter in front and the one behind "=".
+std::string with_piece_letters(std::string_view san, std::string_view from, std::string_view to) {
+  std::string translated(san);
+  if (!translated.empty()) translated.front() = translated_piece_letter(translated.front(), from, to);
+  if (const std::size_t promotion = translated.find('=');
+      promotion != std::string::npos && promotion + 1 < translated.size())
+    translated[promotion + 1] = translated_piece_letter(translated[promotion + 1], from, to);
+  return translated;
+}
+
+constexpr std::string_view kEnglishPieces = "QRBN";
+constexpr std::string_view kGermanPieces = "DTLS";
+
+bool is_file(char c) { return c >= 'a' && c <= 'h'; }
+bool is_rank(char c) { return c >= '1' && c <= '8'; }
+
+/// Whether a move's squares follow a piece letter at `at` and end the move: "bd7", "xd5", "f3+", "1xe4".
+bool squares_follow(std::string_view word, std::size_t at) {
+  for (int form = 0; form < 8; ++form) {
+    std::size_t next = at;
+    if ((form & 1) && !(next < word.size() && is_file(word[next++]))) continue;
+    if ((form & 2) && !(next < word.size() && is_rank(word[next++]))) continue;
+    if ((form & 4) && !(next < word.size() && word[next++] == 'x')) continue;
+    if (next + 1 < word.size() && is_file(word[next]) && is_rank(word[next + 1]) &&
+        (next + 2 == word.size() || !is_ascii_alphanumeric(word[next + 2])))
+      return true;
+  }
+  return false;
+}
+
+void germanise_word(std::string& word) {
+  if (word.contains('/')) return;
+  for (std::size_t at = 0; at < word.size(); ++at) {
+    const bool starts = at == 0 || !is_ascii_alphanumeric(word[at - 1]);
+    if (starts && kEnglishPieces.contains(word[at]) && squares_follow(word, at + 1))
+      word[at] = translated_piece_letter(word[at], kEnglishPieces, kGermanPieces);
+    if (word[at] == '=' && at >= 2 && is_rank(word[at - 1]) && at + 1 < word.size())
+      word[at + 1] = translated_piece_letter(word[at + 1], kEnglishPieces, kGermanPieces);
+  }
 }
 
 }  // namespace
 
 std::string with_english_piece_letters(std::string_view san) {
-  std::string english(san);
-  if (!english.empty()) english.front() = english_piece_letter(english.front());
-  if (const std::size_t promotion = english.find('='); promotion != std::string::npos && promotion + 1 < english.size())
-    english[promotion + 1] = english_piece_letter(english[promotion + 1]);
-  return english;
+  return with_piece_letters(san, kGermanPieces, kEnglishPieces);
+}
+
+std::string with_german_piece_letters(std::string_view san) {
+  return with_piece_letters(san, kEnglishPieces, kGermanPieces);
+}
+
+std::string with_german_moves(std::string_view text) {
+  std::string german;
+  std::size_t at = 0;
+  while (at < text.size()) {
+    const std::size_t end = std::min(text.find_first_of(" \n\t", at), text.size());
+    std::string word(text.substr(at, end - at));
+    germanise_word(word);
+    german += word;
+    if (end < text.size()) german += text[end];
+    at = end + 1;
+  }
+  return german;
 }
 
 Result<BoardMove> find_san_move(const ChessPosition& position, std::string_view text) {

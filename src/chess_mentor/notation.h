@@ -12,6 +12,11 @@ namespace oxel {
 
 /// "Sf3" as "Nf3": the German piece letters D, T, L and S in place of Q, R, B and N. K is the same in both.
 std::string with_english_piece_letters(std::string_view san);
+/// "Nf3" as "Sf3" and "e8=Q" as "e8=D", for German text.
+std::string with_german_piece_letters(std::string_view san);
+/// Every move of a German text in German letters: "5... Nxd5?! 6. Qf3+" as "5... Sxd5?! 6. Df3+". A word with a "/"
+/// (a FEN) and every other word stay as they are.
+std::string with_german_moves(std::string_view text);
 
 /// The legal move that "Nbd2" (or "Sbd2"), "O-O", "e8=N" or "e2e4" names. Lenient, as books and game files need it:
 /// marks and the "x" are not checked, of several candidates the first in board order is meant, and a pawn becomes a

@@ -6,7 +6,6 @@
 namespace oxel {
 namespace {
 
-constexpr Centipawns kMateScore = 30'000;
 constexpr int kQuiescencePlies = 2;
 
 enum class Candidates { All, CapturesAndPromotions };

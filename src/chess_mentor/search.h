@@ -11,6 +11,8 @@
 namespace oxel {
 
 inline constexpr Centipawns kBeyondAnyScore = 99'999;
+/// A mate scores this, and 10 more for each ply of the search left over when it was found.
+inline constexpr Centipawns kMateScore = 30'000;
 
 /// Higher is searched first: big victims of small attackers, promotions, checks and castling.
 int move_ordering_key(const ChessPosition& position, const BoardMove& move);

@@ -28,12 +28,13 @@ class CommentAbove {
   bool is_in_block_ = false;
 };
 
-void add_finding(CodeAuditReport& report, const CodeAuditRule& rule, std::string_view line, std::uint64_t number) {
+void add_finding(CodeAuditReport& report, const CodeAuditRule& rule, std::string_view line, std::uint64_t number,
+                 std::string_view function) {
   ++report.findings_count;
   ++(rule.severity == CodeSeverity::Critical ? report.critical_count : report.warning_count);
   if (report.findings.size() == kMaxListedFindings) return;
 
-  const std::string rewritten = rewrite_line(rule, std::string(line));
+  const std::string rewritten = rewrite_line(rule, std::string(line), function);
   report.findings.push_back({.rule_id = rule.rule_id,
                              .ecosystem = report.ecosystem,
                              .severity = rule.severity,
@@ -49,15 +50,17 @@ void add_finding(CodeAuditReport& report, const CodeAuditRule& rule, std::string
 
 void scan_lines(CodeAuditReport& report, std::string_view snippet, const std::vector<CodeAuditRule>& rules) {
   CommentAbove comments;
+  std::string_view function;
   for (std::uint64_t number = 1; !snippet.empty(); ++number) {
     if (number > 1) report.modernized_code += '\n';
     const std::string_view line = take_line(snippet);
     const std::string comment = comments.advance_to(line);
+    if (opens_function(line)) function = line;
     std::string modernized(line);
     for (const CodeAuditRule& rule : rules) {
       if (!breaks_rule(rule, line, comment)) continue;
-      add_finding(report, rule, line, number);
-      modernized = rewrite_line(rule, std::move(modernized));
+      add_finding(report, rule, line, number, function);
+      modernized = rewrite_line(rule, std::move(modernized), function);
     }
     report.modernized_code += modernized;
   }
@@ -73,12 +76,18 @@ CodeAuditBadge badge_of(const CodeAuditReport& report) {
 CodeAuditReport audit_code_snippet(std::string_view snippet, std::string_view ecosystem_hint) {
   CodeAuditReport report;
   report.ecosystem = detect_code_ecosystem(snippet, ecosystem_hint);
-  if (const auto language = unsupported_language_of(snippet, ecosystem_hint, report.ecosystem)) {
+  const std::optional<std::string> nothing_to_check = nothing_to_check_notice(snippet);
+  const std::optional<std::string> language = unsupported_language_of(snippet, ecosystem_hint, report.ecosystem);
+  if (language || (nothing_to_check && !is_blank(snippet))) {
     scan_lines(report, snippet, {});
     report.status_badge = CodeAuditBadge::LanguageNotSupported;
-    report.notice_de = unsupported_language_notice(*language);
+    report.notice_de = language ? unsupported_language_notice(*language) : *nothing_to_check;
   } else {
-    scan_lines(report, snippet, audit_rules_for(report.ecosystem, snippet));
+    const std::vector<CodeAuditRule> rules = audit_rules_for(report.ecosystem, snippet);
+    Texts titles;
+    std::ranges::transform(rules, std::back_inserter(titles), &CodeAuditRule::title_de);
+    report.notice_de = nothing_to_check.value_or(checked_rules_notice(report.ecosystem, titles));
+    scan_lines(report, snippet, rules);
     const std::uint64_t penalty = kCriticalPenalty * report.critical_count + kWarningPenalty * report.warning_count;
     report.health_score = static_cast<std::uint32_t>(saturating_sub(kFullScore, penalty));
     report.status_badge = badge_of(report);

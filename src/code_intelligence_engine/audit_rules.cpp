@@ -23,8 +23,19 @@ bool breaks_rule(const CodeAuditRule& rule, std::string_view line, std::string_v
   return !excuse || !(line.contains(*excuse) || comment_above.contains(*excuse));
 }
 
-std::string rewrite_line(const CodeAuditRule& rule, std::string line) {
-  for (const CodeRewrite& rewrite : rule.rewrites) line = replace_all(line, rewrite.from, rewrite.to);
+bool opens_function(std::string_view line) {
+  const std::string_view code = trim_start(line);
+  return !code.starts_with("//") && (code.starts_with("fn ") || line.contains(" fn "));
+}
+
+std::string rewrite_line(const CodeAuditRule& rule, std::string line, std::string_view function) {
+  const std::size_t arrow = function.find("->");
+  const std::string_view returned = arrow == std::string_view::npos ? "" : function.substr(arrow);
+  for (const CodeRewrite& rewrite : rule.rewrites) {
+    const auto& needed = rewrite.only_in_function_returning;
+    if (needed && !function.empty() && !contains_any(returned, *needed)) continue;
+    line = replace_all(line, rewrite.from, rewrite.to);
+  }
   return line;
 }
 

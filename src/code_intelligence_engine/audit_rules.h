@@ -17,8 +17,11 @@ struct CodeRewrite {
   std::string to;
   /// Applies only if this stands somewhere in the snippet.
   std::optional<std::string> only_with;
+  /// Applies only where the line stands in no function seen above, or in one whose return type holds one of these:
+  /// the `?` of `.map_err(|e| e.to_string())?` compiles only where the error can be made from a `String`.
+  std::optional<Texts> only_in_function_returning;
 };
-BOOST_DESCRIBE_STRUCT(CodeRewrite, (), (from, to, only_with))
+BOOST_DESCRIBE_STRUCT(CodeRewrite, (), (from, to, only_with, only_in_function_returning))
 
 /// An entry of assets/code_intelligence_engine/audit_rules.json. Every test is for a case-sensitive substring.
 struct CodeAuditRule {
@@ -57,6 +60,10 @@ std::vector<CodeAuditRule> audit_rules_for(CodeEcosystem ecosystem, std::string_
 /// `comment_above` is the comment that ends on the line before, if there is one.
 bool breaks_rule(const CodeAuditRule& rule, std::string_view line, std::string_view comment_above);
 
-std::string rewrite_line(const CodeAuditRule& rule, std::string line);
+/// `function` is the latest line above, or this one, that opens a function; empty when there is none.
+std::string rewrite_line(const CodeAuditRule& rule, std::string line, std::string_view function = {});
+
+/// Whether the line opens a function, as "fn main() {" or "pub async fn f() -> Result<(), E> {" does.
+bool opens_function(std::string_view line);
 
 }  // namespace oxel

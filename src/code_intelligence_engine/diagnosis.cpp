@@ -29,6 +29,12 @@ StackTraceDiagnosis diagnose_stack_trace(std::string_view error_text, std::strin
 
   StackTraceDiagnosis diagnosis = table.generic;
   diagnosis.ecosystem = detect_code_ecosystem(error_text, ecosystem_hint);
+  // Python is only the guess where nothing decided; the error of another language is not labelled with it.
+  if (const auto language = unsupported_language_of(error_text, ecosystem_hint, diagnosis.ecosystem)) {
+    diagnosis.error_code.insert(0, "STACKTRACE");
+    diagnosis.root_cause_de = foreign_trace_notice(*language) + " " + diagnosis.root_cause_de;
+    return diagnosis;
+  }
   diagnosis.error_code.insert(0, to_ascii_upper(json_name(diagnosis.ecosystem)));
   return diagnosis;
 }

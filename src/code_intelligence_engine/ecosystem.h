@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "support/describe.h"
+#include "support/text.h"
 
 namespace oxel {
 
@@ -22,5 +23,14 @@ std::optional<std::string> unsupported_language_of(std::string_view text, std::s
 
 /// Says that `language` is not supported, and therefore neither checked nor scored.
 std::string unsupported_language_notice(std::string_view language);
+
+/// Says why an empty snippet, or German prose with no line of code, leaves nothing to check; nothing for code.
+std::optional<std::string> nothing_to_check_notice(std::string_view snippet);
+
+/// Names the rules that a snippet was checked against, and says that this is no security review.
+std::string checked_rules_notice(CodeEcosystem ecosystem, const Texts& rule_titles);
+
+/// Says that an error text comes from `language`, whose errors no signature knows.
+std::string foreign_trace_notice(std::string_view language);
 
 }  // namespace oxel

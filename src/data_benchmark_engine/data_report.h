@@ -12,7 +12,8 @@
 
 namespace oxel {
 
-BOOST_DEFINE_ENUM_CLASS(DataTaskKind, TableReformat, TableJoin, ColumnTypeAnnotation, SurgicalTypoFix)
+/// A question about the numbers of a pasted table is only posed in the chat; no benchmark prompt names it.
+BOOST_DEFINE_ENUM_CLASS(DataTaskKind, TableReformat, TableJoin, ColumnTypeAnnotation, SurgicalTypoFix, TableQuestion)
 
 struct TableReformatReport {
   TableFormat source_format = TableFormat::Csv;

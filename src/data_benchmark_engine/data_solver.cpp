@@ -5,6 +5,7 @@
 #include "data_benchmark_engine/reformat.h"
 #include "data_benchmark_engine/table_join.h"
 #include "data_benchmark_engine/table_parser.h"
+#include "data_benchmark_engine/table_question.h"
 #include "data_benchmark_engine/texts.h"
 #include "data_benchmark_engine/typo_fixer.h"
 
@@ -59,6 +60,7 @@ DataBenchmarkReport solve(std::string_view prompt) {
     case DataTaskKind::TableJoin: return map_join(prompt);
     case DataTaskKind::ColumnTypeAnnotation: return annotate_column_types(prompt);
     case DataTaskKind::SurgicalTypoFix: return fix_typos_report(prompt);
+    case DataTaskKind::TableQuestion: return table_question_report(prompt);
   }
   std::unreachable();
 }

@@ -21,6 +21,8 @@ struct CsvDelimiter {
 /// ";" when it splits the first line into more fields than "," does and the other lines agree, as a German
 /// spreadsheet writes it.
 CsvDelimiter csv_delimiter(std::string_view text);
+/// Whether `delimiter` splits every record into as many fields as the first, and that into more than one.
+bool splits_evenly(std::string_view text, char delimiter);
 Result<ParsedTable> parse_markdown_table(std::string_view text);
 Result<ParsedTable> parse_html_table(std::string_view text);
 

@@ -4,22 +4,58 @@
 namespace oxel::tables {
 namespace {
 
-/// What stands between the tags of every element of that name. Elements do not nest: the first closing tag counts.
-std::vector<std::string_view> element_contents(std::string_view html, std::string_view name) {
+/// Where the next tag of that name starts, such as "<td" but not "<tdx": `lower` is the text in lower case.
+std::size_t find_tag(std::string_view lower, std::string_view opening, std::size_t from) {
+  for (std::size_t at = lower.find(opening, from); at != std::string_view::npos; at = lower.find(opening, at + 1)) {
+    std::size_t behind = at + opening.size();
+    if (behind == lower.size() || lower[behind] == '>' || is_whitespace(next_char(lower, behind))) return at;
+  }
+  return std::string_view::npos;
+}
+
+/// What stands in every element of that name. As in HTML, an element whose closing tag is missing ends where one of
+/// `ends` begins (the next sibling's tag or the parent's closing tag), or with the text.
+std::vector<std::string_view> element_contents(std::string_view html, std::string_view name,
+                                               std::initializer_list<std::string_view> ends) {
   const std::string lower = to_ascii_lower(html);
   const std::string opening = fmt::format("<{}", name);
-  const std::string closing = fmt::format("</{}>", name);
   std::vector<std::string_view> contents;
-  for (std::size_t at = lower.find(opening); at != std::string::npos; at = lower.find(opening, at)) {
-    at += opening.size();
-    if (std::size_t behind = at; at < html.size() && html[at] != '>' && !is_whitespace(next_char(html, behind)))
-      continue;
+  for (std::size_t at = find_tag(lower, opening, 0); at != std::string::npos; at = find_tag(lower, opening, at)) {
     const std::size_t tag_end = lower.find('>', at);
-    at = lower.find(closing, tag_end);
-    if (at == std::string::npos) break;
-    contents.push_back(html.substr(tag_end + 1, at - tag_end - 1));
+    if (tag_end == std::string::npos) break;
+    std::size_t end = lower.size();
+    for (const std::string_view ending : ends)
+      end = std::min(end, ending.ends_with('>') ? lower.find(ending, tag_end) : find_tag(lower, ending, tag_end));
+    contents.push_back(html.substr(tag_end + 1, end - tag_end - 1));
+    at = end;
   }
   return contents;
+}
+
+/// Drops "<!-- ... -->", whose rows are no data; an unterminated comment runs to the end.
+std::string without_comments(std::string_view html) {
+  std::string kept;
+  while (!html.empty()) {
+    const std::size_t start = html.find("<!--");
+    kept += html.substr(0, start);
+    if (start == std::string_view::npos) break;
+    const std::size_t end = html.find("-->", start + 4);
+    html.remove_prefix(end == std::string_view::npos ? html.size() : end + 3);
+  }
+  return kept;
+}
+
+/// The text of a cell: what tags such as "<b>" mark up, without them.
+std::string without_tags(std::string_view content) {
+  std::string text;
+  while (!content.empty()) {
+    const std::size_t open = content.find('<');
+    text += content.substr(0, open);
+    if (open == std::string_view::npos) break;
+    const std::size_t close = content.find('>', open);
+    content.remove_prefix(close == std::string_view::npos ? content.size() : close + 1);
+  }
+  return text;
 }
 
 /// The named entities that tables hold besides the four that every writer uses.
@@ -74,15 +110,17 @@ namespace {
 
 Texts cell_texts(std::string_view row, std::string_view tag) {
   Texts texts;
-  for (const std::string_view content : element_contents(row, tag))
-    texts.emplace_back(trim(decode_entities(trim(content))));
+  for (const std::string_view content : element_contents(row, tag, {"</td>", "</th>", "<td", "<th"}))
+    texts.emplace_back(trim(decode_entities(trim(without_tags(content)))));
   return texts;
 }
 
 }  // namespace
 
-Result<ParsedTable> parse_html_table(std::string_view text) {
-  const std::vector<std::string_view> rows = element_contents(text, "tr");
+Result<ParsedTable> parse_html_table(std::string_view original) {
+  const std::string text = without_comments(original);
+  const std::vector<std::string_view> rows =
+      element_contents(text, "tr", {"</tr>", "<tr", "</table>", "</thead>", "</tbody>", "</tfoot>"});
   if (rows.empty()) return fail("HTML table contains no <tr> rows");
 
   ParsedTable table;

@@ -11,8 +11,9 @@ constexpr std::size_t npos = std::string_view::npos;
 bool has_content(std::span<const std::string> fields) { return !std::ranges::all_of(fields, &std::string::empty); }
 
 /// The first record is the header; the others are padded or cut to its length.
-Result<ParsedTable> table_from_records(std::vector<Texts> records) {
+Result<ParsedTable> table_from_records(std::vector<Texts> records, std::size_t trimmed_fields = 0) {
   ParsedTable table{.columns = std::move(records.front())};
+  if (trimmed_fields > 0) table.misreadings.push_back(kDataTexts.fill("misread.trimmed", trimmed_fields));
   OXEL_TRY(check_table_size(table.columns, records.size() - 1));
   const std::size_t width = table.columns.size();
   for (std::size_t number = 1; Texts & fields : records | std::views::drop(1)) {
@@ -40,21 +41,32 @@ std::string take_quoted(std::string_view& rest) {
   return quoted.append(std::exchange(rest, {}));
 }
 
-/// Takes the fields up to the first line break outside quotes.
-Texts take_record(std::string_view& rest, char delimiter) {
+/// Takes the fields up to the first line break outside quotes. A quoted field keeps its blanks; the others lose
+/// theirs, and `trimmed` counts those that had any.
+Texts take_record(std::string_view& rest, char delimiter, std::size_t* trimmed = nullptr) {
   Texts fields(1);
+  std::vector<bool> quoted(1, false);
   while (!rest.empty()) {
     const char next = rest.front();
     rest.remove_prefix(1);
     if (next == '\n') break;
-    if (next == delimiter)
+    if (next == delimiter) {
       fields.emplace_back();
-    else if (next == '"' && fields.back().empty())
+      quoted.push_back(false);
+    } else if (next == '"' && fields.back().empty()) {
       fields.back() = take_quoted(rest);
-    else if (next != '\r')
+      quoted.back() = true;
+    } else if (next != '\r') {
       fields.back() += next;
+    }
   }
-  for (std::string& field : fields) field = std::string(trim(field));
+  for (std::size_t at = 0; at < fields.size(); ++at) {
+    if (quoted[at]) continue;
+    const std::string_view bare = trim(fields[at]);
+    if (bare.size() == fields[at].size()) continue;
+    if (trimmed) ++*trimmed;
+    fields[at] = std::string(bare);
+  }
   return fields;
 }
 
@@ -75,15 +87,16 @@ Texts split_markdown_row(std::string_view line) {
 /// A line of delimiters alone, or of one quoted empty field, is a row of empty cells, but never the header.
 Result<ParsedTable> parse_delimited_table(std::string_view text, char delimiter) {
   std::vector<Texts> records;
+  std::size_t trimmed = 0;
   while (!text.empty()) {
     const std::string_view line = text;
-    Texts fields = take_record(text, delimiter);
+    Texts fields = take_record(text, delimiter, &trimmed);
     const std::string_view consumed = line.substr(0, line.size() - text.size());
     if (has_content(fields) || (!records.empty() && consumed.find_first_of(std::string{delimiter, '"'}) != npos))
       records.push_back(std::move(fields));
   }
   if (records.empty()) return fail("Empty delimited table");
-  return table_from_records(std::move(records));
+  return table_from_records(std::move(records), trimmed);
 }
 
 struct Split {
@@ -109,6 +122,11 @@ Split split_by(std::string_view text, char delimiter) {
     split.broken_quotes += std::ranges::count_if(fields, [](const std::string& field) { return field.contains('"'); });
   }
   return split;
+}
+
+bool splits_evenly(std::string_view text, char delimiter) {
+  const Split split = split_by(text, delimiter);
+  return split.header_width > 1 && split.as_wide_as_header == split.records;
 }
 
 CsvDelimiter csv_delimiter(std::string_view text) {

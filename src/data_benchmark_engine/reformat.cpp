@@ -19,6 +19,13 @@ std::optional<TableFormat> format_behind(std::string_view lower, std::initialize
   return std::nullopt;
 }
 
+/// The header and every cell as written, cell by cell. The digests leave out blanks around the header's names.
+bool holds_same_cells(const ParsedTable& source, const ParsedTable& read_back) {
+  const auto texts = [](const TableRow& row) { return row | std::views::transform(&TableCell::text); };
+  return source.columns == read_back.columns &&
+         std::ranges::equal(source.rows, read_back.rows, std::ranges::equal, texts, texts);
+}
+
 /// The first place where the read-back table differs from the source, in words.
 std::string first_difference(const ParsedTable& source, const ParsedTable& read_back) {
   if (source.columns != read_back.columns)
@@ -50,7 +57,7 @@ Result<TableReformatReport> convert_and_read_back(std::string_view table_text, T
   OXEL_ASSIGN(const FormattedTable read_back, parse_table(report.reformatted_payload, target));
   report.roundtrip_canonical_digest = table_fingerprint(read_back.table);
   report.loss_reasons_de = source.table.misreadings;
-  if (report.roundtrip_canonical_digest != report.source_canonical_digest)
+  if (!holds_same_cells(source.table, read_back.table))
     report.loss_reasons_de.push_back(first_difference(source.table, read_back.table));
   report.roundtrip_lossless_verified = report.loss_reasons_de.empty();
   return report;

@@ -36,10 +36,7 @@ std::optional<TableFormat> parse_table_format(std::string_view name) {
   return std::nullopt;
 }
 
-TableCell infer_cell_type(std::string_view text) {
-  text = trim(text);
-  return {std::string(text), type_of(text)};
-}
+TableCell infer_cell_type(std::string_view text) { return {std::string(text), type_of(trim(text))}; }
 
 TableCell json_value_to_cell(const Json& value) {
   if (value.is_null()) return {"", CellType::Null};
@@ -84,7 +81,7 @@ std::string table_fingerprint(const ParsedTable& table) {
   std::uint64_t hash = kFnvOffsetBasis;
   for (const std::string& column : table.columns) hash = fnv1a("\xff", fnv1a(trim(column), hash));
   for (const TableRow& row : table.rows)
-    for (const TableCell& cell : row) hash = fnv1a("\xfe", fnv1a(cell.text, hash));
+    for (const TableCell& cell : row) hash = fnv1a("\xfe", fnv1a(trim(cell.text), hash));
   return fmt::format("tbl_{:016x}_{}x{}", hash, table.rows.size(), table.columns.size());
 }
 

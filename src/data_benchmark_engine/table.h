@@ -21,7 +21,7 @@ std::optional<TableFormat> parse_table_format(std::string_view name);
 enum class CellType { Text, Integer, Float, Bool, Null };
 
 struct TableCell {
-  /// Without surrounding white space.
+  /// As the source has it: a quoted field or a JSON string keeps its blanks; other formats drop them as padding.
   std::string text;
   CellType type = CellType::Text;
 };
@@ -37,7 +37,8 @@ struct ParsedTable {
   Texts misreadings;
 };
 
-/// Numbers with a leading zero, such as postcodes, stay text.
+/// Numbers with a leading zero, such as postcodes, stay text. The type is that of the trimmed text, which the cell
+/// keeps as given.
 TableCell infer_cell_type(std::string_view text);
 /// An array or object becomes its compact JSON text.
 TableCell json_value_to_cell(const Json& value);

@@ -6,8 +6,19 @@
 namespace oxel {
 namespace {
 
-/// A tab at either end of a TSV text is an empty field.
-bool is_white_space_but_tab(char32_t c) { return c != '\t' && is_whitespace(c); }
+/// Blanks at either end of a CSV or TSV text belong to its first and last fields.
+bool is_line_break(char32_t c) { return c == '\n' || c == '\r'; }
+
+/// Whether the first record holds a tab outside quotes; a quoted CSV header may hold one.
+bool first_record_has_tab(std::string_view text) {
+  bool quoted = false;
+  for (const char c : text) {
+    if (c == '"') quoted = !quoted;
+    if (!quoted && c == '\n') return false;
+    if (!quoted && c == '\t') return true;
+  }
+  return false;
+}
 
 std::string without_fence(std::string_view text, CharTest blank = is_whitespace) {
   constexpr std::string_view kFence = "```";
@@ -35,7 +46,7 @@ TableFormat detect_format(std::string_view text) {
   std::erase_if(lines, is_blank);
   if (lines.size() >= 2 && lines[0].contains('|') && is_markdown_separator(trim(lines[1])))
     return TableFormat::Markdown;
-  return !lines.empty() && trim(lines[0]).contains('\t') ? TableFormat::Tsv : TableFormat::Csv;
+  return first_record_has_tab(trim(text)) ? TableFormat::Tsv : TableFormat::Csv;
 }
 
 /// A hint names the format that this program wrote, whose CSV is always separated by commas.
@@ -84,11 +95,16 @@ Result<void> tables::check_table_size(const Texts& columns, std::size_t row_coun
 Result<FormattedTable> parse_table(std::string_view text, std::optional<TableFormat> hint) {
   const std::string bare = without_fence(text);
   const TableFormat format = hint ? *hint : detect_format(bare);
-  OXEL_ASSIGN(ParsedTable table,
-              parse_as(format, format == TableFormat::Tsv ? without_fence(text, is_white_space_but_tab) : bare,
-                       hint.has_value()));
+  OXEL_ASSIGN(
+      ParsedTable table,
+      parse_as(format,
+               format == TableFormat::Tsv || format == TableFormat::Csv ? without_fence(text, is_line_break) : bare,
+               hint.has_value()));
   if (std::optional<std::string> misread = one_column_of_joined_cells(format, table))
     table.misreadings.push_back(std::move(*misread));
+  // A tab may as well stand inside a field of a CSV text that commas split just as evenly.
+  if (!hint && format == TableFormat::Tsv && tables::splits_evenly(bare, ','))
+    table.misreadings.push_back(kDataTexts.text("misread.ambiguous_tab"));
   return FormattedTable{format, std::move(table)};
 }
 

@@ -22,12 +22,38 @@ Texts joined_rows(const ParsedTable& table, std::string_view separator, const au
   return lines;
 }
 
+/// "-12", "0.5", "1.50e3", but neither "+1", "01" nor ".5".
+bool is_json_number(std::string_view text) {
+  std::size_t at = text.starts_with('-') ? 1 : 0;
+  const auto digits = [&] {
+    const std::size_t start = at;
+    while (at < text.size() && is_ascii_digit(text[at])) ++at;
+    return at > start;
+  };
+  const std::size_t first = at;
+  if (!digits() || (text[first] == '0' && at - first > 1)) return false;
+  if (at < text.size() && text[at] == '.' && (++at, !digits())) return false;
+  if (at < text.size() && (text[at] == 'e' || text[at] == 'E')) {
+    ++at;
+    if (at < text.size() && (text[at] == '+' || text[at] == '-')) ++at;
+    if (!digits()) return false;
+  }
+  return at == text.size();
+}
+
+/// A number is written with the digits it was read with, so that none is lost to a double.
+std::string json_cell(const TableCell& cell) {
+  const bool is_number = cell.type == CellType::Integer || cell.type == CellType::Float;
+  if (is_number && is_json_number(cell.text)) return cell.text;
+  return to_json(cell_to_json_value(cell));
+}
+
 Texts json_objects(const ParsedTable& table) {
   Texts objects;
   Texts members(table.columns.size());
   for (const TableRow& row : table.rows) {
     for (std::size_t column = 0; column < members.size(); ++column)
-      members[column] = to_json(table.columns[column]) + ": " + to_json(cell_to_json_value(cell_at(row, column)));
+      members[column] = to_json(table.columns[column]) + ": " + json_cell(cell_at(row, column));
     objects.push_back(fmt::format("{{{}}}", join(members, ", ")));
   }
   return objects;
@@ -37,8 +63,10 @@ std::string write_json_table(const ParsedTable& table) {
   return table.rows.empty() ? "[\n]" : fmt::format("[\n  {}\n]", join(json_objects(table), ",\n  "));
 }
 
+/// Quotes keep what a reader would otherwise split, join or trim.
 std::string quote_delimited_field(std::string_view delimiter, std::string_view text) {
-  if (!contains_any(text, {delimiter, "\"", "\n"})) return std::string(text);
+  const bool has_blank_edge = !text.empty() && trim(text).size() != text.size();
+  if (!has_blank_edge && !contains_any(text, {delimiter, "\"", "\n", "\r"})) return std::string(text);
   return fmt::format("\"{}\"", replace_all(text, "\"", "\"\""));
 }
 

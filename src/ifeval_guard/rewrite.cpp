@@ -29,10 +29,6 @@ BoundedText join_items(const Draft& draft, std::uint64_t count, std::string_view
 
 std::uint64_t at_least_one(std::uint64_t count) { return std::max<std::uint64_t>(count, 1); }
 
-std::string_view piece_or(const Pieces& pieces, std::uint64_t index, std::string_view filler) {
-  return index < pieces.size() ? pieces[index] : filler;
-}
-
 std::string_view paragraph_joiner(bool asterisks) { return asterisks ? "\n* * *\n" : kBlankLine; }
 
 /// Keeps the paragraphs if there are as many as wanted, whatever divides them; otherwise each sentence becomes one.
@@ -42,10 +38,11 @@ BoundedText reflow_paragraphs(const Draft& draft, std::uint64_t count, bool aste
     std::ranges::copy(paragraphs_of(block, kBlankLine), std::back_inserter(paragraphs));
   if (paragraphs.size() == at_least_one(count)) return join(paragraphs, paragraph_joiner(asterisks));
 
+  // Paragraphs that the draft does not have are not made up.
   const Pieces sentences = split_at_full_stops(draft.text);
-  return join_items(draft, at_least_one(count), paragraph_joiner(asterisks), [&](std::uint64_t index) {
-    return index < sentences.size() ? fmt::format("{}.", sentences[index]) : kTexts.fill("filler.paragraph", index + 1);
-  });
+  if (sentences.size() < at_least_one(count)) return std::nullopt;
+  return join_items(draft, at_least_one(count), paragraph_joiner(asterisks),
+                    [&](std::uint64_t index) { return fmt::format("{}.", sentences[index]); });
 }
 
 std::string with_paragraph_opened(std::string_view text, const NthParagraphFirstWord& rule, bool asterisks) {
@@ -81,9 +78,8 @@ Rewrite rewrite(const Draft& draft, const TwoResponsesSeparatedByAsterisks&) {
 
 std::optional<Rewrite> rewrite(const Draft& draft, const NumberBulletLists& rule) {
   const Pieces items = split_bullet_items(draft.text);
-  const auto bullet = [&](std::uint64_t index) {
-    return index < items.size() ? fmt::format("* {}.", items[index]) : kTexts.fill("filler.bullet", index + 1);
-  };
+  if (items.size() < at_least_one(rule.count)) return std::nullopt;
+  const auto bullet = [&](std::uint64_t index) { return fmt::format("* {}.", items[index]); };
   return with_action(join_items(draft, at_least_one(rule.count), "\n", bullet),
                      kTexts.fill("action.bullets", rule.count));
 }
@@ -104,9 +100,9 @@ std::optional<Rewrite> rewrite(const Draft& draft, const NthParagraphFirstWord& 
 
 std::optional<Rewrite> rewrite(const Draft& draft, const MultipleSections& rule) {
   const Pieces contents = split_at_full_stops(draft.text);
-  const std::string_view filler = kTexts.view("filler.section");
+  if (contents.size() < at_least_one(rule.count)) return std::nullopt;
   const auto section = [&](std::uint64_t index) {
-    return fmt::format("{} {}\n{}.", rule.section_splitter, index + 1, piece_or(contents, index, filler));
+    return fmt::format("{} {}\n{}.", rule.section_splitter, index + 1, contents[index]);
   };
   return with_action(join_items(draft, at_least_one(rule.count), kBlankLine, section),
                      kTexts.fill("action.sections", rule.count, rule.section_splitter));
@@ -125,21 +121,20 @@ Rewrite rewrite(const Draft& draft, const Postscript& rule) {
           kTexts.fill("action.postscript", rule.marker)};
 }
 
-/// Too many words are cut to the target itself; too few are filled up only as far as the rule demands.
+/// Too many words are cut to the target itself. Too few stay as they are: padding would meet the count with filler.
 std::optional<Rewrite> rewrite(const Draft& draft, const NumberWords& rule) {
   const Pieces words = split_words(draft.text);
   const CountRange allowed = allowed_word_counts(rule);
-  const std::uint64_t count = words.size() > allowed.most ? rule.target_words : std::max(words.size(), allowed.least);
-  const std::string_view filler = kTexts.view("filler.word");
-  return with_action(join_items(draft, count, " ", [&](std::uint64_t index) { return piece_or(words, index, filler); }),
+  if (words.size() < allowed.least) return std::nullopt;
+  const std::uint64_t count = words.size() > allowed.most ? rule.target_words : words.size();
+  return with_action(join_items(draft, count, " ", [&](std::uint64_t index) { return words[index]; }),
                      kTexts.fill("action.words", variant_name(rule.relation), rule.target_words));
 }
 
 std::optional<Rewrite> rewrite(const Draft& draft, const NumberSentences& rule) {
   const Pieces sentences = split_sentences(draft.text);
-  const auto sentence = [&](std::uint64_t index) {
-    return index < sentences.size() ? fmt::format("{}.", sentences[index]) : kTexts.text("filler.sentence");
-  };
+  if (sentences.size() < at_least_one(rule.target_sentences)) return std::nullopt;
+  const auto sentence = [&](std::uint64_t index) { return fmt::format("{}.", sentences[index]); };
   return with_action(join_items(draft, at_least_one(rule.target_sentences), " ", sentence),
                      kTexts.fill("action.sentences", variant_name(rule.relation), rule.target_sentences));
 }
@@ -150,7 +145,7 @@ Rewrite rewrite(const Draft& draft, const ExactEndPhrase& rule) {
 }
 
 Rewrite rewrite(const Draft& draft, const JsonFormat&) {
-  return {to_pretty_json(Json{{"response", draft.text}, {"status", "VERIFIED_BY_HALVO_OXEL_GUARD"}}),
+  return {to_pretty_json(Json{{"response", draft.text}, {"status", "WRAPPED_BY_OXEL_GUARD"}}),
           kTexts.text("action.json")};
 }
 

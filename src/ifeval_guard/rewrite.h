@@ -1,7 +1,7 @@
 #pragma once
 
-/// For each kind of constraint, the fixed text operation that makes a text obey it. Missing content is filled with
-/// fixed German sentences; no model is asked.
+/// For each kind of constraint, the fixed text operation that makes a text obey it; no model is asked. Content that
+/// the text lacks (words, sentences, paragraphs, items) is never made up, so such a constraint stays unmet.
 
 #include <cstddef>
 #include <optional>
@@ -26,7 +26,8 @@ struct Rewrite {
   std::string action;
 };
 
-/// Nothing when the result would be too long; finding that out takes no more memory than the limit.
+/// Nothing when the result would be too long, or when only filler could meet the constraint; finding that out takes
+/// no more memory than the limit.
 std::optional<Rewrite> rewrite_to_obey(const Draft& draft, const Constraint& constraint);
 
 }  // namespace oxel::ifeval

@@ -21,6 +21,8 @@ constexpr Ratio kCourtFeesWithJudgment{3};
 constexpr std::int64_t kExpensesPerMatter = 20;
 constexpr Ratio kWithValueAddedTax{119, 100};
 constexpr double kLeastAmountInDispute = 500;
+/// § 22 Abs. 2 RVG and § 39 Abs. 2 GKG: the value of one matter counts with at most 30 million euros.
+constexpr double kMostAmountInDispute = 30'000'000;
 
 /// The 1.0 fees, in whole euros, for an amount up to `up_to` euros.
 struct SingleFees {
@@ -87,7 +89,8 @@ Money gross_lawyer_fees(Money single_fee, LawsuitCourse course) {
 
 FeeRisk lawyer_and_court_fee(double amount_in_dispute, LawsuitCourse course) {
   const double amount = std::max(amount_in_dispute, kLeastAmountInDispute);
-  const Fees single = single_fees(Money::of(amount, {}, ToCent::Up));
+  const bool is_capped = amount > kMostAmountInDispute;
+  const Fees single = single_fees(Money::of(std::min(amount, kMostAmountInDispute), {}, ToCent::Up));
   const Money own = gross_lawyer_fees(single.lawyer, course);
   const Money opposing = gross_lawyer_fees(single.lawyer, {.include_settlement = course.include_settlement});
   const Money court = course.include_settlement ? single.court : single.court.times(kCourtFeesWithJudgment);
@@ -95,7 +98,8 @@ FeeRisk lawyer_and_court_fee(double amount_in_dispute, LawsuitCourse course) {
           .gkg_single_fee_1_0_eur = single.court,
           .opposing_attorney_gross_eur = opposing,
           .own_attorney_gross_eur = own,
-          .rates_in_use_de = kLegalTexts.text("rates_for_lawsuits"),
+          .rates_in_use_de = kLegalTexts.text("rates_for_lawsuits") +
+                             (is_capped ? " " + kLegalTexts.text("value_capped") : std::string()),
           .rvg_single_fee_1_0_eur = single.lawyer,
           .streitwert_eur = amount,
           .total_first_instance_risk_gross_eur = opposing + own + court};

@@ -37,7 +37,8 @@ BOOST_DESCRIBE_STRUCT(FeeRisk, (),
                        own_attorney_gross_eur, rates_in_use_de, rvg_single_fee_1_0_eur, statutory_basis_de,
                        streitwert_eur, total_first_instance_risk_gross_eur))
 
-/// An amount below 500 € counts as 500 €; a fraction of a cent counts as a cent begun.
+/// An amount below 500 € counts as 500 €, one above 30 million € as 30 million €; a fraction of a cent counts as a
+/// cent begun.
 FeeRisk lawyer_and_court_fee(double amount_in_dispute, LawsuitCourse course = {});
 
 }  // namespace oxel

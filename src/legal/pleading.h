@@ -24,7 +24,8 @@ BOOST_DESCRIBE_STRUCT(PleadingRelation, (),
                       (has_breach, has_contract, has_deadline, has_quantum, has_sapuz_evidence,
                        inadmissible_nichtwissen_138_iv_zpo, is_schluessig, methodology))
 
-/// A scan for keywords, which also count inside longer words; the text is not understood.
+/// A scan for keywords, which also count inside longer words, but not after a negation such as "keinen" in the three
+/// words before them; the text is not understood.
 PleadingRelation analyze_pleading_relation(std::string_view pleading);
 
 }  // namespace oxel

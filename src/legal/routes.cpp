@@ -1,5 +1,7 @@
 #include "legal/routes.h"
 
+#include <cmath>
+
 #include "legal/citizen_guides.h"
 #include "legal/fees.h"
 #include "legal/interpretation.h"
@@ -38,17 +40,25 @@ auto answer_fees(std::uint64_t& calls, JsonView body) {
                                .include_settlement = body["include_settlement"].flag().value_or(false)});
 }
 
-auto answer_claimant(std::uint64_t& calls, JsonView body) {
+/// A claim of nothing has no court, and no fee.
+Result<ClaimantGuide> answer_claimant(std::uint64_t& calls, JsonView body) {
+  const double amount = body["amount_eur"].real().value_or(1850);
+  if (!(amount > 0) || !std::isfinite(amount))
+    return fail(kLegalTexts.fill("amount_not_positive", replace_all(plain_number(amount), ".", ",")));
   calls += kClaimantGuideRuns;
-  return claimant_court_guide(body["claim_category"].text_or("mietkaution_mietminderung"),
-                              body["amount_eur"].real().value_or(1850));
+  return claimant_court_guide(body["claim_category"].text_or("mietkaution_mietminderung"), amount);
 }
 
-auto answer_witness(std::uint64_t& calls, JsonView body) {
+/// No trip on earth is longer than half its circumference.
+Result<WitnessGuide> answer_witness(std::uint64_t& calls, JsonView body) {
+  constexpr double kLongestTripKm = 20'000;
+  const double distance = body["distance_km_one_way"].real().value_or(28);
+  if (!(distance >= 0 && distance <= kLongestTripKm))
+    return fail(kLegalTexts.fill("distance_impossible", replace_all(plain_number(distance), ".", ",")));
   ++calls;
   return witness_compensation({.summoning_authority = body["summoning_authority"].text_or("police"),
                                .has_prosecutor_mandate = body["has_prosecutor_mandate"].flag().value_or(false),
-                               .distance_km_one_way = body["distance_km_one_way"].real().value_or(28),
+                               .distance_km_one_way = distance,
                                .duration_hours = body["duration_hours"].real().value_or(3.5),
                                .gross_hourly_wage_eur = body["gross_hourly_wage_eur"].real().value_or(24)});
 }

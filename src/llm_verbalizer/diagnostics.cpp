@@ -49,12 +49,14 @@ LlmVerifyReport test_gateway(const LlmProviderConfig& config, std::string_view g
                   });
 }
 
+/// No model answered, so nothing is verified: the built-in synthesizer writes the answers, and the report says so.
 LlmVerifyReport synthesizer_report(std::string_view reply_key) {
-  return {.verified = true,
+  return {.verified = false,
           .provider_tested = json_name(DeterministicNative),
           .endpoint_tested = std::string(kSynthesizerEndpoint),
           .model_used = std::string(kSynthesizerModel),
-          .sample_reply = kVerbalizerTexts.text(reply_key)};
+          .sample_reply = kVerbalizerTexts.text(reply_key),
+          .error = kVerbalizerTexts.text("test_no_model")};
 }
 
 LlmVerifyReport test_in_turn(LlmProviderConfig config, std::string_view gateway_key) {

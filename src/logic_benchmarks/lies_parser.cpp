@@ -12,7 +12,8 @@ using Bindings = std::map<std::string, std::string>;
 /// The proof repeats a name in every step, so a paragraph must not pass for one.
 constexpr std::size_t kLongestName = 200;
 
-/// A phrase that says of somebody whether they tell the truth: " lügt" says they lie.
+/// A phrase that says of somebody whether they tell the truth: " lügt" says they lie. A negated phrase stands before
+/// the one that it holds, so that " nicht lügt" is read before " lügt".
 struct TruthPhrase {
   std::string words;
   bool truthful = false;
@@ -98,10 +99,13 @@ struct Claim {
   bool truthful;
 };
 
+/// The phrase must end the text: in "Ben lügt oder Cy sagt die Wahrheit" the claim about Ben is not all there is.
 std::optional<Claim> claim_about_one(std::string_view text,
                                      std::span<const TruthPhrase> phrases = lies_phrases().about_one) {
+  text = trim(text);
+  const std::string lower = folded(text);
   for (const auto& [words, truthful] : phrases)
-    if (const auto halves = around(text, words)) return Claim{{halves->first}, truthful};
+    if (lower.ends_with(words)) return Claim{{text.substr(0, text.size() - words.size())}, truthful};
   return std::nullopt;
 }
 
@@ -161,10 +165,12 @@ std::vector<Claim> direct_claims_about_pair(std::string_view sentence) {
   return {Claim{{pair->people[0]}, pair->truthful}, Claim{{pair->people[1]}, pair->truthful}};
 }
 
-/// Words that a sentence about someone's honesty holds, seen after a blank or in its middle.
+/// Words that a sentence about someone's honesty, or about what someone says, holds, seen after a blank or in its
+/// middle.
 bool speaks_of_truth(std::string_view sentence) {
   return contains_any(" " + folded(sentence),
-                      {" lie", " lying", " liar", " lüg", "truth", "wahrheit", "honest", "ehrlich", " wahr"});
+                      {" lie", " lying", " liar", " lüg", "truth", "wahrheit", "honest", "ehrlich", " wahr", " says",
+                       " claims", " sagt", " behauptet", " meint"});
 }
 
 /// "Ada lies and Ben" is no name but two claims run together, which no form here reads.

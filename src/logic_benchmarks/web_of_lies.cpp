@@ -39,8 +39,16 @@ Texts relevant_names(const Puzzle& puzzle) {
   return {relevant.begin(), relevant.end()};
 }
 
-Web relevant_web(const Puzzle& puzzle) {
-  Web web{.names = relevant_names(puzzle)};
+/// Everybody whom a statement or a question names.
+Texts all_names(const Puzzle& puzzle) {
+  std::set<std::string> names(puzzle.asked.begin(), puzzle.asked.end());
+  for (const WebOfLiesStatement& statement : puzzle.statements)
+    names.insert(statement.people.begin(), statement.people.end());
+  return {names.begin(), names.end()};
+}
+
+Web web_of(const Puzzle& puzzle, Texts names) {
+  Web web{.names = std::move(names)};
   for (const auto& [kind, people, truthful, sentence] : puzzle.statements) {
     const auto person = [&](std::size_t place) { return web.person(people[std::min(place, people.size() - 1)]); };
     if (web.has(people.front()))
@@ -155,8 +163,17 @@ std::optional<std::string> unread_caveat(const Puzzle& puzzle) {
   return kLogicTexts.fill("lies.unread", join(quoted, ", "));
 }
 
+/// Whether all statements together, the pruned ones among them, admit any assignment: a red herring such as "Eva sagt,
+/// dass Eva lügt" may make the whole puzzle impossible. Nothing when the search gave up.
+std::optional<bool> is_satisfiable(const Puzzle& puzzle) {
+  const Web whole = web_of(puzzle, all_names(puzzle));
+  TruthSearch search(whole.constraints, whole.names.size());
+  if (search.search_truth_assignment(TruthTable(whole.names.size()))) return true;
+  return search.gave_up() ? std::nullopt : std::optional(false);
+}
+
 SolvedWeb solve_web_of_lies_graph(const Puzzle& puzzle) {
-  const Web web = relevant_web(puzzle);
+  const Web web = web_of(puzzle, relevant_names(puzzle));
   WebOfLiesReport report{.total_sentences_parsed = puzzle.sentence_count,
                          .location_bindings = puzzle.person_at,
                          .entity_locations = puzzle.location_of,
@@ -166,7 +183,10 @@ SolvedWeb solve_web_of_lies_graph(const Puzzle& puzzle) {
                          .deduction_steps = opening_steps(puzzle, web)};
   const TruthTable forced = propagate(web, report.deduction_steps);
   TruthSearch search(web.constraints, web.names.size());
-  const std::optional<TruthTable> solution = search.search_truth_assignment(forced);
+  std::optional<TruthTable> solution = search.search_truth_assignment(forced);
+  const std::optional<bool> satisfiable = solution ? is_satisfiable(puzzle) : std::optional(false);
+  const bool gave_up = search.gave_up() || !satisfiable;
+  if (satisfiable != true) solution.reset();
   report.consistent_solution_found = solution.has_value();
   for (Person person = 0; const std::optional<bool> truthful : solution.value_or(forced)) {
     if (truthful) report.solved_truth_table[web.names[person]] = *truthful;
@@ -181,7 +201,7 @@ SolvedWeb solve_web_of_lies_graph(const Puzzle& puzzle) {
   Texts undetermined;
   if (unread) solved.caveats.push_back(*unread);
   if (!solution) {
-    solved.caveats.push_back(kLogicTexts.text(search.gave_up() ? "lies.gave_up" : "lies.contradiction"));
+    solved.caveats.push_back(kLogicTexts.text(gave_up ? "lies.gave_up" : "lies.contradiction"));
   } else if (undetermined = undetermined_among(report.target_entities, web, forced, *solution, search);
              !undetermined.empty()) {
     solved.caveats.push_back(kLogicTexts.fill("lies.undetermined", join(undetermined, ", ")));

@@ -4,19 +4,22 @@
 #include <regex>
 #include <set>
 
-#include "math_verifier/chat_amounts.h"
 #include "math_verifier/chat_conversion.h"
 #include "math_verifier/chat_extraction.h"
 #include "math_verifier/chat_formula.h"
-#include "math_verifier/chat_vocabulary.h"
 #include "math_verifier/evaluator.h"
 #include "math_verifier/examples.h"
-#include "math_verifier/fraction.h"
-#include "math_verifier/german_notation.h"
 #include "math_verifier/texts.h"
 #include "math_verifier/tokenizer.h"
 #include "math_verifier/verifier.h"
+#include "reading/amounts.h"
+#include "reading/clock_times.h"
+#include "reading/german_notation.h"
+#include "reading/math_words.h"
+#include "reading/price_question.h"
+#include "reading/rounding.h"
 #include "support/clock.h"
+#include "support/fraction.h"
 
 namespace oxel {
 namespace {
@@ -140,14 +143,33 @@ MathReport work_out_sum(MathDemoState& state, const std::string& sum, bool wants
 }
 
 /// A price is paid in cents: "79,90 * (1 - 15 %) = 67,915" is 67,92 € at the till.
-MathReport with_cents(MathDemoState& state, MathReport report, std::string_view message) {
+MathReport with_cents(MathDemoState& state, MathReport report, bool is_price) {
   const auto value = exact_value_of(report.input_expression);
   const auto cents = value ? rounded_to(*value, 2) : std::nullopt;
-  const bool is_price = message.contains("€") || MathWords(message).have_any(math_chat_vocabulary().money_words);
   if (!report.is_valid_and_consistent || !cents || *cents == *value || !is_price) return report;
   std::string prose = kMathVerifierTexts.fill("in_cents", report.controlled_verbalization_de,
                                               replace_all(cents->decimal_text().value(), ".", ","));
   return reworded(state, std::move(report), std::move(prose));
+}
+
+MathReport with_cents(MathDemoState& state, MathReport report, std::string_view message) {
+  const bool is_price = message.contains("€") || MathWords(message).have_any(math_chat_vocabulary().money_words);
+  return with_cents(state, std::move(report), is_price);
+}
+
+/// A price, a rate or a share, read into one sum: to the cent where it is money, with "%" where it is a rate.
+MathReport work_out_price(MathDemoState& state, const PriceQuestion& question) {
+  MathReport report = work_out_sum(state, question.sum, false);
+  if (question.is_money) return with_cents(state, std::move(report), true);
+  const auto value = exact_value_of(report.input_expression);
+  if (!question.is_percent || !report.is_valid_and_consistent || !value) return report;
+  const std::string amount = german_amount(*value);
+  const bool is_rounded = amount.starts_with("≈ ");
+  const std::string asked = question.shown.empty() ? report.input_expression : question.shown;
+  const std::string line =
+      kMathVerifierTexts.fill("sum", replace_all(asked, ".", ","), is_rounded ? "≈" : "=",
+                              (is_rounded ? amount.substr(std::string_view("≈ ").size()) : amount) + " %");
+  return reworded(state, std::move(report), line);
 }
 
 /// A report of what could not be read, in one German sentence.
@@ -178,6 +200,37 @@ MathReport work_out_units(MathDemoState& state, const UnitAnswer& answer, std::s
   return publish_math_report(state, std::move(report));
 }
 
+/// A result that was worked out exactly, without the verifier.
+MathReport exact_report(MathDemoState& state, std::string action, std::string expression, const Fraction& value,
+                        const ChatUnit& unit, std::string prose) {
+  MathReport report{.action_performed = std::move(action),
+                    .input_expression = std::move(expression),
+                    .is_valid_and_consistent = true,
+                    .solutions = {value.to_double()},
+                    .result_unit_symbol = unit.symbol,
+                    .result_quantity_de = unit.quantity,
+                    .compute_latency_us = 1,
+                    .controlled_verbalization_de = std::move(prose)};
+  if (const ChatUnit* si = si_unit_of(unit.quantity)) report.result_dimension_vector = "[" + si->symbol + "]";
+  return publish_math_report(state, std::move(report));
+}
+
+std::string clock_text(int minutes) { return fmt::format("{}:{:02}", minutes / 60 % 24, minutes % 60); }
+
+/// "7:45 bis 16:20 = 8 h 35 min (515 min)".
+MathReport work_out_time_span(MathDemoState& state, const TimeSpanQuestion& question) {
+  const std::string from = clock_text(question.from.minutes), to = clock_text(question.to.minutes);
+  const int hours = question.minutes / 60, minutes = question.minutes % 60;
+  std::string prose = question.break_minutes == 0
+                          ? kMathVerifierTexts.fill("time_span", from, to, hours, minutes, question.minutes)
+                          : kMathVerifierTexts.fill("time_span_with_break", from, to, question.break_minutes, hours,
+                                                    minutes, question.minutes);
+  const std::string expression = fmt::format("{} - {}", to, from) +
+                                 (question.break_minutes ? fmt::format(" - {} min", question.break_minutes) : "");
+  return exact_report(state, "convert_units", expression, *Fraction::of(question.minutes, 1),
+                      *chat_unit_for_symbol("min"), std::move(prose));
+}
+
 /// The unit to show a formula's result in: the one asked for, else that of its lengths (cm² from a radius in cm) or a
 /// part of the unit of a value, else the SI unit itself.
 const ChatUnit* shown_unit(const ChatUnit& si, const FormulaRequest& request, std::string_view message) {
@@ -203,7 +256,16 @@ MathReport work_out_formula(MathDemoState& state, const FormulaRequest& request,
   MathReport report = run_math_verifier(state, request.equation, request.target, request.bindings);
   const ChatUnit* si = chat_unit_for_symbol(report.result_unit_symbol);
   const auto value = report.solutions.size() == 1 ? amount_of(report.solutions.front()) : std::nullopt;
-  if (!report.is_valid_and_consistent || !si || !value) return report;
+  if (!report.is_valid_and_consistent || !value) return report;
+  if (!si) {
+    // A quantity without a unit of its own, such as the BMI: the number alone.
+    const std::string amount = german_amount(*value);
+    const bool is_rounded = amount.starts_with("≈ ");
+    std::string prose = kMathVerifierTexts.fill("result", request.target, is_rounded ? "≈" : "=",
+                                                is_rounded ? amount.substr(std::string_view("≈ ").size()) : amount) +
+                        "\n\n" + report.controlled_verbalization_de;
+    return reworded(state, std::move(report), std::move(prose));
+  }
   const ChatUnit* unit = shown_unit(*si, request, message);
   const auto shifted = *value - unit_offset(*unit);
   const auto shown = shifted ? *shifted / unit_scale(*unit) : std::nullopt;
@@ -276,11 +338,11 @@ MathReport verify_own_equation(MathDemoState& state, const std::string& equation
   return run_math_verifier(state, equation, outline_of(equation).target());
 }
 
+/// A built-in example, always said to be one: it computes with its own values, never with the person's.
 MathReport show_example(MathDemoState& state, std::string_view id, std::string_view message) {
   const MathReport report = load_math_example(state, id).value();
-  if (!has_ascii_digit(message)) return report;
-  return reworded(state, report,
-                  kMathVerifierTexts.text("fixed_example") + "\n\n" + report.controlled_verbalization_de);
+  const std::string mark = kMathVerifierTexts.text(has_ascii_digit(message) ? "fixed_example" : "example_shown");
+  return reworded(state, report, mark + "\n\n" + report.controlled_verbalization_de);
 }
 
 /// A long text is a document rather than a question, unless it starts out as an equation to solve.
@@ -290,22 +352,120 @@ std::optional<MathReport> refuse_overlong_equation(MathDemoState& state, std::st
   return run_math_verifier(state, message);
 }
 
+/// The numbers of a sum, an equation or a value in the verifier's notation: "79.90 * (1 - 15 %)" holds 79.9, 1 and 15.
+std::vector<double> numbers_of_notation(std::string_view text) {
+  std::vector<double> numbers;
+  for (const std::string_view run : split_words(text, [](char32_t c) { return !is_ascii_digit(c) && c != '.'; }))
+    if (const auto value = parse_real(run)) numbers.push_back(*value);
+  return numbers;
+}
+
+MathChatAnswer computed_from(MathReport report, std::string_view message,
+                             std::initializer_list<std::string_view> texts) {
+  MathChatAnswer answer{.report = std::move(report)};
+  std::vector<double> values;
+  for (const std::string_view text : texts) std::ranges::copy(numbers_of_notation(text), std::back_inserter(values));
+  use_numbers_of_value(answer.reading, message, values);
+  return answer;
+}
+
+MathChatAnswer computed_from(MathReport report, std::string_view message, const FormulaRequest& request) {
+  MathChatAnswer answer = computed_from(std::move(report), message, {request.equation});
+  for (const std::string& source : request.sources) {
+    const MathChatAnswer bound = computed_from({}, message, {source});
+    std::ranges::copy(bound.reading.used, std::back_inserter(answer.reading.used));
+  }
+  return answer;
+}
+
 }  // namespace
 
-std::optional<MathReport> answer_math_message(MathDemoState& state, std::string_view message) {
+/// `message` with the words of `spans` blanked out, so that every other part keeps its place.
+std::string without(std::string_view message, const std::vector<TextSpan>& spans) {
+  std::string rest(message);
+  for (const TextSpan& span : spans) rest.replace(span.begin, span.end - span.begin, span.end - span.begin, ' ');
+  return rest;
+}
+
+/// "pi auf 3 stellen runden": the sum without the rounding, then its value to that many places.
+std::optional<MathChatAnswer> rounded_answer(MathDemoState& state, std::string_view message,
+                                             const RoundingAsked& rounding) {
+  const std::string rest = without(message, rounding.words);
+  std::optional<MathChatAnswer> answer = read_math_message(state, rest);
+  if (!answer) {
+    const std::string sum = to_verifier_notation(with_digits(trim(rest)));
+    if (!outline_of(sum).is_readable || !outline_of(sum).unknowns.empty()) return std::nullopt;
+    answer = computed_from(work_out_sum(state, sum, false), rest, {sum});
+  }
+  std::ranges::copy(rounding.words, std::back_inserter(answer->reading.used));
+  const MathReport& report = answer->report;
+  if (!report.is_valid_and_consistent || report.solutions.size() != 1) return answer;
+  const auto exact = exact_value_of(report.input_expression);
+  const auto value = exact ? exact : amount_of(report.solutions.front());
+  const auto rounded = value ? rounded_to(*value, rounding.places) : std::nullopt;
+  if (!rounded) return answer;
+  std::string shown = rounded->decimal_text().value_or("");
+  if (rounding.places > 0 && !shown.contains('.')) shown += ".";
+  if (rounding.places > 0) shown.append(rounding.places - (shown.size() - shown.find('.') - 1), '0');
+  const std::string places = rounding.places == 0   ? "eine ganze Zahl"
+                             : rounding.places == 1 ? "eine Nachkommastelle"
+                                                    : fmt::format("{} Nachkommastellen", rounding.places);
+  std::string prose =
+      kMathVerifierTexts.fill("rounded", report.controlled_verbalization_de, places, replace_all(shown, ".", ","));
+  if (!report.result_unit_symbol.empty()) prose += " " + report.result_unit_symbol;
+  answer->report = reworded(state, report, std::move(prose));
+  return answer;
+}
+
+std::optional<MathChatAnswer> read_math_message(MathDemoState& state, std::string_view message) {
   message = trim(message);
-  if (!check_math_input_length(message)) return refuse_overlong_equation(state, message);
-  const std::string text = to_verifier_notation(message);
-  if (const auto answer = unit_answer_from_chat_text(text)) return work_out_units(state, *answer, text);
-  if (const auto request = formula_request_from_chat_text(text)) return work_out_formula(state, *request, text);
-  if (const auto sum = sum_of_rate(text)) return with_cents(state, work_out_sum(state, *sum, false), text);
-  if (const auto share = share_asked_for(text)) return work_out_share(state, *share);
-  if (const auto sum = sum_from_chat_text(text))
-    return work_out_sum(state, *sum, MathWords(message).have_any(math_chat_vocabulary().fraction_cues));
+  if (const auto rounding = rounding_asked(message)) return rounded_answer(state, message, *rounding);
+  if (!check_math_input_length(message)) {
+    auto report = refuse_overlong_equation(state, message);
+    if (!report) return std::nullopt;
+    return computed_from(std::move(*report), message, {message});
+  }
+  if (auto question = time_span_asked(message))
+    return MathChatAnswer{work_out_time_span(state, *question), std::move(question->reading)};
+  const std::string text = to_verifier_notation(with_digits(message));
+  if (const auto answer = unit_answer_from_chat_text(text))
+    return computed_from(work_out_units(state, *answer, text), message, {answer->expression});
+  if (auto question = price_question_in(message))
+    return MathChatAnswer{work_out_price(state, *question), std::move(question->reading)};
+  if (const auto request = formula_request_from_chat_text(text))
+    return computed_from(work_out_formula(state, *request, text), message, *request);
+  if (const auto sum = sum_of_rate(text))
+    return computed_from(with_cents(state, work_out_sum(state, *sum, false), text), message, {*sum});
+  if (const auto share = share_asked_for(text))
+    return computed_from(work_out_share(state, *share), message, {share->first, share->second});
+  // "0,6 als Bruch": one number, to be shown as a fraction.
+  if (const auto numbers = numbers_in(message); numbers.size() == 1 && !numbers.front().spelled &&
+                                                MathWords(message).have_any(math_chat_vocabulary().fraction_cues)) {
+    const std::string number = plain_number(numbers.front().value);
+    return computed_from(work_out_sum(state, number, true), message, {number});
+  }
+  if (const auto sum = sum_from_chat_text(text)) {
+    MathReport report = work_out_sum(state, *sum, MathWords(message).have_any(math_chat_vocabulary().fraction_cues));
+    return computed_from(std::move(report), message, {*sum});
+  }
   if (const auto equation = equation_from_chat_text(text); equation && is_meant_as_equation(text, *equation))
-    return verify_own_equation(state, *equation);
-  if (const auto id = example_for(MathWords(message))) return show_example(state, *id, message);
+    return computed_from(verify_own_equation(state, *equation), message, {*equation});
+  const MathWords words(message);
+  if (const auto question = values_asked_for(text);
+      question && !words.have_any(math_chat_vocabulary().example_requests))
+    return computed_from(unread(state, "verify_or_solve", message, *question), message, {});
+  if (const auto id = example_for(words)) return computed_from(show_example(state, *id, message), message, {});
   return std::nullopt;
+}
+
+std::optional<MathReport> answer_math_message(MathDemoState& state, std::string_view message) {
+  std::optional<MathChatAnswer> answer = read_math_message(state, message);
+  if (!answer) return std::nullopt;
+  return std::move(answer->report);
+}
+
+MathReport refuse_unread_parts(MathDemoState& state, std::string_view message, std::string sentence) {
+  return unread(state, "read_message", message, std::move(sentence));
 }
 
 }  // namespace oxel

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "math_verifier/math_state.h"
+#include "reading/reading.h"
 
 namespace oxel {
 
@@ -21,10 +22,22 @@ namespace oxel {
 ///    "Kosinus von 60 Grad".
 /// 5. The person's own equation is solved for x (or for its only unknown), or their chain of steps is checked. One that
 ///    cannot be read gets the verifier's diagnosis, never an example.
-/// 6. A topic gets its preset or showcase, by the keywords in assets/math_verifier/chat_vocabulary.json.
+/// 6. A topic gets its preset or showcase, by the keywords in assets/reading/math_words.json.
 ///
 /// The report becomes the state's last one, and its `controlled_verbalization_de` is the reply. For a message that is
 /// not about mathematics the result is empty and the state untouched, so every message may be offered.
 std::optional<MathReport> answer_math_message(MathDemoState& state, std::string_view message);
+
+/// A report on a chat message, and which parts of the message went into it.
+struct MathChatAnswer {
+  MathReport report;
+  Reading reading;
+};
+
+/// As `answer_math_message`, with the numbers of the message that the result was computed from.
+std::optional<MathChatAnswer> read_math_message(MathDemoState& state, std::string_view message);
+
+/// Publishes, in place of a result, the one sentence that says which parts of `message` could not be used.
+MathReport refuse_unread_parts(MathDemoState& state, std::string_view message, std::string sentence);
 
 }  // namespace oxel

@@ -1,6 +1,6 @@
 #include "math_verifier/chat_conversion.h"
 
-#include "math_verifier/chat_amounts.h"
+#include "reading/amounts.h"
 
 #include "math_verifier/texts.h"
 #include "support/numbers.h"
@@ -10,6 +10,14 @@ namespace {
 
 std::string plain_amount(const Fraction& value, const ChatUnit& unit) {
   return replace_all(replace_all(amount_text(value, unit), ",", "."), "≈ ", "");
+}
+
+/// As typed, for an amount in two units; else as `plain_amount` and `amount_text` write it.
+std::string plain_amount(const Amount& amount) {
+  return amount.typed.empty() ? plain_amount(amount.value, *amount.unit) : amount.typed;
+}
+std::string typed_text(const Amount& amount) {
+  return amount.typed.empty() ? amount_text(amount.value, *amount.unit) : replace_all(amount.typed, ".", ",");
 }
 
 UnitAnswer diagnosis(std::string text) { return {.diagnosis = std::move(text)}; }
@@ -22,8 +30,8 @@ std::optional<UnitAnswer> converted(const Amount& amount, const ChatUnit& target
   const auto shifted = si ? *si - unit_offset(target) : std::nullopt;
   const auto value = shifted ? *shifted / unit_scale(target) : std::nullopt;
   if (!value) return diagnosis(kMathVerifierTexts.text("amount_too_large"));
-  return UnitAnswer{.expression = plain_amount(amount.value, *amount.unit) + " in " + target.symbol,
-                    .question = amount_text(amount.value, *amount.unit),
+  return UnitAnswer{.expression = plain_amount(amount) + " in " + target.symbol,
+                    .question = typed_text(amount),
                     .value = *value,
                     .unit = &target};
 }
@@ -90,7 +98,9 @@ std::optional<UnitAnswer> conversion_asked_later(const AmountWords& words) {
   });
   if (amounts.size() != 1 || !asks) return std::nullopt;
   const ChatUnit* target = asked_unit(words, amounts.front().unit->quantity);
-  return target && target != amounts.front().unit ? converted(amounts.front(), *target) : std::nullopt;
+  // "3 std 12 min, wie viele stunden": an amount in two units is worth giving in one of them.
+  const bool converts = target && (target != amounts.front().unit || !amounts.front().typed.empty());
+  return converts ? converted(amounts.front(), *target) : std::nullopt;
 }
 
 /// "4 x 5 m", "3 m mal 7 m": lengths multiplied, the first taking the unit of the next where it has none.
@@ -117,6 +127,7 @@ std::vector<Amount> multiplied_lengths(const AmountWords& words) {
 
 /// The lengths of a bed, a room or a box: "3 m lang und 1,5 m breit", "Länge 4 m, Breite 2 m, Höhe 2,5 m".
 std::optional<UnitAnswer> area_or_volume(const AmountWords& words, const Texts& sides, const Texts& asking) {
+  if (has_stem(words, chat_unit_table().shapes_with_formulas)) return std::nullopt;
   std::vector<Amount> lengths;
   for (const Amount& amount : amounts_in(words)) {
     if (amount.unit->quantity != "Länge") continue;
@@ -133,8 +144,8 @@ std::optional<UnitAnswer> area_or_volume(const AmountWords& words, const Texts& 
   for (const Amount& length : lengths) {
     const auto side = length.in_si();
     si = si && side ? *si * *side : std::nullopt;
-    expression += (expression.empty() ? "" : " * ") + plain_amount(length.value, *length.unit);
-    question += (question.empty() ? "" : " · ") + amount_text(length.value, *length.unit);
+    expression += (expression.empty() ? "" : " * ") + plain_amount(length);
+    question += (question.empty() ? "" : " · ") + typed_text(length);
     same_unit &= length.unit == lengths.front().unit;
   }
   if (!si) return diagnosis(kMathVerifierTexts.text("amount_too_large"));
@@ -152,7 +163,8 @@ std::optional<UnitAnswer> speed(const AmountWords& words, const Texts& asking) {
   const std::vector<Amount> amounts = amounts_in(words);
   for (std::size_t index = 0; index + 1 < amounts.size(); ++index) {
     const Amount &distance = amounts[index], &time = amounts[index + 1];
-    if (distance.unit->quantity != "Länge" || time.unit->quantity != "Zeit" || !has_stem(words, asking)) continue;
+    const bool asks = has_stem(words, asking) || asked_unit(words, "Geschwindigkeit");
+    if (distance.unit->quantity != "Länge" || time.unit->quantity != "Zeit" || !asks) continue;
     const auto metres = distance.in_si(), seconds = time.in_si();
     const auto si = metres && seconds ? *metres / *seconds : std::nullopt;
     if (!si) return diagnosis(kMathVerifierTexts.text("amount_too_large"));
@@ -163,11 +175,10 @@ std::optional<UnitAnswer> speed(const AmountWords& words, const Texts& asking) {
                                          : distance.unit->symbol == "mi" && candidate.symbol == "mph"))
         unit = &candidate;
     if (!unit) unit = si_unit_of("Geschwindigkeit");
-    return UnitAnswer{
-        .expression = plain_amount(distance.value, *distance.unit) + " / " + plain_amount(time.value, *time.unit),
-        .question = amount_text(distance.value, *distance.unit) + " in " + amount_text(time.value, *time.unit),
-        .value = *(*si / unit_scale(*unit)),
-        .unit = unit};
+    return UnitAnswer{.expression = plain_amount(distance) + " / " + plain_amount(time),
+                      .question = typed_text(distance) + " in " + typed_text(time),
+                      .value = *(*si / unit_scale(*unit)),
+                      .unit = unit};
   }
   return std::nullopt;
 }
@@ -191,20 +202,20 @@ std::optional<UnitAnswer> travel(const AmountWords& words, const Texts& duration
   };
   const Amount* speed = of("Geschwindigkeit");
   const Amount *distance = of("Länge"), *time = of("Zeit");
-  if (!speed || !(distance ? has_stem(words, duration_questions) : time && has_stem(words, distance_questions)))
-    return std::nullopt;
+  const bool asks_duration = has_stem(words, duration_questions) || asked_unit(words, "Zeit");
+  const bool asks_distance = has_stem(words, distance_questions) || asked_unit(words, "Länge");
+  if (!speed || !(distance ? asks_duration : time && asks_distance)) return std::nullopt;
   const Amount& given = distance ? *distance : *time;
   const std::string quantity = distance ? "Zeit" : "Länge";
   const auto si = distance ? *distance->in_si() / *speed->in_si() : *time->in_si() * *speed->in_si();
   if (!si) return diagnosis(kMathVerifierTexts.text("amount_too_large"));
   const ChatUnit* unit = asked_unit(words, quantity);
   if (!unit) unit = part_of_speed(*speed->unit, quantity);
-  return UnitAnswer{.expression = fmt::format("{} {} {}", plain_amount(given.value, *given.unit), distance ? "/" : "*",
-                                              plain_amount(speed->value, *speed->unit)),
-                    .question = kMathVerifierTexts.fill("travel", amount_text(given.value, *given.unit),
-                                                        amount_text(speed->value, *speed->unit)),
-                    .value = *(*si / unit_scale(*unit)),
-                    .unit = unit};
+  return UnitAnswer{
+      .expression = fmt::format("{} {} {}", plain_amount(given), distance ? "/" : "*", plain_amount(*speed)),
+      .question = kMathVerifierTexts.fill("travel", typed_text(given), typed_text(*speed)),
+      .value = *(*si / unit_scale(*unit)),
+      .unit = unit};
 }
 
 /// The rule of three: "6 Liter auf 100 km, wie viel für 350 km?", "3 kg kosten 7,50 €, was kosten 5 kg?".
@@ -217,6 +228,8 @@ std::optional<UnitAnswer> proportion(const AmountWords& words, const Texts& aski
   const bool is_like_first = wanted.unit->quantity == first.unit->quantity;
   if (!is_like_first && wanted.unit->quantity != second.unit->quantity) return std::nullopt;
   const Amount &same = is_like_first ? first : second, &other = is_like_first ? second : first;
+  // A power or a speed does not grow with the time it lasts: "1,5 kW für 4 Stunden, 30 Tage" is no rule of three.
+  if (is_one_of(other.unit->quantity, chat_unit_table().intensive_quantities)) return std::nullopt;
   const auto ratio = same.in_si() && wanted.in_si() ? *wanted.in_si() / *same.in_si() : std::nullopt;
   const auto si = ratio && other.in_si() ? *other.in_si() * *ratio : std::nullopt;
   if (!si) return diagnosis(kMathVerifierTexts.text("amount_too_large"));
@@ -224,15 +237,64 @@ std::optional<UnitAnswer> proportion(const AmountWords& words, const Texts& aski
   if (!unit) unit = other.unit;
   const auto value = *si / unit_scale(*unit);
   return UnitAnswer{
-      .expression = fmt::format("{} * {} / {}", plain_amount(other.value, *other.unit),
-                                plain_amount(wanted.value, *wanted.unit), plain_amount(same.value, *same.unit)),
-      .question = kMathVerifierTexts.fill("proportion", amount_text(wanted.value, *wanted.unit),
-                                          amount_text(other.value, *other.unit), amount_text(same.value, *same.unit)),
+      .expression = fmt::format("{} * {} / {}", plain_amount(other), plain_amount(wanted), plain_amount(same)),
+      .question = kMathVerifierTexts.fill("proportion", typed_text(wanted), typed_text(other), typed_text(same)),
       .value = *value,
       .unit = unit};
 }
 
+/// "1 m 85 cm plus 60 cm", "1 stunde 20 minuten plus 2 stunden 55 minuten": amounts of one kind added and taken
+/// away, in the unit of the first, a time in the smallest unit it was given in.
+std::optional<UnitAnswer> sum_of_amounts(const AmountWords& words) {
+  const std::vector<Amount> amounts = amounts_in(words);
+  if (amounts.size() < 2) return std::nullopt;
+  std::optional<Fraction> si = amounts.front().in_si();
+  std::string expression = plain_amount(amounts.front()), question = typed_text(amounts.front());
+  const ChatUnit* smallest = amounts.front().unit;
+  for (std::size_t index = 1; index < amounts.size(); ++index) {
+    const Amount &before = amounts[index - 1], &amount = amounts[index];
+    // "2 kg minus 350 g" reads the "minus" into the amount, as a value below zero.
+    const bool signed_amount = amount.first == before.end && words[amount.first] == "minus";
+    if ((amount.first != before.end + 1 && !signed_amount) || amount.unit->quantity != before.unit->quantity ||
+        amount.unit->offset != "0")
+      return std::nullopt;
+    const std::string& sign = signed_amount ? "+" : words[before.end];
+    const bool adds = is_one_of(sign, {"+", "plus"}), takes = is_one_of(sign, {"-", "minus"});
+    if (!adds && !takes) return std::nullopt;
+    const auto part = amount.in_si();
+    si = si && part ? (adds ? *si + *part : *si - *part) : std::nullopt;
+    const auto unsigned_text = [&](std::string text) { return signed_amount ? text.substr(1) : text; };
+    const bool shows_plus = adds && !signed_amount;
+    expression += fmt::format(" {} {}", shows_plus ? "+" : "-", unsigned_text(plain_amount(amount)));
+    question += fmt::format(" {} {}", shows_plus ? "+" : "−", unsigned_text(typed_text(amount)));
+    for (const ChatUnit* unit : {amount.unit, chat_unit_for_symbol(split(amount.typed, " ").back())})
+      if (unit && unit->quantity == smallest->quantity &&
+          unit_scale(*unit).to_double() < unit_scale(*smallest).to_double())
+        smallest = unit;
+  }
+  if (amounts.front().first != 0 && !is_one_of(words[amounts.front().first - 1], {"ist", "sind", "was", "rechne"}) &&
+      amounts.back().end < words.size() && !has_stem({words[amounts.back().end]}, chat_unit_table().conversion_words))
+    return std::nullopt;
+  if (!si) return diagnosis(kMathVerifierTexts.text("amount_too_large"));
+  const ChatUnit* unit = asked_unit(words, amounts.front().unit->quantity);
+  if (!unit) unit = amounts.front().unit->quantity == "Zeit" ? smallest : amounts.front().unit;
+  return UnitAnswer{.expression = expression, .question = question, .value = *(*si / unit_scale(*unit)), .unit = unit};
+}
+
 }  // namespace
+
+std::string result_line(std::string_view asked, const Fraction& value, const ChatUnit& unit) {
+  constexpr std::string_view kRounded = "≈ ";
+  const std::string result = amount_text(value, unit);
+  const bool is_rounded = result.starts_with(kRounded);
+  const std::string line = kMathVerifierTexts.fill("result", asked, is_rounded ? "≈" : "=",
+                                                   is_rounded ? result.substr(kRounded.size()) : result);
+  const ChatUnit* si = si_unit_of(unit.quantity);
+  if (!si || si == &unit) return line;
+  const auto scaled = value * unit_scale(unit);
+  const auto in_si = scaled ? *scaled + unit_offset(unit) : std::nullopt;
+  return in_si ? kMathVerifierTexts.fill("si_beside", line, amount_text(*in_si, *si)) : line;
+}
 
 std::string unit_answer_reply(const UnitAnswer& answer) {
   return answer.diagnosis ? *answer.diagnosis : result_line(answer.question, answer.value, *answer.unit);
@@ -241,6 +303,7 @@ std::string unit_answer_reply(const UnitAnswer& answer) {
 std::optional<UnitAnswer> unit_answer_from_chat_text(std::string_view message) {
   const AmountWords words = amount_words_of(message);
   const ChatUnitTable& table = chat_unit_table();
+  if (auto answer = sum_of_amounts(words)) return answer;
   if (auto answer = conversion_into(words)) return answer;
   if (auto answer = conversion_asked_for(words)) return answer;
   if (auto answer = unknown_unit(words)) return answer;

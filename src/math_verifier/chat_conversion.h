@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "math_verifier/chat_units.h"
+#include "reading/units.h"
 
 namespace oxel {
 
@@ -24,6 +24,10 @@ struct UnitAnswer {
 
 /// Expects the message in the verifier's notation (decimal points). Nothing when it asks for none of these.
 std::optional<UnitAnswer> unit_answer_from_chat_text(std::string_view message);
+
+/// "🧮 **5 mi = 8,04672 km** (SI: 8046,72 m)": what was asked, and the value in `unit`, with SI beside it where
+/// `unit` is not the SI unit.
+std::string result_line(std::string_view asked, const Fraction& value, const ChatUnit& unit);
 
 /// "🧮 **5 mi = 8,04672 km** (SI: 8046,72 m)", or the diagnosis.
 std::string unit_answer_reply(const UnitAnswer& answer);

@@ -1,8 +1,8 @@
 #include "math_verifier/chat_extraction.h"
 
-#include "math_verifier/chat_vocabulary.h"
 #include "math_verifier/evaluator.h"
 #include "math_verifier/tokenizer.h"
+#include "reading/math_words.h"
 
 namespace oxel {
 namespace {
@@ -121,12 +121,22 @@ bool is_filler(std::string_view word) {
   return core.empty() || is_one_of(to_lower(core), math_chat_vocabulary().sum_fillers);
 }
 
-/// The clause around the words from `first` to `last`; nothing when it says more than that a result is wanted.
-std::optional<std::string_view> bare_question(const Sentence& sentence, std::size_t first, std::size_t last) {
+/// A word that may change what a sum beside it means: a rate, a rounding, a unit of time.
+bool changes_sum(std::string_view word) {
+  const std::string folded = with_plain_letters(to_lower(core_of(word)));
+  return std::ranges::any_of(math_chat_vocabulary().sum_changers,
+                             [&](const std::string& stem) { return folded.starts_with(stem); });
+}
+
+/// The clause around the words from `first` to `last`; nothing when it says more than that a result is wanted. Where
+/// the sum is `unmistakable`, other words may stand around it, as long as none changes its meaning.
+std::optional<std::string_view> bare_question(const Sentence& sentence, std::size_t first, std::size_t last,
+                                              bool unmistakable) {
+  const auto fits = [&](std::string_view word) { return is_filler(word) || (unmistakable && !changes_sum(word)); };
   for (; first > 0 && !ends_clause(sentence[first - 1]); --first)
-    if (!is_filler(sentence[first - 1])) return std::nullopt;
+    if (!fits(sentence[first - 1])) return std::nullopt;
   for (; last + 1 < sentence.size() && !ends_clause(sentence[last]); ++last)
-    if (!is_filler(sentence[last + 1])) return std::nullopt;
+    if (!fits(sentence[last + 1])) return std::nullopt;
   return sentence.text(first, last);
 }
 
@@ -153,13 +163,16 @@ std::optional<std::string> sum_from_chat_text(std::string_view message) {
   std::string sum = without_punctuation(sentence.text(first, last));
   const bool ends_in_equals = sum.ends_with('=');
   sum = trim_any(sum, U" =");
-  const auto question = bare_question(sentence, first, last);
+  const bool has_operator = contains_any(sum, {"*", "·", "×", "÷", "^", "+", "sqrt", " - ", " / "});
+  // Only a sum of bare numbers may stand among other words: "das zimmer hat 4 x 5 m" is no product of metres.
+  const bool is_bare = std::ranges::none_of(replace_all(replace_all(sum, "sqrt", ""), "pi", ""), is_ascii_alpha);
+  const auto question = bare_question(sentence, first, last, has_operator && is_bare);
   if (!question || !is_calculation(sum) || is_one_of(sum, math_chat_vocabulary().not_sums)) return std::nullopt;
 
   const std::string_view heading = message.substr(0, message.size() - body.size());
   const bool is_asked_for = has_math_keyword(fmt::format("{} {}", heading, *question), math_chat_vocabulary().sum_cues);
-  const bool is_unmistakable = ends_in_equals || contains_any(sum, {"*", "·", "×", "÷", "^", "+", "sqrt"}) ||
-                               (sum.contains(' ') && sum == without_punctuation(message));
+  const bool is_unmistakable =
+      ends_in_equals || has_operator || (sum.contains(' ') && sum == without_punctuation(message));
   return is_asked_for || is_unmistakable ? std::optional(sum) : std::nullopt;
 }
 

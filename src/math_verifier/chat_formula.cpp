@@ -2,11 +2,11 @@
 
 #include <set>
 
-#include "math_verifier/chat_amounts.h"
-#include "math_verifier/chat_units.h"
 #include "math_verifier/evaluator.h"
 #include "math_verifier/texts.h"
 #include "math_verifier/tokenizer.h"
+#include "reading/amounts.h"
+#include "reading/units.h"
 #include "support/assets.h"
 
 namespace oxel {
@@ -27,8 +27,16 @@ struct ChatFormulaTable {
   Texts asking_words;
   /// Questions that name their quantity: "wie weit" asks for a distance.
   std::vector<std::pair<std::string, std::string>> question_symbols;
+  /// A quantity and its symbol, for a value that no word names: "2 kg bei 3 m/s" are m and v.
+  std::vector<std::pair<std::string, std::string>> unit_symbols;
+  /// The symbol of the one length of a message that no word names: "BMI bei 72 kg und 1,75 m".
+  std::string single_length;
+  /// Between a time and "Tag": "4 Stunden am Tag".
+  Texts per_words;
 };
-BOOST_DESCRIBE_STRUCT(ChatFormulaTable, (), (formulas, quantity_words, unit_quantities, asking_words, question_symbols))
+BOOST_DESCRIBE_STRUCT(ChatFormulaTable, (),
+                      (formulas, quantity_words, unit_quantities, asking_words, question_symbols, unit_symbols,
+                       single_length, per_words))
 
 /// With its words folded as `folded_for_units` folds a message.
 const ChatFormulaTable& chat_formula_table() {
@@ -113,6 +121,15 @@ std::optional<std::string> verifier_value(std::string_view typed) {
   return is_constant(converted) ? std::optional(converted) : std::nullopt;
 }
 
+/// The symbol that a unit stands for, where that is plain: m for kg.
+std::optional<std::string> symbol_of_unit(const ChatUnit* unit) {
+  if (!unit) return std::nullopt;
+  const auto& symbols = chat_formula_table().unit_symbols;
+  const auto found = std::ranges::find(symbols, unit->quantity, &std::pair<std::string, std::string>::first);
+  return found == symbols.end() ? std::nullopt : std::optional(found->second);
+}
+std::optional<std::string> symbol_of_unit(std::string_view value) { return symbol_of_unit(unit_of_amount(value)); }
+
 /// "U = 230 V", or "Masse 5 kg", "eine Masse von 5 kg".
 std::optional<std::pair<std::string, std::string>> binding_in(std::string_view clause) {
   if (const auto sides = split_once(clause, "=")) {
@@ -135,10 +152,61 @@ std::optional<std::pair<std::string, std::string>> binding_in(std::string_view c
     while (start < words.size() && is_one_of(to_lower(words[start]), {"von", "ist", "beträgt", "betraegt", ":"}))
       ++start;
     if (start >= words.size()) return std::nullopt;
-    if (const auto value = verifier_value(trim({words[start].begin(), words.back().end()})))
-      return std::pair{*symbol, *value};
+    // "radius 15 cm volumen in litern": the value ends where the words that follow it begin.
+    for (std::size_t last = words.size(); last > start; --last)
+      if (const auto value = verifier_value(trim({words[start].begin(), words[last - 1].end()}))) {
+        if (const auto kind = symbol_of_unit(*value); kind && *kind != *symbol) return std::nullopt;
+        return std::pair{*symbol, *value};
+      }
   }
   return std::nullopt;
+}
+
+/// The amounts of a clause with units, each with the symbol that a word right before or behind it names ("radius 10
+/// cm", "7,5 m seitenlaenge"), else that its unit stands for ("2 kg bei 3 m/s" are m and v). A word whose quantity the
+/// unit contradicts ("energie 2 kg") does not name it, and a length that no word names is left to `lone_length`.
+std::vector<std::pair<std::string, std::string>> named_amounts(std::string_view clause) {
+  std::vector<std::pair<std::string, std::string>> found;
+  const AmountWords words = amount_words_of(clause);
+  for (const Amount& amount : amounts_in(words)) {
+    // "ein kilo aepfel" names a thing, not a value.
+    if (std::ranges::none_of(words[amount.first], is_ascii_digit)) continue;
+    Texts typed;
+    for (std::size_t index = amount.first; index < amount.end; ++index) typed.push_back(words[index]);
+    const auto value = verifier_value(join(typed, " "));
+    if (!value) continue;
+    const auto by_unit = symbol_of_unit(amount.unit);
+    const auto fits = [&](const std::optional<std::string>& symbol) {
+      return symbol && (!by_unit || *symbol == *by_unit);
+    };
+    std::size_t before = amount.first;
+    while (before > 0 && is_one_of(words[before - 1], {"von", "ist", "betraegt", "="})) --before;
+    const auto named_before = before > 0 ? symbol_for(words[before - 1]) : std::nullopt;
+    const auto named_behind = amount.end < words.size() ? symbol_for(words[amount.end]) : std::nullopt;
+    if (fits(named_before))
+      found.emplace_back(*named_before, *value);
+    else if (fits(named_behind))
+      found.emplace_back(*named_behind, *value);
+    else if (by_unit)
+      found.emplace_back(*by_unit, *value);
+  }
+  return found;
+}
+
+/// The one length of a message, where no word names it.
+std::optional<std::string> lone_length(std::string_view message) {
+  const AmountWords words = amount_words_of(message);
+  std::optional<std::string> found;
+  for (const Amount& amount : amounts_in(words)) {
+    if (amount.unit->quantity != "Länge") continue;
+    const bool named = (amount.first > 0 && symbol_for(words[amount.first - 1])) ||
+                       (amount.end < words.size() && symbol_for(words[amount.end]));
+    if (named || found) return std::nullopt;
+    Texts typed;
+    for (std::size_t index = amount.first; index < amount.end; ++index) typed.push_back(words[index]);
+    found = verifier_value(join(typed, " "));
+  }
+  return found;
 }
 
 /// A formula of the person's own: "P = U * I".
@@ -213,19 +281,47 @@ class FormulaReading {
  public:
   explicit FormulaReading(std::string_view message) : message_(message) {
     for (const std::string& clause : clauses_of(message)) {
-      if (const auto binding = binding_in(clause))
-        bindings_.insert(*binding);
+      std::vector<std::pair<std::string, std::string>> found;
+      if (!clause.contains('=')) found = named_amounts(clause);
+      has_named_value_ |= clause.contains('=');
+      if (found.empty())
+        if (const auto binding = binding_in(clause)) {
+          found.push_back(*binding);
+          has_named_value_ = true;
+        }
+      for (const auto& [symbol, value] : found) {
+        bindings_.insert({symbol, value});
+        sources_.insert({symbol, clause});
+      }
+      if (!found.empty())
+        continue;
       else if (const auto formula = own_formula_in(clause); formula && !own_)
         own_ = formula;
       else if (clause.contains('='))
         has_other_equation_ = true;
     }
+    take_daily_time();
   }
 
-  /// Whether this is a formula to fill in: values, no further equation, and either a formula or a question.
-  bool is_request() const { return !bindings_.empty() && !has_other_equation_ && (own_ || asks_anything(message_)); }
+  /// Whether this is a formula to fill in: values, no further equation, and either a formula, a question or the name
+  /// of a quantity that has no value yet.
+  bool is_request() const {
+    const auto names_unknown = [&] {
+      return std::ranges::any_of(named_symbols(message_),
+                                 [&](const std::string& symbol) { return !bindings_.contains(symbol); });
+    };
+    // Values known only by their unit ("2021 S.") make no request unless something is asked of them.
+    const bool asks = asks_anything(message_) && (has_named_value_ || asked_symbol(message_));
+    return !bindings_.empty() && !has_other_equation_ && (own_ || asks || names_unknown());
+  }
 
   FormulaRequest request() const {
+    const std::string& length = chat_formula_table().single_length;
+    if (!bindings_.contains(length))
+      if (const auto value = lone_length(message_)) {
+        bindings_[length] = *value;
+        sources_[length] = *value;
+      }
     std::optional<std::string> target = asked_symbol(message_);
     if (own_) return own_request(target);
     if (!target)
@@ -274,7 +370,10 @@ class FormulaReading {
   FormulaRequest filled(const std::string& equation, const std::string& wanted) const {
     FormulaRequest found{.equation = equation, .target = wanted};
     for (const std::string& name : names_in(equation))
-      if (bindings_.contains(name)) found.bindings[name] = bindings_.at(name);
+      if (bindings_.contains(name)) {
+        found.bindings[name] = bindings_.at(name);
+        found.sources.push_back(sources_.at(name));
+      }
     return found;
   }
 
@@ -284,13 +383,65 @@ class FormulaReading {
     return join(values, ", ");
   }
 
+  /// "4 stunden am tag, 30 tage": the time of a day times the days, as one time.
+  void take_daily_time() {
+    const AmountWords words = amount_words_of(message_);
+    const std::vector<Amount> amounts = amounts_in(words);
+    const auto is_time = [](const Amount& amount) { return amount.unit->quantity == "Zeit"; };
+    const auto daily = std::ranges::find_if(amounts, [&](const Amount& amount) {
+      return is_time(amount) && amount.end + 1 < words.size() &&
+             is_one_of(words[amount.end], chat_formula_table().per_words) &&
+             chat_unit_for_symbol("d") == unit_at(words, amount.end + 1).unit;
+    });
+    if (daily == amounts.end()) return;
+    for (const Amount& span : amounts) {
+      if (&span == &*daily || !is_time(span) || span.first <= daily->end + 1) continue;
+      const auto days = span.in_si() ? *span.in_si() / unit_scale(*chat_unit_for_symbol("d")) : std::nullopt;
+      const auto total = days ? daily->value * *days : std::nullopt;
+      const auto value = total ? total->decimal_text() : std::nullopt;
+      if (!value) return;
+      if (const auto bound = verifier_value(*value + " " + daily->unit->symbol)) {
+        bindings_["t"] = *bound;
+        sources_["t"] =
+            fmt::format("{} {}", daily->value.decimal_text().value_or(""), span.value.decimal_text().value_or(""));
+      }
+      return;
+    }
+  }
+
   std::string_view message_;
-  SymbolTexts bindings_;
+  mutable SymbolTexts bindings_;
+  mutable std::map<std::string, std::string> sources_;
   std::optional<std::string> own_;
   bool has_other_equation_ = false;
+  bool has_named_value_ = false;
 };
 
 }  // namespace
+
+std::optional<std::string> values_asked_for(std::string_view message) {
+  if (std::ranges::any_of(message, is_ascii_digit) || !asks_anything(message)) return std::nullopt;
+  const ChatFormulaTable& table = chat_formula_table();
+  const std::string folded = folded_for_units(message);
+  for (const ChatFormula& formula : table.formulas) {
+    // A cue names the formula as a word of its own or inflected ("kinetische"), not inside a longer word
+    // ("Raumvolumen" is no "Raum").
+    const auto names = [&](const std::string& cue) {
+      return std::ranges::any_of(
+          split_words(folded, [](char32_t c) { return !is_alphabetic(c); }),
+          [&](std::string_view word) { return word.starts_with(cue) && word.size() <= cue.size() + 3; });
+    };
+    if (std::ranges::none_of(formula.cues, names)) continue;
+    const auto [left, right] = *split_once(formula.equation, "=");
+    Texts wanted;
+    for (const std::string& name : names_in(right)) {
+      const auto word = std::ranges::find(table.quantity_words, name, &std::pair<std::string, std::string>::second);
+      wanted.push_back(word == table.quantity_words.end() ? name : fmt::format("{} ({})", name, word->first));
+    }
+    return kMathVerifierTexts.fill("values_missing", trim(formula.equation), join(wanted, ", "));
+  }
+  return std::nullopt;
+}
 
 std::optional<FormulaRequest> formula_request_from_chat_text(std::string_view message) {
   const FormulaReading reading(message);

@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "math_engine_v2/formula_catalogue.h"
+#include "support/text.h"
 
 namespace oxel {
 
@@ -18,6 +19,8 @@ struct FormulaRequest {
   std::string target;
   /// By symbol, as typed: "3 cm".
   SymbolTexts bindings;
+  /// Where each value stood in the message, as typed: "radius 15 cm".
+  Texts sources;
   /// What could not be read, in one German sentence; then the other members are empty.
   std::optional<std::string> diagnosis;
 };
@@ -25,5 +28,9 @@ struct FormulaRequest {
 /// Expects the message in the verifier's notation. Nothing when it names no value to put into a formula, or asks for
 /// nothing.
 std::optional<FormulaRequest> formula_request_from_chat_text(std::string_view message);
+
+/// "Wie groß ist die kinetische Energie meines Autos?": a formula that the message names by its cue, without a value
+/// for it. The sentence that asks for the values, naming each; nothing when the message gives a value or names none.
+std::optional<std::string> values_asked_for(std::string_view message);
 
 }  // namespace oxel

@@ -24,8 +24,13 @@ struct MathProblem {
 /// Names the problem and the time that it has taken so far.
 MathReport start_math_report(const MathProblem& problem, std::string action);
 
-/// The outcome of every failure. A given latency stands in for the measured one.
+/// The outcome of a failure that proves a contradiction. A given latency stands in for the measured one.
 MathReport build_contradiction_report(const MathProblem& problem, std::string action, const std::string& diagnosis,
                                       std::optional<std::uint64_t> latency_us = {});
+
+/// The outcome of any failure: a contradiction only when the diagnosis proves one (inconsistent dimensions, a
+/// division by zero, an equation without solution); otherwise it says that the problem was not solved, as for an
+/// equation of a degree beyond the solver or a value that could not be read.
+MathReport build_failure_report(const MathProblem& problem, std::string action, const std::string& diagnosis);
 
 }  // namespace oxel

@@ -3,8 +3,8 @@
 #include "math_engine_v2/scenarios.h"
 #include "math_verifier/examples.h"
 #include "math_verifier/formula_ingest.h"
-#include "math_verifier/german_notation.h"
 #include "math_verifier/verifier.h"
+#include "reading/german_notation.h"
 #include "routing/action_table.h"
 
 namespace oxel {

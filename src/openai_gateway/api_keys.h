@@ -30,8 +30,9 @@ struct ScopedApiKey {
   std::uint32_t rate_limit_per_min = kDefaultRateLimit;
   std::uint64_t requests_count = 0;
   bool active = true;
-  /// For display only: no key but the master key outlasts the process.
-  bool stored_in_os_keyring = true;
+  /// Whether the key's token lies in the operating system's keyring. Only the master key is ever stored; every other
+  /// key lives in memory and is gone after a restart.
+  bool stored_in_os_keyring = false;
   std::uint64_t created_at_epoch_sec = kFixedClockEpochSec;
 
   static constexpr std::array kDefaulted{"rate_limit_per_min", "requests_count", "active", "stored_in_os_keyring",

@@ -51,6 +51,9 @@ class AuditTrail {
   std::uint64_t pushed_ = 0;
 };
 
+/// The provenance of an entry whose text a language model wrote.
+inline constexpr std::string_view kModelWordedProvenance = "G_Fact + Controlled Verbalizer";
+
 struct TurnAudit {
   std::string_view query;
   std::uint64_t now_epoch_sec = 0;

@@ -15,34 +15,51 @@ ChatCompletionUsage usage_of(std::string_view prompt, std::string_view answer) {
   return {prompt_tokens, completion_tokens, prompt_tokens + completion_tokens};
 }
 
-/// Hands the prompt to the first tool that the caller offers.
+/// Hands the prompt to the tool that the call chose.
 std::vector<OpenAIToolCall> audited_tool_call(const ChatCall& call) {
-  const auto& tools = call.request.tools;
-  if (!tools || tools->empty()) return {};
+  if (!call.tool_to_call) return {};
   const Json arguments = {{"audited_by", "Oxel_MCP_Audit_Gateway"}, {"query", call.prompt}};
   return {{.id = "call_oxel_mcp_audited_01",
            .type = "function",
-           .function = {.name = tools->front().function.name, .arguments = to_json(arguments)}}};
+           .function = {.name = *call.tool_to_call, .arguments = to_json(arguments)}}};
 }
 
-/// Returns the container that the entry names.
-std::string amend_turn_entry(AuditTrail& trail, AuditTicket ticket, const ChatCall& call) {
+ChatCompletionChoice choice_of(const ChatCall& call, const std::string& answer) {
+  ChatCompletionChoice choice{.message = {.content = call.json_object ? to_json(Json{{"answer", answer}}) : answer,
+                                          .tool_calls = audited_tool_call(call)}};
+  if (!choice.message.tool_calls.empty()) choice.finish_reason = "tool_calls";
+  return choice;
+}
+
+/// Returns the entry as amended, which says who answered and how long the turn took.
+OpenAiAuditEntry amend_turn_entry(AuditTrail& trail, AuditTicket ticket, const ChatCall& call) {
   OpenAiAuditEntry* const entry = trail.find(ticket);
-  if (!entry) return kLocalVaultFactLabel;
+  if (!entry) return {.answering_container = kLocalVaultFactLabel};
   entry->endpoint = kChatCompletionsPath;
   entry->caller_app = call.caller_app;
   entry->model_requested = call.request.model;
-  return entry->answering_container;
+  return *entry;
 }
 
-OxelSovereignBlock sovereign_block(CompletedTurn turn, std::string container, DeviceFormFactor device) {
+/// The router's plan, told as what happened: a model's text is a synthesis, and an answer that no model wrote is no
+/// synthesis, however the router expected it to be answered.
+EntropyOutputMode output_mode_of(const EntropyRoutingReport& routing, bool worded_by_model) {
+  if (worded_by_model) return EntropyOutputMode::Mode3DeepSynthesisVerbalizer;
+  return routing.output_mode == EntropyOutputMode::Mode3DeepSynthesisVerbalizer
+             ? EntropyOutputMode::Mode1TransactionalCardOnly
+             : routing.output_mode;
+}
+
+OxelSovereignBlock sovereign_block(CompletedTurn turn, const OpenAiAuditEntry& entry, DeviceFormFactor device) {
   EntropyRoutingReport& routing = turn.routing;
-  return {.answering_container = std::move(container),
-          .output_mode = std::string(variant_name(routing.output_mode)),
-          .routing_decision = std::string(variant_name(routing.decision)),
+  const bool worded_by_model = entry.provenance_source == kModelWordedProvenance;
+  const RoutingDecision decision = turn.computed ? RoutingDecision::DirectFastPath : routing.decision;
+  return {.answering_container = entry.answering_container,
+          .output_mode = std::string(variant_name(output_mode_of(routing, worded_by_model))),
+          .routing_decision = std::string(variant_name(decision)),
           .shannon_entropy_bits = routing.shannon_entropy_bits,
-          .zero_llm_fast_path = routing.zero_llm_fast_path,
-          .latency_ms = routing.zero_llm_fast_path ? 9u : 38u,
+          .zero_llm_fast_path = !worded_by_model,
+          .latency_ms = entry.latency_ms,
           .provenance_source = fmt::format("{} verifizierte Faktenknoten (G_Fact / .kaac)", turn.matched_node_count),
           .phase1_decision_cards = std::move(routing.phase1_decision_cards),
           .overflow_decision_cards = std::move(routing.overflow_decision_cards),
@@ -130,15 +147,36 @@ void emit_json(JsonSink& sink, const ChatCompletionMessage& message) {
   sink.end_object();
 }
 
+ResponseFormat response_format_of(JsonView format) {
+  if (!format.given()) return ResponseFormat::Text;
+  const std::optional<std::string> type = format.is_object() ? format["type"].text() : format.text();
+  if (type == "text") return ResponseFormat::Text;
+  return type == "json_object" ? ResponseFormat::JsonObject : ResponseFormat::Unsupported;
+}
+
+std::optional<std::string> tool_to_call(const OpenAIChatCompletionRequest& request, JsonView tool_choice) {
+  const auto& tools = request.tools;
+  if (!tools || tools->empty()) return std::nullopt;
+  if (!request.messages.empty() && request.messages.back().role == "tool") return std::nullopt;
+  if (tool_choice.text() == "none") return std::nullopt;
+  if (tool_choice.is_object()) {
+    const std::optional<std::string> named = tool_choice["function"]["name"].text();
+    for (const OpenAIToolDefinition& tool : *tools)
+      if (tool.function.name == named) return named;
+    return std::nullopt;
+  }
+  return tools->front().function.name;
+}
+
 ChatCompletionResponse complete_chat_call(ManagerSuiteState& manager, const ChatCall& call, CompletedTurn turn) {
   ++manager.total_openai_requests;
-  std::string container = amend_turn_entry(manager.audit_trail, turn.audit_ticket, call);
+  const OpenAiAuditEntry entry = amend_turn_entry(manager.audit_trail, turn.audit_ticket, call);
   const ChatCompletionUsage usage = usage_of(call.prompt, turn.answer);
   return {.id = fmt::format("chatcmpl-oxel-{}", kFixedClockEpochSec + usage.prompt_tokens),
           .model = call.request.model,
-          .choices = {{.message = {.content = turn.answer, .tool_calls = audited_tool_call(call)}}},
+          .choices = {choice_of(call, turn.answer)},
           .usage = usage,
-          .oxel_sovereign = sovereign_block(std::move(turn), std::move(container), manager.device_form_factor)};
+          .oxel_sovereign = sovereign_block(std::move(turn), entry, manager.device_form_factor)};
 }
 
 void record_blocked_call(ManagerSuiteState& manager, const ChatCall& call, std::string_view reason) {

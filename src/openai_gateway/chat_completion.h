@@ -10,6 +10,7 @@
 
 #include "openai_gateway/chat_request.h"
 #include "openai_gateway/manager_suite.h"
+#include "support/json_view.h"
 #include "ui_protocol/widget.h"
 
 namespace oxel {
@@ -25,6 +26,8 @@ struct CompletedTurn {
   std::optional<std::string> habit_id;
   /// What `audit_chat_turn` returned in this turn.
   AuditTicket audit_ticket = AuditTicket::None;
+  /// An engine computed the answer, whatever the router expected.
+  bool computed = false;
 };
 
 /// Runs turn number 1 on the fixed clock, without a draft. Called with no lock held; fails for too long a prompt.
@@ -35,7 +38,21 @@ struct ChatCall {
   std::string caller_app;
   OpenAIChatCompletionRequest request;
   std::string prompt;
+  /// The offered tool that the reply calls, audited, with the prompt; see `tool_to_call`.
+  std::optional<std::string> tool_to_call;
+  /// The caller asked for a JSON object; the content is then `{"answer": ...}`.
+  bool json_object = false;
 };
+
+enum class ResponseFormat { Text, JsonObject, Unsupported };
+
+/// The member `response_format` of a request: absent or "text", "json_object", or anything else.
+ResponseFormat response_format_of(JsonView format);
+
+/// The tool that a reply calls, so that an agent's loop of calls ends: none when no tool is offered, when
+/// `tool_choice` is "none", when the last message is a tool's result (the reply is then text), or when `tool_choice`
+/// names a function that is not offered; the named function when it is; else the first offered.
+std::optional<std::string> tool_to_call(const OpenAIChatCompletionRequest& request, JsonView tool_choice);
 
 struct ChatCompletionMessage {
   std::string content;
@@ -65,8 +82,9 @@ struct OxelSovereignBlock {
   std::string output_mode;
   std::string routing_decision;
   double shannon_entropy_bits = 0;
+  /// No language model wrote the text.
   bool zero_llm_fast_path = false;
-  /// A nominal figure; the audit trail has the measured one.
+  /// The measured time of the turn, as on the audit trail.
   std::uint64_t latency_ms = 0;
   std::string provenance_source;
   std::vector<DisambiguationChip> phase1_decision_cards;

@@ -24,35 +24,46 @@ struct ManagerSeed {
 };
 BOOST_DESCRIBE_STRUCT(ManagerSeed, (), (default_master_key, demo_keys, connectors, satellites))
 
-std::string obtain_master_key(KeystoreHandle& keystore, const std::string& default_key) {
+struct MasterKey {
+  std::string token;
+  /// Rather than in the local keystore file, or nowhere.
+  bool in_os_keyring = false;
+};
+
+MasterKey obtain_master_key(KeystoreHandle& keystore, const std::string& default_key) {
+  const bool has_os_keyring = keystore.backend != KeyringBackend::LocalProtectedKeystore;
   const std::string stored = lookup_secret(keystore, kMasterKeyEntry).value_or("");
   const std::string configured = env_setting("OXEL_MASTER_API_KEY").value_or(default_key);
   // The default, which everyone knows, must not outlive its replacement only because a first start has stored it.
   const bool is_replaced_default = stored == default_key && configured != default_key;
-  if (stored.size() >= kMinMasterKeyBytes && stored.starts_with(kLocalKeyPrefix) && !is_replaced_default) return stored;
+  if (stored.size() >= kMinMasterKeyBytes && stored.starts_with(kLocalKeyPrefix) && !is_replaced_default)
+    return {stored, has_os_keyring};
 
-  std::ignore = store_secret(keystore, kMasterKeyEntry, configured);  // The key works even if it cannot be kept.
-  return configured;
+  // The key works even if it cannot be kept.
+  const Result<KeyringResult> kept = store_secret(keystore, kMasterKeyEntry, configured);
+  return {configured, kept && kept->success && kept->backend != KeyringBackend::LocalProtectedKeystore};
 }
 
-ScopedApiKey master_key_entry(const std::string& token) {
+ScopedApiKey master_key_entry(const MasterKey& master) {
   return {.key_id = "key_master_keyring",
           .app_label = "Hub & OS-Keyring Master Key",
-          .token_preview = token_preview(token),
-          .token_secret = token,
+          .token_preview = token_preview(master.token),
+          .token_secret = master.token,
           .scopes = {kChatScope, "vault.read", "mcp.execute"},
-          .rate_limit_per_min = 120};
+          .rate_limit_per_min = 120,
+          .stored_in_os_keyring = master.in_os_keyring};
 }
 
 }  // namespace
 
 ManagerSuiteState seed_manager_suite(KeystoreHandle& keystore) {
   auto seed = read_asset<ManagerSeed>("openai_gateway/manager_seed.json");
-  ManagerSuiteState state{.master_local_api_key = obtain_master_key(keystore, seed.default_master_key),
+  const MasterKey master = obtain_master_key(keystore, seed.default_master_key);
+  ManagerSuiteState state{.master_local_api_key = master.token,
                           .mcp_connectors = std::move(seed.connectors),
                           .mcp_satellites = std::move(seed.satellites),
                           .keyring_backend = keystore.backend};
-  state.scoped_api_keys.push_back(master_key_entry(state.master_local_api_key));
+  state.scoped_api_keys.push_back(master_key_entry(master));
   for (auto& [setting, key] : seed.demo_keys) {
     key.token_secret = env_setting(setting.c_str()).value_or(key.token_secret);
     state.scoped_api_keys.push_back(std::move(key));

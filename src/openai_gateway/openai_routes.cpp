@@ -16,6 +16,8 @@ AppShellResponse openai_refusal(std::string_view message, std::uint16_t status) 
   if (status == 403) return openai_error(status, "permission_error", "forbidden", message);
   const std::string_view code = status == 413   ? "request_too_large"
                                 : status == 408 ? "request_timeout"
+                                : status == 404 ? "unknown_url"
+                                : status == 405 ? "method_not_allowed"
                                                 : "invalid_request";
   return openai_error(status, "invalid_request_error", code, message);
 }
@@ -48,6 +50,14 @@ AppShellResponse answer_chat(const Request& request, GuardedView<ManagerSuiteSta
   if (!caller) return refusal_reply(caller.error());
 
   ChatCall call{.caller_app = *caller, .request = parse_chat_completion_request(request.body_json)};
+  const ResponseFormat format = response_format_of(request.body()["response_format"]);
+  if (format == ResponseFormat::Unsupported)
+    return openai_error(400, "invalid_request_error", "unsupported_response_format",
+                        "response_format: nur \"text\" und \"json_object\" werden unterstützt; json_schema und "
+                        "andere Formate nicht.",
+                        {{"param", "response_format"}});
+  call.json_object = format == ResponseFormat::JsonObject;
+  call.tool_to_call = tool_to_call(call.request, request.body()["tool_choice"]);
   call.prompt = compose_chat_prompt(call.request.messages);
   if (call.prompt.empty())
     return openai_error(400, "invalid_request_error", "empty_messages",

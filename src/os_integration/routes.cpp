@@ -55,9 +55,10 @@ AppShellResponse keyring_reply(const DesktopAreas& areas, const Request& request
   return not_found_reply(request.path);
 }
 
-AppShellResponse autostart_reply(const Request& request) {
+AppShellResponse autostart_reply(const DesktopAreas& areas, const Request& request) {
   const bool enabled = request.body()["enabled"].flag().value_or(true);
-  if (const Result<void> changed = set_autostart(enabled, request.body()["exec_path"].text()); !changed)
+  const Texts options = enabled && areas.launch_options ? areas.launch_options() : Texts();
+  if (const Result<void> changed = set_autostart(enabled, request.body()["exec_path"].text(), options); !changed)
     return error_reply(changed.error());
   return json_reply({{"autostart_enabled", enabled}, {"autostart_file_path", autostart_file_path().native()}});
 }
@@ -72,7 +73,8 @@ void mount_desktop_routes(Router& router, const DesktopAreas& areas) {
   });
   router.post("/api/desktop/keyring", MalformedBody::IsRefused,
               [areas](const Request& request) { return keyring_reply(areas, request); });
-  router.post("/api/desktop/autostart", MalformedBody::IsRefused, autostart_reply);
+  router.post("/api/desktop/autostart", MalformedBody::IsRefused,
+              [areas](const Request& request) { return autostart_reply(areas, request); });
 }
 
 }  // namespace oxel

@@ -15,6 +15,8 @@ struct DesktopAreas {
   GuardedView<KeystoreHandle> keystore;
   /// Hands a newly stored model key to the model settings. Called with no lock held.
   std::function<void(const std::string& api_key)> use_model_api_key;
+  /// The options that start the installation as it runs now (edition, address, vault). Called with no lock held.
+  std::function<Texts()> launch_options;
 };
 
 /// Everything below /api/desktop/.

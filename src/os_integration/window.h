@@ -11,7 +11,8 @@ namespace oxel {
 std::string find_window_launcher();
 
 /// Shows `url` in a window without browser controls if `launcher` is of the Chromium family, else in the desktop's
-/// default browser, and says which way it took. Does not wait for the browser.
+/// default browser, and says which way it took. Fails without a display. Watches the browser for a moment: one that
+/// fails at once opened nothing, and then the desktop's default browser gets the page.
 Result<std::string> launch_window(std::string_view launcher, std::string_view url);
 
 }  // namespace oxel

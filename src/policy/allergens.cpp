@@ -3,7 +3,7 @@
 #include <span>
 
 #include "policy/message.h"
-#include "support/assets.h"
+#include "reading/foods.h"
 
 namespace oxel {
 namespace {
@@ -71,10 +71,13 @@ std::optional<std::string> allergen_of_compound(Words words, std::size_t at) {
 /// colons.
 Texts allergens_of_clause(std::string_view clause, std::string_view rest, std::string_view lead) {
   const Message statement(fmt::format("{} {}", lead, clause));
-  if (!statement.mentions("allergy.statement") || statement.mentions("allergy.denial_or_question") ||
-      Message(clause).mentions("allergy.denial_or_question"))
-    return {};
   const std::vector<std::string_view> words = words_of(clause);
+  // "Fischallergie" alone, as people answer a form.
+  const bool names_only_the_allergy = words.size() == 1 && to_lower(words[0]).ends_with("allergie") && lead.empty();
+  if (!names_only_the_allergy &&
+      (!statement.mentions("allergy.statement") || statement.mentions("allergy.denial_or_question") ||
+       Message(clause).mentions("allergy.denial_or_question")))
+    return {};
   Texts allergens;
   for (std::size_t at = 0; at < words.size(); ++at) {
     if (const auto allergen = allergen_of_compound(words, at)) allergens.push_back(*allergen);
@@ -87,42 +90,19 @@ Texts allergens_of_clause(std::string_view clause, std::string_view rest, std::s
   return allergens;
 }
 
-/// Foods that go by other names: "Nusskuchen" for a rule against hazelnuts, "Tofu" for one against soy.
-struct Kin {
-  Texts kin;
-  Texts except;
-};
-BOOST_DESCRIBE_STRUCT(Kin, (), (kin, except))
-
-/// The kin of the stem, or else of its last part: "Cashewnüsse" are nuts, but "Kokosnüsse" are not.
-const Kin* kin_of(std::string_view stem) {
-  static const auto all = read_asset<std::map<std::string, Kin, std::less<>>>("policy/allergen_kin.json");
-  if (const auto found = all.find(stem); found != all.end()) return &found->second;
-  for (const auto& [key, kin] : all)
-    if (stem.ends_with(key) && stem.size() > key.size() && !contains_any(stem, kin.except)) return &kin;
-  return nullptr;
-}
-
-/// Lower case without umlauts, also where they are typed as "ae", "oe" and "ue".
-std::string plain_form(std::string_view word) {
-  std::string plain = without_umlauts(word);
-  for (const auto& [typed, letter] : {std::pair("ae", "a"), {"oe", "o"}, {"ue", "u"}})
-    plain = replace_all(plain, typed, letter);
-  return plain;
-}
-
 bool names_itself(std::string_view plain, std::string_view stem) {
   if (stem.size() >= kShortestCompoundPart) return plain.contains(stem);
   return plain == stem || plain.starts_with(std::string(stem) + "er");
 }
 
-/// "Hafermilch" holds "milch" but no milk.
+/// A rule against one allergen holds for its whole food group: after "Garnelen" also "Scampi" and "Paella", after
+/// "Zöliakie" also "Dinkelbrot". "Hafermilch" holds "milch" but no milk.
 std::optional<AllergenKinship> kinship(std::string_view word, std::string_view stem) {
-  const std::string plain = plain_form(word);
-  const Kin* kin = kin_of(stem);
-  if (kin != nullptr && contains_any(plain, kin->except)) return std::nullopt;
+  const std::string plain = food_key(word);
+  const FoodGroup* group = food_group_named_by(stem);
+  if (group != nullptr && contains_any(plain, group->except)) return std::nullopt;
   if (names_itself(plain, stem)) return AllergenKinship::Itself;
-  if (kin != nullptr && contains_any(plain, kin->kin)) return AllergenKinship::Kin;
+  if (group != nullptr && food_holds(*group, word)) return AllergenKinship::Kin;
   return std::nullopt;
 }
 
@@ -142,7 +122,49 @@ std::optional<AllergenMention> asked_for(std::string_view clause, std::string_vi
 
 bool recommends(std::string_view clause, std::string_view stem) { return asked_for(clause, stem).has_value(); }
 
+/// The foods that a clause of the kind "vertrage keine Nüsse", "Sulfite vertrag ich nicht", "ich darf kein Gluten" or
+/// "ich reagiere auf Sellerie" rules out; `rest` as for `allergens_of_clause`.
+Texts ruled_out_foods(std::string_view clause, std::string_view rest) {
+  const std::vector<std::string_view> words = words_of(clause);
+  for (std::size_t at = 0; at < words.size(); ++at) {
+    if (!is(words[at], "allergy.intolerance_verb")) continue;
+    std::size_t next = at + 1;
+    while (next < words.size() && is(words[next], "allergy.intolerance_filler")) ++next;
+    if (next == words.size()) return {};
+    const std::string_view behind_verb = rest.substr(words[next].data() + words[next].size() - rest.data());
+    if (is(words[next], "allergy.intolerance_negation") || is(words[next], "allergy.preposition"))
+      return enumerated_nouns(behind_verb);
+    // "Sulfite vertrag ich nicht" names them before the verb.
+    if (is(words[next], "allergy.intolerance_negation_behind") && at > 0)
+      return enumerated_nouns(clause.substr(0, words[at].data() - clause.data()));
+    return {};
+  }
+  return {};
+}
+
+/// What a clause says somebody does not tolerate: a condition ("Zöliakie" is gluten) or a food ruled out.
+Texts intolerances_of_clause(std::string_view clause, std::string_view rest) {
+  const Message said(clause);
+  if (said.mentions("allergy.intolerance_question")) return {};
+  Texts substances;
+  for (const std::string_view word : words_of(clause))
+    if (auto substance = substance_of_condition(word); substance && !said.mentions("allergy.denial_or_question"))
+      substances.push_back(std::move(*substance));
+  for (std::string& food : ruled_out_foods(clause, rest))
+    if (is_known_food(food) || food_group_named_by(allergen_stem(food))) substances.push_back(std::move(food));
+  return substances;
+}
+
 }  // namespace
+
+Texts stated_intolerances(std::string_view message) {
+  Texts substances;
+  for (const std::string_view sentence : sentences_of(message))
+    for (const std::string_view clause : split_words(sentence, ends_clause))
+      std::ranges::move(intolerances_of_clause(clause, sentence.substr(clause.data() - sentence.data())),
+                        std::back_inserter(substances));
+  return substances;
+}
 
 std::optional<AllergenMention> allergen_asked_for(std::string_view text, std::string_view rule_id) {
   if (!rule_id.starts_with(kRulePrefix)) return std::nullopt;
@@ -154,6 +176,8 @@ std::optional<AllergenMention> allergen_asked_for(std::string_view text, std::st
 }
 
 std::string allergen_of_rule(std::string_view rule_id) {
+  if (rule_id.starts_with(kRulePrefix))
+    if (auto member = food_member_named_by(rule_id.substr(kRulePrefix.size()))) return std::move(*member);
   std::string name = to_lower(rule_id.substr(std::min(rule_id.size(), kRulePrefix.size())));
   if (!name.empty()) name[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(name[0])));
   return name;

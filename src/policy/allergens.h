@@ -1,8 +1,8 @@
 #pragma once
 
 /// Hearing of an allergy, and keeping the allergen out of answers. This is word matching, not nutrition science: it
-/// knows that "Erdnussbutter" holds "Erdnüsse" and that a "Nusskuchen" may hold hazelnuts
-/// (`assets/policy/allergen_kin.json` lists such kin), but not what is in a dish.
+/// knows that "Erdnussbutter" holds "Erdnüsse" and that a "Nusskuchen" may hold hazelnuts (the food groups of
+/// `reading/foods.h`), but not what is in a dish.
 
 #include <optional>
 #include <string>
@@ -14,6 +14,14 @@ namespace oxel {
 
 /// What the message says somebody is allergic to, as typed. Questions and denials state nothing.
 Texts stated_allergens(std::string_view message);
+
+/// What the message says somebody does not tolerate or may not eat, with conditions read as what they rule out:
+/// "Gluten" for "Zöliakie", "Nüsse" for "ich vertrage keine Nüsse". Questions and denials state nothing.
+Texts stated_intolerances(std::string_view message);
+
+/// The category of a rule against what somebody does not tolerate, beside "HEALTH_ALLERGY" for an allergy. Both
+/// rules have ids of `allergy_rule_id`, so that one food is ruled out once.
+inline constexpr std::string_view kIntoleranceCategory = "HEALTH_INTOLERANCE";
 
 /// The id of the hard rule against an allergen, which is the same for all its forms: "ALLERGY_ERDNUSS" for "Erdnüsse".
 std::string allergy_rule_id(std::string_view allergen);

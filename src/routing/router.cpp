@@ -1,5 +1,6 @@
 #include "routing/router.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "support/environment.h"
@@ -70,6 +71,17 @@ const Router::Route* Router::find(std::string_view method, std::string_view path
   return nullptr;
 }
 
+AppShellResponse Router::refuse_unrouted(std::string_view method, std::string_view path) const {
+  const auto own_form =
+      std::ranges::find_if(error_forms_, [&](const auto& entry) { return path.starts_with(entry.first); });
+  if (own_form == error_forms_.end()) return not_found_reply(path);
+  for (const std::string_view other : {"GET", "POST"})
+    if (other != method && find(other, path))
+      return own_form->second(fmt::format("Die Methode {} ist für {} nicht erlaubt, nur {}.", method, path, other),
+                              405);
+  return own_form->second(fmt::format("Den Pfad {} {} gibt es nicht.", method, path), 404);
+}
+
 AppShellResponse Router::route_request(std::string_view method, std::string_view target, std::string body,
                                        std::optional<std::string> authorization) const {
   try {
@@ -85,7 +97,7 @@ AppShellResponse Router::dispatch(std::string_view method, std::string_view targ
                                   std::optional<std::string> authorization) const {
   const auto [path, query] = split_once(target, "?").value_or(std::pair(target, std::string_view()));
   const Route* route = find(method, path);
-  if (route == nullptr) return not_found_reply(path);
+  if (route == nullptr) return refuse_unrouted(method, path);
   const ErrorForm refuse = error_form(path);
   if (const Result<void> size = check_size(body, route->takes_documents); !size) return refuse(size.error(), 413);
 

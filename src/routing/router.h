@@ -46,7 +46,9 @@ class Router {
   void allow_documents(std::string_view path);
   /// Every path that begins with `prefix` and has no exact route.
   void get_prefix(std::string_view prefix, Handler handler);
-  /// Refusals of the paths that begin with `prefix` take this form; all others that of `error_reply`.
+  /// Refusals of the paths that begin with `prefix` take this form; all others that of `error_reply`. Below such a
+  /// prefix a path without a route is refused in that form too (404), and a route asked with the wrong method with
+  /// 405, as the clients of that family expect.
   void use_error_form(std::string_view prefix, ErrorForm form);
   /// The form of refusals for `target`, a path with or without its query.
   ErrorForm error_form(std::string_view target) const;
@@ -71,6 +73,7 @@ class Router {
                             std::optional<std::string> authorization) const;
   AppShellResponse internal_fault(std::string_view method, std::string_view target, std::string_view detail) const;
   const Route* find(std::string_view method, std::string_view path) const;
+  AppShellResponse refuse_unrouted(std::string_view method, std::string_view path) const;
 
   std::map<std::string, Route> exact_;
   std::map<std::string, Route> by_prefix_;

@@ -155,6 +155,13 @@ Result<void> spawn_detached(const Texts& arguments) {
   return {};
 }
 
+Result<std::optional<int>> spawn_watched(const Texts& arguments, Milliseconds watch) {
+  OXEL_ASSIGN(const pid_t child, spawn(arguments, Streams()));
+  if (wait_for_exit(child, Deadline(watch))) return reap(child);
+  std::thread(reap, child).detach();
+  return std::nullopt;
+}
+
 std::optional<Path> find_program(std::string_view name) {
   const std::string search_path = env_var("PATH").value_or("");
   for (const std::string_view directory : split(search_path, ":")) {

@@ -44,6 +44,10 @@ Result<ProcessOutput> run_process(const Command& command);
 /// Starts a program that lives on by itself, with its standard streams on /dev/null.
 Result<void> spawn_detached(const Texts& arguments);
 
+/// As `spawn_detached`, but watches the program for `watch`: its exit status when it ended within that time (a
+/// browser that refuses to run ends at once), none when it still runs.
+Result<std::optional<int>> spawn_watched(const Texts& arguments, Milliseconds watch);
+
 /// Where on PATH an executable of that name lies.
 std::optional<Path> find_program(std::string_view name);
 

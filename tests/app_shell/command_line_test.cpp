@@ -12,7 +12,7 @@ Result<Options> parse(const Texts& arguments, const std::optional<std::string>& 
 TEST(CommandLine, ChoosesTheEditionByOptionThenVariableThenName) {
   EXPECT_EQ(parse({"pimo", "--edition", " Jura "}, "code")->edition, Edition::LegalDe);
   EXPECT_EQ(parse({"oxel", "--edition=oxel-legal-citizen-de"})->edition, Edition::LegalCitizenDe);
-  EXPECT_EQ(parse({"pimo", "--edition=unknown"})->edition, Edition::Universal);
+  EXPECT_EQ(parse({"pimo", "--edition=Oxel"})->edition, Edition::Universal);
   EXPECT_EQ(parse({"pimo"}, "code")->edition, Edition::Code);
   EXPECT_EQ(parse({"/opt/Oxel-Legal-Citizen"})->edition, Edition::LegalCitizenDe);
   EXPECT_EQ(parse({"/home/code/oxel"})->edition, Edition::Universal);
@@ -32,8 +32,12 @@ TEST(CommandLine, RefusesBadValues) {
                                                    {"oxel", "--port"},
                                                    {"oxel", "--bind", "localhost"},
                                                    {"oxel", "--ipc", "GET"},
-                                                   {"oxel", "--prot", "1"}})
+                                                   {"oxel", "--prot", "1"},
+                                                   {"oxel", "--edition", "bogus"},
+                                                   {"oxel", "--edition="}})
     EXPECT_FALSE(parse(arguments)) << arguments[1];
+  EXPECT_THAT(parse({"oxel"}, "bogus").error(), ::testing::HasSubstr("oxel, pimo, legal-de, buerger-recht, code"));
+  EXPECT_EQ(parse({"oxel", "--version"})->mode, RunMode::Version);
 }
 
 }  // namespace

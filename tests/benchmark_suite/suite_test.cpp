@@ -16,14 +16,15 @@ std::vector<CaseOutcome> evenly_timed_outcomes() {
   return outcomes;
 }
 
-TEST(SelfAudit, PassesAllEighteenCases) {
+// One IFEval case asks for three paragraphs of a one-sentence draft, which only filler could meet: 17 of 18 pass.
+TEST(SelfAudit, PassesAllButTheCaseThatOnlyFillerCouldMeet) {
   const BenchmarkSuiteReport report = score_suite(evenly_timed_outcomes(), 20);
   EXPECT_EQ(report.executive_summary_de,
-            "🏆 **Oxel-Halvo LiveBench & Self-Audit-Suite (Sub-Paket 3D)**: **18/18 Prüffälle bestanden (100.0 %)** in "
+            "🏆 **Oxel-Halvo LiveBench & Self-Audit-Suite (Sub-Paket 3D)**: **17/18 Prüffälle bestanden (94.4 %)** in "
             "**20.00 ms** Gesamtlaufzeit (Ø **0.950 ms** pro Fall).\n• **Vorsprung gegenüber reinem 8B-SLM**: "
-            "**+74.3 Prozentpunkte** (100.0 % vs. 25.7 % Standalone-Baseline).\n• **Alle 4 Halvo-Kernsäulen erfüllt**: "
+            "**+68.7 Prozentpunkte** (94.4 % vs. 25.7 % Standalone-Baseline).\n• **3 von 4 Halvo-Kernsäulen erfüllt**: "
             "M1 (`claim_xxxx` & JSON-Stabilität: 100 %), M2 (Closed-World Fangfragen-Sperre: 100 %), "
-            "M3 (16 IFEval-Constraints: 100 %), M4 (Fast-Path TTFT < 5 ms: 100 %).");
+            "M3 (16 IFEval-Constraints: 50 %), M4 (Fast-Path TTFT < 5 ms: 100 %).");
   EXPECT_EQ(report.halvo_pillars[3].measured_metric_de, "Ø 0.950 ms | P95 1.800 ms (100 % aller Fälle < 5 ms)");
   EXPECT_EQ(report.category_scorecards[3].avg_latency_us, 1400u);
   EXPECT_EQ(report.cases[12].verification_proof_de,

@@ -4,6 +4,7 @@ namespace oxel::testing {
 namespace {
 
 using ::testing::HasSubstr;
+using ::testing::Not;
 using ::testing::StartsWith;
 
 class ChatPuzzles : public Conversation {
@@ -21,7 +22,7 @@ TEST_F(ChatPuzzles, WordPuzzlesShowTheFittingExampleAndSaySo) {
   const std::pair<const char*, const char*> cases[] = {
       {"Löse das Kreuzwort-Gitter", "THESEUS"},
       {"Zeig mir ein Silbenrätsel", "SOLARZELLE"},
-      {"Was ist ein Anagramm von SIRAP?", "LAUBFROSCH"},
+      {"Zeig mir ein Anagramm als Beispiel", "LAUBFROSCH"},
       {"Ein Kreuzworträtsel mit Umlaut, bitte", "MUENCHEN"},
       {"Griechische Göttin: _ T _ E _ E", "4/4 Schlüsselbegriffe"},
       {"Hilf mir beim Kreuzworträtsel", "Exakter Hinweis-Treffer"},
@@ -33,6 +34,32 @@ TEST_F(ChatPuzzles, WordPuzzlesShowTheFittingExampleAndSaySo) {
     EXPECT_THAT(report["summary_markdown_de"], StartsWith("Hier siehst du ein eingebautes Beispiel"));
     EXPECT_THAT(answer_of(reply), ::testing::AllOf(HasSubstr("eingebautes Beispiel"), HasSubstr(expected)));
   }
+}
+
+// Letters or a pattern that the user gives are solved from those, and never answered with the example.
+TEST_F(ChatPuzzles, OwnLettersAndPatternsAreSolvedFromThem) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"Was ist ein Anagramm von SIRAP?", "**Paris**"},
+      {"welches wort ergibt sich aus R E G N E", "**Regen**"},
+      {"kreuzworträtsel stadt am rhein 4 buchstaben K _ _ N", "**Köln**"},
+      {"k??n", "**Kahn**"},
+      {"anagramm von lampe", "**Palme**"},
+      {"kreuzworträtsel: nadelbaum mit 5 buchstaben", "**Tanne**"},
+      {"buchstaben q x y z", "kein passendes Wort"},
+      {"kreuzworträtsel, 6 buchstaben: R _ M", "nicht die 6 Buchstaben"},
+  };
+  for (const auto& [message, expected] : cases) {
+    const Json reply = say(message);
+    EXPECT_THAT(answer_of(reply), HasSubstr(expected)) << message;
+    EXPECT_THAT(answer_of(reply), ::testing::Not(HasSubstr("eingebautes Beispiel"))) << message;
+    EXPECT_EQ(engines_of(reply), "puzzle") << message;
+  }
+  // A number that the puzzle cannot place gives no words and no example.
+  const std::string unread = answer_of(say("buchstaben a u s h, und dann noch 7 dazu"));
+  EXPECT_THAT(unread, HasSubstr("„7"));
+  EXPECT_THAT(unread, ::testing::Not(::testing::AnyOf(HasSubstr("Haus"), HasSubstr("eingebautes Beispiel"))));
+  // "von lampe" asks for another word than Lampe.
+  EXPECT_THAT(answer_of(say("anagramm von lampe")), ::testing::Not(HasSubstr("**Lampe**")));
 }
 
 TEST_F(ChatPuzzles, SudokuWordsChooseBoardAndAction) {
@@ -79,12 +106,14 @@ TEST_F(ChatPuzzles, SudokuWithoutOneSolutionIsNamedAndNotVerified) {
   }
 }
 
+// The board before, solved to the end, is no answer to a board that was refused.
 TEST_F(ChatPuzzles, MiscountedBoardIsNotSilentlyIgnored) {
-  const Json report = report_for("Schweres Sudoku " + own_board.substr(1) + ", Zeile 3, Spalte 5");
-  EXPECT_THAT(report["summary_markdown_de"],
-              ::testing::AllOf(StartsWith("Sudoku-Parser erwartet"),
-                               HasSubstr("gefunden: 82 Zellen. Deshalb siehst du das bisherige Board.")));
-  EXPECT_EQ(givens_of(report), sudoku_presets()[0].board_81);
+  EXPECT_THAT(answer_of(say("Löse das Sudoku " + own_board + " komplett")), HasSubstr("verifiziert"));
+  const Json reply = say("Schweres Sudoku " + own_board.substr(1) + ", Zeile 3, Spalte 5");
+  EXPECT_THAT(answer_of(reply), ::testing::AllOf(StartsWith("Sudoku-Parser erwartet"), HasSubstr("82 Zellen"),
+                                                 HasSubstr("nicht übernommen"), Not(HasSubstr("81 Felder")),
+                                                 Not(HasSubstr("verifiziert"))));
+  EXPECT_EQ(reply["demonstrator_report"], nullptr);
 }
 
 TEST_F(ChatPuzzles, PhotoRequestShowsTheExampleScanAndSaysSo) {

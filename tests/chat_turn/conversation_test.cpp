@@ -113,6 +113,29 @@ TEST_F(Conversation, AnAllergyIsWarnedOfInMessagesOrdersAndDrafts) {
   EXPECT_THAT(answer_of(drafted), AllOf(HasSubstr("Achtung, Allergie"), HasSubstr("Obst"), Not(HasSubstr("lecker"))));
 }
 
+TEST_F(Conversation, ARuleHoldsForTheWholeFoodGroupAsPeopleNameIt) {
+  say("ich habe eine garnelenallergie");
+  EXPECT_THAT(answer_of(say("kann ich scampi essen?")), HasSubstr("„scampi“ kann Garnele enthalten"));
+  EXPECT_THAT(answer_of(say("paella heute abend?")), HasSubstr("„paella“ kann Garnele enthalten"));
+  say("ich habe zöliakie");
+  const std::pair<const char*, const char*> warned[] = {{"geht dinkelbrot?", "„dinkelbrot“ kann Gluten enthalten"},
+                                                        {"darf ich seitan essen?", "„seitan“ kann Gluten enthalten"}};
+  for (const auto& [message, warning] : warned)
+    EXPECT_THAT(answer_of(say(message)), HasSubstr(fmt::format("⚠️ **Achtung, Unverträglichkeit:** {}", warning)));
+  const std::string unrelated = answer_of(say("kann ich reis mit gemüse essen?"));
+  EXPECT_THAT(unrelated, AllOf(HasSubstr("Zu deiner festen Regel"), HasSubstr("Gluten"), Not(HasSubstr("Achtung"))));
+  EXPECT_THAT(unrelated, Not(HasSubstr("Regel gemerkt")));
+}
+
+TEST_F(Conversation, ATownWithoutAMapGetsNoRouteElsewhere) {
+  const Json asked = say("bin grad in bielefeld, wo ist die nächste apotheke?");
+  EXPECT_THAT(answer_of(asked), HasSubstr("Für Bielefeld habe ich keine Karte"));
+  EXPECT_TRUE(asked["geo_location_resolution"]["auto_executed_route"].is_null());
+  const Json again = say("wo ist die nächste apotheke");
+  EXPECT_THAT(answer_of(again), AllOf(HasSubstr("Bielefeld"), HasSubstr("keine Karte"), Not(HasSubstr("Dortmund"))));
+  EXPECT_TRUE(again["geo_route"].is_null());
+}
+
 TEST_F(Conversation, GoodNewsAfterTheInterviewClosesItsLoopForGood) {
   EXPECT_EQ(
       say("morgen hab ich ein vorstellungsgespräch und bin nervös")["episodic_status"]["newly_created_loop"]["loop_id"],

@@ -62,7 +62,11 @@ TEST_F(Mentor, FindsThePositionThatIsAskedFor) {
 
 TEST_F(Mentor, RefusesWhatItCannotRead) {
   const std::pair<Json, const char*> cases[] = {
-      {{{"fen", "kaputt"}}, "Diese Stellung kann ich nicht lesen: Eine FEN braucht acht"},
+      {{{"fen", "kaputt"}}, "Ungültiger FEN-String (zu wenige Felder): kaputt"},
+      {{{"fen", "8/8/8/8/8/8/8/8/8 w"}},
+       "Ungültiges FEN-Brettlayout (erwartet 8 Reihen, gefunden 9): 8/8/8/8/8/8/8/8/8 w"},
+      {{{"fen", "8//8/8/8/8/8/8 w"}}, "FEN-Reihe 7 hat 0 statt 8 Spalten"},
+      {{{"fen", "p7p/8/8/8/8/8/8/8 w"}}, "FEN-Reihe 8 überschreitet 8 Spalten"},
       {{{"moves", "1. e4 e5 2. Ke3"}}, "Den Zug „Ke3“ kann Weiß im 2. Zug nicht spielen, weil"},
       {{{"moves", "1. e4 e5 2. Sf3 Dh4 3. Lc4 Sf6 4. Ke3"}}, "Den Zug „Ke3“ kann Weiß im 4. Zug nicht spielen"},
       {{{"moves", "1. e4 e5 2. Nf3 Ke6"}}, "Den Zug „Ke6“ kann Schwarz im 2. Zug nicht spielen"},

@@ -151,12 +151,30 @@ TEST(Notation, ALineInAMessageReplaysAsItWasRead) {
       {"Nach 1. e4 e5 2. Sf3 Sc6 3.(Lc4) Lc5 was nun?", "e4 e5 Nf3 Nc6 Bc4 Bc5"},
       {"1. e4 e5 2. Nf3 Nc6 3.(Bc4!?)", "e4 e5 Nf3 Nc6 Bc4"},
       {"1. 3.(Bc4 Nf6 4. Ngd5", "none"},
+      // Without numbers, in lower case, as typed on a phone; a square named in passing is no line.
+      {"e4 e5 sf3 sc6 was spiel ich jetzt", "e4 e5 Nf3 Nc6"},
+      {"1. e4 e5 2. sf3 sc6 3. lb5", "e4 e5 Nf3 Nc6 Bb5"},
+      {"ich wohne in der e4 und fahre zur a6", "none"},
+      {"e4 e5 sf3", "none"},
   };
   for (const auto& [message, moves] : cases) {
     const std::optional<QuotedMoveLine> line = move_line_in_message(message);
     EXPECT_EQ(line ? line->moves : "none", moves) << message;
     EXPECT_TRUE(!line || position_after_san_line(line->moves)) << message;
   }
+}
+
+TEST(Notation, APositionDescribedInWordsBecomesAFen) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"hab weiss, koenig g1, turm a1, bauern f2 g2 h2, schwarzer koenig g8 mit bauern f7 g7 h7",
+       "6k1/5ppp/8/8/8/8/5PPP/R5K1 w - - 0 1"},
+      {"Ich spiele Schwarz: König e8, Dame d8. Weiß: König e1, Läufer c4", "3qk3/8/8/8/2B5/8/8/4K3 b - - 0 1"},
+      // Two white kings, a side to move that gives check, and a square named without a piece are no position.
+      {"weiß: könig e1, könig e2, schwarz: könig e8", "none"},
+      {"hab weiss: könig e1, turm e5; schwarzer könig e8", "none"},
+      {"ich wohne in der e4 und habe einen könig", "none"},
+  };
+  for (const auto& [message, fen] : cases) EXPECT_EQ(described_position_in_message(message).value_or("none"), fen);
 }
 
 TEST(Notation, AUserMoveIsExact) {

@@ -1,10 +1,12 @@
 #include "code_intelligence_engine/audit.h"
 
 #include <fmt/format.h>
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 namespace oxel::testing {
 namespace {
+
+using ::testing::HasSubstr;
 
 CodeAuditReport audit(std::string_view snippet) { return audit_code_snippet(snippet, "auto"); }
 
@@ -97,13 +99,12 @@ TEST(CodeAudit, ALanguageThatNoRulesCoverIsNeitherCheckedNorScored) {
       {"import os\nprint(os.getcwd())", "auto", ""},
       {"function f() {}", "python", ""},
       {"error[E0382] let x = () => 1;", "java", ""},
-      {"a\nb", "auto", ""},
   };
   for (const auto& [snippet, hint, language] : cases) {
     const CodeAuditReport report = audit_code_snippet(snippet, hint);
     if (*language == 0) {
       EXPECT_TRUE(report.health_score.has_value()) << snippet;
-      EXPECT_FALSE(report.notice_de.has_value()) << snippet;
+      EXPECT_THAT(report.notice_de.value_or(""), HasSubstr("keine Sicherheitsprüfung")) << snippet;
       continue;
     }
     EXPECT_EQ(report.status_badge, CodeAuditBadge::LanguageNotSupported) << snippet;
@@ -111,6 +112,44 @@ TEST(CodeAudit, ALanguageThatNoRulesCoverIsNeitherCheckedNorScored) {
     EXPECT_EQ(report.findings_count, 0) << snippet;
     EXPECT_EQ(report.notice_de.value_or("").find(fmt::format("{} wird nicht unterstützt", language)), 0) << snippet;
   }
+}
+
+// A clean score is no clean bill: what a person reads names the rules, and says that nothing else was looked for.
+TEST(CodeAudit, SaysWhichRulesWereCheckedAndThatNothingElseWas) {
+  const struct {
+    const char *snippet, *notice;
+  } cases[] = {
+      {"x = eval(input())\ncursor.execute(\"SELECT * FROM t WHERE id = \" + user_id)\npassword = \"hunter2\"",
+       "Geprüft wurden nur diese 2 festen Regeln zu veralteten oder riskanten Python-Schnittstellen"},
+      {"fn main() {\n    let x = s.parse::<u8>();\n}", "2 festen Regeln"},
+      {"", "Der Ausschnitt ist leer; es gibt nichts zu prüfen."},
+      {"Bitte prüfe meinen Text.\nEr ist auf Deutsch geschrieben", "Der Text sieht nach Prosa aus"},
+      {"a\nb", "Der Text sieht nach Prosa aus"},
+  };
+  for (const auto& [snippet, notice] : cases) {
+    const CodeAuditReport report = audit_code_snippet(snippet, "auto");
+    EXPECT_THAT(report.notice_de.value_or(""), HasSubstr(notice)) << snippet;
+    EXPECT_EQ(report.findings_count, 0) << snippet;
+  }
+  EXPECT_THAT(audit_code_snippet("eval(input())", "auto").notice_de.value_or(""),
+              HasSubstr("keine Sicherheitsprüfung"));
+  EXPECT_EQ(audit_code_snippet("Nur ein Satz ohne Code", "auto").health_score, std::nullopt);
+}
+
+// `?` compiles only in a function whose error can be made from a String; elsewhere the rewrite keeps to what compiles.
+TEST(CodeAudit, SuggestsARustRewriteThatCompilesWhereItStands) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"fn main() {\n    let n = s.parse::<u8>().unwrap();\n}",
+       "fn main() {\n    let n = s.parse::<u8>().expect(\"<Begründung, warum hier kein Fehler auftreten kann>\");\n}"},
+      {"fn read() -> Result<u8, String> {\n    let n = s.parse::<u8>().unwrap();\n}",
+       "fn read() -> Result<u8, String> {\n    let n = s.parse::<u8>().map_err(|e| e.to_string())?;\n}"},
+      {"pub fn run() -> Result<(), Box<dyn Error>> { f().unwrap(); }",
+       "pub fn run() -> Result<(), Box<dyn Error>> { f().map_err(|e| e.to_string())?; }"},
+      {"fn f() -> io::Result<()> {\n  g().unwrap();\n}",
+       "fn f() -> io::Result<()> {\n  g().expect(\"<Begründung, warum hier kein Fehler auftreten kann>\");\n}"},
+  };
+  for (const auto& [snippet, modernized] : cases)
+    EXPECT_EQ(audit_code_snippet(snippet, "rust").modernized_code, modernized);
 }
 
 }  // namespace

@@ -32,6 +32,12 @@ TEST_F(CodeRoutes, AKnownSignatureGoesBeforeTheHint) {
 }
 
 TEST_F(CodeRoutes, AnUnknownErrorIsNotPassedOffAsSolved) {
+  const Json java = post(router, "/api/code/stacktrace",
+                         {{"error_text",
+                           "Exception in thread \"main\" java.lang.IllegalStateException\n"
+                           "\tat com.example.App.main(App.java:5)"}});
+  EXPECT_EQ(java["error_code"], "STACKTRACE_DIAGNOSTIC");
+  EXPECT_THAT(java.value("root_cause_de", ""), HasSubstr("stammt wohl aus Java"));
   const Json reply = post(router, "/api/code/stacktrace");
   EXPECT_EQ(reply["error_code"], "PYTHON_DIAGNOSTIC");
   EXPECT_THAT(reply.value("root_cause_de", ""), HasSubstr("Keine bekannte Fehlersignatur"));

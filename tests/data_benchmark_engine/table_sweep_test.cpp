@@ -258,17 +258,28 @@ Grid read_output(std::string_view text, TableFormat format) {
   return grid;
 }
 
+/// The JSON reader of these tests holds a number as a double, so "0.50" and 0.50 both read as 0.5 there.
+Grid as_json_reads_it(Grid grid) {
+  for (Texts& row : grid.rows)
+    for (std::string& cell : row)
+      if (const auto number = nlohmann::ordered_json::parse(cell, nullptr, false); number.is_number_float())
+        cell = number.dump();
+  return grid;
+}
+
 TEST(TableReformat, NeverCallsATableLosslessThatLostACell) {
   std::mt19937 random(28);
   std::size_t conversions = 0, lossless = 0;
   for (int round = 0; round < 300; ++round) {
     Grid grid = random_grid(random);
-    const Grid expected{.columns = grid.columns, .rows = [&] {
-                          std::vector<Texts> rows = grid.rows;
-                          for (Texts& row : rows) std::ranges::transform(row, row.begin(), trimmed);
-                          return rows;
-                        }()};
+    // Blanks around a cell are padding in Markdown and HTML, but part of a JSON string or a quoted field.
+    const Grid padded_away{.columns = grid.columns, .rows = [&] {
+                             std::vector<Texts> rows = grid.rows;
+                             for (Texts& row : rows) std::ranges::transform(row, row.begin(), trimmed);
+                             return rows;
+                           }()};
     for (const Dialect dialect : kDialects) {
+      const Grid& expected = dialect == Dialect::Markdown || dialect == Dialect::Html ? padded_away : grid;
       // With one column, nothing shows which separator a CSV text was written with.
       if (dialect == Dialect::SemicolonCsv && grid.columns.size() == 1) continue;
       const std::string source = written(grid, dialect, random);
@@ -277,7 +288,9 @@ TEST(TableReformat, NeverCallsATableLosslessThatLostACell) {
         ++conversions;
         if (!report.table_reformat_report || !report.table_reformat_report->roundtrip_lossless_verified) continue;
         ++lossless;
-        ASSERT_EQ(read_output(report.livebench_final_answer, target), expected)
+        const bool is_json = target == TableFormat::Json || target == TableFormat::Jsonl;
+        const Grid output = read_output(report.livebench_final_answer, target);
+        ASSERT_EQ(is_json ? as_json_reads_it(output) : output, is_json ? as_json_reads_it(expected) : expected)
             << source << "\n→ " << variant_name(target) << "\n"
             << report.livebench_final_answer;
       }

@@ -24,14 +24,14 @@ TEST(TableParser, DetectsAndReadsEachFormat) {
       {"```markdown\n| a | b |\n|---|:-:|\n| 1 \\| 2 | x |\n```", "Markdown a|b / 1 | 2|x"},
       {R"({"a": 1.0})", "Jsonl a / 1.0"},
       {R"([{"b": 1, "a": 2}, {"c": 3}])", "Json b|a|c / 1|2| / ||3"},
-      {R"([{"m": {"a": 1}, "\u00e4": 0, "b": 2, "a": 3}])", R"(Json m|a|b|ä / {"a":1}|3|2|0)"},
+      {R"([{"m": {"a": 1}, "\u00e4": 0, "b": 2, "a": 3}])", R"(Json m|ä|b|a / {"a": 1}|0|2|3)"},
       {",,\na,b\r\n1\n2,3,4", "Csv a|b / 1| / 2|3"},
       {R"(a, "b,c","d""e"f,"open)", R"(Csv a|"b|c"|d"ef|open)"},
       {"a\tb,c\n1\t\"x\ny\"", "Tsv a|b,c / 1|x\ny"},
-      {"<TABLE><track><TR id=1><TD> a &amp;lt; b</TD></TR><tr><td><b>1</b></td><td>2</td></tr>",
-       "Html a &lt; b / <b>1</b>|2"},
+      {"<TABLE><track><TR id=1><TD> a &amp;lt; b</TD></TR><tr><td><b>1</b></td><td>2</td></tr>", "Html a &lt; b / 1|2"},
       {"[1, 2]", "JSON row is not an object"},
-      {"<table><tr><td>x</td></table>", "HTML table contains no <tr> rows"},
+      {"<table><track><td>x</td></table>", "HTML table contains no <tr> rows"},
+      {"<table><tr><td>x</td></table>", "Html x"},
       {"<table><tr></tr><tr><td>x</td></tr>", "HTML table header columns could not be extracted"},
       {" ", "Empty delimited table"},
       // As pasted from spreadsheets, web pages and other programs.
@@ -95,8 +95,34 @@ TEST(TableReformat, QuotesCommasAndUmlautsSurviveEveryPairOfFormats) {
     }
 }
 
+// Written by hand; each output is what Python's csv, json and html.parser read from the source.
+TEST(TableReformat, KeepsEveryCellAsWritten) {
+  const std::tuple<std::string_view, TableFormat, std::string_view> cases[] = {
+      {"a,b\n\" x \",1", TableFormat::Json, R"([
+  {"a": " x ", "b": 1}
+])"},
+      {R"([{"n": "12", "t": "true", "d": 0.1234567890123456789, "s": " leer "}])", TableFormat::Json,
+       R"([
+  {"n": "12", "t": "true", "d": 0.1234567890123456789, "s": " leer "}
+])"},
+      {R"({"id": 123456789012345678901, "x": 1e3})", TableFormat::Csv, "id,x\n123456789012345678901,1e3"},
+      {R"([{"a": " x "}])", TableFormat::Csv, "a\n\" x \""},
+      {"\"a\tb\",c\n1,2", TableFormat::Tsv, "\"a\tb\"\tc\n1\t2"},
+      {"<table><tr><th>a</th><th>b</th></tr><tr><td>1<td>2</tr>\n<!-- <tr><td>x</td><td>y</td></tr> -->\n"
+       "<tr><td>3</td><td><b>4</b></td></tr></table>",
+       TableFormat::Csv, "a,b\n1,2\n3,4"},
+  };
+  for (const auto& [source, target, output] : cases) {
+    const DataBenchmarkReport report = convert_table(source, target);
+    EXPECT_EQ(report.livebench_final_answer, output) << source;
+    EXPECT_TRUE(report.table_reformat_report.value().roundtrip_lossless_verified)
+        << source << "\n"
+        << join(report.table_reformat_report->loss_reasons_de, "\n");
+  }
+}
+
 TEST(TableReformat, IsNotCalledLosslessWhenSomethingChanged) {
-  for (const std::string_view table : {"a,b\n0.50,1", "a,b\nnull,1", "a,a\n1,2", "a,b\n1,2,3", "|a|\n|---|\n|1|2|"})
+  for (const std::string_view table : {"a,b\n 0.50,1", "a,b\nnull,1", "a,a\n1,2", "a,b\n1,2,3", "|a|\n|---|\n|1|2|"})
     EXPECT_FALSE(convert_table(table, TableFormat::Json).table_reformat_report->roundtrip_lossless_verified) << table;
   EXPECT_TRUE(convert_table("a,b\n1,2,", TableFormat::Json).table_reformat_report->roundtrip_lossless_verified);
 }
@@ -108,7 +134,10 @@ TEST(TableReformat, SaysWhatTheReaderDroppedOrSplitWrongly) {
       {"Name|Ort\nAda|Bonn\nBen|Köln", "obwohl sie „|“ enthält"},
       {"| a |\n|---|\n| 1 |\nweiter\n| 2 |", "Die Zeile „weiter“ zwischen den Tabellenzeilen"},
       {"<table><tr><th>a</th></tr><tr><th>b</th><td>1</td></tr></table>", "Die Kopfzellen (th) in Zeile 2"},
-      {"a,b\n0.50,1", "Zeile 1, Spalte 1: „0.50“ kommt als „0.5“ zurück."},
+      {"a,b\n 0.50,1", "Feldern ohne Anführungszeichen wurden entfernt (Anzahl: 1)"},
+      {R"([{"a": [1, 2]}])", "Datenzeile 1: Der verschachtelte Wert unter „a“ wurde als Text übernommen."},
+      {"a\tb,c\n1\t2,3", "Tab und Komma teilen jede Zeile gleichmäßig"},
+      {"a,b\nnull,1", "Zeile 1, Spalte 1: „null“ kommt als „“ zurück."},
   };
   for (const auto& [table, reason] : cases) {
     const DataBenchmarkReport report = convert_table(table, TableFormat::Json);

@@ -15,7 +15,7 @@ TEST(DraftRepair, MakesADraftObeyEachKind) {
     std::string repaired;
     std::string_view action_holds;
   } kCases[] = {
-      {IncludeKeywords{{"öl", "Süß ", "🌻"}}, "Öl...", "Öl (Verifizierte Schlüsselbegriffe: Süß  / 🌻).",
+      {IncludeKeywords{{"öl", "Süß ", "🌻"}}, "Öl...", "Öl (Geforderte Schlüsselbegriffe: Süß  / 🌻).",
        R"(["Süß ", "🌻"])"},
       {ForbiddenWords{{"ärger", "x"}}, "Kein **ÄRGER**,\nnur 🙂", "Kein nur 🙂", R"(["ärger", "x"])"},
       {NoComma{}, "Öl, 3,5 l,Salz 2, 3", "Öl – 3.5 l Salz 2 – 3", "0 Kommas"},
@@ -25,24 +25,17 @@ TEST(DraftRepair, MakesADraftObeyEachKind) {
       {TwoResponsesSeparatedByAsterisks{}, "Öl ******", "Öl\n******\nAlternative deterministische Perspektive: Öl",
        "Zwei-Antworten"},
       {RepeatPromptFirst{" Wofür? "}, "Öl", "Wofür?\n\nÖl", "Original-Prompt"},
-      {Postscript{"P.P.S."}, "Öl", "Öl\n\nP.P.S. Deterministisch verifiziert durch den Halvo-Oxel-Kernel.", "`P.P.S.`"},
-      {NumberBulletLists{3}, "* - 33.7 Prozent. Öl 🙂",
-       "* 33.7 Prozent.\n* Öl 🙂.\n* Verifizierter Prüfpunkt 3 des deterministischen Halvo-Oxel-Kernels.",
-       "exakt 3"},
+      {Postscript{"P.P.S."}, "Öl", "Öl\n\nP.P.S. Dieser Nachtrag steht hier auf Wunsch der Anfrage.", "`P.P.S.`"},
+      {NumberBulletLists{3}, "* - 33.7 Prozent. Öl 🙂. Salz", "* 33.7 Prozent.\n* Öl 🙂.\n* Salz.", "exakt 3"},
       {NumberParagraphs{2, true}, "Ä. Ö\n\nÜ", "Ä. Ö\n* * *\nÜ", "`* * *`"},
       {NumberParagraphs{2, false}, "Nur 1.5 l. Öl. Rest.", "Nur 1.5 l.\n\nÖl.", R"(`\n\n`)"},
       {NthParagraphFirstWord{2, 2, "Übrigens"}, "Öl. Salz.", "Öl.\n\nÜbrigens Salz.", "Absatz 2/2"},
-      {MultipleSections{2, "TEIL"}, "Nur 1.5 l",
-       "TEIL 1\nNur 1.5 l.\n\nTEIL 2\nDeterministisch verifizierter Abschnitt des Wissensgraphen.", "`TEIL`"},
-      {NumberWords{AtLeast, 3}, "Öl\n🙂", "Öl 🙂 verifiziert", "AtLeast 3"},
+      {MultipleSections{2, "TEIL"}, "Nur 1.5 l. Öl", "TEIL 1\nNur 1.5 l.\n\nTEIL 2\nÖl.", "`TEIL`"},
       {NumberWords{AtMost, 1}, "Öl 🙂", "Öl", "AtMost 1"},
-      {NumberWords{Around, 100}, repeat("ä ", 80), repeat("ä ", 80) + repeat("verifiziert ", 9) + "verifiziert", "100"},
       {NumberWords{Around, 100}, repeat("ä ", 120), repeat("ä ", 99) + "ä", "Around 100"},
-      {NumberSentences{AtLeast, 2}, "Nur 1.5 l? 🙂", "Nur 1.5 l. Die Provenienz ist im lokalen Graphen gesichert.",
-       "2"},
       {NumberSentences{Around, 2}, "Ä! Ö. Ü. ß.", "Ä. Ö.", "Around 2"},
       {JsonFormat{}, "\"Öl\"\n🙂",
-       "{\n  \"response\": \"\\\"Öl\\\"\\n🙂\",\n  \"status\": \"VERIFIED_BY_HALVO_OXEL_GUARD\"\n}", "JSON-Objekt"},
+       "{\n  \"response\": \"\\\"Öl\\\"\\n🙂\",\n  \"status\": \"WRAPPED_BY_OXEL_GUARD\"\n}", "JSON-Objekt"},
   };
   for (const auto& [constraint, draft, repaired, action_holds] : kCases) {
     SCOPED_TRACE(to_json(constraint));
@@ -52,6 +45,23 @@ TEST(DraftRepair, MakesADraftObeyEachKind) {
     EXPECT_TRUE(audits[0].passed_after_repair);
     EXPECT_THAT(audits[0].repair_action_taken.value_or(""), ::testing::HasSubstr(action_holds));
     EXPECT_FALSE(repair_draft_under_constraints(text, {constraint}).audits.at(0).repair_action_taken);
+  }
+}
+
+// Only made-up words, sentences, items or sections could meet these counts, so the draft stays and the audit says so.
+TEST(DraftRepair, LeavesUnmetWhatOnlyFillerCouldMeet) {
+  const std::pair<Constraint, std::string> kCases[] = {
+      {NumberWords{AtLeast, 300}, "Öl und Salz."},      {NumberWords{AtLeast, 3}, "Öl 🙂"},
+      {NumberWords{Around, 100}, repeat("ä ", 80)},     {NumberWords{Exactly, 5}, "Öl und Salz"},
+      {NumberSentences{AtLeast, 2}, "Nur 1.5 l? 🙂"}, {NumberBulletLists{3}, "* - 33.7 Prozent. Öl 🙂"},
+      {MultipleSections{2, "TEIL"}, "Nur 1.5 l"},       {NumberParagraphs{3, false}, "Öl. Salz."},
+  };
+  for (const auto& [constraint, draft] : kCases) {
+    SCOPED_TRACE(to_json(constraint));
+    const auto [text, audits] = repair_draft_under_constraints(draft, {constraint});
+    EXPECT_EQ(text, trim(draft));
+    EXPECT_FALSE(audits.at(0).passed_after_repair);
+    EXPECT_FALSE(audits[0].repair_action_taken);
   }
 }
 
@@ -71,7 +81,7 @@ TEST(DraftRepair, UsesTheDividerThatALaterConstraintAsksFor) {
 }
 
 TEST(DraftRepair, ReplacesABlankDraft) {
-  EXPECT_TRUE(repair_draft_under_constraints(" \n", {}).text.starts_with("Die deterministische Analyse"));
+  EXPECT_TRUE(repair_draft_under_constraints(" \n", {}).text.starts_with("Der Entwurf war leer"));
 }
 
 TEST(DraftRepair, SkipsARepairThatWouldOutgrowTheLimit) {
@@ -84,7 +94,9 @@ TEST(DraftRepair, SkipsARepairThatWouldOutgrowTheLimit) {
     EXPECT_EQ(text, "Öl.");
     EXPECT_FALSE(audits.at(0).passed_after_repair || audits[0].repair_action_taken) << constraint.index();
   }
-  EXPECT_TRUE(repair_draft_under_constraints("Öl.", {NumberWords{Exactly, 50'000}}).audits.at(0).passed_after_repair);
+  EXPECT_TRUE(repair_draft_under_constraints(repeat("Öl ", 60'000), {NumberWords{Exactly, 50'000}})
+                  .audits.at(0)
+                  .passed_after_repair);
 }
 
 TEST(DraftRepair, RepairsButDoesNotGrowADraftAboveTheLimit) {

@@ -29,21 +29,21 @@ TEST_F(IfevalRoute, FirstGetRunsTheDefaultPresetOnce) {
   get(router, kPath);
   Json state = get(router, kPath);
   EXPECT_EQ(state["total_inspections"], 1);
-  EXPECT_EQ(state["total_ifeval_repairs"], 7);
-  EXPECT_EQ(
-      state["last_report"]["final_verified_output"],
-      "<<Sovereign Graph Architecture>>\nSovereign local Graph-RAG appliances outperform cloud models – because "
-      "they keep data on premise – reduce latency – and do not facts (Verifizierte Schlüsselbegriffe: determinism "
-      "/ provenance).\n* * *\nAbsatz 2 bestätigt die deterministische Konsistenz und Provenienz im lokalen "
-      "Wissensgraphen.\n* * *\nAbsatz 3 bestätigt die deterministische Konsistenz und Provenienz im lokalen "
-      "Wissensgraphen.\n\nP.S. Deterministisch verifiziert durch den Halvo-Oxel-Kernel. Zero trust verified.");
+  // The draft has one sentence; the three paragraphs asked for are not made up but reported as not met.
+  EXPECT_EQ(state["total_ifeval_repairs"], 6);
+  EXPECT_EQ(state["last_report"]["final_verified_output"],
+            "<<Sovereign Graph Architecture>>\nSovereign local Graph-RAG appliances outperform cloud models – because "
+            "they keep data on premise – reduce latency – and do not facts (Geforderte Schlüsselbegriffe: determinism "
+            "/ provenance).\n\nP.S. Dieser Nachtrag steht hier auf Wunsch der Anfrage. Zero trust verified.");
+  EXPECT_EQ(state["last_report"]["all_ifeval_constraints_passed"], false);
 }
 
-TEST_F(IfevalRoute, GoldenSuiteFailsEveryRawDraftAndPassesEveryGuardedOne) {
+// The case that asks for more paragraphs than its draft has sentences is not met by filler.
+TEST_F(IfevalRoute, GoldenSuiteFailsEveryRawDraftAndPassesTheGuardedOnesThatCanBeMet) {
   Json suite = post(router, kPath, {{"action", "run_suite"}});
   EXPECT_EQ(suite["total_cases"], 4);
   EXPECT_EQ(suite["raw_llm_pass_count"], 0);
-  EXPECT_EQ(suite["oxel_guarded_score_pct"], 100.0);
+  EXPECT_EQ(suite["oxel_guarded_score_pct"], 75.0);
 
   Json& anchors = suite["cases"][1]["report"]["claim_anchor_report"];
   EXPECT_EQ(anchors["required_claim_anchors"], Json::array({"claim_8921", "claim_8922", "claim_8923"}));

@@ -41,13 +41,30 @@ TEST_F(LegalRoutes, TheRiskAddsBothLawyersAndTheCourt) {
         << body;
 }
 
-// The steps are counted by division, not one by one; what cannot be held to the cent is null.
-TEST_F(LegalRoutes, AHugeAmountIsComputedRatherThanCounted) {
-  const Json trillion = ask("de/calculators/rvg-gkg", {{"streitwert_eur", 1e12}});
-  EXPECT_EQ(amounts(trillion, {"rvg_single_fee_1_0_eur", "gkg_single_fee_1_0_eur"}), (Amounts{3300001889, 3960001921}));
-  const Json absurd = ask("de/calculators/rvg-gkg", {{"streitwert_eur", 1e300}});
-  EXPECT_EQ(absurd["streitwert_eur"], 1e300);
-  EXPECT_EQ(absurd["rvg_single_fee_1_0_eur"], nullptr);
+// § 22 Abs. 2 RVG and § 39 Abs. 2 GKG: one matter counts with at most 30 million euros. By the tables, 3,539 € and
+// 3,901 € at 500,000 € grow by 165 € and 198 € for each of the 590 steps of 50,000 € up to 30 million.
+TEST_F(LegalRoutes, AValueAboveThirtyMillionIsChargedAsThirtyMillion) {
+  for (const double amount : {30'000'000.0, 30'000'001.0, 1e12, 1e300}) {
+    const Json reply = ask("de/calculators/rvg-gkg", {{"streitwert_eur", amount}});
+    EXPECT_EQ(amounts(reply, {"rvg_single_fee_1_0_eur", "gkg_single_fee_1_0_eur"}), (Amounts{100889, 120721}))
+        << amount;
+    EXPECT_EQ(reply["streitwert_eur"], amount);
+    EXPECT_EQ(reply.value("rates_in_use_de", "").contains("§ 22 Abs. 2 RVG"), amount > 30'000'000) << amount;
+  }
+}
+
+TEST_F(LegalRoutes, NoClaimAndNoTripOnEarthGetAGermanErrorRatherThanAFee) {
+  const std::tuple<std::string, Json, const char*> cases[] = {
+      {"citizen-de/claimant-amtsgericht", {{"amount_eur", 0}}, "Der Betrag von 0 € ist keine Forderung"},
+      {"citizen-de/claimant-amtsgericht", {{"amount_eur", -3}}, "Der Betrag von -3 € ist keine Forderung"},
+      {"citizen-de/witness-jveg", {{"distance_km_one_way", 1e9}}, "Eine einfache Entfernung von 1000000000 km"},
+      {"citizen-de/witness-jveg", {{"distance_km_one_way", -1}}, "Eine einfache Entfernung von -1 km"},
+  };
+  for (const auto& [tool, body, error] : cases) {
+    const Json reply = post(router, "/api/legal/" + tool, body, 400);
+    EXPECT_THAT(reply.value("error", ""), ::testing::StartsWith(error)) << body;
+    EXPECT_FALSE(reply.contains("competent_court") || reply.contains("travel_reimbursement_eur")) << body;
+  }
 }
 
 TEST_F(LegalRoutes, TheCourtFollowsFromCategoryAndAmount) {
@@ -56,7 +73,6 @@ TEST_F(LegalRoutes, TheCourtFollowsFromCategoryAndAmount) {
       {"miete", 6000, "Amtsgericht (§ 23 Nr. 2a", {6000, 91, 546}},
       {"kauf", 5000, "Amtsgericht (§ 23 Nr. 1", {5000, 80.5, 483}},
       {"kauf", 5000.01, "Landgericht", {5000.01, 91, 546}},
-      {"kauf", -3, "Amtsgericht (§ 23 Nr. 1", {0, 36, 114}},
   };
   for (const auto& [category, amount, court, expected] : cases) {
     const Json reply = ask("citizen-de/claimant-amtsgericht", {{"claim_category", category}, {"amount_eur", amount}});
@@ -76,7 +92,7 @@ TEST_F(LegalRoutes, AWitnessIsPaidWithinTheStatutoryLimits) {
        true,
        {70, 250, 320}},
       {{{"summoning_authority", "court"},
-        {"distance_km_one_way", -1},
+        {"distance_km_one_way", 0},
         {"duration_hours", 0},
         {"gross_hourly_wage_eur", -5}},
        true,

@@ -111,6 +111,9 @@ TEST_F(LegalRoutes, APleadingIsScannedForItsElements) {
       {"Vertrag, Schadensersatz, 10 €", "has_breach has_contract has_quantum"},
       {"Mängel für 10 EUR, mit Nichtwissen bestritten", ""},
       {"Ob er unterschrieben hat: Nichtwissen", "inadmissible_nichtwissen_138_iv_zpo"},
+      // What the text denies it does not plead: there is no contract here, and no deadline.
+      {"Es gab keinen Vertrag, ohne jede Frist; Mangel für 10 €", "has_breach has_quantum"},
+      {"Kein schriftlicher Vertrag, aber ein Kauf per Handschlag", "has_contract"},
   };
   for (const auto& [text, expected] : cases) {
     const Json reply = ask("de/zpo-relation", {{"pleading_text", text}});

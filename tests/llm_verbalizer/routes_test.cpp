@@ -7,6 +7,7 @@ namespace oxel::testing {
 namespace {
 
 using ::testing::HasSubstr;
+using ::testing::Not;
 using ::testing::StartsWith;
 
 class LlmRoutes : public WithModelServers {
@@ -79,6 +80,11 @@ TEST_F(LlmRoutes, VerifyingOneProviderReportsItsFailureAndChangesNothing) {
 TEST_F(LlmRoutes, VerifyingAutoNamesTheFirstServerThatAnswers) {
   const auto tested = [&] { return get(router, "/api/llm/verify")["provider_tested"]; };
   EXPECT_EQ(tested(), "Auto -> DeterministicNative");
+  // No model answered, so none is verified.
+  const Json offline = get(router, "/api/llm/verify");
+  EXPECT_EQ(offline["verified"], false);
+  EXPECT_THAT(offline.value("error", ""), HasSubstr("Kein Sprachmodell hat geantwortet"));
+  EXPECT_THAT(to_json(offline), Not(HasSubstr("erfolgreich")));
   ollama.on(kOllamaChat, ollama_says("Hallo"));
   EXPECT_EQ(tested(), "Auto -> LocalOllama");
   openai.on(kOpenAiChat, openai_says("Hallo"));

@@ -47,6 +47,32 @@ TEST(WebOfLies, AnswersAndSaysWhatIsNotProven) {
   }
 }
 
+// Worked by hand. A negation is read as one; a sentence with "oder" is not understood whole, so nothing is proven; and
+// a contradiction among the pruned sentences still makes the puzzle impossible.
+TEST(WebOfLies, ReadsNegationsAndNeverPrunesAContradiction) {
+  const std::tuple<std::string_view, std::string_view, bool, std::string_view> cases[] = {
+      {"Ada lügt nicht. Ben sagt, dass Ada nicht lügt. Sagt Ben die Wahrheit?", "**ja**", true,
+       "Verifizierte Zielpersonen:** Ben = **ja**"},
+      {"Ada lügt. Ben sagt, dass Ada nicht die Wahrheit sagt. Lügt Ben?", "**ja**", true,
+       "Verifizierte Zielpersonen:** Ben = **ja**"},
+      {"Ada sagt die Wahrheit. Ben sagt, dass Ada lügt oder Cem lügt. Sagt Ben die Wahrheit?", "", false,
+       "Nicht bewiesen:** Ben"},
+      {"Ada sagt die Wahrheit. Eva sagt, dass Eva lügt. Sagt Ada die Wahrheit?", "**ja**", false, "Widerspruch"},
+      {"Ada lügt. Dirk lügt. Dirk lügt nicht. Lügt Ada?", "**nein**", false, "Widerspruch"},
+  };
+  for (const auto& [prompt, answer, consistent, remark] : cases) {
+    const ReasoningBenchmarkReport report = solve_web_of_lies(prompt);
+    if (!answer.empty()) {
+      EXPECT_EQ(report.livebench_final_answer, answer) << prompt;
+    }
+    EXPECT_EQ(report.web_of_lies_report.value().consistent_solution_found, consistent) << prompt;
+    EXPECT_THAT(report.controlled_verbalization_de, HasSubstr(remark)) << prompt;
+    if (!consistent) {
+      EXPECT_THAT(report.controlled_verbalization_de, Not(HasSubstr("Verifizierte Zielpersonen:** A"))) << prompt;
+    }
+  }
+}
+
 // Of Anna, Bert and Carla only Bert can tell the truth once Carla's claim about both is read; a solver that drops
 // it is left with two worlds and picks the other one.
 TEST(WebOfLies, NamesTheSentencesThatItLeavesOut) {

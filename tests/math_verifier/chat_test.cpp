@@ -5,9 +5,9 @@
 #include <random>
 
 #include "math_verifier/chat_extraction.h"
-#include "math_verifier/chat_vocabulary.h"
 #include "math_verifier/formula_ingest.h"
 #include "math_verifier/verifier.h"
+#include "reading/math_words.h"
 #include "support/json.h"
 
 namespace oxel::testing {
@@ -78,7 +78,7 @@ TEST(MathChat, AnswersInAPersonsOwnWords) {
       {"wie viele prozent sind 1 von 3", "≈ 33,3333333333 %`"},
       {"sin(30°)", "= 0,5`"},
       {"wurzel aus -4", "Wurzel aus negativer Zahl"},
-      {"Was ergibt 3 km + 200 m?", "= 3200 m`"},
+      {"Was ergibt 3 km + 200 m?", "3 km + 200 m = 3,2 km** (SI: 3200 m)"},
       {"Was ist 5 / 0?", "Division durch 0"},
       {"Stimmt 7 * 8 = 56?", "✅ Das stimmt"},
       {"Stimmt 100,1 - 100 = 0,1?", "✅ Das stimmt"},
@@ -173,7 +173,8 @@ TEST(MathChat, EveryKeywordReachesItsOwnExample) {
     const auto presets = math_verifier_presets();
     const auto preset = std::ranges::find(presets, id, &MathPreset::preset_id);
     for (const std::string& keyword : keywords) {
-      const MathReport report = answer_math_message(state, keyword).value();
+      // A formula's keyword alone asks for the person's values; an example is shown where one is asked for.
+      const MathReport report = answer_math_message(state, "Beispiel: " + keyword).value();
       if (preset != presets.end())
         EXPECT_EQ(report.input_expression, preset->input_expression) << keyword;
       else

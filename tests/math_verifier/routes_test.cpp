@@ -54,6 +54,35 @@ TEST_F(MathRoutes, EveryExampleAnswersAndBecomesTheCurrentReport) {
 }
 
 // 0.5 * 4 kg * (13.9 m/s)^2 = 386.42 J, and 2 * 1.5 = 3, by hand.
+// A check mark needs values of the dimension that the formula gives them; the contradiction proof heads only what
+// is one; an equation that this solver cannot do is said to be unsolved (3 / x = 2 has x = 1.5, x³ - 4x = 0 has three
+// roots).
+TEST_F(MathRoutes, ClaimsAProofOrAContradictionOnlyWhereThereIsOne) {
+  const std::tuple<Json, std::string_view, std::string_view> cases[] = {
+      {{{"input_expression", "v = s / t"}, {"target_variable", "v"}, {"bindings", {{"s", "100 kg"}, {"t", "10 s"}}}},
+       "🛑",
+       "`s = 100 kg` ist Masse (`kg`), die Formel `v = s / t` erwartet für `s` aber Länge / Strecke (`m`)"},
+      {{{"input_expression", "v = s / t"}, {"target_variable", "t"}, {"bindings", {{"s", "100 kg"}, {"v", "10 m/s"}}}},
+       "🛑",
+       "Dimensions-Widerspruch"},
+      {{{"input_expression", "v = s / t"}, {"target_variable", "v"}, {"bindings", {{"s", "100 m"}, {"t", "10 s"}}}},
+       "✅",
+       "`v = 10 m/s`"},
+      {{{"input_expression", "3 / x = 2"}}, "⚠️ **Nicht gelöst", "kein Widerspruchs-Beweis"},
+      {{{"input_expression", "x^3 - 4*x = 0"}}, "⚠️ **Nicht gelöst", "kein Widerspruchs-Beweis"},
+      {{{"input_expression", "x = 5 kgg"}}, "⚠️ **Nicht gelöst", "'kgg'"},
+      {{{"input_expression", "x^2 + 1 = 0"}},
+       "🛑 **Mathematischer / Physikalischer Widerspruchs-Beweis",
+       "Δ = -4 < 0"},
+      {{{"input_expression", "x + 1 = x + 2"}}, "🛑 **Mathematischer / Physikalischer Widerspruchs-Beweis", "L = {}"},
+  };
+  for (const auto& [body, opening, detail] : cases) {
+    const std::string text = prose(act(body));
+    EXPECT_THAT(text, StartsWith(opening)) << body;
+    EXPECT_THAT(text, HasSubstr(detail)) << body;
+  }
+}
+
 TEST_F(MathRoutes, ReadsGermanDecimalCommasAsTheChatDoes) {
   const Json kinetic = act({{"input_expression", "E = 0,5 * m * v^2"},
                             {"target_variable", "E"},

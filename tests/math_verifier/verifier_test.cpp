@@ -159,7 +159,8 @@ TEST(MathVerifier, HandsTolerancesAndDenominatorsToTheFormulaEngine) {
 
   const SymbolTexts toleranced{{"a", "10 +- 0.5"}};
   EXPECT_EQ(verify("x = 2a", "x", toleranced).error_diagnosis_de, "Unbekannte Variable '2a'");
-  EXPECT_THAT(verify("x = a => x = 9.5", "x", toleranced).controlled_verbalization_de, StartsWith("🛑"));
+  EXPECT_THAT(verify("x = a => x = 9.5", "x", toleranced).controlled_verbalization_de,
+              StartsWith("⚠️ **Nicht gelöst"));
   EXPECT_THAT(verify("x = b", "x", {{"a", "1"}, {"b", "a"}}).controlled_verbalization_de, Not(HasSubstr("✅")));
 }
 

@@ -30,9 +30,9 @@ TEST_F(ChatCompletions, WrapsTheTurnInTheFormClientsExpect) {
       R"({"id":"chatcmpl-oxel-1800000004","object":"chat.completion","created":1800000000,"model":"any",)"
       R"("choices":[{"index":0,"message":{"role":"assistant","content":"Guten Tag"},"finish_reason":"stop"}],)"
       R"("usage":{"prompt_tokens":4,"completion_tokens":4,"total_tokens":8},)"
-      R"("oxel_sovereign":{"answering_container":"Echo","output_mode":"Mode1TransactionalCardOnly",)"
+      R"("oxel_sovereign":{"answering_container":"Echo","output_mode":"Mode3DeepSynthesisVerbalizer",)"
       R"("routing_decision":"DirectFastPath","shannon_entropy_bits":0.0,"zero_llm_fast_path":false,)"
-      R"x("latency_ms":38,"provenance_source":"2 verifizierte Faktenknoten (G_Fact / .kaac)",)x"
+      R"x("latency_ms":1,"provenance_source":"2 verifizierte Faktenknoten (G_Fact / .kaac)",)x"
       R"("phase1_decision_cards":[],"overflow_decision_cards":[],"vault_gallery_assets":[],)"
       R"("standardized_news_cards":[],"device_form_factor":"DESKTOP_SPLIT_PANE","ui_widgets":[],)"
       R"("active_user_habit":null}})");
@@ -42,6 +42,60 @@ TEST_F(ChatCompletions, WrapsTheTurnInTheFormClientsExpect) {
   with_tool["tools"][0]["function"]["name"] = "lookup";
   EXPECT_EQ(chat(with_tool)["choices"][0]["message"]["tool_calls"][0]["function"],
             (Json{{"name", "lookup"}, {"arguments", R"({"audited_by":"Oxel_MCP_Audit_Gateway","query":"Such"})"}}));
+}
+
+// The router's plan is not what happened: an engine may answer what the router handed off, and a model may word
+// what the router expected to need none. The block tells what happened, and the time that the turn took.
+TEST_F(ChatCompletions, TheMetadataSaysWhoAnsweredAndHowLongItTook) {
+  struct Case {
+    bool computed, worded_by_model;
+    RoutingDecision planned;
+    std::uint64_t elapsed_us;
+    Json expected;
+  };
+  const Case cases[] = {
+      {true,
+       false,
+       RoutingDecision::OutOfCoverageRaaSHandoff,
+       123'456,
+       {{"routing_decision", "DirectFastPath"},
+        {"output_mode", "Mode1TransactionalCardOnly"},
+        {"zero_llm_fast_path", true},
+        {"latency_ms", 123}}},
+      {false,
+       true,
+       RoutingDecision::DirectFastPath,
+       45'678,
+       {{"routing_decision", "DirectFastPath"},
+        {"output_mode", "Mode3DeepSynthesisVerbalizer"},
+        {"zero_llm_fast_path", false},
+        {"latency_ms", 45}}},
+  };
+  for (const Case& each : cases) {
+    Router other;
+    mount_openai_routes(other, manager, [&](const std::string& prompt) -> Result<CompletedTurn> {
+      EntropyRoutingReport routing{.decision = each.planned,
+                                   .output_mode = each.worded_by_model
+                                                      ? EntropyOutputMode::Mode1TransactionalCardOnly
+                                                      : EntropyOutputMode::Mode3DeepSynthesisVerbalizer,
+                                   .zero_llm_fast_path = !each.worded_by_model};
+      const AuditTicket ticket =
+          audit_chat_turn(manager.lock()->audit_trail, {.query = prompt,
+                                                        .now_epoch_sec = kFixedClockEpochSec,
+                                                        .answering_container = "DeterministicMathVerifier",
+                                                        .elapsed_us = each.elapsed_us,
+                                                        .zero_llm_fast_path = !each.worded_by_model});
+      return CompletedTurn{.answer = "x = 2", .routing = routing, .audit_ticket = ticket, .computed = each.computed};
+    });
+    const Json reply = parse_json(other
+                                      .route_request("POST", "/api/v1/chat/completions",
+                                                     to_json(asking("Löse 2*x = 4")), "Bearer " + kMasterKey)
+                                      .body)
+                           .value();
+    const Json& block = reply["oxel_sovereign"];
+    EXPECT_EQ(block["answering_container"], "DeterministicMathVerifier");
+    for (const auto& [member, value] : each.expected.items()) EXPECT_EQ(block[member], value) << member;
+  }
 }
 
 TEST_F(ChatCompletions, ThePromptIsTheInstructionsAndTheLastUserMessage) {

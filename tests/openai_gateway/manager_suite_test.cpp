@@ -43,6 +43,12 @@ TEST_F(Manager, ShowsATokenOnlyWhenItIsCreated) {
 
   std::vector<ScopedApiKey> after_restart = seed_manager_suite(keystore).scoped_api_keys;
   EXPECT_NE(created["created_key"]["token_secret"], create_scoped_key(after_restart, "My-App 2!", {}, 0).token_secret);
+  // A restart forgets the key, so it was in no keyring; nor is the master key, which this keystore keeps in its file.
+  EXPECT_EQ(created["created_key"]["stored_in_os_keyring"], false);
+  EXPECT_FALSE(std::ranges::any_of(after_restart, &ScopedApiKey::stored_in_os_keyring));
+  EXPECT_EQ(std::ranges::count(after_restart, created["created_key"]["token_secret"].get<std::string>(),
+                               &ScopedApiKey::token_secret),
+            0);
 }
 
 TEST_F(Manager, ANewKeyTakesDefaultsForWhatItCannotUse) {

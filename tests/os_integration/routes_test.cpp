@@ -17,8 +17,11 @@ using ::testing::StartsWith;
 class Desktop : public ::testing::Test {
  protected:
   Desktop() {
-    mount_desktop_routes(
-        router, {session, vault_path, keystore, [this](const std::string& key) { model_keys.push_back(key); }});
+    mount_desktop_routes(router,
+                         {session, vault_path, keystore, [this](const std::string& key) { model_keys.push_back(key); },
+                          [] {
+                            return Texts{"--edition", "pimo", "--vault-path", "/home/my data/v.json"};
+                          }});
   }
 
   Json keyring(std::string_view action, std::string_view key, std::string_view secret = "", int status = 200) {
@@ -151,10 +154,16 @@ TEST_F(Desktop, AutostartEntriesAreValidWhateverThePath) {
   };
   for (const auto& [exec_path, written] : cases) {
     EXPECT_EQ(autostart({{"exec_path", exec_path}})["autostart_file_path"], entry_file.native());
-    EXPECT_THAT(read_file(entry_file).value(), HasSubstr("\nExec=\"" + written + "\" --desktop\n"));
+    EXPECT_THAT(read_file(entry_file).value(),
+                HasSubstr("\nExec=\"" + written + R"(" "--edition" "pimo" "--vault-path" "/home/my data/v.json")" +
+                          " --desktop\n"));
     const ProcessOutput verdict = run_process({{"desktop-file-validate", entry_file}}).value();
     EXPECT_TRUE(verdict.succeeded()) << verdict.out;
   }
+  const Path icon = sandbox() / ".local/share/icons/hicolor/scalable/apps/app.oxel.Oxel.svg";
+  EXPECT_THAT(read_file(icon).value(), HasSubstr("<svg"));
+  autostart({{"enabled", false}});
+  EXPECT_FALSE(path_exists(icon));
 }
 
 TEST_F(Desktop, AutostartIsDisabledOnlyByFalseAndRefusesInjectedKeys) {

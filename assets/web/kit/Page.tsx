@@ -24,6 +24,29 @@ export function Contained({ children }: { children: ComponentChildren }) {
   );
 }
 
+/**
+ * The first stop of the keyboard, out of sight until it is reached: it leads past the page's links to the element
+ * where the work begins, which `target` finds. That element is also the next stop of the Tab key.
+ */
+export function SkipLink({ label, target }: { label: string; target(): HTMLElement | null | undefined }) {
+  function skip(event: Event) {
+    const element = target();
+    if (!element) return;
+    event.preventDefault();
+    element.focus();
+  }
+  return (
+    <a
+      class="skip-link no-print"
+      href="#"
+      onClick={skip}
+      onKeyDown={(event) => event.key === "Tab" && !event.shiftKey && skip(event)}
+    >
+      {label}
+    </a>
+  );
+}
+
 export interface HeaderProps {
   /** The path of this page's link in pages.json. */
   path: string;

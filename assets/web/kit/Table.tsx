@@ -22,7 +22,8 @@ export interface TableProps<Row> {
 export function Table<Row>({ label, rows, columns, empty = "Keine Einträge.", highlight }: TableProps<Row>) {
   if (rows.length === 0) return <Empty>{empty}</Empty>;
   return (
-    <div class="table-frame">
+    // A region of its own that the keyboard can reach, for it scrolls where it is wide.
+    <div class="table-frame" tabIndex={0} role="region" aria-label={label}>
       <table aria-label={label}>
         <thead>
           <tr>

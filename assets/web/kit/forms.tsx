@@ -117,15 +117,28 @@ function numberProblem(number: number | null, { min = -Infinity, max = Infinity,
   return number > max ? `Höchstens ${formatNumber(max, 6)}.` : "";
 }
 
+/** `text` without `unit` before or after the number; "€" also goes as "EUR" or "Euro". */
+function withoutUnit(text: string, unit: string) {
+  const names = unit === "€" ? ["€", "eur", "euro"] : [unit.toLowerCase()];
+  let rest = text.trim();
+  for (const name of names) {
+    if (rest.toLowerCase().endsWith(name)) rest = rest.slice(0, -name.length).trim();
+    if (rest.toLowerCase().startsWith(name)) rest = rest.slice(name.length).trim();
+  }
+  return rest;
+}
+
 /** Takes a comma or a point. Only valid numbers reach `onChange`; anything else keeps the form from being sent. */
 export function NumberField(props: NumberFieldProps) {
   const { value, unit, grouped = unit === "€" } = props;
   const [typed, setTyped] = useState<{ text: string; standsFor: number }>();
   const text = typed?.standsFor === value ? typed.text : String(value).replace(".", ",");
-  const problem = numberProblem(parseNumber(text, grouped), props);
+  // An amount may be typed with its unit: "50.000 €".
+  const read = (text: string) => parseNumber(unit ? withoutUnit(text, unit) : text, grouped);
+  const problem = numberProblem(read(text), props);
 
   function take(text: string) {
-    const number = parseNumber(text, grouped);
+    const number = read(text);
     const standsFor = number === null || numberProblem(number, props) ? value : number;
     setTyped({ text, standsFor });
     if (standsFor !== value) props.onChange(standsFor);

@@ -77,7 +77,7 @@ markdown.validateLink = (url) => /^(https?:\/\/|mailto:)/i.test(url);
 const { rules } = markdown.renderer;
 rules.formula = (tokens, index) => renderFormula(tokens[index].content, tokens[index].meta);
 rules.separator = (tokens, index) => `<p>${markdown.utils.escapeHtml(tokens[index].content)}</p>`;
-rules.table_open = () => '<div class="table-frame"><table>';
+rules.table_open = () => '<div class="table-frame" tabindex="0" role="region" aria-label="Tabelle"><table>';
 rules.table_close = () => "</table></div>";
 rules.link_open = (tokens, index, options, _environment, renderer) => {
   tokens[index].attrSet("target", "_blank");

@@ -13,6 +13,7 @@ import {
   type ExampleMark,
   type Tone,
 } from "@kit";
+import { germanMoves, germanSan } from "./germanMoves";
 import { ChessDiagram } from "./ChessDiagram";
 
 export interface EvaluatedMove {
@@ -55,7 +56,7 @@ function adviceOf(report: ChessReport) {
     ["Falle", "danger", report.elo_trap_warning_move],
   ];
   return advice.flatMap(([label, tone, move]) =>
-    move ? [{ label, tone, san: move.move_san, uci: move.move_uci }] : [],
+    move ? [{ label, tone, san: germanSan(move.move_san), uci: move.move_uci }] : [],
   );
 }
 
@@ -68,7 +69,7 @@ function Moves({ report }: { report: ChessReport }) {
       rows={report.evaluated_moves}
       empty="Zu dieser Stellung kennt der Eröffnungsgraph keine Züge."
       columns={[
-        { title: "Zug", cell: (move) => <strong>{move.move_san}</strong> },
+        { title: "Zug", cell: (move) => <strong>{germanSan(move.move_san)}</strong> },
         { title: "Bewertung", cell: (move) => move.engine_eval_formatted.replace(".", ","), numeric: true },
         { title: "Deine Stärke", cell: (move) => score(move.peer_score_pct, move.peer_games), numeric: true },
         { title: "Meister", cell: (move) => score(move.master_score_pct, move.master_games), numeric: true },
@@ -76,7 +77,7 @@ function Moves({ report }: { report: ChessReport }) {
           title: "Kommentar",
           cell: (move) => (
             <div style={{ minWidth: "200px" }}>
-              <Markdown inline text={move.pedagogical_comment_de} />
+              <Markdown inline text={germanMoves(move.pedagogical_comment_de)} />
             </div>
           ),
         },
@@ -108,8 +109,8 @@ export function ChessConsultView({ report, brief }: { report: ChessReport; brief
               tone={proof.identical_graph_node ? "success" : "warning"}
               title={proof.identical_graph_node ? "Dieselbe Stellung" : "Verschiedene Stellungen"}
             >
-              <p>A: {proof.sequence_a}</p>
-              <p>B: {proof.sequence_b}</p>
+              <p>A: {germanMoves(proof.sequence_a)}</p>
+              <p>B: {germanMoves(proof.sequence_b)}</p>
             </Notice>
           )}
           {ingest && (
@@ -123,7 +124,7 @@ export function ChessConsultView({ report, brief }: { report: ChessReport; brief
           )}
         </Stack>
       </Beside>
-      <Markdown text={report.strategic_theme_de} />
+      <Markdown text={germanMoves(report.strategic_theme_de)} />
       <Disclosure summary={`Bekannte Züge (${report.evaluated_moves.length})`} open={!brief}>
         <Moves report={report} />
       </Disclosure>

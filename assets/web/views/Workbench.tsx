@@ -2,7 +2,7 @@
 
 import { Card, classes, Form, Notice, Stack, Tabs, useFields, useRequest } from "@kit";
 import type { ComponentChildren } from "preact";
-import { useEffect, useState } from "preact/hooks";
+import { useEffect, useRef, useState } from "preact/hooks";
 import "./workbench.css";
 
 export interface ToolTab {
@@ -69,8 +69,15 @@ export interface ToolProps<Reply> {
 
 export function Tool<Reply>({ title, subtitle, submit, tool, wide, children, result }: ToolProps<Reply>) {
   const { request } = tool;
+  // A field that holds what it cannot take keeps its last good value, so the values alone do not show that the
+  // result no longer fits what stands in the form: the form's validity does, once the fields have drawn it.
+  const fields = useRef<HTMLDivElement>(null);
+  const [isInvalid, setInvalid] = useState(false);
+  const checkValidity = () =>
+    setTimeout(() => setInvalid(fields.current?.querySelector("form")?.checkValidity() === false));
+  const isOutdated = tool.isOutdated || isInvalid;
   return (
-    <div class={wide ? "tool" : "tool tool-beside"}>
+    <div class={wide ? "tool" : "tool tool-beside"} ref={fields} onInput={checkValidity}>
       <Card title={title} subtitle={subtitle}>
         <Form submit={submit} request={request} onSubmit={() => tool.send()}>
           {children}
@@ -79,12 +86,12 @@ export function Tool<Reply>({ title, subtitle, submit, tool, wide, children, res
       <section aria-label="Ergebnis" aria-busy={request.waiting}>
         {request.data && (
           <Stack gap={4}>
-            {tool.isOutdated && !request.waiting && (
+            {isOutdated && !request.waiting && (
               <Notice tone="neutral" title="Altes Ergebnis">
                 Es gilt für die vorigen Eingaben. „{submit}“ rechnet es für die jetzigen neu.
               </Notice>
             )}
-            <div class={classes(tool.isOutdated && "tool-outdated")}>
+            <div class={classes(isOutdated && "tool-outdated")}>
               <Stack gap={4}>{result(request.data)}</Stack>
             </div>
           </Stack>

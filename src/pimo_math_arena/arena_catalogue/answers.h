@@ -14,17 +14,43 @@ namespace oxel {
 enum class LetterCase { Ignored, Kept };
 
 /// Forgives the habits of typing: blanks, a closing ".", "!" or "?", capitals, the units %, €, Euro, °, cm, cm² and
-/// cm³, a decimal comma, and zeros at the end of a decimal. " 12,50 Euro!" becomes "12.5". A point is always a decimal
-/// point.
+/// cm³, a decimal comma, and zeros at the end of a decimal. " 12,50 Euro!" becomes "12.5". The traps of typical errors
+/// name their answers in this form; judging an answer goes by `judge_answer`.
 std::string normalize_answer(std::string_view answer, LetterCase letter_case = LetterCase::Ignored);
 
-/// Whether the answer equals the expected value or one of its equivalents once all are normalised; there is no
-/// arithmetic, and an empty answer is never right. An equivalent that is the expected whole number with thousands
-/// points ("20.000") would read as a decimal, and so matches only an answer typed exactly like it.
+/// What one answer field wants.
+struct AnswerKey {
+  std::string_view expected;
+  std::span<const std::string> equivalents;
+  /// The unit the field shows after the input; empty when there is none, and then the expected value may name it.
+  std::string_view unit;
+  LetterCase letter_case = LetterCase::Ignored;
+  /// The task asks for a fraction in lowest terms, so that 2/8 is not 1/4 here.
+  bool reduced_fraction = false;
+};
+
+struct AnswerVerdict {
+  bool right = false;
+  /// For a right answer in another unit that converts exactly: "700.000 cm = 7 km".
+  std::string conversion_de;
+};
+
+/// Numbers are compared by their value in every written form (`read_answer_form`): German thousands, decimal comma,
+/// number words, fractions of equal value where no reduced one is asked for, mixed numbers, "keine" for 0. A number
+/// without unit counts as it stands; one with a unit is right only when it is the unit due or one that converts to it
+/// exactly, and a wrong unit makes it wrong. An equivalent that is the due value in another unit ("6,0" beside 6000
+/// mL/min) counts only with that unit. Words are compared once blanks, closing marks and (unless kept) letter case are
+/// forgiven. An empty answer is never right.
+AnswerVerdict judge_answer(std::string_view answer, const AnswerKey& key);
+
+/// `judge_answer` for a field without a unit of its own.
 bool answers_equivalent(std::string_view answer, std::string_view expected, std::span<const std::string> equivalents,
                         LetterCase letter_case = LetterCase::Ignored);
 
+/// Whether a task's wording asks for a fraction in lowest terms ("gekürzt", "Grundform").
+bool asks_for_reduced_fraction(std::string_view wording);
+
 /// The same for a guiding question, except that an empty answer is right where an empty one is expected.
-bool answers_challenge(std::string_view answer, const PimoSocraticChallenge& challenge);
+AnswerVerdict judge_challenge(std::string_view answer, const PimoSocraticChallenge& challenge);
 
 }  // namespace oxel

@@ -1,5 +1,6 @@
 #include "pimo_math_arena/arena_core/arena_state.h"
 
+#include "pimo_math_arena/arena_catalogue/subject_bands.h"
 #include "pimo_math_arena/arena_exercises/generator.h"
 
 namespace oxel {
@@ -15,8 +16,13 @@ bool PimoStudentState::mark_mastered(std::string_view module_id) {
   return true;
 }
 
-void PimoStudentState::earn_spendable_xp(std::uint32_t points) {
+void PimoStudentState::earn_xp(PimoGradeCode grade, std::uint32_t points) {
   xp_points += points;
+  xp_by_subject[std::string(band_of(grade).folder)] += points;
+}
+
+void PimoStudentState::earn_spendable_xp(PimoGradeCode grade, std::uint32_t points) {
+  earn_xp(grade, points);
   personal_graph.arcade_spendable_xp += points;
 }
 

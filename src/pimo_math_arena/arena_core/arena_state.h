@@ -3,6 +3,7 @@
 /// All that the arena knows: its modules and its one learner. The records are written to the page as they stand.
 
 #include <cstdint>
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -55,6 +56,18 @@ BOOST_DESCRIBE_STRUCT(PimoExamTrainer, (),
                        exam_submitted, exam_score_points, exam_max_points, exam_percent, exam_grade_mark_de,
                        exam_summary_de, exam_task_evaluations))
 
+/// What the last certificate credits: the work of the subjects it names, not all work.
+struct PimoCertificateFigures {
+  std::string subject_de;
+  std::uint32_t xp_points = 0;
+  std::uint32_t exercises_solved = 0;
+  std::uint32_t modules_mastered = 0;
+};
+BOOST_DESCRIBE_STRUCT(PimoCertificateFigures, (), (subject_de, xp_points, exercises_solved, modules_mastered))
+
+/// Points by subject, under the subject's folder name ("math", "latin").
+using PimoSubjectPoints = std::map<std::string, std::uint32_t, std::less<>>;
+
 struct PimoStudentState {
   PimoGradeCode active_grade = 1;
   std::string active_module_id{kFirstModuleId};
@@ -78,6 +91,12 @@ struct PimoStudentState {
   PimoLearnerGraph personal_graph;
   PimoExamTrainer exam_trainer;
   std::vector<PimoExercise> worksheet_tasks;
+  /// Set by the last certificate.
+  std::optional<PimoCertificateFigures> certificate_figures;
+  /// The points of `xp_points` by the subject they were earned in. Kept in the learner file, not part of the JSON form.
+  PimoSubjectPoints xp_by_subject;
+  /// The exercises of `total_generated_solved` by subject, kept the same way.
+  PimoSubjectPoints solved_by_subject;
   /// Why the last save of the learner graph failed, until the reply has told the learner. Not part of the JSON form.
   std::optional<std::string> unsaved_progress_reason;
   /// Why the learner graph could not be read at start-up, when the file is there but the system would not hand it over.
@@ -87,15 +106,17 @@ struct PimoStudentState {
   bool has_mastered(std::string_view module_id) const { return is_one_of(module_id, mastered_modules); }
   /// Whether this was news.
   bool mark_mastered(std::string_view module_id);
-  /// Adds to the total and to the arcade's purse.
-  void earn_spendable_xp(std::uint32_t points);
+  /// Adds to the total and to the subject of `grade`.
+  void earn_xp(PimoGradeCode grade, std::uint32_t points);
+  /// The same, and to the arcade's purse.
+  void earn_spendable_xp(PimoGradeCode grade, std::uint32_t points);
   void tell(std::optional<bool> is_correct, std::string feedback);
 };
 BOOST_DESCRIBE_STRUCT(PimoStudentState, (),
                       (active_grade, active_module_id, xp_points, current_hint_level, mastered_modules, total_attempts,
                        correct_attempts, last_feedback_de, last_feedback_is_correct, active_params,
                        exercise_variant_counter, active_exercise, current_exercise_used_hint, gate_blocked_module_id,
-                       personal_graph, exam_trainer, worksheet_tasks))
+                       personal_graph, exam_trainer, worksheet_tasks, certificate_figures))
 
 struct PimoArenaState {
   std::string container_id;

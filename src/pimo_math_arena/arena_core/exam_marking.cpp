@@ -41,8 +41,8 @@ PimoExamTaskEvaluation mark_task(PimoLearnerGraph& graph, const PimoExercise& ta
       evaluation.step_feedbacks_de.push_back(kArenaFeedback.fill("exam_step_right", step.label_de, answer));
       continue;
     }
-    const auto warning =
-        detect_misconception(graph, {task.module_id, task.subtopic_tag, step.field_id, answer, step.expected_value});
+    const auto warning = detect_misconception(graph, {task.module_id, task.subtopic_tag, step.field_id, answer,
+                                                      step.expected_value, task.prompt_de + "\n" + step.label_de});
     if (!evaluation.detected_misconception_de) evaluation.detected_misconception_de = warning;
     evaluation.step_feedbacks_de.push_back(kArenaFeedback.fill("exam_step_wrong", step.label_de,
                                                                answer.empty() ? "—" : answer, step.expected_value,
@@ -64,7 +64,9 @@ void mark_tasks(PimoExamTrainer& exam, PimoLearnerGraph& graph, const PimoExamAn
 
 void credit_exam(PimoStudentState& student) {
   const PimoExamTrainer& exam = student.exam_trainer;
-  student.earn_spendable_xp(kXpPerPoint * exam.exam_score_points);
+  for (std::size_t index = 0; index < exam.exam_tasks.size(); ++index)
+    student.earn_spendable_xp(exam.exam_tasks[index].grade,
+                              kXpPerPoint * exam.exam_task_evaluations[index].points_earned);
   for (std::size_t index = 0; index < exam.exam_tasks.size(); ++index) {
     PimoLearnerNode* node = student.personal_graph.node(exam.exam_tasks[index].module_id);
     if (!node || !exam.exam_task_evaluations[index].all_steps_correct) continue;

@@ -15,6 +15,9 @@ struct PimoWrongAnswer {
   std::string_view field_id;
   std::string_view answer;
   std::string_view expected;
+  /// What the task said (its prompt and the field's label, or the guiding question): the errors that are calculations
+  /// are recognised only by what they give for its numbers.
+  std::string_view task = {};
 };
 
 /// Looks for a typical error behind the answer. The first trap of `misconception_traps.json` that fits is recorded in

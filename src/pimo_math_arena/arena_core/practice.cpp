@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "pimo_math_arena/arena_catalogue/subject_bands.h"
 #include "pimo_math_arena/arena_core/feedback.h"
 #include "pimo_math_arena/arena_core/learner_graph_file.h"
 #include "pimo_math_arena/arena_core/misconceptions.h"
@@ -28,10 +29,19 @@ ShownHint take_next_hint(PimoStudentState& student, const Texts& hints, std::str
   return {number, count, hints.empty() ? fallback : hints[number - 1]};
 }
 
-void accept_guiding_answer(PimoStudentState& student, const PimoGradeModule& module, std::string_view answer) {
+/// The note on exactly converted units, one for each step that had one.
+std::string conversion_notes(const std::vector<std::string>& conversions) {
+  std::string notes;
+  for (const std::string& conversion : conversions)
+    if (!conversion.empty()) notes += kArenaFeedback.fill("unit_converted", conversion);
+  return notes;
+}
+
+void accept_guiding_answer(PimoStudentState& student, const PimoGradeModule& module, std::string_view answer,
+                           const std::string& conversion) {
   ++student.correct_attempts;
   const std::uint32_t gain = student.mark_mastered(module.module_id) ? kFirstGuidingAnswerXp : kRepeatedGuidingAnswerXp;
-  student.xp_points += gain;
+  student.earn_xp(module.grade, gain);
   if (PimoLearnerNode* node = student.personal_graph.node(module.module_id)) {
     node->exercises_solved = std::max<std::uint32_t>(node->exercises_solved, 1);
     if (!student.current_exercise_used_hint)
@@ -41,14 +51,16 @@ void accept_guiding_answer(PimoStudentState& student, const PimoGradeModule& mod
   }
   save_learner_graph(student);
   const Texts& hints = module.socratic_challenge.hints_de;
-  student.tell(true, kArenaFeedback.fill("step_right", trim(answer), hints.empty() ? "" : hints.back(), gain));
+  student.tell(true, kArenaFeedback.fill("step_right", trim(answer), hints.empty() ? "" : hints.back(), gain) +
+                         conversion_notes({conversion}));
 }
 
 void reject_guiding_answer(PimoStudentState& student, const PimoGradeModule& module, std::string_view answer) {
   const PimoSocraticChallenge& challenge = module.socratic_challenge;
   student.personal_graph.break_streak(module.module_id);
   const auto warning = detect_misconception(
-      student.personal_graph, {module.module_id, module.module_id, "answer", answer, challenge.expected_answer});
+      student.personal_graph,
+      {module.module_id, module.module_id, "answer", answer, challenge.expected_answer, challenge.question_de});
   if (warning) save_learner_graph(student);
   const auto [number, count, hint] = take_next_hint(student, challenge.hints_de, "");
   student.tell(false, warning ? kArenaFeedback.fill("step_misconception", *warning, number, count, hint)
@@ -70,8 +82,9 @@ const std::string& tip_for_step(const PimoExercise& exercise, std::size_t index)
 
 void reject_step(PimoStudentState& student, const PimoExercise& exercise, std::size_t index, std::string_view answer) {
   const PimoExerciseStep& step = exercise.step_fields[index];
-  const auto warning = detect_misconception(
-      student.personal_graph, {exercise.module_id, exercise.subtopic_tag, step.field_id, answer, step.expected_value});
+  const std::string task = exercise.prompt_de + "\n" + step.label_de;
+  const auto warning = detect_misconception(student.personal_graph, {exercise.module_id, exercise.subtopic_tag,
+                                                                     step.field_id, answer, step.expected_value, task});
   if (exercise.kind != kOlympiadPuzzle) student.personal_graph.break_streak(exercise.module_id);
   save_learner_graph(student);
   const std::string& tip = tip_for_step(exercise, index);
@@ -111,22 +124,28 @@ std::string follow_up_note(const PimoModules& modules, const PimoLearnerNode& no
   return {};
 }
 
-void accept_exercise(PimoArenaState& state, const PimoExercise& exercise) {
+void accept_exercise(PimoArenaState& state, const PimoExercise& exercise, const std::vector<std::string>& conversions) {
   PimoStudentState& student = state.student_state;
   const bool is_puzzle = exercise.kind == kOlympiadPuzzle;
   const PimoLearnerNode& node =
       book_solved_exercise(student.personal_graph, exercise, student.current_exercise_used_hint);
   ++student.correct_attempts;
+  ++student.solved_by_subject[std::string(band_of(exercise.grade).folder)];
   student.mark_mastered(exercise.module_id);
-  student.earn_spendable_xp(is_puzzle ? kPuzzleXp : node.deep_mastered ? kMasteredExerciseXp : kExerciseXp);
+  student.earn_spendable_xp(exercise.grade, is_puzzle            ? kPuzzleXp
+                                            : node.deep_mastered ? kMasteredExerciseXp
+                                                                 : kExerciseXp);
   save_learner_graph(student);
 
   const std::string note = follow_up_note(state.modules, node);
-  student.tell(true, is_puzzle
-                         ? kArenaFeedback.fill("puzzle_solved", kPuzzleXp, exercise.model_solution_de,
-                                               node.exercises_solved, node.mastery_percent, note)
-                         : kArenaFeedback.fill("exercise_solved", exercise.model_solution_de, node.exercises_solved,
-                                               std::min<int>(node.unassisted_streak, 3), node.mastery_percent, note));
+  // The texts count towards the goal of 5, which a module keeps once it is reached.
+  const std::uint32_t solved_shown = std::min<std::uint32_t>(node.exercises_solved, 5);
+  student.tell(true,
+               (is_puzzle ? kArenaFeedback.fill("puzzle_solved", kPuzzleXp, exercise.model_solution_de, solved_shown,
+                                                node.mastery_percent, note)
+                          : kArenaFeedback.fill("exercise_solved", exercise.model_solution_de, solved_shown,
+                                                std::min<int>(node.unassisted_streak, 3), node.mastery_percent, note)) +
+                   conversion_notes(conversions));
   ++student.exercise_variant_counter;
   deal_exercise(state, is_puzzle ? kOlympiadPuzzle : "");
 }
@@ -148,8 +167,8 @@ void arena_request_hint(PimoArenaState& state) {
 void arena_check_step(PimoArenaState& state, std::string_view answer) {
   const PimoGradeModule& module = state.active_module();
   ++state.student_state.total_attempts;
-  if (answers_challenge(answer, module.socratic_challenge))
-    accept_guiding_answer(state.student_state, module, answer);
+  if (const AnswerVerdict verdict = judge_challenge(answer, module.socratic_challenge); verdict.right)
+    accept_guiding_answer(state.student_state, module, answer, verdict.conversion_de);
   else
     reject_guiding_answer(state.student_state, module, answer);
 }
@@ -165,11 +184,14 @@ void arena_submit_exercise(PimoArenaState& state, const PimoStepAnswers& answers
     student.tell(false, kArenaFeedback.fill("sliders_off", exercise.hints_de.empty() ? "" : exercise.hints_de.front()));
     return;
   }
+  std::vector<std::string> conversions;
   for (std::size_t index = 0; index < exercise.step_fields.size(); ++index) {
     const std::string_view answer = answer_to_step(answers, exercise, index);
-    if (!exercise.step_fields[index].accepts(answer)) return reject_step(student, exercise, index, answer);
+    AnswerVerdict verdict = exercise.step_fields[index].judge(answer);
+    if (!verdict.right) return reject_step(student, exercise, index, answer);
+    conversions.push_back(std::move(verdict.conversion_de));
   }
-  accept_exercise(state, exercise);
+  accept_exercise(state, exercise, conversions);
 }
 
 }  // namespace oxel

@@ -79,14 +79,40 @@ bool arena_select_module(PimoArenaState& state, std::string_view request, bool r
   return true;
 }
 
+namespace {
+
+/// How many variants are looked at for a task that differs from the one on screen.
+constexpr std::uint32_t kVariantsTried = 16;
+
+/// Two exercises ask the same when they say the same and want the same.
+bool asks_the_same(const PimoExercise& a, const PimoExercise& b) {
+  if (a.prompt_de != b.prompt_de || a.kind != b.kind || a.step_fields.size() != b.step_fields.size()) return false;
+  for (std::size_t i = 0; i < a.step_fields.size(); ++i)
+    if (a.step_fields[i].label_de != b.step_fields[i].label_de ||
+        a.step_fields[i].expected_value != b.step_fields[i].expected_value)
+      return false;
+  return a.target_widget_params == b.target_widget_params;
+}
+
+}  // namespace
+
 void arena_next_exercise(PimoArenaState& state, std::string_view kind, std::string_view module_id) {
   PimoStudentState& student = state.student_state;
   module_id = trim(module_id);
   if (!module_id.empty() && module_id != student.active_module_id) arena_select_module(state, module_id, false);
-  ++student.exercise_variant_counter;
-  deal_exercise(state, kind);
-  student.tell(std::nullopt, kArenaFeedback.fill("exercise_generated", student.active_exercise->kind_badge_de,
-                                                 student.active_exercise->subtopic_title_de));
+  const std::optional<PimoExercise> shown = student.active_exercise;
+  const std::uint32_t first = ++student.exercise_variant_counter;
+  // A module with one guiding question may have nothing else to deal: it says so rather than deal the same again.
+  for (std::uint32_t tried = 0; tried < kVariantsTried; ++tried) {
+    const PimoExercise next = state.exercise(student.active_module_id, first + tried, kind);
+    if (shown && asks_the_same(next, *shown)) continue;
+    student.exercise_variant_counter = first + tried;
+    deal_exercise(state, kind);
+    return student.tell(std::nullopt, kArenaFeedback.fill("exercise_generated", student.active_exercise->kind_badge_de,
+                                                          student.active_exercise->subtopic_title_de));
+  }
+  student.current_hint_level = 0;
+  student.tell(std::nullopt, kArenaFeedback.fill("no_other_exercise", shown->subtopic_title_de));
 }
 
 void arena_update_params(PimoArenaState& state, const PimoWidgetParams& params) {

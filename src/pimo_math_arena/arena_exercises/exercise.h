@@ -29,9 +29,15 @@ struct PimoExerciseStep {
 
   static constexpr std::array kDefaulted{"unit_suffix"};
 
-  bool accepts(std::string_view answer) const {
-    return answers_equivalent(answer, expected_value, accepted_equivalents, letter_case);
+  AnswerVerdict judge(std::string_view answer) const {
+    return judge_answer(answer,
+                        {.expected = expected_value,
+                         .equivalents = accepted_equivalents,
+                         .unit = unit_suffix,
+                         .letter_case = letter_case,
+                         .reduced_fraction = field_id.contains("reduced") || asks_for_reduced_fraction(label_de)});
   }
+  bool accepts(std::string_view answer) const { return judge(answer).right; }
 };
 BOOST_DESCRIBE_STRUCT(PimoExerciseStep, (),
                       (field_id, label_de, placeholder_de, expected_value, accepted_equivalents, unit_suffix))

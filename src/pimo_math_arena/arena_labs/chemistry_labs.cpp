@@ -15,6 +15,8 @@ void equation_balancer(Picture& picture) {
   picture.set({{"left_hydrogen", 2 * hydrogen}, {"right_hydrogen", 2 * water}});
 }
 
+void combustion(Picture& picture) { picture.set("other_gases_pct", 100 - picture.real("oxygen_pct")); }
+
 void water_electrolysis(Picture& picture) {
   const auto [volts, minutes] = picture.reals("voltage_v", "time_min");
   const double oxygen_ml = std::max(2.0, volts * minutes * 0.25);
@@ -119,6 +121,7 @@ const PictureSet& chemistry_labs() {
   static const PictureSet labs("chemistry", {Derivations{
                                                 {"CHE_PARTICLE_STATES_LAB", particle_states},
                                                 {"CHE_EQUATION_BALANCER_LAB", equation_balancer},
+                                                {"CHE_COMBUSTION_OXIDE_LAB", combustion},
                                                 {"CHE_HOFFMANN_WATER_LAB", water_electrolysis},
                                                 {"CHE_RUTHERFORD_ATOM_LAB", nucleus},
                                                 {"CHE_PERIODIC_SHELL_LAB", electron_shells},

@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 #include <numeric>
 
 #include "pimo_math_arena/arena_labs/subject_labs.h"
@@ -31,10 +32,23 @@ void coordinate_grid(Picture& picture) {
                {"utc_offset", std::lround(longitude / kDegreesPerHour)}});
 }
 
+/// The sun's zenith on the 21st of the month follows the tilt: over the northern tropic in June, the equator in March
+/// and September. The day at 50° of latitude lasts 2/15 · arccos(−tan φ · tan δ) hours.
 void seasons(Picture& picture) {
-  const double zenith_latitude = picture.real("zenith_side") * picture.real("axial_tilt_deg");
-  const double ray_y = 132 - 32 * zenith_latitude / 23.5;
-  picture.set({{"ray_y", ray_y}, {"label_y", ray_y - 6}});
+  constexpr double kDegree = std::numbers::pi / 180;
+  constexpr double kLatitude = 50 * kDegree;
+  const auto [month, tilt] = picture.reals("month_of_year", "axial_tilt_deg");
+  const double zenith_latitude = tilt * std::sin(2 * std::numbers::pi * (month - 3) / 12);
+  const auto day_hours = [&](double latitude) {
+    return 2.0 / 15 * std::acos(std::clamp(-std::tan(latitude) * std::tan(zenith_latitude * kDegree), -1.0, 1.0)) /
+           kDegree;
+  };
+  const int side = std::abs(zenith_latitude) < 0.05 ? 0 : zenith_latitude > 0 ? 1 : -1;
+  const double ray_y = std::round(10 * (132 - 32 * zenith_latitude / 23.5)) / 10;
+  picture.set({{"ray_y", ray_y}, {"label_y", ray_y - 6}, {"zenith_side", side}});
+  picture.set({{"zenith_latitude", std::abs(zenith_latitude)},
+               {"day_north_h", day_hours(kLatitude)},
+               {"day_south_h", day_hours(-kLatitude)}});
 }
 
 /// Dry air changes by 1 °C in 100 m; inside the cloud it cools by only 0.6 °C.

@@ -1,6 +1,8 @@
 #include <cmath>
 #include <cstdint>
 
+#include <fmt/format.h>
+
 #include "pimo_math_arena/arena_labs/upper_math_derivations.h"
 
 namespace oxel {
@@ -46,7 +48,16 @@ double whole_power(double base, std::int64_t exponent) {
 
 void exponent_laws(Picture& picture) {
   const std::int64_t exponent = std::int64_t{picture.whole("exp_m")} + picture.whole("exp_n");
-  picture.set({{"exponent", exponent}, {"power", whole_power(picture.real("base_a"), exponent)}});
+  const double power = whole_power(picture.real("base_a"), exponent);
+  // Small powers get the decimals they need: 10^(-3) is 0,001, not 0,00.
+  const int decimals = power != 0 && std::abs(power) < 0.01
+                           ? std::min(12, 2 - static_cast<int>(std::floor(std::log10(std::abs(power)))))
+                           : 2;
+  std::string text = fmt::format("{:.{}f}", power, decimals);
+  if (decimals > 2) text.erase(text.find_last_not_of('0') + 1);
+  const bool exact =
+      !std::isfinite(power) || std::abs(parse_real(text).value_or(0) - power) <= 1e-12 * std::max(1.0, std::abs(power));
+  picture.set({{"exponent", exponent}, {"power", power}, {"power_text", text}, {"power_relation", exact ? "=" : "≈"}});
 }
 
 void fractional_power(Picture& picture) {

@@ -5,6 +5,7 @@
 #include <ranges>
 #include <stdexcept>
 
+#include "pimo_math_arena/arena_pictures/german_numbers.h"
 #include "support/assets.h"
 
 namespace oxel {
@@ -67,8 +68,9 @@ PimoWidgetRender PictureSet::render(std::string_view kind, const PimoWidgetParam
   kind = picture_for(kind);
   Picture picture(entries_.at(kind), read_widget_params(tables_.pictures.find(kind)->second, params));
   if (derivations_.contains(kind)) derivations_.at(kind)(picture);
-  return {fmt::format(kDocument, picture.text("canvas_height"), picture.text("title_line"), picture.text("body")),
-          picture.text("summary")};
+  return {german_numbers_in_markup(
+              fmt::format(kDocument, picture.text("canvas_height"), picture.text("title_line"), picture.text("body"))),
+          german_number_forms(picture.text("summary"))};
 }
 
 }  // namespace oxel

@@ -20,8 +20,9 @@ void density_lab(Picture& picture) {
   const double water_top = std::round(-65 * (volume / 500) + 165);
   picture.set({{"density", density}, {"mass_in_kg", mass / 1000}, {"density_si", density * 1000}});
   picture.set({{"water_top", water_top}, {"water_height", 210 - water_top}});
-  picture.set({{"is_water", std::abs(density - 1) < 0.25}, {"is_aluminium", std::abs(density - 2.7) < 0.4}});
-  picture.set("is_iron", std::abs(density - 7.9) < 0.8);
+  // A material is named only where the density lies within what a school measurement of it gives.
+  picture.set({{"is_water", std::abs(density - 1) <= 0.1}, {"is_aluminium", std::abs(density - 2.7) <= 0.2}});
+  picture.set({{"is_iron", std::abs(density - 7.87) <= 0.3}, {"is_gold", std::abs(density - 19.3) <= 0.5}});
 }
 
 void temperature_lab(Picture& picture) {
@@ -156,6 +157,17 @@ void horizontal_throw_lab(Picture& picture) {
   picture.set({{"range_x", speed * time}, {"drop_y", kEarthGravity / 2 * time * time}});
 }
 
+/// An electron accelerated by U_B circles in B with r = m·v / (e·B); a Wien filter of 600 V/m lets v = E / B pass.
+void fine_beam_tube_lab(Picture& picture) {
+  constexpr double kElectronChargePerMass = 1.75882e11;  // C/kg
+  constexpr double kFilterField = 600;                   // V/m
+  const auto [voltage, millitesla] = picture.reals("accel_u_v", "bfield_mt");
+  const double tesla = millitesla / 1000;
+  const double speed = std::sqrt(2 * kElectronChargePerMass * voltage);
+  picture.set({{"speed_mm_s", speed / 1e6}, {"radius_cm", 100 * speed / (kElectronChargePerMass * tesla)}});
+  picture.set({{"filter_speed", kFilterField / tesla}, {"bfield_t", tesla}});
+}
+
 void capacitor_lab(Picture& picture) {
   const auto [voltage, distance] = picture.reals("voltage_u", "distance_d_m");
   picture.set("field", voltage / distance);
@@ -188,6 +200,7 @@ void relativity_lab(Picture& picture) {
 Derivations physics_derivations() {
   return {
       {"physics_s1_m01_density_archimedes_lab", density_lab},
+      {"physics_s4_m03_lorentz_cyclotron_lab", fine_beam_tube_lab},
       {"physics_s1_m02_temperature_particle_lab", temperature_lab},
       {"physics_s1_m03_pinhole_eclipse_lab", pinhole_camera_lab},
       {"physics_s1_m04_optics_reflection_lens_lab", mirror_and_lens_lab},

@@ -158,3 +158,26 @@ pageTest("a dropped text file is summarized, and any other file refused", async 
   await drop("scan.pdf", "%PDF-1.7");
   await see(page, "keine Textdatei");
 });
+
+pageTest("the keyboard reaches the message box first, past a skip link", async (page) => {
+  await page.goto("/chat");
+  const box = page.getByRole("textbox", { name: "Nachricht" });
+  await box.waitFor();
+  // The page begins with the skip link; Tab and Enter on it both lead into the message box.
+  const fromTheTop = () =>
+    page.evaluate(() => {
+      document.body.tabIndex = -1;
+      document.body.focus();
+    });
+  await fromTheTop();
+  await page.keyboard.press("Tab");
+  const focused = () =>
+    page.evaluate(() => document.activeElement?.getAttribute("aria-label") ?? document.activeElement?.textContent);
+  assert.equal(await focused(), "Zur Nachricht springen");
+  await page.keyboard.press("Tab");
+  assert.equal(await focused(), "Nachricht");
+  await fromTheTop();
+  await page.keyboard.press("Tab");
+  await page.keyboard.press("Enter");
+  assert.equal(await focused(), "Nachricht");
+});

@@ -52,7 +52,9 @@ pageTest("a piece shows its squares, moves, and is taken back", async (page, oxe
   const { body: view } = await oxel.get(GAME);
   assert.deepEqual([view.move_history_san[0], view.difficulty_id], ["a3", "grandmaster"]);
   assert.deepEqual(await marked(page, "letzter Zug"), [view.last_oxel_move.from_sq, view.last_oxel_move.to_sq].sort());
-  await see(page.getByRole("list", { name: "Züge" }), view.last_oxel_move.san);
+  // The score sheet writes the move with German piece letters.
+  const german = view.last_oxel_move.san.replace(/^[QRBN]/, (piece) => ({ Q: "D", R: "T", B: "L", N: "S" })[piece]);
+  await see(page.getByRole("list", { name: "Züge" }), german);
   await see(page.locator("strong"), "Solider Zug");
   assert.equal(await copyWith(page, "PGN kopieren"), view.pgn_export);
 

@@ -14,7 +14,7 @@ for (const viewport of [DESKTOP, PHONE]) {
     assert.match(await copyWith(page, "Modernisierten Code kopieren"), /map_err.*\nunsafe \{ b \}$/);
 
     await page.getByLabel("Ökosystem").selectOption("Python");
-    await ask(page, {}, /^Prüfen/, "Keine Regel verletzt");
+    await ask(page, {}, /^Prüfen/, "Keine der geprüften Regeln verletzt", "keine Sicherheitsprüfung");
     await press(page, "Drupal");
     await see(page.getByRole("note", { name: "Zeile 5" }), "DRUPAL-CR-2774931");
   });
@@ -36,4 +36,8 @@ pageTest("a diagnosis tells a known error from an unknown one", { viewport: PHON
   const field = "Meldung oder Stacktrace";
   await ask(page, { [field]: "a non-existent service" }, "Diagnose stellen", /^drush cr$/, "my_module.processor:");
   await ask(page, { [field]: "KeyError: 'id'" }, "Diagnose stellen", "Nicht erkannt", "PYTHON_DIAGNOSTIC");
+  // A Java stack trace is not called Python.
+  const java = 'Exception in thread "main" java.lang.NullPointerException\n\tat com.example.App.main(App.java:5)';
+  await ask(page, { [field]: java }, "Diagnose stellen", "STACKTRACE_DIAGNOSTIC", "stammt wohl aus Java");
+  assert.equal(await resultOf(page).getByText("Python", { exact: true }).count(), 0);
 });

@@ -82,3 +82,24 @@ pageTest("what was typed outlasts a failure and another tab", { expectedErrors: 
   await see(page, "Gesamtrisiko");
   assert.equal(await page.getByLabel("Streitwert").inputValue(), "777");
 });
+
+pageTest(
+  "an amount that cannot be taken marks the result before it as old, and one with its euro sign is taken",
+  async (page) => {
+    for (const [path, tool, field, submit] of [
+      ["/legal-de", "Kostenrisiko", "Streitwert", "Berechnen"],
+      ["/buerger-recht", null, "Wie viel fordern Sie?", "Kosten zeigen"],
+    ]) {
+      await page.goto(path);
+      if (tool) await openTool(page, tool);
+      for (const typed of ["abc", "-100", ""]) {
+        await ask(page, { [field]: "6.000" }, submit, "6.000,00");
+        assert.equal(await resultOf(page).getByText("Altes Ergebnis").count(), 0, path);
+        await page.getByLabel(field).fill(typed);
+        await see(resultOf(page), "Altes Ergebnis");
+      }
+      await ask(page, { [field]: "50.000 €" }, submit, "50.000,00");
+      assert.equal(await resultOf(page).getByText("Altes Ergebnis").count(), 0, path);
+    }
+  },
+);

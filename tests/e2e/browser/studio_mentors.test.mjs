@@ -136,7 +136,7 @@ pageTest("chess: ingested games show in the consult, and move orders are compare
   assert.doesNotMatch(await page.getByRole("alert").innerText(), /`|rnbqkbnr/);
   await fill(page, { "Züge oder FEN": "1. e4 e5 2. Sf3 Sc6 3. Lc4" });
   await submit(page, "Stellung beurteilen");
-  await see(page.getByRole("table"), "Nf6");
+  await see(page.getByRole("table"), "Sf6");
   await fill(page, { "Züge oder FEN": "rnbqkbnr/ppppppp1/7p/8/8/P7/1PPPPPPP/RNBQKBNR w KQkq - 0 2" });
   await submit(page, "Stellung beurteilen");
   await see(page.getByRole("table"), "b3");

@@ -18,6 +18,11 @@ RVG = (49, [(2_000, 500, 39), (10_000, 1_000, 56), (25_000, 3_000, 52), (50_000,
 GKG = (38, [(2_000, 500, 20), (10_000, 1_000, 21), (25_000, 3_000, 29), (50_000, 5_000, 38),
             (200_000, 15_000, 132), (500_000, 30_000, 198), (None, 50_000, 198)])
 FIRST_BOUND = 500
+# § 22 Abs. 2 RVG and § 39 Abs. 2 GKG: the value of one matter counts with at most 30 million euros.
+MOST_VALUE = Decimal(30_000_000)
+# Half the earth's circumference: no trip is longer.
+LONGEST_TRIP_KM = Decimal(20_000)
+REFUSED = {"status": Decimal(400)}
 
 
 def single_fee(table, value):
@@ -52,7 +57,7 @@ def fee_risk(body):
     amount = max(number(body, "streitwert_eur", "15000"), Decimal(500))
     pre_trial = body.get("include_pre_trial_gg", True) is not False
     settlement = body.get("include_settlement", False) is True
-    d, c = single_fee(RVG, amount), single_fee(GKG, amount)
+    d, c = single_fee(RVG, min(amount, MOST_VALUE)), single_fee(GKG, min(amount, MOST_VALUE))
     procedural, term = cent(Decimal("1.3") * d), cent(Decimal("1.2") * d)
     settlement_fee = d if settlement else 0
     opposing_net = procedural + term + settlement_fee + 20
@@ -70,13 +75,17 @@ def fee_risk(body):
 
 def claimant(body):
     amount = number(body, "amount_eur", "1850")
-    court_fee = single_fee(GKG, max(amount, Decimal(500)))
+    if amount <= 0:
+        return REFUSED
+    court_fee = single_fee(GKG, min(max(amount, Decimal(500)), MOST_VALUE))
     return {"amount_eur": max(amount, Decimal(0)), "klageschrift_3_0_gkg_eur": cent(max(3 * court_fee, 114)),
             "mahnbescheid_0_5_gkg_eur": cent(max(court_fee / 2, 36))}
 
 
 def witness(body):
-    distance = max(number(body, "distance_km_one_way", "28"), Decimal(0))
+    distance = number(body, "distance_km_one_way", "28")
+    if not 0 <= distance <= LONGEST_TRIP_KM:
+        return REFUSED
     hours = min(max(math.ceil(number(body, "duration_hours", "3.5")), 1), 10)
     rate = min(max(number(body, "gross_hourly_wage_eur", "24"), Decimal(4)), Decimal(25))
     # § 5 Abs. 2 S. 1 Nr. 1 JVEG: 0.35 € for every kilometre, there and back; §§ 19 to 22 JVEG for the time.
@@ -89,7 +98,7 @@ def collection(body):
     principal = number(body, "principal_claim_eur", "45")
     claimed = number(body, "claimed_inkasso_costs_eur", "78.5")
     # § 13 Abs. 2 RVG since 1 October 2021: 30 € up to 50 €; then the table; 0.9 of it by Nr. 2300 VV RVG.
-    single = Decimal(30) if principal <= 50 else single_fee(RVG, max(principal, Decimal(FIRST_BOUND)))
+    single = Decimal(30) if principal <= 50 else single_fee(RVG, min(max(principal, Decimal(FIRST_BOUND)), MOST_VALUE))
     basis = Decimal("0.9") * single
     cap = cent(min(Decimal("0.2") * basis, 20) + basis)
     overcharge = cent(max(claimed - cap, 0))

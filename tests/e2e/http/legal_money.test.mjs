@@ -89,8 +89,7 @@ async function askServer(oxel, cases) {
     while (next < cases.length) {
       const index = next++;
       const { status, body } = await post(oxel.url + cases[index].route, cases[index].body);
-      assert.equal(status, 200);
-      replies[index] = body;
+      replies[index] = { ...body, status };
     }
   }
   await Promise.all(Array.from({ length: 8 }, worker));
@@ -154,9 +153,11 @@ test("every fee reply names the tables it used and the date of the newer ones", 
 
 test("an amount beyond whole cents comes back as null, not as a guess", async () => {
   const oxel = await startOxel();
+  // The value of the matter counts with at most 30 million euros, however large it is.
   const { body } = await oxel.post(FEES, { streitwert_eur: 1e300 });
+  const { body: capped } = await oxel.post(FEES, { streitwert_eur: 30_000_000 });
   assert.equal(body.streitwert_eur, 1e300);
-  assert.equal(body.total_first_instance_risk_gross_eur, null);
+  assert.equal(body.total_first_instance_risk_gross_eur, capped.total_first_instance_risk_gross_eur);
   const { body: check } = await oxel.post(COLLECTION, { principal_claim_eur: 100, claimed_inkasso_costs_eur: 1e300 });
   assert.deepEqual([check.illegal_overcharge_eur, check.is_inkasso_excessive], [null, true]);
   await oxel.stop();

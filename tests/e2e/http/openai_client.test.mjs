@@ -60,7 +60,7 @@ test("the openai client", async (t) => {
     assert.equal(call.function.name, "lookup");
     assert.deepEqual(JSON.parse(call.function.arguments), { audited_by: "Oxel_MCP_Audit_Gateway", query: EQUATION });
     assert.equal(content.oxel_sovereign.answering_container, whole.oxel_sovereign.answering_container);
-    assert.equal(finish.choices[0].finish_reason, "stop");
+    assert.equal(finish.choices[0].finish_reason, "tool_calls");
     assert.deepEqual(usage.choices, []);
     assert.deepEqual(usage.usage, whole.usage);
     assert.deepEqual(new Set(chunks.map((chunk) => chunk.id)), new Set([whole.id]));
@@ -81,6 +81,73 @@ test("the openai client", async (t) => {
     const completion = await client.chat.completions.create({ model: "oxel-local-sovereign", messages });
     assert.match(completion.choices[0].message.content, /x = 4/);
     assert.equal((await newestAuditEntry()).query_preview, `Antworte knapp.\n\n${EQUATION}`.slice(0, 80));
+  });
+
+  await t.test("ends an agent's loop of tool calls after one round", async () => {
+    const tools = [
+      { type: "function", function: { name: "lookup", function: (args) => ({ found: JSON.parse(args).query }) } },
+      { type: "function", function: { name: "other", function: () => "unused" } },
+    ];
+    const calls = [];
+    const runner = client.chat.completions
+      .runTools({ ...asking(EQUATION), tools, maxChatCompletions: 5 })
+      .on("functionToolCall", (call) => calls.push(call.name));
+    assert.match(await runner.finalContent(), /x = 4/);
+    assert.deepEqual(calls, ["lookup"]);
+    assert.equal((await runner.totalUsage()).total_tokens > 0, true);
+
+    const offered = tools.map(({ type, function: { name } }) => ({ type, function: { name } }));
+    for (const [tool_choice, called, finish] of [
+      ["none", undefined, "stop"],
+      ["auto", "lookup", "tool_calls"],
+      [{ type: "function", function: { name: "other" } }, "other", "tool_calls"],
+      [{ type: "function", function: { name: "missing" } }, undefined, "stop"],
+    ]) {
+      const { choices } = await client.chat.completions.create({ ...asking(EQUATION), tools: offered, tool_choice });
+      assert.equal(choices[0].message.tool_calls?.[0].function.name, called, JSON.stringify(tool_choice));
+      assert.equal(choices[0].finish_reason, finish, JSON.stringify(tool_choice));
+    }
+  });
+
+  await t.test("answers JSON mode with a JSON object, and refuses a schema it cannot keep", async () => {
+    const completion = await client.chat.completions.create({
+      ...asking(EQUATION),
+      response_format: { type: "json_object" },
+    });
+    assert.match(JSON.parse(completion.choices[0].message.content).answer, /x = 4/);
+    await assert.rejects(
+      client.chat.completions.create({
+        ...asking(EQUATION),
+        response_format: { type: "json_schema", json_schema: { name: "x", schema: { type: "object" } } },
+      }),
+      (error) => error instanceof OpenAI.BadRequestError && error.code === "unsupported_response_format",
+    );
+  });
+
+  await t.test("answers unknown routes and wrong methods in OpenAI's error form", async () => {
+    for (const [method, path, status, code] of [
+      ["POST", "/v1/responses", 404, "unknown_url"],
+      ["POST", "/v1/embeddings", 404, "unknown_url"],
+      ["POST", "/api/v1/completions", 404, "unknown_url"],
+      ["GET", "/v1/chat/completions", 405, "method_not_allowed"],
+      ["POST", "/v1/models", 405, "method_not_allowed"],
+    ]) {
+      const reply = await fetch(`${oxel.url}${path}`, { method, body: method === "POST" ? "{}" : undefined });
+      assert.equal(reply.status, status, path);
+      const { error } = await reply.json();
+      assert.equal(error.code, code, path);
+      assert.equal(error.type, "invalid_request_error", path);
+      assert.match(error.message, /\S/, path);
+    }
+    await assert.rejects(
+      client.embeddings.create({ model: "oxel-local-gemma", input: "Hallo" }),
+      (error) => error instanceof OpenAI.NotFoundError && error.code === "unknown_url",
+    );
+  });
+
+  await t.test("marks its event stream as not to be cached", async () => {
+    const { response } = await client.chat.completions.create({ ...asking(EQUATION), stream: true }).withResponse();
+    assert.equal(response.headers.get("cache-control"), "no-cache");
   });
 
   await t.test("raises its own errors, streamed or not, before any event", async () => {

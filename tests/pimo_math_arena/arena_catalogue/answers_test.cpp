@@ -21,10 +21,64 @@ TEST(Answers, NormalisingForgivesTypingHabits) {
 TEST(Answers, EquivalenceIsTextualAndRefusesTheEmptyAnswer) {
   const Texts half = {"1/2", "50 %"};
   for (const char* right : {"0,50", "1/2", "50%"}) EXPECT_TRUE(answers_equivalent(right, "0.5", half)) << right;
-  EXPECT_FALSE(answers_equivalent("2/4", "0.5", half));
+  EXPECT_TRUE(answers_equivalent("2/4", "0.5", half));
+  EXPECT_FALSE(answers_equivalent("50", "0.5", half));
   EXPECT_FALSE(answers_equivalent("!", "", {}));
-  EXPECT_TRUE(answers_challenge("?", {.expected_answer = "%"}));
-  EXPECT_FALSE(answers_challenge("", {.expected_answer = "5", .accepted_equivalents = {"%"}}));
+  EXPECT_TRUE(judge_challenge("?", {.expected_answer = "%"}).right);
+  EXPECT_FALSE(judge_challenge("", {.expected_answer = "5", .accepted_equivalents = {"%"}}).right);
+}
+
+TEST(Answers, AQuantityIsRightOnlyInItsUnitOrOneThatConvertsExactly) {
+  struct Case {
+    std::string_view typed;
+    std::string_view expected;
+    std::string_view unit;
+    bool right;
+  };
+  const Case cases[] = {
+      {"7", "7", "km", true},           {"7 km", "7", "km", true},
+      {"7 cm", "7", "km", false},       {"700 000 cm", "7", "km", true},
+      {"7000 m", "7", "km", true},      {"7001 m", "7", "km", false},
+      {"12 cm³", "12", "cm²", false},   {"12 cm2", "12", "cm²", true},
+      {"12 %", "12", "€", false},       {"12 €", "12", "€", true},
+      {"1200 ct", "12", "€", true},     {"12 Euro", "12", "€", true},
+      {"7 cm", "7 km", "", false},      {"7 km", "7 km", "", true},
+      {"7", "7 km", "", true},          {"12 Äpfel", "12", "Äpfel", true},
+      {"12 kg", "12", "Äpfel", false},  {"45°", "45", "°", true},
+      {"6", "6000", "mL/min", false},   {"6 L/min", "6000", "mL/min", true},
+      {"6000", "6000", "mL/min", true}, {"3,3", "3:30", "h", false},
+      {"3:30", "3:30", "h", true},      {"210 min", "3:30", "h", true},
+      {"20 °C", "20", "°C", true},      {"20°", "20", "°C", true},
+      {"20 K", "20", "°C", false},
+  };
+  for (const auto& [typed, expected, unit, right] : cases)
+    EXPECT_EQ(judge_answer(typed, {.expected = expected, .unit = unit}).right, right)
+        << typed << " for " << expected << " " << unit;
+  EXPECT_EQ(judge_answer("700 000 cm", {.expected = "7", .unit = "km"}).conversion_de, "700.000 cm = 7 km");
+  EXPECT_EQ(judge_answer("7 km", {.expected = "7", .unit = "km"}).conversion_de, "");
+  const Texts litres = {"6,0"};
+  EXPECT_FALSE(judge_answer("6", {.expected = "6000", .equivalents = litres, .unit = "mL/min"}).right);
+  EXPECT_FALSE(judge_answer("6,0", {.expected = "6000", .equivalents = litres, .unit = "mL/min"}).right);
+}
+
+TEST(Answers, ReadsNumberWordsFractionsAndNone) {
+  struct Case {
+    std::string_view typed;
+    std::string_view expected;
+    bool reduced;
+    bool right;
+  };
+  const Case cases[] = {
+      {"zwölf", "12", false, true},   {"drei", "3", false, true},       {"vier", "3", false, false},
+      {"2 1/2", "5/2", false, true},  {"2 1/2", "2,5", false, false},   {"2/8", "1/4", false, true},
+      {"2/8", "1/4", true, false},    {"1/4", "1/4", true, true},       {"0,25", "1/4", false, false},
+      {"keine", "0", false, true},    {"0", "keine", false, true},      {"11.000", "11000", false, true},
+      {"11.000", "11", false, false}, {"11 000", "11000", false, true}, {"x = 3", "3", false, true},
+      {"3", "x = 3", false, true},    {"3", "3 und 4", false, false},   {"3 und 4", "3 und 4", false, true},
+  };
+  for (const auto& [typed, expected, reduced, right] : cases)
+    EXPECT_EQ(judge_answer(typed, {.expected = expected, .reduced_fraction = reduced}).right, right)
+        << typed << " for " << expected;
 }
 
 TEST(Answers, AThousandsPointIsNoDecimalPoint) {

@@ -36,11 +36,11 @@ TEST(Catalogue, OnlyTheRightTileAnswersEachGuidingQuestion) {
     EXPECT_THAT(challenge.quick_tiles, ::testing::Contains(challenge.expected_answer));
     EXPECT_EQ(challenge.accepted_equivalents.at(0), challenge.expected_answer);
     for (const std::string& tile : challenge.quick_tiles)
-      EXPECT_EQ(answers_challenge(tile, challenge), tile == challenge.expected_answer) << tile;
+      EXPECT_EQ(judge_challenge(tile, challenge).right, tile == challenge.expected_answer) << tile;
     for (const std::string& equivalent : challenge.accepted_equivalents)
-      EXPECT_TRUE(answers_challenge(equivalent, challenge)) << equivalent;
+      EXPECT_TRUE(judge_challenge(equivalent, challenge).right) << equivalent;
   }
-  EXPECT_FALSE(answers_challenge("75", find_module_by_id(builtin(), "k06_m02")->socratic_challenge));
+  EXPECT_FALSE(judge_challenge("75", find_module_by_id(builtin(), "k06_m02")->socratic_challenge).right);
 }
 
 TEST(Containers, AnUnreadableModuleCostsItselfOrTheWholeList) {

@@ -34,7 +34,7 @@ TEST(BuiltinModules, AWrongTileLeadsIntoEachSubjectTrap) {
     PimoLearnerGraph graph;
     for (const std::string& tile : challenge.quick_tiles)
       if (tile != challenge.expected_answer)
-        detect_misconception(graph, {id, id, "answer", tile, challenge.expected_answer});
+        detect_misconception(graph, {id, id, "answer", tile, challenge.expected_answer, challenge.question_de});
     EXPECT_GT(graph.total_misconceptions_detected, 0u) << id;
   }
 }

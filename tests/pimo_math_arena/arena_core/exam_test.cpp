@@ -69,8 +69,9 @@ TEST(ExamMarking, ABoundBelongsToTheBetterMark) {
 
 TEST(ExamMarking, ATaskKeepsItsFirstDiagnosis) {
   PimoStudentState student;
-  student.exam_trainer.exam_tasks = {
-      {.exercise_id = "x", .step_fields = {{"hundredths", "", "", "75/100"}, {"decimal", "", "", "0,75"}}}};
+  student.exam_trainer.exam_tasks = {{.exercise_id = "x",
+                                      .prompt_de = "Schreibe 3/4 mit dem Nenner 100 und als Dezimalzahl.",
+                                      .step_fields = {{"hundredths", "", "", "75/100"}, {"decimal", "", "", "0,75"}}}};
   arena_submit_exam_simulation(student, {{"x", {{"hundredths", "78"}, {"decimal", "0,34"}}}});
   const PimoExamTaskEvaluation& evaluation = student.exam_trainer.exam_task_evaluations.at(0);
   EXPECT_THAT(evaluation.detected_misconception_de.value(), HasSubstr("erweitern_addiert"));

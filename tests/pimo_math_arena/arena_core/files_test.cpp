@@ -82,9 +82,14 @@ TEST_F(Arena, ProgressSurvivesARestart) {
   EXPECT_THAT(*read_file(kLearnerGraphPath),
               StartsWith("{\n  \"student_name\": \"Mia\",\n  \"sequential_gate_enabled\""));
 
+  const PimoStudentState before = student();
   restart();
   EXPECT_THAT(student().mastered_modules, ElementsAre("k02_m01", "k03_m01"));
-  EXPECT_EQ(student().xp_points, 75u);
+  EXPECT_EQ(student().xp_points, before.xp_points);
+  EXPECT_EQ(student().xp_points, 15u + 25u);
+  EXPECT_EQ(student().total_attempts, before.total_attempts);
+  EXPECT_EQ(student().correct_attempts, before.correct_attempts);
+  EXPECT_GT(student().correct_attempts, 0u);
   EXPECT_EQ(graph().active_avatar_hat, "explorer");
   EXPECT_EQ(node("k02_m01").exercises_solved, 1u);
   EXPECT_TRUE(node("k04_m01").unlocked_for_school);

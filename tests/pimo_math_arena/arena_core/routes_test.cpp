@@ -199,5 +199,42 @@ TEST_F(Arena, TheCertificateCodeFollowsFromTheFactsAndTheSeal) {
   EXPECT_NE(code(), second);
 }
 
+TEST_F(Arena, TheCertificateCreditsEachSubjectWithItsOwnWork) {
+  solve();
+  open("lat_s1_m03");
+  act("issue_certificate", {{"subject_de", "Latein, Stufe 1"}});
+  const auto figures = [&] { return student().certificate_figures.value(); };
+  EXPECT_EQ(figures().xp_points, 0u);
+  EXPECT_EQ(figures().exercises_solved, 0u);
+  EXPECT_EQ(figures().modules_mastered, 0u);
+  act("issue_certificate", {{"subject_de", "Mathematik, Klasse 1"}});
+  EXPECT_EQ(figures().xp_points, student().xp_points);
+  EXPECT_EQ(figures().exercises_solved, 1u);
+  EXPECT_EQ(figures().modules_mastered, 0u);  // one exercise is not yet the module worked through
+  act("issue_certificate", {{"subject_de", "Mein Lieblingsfach"}});
+  EXPECT_EQ(figures().xp_points, 0u);  // the open subject, Latin
+}
+
+TEST_F(Arena, ANewTaskIsNeverTheOneOnScreenAgain) {
+  int refusals = 0;
+  for (const std::string_view module_id : {"k08_m01", "eng_s3_m04", "k01_m2_addition_subtraktion_10"}) {
+    open(module_id);
+    for (int i = 0; i < 3; ++i) {
+      const PimoExercise before = student().active_exercise.value();
+      act("next_exercise", {{"kind", "step_by_step"}});
+      const PimoExercise& after = student().active_exercise.value();
+      if (feedback().starts_with("🎲 In diesem Modul gibt es keine andere Aufgabe")) {
+        ++refusals;
+        EXPECT_EQ(after.exercise_id, before.exercise_id) << module_id;
+      } else {
+        EXPECT_TRUE(after.prompt_de != before.prompt_de || after.kind != before.kind ||
+                    after.step_fields.at(0).expected_value != before.step_fields.at(0).expected_value)
+            << module_id << ": " << after.prompt_de;
+      }
+    }
+  }
+  EXPECT_GT(refusals, 0);  // a module of one guiding question has a single step-by-step task
+}
+
 }  // namespace
 }  // namespace oxel::testing

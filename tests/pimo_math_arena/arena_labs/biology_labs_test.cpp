@@ -10,14 +10,14 @@ TEST(BiologyLabs, ComputeTheirQuantities) {
   expect_shown(
       biology_labs(),
       {
-          {"BIO_HEART_DOUBLE_CIRCULATION", {}, {"70 · 70 mL = 4900 mL/min (4.90 L/min)"}},
+          {"BIO_HEART_DOUBLE_CIRCULATION", {}, {"70 · 70 mL = 4900 mL/min (4,90 L/min)"}},
           {"BIO_PHOTOSYNTHESIS_LEAF_LAB", {{"light_lux", 50}, {"co2_level", 3}}, {"ca. 37 O₂"}},
           {"BIO_PHOTOSYNTHESIS_LEAF_LAB", {{"light_lux", -10}, {"co2_level", 1}}, {"ca. -2 O₂"}},
-          {"BIO_ENZYME_INHIBITION_KINETICS_LAB", {}, {"v = 71.4 %"}},
-          {"BIO_ENZYME_INHIBITION_KINETICS_LAB", {{"inhibition_mode", 1}}, {"Ungehemmt: 71.4 %", "v = 45.5 %"}},
-          {"BIO_ENZYME_INHIBITION_KINETICS_LAB", {{"inhibition_mode", 2}}, {"v = 35.7 %"}},
+          {"BIO_ENZYME_INHIBITION_KINETICS_LAB", {}, {"v = 71,4 %"}},
+          {"BIO_ENZYME_INHIBITION_KINETICS_LAB", {{"inhibition_mode", 1}}, {"Ungehemmt: 71,4 %", "v = 45,5 %"}},
+          {"BIO_ENZYME_INHIBITION_KINETICS_LAB", {{"inhibition_mode", 2}}, {"v = 35,7 %"}},
           {"BIO_LOTKA_VOLTERRA_TROPHIC_LAB", {}, {"10000 kJ ⟶ 1000 kJ ⟶ 100 kJ ⟶ 10 kJ", "3. Kons.: 10 kJ"}},
-          {"biology_unknown", {}, {"(p=0.80, q=0.20): p²=64.0 %, 2pq=32.0 %, q²=4.0 %"}},
+          {"biology_unknown", {}, {"(p=0,80, q=0,20): p²=64,0 %, 2pq=32,0 %, q²=4,0 %"}},
       });
 }
 
@@ -35,7 +35,7 @@ TEST(BiologyLabs, ChooseTheirRows) {
   expect_shown(
       biology_labs(),
       {
-          {"BIO_VERTEBRATE_THERMO_LAB", {{"class_idx", 6}, {"ambient_temp", 12.5}}, {"Karpfen", "≈ 12.5 °C"}},
+          {"BIO_VERTEBRATE_THERMO_LAB", {{"class_idx", 6}, {"ambient_temp", 12.5}}, {"Karpfen", "≈ 12,5 °C"}},
           {"BIO_VERTEBRATE_THERMO_LAB", {{"class_idx", 4}, {"ambient_temp", -5}}, {"= -5 °C", "Konstant ca. 40 °C"}},
           {"BIO_SKELETON_ANTAGONIST_ARM", {{"arm_angle", 89.5}}, {"90°: Mittelstellung"}},
           {"BIO_SKELETON_ANTAGONIST_ARM", {{"arm_angle", 120.5}}, {"121°: Arm GESTRECKT"}},

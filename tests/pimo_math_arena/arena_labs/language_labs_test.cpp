@@ -30,8 +30,8 @@ TEST(CatalanLabs, BoundTheirValuesOrFallBack) {
   expect_shown(
       catalan_labs(),
       {
-          {"CAT_BOQUERIA_MARKET_DIALOG_LAB", {{"unit_price_eur", 1.25}}, {"3 Portionen × 1.25 € = 3.75 €"}},
-          {"CAT_BOQUERIA_MARKET_DIALOG_LAB", {{"item_count", 25}, {"unit_price_eur", 0.1}}, {"20 × 0.50 € = 10.00 €"}},
+          {"CAT_BOQUERIA_MARKET_DIALOG_LAB", {{"unit_price_eur", 1.25}}, {"3 Portionen × 1,25 € = 3,75 €"}},
+          {"CAT_BOQUERIA_MARKET_DIALOG_LAB", {{"item_count", 25}, {"unit_price_eur", 0.1}}, {"20 × 0,50 € = 10,00 €"}},
           {"CAT_PERIPHRASTIC_PAST_TIMELINE",
            {},
            {"Ahir (jo) vaig parlar", "„Gestern habe/hat ich gesprochen / sprach“"}},

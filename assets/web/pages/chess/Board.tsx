@@ -119,8 +119,9 @@ export function Board({ position, color, moves, onMove }: BoardProps) {
         onFocus={() => setCursor(index)}
         onClick={() => choose(square)}
       >
-        {columnOf(index) === 0 && <small class="board-rank">{square[1]}</small>}
-        {rowOf(index) === 7 && <small class="board-file">{square[0]}</small>}
+        {/* Drawn by the style sheet: the square's name already says them, and text here would not match it. */}
+        {columnOf(index) === 0 && <small class="board-rank" data-coordinate={square[1]} aria-hidden="true" />}
+        {rowOf(index) === 7 && <small class="board-file" data-coordinate={square[0]} aria-hidden="true" />}
         {piece && (
           <span key={piece} {...motionOf(square, index)}>
             <ChessPieceIcon letter={piece} />

@@ -1,11 +1,12 @@
 import { Button, Card, Markdown, Row } from "@kit";
 import type { Game, GameView } from "./game";
+import { germanMoves } from "@views/germanMoves";
 import { outcomeOf } from "./outcome";
 
 /** Puts the end of the game into words, and adds the blank without which Markdown would not end a bold heading. */
 function commentaryOf(view: GameView): string {
   const text = view.mentor_commentary_de.replace(/:\*\*(?=\p{L})/gu, ":** ");
-  return text.replace(`\`${view.game_status}\``, outcomeOf(view)?.reason ?? "");
+  return germanMoves(text.replace(`\`${view.game_status}\``, outcomeOf(view)?.reason ?? ""));
 }
 
 export function Mentor({ game }: { game: Game }) {

@@ -1,13 +1,15 @@
 import { Badge, Card, CodeBlock, CopyButton, Disclosure, Empty } from "@kit";
 import { useEffect, useRef } from "preact/hooks";
 import type { GameView } from "./game";
+import { germanSan } from "@views/germanMoves";
 import { outcomeOf } from "./outcome";
 
 function MoveList({ moves }: { moves: string[] }) {
   const list = useRef<HTMLOListElement>(null);
   useEffect(() => list.current?.scrollTo(0, list.current.scrollHeight), [moves.length]);
   if (moves.length === 0) return <Empty>Noch kein Zug gespielt.</Empty>;
-  const cell = (ply: number) => moves[ply] && <span aria-current={ply === moves.length - 1}>{moves[ply]}</span>;
+  const cell = (ply: number) =>
+    moves[ply] && <span aria-current={ply === moves.length - 1}>{germanSan(moves[ply])}</span>;
   return (
     <ol ref={list} class="move-list" aria-label="Züge" tabIndex={0}>
       {Array.from({ length: Math.ceil(moves.length / 2) }, (_, number) => (

@@ -19,7 +19,7 @@ interface AuditReport {
 }
 
 const BADGES: Record<string, { label: string; tone: Tone }> = {
-  READY_FOR_PRODUCTION: { label: "Keine Regel verletzt", tone: "success" },
+  READY_FOR_PRODUCTION: { label: "Keine der geprüften Regeln verletzt", tone: "success" },
   MODERNIZATION_RECOMMENDED: { label: "Modernisierung empfohlen", tone: "warning" },
   ACTION_REQUIRED: { label: "Handlungsbedarf", tone: "danger" },
   LANGUAGE_NOT_SUPPORTED: { label: "Nicht geprüft", tone: "neutral" },
@@ -44,6 +44,7 @@ function Report({ report }: { report: AuditReport }) {
         }}
       />
       <Meter label="Bewertung" tone={tone} value={report.health_score / 100} />
+      {report.notice_de && <Notice>{report.notice_de}</Notice>}
       {report.findings.length < report.findings_count && (
         <Notice>Erläutert sind die ersten {formatNumber(report.findings.length)} Befunde.</Notice>
       )}

@@ -18,8 +18,13 @@ const withCode = (text: string) => <Markdown inline text={text} />;
 function Diagnosis({ diagnosis }: { diagnosis: Diagnosis }) {
   const issue = diagnosis.matched_issue_queue;
   const isKnown = !diagnosis.error_code.endsWith("_DIAGNOSTIC");
+  // The error of a language that no ecosystem covers carries no ecosystem's name.
+  const isForeign = diagnosis.error_code.startsWith("STACKTRACE_");
   return (
-    <Card title={withCode(diagnosis.title_de)} actions={<Badge>{ECOSYSTEMS[diagnosis.ecosystem]}</Badge>}>
+    <Card
+      title={withCode(diagnosis.title_de)}
+      actions={isForeign ? undefined : <Badge>{ECOSYSTEMS[diagnosis.ecosystem]}</Badge>}
+    >
       <Notice tone={isKnown ? "info" : "warning"} title={isKnown ? "Ursache" : "Nicht erkannt"}>
         {withCode(diagnosis.root_cause_de)}
       </Notice>

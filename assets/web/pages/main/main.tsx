@@ -1,4 +1,4 @@
-import { Contained, Header, Loaded, mountPage, RequestError } from "@kit";
+import { Contained, Header, Loaded, mountPage, RequestError, SkipLink } from "@kit";
 import { useEffect, useRef } from "preact/hooks";
 import { useWatched } from "./changes";
 import { Chat } from "./chat/Chat";
@@ -61,6 +61,12 @@ function MainPage() {
 
   return (
     <div class={`main-frame main-${surface?.active_surface ?? "chat"}`}>
+      {surface?.active_surface !== "lab" && (
+        <SkipLink
+          label="Zur Nachricht springen"
+          target={() => document.querySelector<HTMLElement>(".composer textarea")}
+        />
+      )}
       <Header
         path={surface?.active_surface === "lab" ? "/studio" : "/chat"}
         onNavigate={navigate}

@@ -1,4 +1,4 @@
-import { Loaded, mountPage, Page, Tabs, useLoad, formatNumber } from "@kit";
+import { Loaded, mountPage, Page, SkipLink, Tabs, useLoad, formatNumber } from "@kit";
 import type { ComponentType } from "preact";
 import { useLayoutEffect } from "preact/hooks";
 import "./pimo.css";
@@ -69,27 +69,17 @@ function World({ first }: { first: ArenaView }) {
   );
 }
 
-/** The first stop of the keyboard: past the page's links and the choice of subject, grade and module. */
-function SkipLink() {
-  function skip(event: Event) {
-    event.preventDefault();
-    const room = document.querySelector<HTMLElement>(".room");
-    const target =
-      answerField() ?? room?.querySelector<HTMLElement>("button, input, select, textarea, a[href]") ?? room;
-    target?.focus();
-  }
-  return (
-    <a class="skip-link no-print" href="#aufgabe" onClick={skip}>
-      Zur Aufgabe springen
-    </a>
-  );
+/** Past the page's links and the choice of subject, grade and module. */
+function taskField() {
+  const room = document.querySelector<HTMLElement>(".room");
+  return answerField() ?? room?.querySelector<HTMLElement>("button, input, select, textarea, a[href]") ?? room;
 }
 
 function PimoPage() {
   const first = useLoad<ArenaView>(ARENA_PATH);
   return (
     <>
-      <SkipLink />
+      <SkipLink label="Zur Aufgabe springen" target={taskField} />
       <Page path="/pimo">
         <Loaded request={first}>{(view) => <World first={view} />}</Loaded>
       </Page>

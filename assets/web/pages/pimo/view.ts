@@ -117,6 +117,15 @@ export interface Student {
   personal_graph: LearnerGraph;
   exam_trainer: Exam;
   worksheet_tasks: Exercise[];
+  /** What the last certificate credits: the work of its subject. */
+  certificate_figures: CertificateFigures | null;
+}
+
+export interface CertificateFigures {
+  subject_de: string;
+  xp_points: number;
+  exercises_solved: number;
+  modules_mastered: number;
 }
 
 export interface ArenaView {

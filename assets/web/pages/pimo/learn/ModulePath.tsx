@@ -30,9 +30,10 @@ function Stop({ row }: { row: ModuleRow }) {
         <span class="stop-sign">
           {splitSign(row.visual_widget_title_de).sign ?? subjectOf(student.active_grade).sign}
         </span>
-        <span class="stop-number">{module_order}</span>
+        {/* Spaces keep the number a word of its own in the text that the button's name must hold. */}{" "}
+        <span class="stop-number">{module_order}</span>{" "}
         <span class="stop-mark">{locked_by_gate ? "🔒" : mastery_percent === 100 && "⭐"}</span>
-      </span>
+      </span>{" "}
       <span class="stop-title">{topicOf(row.book_chapter_title)}</span>
     </button>
   );
@@ -46,7 +47,14 @@ function GateOffer({ row }: { row: ModuleRow }) {
   }
   return (
     <Row>
-      <Button onClick={() => arena.act("path", { action: "quick_unlock", module_id: row.module_id })}>
+      <Button
+        onClick={() =>
+          arena.act("path", {
+            action: "quick_unlock",
+            module_id: row.module_id,
+          })
+        }
+      >
         🔓 Direkt für Schule freischalten
       </Button>
       {row.requires_module_id && <Button onClick={() => check(row.requires_module_id!)}>⚡ 3-Fragen-Check</Button>}

@@ -1,6 +1,5 @@
 import { formatNumber } from "@kit";
 import { Avatar } from "../Avatar";
-import { masteredCount } from "../profile/Progress";
 import type { Student } from "../view";
 
 /** A closed line that swings `waves` times around a circle, as on a banknote. */
@@ -58,10 +57,11 @@ function Seal() {
 
 export function Certificate({ student, subject }: { student: Student; subject: string }) {
   const graph = student.personal_graph;
+  const credited = student.certificate_figures;
   const figures = {
-    Erfahrungspunkte: student.xp_points,
-    "Gelöste Übungsaufgaben": graph.total_generated_solved,
-    "Gemeisterte Module": masteredCount(graph),
+    Erfahrungspunkte: credited?.xp_points ?? 0,
+    "Gelöste Übungsaufgaben": credited?.exercises_solved ?? 0,
+    "Gemeisterte Module": credited?.modules_mastered ?? 0,
   };
   return (
     <div class="sheets">
@@ -83,7 +83,7 @@ export function Certificate({ student, subject }: { student: Student; subject: s
             hat mit Neugier und Ausdauer gelernt im Fach
             <strong class="certificate-subject">{subject}</strong>
           </p>
-          <dl class="certificate-figures" aria-label="Insgesamt in der Lernwelt">
+          <dl class="certificate-figures" aria-label={`Im Fach ${subject}`}>
             {Object.entries(figures).map(([name, count]) => (
               <div>
                 <dt>{name}</dt>

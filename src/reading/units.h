@@ -9,8 +9,8 @@
 #include <utility>
 #include <vector>
 
-#include "math_verifier/fraction.h"
 #include "support/describe.h"
+#include "support/fraction.h"
 #include "support/text.h"
 
 namespace oxel {
@@ -47,6 +47,12 @@ struct ChatUnitTable {
   Texts conversion_cues;
   /// Stems that name the side a length belongs to: "3 m lang", "Breite 2 m".
   Texts sides;
+  /// Quantities that do not scale with the amount of a thing: a power, a speed, a temperature.
+  Texts intensive_quantities;
+  /// Stems beside which a "Pfund" is the imperial pound, not half a kilogram.
+  Texts imperial_cues;
+  /// Stems of shapes whose size is not the product of their sides, which the formulas work out.
+  Texts shapes_with_formulas;
   /// Stems that ask for the area or volume of those sides.
   Texts size_questions;
   /// Stems that ask for the speed of a distance in a time.
@@ -59,7 +65,8 @@ struct ChatUnitTable {
 };
 BOOST_DESCRIBE_STRUCT(ChatUnitTable, (),
                       (quantities, units, number_words, conversion_words, asking_words, conversion_cues, sides,
-                       size_questions, speed_questions, duration_questions, distance_questions, proportion_questions))
+                       intensive_quantities, imperial_cues, shapes_with_formulas, size_questions, speed_questions,
+                       duration_questions, distance_questions, proportion_questions))
 
 /// With every spelling and word list folded as `folded_for_units` folds a message.
 const ChatUnitTable& chat_unit_table();

@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "math_verifier/chat_units.h"
+#include "reading/units.h"
 
 namespace oxel {
 
@@ -23,7 +23,7 @@ struct UnitAt {
 };
 UnitAt unit_at(const AmountWords& words, std::size_t index);
 
-/// "12", "-1.5", "eine", "anderthalb".
+/// "12", "-1.5", "3/4", "eine", "anderthalb".
 std::optional<Fraction> number_at(const AmountWords& words, std::size_t index);
 
 /// A number and its unit.
@@ -33,11 +33,14 @@ struct Amount {
   std::size_t first = 0;
   /// Behind the unit.
   std::size_t end = 0;
+  /// For an amount in two units, as typed and in the verifier's notation: "5 ft 9 in" for 5,75 ft.
+  std::string typed;
 
   std::optional<Fraction> in_si() const;
 };
 
 std::optional<Amount> amount_at(const AmountWords& words, std::size_t index);
+/// The amounts, where one in two units of a kind ("5 Fuß 9 Zoll", "3 Stunden 45 min", "2 kg 300 g") counts as one.
 std::vector<Amount> amounts_in(const AmountWords& words);
 
 /// Whether `word` is one of `spellings`, or one of `words` begins with one of `stems`, folded alike.
@@ -62,9 +65,5 @@ std::string amount_text(const Fraction& value, const ChatUnit& unit);
 
 /// The decimal that a double computed from typed decimals stands for: 2999.9999999999995 is 3000.
 std::optional<Fraction> amount_of(double value);
-
-/// "🧮 **5 mi = 8,04672 km** (SI: 8046,72 m)": what was asked, and the value in `unit`, with SI beside it where
-/// `unit` is not the SI unit.
-std::string result_line(std::string_view asked, const Fraction& value, const ChatUnit& unit);
 
 }  // namespace oxel

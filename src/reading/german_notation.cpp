@@ -1,8 +1,8 @@
-#include "math_verifier/german_notation.h"
+#include "reading/german_notation.h"
 
 #include <regex>
 
-#include "math_verifier/chat_vocabulary.h"
+#include "reading/math_words.h"
 
 namespace oxel {
 namespace {
@@ -63,6 +63,46 @@ bool begins_with_operand(std::string_view text) {
          text.size() - trim_start(text, is_alphabetic).size() == 1;
 }
 
+/// "kubikwurzel aus 27" and "dritte wurzel von 1000" are 27^(1/3) and 1000^(1/3).
+std::string rewrite_cube_roots(std::string text) {
+  static const std::regex kCubeRoot(R"((?:kubikwurzel|dritte\s+wurzel)\s+(?:aus\s+|von\s+)?([0-9]+(?:\.[0-9]+)?))",
+                                    std::regex::icase);
+  return std::regex_replace(text, kCubeRoot, "$1^(1/3)");
+}
+
+/// "5!", "5 fakultät", "fakultät von 5": the product 1 * 2 * ... * 5, which keeps the number that was typed.
+std::string rewrite_factorials(std::string text) {
+  constexpr int kLargest = 30;
+  static const std::regex kFactorial(
+      R"((?:\b([0-9]{1,2})\s*(?:!|\s+fakult(?:ä|ae)t\b))|(?:fakult(?:ä|ae)t\s+(?:von\s+)?([0-9]{1,2})\b))",
+      std::regex::icase);
+  std::string rewritten;
+  std::smatch match;
+  while (std::regex_search(text, match, kFactorial)) {
+    const int count = std::stoi(match[1].matched ? match.str(1) : match.str(2));
+    Texts factors;
+    for (int factor = 1; factor <= count; ++factor) factors.push_back(std::to_string(factor));
+    const std::string product = count == 0 ? "(0 * 0 + 1)" : count == 1 ? "1" : "(" + join(factors, " * ") + ")";
+    rewritten += match.prefix().str() + (count > kLargest ? match.str(0) : product);
+    text = match.suffix().str();
+  }
+  return rewritten + text;
+}
+
+/// "3/5 / 9/10" and "3/5 : 9/10" divide one fraction by another, not 3 by 5 by 9 by 10.
+std::string rewrite_fraction_quotients(std::string text) {
+  static const std::regex kDivision(R"([0-9]\s+(?:/|:|÷)\s+[0-9])");
+  if (!std::regex_search(text, kDivision)) return text;
+  static const std::regex kFraction(R"((^|[^0-9.)])([0-9]+/[0-9]+)(?=$|[^0-9.(]))");
+  return std::regex_replace(text, kFraction, "$1($2)");
+}
+
+/// "9 ^ 1/2" raises to a half, not 9 to the first and then halves it.
+std::string rewrite_fraction_powers(std::string text) {
+  static const std::regex kPower(R"(\^\s*([0-9]+/[0-9]+))");
+  return std::regex_replace(text, kPower, "^($1)");
+}
+
 std::string rewrite_roots(std::string text) {
   for (const std::string& phrase : math_chat_vocabulary().root_words)
     text = rewrite_phrase(text, phrase, "√", [](std::string_view, std::string_view behind) {
@@ -83,6 +123,14 @@ std::string rewrite_operators(std::string text) {
   text = rewrite_phrase(text, " zum quadrat", "^2", behind_operand);
   text = rewrite_phrase(text, " prozent", " %", behind_operand);
   text = rewrite_phrase(text, "% von ", "% * ", [](View, View behind) { return begins_with_operand(behind); });
+  // "3/4 von 60" takes a share of 60, where "45 von 180" names a part of it.
+  text = rewrite_phrase(text, " von ", " * ", [](View before, View behind) {
+    static const std::regex kShare(R"((^|[^0-9.])[0-9]+/[0-9]+$)");
+    // Of a sum the share would be ambiguous: "die Hälfte von 3 * 4".
+    static const std::regex kLoneNumber(R"(^[0-9]+(?:\.[0-9]+)?(?!\s*[-+*/^:·×÷]))");
+    return std::regex_search(before.begin(), before.end(), kShare) &&
+           std::regex_search(behind.begin(), behind.end(), kLoneNumber);
+  });
   text = rewrite_phrase(text, "x", "*", [](View before, View behind) {
     return ends_in_digit(trim_end(before)) && begins_with_digit(trim_start(behind));
   });
@@ -119,7 +167,9 @@ std::string to_verifier_notation(std::string_view message) {
       {"−", "-"}, {"⋅", "*"}, {"∙", "*"}, {"²", "^2"}, {"³", "^3"}, {"<=>", "=>"}, {"⇔", "=>"}, {"⇒", "=>"}};
   std::string text = rewrite_numbers(message);
   for (const auto& [typed, plain] : kSymbols) text = replace_all(text, typed, plain);
-  return rewrite_operators(rewrite_roots(rewrite_degrees(rewrite_function_words(std::move(text)))));
+  text = rewrite_factorials(rewrite_cube_roots(std::move(text)));
+  return rewrite_fraction_quotients(rewrite_fraction_powers(
+      rewrite_operators(rewrite_roots(rewrite_degrees(rewrite_function_words(std::move(text)))))));
 }
 
 }  // namespace oxel

@@ -1,4 +1,4 @@
-#include "math_verifier/chat_units.h"
+#include "reading/units.h"
 
 #include <unordered_map>
 
@@ -14,12 +14,12 @@ void fold(Texts& texts) {
 
 /// Every spelling and word list folded once, so that a message is compared with them as it is.
 ChatUnitTable folded_table() {
-  auto table = read_asset<ChatUnitTable>("math_verifier/chat_units.json");
+  auto table = read_asset<ChatUnitTable>("reading/units.json");
   for (ChatUnit& unit : table.units) fold(unit.spellings);
   for (auto& [spelling, value] : table.number_words) spelling = folded_for_units(spelling);
-  for (Texts* words :
-       {&table.conversion_words, &table.asking_words, &table.conversion_cues, &table.sides, &table.size_questions,
-        &table.speed_questions, &table.duration_questions, &table.distance_questions, &table.proportion_questions})
+  for (Texts* words : {&table.conversion_words, &table.asking_words, &table.conversion_cues, &table.sides,
+                       &table.shapes_with_formulas, &table.size_questions, &table.speed_questions,
+                       &table.duration_questions, &table.distance_questions, &table.proportion_questions})
     fold(*words);
   return table;
 }

@@ -1,11 +1,11 @@
-#include "math_verifier/chat_vocabulary.h"
+#include "reading/math_words.h"
 
 #include "support/assets.h"
 
 namespace oxel {
 
 const MathChatVocabulary& math_chat_vocabulary() {
-  static const auto vocabulary = read_asset<MathChatVocabulary>("math_verifier/chat_vocabulary.json");
+  static const auto vocabulary = read_asset<MathChatVocabulary>("reading/math_words.json");
   return vocabulary;
 }
 

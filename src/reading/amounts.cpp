@@ -1,6 +1,5 @@
-#include "math_verifier/chat_amounts.h"
+#include "reading/amounts.h"
 
-#include "math_verifier/texts.h"
 #include "support/numbers.h"
 
 namespace oxel {
@@ -31,12 +30,24 @@ AmountWords amount_words_of(std::string_view message) {
     word = trim_any(word, U",;!?:()„“”»«'");
     while (word.ends_with('.')) word.remove_suffix(1);
     if (word.empty()) continue;
-    const std::size_t digits = word.find_first_not_of("-0123456789.");
-    if (digits != std::string_view::npos && digits > 0 && is_ascii_digit(word[digits - 1])) {
+    const std::size_t digits = word.find_first_not_of("-0123456789./");
+    if (digits != std::string_view::npos && digits > 0 && is_ascii_digit(word[digits - 1]) && word[digits] != ':') {
       words.emplace_back(word.substr(0, digits));
       word.remove_prefix(digits);
     }
     words.emplace_back(word);
+  }
+  // "3:30 h" is a duration of 3 h 30 min.
+  for (std::size_t index = 0; index + 1 < words.size(); ++index) {
+    const auto parts = split_once(words[index], ":");
+    const UnitAt unit = unit_at(words, index + 1);
+    if (!parts || !unit.unit || unit.unit->symbol != "h" || parts->second.size() != 2 || parts->first.empty() ||
+        !std::ranges::all_of(parts->first, is_ascii_digit) || !std::ranges::all_of(parts->second, is_ascii_digit))
+      continue;
+    const std::string hours(parts->first), minutes(parts->second);
+    words.erase(words.begin() + static_cast<std::ptrdiff_t>(index),
+                words.begin() + static_cast<std::ptrdiff_t>(index + 1 + unit.length));
+    words.insert(words.begin() + static_cast<std::ptrdiff_t>(index), {hours, "h", minutes, "min"});
   }
   return words;
 }
@@ -62,7 +73,11 @@ std::optional<Fraction> number_at(const AmountWords& words, std::size_t index) {
   const bool negative = word.starts_with('-');
   if (negative) word.remove_prefix(1);
   if (word.empty() || !is_ascii_digit(word.back())) return std::nullopt;
-  const auto value = Fraction::from_decimal(word);
+  auto value = Fraction::from_decimal(word);
+  if (const auto share = split_once(word, "/"); share && !value) {
+    const auto numerator = Fraction::from_decimal(share->first), denominator = Fraction::from_decimal(share->second);
+    value = numerator && denominator && *denominator != Fraction() ? *numerator / *denominator : std::nullopt;
+  }
   return value && negative ? Fraction() - *value : value;
 }
 
@@ -78,17 +93,62 @@ std::optional<Amount> amount_at(const AmountWords& words, std::size_t index) {
   const std::size_t digits = is_negative ? index + 1 : index;
   const auto value = number_at(words, digits);
   if (!value) return std::nullopt;
-  const UnitAt unit = unit_at(words, digits + 1);
+  UnitAt unit = unit_at(words, digits + 1);
   if (!unit.unit) return std::nullopt;
+  if (unit.unit->symbol == "Pfund" && has_stem(words, chat_unit_table().imperial_cues))
+    unit.unit = chat_unit_for_symbol("lb");
   return Amount{is_negative ? *(Fraction() - *value) : *value, unit.unit, index, digits + 1 + unit.length};
 }
+
+namespace {
+
+/// "9 in" right behind "5 ft": an amount of the same kind in a smaller unit, which adds to the one before.
+std::optional<Amount> merged(const Amount& larger, const Amount& smaller) {
+  const ChatUnit &big = *larger.unit, &small = *smaller.unit;
+  if (big.quantity != small.quantity || big.offset != "0" || small.offset != "0" || &big == &small) return std::nullopt;
+  const Fraction big_scale = unit_scale(big), small_scale = unit_scale(small);
+  if (small_scale.to_double() >= big_scale.to_double() || smaller.value.numerator() < 0) return std::nullopt;
+  const auto part = smaller.value * small_scale;
+  const auto in_larger = part ? *part / big_scale : std::nullopt;
+  const auto value = in_larger ? larger.value + *in_larger : std::nullopt;
+  if (!value) return std::nullopt;
+  const auto plain = [](const Amount& amount) {
+    return amount.typed.empty()
+               ? amount.value.decimal_text().value_or(amount.value.fraction_text()) + " " + amount.unit->symbol
+               : amount.typed;
+  };
+  return Amount{*value, &big, larger.first, smaller.end, plain(larger) + " " + plain(smaller)};
+}
+
+}  // namespace
 
 std::vector<Amount> amounts_in(const AmountWords& words) {
   std::vector<Amount> amounts;
   for (std::size_t index = 0; index < words.size(); ++index)
     if (const auto amount = amount_at(words, index)) {
-      amounts.push_back(*amount);
+      const bool follows = !amounts.empty() && (amounts.back().end == index ||
+                                                (amounts.back().end + 1 == index && words[index - 1] == "und"));
+      if (const auto both = follows ? merged(amounts.back(), *amount) : std::nullopt)
+        amounts.back() = *both;
+      else
+        amounts.push_back(*amount);
       index = amount->end - 1;
+      // "5 foot 11", "6 ft 2 in": the inches behind the feet, without a unit or with the English one.
+      const bool in_feet = amounts.back().unit->symbol == "ft" && amounts.back().typed.empty();
+      const auto inches = in_feet ? number_at(words, amount->end) : std::nullopt;
+      const std::size_t behind = amount->end + 1;
+      const bool bare = behind >= words.size() || words[behind] == "in" || !unit_at(words, behind).unit;
+      if (inches && bare && !number_at(words, behind)) {
+        const Amount inch{
+            *inches, chat_unit_for_symbol("Zoll"), amount->end,
+            behind < words.size() && words[behind] == "in" && behind + 1 < words.size() && words[behind + 1] == "in"
+                ? behind + 1
+                : behind};
+        if (const auto both = merged(amounts.back(), inch)) {
+          amounts.back() = *both;
+          index = inch.end - 1;
+        }
+      }
     }
   return amounts;
 }
@@ -151,19 +211,6 @@ std::optional<Fraction> amount_of(double value) {
   const double rounded = parse_real(scientific_number(size, 11)).value_or(size);
   const auto digits = Fraction::from_decimal(plain_number(std::abs(rounded - size) <= 1e-14 * size ? rounded : size));
   return digits && value < 0 ? Fraction() - *digits : digits;
-}
-
-std::string result_line(std::string_view asked, const Fraction& value, const ChatUnit& unit) {
-  constexpr std::string_view kRounded = "≈ ";
-  const std::string result = amount_text(value, unit);
-  const bool is_rounded = result.starts_with(kRounded);
-  const std::string line = kMathVerifierTexts.fill("result", asked, is_rounded ? "≈" : "=",
-                                                   is_rounded ? result.substr(kRounded.size()) : result);
-  const ChatUnit* si = si_unit_of(unit.quantity);
-  if (!si || si == &unit) return line;
-  const auto scaled = value * unit_scale(unit);
-  const auto in_si = scaled ? *scaled + unit_offset(unit) : std::nullopt;
-  return in_si ? kMathVerifierTexts.fill("si_beside", line, amount_text(*in_si, *si)) : line;
 }
 
 }  // namespace oxel

@@ -43,15 +43,19 @@ struct MathChatVocabulary {
   /// The only words that may share a clause with a sum; any other might change its meaning.
   Texts sum_fillers;
   Texts not_sums;
+  /// Stems of words that change what a sum beside them asks, folded: "prozent", "runden", "stunden".
+  Texts sum_changers;
   /// Keywords that ask for a result as a fraction.
   Texts fraction_cues;
+  /// Keywords that ask for an example rather than for a result with one's own values.
+  Texts example_requests;
   /// The first that matches is shown.
   std::vector<MathExampleKeywords> examples;
 };
 BOOST_DESCRIBE_STRUCT(MathChatVocabulary, (),
                       (operator_words, root_words, function_words, discount_words, surcharge_words, money_words,
                        label_words, equation_topics, equation_verbs, code_marks, sum_cues, sum_fillers, not_sums,
-                       fraction_cues, examples))
+                       sum_changers, fraction_cues, example_requests, examples))
 
 const MathChatVocabulary& math_chat_vocabulary();
 

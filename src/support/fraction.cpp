@@ -1,4 +1,4 @@
-#include "math_verifier/fraction.h"
+#include "support/fraction.h"
 
 #include <algorithm>
 

@@ -1,0 +1,160 @@
+#include "reading/clock_times.h"
+
+#include <regex>
+
+#include "support/assets.h"
+#include "support/numbers.h"
+#include "support/text.h"
+
+namespace oxel {
+namespace {
+
+struct ClockWords {
+  std::string comment;
+  Texts hour_words;
+  Texts half_past;
+  Texts quarter;
+  Texts three_quarters;
+  Texts past;
+  Texts to;
+  Texts time_words;
+  Texts span_questions;
+  Texts break_words;
+  /// A time with a point is a decimal where one of these follows it: "12.50 euro".
+  Texts not_followed_by;
+  Texts minute_units;
+  Texts hour_units;
+};
+BOOST_DESCRIBE_STRUCT(ClockWords, (),
+                      (comment, hour_words, half_past, quarter, three_quarters, past, to, time_words, span_questions,
+                       break_words, not_followed_by, minute_units, hour_units))
+
+const ClockWords& clock_words() {
+  static const ClockWords words = read_asset<ClockWords>("reading/clock_words.json");
+  return words;
+}
+
+using Token = Word;
+
+bool is_number_token(const Token& token) { return !token.folded.empty() && is_ascii_digit(token.folded[0]); }
+
+std::optional<int> whole_of(const Token& token) {
+  if (is_number_token(token)) return parse_integer<int>(token.folded);
+  const auto spelled = spelled_number(token.folded);
+  if (!spelled || spelled->denominator != 1) return std::nullopt;
+  return static_cast<int>(spelled->numerator);
+}
+
+std::optional<int> hour_of(const std::vector<Token>& tokens, std::size_t index, int highest) {
+  if (index >= tokens.size()) return std::nullopt;
+  const auto hour = whole_of(tokens[index]);
+  return hour && *hour >= 0 && *hour <= highest ? hour : std::nullopt;
+}
+
+bool has_any(const std::vector<Token>& tokens, const Texts& words) {
+  return std::ranges::any_of(tokens, [&](const Token& token) { return is_one_of(token.folded, words); });
+}
+
+/// A time at `index`, and the tokens it takes.
+std::optional<std::pair<ClockTime, std::size_t>> clock_time_at(const std::vector<Token>& tokens, std::size_t index,
+                                                               bool speaks_of_time) {
+  const ClockWords& words = clock_words();
+  const Token& token = tokens[index];
+  const auto span_to = [&](std::size_t last) { return TextSpan{token.span.begin, tokens[last].span.end}; };
+  // "7:45", "13.52", "14 uhr 30", "8 uhr".
+  if (const auto hour = hour_of(tokens, index, 24); hour && is_number_token(token)) {
+    const bool separated = index + 2 < tokens.size() &&
+                           (tokens[index + 1].folded == ":" || (tokens[index + 1].folded == "." && speaks_of_time)) &&
+                           tokens[index + 2].folded.size() == 2 && is_number_token(tokens[index + 2]) &&
+                           tokens[index + 1].span.begin == token.span.end &&
+                           tokens[index + 2].span.begin == tokens[index + 1].span.end;
+    const bool ends_there = index + 3 >= tokens.size() || !is_number_token(tokens[index + 3]) ||
+                            tokens[index + 3].span.begin != tokens[index + 2].span.end;
+    const bool is_decimal = separated && tokens[index + 1].folded == "." && index + 3 < tokens.size() &&
+                            is_one_of(tokens[index + 3].folded, words.not_followed_by);
+    if (separated && ends_there && !is_decimal) {
+      const int minute = parse_integer<int>(tokens[index + 2].folded).value_or(60);
+      if (minute < 60) return std::pair{ClockTime{span_to(index + 2), *hour * 60 + minute}, 3};
+    }
+    if (index + 1 < tokens.size() && is_one_of(tokens[index + 1].folded, words.hour_words)) {
+      if (const auto minute = hour_of(tokens, index + 2, 59); minute && is_number_token(tokens[index + 2]))
+        return std::pair{ClockTime{span_to(index + 2), *hour * 60 + *minute}, 3};
+      return std::pair{ClockTime{span_to(index + 1), *hour * 60}, 2};
+    }
+    return std::nullopt;
+  }
+  // "halb fuenf", "viertel nach acht", "viertel vor neun", "dreiviertel neun".
+  const auto spoken = [&](std::size_t hour_index, int offset) -> std::optional<std::pair<ClockTime, std::size_t>> {
+    const auto hour = hour_of(tokens, hour_index, 12);
+    if (!hour || *hour == 0) return std::nullopt;
+    return std::pair{ClockTime{span_to(hour_index), ((*hour * 60 + offset) % 720 + 720) % 720, true},
+                     hour_index - index + 1};
+  };
+  if (is_one_of(token.folded, words.half_past)) return spoken(index + 1, -30);
+  if (is_one_of(token.folded, words.three_quarters)) return spoken(index + 1, -15);
+  if (is_one_of(token.folded, words.quarter) && index + 1 < tokens.size()) {
+    if (is_one_of(tokens[index + 1].folded, words.past)) return spoken(index + 2, 15);
+    if (is_one_of(tokens[index + 1].folded, words.to)) return spoken(index + 2, -15);
+  }
+  return std::nullopt;
+}
+
+std::vector<ClockTime> clock_times_of(const std::vector<Token>& tokens) {
+  const bool speaks_of_time = has_any(tokens, clock_words().time_words);
+  std::vector<ClockTime> times;
+  for (std::size_t index = 0; index < tokens.size();) {
+    if (const auto found = clock_time_at(tokens, index, speaks_of_time)) {
+      times.push_back(found->first);
+      index += found->second;
+    } else {
+      ++index;
+    }
+  }
+  return times;
+}
+
+/// "minus 30 min pause", "45 minuten pause": the break, with where it stands.
+std::optional<std::pair<int, TextSpan>> break_of(const std::vector<Token>& tokens) {
+  const ClockWords& words = clock_words();
+  for (std::size_t index = 0; index + 1 < tokens.size(); ++index) {
+    const auto amount = is_number_token(tokens[index]) ? parse_integer<int>(tokens[index].folded) : std::nullopt;
+    const std::string& unit = tokens[index + 1].folded;
+    const bool in_minutes = is_one_of(unit, words.minute_units), in_hours = is_one_of(unit, words.hour_units);
+    if (!amount || (!in_minutes && !in_hours)) continue;
+    const bool named_before = index > 0 && is_one_of(tokens[index - 1].folded, words.break_words);
+    const bool named_behind = index + 2 < tokens.size() && is_one_of(tokens[index + 2].folded, words.break_words);
+    if (named_before || named_behind)
+      return std::pair{*amount * (in_hours ? 60 : 1), TextSpan{tokens[index].span.begin, tokens[index + 1].span.end}};
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+std::vector<ClockTime> clock_times_in(std::string_view message) { return clock_times_of(tokens_in(message)); }
+
+std::optional<TimeSpanQuestion> time_span_asked(std::string_view message) {
+  constexpr int kDay = 24 * 60, kHalfDay = 12 * 60;
+  const std::vector<Token> tokens = tokens_in(message);
+  const std::vector<ClockTime> times = clock_times_of(tokens);
+  if (times.size() != 2 || !has_any(tokens, clock_words().span_questions)) return std::nullopt;
+  TimeSpanQuestion question{.from = times[0], .to = times[1]};
+  int from = question.from.minutes, to = question.to.minutes;
+  // "viertel nach acht bis 22:03" starts in the evening, "8 uhr bis halb fuenf" ends in the afternoon.
+  if (question.from.either_half_of_day && from + kHalfDay <= to) from += kHalfDay;
+  if (to < from && question.to.either_half_of_day && to + kHalfDay > from) to += kHalfDay;
+  if (to < from) to += kDay;
+  question.minutes = to - from;
+  question.from.minutes = from % kDay;
+  question.to.minutes = to % kDay;
+  question.reading.use(question.from.span);
+  question.reading.use(question.to.span);
+  if (const auto pause = break_of(tokens); pause && pause->first < question.minutes) {
+    question.break_minutes = pause->first;
+    question.minutes -= pause->first;
+    question.reading.use(pause->second);
+  }
+  return question;
+}
+
+}  // namespace oxel

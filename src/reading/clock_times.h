@@ -1,0 +1,40 @@
+#pragma once
+
+/// Times of day as people write them, "7:45", "13.52", "8 Uhr", "14 uhr 30", "halb fünf", "viertel nach acht", and the
+/// span between two of them.
+
+#include <optional>
+#include <string_view>
+#include <vector>
+
+#include "reading/reading.h"
+
+namespace oxel {
+
+struct ClockTime {
+  TextSpan span;
+  /// Since midnight.
+  int minutes = 0;
+  /// Said as people speak ("halb fünf"), so it may mean the afternoon as well: 4:30 or 16:30.
+  bool either_half_of_day = false;
+};
+
+/// The times of day in `message`, left to right. "13.52" counts only where a word of the message speaks of time.
+std::vector<ClockTime> clock_times_in(std::string_view message);
+
+/// How long it is from one time of day to another: "von 7:45 bis 16:20", "zwischen 9:17 und 11:02", "23:40 los,
+/// landung 5:05", less a break ("minus 30 min pause").
+struct TimeSpanQuestion {
+  /// As meant: "halb fünf" after "8 Uhr" is 16:30.
+  ClockTime from;
+  ClockTime to;
+  int break_minutes = 0;
+  /// From the first time to the second, the night over where the second is earlier, less the break.
+  int minutes = 0;
+  Reading reading;
+};
+
+/// Nothing unless the message holds exactly two times of day and asks how long lies between them.
+std::optional<TimeSpanQuestion> time_span_asked(std::string_view message);
+
+}  // namespace oxel

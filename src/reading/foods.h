@@ -1,0 +1,54 @@
+#pragma once
+
+/// What people cannot eat, by food group (`assets/reading/foods.json`): the fourteen allergens that EU food law names
+/// (cereals with gluten, crustaceans, eggs, fish, peanuts, soy, milk, tree nuts, celery, mustard, sesame, sulphites,
+/// lupin, molluscs), and milk sugar, histamine and fruit sugar, which people do not tolerate. It knows the words of
+/// foods that typically hold them ("Dinkelbrot" holds gluten, "Satay" peanuts), not the recipe of a dish.
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "support/describe.h"
+#include "support/text.h"
+
+namespace oxel {
+
+struct FoodGroup {
+  std::string name;
+  /// Words for the substance itself: "Garnele" and "Hummer" for crustaceans.
+  Texts members;
+  /// Dishes and products that typically hold it: "Paella", "Surimi".
+  Texts foods;
+  /// Words that hold a member or a food but not the substance: "Hafermilch", "Erdnuss" for tree nuts.
+  Texts except;
+  /// Groups whose members and foods this group covers too: seafood covers crustaceans and molluscs.
+  Texts includes;
+  static constexpr std::array kDefaulted{"includes"};
+};
+BOOST_DESCRIBE_STRUCT(FoodGroup, (), (name, members, foods, except, includes))
+
+/// The form in which words are compared: lower case, with "ä", "ö", "ü" and "ß" as "a", "o", "u" and "ss", also
+/// where they were typed as "ae", "oe" and "ue".
+std::string food_key(std::string_view word);
+
+/// The group of which `word` (a word or a stem as "garnel") names the substance: the group of a member that the word
+/// is, or else of the longest member that it ends with ("Cashewnüsse" are tree nuts, "Kokosnüsse" are not). Null
+/// when none does.
+const FoodGroup* food_group_named_by(std::string_view word);
+
+/// The member of a group as written in the lexicon ("Milcheiweiß") for a word that names it ("milcheiweiss").
+std::optional<std::string> food_member_named_by(std::string_view word);
+
+/// Whether `word` of a message names something that `group` holds: one of its members or foods, or those of the
+/// groups that it includes, and none of its exceptions. A word of four letters or more also counts inside a compound
+/// ("Vollkornbrot"); a shorter one only as a whole word ("Eis", not "Reis").
+bool food_holds(const FoodGroup& group, std::string_view word);
+
+/// Whether `word` is a member or food of any group.
+bool is_known_food(std::string_view word);
+
+/// The substance that a condition stands for: "Gluten" for "Zöliakie", "Laktose" for "laktoseintolerant".
+std::optional<std::string> substance_of_condition(std::string_view word);
+
+}  // namespace oxel

@@ -1,0 +1,30 @@
+#pragma once
+
+/// Prices, rates and shares in a person's own words, read into one sum for the calculator: a discount named before or
+/// after the price, several in a row, the original price from a reduced one, gross and net with VAT, both together in
+/// either order, compound interest over years, what remains after a share, and the rate between two prices. The words
+/// are data in assets/reading/price_words.json.
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "reading/reading.h"
+
+namespace oxel {
+
+struct PriceQuestion {
+  /// In the verifier's notation: "89.90 * (1 - 30 %)", "59.50 / (1 + 19 %)", "10000 * (1 + 3 %)^5".
+  std::string sum;
+  /// The question in the person's terms where the sum would hide it: "30 von 120" for a share in percent.
+  std::string shown;
+  /// Whether the result is an amount of money (to the cent), or else a rate in percent or a count.
+  bool is_money = true;
+  bool is_percent = false;
+  Reading reading;
+};
+
+/// Nothing when the message names no price, rate or share to work out.
+std::optional<PriceQuestion> price_question_in(std::string_view message);
+
+}  // namespace oxel

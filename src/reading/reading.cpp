@@ -1,0 +1,119 @@
+#include "reading/reading.h"
+
+#include <cmath>
+
+#include "support/assets.h"
+#include "support/numbers.h"
+#include "support/text.h"
+
+namespace oxel {
+namespace {
+
+const TextCatalogue kReadingTexts("reading/texts.txt");
+
+bool is_digit_at(std::string_view text, std::size_t at) { return at < text.size() && is_ascii_digit(text[at]); }
+
+bool letter_before(std::string_view message, std::size_t at) {
+  if (at == 0) return false;
+  return is_alphabetic(previous_char(message, at));
+}
+
+/// "1.250,5" and "3,5" the German way, "3.5" and "1,250.5" the English way; a lone "1.500" groups thousands.
+double value_of_digits(std::string_view digits) {
+  const std::size_t comma = digits.rfind(','), point = digits.rfind('.');
+  std::string plain(digits);
+  const auto drop = [&](char c) { std::erase(plain, c); };
+  if (comma != std::string_view::npos && (point == std::string_view::npos || comma > point)) {
+    drop('.');
+    std::ranges::replace(plain, ',', '.');
+  } else if (point != std::string_view::npos && comma != std::string_view::npos) {
+    drop(',');
+  } else if (point != std::string_view::npos) {
+    const auto groups = split(digits, ".");
+    const bool groups_thousands = groups.size() > 2 || (groups[0].size() <= 3 && groups[0] != "0" &&
+                                                        groups[1].size() == 3 && digits.ends_with('0'));
+    if (groups_thousands) drop('.');
+  }
+  return parse_real(plain).value_or(0);
+}
+
+/// The numbers written in digits: a run of digits with single points or commas between digits.
+std::vector<NumberPart> numbers_in_digits(std::string_view message) {
+  std::vector<NumberPart> numbers;
+  for (std::size_t at = 0; at < message.size();) {
+    if (!is_digit_at(message, at)) {
+      ++at;
+      continue;
+    }
+    const std::size_t begin = at;
+    while (is_digit_at(message, at) ||
+           (at < message.size() && (message[at] == ',' || message[at] == '.') && is_digit_at(message, at + 1)))
+      ++at;
+    const bool negative = begin > 0 && message[begin - 1] == '-' && (begin == 1 || !is_digit_at(message, begin - 2));
+    if (letter_before(message, begin)) continue;
+    const double value = value_of_digits(message.substr(begin, at - begin));
+    numbers.push_back({{negative ? begin - 1 : begin, at}, negative ? -value : value});
+  }
+  return numbers;
+}
+
+/// The span with the word right behind it, if one stands there: "5 Fuß".
+TextSpan with_next_word(std::string_view message, TextSpan span) {
+  std::size_t at = span.end;
+  while (at < message.size() && message[at] == ' ') ++at;
+  std::size_t end = at;
+  while (end < message.size()) {
+    std::size_t next = end;
+    const char32_t c = next_char(message, next);
+    if (!is_alphabetic(c) && c != U'²' && c != U'³' && c != '/' && c != U'°' && c != U'€' && c != '%') break;
+    end = next;
+  }
+  return end > at ? TextSpan{span.begin, end} : span;
+}
+
+}  // namespace
+
+bool Reading::has_used(const TextSpan& span) const {
+  return std::ranges::any_of(used, [&](const TextSpan& taken) { return taken.overlaps(span); });
+}
+
+std::vector<NumberPart> numbers_in(std::string_view message) {
+  std::vector<NumberPart> numbers = numbers_in_digits(message);
+  for (const NumberInWords& number : numbers_in_words(message))
+    numbers.push_back({number.span, number.value.to_double(), number.value});
+  std::ranges::sort(numbers, {}, [](const NumberPart& number) { return number.span.begin; });
+  return numbers;
+}
+
+void use_numbers_of_value(Reading& reading, std::string_view message, std::span<const double> values) {
+  const auto is_among = [&](double wanted) {
+    return std::ranges::any_of(values, [&](double value) {
+      return std::abs(std::abs(value) - std::abs(wanted)) <= 1e-9 * std::max(1.0, std::abs(value));
+    });
+  };
+  for (const NumberPart& number : numbers_in(message)) {
+    const bool as_share = number.spelled && number.spelled->denominator != 1 &&
+                          is_among(static_cast<double>(number.spelled->numerator)) &&
+                          is_among(static_cast<double>(number.spelled->denominator));
+    if (is_among(number.value) || as_share) reading.use(number.span);
+  }
+}
+
+std::vector<TextSpan> unread_parts(std::string_view message, const Reading& reading) {
+  std::vector<TextSpan> unread;
+  for (const NumberPart& number : numbers_in(message))
+    if (!reading.has_used(number.span)) unread.push_back(number.span);
+  return unread;
+}
+
+std::string unread_sentence(std::string_view message, const std::vector<TextSpan>& unread) {
+  Texts quoted;
+  for (const TextSpan& span : unread)
+    quoted.push_back("„" + std::string(with_next_word(message, span).in(message)) + "“");
+  const std::string list = quoted.size() == 1
+                               ? quoted.front()
+                               : join(std::span(quoted).first(quoted.size() - 1), ", ") + " und " + quoted.back();
+  return kReadingTexts.fill(quoted.size() == 1 ? "unread_one" : "unread_many", list);
+}
+
+}  // namespace oxel

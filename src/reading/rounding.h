@@ -1,0 +1,23 @@
+#pragma once
+
+/// A rounding asked for: "auf 3 Stellen runden", "gerundet auf zwei Nachkommastellen", "auf ganze Zahl gerundet",
+/// "runde ... auf eine Stelle".
+
+#include <optional>
+#include <string_view>
+#include <vector>
+
+#include "reading/reading.h"
+
+namespace oxel {
+
+struct RoundingAsked {
+  /// Decimal places; 0 for a whole number.
+  int places = 0;
+  /// The words that ask for it, the number of places among them.
+  std::vector<TextSpan> words;
+};
+
+std::optional<RoundingAsked> rounding_asked(std::string_view message);
+
+}  // namespace oxel

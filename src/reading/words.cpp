@@ -1,0 +1,61 @@
+#include "reading/words.h"
+
+#include "support/unicode.h"
+
+namespace oxel {
+namespace {
+
+/// The words of `message`, each a run of characters of one kind; kind 0 stands alone, and blanks are left out.
+std::vector<Word> runs_of(std::string_view message, int (*kind_of)(char32_t)) {
+  std::vector<Word> words;
+  for (std::size_t offset = 0; offset < message.size();) {
+    const std::size_t begin = offset;
+    const char32_t first = next_char(message, offset);
+    if (is_whitespace(first) || kind_of(first) < 0) continue;
+    const int kind = kind_of(first);
+    while (kind != 0 && offset < message.size()) {
+      std::size_t after = offset;
+      if (kind_of(next_char(message, after)) != kind) break;
+      offset = after;
+    }
+    words.push_back({{begin, offset}, folded_for_reading(message.substr(begin, offset - begin))});
+  }
+  return words;
+}
+
+/// At most one letter wrong, missing, added, or two neighbours swapped.
+bool is_one_edit_apart(std::string_view a, std::string_view b) {
+  if (a.size() > b.size()) std::swap(a, b);
+  if (b.size() - a.size() > 1) return false;
+  std::size_t front = 0;
+  while (front < a.size() && a[front] == b[front]) ++front;
+  if (front == a.size()) return true;
+  if (a.size() == b.size())
+    return a.substr(front + 1) == b.substr(front + 1) ||
+           (front + 1 < a.size() && a[front] == b[front + 1] && a[front + 1] == b[front] &&
+            a.substr(front + 2) == b.substr(front + 2));
+  return a.substr(front) == b.substr(front + 1);
+}
+
+}  // namespace
+
+bool begins_with_stem(std::string_view word, std::string_view stem) {
+  constexpr std::size_t kShortestForgiven = 6, kShortestWord = 5;
+  if (word.starts_with(stem)) return true;
+  if (stem.size() < kShortestForgiven || word.size() < kShortestWord) return false;
+  for (std::size_t length = stem.size() - 1; length <= stem.size() + 1; ++length)
+    if (length <= word.size() && is_one_edit_apart(word.substr(0, length), stem)) return true;
+  return false;
+}
+
+std::string folded_for_reading(std::string_view text) { return with_plain_letters(to_lower(text)); }
+
+std::vector<Word> words_in(std::string_view message) {
+  return runs_of(message, [](char32_t c) { return is_alphanumeric(c) ? 1 : -1; });
+}
+
+std::vector<Word> tokens_in(std::string_view message) {
+  return runs_of(message, [](char32_t c) { return is_ascii_digit(c) ? 1 : is_alphabetic(c) ? 2 : 0; });
+}
+
+}  // namespace oxel

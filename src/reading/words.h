@@ -1,0 +1,33 @@
+#pragma once
+
+/// The words of a message with where they stand, folded for the lexicons of this layer.
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "reading/text_span.h"
+
+namespace oxel {
+
+struct Word {
+  TextSpan span;
+  /// See `folded_for_reading`.
+  std::string folded;
+};
+
+/// The runs of letters and digits: "5kg" is one word, "7:45" two.
+std::vector<Word> words_in(std::string_view message);
+
+/// The runs of letters, the runs of digits and every other sign but blanks, each on its own: "5kg" is "5" and "kg",
+/// "7:45" is "7", ":" and "45".
+std::vector<Word> tokens_in(std::string_view message);
+
+/// Whether the folded `word` begins with `stem`, or, for a stem of six letters or more, with it typed with one letter
+/// wrong, missing, added or two swapped: "rabat" and "prozet" for "rabatt" and "prozent".
+bool begins_with_stem(std::string_view word, std::string_view stem);
+
+/// In lower case, with "ae", "oe", "ue" and "ss" for "ä", "ö", "ü" and "ß", as the lexicons of this layer are kept.
+std::string folded_for_reading(std::string_view text);
+
+}  // namespace oxel

@@ -1,0 +1,87 @@
+#include "data_benchmark_engine/table_question.h"
+
+#include <gmock/gmock.h>
+
+namespace oxel {
+namespace {
+
+using ::testing::HasSubstr;
+
+struct QuestionCase {
+  const char* message;
+  const char* final_answer;
+};
+
+// The expected values are worked out by hand from the tables.
+constexpr QuestionCase kQuestions[] = {
+    // Semicolons and decimal commas; a sum keeps the cents.
+    {"posten;betrag\nmiete;700,00\nstrom;62,50\nwasser;31,25\nwas kostet das insgesamt?", "793,75"},
+    // Commas between the cells and inside the numbers.
+    {"tag,km\nmo,5,5\ndi,12\nmi,7,25\ndurchschnitt bitte", "8,25"},
+    // "wie viele kilo" asks for an amount, not for a count of rows.
+    {"obst,kilo\näpfel,2,5\nbirnen,1,25\nkirschen,0,75\nwie viele kilo sind es insgesamt", "4,50"},
+    // Tabs, and a median of an even count.
+    {"wert\tzahl\na\t3\nb\t10\nc\t4\nd\t8\nmedian?", "6"},
+    // Which row: the oldest, the cheapest, the most.
+    {"name;alter\nJonas;17\nPia;64\nEma;23\nwer ist am ältesten", "Pia; 64"},
+    {"| artikel | preis |\n|---|---|\n| stift | 1,20 |\n| heft | 0,80 |\n| ordner | 3,50 |\nwas ist am billigsten",
+     "heft; 0,80"},
+    // A count with a comparison, a sum with a filter on a text column.
+    {"lauf;minuten\nmo;25\ndi;42\nmi;31\ndo;19\nwie oft länger als 30 minuten", "2"},
+    {"art;konto;euro\nmiete;giro;900\nkino;giro;24\nsparen;tagesgeld;150\nkino;kredit;30\nsumme nur giro", "924"},
+    // A row named in the question, and two rows of which the older is asked for.
+    {"artikel;preis\nbrot;3,20\nmilch;1,10\nbutter;2,40\nwas kostet die milch", "1,10"},
+    {"name;alter\nanna;41\nben;37\ncarla;52\nwer ist älter, anna oder ben", "anna; 41"},
+    // Sorting, highest first.
+    {"stadt;grad\nRom;28\nOslo;14\nWien;22\nsortiere absteigend", "Rom (28), Wien (22), Oslo (14)"},
+    // Thousands with dots.
+    {"land,fläche\na,357.022\nb,41.285\nc,83.879\nwie groß sind alle zusammen", "482.186"},
+    // Quantity times price, then with the value added tax that the question names.
+    {"ware;menge;preis\nkabel;2;5,00\nstecker;4;1,50\nsumme mit 19 % mwst", "16,00; 19,04"},
+    // A change in percent from one row to another.
+    {"jahr;miete\n2020;800\n2021;840\n2022;880\num wie viel prozent von 2020 bis 2022 gestiegen", "10 %"},
+};
+
+TEST(TableQuestion, AnswersFromThePastedTableInGermanNumbers) {
+  for (const auto& [message, final_answer] : kQuestions) {
+    const std::optional<TableQuestionAnswer> answer = answer_table_question(message);
+    ASSERT_TRUE(answer) << message;
+    EXPECT_TRUE(answer->answered) << message << "\n" << answer->text_de;
+    EXPECT_EQ(answer->final_answer, final_answer) << message << "\n" << answer->text_de;
+    EXPECT_TRUE(unread_parts(message, answer->reading).empty()) << message;
+  }
+}
+
+TEST(TableQuestion, SaysWhatItCouldNotDoAndLeavesAnUnusedNumberUnread) {
+  const auto unclear = answer_table_question("a;b\nx;1\ny;2\nwas meinst du dazu");
+  ASSERT_TRUE(unclear);
+  EXPECT_FALSE(unclear->answered);
+  EXPECT_THAT(unclear->text_de, HasSubstr("nicht verstanden"));
+
+  const char* message = "posten;euro\nmiete;700\nstrom;60\nsumme für 12 monate";
+  const auto answer = answer_table_question(message);
+  ASSERT_TRUE(answer);
+  EXPECT_EQ(unread_parts(message, answer->reading).size(), 1u);
+}
+
+TEST(TableQuestion, FindsNoTableInOtherMessages) {
+  for (const char* message : {"was ist 17 mal 23", "liste:\neier\nmilch\nbrot\nwas fehlt noch?",
+                              "5 3 0 0 7 0 0 0 0\n6 0 0 1 9 5 0 0 0\n0 9 8 0 0 0 0 6 0\nlöse das sudoku",
+                              "name;ort\nanna;berlin\nben;köln\nwer wohnt wo"})
+    EXPECT_FALSE(answer_table_question(message)) << message;
+}
+
+TEST(TableQuestion, ReadsAndWritesNumbersTheGermanWay) {
+  const std::pair<const char*, double> cells[] = {
+      {"1.250,50", 1250.5}, {"3.755.251", 3755251}, {"39,99 €", 39.99}, {"12.5", 12.5}, {"-4", -4}, {"0,45", 0.45}};
+  for (const auto& [cell, value] : cells) EXPECT_EQ(table_cell_number(cell), value) << cell;
+  for (const char* cell : {"A", "kw1", "", "1.2.3"}) EXPECT_FALSE(table_cell_number(cell)) << cell;
+  EXPECT_EQ(german_table_number(4766.45), "4.766,45");
+  EXPECT_EQ(german_table_number(38.8), "38,8");
+  EXPECT_EQ(german_table_number(8.0, 2), "8,00");
+  EXPECT_EQ(german_table_number(-600), "-600");
+  EXPECT_EQ(german_table_number(87.3333), "87,33");
+}
+
+}  // namespace
+}  // namespace oxel

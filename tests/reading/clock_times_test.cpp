@@ -1,0 +1,35 @@
+#include "reading/clock_times.h"
+
+#include <gmock/gmock.h>
+
+namespace oxel::testing {
+namespace {
+
+TEST(ClockTimes, WorksOutTheSpanBetweenTwoTimesOfDay) {
+  // Minutes by hand: (end - start) mod 24 h, an "either half of the day" time taken where it lies closer.
+  const std::pair<const char*, int> cases[] = {
+      {"wie lang ist es von 6:50 bis 15:05", 8 * 60 + 15},
+      {"Zug ab 9.41, an 12.07 – wie lange?", 2 * 60 + 26},
+      {"von 21:15 bis 5:40 geschlafen, wie lange", 8 * 60 + 25},
+      {"Kurs von 9 uhr bis viertel vor zwölf, wieviel minuten", 2 * 60 + 45},
+      {"Dienst 7 Uhr bis halb vier, wie viele stunden", 8 * 60 + 30},
+      {"konzert um viertel nach sieben los und endet 22:40", 3 * 60 + 25},
+      {"schicht 6 uhr bis 14:30 minus 45 minuten pause, wie lang", 7 * 60 + 45},
+      {"zwischen dreiviertel acht und 9:05 liegen wie viele minuten", 1 * 60 + 20},
+  };
+  for (const auto& [message, minutes] : cases) {
+    const auto question = time_span_asked(message);
+    ASSERT_TRUE(question) << message;
+    EXPECT_EQ(question->minutes, minutes) << message;
+    EXPECT_TRUE(unread_parts(message, question->reading).empty()) << message;
+  }
+}
+
+TEST(ClockTimes, TakesNoScoreOrPriceForATime) {
+  for (const char* message :
+       {"der bvb hat 2:0 verloren, mist", "12.50 euro bis 13.50 euro", "3,5 kg und 4,2 kg", "heute um 8 uhr"})
+    EXPECT_FALSE(time_span_asked(message)) << message;
+}
+
+}  // namespace
+}  // namespace oxel::testing

@@ -1,0 +1,53 @@
+#include "reading/reading.h"
+
+#include <gmock/gmock.h>
+
+namespace oxel::testing {
+namespace {
+
+TEST(Reading, FindsEveryNumberInDigitsOrWords) {
+  const std::string message = "5 Fuß 9 Zoll, 1.250,5 € und 3.5 kg, dazu zwei Drittel, aber kein mp3 und ein Auto";
+  std::vector<std::string> found;
+  std::vector<double> values;
+  for (const NumberPart& number : numbers_in(message)) {
+    found.emplace_back(number.span.in(message));
+    values.push_back(number.value);
+  }
+  EXPECT_THAT(found, ::testing::ElementsAre("5", "9", "1.250,5", "3.5", "zwei Drittel"));
+  EXPECT_THAT(values, ::testing::ElementsAre(5, 9, 1250.5, 3.5, ::testing::DoubleNear(2.0 / 3, 1e-15)));
+}
+
+TEST(Reading, ListsTheNumbersThatAResultLeftAside) {
+  const std::string message = "5 Fuß 9 Zoll in cm";
+  Reading inches_only;
+  const double nine[] = {9};
+  use_numbers_of_value(inches_only, message, nine);
+  const auto unread = unread_parts(message, inches_only);
+  ASSERT_EQ(unread.size(), 1u);
+  EXPECT_EQ(unread.front().in(message), "5");
+  EXPECT_THAT(unread_sentence(message, unread), ::testing::HasSubstr("„5 Fuß“"));
+
+  Reading both = inches_only;
+  const double five[] = {5};
+  use_numbers_of_value(both, message, five);
+  EXPECT_TRUE(unread_parts(message, both).empty());
+}
+
+TEST(Reading, TakesAShareAsItsNumeratorAndDenominator) {
+  const std::string message = "drei viertel von 60";
+  Reading reading;
+  const double used[] = {3, 4, 60};
+  use_numbers_of_value(reading, message, used);
+  EXPECT_TRUE(unread_parts(message, reading).empty());
+}
+
+TEST(Reading, NamesSeveralUnreadPartsInOneSentence) {
+  const std::string message = "kinetische Energie 2 kg bei 3 m/s";
+  const std::string sentence = unread_sentence(message, unread_parts(message, Reading{}));
+  EXPECT_THAT(sentence, ::testing::HasSubstr("„2 kg“ und „3 m/s“"));
+  EXPECT_TRUE(sentence.ends_with('.')) << sentence;
+  EXPECT_FALSE(sentence.substr(0, sentence.size() - 1).contains(". ")) << sentence;
+}
+
+}  // namespace
+}  // namespace oxel::testing

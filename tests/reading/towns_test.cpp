@@ -1,0 +1,43 @@
+#include "reading/towns.h"
+
+#include <gmock/gmock.h>
+
+namespace oxel {
+namespace {
+
+// Places and coordinates as GeoNames lists them.
+TEST(Towns, NamesAreFoundAsTypedWithTheirWords) {
+  const struct {
+    const char* text;
+    const char* town;
+    const char* words;
+  } cases[] = {
+      {"apotheke in bielefeld wo", "Bielefeld", "bielefeld"},
+      {"notdienst apotheke in 34117 kassel", "Kassel", "kassel"},
+      {"route von freiburg hbf zum muenster", "Freiburg", "freiburg"},
+      {"Bin grad in OSNABRÜCK", "Osnabrück", "OSNABRÜCK"},
+      {"wir fahren nach frankfurt oder", "Frankfurt (Oder)", "frankfurt oder"},
+      {"ein café in halle", "Halle", "halle"},
+      {"wohne in bad homburg vor der hoehe", "Bad Homburg vor der Höhe", "bad homburg vor der hoehe"},
+      {"bin in graz", "Graz", "graz"},
+  };
+  for (const auto& [text, town, words] : cases) {
+    const std::vector<TownMention> found = town_names_in(text);
+    ASSERT_FALSE(found.empty()) << text;
+    EXPECT_EQ(found.front().town->name, town) << text;
+    EXPECT_EQ(found.front().words, words) << text;
+  }
+}
+
+TEST(Towns, KnowsWhereTheyLieAndNoMadeUpNames) {
+  const std::vector<TownMention> rostock = town_names_in("ich wohn in rostock");
+  ASSERT_EQ(rostock.size(), 1u);
+  EXPECT_NEAR(rostock.front().town->lat, 54.09, 0.05);
+  EXPECT_NEAR(rostock.front().town->lng, 12.14, 0.05);
+  EXPECT_EQ(rostock.front().town->country, "DE");
+  EXPECT_TRUE(town_names_in("apotheke in kleinkleckersdorf").empty());
+  EXPECT_GT(known_towns().size(), 10000u);
+}
+
+}  // namespace
+}  // namespace oxel

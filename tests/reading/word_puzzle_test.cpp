@@ -1,0 +1,74 @@
+#include "reading/word_puzzle.h"
+
+#include <gmock/gmock.h>
+
+namespace oxel {
+namespace {
+
+using Kind = WordPuzzleQuestion::Kind;
+
+struct PuzzleCase {
+  const char* message;
+  Kind kind;
+  const char* given;   // the letters or the pattern
+  std::size_t length;  // 0 when none is fixed
+  std::size_t min_length;
+  bool other_word;
+};
+
+// Letters and patterns as people type them: spaced, quoted, after the cue, with gaps as "_", "?" or ".".
+constexpr PuzzleCase kPuzzles[] = {
+    {"welches wort ergibt sich aus R E G N E", Kind::Letters, "REGNE", 0, 0, false},
+    {"anagramm von lampe", Kind::Letters, "LAMPE", 0, 0, true},
+    {"Anagramm: 'Tor' umstellen bitte", Kind::Letters, "TOR", 0, 0, true},
+    {"ich hab die steine b a u m, ein wort mit allen 4", Kind::Letters, "BAUM", 4, 0, false},
+    {"buchstaben e i n s t, mindestens 4 lang", Kind::Letters, "EINST", 0, 4, false},
+    {"aus den buchstaben n o s n e ein wort mit fünf buchstaben", Kind::Letters, "NOSNE", 5, 0, false},
+    {"kreuzworträtsel stadt am rhein 4 buchstaben K _ _ N", Kind::Pattern, "K__N", 4, 0, false},
+    {"k??n", Kind::Pattern, "K__N", 0, 0, false},
+    {"K.LN", Kind::Pattern, "K_LN", 0, 0, false},
+    {"wordle: 5 buchstaben, endet auf ange", Kind::Pattern, "_ANGE", 5, 0, false},
+    {"ein wort mit 6 buchstaben, beginnt mit haus", Kind::Pattern, "HAUS__", 6, 0, false},
+    {"kreuzworträtsel: nadelbaum mit 5 buchstaben", Kind::Pattern, "_____", 5, 0, false},
+    {"Anagramm bitte: LEBEN", Kind::Letters, "LEBEN", 0, 0, true},
+};
+
+TEST(WordPuzzleReader, TakesTheLettersOrThePatternThatTheMessageGives) {
+  for (const PuzzleCase& expected : kPuzzles) {
+    const std::optional<WordPuzzleQuestion> question = read_word_puzzle(expected.message);
+    ASSERT_TRUE(question) << expected.message;
+    EXPECT_EQ(question->kind, expected.kind) << expected.message;
+    EXPECT_EQ(expected.kind == Kind::Letters ? question->letters : question->pattern, expected.given)
+        << expected.message;
+    EXPECT_EQ(question->length.value_or(0), expected.length) << expected.message;
+    EXPECT_EQ(question->min_length, expected.min_length) << expected.message;
+    EXPECT_EQ(question->other_word, expected.other_word) << expected.message;
+    EXPECT_TRUE(unread_parts(expected.message, question->reading).empty()) << expected.message;
+  }
+}
+
+TEST(WordPuzzleReader, KeepsTheWordsAroundAPatternAsItsClue) {
+  const auto question = read_word_puzzle("kreuzwort: fluss durch koeln, 5 buchstaben r _ _ _ n");
+  ASSERT_TRUE(question);
+  EXPECT_EQ(question->clue, "fluss durch koeln");
+  const auto mismatch = read_word_puzzle("kreuzworträtsel, 6 buchstaben: R _ M");
+  ASSERT_TRUE(mismatch);
+  EXPECT_TRUE(mismatch->length_mismatch);
+}
+
+TEST(WordPuzzleReader, FindsNoPuzzleWhereNoLettersOrPatternAreGiven) {
+  for (const char* message :
+       {"hilf mir beim kreuzworträtsel", "hast du ein anagramm für mich?", "ich mag anagramme", "wie geht's??",
+        "das ist mir ein rätsel", "Zeig mir ein Anagramm als Beispiel", "ich war 2 wochen in rom"})
+    EXPECT_FALSE(read_word_puzzle(message)) << message;
+}
+
+TEST(WordPuzzleReader, LeavesANumberItCannotPlaceUnread) {
+  const char* message = "buchstaben a u s h, ich bin 12 jahre alt";
+  const auto question = read_word_puzzle(message);
+  ASSERT_TRUE(question);
+  EXPECT_EQ(unread_parts(message, question->reading).size(), 1u);
+}
+
+}  // namespace
+}  // namespace oxel
