@@ -124,6 +124,8 @@ inline bool data_task_done(const DataBenchmarkReport& report) {
     case DataTaskKind::TableJoin: return report.table_join_report.has_value();
     case DataTaskKind::ColumnTypeAnnotation: return report.cta_report.has_value();
     case DataTaskKind::SurgicalTypoFix: return report.surgical_typo_report.has_value();
+    // A question has no report of its own: its answer is the values, and there are none when it was not answered.
+    case DataTaskKind::TableQuestion: return !report.livebench_final_answer.empty();
   }
   return false;
 }

@@ -4,6 +4,7 @@
 #include "data_benchmark_engine/data_solver.h"
 #include "data_benchmark_engine/reformat.h"
 #include "data_benchmark_engine/routes.h"
+#include "data_benchmark_engine/table_question.h"
 #include "data_benchmark_engine/typo_fixer.h"
 #include "testing/routes.h"
 
@@ -67,6 +68,9 @@ TEST(DataTasks, SayWhetherTheyWereDone) {
       {solve("livebench_cta_semantic_type"), true},
       {convert_table("name,born\nAda,1815", TableFormat::Json), true},
       {convert_table("", TableFormat::Json), false},
+      {table_question_report("posten;betrag\nmiete;700\nstrom;62\nwas kostet das insgesamt?"), true},
+      {table_question_report("a;b\nx;1\ny;2\nwas meinst du dazu"), false},
+      {table_question_report("keine Tabelle"), false},
   };
   for (const auto& [report, done] : cases) {
     EXPECT_EQ(data_task_done(report), done) << report.livebench_final_answer;
