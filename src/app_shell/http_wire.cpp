@@ -61,7 +61,8 @@ std::expected<WireRequest, WireRefusal> read_request(const Descriptor& socket, M
       invited = true;
       if (const auto ambiguity = ambiguity_in_head(parser)) return refuse(parser, 400, *ambiguity);
       if (equals_ignoring_ascii_case(header(parser, http::field::expect).value_or(""), "100-continue"))
-        socket.write_all("HTTP/1.1 100 Continue\r\n\r\n", Deadline(patience));
+        std::ignore =
+            socket.write_all("HTTP/1.1 100 Continue\r\n\r\n", Deadline(patience));  // A gone client fails to read.
     }
     const Result<std::size_t> received = socket.read_some(buffer, Deadline(patience));
     if (!received) return refuse(parser, 408, "Die Anfrage kam nicht rechtzeitig an.");

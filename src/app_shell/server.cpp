@@ -63,7 +63,7 @@ void handle_connection(const Descriptor& socket, const Router& router, bool boun
   if (!response)
     response = router.route_request(request->method, request->target, std::move(request->body),
                                     std::move(request->authorization));
-  write_response(socket, *response, kClientPatience);  // A client that has left needs no reply.
+  std::ignore = write_response(socket, *response, kClientPatience);  // A client that has left needs no reply.
   --requests_in_progress;
 }
 

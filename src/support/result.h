@@ -39,9 +39,14 @@ class Error : public std::string {
   ErrorKind kind_;
 };
 
-/// A value, or the error that says why there is none.
+/// A value, or the error that says why there is none. A `Result` that its caller drops unread does not compile: a
+/// failure that nobody looks at would pass for a success.
 template <class T>
-using Result = std::expected<T, Error>;
+class [[nodiscard]] Result : public std::expected<T, Error> {
+ public:
+  using std::expected<T, Error>::expected;
+  Result(std::expected<T, Error> outcome) : std::expected<T, Error>(std::move(outcome)) {}  // NOLINT: the same thing
+};
 
 using Failure = std::unexpected<Error>;
 
