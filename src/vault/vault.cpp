@@ -21,8 +21,9 @@ std::string chosen_path(const VaultAreas& areas, const std::optional<std::string
   return path ? *path : areas.connection_config.lock()->vault_file_path;
 }
 
-VaultOperationReport report_on(const Snapshot& snapshot, std::string operation, std::string path, std::size_t bytes) {
-  return {.operation = std::move(operation),
+VaultOperationReport report_on(const Snapshot& snapshot, VaultOperation operation, std::string path,
+                               std::size_t bytes) {
+  return {.operation = operation,
           .vault_file_path = std::move(path),
           .bytes_on_disk = bytes,
           .snapshot_integrity_hash = snapshot.snapshot_integrity_hash,
@@ -135,7 +136,7 @@ Result<VaultOperationReport> save_vault(const VaultAreas& areas, const std::opti
 
   const std::string text = to_pretty_json(snapshot);
   OXEL_TRY(write_vault_file(target, text, areas.connection_config));
-  return report_on(snapshot, "ATOMIC_DISK_SAVE", target, text.size());
+  return report_on(snapshot, VaultOperation::AtomicDiskSave, target, text.size());
 }
 
 Result<VaultOperationReport> load_vault(const VaultAreas& areas, const std::optional<std::string>& path) {
@@ -145,7 +146,7 @@ Result<VaultOperationReport> load_vault(const VaultAreas& areas, const std::opti
   Result<Snapshot> snapshot = read_json<Snapshot>(*text);
   if (!snapshot) return fail("Invalid vault JSON: {}", snapshot.error());
 
-  VaultOperationReport report = report_on(*snapshot, "ATOMIC_DISK_LOAD", source, text->size());
+  VaultOperationReport report = report_on(*snapshot, VaultOperation::AtomicDiskLoad, source, text->size());
   install_personal_context(areas, *snapshot);
   install_settings(areas, *snapshot);
   std::optional<std::string>& unread = areas.connection_config.lock()->unread_vault_path;

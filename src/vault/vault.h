@@ -30,9 +30,12 @@ struct VaultAreas {
   GuardedView<LlmArea> llm;
 };
 
+BOOST_DEFINE_ENUM_CLASS(VaultOperation, AtomicDiskSave, AtomicDiskLoad)
+constexpr auto json_spelling(VaultOperation) { return Spelling::ScreamingSnake; }
+
 /// The hash and the counts are those of the file.
 struct VaultOperationReport {
-  std::string operation;
+  VaultOperation operation{};
   std::string vault_file_path;
   bool success = true;
   std::uint64_t bytes_on_disk = 0;
