@@ -104,10 +104,13 @@ OpenLoopCategory category_of(const Turn& turn) {
   return OpenLoopCategory::PersonalGoalExperiment;
 }
 
+/// What a confided matter is: something coming up, a worry, or a loss. Its name is part of the names of its texts.
+BOOST_DEFINE_ENUM_CLASS(MatterKind, Event, Worry, Loss)
+constexpr auto json_spelling(MatterKind) { return Spelling::Snake; }
+
 /// Something worth asking after.
 struct Matter {
-  /// "event", "worry" or "loss", as in the names of the texts.
-  std::string_view kind;
+  MatterKind kind{};
   std::string title;
   std::uint64_t wait = kDay;
 };
@@ -122,37 +125,40 @@ std::optional<std::string> clause_with_cue(const Message& message, std::string_v
 
 std::optional<Matter> confided_matter(const Message& message) {
   if (!message.mentions("loops.own_matter") || message.mentions("loops.question")) return std::nullopt;
-  if (const auto loss = clause_with_cue(message, "loops.loss")) return Matter{"loss", *loss, kDaysOfMourning * kDay};
+  if (const auto loss = clause_with_cue(message, "loops.loss"))
+    return Matter{MatterKind::Loss, *loss, kDaysOfMourning * kDay};
   const auto wait = time_until_over(message);
   if (const auto event = word_with_cue(message, "loops.event"); event && wait)
-    return Matter{"event", std::string(*event), *wait};
-  if (const auto ailment = word_with_cue(message, "loops.ailment")) return Matter{"worry", std::string(*ailment)};
+    return Matter{MatterKind::Event, std::string(*event), *wait};
+  if (const auto ailment = word_with_cue(message, "loops.ailment"))
+    return Matter{MatterKind::Worry, std::string(*ailment)};
   for (const std::string_view sentence : sentences_of(message.text()))
     if (Message(sentence).mentions("loops.worry"))
-      return Matter{"worry", std::string(trim_any(first_chars(sentence, kLongestTitle), U" \n.!,")),
+      return Matter{MatterKind::Worry, std::string(trim_any(first_chars(sentence, kLongestTitle), U" \n.!,")),
                     wait.value_or(kDay)};
-  if (const auto illness = clause_with_cue(message, "loops.illness")) return Matter{"worry", *illness};
+  if (const auto illness = clause_with_cue(message, "loops.illness")) return Matter{MatterKind::Worry, *illness};
   return std::nullopt;
 }
 
 void open_confided_loop(Turn& turn, OpenLoopsArea& area) {
   const auto matter = confided_matter(turn.message);
   if (!matter) return;
-  turn.acknowledgements.push_back(kTurnTexts.fill(fmt::format("loop.{}_noted", matter->kind), matter->title));
+  turn.acknowledgements.push_back(
+      kTurnTexts.fill(fmt::format("loop.{}_noted", json_name(matter->kind)), matter->title));
   const auto is_same = [&](const auto& entry) { return is_open(entry.second) && entry.second.title == matter->title; };
   if (std::ranges::any_of(area.loops, is_same)) return;
 
-  const bool worried = matter->kind != "event" || turn.message.mentions("loops.worry");
-  const EpisodicOpenLoop loop{
-      .loop_id = take_next_loop_id(area),
-      .title = matter->title,
-      .context_summary = std::string(trim(turn.message.text())),
-      .category = category_of(turn),
-      .sphere = turn.response.perspective.active_sphere,
-      .emotional_weight = worried ? 0.85 : 0.7,
-      .created_at_epoch_sec = turn.request.now_epoch_sec,
-      .follow_up_after_epoch_sec = saturating_add(turn.request.now_epoch_sec, matter->wait),
-      .proactive_question_template = kTurnTexts.fill(fmt::format("loop.{}_question", matter->kind), matter->title)};
+  const bool worried = matter->kind != MatterKind::Event || turn.message.mentions("loops.worry");
+  const EpisodicOpenLoop loop{.loop_id = take_next_loop_id(area),
+                              .title = matter->title,
+                              .context_summary = std::string(trim(turn.message.text())),
+                              .category = category_of(turn),
+                              .sphere = turn.response.perspective.active_sphere,
+                              .emotional_weight = worried ? 0.85 : 0.7,
+                              .created_at_epoch_sec = turn.request.now_epoch_sec,
+                              .follow_up_after_epoch_sec = saturating_add(turn.request.now_epoch_sec, matter->wait),
+                              .proactive_question_template = kTurnTexts.fill(
+                                  fmt::format("loop.{}_question", json_name(matter->kind)), matter->title)};
   turn.response.episodic_status.newly_created_loop = area.loops[loop.loop_id] = loop;
 }
 
