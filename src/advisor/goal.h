@@ -55,6 +55,9 @@ BOOST_DESCRIBE_STRUCT(AdvisorIntervention, (),
                       (triggered, conflict_score, violated_goal_id, violated_goal_title, dimension,
                        honest_advisor_prompt, trade_off_options, halvo_evidence_hint, example))
 
+/// Each turn checks the message against every goal, so their number is bounded.
+inline constexpr std::size_t kMaxNorthStarGoals = 100;
+
 /// The `north_star_goals` area.
 struct GoalsArea {
   std::map<std::string, NorthStarGoal> goals;

@@ -67,6 +67,9 @@ BOOST_DESCRIBE_STRUCT(EpisodicStatus, (),
                        newly_resolved_loop, empathy_celebration_note, proactive_check_in,
                        sphere_privacy_suppressed_check_ins))
 
+/// Each turn looks through every loop, so their number is bounded.
+inline constexpr std::size_t kMaxOpenLoops = 1000;
+
 /// The `open_loops` area.
 struct OpenLoopsArea {
   std::map<std::string, EpisodicOpenLoop> loops;

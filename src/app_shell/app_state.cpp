@@ -1,6 +1,7 @@
 #include "app_shell/app_state.h"
 
 #include "llm_verbalizer/presets.h"
+#include "vault/vault.h"
 
 namespace oxel {
 
@@ -37,6 +38,10 @@ TurnAreas turn_areas(AppState& state) {
       .ifeval_benchmark = state.ifeval_benchmark,
       .verbalizer = state.verbalizer,
       .manager_suite = state.manager_suite,
+      .keep_personal_context = [&state]() -> Result<void> {
+        OXEL_TRY(save_vault(vault_areas(state)));
+        return {};
+      },
   };
 }
 

@@ -38,6 +38,7 @@ constexpr OptionRule kRules[] = {
     {.name = "-p", .canonical = "--port", .required_values = 1},
     {.name = "--bind", .required_values = 1},
     {.name = "--addr", .canonical = "--bind", .required_values = 1},
+    {.name = "--allow-host", .required_values = 1},
     {.name = "--edition", .required_values = 1},
     {.name = "--vault-path", .required_values = 1},
     {.name = "--gateway-url", .required_values = 1},
@@ -114,6 +115,9 @@ Result<Options> parse_command_line(std::span<const std::string> arguments,
                   .gateway_url = given.value("--gateway-url"),
                   .api_key = given.value("--api-key")};
   OXEL_ASSIGN(options.address, choose_address(given));
+  if (const auto hosts = given.value("--allow-host"))
+    for (const std::string_view name : split(*hosts, ","))
+      if (!is_blank(name)) options.allowed_hosts.emplace_back(trim(name));
 
   if (const auto slug = given.value("--edition").or_else([&] { return edition_variable; })) {
     const auto edition = find_edition(*slug);

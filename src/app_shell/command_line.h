@@ -28,6 +28,8 @@ struct Options {
   Edition edition = Edition::Universal;
   BindAddress address;
   bool open_window = false;
+  /// Names under which the server answers besides localhost and this machine's addresses.
+  Texts allowed_hosts;
   std::optional<std::string> vault_path;
   std::optional<std::string> gateway_url;
   std::optional<std::string> api_key;

@@ -28,6 +28,8 @@
 #include "policy/routes.h"
 #include "puzzle_solver/routes.h"
 #include "sudoku_mentor/routes.h"
+#include "support/environment.h"
+#include "support/json_reader.h"
 #include "ui_protocol/routes.h"
 #include "vault/routes.h"
 
@@ -80,13 +82,33 @@ VaultPathRules vault_path_rules(AppState& state) {
           .files_of_others = {state.keystore.lock()->path, Path(kLearnerGraphPath)}};
 }
 
-/// The parents' PIN lives as a salted hash among the other secrets, so the learner file keeps its form.
+/// The parents' PIN lives as a salted hash among the other secrets, so the learner file keeps its form, and so do the
+/// wrong tries at it. Those are counted in memory as well, so that a keystore that cannot be written does not let a
+/// guesser try without end.
 ParentPinStore parent_pin_store(Guarded<KeystoreHandle>& keystore) {
+  const auto counted = std::make_shared<std::optional<ParentPinAttempts>>();  // Read and changed under the lock only.
+  const auto with_attempts = [&keystore, counted](const std::function<void(ParentPinAttempts&)>& judge) {
+    const auto handle = keystore.lock();
+    if (!*counted)
+      *counted = lookup_secret(*handle, kParentPinAttemptsKey)
+                     .and_then([](const std::string& text) -> std::optional<ParentPinAttempts> {
+                       Result<ParentPinAttempts> read = read_json<ParentPinAttempts>(text);
+                       return read ? std::optional(*read) : std::nullopt;
+                     })
+                     .value_or(ParentPinAttempts());
+    ParentPinAttempts attempts = **counted;
+    judge(attempts);
+    if (to_json(attempts) == to_json(**counted)) return;
+    **counted = attempts;
+    if (const auto stored = store_secret(*handle, kParentPinAttemptsKey, to_json(attempts)); !stored)
+      warn(fmt::format("Die Fehlversuche an der Eltern-PIN gelten bis zum Ende dieses Laufs: {}", stored.error()));
+  };
   return {[&keystore] { return lookup_secret(*keystore.lock(), kParentPinKey); },
           [&keystore](const std::string& hash) {
             const auto stored = store_secret(*keystore.lock(), kParentPinKey, hash);
             return stored && stored->success;
-          }};
+          },
+          with_attempts};
 }
 
 }  // namespace

@@ -2,11 +2,13 @@
 
 #include <cstdlib>
 
+#include "app_shell/allowed_hosts.h"
 #include "app_shell/routes.h"
 #include "app_shell/server.h"
 #include "app_shell/start_up.h"
 #include "chat_turn/chat_turn.h"
 #include "edition_updater/container_sync.h"
+#include "edition_updater/data_dirs.h"
 #include "edition_updater/release_check.h"
 #include "os_integration/window.h"
 #include "support/environment.h"
@@ -57,6 +59,13 @@ int run_server(AppState& state, const Options& options) {
     return EXIT_FAILURE;
   }
   note_bound_address(*state.manager_suite.lock(), *listener);
+  allow_host_names(options.allowed_hosts);
+  if (!is_loopback_host(listener->host))
+    warn(
+        fmt::format("Oxel lauscht auf {}, also nicht nur auf diesem Rechner: Jeder, der diese Adresse erreicht, kann "
+                    "die API ohne Anmeldung nutzen, auch Schlüssel und Tresor. Es antwortet nur unter localhost, den "
+                    "Adressen dieses Rechners und den mit --allow-host erlaubten Namen.",
+                    listener->address()));
   const Router router = build_router(state);
   print_line(fmt::format("Oxel {} läuft auf http://{} (beenden mit Strg+C)", kProgramVersion, listener->address()));
   if (options.open_window) open_window("http://" + listener->address());
@@ -74,6 +83,10 @@ int run_mode(const Options& options) {
   if (options.mode == RunMode::Version) {
     print_line(fmt::format("oxel {}", kProgramVersion));
     return EXIT_SUCCESS;
+  }
+  if (const Result<void> secured = secure_app_data_dir(); !secured) {
+    warn(secured.error());
+    return EXIT_FAILURE;
   }
   const auto state = start_up(options);
   const GatewayConnectionConfig gateway = state->connection_config.lock()->gateway_settings;

@@ -9,6 +9,7 @@
 #include <csignal>
 #include <thread>
 
+#include "app_shell/allowed_hosts.h"
 #include "app_shell/http_wire.h"
 #include "support/environment.h"
 
@@ -33,8 +34,11 @@ std::string_view without_port(std::string_view authority) {
 std::optional<AppShellResponse> refuse_foreign_page(const WireRequest& request, bool bound_to_loopback,
                                                     const Router& router) {
   const ErrorForm refuse = router.error_form(request.target);
-  if (bound_to_loopback && request.host && !is_loopback_host(without_port(*request.host)))
-    return refuse("Dieser Server antwortet nur unter localhost oder einer Loopback-Adresse.", 403);
+  if (request.host && !is_allowed_host(without_port(*request.host), bound_to_loopback))
+    return refuse(
+        "Dieser Server antwortet nur unter localhost, den Adressen dieses Rechners und den Namen, die "
+        "--allow-host erlaubt.",
+        403);
   const bool from_other_site = request.fetch_site && (equals_ignoring_ascii_case(*request.fetch_site, "cross-site") ||
                                                       equals_ignoring_ascii_case(*request.fetch_site, "same-site"));
   if (from_other_site ||

@@ -19,6 +19,7 @@ constexpr void (*kSteps[])(Turn&) = {
     steps::update_cadence,
     steps::look_up_knowledge,
     steps::learn_hard_rules,
+    steps::keep_what_was_remembered,
     steps::poll_merchants,
     steps::compose_prompt,
     steps::call_model,

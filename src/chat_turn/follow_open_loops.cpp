@@ -69,6 +69,7 @@ void resolve_mentioned_loop(Turn& turn, OpenLoopsArea& area) {
 
   meant->state = went_badly ? OpenLoopState::ResolvedNeutral : OpenLoopState::ResolvedPositive;
   meant->resolution_note = turn.message.text();
+  turn.remembers = true;
   turn.response.episodic_status.newly_resolved_loop = *meant;
   if (went_badly)
     turn.acknowledgements.push_back(kTurnTexts.fill("loop.consolation", meant->title));
@@ -143,10 +144,14 @@ std::optional<Matter> confided_matter(const Message& message) {
 void open_confided_loop(Turn& turn, OpenLoopsArea& area) {
   const auto matter = confided_matter(turn.message);
   if (!matter) return;
+  const auto is_same = [&](const auto& entry) { return is_open(entry.second) && entry.second.title == matter->title; };
+  const bool known = std::ranges::any_of(area.loops, is_same);
+  if (!known && area.loops.size() >= kMaxOpenLoops)
+    return turn.acknowledgements.push_back(kTurnTexts.fill("loop.too_many", kMaxOpenLoops, matter->title));
   turn.acknowledgements.push_back(
       kTurnTexts.fill(fmt::format("loop.{}_noted", json_name(matter->kind)), matter->title));
-  const auto is_same = [&](const auto& entry) { return is_open(entry.second) && entry.second.title == matter->title; };
-  if (std::ranges::any_of(area.loops, is_same)) return;
+  turn.remembers = true;  // Also a known one, which an earlier turn may have failed to write.
+  if (known) return;
 
   const bool worried = matter->kind != MatterKind::Event || turn.message.mentions("loops.worry");
   const EpisodicOpenLoop loop{.loop_id = take_next_loop_id(area),

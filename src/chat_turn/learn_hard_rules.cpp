@@ -36,6 +36,7 @@ std::vector<HardPolicyRule> stated_rules(const Message& message, std::uint64_t t
 void learn_hard_rules(Turn& turn) {
   for (const HardPolicyRule& rule : stated_rules(turn.message, turn.request.turn_number)) {
     const bool added = add_hard_rule(*turn.areas.policy.lock(), rule);
+    turn.remembers = turn.remembers || added;
     turn.acknowledgements.push_back(added ? kTurnTexts.fill("rule.noted", rule.constraint_text)
                                           : kTurnTexts.fill("rule.too_many", kMaxHardRules, rule.constraint_text));
   }

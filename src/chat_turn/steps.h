@@ -17,6 +17,8 @@ void update_cadence(Turn& turn);
 // What is known.
 void look_up_knowledge(Turn& turn);
 void learn_hard_rules(Turn& turn);
+/// Writes what the turn has remembered to disk before the reply says so, and warns when that fails.
+void keep_what_was_remembered(Turn& turn);
 void poll_merchants(Turn& turn);
 
 // The model's draft.

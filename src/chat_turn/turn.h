@@ -53,6 +53,8 @@ struct Turn {
   Texts acknowledgements;
   /// What the user must read before anything else in the answer, such as an allergen in what they ask for.
   Texts warnings;
+  /// A step has noted a rule or a matter of the user's that must outlast the process.
+  bool remembers = false;
   CompiledChatPrompt prompt;
   /// The cluster of knowledge that the message names.
   std::optional<ScoredCandidate> topic;

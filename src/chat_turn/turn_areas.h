@@ -1,11 +1,13 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "support/guarded.h"
+#include "support/result.h"
 
 namespace oxel {
 
@@ -62,6 +64,9 @@ struct TurnAreas {
   GuardedView<IfevalGuardState> ifeval_benchmark;
   GuardedView<VerbalizerState> verbalizer;
   GuardedView<ManagerSuiteState> manager_suite;
+  /// Writes the personal context to disk, taking the locks it needs; a turn calls it before it says that it has
+  /// remembered something. Without it nothing outlasts the process.
+  std::function<Result<void>()> keep_personal_context;
 };
 
 }  // namespace oxel

@@ -60,6 +60,9 @@ Result<std::uint64_t> merge_chess_graph_sidecar(ChessMentorSession& session, con
     return default_payload ? merge_payload(session, *default_payload) : 0;
   }
   if (path->empty()) return 0;
+  if (!path->ends_with(".json") || !is_within(*path, kChessGraphFolder))
+    return fail("Ein Eröffnungsgraph wird nur aus dem Ordner {} gelesen, als Datei mit der Endung .json.",
+                kChessGraphFolder);
   OXEL_ASSIGN(const ChessKaacSidecarPayload payload, read_sidecar(*path));
   return merge_payload(session, payload);
 }

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "chess_mentor/opening_graph.h"
@@ -47,12 +48,16 @@ BOOST_DESCRIBE_STRUCT(ChessKaacSidecarPayload, (),
 
 Result<ChessKaacSidecarPayload> parse_chess_sidecar(std::string_view text);
 
+/// Relative to the working directory.
+inline constexpr std::string_view kChessGraphFolder = "data/kaac_containers";
+
 /// The file under `data/` of the working directory. It is optional, so a missing or broken one is silently nothing.
 std::optional<ChessKaacSidecarPayload> load_default_chess_sidecar();
 
 /// Adds the positions, move orders and moves that the session lacks, replaces its puzzles, and returns the number of
 /// new positions. Without a path it takes the default file as it was when first needed; an empty path names no file.
-/// A failure changes nothing.
+/// A path must lead to a ".json" file below `kChessGraphFolder`; others are refused without being looked at, as the
+/// path comes from a request. A failure changes nothing.
 Result<std::uint64_t> merge_chess_graph_sidecar(ChessMentorSession& session, const std::optional<std::string>& path);
 
 }  // namespace oxel

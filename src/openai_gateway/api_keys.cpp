@@ -34,11 +34,17 @@ std::unexpected<KeyRefusal> refuse(fmt::format_string<Values...> message, Values
 }  // namespace
 
 std::string token_preview(std::string_view token) {
-  constexpr std::size_t kHead = 14;
+  // The first 14 characters of a token of ours are its kind and the label of its application, which say nothing of
+  // the secret; of any other token only a few are shown.
+  const std::size_t head = token.starts_with("sk-oxel-") ? 14 : 4;
   constexpr std::size_t kTail = 4;
+  constexpr std::size_t kHiddenAtLeast = 16;
   const std::u32string characters = to_chars(token);
-  if (characters.size() <= kHead + kTail) return std::string(token);
-  return to_utf8(characters.substr(0, kHead) + U"..." + characters.substr(characters.size() - kTail));
+  const std::size_t size = characters.size();
+  if (size >= head + kHiddenAtLeast + kTail)
+    return to_utf8(characters.substr(0, head) + U"..." + characters.substr(size - kTail));
+  if (size >= head + kHiddenAtLeast) return to_utf8(characters.substr(0, head) + U"...");
+  return "...";
 }
 
 Texts default_key_scopes() { return {kChatScope, "vault.read"}; }

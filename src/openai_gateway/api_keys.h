@@ -42,7 +42,9 @@ BOOST_DESCRIBE_STRUCT(ScopedApiKey, (),
                       (key_id, app_label, token_preview, token_secret, scopes, rate_limit_per_min, requests_count,
                        active, stored_in_os_keyring, created_at_epoch_sec))
 
-/// The first 14 and the last 4 characters around "..."; a token of at most 18 stays as it is.
+/// The display form of a token, which never shows it whole: the first 14 characters of one of ours ("sk-oxel-…"), or
+/// the first 4 of another, and the last 4, around "...", so long as at least 16 stay hidden; fewer are shown of a
+/// shorter token, down to "..." alone.
 std::string token_preview(std::string_view token);
 
 Texts default_key_scopes();

@@ -74,11 +74,20 @@ Result<KeyringResult> store_secret(KeystoreHandle& keystore, std::string_view ke
     return fail("Ein Geheimnis darf höchstens {} KiB lang sein.", kMaxSecretBytes >> 10);
   if (keystore.entries.size() >= kMaxKeystoreEntries && !keystore.entries.contains(result.key))
     return fail("Der Schlüsselbund hält schon {} Geheimnisse; lösche zuerst eines.", kMaxKeystoreEntries);
+  // The file first: a store that it refuses must leave no trace, neither here nor in the desktop's keyring.
+  SealedSecretEntry entry = seal_secret(device_key(), result.key, secret);
+  std::optional<SealedSecretEntry> before;
+  if (const auto old = keystore.entries.find(result.key); old != keystore.entries.end()) before = old->second;
+  keystore.entries.insert_or_assign(result.key, entry);
+  if (const Result<void> saved = save_keystore(keystore); !saved) {
+    if (before)
+      keystore.entries.insert_or_assign(result.key, std::move(*before));
+    else
+      keystore.entries.erase(result.key);
+    return fail(saved.error());
+  }
   if (uses_secret_service(keystore) && secret_service::store(result.key, secret)) result.backend = keystore.backend;
-
-  const SealedSecretEntry& entry = keystore.entries[result.key] = seal_secret(device_key(), result.key, secret);
-  OXEL_TRY(save_keystore(keystore));
-  result.blake3_seal = entry.blake3_seal;
+  result.blake3_seal = std::move(entry.blake3_seal);
   result.message = fmt::format("Secret '{}' sealed in {} (0600 permissions + BLAKE3 integrity).", result.key,
                                variant_name(result.backend));
   return result;

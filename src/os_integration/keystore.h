@@ -36,6 +36,8 @@ BOOST_DESCRIBE_STRUCT(KeyringResult, (), (success, backend, key, blake3_seal, me
 inline constexpr const char* kCompanyVaultTicketKey = "company_vault_hardware_ticket";
 /// The salted hash of the parents' PIN of the learning arena. Only the arena reads and sets it.
 inline constexpr const char* kParentPinKey = "pimo_parent_pin";
+/// The failed tries at the parents' PIN and when the next one may come, so that a restart does not reset the wait.
+inline constexpr const char* kParentPinAttemptsKey = "pimo_parent_pin_attempts";
 
 /// Without a file the keystore starts empty. A damaged file is set aside (`keep_damaged_file`), with a warning, and
 /// the keystore starts empty. A file that the system fails to read is warned about and left as it is, and no save
@@ -50,7 +52,8 @@ inline constexpr std::size_t kMaxKeystoreEntries = 1024;
 inline constexpr std::size_t kMaxSecretKeyBytes = 256;
 inline constexpr std::size_t kMaxSecretBytes = 64 << 10;
 
-/// When the file cannot be written, the secret still lasts until the process ends.
+/// When the file cannot be written, nothing changes: the secret is neither kept in memory nor handed to the desktop's
+/// keyring, so that no later save writes what was refused.
 Result<KeyringResult> store_secret(KeystoreHandle& keystore, std::string_view key, std::string_view secret);
 
 /// Removes the secret from both stores, and says whether the file had it.

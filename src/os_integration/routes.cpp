@@ -48,8 +48,9 @@ AppShellResponse keyring_reply(const DesktopAreas& areas, const Request& request
   const JsonView body = request.body();
   const std::string action = body["action"].text_or("unlock_company_vault");
   const std::string key = body["key"].text_or(default_secret_key());
-  // Else a child could read the PIN's hash, or delete it and set a PIN of its own.
-  if (trim(key) == kParentPinKey && is_one_of(action, {"store", "delete", "retrieve"}))
+  // Else a child could read the PIN's hash, or delete it and set a PIN of its own, or end the wait after failed tries.
+  if (is_one_of(trim(key), {kParentPinKey, kParentPinAttemptsKey}) &&
+      is_one_of(action, {"store", "delete", "retrieve"}))
     return error_reply("Die Eltern-PIN der Lernwelt lässt sich hier weder lesen noch ändern.", 403);
   if (const auto run = find_route_action(kKeyringActions, action)) return (*run)(areas, key, body);
   return not_found_reply(request.path);

@@ -27,8 +27,10 @@ struct NumberWords {
   WordValues large;
   Texts none;
   WordValues denominators;
+  /// What may stand before the number without changing it: "ca. 300", "rund 300", "= 12".
+  Texts about;
 };
-BOOST_DESCRIBE_STRUCT(NumberWords, (), (ones, teens, tens, joiner, hundred, thousand, large, none, denominators))
+BOOST_DESCRIBE_STRUCT(NumberWords, (), (ones, teens, tens, joiner, hundred, thousand, large, none, denominators, about))
 
 struct UnitRow {
   std::string quantity;
@@ -253,6 +255,7 @@ std::optional<NumeralRead> read_numeral(std::string_view text) {
   for (const std::string_view sign : {"-", "−", "–"})
     if (text.starts_with(sign)) negative = true, at = sign.size();
   if (!negative && text.starts_with('+')) at = 1;
+  if (at > 0) at = blanks_from(text, at);  // "- 9"
   if (const auto fraction = vulgar_fraction_at(text, at))
     return fraction_form(0, fraction->numerator, fraction->denominator, negative, at + fraction->sign.size());
 
@@ -329,6 +332,25 @@ std::optional<NumeralRead> read_numeral(std::string_view text) {
 
 bool is_closing_mark(char32_t c) { return c == '.' || c == '!' || c == '?'; }
 
+/// `text` without the words and signs that may stand before a number ("= ca. 300" is 300).
+std::string_view without_approximation(std::string_view text) {
+  for (bool found = true; found;) {
+    found = false;
+    for (const std::string& marker : number_words().about) {
+      const bool is_sign = marker.size() == 1 || !is_ascii_alpha(marker.front());
+      if (text.size() < marker.size() || !equals_ignoring_ascii_case(text.substr(0, marker.size()), marker)) continue;
+      const std::string_view rest = text.substr(marker.size());
+      // A word ends where a blank, or after its point a digit, follows: "rundweg" and "cabrio" are no markers.
+      const bool ends =
+          rest.empty() || is_whitespace(static_cast<unsigned char>(rest.front())) || (marker.ends_with('.') || is_sign);
+      if (!ends || trim(rest).empty()) continue;
+      text = trim(rest);
+      found = true;
+    }
+  }
+  return text;
+}
+
 }  // namespace
 
 bool AnswerForm::is_reduced() const {
@@ -339,7 +361,7 @@ std::optional<AnswerForm> read_answer_form(std::string_view typed) {
   std::string_view text = trim(typed);
   const std::size_t offset = text.data() - typed.data();
   // A closing mark goes unless it ends a number ("5." is five) or an abbreviation of a unit.
-  text = trim(trim_end(text, is_closing_mark));
+  text = without_approximation(trim(trim_end(text, is_closing_mark)));
   std::string_view currency;
   for (const std::string_view sign : {"€", "EUR"}) {
     if (text.starts_with(sign)) {

@@ -1,7 +1,9 @@
 #include "support/environment.h"
 
 #include <malloc.h>
+#include <pwd.h>
 #include <sys/random.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <cstdio>
@@ -26,6 +28,19 @@ std::optional<std::string> env_var(const char* name) {
   if (value == nullptr || !is_valid_utf8(value)) return std::nullopt;
   return value;
 }
+
+std::optional<std::string> user_home_directory() {
+  passwd entry{};
+  passwd* found = nullptr;
+  std::string buffer(16 << 10, '\0');
+  if (::getpwuid_r(::getuid(), &entry, buffer.data(), buffer.size(), &found) != 0 || found == nullptr) return {};
+  const std::string_view home = entry.pw_dir == nullptr ? "" : entry.pw_dir;
+  // Accounts of services often name a home that is not there.
+  if (!home.starts_with('/') || home == "/" || home == "/nonexistent") return {};
+  return std::string(home);
+}
+
+unsigned current_user_id() { return ::getuid(); }
 
 std::optional<std::string> env_setting(const char* name) {
   const auto value = env_var(name);

@@ -17,6 +17,11 @@ std::optional<std::string> env_unless_blank(const char* name);
 /// The variable without surrounding white space; nothing when that leaves nothing.
 std::optional<std::string> env_setting(const char* name);
 
+/// The home directory that the system's user list names for the user who runs the process; nothing without one.
+std::optional<std::string> user_home_directory();
+
+unsigned current_user_id();
+
 /// `count` bytes from the kernel's random source, fit for secrets.
 std::string random_bytes(std::size_t count);
 

@@ -108,6 +108,17 @@ Result<void> ensure_directory(const Path& directory) {
   return as_our_write(outcome_of(error), directory);
 }
 
+Result<void> ensure_private_directory(const Path& directory) {
+  if (has_nul(directory)) return os_failure(EINVAL);
+  if (::mkdir(directory.c_str(), 0700) != 0 && errno != EEXIST) return os_failure(errno);
+  struct stat status {};
+  if (::lstat(directory.c_str(), &status) != 0) return os_failure(errno);
+  if (!S_ISDIR(status.st_mode)) return fail("not a directory of its own");
+  if (status.st_uid != ::getuid()) return fail("it belongs to another user");
+  if ((status.st_mode & 077) != 0) return fail("others may enter it");
+  return {};
+}
+
 Result<void> rename_file(const Path& from, const Path& to) {
   if (has_nul(from) || has_nul(to)) return os_failure(EINVAL);
   std::error_code error;
@@ -162,6 +173,16 @@ std::optional<Path> real_path(const Path& path) {
   if (has_nul(path)) return std::nullopt;
   Path real = fs::canonical(path.empty() ? "." : path, error);
   return error ? std::nullopt : std::optional(std::move(real));
+}
+
+bool is_within(const Path& path, const Path& root) {
+  const std::optional<Path> real_root = real_path(root);
+  const std::optional<Path> folder = real_path(path.parent_path());
+  if (!real_root || !folder || path.filename().empty() || path.filename() == "." || path.filename() == "..")
+    return false;
+  const Path place = *folder / path.filename();
+  const auto [root_end, place_end] = std::ranges::mismatch(*real_root, place);
+  return root_end == real_root->end() && place_end != place.end() && !is_link(place);
 }
 
 bool is_same_file(const Path& a, const Path& b) {

@@ -39,6 +39,9 @@ Path followed_links(Path path);
 
 /// With its parents; an empty path and an existing directory are fine.
 Result<void> ensure_directory(const Path& directory);
+/// Creates `directory` (not its parents) for the user alone, or makes sure that the one that is there is a real
+/// directory, the user's own, and closed to everyone else.
+Result<void> ensure_private_directory(const Path& directory);
 Result<void> rename_file(const Path& from, const Path& to);
 /// A file that is not there is fine.
 Result<void> remove_file(const Path& path);
@@ -58,6 +61,11 @@ std::optional<Path> real_path(const Path& path);
 /// However the two are spelled; false when either does not exist.
 bool is_same_file(const Path& a, const Path& b);
 std::optional<std::uint64_t> size_of_file(const Path& path);
+
+/// True when `path` names a place within `root`, both taken as the system finds them: a link in the folders of `path`
+/// may lead there, but `path` must not be a link itself. What lies outside `root` is not looked at beyond its folders,
+/// so a caller's refusal tells nothing of the files there.
+bool is_within(const Path& path, const Path& root);
 
 /// "vault.json" and ".bak" give "vault.json.bak".
 Path with_suffix(Path path, std::string_view suffix);

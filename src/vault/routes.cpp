@@ -17,6 +17,17 @@ std::optional<Path> real_place(const Path& file) {
   return *directory / file.filename();
 }
 
+/// A letter or digit first, then letters, digits, "-", "_" and single dots, before ".json"; a leading dot may hide the
+/// file.
+bool is_plain_json_name(std::string_view name) {
+  if (!name.ends_with(".json")) return false;
+  std::string_view stem = name.substr(0, name.size() - 5);
+  if (stem.starts_with('.')) stem.remove_prefix(1);
+  const auto is_plain = [](char c) { return is_ascii_alphanumeric(c) || c == '-' || c == '_'; };
+  if (stem.empty() || !is_ascii_alphanumeric(stem.front()) || !is_plain(stem.back())) return false;
+  return std::ranges::all_of(stem, [&](char c) { return is_plain(c) || c == '.'; }) && !stem.contains("..");
+}
+
 /// A request may have the vault written elsewhere or read from elsewhere, but it must not reach other files: the
 /// path comes from outside.
 Result<void> check_path(const Path& path, const std::string& vault_path, const VaultPathRules& rules) {
@@ -25,7 +36,7 @@ Result<void> check_path(const Path& path, const std::string& vault_path, const V
                 path.native());
   };
   const std::string name = path.filename();
-  if (path.native().contains('\0') || !name.ends_with(".json") || name.size() <= 5 || is_link(path) ||
+  if (path.native().contains('\0') || !is_plain_json_name(name) || is_link(path) ||
       (path_exists(path) && !is_file(path)))
     return refuse();
   const std::optional<Path> place = real_place(path);
@@ -50,7 +61,12 @@ void mount_vault_routes(Router& router, const VaultAreas& areas, VaultPathRules 
       if (const Result<void> allowed = check_path(*path, vault_path, rules); !allowed)
         return error_reply(allowed.error());
     }
-    return json_reply(request.body()["op"].text() == "load" ? load_vault(areas, path) : save_vault(areas, path));
+    const bool is_load = request.body()["op"].text() == "load";
+    // A file beside the vault may be a project's own, such as its package.json.
+    if (!is_load && path && path_exists(*path) && !is_vault_file(*path))
+      return error_reply(fmt::format(
+          "Vault path {} names a file that is not a vault of Oxel; it is not saved over. Choose a new name.", *path));
+    return json_reply(is_load ? load_vault(areas, path) : save_vault(areas, path));
   });
 }
 

@@ -100,6 +100,28 @@ std::mutex& turn_to_save() {
   return turn;
 }
 
+/// "3 harte Regeln über der Grenze von 100 wurden nicht übernommen: a, b, c."
+template <class Entries>
+void bound(Entries& entries, std::size_t limit, std::string_view kind, Texts& not_taken) {
+  if (entries.size() <= limit) return;
+  constexpr std::size_t kNamedIds = 5;
+  Texts ids;
+  for (auto entry = std::next(entries.begin(), limit); entry != entries.end() && ids.size() < kNamedIds; ++entry)
+    ids.push_back(entry->first);
+  const std::size_t left = entries.size() - limit;
+  not_taken.push_back(fmt::format("{} {} über der Grenze von {} wurden nicht übernommen: {}{}.", left, kind, limit,
+                                  fmt::join(ids, ", "), left > ids.size() ? ", …" : ""));
+  entries.erase(std::next(entries.begin(), limit), entries.end());
+}
+
+Texts bound_personal_context(Snapshot& snapshot) {
+  Texts not_taken;
+  bound(snapshot.hard_rules, kMaxHardRules, "harte Regeln", not_taken);
+  bound(snapshot.episodic_loops, kMaxOpenLoops, "offene Anliegen", not_taken);
+  bound(snapshot.north_star_goals, kMaxNorthStarGoals, "Ziele", not_taken);
+  return not_taken;
+}
+
 void install_personal_context(const VaultAreas& areas, Snapshot& snapshot) {
   GraphNodeMap node_map(std::move(snapshot.cached_graph_nodes));
   purge_placeholder_answers(node_map);
@@ -147,6 +169,7 @@ Result<VaultOperationReport> load_vault(const VaultAreas& areas, const std::opti
   if (!snapshot) return fail("Invalid vault JSON: {}", snapshot.error());
 
   VaultOperationReport report = report_on(*snapshot, VaultOperation::AtomicDiskLoad, source, text->size());
+  report.not_taken_de = bound_personal_context(*snapshot);
   install_personal_context(areas, *snapshot);
   install_settings(areas, *snapshot);
   std::optional<std::string>& unread = areas.connection_config.lock()->unread_vault_path;
@@ -154,10 +177,19 @@ Result<VaultOperationReport> load_vault(const VaultAreas& areas, const std::opti
   return report;
 }
 
+bool is_vault_file(const std::string& path) {
+  const Result<std::string> text = read_file(path);
+  const std::optional<Json> content = text ? parse_json(*text) : std::nullopt;
+  return content && content->is_object() && content->value("schema_version", Json()) == Snapshot().schema_version;
+}
+
 void restore_vault(const VaultAreas& areas) {
   const std::string path = areas.connection_config.lock()->vault_file_path;
   const auto loaded = load_vault(areas, path);
-  if (loaded) return;
+  if (loaded) {
+    for (const std::string& left : loaded->not_taken_de) warn(fmt::format("Tresor {}: {}", path, left));
+    return;
+  }
   const UnloadedStateFile unloaded = judge_unloaded_state_file(kVaultName, path, loaded.error());
   const auto connection = areas.connection_config.lock();
   if (unloaded == UnloadedStateFile::Unreadable)

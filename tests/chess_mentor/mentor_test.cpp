@@ -1,3 +1,6 @@
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include "chess_mentor/chess_routes.h"
 #include "chess_mentor/consult.h"
 #include "chess_mentor/pgn.h"
@@ -145,7 +148,10 @@ TEST_F(Mentor, ALongCommentIsNotCopiedIntoEveryPosition) {
 
 TEST_F(Mentor, MergesAGraphFileOnce) {
   for (int round = 0; round < 2; ++round)
-    EXPECT_EQ(reload(fixture_path("chess_mentor/fixtures/graph.json"), 200)["total_graph_edges"], 8 + 3);
+    EXPECT_EQ(reload(write_sandbox_file("data/kaac_containers/chess/graph.json",
+                                        read_fixture("chess_mentor/fixtures/graph.json")),
+                     200)["total_graph_edges"],
+              8 + 3);
   EXPECT_EQ(session.lock()->tactical_puzzles.at("fen_1").puzzle_id, "kept");
 
   // a3 and b3 score alike, and masters play none of the three.
@@ -167,11 +173,31 @@ TEST_F(Mentor, ABrokenGraphFileChangesNothing) {
       {replace_all(good, "Anfang", "\xff"), "Fehler beim Lesen von "},
   };
   for (const auto& [text, error] : cases)
-    EXPECT_THAT(text_of(reload(write_sandbox_file("graph.json", text), 400)["error"]), HasSubstr(error));
-  const std::pair<std::string, int> unreadable[] = {{"missing.json", 404}, {"/dev/zero", 400}, {".", 400}};
+    EXPECT_THAT(text_of(reload(write_sandbox_file("data/kaac_containers/chess/graph.json", text), 400)["error"]),
+                HasSubstr(error));
+  ASSERT_EQ(::mkfifo("data/kaac_containers/chess/pipe.json", 0600), 0);
+  const std::pair<std::string, int> unreadable[] = {{"data/kaac_containers/missing.json", 404},
+                                                    {"data/kaac_containers/chess/pipe.json", 400}};
   for (const auto& [path, status] : unreadable)
     EXPECT_THAT(text_of(reload(path, status)["error"]), StartsWith("Fehler beim Lesen von " + path + ": "));
   EXPECT_EQ(reload("", 200)["total_graph_nodes"], 3);
+}
+
+TEST_F(Mentor, ReadsGraphFilesOnlyFromItsFolder) {
+  // The same answer whether or not there is such a file, so that a request learns nothing of the disk.
+  const std::string good = read_fixture("chess_mentor/fixtures/graph.json");
+  write_sandbox_file("data/kaac_containers/chess/graph.json", good);
+  write_sandbox_file("elsewhere/graph.json", good);
+  ASSERT_EQ(::symlink("../../elsewhere/graph.json", "data/kaac_containers/chess/link.json"), 0);
+  for (const std::string path :
+       {"elsewhere/graph.json", "/etc/passwd", "/etc/no-such-file.json", "/dev/zero",
+        "data/kaac_containers/chess/../../elsewhere/graph.json", "data/kaac_containers/chess/link.json",
+        "data/kaac_containers/chess/graph.txt", "data/kaac_containers"})
+    EXPECT_EQ(text_of(reload(path, 400)["error"]),
+              "Ein Eröffnungsgraph wird nur aus dem Ordner data/kaac_containers gelesen, als Datei mit der Endung "
+              ".json.")
+        << path;
+  EXPECT_EQ(reload("data/kaac_containers/chess/graph.json", 200)["total_graph_edges"], 8 + 3);
 }
 
 TEST(DefaultGraphFile, IsOptional) {

@@ -1,4 +1,7 @@
 #include <gmock/gmock.h>
+#include <pwd.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "edition_updater/data_dirs.h"
 #include "edition_updater/digest.h"
@@ -17,7 +20,8 @@ TEST(Digest, KeepsItsValues) {
 TEST(DataDirs, FollowTheMostSpecificVariable) {
   const auto dirs = [] { return Texts{edition_data_dir(edition_profile(Edition::Pimo)), app_data_dir()}; };
   ::unsetenv("HOME");
-  EXPECT_EQ(dirs(), (Texts{"./.local/share/pimo", "/tmp/oxel-data"}));
+  // Not the shared temporary folder, where anyone could have put a keyring first: the home of the user list.
+  EXPECT_EQ(dirs(), (Texts{"./.local/share/pimo", std::string(getpwuid(getuid())->pw_dir) + "/.local/share/oxel"}));
   set_env("HOME", "home");
   set_env("OXEL_DATA_DIR", "  ");
   EXPECT_EQ(dirs(), (Texts{"home/.local/share/pimo", "home/.local/share/oxel"}));
@@ -26,6 +30,18 @@ TEST(DataDirs, FollowTheMostSpecificVariable) {
   EXPECT_TRUE(is_folder("xdg/pimo"));
   set_env("OXEL_DATA_DIR", " chosen ");
   EXPECT_EQ(dirs(), (Texts{"chosen", " chosen "}));
+}
+
+TEST(DataDirs, APrivateOneIsTheUsersAlone) {
+  const Path folder = sandbox() / "private";
+  ASSERT_TRUE(ensure_private_directory(folder));
+  ASSERT_TRUE(ensure_private_directory(folder));
+  EXPECT_EQ(::chmod(folder.c_str(), 0755), 0);
+  EXPECT_FALSE(ensure_private_directory(folder));
+  const Path link = sandbox() / "link";
+  ASSERT_EQ(::symlink(sandbox().c_str(), link.c_str()), 0);
+  EXPECT_FALSE(ensure_private_directory(link));
+  EXPECT_FALSE(ensure_private_directory(write_sandbox_file("file", "")));
 }
 
 TEST(Versions, CompareByTheirRunsOfDigits) {

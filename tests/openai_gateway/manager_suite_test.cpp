@@ -27,9 +27,17 @@ TEST(MasterKey, ComesFromTheKeystoreAndOtherwiseFromItsSetting) {
 }
 
 TEST(TokenPreview, ShortensByWholeCharacters) {
-  EXPECT_EQ(token_preview("123456789012345678"), "123456789012345678");
-  EXPECT_EQ(token_preview("1234567890123456789"), "12345678901234...6789");
-  EXPECT_EQ(token_preview("1234567890123äöüäöüßx"), "1234567890123ä...öüßx");
+  // Never the whole secret: a key from the environment need not have our prefix, nor the usual length.
+  const std::pair<const char*, const char*> previews[] = {
+      {"123456789012345678", "..."},
+      {"12345678901234567890", "1234..."},
+      {"123456789012345678901234", "1234...1234"},
+      {"sk-oxel-local-12345678901234567890", "sk-oxel-local-...7890"},
+      {"sk-oxel-local-1234", "..."},
+      {"sk-oxel-local-1234567890123456", "sk-oxel-local-..."},
+      {"äöüäöüäöüäöüäöüäöüäöüäöüß", "äöüä...äöüß"},
+  };
+  for (const auto& [token, preview] : previews) EXPECT_EQ(token_preview(token), preview) << token;
 }
 
 TEST_F(Manager, ShowsATokenOnlyWhenItIsCreated) {

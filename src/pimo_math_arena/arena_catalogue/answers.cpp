@@ -65,16 +65,23 @@ struct Target {
   bool needs_unit = false;
 };
 
-bool forms_fit(const AnswerForm& given, const AnswerForm& target, bool reduced_fraction) {
+/// What the task asks of the form of its number.
+struct FormAsked {
+  bool reduced_fraction = false;
+  bool decimal = false;
+};
+
+bool forms_fit(const AnswerForm& given, const AnswerForm& target, FormAsked asked) {
   using enum AnswerNumberForm;
   if (target.form == Clock) return given.form == Clock;
   if (given.form == Clock) return false;
   if (target.is_fraction()) {
     const bool as_listed = given.numerator == target.numerator && given.denominator == target.denominator;
-    if (given.is_fraction()) return as_listed || !reduced_fraction || given.is_reduced();
+    if (given.is_fraction()) return as_listed || !asked.reduced_fraction || given.is_reduced();
     return given.form != Decimal && target.value == std::trunc(target.value);
   }
-  return !given.is_fraction();
+  if (!given.is_fraction()) return true;
+  return !asked.decimal && given.is_reduced() && target.value != std::trunc(target.value);
 }
 
 struct Comparison {
@@ -82,11 +89,11 @@ struct Comparison {
   std::string conversion_de;
 };
 
-Comparison compare(const AnswerForm& given, const Target& target, bool reduced_fraction) {
+Comparison compare(const AnswerForm& given, const Target& target, FormAsked asked) {
   const auto due = read_answer_unit(target.unit);
   if (given.unit.empty() && target.needs_unit) return {};
   if (given.unit.empty()) {
-    return {forms_fit(given, target.form, reduced_fraction) && same_answer_value(given.value, target.form.value), {}};
+    return {forms_fit(given, target.form, asked) && same_answer_value(given.value, target.form.value), {}};
   }
   const auto unit = read_answer_unit(given.unit);
   // A clock time read as hours converts to minutes and back; a due "°C" is also written as "°".
@@ -97,20 +104,20 @@ Comparison compare(const AnswerForm& given, const Target& target, bool reduced_f
     if (unit && unit->quantity == "ratio")
       return {same_answer_value(given.value, target.form.value) ||
               same_answer_value(given.value * unit->factor, target.form.value)};
-    return {forms_fit(given, target.form, reduced_fraction) && same_answer_value(given.value, target.form.value), {}};
+    return {forms_fit(given, target.form, asked) && same_answer_value(given.value, target.form.value), {}};
   }
   if (!due) {
     // A counted thing ("Äpfel"): any word that is not a measure may stand for it.
     if (unit && !same_unit_text(given.unit, target.unit)) return {};
-    return {forms_fit(given, target.form, reduced_fraction) && same_answer_value(given.value, target.form.value), {}};
+    return {forms_fit(given, target.form, asked) && same_answer_value(given.value, target.form.value), {}};
   }
   if (!unit || (unit->quantity != due->quantity && !degrees)) return {};
   if (unit->symbol == due->symbol || degrees)
-    return {forms_fit(given, target.form, reduced_fraction) && same_answer_value(given.value, target.form.value), {}};
+    return {forms_fit(given, target.form, asked) && same_answer_value(given.value, target.form.value), {}};
   if (target.form.form == AnswerNumberForm::Clock && given.form == AnswerNumberForm::Clock) return {};
   const double converted = given.value * unit->factor / due->factor;
   if (!same_answer_value(converted, target.form.value)) return {};
-  if (target.form.is_fraction() && reduced_fraction) return {};
+  if (target.form.is_fraction() && asked.reduced_fraction) return {};
   return {true, fmt::format("{} {} = {} {}", german_answer_number(given.value), trim(given.unit),
                             german_answer_number(target.form.value), target.unit)};
 }
@@ -183,7 +190,7 @@ AnswerVerdict judge_answer(std::string_view answer, const AnswerKey& key) {
   }
   if (given) {
     for (const Target& target : targets) {
-      Comparison comparison = compare(*given, target, key.reduced_fraction);
+      Comparison comparison = compare(*given, target, {key.reduced_fraction, key.decimal_asked});
       if (comparison.right) return {true, std::move(comparison.conversion_de)};
     }
     if (!targets.empty() && read_number(key.expected)) return {};
@@ -204,11 +211,17 @@ bool asks_for_reduced_fraction(std::string_view wording) {
   return lower.contains("kürz") || lower.contains("grundform") || lower.contains("reduced");
 }
 
+bool asks_for_decimal(std::string_view wording) {
+  const std::string lower = to_lower(wording);
+  return lower.contains("dezimal") || lower.contains("kommazahl") || lower.contains("decimal");
+}
+
 AnswerVerdict judge_challenge(std::string_view answer, const PimoSocraticChallenge& challenge) {
   if (normalize_answer(challenge.expected_answer).empty()) return {normalize_answer(answer).empty(), {}};
   return judge_answer(answer, {.expected = challenge.expected_answer,
                                .equivalents = challenge.accepted_equivalents,
-                               .reduced_fraction = asks_for_reduced_fraction(challenge.question_de)});
+                               .reduced_fraction = asks_for_reduced_fraction(challenge.question_de),
+                               .decimal_asked = asks_for_decimal(challenge.question_de)});
 }
 
 }  // namespace oxel

@@ -27,6 +27,8 @@ struct AnswerKey {
   LetterCase letter_case = LetterCase::Ignored;
   /// The task asks for a fraction in lowest terms, so that 2/8 is not 1/4 here.
   bool reduced_fraction = false;
+  /// The task asks for a decimal, so that a fraction of the same value is not the answer.
+  bool decimal_asked = false;
 };
 
 struct AnswerVerdict {
@@ -36,7 +38,10 @@ struct AnswerVerdict {
 };
 
 /// Numbers are compared by their value in every written form (`read_answer_form`): German thousands, decimal comma,
-/// number words, fractions of equal value where no reduced one is asked for, mixed numbers, "keine" for 0. A number
+/// number words, fractions of equal value where no reduced one is asked for, mixed numbers, "keine" for 0, and "ca.",
+/// "rund" or "=" before the number. A decimal that is due may be given as a fraction in lowest terms or a mixed number
+/// ("2 1/2" for 2,5) unless the task asks for a decimal; a whole number that is due is never given by a fraction
+/// ("48/16" is a division not yet done). A number
 /// without unit counts as it stands; one with a unit is right only when it is the unit due or one that converts to it
 /// exactly, and a wrong unit makes it wrong. An equivalent that is the due value in another unit ("6,0" beside 6000
 /// mL/min) counts only with that unit. Words are compared once blanks, closing marks and (unless kept) letter case are
@@ -49,6 +54,9 @@ bool answers_equivalent(std::string_view answer, std::string_view expected, std:
 
 /// Whether a task's wording asks for a fraction in lowest terms ("gekürzt", "Grundform").
 bool asks_for_reduced_fraction(std::string_view wording);
+
+/// Whether a task's wording asks for a decimal ("Dezimalzahl", "Kommazahl").
+bool asks_for_decimal(std::string_view wording);
 
 /// The same for a guiding question, except that an empty answer is right where an empty one is expected.
 AnswerVerdict judge_challenge(std::string_view answer, const PimoSocraticChallenge& challenge);

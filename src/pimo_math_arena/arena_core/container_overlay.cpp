@@ -11,7 +11,7 @@ namespace {
 constexpr std::size_t kMaxContainerBytes = 16 << 20;
 
 std::string installed_path(PimoGradeCode code) {
-  return fmt::format("data/kaac_containers/{}/{}.kaac.json", band_of(code).folder, container_id_of(code));
+  return fmt::format("{}/{}/{}{}", kContainerFolder, band_of(code).folder, container_id_of(code), kContainerSuffix);
 }
 
 void replace_grade(PimoModules& modules, PimoModules replacement) {
@@ -36,6 +36,9 @@ void apply_container(PimoArenaState& state, JsonView container) {
 Result<std::size_t> load_container_overlay(PimoArenaState& state, const std::optional<std::string>& path) {
   const std::string file = path.value_or(installed_path(1));
   if (!path && !path_exists(file)) return state.modules.size();
+  if (path && (!file.ends_with(kContainerSuffix) || !is_within(file, kContainerFolder)))
+    return fail("Ein Lernpaket wird nur aus dem Ordner {} gelesen, als Datei mit der Endung {}.", kContainerFolder,
+                kContainerSuffix);
 
   const Result<std::string> text = read_file(file, kMaxContainerBytes);
   if (!text) return fail("Failed reading {}: {}", file, text.error());

@@ -21,7 +21,9 @@ void arena_save_profile(PimoStudentState& student, const PimoProfileChange& chan
   assign_unless_blank(graph.active_avatar_hat, change.avatar_hat);
   assign_unless_blank(graph.active_honor_title_de, change.honor_title_de);
   save_learner_graph(student);
-  student.tell(true, kArenaFeedback.fill("profile_saved", graph.student_name, graph.active_honor_title_de));
+  const bool saved = !student.unsaved_progress_reason;
+  student.tell(saved, kArenaFeedback.fill(saved ? "profile_saved" : "profile_not_saved", graph.student_name,
+                                          graph.active_honor_title_de));
 }
 
 void arena_record_arcade_score(PimoStudentState& student, std::string_view game_id, std::uint32_t score) {

@@ -12,6 +12,7 @@
 #include "pimo_math_arena/arena_core/rewards.h"
 #include "pimo_math_arena/arena_core/selection.h"
 #include "routing/action_table.h"
+#include "support/clock.h"
 #include "support/environment.h"
 #include "support/json_reader.h"
 
@@ -179,35 +180,46 @@ constexpr std::string_view kCheckParentPin = "check_parent_pin";
 /// What the parents settle before the arena is locked: the keystore comes before it in the lock order.
 struct ParentStep {
   std::optional<ParentPinSetting> setting;
-  std::optional<ParentPinCheck> refusal;
+  std::optional<ParentPinOutcome> refusal;
 };
 
-bool is_parent_action(std::string_view action_name, JsonView body) {
-  if (action_name == "toggle_arcade_parental_lock" || action_name == kCheckParentPin) return true;
-  return action_name == "unlock_arcade_session" && body["parent_override"].flag().value_or(false);
+/// Actions that only a parent may take, and those that undo a parent's choice once the parents have a PIN: the gate,
+/// the modules that it holds back, and the learning containers.
+enum class ParentGuard { None, Always, OnceSet };
+
+ParentGuard parent_guard(std::string_view action_name, JsonView body) {
+  if (is_one_of(action_name, {"toggle_arcade_parental_lock", kCheckParentPin})) return ParentGuard::Always;
+  if (action_name == "unlock_arcade_session" && body["parent_override"].flag().value_or(false))
+    return ParentGuard::Always;
+  if (is_one_of(action_name, {"quick_unlock", "unlock_module_for_school", "toggle_sequential_gate", "reload_kaac"}))
+    return ParentGuard::OnceSet;
+  return ParentGuard::None;
 }
 
-ParentStep settle_parents(const ParentPinStore& pins, std::string_view action_name, JsonView body) {
+ParentStep settle_parents(const ParentPinStore& pins, std::string_view action_name, JsonView body,
+                          std::uint64_t now_epoch_sec) {
   if (action_name == "set_parent_pin") return {set_parent_pin(pins, body["new_pin"].text_or("")), std::nullopt};
-  if (!is_parent_action(action_name, body)) return {};
-  const ParentPinCheck check = check_parent_pin(pins, body["parent_pin"].text_or(""));
-  if (check == ParentPinCheck::Passed) return {};
-  return {std::nullopt, check};
+  const ParentGuard guard = parent_guard(action_name, body);
+  if (guard == ParentGuard::None) return {};
+  const ParentPinOutcome outcome = check_parent_pin(pins, body["parent_pin"].text_or(""), now_epoch_sec);
+  if (outcome.check == ParentPinCheck::Passed) return {};
+  if (outcome.check == ParentPinCheck::NotSet && guard == ParentGuard::OnceSet) return {};
+  return {std::nullopt, outcome};
 }
 
 /// An unknown action only shows the state. A refused parent action changes nothing but the feedback.
 AppShellResponse answer(std::optional<PimoArenaState>& arena, std::string_view action_name, JsonView body,
-                        const ParentStep& parents = {}) {
+                        const ParentStep& parents = {}, std::uint64_t now_epoch_sec = 0) {
   if (!arena) arena = build_arena_state();
   Label label = ArenaAction::Status;
   if (parents.setting) {
     arena->student_state.tell(*parents.setting == ParentPinSetting::Set, parent_pin_setting_text(*parents.setting));
     label = ArenaAction::SetParentPin;
   } else if (parents.refusal) {
-    arena->student_state.tell(false, parent_pin_check_text(*parents.refusal));
+    arena->student_state.tell(false, parent_pin_check_text(*parents.refusal, now_epoch_sec));
     label = ArenaAction::ParentPinRefused;
   } else if (action_name == kCheckParentPin) {
-    arena->student_state.tell(true, parent_pin_check_text(ParentPinCheck::Passed));
+    arena->student_state.tell(true, parent_pin_check_text({ParentPinCheck::Passed}, now_epoch_sec));
     label = ArenaAction::ParentPinAccepted;
   } else if (const auto run = find_route_action(kActions, action_name)) {
     label = (*run)(*arena, body);
@@ -218,8 +230,18 @@ AppShellResponse answer(std::optional<PimoArenaState>& arena, std::string_view a
 
 struct ParentPinStatus {
   bool pin_set = false;
+  /// Before then no PIN is compared; 0 when a try may come now.
+  std::uint64_t next_try_at_epoch_sec = 0;
 };
-BOOST_DESCRIBE_STRUCT(ParentPinStatus, (), (pin_set))
+BOOST_DESCRIBE_STRUCT(ParentPinStatus, (), (pin_set, next_try_at_epoch_sec))
+
+ParentPinStatus parent_pin_status(const ParentPinStore& pins, std::uint64_t now_epoch_sec) {
+  ParentPinStatus status{.pin_set = pins.load().has_value()};
+  pins.with_attempts([&](ParentPinAttempts& attempts) {
+    if (attempts.next_try_at_epoch_sec > now_epoch_sec) status.next_try_at_epoch_sec = attempts.next_try_at_epoch_sec;
+  });
+  return status;
+}
 
 }  // namespace
 
@@ -228,10 +250,12 @@ void mount_arena_routes(Router& router, GuardedView<std::optional<PimoArenaState
   router.post(kArenaPath, [arena, pins](const Request& request) {
     const JsonView body = request.body();
     const std::string action_name(body["action"].text_or("select_module"));
-    const ParentStep parents = settle_parents(pins, action_name, body);
-    return answer(*arena.lock(), action_name, body, parents);
+    // The real time, as a wait after wrong PINs must pass whatever the request says.
+    const std::uint64_t now = unix_now_or_fixed();
+    const ParentStep parents = settle_parents(pins, action_name, body, now);
+    return answer(*arena.lock(), action_name, body, parents, now);
   });
-  router.get(kParentsPath, [pins](const Request&) { return json_reply(ParentPinStatus{pins.load().has_value()}); });
+  router.get(kParentsPath, [pins](const Request&) { return json_reply(parent_pin_status(pins, unix_now_or_fixed())); });
 }
 
 }  // namespace oxel

@@ -35,7 +35,8 @@ struct PimoExerciseStep {
                          .equivalents = accepted_equivalents,
                          .unit = unit_suffix,
                          .letter_case = letter_case,
-                         .reduced_fraction = field_id.contains("reduced") || asks_for_reduced_fraction(label_de)});
+                         .reduced_fraction = field_id.contains("reduced") || asks_for_reduced_fraction(label_de),
+                         .decimal_asked = field_id.contains("decimal") || asks_for_decimal(label_de)});
   }
   bool accepts(std::string_view answer) const { return judge(answer).right; }
 };

@@ -1,5 +1,5 @@
 import assert from "node:assert/strict";
-import { readFileSync, writeFileSync } from "node:fs";
+import { mkdirSync, readFileSync, writeFileSync } from "node:fs";
 import { join } from "node:path";
 import { ARENA, enter, openParents, region, sends, solve, studentOf } from "./arena.mjs";
 import { assertFitsWidth, pageTest, PHONE, press, see } from "./browser.mjs";
@@ -154,13 +154,18 @@ pageTest("a worksheet prints its seven tasks and nothing of the page", { colorSc
 
 pageTest("a parent loads a container, and is told when that fails", async (page, oxel) => {
   const container = JSON.parse(readFileSync("assets/pimo_math_arena/containers/pimo-latein-stufe-01.json", "utf8"));
-  writeFileSync(join(oxel.home, "own.json"), JSON.stringify({ ...container, library_inventory: { books: ["Fibel"] } }));
+  const folder = join(oxel.home, "data/kaac_containers/latin");
+  mkdirSync(folder, { recursive: true });
+  writeFileSync(
+    join(folder, "own.kaac.json"),
+    JSON.stringify({ ...container, library_inventory: { books: ["Fibel"] } }),
+  );
   await page.goto("/pimo");
   await openParents(page);
   for (const [path, outcome] of [
-    ["lost.json", "alert"],
-    ["lost.json", "alert"],
-    ["own.json", "status"],
+    ["data/kaac_containers/latin/lost.kaac.json", "alert"],
+    ["own.json", "alert"],
+    ["data/kaac_containers/latin/own.kaac.json", "status"],
   ]) {
     await page.getByLabel("Pfad zur Paketdatei").fill(path);
     await sends(page, "reload_kaac", () => press(page, "Lernpaket laden"));

@@ -52,3 +52,15 @@ pageTest("the parents' room asks for a PIN that the first visit sets, and the se
     [false, 1],
   );
 });
+
+pageTest("once the parents have a PIN, a locked module opens directly only with it", async (page, oxel) => {
+  await oxel.post(ARENA, { action: "set_parent_pin", new_pin: PARENT_PIN });
+  await page.goto("/pimo");
+  await press(page, /Modul 2.*gesperrt/);
+  await press(page, "Direkt für Schule freischalten");
+  await see(page, "Die Eltern-PIN stimmt nicht. Es wurde nichts geändert.");
+  assert.equal((await studentOf(oxel)).active_module_id, "k01_m1_mengen_ziffern_10");
+  await page.getByLabel("Eltern-PIN", { exact: true }).fill(PARENT_PIN);
+  await press(page, "Direkt für Schule freischalten");
+  await page.getByRole("heading", { name: /^Modul 2/ }).waitFor();
+});

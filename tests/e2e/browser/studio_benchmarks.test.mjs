@@ -60,18 +60,23 @@ pageTest("each table task runs on the user's own data", async (page) => {
 });
 
 pageTest("the examples and suites run and fit a phone", { viewport: PHONE }, async (page) => {
-  for (const name of ["Wächter", "Logik", "Tabellen"]) {
+  // The guard's combined case asks for three paragraphs of a one-sentence draft, which only filler could meet.
+  for (const [name, passed] of [
+    ["Wächter", 3],
+    ["Logik", 4],
+    ["Tabellen", 4],
+  ]) {
     await openStudio(page, "benchmarks", name);
     assert.equal(await runExamples(page), 4, name);
     await press(page, "Testreihe starten");
-    await see(page, "4 von 4 Fällen bestanden.");
+    await see(page, `${passed} von 4 Fällen bestanden.`);
     await assertFitsWidth(page);
   }
 });
 
 pageTest("the scorecard marks its reference values and exports a file", async (page, oxel) => {
   await openStudio(page, "benchmarks", "Selbsttest");
-  await see(page, "18 von 18");
+  await see(page, "17 von 18");
   await see(page, "feste Referenzwerte und wurden hier nicht gemessen");
   await Promise.all([page.waitForResponse((reply) => reply.request().method() === "POST"), press(page, "Neu messen")]);
   await press(page, "Exportieren");

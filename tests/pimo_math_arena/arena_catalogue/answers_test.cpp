@@ -49,7 +49,8 @@ TEST(Answers, AQuantityIsRightOnlyInItsUnitOrOneThatConvertsExactly) {
       {"6000", "6000", "mL/min", true}, {"3,3", "3:30", "h", false},
       {"3:30", "3:30", "h", true},      {"210 min", "3:30", "h", true},
       {"20 °C", "20", "°C", true},      {"20°", "20", "°C", true},
-      {"20 K", "20", "°C", false},
+      {"20 K", "20", "°C", false},      {"0,8 kPa", "800", "Pa", true},
+      {"0,8 mW", "800", "MW", false},
   };
   for (const auto& [typed, expected, unit, right] : cases)
     EXPECT_EQ(judge_answer(typed, {.expected = expected, .unit = unit}).right, right)
@@ -69,16 +70,23 @@ TEST(Answers, ReadsNumberWordsFractionsAndNone) {
     bool right;
   };
   const Case cases[] = {
-      {"zwölf", "12", false, true},   {"drei", "3", false, true},       {"vier", "3", false, false},
-      {"2 1/2", "5/2", false, true},  {"2 1/2", "2,5", false, false},   {"2/8", "1/4", false, true},
-      {"2/8", "1/4", true, false},    {"1/4", "1/4", true, true},       {"0,25", "1/4", false, false},
-      {"keine", "0", false, true},    {"0", "keine", false, true},      {"11.000", "11000", false, true},
-      {"11.000", "11", false, false}, {"11 000", "11000", false, true}, {"x = 3", "3", false, true},
-      {"3", "x = 3", false, true},    {"3", "3 und 4", false, false},   {"3 und 4", "3 und 4", false, true},
+      {"zwölf", "12", false, true},    {"drei", "3", false, true},       {"vier", "3", false, false},
+      {"2 1/2", "5/2", false, true},   {"2 1/2", "2,5", false, true},    {"2/8", "1/4", false, true},
+      {"2/8", "1/4", true, false},     {"1/4", "1/4", true, true},       {"0,25", "1/4", false, false},
+      {"keine", "0", false, true},     {"0", "keine", false, true},      {"11.000", "11000", false, true},
+      {"11.000", "11", false, false},  {"11 000", "11000", false, true}, {"x = 3", "3", false, true},
+      {"3", "x = 3", false, true},     {"3", "3 und 4", false, false},   {"3 und 4", "3 und 4", false, true},
+      {"5/2", "2,5", false, true},     {"10/4", "2,5", false, false},    {"48/16", "3", false, false},
+      {"= 12", "12", false, true},     {"ca. 300", "300", false, true},  {"rund 300", "300", false, true},
+      {"ca.300", "300", false, true},  {"ca. 310", "300", false, false}, {"- 9", "-9", false, true},
+      {"= ca. 14", "14", false, true}, {"rundweg 3", "3", false, false}, {"=", "0", false, false},
   };
   for (const auto& [typed, expected, reduced, right] : cases)
     EXPECT_EQ(judge_answer(typed, {.expected = expected, .reduced_fraction = reduced}).right, right)
         << typed << " for " << expected;
+  // Where a decimal is asked, the fraction of the task is no answer.
+  EXPECT_FALSE(judge_answer("5/8", {.expected = "0,625", .decimal_asked = true}).right);
+  EXPECT_TRUE(judge_answer("0,625", {.expected = "0,625", .decimal_asked = true}).right);
 }
 
 TEST(Answers, AThousandsPointIsNoDecimalPoint) {

@@ -22,7 +22,8 @@ class Arena : public ::testing::Test {
                               [this](const std::string& hash) {
                                 pin_hash = hash;
                                 return true;
-                              }};
+                              },
+                              [this](const std::function<void(ParentPinAttempts&)>& judge) { judge(pin_attempts); }};
     mount_arena_routes(router_, arena_, pins);
   }
 
@@ -56,6 +57,7 @@ class Arena : public ::testing::Test {
   Json reply;
   /// What the keystore would hold.
   std::optional<std::string> pin_hash;
+  ParentPinAttempts pin_attempts;
 
  private:
   Guarded<std::optional<PimoArenaState>> arena_{LockRank::Demos};

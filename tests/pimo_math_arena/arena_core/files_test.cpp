@@ -1,4 +1,5 @@
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include "pimo_math_arena/arena_core/arena_fixture.h"
 #include "pimo_math_arena/arena_core/learner_graph_file.h"
@@ -6,6 +7,8 @@
 
 namespace oxel::testing {
 namespace {
+
+constexpr const char* kOwnContainer = "data/kaac_containers/own/own.kaac.json";
 
 PimoGradeModule own_module(std::string id, PimoGradeCode grade, std::uint64_t order) {
   return {.module_order = order, .module_id = std::move(id), .grade = grade};
@@ -36,7 +39,7 @@ TEST_F(Arena, AReloadReplacesOnlyTheGradeOfItsFirstModule) {
   Json container = {{"primary_textbook", "Eigenes Buch"},
                     {"modules", {own_module("five", 5, 1), own_module("six", 6, 1), 3}}};
   const auto reload = [&] {
-    act("reload_kaac", {{"kaac_json_path", write_sandbox_file("own.json", to_json(container)).string()}});
+    act("reload_kaac", {{"kaac_json_path", write_sandbox_file(kOwnContainer, to_json(container)).string()}});
   };
   reload();
   EXPECT_EQ(reply["primary_textbook"], "Eigenes Buch");
@@ -54,18 +57,71 @@ TEST_F(Arena, AFailedReloadIsReportedWithoutTheFilesContent) {
   act("reload_kaac");
   EXPECT_FALSE(student().last_feedback_is_correct.has_value());
 
-  ASSERT_EQ(::mkfifo("pipe", 0600), 0);
-  write_sandbox_file("huge.json", std::string(16 << 20, ' ') + "{}");
-  write_sandbox_file("sound.json", "{}");
-  for (const std::string& path : Texts{"missing", ".", "pipe", "/dev/zero", "huge.json", {"sound.json\0x", 12}}) {
-    EXPECT_EQ(act("reload_kaac", {{"kaac_json_path", path}}), "reload_kaac");
-    EXPECT_THAT(feedback(), StartsWith("Failed reading " + path + ": "));
+  const std::string folder = "data/kaac_containers/own/";
+  write_sandbox_file(folder + "huge.kaac.json", std::string(16 << 20, ' ') + "{}");
+  ASSERT_EQ(::mkfifo((folder + "pipe.kaac.json").c_str(), 0600), 0);
+  for (const std::string& name : Texts{"missing.kaac.json", "pipe.kaac.json", "huge.kaac.json"}) {
+    EXPECT_EQ(act("reload_kaac", {{"kaac_json_path", folder + name}}), "reload_kaac");
+    EXPECT_THAT(feedback(), StartsWith("Failed reading " + folder + name + ": "));
     EXPECT_EQ(student().last_feedback_is_correct, false);
   }
-  write_sandbox_file("secret.txt", "hunter2");
-  act("reload_kaac", {{"kaac_json_path", "secret.txt"}});
-  EXPECT_THAT(feedback(),
-              ::testing::AllOf(StartsWith("Invalid JSON in secret.txt: "), ::testing::Not(HasSubstr("hunter"))));
+  write_sandbox_file(folder + "secret.kaac.json", "hunter2");
+  act("reload_kaac", {{"kaac_json_path", folder + "secret.kaac.json"}});
+  EXPECT_THAT(feedback(), ::testing::AllOf(StartsWith("Invalid JSON in " + folder + "secret.kaac.json: "),
+                                           ::testing::Not(HasSubstr("hunter"))));
+}
+
+TEST_F(Arena, AReloadReadsOnlyFromTheContainerFolder) {
+  // One answer whether or not there is such a file, so that the reply tells nothing of the disk.
+  write_sandbox_file("elsewhere/own.kaac.json", R"({"primary_textbook":"Fremd"})");
+  write_sandbox_file("data/kaac_containers/own/own.json", R"({"primary_textbook":"Fremd"})");
+  ASSERT_EQ(::symlink("../../../elsewhere/own.kaac.json", "data/kaac_containers/own/link.kaac.json"), 0);
+  for (const std::string& path : Texts{"elsewhere/own.kaac.json",
+                                       "/etc/shadow",
+                                       "/etc/no-such.kaac.json",
+                                       "/dev/zero",
+                                       ".",
+                                       "data/kaac_containers/own/link.kaac.json",
+                                       "data/kaac_containers/own/own.json",
+                                       "data/kaac_containers/../elsewhere/own.kaac.json",
+                                       {"data/kaac_containers/own/a.kaac.json\0x", 38}}) {
+    EXPECT_EQ(act("reload_kaac", {{"kaac_json_path", path}}), "reload_kaac");
+    EXPECT_EQ(
+        feedback(),
+        "Ein Lernpaket wird nur aus dem Ordner data/kaac_containers gelesen, als Datei mit der Endung .kaac.json.")
+        << path;
+    EXPECT_NE(state().primary_textbook, "Fremd");
+  }
+}
+
+TEST_F(Arena, OnceThereIsAPinOnlyParentsUndoTheirChoices) {
+  const std::string container = write_sandbox_file(kOwnContainer, R"({"primary_textbook":"Eigenes Buch"})");
+  const Json reload = {{"kaac_json_path", container}};
+  act("set_parent_pin", {{"new_pin", "2468"}});
+  const std::string gated = reply["modules_overview"][1]["module_id"];
+  ASSERT_EQ(reply["modules_overview"][1]["locked_by_gate"], true);
+  const std::pair<const char*, Json> choices[] = {{"unlock_module_for_school", {{"module_id", gated}}},
+                                                  {"quick_unlock", {{"module_id", gated}}},
+                                                  {"toggle_sequential_gate", {{"enabled", false}}},
+                                                  {"reload_kaac", reload}};
+  for (const auto& [action, body] : choices) {
+    EXPECT_EQ(act(action, body), "parent_pin_refused") << action;
+    Json wrong = body;
+    wrong["parent_pin"] = "1357";
+    EXPECT_EQ(act(action, wrong), "parent_pin_refused") << action;
+  }
+  EXPECT_FALSE(node(gated).unlocked_for_school);
+  EXPECT_TRUE(graph().sequential_gate_enabled);
+  EXPECT_NE(state().primary_textbook, "Eigenes Buch");
+
+  pin_attempts = {};
+  for (auto [action, body] : choices) {
+    body["parent_pin"] = "2468";
+    EXPECT_NE(act(action, body), "parent_pin_refused") << action;
+  }
+  EXPECT_TRUE(node(gated).unlocked_for_school);
+  EXPECT_FALSE(graph().sequential_gate_enabled);
+  EXPECT_EQ(state().primary_textbook, "Eigenes Buch");
 }
 
 TEST_F(Arena, ProgressSurvivesARestart) {

@@ -1,4 +1,5 @@
 #include "pimo_math_arena/arena_core/arena_fixture.h"
+#include "support/clock.h"
 
 namespace oxel::testing {
 namespace {
@@ -152,7 +153,50 @@ TEST_F(Arena, ParentActionsTakeThePinThatWasSetFirst) {
   }
   ASSERT_TRUE(pin_hash);
   EXPECT_THAT(*pin_hash, StartsWith("pbkdf2-sha256$"));
-  EXPECT_EQ(router().route_request("GET", "/api/demo/pimo/parents").body, R"({"pin_set":true})");
+  EXPECT_EQ(router().route_request("GET", "/api/demo/pimo/parents").body,
+            R"({"pin_set":true,"next_try_at_epoch_sec":0})");
+}
+
+TEST(ParentPin, GuessingAllFourDigitPinsTakesMonths) {
+  const std::pair<std::uint32_t, std::uint64_t> waits[] = {{1, 0},     {3, 0},     {4, 30},     {5, 60},
+                                                           {10, 1920}, {11, 3600}, {9999, 3600}};
+  for (const auto& [failures, seconds] : waits) EXPECT_EQ(parent_pin_wait_sec(failures), seconds) << failures;
+  std::uint64_t total = 0;
+  for (std::uint32_t failures = 1; failures < 10'000; ++failures) total += parent_pin_wait_sec(failures);
+  EXPECT_GT(total, 400u * 24 * 60 * 60);
+}
+
+TEST_F(Arena, WrongPinsMakeTheNextTryWaitEvenForTheRightOne) {
+  act("set_parent_pin", {{"new_pin", "2468"}});
+  for (const char* pin : {"1111", "2222", "3333"}) act("check_parent_pin", {{"parent_pin", pin}});
+  EXPECT_EQ(pin_attempts.next_try_at_epoch_sec, 0u);
+  EXPECT_THAT(feedback(), ::testing::Not(HasSubstr("möglich")));
+  // Neither a missing PIN nor one of the wrong form counts as a guess.
+  for (const Json& pin : {Json(), Json(""), Json("12"), Json(2468)}) act("check_parent_pin", {{"parent_pin", pin}});
+  EXPECT_EQ(pin_attempts.failures, 3u);
+
+  act("check_parent_pin", {{"parent_pin", "4444"}});
+  const std::uint64_t until = pin_attempts.next_try_at_epoch_sec;
+  EXPECT_NEAR(static_cast<double>(until), static_cast<double>(unix_now_or_fixed() + 30), 2);
+  EXPECT_THAT(feedback(), HasSubstr("erst in 30 Sekunden möglich"));
+  EXPECT_EQ(act("toggle_arcade_parental_lock", {{"parent_pin", "2468"}}), "parent_pin_refused");
+  EXPECT_THAT(feedback(), HasSubstr("nicht geprüft"));
+  EXPECT_FALSE(graph().arcade_parental_lock);
+  EXPECT_EQ(pin_attempts.failures, 4u);
+  EXPECT_EQ(parse_json(router().route_request("GET", "/api/demo/pimo/parents").body).value()["next_try_at_epoch_sec"],
+            until);
+
+  pin_attempts.next_try_at_epoch_sec = 0;  // The wait is over.
+  act("check_parent_pin", {{"parent_pin", "5555"}});
+  EXPECT_THAT(feedback(), HasSubstr("erst in 60 Sekunden möglich"));
+  pin_attempts.next_try_at_epoch_sec = 0;
+  EXPECT_EQ(act("toggle_arcade_parental_lock", {{"parent_pin", "2468"}}), "toggle_arcade_parental_lock");
+  EXPECT_EQ(pin_attempts.failures, 0u);
+
+  // As after a clock that ran a year ahead and was set right: no wait is longer than an hour.
+  pin_attempts = {.failures = 12, .next_try_at_epoch_sec = unix_now_or_fixed() + 365 * 24 * 60 * 60};
+  act("check_parent_pin", {{"parent_pin", "2468"}});
+  EXPECT_THAT(feedback(), HasSubstr("erst in 60 Minuten möglich"));
 }
 
 TEST_F(Arena, ArcadeTicketsCostPointsUnlessAParentOverrides) {

@@ -1,6 +1,6 @@
-import { Button, classes, Row } from "@kit";
-import { useLayoutEffect } from "preact/hooks";
-import { useArena } from "../arena";
+import { Button, classes, Row, TextField, useRequest } from "@kit";
+import { useLayoutEffect, useState } from "preact/hooks";
+import { ARENA_PATH, useArena } from "../arena";
 import { customExam, startExam } from "../exam/attempt";
 import { Feedback } from "../Feedback";
 import { wantAnswerFocus } from "../answerFocus";
@@ -39,24 +39,23 @@ function Stop({ row }: { row: ModuleRow }) {
   );
 }
 
-/** The two ways past the gate that its refusal names. */
+/** The two ways past the gate that its refusal names. Once the parents have a PIN, only they open a module directly. */
 function GateOffer({ row }: { row: ModuleRow }) {
   const arena = useArena();
+  const parents = useRequest<{ pin_set: boolean }>();
+  useLayoutEffect(() => void parents.get(`${ARENA_PATH}/parents`), []);
+  const [pin, setPin] = useState("");
   async function check(prerequisite: string) {
     if (await startExam(arena, "path", customExam([prerequisite]), "drill")) enterRoom("trainer");
   }
+  async function unlock() {
+    await arena.act("path", { action: "quick_unlock", module_id: row.module_id, parent_pin: pin || undefined });
+    setPin("");
+  }
   return (
     <Row>
-      <Button
-        onClick={() =>
-          arena.act("path", {
-            action: "quick_unlock",
-            module_id: row.module_id,
-          })
-        }
-      >
-        🔓 Direkt für Schule freischalten
-      </Button>
+      {parents.data?.pin_set && <TextField type="password" label="Eltern-PIN" value={pin} onChange={setPin} />}
+      <Button onClick={unlock}>🔓 Direkt für Schule freischalten</Button>
       {row.requires_module_id && <Button onClick={() => check(row.requires_module_id!)}>⚡ 3-Fragen-Check</Button>}
     </Row>
   );

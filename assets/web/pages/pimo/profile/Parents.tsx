@@ -36,7 +36,10 @@ function Rules({ pin, close }: { pin: string; close(): void }) {
         label="Aufbau-Modus"
         hint="Ein Modul öffnet sich, wenn das vorige verstanden ist. Ausgeschaltet gilt der freie Schul-Übungsmodus."
         value={graph.sequential_gate_enabled}
-        onChange={(enabled) => act("rules", { action: "toggle_sequential_gate", enabled })}
+        onChange={async (enabled) => {
+          const reply = await act("rules", { action: "toggle_sequential_gate", enabled, parent_pin: pin });
+          if (reply?.action_executed === "parent_pin_refused") close();
+        }}
       />
       <Switch
         label="Arcade sperren"
@@ -57,7 +60,7 @@ function Rules({ pin, close }: { pin: string; close(): void }) {
   );
 }
 
-function ContainerLoader() {
+function ContainerLoader({ pin, close }: { pin: string; close(): void }) {
   const { graph, act, requestAt } = useArena();
   const [path, setPath] = useState("");
   const [outcome, setOutcome] = useState<{ failure?: string }>();
@@ -68,11 +71,15 @@ function ContainerLoader() {
     const before = await act("container", {
       action: "toggle_sequential_gate",
       enabled: graph.sequential_gate_enabled,
+      parent_pin: pin,
     });
+    if (before?.action_executed === "parent_pin_refused") return close();
     const reply = await act("container", {
       action: "reload_kaac",
       kaac_json_path: path.trim() || undefined,
+      parent_pin: pin,
     });
+    if (reply?.action_executed === "parent_pin_refused") return close();
     if (!before || !reply) return;
     const text = reply.student_state.last_feedback_de;
     setOutcome({
@@ -85,7 +92,7 @@ function ContainerLoader() {
         <TextField
           code
           label="Pfad zur Paketdatei (.kaac.json)"
-          hint="Sie ersetzt die Module ihrer Klasse. Ohne Pfad wird die Datei für Mathematik, Klasse 1 gelesen, falls es sie gibt."
+          hint="Eine .kaac.json-Datei im Ordner data/kaac_containers; sie ersetzt die Module ihrer Klasse. Ohne Pfad wird die Datei für Mathematik, Klasse 1 gelesen, falls es sie gibt."
           value={path}
           onChange={setPath}
         />
@@ -176,7 +183,13 @@ export function Parents() {
             load();
           }}
         />
-        <ContainerLoader />
+        <ContainerLoader
+          pin={pin}
+          close={() => {
+            setPin(undefined);
+            load();
+          }}
+        />
       </Grid>
       <Lernstand />
     </>

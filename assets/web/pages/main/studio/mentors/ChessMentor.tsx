@@ -98,7 +98,7 @@ export function ChessMentor() {
         {action === "reload_kaac" ? (
           <TextField
             label="Pfad der Graphdatei"
-            hint="Leer: die Datei, die beim Start gelesen wurde."
+            hint="Eine .json-Datei im Ordner data/kaac_containers. Leer: die Datei, die beim Start gelesen wurde."
             code
             {...form.bind("path")}
           />

@@ -63,19 +63,19 @@ const ENDPOINTS = [
   ["HalvoGatewayProxy", "halvo_proxy_endpoint", "Adresse des Gateways"],
 ] as const;
 
-/** The server calls the test passed even when it had to do without a model; the user must learn that it did. */
+/** Without a model the built-in synthesizer answers: no server failed, but the user must learn that no model spoke. */
 function VerificationOutcome({ test }: { test: Verification }) {
-  if (!test.verified) {
-    return (
-      <Notice tone="danger" title={`Keine Antwort von ${test.endpoint_tested}`}>
-        {test.error}
-      </Notice>
-    );
-  }
   if (test.provider_tested.includes("DeterministicNative")) {
     return (
       <Notice tone="warning" title="So antwortet kein Sprachmodell">
         Oxel bleibt bei dem, was es berechnen oder nachschlagen kann.
+      </Notice>
+    );
+  }
+  if (!test.verified) {
+    return (
+      <Notice tone="danger" title={`Keine Antwort von ${test.endpoint_tested}`}>
+        {test.error}
       </Notice>
     );
   }
