@@ -5,26 +5,62 @@
 #include "geo_engine/location.h"
 #include "geo_engine/navigation.h"
 #include "geo_engine/widgets.h"
+#include "reading/foods.h"
 
 namespace oxel::steps {
 namespace {
 
 constexpr const char* kEngine = "GeoSpatialProseNavigation";
 constexpr int kQuickCities = 5;
+constexpr std::size_t kWordsOfABareQuestion = 3;
+
+/// "Apotheke?", "Notdienst Apotheke", "Bäcker bitte": a kind of place and hardly anything else, and no dish
+/// ("Hummersuppe im Restaurant?" asks about food).
+bool is_a_bare_question(const Message& message) {
+  const std::vector<std::string_view> words = words_of(message.text());
+  return words.size() <= kWordsOfABareQuestion && std::ranges::none_of(words, names_a_food);
+}
 
 /// "Wo ist die nächste Apotheke?", and the short forms that name a town beside the kind of place: "Apotheke in
 /// Bielefeld", "Bäckerei am Marienplatz München".
 bool asks_the_way(const Message& message) {
   if (!message.mentions("geo.names_a_kind_of_place")) return false;
   if (message.mentions("geo.asks_the_way")) return true;
-  return !message.mentions("geo.tells_of_a_visit") && (city_named_in(message) || unknown_place_named_in(message));
+  if (message.mentions("geo.tells_of_a_visit")) return false;
+  return is_a_bare_question(message) || city_named_in(message) || unknown_place_named_in(message);
 }
 
-/// A named town without a map of its own, in a question for a way there: "Route von Freiburg Hbf zum Münster".
+/// The question as the router reads it: everyday words for a kind of place ("wo krieg ich nen Cappuccino", "hab
+/// Hunger") gain the word of the map's own kind.
+std::string routing_text(const Message& message) {
+  const std::string_view kind = message.mentions("geo.wants_a_craft")    ? " handwerk"
+                                : message.mentions("geo.wants_a_cafe")   ? " café"
+                                : message.mentions("geo.wants_a_bakery") ? " bäcker"
+                                                                         : "";
+  return message.text() + std::string(kind);
+}
+
+/// A named town without a map of its own, or with a stand-in pack only, in a question for a way there: "Route von
+/// Freiburg Hbf zum Münster".
 std::optional<GeoCityEntry> town_without_map(const GeoEngineState& geo, const Message& message) {
   if (!message.mentions("geo.asks_for_a_route") && !message.mentions("geo.asks_the_way")) return std::nullopt;
   std::optional<GeoCityEntry> city = city_named_in(message);
-  if (!city || region_cell_for_text(geo, to_lower(city->name))) return std::nullopt;
+  if (!city) return std::nullopt;
+  const std::optional<std::string> cell = region_cell_for_text(geo, to_lower(city->name));
+  const MountedGeoPack* pack = cell ? find_by_geo_id(geo.mounted_packs, *cell) : nullptr;
+  if (cell && !(pack && pack->is_placeholder)) return std::nullopt;
+  return city;
+}
+
+/// A named town with a map of its own, in a question for a way between two of its places: "wie komm ich vom Alten
+/// Markt zur Reinoldikirche in Dortmund". The map leads only to kinds of places, so the user is told that.
+std::optional<GeoCityEntry> town_with_map(const GeoEngineState& geo, const Message& message) {
+  if (!message.mentions("geo.asks_for_a_route")) return std::nullopt;
+  std::optional<GeoCityEntry> city = city_named_in(message);
+  if (!city) return std::nullopt;
+  const std::optional<std::string> cell = region_cell_for_text(geo, to_lower(city->name));
+  const MountedGeoPack* pack = cell ? find_by_geo_id(geo.mounted_packs, *cell) : nullptr;
+  if (!pack || pack->is_placeholder) return std::nullopt;
   return city;
 }
 
@@ -37,11 +73,13 @@ std::optional<std::string> route_mismatch(const GeoEngineState& geo, const Messa
       geo_cell_id({city->lat, city->lng}, CellResolution::Region) != route.active_h3_res5)
     return kTurnTexts.fill("geo.other_city", city->name);
   // A stand-in pack for a town beyond the city table holds made-up places: a way to one of them sends the user nowhere.
+  // That holds for the cities of the table too: their packs stand in until real maps are loaded.
   const std::string& town = city ? city->name : geo.current_city_name;
   if (const MountedGeoPack* pack = find_by_geo_id(geo.mounted_packs, route.active_h3_res5);
-      pack && pack->is_placeholder && !match_city_alias(to_lower(town)))
+      pack && pack->is_placeholder)
     return kTurnTexts.fill("geo.no_map_here", town);
-  if (route.destination_poi.category != route_category_for_query(question.lower()).category)
+  if (route.destination_poi.category != route_category_for_query(to_lower(routing_text(question))).category ||
+      (question.mentions("geo.kind_no_map_has") && !question.mentions("geo.kind_a_map_has")))
     return kTurnTexts.fill("geo.other_kind", route.query_resolved_region);
   return std::nullopt;
 }
@@ -68,6 +106,12 @@ void show_route(Turn& turn, const GeoRouteReport& route) {
   turn.response.ui_envelope.widgets.push_back(geo_route_report_to_value(route));
 }
 
+/// The built-in home that nobody chose: a way there would lead through a town the user never named.
+bool is_unchosen_home(const GeoEngineState& geo) {
+  return geo.location_source == LocationSource::DefaultHomePinned && geo.current_city_name == kHomeCity &&
+         geo.current_lat == kHomePosition.lat && geo.current_lng == kHomePosition.lng;
+}
+
 /// Nothing when the message does not say where the user is.
 std::optional<GeoLocationResolution> take_location(const Turn& turn, GeoEngineState& geo) {
   const Message& message = turn.message;
@@ -76,21 +120,30 @@ std::optional<GeoLocationResolution> take_location(const Turn& turn, GeoEngineSt
     return detect_location_by_ip(geo, "", turn.request.now_epoch_sec);
 
   const std::optional<GeoCityEntry> city =
-      was_asked || message.mentions("geo.states_location") ? city_named_in(message) : std::nullopt;
+      was_asked || message.mentions("geo.states_location") ? place_stated_in(message) : std::nullopt;
   if (!city) return std::nullopt;
   // "Ich bin in Köln, wo ist ein Bäcker?" brings its own question.
-  if (asks_the_way(message)) geo.pending_geo_query = message.text();
+  if (asks_the_way(message)) geo.pending_geo_query = routing_text(message);
   return set_active_location(
       geo, {city->name, city->postal_code, city->lat, city->lng, LocationSource::ChatInteractiveAnswer},
       turn.request.now_epoch_sec);
 }
 
+/// Whether the user stands in a region whose pack only stands in for a map.
+bool stands_without_map(const GeoEngineState& geo) {
+  const MountedGeoPack* pack = find_by_geo_id(geo.mounted_packs, geo.current_h3_res5);
+  return pack && pack->is_placeholder;
+}
+
 void confirm_location(Turn& turn, const GeoEngineState& geo, GeoLocationResolution location) {
-  std::string answer = location.prose_summary;
+  // A stand-in pack's crossing is made up: the user is told where they are taken to be, and that there is no map.
+  const bool has_no_map = stands_without_map(geo);
+  std::string answer =
+      has_no_map ? kTurnTexts.fill("geo.located_without_map", geo.current_city_name) : location.prose_summary;
   if (const auto& question = location.auto_executed_pending_query) {
     auto& route = location.auto_executed_route;
-    answer += "\n\n" + describe_route(geo, Message(*question), route);
-    if (route && route_mismatch(geo, Message(*question), *route)) route.reset();
+    if (!has_no_map) answer += "\n\n" + describe_route(geo, Message(*question), route);
+    if (route && (has_no_map || route_mismatch(geo, Message(*question), *route))) route.reset();
   }
   if (location.auto_executed_route) show_route(turn, *location.auto_executed_route);
   turn.answer_from_engine(kEngine, std::move(answer));
@@ -98,7 +151,7 @@ void confirm_location(Turn& turn, const GeoEngineState& geo, GeoLocationResoluti
 }
 
 void ask_for_location(Turn& turn, GeoEngineState& geo) {
-  geo.pending_geo_query = turn.request.query;
+  geo.pending_geo_query = routing_text(turn.message);
   GeoLocationPrompt prompt{.prompt_id = fmt::format("geo_prompt_{}", turn.request.turn_number),
                            .pending_query = turn.request.query,
                            .message_de = kTurnTexts.text("geo.where_are_you"),
@@ -108,9 +161,32 @@ void ask_for_location(Turn& turn, GeoEngineState& geo) {
   turn.response.geo_location_prompt = std::move(prompt);
 }
 
+/// Remembers a town that the message names as a place without saying that the user is there.
+void remember_town_in_passing(GeoEngineState& geo, const Message& message) {
+  // "Mein Bruder wohnt in Hamburg", "morgen fahre ich nach Köln": a town, but not where the user is.
+  if (message.mentions("geo.tells_of_a_visit") || message.mentions("geo.not_where_the_user_is")) return;
+  if (std::optional<GeoCityEntry> town = place_stated_in(message)) {
+    geo.town_in_passing = std::move(town);
+  } else if (message.mentions("geo.states_location")) {
+    if (std::optional<std::string> place = unknown_place_named_in(message)) geo.town_in_passing = GeoCityEntry{*place};
+  }
+}
+
+/// A question for a place after the user named a town in passing is answered there.
+void answer_in_town_in_passing(Turn& turn, GeoEngineState& geo) {
+  const GeoCityEntry town = *geo.town_in_passing;
+  if (town.lat == 0 && town.lng == 0)
+    return turn.answer_from_engine(kEngine, kTurnTexts.fill("geo.no_map_here", town.name));
+  geo.pending_geo_query = routing_text(turn.message);
+  confirm_location(
+      turn, geo,
+      set_active_location(geo, {town.name, town.postal_code, town.lat, town.lng, LocationSource::ChatInteractiveAnswer},
+                          turn.request.now_epoch_sec));
+}
+
 void answer_with_route(Turn& turn, GeoEngineState& geo) {
   std::optional<GeoRouteReport>& route = turn.response.geo_route;
-  route = route_to_nearest_poi(geo, turn.request.query, {.now_epoch_sec = turn.request.now_epoch_sec});
+  route = route_to_nearest_poi(geo, routing_text(turn.message), {.now_epoch_sec = turn.request.now_epoch_sec});
   turn.answer_from_engine(kEngine, describe_route(geo, turn.message, route));
   if (route && route_mismatch(geo, turn.message, *route)) route.reset();
   if (!route) return;
@@ -121,19 +197,31 @@ void answer_with_route(Turn& turn, GeoEngineState& geo) {
 }  // namespace
 
 void find_the_way(Turn& turn) {
-  if (turn.is_taken()) return;
   const auto geo = turn.areas.geo.lock();
-  if (const std::optional<GeoLocationResolution> location = take_location(turn, *geo))
+  // "Hier in Nürnberg ist es so stressig" is heard as a feeling, and still says where the user is.
+  if (turn.is_taken()) return remember_town_in_passing(*geo, turn.message);
+  if (const std::optional<GeoLocationResolution> location = take_location(turn, *geo)) {
+    geo->town_in_passing.reset();
     return confirm_location(turn, *geo, *location);
+  }
   if (!asks_the_way(turn.message)) {
     if (const std::optional<GeoCityEntry> city = town_without_map(*geo, turn.message))
       turn.answer_from_engine(kEngine, kTurnTexts.fill("geo.other_city", city->name));
+    else if (const std::optional<GeoCityEntry> mapped = town_with_map(*geo, turn.message))
+      turn.answer_from_engine(kEngine, kTurnTexts.fill("geo.only_kinds", mapped->name));
+    else if (const auto place =
+                 turn.message.mentions("geo.states_location") ? unknown_place_named_in(turn.message) : std::nullopt)
+      turn.answer_from_engine(kEngine, kTurnTexts.fill("geo.no_map_here", *place));
+    remember_town_in_passing(*geo, turn.message);
     return;
   }
   if (const std::optional<std::string> place = unknown_place_named_in(turn.message))
     return turn.answer_from_engine(kEngine, kTurnTexts.fill("geo.other_city", *place));
-  if (geo->location_source == LocationSource::Unknown && !region_cell_for_text(*geo, turn.message.lower()))
-    return ask_for_location(turn, *geo);
+  const bool names_a_region = region_cell_for_text(*geo, turn.message.lower()).has_value();
+  const bool knows_no_place = !names_a_region && (geo->location_source == LocationSource::Unknown ||
+                                                  (is_unchosen_home(*geo) && !city_named_in(turn.message)));
+  if (knows_no_place && geo->town_in_passing) return answer_in_town_in_passing(turn, *geo);
+  if (knows_no_place) return ask_for_location(turn, *geo);
   answer_with_route(turn, *geo);
 }
 

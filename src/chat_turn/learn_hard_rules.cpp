@@ -1,3 +1,4 @@
+#include "chat_turn/interaction.h"
 #include "chat_turn/steps.h"
 #include "policy/allergens.h"
 #include "policy/policy_area.h"
@@ -14,18 +15,41 @@ std::string as_noun(std::string_view word) {
   return to_upper(first) + std::string(word.substr(first.size()));
 }
 
+/// A rash or a migraine after a food is the reason for a rule, not a matter to ask after: the loop that the message
+/// opened is taken back with its word.
+void take_back_opened_loop(Turn& turn) {
+  EpisodicStatus& status = turn.response.episodic_status;
+  if (!status.newly_created_loop) return;
+  const std::string title = status.newly_created_loop->title;
+  const auto area = turn.areas.open_loops.lock();
+  if (area->loops.erase(status.newly_created_loop->loop_id) > 0 && status.active_open_loops_count > 0)
+    --status.active_open_loops_count;
+  status.newly_created_loop.reset();
+  std::erase_if(turn.acknowledgements, [&title](const std::string& text) { return text.contains(title); });
+}
+
 std::vector<HardPolicyRule> stated_rules(const Message& message, std::uint64_t turn_number) {
   std::vector<HardPolicyRule> rules;
   if (message.text().size() > kLongestStatement) return rules;
+  // "Mein Sohn hat eine Eiallergie": the rule says whose it is, and so do its warnings.
+  const std::optional<std::string> holder = allergy_holder(message.text());
+  const auto text_of = [&holder](std::string_view kind, std::string_view food) {
+    return holder ? kTurnTexts.fill(fmt::format("rule.{}_of", kind), as_noun(food), *holder)
+                  : kTurnTexts.fill(fmt::format("rule.{}", kind), as_noun(food));
+  };
   for (const std::string& allergen : stated_allergens(message.text()))
-    rules.push_back(
-        {allergy_rule_id(allergen), "HEALTH_ALLERGY", kTurnTexts.fill("rule.allergy", as_noun(allergen)), turn_number});
-  for (const std::string& substance : stated_intolerances(message.text())) {
-    const std::string id = allergy_rule_id(substance);
-    if (std::ranges::any_of(rules, [&id](const HardPolicyRule& rule) { return rule.rule_id == id; })) continue;
-    rules.push_back(
-        {id, std::string(kIntoleranceCategory), kTurnTexts.fill("rule.intolerance", as_noun(substance)), turn_number});
-  }
+    rules.push_back({allergy_rule_id(allergen), "HEALTH_ALLERGY", text_of("allergy", allergen), turn_number});
+  const auto add_once = [&](std::string_view food, bool is_allergy) {
+    const std::string id = allergy_rule_id(food);
+    if (std::ranges::any_of(rules, [&id](const HardPolicyRule& rule) { return rule.rule_id == id; })) return;
+    if (is_allergy)
+      rules.push_back({id, "HEALTH_ALLERGY", text_of("allergy", food), turn_number});
+    else
+      rules.push_back({id, std::string(kIntoleranceCategory), text_of("intolerance", food), turn_number});
+  };
+  for (const std::string& substance : stated_intolerances(message.text())) add_once(substance, false);
+  // "Wenn ich Garnelen esse, kriege ich Ausschlag" is a rule as much as "ich vertrage keine Garnelen".
+  for (const FoodReaction& reaction : stated_reactions(message.text())) add_once(reaction.food, reaction.is_allergy);
   if (message.mentions("rules.english_comments"))
     rules.push_back({"CODE_COMMENTS_ENGLISH", "CODING_STYLE", kTurnTexts.text("rule.english_comments"), turn_number});
   return rules;
@@ -34,6 +58,8 @@ std::vector<HardPolicyRule> stated_rules(const Message& message, std::uint64_t t
 }  // namespace
 
 void learn_hard_rules(Turn& turn) {
+  if (turn.message.text().size() <= kLongestStatement && !stated_reactions(turn.message.text()).empty())
+    take_back_opened_loop(turn);
   for (const HardPolicyRule& rule : stated_rules(turn.message, turn.request.turn_number)) {
     const bool added = add_hard_rule(*turn.areas.policy.lock(), rule);
     turn.remembers = turn.remembers || added;

@@ -3,11 +3,47 @@
 #include <ranges>
 
 #include "reading/towns.h"
+#include "support/assets.h"
 
 namespace oxel {
 namespace {
 
 using Words = std::span<const std::string_view>;
+
+/// A city of the table with a map of its own, by what else names a place in it.
+struct CityWithAMap {
+  std::string city;
+  Texts leading_digits;
+  Texts districts;
+};
+BOOST_DESCRIBE_STRUCT(CityWithAMap, (), (city, leading_digits, districts))
+
+struct CitiesWithAMap {
+  std::vector<CityWithAMap> areas;
+};
+BOOST_DESCRIBE_STRUCT(CitiesWithAMap, (), (areas))
+
+const std::vector<CityWithAMap>& cities_with_a_map() {
+  static const CitiesWithAMap read = read_asset<CitiesWithAMap>("chat_turn/cities_with_a_map.json");
+  return read.areas;
+}
+
+std::optional<GeoCityEntry> table_entry(std::string_view name, std::string postal_code = "") {
+  for (const GeoCityEntry& city : known_cities())
+    if (city.name == name) {
+      GeoCityEntry entry = city;
+      if (!postal_code.empty()) entry.postal_code = std::move(postal_code);
+      return entry;
+    }
+  return std::nullopt;
+}
+
+/// German postcodes have five digits; four-digit numbers are as often years.
+constexpr std::size_t kPostcodeDigits = 5;
+
+bool is_postcode(std::string_view word) {
+  return word.size() == kPostcodeDigits && std::ranges::all_of(word, is_ascii_digit);
+}
 
 /// Shorter words are mostly abbreviations ("in do") or words of their own ("ins", "hof"), and name a place only
 /// where they are introduced as one.
@@ -55,6 +91,60 @@ const GeoCityEntry* table_city_named_in(const Message& message) {
   return match_city_alias(join(places, " "));
 }
 
+/// "Jena, Innenstadt. Apotheke?" and "Ulm. Apotheke. Schnell": a question for a kind of place that opens with the
+/// town, closed by a comma or a full stop or followed by what is said of it ("Jena ist so schön, such ein Café").
+bool opens_a_question_for_a_place(const Message& message, Words before, Words behind, std::string_view name) {
+  if (!before.empty() || !message.mentions("geo.names_a_kind_of_place")) return false;
+  const std::string_view text = message.text();
+  const std::size_t end = name.data() + name.size() - text.data();
+  const std::string_view rest = text.substr(end);
+  return rest.starts_with(',') || rest.starts_with('.') || rest.starts_with('!') ||
+         (!behind.empty() && Message(behind.front()).mentions("geo.says_of_a_town"));
+}
+
+/// "Apotheke Ulm": a short name right behind the kind of place, with nothing after it.
+bool ends_a_question_for_a_place(Words before, Words behind) {
+  return !before.empty() && names_a_kind_of_place(before.back()) && std::ranges::all_of(behind, is_filler);
+}
+
+/// The city of the table with a map whose postcodes begin as `postcode` does, as an entry with that postcode.
+std::optional<GeoCityEntry> city_of_postcode(std::string_view postcode) {
+  for (const CityWithAMap& area : cities_with_a_map())
+    if (std::ranges::any_of(area.leading_digits,
+                            [&](const std::string& digits) { return postcode.starts_with(digits); }))
+      return table_entry(area.city, std::string(postcode));
+  return std::nullopt;
+}
+
+/// "Ich bin in Schwabing", "Apotheke Hörde": a district of a city with a map, introduced as a place or beside a kind
+/// of place.
+std::optional<GeoCityEntry> city_of_district_named_in(const Message& message) {
+  const std::vector<std::string_view> all_words = words_of(message.lower());
+  const Words words = all_words;
+  for (const CityWithAMap& area : cities_with_a_map())
+    for (const std::string& district : area.districts) {
+      const std::string district_name = to_lower(district);
+      const std::vector<std::string_view> district_words = words_of(district_name);
+      for (std::size_t at = 0; at + district_words.size() <= words.size(); ++at) {
+        if (!std::ranges::equal(words.subspan(at, district_words.size()), district_words)) continue;
+        const Words before = words.first(at);
+        const Words behind = words.subspan(at + district_words.size());
+        if (stands_as_place(before, behind) || stands_beside_a_kind_of_place(before, behind))
+          return table_entry(area.city);
+      }
+    }
+  return std::nullopt;
+}
+
+/// A postcode that stands as a place: "in 44147", "PLZ 80469", "Standort: 10115", or all that is said.
+std::optional<std::string_view> postcode_named_in(const Message& message) {
+  const std::vector<std::string_view> all_words = words_of(message.text());
+  const Words words = all_words;
+  for (std::size_t at = 0; at < words.size(); ++at)
+    if (is_postcode(words[at]) && stands_as_place(words.first(at), words.subspan(at + 1))) return words[at];
+  return std::nullopt;
+}
+
 std::optional<GeoCityEntry> town_named_in(const Message& message) {
   const std::vector<std::string_view> all_words = words_of(message.text());
   const Words words = all_words;
@@ -67,7 +157,9 @@ std::optional<GeoCityEntry> town_named_in(const Message& message) {
     const Words behind_words = words.subspan(behind - words.begin());
     const bool is_long_name = char_count(mention.words) >= kShortestUnknownName;
     if (stands_as_place(before_words, behind_words) ||
-        (is_long_name && stands_beside_a_kind_of_place(before_words, behind_words)))
+        (is_long_name && stands_beside_a_kind_of_place(before_words, behind_words)) ||
+        ends_a_question_for_a_place(before_words, behind_words) ||
+        opens_a_question_for_a_place(message, before_words, behind_words, mention.words))
       return GeoCityEntry{.name = mention.town->name, .lat = mention.town->lat, .lng = mention.town->lng};
   }
   return std::nullopt;
@@ -81,20 +173,52 @@ std::optional<std::string> unknown_place_named_in(const Message& message) {
   for (std::size_t at = 0; at + 1 < words.size(); ++at) {
     if (!Message(words[at]).mentions("geo.leads_to_a_place")) continue;
     std::size_t next = at + 1;
-    while (next < words.size() && is_filler(words[next])) ++next;
-    if (next == words.size()) return std::nullopt;
+    std::optional<std::string_view> postcode;
+    for (; next < words.size() && is_filler(words[next]); ++next)
+      if (is_postcode(words[next]) && !postcode) postcode = words[next];
+    // A postcode without a town of a known name is named by its digits: "Für 79098 habe ich keine Karte".
+    if (next == words.size()) return postcode ? std::optional<std::string>(*postcode) : std::nullopt;
     const std::string_view word = words[next];
     const bool is_name = char_count(word) >= kShortestUnknownName && std::ranges::none_of(word, is_ascii_digit);
-    if (!is_name || Message(word).mentions("geo.no_place_name") || names_a_kind_of_place(word)) continue;
+    if (!is_name || Message(word).mentions("geo.no_place_name") || names_a_kind_of_place(word)) {
+      if (postcode) return std::string(*postcode);
+      continue;
+    }
     const std::string_view first = first_chars(word, 1);
     return to_upper(first) + std::string(word.substr(first.size()));
   }
   return std::nullopt;
 }
 
+std::optional<GeoCityEntry> place_stated_in(const Message& message) {
+  const std::vector<std::string_view> clauses =
+      split_words(message.text(), [](char32_t character) { return std::u32string_view(U",;.!?").contains(character); });
+  for (const std::string_view clause : std::views::reverse(clauses))
+    if (std::optional<GeoCityEntry> city = city_named_in(Message(clause))) return city;
+  return city_named_in(message);
+}
+
+/// Whether `town` is named in full where a city of the table shares its first word: "Frankfurt (Oder)" in
+/// "frankfurt oder apotheke" is not Frankfurt am Main.
+bool names_the_town_in_full(const Message& message, const GeoCityEntry& city, const GeoCityEntry& town) {
+  const std::string town_name = to_lower(town.name);
+  const std::string city_name = to_lower(city.name);
+  const std::vector<std::string_view> town_words = words_of(town_name);
+  const std::vector<std::string_view> city_words = words_of(city_name);
+  if (town.name == city.name || town_words.size() < 2 || town_words.front() != city_words.front()) return false;
+  const std::vector<std::string_view> words = words_of(message.lower());
+  return std::ranges::search(words, town_words).begin() != words.end();
+}
+
 std::optional<GeoCityEntry> city_named_in(const Message& message) {
-  if (const GeoCityEntry* city = table_city_named_in(message)) return *city;
-  return town_named_in(message);
+  if (const GeoCityEntry* city = table_city_named_in(message)) {
+    const std::optional<GeoCityEntry> town = town_named_in(message);
+    return town && names_the_town_in_full(message, *city, *town) ? *town : *city;
+  }
+  if (std::optional<GeoCityEntry> city = city_of_district_named_in(message)) return city;
+  if (std::optional<GeoCityEntry> town = town_named_in(message)) return town;
+  if (const std::optional<std::string_view> postcode = postcode_named_in(message)) return city_of_postcode(*postcode);
+  return std::nullopt;
 }
 
 }  // namespace oxel

@@ -29,12 +29,21 @@ std::string recap_of_chat(const Turn& turn) {
   return kTurnTexts.fill("habit.recap", join(lines, "\n"));
 }
 
-/// "Fasse das eben Gesagte zusammen" is about the chat, not a document; a table at a restaurant is nothing that the
-/// household's bakery could reserve.
+/// A table at a restaurant is nothing that the household's bakery could reserve. Asked for beside a request that an
+/// engine or a flow before the proposal of an action answers, such as a comparison, that request is answered and the
+/// booking declined after it.
+bool declines_booking_beside_a_request(const Turn& turn) {
+  return turn.message.mentions("habits.books_elsewhere") &&
+         (turn.is_taken() || asks_for_flow_before_an_action(turn.request.query));
+}
+
+/// "Fasse das eben Gesagte zusammen" is about the chat, not a document.
 bool answer_near_miss(Turn& turn) {
   std::string answer;
   if (turn.message.text().size() <= kLongestRecapRequest && turn.message.mentions("habits.sums_up_the_chat"))
     answer = recap_of_chat(turn);
+  else if (!turn.declined.empty())
+    return false;
   else if (turn.message.mentions("habits.books_elsewhere"))
     answer = kTurnTexts.text("habit.cannot_book");
   else
@@ -51,6 +60,7 @@ bool answer_near_miss(Turn& turn) {
 }  // namespace
 
 void run_habits(Turn& turn) {
+  if (declines_booking_beside_a_request(turn)) turn.declined.push_back(kTurnTexts.text("habit.cannot_book"));
   if (turn.is_taken() || answer_near_miss(turn)) return;
   const auto report = run_habit_for_message(*turn.areas.habits.lock(), turn.request.query, turn.request.now_epoch_sec);
   if (!report) return;

@@ -1,29 +1,55 @@
 #include "chat_turn/interaction.h"
 #include "chat_turn/steps.h"
 #include "policy/allergens.h"
+#include "reading/foods.h"
 
 namespace oxel::steps {
 namespace {
 
 /// A longer text is a document or a task, and a food in it is not the user's choice.
 constexpr std::size_t kLongestRequest = 2000;
+/// "Kartoffelsalat mit Essig und Öl" names a dish; a longer text that names a food is about something else.
+constexpr std::size_t kWordsOfAShortMention = 8;
+
+/// Whose rule it is, where the rule says so: "dein Sohn" in "Allergie gegen Ei (dein Sohn): …".
+std::optional<std::string> holder_of(const HardPolicyRule& rule) {
+  const std::string_view text = rule.constraint_text;
+  const std::size_t end = text.find("):");
+  if (end == std::string_view::npos) return std::nullopt;
+  const std::size_t start = text.rfind(" (", end);
+  if (start == std::string_view::npos) return std::nullopt;
+  return std::string(text.substr(start + 2, end - start - 2));
+}
 
 std::optional<std::string> warning_about(std::string_view text, const HardPolicyRule& rule) {
   const auto mention = allergen_asked_for(text, rule.rule_id);
   if (!mention) return std::nullopt;
   const std::string_view kind = rule.category == kIntoleranceCategory ? "intolerance" : "allergy";
   const std::string_view warning = mention->kinship == AllergenKinship::Itself ? "warning" : "kin_warning";
+  if (const std::optional<std::string> holder = holder_of(rule))
+    return kTurnTexts.fill(fmt::format("{}.{}_of", kind, warning), mention->word, allergen_of_rule(rule.rule_id),
+                           *holder);
   return kTurnTexts.fill(fmt::format("{}.{}", kind, warning), mention->word, allergen_of_rule(rule.rule_id));
+}
+
+/// A question about food in so many words, or a short message that names one: "Kartoffeln mit Quark?", "ein Apfel".
+bool asks_about_food(const Message& message) {
+  if (message.mentions("allergy.asks_about_food")) return true;
+  const std::vector<std::string_view> words = words_of(message.text());
+  return words.size() <= kWordsOfAShortMention && !message.mentions("allergy.no_food_question") &&
+         std::ranges::any_of(words, names_a_food);
 }
 
 /// "Kann ich Reis essen?" after a rule is a question about the rule, also where nothing in it holds the allergen.
 std::optional<std::string> answer_about_the_rules(const Turn& turn) {
-  if (!turn.message.mentions("allergy.asks_about_food")) return std::nullopt;
+  if (!asks_about_food(turn.message)) return std::nullopt;
   Texts allergens;
   for (const HardPolicyRule& rule : turn.response.sliding_window.injected_hard_rules)
     if (rule.rule_id.starts_with("ALLERGY_")) allergens.push_back(allergen_of_rule(rule.rule_id));
   if (allergens.empty()) return std::nullopt;
-  return kTurnTexts.fill("allergy.nothing_known", join(allergens, ", "));
+  // "Was koche ich heute?" names no dish to check.
+  const bool names_a_dish = std::ranges::any_of(words_of(turn.message.text()), names_a_food);
+  return kTurnTexts.fill(names_a_dish ? "allergy.nothing_known" : "allergy.open_question", join(allergens, ", "));
 }
 
 /// One warning a rule, about the message or else about the offer that the turn makes.

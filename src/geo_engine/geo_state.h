@@ -5,6 +5,7 @@
 #include <map>
 #include <ranges>
 
+#include "geo_engine/cities.h"
 #include "geo_engine/grid.h"
 #include "geo_engine/map_records.h"
 #include "support/json.h"
@@ -37,6 +38,10 @@ struct GeoEngineState {
   std::optional<std::string> detected_ip;
   /// A question that waits for the location to be known.
   std::optional<std::string> pending_geo_query;
+  /// A town that the user named in passing ("komme aus Kiel", "hier in Jena ist es laut"): where they are taken to be
+  /// when a later question for a place names none and no location was chosen. A place of no known name has no
+  /// coordinates.
+  std::optional<GeoCityEntry> town_in_passing;
   LocationSource location_source = LocationSource::DefaultHomePinned;
 
   /// By the cell of their region. Evicting a pack leaves the records that it brought.

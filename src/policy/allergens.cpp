@@ -106,18 +106,21 @@ std::optional<AllergenKinship> kinship(std::string_view word, std::string_view s
   return std::nullopt;
 }
 
-/// The word of `clause` that names the allergen, other than to leave it out.
+/// The word of `clause` that names the allergen, other than to leave it out; the allergen itself before a food that
+/// may hold it ("Sushi mit Sojasauce" names soy in "Sojasauce").
 std::optional<AllergenMention> asked_for(std::string_view clause, std::string_view stem) {
   const std::vector<std::string_view> words = words_of(clause);
+  std::optional<AllergenMention> kin;
   for (std::size_t at = 0; at < words.size(); ++at) {
-    if (is(words[at], "allergy.warning_ahead")) return std::nullopt;
+    if (is(words[at], "allergy.warning_ahead")) break;
     const auto found = kinship(words[at], stem);
     if (!found || is(words[at], "allergy.harmless_compound")) continue;
     if (at + 1 < words.size() && is(words[at + 1], "allergy.harmless_compound")) continue;
     if (is(clause, "allergy.warning_behind")) return std::nullopt;
-    return AllergenMention{std::string(words[at]), *found};
+    if (*found == AllergenKinship::Itself) return AllergenMention{std::string(words[at]), *found};
+    if (!kin) kin = AllergenMention{std::string(words[at]), *found};
   }
-  return std::nullopt;
+  return kin;
 }
 
 bool recommends(std::string_view clause, std::string_view stem) { return asked_for(clause, stem).has_value(); }
@@ -142,6 +145,20 @@ Texts ruled_out_foods(std::string_view clause, std::string_view rest) {
   return {};
 }
 
+/// What a diet leaves out: "ich esse glutenfrei", "wir leben laktosefrei", "muss nussfrei kochen".
+Texts kept_free_of(std::string_view clause) {
+  constexpr std::string_view kFree = "frei";
+  if (!Message(clause).mentions("allergy.diet")) return {};
+  Texts substances;
+  for (const std::string_view word : words_of(clause)) {
+    const std::string key = food_key(word);
+    if (!key.ends_with(kFree)) continue;
+    if (auto member = food_member_named_by(std::string_view(key).substr(0, key.size() - kFree.size())))
+      substances.push_back(std::move(*member));
+  }
+  return substances;
+}
+
 /// What a clause says somebody does not tolerate: a condition ("Zöliakie" is gluten) or a food ruled out.
 Texts intolerances_of_clause(std::string_view clause, std::string_view rest) {
   const Message said(clause);
@@ -152,10 +169,61 @@ Texts intolerances_of_clause(std::string_view clause, std::string_view rest) {
       substances.push_back(std::move(*substance));
   for (std::string& food : ruled_out_foods(clause, rest))
     if (is_known_food(food) || food_group_named_by(allergen_stem(food))) substances.push_back(std::move(food));
+  std::ranges::move(kept_free_of(clause), std::back_inserter(substances));
   return substances;
 }
 
+/// Short words name a group only as its member itself ("Ei"), never by their ending ("bei").
+constexpr std::size_t kShortestFoodByEnding = 5;
+
+bool names_a_food_group(std::string_view word) {
+  if (is(word, "allergy.harmless_compound")) return false;
+  if (char_count(word) >= kShortestFoodByEnding) return food_group_named_by(allergen_stem(word)) != nullptr;
+  // "Eier" names "Ei", but "mal" is no "Malz" and "ein" no "Ei".
+  const std::optional<std::string> member = food_member_named_by(word);
+  if (!member) return false;
+  const std::string key = food_key(word);
+  const std::string member_key = food_key(*member);
+  return key == member_key || key == member_key + "er";
+}
+
+/// "Wenn ich Garnelen esse, kriege ich Ausschlag" tells of a reaction; a question about one tells of none.
+bool tells_of_a_reaction(std::string_view sentence) {
+  const Message said(sentence);
+  return said.mentions("allergy.reaction") && !said.mentions("allergy.reaction_question") &&
+         !trim_end(sentence).ends_with('?');
+}
+
 }  // namespace
+
+std::optional<std::string> allergy_holder(std::string_view message) {
+  static constexpr std::pair<std::string_view, std::string_view> kPossessives[] = {
+      {"mein", "dein"},  {"meine", "deine"}, {"meinem", "dein"},  {"meiner", "deine"}, {"meinen", "dein"},
+      {"unser", "euer"}, {"unsere", "eure"}, {"unserem", "euer"}, {"unserer", "eure"}, {"unseren", "euer"}};
+  const std::vector<std::string_view> words = words_of(message);
+  for (std::size_t at = 0; at + 1 < words.size(); ++at) {
+    if (!is(words[at + 1], "allergy.relative")) continue;
+    const std::string possessive = to_lower(words[at]);
+    for (const auto& [said, told] : kPossessives)
+      if (possessive == said) {
+        const std::string_view noun = words[at + 1];
+        const std::string_view first = first_chars(noun, 1);
+        return fmt::format("{} {}{}", told, to_upper(first), noun.substr(first.size()));
+      }
+  }
+  return std::nullopt;
+}
+
+std::vector<FoodReaction> stated_reactions(std::string_view message) {
+  std::vector<FoodReaction> reactions;
+  for (const std::string_view sentence : sentences_of(message)) {
+    if (!tells_of_a_reaction(sentence)) continue;
+    const bool is_severe = Message(sentence).mentions("allergy.severe_reaction");
+    for (const std::string_view word : words_of(sentence))
+      if (names_a_food_group(word)) reactions.push_back({std::string(word), is_severe});
+  }
+  return reactions;
+}
 
 Texts stated_intolerances(std::string_view message) {
   Texts substances;
@@ -169,9 +237,12 @@ Texts stated_intolerances(std::string_view message) {
 std::optional<AllergenMention> allergen_asked_for(std::string_view text, std::string_view rule_id) {
   if (!rule_id.starts_with(kRulePrefix)) return std::nullopt;
   const std::string stem = to_lower(rule_id.substr(kRulePrefix.size()));
-  for (const std::string_view sentence : sentences_of(text))
+  for (const std::string_view sentence : sentences_of(text)) {
+    // The sentence that tells of a reaction to a food asks for nothing.
+    if (tells_of_a_reaction(sentence) && std::ranges::any_of(words_of(sentence), names_a_food_group)) continue;
     for (const std::string_view clause : split_words(sentence, ends_clause))
       if (auto mention = asked_for(clause, stem)) return mention;
+  }
   return std::nullopt;
 }
 

@@ -19,6 +19,20 @@ Texts stated_allergens(std::string_view message);
 /// "Gluten" for "Zöliakie", "Nüsse" for "ich vertrage keine Nüsse". Questions and denials state nothing.
 Texts stated_intolerances(std::string_view message);
 
+/// A food that the message says somebody reacts to or refuses, in free words: "wenn ich Garnelen esse, kriege ich
+/// Ausschlag", "Walnüsse gehen bei mir gar nicht", "kein Weizen für mich, ärztlich verordnet".
+struct FoodReaction {
+  /// As typed; a member of a food group.
+  std::string food;
+  /// A reaction that people call allergic or that is severe (hospital, swelling, shock), beside a milder one.
+  bool is_allergy = false;
+};
+std::vector<FoodReaction> stated_reactions(std::string_view message);
+
+/// Whose allergy or intolerance the message tells of, as said to the user: "dein Sohn" for "mein Sohn hat eine
+/// Eiallergie", "eure Kleine" for "unsere Kleine verträgt keine Milch". Nothing when it is the user's own.
+std::optional<std::string> allergy_holder(std::string_view message);
+
 /// The category of a rule against what somebody does not tolerate, beside "HEALTH_ALLERGY" for an allergy. Both
 /// rules have ids of `allergy_rule_id`, so that one food is ruled out once.
 inline constexpr std::string_view kIntoleranceCategory = "HEALTH_INTOLERANCE";

@@ -319,6 +319,10 @@ std::optional<NumeralRead> read_numeral(std::string_view text) {
     read.form.form = AnswerNumberForm::Decimal;
   } else if (text.substr(end).starts_with(".") && grouping == '.' && is_digit_at(text, end + 1)) {
     return std::nullopt;  // "1.234.5" is no number
+  } else {
+    // "30,-" and "30,–" are whole euros.
+    for (const std::string_view dash : {",-", ",–", ",—"})
+      if (text.substr(end).starts_with(dash)) end += dash.size();
   }
   const auto value = parse_real(plain.starts_with('.') ? "0" + plain : plain);
   if (!value) return std::nullopt;
@@ -414,6 +418,18 @@ std::optional<AnswerUnit> read_answer_unit(std::string_view unit) {
                   : (to_lower(compact) == to_lower(replace_all(name, " ", ""))))
           return AnswerUnit{row.quantity, row.factor, row.names.front()};
   return std::nullopt;
+}
+
+std::string unit_asked_in(std::string_view wording) {
+  std::string asked;
+  const auto words = split_words(wording);
+  for (std::size_t at = 0; at + 1 < words.size(); ++at) {
+    if (!equals_ignoring_ascii_case(words[at], "in")) continue;
+    const std::string_view unit = trim_end(
+        words[at + 1], [](char32_t c) { return c == '?' || c == '.' || c == ',' || c == '!' || c == ')' || c == ':'; });
+    if (read_answer_unit(unit)) asked = std::string(unit);
+  }
+  return asked;
 }
 
 bool same_answer_value(double a, double b) {

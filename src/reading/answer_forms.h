@@ -57,6 +57,11 @@ struct AnswerUnit {
 /// "Äpfel".
 std::optional<AnswerUnit> read_answer_unit(std::string_view unit);
 
+/// The unit that a task's wording asks its answer in: the last known unit right after "in" ("Wie groß ist die
+/// Feldstärke in V/m?" asks V/m, "Gib das Ergebnis in Minuten an" minutes), as the wording writes it; empty when there
+/// is none.
+std::string unit_asked_in(std::string_view wording);
+
 /// Whether two values agree as exactly as a converted school value can (a relative difference below 1e-9).
 bool same_answer_value(double a, double b);
 

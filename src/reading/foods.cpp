@@ -14,8 +14,17 @@ constexpr std::size_t kShortestCompoundPart = 4;
 struct FoodLexicon {
   std::vector<FoodGroup> groups;
   std::map<std::string, std::string> conditions;
+  Texts everyday;
 };
-BOOST_DESCRIBE_STRUCT(FoodLexicon, (), (groups, conditions))
+BOOST_DESCRIBE_STRUCT(FoodLexicon, (), (groups, conditions, everyday))
+
+/// A member this short ("Ei") names a group only as a word of its own, or at the end of a compound that the lexicon
+/// lists: "mein" and "Polizei" hold no egg.
+constexpr std::size_t kShortestMemberByEnding = 3;
+
+/// What people call their condition after the food: "Sojaunverträglichkeit", "Glutensensitivität", "nussempfindlich".
+constexpr std::array kConditionEndings{"unvertraglichkeit", "unvertraglich", "intoleranz",      "intolerant",
+                                       "sensitivitat",      "sensitiv",      "empfindlichkeit", "empfindlich"};
 
 /// The lexicon with every word in its key form.
 const FoodLexicon& lexicon() {
@@ -24,6 +33,7 @@ const FoodLexicon& lexicon() {
     for (FoodGroup& group : read.groups)
       for (Texts* words : {&group.foods, &group.except})
         for (std::string& word : *words) word = food_key(word);
+    for (std::string& word : read.everyday) word = food_key(word);
     std::map<std::string, std::string> conditions;
     for (const auto& [condition, substance] : read.conditions) conditions.emplace(food_key(condition), substance);
     read.conditions = std::move(conditions);
@@ -48,6 +58,7 @@ bool names_member(std::string_view member_key, std::string_view key) {
 
 /// "Cashewnüsse" ends with the member "Nuss" once its plural ending is off.
 bool ends_with_member(std::string_view key, std::string_view member_key) {
+  if (member_key.size() < kShortestMemberByEnding) return false;
   for (const std::string_view ending : {"", "e", "n", "en", "s"})
     if (key.ends_with(ending) && key.substr(0, key.size() - ending.size()).ends_with(member_key)) return true;
   return false;
@@ -129,9 +140,20 @@ bool is_known_food(std::string_view word) {
   return std::ranges::any_of(lexicon().groups, [word](const FoodGroup& group) { return food_holds(group, word); });
 }
 
+bool names_a_food(std::string_view word) {
+  return is_known_food(word) || holds_any(food_key(word), lexicon().everyday, false);
+}
+
 std::optional<std::string> substance_of_condition(std::string_view word) {
   const auto& conditions = lexicon().conditions;
-  if (const auto found = conditions.find(food_key(word)); found != conditions.end()) return found->second;
+  const std::string key = food_key(word);
+  if (const auto found = conditions.find(key); found != conditions.end()) return found->second;
+  for (const std::string_view ending : kConditionEndings) {
+    if (!key.ends_with(ending) || key.size() == ending.size()) continue;
+    const std::string_view food = std::string_view(key).substr(0, key.size() - ending.size());
+    if (const auto found = conditions.find(std::string(food)); found != conditions.end()) return found->second;
+    return food_member_named_by(food);
+  }
   return std::nullopt;
 }
 

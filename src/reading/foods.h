@@ -48,7 +48,11 @@ bool food_holds(const FoodGroup& group, std::string_view word);
 /// Whether `word` is a member or food of any group.
 bool is_known_food(std::string_view word);
 
-/// The substance that a condition stands for: "Gluten" for "Zöliakie", "Laktose" for "laktoseintolerant".
+/// Whether `word` names a food, also one that holds none of the groups ("Apfel", "Kartoffelsalat").
+bool names_a_food(std::string_view word);
+
+/// The substance that a condition stands for: "Gluten" for "Zöliakie", "Laktose" for "laktoseintolerant", "Soja" for
+/// "Sojaunverträglichkeit".
 std::optional<std::string> substance_of_condition(std::string_view word);
 
 }  // namespace oxel

@@ -18,9 +18,17 @@ constexpr std::string_view kDescriptions[] = {" am ", " an der ", " im ",  " in 
 
 bool is_between_words(char32_t character) { return !is_alphanumeric(character); }
 
-std::string folded(std::string_view word) { return with_plain_letters(to_lower(word)); }
+/// "St. Pölten" and "Sankt Pölten" are one town.
+std::string folded(std::string_view word) {
+  std::string plain = with_plain_letters(to_lower(word));
+  return plain == "st" ? "sankt" : plain;
+}
 
-std::string key_of(std::string_view name) { return join(split_words(folded(name), is_between_words), " "); }
+std::string key_of(std::string_view name) {
+  Texts words;
+  for (const std::string_view word : split_words(name, is_between_words)) words.push_back(folded(word));
+  return join(words, " ");
+}
 
 double number_of(std::string_view text) {
   double value = 0;

@@ -18,6 +18,7 @@ class ChatGeo : public Conversation {
 };
 
 TEST_F(ChatGeo, ALocalQuestionGetsTheRouteInWordsAndThreeWidgets) {
+  say("Wir sind gerade in Dortmund angekommen");
   const Json reply = say(kQuestion);
   EXPECT_THAT(answer_of(reply),
               AllOf(HasSubstr("Dortmund (Innenstadt & Kreuzviertel)"), ::testing::Not(HasSubstr("851fa383fffffff")),
@@ -36,11 +37,16 @@ TEST_F(ChatGeo, TheAnswerAdmitsWhatTheMapCannotGive) {
     EXPECT_EQ(reply["geo_route"], nullptr) << elsewhere;
     EXPECT_THAT(widgets_of(reply), ::testing::IsEmpty()) << elsewhere;
   }
-  EXPECT_THAT(answer_of(say("Wo ist der nächste Supermarkt?")), HasSubstr("Einen solchen Ort kennt meine Karte für"));
+  EXPECT_THAT(answer_of(say("Wo ist der nächste Supermarkt in Dortmund?")),
+              HasSubstr("Einen solchen Ort kennt meine Karte für"));
   EXPECT_THAT(answer_of(say("Wo ist eine Apotheke in Leipzig?")), HasSubstr("Für Leipzig habe ich keine Karte"));
-  EXPECT_THAT(answer_of(say("Ich bin in Leipzig, wo ist ein Bäcker?")), HasSubstr("Rathaus-Bäckerei Leipzig"));
-  for (const char* question : {kQuestion, "Schnell, keine Zeit: Wo ist die nächste Apotheke?"})
-    EXPECT_THAT(answer_of(say(question)), HasSubstr("Platzhalter-Daten")) << question;
+  // The stand-in pack of a city in the table holds no real places, so it shows none.
+  EXPECT_THAT(answer_of(say("Ich bin in Leipzig, wo ist ein Bäcker?")), HasSubstr("Für Leipzig habe ich keine Karte"));
+  for (const char* question : {kQuestion, "Schnell, keine Zeit: Wo ist die nächste Apotheke?"}) {
+    const Json reply = say(question);
+    EXPECT_THAT(answer_of(reply), HasSubstr("Für Leipzig habe ich keine Karte")) << question;
+    EXPECT_EQ(reply["geo_route"], nullptr) << question;
+  }
 
   post(router, "/api/geo/anti-tamper");
   const Json locked = say(kQuestion);
@@ -60,10 +66,67 @@ TEST_F(ChatGeo, EverythingThePromptOffersAnswersTheParkedQuestion) {
   for (const std::string& answer : answers) {
     park_question();
     const Json reply = say(answer);
-    EXPECT_THAT(answer_of(reply), HasSubstr("NOTDIENST GEÖFFNET")) << answer;
-    EXPECT_EQ(widgets_of(reply), (Texts{"orientation_chip", "prose_navigation_route"})) << answer;
+    const std::string city = reply["geo_location_resolution"]["city_name"];
+    if (city == "München" || city == "Dortmund") {
+      EXPECT_THAT(answer_of(reply), HasSubstr("NOTDIENST GEÖFFNET")) << answer;
+      EXPECT_EQ(widgets_of(reply), (Texts{"orientation_chip", "prose_navigation_route"})) << answer;
+    } else {
+      EXPECT_THAT(answer_of(reply), HasSubstr(fmt::format("Für {} habe ich keine Karte", city))) << answer;
+      EXPECT_THAT(widgets_of(reply), ::testing::IsEmpty()) << answer;
+    }
     EXPECT_EQ(parked_question(), nullptr) << answer;
   }
+}
+
+TEST_F(ChatGeo, AWayIsShownOnlyInATownTheUserNamed) {
+  const Json unnamed = say(kQuestion);
+  EXPECT_EQ(unnamed["geo_route"], nullptr);
+  EXPECT_EQ(unnamed["geo_location_prompt"]["pending_query"], kQuestion);
+  // The latest word of where the user is wins, also over a home named before it.
+  const std::pair<const char*, const char*> stays[] = {
+      {"Wir sind in Jena angekommen", "Für Jena"},
+      {"bin zur kur in bad kissingen", "Für Bad Kissingen"},
+      {"ich wohne eigentlich in kassel, bin aber gerade bei meinen eltern in münchen", "München"},
+      {"Sind jetzt in Dortmund", "Dortmund"},
+  };
+  for (const auto& [stay, place] : stays) {
+    say(stay);
+    EXPECT_THAT(answer_of(say("wo krieg ich ibu")), HasSubstr(place)) << stay;
+  }
+  const Json set = post(router, "/api/geo/location/set", Json{{"city_or_plz", "80331"}});
+  EXPECT_EQ(set["city_name"], "München");
+  EXPECT_NE(say("wo ist ein bäcker")["geo_route"], nullptr);
+}
+
+TEST_F(ChatGeo, APlaceIsHeardAsAPostcodeADistrictOrATownSaidInPassing) {
+  // Each conversation starts where nobody chose a place; the second message asks for one.
+  const std::pair<const char*, const char*> conversations[] = {
+      {"ich bin in 44147", "Löwen-Apotheke"},
+      {"mein standort: 80469", "Schützen-Apotheke"},
+      {"bin grad in schwabing unterwegs", "Schützen-Apotheke"},
+      {"ich bin in 79098", "Für 79098 habe ich keine Karte"},
+      {"komme aus kiel", "Für Kiel habe ich keine Karte"},
+      {"Magdeburg", "Für Magdeburg habe ich keine Karte"},
+      {"puh, voll stressig hier in nürnberg", "Für Nürnberg habe ich keine Karte"},
+      {"mein bruder wohnt in hamburg", "Wo bist du gerade?"},
+      {"morgen fahre ich nach köln", "Wo bist du gerade?"},
+  };
+  for (const auto& [place, answer] : conversations) {
+    post(router, "/api/geo/location/set", Json{{"city_or_plz", "Dortmund"}});
+    post(router, "/api/geo/location/reset-unknown");
+    say(place);
+    EXPECT_THAT(answer_of(say("apotheke?")), HasSubstr(answer)) << place;
+  }
+  // A stand-in pack's crossings are made up, so the user is told only where they are taken to be.
+  const Json confirmed = say("bin in bad tölz, wo ist ne apotheke");
+  EXPECT_THAT(answer_of(confirmed),
+              AllOf(HasSubstr("Für Bad Tölz habe ich keine Karte"), ::testing::Not(HasSubstr("Start-Kreuzung"))));
+  EXPECT_THAT(answer_of(say("bin in dortmund")), HasSubstr("Start-Kreuzung"));
+  EXPECT_THAT(answer_of(say("wo ist die nächste tankstelle")), HasSubstr("Einen solchen Ort kennt meine Karte"));
+  EXPECT_THAT(answer_of(say("wie komm ich zu fuss vom alten markt zur reinoldikirche in dortmund")),
+              HasSubstr("Auf meiner Karte für Dortmund finde ich Wege nur zu"));
+  // A town named in full is not the city of the table that shares its first word.
+  EXPECT_THAT(answer_of(say("frankfurt oder apotheke")), HasSubstr("Für Frankfurt (Oder) habe ich keine Karte"));
 }
 
 TEST_F(ChatGeo, WithoutACityTheQuestionStaysParked) {

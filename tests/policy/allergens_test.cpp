@@ -23,8 +23,42 @@ TEST(Allergens, AreHeardInStatementsButNotInQuestionsOrDenials) {
       {"Habe ich eine Erdnussallergie?", {}},
       {"Ich habe keine Nussallergie.", {}},
       {"Ich habe eine Allergie.", {}},
+      {"Allergie gegen Soja", {"Soja"}},
+      {"Kuhmilcheiweißallergie bei meinem Baby", {"Kuhmilcheiweiß"}},
   };
   for (const auto& [message, allergens] : cases) EXPECT_EQ(stated_allergens(message), allergens) << message;
+}
+
+TEST(Allergens, WhatSomebodyCannotEatIsHeardInConditionsRefusalsAndDiets) {
+  const std::pair<const char*, Texts> cases[] = {
+      {"hab ne Sojaunverträglichkeit", {"Soja"}},
+      {"ich esse glutenfrei", {"Gluten"}},
+      {"Wir ernähren uns seit Jahren laktosefrei.", {"Laktose"}},
+      {"bei mir gehen keine nüsse", {"nüsse"}},
+      {"Mein Sohn isst keine Eier", {"Eier"}},
+      {"Gibt es glutenfreie Pizza?", {}},
+      {"ich esse glutenfrei?", {}},
+      {"heute geht kein Bus", {}},
+      {"Ich darf nichts mit Ei essen", {"Ei"}},
+  };
+  for (const auto& [message, substances] : cases) EXPECT_EQ(stated_intolerances(message), substances) << message;
+  // The person whose allergy it is names no food: "meine" ends like "Ei" but holds none.
+  EXPECT_EQ(stated_allergens("meine tochter ist allergisch gegen haselnüsse"), Texts{"haselnüsse"});
+  for (const FoodReaction& reaction : stated_reactions("meine kleine ist allergisch gegen haselnüsse"))
+    EXPECT_EQ(reaction.food, "haselnüsse");
+  const std::vector<FoodReaction> unwell = stated_reactions("Mir wird von Milch immer schlecht");
+  ASSERT_EQ(unwell.size(), 1u);
+  EXPECT_EQ(unwell[0].food, "Milch");
+  EXPECT_FALSE(unwell[0].is_allergy);
+}
+
+TEST(Allergens, TheirHolderIsToldBackAsTheUserWouldSayIt) {
+  const std::pair<const char*, std::optional<std::string>> cases[] = {
+      {"mein Sohn hat eine Eiallergie", "dein Sohn"},          {"unsere kleine verträgt keine milch", "eure Kleine"},
+      {"Kuhmilcheiweißallergie bei meinem Baby", "dein Baby"}, {"ich habe eine Erdnussallergie", std::nullopt},
+      {"mein Arzt sagt, ich habe Zöliakie", std::nullopt},
+  };
+  for (const auto& [message, holder] : cases) EXPECT_EQ(allergy_holder(message), holder) << message;
 }
 
 TEST(Allergens, RecommendationsAreRemovedAndWarningsStay) {
@@ -67,6 +101,11 @@ TEST(Allergens, AreFoundUnderTheirOwnNameAndAsKinButNotWhereLeftOut) {
       {allergy_rule_id("Cashewnüsse"), "Walnüsse", std::pair("Walnüsse", AllergenKinship::Kin)},
       {allergy_rule_id("Kokosnüsse"), "Kokosmilch oder Kokosnuss", std::pair("Kokosnuss", AllergenKinship::Itself)},
       {allergy_rule_id("Kokosnüsse"), "Walnüsse", std::nullopt},
+      {allergy_rule_id("Soja"), "Sushi mit Sojasauce", std::pair("Sojasauce", AllergenKinship::Itself)},
+      {allergy_rule_id("Laktose"), "Tzatziki zum Gyros", std::pair("Tzatziki", AllergenKinship::Kin)},
+      {allergy_rule_id("Eier"), "Polizei und Partei", std::nullopt},
+      {allergy_rule_id("Erdnüsse"), "Hab leider ne Allergie auf Erdnüsse", std::nullopt},
+      {allergy_rule_id("Gluten"), "ich darf nix mit gluten", std::nullopt},
   };
   for (const auto& [rule, text, found] : cases) {
     const auto mention = allergen_asked_for(text, rule);

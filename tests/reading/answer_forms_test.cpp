@@ -71,6 +71,16 @@ TEST(AnswerForms, KnowsTheUnitsAndTheirExactConversions) {
   EXPECT_FALSE(read_answer_unit("Äpfel"));
 }
 
+TEST(AnswerForms, FindsTheUnitThatAWordingAsksFor) {
+  const std::pair<std::string_view, std::string_view> cases[] = {
+      {"Wie groß ist die Feldstärke in V/m?", "V/m"},
+      {"Gib das Ergebnis in Minuten an.", "Minuten"},
+      {"Wie viele Äpfel sind in 3 kg, gerechnet in g?", "g"},
+      {"Wie viele Kinder sind in der Klasse?", ""},
+  };
+  for (const auto& [wording, unit] : cases) EXPECT_EQ(unit_asked_in(wording), unit) << wording;
+}
+
 TEST(AnswerForms, WritesNumbersTheGermanWay) {
   const std::pair<double, std::string_view> cases[] = {{700000, "700.000"}, {2.5, "2,5"},   {0.1 + 0.2, "0,3"},
                                                        {-0.0, "0"},         {1234, "1234"}, {-12.25, "-12,25"}};

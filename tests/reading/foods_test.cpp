@@ -53,6 +53,15 @@ TEST(Foods, ConditionsStandForWhatTheyRuleOut) {
   EXPECT_EQ(substance_of_condition("laktoseintolerant"), "Laktose");
   EXPECT_EQ(substance_of_condition("Histaminintoleranz"), "Histamin");
   EXPECT_EQ(substance_of_condition("Kopfschmerzen"), std::nullopt);
+  EXPECT_EQ(substance_of_condition("Sojaunverträglichkeit"), "Soja");
+  EXPECT_EQ(substance_of_condition("Glutensensitivität"), "Gluten");
+  EXPECT_EQ(substance_of_condition("nussempfindlich"), "Nuss");
+  EXPECT_EQ(substance_of_condition("Lärmempfindlich"), std::nullopt);
+  EXPECT_EQ(food_group_named_by("mein"), nullptr);
+  EXPECT_EQ(food_group_named_by("Polizei"), nullptr);
+  EXPECT_TRUE(names_a_food("Kartoffelsalat"));
+  EXPECT_TRUE(names_a_food("Dinkelbrot"));
+  EXPECT_FALSE(names_a_food("Wetter"));
   EXPECT_EQ(food_member_named_by("weiz"), "Weizen");
   EXPECT_EQ(food_group_named_by("Kokosnüsse"), nullptr);
   EXPECT_EQ(food_group_named_by("Cashewnüsse")->name, "Schalenfrüchte");

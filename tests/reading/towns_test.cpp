@@ -20,6 +20,8 @@ TEST(Towns, NamesAreFoundAsTypedWithTheirWords) {
       {"ein café in halle", "Halle", "halle"},
       {"wohne in bad homburg vor der hoehe", "Bad Homburg vor der Höhe", "bad homburg vor der hoehe"},
       {"bin in graz", "Graz", "graz"},
+      {"st. pölten apotheke", "Sankt Pölten", "st. pölten"},
+      {"hier in nürnberg", "Nürnberg", "nürnberg"},
   };
   for (const auto& [text, town, words] : cases) {
     const std::vector<TownMention> found = town_names_in(text);

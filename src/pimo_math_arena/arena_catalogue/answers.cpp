@@ -135,7 +135,7 @@ std::string due_unit(const AnswerKey& key, const std::optional<AnswerForm>& expe
     if (const auto form = read_number(equivalent);
         form && read_answer_unit(form->unit) && same_answer_value(form->value, expected->value))
       return form->unit;
-  return {};
+  return std::string(key.asked_unit);
 }
 
 std::vector<Target> numeric_targets(const AnswerKey& key) {
@@ -218,10 +218,12 @@ bool asks_for_decimal(std::string_view wording) {
 
 AnswerVerdict judge_challenge(std::string_view answer, const PimoSocraticChallenge& challenge) {
   if (normalize_answer(challenge.expected_answer).empty()) return {normalize_answer(answer).empty(), {}};
+  const std::string asked_unit = unit_asked_in(challenge.question_de);
   return judge_answer(answer, {.expected = challenge.expected_answer,
                                .equivalents = challenge.accepted_equivalents,
                                .reduced_fraction = asks_for_reduced_fraction(challenge.question_de),
-                               .decimal_asked = asks_for_decimal(challenge.question_de)});
+                               .decimal_asked = asks_for_decimal(challenge.question_de),
+                               .asked_unit = asked_unit});
 }
 
 }  // namespace oxel

@@ -29,6 +29,9 @@ struct AnswerKey {
   bool reduced_fraction = false;
   /// The task asks for a decimal, so that a fraction of the same value is not the answer.
   bool decimal_asked = false;
+  /// The unit that the task's wording asks for (`unit_asked_in`), due where neither the field nor the expected value
+  /// names one.
+  std::string_view asked_unit;
 };
 
 struct AnswerVerdict {

@@ -7,6 +7,7 @@
 
 #include "pimo_math_arena/arena_catalogue/answers.h"
 #include "pimo_math_arena/arena_catalogue/grade_module.h"
+#include "reading/answer_forms.h"
 
 namespace oxel {
 
@@ -30,13 +31,15 @@ struct PimoExerciseStep {
   static constexpr std::array kDefaulted{"unit_suffix"};
 
   AnswerVerdict judge(std::string_view answer) const {
+    const std::string asked_unit = unit_asked_in(label_de);
     return judge_answer(answer,
                         {.expected = expected_value,
                          .equivalents = accepted_equivalents,
                          .unit = unit_suffix,
                          .letter_case = letter_case,
                          .reduced_fraction = field_id.contains("reduced") || asks_for_reduced_fraction(label_de),
-                         .decimal_asked = field_id.contains("decimal") || asks_for_decimal(label_de)});
+                         .decimal_asked = field_id.contains("decimal") || asks_for_decimal(label_de),
+                         .asked_unit = asked_unit});
   }
   bool accepts(std::string_view answer) const { return judge(answer).right; }
 };

@@ -36,6 +36,8 @@ pageTest("an engine's answer comes with its picture, which fits a phone", { view
 
 pageTest("a route is drawn with its doors, and an unknown location is asked for", async (page, oxel) => {
   await page.goto("/chat");
+  // A way is shown only in a town that the user named.
+  await see(await ask(page, "Ich bin in Dortmund"), "Dortmund");
   const route = await ask(page, "Wo ist die nächste Apotheke?");
   await route.getByRole("img", { name: /^Richtung \d+ Grad/ }).waitFor();
   await see(route, "stammen aus den eingebauten Beispieldaten");

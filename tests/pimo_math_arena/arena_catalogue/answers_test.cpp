@@ -57,6 +57,10 @@ TEST(Answers, AQuantityIsRightOnlyInItsUnitOrOneThatConvertsExactly) {
         << typed << " for " << expected << " " << unit;
   EXPECT_EQ(judge_answer("700 000 cm", {.expected = "7", .unit = "km"}).conversion_de, "700.000 cm = 7 km");
   EXPECT_EQ(judge_answer("7 km", {.expected = "7", .unit = "km"}).conversion_de, "");
+  for (const auto& [typed, right] : {std::pair{"40 V/cm", true}, {"4000", true}, {"4000 V", false}, {"4 kV/m", true}})
+    EXPECT_EQ(judge_answer(typed, {.expected = "4000", .asked_unit = "V/m"}).right, right) << typed;
+  EXPECT_TRUE(judge_answer("0,15 GHz", {.expected = "150", .asked_unit = "Megahertz"}).right);
+  EXPECT_TRUE(judge_answer("30,- €", {.expected = "30", .unit = "€"}).right);
   const Texts litres = {"6,0"};
   EXPECT_FALSE(judge_answer("6", {.expected = "6000", .equivalents = litres, .unit = "mL/min"}).right);
   EXPECT_FALSE(judge_answer("6,0", {.expected = "6000", .equivalents = litres, .unit = "mL/min"}).right);
