@@ -1,5 +1,6 @@
 #include "advisor/open_loop.h"
 #include "chat_turn/interaction.h"
+#include "chat_turn/life_news.h"
 #include "chat_turn/steps.h"
 
 namespace oxel::steps {
@@ -13,6 +14,12 @@ constexpr std::size_t kLongestTitle = 60;
 constexpr std::size_t kShortestTellingWord = 4;
 /// A friend asks after a loss a few days later, not the next morning.
 constexpr std::uint64_t kDaysOfMourning = 3;
+/// The days after a loss in which what the user says is heard as part of it, and the example household stays quiet.
+constexpr std::uint64_t kDaysOfGrief = 14;
+/// A matter that is put off without a new date is asked after this much later.
+constexpr std::uint64_t kDaysOfPostponement = 7;
+/// A matter that is waited for without a date is asked after this much later.
+constexpr std::uint64_t kAwaitedDays = 3;
 
 bool is_open(const EpisodicOpenLoop& loop) {
   return loop.state != OpenLoopState::ResolvedPositive && loop.state != OpenLoopState::ResolvedNeutral;
@@ -41,32 +48,87 @@ std::size_t shared_title_words(const EpisodicOpenLoop& loop, const Message& mess
 /// Loops that the user confided, as opposed to those of the example household.
 bool is_own(const EpisodicOpenLoop& loop) { return !is_built_in_open_loop(loop.loop_id); }
 
+/// The loss of someone close, which no news "closes".
+bool is_grief(const EpisodicOpenLoop& loop) {
+  return is_own(loop) && Message(loop.context_summary).mentions("loops.loss");
+}
+
+/// The user told of a loss within the given days.
+bool grieves(const OpenLoopsArea& area, std::uint64_t now, std::uint64_t days) {
+  return std::ranges::any_of(area.loops, [now, days](const auto& entry) {
+    const EpisodicOpenLoop& loop = entry.second;
+    return is_grief(loop) && now < saturating_add(loop.created_at_epoch_sec, days * kDay);
+  });
+}
+
+/// How much a matter weighs that the user worries about, and one they only look forward to.
+constexpr double kWorriedWeight = 0.85;
+constexpr double kCalmWeight = 0.7;
+
+/// The user has told of a matter of their own, open or over: from then on the example household is not theirs to be
+/// asked about.
+bool has_own_matters(const OpenLoopsArea& area) {
+  return std::ranges::any_of(area.loops, [](const auto& entry) { return is_own(entry.second); });
+}
+
 /// News without a subject of its own ("lief super, die wollen mich nehmen!") is about the newest of the user's own
 /// matters, told at least an hour before: what was confided a moment ago has not happened yet.
 EpisodicOpenLoop* loop_the_news_is_about(OpenLoopsArea& area, const Turn& turn) {
   EpisodicOpenLoop* meant = nullptr;
   std::size_t most_shared = 0;
+  // "Meine Tochter hat eine 2 geschrieben" and "hab ne 4 in mathe" are not about the example household's son.
+  const bool not_the_examples = names_someone_close(turn.message.text()) || speaks_of_oneself(turn.message.text());
   for (auto& [id, loop] : area.loops) {
+    if (is_grief(loop) || (not_the_examples && !is_own(loop))) continue;
     if (const std::size_t shared = is_open(loop) ? shared_title_words(loop, turn.message) : 0; shared > most_shared) {
       most_shared = shared;
       meant = &loop;
     }
   }
   if (meant != nullptr) return meant;
+  // "mein sohn hat 2:1 gewonnen" is not news of the user's own exam.
+  const auto named = lost_one_of(turn.message.text());
+  const auto of_someone_else = [&](const EpisodicOpenLoop& loop) {
+    return named && lost_one_of(loop.context_summary) != named;
+  };
   for (auto& [id, loop] : area.loops)
-    if (is_open(loop) && is_own(loop) &&
+    if (is_open(loop) && is_own(loop) && !is_grief(loop) && !of_someone_else(loop) &&
         saturating_add(loop.created_at_epoch_sec, kHour) <= turn.request.now_epoch_sec &&
         (meant == nullptr || loop.created_at_epoch_sec >= meant->created_at_epoch_sec))
       meant = &loop;
   return meant;
 }
 
-void resolve_mentioned_loop(Turn& turn, OpenLoopsArea& area) {
-  const bool went_badly = turn.message.mentions("loops.went_badly");
-  if (!went_badly && !turn.message.mentions("loops.went_well")) return;
-  EpisodicOpenLoop* meant = loop_the_news_is_about(area, turn);
-  if (meant == nullptr) return;
+Outcome outcome_told(const Turn& turn, const LifeNews& news) {
+  if (news.outcome != Outcome::None) return news.outcome;
+  if (turn.message.mentions("loops.went_badly")) return Outcome::Bad;
+  return turn.message.mentions("loops.went_well") ? Outcome::Good : Outcome::None;
+}
 
+/// "verschoben auf nächsten monat", "die haben sich immer noch nicht gemeldet": the loop waits on, and asks later.
+void postpone(Turn& turn, EpisodicOpenLoop& loop, const LifeNews& news) {
+  loop.state = OpenLoopState::ActiveWaiting;
+  loop.follow_up_after_epoch_sec =
+      saturating_add(turn.request.now_epoch_sec, news.wait.value_or(kDaysOfPostponement * kDay));
+  turn.acknowledgements.push_back(kTurnTexts.fill("loop.still_open", loop.title));
+  turn.remembers = true;
+}
+
+/// True when the message told how an open matter went, or that it is not decided yet.
+bool resolve_mentioned_loop(Turn& turn, OpenLoopsArea& area, const LifeNews& news) {
+  const Outcome outcome = outcome_told(turn, news);
+  if (outcome == Outcome::None) return false;
+  EpisodicOpenLoop* meant = loop_the_news_is_about(area, turn);
+  if (meant == nullptr) return false;
+  if (outcome == Outcome::Pending) {
+    // "ich warte noch auf die zusage" may well be a new matter rather than news of an old one; what is put off was
+    // awaited already.
+    if (news.event && !news.postponed && shared_title_words(*meant, turn.message) == 0) return false;
+    postpone(turn, *meant, news);
+    return true;
+  }
+
+  const bool went_badly = outcome == Outcome::Bad;
   meant->state = went_badly ? OpenLoopState::ResolvedNeutral : OpenLoopState::ResolvedPositive;
   meant->resolution_note = turn.message.text();
   turn.remembers = true;
@@ -75,6 +137,7 @@ void resolve_mentioned_loop(Turn& turn, OpenLoopsArea& area) {
     turn.acknowledgements.push_back(kTurnTexts.fill("loop.consolation", meant->title));
   else
     turn.response.episodic_status.empathy_celebration_note = kTurnTexts.fill("loop.celebration", meant->title);
+  return true;
 }
 
 /// How long it is until the event is over; nothing when the message does not speak of the future.
@@ -121,44 +184,116 @@ std::optional<std::string> clause_with_cue(const Message& message, std::string_v
   return std::nullopt;
 }
 
-std::optional<Matter> confided_matter(const Message& message) {
+bool is_question(const Message& message) { return message.mentions("loops.question") || message.text().contains('?'); }
+
+/// "mach nen termin beim friseur", "flug 23:40 los, landung 5:05 wie lang": a request, not something confided.
+bool is_request(const Message& message) { return message.mentions("loops.request"); }
+
+/// An event that the message tells of, with its date or as something awaited: "am freitag ist meine
+/// führerscheinprüfung", "hab mich für nen marathon im oktober angemeldet", "ich warte auf die zusage".
+std::optional<Matter> coming_event(const Message& message, const LifeNews& news) {
+  if (!news.event || is_question(message) || is_request(message) || (news.past && !news.wait)) return std::nullopt;
+  if (news.wait) return Matter{"event", *news.event, *news.wait};
+  if (news.awaited) return Matter{"event", *news.event, kAwaitedDays * kDay};
+  return std::nullopt;
+}
+
+std::optional<Matter> confided_matter(const Message& message, const LifeNews& news) {
+  if (message.mentions("loops.own_matter") && !message.mentions("loops.question"))
+    if (const auto loss = clause_with_cue(message, "loops.loss")) return Matter{"loss", *loss, kDaysOfMourning * kDay};
+  if (auto event = coming_event(message, news)) return event;
   if (!message.mentions("loops.own_matter") || message.mentions("loops.question")) return std::nullopt;
-  if (const auto loss = clause_with_cue(message, "loops.loss")) return Matter{"loss", *loss, kDaysOfMourning * kDay};
   const auto wait = time_until_over(message);
   if (const auto event = word_with_cue(message, "loops.event"); event && wait)
     return Matter{"event", std::string(*event), *wait};
   if (const auto ailment = word_with_cue(message, "loops.ailment")) return Matter{"worry", std::string(*ailment)};
   for (const std::string_view sentence : sentences_of(message.text()))
-    if (Message(sentence).mentions("loops.worry"))
+    // "ich hab angst vor spinnen, ist das normal?" asks rather than confides.
+    if (Message(sentence).mentions("loops.worry") && !sentence.contains('?'))
       return Matter{"worry", std::string(trim_any(first_chars(sentence, kLongestTitle), U" \n.!,")),
                     wait.value_or(kDay)};
   if (const auto illness = clause_with_cue(message, "loops.illness")) return Matter{"worry", *illness};
   return std::nullopt;
 }
 
-void open_confided_loop(Turn& turn, OpenLoopsArea& area) {
-  const auto matter = confided_matter(turn.message);
-  if (!matter) return;
-  const auto is_same = [&](const auto& entry) { return is_open(entry.second) && entry.second.title == matter->title; };
+/// The words in which a friend asks after the matter, without quoting the user's own sentence back where it tells
+/// of a loss.
+std::string question_for(const Matter& matter, const Message& message) {
+  // "deiner Mutter", "eurem Hund"
+  const auto close_one = lost_one_of(message.text());
+  if (matter.kind == "worry" && close_one) return kTurnTexts.fill("loop.worry_for_someone_question", *close_one);
+  if (matter.kind != "loss") return kTurnTexts.fill(fmt::format("loop.{}_question", matter.kind), matter.title);
+  if (close_one) return kTurnTexts.fill("loop.loss_question", *close_one);
+  return kTurnTexts.text("loop.loss_question_unnamed");
+}
+
+/// What the user is told when a matter is heard: worry for someone close is met as worry, not as a note taken.
+std::string acknowledgement_for(const Matter& matter, const Message& message) {
+  if (matter.kind == "worry" && names_someone_close(message.text())) return kTurnTexts.text("loop.worry_for_someone");
+  // "die op von meinem vater ist morgen": hoping with someone, not a note taken.
+  if (matter.kind == "event" && names_someone_close(message.text()) && message.mentions("loops.health"))
+    return kTurnTexts.fill("loop.health_event_for_someone", matter.title);
+  std::string noted = kTurnTexts.fill(fmt::format("loop.{}_noted", matter.kind), matter.title);
+  // "morgen zahnarzt op, hab voll panik": the fear is heard first, then the note.
+  if (matter.kind != "loss" && !names_someone_close(message.text()) && feeling_told(message.text()) == "fear")
+    return fmt::format("{} {}", kTurnTexts.text("loop.fear_before_it"), noted);
+  return noted;
+}
+
+/// "heute war die beerdigung" after "meine oma ist gestorben": a loss told before, as nobody else is named.
+bool mourned_already(const OpenLoopsArea& area, const Message& told) {
+  const auto named = lost_one_of(told.text());
+  return !named || std::ranges::any_of(area.loops, [&](const auto& entry) {
+    return is_grief(entry.second) && lost_one_of(entry.second.context_summary) == named;
+  });
+}
+
+/// Opens a loop for the matter, told in `told`: the message, or a loss together with the worry it ends.
+void open_loop_for(Turn& turn, OpenLoopsArea& area, const Matter& matter, const Message& told) {
+  // The funeral and the days after belong to the loss already told; the loss of someone else is a loss of its own.
+  if (matter.kind == "loss" && turn.grieving && mourned_already(area, told)) return;
+  const auto is_same = [&](const auto& entry) { return is_open(entry.second) && entry.second.title == matter.title; };
   const bool known = std::ranges::any_of(area.loops, is_same);
   if (!known && area.loops.size() >= kMaxOpenLoops)
-    return turn.acknowledgements.push_back(kTurnTexts.fill("loop.too_many", kMaxOpenLoops, matter->title));
-  turn.acknowledgements.push_back(kTurnTexts.fill(fmt::format("loop.{}_noted", matter->kind), matter->title));
+    return turn.acknowledgements.push_back(kTurnTexts.fill("loop.too_many", kMaxOpenLoops, matter.title));
+  turn.acknowledgements.push_back(acknowledgement_for(matter, told));
   turn.remembers = true;  // Also a known one, which an earlier turn may have failed to write.
   if (known) return;
 
-  const bool worried = matter->kind != "event" || turn.message.mentions("loops.worry");
+  const bool worried = matter.kind != "event" || turn.message.mentions("loops.worry");
   const EpisodicOpenLoop loop{
       .loop_id = take_next_loop_id(area),
-      .title = matter->title,
-      .context_summary = std::string(trim(turn.message.text())),
-      .category = category_of(turn),
+      .title = matter.title,
+      .context_summary = std::string(trim(told.text())),
+      .category = matter.kind == "loss" ? OpenLoopCategory::FamilyMilestoneOrWorry : category_of(turn),
       .sphere = turn.response.perspective.active_sphere,
-      .emotional_weight = worried ? 0.85 : 0.7,
+      .emotional_weight = worried ? kWorriedWeight : kCalmWeight,
       .created_at_epoch_sec = turn.request.now_epoch_sec,
-      .follow_up_after_epoch_sec = saturating_add(turn.request.now_epoch_sec, matter->wait),
-      .proactive_question_template = kTurnTexts.fill(fmt::format("loop.{}_question", matter->kind), matter->title)};
+      .follow_up_after_epoch_sec = saturating_add(turn.request.now_epoch_sec, matter.wait),
+      .proactive_question_template = question_for(matter, told)};
   turn.response.episodic_status.newly_created_loop = area.loops[loop.loop_id] = loop;
+}
+
+void open_confided_loop(Turn& turn, OpenLoopsArea& area, const LifeNews& news) {
+  if (const auto matter = confided_matter(turn.message, news)) open_loop_for(turn, area, *matter, turn.message);
+}
+
+/// "er hat es nicht geschafft" after the operation of someone close: the worry ends in a loss, which is mourned, not
+/// consoled as a plan that went wrong.
+bool mourn_a_worry(Turn& turn, OpenLoopsArea& area) {
+  if (!turn.message.mentions("loops.died") || is_question(turn.message)) return false;
+  EpisodicOpenLoop* worry = loop_the_news_is_about(area, turn);
+  if (worry == nullptr || !is_own(*worry) || worry->category != OpenLoopCategory::HealthAndWellbeing) return false;
+  // "unser hund ist gestorben" while the worry is for a mother is a loss of its own.
+  if (const auto named = lost_one_of(turn.message.text()); named && named != lost_one_of(worry->context_summary))
+    return false;
+  worry->state = OpenLoopState::ResolvedNeutral;
+  worry->resolution_note = turn.message.text();
+  turn.remembers = true;
+  // The loss is told in both messages together: whom it is of, and that they died.
+  const Message told(fmt::format("{}. {}", trim(worry->context_summary), trim(turn.message.text())));
+  open_loop_for(turn, area, {"loss", worry->title, kDaysOfMourning * kDay}, told);
+  return true;
 }
 
 /// The user's own matters come before those of the sample household, and weightier ones before lighter ones.
@@ -166,8 +301,9 @@ bool comes_first(const EpisodicOpenLoop& loop, const EpisodicOpenLoop& other) {
   return std::pair(is_own(loop), loop.emotional_weight) > std::pair(is_own(other), other.emotional_weight);
 }
 
-/// Counts the loops and returns the first of those that are due and may be raised.
-const EpisodicOpenLoop* survey_loops(Turn& turn, OpenLoopsArea& area) {
+/// Counts the loops and returns the first of those that are due and may be raised. The example household's come only
+/// where the user has told nothing of their own.
+const EpisodicOpenLoop* survey_loops(Turn& turn, OpenLoopsArea& area, bool examples_may_follow) {
   EpisodicStatus& status = turn.response.episodic_status;
   const EpisodicOpenLoop* weightiest = nullptr;
   for (auto& [id, loop] : area.loops) {
@@ -176,6 +312,7 @@ const EpisodicOpenLoop* survey_loops(Turn& turn, OpenLoopsArea& area) {
       loop.state = OpenLoopState::ReadyForFollowUp;
     if (loop.state != OpenLoopState::ReadyForFollowUp) continue;
     ++status.ready_for_follow_up_count;
+    if (!is_own(loop) && !examples_may_follow) continue;
     if (!may_be_raised(loop, turn.response.perspective))
       status.sphere_privacy_suppressed_check_ins = true;
     else if (weightiest == nullptr || comes_first(loop, *weightiest))
@@ -184,14 +321,19 @@ const EpisodicOpenLoop* survey_loops(Turn& turn, OpenLoopsArea& area) {
   return weightiest;
 }
 
+/// What the user may answer with a tap: how it went, or after a loss, how they are.
+Texts quick_replies_for(const EpisodicOpenLoop& loop) {
+  if (is_grief(loop)) return {kTurnTexts.text("loop.reply_coping"), kTurnTexts.text("loop.reply_hard")};
+  return {kTurnTexts.fill("loop.reply_well", loop.title), kTurnTexts.fill("loop.reply_badly", loop.title)};
+}
+
 ProactiveCheckIn check_in_for(const EpisodicOpenLoop& loop) {
   return {.loop_id = loop.loop_id,
           .title = loop.title,
           .category = loop.category,
           .warm_question = loop.proactive_question_template,
           .emotional_weight = loop.emotional_weight,
-          .quick_replies = {kTurnTexts.fill("loop.reply_well", loop.title),
-                            kTurnTexts.fill("loop.reply_badly", loop.title)},
+          .quick_replies = quick_replies_for(loop),
           .example = is_built_in_open_loop(loop.loop_id) ? example_of(kTurnTexts.fill("loop.example", loop.title))
                                                          : ExampleMark()};
 }
@@ -201,11 +343,16 @@ ProactiveCheckIn check_in_for(const EpisodicOpenLoop& loop) {
 void follow_open_loops(Turn& turn) {
   EpisodicStatus& status = turn.response.episodic_status;
   const auto area = turn.areas.open_loops.lock();
-  if (turn.message.text().size() <= kLongestConfidence) {
-    resolve_mentioned_loop(turn, *area);
-    if (!status.newly_resolved_loop) open_confided_loop(turn, *area);
+  turn.grieving = grieves(*area, turn.request.now_epoch_sec, kDaysOfGrief);
+  turn.just_bereaved = grieves(*area, turn.request.now_epoch_sec, kDaysOfMourning);
+  const bool confiding = turn.message.text().size() <= kLongestConfidence;
+  if (confiding) {
+    const LifeNews news = read_life_news(turn.message.text(), turn.request.now_epoch_sec);
+    if (!mourn_a_worry(turn, *area) && !resolve_mentioned_loop(turn, *area, news))
+      open_confided_loop(turn, *area, news);
   }
-  const EpisodicOpenLoop* due = survey_loops(turn, *area);
+  const bool tells_own_news = confiding && turn.message.mentions("loops.own_matter") && !is_question(turn.message);
+  const EpisodicOpenLoop* due = survey_loops(turn, *area, !turn.grieving && !has_own_matters(*area) && !tells_own_news);
   // A friend who has just been told something does not change the subject.
   if (due != nullptr && !status.newly_resolved_loop && turn.acknowledgements.empty())
     status.proactive_check_in = check_in_for(*due);

@@ -1,5 +1,7 @@
 #include "chat_turn/interaction.h"
+#include "chat_turn/life_news.h"
 #include "chat_turn/steps.h"
+#include "halvo_bridge/canned_reply.h"
 
 namespace oxel::steps {
 namespace {
@@ -9,21 +11,94 @@ constexpr std::string_view kFeelings[] = {"relief", "joy", "sad", "tired", "than
 
 /// A longer text is a document or a task, not something the user feels.
 constexpr std::size_t kLongestFeeling = 400;
+/// What is said in the days after a loss, and short, is heard as part of it.
+constexpr std::size_t kLongestWordAfterALoss = 160;
+/// "moin", "na du", "hallo, da bin ich wieder": a greeting and no more.
+constexpr std::size_t kMostWordsOfAGreeting = 5;
+
+bool is_question(const Message& message) { return message.mentions("loops.question") || message.text().contains('?'); }
+
+/// The feeling in the words of the lexicon, then in the set phrases of the cues; a feeling denied is none, though
+/// thanks and relief may stand beside it. Good news of one's own, "ich krieg 5 % mehr gehalt", is joy.
+std::optional<std::string> feeling_of(const Message& message, std::uint64_t now) {
+  if (!is_question(message)) {
+    if (auto told = feeling_told(message.text())) return told;
+    if (read_life_news(message.text(), now).outcome == Outcome::Good &&
+        (speaks_of_oneself(message.text()) || names_someone_close(message.text())))
+      return "joy";
+  }
+  const bool denied = denies_feeling(message.text());
+  for (const std::string_view feeling : kFeelings) {
+    const bool stands_beside_a_denial = feeling == "thanks" || feeling == "relief";
+    if ((!denied || stands_beside_a_denial) && message.mentions(fmt::format("feelings.{}", feeling)))
+      return std::string(feeling);
+  }
+  return std::nullopt;
+}
+
+/// After a loss, thanks, helplessness and the funeral are answered as part of it, not as everyday small talk; in the
+/// first days so is whatever else the user tells.
+std::optional<std::string> word_after_a_loss(const Turn& turn, const std::optional<std::string>& feeling) {
+  const Message& message = turn.message;
+  if (message.text().size() > kLongestWordAfterALoss || is_question(message)) return std::nullopt;
+  if (feeling == "thanks") return kTurnTexts.text("loss.thanks");
+  if (feeling == "helpless") return kTurnTexts.text("loss.helpless");
+  if (feeling == "grief") return kTurnTexts.text("loss.funeral");
+  if (feeling || message.mentions("feelings.greeting") || !turn.just_bereaved) return std::nullopt;
+  return kTurnTexts.text("loss.continued");
+}
+
+bool only_greets(const Message& message) {
+  const auto words = words_of(message.text());
+  return message.mentions("feelings.greeting") && words.size() <= kMostWordsOfAGreeting &&
+         std::ranges::all_of(words,
+                             [](std::string_view word) { return Message(word).mentions("feelings.greeting_word"); });
+}
+
+/// A greeting is answered as one, with the question that is due, if any; an example's question brings its notice.
+std::string greeting_for(const Turn& turn) {
+  const auto& check_in = turn.response.episodic_status.proactive_check_in;
+  if (!check_in || (turn.grieving && check_in->example.is_example)) return kTurnTexts.text("greeting.quiet");
+  return fmt::format("{} {}", kTurnTexts.text("greeting.before_check_in"), check_in->warm_question);
+}
+
+void hear(Turn& turn, std::string text) {
+  turn.acknowledgements.push_back(std::move(text));
+  // A friend who has just been told how one feels does not change the subject.
+  turn.response.episodic_status.proactive_check_in.reset();
+}
 
 }  // namespace
 
 void hear_feelings(Turn& turn) {
   EpisodicStatus& status = turn.response.episodic_status;
-  if (!turn.acknowledgements.empty() || status.newly_resolved_loop || turn.message.text().size() > kLongestFeeling ||
-      turn.posed_task != PosedTask::None)
-    return;
-  for (const std::string_view feeling : kFeelings) {
-    if (!turn.message.mentions(fmt::format("feelings.{}", feeling))) continue;
-    turn.acknowledgements.push_back(kTurnTexts.text(fmt::format("feeling.{}", feeling)));
-    // A friend who has just been told how one feels does not change the subject.
+  if (turn.message.text().size() > kLongestFeeling) return;
+  // Someone in crisis is told where help is before anything else, whatever else the message asks.
+  if (tells_of_crisis(turn.message.text())) {
+    turn.urgent = kTurnTexts.text("feeling.crisis");
+    turn.acknowledgements.insert(turn.acknowledgements.begin(), *turn.urgent);
     status.proactive_check_in.reset();
     return;
   }
+  if (turn.posed_task != PosedTask::None) return;
+  const std::optional<std::string> feeling = feeling_of(turn.message, turn.request.now_epoch_sec);
+  if (!turn.acknowledgements.empty() || status.newly_resolved_loop) return;
+  if (turn.grieving) {
+    // A greeting in those days is quiet, and asks after the loss when that is due.
+    if (!feeling && turn.message.mentions("feelings.greeting"))
+      return turn.acknowledgements.push_back(greeting_for(turn));
+    if (auto word = word_after_a_loss(turn, feeling)) return hear(turn, std::move(*word));
+  }
+  // "moin", "servus": greetings that the fixed replies do not know; and any greeting where a matter of the user's own
+  // is to be asked after, which no cheerful stock greeting should come before.
+  const auto& check_in = status.proactive_check_in;
+  const bool own_question_due = check_in && !check_in->example.is_example;
+  if (!feeling && only_greets(turn.message) && (own_question_due || !canned_reply_greets(turn.message.text())))
+    return turn.acknowledgements.push_back(greeting_for(turn));
+  if (!feeling) return;
+  // "ich hab krebs" is a worry of one's own, "mein papa hat krebs" one for someone close.
+  const bool for_oneself = *feeling == "worry" && !names_someone_close(turn.message.text());
+  hear(turn, kTurnTexts.text(for_oneself ? "feeling.worry_for_oneself" : fmt::format("feeling.{}", *feeling)));
 }
 
 }  // namespace oxel::steps

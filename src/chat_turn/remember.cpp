@@ -12,17 +12,23 @@ constexpr std::uint64_t kSecondsUntilAskingAgain = 24 * 3600;
 void append_to_history(Turn& turn) {
   const auto policy = turn.areas.policy.lock();
   auto& history = policy->chat_history;
-  history.push_back({"assistant", turn.request.turn_number, turn.answer});
+  history.push_back({ChatRole::Assistant, turn.request.turn_number, turn.answer});
   history.erase(history.begin(), history.end() - std::min(history.size(), kHistoryLength));
 }
 
-/// A question that has been asked rests for a day, whether or not it is answered.
+/// A question that has been asked rests for a day, whether or not it is answered. After a loss a friend asks once;
+/// what follows is up to the user.
 void let_asked_loop_rest(Turn& turn) {
   const auto& check_in = turn.response.episodic_status.proactive_check_in;
   if (!check_in || !turn.answer.contains(check_in->warm_question)) return;
   const auto area = turn.areas.open_loops.lock();
   const auto asked = area->loops.find(check_in->loop_id);
   if (asked == area->loops.end() || asked->second.state != OpenLoopState::ReadyForFollowUp) return;
+  if (Message(asked->second.context_summary).mentions("loops.loss")) {
+    asked->second.state = OpenLoopState::ResolvedNeutral;
+    asked->second.resolution_note = kTurnTexts.text("loop.loss_asked");
+    return;
+  }
   asked->second.state = OpenLoopState::ActiveWaiting;
   asked->second.follow_up_after_epoch_sec = saturating_add(turn.request.now_epoch_sec, kSecondsUntilAskingAgain);
 }

@@ -22,7 +22,7 @@ std::string recap_of_chat(const Turn& turn) {
   bool passed_this_message = false;
   const auto policy = turn.areas.policy.lock();
   for (const ChatHistoryEntry& entry : std::views::reverse(policy->chat_history)) {
-    if (entry.role != "user" || !std::exchange(passed_this_message, true)) continue;
+    if (entry.role != ChatRole::User || !std::exchange(passed_this_message, true)) continue;
     lines.insert(lines.begin(),
                  kTurnTexts.fill("habit.recap_line", trim(first_chars(entry.content, kLongestRecappedMessage))));
     if (lines.size() == kRecappedMessages) break;
@@ -36,13 +36,26 @@ bool orders_a_dish(const Message& message) {
   return message.mentions("habits.orders_a_dish") && std::ranges::any_of(words_of(message.text()), names_a_food);
 }
 
-/// "Fasse das eben Gesagte zusammen" is about the chat, not a document; a table at a restaurant is nothing that the
-/// household's bakery could reserve.
+/// Whether the message asks for a table or a ticket elsewhere, not for a dish.
+bool books_elsewhere(const Message& message) {
+  return message.mentions("habits.books_elsewhere") && !orders_a_dish(message);
+}
+
+/// A table at a restaurant is nothing that the household's bakery could reserve. Asked for beside a request that an
+/// engine or a flow before the proposal of an action answers, such as a comparison, that request is answered and the
+/// booking declined after it.
+bool declines_booking_beside_a_request(const Turn& turn) {
+  return books_elsewhere(turn.message) && (turn.is_taken() || asks_for_flow_before_an_action(turn.request.query));
+}
+
+/// "Fasse das eben Gesagte zusammen" is about the chat, not a document.
 bool answer_near_miss(Turn& turn) {
   std::string answer;
   if (turn.message.text().size() <= kLongestRecapRequest && turn.message.mentions("habits.sums_up_the_chat"))
     answer = recap_of_chat(turn);
-  else if (turn.message.mentions("habits.books_elsewhere") && !orders_a_dish(turn.message))
+  else if (!turn.declined.empty())
+    return false;
+  else if (books_elsewhere(turn.message))
     answer = kTurnTexts.text("habit.cannot_book");
   else
     // "Ich kann es nicht fassen" asks for no summary, and leaves the answer as it is.
@@ -58,13 +71,14 @@ bool answer_near_miss(Turn& turn) {
 }  // namespace
 
 void run_habits(Turn& turn) {
+  if (declines_booking_beside_a_request(turn)) turn.declined.push_back(kTurnTexts.text("habit.cannot_book"));
   if (turn.is_taken() || answer_near_miss(turn)) return;
   const auto report = run_habit_for_message(*turn.areas.habits.lock(), turn.request.query, turn.request.now_epoch_sec);
   if (!report) return;
   std::vector<UiWidget>& widgets = turn.response.ui_envelope.widgets;
   for (const UiWidget& widget : report->widgets) widgets.insert(widgets.begin(), widget);
-  turn.answer_from_engine(report->habit_id, report->summary_markdown_de);
-  turn.findings.habit = {report->habit_id, report->habit_title_de, report->summary_markdown_de};
+  turn.answer_from_engine(json_name(report->habit_id), report->summary_markdown_de);
+  turn.findings.habit = {json_name(report->habit_id), report->habit_title_de, report->summary_markdown_de};
   turn.response.user_habit_report = report;
 }
 

@@ -1,3 +1,4 @@
+#include "chat_turn/interaction.h"
 #include "chat_turn/steps.h"
 #include "demonstrators/demonstrator_report.h"
 #include "math_verifier/chat.h"
@@ -20,6 +21,9 @@ void solve_math(Turn& turn) {
       answer->report = refuse_unread_parts(*math, query, unread_sentence(query, unread));
   }
   const MathReport& report = answer->report;
+  // "lief besser als gedacht, 1,3!": a mark, score or raise told as news is no sum that failed to read.
+  const bool told_as_news = turn.response.episodic_status.newly_resolved_loop || !turn.acknowledgements.empty();
+  if (!report.is_valid_and_consistent && told_as_news) return;
   turn.answer_from_demonstrator({.active_demonstrator = "DeterministicMathVerifier (Sub-Paket 2B)",
                                  .compute_latency_us = report.compute_latency_us,
                                  .summary_markdown_de = report.controlled_verbalization_de,

@@ -49,10 +49,18 @@ struct Turn {
 
   /// The matched nodes that are knowledge, which a canned fall-back is not.
   std::vector<LocalGraphNode> facts;
+  /// The user told of a loss in the last weeks; thanks, a greeting or the funeral are heard as part of it.
+  bool grieving = false;
+  /// ... in the last days, in which whatever they tell is heard so.
+  bool just_bereaved = false;
   /// What the turn has to say about the user's own matters when no model says it better.
   Texts acknowledgements;
   /// What the user must read before anything else in the answer, such as an allergen in what they ask for.
   Texts warnings;
+  /// Help that the user must see first whatever else the turn answers, such as where to find it in a crisis.
+  std::optional<std::string> urgent;
+  /// What the message asks for beside its request and the turn declines, said after the answer.
+  Texts declined;
   /// A step has noted a rule or a matter of the user's that must outlast the process.
   bool remembers = false;
   CompiledChatPrompt prompt;

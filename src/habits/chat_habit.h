@@ -13,4 +13,8 @@ namespace oxel {
 std::optional<UserHabitReport> run_habit_for_message(HabitState& habits, std::string_view message,
                                                      std::uint64_t now_epoch_sec);
 
+/// The message asks for a summary, a matrix or a gallery: one of the flows that come before the proposal of an action,
+/// and so decide the turn even where it also asks to reserve something.
+bool asks_for_flow_before_an_action(std::string_view message);
+
 }  // namespace oxel

@@ -26,6 +26,8 @@ std::string canned_local_reply(std::string_view query) {
   return kReplies.fill(reply_name(to_lower(query)), trim(query));
 }
 
+bool canned_reply_greets(std::string_view query) { return reply_name(to_lower(query)) == "greeting"; }
+
 bool opens_like_canned_reply(std::string_view text) {
   return text.starts_with("Hier ist meine Einschätzung zu „") || text.starts_with("Hey! Schön, dass du da bist.");
 }

@@ -13,6 +13,7 @@
 #include "math_verifier/tokenizer.h"
 #include "math_verifier/verifier.h"
 #include "reading/amounts.h"
+#include "reading/calendar_dates.h"
 #include "reading/clock_times.h"
 #include "reading/german_notation.h"
 #include "reading/math_words.h"
@@ -146,9 +147,12 @@ MathReport work_out_sum(MathDemoState& state, const std::string& sum, bool wants
 MathReport with_cents(MathDemoState& state, MathReport report, bool is_price) {
   const auto value = exact_value_of(report.input_expression);
   const auto cents = value ? rounded_to(*value, 2) : std::nullopt;
-  if (!report.is_valid_and_consistent || !cents || *cents == *value || !is_price) return report;
-  std::string prose = kMathVerifierTexts.fill("in_cents", report.controlled_verbalization_de,
-                                              replace_all(cents->decimal_text().value(), ".", ","));
+  if (!report.is_valid_and_consistent || !cents || !is_price) return report;
+  // "11,5" is read as eleven euros fifty: money is shown with both places of its cents.
+  const std::string euros = cents_text(*value);
+  if (*cents == *value && euros == german_amount(*value)) return report;
+  std::string prose =
+      kMathVerifierTexts.fill(*cents == *value ? "in_euros" : "in_cents", report.controlled_verbalization_de, euros);
   return reworded(state, std::move(report), std::move(prose));
 }
 
@@ -242,6 +246,24 @@ const ChatUnit* shown_unit(const ChatUnit& si, const FormulaRequest& request, st
   if (exponent > 0 && lengths.size() == 1)
     if (const auto scale = power(unit_scale(**lengths.begin()), exponent))
       if (const ChatUnit* unit = unit_with_scale(si.quantity, *scale)) return unit;
+  // An energy from a power and hours is what the meter counts: kWh.
+  const std::vector<Amount> amounts = amounts_in(amount_words_of(message));
+  const auto has_unit_of = [&](std::string_view quantity, std::initializer_list<std::string_view> symbols) {
+    return std::ranges::any_of(amounts, [&](const Amount& amount) {
+      return amount.unit->quantity == quantity &&
+             (symbols.size() == 0 || std::ranges::find(symbols, amount.unit->symbol) != symbols.end());
+    });
+  };
+  if (si.quantity == "Energie" && has_unit_of("Leistung", {}) && has_unit_of("Zeit", {"h", "min", "d"}))
+    if (const ChatUnit* unit = chat_unit_for_symbol("kWh")) return unit;
+  // A density from grams and cubic centimetres is shown in g/cm³: a unit of the quantity made of the person's own.
+  for (const ChatUnit& candidate : chat_unit_table().units) {
+    const auto parts = candidate.quantity == si.quantity ? split_once(candidate.symbol, "/") : std::nullopt;
+    const auto typed = [&](std::string_view symbol) {
+      return std::ranges::any_of(amounts, [&](const Amount& amount) { return amount.unit->symbol == symbol; });
+    };
+    if (parts && &candidate != &si && typed(parts->first) && typed(parts->second)) return &candidate;
+  }
   // A distance from a speed in km/h is shown in km, a time in h.
   for (const auto& [name, value] : request.bindings)
     if (const ChatUnit* given = unit_of_amount(value))
@@ -266,12 +288,41 @@ MathReport work_out_formula(MathDemoState& state, const FormulaRequest& request,
                         "\n\n" + report.controlled_verbalization_de;
     return reworded(state, std::move(report), std::move(prose));
   }
+  // "Tempo 50 und 1200 kg" without a unit for the speed would give an energy in kg: no result in the wrong kind.
+  if (!request.quantity.empty() && si->quantity != request.quantity) {
+    Texts bare;
+    for (const auto& [name, typed] : request.bindings)
+      if (!typed.contains(' ')) bare.push_back(fmt::format("`{} = {}`", name, typed));
+    return unread(state, "verify_or_solve", message,
+                  bare.empty()
+                      ? kMathVerifierTexts.fill("units_disagree", request.target, request.quantity, si->quantity)
+                      : kMathVerifierTexts.fill("unit_missing", request.target, request.quantity, join(bare, ", ")));
+  }
   const ChatUnit* unit = shown_unit(*si, request, message);
   const auto shifted = *value - unit_offset(*unit);
   const auto shown = shifted ? *shifted / unit_scale(*unit) : std::nullopt;
   if (!shown) return report;
   std::string prose = result_line(request.target, *shown, *unit) + "\n\n" + report.controlled_verbalization_de;
   return reworded(state, std::move(report), std::move(prose));
+}
+
+std::string date_text(const CalendarDate& date, bool with_year) {
+  return with_year ? fmt::format("{}.{}.{}", date.day, date.month, *date.year)
+                   : fmt::format("{}.{}.", date.day, date.month);
+}
+
+/// "1.3. bis 15.4. = 45 Tage", with weeks where they are asked for.
+MathReport work_out_date_span(MathDemoState& state, const DateSpanQuestion& question, std::string_view message) {
+  const bool with_year =
+      calendar_dates_in(message).front().year.has_value() || calendar_dates_in(message).back().year.has_value();
+  const std::string from = date_text(question.from, with_year), to = date_text(question.to, with_year);
+  std::string prose = question.asks_weeks ? kMathVerifierTexts.fill("date_span_in_weeks", from, to, question.days,
+                                                                    question.days / 7, question.days % 7)
+                                          : kMathVerifierTexts.fill("date_span", from, to, question.days);
+  if (question.leap_day_unknown) prose += " " + kMathVerifierTexts.text("leap_day_unknown");
+  const ChatUnit& days = *chat_unit_for_symbol("d");
+  return exact_report(state, "count_days", fmt::format("{} bis {}", from, to), *Fraction::of(question.days, 1), days,
+                      std::move(prose));
 }
 
 /// What the tokens of an equation or a chain tell about it.
@@ -425,6 +476,19 @@ std::optional<MathChatAnswer> read_math_message(MathDemoState& state, std::strin
     if (!report) return std::nullopt;
     return computed_from(std::move(*report), message, {message});
   }
+  if (auto question = date_span_asked(message))
+    return MathChatAnswer{work_out_date_span(state, *question, message), std::move(question->reading)};
+  if (auto question = clock_shift_asked(message)) {
+    const std::string from = clock_text(question->from.minutes), to = clock_text(question->to.minutes);
+    const int shift = std::abs(question->minutes);
+    const std::string span =
+        shift < 60 ? fmt::format("{} min", shift) : fmt::format("{} h {} min", shift / 60, shift % 60);
+    std::string prose = kMathVerifierTexts.fill(question->minutes < 0 ? "clock_before" : "clock_after", from, span, to);
+    MathReport report = exact_report(
+        state, "shift_clock_time", fmt::format("{} {} {} min", from, question->minutes < 0 ? "-" : "+", shift),
+        *Fraction::of(question->to.minutes, 1), *chat_unit_for_symbol("min"), std::move(prose));
+    return MathChatAnswer{std::move(report), std::move(question->reading)};
+  }
   if (auto question = time_span_asked(message))
     return MathChatAnswer{work_out_time_span(state, *question), std::move(question->reading)};
   const std::string text = to_verifier_notation(with_digits(message));
@@ -438,6 +502,16 @@ std::optional<MathChatAnswer> read_math_message(MathDemoState& state, std::strin
     return computed_from(with_cents(state, work_out_sum(state, *sum, false), text), message, {*sum});
   if (const auto share = share_asked_for(text))
     return computed_from(work_out_share(state, *share), message, {share->first, share->second});
+  // "auf wie viele Arten kann ich 6 Bücher ins Regal stellen": the ways to put n things in an order are n!.
+  if (const auto numbers = numbers_in(message); numbers.size() == 1 &&
+                                                MathWords(message).have_any(math_chat_vocabulary().ways_words) &&
+                                                MathWords(message).have_any(math_chat_vocabulary().order_words)) {
+    const double count = numbers.front().value;
+    if (count >= 1 && count <= 20 && count == std::floor(count)) {
+      const std::string sum = to_verifier_notation(plain_number(count) + "!");
+      return computed_from(work_out_sum(state, sum, false), message, {plain_number(count)});
+    }
+  }
   // "0,6 als Bruch": one number, to be shown as a fraction.
   if (const auto numbers = numbers_in(message); numbers.size() == 1 && !numbers.front().spelled &&
                                                 MathWords(message).have_any(math_chat_vocabulary().fraction_cues)) {
@@ -445,7 +519,12 @@ std::optional<MathChatAnswer> read_math_message(MathDemoState& state, std::strin
     return computed_from(work_out_sum(state, number, true), message, {number});
   }
   if (const auto sum = sum_from_chat_text(text)) {
-    MathReport report = work_out_sum(state, *sum, MathWords(message).have_any(math_chat_vocabulary().fraction_cues));
+    // "2/3 plus 3/4" is worked with fractions, and its result is one.
+    static const std::regex kTypedFraction(R"((?:^|[^0-9.,/])[0-9]+/[0-9]+(?![0-9.,/]))");
+    const auto typed_fractions = std::distance(
+        std::cregex_iterator(message.data(), message.data() + message.size(), kTypedFraction), std::cregex_iterator());
+    MathReport report = work_out_sum(
+        state, *sum, typed_fractions >= 2 || MathWords(message).have_any(math_chat_vocabulary().fraction_cues));
     return computed_from(std::move(report), message, {*sum});
   }
   if (const auto equation = equation_from_chat_text(text); equation && is_meant_as_equation(text, *equation))

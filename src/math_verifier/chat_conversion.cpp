@@ -17,12 +17,22 @@ std::string plain_amount(const Amount& amount) {
   return amount.typed.empty() ? plain_amount(amount.value, *amount.unit) : amount.typed;
 }
 std::string typed_text(const Amount& amount) {
-  return amount.typed.empty() ? amount_text(amount.value, *amount.unit) : replace_all(amount.typed, ".", ",");
+  return amount.typed.empty() ? amount_text(amount.value, *amount.unit)
+                              : replace_all(replace_all(amount.typed, ".", ","), " * ", " · ");
 }
 
 UnitAnswer diagnosis(std::string text) { return {.diagnosis = std::move(text)}; }
 
-std::optional<UnitAnswer> converted(const Amount& amount, const ChatUnit& target) {
+std::optional<UnitAnswer> converted(const Amount& amount, const ChatUnit& given_target) {
+  // "80 kmh in ms": a speed's units typed without their stroke.
+  const ChatUnit* speed = nullptr;
+  if (amount.unit->quantity == "Geschwindigkeit" && given_target.quantity != amount.unit->quantity)
+    for (const std::string& spelling : given_target.spellings)
+      if (spelling.size() >= 2 && !speed)
+        if (const ChatUnit* unit = unit_spelled(spelling.substr(0, spelling.size() - 1) + "/" + spelling.back());
+            unit && unit->quantity == "Geschwindigkeit")
+          speed = unit;
+  const ChatUnit& target = speed ? *speed : given_target;
   if (amount.unit->quantity != target.quantity)
     return diagnosis(kMathVerifierTexts.fill("units_apart", amount.unit->symbol, amount.unit->quantity, target.symbol,
                                              target.quantity));
@@ -66,6 +76,12 @@ std::optional<UnitAnswer> conversion_into(const AmountWords& words) {
     // "10 km in 50 min" is a pace, and in "v = 80 km/h in t = 2 h" the t is a name.
     const std::size_t behind = amount.end + 1 + target.length;
     if (number_at(words, behind) || (behind < words.size() && words[behind] == "=")) continue;
+    // "r 15 cm h 30 cm in liter" asks for the volume the lengths make, "120 W, 5 h am Tag, 365 Tage in kWh" for an
+    // energy: a unit of a kind that none of several amounts has is a result to work out, not a conversion.
+    const std::vector<Amount> all = amounts_in(words);
+    if (all.size() > 1 &&
+        std::ranges::none_of(all, [&](const Amount& other) { return other.unit->quantity == target.unit->quantity; }))
+      continue;
     return converted(amount, *target.unit);
   }
   return std::nullopt;
@@ -89,14 +105,11 @@ std::optional<UnitAnswer> conversion_asked_for(const AmountWords& words) {
   return std::nullopt;
 }
 
-/// "wie lang ist ein Marathon in Meilen, 42,195 km": a question, one amount, and a unit of its kind to give it in.
+/// "wie lang ist ein Marathon in Meilen, 42,195 km", "250 ml in Tassen? nee, in Liter": one amount, and a unit of its
+/// kind asked for apart from it.
 std::optional<UnitAnswer> conversion_asked_later(const AmountWords& words) {
-  const ChatUnitTable& table = chat_unit_table();
   const std::vector<Amount> amounts = amounts_in(words);
-  const bool asks = std::ranges::any_of(words, [&](const std::string& word) {
-    return word == "wie" || word == "was" || is_any_of(word, table.asking_words);
-  });
-  if (amounts.size() != 1 || !asks) return std::nullopt;
+  if (amounts.size() != 1) return std::nullopt;
   const ChatUnit* target = asked_unit(words, amounts.front().unit->quantity);
   // "3 std 12 min, wie viele stunden": an amount in two units is worth giving in one of them.
   const bool converts = target && (target != amounts.front().unit || !amounts.front().typed.empty());
@@ -107,27 +120,60 @@ std::optional<UnitAnswer> conversion_asked_later(const AmountWords& words) {
 std::vector<Amount> multiplied_lengths(const AmountWords& words) {
   std::vector<Amount> lengths;
   for (std::size_t index = 0; index < words.size(); ++index) {
-    const bool follows_sign = index > 0 && words[index - 1] == "*";
+    // "12 auf 18 meter" gives the sides as "12 x 18 meter" does, but "6,5 liter auf 100 km" is a rate.
+    const auto is_sign = [&](std::size_t at) {
+      if (words[at] == "*") return true;
+      if (words[at] != "auf" || at == 0 || !number_at(words, at + 1)) return false;
+      const UnitAt before = unit_at(words, at - 1);
+      return number_at(words, at - 1) ||
+             (at >= 2 && number_at(words, at - 2) && before.unit && before.unit->quantity == "Länge");
+    };
+    const bool follows_sign = index > 0 && is_sign(index - 1);
     const bool precedes_sign = [&] {
       const auto amount = amount_at(words, index);
       const std::size_t behind = amount ? amount->end : index + 1;
-      return behind < words.size() && words[behind] == "*";
+      return behind < words.size() && is_sign(behind);
     }();
     if (!follows_sign && !precedes_sign) continue;
     if (const auto amount = amount_at(words, index); amount && amount->unit->quantity == "Länge") {
       lengths.push_back(*amount);
       index = amount->end - 1;
     } else if (const auto number = number_at(words, index); number && precedes_sign) {
-      if (const auto next = amount_at(words, index + 2); next && next->unit->quantity == "Länge")
+      // "30 x 20 x 15 cm": every number of the chain is in the unit at its end.
+      std::size_t next_at = index + 2;
+      while (next_at + 1 < words.size() && !amount_at(words, next_at) && number_at(words, next_at) &&
+             is_sign(next_at + 1))
+        next_at += 2;
+      if (const auto next = amount_at(words, next_at); next && next->unit->quantity == "Länge")
         lengths.push_back({*number, next->unit, index, index + 1});
     }
   }
   return lengths;
 }
 
+/// Twice the sum of two sides, in their unit where they share one.
+std::optional<UnitAnswer> perimeter(const std::vector<Amount>& sides, const AmountWords& words) {
+  const auto a = sides[0].in_si(), b = sides[1].in_si();
+  const auto sum = a && b ? *a + *b : std::nullopt;
+  const auto si = sum ? *sum * Fraction::of(2, 1).value() : std::nullopt;
+  if (!si) return diagnosis(kMathVerifierTexts.text("amount_too_large"));
+  const ChatUnit* unit = asked_unit(words, "Länge");
+  if (!unit) unit = sides[0].unit == sides[1].unit ? sides[0].unit : si_unit_of("Länge");
+  const auto value = *si / unit_scale(*unit);
+  if (!value) return diagnosis(kMathVerifierTexts.text("amount_too_large"));
+  return UnitAnswer{.expression = fmt::format("2 * ({} + {})", plain_amount(sides[0]), plain_amount(sides[1])),
+                    .question = fmt::format("2 · ({} + {})", typed_text(sides[0]), typed_text(sides[1])),
+                    .value = *value,
+                    .unit = unit};
+}
+
 /// The lengths of a bed, a room or a box: "3 m lang und 1,5 m breit", "Länge 4 m, Breite 2 m, Höhe 2,5 m".
 std::optional<UnitAnswer> area_or_volume(const AmountWords& words, const Texts& sides, const Texts& asking) {
-  if (has_stem(words, chat_unit_table().shapes_with_formulas)) return std::nullopt;
+  // "rundherum" names no round shape.
+  AmountWords shape_words;
+  for (const std::string& word : words)
+    if (!has_stem({word}, chat_unit_table().perimeter_questions)) shape_words.push_back(word);
+  if (has_stem(shape_words, chat_unit_table().shapes_with_formulas)) return std::nullopt;
   std::vector<Amount> lengths;
   for (const Amount& amount : amounts_in(words)) {
     if (amount.unit->quantity != "Länge") continue;
@@ -135,8 +181,32 @@ std::optional<UnitAnswer> area_or_volume(const AmountWords& words, const Texts& 
     const bool named_before = amount.first > 0 && has_stem({words[amount.first - 1]}, sides);
     if (named_behind || named_before) lengths.push_back(amount);
   }
-  if (lengths.empty()) lengths = multiplied_lengths(words);
-  if (lengths.size() < 2 || lengths.size() > 3 || !has_stem(words, asking)) return std::nullopt;
+  // "100 lang 40 breit 50 hoch (cm)": sides without a unit, and the one unit of length that stands alone.
+  if (lengths.empty()) {
+    const ChatUnit* alone = nullptr;
+    std::size_t units_alone = 0;
+    for (std::size_t index = 0; index < words.size(); ++index)
+      if (const UnitAt unit = unit_at(words, index);
+          unit.unit && unit.unit->quantity == "Länge" && (index == 0 || !number_at(words, index - 1))) {
+        alone = unit.unit;
+        ++units_alone;
+      }
+    for (std::size_t index = 0; units_alone == 1 && index + 1 < words.size(); ++index)
+      if (const auto number = number_at(words, index);
+          number && !amount_at(words, index) && has_stem({words[index + 1]}, sides))
+        lengths.push_back({*number, alone, index, index + 1});
+    if (lengths.size() < 2) lengths.clear();
+  }
+  // "3 m mal 1,5 m, 20 cm tief": sides multiplied and one named.
+  if (lengths.size() < 2)
+    for (const Amount& side : multiplied_lengths(words))
+      if (std::ranges::none_of(lengths, [&](const Amount& named) { return named.first == side.first; }))
+        lengths.push_back(side);
+  std::ranges::sort(lengths, {}, &Amount::first);
+  const bool asks_perimeter = has_stem(words, chat_unit_table().perimeter_questions);
+  if (lengths.size() < 2 || lengths.size() > 3 || !(has_stem(words, asking) || asks_perimeter)) return std::nullopt;
+  // "wie viel Zaun rundherum": the way round a rectangle.
+  if (lengths.size() == 2 && asks_perimeter) return perimeter(lengths, words);
   const std::string quantity = lengths.size() == 2 ? "Fläche" : "Volumen";
   std::optional<Fraction> si = Fraction::of(1, 1);
   std::string expression, question;
@@ -158,11 +228,47 @@ std::optional<UnitAnswer> area_or_volume(const AmountWords& words, const Texts& 
   return UnitAnswer{.expression = expression, .question = question, .value = *value, .unit = unit};
 }
 
+/// "wie viel Minuten pro km sind 12 km/h": a speed as the time that one length takes, as runners give it.
+std::optional<UnitAnswer> pace(const AmountWords& words) {
+  const ChatUnit* unit = asked_unit(words, "Zeit je Strecke");
+  const std::vector<Amount> amounts = amounts_in(words);
+  if (!unit || amounts.size() != 1 || amounts[0].unit->quantity != "Geschwindigkeit") return std::nullopt;
+  const auto speed = amounts[0].in_si();
+  if (!speed || *speed == Fraction()) return std::nullopt;
+  const auto value = *Fraction::of(1, 1) / *speed;
+  const auto shown = value ? *value / unit_scale(*unit) : std::nullopt;
+  if (!shown) return diagnosis(kMathVerifierTexts.text("amount_too_large"));
+  return UnitAnswer{.expression = "1 / " + plain_amount(amounts[0]) + " in " + unit->symbol,
+                    .question = typed_text(amounts[0]),
+                    .value = *shown,
+                    .unit = unit};
+}
+
+/// "25 Runden à 90 s, wie lange": one time asked how long, in hours or minutes where it is that long.
+std::optional<UnitAnswer> duration(const AmountWords& words, const Texts& asking) {
+  const std::vector<Amount> amounts = amounts_in(words);
+  if (amounts.size() != 1 || amounts[0].unit->quantity != "Zeit" || !has_stem(words, asking) ||
+      asked_unit(words, "Zeit"))
+    return std::nullopt;
+  // "5 Arbeiter brauchen 6 Tage, wie lange 3": other numbers make it another question.
+  for (std::size_t index = 0; index < words.size(); ++index)
+    if ((index < amounts[0].first || index >= amounts[0].end) && number_at(words, index)) return std::nullopt;
+  const auto seconds = amounts[0].in_si();
+  if (!seconds) return std::nullopt;
+  const ChatUnit* unit = seconds->to_double() >= 3600 ? chat_unit_for_symbol("h")
+                         : seconds->to_double() >= 60 ? chat_unit_for_symbol("min")
+                                                      : nullptr;
+  if (!unit || unit == amounts[0].unit) return std::nullopt;
+  return converted(amounts[0], *unit);
+}
+
 /// "120 km in 1,5 Stunden – wie schnell?"
 std::optional<UnitAnswer> speed(const AmountWords& words, const Texts& asking) {
   const std::vector<Amount> amounts = amounts_in(words);
   for (std::size_t index = 0; index + 1 < amounts.size(); ++index) {
-    const Amount &distance = amounts[index], &time = amounts[index + 1];
+    // "200 km in 2,5 h", and "in 2,5 Std 200 km" where only these two are given.
+    const bool time_first = amounts.size() == 2 && amounts[index].unit->quantity == "Zeit";
+    const Amount &distance = amounts[time_first ? index + 1 : index], &time = amounts[time_first ? index : index + 1];
     const bool asks = has_stem(words, asking) || asked_unit(words, "Geschwindigkeit");
     if (distance.unit->quantity != "Länge" || time.unit->quantity != "Zeit" || !asks) continue;
     const auto metres = distance.in_si(), seconds = time.in_si();
@@ -222,20 +328,37 @@ std::optional<UnitAnswer> travel(const AmountWords& words, const Texts& duration
 std::optional<UnitAnswer> proportion(const AmountWords& words, const Texts& asking) {
   const std::vector<Amount> amounts = amounts_in(words);
   if (amounts.size() != 3 || !has_stem(words, asking)) return std::nullopt;
-  const Amount &first = amounts[0], &second = amounts[1], &wanted = amounts[2];
+  // "250 g Käse, 100 g kosten 1,89 €": the price is of the amount beside it, and the one apart is asked about.
+  const bool asked_first =
+      amounts[0].unit->quantity == amounts[1].unit->quantity && amounts[1].unit->quantity != amounts[2].unit->quantity;
+  const Amount &first = asked_first ? amounts[1] : amounts[0], &second = asked_first ? amounts[2] : amounts[1],
+               &wanted = asked_first ? amounts[0] : amounts[2];
   if (first.unit->quantity == second.unit->quantity || first.unit->offset != "0" || second.unit->offset != "0")
     return std::nullopt;
   const bool is_like_first = wanted.unit->quantity == first.unit->quantity;
   if (!is_like_first && wanted.unit->quantity != second.unit->quantity) return std::nullopt;
   const Amount &same = is_like_first ? first : second, &other = is_like_first ? second : first;
   // A power or a speed does not grow with the time it lasts: "1,5 kW für 4 Stunden, 30 Tage" is no rule of three.
-  if (is_one_of(other.unit->quantity, chat_unit_table().intensive_quantities)) return std::nullopt;
-  const auto ratio = same.in_si() && wanted.in_si() ? *wanted.in_si() / *same.in_si() : std::nullopt;
+  const Texts& intensive = chat_unit_table().intensive_quantities;
+  if (is_one_of(other.unit->quantity, intensive)) return std::nullopt;
+  // "mit 60 km/h 2 Stunden, wie lange mit 80 km/h": the faster or the stronger, the shorter it takes.
+  const bool inverse = is_one_of(same.unit->quantity, intensive);
+  if (inverse && other.unit->quantity != "Zeit") return std::nullopt;
+  const auto ratio = !same.in_si() || !wanted.in_si() ? std::nullopt
+                     : inverse                        ? *same.in_si() / *wanted.in_si()
+                                                      : *wanted.in_si() / *same.in_si();
   const auto si = ratio && other.in_si() ? *other.in_si() * *ratio : std::nullopt;
   if (!si) return diagnosis(kMathVerifierTexts.text("amount_too_large"));
   const ChatUnit* unit = asked_unit(words, other.unit->quantity);
   if (!unit) unit = other.unit;
   const auto value = *si / unit_scale(*unit);
+  if (inverse)
+    return UnitAnswer{
+        .expression = fmt::format("{} * {} / {}", plain_amount(other), plain_amount(same), plain_amount(wanted)),
+        .question =
+            kMathVerifierTexts.fill("inverse_proportion", typed_text(wanted), typed_text(same), typed_text(other)),
+        .value = *value,
+        .unit = unit};
   return UnitAnswer{
       .expression = fmt::format("{} * {} / {}", plain_amount(other), plain_amount(wanted), plain_amount(same)),
       .question = kMathVerifierTexts.fill("proportion", typed_text(wanted), typed_text(other), typed_text(same)),
@@ -283,6 +406,21 @@ std::optional<UnitAnswer> sum_of_amounts(const AmountWords& words) {
 
 }  // namespace
 
+/// "2,5 h" is two hours and a half: a time in hours that is whole minutes, as a clock shows it.
+std::string with_minutes(std::string line, const Fraction& value, const ChatUnit& unit) {
+  const auto minutes = unit.symbol == "h" && !value.is_whole() ? value * *Fraction::of(60, 1) : std::nullopt;
+  if (!minutes || !minutes->is_whole() || minutes->to_double() < 60 || minutes->to_double() > 1e7) return line;
+  const auto whole = static_cast<long long>(minutes->to_double());
+  return kMathVerifierTexts.fill("in_hours_and_minutes", line, whole / 60, whole % 60);
+}
+
+/// "4,725 €" is paid as 4,73 €.
+std::string with_cents(std::string line, const Fraction& value, const ChatUnit& unit) {
+  const auto cents = unit.symbol == "€" ? rounded_to(value, 2) : std::nullopt;
+  if (!cents || *cents == value) return line;
+  return kMathVerifierTexts.fill("in_cents", line, cents_text(value));
+}
+
 std::string result_line(std::string_view asked, const Fraction& value, const ChatUnit& unit) {
   constexpr std::string_view kRounded = "≈ ";
   const std::string result = amount_text(value, unit);
@@ -290,10 +428,10 @@ std::string result_line(std::string_view asked, const Fraction& value, const Cha
   const std::string line = kMathVerifierTexts.fill("result", asked, is_rounded ? "≈" : "=",
                                                    is_rounded ? result.substr(kRounded.size()) : result);
   const ChatUnit* si = si_unit_of(unit.quantity);
-  if (!si || si == &unit) return line;
+  if (!si || si == &unit) return with_cents(with_minutes(line, value, unit), value, unit);
   const auto scaled = value * unit_scale(unit);
   const auto in_si = scaled ? *scaled + unit_offset(unit) : std::nullopt;
-  return in_si ? kMathVerifierTexts.fill("si_beside", line, amount_text(*in_si, *si)) : line;
+  return with_minutes(in_si ? kMathVerifierTexts.fill("si_beside", line, amount_text(*in_si, *si)) : line, value, unit);
 }
 
 std::string unit_answer_reply(const UnitAnswer& answer) {
@@ -303,6 +441,7 @@ std::string unit_answer_reply(const UnitAnswer& answer) {
 std::optional<UnitAnswer> unit_answer_from_chat_text(std::string_view message) {
   const AmountWords words = amount_words_of(message);
   const ChatUnitTable& table = chat_unit_table();
+  if (auto answer = pace(words)) return answer;
   if (auto answer = sum_of_amounts(words)) return answer;
   if (auto answer = conversion_into(words)) return answer;
   if (auto answer = conversion_asked_for(words)) return answer;
@@ -311,7 +450,8 @@ std::optional<UnitAnswer> unit_answer_from_chat_text(std::string_view message) {
   if (auto answer = area_or_volume(words, table.sides, table.size_questions)) return answer;
   if (auto answer = speed(words, table.speed_questions)) return answer;
   if (auto answer = travel(words, table.duration_questions, table.distance_questions)) return answer;
-  return proportion(words, table.proportion_questions);
+  if (auto answer = proportion(words, table.proportion_questions)) return answer;
+  return duration(words, table.duration_questions);
 }
 
 }  // namespace oxel

@@ -1,5 +1,6 @@
 #include "math_verifier/chat_formula.h"
 
+#include <regex>
 #include <set>
 
 #include "math_verifier/evaluator.h"
@@ -7,6 +8,7 @@
 #include "math_verifier/tokenizer.h"
 #include "reading/amounts.h"
 #include "reading/units.h"
+#include "reading/words.h"
 #include "support/assets.h"
 
 namespace oxel {
@@ -33,10 +35,23 @@ struct ChatFormulaTable {
   std::string single_length;
   /// Between a time and "Tag": "4 Stunden am Tag".
   Texts per_words;
+  /// The symbol of a speed and the unit that a speed typed without one is given in.
+  std::pair<std::string, std::string> bare_speed;
+  /// Letters that name a size right before its amount: "r 5 cm", "h 12 cm".
+  Texts letter_names;
+  /// Stems beside which a number without a unit may be the height of a body.
+  Texts body_cues;
+  /// Names in the formulas that stand for a fixed value: g_n, the standard acceleration of gravity.
+  std::vector<std::pair<std::string, std::string>> constants;
+  /// Names of quantities that mean something else in everyday talk.
+  Texts everyday_words;
+  /// Cues of formulas that are everyday things, and so ask for nothing without sizes.
+  Texts everyday_cues;
 };
 BOOST_DESCRIBE_STRUCT(ChatFormulaTable, (),
                       (formulas, quantity_words, unit_quantities, asking_words, question_symbols, unit_symbols,
-                       single_length, per_words))
+                       single_length, per_words, bare_speed, letter_names, body_cues, constants, everyday_words,
+                       everyday_cues))
 
 /// With its words folded as `folded_for_units` folds a message.
 const ChatFormulaTable& chat_formula_table() {
@@ -105,6 +120,11 @@ std::optional<std::string> symbol_for(std::string_view word) {
   const std::string folded = folded_for_units(word);
   for (const auto& [spelling, symbol] : chat_formula_table().quantity_words)
     if (folded == spelling) return symbol;
+  // "radus", "durchmeser": a long word with one slip of the keys.
+  for (const auto& [spelling, symbol] : chat_formula_table().quantity_words)
+    if (folded.size() + 1 >= spelling.size() && folded.size() <= spelling.size() + 1 &&
+        begins_with_stem(folded, spelling) && spelling.size() >= 6)
+      return symbol;
   return std::nullopt;
 }
 
@@ -112,7 +132,9 @@ std::optional<std::string> symbol_for(std::string_view word) {
 std::optional<std::string> verifier_value(std::string_view typed) {
   if (is_constant(typed)) return std::string(typed);
   const AmountWords words = amount_words_of(typed);
-  const auto amount = amount_at(words, 0);
+  // "1 Stunde 30 Minuten" is one amount in two units.
+  const std::vector<Amount> amounts = amounts_in(words);
+  const auto amount = amounts.size() == 1 && amounts.front().first == 0 ? std::optional(amounts.front()) : std::nullopt;
   const ChatUnit* si = amount && amount->end == words.size() ? si_unit_of(amount->unit->quantity) : nullptr;
   const auto value = si ? amount->in_si() : std::nullopt;
   const auto digits = value ? value->decimal_text() : std::nullopt;
@@ -146,8 +168,10 @@ std::optional<std::pair<std::string, std::string>> binding_in(std::string_view c
   }
   const auto words = split_words(clause);
   for (std::size_t index = 0; index + 1 < words.size(); ++index) {
-    const auto symbol = symbol_for(trim_any(words[index], U":"));
-    if (!symbol) continue;
+    const std::string_view word = trim_any(words[index], U":");
+    const auto symbol = symbol_for(word);
+    // "BMI 1,75 m": the BMI is asked, the length is the height.
+    if (!symbol || has_stem({folded_for_units(word)}, chat_formula_table().body_cues)) continue;
     std::size_t start = index + 1;
     while (start < words.size() && is_one_of(to_lower(words[start]), {"von", "ist", "beträgt", "betraegt", ":"}))
       ++start;
@@ -156,6 +180,10 @@ std::optional<std::pair<std::string, std::string>> binding_in(std::string_view c
     for (std::size_t last = words.size(); last > start; --last)
       if (const auto value = verifier_value(trim({words[start].begin(), words[last - 1].end()}))) {
         if (const auto kind = symbol_of_unit(*value); kind && *kind != *symbol) return std::nullopt;
+        // "Tempo 50": a speed without its unit is what every sign on the road gives it.
+        if (*symbol == chat_formula_table().bare_speed.first && is_constant(*value) && !value->contains(' ') &&
+            !value->starts_with('-'))
+          return std::pair{*symbol, *value + " " + chat_formula_table().bare_speed.second};
         return std::pair{*symbol, *value};
       }
   }
@@ -181,7 +209,14 @@ std::vector<std::pair<std::string, std::string>> named_amounts(std::string_view 
     };
     std::size_t before = amount.first;
     while (before > 0 && is_one_of(words[before - 1], {"von", "ist", "betraegt", "="})) --before;
-    const auto named_before = before > 0 ? symbol_for(words[before - 1]) : std::nullopt;
+    // "r 5 cm" names the radius, but in "5 m 3 kg" the "m" is the unit of the number before it.
+    const bool is_unit_before = before > 1 && words[before - 1].size() == 1 && number_at(words, before - 2);
+    // "BMI 1,75 m" names what is asked, not the length.
+    const bool is_body_cue = before > 0 && has_stem({words[before - 1]}, chat_formula_table().body_cues);
+    const auto named_before = before == 0 || is_unit_before || is_body_cue ? std::nullopt
+                              : is_one_of(words[before - 1], chat_formula_table().letter_names)
+                                  ? std::optional(words[before - 1])
+                                  : symbol_for(words[before - 1]);
     const auto named_behind = amount.end < words.size() ? symbol_for(words[amount.end]) : std::nullopt;
     if (fits(named_before))
       found.emplace_back(*named_before, *value);
@@ -193,18 +228,47 @@ std::vector<std::pair<std::string, std::string>> named_amounts(std::string_view 
   return found;
 }
 
-/// The one length of a message, where no word names it.
-std::optional<std::string> lone_length(std::string_view message) {
+/// A value and the words it was read from.
+struct LoneValue {
+  std::string value;
+  std::string typed;
+};
+
+/// The one length of a message, where no word names it: "1,80 m", "5'9\"". For a body ("BMI bei 92 kg und 1,87") a
+/// number without a unit is a height in metres or centimetres by its size.
+std::optional<LoneValue> lone_length(std::string_view message) {
   const AmountWords words = amount_words_of(message);
-  std::optional<std::string> found;
-  for (const Amount& amount : amounts_in(words)) {
+  std::optional<LoneValue> found;
+  const std::vector<Amount> amounts = amounts_in(words);
+  for (const Amount& amount : amounts) {
     if (amount.unit->quantity != "Länge") continue;
-    const bool named = (amount.first > 0 && symbol_for(words[amount.first - 1])) ||
-                       (amount.end < words.size() && symbol_for(words[amount.end]));
+    // "BMI 1,80 m" names what is asked, not the length.
+    const auto names_it = [&](const std::string& word) {
+      return symbol_for(word) && !has_stem({word}, chat_formula_table().body_cues);
+    };
+    const bool named = (amount.first > 0 && names_it(words[amount.first - 1])) ||
+                       (amount.end < words.size() && names_it(words[amount.end]));
     if (named || found) return std::nullopt;
     Texts typed;
     for (std::size_t index = amount.first; index < amount.end; ++index) typed.push_back(words[index]);
-    found = verifier_value(join(typed, " "));
+    const auto si = amount.in_si();
+    const auto digits = si ? si->decimal_text() : std::nullopt;
+    const auto value = digits ? verifier_value(*digits + " m") : std::nullopt;
+    if (!value) return std::nullopt;
+    found = LoneValue{*value, join(typed, " ")};
+  }
+  if (found || !has_stem(words, chat_formula_table().body_cues)) return found;
+  for (std::size_t index = 0; index < words.size(); ++index) {
+    const auto number = number_at(words, index);
+    const bool in_amount =
+        std::ranges::any_of(amounts, [&](const Amount& amount) { return amount.first <= index && index < amount.end; });
+    if (!number || in_amount) continue;
+    const double size = number->to_double();
+    const char* unit = size >= 1 && size < 2.6 ? "m" : size >= 100 && size < 260 ? "cm" : nullptr;
+    if (!unit || found) return std::nullopt;
+    const auto value = verifier_value(words[index] + " " + unit);
+    if (!value) return std::nullopt;
+    found = LoneValue{*value, words[index]};
   }
   return found;
 }
@@ -221,7 +285,10 @@ std::optional<std::string> own_formula_in(std::string_view clause) {
         return token.kind == MathTokenKind::Ident && !is_math_function(token.name);
       }))
     return std::nullopt;
-  return fmt::format("{} = {}", left_words.back(), trim(sides->second));
+  // "E = 1/2 m v^2": a product written with blanks, as in a schoolbook, and not 1/2 metre.
+  static const std::regex kBlankProduct(R"(([0-9A-Za-z_)])\s+(?=[A-Za-z_(]))");
+  const std::string right = std::regex_replace(std::string(trim(sides->second)), kBlankProduct, "$1 * ");
+  return fmt::format("{} = {}", left_words.back(), right);
 }
 
 std::set<std::string> names_in(std::string_view equation) {
@@ -243,6 +310,13 @@ bool asks_anything(std::string_view message) {
          std::ranges::any_of(std::views::keys(table.question_symbols), is_in_message);
 }
 
+/// Whether the folded message names a shape of the formulas: "zylinder", "kugel".
+bool shape_named(std::string_view folded) {
+  return std::ranges::any_of(chat_formula_table().formulas, [&](const ChatFormula& formula) {
+    return std::ranges::any_of(formula.cues, [&](const std::string& cue) { return folded.contains(cue); });
+  });
+}
+
 /// The quantity asked for: "welche Kraft", "wie viel Watt", "Berechne die Fläche".
 std::optional<std::string> asked_symbol(std::string_view message) {
   const ChatFormulaTable& table = chat_formula_table();
@@ -252,6 +326,11 @@ std::optional<std::string> asked_symbol(std::string_view message) {
   for (std::size_t index = 0; index + 1 < words.size(); ++index)
     for (const auto& [question, symbol] : table.question_symbols)
       if (fmt::format("{} {}", words[index], words[index + 1]) == question) return symbol;
+  // "... in Liter", "wie viel Strom in kWh": the unit asked for names its quantity, where it ends the message.
+  for (std::size_t index = 0; index + 1 < words.size(); ++index)
+    if (words[index] == "in" && (shape_named(folded) || index + 2 == words.size()))
+      for (const auto& [unit, symbol] : table.unit_quantities)
+        if (words[index + 1] == folded_for_units(unit)) return symbol;
   for (std::size_t index = 0; index < words.size(); ++index) {
     std::size_t after = 0;
     for (const std::string& asking : table.asking_words) {
@@ -306,27 +385,73 @@ class FormulaReading {
   /// Whether this is a formula to fill in: values, no further equation, and either a formula, a question or the name
   /// of a quantity that has no value yet.
   bool is_request() const {
+    // "Arbeit", "Druck" and "Spannung" are everyday words too: they ask for a quantity only where its formula fits.
     const auto names_unknown = [&] {
-      return std::ranges::any_of(named_symbols(message_),
-                                 [&](const std::string& symbol) { return !bindings_.contains(symbol); });
+      const std::string folded = folded_for_units(message_);
+      const bool everyday = std::ranges::any_of(chat_formula_table().everyday_words,
+                                                [&](const std::string& word) { return contains_word(folded, word); });
+      return std::ranges::any_of(named_symbols(message_), [&](const std::string& symbol) {
+        return !bindings_.contains(symbol) && (!everyday || formula_for(symbol));
+      });
     };
     // Values known only by their unit ("2021 S.") make no request unless something is asked of them.
     const bool asks = asks_anything(message_) && (has_named_value_ || asked_symbol(message_));
-    return !bindings_.empty() && !has_other_equation_ && (own_ || asks || names_unknown());
+    return !bindings_.empty() && !has_other_equation_ &&
+           (own_ || asks || names_unknown() || implied_target() || shape_target());
+  }
+
+  /// "Kreisfläche bei Radius 5 m": a shape named with its sizes asks for what the one formula of its name that they
+  /// fill gives.
+  std::optional<std::string> shape_target() const {
+    const std::string folded = folded_for_units(message_);
+    std::optional<std::string> found;
+    for (const ChatFormula& formula : chat_formula_table().formulas) {
+      const std::string target(trim(split_once(formula.equation, "=")->first));
+      const bool named =
+          std::ranges::any_of(formula.cues, [&](const std::string& cue) { return folded.contains(cue); });
+      if (!named || !fits(formula.equation, target)) continue;
+      if (found && *found != target) return std::nullopt;
+      found = target;
+    }
+    return found;
+  }
+
+  /// "1,5 kW für 40 Minuten", "10 kg und 2 m/s²": values in units that one law of physics, and only one, takes as
+  /// its whole input say what is wanted without a question.
+  std::optional<std::string> implied_target() const {
+    const auto& symbols = chat_formula_table().unit_symbols;
+    const auto is_quantity = [&](const std::string& name) {
+      return std::ranges::find(symbols, name, &std::pair<std::string, std::string>::second) != symbols.end();
+    };
+    if (bindings_.size() < 2 || !std::ranges::all_of(std::views::keys(bindings_), is_quantity)) return std::nullopt;
+    std::optional<std::string> found;
+    for (const ChatFormula& formula : chat_formula_table().formulas) {
+      const auto [left, right] = *split_once(formula.equation, "=");
+      const std::string target(trim(left));
+      std::set<std::string> inputs = names_in(right);
+      std::erase_if(inputs, [](const std::string& name) { return constant(name) != nullptr; });
+      if (!std::ranges::equal(inputs, std::views::keys(bindings_))) continue;
+      // "100 km/h, 2 Stunden" may ask for the way or for an acceleration: nothing is implied.
+      if ((found && *found != target) || !is_quantity(target)) return std::nullopt;
+      found = target;
+    }
+    return found;
   }
 
   FormulaRequest request() const {
     const std::string& length = chat_formula_table().single_length;
     if (!bindings_.contains(length))
-      if (const auto value = lone_length(message_)) {
-        bindings_[length] = *value;
-        sources_[length] = *value;
+      if (const auto lone = lone_length(message_)) {
+        bindings_[length] = lone->value;
+        sources_[length] = lone->typed;
       }
     std::optional<std::string> target = asked_symbol(message_);
     if (own_) return own_request(target);
     if (!target)
       for (const std::string& named : named_symbols(message_))
         if (!bindings_.contains(named) && formula_for(named)) target = named;
+    if (!target) target = implied_target();
+    if (!target) target = shape_target();
     if (!target) return {.diagnosis = kMathVerifierTexts.fill("nothing_asked", given())};
     if (const ChatFormula* formula = formula_for(*target)) return filled(formula->equation, *target);
     return {.diagnosis = kMathVerifierTexts.fill("no_formula", *target, given())};
@@ -342,12 +467,31 @@ class FormulaReading {
     return {.diagnosis = kMathVerifierTexts.fill("formula_not_filled", *own_)};
   }
 
+  /// The names of `equation`, with c among them where the message gives it a value: "trapez a=10 c=6" names a side,
+  /// not the speed of light.
+  std::set<std::string> names_of(const std::string& equation) const {
+    std::set<std::string> names = names_in(equation);
+    if (bindings_.contains("c"))
+      for (const auto side : split(equation, "="))
+        if (const auto tokens = tokenize_math_expression(side);
+            tokens && std::ranges::count(*tokens, "c", &MathToken::name) > 0)
+          names.insert("c");
+    return names;
+  }
+
   /// Whether `equation` holds `wanted` and has a value for every other name.
   bool fits(const std::string& equation, const std::string& wanted) const {
-    const std::set<std::string> names = names_in(equation);
+    const std::set<std::string> names = names_of(equation);
     return names.contains(wanted) && !bindings_.contains(wanted) &&
-           std::ranges::all_of(names,
-                               [&](const std::string& name) { return name == wanted || bindings_.contains(name); });
+           std::ranges::all_of(names, [&](const std::string& name) {
+             return name == wanted || bindings_.contains(name) || constant(name);
+           });
+  }
+
+  static const std::string* constant(const std::string& name) {
+    for (const auto& [symbol, value] : chat_formula_table().constants)
+      if (symbol == name) return &value;
+    return nullptr;
   }
 
   /// The formula the message names by a cue, else one with `wanted` on its left, which evaluates it rather than
@@ -369,10 +513,35 @@ class FormulaReading {
 
   FormulaRequest filled(const std::string& equation, const std::string& wanted) const {
     FormulaRequest found{.equation = equation, .target = wanted};
-    for (const std::string& name : names_in(equation))
+    // In a law of physics every name stands for a quantity with a unit: a value typed without one ("a = 9,81") is in
+    // the SI unit of its quantity, and the result must come out as the quantity of its name.
+    const auto& symbols = chat_formula_table().unit_symbols;
+    const auto quantity_of = [&](const std::string& name) -> const std::string* {
+      const auto kind = std::ranges::find(symbols, name, &std::pair<std::string, std::string>::second);
+      return kind == symbols.end() ? nullptr : &kind->first;
+    };
+    const std::set<std::string> names = names_of(equation);
+    const auto is_law = [&](const std::set<std::string>& of) {
+      return std::ranges::all_of(of, [&](const std::string& name) { return quantity_of(name) || constant(name); });
+    };
+    // "Umfang eines Quadrats mit 7,5 m": a named shape makes U and a its sides, not a voltage and an acceleration.
+    const std::string folded = folded_for_units(message_);
+    const bool names_shape = std::ranges::any_of(chat_formula_table().formulas, [&](const ChatFormula& formula) {
+      return !is_law(names_in(formula.equation)) &&
+             std::ranges::any_of(formula.cues, [&](const std::string& cue) { return folded.contains(cue); });
+    });
+    const bool is_physics = is_law(names) && !names_shape;
+    if (is_physics) found.quantity = *quantity_of(wanted);
+    for (const std::string& name : names)
       if (bindings_.contains(name)) {
-        found.bindings[name] = bindings_.at(name);
+        std::string value = bindings_.at(name);
+        if (const ChatUnit* si =
+                is_physics && is_constant(value) && !value.contains(' ') ? si_unit_of(*quantity_of(name)) : nullptr)
+          value += " " + si->symbol;
+        found.bindings[name] = value;
         found.sources.push_back(sources_.at(name));
+      } else if (const std::string* value = constant(name)) {
+        found.bindings[name] = *value;
       }
     return found;
   }
@@ -420,13 +589,20 @@ class FormulaReading {
 }  // namespace
 
 std::optional<std::string> values_asked_for(std::string_view message) {
-  if (std::ranges::any_of(message, is_ascii_digit) || !asks_anything(message)) return std::nullopt;
+  // "Bewegungsenergie meines Fahrrads" asks for a result as much as "wie groß ist ...?" does.
+  if (std::ranges::any_of(message, is_ascii_digit)) return std::nullopt;
   const ChatFormulaTable& table = chat_formula_table();
   const std::string folded = folded_for_units(message);
   for (const ChatFormula& formula : table.formulas) {
     // A cue names the formula as a word of its own or inflected ("kinetische"), not inside a longer word
     // ("Raumvolumen" is no "Raum").
+    // "der Raum ist groß", "wir grillen im Garten": a room or a garden names a shape only beside the quantity asked
+    // of it, "die Fläche von meinem Garten".
+    const std::string target(trim(split_once(formula.equation, "=")->first));
+    const std::vector<std::string> named = named_symbols(message);
+    const bool names_target = std::ranges::find(named, target) != named.end();
     const auto names = [&](const std::string& cue) {
+      if (is_one_of(cue, table.everyday_cues) && !names_target) return false;
       return std::ranges::any_of(
           split_words(folded, [](char32_t c) { return !is_alphabetic(c); }),
           [&](std::string_view word) { return word.starts_with(cue) && word.size() <= cue.size() + 3; });
@@ -435,6 +611,9 @@ std::optional<std::string> values_asked_for(std::string_view message) {
     const auto [left, right] = *split_once(formula.equation, "=");
     Texts wanted;
     for (const std::string& name : names_in(right)) {
+      if (std::ranges::find(table.constants, name, &std::pair<std::string, std::string>::first) !=
+          table.constants.end())
+        continue;
       const auto word = std::ranges::find(table.quantity_words, name, &std::pair<std::string, std::string>::second);
       wanted.push_back(word == table.quantity_words.end() ? name : fmt::format("{} ({})", name, word->first));
     }
@@ -443,7 +622,16 @@ std::optional<std::string> values_asked_for(std::string_view message) {
   return std::nullopt;
 }
 
-std::optional<FormulaRequest> formula_request_from_chat_text(std::string_view message) {
+/// "10 a" as "10 ampere" where the message reads it so: each clause is read alone, without the volts beside it.
+std::string with_amperes_spelled(std::string_view message) {
+  const AmountWords words = amount_words_of(message);
+  if (std::ranges::find(words, "ampere") == words.end()) return std::string(message);
+  static const std::regex kAmpere(R"(([0-9])\s*[aA](?![\w.]))");
+  return std::regex_replace(std::string(message), kAmpere, "$1 ampere");
+}
+
+std::optional<FormulaRequest> formula_request_from_chat_text(std::string_view typed) {
+  const std::string message = with_amperes_spelled(typed);
   const FormulaReading reading(message);
   return reading.is_request() ? std::optional(reading.request()) : std::nullopt;
 }

@@ -17,6 +17,8 @@ struct FormulaRequest {
   /// The formula, as the verifier reads it.
   std::string equation;
   std::string target;
+  /// The quantity that the target stands for ("Energie" for E), where the formulas know it.
+  std::string quantity;
   /// By symbol, as typed: "3 cm".
   SymbolTexts bindings;
   /// Where each value stood in the message, as typed: "radius 15 cm".

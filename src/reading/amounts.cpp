@@ -14,6 +14,8 @@ bool is_near(std::string_view typed, std::string_view spelling) {
     return false;
   std::size_t front = 0;
   while (front < typed.size() && front < spelling.size() && typed[front] == spelling[front]) ++front;
+  // A slip rarely hits the first letter, and "fahren" is no "jahren".
+  if (front == 0) return false;
   std::size_t back = 0;
   while (back < typed.size() - front && back < spelling.size() - front &&
          typed[typed.size() - 1 - back] == spelling[spelling.size() - 1 - back])
@@ -27,6 +29,21 @@ AmountWords amount_words_of(std::string_view message) {
   std::vector<std::string> words;
   const std::string folded = folded_for_units(message);
   for (std::string_view word : split_words(folded)) {
+    // 5'9" is five feet nine inches, 6' six feet.
+    if (const auto feet = split_once(trim_any(word, U",;!?:()"), "'");
+        feet && !feet->first.empty() && std::ranges::all_of(feet->first, is_ascii_digit)) {
+      const std::string_view inches = trim_end(feet->second, [](char32_t c) { return c == '"' || c == U'″'; });
+      if (inches.empty() ||
+          std::ranges::all_of(inches, [](char c) { return is_ascii_digit(c) || c == ',' || c == '.'; })) {
+        words.emplace_back(feet->first);
+        words.emplace_back("ft");
+        if (!inches.empty()) {
+          words.emplace_back(inches);
+          words.emplace_back("zoll");
+        }
+        continue;
+      }
+    }
     word = trim_any(word, U",;!?:()„“”»«'");
     while (word.ends_with('.')) word.remove_suffix(1);
     if (word.empty()) continue;
@@ -49,6 +66,15 @@ AmountWords amount_words_of(std::string_view message) {
                 words.begin() + static_cast<std::ptrdiff_t>(index + 1 + unit.length));
     words.insert(words.begin() + static_cast<std::ptrdiff_t>(index), {hours, "h", minutes, "min"});
   }
+  // "10 A" beside "230 V" or "100 Ohm" is ampere, not the are of land that the letter is alone.
+  const auto is_electric = [&](std::size_t index) {
+    const ChatUnit* unit = index > 0 && number_at(words, index - 1) ? unit_at(words, index).unit : nullptr;
+    return unit && is_one_of(unit->quantity, {"Elektrische Spannung", "Elektrischer Widerstand", "Leistung"});
+  };
+  bool electric = false;
+  for (std::size_t index = 0; index < words.size(); ++index) electric |= is_electric(index);
+  for (std::size_t index = 1; electric && index < words.size(); ++index)
+    if (words[index] == "a" && number_at(words, index - 1)) words[index] = "ampere";
   return words;
 }
 
@@ -122,10 +148,31 @@ std::optional<Amount> merged(const Amount& larger, const Amount& smaller) {
 
 }  // namespace
 
+/// "10.000 Schritte à 75 cm", "25 Runden je 90 s": a count of things, each of an amount, is that amount times the
+/// count.
+std::optional<Amount> counted_amount_at(const AmountWords& words, std::size_t index) {
+  if (index + 3 >= words.size() || amount_at(words, index) ||
+      !is_any_of(words[index + 2], chat_unit_table().each_words))
+    return std::nullopt;
+  const auto count = number_at(words, index);
+  const bool is_noun = std::ranges::all_of(words[index + 1], [](char c) { return !is_ascii_digit(c); }) &&
+                       words[index + 1].size() > 1 && !number_at(words, index + 1);
+  const auto each = is_noun && count ? amount_at(words, index + 3) : std::nullopt;
+  const auto value = each ? *count * each->value : std::nullopt;
+  if (!value || !count->is_whole()) return std::nullopt;
+  const std::string one =
+      each->typed.empty() ? each->value.decimal_text().value_or(each->value.fraction_text()) + " " + each->unit->symbol
+                          : each->typed;
+  return Amount{*value, each->unit, index, each->end, count->decimal_text().value_or("") + " * " + one};
+}
+
 std::vector<Amount> amounts_in(const AmountWords& words) {
   std::vector<Amount> amounts;
   for (std::size_t index = 0; index < words.size(); ++index)
-    if (const auto amount = amount_at(words, index)) {
+    if (const auto counted = counted_amount_at(words, index)) {
+      amounts.push_back(*counted);
+      index = counted->end - 1;
+    } else if (const auto amount = amount_at(words, index)) {
       const bool follows = !amounts.empty() && (amounts.back().end == index ||
                                                 (amounts.back().end + 1 == index && words[index - 1] == "und"));
       if (const auto both = follows ? merged(amounts.back(), *amount) : std::nullopt)
@@ -170,8 +217,9 @@ const ChatUnit* asked_unit(const AmountWords& words, std::string_view quantity) 
         !is_any_of(words[index] + " " + words[index + 1], table.asking_words))
       continue;
     for (std::size_t ahead = index + 1; ahead <= index + 2 && ahead < words.size(); ++ahead)
-      if (const UnitAt unit = unit_at(words, ahead);
-          unit.unit && unit.unit->quantity == quantity && !number_at(words, ahead - 1))
+      if (const UnitAt unit = unit_at(words, ahead); unit.unit && unit.unit->quantity == quantity &&
+                                                     !number_at(words, ahead - 1) &&
+                                                     !is_any_of(words[ahead - 1] + " " + words[ahead], table.idioms))
         return unit.unit;
   }
   return nullptr;
@@ -179,10 +227,24 @@ const ChatUnit* asked_unit(const AmountWords& words, std::string_view quantity) 
 
 std::string german_amount(const Fraction& value) {
   constexpr std::size_t kMostDecimals = 12;
+  // A value worked out with π has a decimal of seventeen digits that only looks exact: "12214,512237157116" is no
+  // result anybody measured.
+  constexpr std::size_t kMostDigits = 15;
   const auto exact = value.decimal_text();
-  if (exact && (!exact->contains('.') || exact->size() - exact->find('.') - 1 <= kMostDecimals))
+  const auto digits_of = [](std::string_view decimal) {
+    const std::string_view figures = trim_start(decimal, [](char32_t c) { return c == '-' || c == '0' || c == '.'; });
+    return static_cast<std::size_t>(std::ranges::count_if(figures, is_ascii_digit));
+  };
+  if (exact && (!exact->contains('.') ||
+                (exact->size() - exact->find('.') - 1 <= kMostDecimals && digits_of(*exact) <= kMostDigits)))
     return replace_all(*exact, ".", ",");
   return "≈ " + replace_all(plain_number(*parse_real(scientific_number(value.to_double(), 11))), ".", ",");
+}
+
+std::string cents_text(const Fraction& value) {
+  std::string euros = rounded_to(value, 2).value_or(value).decimal_text().value_or("");
+  if (const std::size_t point = euros.find('.'); point != std::string::npos && euros.size() - point == 2) euros += "0";
+  return replace_all(euros, ".", ",");
 }
 
 const ChatUnit* unit_asked_in(std::string_view message, std::string_view quantity) {

@@ -60,6 +60,9 @@ const ChatUnit* unit_of_amount(std::string_view amount);
 /// "8,04672", "≈ 0,333333333333" for what has no end: the German form of an exact value.
 std::string german_amount(const Fraction& value);
 
+/// "4,73", "11,50", "84": an amount of money rounded to the cent, in German, with both places where it has cents.
+std::string cents_text(const Fraction& value);
+
 /// "8,04672 km", "≈ 28,2743338823 cm²", "20°C", "1 Woche".
 std::string amount_text(const Fraction& value, const ChatUnit& unit);
 

@@ -2,6 +2,8 @@
 
 #include <regex>
 
+#include "reading/amounts.h"
+#include "reading/german_notation.h"
 #include "support/assets.h"
 #include "support/numbers.h"
 #include "support/text.h"
@@ -24,10 +26,13 @@ struct ClockWords {
   Texts not_followed_by;
   Texts minute_units;
   Texts hour_units;
+  Texts when_questions;
+  /// "los", "aufstehen": the time asked lies before the one given.
+  Texts leaving_words;
 };
 BOOST_DESCRIBE_STRUCT(ClockWords, (),
                       (comment, hour_words, half_past, quarter, three_quarters, past, to, time_words, span_questions,
-                       break_words, not_followed_by, minute_units, hour_units))
+                       break_words, not_followed_by, minute_units, hour_units, when_questions, leaving_words))
 
 const ClockWords& clock_words() {
   static const ClockWords words = read_asset<ClockWords>("reading/clock_words.json");
@@ -121,8 +126,12 @@ std::optional<std::pair<int, TextSpan>> break_of(const std::vector<Token>& token
     const std::string& unit = tokens[index + 1].folded;
     const bool in_minutes = is_one_of(unit, words.minute_units), in_hours = is_one_of(unit, words.hour_units);
     if (!amount || (!in_minutes && !in_hours)) continue;
-    const bool named_before = index > 0 && is_one_of(tokens[index - 1].folded, words.break_words);
-    const bool named_behind = index + 2 < tokens.size() && is_one_of(tokens[index + 2].folded, words.break_words);
+    // "Mittagspause" is a break too.
+    const auto is_break = [&](const std::string& word) {
+      return is_one_of(word, words.break_words) || word.ends_with("pause");
+    };
+    const bool named_before = index > 0 && is_break(tokens[index - 1].folded);
+    const bool named_behind = index + 2 < tokens.size() && is_break(tokens[index + 2].folded);
     if (named_before || named_behind)
       return std::pair{*amount * (in_hours ? 60 : 1), TextSpan{tokens[index].span.begin, tokens[index + 1].span.end}};
   }
@@ -154,6 +163,36 @@ std::optional<TimeSpanQuestion> time_span_asked(std::string_view message) {
     question.minutes -= pause->first;
     question.reading.use(pause->second);
   }
+  return question;
+}
+
+std::optional<ClockShiftQuestion> clock_shift_asked(std::string_view message) {
+  constexpr int kDay = 24 * 60;
+  const ClockWords& words = clock_words();
+  const std::vector<Token> tokens = tokens_in(message);
+  const std::vector<ClockTime> times = clock_times_of(tokens);
+  if (times.size() != 1 || !has_any(tokens, words.when_questions)) return std::nullopt;
+  std::vector<Amount> spans;
+  for (const Amount& amount : amounts_in(amount_words_of(with_decimal_points(message))))
+    if (amount.unit->quantity == "Zeit") spans.push_back(amount);
+  if (spans.size() != 1) return std::nullopt;
+  const auto seconds = spans.front().in_si();
+  const auto minutes = seconds ? *seconds / *Fraction::of(60, 1) : std::nullopt;
+  if (!minutes || !minutes->is_whole() || minutes->to_double() <= 0 || minutes->to_double() >= kDay)
+    return std::nullopt;
+  ClockShiftQuestion question{.from = times[0], .minutes = static_cast<int>(minutes->to_double())};
+  const bool back = std::ranges::any_of(tokens, [&](const Token& token) {
+    return std::ranges::any_of(words.leaving_words,
+                               [&](const std::string& stem) { return token.folded.starts_with(stem); });
+  });
+  if (back) question.minutes = -question.minutes;
+  question.to = ClockTime{{}, ((question.from.minutes + question.minutes) % kDay + kDay) % kDay};
+  question.reading.use(question.from.span);
+  // "2 Std 40 min" is typed as two numbers.
+  std::vector<double> typed{spans.front().value.to_double()};
+  for (const std::string_view part : split_words(spans.front().typed))
+    if (const auto value = parse_real(part)) typed.push_back(*value);
+  use_numbers_of_value(question.reading, message, typed);
   return question;
 }
 

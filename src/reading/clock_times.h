@@ -37,4 +37,17 @@ struct TimeSpanQuestion {
 /// Nothing unless the message holds exactly two times of day and asks how long lies between them.
 std::optional<TimeSpanQuestion> time_span_asked(std::string_view message);
 
+/// The time of day a span of time away from another: "Film beginnt 20:15 und geht 2 Std 40 min, wann ist er aus",
+/// "um 8 Uhr muss ich da sein, 45 min Fahrt, wann muss ich los".
+struct ClockShiftQuestion {
+  ClockTime from;
+  /// Forward, or back where the time given is when to be there.
+  int minutes = 0;
+  ClockTime to;
+  Reading reading;
+};
+
+/// Nothing unless the message holds one time of day, one span of time in minutes or hours, and asks when.
+std::optional<ClockShiftQuestion> clock_shift_asked(std::string_view message);
+
 }  // namespace oxel

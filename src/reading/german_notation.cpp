@@ -3,6 +3,7 @@
 #include <regex>
 
 #include "reading/math_words.h"
+#include "reading/units.h"
 
 namespace oxel {
 namespace {
@@ -15,21 +16,56 @@ std::string_view leading_number(std::string_view text) {
                   [](char32_t c) { return !is_ascii_digit(c); });
 }
 
-/// A lone "3.141" is read as a decimal, but "1.500" is not: nobody ends a decimal fraction in a zero.
-bool groups_thousands(std::string_view number) {
-  const auto groups = split(number.substr(0, number.find(',')), ".");
-  const auto is_full = [](std::string_view group) { return group.size() == 3; };
-  if (groups[0].size() > 3 || number.starts_with('0') || !std::all_of(groups.begin() + 1, groups.end(), is_full))
-    return false;
-  return groups.size() > 2 || number.contains(',') || number.ends_with('0');
+/// Whether `text` writes a decimal with a point somewhere: "2.5", "0.125", "1.2345".
+bool writes_decimal_points(std::string_view text) {
+  static const std::regex kPointDecimal(R"((?:^|[^0-9.,])(?:0\.[0-9]+|[0-9]+\.(?:[0-9]{1,2}|[0-9]{4,}))(?![0-9.,]))");
+  return std::regex_search(text.begin(), text.end(), kPointDecimal);
 }
 
+/// A price or a count stands beside the number: a sign or word of money right before or behind it, or a noun that
+/// is no unit behind it.
+bool is_price_or_count(std::string_view text, std::size_t begin, std::size_t end) {
+  static const std::regex kMoneyBehind(R"(^\s*(?:€|\$|£|euro|eur\b|dollar|franken|chf|pfund sterling))",
+                                       std::regex::icase);
+  static const std::regex kMoneyBefore(R"((?:€|\$|£|euro|eur|kost\w*|preis\w*|zahl\w*|betrag\w*|für|fuer)\s*$)",
+                                       std::regex::icase);
+  const std::string_view behind = text.substr(end), before = text.substr(0, begin);
+  if (std::regex_search(behind.begin(), behind.end(), kMoneyBehind) ||
+      std::regex_search(before.begin(), before.end(), kMoneyBefore))
+    return true;
+  // "2.400 Einwohner", "10.000 Schritte": a word of letters that no unit is spelled as.
+  std::size_t at = end;
+  while (at < text.size() && text[at] == ' ') ++at;
+  std::size_t word_end = at;
+  while (word_end < text.size() && is_ascii_alpha(text[word_end])) ++word_end;
+  if (word_end - at < 4 || at == end) return false;
+  const std::string word = folded_for_units(text.substr(at, word_end - at));
+  return !unit_spelled(word) && !unit_spelled(word.substr(0, word.size() - 1)) &&
+         !unit_spelled(word.substr(0, word.size() - 2));
+}
+
+}  // namespace
+
+bool groups_thousands(std::string_view text, std::size_t begin, std::string_view number) {
+  const auto groups = split(number.substr(0, number.find(',')), ".");
+  const auto is_full = [](std::string_view group) { return group.size() == 3; };
+  if (groups.size() < 2 || groups[0].size() > 3 || number.starts_with('0') ||
+      !std::all_of(groups.begin() + 1, groups.end(), is_full))
+    return false;
+  if (groups.size() > 2 || number.contains(',') || number.ends_with('0')) return true;
+  return !writes_decimal_points(text) && is_price_or_count(text, begin, begin + number.size());
+}
+
+namespace {
+
 std::string rewrite_numbers(std::string_view text) {
+  const std::string_view whole = text;
   std::string rewritten;
   for (std::size_t start; (start = text.find_first_of("0123456789")) != kNowhere;) {
     const std::string_view number = leading_number(text.substr(start));
     rewritten += text.substr(0, start);
-    rewritten += replace_all(groups_thousands(number) ? replace_all(number, ".", "") : number, ",", ".");
+    const std::size_t at = static_cast<std::size_t>(text.data() - whole.data()) + start;
+    rewritten += replace_all(groups_thousands(whole, at, number) ? replace_all(number, ".", "") : number, ",", ".");
     text.remove_prefix(start + number.size());
   }
   return rewritten += text;
@@ -59,6 +95,9 @@ bool ends_in_operand(std::string_view text) {
 }
 
 bool begins_with_operand(std::string_view text) {
+  // "(cm)" is a unit in brackets, not a term.
+  static const std::regex kUnitInBrackets(R"(^\([a-zA-Z²³]{2,}\))");
+  if (std::regex_search(text.begin(), text.end(), kUnitInBrackets)) return false;
   return begins_with_digit(text) || text.starts_with('(') || text.starts_with('-') || text.starts_with("sqrt(") ||
          text.size() - trim_start(text, is_alphabetic).size() == 1;
 }
@@ -131,8 +170,11 @@ std::string rewrite_operators(std::string text) {
     return std::regex_search(before.begin(), before.end(), kShare) &&
            std::regex_search(behind.begin(), behind.end(), kLoneNumber);
   });
+  // "4 x 5", and "2 m x 3 m" with a unit behind the first side.
   text = rewrite_phrase(text, "x", "*", [](View before, View behind) {
-    return ends_in_digit(trim_end(before)) && begins_with_digit(trim_start(behind));
+    static const std::regex kAmountBefore(R"([0-9]\s*[a-z]{1,3}\s$)", std::regex::icase);
+    return (ends_in_digit(trim_end(before)) || std::regex_search(before.begin(), before.end(), kAmountBefore)) &&
+           begins_with_digit(trim_start(behind));
   });
   for (const auto& [wording, symbol] : math_chat_vocabulary().operator_words)
     text = rewrite_phrase(text, ' ' + wording + ' ', ' ' + symbol + ' ', [](View before, View behind) {

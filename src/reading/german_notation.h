@@ -14,4 +14,10 @@ std::string to_verifier_notation(std::string_view message);
 /// is 1250.5. A comma with a blank behind it separates and stays.
 std::string with_decimal_points(std::string_view text);
 
+/// Whether the points of the number `number`, which stands at `begin` of `text`, group thousands. "1.500" and
+/// "12.345.678" do; so does "1.299" beside a price ("1.299 €", "kostet 1.299") or before a noun that counts things
+/// ("2.400 Einwohner"), since German writes decimals with a comma. "3.141" alone stays a decimal, and so does every
+/// number of a text that writes its decimals with a point elsewhere ("2.5 und 1.125").
+bool groups_thousands(std::string_view text, std::size_t begin, std::string_view number);
+
 }  // namespace oxel

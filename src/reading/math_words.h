@@ -49,13 +49,17 @@ struct MathChatVocabulary {
   Texts fraction_cues;
   /// Keywords that ask for an example rather than for a result with one's own values.
   Texts example_requests;
+  /// "auf wie viele Arten", "wie viele Möglichkeiten": a count of ways, and the words by which its things are put in
+  /// an order ("in eine Reihe", "ins Regal").
+  Texts ways_words;
+  Texts order_words;
   /// The first that matches is shown.
   std::vector<MathExampleKeywords> examples;
 };
 BOOST_DESCRIBE_STRUCT(MathChatVocabulary, (),
                       (operator_words, root_words, function_words, discount_words, surcharge_words, money_words,
                        label_words, equation_topics, equation_verbs, code_marks, sum_cues, sum_fillers, not_sums,
-                       sum_changers, fraction_cues, example_requests, examples))
+                       sum_changers, fraction_cues, example_requests, ways_words, order_words, examples))
 
 const MathChatVocabulary& math_chat_vocabulary();
 

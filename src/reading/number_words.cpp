@@ -238,6 +238,16 @@ std::vector<NumberInWords> numbers_in_words(std::string_view message) {
       }
     }
     const bool is_lone_article = end == index + 1 && is_article(words[index].folded);
+    // "siebenmal acht": a number glued to the "mal" that multiplies it; "einmal" is once, no factor.
+    if (const std::string_view folded = words[index].folded;
+        !value && folded.ends_with("mal") && folded.size() > 3 && !folded.starts_with("ein")) {
+      const std::string_view stem = folded.substr(0, folded.size() - 3);
+      if (const auto factor = spelled_number(stem); factor && factor->denominator == 1) {
+        numbers.push_back({{words[index].span.begin, words[index].span.begin + stem.size()}, *factor});
+        ++index;
+        continue;
+      }
+    }
     if (!value || is_lone_article) {
       ++index;
       continue;
@@ -255,6 +265,8 @@ std::string with_digits(std::string_view message) {
   for (const NumberInWords& number : numbers_in_words(message)) {
     text.append(message.substr(copied, number.span.begin - copied)).append(number.value.german_text());
     copied = number.span.end;
+    // "7mal" reads as "7 mal".
+    if (copied < message.size() && is_ascii_alpha(message[copied])) text += ' ';
   }
   return text.append(message.substr(copied));
 }

@@ -1,5 +1,8 @@
 #include "reading/price_question.h"
 
+#include "reading/amounts.h"
+#include "reading/german_notation.h"
+#include "reading/units.h"
 #include "support/assets.h"
 #include "support/text.h"
 
@@ -19,6 +22,11 @@ struct PriceWords {
   Texts years;
   Texts before;
   Texts remainder;
+  Texts still_there;
+  Texts gone;
+  Texts vat_included;
+  Texts vat_amount;
+  Texts on_top;
   Texts savings;
   Texts interest_only;
   Texts each;
@@ -28,12 +36,15 @@ struct PriceWords {
   Texts operators;
   Texts duration_questions;
   Texts time_nouns;
+  Texts totals;
+  Texts one_of_them;
   std::string standard_vat;
 };
 BOOST_DESCRIBE_STRUCT(PriceWords, (),
                       (comment, percent_signs, money_signs, discounts, increases, vat, net, gross, interest, years,
-                       before, remainder, savings, interest_only, each, pieces, per, questions, operators,
-                       duration_questions, time_nouns, standard_vat))
+                       before, remainder, still_there, gone, vat_included, vat_amount, on_top, savings, interest_only,
+                       each, pieces, per, questions, operators, duration_questions, time_nouns, totals, one_of_them,
+                       standard_vat))
 
 const PriceWords& price_words() {
   static const PriceWords words = read_asset<PriceWords>("reading/price_words.json");
@@ -65,10 +76,17 @@ std::vector<PriceWord> words_of(std::string_view message) {
     const std::size_t begin = offset;
     const char32_t c = next_char(message, offset);
     if (is_whitespace(c)) continue;
+    // "T-Shirts" is one word.
     if (is_alphabetic(c))
       while (offset < message.size()) {
         std::size_t after = offset;
-        if (!is_alphabetic(next_char(message, after))) break;
+        const char32_t letter = next_char(message, after);
+        if (letter == '-' && after < message.size()) {
+          std::size_t behind = after;
+          if (!is_alphabetic(next_char(message, behind))) break;
+        } else if (!is_alphabetic(letter)) {
+          break;
+        }
         offset = after;
       }
     words.push_back({{begin, offset}, folded_for_reading(message.substr(begin, offset - begin))});
@@ -84,6 +102,8 @@ struct Item {
   std::string value;  // In the verifier's notation.
   std::size_t word = 0;
   TextSpan span;
+  /// Typed with a minus: "-40 %" is a discount of 40 %.
+  bool is_negative = false;
 };
 
 std::string notation(const NumberPart& number) {
@@ -130,6 +150,11 @@ bool has_difference(std::string_view message) {
 PriceText read_roles(std::string_view message) {
   const PriceWords& lexicon = price_words();
   PriceText text{.words = words_of(message), .has_difference = has_difference(message)};
+  // "Studentenrabatt", "Mengennachlass": a compound is a discount by its last part.
+  for (PriceWord& word : text.words)
+    for (const std::string& stem : lexicon.discounts)
+      if (!word.number && stem.size() >= 6 && word.folded.size() > stem.size() && word.folded.ends_with(stem))
+        word.folded = stem;
   const auto& words = text.words;
   for (std::size_t index = 0; index < words.size(); ++index) {
     if (!words[index].number) continue;
@@ -156,8 +181,18 @@ PriceText read_roles(std::string_view message) {
     else if (number.spelled && number.spelled->denominator != 1)
       role = Role::Share;
     else if (begins_any(behind, lexicon.pieces) ||
-             (index + 2 < words.size() && is_one_of(behind, lexicon.each) && words[index + 2].number))
+             (index + 2 < words.size() && is_one_of(behind, lexicon.each) && words[index + 2].number) ||
+             // "3 T-Shirts à 12,99", "4 Karten je 8 €": things counted, each at a price.
+             (index + 3 < words.size() && !words[index + 1].number &&
+              is_one_of(words[index + 2].folded, lexicon.each) && words[index + 3].number &&
+              !begins_any(behind, lexicon.money_signs)))
       role = Role::Count;
+    if (role == Role::Rate && number.value < 0) {
+      NumberPart positive = number;
+      positive.value = -number.value;
+      text.items.push_back({role, notation(positive), index, number.span, true});
+      continue;
+    }
     text.items.push_back({role, notation(number), index, number.span});
   }
   return text;
@@ -169,16 +204,27 @@ PriceQuestion question(std::string sum, std::initializer_list<const Item*> used)
   return found;
 }
 
-/// The sign of the change at `rate`: "-" for a discount, "+" for VAT or a surcharge.
+/// The sign of the change at `rate`: "-" for a discount, "+" for VAT or a surcharge. The words behind the rate name it
+/// first ("7 % USt, davon 12 % Rabatt"), then those before it, neither beyond another number.
 const char* sign_of(const PriceText& text, const Item& rate) {
   const PriceWords& lexicon = price_words();
-  const std::size_t from = rate.word >= 3 ? rate.word - 3 : 0;
-  const bool is_vat = text.near(rate.word + 1, rate.word + 2, lexicon.vat) || text.near(from, rate.word, lexicon.vat);
-  if (is_vat) return "+";
-  if (text.near(rate.word + 1, rate.word + 3, lexicon.discounts) || text.near(from, rate.word, lexicon.discounts))
-    return "-";
-  if (text.near(rate.word + 1, rate.word + 3, lexicon.increases) || text.near(from, rate.word, lexicon.increases))
-    return "+";
+  if (rate.is_negative) return "-";
+  const auto sign_between = [&](std::size_t first, std::size_t last) -> const char* {
+    for (std::size_t index = first; index <= last && index < text.words.size(); ++index)
+      if (text.words[index].number) break;
+    std::size_t end = first;
+    while (end <= last && end < text.words.size() && !text.words[end].number) ++end;
+    if (end == first) return nullptr;
+    if (text.near(first, end - 1, lexicon.vat)) return "+";
+    if (text.near(first, end - 1, lexicon.discounts)) return "-";
+    if (text.near(first, end - 1, lexicon.increases)) return "+";
+    return nullptr;
+  };
+  if (const char* sign = sign_between(rate.word + 1, rate.word + 3)) return sign;
+  std::size_t from = rate.word;
+  while (from > 0 && rate.word - from < 3 && !text.words[from - 1].number) --from;
+  if (from < rate.word)
+    if (const char* sign = sign_between(from, rate.word - 1)) return sign;
   // "100 euro netto, wieviel brutto mit 19%": a rate beside net and gross is VAT.
   return text.has(lexicon.net) || text.has({"brutto"}) ? "+" : nullptr;
 }
@@ -200,21 +246,54 @@ std::optional<PriceQuestion> compound_interest(const PriceText& text) {
   if (money.size() != 1 || rates.size() != 1 || years.size() != 1) return std::nullopt;
   if (!text.has(lexicon.interest) && !text.has(lexicon.years)) return std::nullopt;
   std::string sum = fmt::format("{} * (1 + {} %)^{}", money[0]->value, rates[0]->value, years[0]->value);
-  const bool interest_only =
-      std::ranges::any_of(text.words,
-                          [&](const PriceWord& word) {
-                            return is_one_of(word.folded, lexicon.interest_only) && !text.has(lexicon.remainder);
-                          }) &&
-      text.has({"insgesamt", "wieviel", "wie"}) && !text.has({"schuld", "hab", "wird", "nach"});
+  // "wie viel Zinsen", "welche Zinsen", "wie viel bekomme ich an Zinsen": the interest earned, not the capital.
+  bool interest_only = false;
+  for (std::size_t index = 0; index < text.words.size(); ++index) {
+    if (!is_one_of(text.words[index].folded, lexicon.interest_only)) continue;
+    const bool is_asked = text.near(index >= 2 ? index - 2 : 0, index - (index > 0), lexicon.questions) ||
+                          (index > 0 && text.words[index - 1].folded == "an") || index + 1 == text.words.size() ||
+                          text.words[index + 1].folded == "?";
+    interest_only |= is_asked && index > 0;
+  }
   if (interest_only) sum += " - " + money[0]->value;
   return question(std::move(sum), {money[0], rates[0], years[0]});
 }
 
+/// "von 1.250 € sind 18 % wie viel", "von 240 euro 15 prozent": a rate of a base named before it.
+std::optional<PriceQuestion> rate_of_base(const PriceText& text) {
+  const auto money = text.of(Role::Money), rates = text.of(Role::Rate);
+  if (text.items.size() != 2 || money.size() != 1 || rates.size() != 1 || money[0]->word > rates[0]->word)
+    return std::nullopt;
+  const std::size_t base = money[0]->word;
+  if (base == 0 || !is_one_of(text.words[base - 1].folded, {"von", "vom"}) || sign_of(text, *rates[0]))
+    return std::nullopt;
+  PriceQuestion found = question(fmt::format("{} * {} %", money[0]->value, rates[0]->value), {money[0], rates[0]});
+  return found;
+}
+
+/// "3 % Zinsen auf 15.000 € im Jahr": the interest of one year.
+std::optional<PriceQuestion> yearly_interest(const PriceText& text) {
+  const PriceWords& lexicon = price_words();
+  const auto money = text.of(Role::Money), rates = text.of(Role::Rate);
+  if (text.items.size() != 2 || money.size() != 1 || rates.size() != 1 || !text.has(lexicon.interest) ||
+      !text.has(lexicon.years))
+    return std::nullopt;
+  return question(fmt::format("{} * {} %", money[0]->value, rates[0]->value), {money[0], rates[0]});
+}
+
 /// "35 prozent gehen weg, was bleibt", "ein fünftel aus, wieviel hab ich noch", "12 stuecke, 5 gegessen, wie viel
 /// prozent sind noch da".
+/// "was bleibt", "wie viel ist übrig", and "ein Viertel hat gefehlt, wie viele waren da": what remains is asked.
+bool asks_what_remains(const PriceText& text) {
+  const PriceWords& lexicon = price_words();
+  if (text.has(lexicon.remainder)) return true;
+  return !text.items.empty() && text.has(lexicon.gone) &&
+         text.near(text.items.back().word + 1, text.words.size(), lexicon.still_there);
+}
+
 std::optional<PriceQuestion> remainder(const PriceText& text) {
   const PriceWords& lexicon = price_words();
-  if (!text.has(lexicon.remainder) || text.has(lexicon.before)) return std::nullopt;
+  if (!asks_what_remains(text) || text.has(lexicon.before)) return std::nullopt;
   const auto rates = text.of(Role::Rate), shares = text.of(Role::Share);
   std::vector<const Item*> money = text.of(Role::Money);
   for (const Item* count : text.of(Role::Count)) money.push_back(count);
@@ -222,6 +301,11 @@ std::optional<PriceQuestion> remainder(const PriceText& text) {
   if (money.size() == 1 && rates.size() + shares.size() == 1) {
     const Item* part = rates.empty() ? shares[0] : rates[0];
     const std::string share = rates.empty() ? "(" + part->value + ")" : part->value + " %";
+    // "25 % sind noch drin", "ein Drittel ist übrig": the share is what remains, not what went.
+    const std::size_t behind = part->word + (rates.empty() ? 1 : 2);
+    const bool share_remains =
+        text.near(behind, behind + 3, lexicon.still_there) && !text.near(behind, behind + 3, lexicon.gone);
+    if (share_remains) return question(fmt::format("{} * {}", money[0]->value, share), {money[0], part});
     return question(fmt::format("{} * (1 - {})", money[0]->value, share), {money[0], part});
   }
   if (money.size() == 2 && rates.empty() && shares.empty() && text.has(lexicon.percent_signs)) {
@@ -241,8 +325,21 @@ std::optional<PriceQuestion> rate_between(const PriceText& text) {
       text.has(price_words().discounts) || text.has(price_words().increases) || text.has({"jetzt", "auf", "nun"});
   if (money.size() != 2 || !text.of(Role::Rate).empty() || !text.has(price_words().percent_signs) || !names_change)
     return std::nullopt;
-  PriceQuestion found = question(
-      fmt::format("abs({} - {}) / {} * 100", money[1]->value, money[0]->value, money[0]->value), {money[0], money[1]});
+  // "50 € Rabatt auf 699": the discount is the first amount, a share of the second.
+  const std::size_t behind = money[0]->word + 1;
+  // "wieviel Prozent Rabatt sind 15 Euro bei 60 Euro": the discount named before its amount, the price after "bei".
+  const bool whole_behind =
+      money[1]->word > 0 && is_one_of(text.words[money[1]->word - 1].folded, {"bei", "von", "auf", "vom"});
+  const bool named_before =
+      whole_behind && text.near(money[0]->word >= 3 ? money[0]->word - 3 : 0, money[0]->word, price_words().discounts);
+  const bool names_discount = named_before || text.near(behind, behind + 1, price_words().discounts) ||
+                              text.near(behind, behind + 1, price_words().increases);
+  PriceQuestion found =
+      names_discount
+          ? question(fmt::format("{} / {} * 100", money[0]->value, money[1]->value), {money[0], money[1]})
+          : question(fmt::format("abs({} - {}) / {} * 100", money[1]->value, money[0]->value, money[0]->value),
+                     {money[0], money[1]});
+  if (names_discount) found.shown = fmt::format("{} von {}", money[0]->value, money[1]->value);
   found.is_money = false;
   found.is_percent = true;
   return found;
@@ -258,8 +355,46 @@ std::optional<PriceQuestion> share_in_percent(const PriceText& text) {
   const Item *part = numbers[0], *whole = numbers[1];
   const bool whole_first = part->word > 0 && is_one_of(text.words[part->word - 1].folded, {"von", "aus"});
   if (whole_first) std::swap(part, whole);
+  // "12 Jungs und 18 Mädchen, wie viel Prozent sind Mädchen": two parts, and the whole is both together.
+  const bool names_whole = std::ranges::any_of(text.words, [](const PriceWord& word) {
+    return is_one_of(word.folded, {"von", "vom", "aus", "gesamt", "insgesamt"});
+  });
+  if (!names_whole && text.near(numbers[0]->word + 1, numbers[1]->word - 1, {"und"})) {
+    const auto noun_of = [&](const Item* item) {
+      const std::size_t behind = item->word + 1;
+      return behind < text.words.size() && !text.words[behind].number && text.words[behind].folded.size() > 2
+                 ? text.words[behind].folded.substr(0, 4)
+                 : std::string();
+    };
+    const Item* asked = nullptr;
+    for (std::size_t index = numbers[1]->word + 2; index < text.words.size(); ++index)
+      for (const Item* item : numbers)
+        if (!noun_of(item).empty() && text.words[index].folded.starts_with(noun_of(item))) asked = item;
+    if (!asked) return std::nullopt;
+    PriceQuestion found = question(
+        fmt::format("{} / ({} + {}) * 100", asked->value, numbers[0]->value, numbers[1]->value), {part, whole});
+    found.shown = fmt::format("{} von ({} + {})", asked->value, numbers[0]->value, numbers[1]->value);
+    found.is_money = false;
+    found.is_percent = true;
+    return found;
+  }
   PriceQuestion found = question(fmt::format("{} / {} * 100", part->value, whole->value), {part, whole});
   found.shown = fmt::format("{} von {}", part->value, whole->value);
+  found.is_money = false;
+  found.is_percent = true;
+  return found;
+}
+
+/// "1/4 in Prozent", "0,35 als Prozent", "wie viel Prozent sind drei Viertel": one share written as a rate.
+std::optional<PriceQuestion> share_as_percent(const PriceText& text) {
+  if (text.items.size() != 1 || !text.has(price_words().percent_signs)) return std::nullopt;
+  const Item& share = text.items.front();
+  if (share.role == Role::Rate || share.role == Role::Years) return std::nullopt;
+  const auto value = exact_value_of(share.value);
+  // A whole number is no share of anything: "5 prozent akku".
+  if (!value || value->is_whole()) return std::nullopt;
+  PriceQuestion found = question(fmt::format("({}) * 100", share.value), {&share});
+  found.shown = share.value;
   found.is_money = false;
   found.is_percent = true;
   return found;
@@ -280,9 +415,11 @@ std::optional<PriceQuestion> rule_of_three(const PriceText& text) {
     return std::nullopt;
   std::ranges::sort(numbers, {}, &Item::word);
   // "0,32 euro pro kwh" is a price per unit, which the count of things does not scale.
+  // "18,99 € für 20 Flaschen" is the price of a count, which does.
   for (std::size_t index = 0; index + 1 < text.words.size(); ++index)
     if (begins_any(text.words[index].folded, lexicon.money_signs) &&
-        is_one_of(text.words[index + 1].folded, lexicon.per))
+        is_one_of(text.words[index + 1].folded, lexicon.per) &&
+        !(index + 2 < text.words.size() && text.words[index + 2].number))
       return std::nullopt;
   const auto noun_behind = [&](const Item* item) -> std::string {
     const std::size_t behind = item->word + 1;
@@ -290,6 +427,11 @@ std::optional<PriceQuestion> rule_of_three(const PriceText& text) {
     const std::string& word = text.words[behind].folded;
     return std::ranges::all_of(word, is_ascii_lower) && word.size() > 1 ? word.substr(0, 4) : "";
   };
+  // "wie lange brauchen 8 Bagger, wenn 2 Bagger 12 Tage brauchen": the count asked about may come first.
+  const bool asked_first = !noun_behind(numbers[0]).empty() && noun_behind(numbers[0]) == noun_behind(numbers[1]) &&
+                           noun_behind(numbers[2]) != noun_behind(numbers[0]) &&
+                           text.near(0, numbers[0]->word, lexicon.questions);
+  if (asked_first) std::rotate(numbers.begin(), numbers.begin() + 1, numbers.end());
   const Item* asked = numbers[2];
   const bool ends_with_count = asked->word + 1 == text.words.size() ||
                                (asked->word + 2 == text.words.size() && text.words.back().folded.size() == 1);
@@ -304,6 +446,24 @@ std::optional<PriceQuestion> rule_of_three(const PriceText& text) {
   return question(sum, {partner, measure, asked});
 }
 
+/// "zwei Drittel von 4,5 Liter", "drei viertel der 28 kinder": a share of one amount.
+std::optional<PriceQuestion> share_of(const PriceText& text) {
+  const auto shares = text.of(Role::Share);
+  std::vector<const Item*> wholes = text.of(Role::Money);
+  for (const Item* count : text.of(Role::Count)) wholes.push_back(count);
+  if (shares.size() != 1 || wholes.size() != 1 || text.items.size() != 2 || asks_what_remains(text))
+    return std::nullopt;
+  const Item &share = *shares[0], &whole = *wholes[0];
+  std::size_t behind = share.word + 1;
+  while (behind < text.words.size() && text.words[behind].span.begin < share.span.end) ++behind;
+  if (whole.word < share.word || behind >= text.words.size() ||
+      !is_one_of(text.words[behind].folded, {"von", "vom", "der", "des", "aus"}))
+    return std::nullopt;
+  PriceQuestion found = question(fmt::format("({}) * {}", share.value, whole.value), {&share, &whole});
+  found.is_money = false;
+  return found;
+}
+
 /// Gross and net, discounts and surcharges in the order they are named; the original price from a changed one; what
 /// a discount saves.
 std::optional<PriceQuestion> changed_price(const PriceText& text) {
@@ -316,12 +476,17 @@ std::optional<PriceQuestion> changed_price(const PriceText& text) {
   for (const Item* rate : rates) {
     const char* sign = sign_of(text, *rate);
     if (!sign) sign = rates.size() == 1 && (text.has(lexicon.discounts) || text.has(lexicon.savings)) ? "-" : nullptr;
+    // "erst 10 % dann nochmal 10 % auf 200 euro", "20 % auf alles": in a shop a rate on a price comes off it.
+    if (!sign && !text.has(lexicon.increases) && !text.has(lexicon.vat) && !text.has(lexicon.interest) &&
+        text.near(rates.back()->word + 1, rates.back()->word + 4, {"auf"}))
+      sign = "-";
     if (!sign) return std::nullopt;
     changes.emplace_back(sign, rate->value + " %");
     used.push_back(rate);
   }
-  // "plus mehrwertsteuer" without a rate is the standard rate.
-  if (rates.empty() && text.has(lexicon.vat)) changes.emplace_back("+", lexicon.standard_vat + " %");
+  // "plus mehrwertsteuer" without a rate is the standard rate, and so is the step from gross to net.
+  if (rates.empty() && (text.has(lexicon.vat) || (text.has(lexicon.net) && text.has(lexicon.vat_included))))
+    changes.emplace_back("+", lexicon.standard_vat + " %");
   if (changes.empty()) return std::nullopt;
 
   std::string factors;
@@ -330,24 +495,63 @@ std::optional<PriceQuestion> changed_price(const PriceText& text) {
       std::ranges::find_if(text.words, [&](const PriceWord& w) { return begins_any(w.folded, lexicon.net); }) -
       text.words.begin();
   const std::size_t gross_at =
-      std::ranges::find_if(text.words, [&](const PriceWord& w) { return begins_any(w.folded, {"brutto"}); }) -
+      std::ranges::find_if(text.words, [&](const PriceWord& w) { return begins_any(w.folded, lexicon.vat_included); }) -
       text.words.begin();
   const bool has_vat_only = std::ranges::all_of(changes, [](const auto& change) { return *change.first == '+'; });
-  // "brutto 59,50, was ist netto": the net price is asked of a gross one.
-  const bool asks_net = has_vat_only && text.has(lexicon.vat) && gross_at < text.words.size() &&
-                        net_at < text.words.size() && gross_at < net_at;
+  const bool names_net = net_at < text.words.size(), names_gross = gross_at < text.words.size();
+  // "brutto 59,50, was ist netto", "119 euro inkl. mwst, netto?": the net price is asked of a gross one.
+  // Or the price stands beside "brutto" and "netto" apart: "was kostet es netto, wenn brutto 238 €".
+  const std::size_t price_at = used.front()->word;
+  const auto beside_price = [&](std::size_t at) {
+    return at < text.words.size() && (at > price_at ? at - price_at : price_at - at) <= 2;
+  };
+  const bool gross_given = beside_price(gross_at) != beside_price(net_at) ? beside_price(gross_at) : gross_at < net_at;
+  const bool asks_net = has_vat_only && names_gross && names_net && gross_given;
+  // "wie viel MwSt", "wie viel Steuer", "der MwSt-Betrag": the tax itself.
   const bool asks_for_vat = [&] {
-    for (std::size_t index = 0; index + 1 < text.words.size(); ++index)
-      if (begins_any(text.words[index].folded, {"viel", "wieviel"}) &&
-          begins_any(text.words[index + 1].folded, lexicon.vat))
+    for (std::size_t index = 0; index + 1 < text.words.size(); ++index) {
+      const bool is_vat = begins_any(text.words[index + 1].folded, lexicon.vat);
+      if (is_vat && begins_any(text.words[index].folded, {"viel", "wieviel", "welch", "hoch"})) return true;
+      // "wie viel ist die MwSt", "wieviel sind 19 % MwSt": the question a few words before the tax, numbers between.
+      if (is_vat && index > 0) {
+        std::size_t first = index >= 4 ? index - 4 : 0;
+        for (std::size_t at = first; at <= index; ++at)
+          if (begins_any(text.words[at].folded, {"viel", "wieviel", "welch", "hoch"}) &&
+              !text.near(at + 1, index, lexicon.discounts) && !text.near(at + 1, index, lexicon.net) &&
+              !text.near(at + 1, index, lexicon.gross))
+            return true;
+      }
+      if (begins_any(text.words[index].folded, lexicon.vat) && (text.near(index + 1, index + 2, lexicon.vat_amount)))
         return true;
-    return text.has({"steckt", "enthalten", "drin"});
+    }
+    // "der MwSt-Betrag", "Steueranteil": the tax named in one word with its amount.
+    for (const PriceWord& word : text.words) {
+      std::string folded = word.folded;
+      std::erase(folded, '-');
+      for (const std::string& stem : lexicon.vat)
+        if (folded.starts_with(stem) && begins_any(folded.substr(stem.size()), lexicon.vat_amount)) return true;
+    }
+    return false;
   }();
-  const bool asks_vat_in = has_vat_only && asks_for_vat && net_at == text.words.size() && gross_at == text.words.size();
-  const bool asks_before = text.has(lexicon.before);
+  const bool asks_vat = has_vat_only && asks_for_vat && !asks_net;
+  // The tax on a net price ("auf 500 € netto", "kommt drauf") is the rate of it; the tax in a gross one is the
+  // difference to its net price.
+  // "19 % MwSt von 49,99 €" is that share of the price.
+  const bool share_named = std::ranges::any_of(rates, [&](const Item* rate) {
+    return text.near(rate->word + 1, rate->word + 3, {"von", "vom"}) && !names_gross;
+  });
+  const bool vat_on_net = (names_net && !names_gross) || (!names_gross && text.has(lexicon.on_top)) || share_named;
+  // "vorher 2.800 €, wieviel jetzt": a price beside "vorher" is the old one, given; the new one is asked.
+  const bool old_price_given = std::ranges::any_of(text.words, [&](const PriceWord& word) {
+    const std::size_t at = static_cast<std::size_t>(&word - text.words.data());
+    return !word.number && begins_any(word.folded, lexicon.before) && beside_price(at);
+  });
+  const bool asks_before = text.has(lexicon.before) && !old_price_given;
   const std::string divisor = changes.size() == 1 ? factors.substr(3) : "(" + factors.substr(3) + ")";
   std::string sum;
-  if (asks_vat_in)
+  if (asks_vat && vat_on_net)
+    sum = fmt::format("{} * {}", *base, changes.size() == 1 ? changes[0].second : "(" + factors.substr(3) + " - 1)");
+  else if (asks_vat)
     sum = fmt::format("{0} - {0} / {1}", *base, divisor);
   else if (asks_net || asks_before)
     sum = fmt::format("{} / {}", *base, divisor);
@@ -360,24 +564,166 @@ std::optional<PriceQuestion> changed_price(const PriceText& text) {
   return found;
 }
 
+/// The decimal of `value`, or the sum that gives it: "2/3" where it has no end.
+std::string plain(const Fraction& value) { return value.decimal_text().value_or("(" + value.fraction_text() + ")"); }
+
+/// "LED 9 Watt, 10 Stunden, 0,32 € pro kWh": what the energy of a power over a time costs at a price per kWh.
+std::optional<PriceQuestion> energy_cost(std::string_view message) {
+  const PriceWords& lexicon = price_words();
+  const AmountWords words = amount_words_of(with_decimal_points(message));
+  const std::vector<Amount> amounts = amounts_in(words);
+  const Amount *power = nullptr, *time = nullptr, *price = nullptr;
+  for (const Amount& amount : amounts) {
+    const std::string& quantity = amount.unit->quantity;
+    const bool per_kwh = amount.end + 1 < words.size() && is_any_of(words[amount.end], lexicon.per) &&
+                         unit_at(words, amount.end + 1).unit == chat_unit_for_symbol("kWh");
+    if (quantity == "Geldbetrag" && per_kwh && !price)
+      price = &amount;
+    else if (quantity == "Leistung" && !power)
+      power = &amount;
+    else if (quantity == "Zeit" && !time)
+      time = &amount;
+    else
+      return std::nullopt;
+  }
+  if (!power || !time || !price) return std::nullopt;
+  const auto kilowatts = power->in_si() ? *power->in_si() / *Fraction::of(1000, 1) : std::nullopt;
+  const auto hours = time->in_si() ? *time->in_si() / *Fraction::of(3600, 1) : std::nullopt;
+  const auto euros = price->in_si();
+  if (!kilowatts || !hours || !euros) return std::nullopt;
+  PriceQuestion found{.sum = fmt::format("{} * {} * {}", plain(*kilowatts), plain(*hours), plain(*euros))};
+  const double values[] = {power->value.to_double(), time->value.to_double(), price->value.to_double()};
+  use_numbers_of_value(found.reading, message, values);
+  return found;
+}
+
+/// "1,99 € pro Kilo, ich kauf 2,5 kg", "Benzin 1,79 €/l, 45 Liter": a price per unit times an amount in a unit of its
+/// kind.
+std::optional<PriceQuestion> price_per_unit(std::string_view message) {
+  const PriceWords& lexicon = price_words();
+  const AmountWords words = amount_words_of(with_decimal_points(message));
+  const std::vector<Amount> amounts = amounts_in(words);
+  if (amounts.size() != 2 || numbers_in(message).size() != 2) return std::nullopt;
+  for (std::size_t index = 0; index < 2; ++index) {
+    const Amount &price = amounts[index], &bought = amounts[1 - index];
+    if (price.unit->quantity != "Geldbetrag") continue;
+    // "9,90 € pro Kilo", and "das Kilo 9,90 €" with the unit before.
+    const ChatUnit* per =
+        price.end + 1 < words.size() && is_any_of(words[price.end], lexicon.per) ? unit_at(words, price.end + 1).unit
+        : price.first >= 2 && is_any_of(words[price.first - 2], lexicon.per)     ? unit_at(words, price.first - 1).unit
+                                                                                 : nullptr;
+    if (!per || per->quantity != bought.unit->quantity || per->quantity == "Geldbetrag") return std::nullopt;
+    const auto euros = price.in_si(), si = bought.in_si();
+    const auto units = si ? *si / unit_scale(*per) : std::nullopt;
+    if (!euros || !units) return std::nullopt;
+    PriceQuestion found{.sum = fmt::format("{} * {}", plain(*euros), plain(*units))};
+    const double values[] = {price.value.to_double(), bought.value.to_double()};
+    use_numbers_of_value(found.reading, message, values);
+    return found;
+  }
+  return std::nullopt;
+}
+
+/// "3x Butter je 1,99, 2x Milch je 1,09", "2 Packungen Milch für je 1,19 und 3 Brote für je 2,49": a shopping list
+/// of counts, each with its price, added up.
+std::optional<PriceQuestion> shopping_list(const PriceText& text) {
+  const PriceWords& lexicon = price_words();
+  if (text.items.size() < 4 || text.items.size() % 2 != 0 || text.has_difference || text.has(lexicon.percent_signs))
+    return std::nullopt;
+  std::vector<std::string> terms;
+  std::vector<const Item*> used;
+  for (std::size_t index = 0; index < text.items.size(); index += 2) {
+    const Item &count = text.items[index], &price = text.items[index + 1];
+    const auto whole = parse_real(count.value);
+    if (!whole || *whole < 1 || *whole != std::floor(*whole) || count.role == Role::Rate || price.role == Role::Rate)
+      return std::nullopt;
+    // The count and its price stand apart by a word for each ("je", "à", "zu je"), with at most the thing between.
+    bool each = false;
+    for (std::size_t at = count.word + 1; at < price.word; ++at) each |= is_one_of(text.words[at].folded, lexicon.each);
+    if (!each || price.word - count.word > 6) return std::nullopt;
+    terms.push_back(fmt::format("{} * {}", count.value, price.value));
+    used.push_back(&count);
+    used.push_back(&price);
+  }
+  PriceQuestion found{.sum = join(terms, " + ")};
+  for (const Item* item : used) found.reading.use(item->span);
+  return found;
+}
+
+/// "4 Pizzen à 8,50", "3 Flaschen Wasser je 0,89 €": things counted at a price each. "2 Kinokarten für zusammen
+/// 23 €, was kostet eine", "wir sind 5, Rechnung 137,50, wie viel pro Person": a total shared among them.
+std::optional<PriceQuestion> items_at_price(const PriceText& text) {
+  const PriceWords& lexicon = price_words();
+  if (text.items.size() != 2 || text.has_difference || text.has(lexicon.percent_signs) ||
+      std::ranges::any_of(text.items,
+                          [](const Item& item) { return item.role != Role::Money && item.role != Role::Count; }))
+    return std::nullopt;
+  const auto has_money_sign = [&](const Item& item) {
+    return text.near(item.word + 1, item.word + 1, lexicon.money_signs) ||
+           (item.word > 0 && text.near(item.word - 1, item.word - 1, lexicon.money_signs));
+  };
+  const Item *count = &text.items[0], *price = &text.items[1];
+  if (has_money_sign(*count) && !has_money_sign(*price)) std::swap(count, price);
+  if (!has_money_sign(*price) && !text.has({"kost", "rechnung", "preis", "betrag", "zahl"})) return std::nullopt;
+  const auto whole = parse_real(count->value);
+  if (!whole || *whole < 1 || *whole != std::floor(*whole) || *whole > 1e6) return std::nullopt;
+  // A price named as the whole, or a question for the share of one of them, divides; a price each multiplies.
+  bool shares = text.near(price->word >= 3 ? price->word - 3 : 0, price->word + 2, lexicon.totals);
+  for (std::size_t index = 0; index + 1 < text.words.size(); ++index)
+    shares |= is_one_of(text.words[index].folded, {"pro", "je"}) && !text.words[index + 1].number &&
+              begins_any(text.words[index + 1].folded, lexicon.one_of_them) && index > price->word;
+  shares |= text.near(price->word + 1, text.words.size(), {"jeder", "jede", "jeden"});
+  for (std::size_t index = price->word + 1; index + 1 < text.words.size(); ++index)
+    shares |= begins_any(text.words[index].folded, {"kost"}) &&
+              is_one_of(text.words[index + 1].folded, {"eine", "einer", "eins", "einen", "ein"});
+  // "zu je", "à", "pro Stück": whole words, since "zusammen" begins like "zu".
+  const auto names_each = [&](std::size_t first, std::size_t last) {
+    for (std::size_t index = first; index <= last && index < text.words.size(); ++index)
+      if (is_one_of(text.words[index].folded, lexicon.each) || text.words[index].folded == "stk") return true;
+    return false;
+  };
+  const std::size_t from = std::min(count->word, price->word), to = std::max(count->word, price->word);
+  // "wenn eine 0,79 kostet": the price of one.
+  const bool of_one =
+      price->word > 0 && is_one_of(text.words[price->word - 1].folded, {"eine", "einer", "eins", "ein", "einen"});
+  const bool each = names_each(from + 1, to - 1) || names_each(price->word + 1, price->word + 3) || of_one;
+  if (shares == each) return std::nullopt;
+  PriceQuestion found = question(
+      shares ? fmt::format("{} / {}", price->value, count->value) : fmt::format("{} * {}", count->value, price->value),
+      {count, price});
+  return found;
+}
+
 }  // namespace
 
 std::optional<PriceQuestion> price_question_in(std::string_view message) {
+  if (auto cost = energy_cost(message)) return cost;
+  if (auto cost = price_per_unit(message)) return cost;
   const PriceText text = read_roles(message);
   const PriceWords& lexicon = price_words();
   const bool names_money = std::ranges::any_of(text.words, [&](const PriceWord& word) {
+    // "15 % mehr als 80" compares amounts; "20 % mehr von 3 Sachen" names none.
+    const std::size_t at = static_cast<std::size_t>(&word - text.words.data());
+    const bool compares =
+        begins_any(word.folded, lexicon.increases) && at + 1 < text.words.size() && text.words[at + 1].folded == "als";
     return begins_any(word.folded, lexicon.money_signs) || begins_any(word.folded, lexicon.vat) ||
            begins_any(word.folded, lexicon.interest) || begins_any(word.folded, lexicon.discounts) ||
-           begins_any(word.folded, lexicon.net) || begins_any(word.folded, lexicon.savings) ||
-           begins_any(word.folded, {"brutto", "preis", "kost"});
+           begins_any(word.folded, lexicon.net) || begins_any(word.folded, lexicon.savings) || compares ||
+           begins_any(word.folded, {"brutto", "preis", "kost", "rechnung"});
   });
   std::optional<PriceQuestion> found = compound_interest(text);
   if (found && !text.has(lexicon.interest) && !names_money) found.reset();
+  if (!found && text.has(lexicon.interest_only)) found = yearly_interest(text);
   if (!found) found = remainder(text);
   if (!found) found = rule_of_three(text);
   if (!found && names_money) found = rate_between(text);
   if (!found) found = share_in_percent(text);
+  if (!found) found = share_as_percent(text);
+  if (!found && !text.has(lexicon.percent_signs)) found = share_of(text);
   if (!found && names_money) found = changed_price(text);
+  if (!found) found = rate_of_base(text);
+  if (!found) found = items_at_price(text);
+  if (!found) found = shopping_list(text);
   if (found && found->is_money) found->is_money = names_money;
   return found;
 }

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "reading/german_notation.h"
 #include "support/assets.h"
 #include "support/numbers.h"
 #include "support/text.h"
@@ -19,7 +20,7 @@ bool letter_before(std::string_view message, std::size_t at) {
 }
 
 /// "1.250,5" and "3,5" the German way, "3.5" and "1,250.5" the English way; a lone "1.500" groups thousands.
-double value_of_digits(std::string_view digits) {
+double value_of_digits(std::string_view message, std::size_t begin, std::string_view digits) {
   const std::size_t comma = digits.rfind(','), point = digits.rfind('.');
   std::string plain(digits);
   const auto drop = [&](char c) { std::erase(plain, c); };
@@ -29,10 +30,7 @@ double value_of_digits(std::string_view digits) {
   } else if (point != std::string_view::npos && comma != std::string_view::npos) {
     drop(',');
   } else if (point != std::string_view::npos) {
-    const auto groups = split(digits, ".");
-    const bool groups_thousands = groups.size() > 2 || (groups[0].size() <= 3 && groups[0] != "0" &&
-                                                        groups[1].size() == 3 && digits.ends_with('0'));
-    if (groups_thousands) drop('.');
+    if (groups_thousands(message, begin, digits)) drop('.');
   }
   return parse_real(plain).value_or(0);
 }
@@ -51,7 +49,7 @@ std::vector<NumberPart> numbers_in_digits(std::string_view message) {
       ++at;
     const bool negative = begin > 0 && message[begin - 1] == '-' && (begin == 1 || !is_digit_at(message, begin - 2));
     if (letter_before(message, begin)) continue;
-    const double value = value_of_digits(message.substr(begin, at - begin));
+    const double value = value_of_digits(message, begin, message.substr(begin, at - begin));
     numbers.push_back({{negative ? begin - 1 : begin, at}, negative ? -value : value});
   }
   return numbers;
@@ -91,11 +89,20 @@ void use_numbers_of_value(Reading& reading, std::string_view message, std::span<
       return std::abs(std::abs(value) - std::abs(wanted)) <= 1e-9 * std::max(1.0, std::abs(value));
     });
   };
-  for (const NumberPart& number : numbers_in(message)) {
+  const std::vector<NumberPart> numbers = numbers_in(message);
+  for (std::size_t index = 0; index < numbers.size(); ++index) {
+    const NumberPart& number = numbers[index];
     const bool as_share = number.spelled && number.spelled->denominator != 1 &&
                           is_among(static_cast<double>(number.spelled->numerator)) &&
                           is_among(static_cast<double>(number.spelled->denominator));
     if (is_among(number.value) || as_share) reading.use(number.span);
+    // "3/4 Liter" computed with as 0,75.
+    if (index + 1 < numbers.size() && number.span.end + 1 == numbers[index + 1].span.begin &&
+        message[number.span.end] == '/' && numbers[index + 1].value != 0 &&
+        is_among(number.value / numbers[index + 1].value)) {
+      reading.use(number.span);
+      reading.use(numbers[index + 1].span);
+    }
   }
 }
 

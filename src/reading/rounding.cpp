@@ -14,8 +14,10 @@ struct RoundingWords {
   Texts whole_words;
   Texts number_words;
   Texts verbs;
+  /// "auf Zehntel" is one place, "auf Cent" two.
+  std::vector<std::pair<std::string, int>> place_names;
 };
-BOOST_DESCRIBE_STRUCT(RoundingWords, (), (comment, to, place_words, whole_words, number_words, verbs))
+BOOST_DESCRIBE_STRUCT(RoundingWords, (), (comment, to, place_words, whole_words, number_words, verbs, place_names))
 
 const RoundingWords& rounding_words() {
   static const RoundingWords words = read_asset<RoundingWords>("reading/rounding_words.json");
@@ -28,8 +30,12 @@ std::optional<RoundingAsked> rounding_asked(std::string_view message) {
   const RoundingWords& lexicon = rounding_words();
   const std::vector<Word> words = words_in(message);
   std::optional<RoundingAsked> found;
-  for (std::size_t index = 0; index + 2 < words.size() && !found; ++index) {
+  for (std::size_t index = 0; index + 1 < words.size() && !found; ++index) {
     if (!is_one_of(words[index].folded, lexicon.to)) continue;
+    for (const auto& [name, places] : lexicon.place_names)
+      if (words[index + 1].folded == name)
+        found = RoundingAsked{places, {{words[index].span.begin, words[index + 1].span.end}}};
+    if (found || index + 2 >= words.size()) continue;
     const Word &amount = words[index + 1], &kind = words[index + 2];
     const TextSpan span{words[index].span.begin, kind.span.end};
     if (is_one_of(amount.folded, lexicon.whole_words) && is_one_of(kind.folded, lexicon.number_words)) {

@@ -62,11 +62,18 @@ struct ChatUnitTable {
   Texts distance_questions;
   /// Stems that ask for a third amount in the ratio of two others.
   Texts proportion_questions;
+  /// Between a count of things and the amount of each: "25 Runden à 90 s".
+  Texts each_words;
+  /// Stems that ask for the way round two sides: "Zaun rundherum", "Umfang".
+  Texts perimeter_questions;
+  /// Phrases in which a unit's word names no unit: "zu Fuß".
+  Texts idioms;
 };
 BOOST_DESCRIBE_STRUCT(ChatUnitTable, (),
                       (quantities, units, number_words, conversion_words, asking_words, conversion_cues, sides,
                        intensive_quantities, imperial_cues, shapes_with_formulas, size_questions, speed_questions,
-                       duration_questions, distance_questions, proportion_questions))
+                       duration_questions, distance_questions, proportion_questions, each_words, perimeter_questions,
+                       idioms))
 
 /// With every spelling and word list folded as `folded_for_units` folds a message.
 const ChatUnitTable& chat_unit_table();

@@ -67,7 +67,8 @@ TEST_F(Conversation, AComingEventIsAskedAfterOnceWhenItIsDue) {
   EXPECT_THAT(answer_of(asked), HasSubstr("Bewerbungsgespräch"));
   EXPECT_THAT(answer_of(asked), Not(HasSubstr("Beispiel-Haushalt")));
   EXPECT_EQ(asked["episodic_status"]["proactive_check_in"]["example"]["is_example"], false);
-  EXPECT_NE(say("Hallo", later)["episodic_status"]["proactive_check_in"]["loop_id"], "loop_auto_1");
+  // Asked once, the user's matter waits for its answer; the example household is no longer asked after either.
+  EXPECT_TRUE(say("Hallo", later)["episodic_status"]["proactive_check_in"].is_null());
 
   const std::string went_badly = asked["episodic_status"]["proactive_check_in"]["quick_replies"][1];
   EXPECT_EQ(say(went_badly, later)["episodic_status"]["newly_resolved_loop"]["state"], "RESOLVED_NEUTRAL");
@@ -183,19 +184,20 @@ TEST_F(Conversation, GoodNewsAfterTheInterviewClosesItsLoopForGood) {
   EXPECT_EQ(news["episodic_status"]["newly_resolved_loop"]["loop_id"], "loop_auto_1");
   EXPECT_EQ(news["episodic_status"]["newly_resolved_loop"]["state"], "RESOLVED_POSITIVE");
   EXPECT_THAT(answer_of(news), AllOf(HasSubstr("Das freut mich"), Not(HasSubstr("tut mir leid"))));
+  // Nor is the example household's asked after, now that the user has told of their own.
   for (const std::uint64_t days : {2, 5, 9}) {
     const Json later = say("hallo", {{"now_epoch_sec", kFixedClockEpochSec + days * kDay}});
-    EXPECT_NE(later["episodic_status"]["proactive_check_in"]["loop_id"], "loop_auto_1") << days;
-    EXPECT_THAT(answer_of(later), Not(HasSubstr("vorstellungsgespräch"))) << days;
+    EXPECT_TRUE(later["episodic_status"]["proactive_check_in"].is_null()) << days;
+    EXPECT_THAT(answer_of(later), AllOf(Not(HasSubstr("vorstellungsgespräch")), Not(HasSubstr("Quendo")))) << days;
   }
 }
 
 TEST_F(Conversation, GoodNewsClosesTheLoopItNamesWithTheCelebration) {
-  const std::pair<const char*, const char*> sessions[] = {
+  const std::pair<const char*, const char*> stories[] = {
       {"ich hab seit heute morgen kopfweh", "das kopfweh ist weg"},
       {"übermorgen hab ich meine pruefung", "prüfung bestanden!!!"},
       {"nächste woche ist mein vorstellungsgespräch", "das vorstellungsgespräch lief super, die wollen mich nehmen!"}};
-  for (const auto& [confided, news] : sessions) {
+  for (const auto& [confided, news] : stories) {
     const Json opened = say(confided)["episodic_status"]["newly_created_loop"];
     ASSERT_TRUE(opened.is_object()) << confided;
     const Json told = say(news);
@@ -211,15 +213,143 @@ TEST_F(Conversation, ALossGetsCondolencesAndALaterCheckInButNoHandOff) {
   EXPECT_THAT(widgets_of(told), IsEmpty());
   EXPECT_EQ(told["episodic_status"]["newly_created_loop"]["title"], "meine oma ist gestorben");
 
+  // Thanks right after a loss is no everyday favour.
   const Json thanked = say("danke");
-  EXPECT_THAT(answer_of(thanked), HasSubstr("Gern geschehen"));
+  EXPECT_THAT(answer_of(thanked), AllOf(Not(HasSubstr("Gern geschehen")), HasSubstr("für dich da")));
   EXPECT_THAT(widgets_of(thanked), IsEmpty());
 
-  EXPECT_THAT(answer_of(say("hallo", {{"now_epoch_sec", kFixedClockEpochSec + kDay}})), Not(HasSubstr("oma")));
+  EXPECT_THAT(answer_of(say("hallo", {{"now_epoch_sec", kFixedClockEpochSec + kDay}})), Not(HasSubstr("Oma")));
   const Json days_later = say("hallo", {{"now_epoch_sec", kFixedClockEpochSec + 4 * kDay}});
   const Json& check_in = days_later["episodic_status"]["proactive_check_in"];
   EXPECT_EQ(check_in["loop_id"], told["episodic_status"]["newly_created_loop"]["loop_id"]);
-  EXPECT_THAT(check_in["warm_question"].get<std::string>(), HasSubstr("„meine oma ist gestorben“"));
+  // In the companion's own words, not the user's sentence quoted back; and in the greeting itself.
+  const std::string question = check_in["warm_question"];
+  EXPECT_THAT(question, AllOf(HasSubstr("deiner Oma"), Not(HasSubstr("„"))));
+  EXPECT_THAT(answer_of(days_later), HasSubstr(question));
+  EXPECT_THAT(to_json(check_in["quick_replies"]), Not(HasSubstr("gelaufen")));
+}
+
+TEST_F(Conversation, TheDaysAfterALossAreHeardAsPartOfIt) {
+  say("unser hund musste gestern eingeschläfert werden");
+  const Json soon{{"now_epoch_sec", kFixedClockEpochSec + 3600}};
+  const std::pair<const char*, const char*> told[] = {{"ich weiß nicht was ich jetzt machen soll", "hilflos"},
+                                                      {"er war 14", "Trauer braucht ihre Zeit"},
+                                                      {"tausend dank fürs zuhören", "für dich da"},
+                                                      {"morgen ist die beisetzung im garten", "schwerer Tag"},
+                                                      {"heute haben wir ihn im garten begraben", "schwerer Tag"},
+                                                      {"ich weiß gar nicht, wie es weitergehen soll", "hilflos"}};
+  for (const auto& [message, heard] : told) {
+    const Json reply = say(message, soon);
+    EXPECT_THAT(answer_of(reply), AllOf(HasSubstr(heard), Not(HasSubstr("Quendo")), Not(HasSubstr("Gern geschehen"))))
+        << message;
+    EXPECT_TRUE(reply["episodic_status"]["newly_created_loop"].is_null()) << message;
+    EXPECT_EQ(engines_of(reply), "none") << message;
+  }
+  // The example household keeps quiet in those days, also on a plain greeting.
+  for (const std::uint64_t days : {1, 2, 5, 9})
+    EXPECT_THAT(answer_of(say("hallo", {{"now_epoch_sec", kFixedClockEpochSec + days * kDay}})),
+                AllOf(Not(HasSubstr("Quendo")), Not(HasSubstr("Mir geht es bestens"))))
+        << days;
+  // A week on, what the user tells is no longer taken for grief.
+  EXPECT_THAT(answer_of(say("ich hab neue schuhe gekauft", {{"now_epoch_sec", kFixedClockEpochSec + 7 * kDay}})),
+              Not(HasSubstr("Trauer")));
+  // Weeks later either: the household of the examples is not the user's.
+  const Json weeks_later{{"now_epoch_sec", kFixedClockEpochSec + 30 * kDay}};
+  const std::string greetings = answer_of(say("hallo", weeks_later)) + answer_of(say("hallo", weeks_later));
+  EXPECT_THAT(greetings, Not(HasSubstr("Quendo")));
+}
+
+TEST_F(Conversation, EventsToldInOwnWordsOpenLoopsThatTheirOutcomesClose) {
+  struct Story {
+    const char* event;
+    const char* outcome;
+    const char* state;
+  };
+  const Story stories[] = {
+      {"in drei wochen heiratet meine schwester", "die hochzeit war traumhaft schön", "RESOLVED_POSITIVE"},
+      {"am donnerstag hab ich die abschlussprüfung", "leider nicht bestanden", "RESOLVED_NEUTRAL"},
+      {"nächsten montag ist mein erster arbeitstag", "der erste arbeitstag lief so mittel", "RESOLVED_NEUTRAL"},
+      {"übermorgen werde ich am knie operiert", "die op ist gut verlaufen", "RESOLVED_POSITIVE"},
+      {"ich warte noch auf die rückmeldung zum vorstellungsgespräch", "ich hab die stelle bekommen!",
+       "RESOLVED_POSITIVE"},
+      {"ende des monats ist unser umzug, in zwei wochen", "der umzug war eine katastrophe", "RESOLVED_NEUTRAL"},
+      {"am freitag schreib ich chemie", "hab ne 5 geschrieben", "RESOLVED_NEUTRAL"},
+  };
+  const char* const greetings[] = {"hi", "moin", "servus", "hey", "na du", "guten abend", "hallöchen"};
+  std::size_t next_greeting = 0;
+  for (const auto& [event, outcome, state] : stories) {
+    const Json opened = say(event)["episodic_status"]["newly_created_loop"];
+    ASSERT_TRUE(opened.is_object()) << event;
+    const Json later{{"now_epoch_sec", opened["follow_up_after_epoch_sec"].get<std::uint64_t>() + 3600}};
+    // The follow-up stands in the text of the next greeting, however one greets, not only in the record.
+    const char* greeting = greetings[next_greeting++ % std::size(greetings)];
+    EXPECT_THAT(answer_of(say(greeting, later)),
+                AllOf(HasSubstr(opened["proactive_question_template"].get<std::string>()), Not(HasSubstr("Fakten"))))
+        << event << " / " << greeting;
+    const Json told = say(outcome, later);
+    EXPECT_EQ(told["episodic_status"]["newly_resolved_loop"]["loop_id"], opened["loop_id"]) << outcome;
+    EXPECT_EQ(told["episodic_status"]["newly_resolved_loop"]["state"], state) << outcome;
+    EXPECT_EQ(engines_of(told), "loop") << outcome;
+    if (std::string_view(state) == "RESOLVED_NEUTRAL") {
+      EXPECT_THAT(answer_of(told), AllOf(HasSubstr("tut mir leid"), Not(HasSubstr("freut mich")))) << outcome;
+    }
+  }
+}
+
+TEST_F(Conversation, APostponedMatterStaysOpenAndIsAskedAfterLater) {
+  const Json opened = say("morgen ist meine zahnarzt op")["episodic_status"]["newly_created_loop"];
+  ASSERT_TRUE(opened.is_object());
+  const Json next_day{{"now_epoch_sec", kFixedClockEpochSec + kDay + 3600}};
+  const Json postponed = say("die op wurde auf nächste woche verschoben", next_day);
+  EXPECT_TRUE(postponed["episodic_status"]["newly_resolved_loop"].is_null());
+  EXPECT_TRUE(postponed["episodic_status"]["newly_created_loop"].is_null());
+  EXPECT_THAT(answer_of(postponed), HasSubstr("warten"));
+  EXPECT_THAT(answer_of(say("hi", {{"now_epoch_sec", kFixedClockEpochSec + 3 * kDay}})),
+              Not(HasSubstr(opened["proactive_question_template"].get<std::string>())));
+  EXPECT_THAT(answer_of(say("hi", {{"now_epoch_sec", kFixedClockEpochSec + 9 * kDay}})),
+              HasSubstr(opened["proactive_question_template"].get<std::string>()));
+}
+
+TEST_F(Conversation, TheExampleHouseholdNeverFollowsTheUsersOwnNewsOrWorry) {
+  // On a fresh installation the example's check-in is due at once.
+  for (const char* news : {"hab heute meinen führerschein abgeholt", "wir haben uns einen hund geholt",
+                           "meine mutter liegt im krankenhaus, ich mach mir sorgen"})
+    EXPECT_THAT(answer_of(say(news)), Not(HasSubstr("Quendo"))) << news;
+  // While the worry is open, a greeting asks after it, never after the example.
+  const Json later = say("hallo", {{"now_epoch_sec", kFixedClockEpochSec + 2 * kDay}});
+  EXPECT_THAT(answer_of(later), AllOf(HasSubstr("wie geht es deiner Mutter"), Not(HasSubstr("Quendo"))));
+}
+
+TEST_F(Conversation, AWorryThatEndsInALossIsMournedNotConsoledAsAPlan) {
+  const Json opened = say("mein papa wird morgen am herzen operiert")["episodic_status"]["newly_created_loop"];
+  ASSERT_TRUE(opened.is_object());
+  const Json next_day{{"now_epoch_sec", kFixedClockEpochSec + kDay + 3600}};
+  const Json told = say("er hat es leider nicht geschafft", next_day);
+  EXPECT_THAT(answer_of(told), AllOf(HasSubstr("Beileid"), Not(HasSubstr("erhofft"))));
+  EXPECT_EQ(told["episodic_status"]["newly_created_loop"]["proactive_question_template"].get<std::string>(),
+            "Ich habe in den letzten Tagen oft an dich gedacht. Wie geht es dir inzwischen mit dem Abschied von "
+            "deinem Papa?");
+  EXPECT_THAT(answer_of(say("danke", next_day)), HasSubstr("für dich da"));
+  // A loss of its own, beside a worry for someone else, leaves the worry open.
+  say("meine mutter liegt im krankenhaus");
+  const Json other = say("unser hund ist heute gestorben", {{"now_epoch_sec", kFixedClockEpochSec + 3 * kDay}});
+  EXPECT_TRUE(other["episodic_status"]["newly_resolved_loop"].is_null());
+  EXPECT_THAT(other["episodic_status"]["newly_created_loop"]["proactive_question_template"].get<std::string>(),
+              HasSubstr("eurem Hund"));
+}
+
+TEST_F(Conversation, ARequestWithANearMissIsAnsweredAndTheRestDeclined) {
+  const Json reply = say("vergleiche cloud und eigenen server und reserviere einen tisch beim italiener");
+  EXPECT_EQ(engines_of(reply), "habit");
+  EXPECT_EQ(reply["user_habit_report"]["habit_id"], "habit_2_reasoning_decision_matrix");
+  const std::string answer = answer_of(reply);
+  EXPECT_THAT(answer, HasSubstr("nicht für dich buchen"));
+  EXPECT_LT(answer.find("Entscheidungs-Matrix"), answer.find("nicht für dich buchen"));
+  EXPECT_TRUE(reply["user_habit_report"]["pending_overlay_id"].is_null());
+
+  // An engine's answer comes first too.
+  const std::string computed = answer_of(say("17 * 23 = ? und reservier mir nen tisch beim italiener"));
+  EXPECT_LT(computed.find("391"), computed.find("nicht für dich buchen"));
 }
 
 TEST_F(Conversation, TheAdvisorObjectsOnlyToAConflict) {
@@ -328,6 +458,22 @@ TEST_F(Conversation, AnAmbiguousWordGetsCardsThatCanBeOpenedAndChosen) {
 
   EXPECT_THAT(widgets_of(say("Meine Datenbank ist langsam")), IsEmpty());
   EXPECT_THAT(widgets_of(say("Wie hoch ist der Eiger?")), ElementsAre("pre_browser_raas_offer"));
+}
+
+// Pages and clients read these names: a reply informs, asks the user to choose, or waits for leave to act.
+TEST_F(Conversation, AReplySaysItsPhaseAndItsHabitByName) {
+  const std::tuple<const char*, const char*, Json> cases[] = {
+      {"Welche Farbe hat der Laubfrosch?", "INFORM", nullptr},
+      {"Paris", "DECIDE", nullptr},
+      {"Stell die Heizung auf 21 Grad", "ACT", "habit_4_mcp_action_overlay"},
+      {"Fasse den Wärmepumpen-Vergleich zusammen", "INFORM", "habit_1_bitemporal_summarization"},
+      {"Pellet vs. Gas am Whiteboard", "INFORM", "habit_2_reasoning_decision_matrix"},
+  };
+  for (const auto& [message, phase, habit] : cases) {
+    const Json reply = say(message);
+    EXPECT_EQ(reply["ui_envelope"]["nida_phase"], phase) << message;
+    EXPECT_EQ(reply["user_habit_report"].is_null() ? Json() : reply["user_habit_report"]["habit_id"], habit) << message;
+  }
 }
 
 }  // namespace

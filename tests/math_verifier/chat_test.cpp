@@ -119,7 +119,7 @@ TEST(MathChat, ConvertsAndMeasuresInThePersonsOwnUnits) {
       {"P = U * I mit U = 230 V und I = 2 A, wieviel watt", "P = 460 W**"},
       {"Masse 5 kg, Beschleunigung 3 m/s^2 – welche Kraft?", "F = 15 N**"},
       {"wie weit komme ich mit v = 80 km/h und t = 2,5 h", "s = 200 km** (SI: 200000 m)"},
-      {"berechne die dichte mit m = 500 g und V = 250 cm^3", "rho = 2000 kg/m³**"},
+      {"berechne die dichte mit m = 500 g und V = 250 cm^3", "rho = 2 g/cm³** (SI: 2000 kg/m³)"},
       {"Berechne mit r = 3 cm", "aber keine Formel"},
       {"wie lange dauert es von berlin nach hamburg bei 120 km/h, 290 km", "≈ 2,41666666667 h** (SI: 8700 s)"},
       {"wie weit komme ich in 2 stunden mit 80 km/h?", "= 160 km**"},
@@ -128,6 +128,32 @@ TEST(MathChat, ConvertsAndMeasuresInThePersonsOwnUnits) {
       {"rechne 5 blorks in km um", "Die Einheit „blorks“ kenne ich nicht"},
       {"5 kg in meter", "kg (Masse) lässt sich nicht in m (Länge) umrechnen."},
       {"Berechne die Dichte mit r = 3 cm", "Ich kenne keine Formel, die `rho`"},
+  };
+  for (const auto& [message, reply] : cases) EXPECT_THAT(reply_to(message), HasSubstr(reply)) << message;
+}
+
+// Sizes, laws of physics and bodies in everyday words; the values come from python3's fractions and decimal.
+TEST(MathChat, ReadsQuantitiesAsTheyAreMeant) {
+  const std::pair<std::string, const char*> cases[] = {
+      {"heizlüfter 2 kw 3 stunden wie viel energie", "E = 6 kWh**"},
+      {"auto tempo 50, 1200 kg, bewegungsenergie", "E ≈ 115740,740741 J**"},
+      {"wasserkocher 2000 w an 230 v welcher strom", "I ≈ 8,69565217391 A**"},
+      {"gewichtskraft von 75 kg", "F = 735,49875 N**"},
+      {"auf 100 km/h in 10 s, beschleunigung", "a ≈ 2,77777777778 m/s²**"},
+      {"F = m*a mit m = 2 kg und a = 9,81", "F = 19,62 N**"},
+      {"92 kg, 1,87 bmi", "BMI ≈ 26,3090165575**"},
+      {"garten 12 m lang, 7,5 m breit, wie viel zaun rundherum", "= 39 m**"},
+      {"kiste 30 x 20 x 15 cm volumen", "= 9000 cm³**"},
+      {"kreis radus 5 cm fläche", "A ≈ 78,5398163397 cm²**"},
+      {"10.000 schritte à 75 cm, wie viele km", "= 7,5 km**"},
+      {"wie viele kalorien sind 840 kj", "≈ 200,764818356 kcal**"},
+      {"5 kwh in mj", "= 18 MJ**"},
+      {"wie viel minuten pro km ist 12 km/h", "= 5 min/km**"},
+      {"25 runden à 90 s, wie lange", "= 37,5 min**"},
+      {"stein 300 g, volumen 120 cm³, dichte?", "rho = 2,5 g/cm³**"},
+      {"wie viel cm sind 5'4\"", "= 162,56 cm**"},
+      // A speed typed without a unit where the formula needs one gives no energy in kg.
+      {"E = 0,5 * m * v^2, m = 80 kg, v = 5", "E = 1000 J**"},
   };
   for (const auto& [message, reply] : cases) EXPECT_THAT(reply_to(message), HasSubstr(reply)) << message;
 }

@@ -25,6 +25,23 @@ TEST(ClockTimes, WorksOutTheSpanBetweenTwoTimesOfDay) {
   }
 }
 
+TEST(ClockTimes, MovesATimeOfDayBySpanAskedWhen) {
+  // The time of day by hand: start plus the span, or minus it where the time given is when to arrive.
+  const std::pair<const char*, int> cases[] = {
+      {"film beginnt 20:15 und geht 2 std 40 min, wann ist er aus", 22 * 60 + 55},
+      {"um 8 uhr muss ich da sein, 45 min fahrt, wann muss ich los", 7 * 60 + 15},
+      {"start 23:30, der flug dauert 3 stunden, um welche uhrzeit lande ich", 2 * 60 + 30},
+  };
+  for (const auto& [message, minutes] : cases) {
+    const auto question = clock_shift_asked(message);
+    ASSERT_TRUE(question) << message;
+    EXPECT_EQ(question->to.minutes, minutes) << message;
+    EXPECT_TRUE(unread_parts(message, question->reading).empty()) << message;
+  }
+  for (const char* message : {"wann kommt der bus um 8 uhr", "morgen um 7:30 muss ich los, 2 termine"})
+    EXPECT_FALSE(clock_shift_asked(message)) << message;
+}
+
 TEST(ClockTimes, TakesNoScoreOrPriceForATime) {
   for (const char* message :
        {"der bvb hat 2:0 verloren, mist", "12.50 euro bis 13.50 euro", "3,5 kg und 4,2 kg", "heute um 8 uhr"})

@@ -44,6 +44,8 @@ TEST(NumberWords, FindsNumbersOfSeveralWordsButNoLoneArticle) {
       {"ein Stein wiegt 2,7 kg", "ein Stein wiegt 2,7 kg"},
       {"Neunzehn mal Vierzehn", "19 mal 14"},
       {"zwei Millionen dreihunderttausend", "2300000"},
+      {"siebenmal acht", "7 mal 8"},
+      {"noch einmal bitte", "noch einmal bitte"},
   };
   for (const auto& [message, expected] : cases) EXPECT_EQ(with_digits(message), expected) << message;
 }

@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include "support/fraction.h"
+
 namespace oxel::testing {
 namespace {
 
@@ -30,9 +32,66 @@ TEST(PriceQuestion, ReadsEachKindOfPriceIntoOneSum) {
   }
 }
 
+// Expected values worked out with Python's fractions.Fraction.
+TEST(PriceQuestion, WorksOutWhatTheWordsAsk) {
+  const std::tuple<const char*, std::int64_t, std::int64_t> cases[] = {
+      {"laptop kostet 1.299 €, 15 % rabatt, was zahl ich", 22083, 20},
+      {"schuhe 2.400 euro, 30 % reduziert", 1680, 1},
+      {"jacke 80 euro -40% was kostet sie", 48, 1},
+      {"jacke 80 euro, -40 % rabatt", 48, 1},
+      {"der tank fasst 60 liter, 25 % sind noch drin, wie viel ist das", 15, 1},
+      {"rechnung 119 euro inkl. mwst, was ist netto", 100, 1},
+      {"wie viel mwst stecken in 238 euro brutto", 38, 1},
+      {"wie viel steuer zahle ich auf 500 euro netto bei 19 %", 95, 1},
+      {"netto 200 euro, 7 % ust, davon 12 % rabatt", 4708, 25},
+      {"wie viel prozent sind 50 € rabatt auf 699", 5000, 699},
+      {"wie viel zinsen bringen 5.000 € bei 3 % nach 2 jahren", 609, 2},
+      {"3 t-shirts à 12,99 mit 15 % rabatt", 66249, 2000},
+      {"12.000 euro bei 2,5 % zinsen 3 jahre", 206763, 16},
+      {"zwei drittel von 4,5 liter", 3, 1},
+      {"erst 20 % und dann nochmal 5 % auf 80 euro", 304, 5},
+      {"25 % auf alles, schuhe 60 €", 45, 1},
+      {"led lampe 9 watt brennt 10 stunden, kosten bei 0,32 euro pro kwh", 18, 625},
+      {"föhn 2 kw 40 min, 0,30 € je kwh", 2, 5},
+      {"was ist der steueranteil von 84 euro netto bei 19 %", 399, 25},
+      {"3/4 von 200 g mehl", 150, 1},
+      // Things at a price each, a price per unit, a total shared.
+      {"4 pizzen à 8,50 euro, wie viel zusammen", 34, 1},
+      {"3 flaschen wasser je 0,89 €", 267, 100},
+      {"hack 8,90 € das kilo, ich brauch 600 g", 267, 50},
+      {"benzin 1,79 € pro liter, ich tanke 45 liter", 1611, 20},
+      {"2 kinokarten für zusammen 23 €, was kostet eine", 23, 2},
+      {"wir sind 5 leute, rechnung 137,50, wie viel pro person", 55, 2},
+      {"12 eier kosten 3,60 €, was kostet ein ei", 3, 10},
+      // The tax itself, asked a few words before it or named as a share of the price.
+      {"brutto 1.190 € inkl. 19 % mwst, wie viel ist die mwst", 190, 1},
+      {"wieviel sind 19% mwst von 49,99 €", 949810, 100000},
+      {"was kostet es netto wenn brutto 238 €", 200, 1},
+      {"1/4 in prozent", 25, 1},
+      {"wie viel prozent sind drei viertel", 75, 1},
+      {"mein lohn ist um 4,5 % gestiegen, vorher 2.800 €, wieviel jetzt", 2926, 1},
+      {"wie lange brauchen 8 bagger wenn 2 bagger 12 tage brauchen", 3, 1},
+      {"was kosten 6 dosen cola wenn eine 0,79 kostet", 474, 100},
+      {"was ist 15 prozent mehr als 80", 92, 1},
+      {"von 1.250 € sind 18 % wie viel", 225, 1},
+      {"wie viel sind 3 % zinsen auf 15.000 € im jahr", 450, 1},
+      {"wieviel prozent rabatt sind 15 euro bei 60 euro", 25, 1},
+      {"ein kasten bier 18,99 € fuer 20 flaschen was kostet 1 flasche", 1899, 2000},
+      {"einkauf: 3x butter je 1,99, 2x milch je 1,09", 163, 20},
+      {"ich kauf 2 packungen milch für je 1,19 und 3 brote für je 2,49", 197, 20},
+  };
+  for (const auto& [message, numerator, denominator] : cases) {
+    const auto question = price_question_in(message);
+    ASSERT_TRUE(question) << message;
+    EXPECT_EQ(exact_value_of(question->sum), Fraction::of(numerator, denominator)) << message << ": " << question->sum;
+    EXPECT_TRUE(unread_parts(message, question->reading).empty()) << message;
+  }
+}
+
 TEST(PriceQuestion, LeavesWhatIsNoPriceAlone) {
-  for (const char* message : {"mein handy hat nur noch 5 prozent akku", "was ist die hauptstadt von kanada",
-                              "was sind 15 prozent von 84", "ich bin 40 und fuehl mich wie 20"})
+  for (const char* message :
+       {"mein handy hat nur noch 5 prozent akku", "akku bei 0,5 prozent", "was ist die hauptstadt von kanada",
+        "was sind 15 prozent von 84", "ich bin 40 und fuehl mich wie 20"})
     EXPECT_FALSE(price_question_in(message)) << message;
 }
 

@@ -1,0 +1,658 @@
+#include "chat_turn/life_news.h"
+
+#include <chrono>
+#include <map>
+#include <vector>
+
+#include "policy/message.h"
+#include "reading/words.h"
+#include "support/assets.h"
+#include "support/unicode.h"
+
+namespace oxel {
+namespace {
+
+constexpr std::uint64_t kHour = 3600;
+constexpr std::uint64_t kDay = 24 * kHour;
+
+/// How many words before a word a negation reaches: "nicht bestanden", "nicht so gut", but not "nicht schlafen vor
+/// sorgen".
+constexpr std::size_t kNegationReach = 2;
+constexpr std::size_t kShortestStem = 4;
+
+struct EventWords {
+  Texts heads;
+  Texts words;
+  /// Events of several words: "erster tag", "neuer job".
+  Texts phrases;
+  Texts not_events;
+  Texts subjects;
+  Texts exam_verbs;
+  Texts verbs;
+  Texts awaiting;
+  Texts hoped_for;
+  /// "in zwei wochen ziehen wir um", "am 1. zieh ich in meine wohnung": a verb and the particles, between blanks,
+  /// that may stand after it in its clause.
+  std::map<std::string, std::string> separable;
+};
+
+struct TimeWords {
+  std::map<std::string, std::uint64_t> hours;
+  std::map<std::string, std::uint64_t> days;
+  Texts weekdays;
+  Texts weekend;
+  Texts months;
+  std::map<std::string, std::uint64_t> units;
+  std::map<std::string, std::uint64_t> numbers;
+  /// "heute morgen", "gestern": what is over.
+  Texts past;
+};
+
+struct OutcomeWords {
+  Texts good;
+  Texts bad;
+  Texts good_when_told;
+  Texts bad_when_told;
+  /// "lief", "war": the words in which one tells how something went.
+  Texts told;
+  Texts gains;
+  Texts gained_good;
+  /// "wir haben die wohnung!!": what one now has.
+  Texts holds;
+  Texts held_good;
+  Texts pending;
+  /// "verschoben", "vertagt": the awaited matter is put off, whatever else the message names.
+  Texts postponed;
+  Texts grade_words;
+  Texts grade_verbs;
+  std::uint64_t best_good_grade = 3;
+};
+
+struct LifeWords {
+  Texts negators;
+  /// Words that colour a phrase without changing it: "eigentlich", "echt", "halt".
+  Texts particles;
+  EventWords events;
+  TimeWords times;
+  OutcomeWords outcomes;
+  /// In the order of the file.
+  std::vector<std::pair<std::string, Texts>> feelings;
+  /// Compounds whose last part is a feeling word but which tell of none: "vorsorge".
+  Texts feelings_not;
+  /// Feelings whose words say something of the world too ("mies", "sauer"), heard only where one speaks of oneself.
+  Texts only_of_oneself;
+  Texts oneself;
+  /// "alles kacke grad": how one's life goes, of oneself without a word for oneself.
+  Texts ones_lot;
+  /// "mir geht's", "ich fühl mich": the words in which one says how one is, whatever follows.
+  Texts feeling_frames;
+  /// What "mir geht's nicht so dolle" denies.
+  Texts good_states;
+  Texts close_ones;
+  std::map<std::string, std::string> possessives;
+  /// "ich will nicht mehr": despair where the words end their clause, not in "ich will nicht mehr warten".
+  Texts crisis_ending_a_clause;
+};
+
+std::string fold(std::string_view text) { return folded_for_reading(text); }
+
+/// "dankeee", "soooo": a letter typed three times or more counts once.
+std::string without_stretching(std::string word) {
+  std::string kept;
+  for (std::size_t at = 0; at < word.size(); ++at) {
+    const bool stretched = at + 2 < word.size() && word[at] == word[at + 1] && word[at] == word[at + 2];
+    if (stretched && std::isalpha(static_cast<unsigned char>(word[at]))) {
+      while (at + 1 < word.size() && word[at + 1] == word[at]) ++at;
+    }
+    kept += word[at];
+  }
+  return kept;
+}
+
+using OrderedJson = nlohmann::ordered_json;
+
+std::map<std::string, std::uint64_t> folded_map(const OrderedJson& value) {
+  std::map<std::string, std::uint64_t> map;
+  for (const auto& [key, number] : value.items()) map[fold(key)] = number.get<std::uint64_t>();
+  return map;
+}
+
+std::map<std::string, std::string> folded_pairs(const OrderedJson& value) {
+  std::map<std::string, std::string> map;
+  for (const auto& [key, text] : value.items()) map[fold(key)] = fold(text.get<std::string>());
+  return map;
+}
+
+Texts folded_list(const OrderedJson& value) {
+  Texts texts;
+  for (const OrderedJson& text : value) texts.push_back(fold(text.get<std::string>()));
+  return texts;
+}
+
+const LifeWords& life_words() {
+  static const LifeWords words = [] {
+    // The feelings keep the order of the file.
+    const OrderedJson file = OrderedJson::parse(asset("chat_turn/life_words.json"));
+    const OrderedJson& events = file.at("events");
+    const OrderedJson& times = file.at("times");
+    const OrderedJson& outcomes = file.at("outcomes");
+    LifeWords words{.negators = folded_list(file.at("negators")),
+                    .particles = folded_list(file.at("particles")),
+                    .events = {.heads = folded_list(events.at("heads")),
+                               .words = folded_list(events.at("words")),
+                               .phrases = folded_list(events.at("phrases")),
+                               .not_events = folded_list(events.at("not")),
+                               .subjects = folded_list(events.at("subjects")),
+                               .exam_verbs = folded_list(events.at("exam_verbs")),
+                               .verbs = folded_list(events.at("verbs")),
+                               .awaiting = folded_list(events.at("awaiting")),
+                               .hoped_for = folded_list(events.at("hoped_for")),
+                               .separable = folded_pairs(events.at("separable"))},
+                    .times = {.hours = folded_map(times.at("hours")),
+                              .days = folded_map(times.at("days")),
+                              .weekdays = folded_list(times.at("weekdays")),
+                              .weekend = folded_list(times.at("weekend")),
+                              .months = folded_list(times.at("months")),
+                              .units = folded_map(times.at("units")),
+                              .numbers = folded_map(times.at("numbers")),
+                              .past = folded_list(times.at("not"))},
+                    .outcomes = {.good = folded_list(outcomes.at("good")),
+                                 .bad = folded_list(outcomes.at("bad")),
+                                 .good_when_told = folded_list(outcomes.at("good_when_told")),
+                                 .bad_when_told = folded_list(outcomes.at("bad_when_told")),
+                                 .told = folded_list(outcomes.at("told")),
+                                 .gains = folded_list(outcomes.at("gains")),
+                                 .gained_good = folded_list(outcomes.at("gained_good")),
+                                 .holds = folded_list(outcomes.at("holds")),
+                                 .held_good = folded_list(outcomes.at("held_good")),
+                                 .pending = folded_list(outcomes.at("pending")),
+                                 .postponed = folded_list(outcomes.at("postponed")),
+                                 .grade_words = folded_list(outcomes.at("grade_words")),
+                                 .grade_verbs = folded_list(outcomes.at("grade_verbs")),
+                                 .best_good_grade = outcomes.at("best_good_grade").get<std::uint64_t>()},
+                    .feelings_not = folded_list(file.at("feelings_not")),
+                    .only_of_oneself = folded_list(file.at("only_of_oneself").at("kinds")),
+                    .oneself = folded_list(file.at("only_of_oneself").at("words")),
+                    .ones_lot = folded_list(file.at("only_of_oneself").at("ones_lot")),
+                    .feeling_frames = folded_list(file.at("feeling_frames").at("frames")),
+                    .good_states = folded_list(file.at("feeling_frames").at("good")),
+                    .close_ones = folded_list(file.at("close_ones")),
+                    .crisis_ending_a_clause = folded_list(file.at("crisis_ending_a_clause"))};
+    for (const auto& [kind, entries] : file.at("feelings").items())
+      words.feelings.emplace_back(kind, folded_list(entries));
+    for (const auto& [mine, yours] : file.at("possessives").items())
+      words.possessives[fold(mine)] = yours.get<std::string>();
+    return words;
+  }();
+  return words;
+}
+
+const Texts& particles() { return life_words().particles; }
+
+/// The words of a message, folded, with what lies between them.
+struct Words {
+  std::vector<std::string_view> typed;
+  std::vector<std::string> folded;
+  /// Where a clause begins: behind a comma, a full stop and the like.
+  std::vector<bool> starts_clause;
+  std::string_view message;
+
+  /// What follows the word at `at` in the message, up to the next word.
+  std::string_view after(std::size_t at) const {
+    const char* end = typed[at].data() + typed[at].size();
+    const char* next = at + 1 < typed.size() ? typed[at + 1].data() : message.data() + message.size();
+    return {end, static_cast<std::size_t>(next - end)};
+  }
+
+  explicit Words(std::string_view text) : typed(words_of(text)), message(text) {
+    const char* behind = text.data();
+    for (const std::string_view word : typed) {
+      const std::string_view between(behind, static_cast<std::size_t>(word.data() - behind));
+      starts_clause.push_back(between.find_first_of(",;.!?:") != std::string_view::npos);
+      folded.push_back(without_stretching(fold(word)));
+      behind = word.data() + word.size();
+    }
+  }
+  std::size_t size() const { return folded.size(); }
+};
+
+bool is_ending(std::string_view rest) {
+  // With the superlative: "schönste", "besten".
+  static constexpr std::string_view kEndings[] = {"",    "e",   "en",   "er",   "es",   "em",   "n",
+                                                  "s",   "t",   "st",   "te",   "ten",  "ern",  "et",
+                                                  "est", "ste", "sten", "ster", "stes", "este", "esten"};
+  return std::ranges::find(kEndings, rest) != std::end(kEndings);
+}
+
+const Texts& particles();
+
+/// "traurig" is heard in "trauriger", "freu" in "freue" and in the participle "gefreut"; a short word only as it
+/// stands.
+bool word_matches(std::string_view word, std::string_view entry) {
+  if (word == entry) return true;
+  if (entry.size() < kShortestStem) return false;
+  if (word.starts_with(entry) && is_ending(word.substr(entry.size()))) return true;
+  const std::string_view participle = word.starts_with("ge") ? word.substr(2) : std::string_view();
+  return participle.starts_with(entry) && is_ending(participle.substr(entry.size())) && !entry.starts_with("ge");
+}
+
+/// Time words are heard only as they stand: "gleiche" is no "gleich".
+enum class Endings { Heard, Ignored };
+
+/// How many particles may stand between two words of an entry: "wozu eigentlich noch weitermachen", "ich will
+/// einfach nur noch sterben".
+constexpr std::size_t kMostParticlesBetween = 3;
+
+/// How many words the entry spans when it begins at `at`; 0 when it does not. Particles such as "eigentlich" or
+/// "echt" may stand between its words.
+std::size_t match_at(const Words& words, std::size_t at, std::string_view entry, Endings endings = Endings::Heard) {
+  const std::vector<std::string_view> parts = split_words(entry);
+  if (parts.empty() || at + parts.size() > words.size()) return 0;
+  std::size_t next = at;
+  for (std::size_t k = 0; k < parts.size(); ++k, ++next) {
+    const bool last = k + 1 == parts.size();
+    const bool with_ending = last && endings == Endings::Heard;
+    const auto matches = [&](std::size_t word) {
+      return with_ending ? word_matches(words.folded[word], parts[k]) : words.folded[word] == parts[k];
+    };
+    if (k > 0)
+      for (std::size_t skipped = 0; skipped < kMostParticlesBetween && next < words.size() && !matches(next) &&
+                                    is_one_of(words.folded[next], particles());
+           ++skipped)
+        ++next;
+    if (next >= words.size() || !matches(next)) return 0;
+  }
+  return next - at;
+}
+
+struct Found {
+  std::size_t at = 0;
+  std::size_t length = 0;
+};
+
+std::vector<Found> find_all(const Words& words, const Texts& entries, Endings endings = Endings::Heard) {
+  std::vector<Found> found;
+  for (std::size_t at = 0; at < words.size(); ++at)
+    for (const std::string& entry : entries)
+      if (const std::size_t length = match_at(words, at, entry, endings)) found.push_back({at, length});
+  return found;
+}
+
+bool holds_any(const Words& words, const Texts& entries) { return !find_all(words, entries).empty(); }
+
+/// "die nehmen mich nicht", "klappt nicht": a negation that ends the clause of a finite verb, within a few words.
+bool is_negated_at_clause_end(const Words& words, std::size_t at) {
+  for (std::size_t ahead = at + 1; ahead < words.size() && ahead <= at + kNegationReach + 1; ++ahead) {
+    if (words.starts_clause[ahead]) return false;
+    const bool ends_clause = ahead + 1 == words.size() || words.starts_clause[ahead + 1];
+    if (ends_clause) return is_one_of(words.folded[ahead], life_words().negators);
+  }
+  return false;
+}
+
+/// A negation in the words before `at`, within the same clause.
+bool is_negated(const Words& words, std::size_t at) {
+  for (std::size_t back = 1; back <= kNegationReach && back <= at; ++back) {
+    if (words.starts_clause[at - back + 1]) break;
+    for (const std::string& negator : life_words().negators)
+      if (const std::size_t length = match_at(words, at - back, negator); length > 0 && at - back + length <= at)
+        return true;
+  }
+  return false;
+}
+
+// The event.
+
+/// "führerscheinprüfung" ends in the head "prüfung"; a head written "-arbeit" is heard only at the end of a compound.
+bool has_head(std::string_view word, std::string_view head) {
+  const bool only_compound = head.starts_with('-');
+  if (only_compound) head.remove_prefix(1);
+  for (std::size_t end = word.size(); end + 3 >= word.size() && end >= head.size(); --end) {
+    const std::string_view stem = word.substr(0, end);
+    if (stem.ends_with(head) && is_ending(word.substr(end)) && (!only_compound || stem.size() > head.size()))
+      return true;
+    if (end == 0) break;
+  }
+  return false;
+}
+
+bool is_event_word(std::string_view word) {
+  const EventWords& events = life_words().events;
+  if (std::ranges::any_of(events.not_events, [&](const std::string& other) { return word_matches(word, other); }))
+    return false;
+  return std::ranges::find(events.words, word) != events.words.end() ||
+         std::ranges::any_of(events.heads, [&](const std::string& head) { return has_head(word, head); });
+}
+
+std::string clause_around(const Words& words, std::string_view text, std::size_t at) {
+  std::size_t start = at;
+  while (start > 0 && !words.starts_clause[start]) --start;
+  std::size_t end = at;
+  while (end + 1 < words.size() && !words.starts_clause[end + 1]) ++end;
+  const auto offset = [&](std::string_view word) { return static_cast<std::size_t>(word.data() - text.data()); };
+  const std::size_t begin = offset(words.typed[start]);
+  return std::string(text.substr(begin, offset(words.typed[end]) + words.typed[end].size() - begin));
+}
+
+/// `awaited` is true when the message waits for something or says when it comes: "nächste woche kriege ich die zusage".
+std::optional<std::string> event_of(const Words& words, std::string_view text, bool awaited) {
+  const EventWords& events = life_words().events;
+  const auto is_subject = [&](std::size_t at) {
+    return std::ranges::find(events.subjects, words.folded[at]) != events.subjects.end();
+  };
+  for (const Found& phrase : find_all(words, events.phrases)) {
+    const char* end =
+        words.typed[phrase.at + phrase.length - 1].data() + words.typed[phrase.at + phrase.length - 1].size();
+    return std::string(words.typed[phrase.at].data(), end);
+  }
+  for (std::size_t at = 0; at < words.size(); ++at) {
+    if (!is_event_word(words.folded[at])) continue;
+    if (at > 0 && is_subject(at - 1) && !words.starts_clause[at])
+      return fmt::format("{} {}", words.typed[at - 1], words.typed[at]);
+    return std::string(words.typed[at]);
+  }
+  // "schreib morgen physik"
+  if (holds_any(words, events.exam_verbs))
+    for (std::size_t at = 0; at < words.size(); ++at)
+      if (is_subject(at)) return std::string(words.typed[at]);
+  // "meine katze wird morgen operiert", "in drei wochen heiratet meine schwester": the clause tells it best.
+  for (const Found& verb : find_all(words, events.verbs)) return clause_around(words, text, verb.at);
+  for (std::size_t at = 0; at < words.size(); ++at)
+    if (const auto verb = events.separable.find(words.folded[at]); verb != events.separable.end())
+      for (std::size_t particle = at + 1; particle < words.size() && !words.starts_clause[particle]; ++particle)
+        if (is_one_of(words.folded[particle], split_words(verb->second))) return clause_around(words, text, at);
+  if (awaited)
+    for (std::size_t at = 0; at < words.size(); ++at)
+      if (std::ranges::any_of(events.hoped_for,
+                              [&](const std::string& hoped) { return has_head(words.folded[at], hoped); }))
+        return std::string(words.typed[at]);
+  return std::nullopt;
+}
+
+// The time.
+
+std::int64_t days_since_epoch(std::uint64_t now) { return static_cast<std::int64_t>(now / kDay); }
+
+/// Monday is 0; the first day of the epoch was a Thursday.
+std::uint64_t weekday_of(std::uint64_t now) { return static_cast<std::uint64_t>((days_since_epoch(now) + 3) % 7); }
+
+std::uint64_t days_until_weekday(std::uint64_t now, std::size_t weekday) {
+  const std::uint64_t days = (weekday + 7 - weekday_of(now)) % 7;
+  return days == 0 ? 7 : days;
+}
+
+/// Until the middle of the named month, this year's or next year's.
+std::uint64_t days_until_month(std::uint64_t now, std::size_t month_index) {
+  using namespace std::chrono;
+  const year_month_day today{sys_days{days{days_since_epoch(now)}}};
+  const month wanted{static_cast<unsigned>(month_index + 1)};
+  year in_year = today.year();
+  if (wanted < today.month()) ++in_year;
+  const sys_days middle{year_month_day{in_year, wanted, day{15}}};
+  const auto until = (middle - sys_days{days{days_since_epoch(now)}}).count();
+  return until > 0 ? static_cast<std::uint64_t>(until) : 1;
+}
+
+std::optional<std::uint64_t> number_at(const Words& words, std::size_t at) {
+  const std::string& word = words.folded[at];
+  if (!word.empty() && std::ranges::all_of(word, is_ascii_digit) && word.size() <= 3) return std::stoull(word);
+  const auto& numbers = life_words().times.numbers;
+  if (const auto found = numbers.find(word); found != numbers.end()) return found->second;
+  return std::nullopt;
+}
+
+/// "in drei wochen", "in 10 tagen", "in ein paar tagen"
+std::optional<std::uint64_t> days_from_count(const Words& words) {
+  const auto& units = life_words().times.units;
+  for (std::size_t at = 0; at + 2 < words.size(); ++at) {
+    if (words.folded[at] != "in") continue;
+    std::size_t count_at = at + 1;
+    if (words.folded[count_at] == "ein" && count_at + 2 < words.size()) ++count_at;  // "in ein paar tagen"
+    const auto count = number_at(words, count_at);
+    const auto unit = units.find(words.folded[count_at + 1]);
+    if (count && unit != units.end()) return *count * unit->second;
+  }
+  return std::nullopt;
+}
+
+/// "am 1.", "zum 15.": the next such day of a month.
+std::optional<std::uint64_t> days_until_date(const Words& words, std::uint64_t now) {
+  using namespace std::chrono;
+  constexpr std::uint64_t kLastDay = 31;
+  for (std::size_t at = 1; at < words.size(); ++at) {
+    const bool ordinal = words.after(at).starts_with('.');
+    if (!ordinal || !is_one_of(words.folded[at - 1], Texts{"am", "zum", "ab"})) continue;
+    const auto day_of_month = number_at(words, at);
+    if (!day_of_month || *day_of_month == 0 || *day_of_month > kLastDay) continue;
+    const sys_days today{days{days_since_epoch(now)}};
+    const year_month_day date{today};
+    year_month_day wanted{date.year(), date.month(), day{static_cast<unsigned>(*day_of_month)}};
+    if (sys_days{wanted} <= today) {
+      const year_month next_month = year_month{date.year(), date.month()} + months{1};
+      wanted = year_month_day{next_month.year(), next_month.month(), wanted.day()};
+    }
+    return static_cast<std::uint64_t>((sys_days{wanted} - today).count());
+  }
+  return std::nullopt;
+}
+
+/// The words of the message that speak of the past, as "heute morgen" or "gestern", do not say when something comes.
+std::vector<bool> words_of_the_past(const Words& words) {
+  std::vector<bool> past(words.size(), false);
+  for (const Found& found : find_all(words, life_words().times.past, Endings::Ignored))
+    for (std::size_t k = 0; k < found.length; ++k) past[found.at + k] = true;
+  return past;
+}
+
+std::optional<std::uint64_t> wait_of(const Words& words, std::uint64_t now, const std::vector<bool>& past) {
+  const TimeWords& times = life_words().times;
+  // The index of the first entry heard in a word that does not speak of the past.
+  const auto first_of = [&](const Texts& entries) -> std::optional<std::size_t> {
+    for (std::size_t index = 0; index < entries.size(); ++index)
+      for (std::size_t at = 0; at < words.size(); ++at)
+        if (!past[at] && match_at(words, at, entries[index], Endings::Ignored)) return index;
+    return std::nullopt;
+  };
+  if (const auto days = days_from_count(words)) return *days * kDay;
+  if (const auto days = days_until_date(words, now)) return *days * kDay;
+  if (const auto weekday = first_of(times.weekdays)) return days_until_weekday(now, *weekday) * kDay;
+  if (first_of(times.weekend)) return days_until_weekday(now, 6) * kDay;
+  // "im oktober", "ende mai"; "mai" alone is mostly a name.
+  for (std::size_t month = 0; month < times.months.size(); ++month)
+    for (std::size_t at = 1; at < words.size(); ++at)
+      if (words.folded[at] == times.months[month] &&
+          is_one_of(words.folded[at - 1], Texts{"im", "ab", "bis", "ende", "anfang", "mitte"}))
+        return days_until_month(now, month) * kDay;
+  // The longest phrase first: "heute abend" before "heute", "übermorgen" as itself.
+  std::optional<std::pair<std::size_t, std::uint64_t>> best;
+  const auto consider = [&](const std::map<std::string, std::uint64_t>& map, std::uint64_t unit) {
+    for (const auto& [entry, amount] : map)
+      for (std::size_t at = 0; at < words.size(); ++at)
+        if (const std::size_t length = match_at(words, at, entry, Endings::Ignored);
+            length > 0 && !past[at] && (!best || length > best->first))
+          best = {length, amount * unit};
+  };
+  consider(times.days, kDay);
+  consider(times.hours, kHour);
+  if (best) return best->second;
+  return std::nullopt;
+}
+
+// The outcome.
+
+int signed_hits(const Words& words, const Texts& entries, int sign) {
+  int score = 0;
+  for (const Found& found : find_all(words, entries)) {
+    const bool negated = is_negated(words, found.at) || is_negated_at_clause_end(words, found.at + found.length - 1);
+    score += negated ? -sign : sign;
+  }
+  return score;
+}
+
+/// "wunderschön", "stinklangweilig": a judgement with a word in front that only makes it stronger.
+int compound_hits(const Words& words, const Texts& entries, int sign) {
+  int score = 0;
+  for (std::size_t at = 0; at < words.size(); ++at)
+    for (const std::string& entry : entries)
+      if (entry.size() >= kShortestStem && words.folded[at].size() > entry.size() && !entry.contains(' ') &&
+          has_head(words.folded[at], entry))
+        score += is_negated(words, at) ? -sign : sign;
+  return score;
+}
+
+/// "hab ne 2 geschrieben", "ne 1,7 :)", "lief gut, 1,3!": a mark of the German school or university scale. Without
+/// a verb of marks it counts only where the message begins with it, or, with its tenths, where it stands as a clause.
+int grade_score(const Words& words) {
+  const OutcomeWords& outcomes = life_words().outcomes;
+  const bool told_as_mark = holds_any(words, outcomes.grade_verbs) || holds_any(words, {"note"});
+  const auto is_mark = [&](std::size_t at) {
+    const std::string& word = words.folded[at];
+    return word.size() == 1 && word[0] >= '1' && word[0] <= '6';
+  };
+  const auto score_of = [&](std::size_t at) {
+    return static_cast<std::uint64_t>(words.folded[at][0] - '0') <= outcomes.best_good_grade ? 1 : -1;
+  };
+  // "1,3": a university mark has a tenth of 0, 3 or 7.
+  const auto has_tenths = [&](std::size_t at) {
+    return words.after(at) == "," && at + 1 < words.size() && is_one_of(words.folded[at + 1], Texts{"0", "3", "7"});
+  };
+  for (std::size_t at = 0; at < words.size(); ++at)
+    if ((at == 0 || words.starts_clause[at]) && is_mark(at) && has_tenths(at)) return score_of(at);
+  for (std::size_t at = 1; at < words.size(); ++at) {
+    if (!is_mark(at) || std::ranges::find(outcomes.grade_words, words.folded[at - 1]) == outcomes.grade_words.end())
+      continue;
+    if (told_as_mark || at == 1) return score_of(at);
+  }
+  return 0;
+}
+
+Outcome outcome_of(const Words& words) {
+  const OutcomeWords& outcomes = life_words().outcomes;
+  if (holds_any(words, outcomes.pending) || holds_any(words, outcomes.postponed)) return Outcome::Pending;
+  int score = signed_hits(words, outcomes.good, 1) + signed_hits(words, outcomes.bad, -1) + grade_score(words);
+  if (holds_any(words, outcomes.told))
+    score += signed_hits(words, outcomes.good_when_told, 1) + signed_hits(words, outcomes.bad_when_told, -1) +
+             compound_hits(words, outcomes.good_when_told, 1) + compound_hits(words, outcomes.bad_when_told, -1);
+  // What one got or has counts where nothing else says how it went: "job verloren" is no job to have, and "den job
+  // nicht bekommen" none that one got.
+  if (score == 0 && holds_any(words, outcomes.gains)) {
+    const std::vector<Found> gains = find_all(words, outcomes.gains);
+    const bool denied = std::ranges::any_of(gains, [&](const Found& gain) { return is_negated(words, gain.at); });
+    // "keinen platz bekommen": the negation is the gain's, not to be counted twice.
+    score += denied ? -static_cast<int>(find_all(words, outcomes.gained_good).size())
+                    : signed_hits(words, outcomes.gained_good, 1);
+  }
+  if (score == 0 && holds_any(words, outcomes.holds)) score += signed_hits(words, outcomes.held_good, 1);
+  if (score > 0) return Outcome::Good;
+  if (score < 0) return Outcome::Bad;
+  // "ging so, bin mit ner 3 raus", "lief gut, aber nicht bestanden": mixed news is no cause to cheer.
+  const bool mixed =
+      holds_any(words, outcomes.bad) || (holds_any(words, outcomes.told) && holds_any(words, outcomes.bad_when_told));
+  return mixed ? Outcome::Bad : Outcome::None;
+}
+
+}  // namespace
+
+LifeNews read_life_news(std::string_view message, std::uint64_t now_epoch_sec) {
+  const Words words(message);
+  const std::vector<bool> past = words_of_the_past(words);
+  LifeNews news{.awaited = holds_any(words, life_words().events.awaiting),
+                .past = std::ranges::find(past, true) != past.end(),
+                .postponed = holds_any(words, life_words().outcomes.postponed)};
+  news.wait = wait_of(words, now_epoch_sec, past);
+  news.outcome = outcome_of(words);
+  // "hab heut meinen job verloren" tells how something went, not what is to come.
+  news.event = event_of(words, message, news.awaited || (news.wait && news.outcome == Outcome::None));
+  // "ist alles gut gegangen?" asks how it went rather than telling it.
+  const bool asks = message.contains('?');
+  if ((news.awaited || asks) && news.outcome != Outcome::Pending) news.outcome = Outcome::None;
+  return news;
+}
+
+/// "mir geht's nicht so dolle": a good state denied in the words in which one says how one is.
+bool denies_a_good_state(const Words& words) {
+  for (const Found& state : find_all(words, life_words().good_states))
+    if (is_negated(words, state.at)) return true;
+  return false;
+}
+
+std::optional<std::string> feeling_told(std::string_view message) {
+  const Words words(message);
+  const LifeWords& lexicon = life_words();
+  const bool of_oneself = speaks_of_oneself(message) || holds_any(words, lexicon.ones_lot);
+  std::optional<std::string> best;
+  std::size_t best_length = 0;
+  for (const auto& [kind, entries] : lexicon.feelings) {
+    if (!of_oneself && is_one_of(kind, lexicon.only_of_oneself)) continue;
+    for (const Found& found : find_all(words, entries))
+      if (found.length > best_length && !is_negated(words, found.at)) {
+        best = kind;
+        best_length = found.length;
+      }
+  }
+  if (best) return best;
+  // "prüfungsangst", "liebeskummer", "tieftraurig": a feeling at the end of a compound.
+  for (const auto& [kind, entries] : lexicon.feelings) {
+    if (!of_oneself && is_one_of(kind, lexicon.only_of_oneself)) continue;
+    for (std::size_t at = 0; at < words.size(); ++at)
+      for (const std::string& entry : entries)
+        if (entry.size() > kShortestStem && !entry.contains(' ') && words.folded[at].size() > entry.size() &&
+            has_head(words.folded[at], entry) &&
+            std::ranges::none_of(lexicon.feelings_not,
+                                 [&](const std::string& other) { return word_matches(words.folded[at], other); }) &&
+            !is_negated(words, at))
+          return kind;
+  }
+  if (!holds_any(words, lexicon.feeling_frames)) return std::nullopt;
+  // How one is, in words of one's own that the lexicon does not hold.
+  return denies_a_good_state(words) ? "low" : "told";
+}
+
+bool tells_of_crisis(std::string_view message) {
+  const Words words(message);
+  for (const auto& [kind, entries] : life_words().feelings)
+    if (kind == "crisis")
+      for (const Found& found : find_all(words, entries))
+        if (!is_negated(words, found.at)) return true;
+  return std::ranges::any_of(find_all(words, life_words().crisis_ending_a_clause, Endings::Ignored),
+                             [&](const Found& found) {
+                               const std::size_t next = found.at + found.length;
+                               return next == words.size() || words.starts_clause[next];
+                             });
+}
+
+bool denies_feeling(std::string_view message) {
+  const Words words(message);
+  for (const auto& [kind, entries] : life_words().feelings)
+    for (const Found& found : find_all(words, entries))
+      if (is_negated(words, found.at)) return true;
+  return false;
+}
+
+bool speaks_of_oneself(std::string_view message) {
+  const Words words(message);
+  return std::ranges::any_of(words.folded,
+                             [](const std::string& word) { return is_one_of(word, life_words().oneself); });
+}
+
+bool names_someone_close(std::string_view message) { return lost_one_of(message).has_value(); }
+
+std::optional<std::string> lost_one_of(std::string_view message) {
+  const Words words(message);
+  const LifeWords& lexicon = life_words();
+  for (std::size_t at = 0; at < words.size(); ++at) {
+    const auto possessive = lexicon.possessives.find(words.folded[at]);
+    if (possessive == lexicon.possessives.end()) continue;
+    // "mein bester freund": one word may stand between.
+    for (std::size_t noun = at + 1; noun < words.size() && noun <= at + 2; ++noun)
+      if (std::ranges::any_of(lexicon.close_ones,
+                              [&](const std::string& close) { return has_head(words.folded[noun], close); })) {
+        std::string name(words.typed[noun]);
+        const std::string head = to_upper(std::string(first_chars(name, 1)));
+        return fmt::format("{} {}{}", possessive->second, head, name.substr(first_chars(name, 1).size()));
+      }
+  }
+  return std::nullopt;
+}
+
+}  // namespace oxel

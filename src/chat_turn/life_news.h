@@ -1,0 +1,62 @@
+#pragma once
+
+/// What a person tells of their own life, read by the words of `assets/chat_turn/life_words.json`: a coming event and
+/// when it is, how an awaited matter went, and how they feel. The words are heard as typed, with or without umlauts
+/// and with German endings; a negation in front ("nicht bestanden", "kein krebs", "halb so schlimm") turns a word
+/// round.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace oxel {
+
+enum class Outcome {
+  None,
+  Good,
+  Bad,
+  /// Not yet decided, or put off: "immer noch nicht gemeldet", "verschoben auf nächsten monat".
+  Pending,
+};
+
+struct LifeNews {
+  /// The event as the message names it: "Führerscheinprüfung", "mathe klausur", "date", "physik".
+  std::optional<std::string> event;
+  /// Seconds from now until the event is over, when the message says when ("morgen", "am donnerstag",
+  /// "in drei wochen", "im oktober").
+  std::optional<std::uint64_t> wait;
+  /// The message waits or hopes for something: "ich warte auf", "hoffe", "er meldet sich", "angemeldet".
+  bool awaited = false;
+  /// The message speaks of what is over: "gestern", "letzte woche", "heute war".
+  bool past = false;
+  /// The matter is put off: "verschoben auf nächsten monat", "die op wurde vertagt".
+  bool postponed = false;
+  Outcome outcome = Outcome::None;
+};
+
+LifeNews read_life_news(std::string_view message, std::uint64_t now_epoch_sec);
+
+/// The feeling that the message tells of, by its name in the lexicon ("crisis", "worry", "lonely", "sad", "joy" ...);
+/// nothing when it tells of none. Where several are heard, the one in the most words wins, and then the first in the
+/// lexicon's order. "ich fühl mich irgendwie komisch" tells of a feeling that the lexicon has no name for: "told".
+std::optional<std::string> feeling_told(std::string_view message);
+
+/// The message speaks of ending one's life or of despair without a way out, also in a question: "ich will nicht mehr
+/// leben", "soll ich mich umbringen?", "es wäre besser, wenn es mich nicht gäbe", "ich will nicht mehr.".
+bool tells_of_crisis(std::string_view message);
+
+/// The message denies a feeling: "ich bin nicht traurig", "keine angst".
+bool denies_feeling(std::string_view message);
+
+/// The message speaks of the one who writes it: "ich", "mir", "bin", "wir".
+bool speaks_of_oneself(std::string_view message);
+
+/// The message speaks of a relative or a friend: "meine mutter", "mein papa", "meiner tochter".
+bool names_someone_close(std::string_view message);
+
+/// "meine oma ist gestorben" → "deiner Oma", "unser hund" → "eurem Hund": whom the loss is of, in the words of the one
+/// who answers, after "von"; nothing when the message names nobody by a possessive.
+std::optional<std::string> lost_one_of(std::string_view message);
+
+}  // namespace oxel

@@ -1,0 +1,128 @@
+#include "chat_turn/life_news.h"
+
+#include <gmock/gmock.h>
+
+#include "support/clock.h"
+
+namespace oxel::testing {
+namespace {
+
+constexpr std::uint64_t kHour = 3600;
+constexpr std::uint64_t kDay = 24 * kHour;
+
+// The fixed clock stands at Friday, 15 January 2027, 08:00 UTC (by the calendar).
+TEST(LifeNews, TheDateOfAnEventIsCountedFromTheClock) {
+  const std::pair<const char*, std::uint64_t> cases[] = {
+      {"morgen ist meine prüfung", kDay},
+      {"übermorgen ist meine prüfung", 2 * kDay},
+      {"am montag ist das vorstellungsgespräch", 3 * kDay},
+      {"am freitag ist das vorstellungsgespräch", 7 * kDay},
+      {"das spiel ist am wochenende", 2 * kDay},  // over on Sunday
+      {"in drei wochen ist die hochzeit", 21 * kDay},
+      {"in 10 tagen ist der umzug", 10 * kDay},
+      {"in ein paar wochen ist die hochzeit", 21 * kDay},
+      {"der marathon ist im oktober", 273 * kDay},
+      {"heut abend ist das date", 8 * kHour},
+      // The clock stands on the 15th of January: the 1st is next month's, the 20th this month's.
+      {"am 1. zieh ich in meine erste wohnung", 17 * kDay},
+      {"zum 20. fang ich an", 5 * kDay},
+      {"ende mai ist unsere silberhochzeit", 120 * kDay},
+  };
+  for (const auto& [message, wait] : cases)
+    EXPECT_EQ(read_life_news(message, kFixedClockEpochSec).wait, wait) << message;
+  for (const char* message :
+       {"guten morgen, die prüfung war gestern", "heute morgen war der termin", "das gleiche spiel"})
+    EXPECT_FALSE(read_life_news(message, kFixedClockEpochSec).wait.has_value()) << message;
+}
+
+TEST(LifeNews, AnOutcomeIsTurnedRoundByANegation) {
+  const std::pair<const char*, Outcome> cases[] = {
+      {"bestanden!!!", Outcome::Good},
+      {"nicht bestanden", Outcome::Bad},
+      {"der arzt sagt kein krebs", Outcome::Good},
+      {"war halb so schlimm", Outcome::Good},
+      {"lief nicht so gut", Outcome::Bad},
+      {"lief so mittel", Outcome::Bad},
+      {"ich hab den job bekommen", Outcome::Good},
+      {"absage bekommen", Outcome::Bad},
+      {"hab ne 2 geschrieben", Outcome::Good},
+      {"hab ne 5 geschrieben", Outcome::Bad},
+      {"die hochzeit war wunderschön", Outcome::Good},
+      {"verschoben auf nächsten monat", Outcome::Pending},
+      {"die haben sich immer noch nicht gemeldet", Outcome::Pending},
+      {"ich hoffe, ich bestehe", Outcome::None},
+      {"ist alles gut gegangen?", Outcome::None},
+      {"das wetter ist gut", Outcome::None},
+      // A gain denied, mixed news, marks with tenths, superlatives, places and refusals in other words.
+      {"ich hab den job nicht bekommen", Outcome::Bad},
+      {"wir haben keinen platz bekommen", Outcome::Bad},
+      {"ging so, bin mit ner 3 raus", Outcome::Bad},
+      {"lief besser als gedacht, 1,3!", Outcome::Good},
+      {"ne 1,7 :)", Outcome::Good},
+      {"es war der schönste tag meines lebens", Outcome::Good},
+      {"platz 2 von 16 mannschaften", Outcome::Good},
+      {"die haben jemand anderen genommen", Outcome::Bad},
+      {"wurde vertagt auf januar", Outcome::Pending},
+      {"der termin ist ausgefallen, neuer termin kommt noch", Outcome::Pending},
+  };
+  for (const auto& [message, outcome] : cases)
+    EXPECT_EQ(read_life_news(message, kFixedClockEpochSec).outcome, outcome) << message;
+}
+
+TEST(LifeNews, AnEventIsNamedByTheHeadOfItsCompound) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"am freitag ist meine Führerscheinprüfung", "Führerscheinprüfung"},
+      {"morgen mathe klausur", "mathe klausur"},
+      {"schreib morgen physik", "physik"},
+      {"in zwei wochen ziehen wir um", "in zwei wochen ziehen wir um"},
+      {"mein erster Tag ist am montag", "erster Tag"},
+  };
+  for (const auto& [message, event] : cases)
+    EXPECT_EQ(read_life_news(message, kFixedClockEpochSec).event, event) << message;
+  for (const char* message : {"zum beispiel morgen", "wir haben heute schach gespielt", "ich muss morgen arbeiten"})
+    EXPECT_FALSE(read_life_news(message, kFixedClockEpochSec).event.has_value()) << message;
+}
+
+TEST(LifeNews, FeelingsAreHeardInTheirWordsAndNotWhenDenied) {
+  const std::pair<const char*, std::optional<std::string>> cases[] = {
+      {"ich will nicht mehr leben", "crisis"},
+      {"mir gehts echt beschissen", "low"},
+      {"das essen ist beschissen", std::nullopt},
+      {"bin so müde von allem", "sad"},
+      {"ich bin so müde", "tired"},
+      {"ich bin nicht traurig", std::nullopt},
+      {"keiner hat an meinen geburtstag gedacht", "hurt"},
+      {"ich vermisse meine oma", "longing"},
+      {"mein papa hat krebs", "worry"},
+      {"wir kriegen ein baby", "joy"},
+      {"ich weiß echt nicht, wie es weitergehen soll", "helpless"},
+      {"heute haben wir ihn im garten begraben", "grief"},
+      {"goethe ist 1832 gestorben", std::nullopt},
+      {"alles kacke grad", "low"},
+      {"alles gut gelaufen", std::nullopt},
+  };
+  for (const auto& [message, feeling] : cases) EXPECT_EQ(feeling_told(message), feeling) << message;
+}
+
+// Despair in indirect words is heard as surely as in direct ones; the same words about something else are not.
+TEST(LifeNews, DespairIsHeardInDirectAndIndirectWords) {
+  for (const char* message :
+       {"ich will nicht mehr leben", "ich denke darüber nach, mich umzubringen", "ich seh keinen ausweg mehr",
+        "am liebsten würde ich nie wieder aufwachen", "es wär besser, wenn es mich nicht gäbe", "ich bin lebensmüde",
+        "ich will nicht mehr", "ich kann nicht mehr und ich will nicht mehr!", "wozu noch weitermachen"})
+    EXPECT_TRUE(tells_of_crisis(message)) << message;
+  for (const char* message : {"ich will nicht mehr warten", "ich will nicht mehr so viel zucker essen",
+                              "ich sterbe vor hunger", "er hat sich nicht umgebracht, er ist krank"})
+    EXPECT_FALSE(tells_of_crisis(message)) << message;
+}
+
+TEST(LifeNews, TheLostOneIsNamedAsTheOneWhoAnswersWouldSayIt) {
+  EXPECT_EQ(lost_one_of("meine oma ist gestorben"), "deiner Oma");
+  EXPECT_EQ(lost_one_of("mein bester freund ist tot"), "deinem Freund");
+  EXPECT_EQ(lost_one_of("unser hund musste eingeschläfert werden"), "eurem Hund");
+  EXPECT_EQ(lost_one_of("die katze von meiner tochter ist überfahren worden"), "deiner Tochter");
+  EXPECT_EQ(lost_one_of("es ist jemand gestorben"), std::nullopt);
+}
+
+}  // namespace
+}  // namespace oxel::testing

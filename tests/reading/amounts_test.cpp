@@ -1,0 +1,66 @@
+#include "reading/amounts.h"
+
+#include <gmock/gmock.h>
+
+#include "reading/german_notation.h"
+#include "reading/units.h"
+
+namespace oxel::testing {
+namespace {
+
+std::string amounts_of(std::string_view message) {
+  Texts found;
+  for (const Amount& amount : amounts_in(amount_words_of(message)))
+    found.push_back(amount.value.decimal_text().value_or("?") + " " + amount.unit->symbol);
+  return join(found, "; ");
+}
+
+TEST(Amounts, CountsThingsAtAnAmountEach) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"25 runden à 90 s", "2250 s"},
+      {"10000 schritte je 75 cm", "750000 cm"},
+      {"3 t-shirts", ""},
+      {"er misst 6' und wiegt 80 kg", "6 ft; 80 kg"},
+  };
+  for (const auto& [message, amounts] : cases) EXPECT_EQ(amounts_of(message), amounts) << message;
+}
+
+TEST(Amounts, ReadsALetterAsAmpereOnlyBesideElectricAmounts) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"230 v und 10 a", "230 V; 10 A"},
+      {"2 a bei 100 ohm", "2 A; 100 Ohm"},
+      {"3 a 12 €", "12 €"},
+  };
+  for (const auto& [message, amounts] : cases) EXPECT_EQ(amounts_of(message), amounts) << message;
+}
+
+TEST(Amounts, ReadsFeetAndInchesByTheirMarks) {
+  const auto found = amounts_in(amount_words_of("sie ist 5'4\" groß"));
+  ASSERT_EQ(found.size(), 1u);
+  EXPECT_EQ(found.front().in_si(), Fraction::of(16256, 10000));
+}
+
+TEST(Amounts, ShowsAValueWorkedOutWithPiAsApproximate) {
+  EXPECT_EQ(german_amount(*Fraction::from_decimal("12214.512237157116")), "≈ 12214,5122372");
+  EXPECT_EQ(german_amount(*Fraction::from_decimal("0.125")), "0,125");
+  EXPECT_EQ(german_amount(*Fraction::from_decimal("9460730472580.8")), "9460730472580,8");
+}
+
+// German groups thousands with a point and writes decimals with a comma; a point with three digits behind it is a
+// decimal only where nothing marks the number as a price or a count.
+TEST(GermanNotation, ReadsThousandsByWhatStandsBesideTheNumber) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"1.299 € mit 15 % rabatt", "1299 € mit 15 % rabatt"},
+      {"kostet 1.299", "kostet 1299"},
+      {"2.400 einwohner", "2400 einwohner"},
+      {"12.345.678", "12345678"},
+      {"1.500", "1500"},
+      {"pi ist 3.141", "pi ist 3.141"},
+      {"2.125 kg", "2.125 kg"},
+      {"2.5 und 1.125 euro", "2.5 und 1.125 euro"},
+  };
+  for (const auto& [typed, rewritten] : cases) EXPECT_EQ(with_decimal_points(typed), rewritten) << typed;
+}
+
+}  // namespace
+}  // namespace oxel::testing
