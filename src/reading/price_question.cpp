@@ -38,12 +38,21 @@ struct PriceWords {
   Texts time_nouns;
   Texts totals;
   Texts one_of_them;
+  Texts agents;
+  Texts lasts;
+  Texts joining;
+  Texts leaving;
+  Texts earnings;
+  Texts outputs;
+  Texts change_verbs;
+  Texts change_helpers;
   std::string standard_vat;
 };
 BOOST_DESCRIBE_STRUCT(PriceWords, (),
                       (comment, percent_signs, money_signs, discounts, increases, vat, net, gross, interest, years,
                        before, remainder, still_there, gone, vat_included, vat_amount, on_top, savings, interest_only,
                        each, pieces, per, questions, operators, duration_questions, time_nouns, totals, one_of_them,
+                       agents, lasts, joining, leaving, earnings, outputs, change_verbs, change_helpers,
                        standard_vat))
 
 const PriceWords& price_words() {
@@ -322,7 +331,8 @@ std::optional<PriceQuestion> remainder(const PriceText& text) {
 std::optional<PriceQuestion> rate_between(const PriceText& text) {
   const auto money = text.of(Role::Money);
   const bool names_change =
-      text.has(price_words().discounts) || text.has(price_words().increases) || text.has({"jetzt", "auf", "nun"});
+      text.has(price_words().discounts) || text.has(price_words().increases) || text.has(price_words().change_verbs) ||
+      text.has({"jetzt", "auf", "nun"});
   if (money.size() != 2 || !text.of(Role::Rate).empty() || !text.has(price_words().percent_signs) || !names_change)
     return std::nullopt;
   // "50 € Rabatt auf 699": the discount is the first amount, a share of the second.
@@ -421,28 +431,53 @@ std::optional<PriceQuestion> rule_of_three(const PriceText& text) {
         is_one_of(text.words[index + 1].folded, lexicon.per) &&
         !(index + 2 < text.words.size() && text.words[index + 2].number))
       return std::nullopt;
-  const auto noun_behind = [&](const Item* item) -> std::string {
+  const auto word_behind = [&](const Item* item) -> std::string {
     const std::size_t behind = item->word + 1;
     if (behind >= text.words.size() || text.words[behind].number) return "";
     const std::string& word = text.words[behind].folded;
-    return std::ranges::all_of(word, is_ascii_lower) && word.size() > 1 ? word.substr(0, 4) : "";
+    return std::ranges::all_of(word, is_ascii_lower) && word.size() > 1 ? word : "";
   };
+  const auto noun_behind = [&](const Item* item) { return word_behind(item).substr(0, 4); };
   // "wie lange brauchen 8 Bagger, wenn 2 Bagger 12 Tage brauchen": the count asked about may come first.
   const bool asked_first = !noun_behind(numbers[0]).empty() && noun_behind(numbers[0]) == noun_behind(numbers[1]) &&
                            noun_behind(numbers[2]) != noun_behind(numbers[0]) &&
                            text.near(0, numbers[0]->word, lexicon.questions);
   if (asked_first) std::rotate(numbers.begin(), numbers.begin() + 1, numbers.end());
   const Item* asked = numbers[2];
+  // "jetzt kommen 3 dazu", "2 fallen weg", "2 werden verkauft": the count asked about is the old one changed by the
+  // last number, with the word of the change right behind it.
+  const char* change = [&]() -> const char* {
+    std::size_t at = asked->word + 1;
+    if (at + 1 < text.words.size() && is_one_of(text.words[at].folded, lexicon.change_helpers)) ++at;
+    if (text.near(at, at, lexicon.joining)) return "+";
+    if (text.near(at, at, lexicon.leaving) || text.near(at, at, lexicon.gone)) return "-";
+    return nullptr;
+  }();
   const bool ends_with_count = asked->word + 1 == text.words.size() ||
                                (asked->word + 2 == text.words.size() && text.words.back().folded.size() == 1);
-  if (!text.has(lexicon.questions) && !ends_with_count) return std::nullopt;
-  const std::string asked_noun = noun_behind(asked);
+  if (!text.has(lexicon.questions) && !ends_with_count && !change) return std::nullopt;
+  const std::string asked_noun = change ? "" : noun_behind(asked);
+  const auto is_agent = [&](const Item* item) { return begins_any(word_behind(item), lexicon.agents); };
+  const auto is_time = [&](const Item* item) { return begins_any(word_behind(item), lexicon.time_nouns); };
+  const auto is_output = [&](const Item* item) {
+    return begins_any(word_behind(item), lexicon.outputs) && !is_agent(item);
+  };
   const Item* partner = !asked_noun.empty() && noun_behind(numbers[1]) == asked_noun ? numbers[1] : numbers[0];
+  // "reicht 4 wochen bei 6 personen, jetzt sind wir 8": the count asked about stands for those who work or eat.
+  if (asked_noun.empty() && is_time(numbers[0]) && !is_time(numbers[1]) && !is_agent(numbers[0]) &&
+      (is_agent(numbers[1]) || text.has(lexicon.lasts)))
+    partner = numbers[1];
   if (!asked_noun.empty() && noun_behind(partner) != asked_noun) return std::nullopt;
   const Item* measure = partner == numbers[0] ? numbers[1] : numbers[0];
-  const bool shrinks = text.has(lexicon.duration_questions) && begins_any(noun_behind(measure), lexicon.time_nouns);
-  const std::string sum = shrinks ? fmt::format("{} * {} / {}", measure->value, partner->value, asked->value)
-                                  : fmt::format("{} * {} / {}", measure->value, asked->value, partner->value);
+  // The time that workers, machines or eaters take or a supply lasts shrinks as they grow: "mit 3 pumpen 8 stunden,
+  // wie lang mit 4", "das futter reicht 30 tage für 12 hühner".
+  // A way or a work done takes the longer the more of it there is: "3 stunden für 240 km, wie lange für 400 km".
+  const bool shrinks = is_time(measure) && !is_time(partner) && !is_output(partner) &&
+                       (text.has(lexicon.duration_questions) || text.has(lexicon.lasts) || is_agent(partner));
+  const std::string now =
+      change ? fmt::format("({} {} {})", partner->value, change, asked->value) : asked->value;
+  const std::string sum = shrinks ? fmt::format("{} * {} / {}", measure->value, partner->value, now)
+                                  : fmt::format("{} * {} / {}", measure->value, now, partner->value);
   return question(sum, {partner, measure, asked});
 }
 
@@ -462,6 +497,28 @@ std::optional<PriceQuestion> share_of(const PriceText& text) {
   PriceQuestion found = question(fmt::format("({}) * {}", share.value, whole.value), {&share, &whole});
   found.is_money = false;
   return found;
+}
+
+/// "7,5 % provision auf 1.280 €", "wie viel trinkgeld sind 10 % von 64 €": a share paid out as income is the share
+/// itself, not a price it comes off.
+std::optional<PriceQuestion> earned_share(const PriceText& text) {
+  const PriceWords& lexicon = price_words();
+  const auto money = text.of(Role::Money), rates = text.of(Role::Rate);
+  if (text.items.size() != 2 || money.size() != 1 || rates.size() != 1 || !text.has(lexicon.earnings) ||
+      text.has(lexicon.vat) || text.has(lexicon.discounts) || text.has(lexicon.net) || text.has(lexicon.before) ||
+      rates[0]->is_negative)
+    return std::nullopt;
+  return question(fmt::format("{} * {} %", money[0]->value, rates[0]->value), {money[0], rates[0]});
+}
+
+/// "von 50 auf 53, wie viel prozent", "um wie viel prozent ist die miete gestiegen, 820 jetzt 870": a change between
+/// two amounts, money or not.
+bool names_change_between(const PriceText& text) {
+  const auto amounts = text.of(Role::Money);
+  if (amounts.size() != 2 || !text.of(Role::Rate).empty()) return false;
+  const auto word_before = [&](const Item* item) { return item->word > 0 ? text.words[item->word - 1].folded : ""; };
+  const bool from_to = is_one_of(word_before(amounts[0]), {"von", "vom"}) && word_before(amounts[1]) == "auf";
+  return from_to || text.has(price_words().change_verbs);
 }
 
 /// Gross and net, discounts and surcharges in the order they are named; the original price from a changed one; what
@@ -716,10 +773,11 @@ std::optional<PriceQuestion> price_question_in(std::string_view message) {
   if (!found && text.has(lexicon.interest_only)) found = yearly_interest(text);
   if (!found) found = remainder(text);
   if (!found) found = rule_of_three(text);
-  if (!found && names_money) found = rate_between(text);
+  if (!found && (names_money || names_change_between(text))) found = rate_between(text);
   if (!found) found = share_in_percent(text);
   if (!found) found = share_as_percent(text);
   if (!found && !text.has(lexicon.percent_signs)) found = share_of(text);
+  if (!found) found = earned_share(text);
   if (!found && names_money) found = changed_price(text);
   if (!found) found = rate_of_base(text);
   if (!found) found = items_at_price(text);

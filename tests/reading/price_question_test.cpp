@@ -23,6 +23,18 @@ TEST(PriceQuestion, ReadsEachKindOfPriceIntoOneSum) {
       {"4 kugeln eis kosten 6,40, was kosten 7", "6.4 * 7 / 4"},
       {"in 3 stunden druckt er 450 seiten, wie viele in 5 stunden", "450 * 5 / 3"},
       {"4 maler brauchen 9 tage, wie lange brauchen 6 maler", "9 * 4 / 6"},
+      // Workers, machines and eaters against the time they take or a supply lasts: the more, the shorter.
+      {"mit 3 pumpen 8 stunden, wie lang mit 4", "8 * 3 / 4"},
+      {"das futter reicht für 12 hühner 30 tage, jetzt kommen 3 dazu", "30 * 12 / (12 + 3)"},
+      {"vorrat reicht 4 wochen bei 6 personen, jetzt sind wir 8", "4 * 6 / 8"},
+      {"6 maschinen schaffen den auftrag in 10 tagen, 2 fallen aus, wie lange dauert es", "10 * 6 / (6 - 2)"},
+      // A way or a work done takes the longer the more of it there is.
+      {"ein auto braucht 3 stunden für 240 km, wie lange für 400 km", "3 * 400 / 240"},
+      // A change is the change, a share paid out is the share.
+      {"von 50 auf 53, wie viel prozent", "abs(53 - 50) / 50 * 100"},
+      {"um wie viel prozent ist die zahl der mitglieder gesunken, vorher 80 jetzt 60", "abs(60 - 80) / 80 * 100"},
+      {"7,5 % provision auf 1.280 €, wie viel krieg ich", "1280 * 7.5 %"},
+      {"10 % trinkgeld auf 64 euro, wieviel ist das", "64 * 10 %"},
   };
   for (const auto& [message, sum] : cases) {
     const auto question = price_question_in(message);
