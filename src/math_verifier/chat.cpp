@@ -491,6 +491,9 @@ std::optional<MathChatAnswer> read_math_message(MathDemoState& state, std::strin
   }
   if (auto question = time_span_asked(message))
     return MathChatAnswer{work_out_time_span(state, *question), std::move(question->reading)};
+  // "2500 blatt für 19,99, ein blatt in cent": a pack's price per piece before any conversion.
+  if (auto question = pack_price_in(message))
+    return MathChatAnswer{work_out_price(state, *question), std::move(question->reading)};
   const std::string text = to_verifier_notation(with_digits(message));
   if (const auto answer = unit_answer_from_chat_text(text))
     return computed_from(work_out_units(state, *answer, text), message, {answer->expression});

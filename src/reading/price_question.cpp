@@ -46,6 +46,12 @@ struct PriceWords {
   Texts outputs;
   Texts change_verbs;
   Texts change_helpers;
+  Texts pack_price_before;
+  Texts pack_sizes;
+  Texts pack_counts;
+  Texts pack_per;
+  Texts pieces_asked;
+  Texts cents_asked;
   std::string standard_vat;
 };
 BOOST_DESCRIBE_STRUCT(PriceWords, (),
@@ -53,6 +59,7 @@ BOOST_DESCRIBE_STRUCT(PriceWords, (),
                        before, remainder, still_there, gone, vat_included, vat_amount, on_top, savings, interest_only,
                        each, pieces, per, questions, operators, duration_questions, time_nouns, totals, one_of_them,
                        agents, lasts, joining, leaving, earnings, outputs, change_verbs, change_helpers,
+                       pack_price_before, pack_sizes, pack_counts, pack_per, pieces_asked, cents_asked,
                        standard_vat))
 
 const PriceWords& price_words() {
@@ -681,6 +688,90 @@ std::optional<PriceQuestion> price_per_unit(std::string_view message) {
   return std::nullopt;
 }
 
+/// "6er pack, 1,5 l flaschen, für 3,54, literpreis", "2500 blatt für 19,99, ein blatt in cent", "16 rollen für 6,49,
+/// pro rolle": the price of a pack of things, each of a size, per piece or per unit of their size.
+}  // namespace
+
+std::optional<PriceQuestion> pack_price_in(std::string_view message) {
+  const PriceWords& lexicon = price_words();
+  const AmountWords words = amount_words_of(with_decimal_points(message));
+  std::optional<Fraction> price, count;
+  std::optional<Amount> size;
+  std::string noun;  // What the pack holds: "rollen", "blatt", "flaschen".
+  const auto is_word = [](const std::string& word) {
+    return word.size() > 2 && std::ranges::all_of(word, [](char c) { return is_ascii_lower(c) || c < 0; });
+  };
+  for (std::size_t index = 0; index < words.size(); ++index) {
+    if (!is_ascii_digit(words[index].front())) continue;
+    const auto number = number_at(words, index);
+    if (!number) return std::nullopt;
+    const std::string behind = index + 1 < words.size() ? words[index + 1] : "";
+    const std::string before = index > 0 ? words[index - 1] : "";
+    const UnitAt unit = index + 1 < words.size() ? unit_at(words, index + 1) : UnitAt{};
+    const bool priced = begins_any(before, lexicon.pack_price_before);
+    if (unit.unit && unit.unit->quantity == "Geldbetrag") {
+      if (price) return std::nullopt;
+      price = number;
+    } else if (unit.unit && is_one_of(unit.unit->quantity, lexicon.pack_sizes) && !priced) {
+      if (size) return std::nullopt;
+      size = amount_at(words, index);
+      if (!size) return std::nullopt;
+    } else if (unit.unit && !priced) {
+      return std::nullopt;
+    } else if (priced && !price) {
+      price = number;
+    } else if (!count && number->is_whole() && (is_one_of(behind, lexicon.pack_counts) || is_word(behind))) {
+      count = number;
+      if (is_word(behind) && !is_one_of(behind, lexicon.pack_counts)) noun = behind;
+    } else {
+      return std::nullopt;
+    }
+  }
+  if (!price || !count || count->to_double() < 2) return std::nullopt;
+  // The unit asked for: "literpreis", "kilopreis"; "pro liter", "ein blatt", "je rolle", "das stück".
+  const ChatUnit* per_unit = nullptr;
+  bool per_piece = false;
+  for (std::size_t index = 0; index < words.size(); ++index) {
+    const std::string& word = words[index];
+    if (word.size() > 5 && word.ends_with("preis")) {
+      const std::string head = word.substr(0, word.size() - 5);
+      if (is_one_of(head, lexicon.pieces_asked) || (!noun.empty() && head.starts_with(noun.substr(0, 4))))
+        per_piece = true;
+      else if (const UnitAt unit = unit_at({head}, 0); unit.unit && size && unit.unit->quantity == size->unit->quantity)
+        per_unit = unit.unit;
+    }
+    if (index + 1 < words.size() && (is_one_of(word, lexicon.pack_per) || word == "1")) {
+      const std::string& next = words[index + 1];
+      const UnitAt unit = unit_at(words, index + 1);
+      if (unit.unit && size && unit.unit->quantity == size->unit->quantity)
+        per_unit = unit.unit;
+      else if (is_one_of(next, lexicon.pieces_asked) || (!noun.empty() && next.starts_with(noun.substr(0, 4))))
+        per_piece = true;
+    }
+  }
+  if (per_piece == (per_unit != nullptr)) return std::nullopt;
+  std::string sum;
+  if (per_piece) {
+    sum = fmt::format("{} / {}", plain(*price), plain(*count));
+  } else {
+    const auto si = size->in_si();
+    const auto units = si ? *si / unit_scale(*per_unit) : std::nullopt;
+    if (!units) return std::nullopt;
+    sum = fmt::format("{} / ({} * {})", plain(*price), plain(*count), plain(*units));
+  }
+  PriceQuestion found{.sum = sum};
+  if (has_stem(words, lexicon.cents_asked)) {
+    found.sum += " * 100";
+    found.is_money = false;
+  }
+  std::vector<double> values{price->to_double(), count->to_double()};
+  if (size) values.push_back(size->value.to_double());
+  use_numbers_of_value(found.reading, message, values);
+  return found;
+}
+
+namespace {
+
 /// "3x Butter je 1,99, 2x Milch je 1,09", "2 Packungen Milch für je 1,19 und 3 Brote für je 2,49": a shopping list
 /// of counts, each with its price, added up.
 std::optional<PriceQuestion> shopping_list(const PriceText& text) {
@@ -756,6 +847,7 @@ std::optional<PriceQuestion> items_at_price(const PriceText& text) {
 std::optional<PriceQuestion> price_question_in(std::string_view message) {
   if (auto cost = energy_cost(message)) return cost;
   if (auto cost = price_per_unit(message)) return cost;
+  if (auto cost = pack_price_in(message)) return cost;
   const PriceText text = read_roles(message);
   const PriceWords& lexicon = price_words();
   const bool names_money = std::ranges::any_of(text.words, [&](const PriceWord& word) {

@@ -24,6 +24,10 @@ struct PriceQuestion {
   Reading reading;
 };
 
+/// "6er pack, 1,5 l flaschen, für 3,54, literpreis", "16 rollen für 6,49, pro rolle": the price of a pack per piece or
+/// per unit of its size. Nothing unless the message names a pack, its price and that question alone.
+std::optional<PriceQuestion> pack_price_in(std::string_view message);
+
 /// Nothing when the message names no price, rate or share to work out.
 std::optional<PriceQuestion> price_question_in(std::string_view message);
 

@@ -35,6 +35,11 @@ TEST(PriceQuestion, ReadsEachKindOfPriceIntoOneSum) {
       {"um wie viel prozent ist die zahl der mitglieder gesunken, vorher 80 jetzt 60", "abs(60 - 80) / 80 * 100"},
       {"7,5 % provision auf 1.280 €, wie viel krieg ich", "1280 * 7.5 %"},
       {"10 % trinkgeld auf 64 euro, wieviel ist das", "64 * 10 %"},
+      // A pack per piece or per unit of its size.
+      {"6er pack, 1,5 l flaschen, für 3,54, literpreis", "3.54 / (6 * 1.5)"},
+      {"4 x 500 g butter für 9,96 €, kilopreis", "9.96 / (4 * 0.5)"},
+      {"16 rollen für 6,49, pro rolle", "6.49 / 16"},
+      {"2500 blatt für 19,99, ein blatt in cent", "19.99 / 2500 * 100"},
   };
   for (const auto& [message, sum] : cases) {
     const auto question = price_question_in(message);
