@@ -1,5 +1,7 @@
 #include "reading/price_question.h"
 
+#include <regex>
+
 #include "reading/amounts.h"
 #include "reading/german_notation.h"
 #include "reading/units.h"
@@ -8,6 +10,8 @@
 
 namespace oxel {
 namespace {
+
+const TextCatalogue kPriceTexts("reading/texts.txt");
 
 struct PriceWords {
   std::string comment;
@@ -52,6 +56,7 @@ struct PriceWords {
   Texts pack_per;
   Texts pieces_asked;
   Texts cents_asked;
+  Texts trip_per;
   std::string standard_vat;
 };
 BOOST_DESCRIBE_STRUCT(PriceWords, (),
@@ -59,7 +64,7 @@ BOOST_DESCRIBE_STRUCT(PriceWords, (),
                        before, remainder, still_there, gone, vat_included, vat_amount, on_top, savings, interest_only,
                        each, pieces, per, questions, operators, duration_questions, time_nouns, totals, one_of_them,
                        agents, lasts, joining, leaving, earnings, outputs, change_verbs, change_helpers,
-                       pack_price_before, pack_sizes, pack_counts, pack_per, pieces_asked, cents_asked,
+                       pack_price_before, pack_sizes, pack_counts, pack_per, pieces_asked, cents_asked, trip_per,
                        standard_vat))
 
 const PriceWords& price_words() {
@@ -766,6 +771,70 @@ std::optional<PriceQuestion> pack_price_in(std::string_view message) {
   }
   std::vector<double> values{price->to_double(), count->to_double()};
   if (size) values.push_back(size->value.to_double());
+  use_numbers_of_value(found.reading, message, values);
+  return found;
+}
+
+std::optional<PriceQuestion> trip_question_in(std::string_view message) {
+  const PriceWords& lexicon = price_words();
+  // "6,8 l/100km", "1,79 €/l": a rate written with a slash reads as one with "pro".
+  static const std::regex kPerHundred(R"(\s*/\s*100\s*km\b)", std::regex::icase);
+  static const std::regex kPerUnit(R"((€|euro|eur|ct|cent)\s*/\s*)", std::regex::icase);
+  const std::string text =
+      std::regex_replace(std::regex_replace(std::string(message), kPerHundred, " pro 100 km"), kPerUnit, "$1 pro ");
+  const AmountWords words = amount_words_of(with_decimal_points(text));
+  const std::vector<Amount> amounts = amounts_in(words);
+  const auto is_per = [&](std::size_t at) { return at < words.size() && is_any_of(words[at], lexicon.trip_per); };
+  const Amount *use = nullptr, *distance = nullptr, *price = nullptr;
+  const ChatUnit* price_per = nullptr;
+  std::size_t hundred = words.size();  // Where the "100 km" of a consumption begins.
+  for (const Amount& amount : amounts) {
+    const std::string& quantity = amount.unit->quantity;
+    if (amount.first == hundred) continue;
+    if (quantity == "Volumen" || quantity == "Energie") {
+      const auto next = is_per(amount.end) ? amount_at(words, amount.end + 1) : std::nullopt;
+      if (use || !next || next->unit->quantity != "Länge" || next->value != *Fraction::of(100, 1) ||
+          next->unit->symbol != "km")
+        return std::nullopt;
+      use = &amount;
+      hundred = amount.end + 1;
+    } else if (quantity == "Länge") {
+      if (distance) return std::nullopt;
+      distance = &amount;
+    } else if (quantity == "Geldbetrag") {
+      if (price) return std::nullopt;
+      price = &amount;
+      // "1,85 € pro liter", "liter 1,85 €", "der liter kostet 1,85 €".
+      if (is_per(amount.end) && amount.end + 1 < words.size()) price_per = unit_at(words, amount.end + 1).unit;
+      for (std::size_t back = 1; !price_per && back <= 2 && back <= amount.first; ++back)
+        price_per = unit_at(words, amount.first - back).unit;
+      if (price_per && price_per->quantity != "Volumen" && price_per->quantity != "Energie") return std::nullopt;
+    } else {
+      return std::nullopt;
+    }
+  }
+  if (!distance || distance->unit->symbol != "km" || numbers_in(text).size() != amounts.size()) return std::nullopt;
+  if (!use && !(price && price_per)) return std::nullopt;
+  PriceQuestion found;
+  std::vector<double> values{distance->value.to_double()};
+  if (!use) {
+    // "benzin 1,79 €/l, 300 km": without what the car uses on 100 km there is no cost to give.
+    found.missing = kPriceTexts.fill(price_per->quantity == "Energie" ? "consumption_missing_energy"
+                                                                         : "consumption_missing_fuel");
+  } else {
+    values.push_back(use->value.to_double());
+    values.push_back(100);
+    found.sum = fmt::format("{} * {} / 100", plain(use->value), plain(distance->value));
+    found.is_money = false;
+    found.unit = use->unit->symbol;
+    if (price) {
+      if (price_per && price_per != use->unit) return std::nullopt;
+      found.sum += " * " + plain(price->value);
+      found.is_money = true;
+      found.unit.clear();
+    }
+  }
+  if (price) values.push_back(price->value.to_double());
   use_numbers_of_value(found.reading, message, values);
   return found;
 }

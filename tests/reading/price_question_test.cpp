@@ -49,6 +49,31 @@ TEST(PriceQuestion, ReadsEachKindOfPriceIntoOneSum) {
   }
 }
 
+TEST(PriceQuestion, WorksOutTheFuelOfATripOrAsksForTheConsumption) {
+  const std::tuple<const char*, const char*, const char*> cases[] = {
+      {"verbrauch 6,8 l/100km, 520 km, wie viel liter", "6.8 * 520 / 100", "l"},
+      {"18 kwh auf 100 km, 350 km, kwh 0,39 €, kosten", "18 * 350 / 100 * 0.39", ""},
+      {"der wagen braucht 5,9 liter pro 100 km, wir fahren 640 km, der liter kostet 1,72 €", "5.9 * 640 / 100 * 1.72",
+       ""},
+  };
+  for (const auto& [message, sum, unit] : cases) {
+    const auto question = trip_question_in(message);
+    ASSERT_TRUE(question) << message;
+    EXPECT_EQ(question->sum, sum) << message;
+    EXPECT_EQ(question->unit, unit) << message;
+    EXPECT_TRUE(question->missing.empty()) << message;
+    EXPECT_TRUE(unread_parts(message, question->reading).empty()) << message;
+  }
+  // A price per litre and a distance give no cost without what the car uses: never km times €/l.
+  for (const char* message : {"benzin 1,79 €/l, ich fahre 300 km, was kostet das", "diesel 1,69 € pro liter, 420 km"}) {
+    const auto question = trip_question_in(message);
+    ASSERT_TRUE(question) << message;
+    EXPECT_TRUE(question->sum.empty()) << message;
+    EXPECT_THAT(question->missing, ::testing::HasSubstr("Verbrauch")) << message;
+  }
+  EXPECT_FALSE(trip_question_in("wir sind 300 km gefahren und haben 3 pausen gemacht"));
+}
+
 // Expected values worked out with Python's fractions.Fraction.
 TEST(PriceQuestion, WorksOutWhatTheWordsAsk) {
   const std::tuple<const char*, std::int64_t, std::int64_t> cases[] = {
