@@ -205,9 +205,13 @@ std::optional<ClockShiftQuestion> clock_shift_asked(std::string_view message) {
     const std::size_t distance = index > span_at ? index - span_at : span_at - index;
     if (!nearest || distance < nearest->first) nearest = {distance, earlier};
   }
-  const bool back =
-      std::ranges::any_of(tokens, [&](const Token& token) { return begins_any(token, words.leaving_words); }) ||
-      (nearest && nearest->second);
+  // "wann muss ich los" asks when to leave; "um 14:40 fahre ich los, wann bin ich da" gives the time of leaving.
+  std::size_t asked_at = 0;
+  for (std::size_t index = 0; index < tokens.size(); ++index)
+    if (is_one_of(tokens[index].folded, words.when_questions)) asked_at = index;
+  const bool leaves_when_asked = std::any_of(tokens.begin() + static_cast<std::ptrdiff_t>(asked_at), tokens.end(),
+                                             [&](const Token& token) { return begins_any(token, words.leaving_words); });
+  const bool back = leaves_when_asked || (nearest && nearest->second);
   if (back) question.minutes = -question.minutes;
   question.to = ClockTime{{}, ((question.from.minutes + question.minutes) % kDay + kDay) % kDay};
   question.reading.use(question.from.span);

@@ -329,6 +329,20 @@ std::optional<PriceQuestion> remainder(const PriceText& text) {
     if (share_remains) return question(fmt::format("{} * {}", money[0]->value, share), {money[0], part});
     return question(fmt::format("{} * (1 - {})", money[0]->value, share), {money[0], part});
   }
+  // "gehalt 3.250 euro, miete 1.180, was bleibt": what the amounts after the first take from it.
+  const bool names_rest = text.has({"bleib", "uebrig"}) ||
+                          std::ranges::any_of(text.words, [](const PriceWord& word) { return word.folded == "rest"; });
+  // "3 äpfel und 2 birnen" are two parts of one whole, not a whole and what it lost.
+  const bool siblings = money.size() >= 2 && text.near(money[0]->word + 1, money[1]->word - 1, {"und"}) &&
+                        !text.has(lexicon.gone) && !text.has({"zahl", "kost", "ausgab"});
+  if (money.size() >= 2 && rates.empty() && shares.empty() && !text.has(lexicon.percent_signs) && names_rest &&
+      !text.has_difference && !siblings) {
+    std::vector<std::string> values;
+    for (const Item* item : money) values.push_back(item->value);
+    PriceQuestion found{.sum = join(values, " - ")};
+    for (const Item* item : money) found.reading.use(item->span);
+    return found;
+  }
   if (money.size() == 2 && rates.empty() && shares.empty() && text.has(lexicon.percent_signs)) {
     PriceQuestion found = question(
         fmt::format("({} - {}) / {} * 100", money[0]->value, money[1]->value, money[0]->value), {money[0], money[1]});

@@ -37,6 +37,8 @@ TEST(ClockTimes, MovesATimeOfDayBySpanAskedWhen) {
       {"zug um 14:05, ich will 25 minuten früher da sein, wann", 13 * 60 + 40},
       {"um viertel vor neun plus 40 minuten, welche uhrzeit", 9 * 60 + 25},
       {"von 7:10 aus 3 std zurück, welche uhrzeit", 4 * 60 + 10},
+      // Leaving at the time given, arriving asked.
+      {"um 14:40 fahre ich los, fahrt dauert 1 stunde 35 min, wann bin ich da", 16 * 60 + 15},
   };
   for (const auto& [message, minutes] : cases) {
     const auto question = clock_shift_asked(message);

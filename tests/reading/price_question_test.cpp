@@ -35,6 +35,9 @@ TEST(PriceQuestion, ReadsEachKindOfPriceIntoOneSum) {
       {"um wie viel prozent ist die zahl der mitglieder gesunken, vorher 80 jetzt 60", "abs(60 - 80) / 80 * 100"},
       {"7,5 % provision auf 1.280 €, wie viel krieg ich", "1280 * 7.5 %"},
       {"10 % trinkgeld auf 64 euro, wieviel ist das", "64 * 10 %"},
+      // What remains of a whole after the amounts that go from it.
+      {"gehalt 3.250 euro, miete 1.180, was bleibt", "3250 - 1180"},
+      {"ich verdiene 2400, miete 850, auto 320, essen 400, was bleibt übrig", "2400 - 850 - 320 - 400"},
       // A pack per piece or per unit of its size.
       {"6er pack, 1,5 l flaschen, für 3,54, literpreis", "3.54 / (6 * 1.5)"},
       {"4 x 500 g butter für 9,96 €, kilopreis", "9.96 / (4 * 0.5)"},
