@@ -472,8 +472,11 @@ std::optional<PriceQuestion> rule_of_three(const PriceText& text) {
   const Item* asked = numbers[2];
   // "jetzt kommen 3 dazu", "2 fallen weg", "2 werden verkauft": the count asked about is the old one changed by the
   // last number, with the word of the change right behind it.
+  // "2 pferde werden verkauft": the thing counted may stand between.
   const char* change = [&]() -> const char* {
     std::size_t at = asked->word + 1;
+    const std::string counted = noun_behind(asked);
+    if (!counted.empty() && (noun_behind(numbers[0]) == counted || noun_behind(numbers[1]) == counted)) ++at;
     if (at + 1 < text.words.size() && is_one_of(text.words[at].folded, lexicon.change_helpers)) ++at;
     if (text.near(at, at, lexicon.joining)) return "+";
     if (text.near(at, at, lexicon.leaving) || text.near(at, at, lexicon.gone)) return "-";

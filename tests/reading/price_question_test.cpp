@@ -28,6 +28,9 @@ TEST(PriceQuestion, ReadsEachKindOfPriceIntoOneSum) {
       {"das futter reicht für 12 hühner 30 tage, jetzt kommen 3 dazu", "30 * 12 / (12 + 3)"},
       {"vorrat reicht 4 wochen bei 6 personen, jetzt sind wir 8", "4 * 6 / 8"},
       {"6 maschinen schaffen den auftrag in 10 tagen, 2 fallen aus, wie lange dauert es", "10 * 6 / (6 - 2)"},
+      {"der heuvorrat reicht für 10 pferde 60 tage. 2 pferde werden verkauft. wie lange reicht er jetzt",
+       "60 * 10 / (10 - 2)"},
+      {"in einer kiste sind 24 flaschen für 18 euro, 6 flaschen mehr, was kostet das", "18 * (24 + 6) / 24"},
       // A way or a work done takes the longer the more of it there is.
       {"ein auto braucht 3 stunden für 240 km, wie lange für 400 km", "3 * 400 / 240"},
       // A change is the change, a share paid out is the share.
