@@ -49,7 +49,7 @@ struct PriceWords {
   Texts earnings;
   Texts outputs;
   Texts change_verbs;
-  Texts change_helpers;
+  Texts auxiliaries;
   Texts pack_price_before;
   Texts pack_sizes;
   Texts pack_counts;
@@ -63,7 +63,7 @@ BOOST_DESCRIBE_STRUCT(PriceWords, (),
                       (comment, percent_signs, money_signs, discounts, increases, vat, net, gross, interest, years,
                        before, remainder, still_there, gone, vat_included, vat_amount, on_top, savings, interest_only,
                        each, pieces, per, questions, operators, duration_questions, time_nouns, totals, one_of_them,
-                       agents, lasts, joining, leaving, earnings, outputs, change_verbs, change_helpers,
+                       agents, lasts, joining, leaving, earnings, outputs, change_verbs, auxiliaries,
                        pack_price_before, pack_sizes, pack_counts, pack_per, pieces_asked, cents_asked, trip_per,
                        standard_vat))
 
@@ -477,7 +477,7 @@ std::optional<PriceQuestion> rule_of_three(const PriceText& text) {
     std::size_t at = asked->word + 1;
     const std::string counted = noun_behind(asked);
     if (!counted.empty() && (noun_behind(numbers[0]) == counted || noun_behind(numbers[1]) == counted)) ++at;
-    if (at + 1 < text.words.size() && is_one_of(text.words[at].folded, lexicon.change_helpers)) ++at;
+    if (at + 1 < text.words.size() && is_one_of(text.words[at].folded, lexicon.auxiliaries)) ++at;
     if (text.near(at, at, lexicon.joining)) return "+";
     if (text.near(at, at, lexicon.leaving) || text.near(at, at, lexicon.gone)) return "-";
     return nullptr;
