@@ -373,7 +373,9 @@ std::optional<PriceQuestion> rate_between(const PriceText& text) {
   PriceQuestion found =
       names_discount
           ? question(fmt::format("{} / {} * 100", money[0]->value, money[1]->value), {money[0], money[1]})
-          : question(fmt::format("abs({} - {}) / {} * 100", money[1]->value, money[0]->value, money[0]->value),
+          : question(parse_real(money[1]->value).value_or(0) >= parse_real(money[0]->value).value_or(0)
+                         ? fmt::format("({} - {}) / {} * 100", money[1]->value, money[0]->value, money[0]->value)
+                         : fmt::format("({} - {}) / {} * 100", money[0]->value, money[1]->value, money[0]->value),
                      {money[0], money[1]});
   if (names_discount) found.shown = fmt::format("{} von {}", money[0]->value, money[1]->value);
   found.is_money = false;
@@ -547,7 +549,12 @@ bool names_change_between(const PriceText& text) {
   if (amounts.size() != 2 || !text.of(Role::Rate).empty()) return false;
   const auto word_before = [&](const Item* item) { return item->word > 0 ? text.words[item->word - 1].folded : ""; };
   const bool from_to = is_one_of(word_before(amounts[0]), {"von", "vom"}) && word_before(amounts[1]) == "auf";
-  return from_to || text.has(price_words().change_verbs);
+  // "wie viel prozent mehr", "prozent weniger": the rate asked is that of a change.
+  bool rate_of_change = false;
+  for (std::size_t index = 0; index + 1 < text.words.size(); ++index)
+    rate_of_change |= begins_any(text.words[index].folded, price_words().percent_signs) &&
+                      is_one_of(text.words[index + 1].folded, {"mehr", "weniger"});
+  return from_to || rate_of_change || text.has(price_words().change_verbs);
 }
 
 /// Gross and net, discounts and surcharges in the order they are named; the original price from a changed one; what

@@ -34,8 +34,9 @@ TEST(PriceQuestion, ReadsEachKindOfPriceIntoOneSum) {
       // A way or a work done takes the longer the more of it there is.
       {"ein auto braucht 3 stunden für 240 km, wie lange für 400 km", "3 * 400 / 240"},
       // A change is the change, a share paid out is the share.
-      {"von 50 auf 53, wie viel prozent", "abs(53 - 50) / 50 * 100"},
-      {"um wie viel prozent ist die zahl der mitglieder gesunken, vorher 80 jetzt 60", "abs(60 - 80) / 80 * 100"},
+      {"von 50 auf 53, wie viel prozent", "(53 - 50) / 50 * 100"},
+      {"um wie viel prozent ist die zahl der mitglieder gesunken, vorher 80 jetzt 60", "(80 - 60) / 80 * 100"},
+      {"letztes jahr 42.000 besucher, dieses jahr 46.200, wie viel prozent mehr", "(46200 - 42000) / 42000 * 100"},
       {"7,5 % provision auf 1.280 €, wie viel krieg ich", "1280 * 7.5 %"},
       {"10 % trinkgeld auf 64 euro, wieviel ist das", "64 * 10 %"},
       // What remains of a whole after the amounts that go from it.
