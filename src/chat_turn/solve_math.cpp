@@ -3,6 +3,7 @@
 #include "demonstrators/demonstrator_report.h"
 #include "math_verifier/chat.h"
 #include "math_verifier/math_state.h"
+#include "reading/math_words.h"
 #include "reading/reading.h"
 
 namespace oxel::steps {
@@ -29,6 +30,24 @@ void solve_math(Turn& turn) {
                                  .summary_markdown_de = report.controlled_verbalization_de,
                                  .math_report = report},
                                 report.is_valid_and_consistent);
+}
+
+void ask_what_numbers_stand_for(Turn& turn) {
+  if (turn.is_taken()) return;
+  const std::string& query = turn.request.query;
+  // A message that asks for a result with numbers that no reader could place is told which, never left to a guess.
+  const std::vector<NumberPart> numbers = numbers_in(query);
+  const bool told_as_news = turn.response.episodic_status.newly_resolved_loop || !turn.acknowledgements.empty();
+  if (numbers.size() < 2 || told_as_news || !has_math_keyword(query, math_chat_vocabulary().calculation_questions))
+    return;
+  std::vector<TextSpan> unread;
+  for (const NumberPart& number : numbers) unread.push_back(number.span);
+  const MathReport report = refuse_unread_parts(*turn.areas.math.lock(), query, unread_sentence(query, unread));
+  turn.answer_from_demonstrator({.active_demonstrator = "DeterministicMathVerifier (Sub-Paket 2B)",
+                                 .compute_latency_us = report.compute_latency_us,
+                                 .summary_markdown_de = report.controlled_verbalization_de,
+                                 .math_report = report},
+                                false);
 }
 
 }  // namespace oxel::steps

@@ -37,6 +37,8 @@ void run_habits(Turn& turn);
 void solve_reasoning_task(Turn& turn);
 void solve_table_task(Turn& turn);
 void run_self_audit(Turn& turn);
+/// A message that asks for a result and holds numbers that no engine took is told which it could not place.
+void ask_what_numbers_stand_for(Turn& turn);
 
 // The reply.
 /// Warns ahead of the answer when the message, or an offer of the turn, names something the user is allergic to.

@@ -166,13 +166,14 @@ MathReport work_out_price(MathDemoState& state, const PriceQuestion& question) {
   MathReport report = work_out_sum(state, question.sum, false);
   if (question.is_money) return with_cents(state, std::move(report), true);
   const auto value = exact_value_of(report.input_expression);
-  if (!question.is_percent || !report.is_valid_and_consistent || !value) return report;
+  if ((!question.is_percent && question.unit.empty()) || !report.is_valid_and_consistent || !value) return report;
   const std::string amount = german_amount(*value);
   const bool is_rounded = amount.starts_with("≈ ");
   const std::string asked = question.shown.empty() ? report.input_expression : question.shown;
   const std::string line =
       kMathVerifierTexts.fill("sum", replace_all(asked, ".", ","), is_rounded ? "≈" : "=",
-                              (is_rounded ? amount.substr(std::string_view("≈ ").size()) : amount) + " %");
+                              (is_rounded ? amount.substr(std::string_view("≈ ").size()) : amount) + " " +
+                                  (question.is_percent ? "%" : question.unit));
   return reworded(state, std::move(report), line);
 }
 
@@ -491,6 +492,19 @@ std::optional<MathChatAnswer> read_math_message(MathDemoState& state, std::strin
   }
   if (auto question = time_span_asked(message))
     return MathChatAnswer{work_out_time_span(state, *question), std::move(question->reading)};
+  if (auto question = trip_question_in(message)) {
+    if (!question->missing.empty())
+      return MathChatAnswer{unread(state, "read_message", message, question->missing), std::move(question->reading)};
+    // "6 liter auf 100 km, wie viel für 350 km" without a price is a rule of three that the conversions show in full.
+    const auto as_conversion = question->is_money
+                                   ? std::nullopt
+                                   : unit_answer_from_chat_text(to_verifier_notation(with_digits(message)));
+    if (!as_conversion || as_conversion->diagnosis)
+      return MathChatAnswer{work_out_price(state, *question), std::move(question->reading)};
+  }
+  // "2500 blatt für 19,99, ein blatt in cent": a pack's price per piece before any conversion.
+  if (auto question = pack_price_in(message))
+    return MathChatAnswer{work_out_price(state, *question), std::move(question->reading)};
   const std::string text = to_verifier_notation(with_digits(message));
   if (const auto answer = unit_answer_from_chat_text(text))
     return computed_from(work_out_units(state, *answer, text), message, {answer->expression});

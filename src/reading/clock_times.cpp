@@ -29,10 +29,14 @@ struct ClockWords {
   Texts when_questions;
   /// "los", "aufstehen": the time asked lies before the one given.
   Texts leaving_words;
+  /// "90 minuten vor 10:15", "2 stunden früher": the time asked lies before; "nach", "später", "in" after it.
+  Texts earlier_words;
+  Texts later_words;
 };
 BOOST_DESCRIBE_STRUCT(ClockWords, (),
                       (comment, hour_words, half_past, quarter, three_quarters, past, to, time_words, span_questions,
-                       break_words, not_followed_by, minute_units, hour_units, when_questions, leaving_words))
+                       break_words, not_followed_by, minute_units, hour_units, when_questions, leaving_words,
+                       earlier_words, later_words))
 
 const ClockWords& clock_words() {
   static const ClockWords words = read_asset<ClockWords>("reading/clock_words.json");
@@ -181,10 +185,33 @@ std::optional<ClockShiftQuestion> clock_shift_asked(std::string_view message) {
   if (!minutes || !minutes->is_whole() || minutes->to_double() <= 0 || minutes->to_double() >= kDay)
     return std::nullopt;
   ClockShiftQuestion question{.from = times[0], .minutes = static_cast<int>(minutes->to_double())};
-  const bool back = std::ranges::any_of(tokens, [&](const Token& token) {
-    return std::ranges::any_of(words.leaving_words,
-                               [&](const std::string& stem) { return token.folded.starts_with(stem); });
-  });
+  const auto begins_any = [](const Token& token, const Texts& stems) {
+    return std::ranges::any_of(stems, [&](const std::string& stem) { return token.folded.starts_with(stem); });
+  };
+  // Else the word for the direction nearest to the span: "90 minuten vor 10:15", "in 2 stunden"; "viertel vor neun"
+  // names a time, not a direction.
+  const TextSpan time_span = times[0].span;
+  const auto outside_time = [&](const Token& token) {
+    return token.span.end <= time_span.begin || token.span.begin >= time_span.end;
+  };
+  const auto span_number = std::ranges::find_if(
+      tokens, [&](const Token& token) { return outside_time(token) && is_number_token(token); });
+  const std::size_t span_at = static_cast<std::size_t>(span_number - tokens.begin());
+  std::optional<std::pair<std::size_t, bool>> nearest;  // Distance in words to the span, and whether it points back.
+  for (std::size_t index = 0; index < tokens.size(); ++index) {
+    const Token& token = tokens[index];
+    const bool earlier = is_one_of(token.folded, words.earlier_words);
+    if (!outside_time(token) || (!earlier && !is_one_of(token.folded, words.later_words))) continue;
+    const std::size_t distance = index > span_at ? index - span_at : span_at - index;
+    if (!nearest || distance < nearest->first) nearest = {distance, earlier};
+  }
+  // "wann muss ich los" asks when to leave; "um 14:40 fahre ich los, wann bin ich da" gives the time of leaving.
+  std::size_t asked_at = 0;
+  for (std::size_t index = 0; index < tokens.size(); ++index)
+    if (is_one_of(tokens[index].folded, words.when_questions)) asked_at = index;
+  const bool leaves_when_asked = std::any_of(tokens.begin() + static_cast<std::ptrdiff_t>(asked_at), tokens.end(),
+                                             [&](const Token& token) { return begins_any(token, words.leaving_words); });
+  const bool back = leaves_when_asked || (nearest && nearest->second);
   if (back) question.minutes = -question.minutes;
   question.to = ClockTime{{}, ((question.from.minutes + question.minutes) % kDay + kDay) % kDay};
   question.reading.use(question.from.span);

@@ -44,6 +44,14 @@ bool is_price_or_count(std::string_view text, std::size_t begin, std::size_t end
          !unit_spelled(word.substr(0, word.size() - 2));
 }
 
+/// Whether `text` writes a number the German way beyond doubt: points between groups of three that end in a zero or
+/// run to several groups ("15.400", "1.250.000", "2.400,50"), or a decimal comma ("3,5", "0,125").
+bool writes_german_numbers(std::string_view text) {
+  static const std::regex kGerman(
+      R"((?:^|[^0-9.,])(?:[1-9][0-9]{0,2}(?:\.[0-9]{3}){2,}|[1-9][0-9]{0,2}\.[0-9]{2}0|[1-9][0-9]{0,2}(?:\.[0-9]{3})+,[0-9]+|[0-9]+,(?:[0-9]{1,2}|[0-9]{4,}))(?![0-9.,]))");
+  return std::regex_search(text.begin(), text.end(), kGerman);
+}
+
 }  // namespace
 
 bool groups_thousands(std::string_view text, std::size_t begin, std::string_view number) {
@@ -53,7 +61,9 @@ bool groups_thousands(std::string_view text, std::size_t begin, std::string_view
       !std::all_of(groups.begin() + 1, groups.end(), is_full))
     return false;
   if (groups.size() > 2 || number.contains(',') || number.ends_with('0')) return true;
-  return !writes_decimal_points(text) && is_price_or_count(text, begin, begin + number.size());
+  // "15.400 minus 7.865": one message writes its numbers one way.
+  return !writes_decimal_points(text) && (is_price_or_count(text, begin, begin + number.size()) ||
+                                          writes_german_numbers(text));
 }
 
 namespace {

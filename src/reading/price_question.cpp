@@ -1,5 +1,7 @@
 #include "reading/price_question.h"
 
+#include <regex>
+
 #include "reading/amounts.h"
 #include "reading/german_notation.h"
 #include "reading/units.h"
@@ -8,6 +10,8 @@
 
 namespace oxel {
 namespace {
+
+const TextCatalogue kPriceTexts("reading/texts.txt");
 
 struct PriceWords {
   std::string comment;
@@ -38,12 +42,29 @@ struct PriceWords {
   Texts time_nouns;
   Texts totals;
   Texts one_of_them;
+  Texts agents;
+  Texts lasts;
+  Texts joining;
+  Texts leaving;
+  Texts earnings;
+  Texts outputs;
+  Texts change_verbs;
+  Texts auxiliaries;
+  Texts pack_price_before;
+  Texts pack_sizes;
+  Texts pack_counts;
+  Texts pack_per;
+  Texts pieces_asked;
+  Texts cents_asked;
+  Texts trip_per;
   std::string standard_vat;
 };
 BOOST_DESCRIBE_STRUCT(PriceWords, (),
                       (comment, percent_signs, money_signs, discounts, increases, vat, net, gross, interest, years,
                        before, remainder, still_there, gone, vat_included, vat_amount, on_top, savings, interest_only,
                        each, pieces, per, questions, operators, duration_questions, time_nouns, totals, one_of_them,
+                       agents, lasts, joining, leaving, earnings, outputs, change_verbs, auxiliaries,
+                       pack_price_before, pack_sizes, pack_counts, pack_per, pieces_asked, cents_asked, trip_per,
                        standard_vat))
 
 const PriceWords& price_words() {
@@ -308,6 +329,20 @@ std::optional<PriceQuestion> remainder(const PriceText& text) {
     if (share_remains) return question(fmt::format("{} * {}", money[0]->value, share), {money[0], part});
     return question(fmt::format("{} * (1 - {})", money[0]->value, share), {money[0], part});
   }
+  // "gehalt 3.250 euro, miete 1.180, was bleibt": what the amounts after the first take from it.
+  const bool names_rest = text.has({"bleib", "uebrig"}) ||
+                          std::ranges::any_of(text.words, [](const PriceWord& word) { return word.folded == "rest"; });
+  // "3 äpfel und 2 birnen" are two parts of one whole, not a whole and what it lost.
+  const bool siblings = money.size() >= 2 && text.near(money[0]->word + 1, money[1]->word - 1, {"und"}) &&
+                        !text.has(lexicon.gone) && !text.has({"zahl", "kost", "ausgab"});
+  if (money.size() >= 2 && rates.empty() && shares.empty() && !text.has(lexicon.percent_signs) && names_rest &&
+      !text.has_difference && !siblings) {
+    std::vector<std::string> values;
+    for (const Item* item : money) values.push_back(item->value);
+    PriceQuestion found{.sum = join(values, " - ")};
+    for (const Item* item : money) found.reading.use(item->span);
+    return found;
+  }
   if (money.size() == 2 && rates.empty() && shares.empty() && text.has(lexicon.percent_signs)) {
     PriceQuestion found = question(
         fmt::format("({} - {}) / {} * 100", money[0]->value, money[1]->value, money[0]->value), {money[0], money[1]});
@@ -322,7 +357,8 @@ std::optional<PriceQuestion> remainder(const PriceText& text) {
 std::optional<PriceQuestion> rate_between(const PriceText& text) {
   const auto money = text.of(Role::Money);
   const bool names_change =
-      text.has(price_words().discounts) || text.has(price_words().increases) || text.has({"jetzt", "auf", "nun"});
+      text.has(price_words().discounts) || text.has(price_words().increases) || text.has(price_words().change_verbs) ||
+      text.has({"jetzt", "auf", "nun"});
   if (money.size() != 2 || !text.of(Role::Rate).empty() || !text.has(price_words().percent_signs) || !names_change)
     return std::nullopt;
   // "50 € Rabatt auf 699": the discount is the first amount, a share of the second.
@@ -337,7 +373,9 @@ std::optional<PriceQuestion> rate_between(const PriceText& text) {
   PriceQuestion found =
       names_discount
           ? question(fmt::format("{} / {} * 100", money[0]->value, money[1]->value), {money[0], money[1]})
-          : question(fmt::format("abs({} - {}) / {} * 100", money[1]->value, money[0]->value, money[0]->value),
+          : question(parse_real(money[1]->value).value_or(0) >= parse_real(money[0]->value).value_or(0)
+                         ? fmt::format("({} - {}) / {} * 100", money[1]->value, money[0]->value, money[0]->value)
+                         : fmt::format("({} - {}) / {} * 100", money[0]->value, money[1]->value, money[0]->value),
                      {money[0], money[1]});
   if (names_discount) found.shown = fmt::format("{} von {}", money[0]->value, money[1]->value);
   found.is_money = false;
@@ -421,28 +459,56 @@ std::optional<PriceQuestion> rule_of_three(const PriceText& text) {
         is_one_of(text.words[index + 1].folded, lexicon.per) &&
         !(index + 2 < text.words.size() && text.words[index + 2].number))
       return std::nullopt;
-  const auto noun_behind = [&](const Item* item) -> std::string {
+  const auto word_behind = [&](const Item* item) -> std::string {
     const std::size_t behind = item->word + 1;
     if (behind >= text.words.size() || text.words[behind].number) return "";
     const std::string& word = text.words[behind].folded;
-    return std::ranges::all_of(word, is_ascii_lower) && word.size() > 1 ? word.substr(0, 4) : "";
+    return std::ranges::all_of(word, is_ascii_lower) && word.size() > 1 ? word : "";
   };
+  const auto noun_behind = [&](const Item* item) { return word_behind(item).substr(0, 4); };
   // "wie lange brauchen 8 Bagger, wenn 2 Bagger 12 Tage brauchen": the count asked about may come first.
   const bool asked_first = !noun_behind(numbers[0]).empty() && noun_behind(numbers[0]) == noun_behind(numbers[1]) &&
                            noun_behind(numbers[2]) != noun_behind(numbers[0]) &&
                            text.near(0, numbers[0]->word, lexicon.questions);
   if (asked_first) std::rotate(numbers.begin(), numbers.begin() + 1, numbers.end());
   const Item* asked = numbers[2];
+  // "jetzt kommen 3 dazu", "2 fallen weg", "2 werden verkauft": the count asked about is the old one changed by the
+  // last number, with the word of the change right behind it.
+  // "2 pferde werden verkauft": the thing counted may stand between.
+  const char* change = [&]() -> const char* {
+    std::size_t at = asked->word + 1;
+    const std::string counted = noun_behind(asked);
+    if (!counted.empty() && (noun_behind(numbers[0]) == counted || noun_behind(numbers[1]) == counted)) ++at;
+    if (at + 1 < text.words.size() && is_one_of(text.words[at].folded, lexicon.auxiliaries)) ++at;
+    if (text.near(at, at, lexicon.joining)) return "+";
+    if (text.near(at, at, lexicon.leaving) || text.near(at, at, lexicon.gone)) return "-";
+    return nullptr;
+  }();
   const bool ends_with_count = asked->word + 1 == text.words.size() ||
                                (asked->word + 2 == text.words.size() && text.words.back().folded.size() == 1);
-  if (!text.has(lexicon.questions) && !ends_with_count) return std::nullopt;
-  const std::string asked_noun = noun_behind(asked);
+  if (!text.has(lexicon.questions) && !ends_with_count && !change) return std::nullopt;
+  const std::string asked_noun = change ? "" : noun_behind(asked);
+  const auto is_agent = [&](const Item* item) { return begins_any(word_behind(item), lexicon.agents); };
+  const auto is_time = [&](const Item* item) { return begins_any(word_behind(item), lexicon.time_nouns); };
+  const auto is_output = [&](const Item* item) {
+    return begins_any(word_behind(item), lexicon.outputs) && !is_agent(item);
+  };
   const Item* partner = !asked_noun.empty() && noun_behind(numbers[1]) == asked_noun ? numbers[1] : numbers[0];
+  // "reicht 4 wochen bei 6 personen, jetzt sind wir 8": the count asked about stands for those who work or eat.
+  if (asked_noun.empty() && is_time(numbers[0]) && !is_time(numbers[1]) && !is_agent(numbers[0]) &&
+      (is_agent(numbers[1]) || text.has(lexicon.lasts)))
+    partner = numbers[1];
   if (!asked_noun.empty() && noun_behind(partner) != asked_noun) return std::nullopt;
   const Item* measure = partner == numbers[0] ? numbers[1] : numbers[0];
-  const bool shrinks = text.has(lexicon.duration_questions) && begins_any(noun_behind(measure), lexicon.time_nouns);
-  const std::string sum = shrinks ? fmt::format("{} * {} / {}", measure->value, partner->value, asked->value)
-                                  : fmt::format("{} * {} / {}", measure->value, asked->value, partner->value);
+  // The time that workers, machines or eaters take or a supply lasts shrinks as they grow: "mit 3 pumpen 8 stunden,
+  // wie lang mit 4", "das futter reicht 30 tage für 12 hühner".
+  // A way or a work done takes the longer the more of it there is: "3 stunden für 240 km, wie lange für 400 km".
+  const bool shrinks = is_time(measure) && !is_time(partner) && !is_output(partner) &&
+                       (text.has(lexicon.duration_questions) || text.has(lexicon.lasts) || is_agent(partner));
+  const std::string now =
+      change ? fmt::format("({} {} {})", partner->value, change, asked->value) : asked->value;
+  const std::string sum = shrinks ? fmt::format("{} * {} / {}", measure->value, partner->value, now)
+                                  : fmt::format("{} * {} / {}", measure->value, now, partner->value);
   return question(sum, {partner, measure, asked});
 }
 
@@ -462,6 +528,33 @@ std::optional<PriceQuestion> share_of(const PriceText& text) {
   PriceQuestion found = question(fmt::format("({}) * {}", share.value, whole.value), {&share, &whole});
   found.is_money = false;
   return found;
+}
+
+/// "7,5 % provision auf 1.280 €", "wie viel trinkgeld sind 10 % von 64 €": a share paid out as income is the share
+/// itself, not a price it comes off.
+std::optional<PriceQuestion> earned_share(const PriceText& text) {
+  const PriceWords& lexicon = price_words();
+  const auto money = text.of(Role::Money), rates = text.of(Role::Rate);
+  if (text.items.size() != 2 || money.size() != 1 || rates.size() != 1 || !text.has(lexicon.earnings) ||
+      text.has(lexicon.vat) || text.has(lexicon.discounts) || text.has(lexicon.net) || text.has(lexicon.before) ||
+      rates[0]->is_negative)
+    return std::nullopt;
+  return question(fmt::format("{} * {} %", money[0]->value, rates[0]->value), {money[0], rates[0]});
+}
+
+/// "von 50 auf 53, wie viel prozent", "um wie viel prozent ist die miete gestiegen, 820 jetzt 870": a change between
+/// two amounts, money or not.
+bool names_change_between(const PriceText& text) {
+  const auto amounts = text.of(Role::Money);
+  if (amounts.size() != 2 || !text.of(Role::Rate).empty()) return false;
+  const auto word_before = [&](const Item* item) { return item->word > 0 ? text.words[item->word - 1].folded : ""; };
+  const bool from_to = is_one_of(word_before(amounts[0]), {"von", "vom"}) && word_before(amounts[1]) == "auf";
+  // "wie viel prozent mehr", "prozent weniger": the rate asked is that of a change.
+  bool rate_of_change = false;
+  for (std::size_t index = 0; index + 1 < text.words.size(); ++index)
+    rate_of_change |= begins_any(text.words[index].folded, price_words().percent_signs) &&
+                      is_one_of(text.words[index + 1].folded, {"mehr", "weniger"});
+  return from_to || rate_of_change || text.has(price_words().change_verbs);
 }
 
 /// Gross and net, discounts and surcharges in the order they are named; the original price from a changed one; what
@@ -624,6 +717,154 @@ std::optional<PriceQuestion> price_per_unit(std::string_view message) {
   return std::nullopt;
 }
 
+/// "6er pack, 1,5 l flaschen, für 3,54, literpreis", "2500 blatt für 19,99, ein blatt in cent", "16 rollen für 6,49,
+/// pro rolle": the price of a pack of things, each of a size, per piece or per unit of their size.
+}  // namespace
+
+std::optional<PriceQuestion> pack_price_in(std::string_view message) {
+  const PriceWords& lexicon = price_words();
+  const AmountWords words = amount_words_of(with_decimal_points(message));
+  std::optional<Fraction> price, count;
+  std::optional<Amount> size;
+  std::string noun;  // What the pack holds: "rollen", "blatt", "flaschen".
+  const auto is_word = [](const std::string& word) {
+    return word.size() > 2 && std::ranges::all_of(word, [](char c) { return is_ascii_lower(c) || c < 0; });
+  };
+  for (std::size_t index = 0; index < words.size(); ++index) {
+    if (!is_ascii_digit(words[index].front())) continue;
+    const auto number = number_at(words, index);
+    if (!number) return std::nullopt;
+    const std::string behind = index + 1 < words.size() ? words[index + 1] : "";
+    const std::string before = index > 0 ? words[index - 1] : "";
+    const UnitAt unit = index + 1 < words.size() ? unit_at(words, index + 1) : UnitAt{};
+    const bool priced = begins_any(before, lexicon.pack_price_before);
+    if (unit.unit && unit.unit->quantity == "Geldbetrag") {
+      if (price) return std::nullopt;
+      price = number;
+    } else if (unit.unit && is_one_of(unit.unit->quantity, lexicon.pack_sizes) && !priced) {
+      if (size) return std::nullopt;
+      size = amount_at(words, index);
+      if (!size) return std::nullopt;
+    } else if (unit.unit && !priced) {
+      return std::nullopt;
+    } else if (priced && !price) {
+      price = number;
+    } else if (!count && number->is_whole() && (is_one_of(behind, lexicon.pack_counts) || is_word(behind))) {
+      count = number;
+      if (is_word(behind) && !is_one_of(behind, lexicon.pack_counts)) noun = behind;
+    } else {
+      return std::nullopt;
+    }
+  }
+  if (!price || !count || count->to_double() < 2) return std::nullopt;
+  // The unit asked for: "literpreis", "kilopreis"; "pro liter", "ein blatt", "je rolle", "das stück".
+  const ChatUnit* per_unit = nullptr;
+  bool per_piece = false;
+  for (std::size_t index = 0; index < words.size(); ++index) {
+    const std::string& word = words[index];
+    if (word.size() > 5 && word.ends_with("preis")) {
+      const std::string head = word.substr(0, word.size() - 5);
+      if (is_one_of(head, lexicon.pieces_asked) || (!noun.empty() && head.starts_with(noun.substr(0, 4))))
+        per_piece = true;
+      else if (const UnitAt unit = unit_at({head}, 0); unit.unit && size && unit.unit->quantity == size->unit->quantity)
+        per_unit = unit.unit;
+    }
+    if (index + 1 < words.size() && (is_one_of(word, lexicon.pack_per) || word == "1")) {
+      const std::string& next = words[index + 1];
+      const UnitAt unit = unit_at(words, index + 1);
+      if (unit.unit && size && unit.unit->quantity == size->unit->quantity)
+        per_unit = unit.unit;
+      else if (is_one_of(next, lexicon.pieces_asked) || (!noun.empty() && next.starts_with(noun.substr(0, 4))))
+        per_piece = true;
+    }
+  }
+  if (per_piece == (per_unit != nullptr)) return std::nullopt;
+  std::string sum;
+  if (per_piece) {
+    sum = fmt::format("{} / {}", plain(*price), plain(*count));
+  } else {
+    const auto si = size->in_si();
+    const auto units = si ? *si / unit_scale(*per_unit) : std::nullopt;
+    if (!units) return std::nullopt;
+    sum = fmt::format("{} / ({} * {})", plain(*price), plain(*count), plain(*units));
+  }
+  PriceQuestion found{.sum = sum};
+  if (has_stem(words, lexicon.cents_asked)) {
+    found.sum += " * 100";
+    found.is_money = false;
+  }
+  std::vector<double> values{price->to_double(), count->to_double()};
+  if (size) values.push_back(size->value.to_double());
+  use_numbers_of_value(found.reading, message, values);
+  return found;
+}
+
+std::optional<PriceQuestion> trip_question_in(std::string_view message) {
+  const PriceWords& lexicon = price_words();
+  // "6,8 l/100km", "1,79 €/l": a rate written with a slash reads as one with "pro".
+  static const std::regex kPerHundred(R"(\s*/\s*100\s*km\b)", std::regex::icase);
+  static const std::regex kPerUnit(R"((€|euro|eur|ct|cent)\s*/\s*)", std::regex::icase);
+  const std::string text =
+      std::regex_replace(std::regex_replace(std::string(message), kPerHundred, " pro 100 km"), kPerUnit, "$1 pro ");
+  const AmountWords words = amount_words_of(with_decimal_points(text));
+  const std::vector<Amount> amounts = amounts_in(words);
+  const auto is_per = [&](std::size_t at) { return at < words.size() && is_any_of(words[at], lexicon.trip_per); };
+  const Amount *use = nullptr, *distance = nullptr, *price = nullptr;
+  const ChatUnit* price_per = nullptr;
+  std::size_t hundred = words.size();  // Where the "100 km" of a consumption begins.
+  for (const Amount& amount : amounts) {
+    const std::string& quantity = amount.unit->quantity;
+    if (amount.first == hundred) continue;
+    if (quantity == "Volumen" || quantity == "Energie") {
+      const auto next = is_per(amount.end) ? amount_at(words, amount.end + 1) : std::nullopt;
+      if (use || !next || next->unit->quantity != "Länge" || next->value != *Fraction::of(100, 1) ||
+          next->unit->symbol != "km")
+        return std::nullopt;
+      use = &amount;
+      hundred = amount.end + 1;
+    } else if (quantity == "Länge") {
+      if (distance) return std::nullopt;
+      distance = &amount;
+    } else if (quantity == "Geldbetrag") {
+      if (price) return std::nullopt;
+      price = &amount;
+      // "1,85 € pro liter", "liter 1,85 €", "der liter kostet 1,85 €".
+      if (is_per(amount.end) && amount.end + 1 < words.size()) price_per = unit_at(words, amount.end + 1).unit;
+      for (std::size_t back = 1; !price_per && back <= 2 && back <= amount.first; ++back)
+        price_per = unit_at(words, amount.first - back).unit;
+      if (price_per && price_per->quantity != "Volumen" && price_per->quantity != "Energie") return std::nullopt;
+    } else {
+      return std::nullopt;
+    }
+  }
+  if (!distance || distance->unit->symbol != "km" || numbers_in(text).size() != amounts.size()) return std::nullopt;
+  if (!use && !(price && price_per)) return std::nullopt;
+  PriceQuestion found;
+  std::vector<double> values{distance->value.to_double()};
+  if (!use) {
+    // "benzin 1,79 €/l, 300 km": without what the car uses on 100 km there is no cost to give.
+    found.missing = kPriceTexts.fill(price_per->quantity == "Energie" ? "consumption_missing_energy"
+                                                                         : "consumption_missing_fuel");
+  } else {
+    values.push_back(use->value.to_double());
+    values.push_back(100);
+    found.sum = fmt::format("{} * {} / 100", plain(use->value), plain(distance->value));
+    found.is_money = false;
+    found.unit = use->unit->symbol;
+    if (price) {
+      if (price_per && price_per != use->unit) return std::nullopt;
+      found.sum += " * " + plain(price->value);
+      found.is_money = true;
+      found.unit.clear();
+    }
+  }
+  if (price) values.push_back(price->value.to_double());
+  use_numbers_of_value(found.reading, message, values);
+  return found;
+}
+
+namespace {
+
 /// "3x Butter je 1,99, 2x Milch je 1,09", "2 Packungen Milch für je 1,19 und 3 Brote für je 2,49": a shopping list
 /// of counts, each with its price, added up.
 std::optional<PriceQuestion> shopping_list(const PriceText& text) {
@@ -699,6 +940,7 @@ std::optional<PriceQuestion> items_at_price(const PriceText& text) {
 std::optional<PriceQuestion> price_question_in(std::string_view message) {
   if (auto cost = energy_cost(message)) return cost;
   if (auto cost = price_per_unit(message)) return cost;
+  if (auto cost = pack_price_in(message)) return cost;
   const PriceText text = read_roles(message);
   const PriceWords& lexicon = price_words();
   const bool names_money = std::ranges::any_of(text.words, [&](const PriceWord& word) {
@@ -716,10 +958,11 @@ std::optional<PriceQuestion> price_question_in(std::string_view message) {
   if (!found && text.has(lexicon.interest_only)) found = yearly_interest(text);
   if (!found) found = remainder(text);
   if (!found) found = rule_of_three(text);
-  if (!found && names_money) found = rate_between(text);
+  if (!found && (names_money || names_change_between(text))) found = rate_between(text);
   if (!found) found = share_in_percent(text);
   if (!found) found = share_as_percent(text);
   if (!found && !text.has(lexicon.percent_signs)) found = share_of(text);
+  if (!found) found = earned_share(text);
   if (!found && names_money) found = changed_price(text);
   if (!found) found = rate_of_base(text);
   if (!found) found = items_at_price(text);

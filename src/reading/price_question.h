@@ -21,8 +21,20 @@ struct PriceQuestion {
   /// Whether the result is an amount of money (to the cent), or else a rate in percent or a count.
   bool is_money = true;
   bool is_percent = false;
+  /// The unit of a result that is neither money nor a rate: "l" for the fuel of a trip.
+  std::string unit;
+  /// Where a value the question needs is missing: one German sentence that asks for it, and no sum.
+  std::string missing;
   Reading reading;
 };
+
+/// "6er pack, 1,5 l flaschen, für 3,54, literpreis", "16 rollen für 6,49, pro rolle": the price of a pack per piece or
+/// per unit of its size. Nothing unless the message names a pack, its price and that question alone.
+std::optional<PriceQuestion> pack_price_in(std::string_view message);
+
+/// "verbrauch 6,8 l/100km, 520 km, wie viel liter", "18 kwh auf 100 km, 350 km, kwh 0,39 €, kosten": the fuel or
+/// energy of a trip and what it costs. A price per litre with a distance but no consumption asks for the consumption.
+std::optional<PriceQuestion> trip_question_in(std::string_view message);
 
 /// Nothing when the message names no price, rate or share to work out.
 std::optional<PriceQuestion> price_question_in(std::string_view message);

@@ -58,6 +58,11 @@ TEST(GermanNotation, ReadsThousandsByWhatStandsBesideTheNumber) {
       {"pi ist 3.141", "pi ist 3.141"},
       {"2.125 kg", "2.125 kg"},
       {"2.5 und 1.125 euro", "2.5 und 1.125 euro"},
+      // One message writes all its numbers one way.
+      {"15.400 minus 7.865", "15400 minus 7865"},
+      {"3,5 + 2.125", "3.5 + 2125"},
+      {"1.250,50 plus 2.345", "1250.50 plus 2345"},
+      {"0.125 + 2.345", "0.125 + 2.345"},
   };
   for (const auto& [typed, rewritten] : cases) EXPECT_EQ(with_decimal_points(typed), rewritten) << typed;
 }

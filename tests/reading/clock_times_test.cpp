@@ -31,6 +31,14 @@ TEST(ClockTimes, MovesATimeOfDayBySpanAskedWhen) {
       {"film beginnt 20:15 und geht 2 std 40 min, wann ist er aus", 22 * 60 + 55},
       {"um 8 uhr muss ich da sein, 45 min fahrt, wann muss ich los", 7 * 60 + 15},
       {"start 23:30, der flug dauert 3 stunden, um welche uhrzeit lande ich", 2 * 60 + 30},
+      // "vor", "früher", "zurück" go back from the time; "nach", "später", "in" go on, and "viertel vor" is a time.
+      {"welche uhrzeit ist 90 minuten vor 10:15", 8 * 60 + 45},
+      {"wie spaet ist es 2 stunden nach 22:30", 30},
+      {"zug um 14:05, ich will 25 minuten früher da sein, wann", 13 * 60 + 40},
+      {"um viertel vor neun plus 40 minuten, welche uhrzeit", 9 * 60 + 25},
+      {"von 7:10 aus 3 std zurück, welche uhrzeit", 4 * 60 + 10},
+      // Leaving at the time given, arriving asked.
+      {"um 14:40 fahre ich los, fahrt dauert 1 stunde 35 min, wann bin ich da", 16 * 60 + 15},
   };
   for (const auto& [message, minutes] : cases) {
     const auto question = clock_shift_asked(message);

@@ -23,6 +23,30 @@ TEST(PriceQuestion, ReadsEachKindOfPriceIntoOneSum) {
       {"4 kugeln eis kosten 6,40, was kosten 7", "6.4 * 7 / 4"},
       {"in 3 stunden druckt er 450 seiten, wie viele in 5 stunden", "450 * 5 / 3"},
       {"4 maler brauchen 9 tage, wie lange brauchen 6 maler", "9 * 4 / 6"},
+      // Workers, machines and eaters against the time they take or a supply lasts: the more, the shorter.
+      {"mit 3 pumpen 8 stunden, wie lang mit 4", "8 * 3 / 4"},
+      {"das futter reicht für 12 hühner 30 tage, jetzt kommen 3 dazu", "30 * 12 / (12 + 3)"},
+      {"vorrat reicht 4 wochen bei 6 personen, jetzt sind wir 8", "4 * 6 / 8"},
+      {"6 maschinen schaffen den auftrag in 10 tagen, 2 fallen aus, wie lange dauert es", "10 * 6 / (6 - 2)"},
+      {"der heuvorrat reicht für 10 pferde 60 tage. 2 pferde werden verkauft. wie lange reicht er jetzt",
+       "60 * 10 / (10 - 2)"},
+      {"in einer kiste sind 24 flaschen für 18 euro, 6 flaschen mehr, was kostet das", "18 * (24 + 6) / 24"},
+      // A way or a work done takes the longer the more of it there is.
+      {"ein auto braucht 3 stunden für 240 km, wie lange für 400 km", "3 * 400 / 240"},
+      // A change is the change, a share paid out is the share.
+      {"von 50 auf 53, wie viel prozent", "(53 - 50) / 50 * 100"},
+      {"um wie viel prozent ist die zahl der mitglieder gesunken, vorher 80 jetzt 60", "(80 - 60) / 80 * 100"},
+      {"letztes jahr 42.000 besucher, dieses jahr 46.200, wie viel prozent mehr", "(46200 - 42000) / 42000 * 100"},
+      {"7,5 % provision auf 1.280 €, wie viel krieg ich", "1280 * 7.5 %"},
+      {"10 % trinkgeld auf 64 euro, wieviel ist das", "64 * 10 %"},
+      // What remains of a whole after the amounts that go from it.
+      {"gehalt 3.250 euro, miete 1.180, was bleibt", "3250 - 1180"},
+      {"ich verdiene 2400, miete 850, auto 320, essen 400, was bleibt übrig", "2400 - 850 - 320 - 400"},
+      // A pack per piece or per unit of its size.
+      {"6er pack, 1,5 l flaschen, für 3,54, literpreis", "3.54 / (6 * 1.5)"},
+      {"4 x 500 g butter für 9,96 €, kilopreis", "9.96 / (4 * 0.5)"},
+      {"16 rollen für 6,49, pro rolle", "6.49 / 16"},
+      {"2500 blatt für 19,99, ein blatt in cent", "19.99 / 2500 * 100"},
   };
   for (const auto& [message, sum] : cases) {
     const auto question = price_question_in(message);
@@ -30,6 +54,31 @@ TEST(PriceQuestion, ReadsEachKindOfPriceIntoOneSum) {
     EXPECT_EQ(question->sum, sum) << message;
     EXPECT_TRUE(unread_parts(message, question->reading).empty()) << message;
   }
+}
+
+TEST(PriceQuestion, WorksOutTheFuelOfATripOrAsksForTheConsumption) {
+  const std::tuple<const char*, const char*, const char*> cases[] = {
+      {"verbrauch 6,8 l/100km, 520 km, wie viel liter", "6.8 * 520 / 100", "l"},
+      {"18 kwh auf 100 km, 350 km, kwh 0,39 €, kosten", "18 * 350 / 100 * 0.39", ""},
+      {"der wagen braucht 5,9 liter pro 100 km, wir fahren 640 km, der liter kostet 1,72 €", "5.9 * 640 / 100 * 1.72",
+       ""},
+  };
+  for (const auto& [message, sum, unit] : cases) {
+    const auto question = trip_question_in(message);
+    ASSERT_TRUE(question) << message;
+    EXPECT_EQ(question->sum, sum) << message;
+    EXPECT_EQ(question->unit, unit) << message;
+    EXPECT_TRUE(question->missing.empty()) << message;
+    EXPECT_TRUE(unread_parts(message, question->reading).empty()) << message;
+  }
+  // A price per litre and a distance give no cost without what the car uses: never km times €/l.
+  for (const char* message : {"benzin 1,79 €/l, ich fahre 300 km, was kostet das", "diesel 1,69 € pro liter, 420 km"}) {
+    const auto question = trip_question_in(message);
+    ASSERT_TRUE(question) << message;
+    EXPECT_TRUE(question->sum.empty()) << message;
+    EXPECT_THAT(question->missing, ::testing::HasSubstr("Verbrauch")) << message;
+  }
+  EXPECT_FALSE(trip_question_in("wir sind 300 km gefahren und haben 3 pausen gemacht"));
 }
 
 // Expected values worked out with Python's fractions.Fraction.
