@@ -99,10 +99,15 @@ bool solve_users_puzzle(Turn& turn) {
   if (!question) return false;
   const Stopwatch stopwatch;
   // A number that the puzzle does not account for may change it: no words, and no example in their place.
-  if (const auto unread = unread_parts(turn.request.query, question->reading); !unread.empty()) {
+  // So may a letter that it could not place.
+  std::vector<TextSpan> unread = question->unread;
+  for (const TextSpan& number : unread_parts(turn.request.query, question->reading))
+    unread.push_back(with_next_word(turn.request.query, number));
+  if (!unread.empty()) {
+    std::ranges::sort(unread, {}, &TextSpan::begin);
     turn.answer_from_demonstrator({.active_demonstrator = "PuzzleConstraintEngine (Sub-Paket 2C)",
                                    .compute_latency_us = stopwatch.elapsed_us(),
-                                   .summary_markdown_de = unread_sentence(turn.request.query, unread)},
+                                   .summary_markdown_de = unread_phrases_sentence(turn.request.query, unread)},
                                   false);
     return true;
   }

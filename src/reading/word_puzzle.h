@@ -30,6 +30,9 @@ struct WordPuzzleQuestion {
   bool other_word = false;
   /// The length that the message names disagrees with the pattern it gives.
   bool length_mismatch = false;
+  /// Letters that the message places where the pattern has no room for them or another letter already: "l an
+  /// siebter stelle" of a word of 5, "s am anfang" of "K _ _ N".
+  std::vector<TextSpan> unread;
   Reading reading;
 };
 
