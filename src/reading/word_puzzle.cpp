@@ -26,6 +26,8 @@ struct WordPuzzleWords {
   Texts letters_articles;
   Texts slot_words;
   Texts word_counts;
+  /// "welche wörter", "auch kürzere": words from some of the letters are welcome.
+  Texts some_letters;
   /// "erste", "zweiter", ...: a letter's place; 0 stands for the last.
   std::map<std::string, std::size_t> ordinals;
   /// "letzte" 1, "vorletzte" 2: a letter's place counted from the back.
@@ -36,7 +38,7 @@ struct WordPuzzleWords {
 BOOST_DESCRIBE_STRUCT(WordPuzzleWords, (),
                       (comment, letter_cues, pattern_cues, anagram_cues, links_to_word, length_words, at_least,
                        all_letters, known_letters, ends_with, begins_with, not_clue, statements, requests,
-                       letters_articles, slot_words, word_counts, ordinals, ordinals_from_end, place_fillers))
+                       letters_articles, slot_words, word_counts, some_letters, ordinals, ordinals_from_end, place_fillers))
 
 const WordPuzzleWords& puzzle_words() {
   static const auto words = read_asset<WordPuzzleWords>("reading/word_puzzle_words.json");
@@ -199,6 +201,10 @@ class PuzzleReader {
       return std::nullopt;
     if (question_.kind == WordPuzzleQuestion::Kind::Letters && !(letter_cue || pattern_cue || any_word_cue()))
       return std::nullopt;
+    if (question_.kind == WordPuzzleQuestion::Kind::Letters)
+      question_.shorter_words =
+          !anagram_cue && (any_token_in(words.some_letters) || question_.min_length > 0 ||
+                           (question_.length && *question_.length < letter_count(question_.letters)));
     use_cues();
     // A single letter is a letter of the puzzle: one that no rule above placed is not read.
     for (const Token& token : tokens_)

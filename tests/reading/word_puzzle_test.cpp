@@ -69,6 +69,25 @@ TEST(WordPuzzleReader, TakesTheLettersOrThePatternThatTheMessageGives) {
   }
 }
 
+// Words of some of the letters only where the message asks for them.
+TEST(WordPuzzleReader, AsksForWordsOfAllTheLettersUnlessItSaysOtherwise) {
+  const std::pair<const char*, bool> kAsked[] = {
+      {"anagramm von lager", false},
+      {"scrabble hilfe: e r t n a", false},
+      {"ein wort aus den buchstaben r e g a l", false},
+      {"kann man t o r e umstellen?", false},
+      {"welche wörter kann ich aus e r t n a legen", true},
+      {"buchstaben e i n s t, mindestens 4 lang", true},
+      {"auch kürzere wörter aus b a u m e", true},
+  };
+  for (const auto& [message, shorter] : kAsked) {
+    const auto question = read_word_puzzle(message);
+    ASSERT_TRUE(question) << message;
+    EXPECT_EQ(question->kind, Kind::Letters) << message;
+    EXPECT_EQ(question->shorter_words, shorter) << message;
+  }
+}
+
 // A letter with no place in the pattern, or none the reader knows, is named as it stands.
 TEST(WordPuzzleReader, NamesTheLettersThatItCouldNotPlace) {
   const std::pair<const char*, const char*> kUnplaced[] = {
