@@ -125,6 +125,15 @@ const ChessRuleExplanation* rule_asked(const Message& message) {
   return nullptr;
 }
 
+/// The rule and its answer where the message asks a question of it that is answered yes or no.
+std::optional<std::pair<const ChessRuleExplanation*, std::string_view>> yes_no_asked(const Message& message) {
+  if (!message.mentions("chess.yes_no_question")) return std::nullopt;
+  for (const ChessRuleExplanation& rule : chess_rule_explanations())
+    for (const ChessRuleQuestion& question : rule.questions)
+      if (message.mentions(question.cue)) return std::pair{&rule, std::string_view(question.answer_de)};
+  return std::nullopt;
+}
+
 /// A number of the message that the explanation itself names, as "50" of the 50-move rule.
 void use_numbers_in_text(Reading& reading, std::string_view message, std::string_view text) {
   for (const NumberPart& number : numbers_in(message))
@@ -164,6 +173,19 @@ std::optional<ChessAnswer> read_chess(GuardedView<ChessMentorSession> chess, con
   }
   if (const auto fen = described_position_in_message(message.text()))
     return ChessAnswer{consult_chess_position(*chess.lock(), "", *fen, elo)};
+  // "darf mein könig neben den anderen könig": "Ja" or "Nein" first, then the rule, shown on a position.
+  if (const auto asked = yes_no_asked(message)) {
+    const auto& [rule, answer_de] = *asked;
+    ChessAnswer answer{consult_chess_position(*chess.lock(), "", rule->fen, elo),
+                       fmt::format("{}\n\n{}\n\n{}", answer_de, rule->text_de, kTurnTexts.text("chess.rule_position")),
+                       true, false};
+    use_numbers_in_text(answer.reading, message.text(), rule->text_de);
+    // "darf der könig zwei felder ziehen" is answered of those two.
+    for (const NumberPart& number : numbers_in(message.text()))
+      if (to_lower(answer_de).contains(to_lower(with_next_word(message.text(), number.span).in(message.text()))))
+        answer.reading.use(number.span);
+    return answer;
+  }
   // "wie zieht der springer": the rule, shown on a position of its own.
   if (const ChessRuleExplanation* rule = rule_asked(message)) {
     ChessAnswer answer{consult_chess_position(*chess.lock(), "", rule->fen, elo),
