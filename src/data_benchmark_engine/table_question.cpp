@@ -3,6 +3,7 @@
 #include <cmath>
 #include <map>
 
+#include "reading/calendar_dates.h"
 #include "support/assets.h"
 #include "support/numbers.h"
 #include "support/text.h"
@@ -264,6 +265,8 @@ struct Filter {
   double bound = 0;
   /// The named values are the rows left out.
   bool excluded = false;
+  /// Of a column of dates, the month that a row's date must fall in: "im märz" over "01.03.".
+  int month = 0;
 };
 
 class Question {
@@ -456,6 +459,7 @@ class TableReader {
 
   bool is_known_word(const std::string& word) const {
     const TableQuestionWords& words = question_words();
+    if (filter_.month != 0 && std::ranges::find(filter_.values, word) != filter_.values.end()) return true;
     for (const Texts* list :
          {&words.sum, &words.mean, &words.median, &words.max, &words.min, &words.count, &words.how_much, &words.sort,
           &words.descending, &words.vat, &words.discount, &words.percent, &words.difference, &words.per_row,
@@ -542,6 +546,7 @@ class TableReader {
         used_numbers_.push_back(*bound);
         return;
       }
+    if (read_month_filter()) return;
     for (const Column& column : columns_) {
       if (column.numeric) continue;
       Filter named{column.index};
@@ -561,6 +566,39 @@ class TableReader {
     }
   }
 
+  /// A column whose every cell is one date, as "01.03." or "1.3.2026".
+  std::optional<std::size_t> date_column() const {
+    for (const Column& column : columns_)
+      if (std::ranges::all_of(grid_.rows, [&](const Texts& row) {
+            const std::vector<CalendarDate> dates = calendar_dates_in(row[column.index]);
+            return dates.size() == 1 && dates.front().span.end - dates.front().span.begin == trim(row[column.index]).size();
+          }))
+        return column.index;
+    return std::nullopt;
+  }
+
+  /// The month that the question names behind "im", "in", "für" or "vom": "im märz", "für den januar".
+  std::optional<std::pair<std::size_t, int>> month_asked() const {
+    const Texts& asked = question_.words();
+    for (std::size_t at = 1; at < asked.size(); ++at) {
+      const bool behind_preposition =
+          is_one_of(asked[at - 1], {"im", "in", "fuer", "vom", "ueber", "monat"}) ||
+          (at >= 2 && is_one_of(asked[at - 2], {"im", "in", "fuer", "vom"}) && is_one_of(asked[at - 1], {"den", "monat"}));
+      if (!behind_preposition || asked[at].size() < 3) continue;
+      if (const auto month = month_named(asked[at])) return std::pair{at, *month};
+    }
+    return std::nullopt;
+  }
+
+  /// "wie viel im märz" over a column of dates: the rows of that month.
+  bool read_month_filter() {
+    const auto column = date_column();
+    const auto asked = month_asked();
+    if (!column || !asked) return false;
+    filter_ = Filter{.column = *column, .values = {question_.words()[asked->first]}, .month = asked->second};
+    return true;
+  }
+
   /// "januar bis märz": the rows from the first named to the second, in the order of the table.
   void with_rows_between(Filter& named) const {
     if (named.values.size() != 2 || named.excluded || !question_.has_word("bis")) return;
@@ -576,6 +614,10 @@ class TableReader {
 
   static bool passes(const Filter& filter, const Texts& row) {
     if (!filter.column) return true;
+    if (filter.month != 0) {
+      const std::vector<CalendarDate> dates = calendar_dates_in(row[*filter.column]);
+      return dates.size() == 1 && dates.front().month == filter.month;
+    }
     if (filter.relation == 0)
       return filter.excluded != std::ranges::any_of(filter.values, [&](const std::string& value) {
                return folded_for_reading(row[*filter.column]) == folded_for_reading(value);
@@ -600,6 +642,8 @@ class TableReader {
 
   std::string filter_text() const {
     if (!filter_.column) return "";
+    if (filter_.month != 0)
+      return kQuestionTexts.fill_named("filter_month", {{"value", as_typed(filter_.values.front())}});
     if (filter_.relation == 0) {
       Texts quoted;
       for (const std::string& value : filter_.values) quoted.push_back(fmt::format("„{}“", value));
