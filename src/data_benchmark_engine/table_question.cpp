@@ -744,6 +744,8 @@ class TableReader {
       case Operation::Median: return fill("median", median_of(values), column.decimals);
       case Operation::Max:
       case Operation::Min: {
+        // "wer verdient am meisten (stunden x lohn)": the largest product of the two in a row.
+        if (const auto product = named_product()) return say_extreme_product(operation, rows, *product);
         const auto extreme =
             operation == Operation::Max ? std::ranges::max_element(values) : std::ranges::min_element(values);
         const Texts& row = *rows[static_cast<std::size_t>(extreme - values.begin())];
@@ -773,8 +775,25 @@ class TableReader {
                                                 {"list", join(listed, ", ")}});
   }
 
+  /// Two number columns that the question names with "mal", "x" or "*" between them: "stunden x lohn".
+  std::optional<std::pair<std::size_t, std::size_t>> named_product() const {
+    const Texts& asked = question_.words();
+    const auto numeric_named = [&](std::string_view word) -> std::optional<std::size_t> {
+      for (const std::size_t index : numeric_columns())
+        if (names_column(columns_[index], word) || word == columns_[index].folded) return index;
+      return std::nullopt;
+    };
+    for (std::size_t at = 0; at + 2 < asked.size(); ++at) {
+      if (!is_one_of(asked[at + 1], question_words().times)) continue;
+      const auto a = numeric_named(asked[at]), b = numeric_named(asked[at + 2]);
+      if (a && b && *a != *b) return std::pair{*a, *b};
+    }
+    return std::nullopt;
+  }
+
   /// A quantity and a price, or two columns named with "mal" between them.
   std::optional<std::pair<std::size_t, std::size_t>> product_columns() const {
+    if (const auto named = named_product()) return named;
     const TableQuestionWords& words = question_words();
     std::optional<std::size_t> quantity, price;
     for (const std::size_t index : numeric_columns()) {
@@ -803,6 +822,26 @@ class TableReader {
           {{"a", columns_[a].name}, {"b", price.name}, {"filter", filter}, {"value", value_text(total, price, 2)}}));
     for (std::string& sentence : adjusted_sums(total, price)) sentences.push_back(std::move(sentence));
     return join(sentences, " ");
+  }
+
+  std::string say_extreme_product(Operation operation, const std::vector<const Texts*>& rows,
+                                  std::pair<std::size_t, std::size_t> columns) {
+    const auto [a, b] = columns;
+    std::vector<double> products;
+    for (const Texts* row : rows)
+      products.push_back(table_cell_number((*row)[a]).value_or(0) * table_cell_number((*row)[b]).value_or(0));
+    const auto extreme =
+        operation == Operation::Max ? std::ranges::max_element(products) : std::ranges::min_element(products);
+    const Texts& row = *rows[static_cast<std::size_t>(extreme - products.begin())];
+    const std::string value = german_table_number(*extreme, std::max(columns_[a].decimals, columns_[b].decimals));
+    values_.push_back(value);
+    values_.push_back(row[label_column()]);
+    return kQuestionTexts.fill_named(operation == Operation::Max ? "max_product" : "min_product",
+                                     {{"a", columns_[a].name},
+                                      {"b", columns_[b].name},
+                                      {"filter", filter_text()},
+                                      {"value", value},
+                                      {"label", row[label_column()]}});
   }
 
   /// "was kostet jede zeile": quantity times price in each row.
@@ -911,7 +950,38 @@ class TableReader {
     return rows;
   }
 
+  /// "um wie viel prozent ist nord gewachsen" under "region;2022;2023": one row from its first number column to its
+  /// last, or between the two that the question names.
+  std::optional<std::string> percent_change_in_row() {
+    std::vector<std::size_t> rows = named_rows();
+    rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
+    std::vector<std::size_t> numeric = numeric_columns();
+    if (rows.size() != 1 || numeric.size() < 2) return std::nullopt;
+    std::vector<std::size_t> named;
+    for (const std::size_t index : numeric)
+      if (std::ranges::any_of(question_.words(), [&](const std::string& word) { return word == columns_[index].folded; }))
+        named.push_back(index);
+    const std::size_t first = named.size() == 2 ? named[0] : numeric.front();
+    const std::size_t last = named.size() == 2 ? named[1] : numeric.back();
+    const Texts& row = grid_.rows[rows[0]];
+    const double from = table_cell_number(row[first]).value_or(0);
+    const double to = table_cell_number(row[last]).value_or(0);
+    if (from == 0) return std::nullopt;
+    for (const std::size_t index : {first, last})
+      if (const auto number = table_cell_number(columns_[index].name)) used_numbers_.push_back(*number);
+    const std::string change = german_table_number((to - from) / from * 100, 1);
+    values_.push_back(change + " %");
+    return kQuestionTexts.fill_named("percent_change_in_row",
+                                     {{"row", row[label_column()]},
+                                      {"from", columns_[first].name},
+                                      {"from_value", german_table_number(from, columns_[first].decimals)},
+                                      {"to", columns_[last].name},
+                                      {"to_value", german_table_number(to, columns_[last].decimals)},
+                                      {"value", change}});
+  }
+
   std::optional<std::string> percent_change(std::size_t value) {
+    if (auto in_row = percent_change_in_row()) return in_row;
     std::vector<std::size_t> rows = named_rows();
     // "um wie viel prozent mehr besucher 2023": against the row before the one named.
     if (rows.size() == 1 && rows[0] > 0 && !filter_.excluded) rows.insert(rows.begin(), rows[0] - 1);
