@@ -23,6 +23,8 @@ struct TableQuestionWords {
   Texts sum, mean, median, max, min, count, how_much, sort, descending;
   Texts more_than, at_least, less_than, at_most, or_more, or_less;
   Texts times, minus, difference, per_row, percent, vat, discount, without_vat;
+  /// "wie viel prozent aller schüler": a share of the whole column, not a change from row to row.
+  Texts share_of_all;
   /// "die beste note", "besser als 3": for a column of `lower_is_better` the smallest value is the best.
   Texts better, worse, lower_is_better;
   /// What the question may ask that no answer here computes: it is named, and nothing else is answered.
@@ -41,7 +43,7 @@ struct TableQuestionWords {
 BOOST_DESCRIBE_STRUCT(TableQuestionWords, (),
                       (comment, sum, mean, median, max, min, count, how_much, sort, descending, more_than, at_least,
                        less_than, at_most, or_more, or_less, times, minus, difference, per_row, percent, vat, discount,
-                       without_vat, better, worse, lower_is_better, unsupported, filter_prepositions, articles, neutral,
+                       without_vat, share_of_all, better, worse, lower_is_better, unsupported, filter_prepositions, articles, neutral,
                        excluding, compound_tails, standard_vat, superlatives, quantity_columns, price_columns,
                        index_columns, units))
 
@@ -307,6 +309,8 @@ class Question {
       if (at == std::string::npos) continue;
       std::string_view rest = std::string_view(text_).substr(at + entry.size() + 2);
       const std::string_view number = rest.substr(0, rest.find_first_not_of("0123456789,.-"));
+      // "über 5k" names a header, not a bound of 5.
+      if (number.size() < rest.size() && is_ascii_alpha(rest[number.size()])) continue;
       if (const auto value = table_cell_number(number)) return value;
     }
     return std::nullopt;
@@ -327,17 +331,28 @@ class Question {
 
   bool has_word(std::string_view word) const { return is_one_of(word, words_); }
 
-  /// Where the question names a cell of the table (folded), by `names_cell`.
+  /// Whether the words of the question from `at` on name a cell: by `names_cell` for a cell of one word, and word by
+  /// word for one of several ("lauf 4" is not named by "lauf" alone).
+  bool names_at(std::string_view folded_cell, std::size_t at) const {
+    const std::vector<std::string_view> parts = split_words(folded_cell, is_whitespace);
+    if (parts.size() < 2) return names_cell(folded_cell, words_[at]);
+    if (at + parts.size() > words_.size()) return false;
+    for (std::size_t part = 0; part + 1 < parts.size(); ++part)
+      if (words_[at + part] != parts[part]) return false;
+    return names_cell(parts.back(), words_[at + parts.size() - 1]) || words_[at + parts.size() - 1] == parts.back();
+  }
+
+  /// Where the question names a cell of the table (folded), by `names_at`.
   std::optional<std::size_t> word_naming(std::string_view folded_cell) const {
     for (std::size_t at = 0; at < words_.size(); ++at)
-      if (names_cell(folded_cell, words_[at])) return at;
+      if (names_at(folded_cell, at)) return at;
     return std::nullopt;
   }
 
   /// Whether the question names the cell right behind one of `before`, an article between them allowed.
   bool word_before_is(std::string_view folded_cell, const Texts& before) const {
     for (std::size_t at = 1; at < words_.size(); ++at) {
-      if (!names_cell(folded_cell, words_[at])) continue;
+      if (!names_at(folded_cell, at)) continue;
       if (is_one_of(words_[at - 1], before)) return true;
       if (at >= 2 && is_one_of(words_[at - 2], before) &&
           is_one_of(words_[at - 1], {"der", "die", "das", "den", "dem"}))
@@ -422,6 +437,36 @@ class TableReader {
   }
 
   std::span<const double> numbers_used() const { return used_numbers_; }
+
+  /// "5b", "lauf 4", "5k zeiten": whether the number at `span` of `message` is part of a row's label or a header
+  /// that the question names.
+  bool is_part_of_a_name(std::string_view message, TextSpan span) const {
+    // A letter, a digit or a byte of a letter beyond ASCII.
+    const auto in_word = [&](std::size_t at) {
+      const auto byte = static_cast<unsigned char>(message[at]);
+      return byte >= 0x80 || is_ascii_alpha(message[at]) || is_ascii_digit(message[at]);
+    };
+    std::size_t begin = span.begin, end = span.end;
+    while (begin > 0 && in_word(begin - 1)) --begin;
+    while (end < message.size() && in_word(end)) ++end;
+    const std::string word = folded_for_reading(message.substr(begin, end - begin));
+    // The word before a number alone, as "lauf" of "lauf 4".
+    std::size_t before_end = begin;
+    while (before_end > 0 && message[before_end - 1] == ' ') --before_end;
+    std::size_t before_begin = before_end;
+    while (before_begin > 0 && in_word(before_begin - 1)) --before_begin;
+    const std::string phrase =
+        folded_for_reading(message.substr(before_begin, before_end - before_begin)) + " " + word;
+    const auto names = [&](const std::string& cell) {
+      const std::string folded = folded_for_reading(cell);
+      if (folded == phrase) return true;
+      if (word == std::to_string(static_cast<long>(table_cell_number(word).value_or(-1)))) return false;
+      return std::ranges::any_of(split_words(folded, is_whitespace),
+                                 [&](std::string_view part) { return part == word; });
+    };
+    if (std::ranges::any_of(grid_.header, names)) return true;
+    return std::ranges::any_of(grid_.rows, [&](const Texts& row) { return std::ranges::any_of(row, names); });
+  }
 
  private:
   TableQuestionAnswer refusal(std::string_view key, std::string_view asked = "") {
@@ -911,6 +956,8 @@ class TableReader {
     const TableQuestionWords& words = question_words();
     if (auto quotients = row_quotients()) return Texts{*quotients};
     if (question_.has(words.percent)) {
+      if (question_.has(words.share_of_all))
+        if (auto share = share_of_rows(value)) return Texts{*share};
       if (auto change = percent_change(value)) return Texts{*change};
       if (auto share = share_of_sums()) return Texts{*share};
       if (auto share = share_of_rows(value)) return Texts{*share};
@@ -941,7 +988,7 @@ class TableReader {
         const std::string& label = grid_.rows[row][0];
         const std::string folded = folded_for_reading(label);
         if (table_cell_number(label) ? label.size() >= 4 && folded == question_.words()[word]
-                                     : names_cell(folded, question_.words()[word]))
+                                     : question_.names_at(folded, word))
           found.emplace_back(word, row);
       }
     std::ranges::sort(found);
@@ -1237,6 +1284,9 @@ std::optional<TableQuestionAnswer> answer_table_question(std::string_view messag
   TableReader reader(std::move(*grid));
   TableQuestionAnswer answer = reader.answer();
   use_numbers_of_value(answer.reading, message, reader.numbers_used());
+  for (const NumberPart& number : numbers_in(message))
+    if (!answer.reading.has_used(number.span) && reader.is_part_of_a_name(message, number.span))
+      answer.reading.use(number.span);
   return answer;
 }
 
