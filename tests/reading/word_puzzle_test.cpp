@@ -52,6 +52,7 @@ constexpr PuzzleCase kPuzzles[] = {
     {"wort mit 5 buchstaben hört mit l auf", Kind::Pattern, "____L", 5, 0, false},
     {"frucht 5 buchstaben, b am anfang, e am ende", Kind::Pattern, "B___E", 5, 0, false},
     {"stadt mit 4 buchstaben K _ _ N, ö an zweiter stelle", Kind::Pattern, "KÖ_N", 4, 0, false},
+    {"wort mit 5 buchstaben, der dritte buchstabe ist ein n", Kind::Pattern, "__N__", 5, 0, false},
 };
 
 TEST(WordPuzzleReader, TakesTheLettersOrThePatternThatTheMessageGives) {
