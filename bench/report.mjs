@@ -168,15 +168,84 @@ await comparedWithNginx("a chat turn, no gateway or model: a cached fact", KNOWN
 await comparedWithNginx("the same: an unknown subject", turn("Wie hoch ist der Eiger?"));
 await comparedWithNginx("an arena view", ARENA_VIEW);
 
-const turnWithFacts = (count) =>
-  withOxel({ home: homeWithFacts(count) }, async ({ port }) => medianRequestMs(port, [KNOWN_FACT]));
-compared("a chat turn with 10,000 cached facts", await turnWithFacts(10_000), "with 2", await turnWithFacts(2), 3);
+/** Questions for up to `count` facts spread evenly over the vault of `home`, each by its label. */
+function questionsAcrossVault(home, count) {
+  const nodes = Object.values(
+    JSON.parse(readFileSync(join(home, ".oxel_local_vault.json"), "utf8")).cached_graph_nodes,
+  );
+  const step = Math.max(1, nodes.length / count);
+  const picked = Array.from({ length: Math.min(count, nodes.length) }, (_, index) => nodes[Math.floor(index * step)]);
+  return picked.map(({ label }) => turn(`Was weißt du über ${label}?`));
+}
+
+/** A turn that asks for one cached fact after another, each of them found in the cache. */
+async function turnAcrossFacts(count) {
+  const home = homeWithFacts(count);
+  const questions = questionsAcrossVault(home, 100);
+  return withOxel({ home }, async (oxel) => {
+    for (const [path, body] of questions) {
+      const { body: reply } = await oxel.post(path, body);
+      const stage = reply.local_cache_resolution.stage;
+      if (stage === "GLOBAL_HALVO_FETCH") throw new Error(`"${body.query}" missed the cache`);
+    }
+    return medianRequestMs(oxel.port, questions);
+  });
+}
+compared(
+  "a chat turn with 10,000 cached facts, asking for 100 across the vault",
+  await turnAcrossFacts(10_000),
+  "with 10",
+  await turnAcrossFacts(10),
+  3,
+);
+
+/** A turn while the vault of 100,000 facts is saved again and again, by another process. */
+async function turnDuringSaves(saving) {
+  return withOxel({ home: homeWithFacts(100_000) }, async (oxel) => {
+    const save = rawRequest(["/api/vault/persist", {}]);
+    const saver = saving && spawn("build/bench/request_timer", [oxel.port, 1_000_000, save], { stdio: "ignore" });
+    try {
+      await sleep(saving ? 1000 : 0);
+      const time = medianRequestMs(oxel.port, [KNOWN_FACT], 300);
+      if (saver && saver.exitCode !== null) throw new Error("a save failed during the turns");
+      return time;
+    } finally {
+      if (saver) saver.kill();
+    }
+  });
+}
+compared(
+  "a chat turn while 100,000 facts are saved",
+  await turnDuringSaves(true),
+  "no save",
+  await turnDuringSaves(false),
+  3,
+);
 
 const chess = execFileSync("build/bench/chess_mentor_bench", [
   "--benchmark_filter=grandmaster_turn",
   "--benchmark_format=json",
 ]);
 bounded("a chess reply at the highest level, busy middlegame", JSON.parse(chess).benchmarks[0].real_time, "ms", 100);
+
+/** Counting the solutions of a reference generator's expert boards, against its own time for solving and counting. */
+function sudokuCountingRow(count) {
+  const boards = join(freshHome(), "boards");
+  writeFileSync(boards, execFileSync("qqwing", ["--generate", String(count), "--difficulty", "expert", "--one-line"]));
+  const theirs = Array.from({ length: 5 }, () => {
+    const options = ["--solve", "--count-solutions", "--timer", "--one-line", "--nosolution"];
+    const output = execFileSync("qqwing", options, { input: readFileSync(boards), encoding: "utf8" });
+    if (output.match(/is unique/g)?.length !== count) throw new Error("qqwing found boards without one solution");
+    return (Number(output.match(/puzzles solved in ([\d.e-]+) seconds/)[1]) * 1000) / count;
+  }).sort((a, b) => a - b)[2];
+  const options = ["--benchmark_filter=count_solutions_of_boards", "--benchmark_format=json"];
+  const report = JSON.parse(
+    execFileSync("build/bench/sudoku_mentor_bench", options, { env: { ...process.env, OXEL_SUDOKU_BOARDS: boards } }),
+  ).benchmarks[0];
+  if (report.error_occurred) throw new Error(report.error_message);
+  compared(`counting a sudoku's solutions, ${count} expert boards`, report.real_time / count, "qqwing", theirs, 5);
+}
+sudokuCountingRow(200);
 
 await withOxel({}, async (oxel) => {
   bounded("resident memory when idle", residentMb(oxel), "MB", 25);
