@@ -34,11 +34,13 @@ struct WordPuzzleWords {
   std::map<std::string, std::size_t> ordinals_from_end;
   /// What may stand between a place and its letter: "an zweiter stelle ist ein a".
   Texts place_fillers;
+  /// Of `begins_with` and `ends_with`, the words that name the place rather than say what a word does: "am ende e".
+  Texts edge_nouns;
 };
 BOOST_DESCRIBE_STRUCT(WordPuzzleWords, (),
                       (comment, letter_cues, pattern_cues, anagram_cues, links_to_word, length_words, at_least,
                        all_letters, known_letters, ends_with, begins_with, not_clue, statements, requests,
-                       letters_articles, slot_words, word_counts, some_letters, ordinals, ordinals_from_end, place_fillers))
+                       letters_articles, slot_words, word_counts, some_letters, ordinals, ordinals_from_end, place_fillers, edge_nouns))
 
 const WordPuzzleWords& puzzle_words() {
   static const auto words = read_asset<WordPuzzleWords>("reading/word_puzzle_words.json");
@@ -414,8 +416,11 @@ class PuzzleReader {
       const bool begins = in(words.begins_with, folded);
       std::optional<int> place = ends ? std::optional(-1) : begins ? std::optional(1) : place_of(at);
       if (!place) continue;
-      // "beginnt mit st", "an zweiter stelle ein a", "am ende ein e".
-      if (const auto after = letters_after(at, !ends && !begins)) {
+      // "beginnt mit st", "an zweiter stelle ein a", "am ende ein e"; a verb takes the letters behind it only over a
+      // link, as "das mit st anfangen soll" has its letters before it.
+      const auto after = letters_after(at, !ends && !begins);
+      const bool linked_after = after && (after->first > at + 1 || in(words.edge_nouns, folded) || (!ends && !begins));
+      if (after && linked_after) {
         know(*place, after->second, at - (at > 0 && is_one_of(tokens_[at - 1].folded, {"am", "an", "als"})), after->first);
         continue;
       }

@@ -46,6 +46,7 @@ constexpr PuzzleCase kPuzzles[] = {
     // Letters placed before or after their place, counted from the front or the back, in every verb form.
     {"wort mit 5 buchstaben, s am anfang", Kind::Pattern, "S____", 5, 0, false},
     {"suche wort mit 6 buchstaben, mit st anfangen", Kind::Pattern, "ST____", 6, 0, false},
+    {"wort mit 6 buchstaben das mit st anfangen soll", Kind::Pattern, "ST____", 6, 0, false},
     {"wort mit 5 buchstaben l an vierter stelle", Kind::Pattern, "___L_", 5, 0, false},
     {"4 buchstaben, an dritter stelle ein r", Kind::Pattern, "__R_", 4, 0, false},
     {"6 buchstaben, vorletzter buchstabe e", Kind::Pattern, "____E_", 6, 0, false},
