@@ -26,7 +26,11 @@ struct ChessAnswer {
   std::string moves;
   /// The parts of the message that the answer rests on.
   Reading reading;
+  /// Why no position is judged: the message describes one that no game reaches.
+  std::string refusal;
 };
+
+std::string side_name(ChessColor color) { return color == ChessColor::White ? "Weiß" : "Schwarz"; }
 
 EloBracket bracket_of_user(const Message& message) {
   if (const auto stated = elo_in_message(message.lower())) return bracket_of(*stated);
@@ -125,6 +129,28 @@ const ChessRuleExplanation* rule_asked(const Message& message) {
   return nullptr;
 }
 
+/// "zwei türme auf a1 und b2": a number of pieces that the board holds.
+void use_piece_counts(Reading& reading, std::string_view message, std::string_view fen) {
+  const std::string_view placement = fen.substr(0, fen.find(' '));
+  for (const NumberPart& number : numbers_in(message)) {
+    const TextSpan named = with_next_word(message, number.span);
+    const std::optional<char> piece = piece_named_in(message.substr(number.span.end, named.end - number.span.end));
+    if (!piece || named == number.span) continue;
+    const auto on_board = std::ranges::count_if(
+        placement, [&](char square) { return to_ascii_upper(square) == *piece; });
+    if (static_cast<double>(on_board) >= number.value) reading.use(number.span);
+  }
+}
+
+/// The rule and its answer where the message asks a question of it that is answered yes or no.
+std::optional<std::pair<const ChessRuleExplanation*, std::string_view>> yes_no_asked(const Message& message) {
+  if (!message.mentions("chess.yes_no_question")) return std::nullopt;
+  for (const ChessRuleExplanation& rule : chess_rule_explanations())
+    for (const ChessRuleQuestion& question : rule.questions)
+      if (message.mentions(question.cue)) return std::pair{&rule, std::string_view(question.answer_de)};
+  return std::nullopt;
+}
+
 /// A number of the message that the explanation itself names, as "50" of the 50-move rule.
 void use_numbers_in_text(Reading& reading, std::string_view message, std::string_view text) {
   for (const NumberPart& number : numbers_in(message))
@@ -162,8 +188,32 @@ std::optional<ChessAnswer> read_chess(GuardedView<ChessMentorSession> chess, con
     answer.reading.use(line->span);
     return answer;
   }
-  if (const auto fen = described_position_in_message(message.text()))
-    return ChessAnswer{consult_chess_position(*chess.lock(), "", *fen, elo)};
+  if (const auto fen = described_position_in_message(message.text())) {
+    ChessAnswer answer{consult_chess_position(*chess.lock(), "", *fen, elo)};
+    use_piece_counts(answer.reading, message.text(), *fen);
+    return answer;
+  }
+  // "weiß hat könig b6 und dame h1, schwarz den könig auf a8": Black is in check with White to move.
+  if (const auto fen = impossible_position_in_message(message.text())) {
+    const ChessColor mover = parse_fen(*fen)->mover();
+    ChessAnswer answer;
+    answer.verified = false;
+    answer.refusal = kTurnTexts.fill("chess.impossible_check", side_name(opponent(mover)), side_name(mover));
+    return answer;
+  }
+  // "darf mein könig neben den anderen könig": "Ja" or "Nein" first, then the rule, shown on a position.
+  if (const auto asked = yes_no_asked(message)) {
+    const auto& [rule, answer_de] = *asked;
+    ChessAnswer answer{consult_chess_position(*chess.lock(), "", rule->fen, elo),
+                       fmt::format("{}\n\n{}\n\n{}", answer_de, rule->text_de, kTurnTexts.text("chess.rule_position")),
+                       true, false};
+    use_numbers_in_text(answer.reading, message.text(), rule->text_de);
+    // "darf der könig zwei felder ziehen" is answered of those two.
+    for (const NumberPart& number : numbers_in(message.text()))
+      if (to_lower(answer_de).contains(to_lower(with_next_word(message.text(), number.span).in(message.text()))))
+        answer.reading.use(number.span);
+    return answer;
+  }
   // "wie zieht der springer": the rule, shown on a position of its own.
   if (const ChessRuleExplanation* rule = rule_asked(message)) {
     ChessAnswer answer{consult_chess_position(*chess.lock(), "", rule->fen, elo),
@@ -187,8 +237,6 @@ std::optional<ChessAnswer> answer_chess(GuardedView<ChessMentorSession> chess, c
   use_move_counts(answer->reading, message.text());
   return answer;
 }
-
-std::string side_name(ChessColor color) { return color == ChessColor::White ? "Weiß" : "Schwarz"; }
 
 /// "ist 1. e4 e5 2. Dh5 ein guter Zug": the last move of the user's line against the best one there.
 std::string judgement_on(const ChessAnswer& answer) {
@@ -245,6 +293,12 @@ void consult_chess(Turn& turn) {
   if (turn.is_taken()) return;
   const std::optional<ChessAnswer> answer = answer_chess(turn.areas.chess, turn.message);
   if (!answer) return;
+  if (!answer->refusal.empty()) {
+    turn.answer_from_demonstrator({.active_demonstrator = "ChessGraphMentor (Sub-Paket 2D)",
+                                   .summary_markdown_de = answer->refusal},
+                                  false);
+    return;
+  }
   // "ich hab 10 minuten auf der uhr": a number that the answer does not rest on may change the question.
   if (const auto unread = unread_parts(turn.message.text(), answer->reading); !unread.empty()) {
     turn.answer_from_demonstrator({.active_demonstrator = "ChessGraphMentor (Sub-Paket 2D)",

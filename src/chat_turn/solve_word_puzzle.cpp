@@ -49,6 +49,9 @@ bool fits_question(const LexicalCandidate& candidate, const WordPuzzleQuestion& 
   if (question.kind == WordPuzzleQuestion::Kind::Letters && question.length && candidate.length != *question.length)
     return false;
   if (candidate.length < question.min_length) return false;
+  // A word of only some of the letters answers only where those are asked for.
+  if (question.kind == WordPuzzleQuestion::Kind::Letters && !question.shorter_words && !candidate.mask_verified)
+    return false;
   if (!question.other_word) return true;
   return candidate.mask_verified && candidate.normalized_word != normalize_puzzle_word(question.letters);
 }
@@ -63,17 +66,48 @@ std::string spaced_letters(std::string_view letters) {
   return join(each, " ");
 }
 
+/// The words of `candidates`, best first, as many as the answer names.
+Texts named_words(std::span<const LexicalCandidate> candidates, std::size_t most) {
+  Texts words;
+  for (const LexicalCandidate& candidate : candidates)
+    if (words.size() < most) words.push_back(fmt::format("**{}**", candidate.raw_word));
+  if (candidates.size() > most) words.push_back(kTurnTexts.fill("word_puzzle.more_words", candidates.size() - most));
+  return words;
+}
+
+std::size_t most_words(const WordPuzzleQuestion& question) {
+  return std::min(kMostWordsNamed, question.words_wanted.value_or(kMostWordsNamed));
+}
+
 /// The words of the report that answer the question, best first; an anagram's exact words before the others.
 Texts answer_words(LexicalPuzzleReport& report, const WordPuzzleQuestion& question) {
   std::erase_if(report.candidates,
                 [&](const LexicalCandidate& candidate) { return !fits_question(candidate, question); });
-  const std::size_t most = std::min(kMostWordsNamed, question.words_wanted.value_or(kMostWordsNamed));
-  Texts words;
-  for (const LexicalCandidate& candidate : report.candidates)
-    if (words.size() < most) words.push_back(fmt::format("**{}**", candidate.raw_word));
-  if (report.candidates.size() > most)
-    words.push_back(kTurnTexts.fill("word_puzzle.more_words", report.candidates.size() - most));
-  return words;
+  return named_words(report.candidates, most_words(question));
+}
+
+/// Of letters, the words of all of them and, where asked, those of some of them, each said as such.
+std::string letters_answer(LexicalPuzzleReport& report, const WordPuzzleQuestion& question) {
+  const std::string given = spaced_letters(question.letters);
+  std::erase_if(report.candidates,
+                [&](const LexicalCandidate& candidate) { return !fits_question(candidate, question); });
+  const auto shorter = std::ranges::stable_partition(report.candidates, &LexicalCandidate::mask_verified);
+  const std::span<const LexicalCandidate> whole(report.candidates.begin(), shorter.begin());
+  const std::span<const LexicalCandidate> part(shorter.begin(), shorter.end());
+  const std::size_t most = most_words(question);
+  const std::string whole_list = join(named_words(whole, most), ", ");
+  const std::string part_list = join(named_words(part, most > whole.size() ? most - whole.size() : 1), ", ");
+  // "mit allen 4" of five letters asks for words of that length, all shorter than the letters.
+  if (question.length && *question.length < char_count(normalize_puzzle_word(question.letters)))
+    return part.empty() ? kTurnTexts.fill("word_puzzle.no_word_of_length", given, *question.length)
+                        : kTurnTexts.fill("word_puzzle.of_length", given, *question.length, part_list);
+  if (!question.shorter_words || part.empty())
+    return whole.empty() ? kTurnTexts.fill(question.shorter_words ? "word_puzzle.no_word_from_letters"
+                                                                  : "word_puzzle.no_word_from_all_letters",
+                                           given)
+                         : kTurnTexts.fill("word_puzzle.from_letters", given, whole_list);
+  if (whole.empty()) return kTurnTexts.fill("word_puzzle.only_from_some_letters", given, part_list);
+  return kTurnTexts.fill("word_puzzle.from_all_and_some_letters", given, whole_list, part_list);
 }
 
 std::string answer_text(LexicalPuzzleReport& report, const WordPuzzleQuestion& question) {
@@ -81,11 +115,10 @@ std::string answer_text(LexicalPuzzleReport& report, const WordPuzzleQuestion& q
   const std::string given = letters ? spaced_letters(question.letters) : question.pattern;
   if (question.length_mismatch)
     return kTurnTexts.fill("word_puzzle.length_mismatch", given, *question.length, char_count(question.pattern));
+  if (letters) return letters_answer(report, question);
   const Texts words = answer_words(report, question);
-  if (words.empty())
-    return kTurnTexts.fill(letters ? "word_puzzle.no_word_from_letters" : "word_puzzle.no_word_fits", given);
+  if (words.empty()) return kTurnTexts.fill("word_puzzle.no_word_fits", given);
   const std::string list = join(words, ", ");
-  if (letters) return kTurnTexts.fill("word_puzzle.from_letters", given, list);
   if (question.clue.empty()) return kTurnTexts.fill("word_puzzle.fits_pattern", given, list);
   // Of a clue alone ("hauptstadt von spanien, 6 buchstaben"), a word that meets only part of it is no answer.
   if (only_gaps(question) && report.candidates.front().semantic_score < kMeetsTheWholeClue)
@@ -99,10 +132,15 @@ bool solve_users_puzzle(Turn& turn) {
   if (!question) return false;
   const Stopwatch stopwatch;
   // A number that the puzzle does not account for may change it: no words, and no example in their place.
-  if (const auto unread = unread_parts(turn.request.query, question->reading); !unread.empty()) {
+  // So may a letter that it could not place.
+  std::vector<TextSpan> unread = question->unread;
+  for (const TextSpan& number : unread_parts(turn.request.query, question->reading))
+    unread.push_back(with_next_word(turn.request.query, number));
+  if (!unread.empty()) {
+    std::ranges::sort(unread, {}, &TextSpan::begin);
     turn.answer_from_demonstrator({.active_demonstrator = "PuzzleConstraintEngine (Sub-Paket 2C)",
                                    .compute_latency_us = stopwatch.elapsed_us(),
-                                   .summary_markdown_de = unread_sentence(turn.request.query, unread)},
+                                   .summary_markdown_de = unread_phrases_sentence(turn.request.query, unread)},
                                   false);
     return true;
   }

@@ -126,7 +126,10 @@ std::string fen_of(const DescribedBoard& board, char side) {
 
 }  // namespace
 
-std::optional<std::string> described_position_in_message(std::string_view message) {
+namespace {
+
+/// The position that `message` describes, as a FEN, whether or not it can arise in a game.
+std::optional<std::string> described_board_in_message(std::string_view message) {
   const PieceWords& words = piece_words();
   DescribedBoard board;
   for (auto& rank : board) rank.fill('.');
@@ -174,9 +177,28 @@ std::optional<std::string> described_position_in_message(std::string_view messag
     return count;
   };
   if (placed < 3 || kings('K') != 1 || kings('k') != 1) return std::nullopt;
-  const std::string fen = fen_of(board, side.value_or('w'));
-  const auto position = parse_fen(fen);
-  if (!position || is_in_check(*position, opponent(position->mover()))) return std::nullopt;
+  return fen_of(board, side.value_or('w'));
+}
+
+bool waiting_side_in_check(const ChessPosition& position) {
+  return is_in_check(position, opponent(position.mover()));
+}
+
+}  // namespace
+
+std::optional<std::string> described_position_in_message(std::string_view message) {
+  std::optional<std::string> fen = described_board_in_message(message);
+  if (!fen) return std::nullopt;
+  const auto position = parse_fen(*fen);
+  if (!position || waiting_side_in_check(*position)) return std::nullopt;
+  return fen;
+}
+
+std::optional<std::string> impossible_position_in_message(std::string_view message) {
+  std::optional<std::string> fen = described_board_in_message(message);
+  if (!fen) return std::nullopt;
+  const auto position = parse_fen(*fen);
+  if (!position || !waiting_side_in_check(*position)) return std::nullopt;
   return fen;
 }
 

@@ -34,6 +34,10 @@ std::optional<QuotedMoveLine> move_line_in_message(std::string_view message, boo
 /// the side not to move is not in check.
 std::optional<std::string> described_position_in_message(std::string_view message);
 
+/// A position described as above in which the side not to move is in check, as a FEN: "weiß: könig b6, dame h1;
+/// schwarz: könig a8" with White to move. No game reaches it.
+std::optional<std::string> impossible_position_in_message(std::string_view message);
+
 /// The piece that `message` names first, by its German or English name ("springer", "läufer", "rook"), as its
 /// English letter: 'K', 'Q', 'R', 'B', 'N' or 'P'.
 std::optional<char> piece_named_in(std::string_view message);

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <map>
 
+#include "reading/calendar_dates.h"
 #include "support/assets.h"
 #include "support/numbers.h"
 #include "support/text.h"
@@ -22,6 +23,8 @@ struct TableQuestionWords {
   Texts sum, mean, median, max, min, count, how_much, sort, descending;
   Texts more_than, at_least, less_than, at_most, or_more, or_less;
   Texts times, minus, difference, per_row, percent, vat, discount, without_vat;
+  /// "wie viel prozent aller schüler": a share of the whole column, not a change from row to row.
+  Texts share_of_all;
   /// "die beste note", "besser als 3": for a column of `lower_is_better` the smallest value is the best.
   Texts better, worse, lower_is_better;
   /// What the question may ask that no answer here computes: it is named, and nothing else is answered.
@@ -40,7 +43,7 @@ struct TableQuestionWords {
 BOOST_DESCRIBE_STRUCT(TableQuestionWords, (),
                       (comment, sum, mean, median, max, min, count, how_much, sort, descending, more_than, at_least,
                        less_than, at_most, or_more, or_less, times, minus, difference, per_row, percent, vat, discount,
-                       without_vat, better, worse, lower_is_better, unsupported, filter_prepositions, articles, neutral,
+                       without_vat, share_of_all, better, worse, lower_is_better, unsupported, filter_prepositions, articles, neutral,
                        excluding, compound_tails, standard_vat, superlatives, quantity_columns, price_columns,
                        index_columns, units))
 
@@ -264,6 +267,8 @@ struct Filter {
   double bound = 0;
   /// The named values are the rows left out.
   bool excluded = false;
+  /// Of a column of dates, the month that a row's date must fall in: "im märz" over "01.03.".
+  int month = 0;
 };
 
 class Question {
@@ -304,6 +309,8 @@ class Question {
       if (at == std::string::npos) continue;
       std::string_view rest = std::string_view(text_).substr(at + entry.size() + 2);
       const std::string_view number = rest.substr(0, rest.find_first_not_of("0123456789,.-"));
+      // "über 5k" names a header, not a bound of 5.
+      if (number.size() < rest.size() && is_ascii_alpha(rest[number.size()])) continue;
       if (const auto value = table_cell_number(number)) return value;
     }
     return std::nullopt;
@@ -324,17 +331,28 @@ class Question {
 
   bool has_word(std::string_view word) const { return is_one_of(word, words_); }
 
-  /// Where the question names a cell of the table (folded), by `names_cell`.
+  /// Whether the words of the question from `at` on name a cell: by `names_cell` for a cell of one word, and word by
+  /// word for one of several ("lauf 4" is not named by "lauf" alone).
+  bool names_at(std::string_view folded_cell, std::size_t at) const {
+    const std::vector<std::string_view> parts = split_words(folded_cell, is_whitespace);
+    if (parts.size() < 2) return names_cell(folded_cell, words_[at]);
+    if (at + parts.size() > words_.size()) return false;
+    for (std::size_t part = 0; part + 1 < parts.size(); ++part)
+      if (words_[at + part] != parts[part]) return false;
+    return names_cell(parts.back(), words_[at + parts.size() - 1]) || words_[at + parts.size() - 1] == parts.back();
+  }
+
+  /// Where the question names a cell of the table (folded), by `names_at`.
   std::optional<std::size_t> word_naming(std::string_view folded_cell) const {
     for (std::size_t at = 0; at < words_.size(); ++at)
-      if (names_cell(folded_cell, words_[at])) return at;
+      if (names_at(folded_cell, at)) return at;
     return std::nullopt;
   }
 
   /// Whether the question names the cell right behind one of `before`, an article between them allowed.
   bool word_before_is(std::string_view folded_cell, const Texts& before) const {
     for (std::size_t at = 1; at < words_.size(); ++at) {
-      if (!names_cell(folded_cell, words_[at])) continue;
+      if (!names_at(folded_cell, at)) continue;
       if (is_one_of(words_[at - 1], before)) return true;
       if (at >= 2 && is_one_of(words_[at - 2], before) &&
           is_one_of(words_[at - 1], {"der", "die", "das", "den", "dem"}))
@@ -420,6 +438,36 @@ class TableReader {
 
   std::span<const double> numbers_used() const { return used_numbers_; }
 
+  /// "5b", "lauf 4", "5k zeiten": whether the number at `span` of `message` is part of a row's label or a header
+  /// that the question names.
+  bool is_part_of_a_name(std::string_view message, TextSpan span) const {
+    // A letter, a digit or a byte of a letter beyond ASCII.
+    const auto in_word = [&](std::size_t at) {
+      const auto byte = static_cast<unsigned char>(message[at]);
+      return byte >= 0x80 || is_ascii_alpha(message[at]) || is_ascii_digit(message[at]);
+    };
+    std::size_t begin = span.begin, end = span.end;
+    while (begin > 0 && in_word(begin - 1)) --begin;
+    while (end < message.size() && in_word(end)) ++end;
+    const std::string word = folded_for_reading(message.substr(begin, end - begin));
+    // The word before a number alone, as "lauf" of "lauf 4".
+    std::size_t before_end = begin;
+    while (before_end > 0 && message[before_end - 1] == ' ') --before_end;
+    std::size_t before_begin = before_end;
+    while (before_begin > 0 && in_word(before_begin - 1)) --before_begin;
+    const std::string phrase =
+        folded_for_reading(message.substr(before_begin, before_end - before_begin)) + " " + word;
+    const auto names = [&](const std::string& cell) {
+      const std::string folded = folded_for_reading(cell);
+      if (folded == phrase) return true;
+      if (word == std::to_string(static_cast<long>(table_cell_number(word).value_or(-1)))) return false;
+      return std::ranges::any_of(split_words(folded, is_whitespace),
+                                 [&](std::string_view part) { return part == word; });
+    };
+    if (std::ranges::any_of(grid_.header, names)) return true;
+    return std::ranges::any_of(grid_.rows, [&](const Texts& row) { return std::ranges::any_of(row, names); });
+  }
+
  private:
   TableQuestionAnswer refusal(std::string_view key, std::string_view asked = "") {
     Texts names;
@@ -456,6 +504,7 @@ class TableReader {
 
   bool is_known_word(const std::string& word) const {
     const TableQuestionWords& words = question_words();
+    if (filter_.month != 0 && std::ranges::find(filter_.values, word) != filter_.values.end()) return true;
     for (const Texts* list :
          {&words.sum, &words.mean, &words.median, &words.max, &words.min, &words.count, &words.how_much, &words.sort,
           &words.descending, &words.vat, &words.discount, &words.percent, &words.difference, &words.per_row,
@@ -542,6 +591,7 @@ class TableReader {
         used_numbers_.push_back(*bound);
         return;
       }
+    if (read_month_filter()) return;
     for (const Column& column : columns_) {
       if (column.numeric) continue;
       Filter named{column.index};
@@ -561,6 +611,39 @@ class TableReader {
     }
   }
 
+  /// A column whose every cell is one date, as "01.03." or "1.3.2026".
+  std::optional<std::size_t> date_column() const {
+    for (const Column& column : columns_)
+      if (std::ranges::all_of(grid_.rows, [&](const Texts& row) {
+            const std::vector<CalendarDate> dates = calendar_dates_in(row[column.index]);
+            return dates.size() == 1 && dates.front().span.end - dates.front().span.begin == trim(row[column.index]).size();
+          }))
+        return column.index;
+    return std::nullopt;
+  }
+
+  /// The month that the question names behind "im", "in", "für" or "vom": "im märz", "für den januar".
+  std::optional<std::pair<std::size_t, int>> month_asked() const {
+    const Texts& asked = question_.words();
+    for (std::size_t at = 1; at < asked.size(); ++at) {
+      const bool behind_preposition =
+          is_one_of(asked[at - 1], {"im", "in", "fuer", "vom", "ueber", "monat"}) ||
+          (at >= 2 && is_one_of(asked[at - 2], {"im", "in", "fuer", "vom"}) && is_one_of(asked[at - 1], {"den", "monat"}));
+      if (!behind_preposition || asked[at].size() < 3) continue;
+      if (const auto month = month_named(asked[at])) return std::pair{at, *month};
+    }
+    return std::nullopt;
+  }
+
+  /// "wie viel im märz" over a column of dates: the rows of that month.
+  bool read_month_filter() {
+    const auto column = date_column();
+    const auto asked = month_asked();
+    if (!column || !asked) return false;
+    filter_ = Filter{.column = *column, .values = {question_.words()[asked->first]}, .month = asked->second};
+    return true;
+  }
+
   /// "januar bis märz": the rows from the first named to the second, in the order of the table.
   void with_rows_between(Filter& named) const {
     if (named.values.size() != 2 || named.excluded || !question_.has_word("bis")) return;
@@ -576,6 +659,10 @@ class TableReader {
 
   static bool passes(const Filter& filter, const Texts& row) {
     if (!filter.column) return true;
+    if (filter.month != 0) {
+      const std::vector<CalendarDate> dates = calendar_dates_in(row[*filter.column]);
+      return dates.size() == 1 && dates.front().month == filter.month;
+    }
     if (filter.relation == 0)
       return filter.excluded != std::ranges::any_of(filter.values, [&](const std::string& value) {
                return folded_for_reading(row[*filter.column]) == folded_for_reading(value);
@@ -600,6 +687,8 @@ class TableReader {
 
   std::string filter_text() const {
     if (!filter_.column) return "";
+    if (filter_.month != 0)
+      return kQuestionTexts.fill_named("filter_month", {{"value", as_typed(filter_.values.front())}});
     if (filter_.relation == 0) {
       Texts quoted;
       for (const std::string& value : filter_.values) quoted.push_back(fmt::format("„{}“", value));
@@ -700,6 +789,8 @@ class TableReader {
       case Operation::Median: return fill("median", median_of(values), column.decimals);
       case Operation::Max:
       case Operation::Min: {
+        // "wer verdient am meisten (stunden x lohn)": the largest product of the two in a row.
+        if (const auto product = named_product()) return say_extreme_product(operation, rows, *product);
         const auto extreme =
             operation == Operation::Max ? std::ranges::max_element(values) : std::ranges::min_element(values);
         const Texts& row = *rows[static_cast<std::size_t>(extreme - values.begin())];
@@ -729,8 +820,25 @@ class TableReader {
                                                 {"list", join(listed, ", ")}});
   }
 
+  /// Two number columns that the question names with "mal", "x" or "*" between them: "stunden x lohn".
+  std::optional<std::pair<std::size_t, std::size_t>> named_product() const {
+    const Texts& asked = question_.words();
+    const auto numeric_named = [&](std::string_view word) -> std::optional<std::size_t> {
+      for (const std::size_t index : numeric_columns())
+        if (names_column(columns_[index], word) || word == columns_[index].folded) return index;
+      return std::nullopt;
+    };
+    for (std::size_t at = 0; at + 2 < asked.size(); ++at) {
+      if (!is_one_of(asked[at + 1], question_words().times)) continue;
+      const auto a = numeric_named(asked[at]), b = numeric_named(asked[at + 2]);
+      if (a && b && *a != *b) return std::pair{*a, *b};
+    }
+    return std::nullopt;
+  }
+
   /// A quantity and a price, or two columns named with "mal" between them.
   std::optional<std::pair<std::size_t, std::size_t>> product_columns() const {
+    if (const auto named = named_product()) return named;
     const TableQuestionWords& words = question_words();
     std::optional<std::size_t> quantity, price;
     for (const std::size_t index : numeric_columns()) {
@@ -759,6 +867,26 @@ class TableReader {
           {{"a", columns_[a].name}, {"b", price.name}, {"filter", filter}, {"value", value_text(total, price, 2)}}));
     for (std::string& sentence : adjusted_sums(total, price)) sentences.push_back(std::move(sentence));
     return join(sentences, " ");
+  }
+
+  std::string say_extreme_product(Operation operation, const std::vector<const Texts*>& rows,
+                                  std::pair<std::size_t, std::size_t> columns) {
+    const auto [a, b] = columns;
+    std::vector<double> products;
+    for (const Texts* row : rows)
+      products.push_back(table_cell_number((*row)[a]).value_or(0) * table_cell_number((*row)[b]).value_or(0));
+    const auto extreme =
+        operation == Operation::Max ? std::ranges::max_element(products) : std::ranges::min_element(products);
+    const Texts& row = *rows[static_cast<std::size_t>(extreme - products.begin())];
+    const std::string value = german_table_number(*extreme, std::max(columns_[a].decimals, columns_[b].decimals));
+    values_.push_back(value);
+    values_.push_back(row[label_column()]);
+    return kQuestionTexts.fill_named(operation == Operation::Max ? "max_product" : "min_product",
+                                     {{"a", columns_[a].name},
+                                      {"b", columns_[b].name},
+                                      {"filter", filter_text()},
+                                      {"value", value},
+                                      {"label", row[label_column()]}});
   }
 
   /// "was kostet jede zeile": quantity times price in each row.
@@ -828,6 +956,8 @@ class TableReader {
     const TableQuestionWords& words = question_words();
     if (auto quotients = row_quotients()) return Texts{*quotients};
     if (question_.has(words.percent)) {
+      if (question_.has(words.share_of_all))
+        if (auto share = share_of_rows(value)) return Texts{*share};
       if (auto change = percent_change(value)) return Texts{*change};
       if (auto share = share_of_sums()) return Texts{*share};
       if (auto share = share_of_rows(value)) return Texts{*share};
@@ -858,7 +988,7 @@ class TableReader {
         const std::string& label = grid_.rows[row][0];
         const std::string folded = folded_for_reading(label);
         if (table_cell_number(label) ? label.size() >= 4 && folded == question_.words()[word]
-                                     : names_cell(folded, question_.words()[word]))
+                                     : question_.names_at(folded, word))
           found.emplace_back(word, row);
       }
     std::ranges::sort(found);
@@ -867,7 +997,38 @@ class TableReader {
     return rows;
   }
 
+  /// "um wie viel prozent ist nord gewachsen" under "region;2022;2023": one row from its first number column to its
+  /// last, or between the two that the question names.
+  std::optional<std::string> percent_change_in_row() {
+    std::vector<std::size_t> rows = named_rows();
+    rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
+    std::vector<std::size_t> numeric = numeric_columns();
+    if (rows.size() != 1 || numeric.size() < 2) return std::nullopt;
+    std::vector<std::size_t> named;
+    for (const std::size_t index : numeric)
+      if (std::ranges::any_of(question_.words(), [&](const std::string& word) { return word == columns_[index].folded; }))
+        named.push_back(index);
+    const std::size_t first = named.size() == 2 ? named[0] : numeric.front();
+    const std::size_t last = named.size() == 2 ? named[1] : numeric.back();
+    const Texts& row = grid_.rows[rows[0]];
+    const double from = table_cell_number(row[first]).value_or(0);
+    const double to = table_cell_number(row[last]).value_or(0);
+    if (from == 0) return std::nullopt;
+    for (const std::size_t index : {first, last})
+      if (const auto number = table_cell_number(columns_[index].name)) used_numbers_.push_back(*number);
+    const std::string change = german_table_number((to - from) / from * 100, 1);
+    values_.push_back(change + " %");
+    return kQuestionTexts.fill_named("percent_change_in_row",
+                                     {{"row", row[label_column()]},
+                                      {"from", columns_[first].name},
+                                      {"from_value", german_table_number(from, columns_[first].decimals)},
+                                      {"to", columns_[last].name},
+                                      {"to_value", german_table_number(to, columns_[last].decimals)},
+                                      {"value", change}});
+  }
+
   std::optional<std::string> percent_change(std::size_t value) {
+    if (auto in_row = percent_change_in_row()) return in_row;
     std::vector<std::size_t> rows = named_rows();
     // "um wie viel prozent mehr besucher 2023": against the row before the one named.
     if (rows.size() == 1 && rows[0] > 0 && !filter_.excluded) rows.insert(rows.begin(), rows[0] - 1);
@@ -1123,6 +1284,9 @@ std::optional<TableQuestionAnswer> answer_table_question(std::string_view messag
   TableReader reader(std::move(*grid));
   TableQuestionAnswer answer = reader.answer();
   use_numbers_of_value(answer.reading, message, reader.numbers_used());
+  for (const NumberPart& number : numbers_in(message))
+    if (!answer.reading.has_used(number.span) && reader.is_part_of_a_name(message, number.span))
+      answer.reading.use(number.span);
   return answer;
 }
 

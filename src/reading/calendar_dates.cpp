@@ -23,15 +23,6 @@ const CalendarWords& calendar_words() {
   return words;
 }
 
-std::optional<int> month_named(std::string_view word) {
-  const std::string folded = folded_for_units(word);
-  const auto& months = calendar_words().months;
-  for (std::size_t index = 0; index < months.size(); ++index)
-    for (const std::string& stem : months[index])
-      if (folded.starts_with(stem)) return static_cast<int>(index) + 1;
-  return std::nullopt;
-}
-
 /// "26" is 2026.
 int full_year(int year) { return year < 100 ? 2000 + year : year; }
 
@@ -54,6 +45,15 @@ long day_number(int day, int month, int year) {
 int number_of(const std::csub_match& match) { return parse_integer<int>(match.str()).value_or(0); }
 
 }  // namespace
+
+std::optional<int> month_named(std::string_view word) {
+  const std::string folded = folded_for_units(word);
+  const auto& months = calendar_words().months;
+  for (std::size_t index = 0; index < months.size(); ++index)
+    for (const std::string& stem : months[index])
+      if (folded.starts_with(stem)) return static_cast<int>(index) + 1;
+  return std::nullopt;
+}
 
 std::vector<CalendarDate> calendar_dates_in(std::string_view message) {
   // "24.12.2026", "1.3.", "3. März 2027", and a day alone before "bis" or "-".

@@ -18,6 +18,9 @@ struct CalendarDate {
   std::optional<int> year;
 };
 
+/// The month that a word names, 1 for "januar" or "jan", as typed or folded.
+std::optional<int> month_named(std::string_view word);
+
 /// The dates in `message`, left to right. A day alone ("vom 3. bis 5. Mai") takes the month of the date behind it.
 std::vector<CalendarDate> calendar_dates_in(std::string_view message);
 

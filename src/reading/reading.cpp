@@ -55,7 +55,8 @@ std::vector<NumberPart> numbers_in_digits(std::string_view message) {
   return numbers;
 }
 
-/// The span with the word right behind it, if one stands there: "5 Fuß".
+}  // namespace
+
 TextSpan with_next_word(std::string_view message, TextSpan span) {
   std::size_t at = span.end;
   while (at < message.size() && message[at] == ' ') ++at;
@@ -68,8 +69,6 @@ TextSpan with_next_word(std::string_view message, TextSpan span) {
   }
   return end > at ? TextSpan{span.begin, end} : span;
 }
-
-}  // namespace
 
 bool Reading::has_used(const TextSpan& span) const {
   return std::ranges::any_of(used, [&](const TextSpan& taken) { return taken.overlaps(span); });
@@ -114,9 +113,14 @@ std::vector<TextSpan> unread_parts(std::string_view message, const Reading& read
 }
 
 std::string unread_sentence(std::string_view message, const std::vector<TextSpan>& unread) {
+  std::vector<TextSpan> phrases;
+  for (const TextSpan& span : unread) phrases.push_back(with_next_word(message, span));
+  return unread_phrases_sentence(message, phrases);
+}
+
+std::string unread_phrases_sentence(std::string_view message, const std::vector<TextSpan>& phrases) {
   Texts quoted;
-  for (const TextSpan& span : unread)
-    quoted.push_back("„" + std::string(with_next_word(message, span).in(message)) + "“");
+  for (const TextSpan& span : phrases) quoted.push_back("„" + std::string(span.in(message)) + "“");
   const std::string list = quoted.size() == 1
                                ? quoted.front()
                                : join(std::span(quoted).first(quoted.size() - 1), ", ") + " und " + quoted.back();

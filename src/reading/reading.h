@@ -45,8 +45,14 @@ void use_numbers_of_value(Reading& reading, std::string_view message, std::span<
 /// The numbers of `message` that `reading` did not use; empty when all of it was read.
 std::vector<TextSpan> unread_parts(std::string_view message, const Reading& reading);
 
+/// The span with the word right behind it, if one stands there: "5 Fuß".
+TextSpan with_next_word(std::string_view message, TextSpan span);
+
 /// One German sentence that names the `unread` parts of `message`, each with the word behind it ("„5 Fuß“"), and
 /// says that no result is given without them.
 std::string unread_sentence(std::string_view message, const std::vector<TextSpan>& unread);
+
+/// The same sentence for parts that are named as they stand: "„l an siebter stelle“".
+std::string unread_phrases_sentence(std::string_view message, const std::vector<TextSpan>& phrases);
 
 }  // namespace oxel

@@ -26,15 +26,21 @@ struct WordPuzzleWords {
   Texts letters_articles;
   Texts slot_words;
   Texts word_counts;
+  /// "welche wörter", "auch kürzere": words from some of the letters are welcome.
+  Texts some_letters;
   /// "erste", "zweiter", ...: a letter's place; 0 stands for the last.
   std::map<std::string, std::size_t> ordinals;
+  /// "letzte" 1, "vorletzte" 2: a letter's place counted from the back.
+  std::map<std::string, std::size_t> ordinals_from_end;
   /// What may stand between a place and its letter: "an zweiter stelle ist ein a".
   Texts place_fillers;
+  /// Of `begins_with` and `ends_with`, the words that name the place rather than say what a word does: "am ende e".
+  Texts edge_nouns;
 };
 BOOST_DESCRIBE_STRUCT(WordPuzzleWords, (),
                       (comment, letter_cues, pattern_cues, anagram_cues, links_to_word, length_words, at_least,
                        all_letters, known_letters, ends_with, begins_with, not_clue, statements, requests,
-                       letters_articles, slot_words, word_counts, ordinals, place_fillers))
+                       letters_articles, slot_words, word_counts, some_letters, ordinals, ordinals_from_end, place_fillers, edge_nouns))
 
 const WordPuzzleWords& puzzle_words() {
   static const auto words = read_asset<WordPuzzleWords>("reading/word_puzzle_words.json");
@@ -53,6 +59,8 @@ struct Token {
   bool used = false;
   /// Typed with a colon or a semicolon behind it: a run of letters ends here.
   bool ends_clause = false;
+  /// Typed with a comma behind it.
+  bool comma = false;
 };
 
 bool is_space_byte(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
@@ -120,7 +128,8 @@ std::vector<Token> tokens_of(std::string_view message) {
     const std::size_t at = text.empty() ? begin : begin + static_cast<std::size_t>(text.data() - raw.data());
     const std::size_t mark = raw.find_last_of(":;");
     const bool ends_clause = mark != std::string_view::npos && mark + 1 == raw.size();
-    tokens.push_back({{at, at + text.size()}, text, folded_for_reading(text), quoted, false, ends_clause});
+    tokens.push_back({{at, at + text.size()}, text, folded_for_reading(text), quoted, false, ends_clause,
+                      raw.ends_with(',')});
   }
   return tokens;
 }
@@ -153,10 +162,15 @@ std::optional<Run> longest_run(const std::vector<Token>& tokens) {
   std::optional<Run> best;
   for (std::size_t at = 0; at < tokens.size();) {
     Run run{at};
+    // "e, r, t, n, a" puts a comma behind every letter but the last; "K _ _ N, x an zweiter stelle" ends at its one.
+    bool separated = false;
     while (at < tokens.size() && (is_one_letter(tokens[at].text) || is_gap(tokens[at].text))) {
       run.has_gap = run.has_gap || is_gap(tokens[at].text);
       ++run.count;
-      if (tokens[at++].ends_clause) break;
+      const Token& token = tokens[at++];
+      if (token.ends_clause) break;
+      if (run.count == 1) separated = token.comma;
+      else if (token.comma != separated) break;
     }
     if (run.count >= 3 && (!best || run.count > best->count)) best = run;
     if (run.count == 0) ++at;
@@ -189,13 +203,23 @@ class PuzzleReader {
       return std::nullopt;
     if (question_.kind == WordPuzzleQuestion::Kind::Letters && !(letter_cue || pattern_cue || any_word_cue()))
       return std::nullopt;
+    if (question_.kind == WordPuzzleQuestion::Kind::Letters)
+      question_.shorter_words =
+          !anagram_cue && (any_token_in(words.some_letters) || question_.min_length > 0 ||
+                           (question_.length && *question_.length < letter_count(question_.letters)));
     use_cues();
+    // A single letter is a letter of the puzzle: one that no rule above placed is not read.
+    for (const Token& token : tokens_)
+      if (!token.used && is_one_letter(token.text) && !is_filler_letter(token.folded))
+        question_.unread.push_back(with_next_words(token.span));
+    std::ranges::sort(question_.unread, {}, &TextSpan::begin);
     read_clue();
     if (question_.kind == WordPuzzleQuestion::Kind::Pattern && question_.length &&
         *question_.length != letter_count(question_.pattern))
       question_.length_mismatch = true;
-    for (const Token& token : tokens_)
+    for (const Token& token : tokens_) {
       if (token.used) question_.reading.use(token.span);
+    }
     return std::move(question_);
   }
 
@@ -298,51 +322,143 @@ class PuzzleReader {
     return true;
   }
 
-  /// The letters that a word begins or ends with, after the verb ("endet auf ange", "beginnt mit r") or before it
-  /// ("das mit r anfängt"), with the tokens that say so.
-  struct Edge {
+  /// Letters that the message fixes at a place of the word: `place` counts from the front from 1 ("s am anfang",
+  /// "2. buchstabe a") or, below 0, from the back, -1 being the last ("endet auf ange", "vorletzter buchstabe e").
+  struct KnownLetters {
+    int place = 1;
     std::string letters;
-    std::vector<std::size_t> tokens;
+    std::size_t first_token = 0;
+    std::size_t last_token = 0;
   };
 
-  std::optional<Edge> edge_at(std::size_t at) const {
-    const auto letters_at = [&](std::size_t word) -> std::optional<Edge> {
-      if (word >= tokens_.size() || !is_letters(tokens_[word].text) || tokens_[word].used) return std::nullopt;
-      Edge edge{pattern_text(tokens_[word].text), {}};
-      for (std::size_t used = std::min(at, word); used <= std::max(at, word); ++used) edge.tokens.push_back(used);
-      return edge;
-    };
-    std::size_t after = at + 1;
-    while (after < tokens_.size() && (tokens_[after].folded == "auf" || tokens_[after].folded == "mit")) ++after;
-    if (after > at + 1 || tokens_[at].folded == "ende") return letters_at(after);
-    // "mit r anfängt", "auf d endet": the letters stand between the link and the verb.
-    if (at >= 2 && (tokens_[at - 2].folded == "auf" || tokens_[at - 2].folded == "mit")) {
-      auto edge = letters_at(at - 1);
-      if (edge) edge->tokens.insert(edge->tokens.begin(), at - 2);
-      return edge;
-    }
+  /// "n" for "ein", as in "n wort mit 5 buchstaben".
+  static bool is_filler_letter(std::string_view folded) { return in(puzzle_words().place_fillers, folded); }
+
+  /// A letter with the two words that stand behind it, which say where it belongs: "„s am anfang“".
+  TextSpan with_next_words(TextSpan span) const {
+    for (std::size_t at = 0; at < tokens_.size(); ++at)
+      if (tokens_[at].span == span) {
+        std::size_t last = at;
+        while (last + 1 < tokens_.size() && last < at + 2 && !tokens_[last].ends_clause &&
+               is_letters(tokens_[last + 1].text) && !tokens_[last + 1].used)
+          ++last;
+        return {span.begin, tokens_[last].span.end};
+      }
+    return span;
+  }
+
+  bool is_filler(std::size_t at) const { return in(puzzle_words().place_fillers, tokens_[at].folded); }
+
+  /// The letters of the token at `at`, when it is a run of letters that the message has not used otherwise.
+  std::optional<std::string> letters_of(std::size_t at) const {
+    if (at >= tokens_.size() || tokens_[at].used || !is_letters(tokens_[at].text) || is_filler(at) ||
+        in(puzzle_words().not_clue, tokens_[at].folded) || letter_count(tokens_[at].text) > 6)
+      return std::nullopt;
+    return pattern_text(tokens_[at].text);
+  }
+
+  /// The letters behind `at`, over fillers and links: "am ende ein e", "endet auf ange", "beginnt mit dem buchstaben s".
+  std::optional<std::pair<std::size_t, std::string>> letters_after(std::size_t at, bool one_letter) const {
+    std::size_t next = at + 1;
+    if (tokens_[at].comma) return std::nullopt;
+    while (next < tokens_.size() && next <= at + 4 && !tokens_[next - 1].comma &&
+           (is_filler(next) || tokens_[next].folded == "auf" || tokens_[next].folded == "mit" ||
+            tokens_[next].folded == "dem" || tokens_[next].folded == "den"))
+      ++next;
+    const std::optional<std::string> letters = letters_of(next);
+    if (!letters || tokens_[next - 1].comma || (one_letter && letter_count(*letters) != 1)) return std::nullopt;
+    return std::pair{next, *letters};
+  }
+
+  /// The letters before `at`, over "mit" and "auf" and a filler: "mit st anfangen", "s am anfang", "auf d endet".
+  std::optional<std::pair<std::size_t, std::string>> letters_before(std::size_t at) const {
+    std::size_t before = at;
+    while (before > 0 && before + 3 > at && !tokens_[before - 1].comma &&
+           (is_one_of(tokens_[before - 1].folded, {"am", "an", "als", "vorne", "hinten"}) || is_filler(before - 1)))
+      --before;
+    if (before == 0) return std::nullopt;
+    const std::optional<std::string> letters =
+        tokens_[before - 1].comma ? std::nullopt : letters_of(before - 1);
+    // "mit st anfangen" takes any letters; without "mit" or "auf" only a single letter, as in "s am anfang".
+    if (!letters) return std::nullopt;
+    const bool linked = before >= 2 && is_one_of(tokens_[before - 2].folded, {"mit", "auf"});
+    if (!linked && letter_count(*letters) != 1) return std::nullopt;
+    return std::pair{linked ? before - 2 : before - 1, *letters};
+  }
+
+  void know(int place, std::string letters, std::size_t first, std::size_t last) {
+    known_letters_.push_back({place, std::move(letters), std::min(first, last), std::max(first, last)});
+    for (std::size_t used = std::min(first, last); used <= std::max(first, last); ++used) use_token(used);
+  }
+
+  /// The place that a token names: "2." and "zweiter" count from the front, "letzter" and "vorletzter" from the back.
+  std::optional<int> place_of(std::size_t at) const {
+    const WordPuzzleWords& words = puzzle_words();
+    const Token& token = tokens_[at];
+    if (const auto number = parse_integer<int>(token.text);
+        number && *number >= 1 && *number <= 32 && token.span.end < message_.size() && message_[token.span.end] == '.')
+      return *number;
+    if (const auto ordinal = words.ordinals.find(token.folded); ordinal != words.ordinals.end())
+      return static_cast<int>(ordinal->second);
+    if (const auto ordinal = words.ordinals_from_end.find(token.folded); ordinal != words.ordinals_from_end.end())
+      return -static_cast<int>(ordinal->second);
     return std::nullopt;
   }
 
-  /// "endet auf -ange" with a length of 5 is "_ANGE"; "mit r anfängt und mit d endet" with 4 is "R__D".
-  bool find_word_edge() {
+  /// Every letter that the message places: "2. buchstabe a", "an zweiter stelle ein a", "l an vierter stelle",
+  /// "vorletzter buchstabe e", "s am anfang", "am ende ein e", "mit st anfangen", "hört mit l auf", "endet auf ange".
+  void read_places() {
     const WordPuzzleWords& words = puzzle_words();
-    if (!question_.length) return false;
-    std::optional<Edge> begin, end;
     for (std::size_t at = 0; at < tokens_.size(); ++at) {
-      const bool ends = in(words.ends_with, tokens_[at].folded);
-      if (!ends && !in(words.begins_with, tokens_[at].folded)) continue;
-      std::optional<Edge>& edge = ends ? end : begin;
-      if (!edge) edge = edge_at(at);
+      if (tokens_[at].used) continue;
+      const std::string& folded = tokens_[at].folded;
+      const bool ends = in(words.ends_with, folded);
+      const bool begins = in(words.begins_with, folded);
+      std::optional<int> place = ends ? std::optional(-1) : begins ? std::optional(1) : place_of(at);
+      if (!place) continue;
+      // "beginnt mit st", "an zweiter stelle ein a", "am ende ein e"; a verb takes the letters behind it only over a
+      // link, as "das mit st anfangen soll" has its letters before it.
+      const auto after = letters_after(at, !ends && !begins);
+      const bool linked_after = after && (after->first > at + 1 || in(words.edge_nouns, folded) || (!ends && !begins));
+      if (after && linked_after) {
+        know(*place, after->second, at - (at > 0 && is_one_of(tokens_[at - 1].folded, {"am", "an", "als"})), after->first);
+        continue;
+      }
+      // "mit st anfangen", "l an vierter stelle", "s am anfang".
+      std::size_t cue_end = at;
+      while (cue_end + 1 < tokens_.size() && cue_end < at + 2 && is_filler(cue_end + 1)) ++cue_end;
+      if (const auto before = letters_before(at)) know(*place, before->second, before->first, cue_end);
     }
-    const std::size_t known = (begin ? letter_count(begin->letters) : 0) + (end ? letter_count(end->letters) : 0);
-    if ((!begin && !end) || known > *question_.length) return false;
+  }
+
+  /// The letters that the message places, in a pattern of gaps that is long enough; a letter that does not fit it is
+  /// not read.
+  void place_known_letters() {
+    if (question_.kind != WordPuzzleQuestion::Kind::Pattern) return;
+    std::u32string pattern = to_chars(question_.pattern);
+    for (const KnownLetters& known : known_letters_) {
+      const std::u32string wanted = to_chars(known.letters);
+      const long size = static_cast<long>(pattern.size());
+      const long first = known.place > 0 ? known.place - 1 : size + known.place + 1 - static_cast<long>(wanted.size());
+      bool fits = first >= 0 && first + static_cast<long>(wanted.size()) <= size;
+      for (std::size_t each = 0; fits && each < wanted.size(); ++each) {
+        const char32_t there = pattern[static_cast<std::size_t>(first) + each];
+        fits = there == U'_' || there == wanted[each];
+      }
+      if (!fits && !question_.length_mismatch) {
+        question_.unread.push_back({tokens_[known.first_token].span.begin, tokens_[known.last_token].span.end});
+        continue;
+      }
+      std::ranges::copy(wanted, pattern.begin() + first);
+    }
+    question_.pattern = to_utf8(pattern);
+  }
+
+  /// "mit r anfängt und mit d endet" with a length of 4 is "R__D".
+  bool find_word_edge() {
+    if (!question_.length || known_letters_.empty()) return false;
     question_.kind = WordPuzzleQuestion::Kind::Pattern;
-    question_.pattern =
-        (begin ? begin->letters : "") + std::string(*question_.length - known, '_') + (end ? end->letters : "");
-    for (const std::optional<Edge>* edge : {&begin, &end})
-      if (*edge)
-        for (const std::size_t token : (*edge)->tokens) use_token(token);
+    question_.pattern = std::string(*question_.length, '_');
     return true;
   }
 
@@ -360,40 +476,6 @@ class PuzzleReader {
         return;
       }
     }
-  }
-
-  /// "2. buchstabe a", "an zweiter stelle ein a", "der erste ist ein o", "letzter buchstabe e".
-  void read_places() {
-    const WordPuzzleWords& words = puzzle_words();
-    for (std::size_t at = 0; at < tokens_.size(); ++at) {
-      std::optional<std::size_t> place;
-      const Token& token = tokens_[at];
-      if (const auto number = parse_integer<std::size_t>(token.text);
-          number && *number >= 1 && token.span.end < message_.size() && message_[token.span.end] == '.')
-        place = *number;
-      else if (const auto ordinal = words.ordinals.find(token.folded); ordinal != words.ordinals.end())
-        place = ordinal->second;
-      if (!place) continue;
-      std::size_t letter = at + 1;
-      while (letter < tokens_.size() && letter <= at + 4 && in(words.place_fillers, tokens_[letter].folded)) ++letter;
-      if (letter >= tokens_.size() || !is_one_letter(tokens_[letter].text)) continue;
-      known_letters_.emplace_back(*place, to_upper(tokens_[letter].text));
-      question_.reading.use(token.span);
-      for (std::size_t used = at; used <= letter; ++used) use_token(used);
-    }
-  }
-
-  /// The letters that "2. buchstabe a" places, in a pattern of gaps that is long enough.
-  void place_known_letters() {
-    if (question_.kind != WordPuzzleQuestion::Kind::Pattern) return;
-    std::u32string pattern = to_chars(question_.pattern);
-    for (const auto& [place, letter] : known_letters_) {
-      const std::u32string wanted = to_chars(letter);
-      const std::size_t position = place == 0 ? pattern.size() - 1 : place - 1;
-      if (position >= pattern.size() || wanted.size() != 1) continue;
-      if (pattern[position] == U'_') pattern[position] = wanted.front();
-    }
-    question_.pattern = to_utf8(pattern);
   }
 
   bool find_letters(bool anagram_cue, bool letter_cue) {
@@ -485,7 +567,7 @@ class PuzzleReader {
   WordPuzzleQuestion question_;
   bool length_named_ = false;
   bool length_in_letters_ = false;
-  std::vector<std::pair<std::size_t, std::string>> known_letters_;
+  std::vector<KnownLetters> known_letters_;
 };
 
 }  // namespace

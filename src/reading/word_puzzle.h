@@ -26,10 +26,16 @@ struct WordPuzzleQuestion {
   std::size_t min_length = 0;
   /// How many words the message asks for ("nenn mir 3 wörter"), if it says.
   std::optional<std::size_t> words_wanted;
+  /// Words laid from only some of the letters are asked for too ("welche wörter kann ich daraus legen", "mindestens
+  /// 4 lang"); an anagram, "ein wort aus …" or "scrabble hilfe" asks for words of all of them.
+  bool shorter_words = false;
   /// An anagram "von lampe" asks for another word than the one given.
   bool other_word = false;
   /// The length that the message names disagrees with the pattern it gives.
   bool length_mismatch = false;
+  /// Letters that the message places where the pattern has no room for them or another letter already: "l an
+  /// siebter stelle" of a word of 5, "s am anfang" of "K _ _ N".
+  std::vector<TextSpan> unread;
   Reading reading;
 };
 

@@ -209,6 +209,13 @@ TEST(Notation, APositionDescribedInWordsBecomesAFen) {
     EXPECT_EQ(described_position_in_message(message).value_or("none"), fen) << message;
 }
 
+// A side in check while the other is to move is told as such, not passed over.
+TEST(Notation, APositionThatNoGameReachesIsToldApart) {
+  EXPECT_EQ(impossible_position_in_message("weiß hat könig b6 und dame h1, schwarz nur den könig auf a8").value_or(""),
+            "k7/8/1K6/8/8/8/8/7Q w - - 0 1");
+  EXPECT_FALSE(impossible_position_in_message("weiß hat könig b6 und dame h2, schwarz nur den könig auf a8"));
+}
+
 TEST(Notation, AUserMoveIsExact) {
   const ChessPosition position = position_of("8/4P3/8/8/8/5N2/8/1N6 w -");
   const std::pair<const char*, const char*> cases[] = {

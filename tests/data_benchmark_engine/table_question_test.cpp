@@ -67,6 +67,18 @@ constexpr QuestionCase kQuestions[] = {
     {"\"name\";\"betrag\"\n\"miete\";\"850,00\"\n\"strom\";\"95,50\"\nsumme", "945,50"},
     {"name ; betrag ;\nmiete ; 850 ;\nstrom ; 95 ;\nsumme", "945"},
     {"monat;änderung\njan;−3,5\nfeb;2,0\nmär;–1,0\nsumme", "-2,5"},
+    // A row between two columns, a month over dates, a product of two named columns, signed amounts, labels and
+    // headers with digits.
+    {"region;2022;2023\nnord;120;150\nsüd;200;180\num wie viel prozent ist nord gewachsen", "25 %"},
+    {"region;2022;2023\nnord;120;150\nsüd;200;180\nwie viel prozent hat süd von 2022 auf 2023 verloren", "-10 %"},
+    {"datum;betrag\n01.03.;12,50\n15.03.;8,00\n02.04.;20,00\n20.03.;4,50\nwie viel hab ich im märz ausgegeben", "25,00"},
+    {"datum;betrag\n01.03.2026;12,50\n02.04.2026;20,00\nwas hab ich im april ausgegeben", "20,00"},
+    {"name;stunden;lohn\nanna;20;15\nben;30;12\ncarla;25;14,50\nwer verdient am meisten (stunden x lohn)",
+     "362,50; carla"},
+    {"posten;betrag\ngehalt;2500\nmiete;-900\nessen;-400\nwas bleibt übrig", "1.200"},
+    {"klasse;schüler\n5a;28\n5b;25\n6a;30\nwie viel prozent aller schüler sind in der 5b", "30,12 %"},
+    {"lauf;zeit\nlauf 1;31\nlauf 2;29\nlauf 3;33\ndurchschnitt ohne lauf 3", "30"},
+    {"name;5k zeiten\nanna;25\nben;22\ncarl;27\ndurchschnitt der 5k zeiten", "24,67"},
 };
 
 TEST(TableQuestion, AnswersFromThePastedTableInGermanNumbers) {
@@ -99,6 +111,14 @@ TEST(TableQuestion, SaysWhatItCouldNotDoAndLeavesAnUnusedNumberUnread) {
   const auto answer = answer_table_question(message);
   ASSERT_TRUE(answer);
   EXPECT_EQ(unread_parts(message, answer->reading).size(), 1u);
+
+  // A label or a header that the table lacks stays unread, though one like it is in the table.
+  for (const char* other : {"lauf;zeit\nlauf 1;31\nlauf 2;29\ndurchschnitt ohne lauf 7",
+                            "klasse;schüler\n5a;28\n5b;25\nwie viele schüler hat die 7c"}) {
+    const auto unmatched = answer_table_question(other);
+    ASSERT_TRUE(unmatched) << other;
+    EXPECT_EQ(unread_parts(other, unmatched->reading).size(), 1u) << other;
+  }
 }
 
 TEST(TableQuestion, FindsNoTableInOtherMessages) {

@@ -43,6 +43,17 @@ constexpr PuzzleCase kPuzzles[] = {
     {"haustier mit 5 buchstaben, endet auf e: _ _ _ _ e", Kind::Pattern, "____E", 5, 0, false},
     {"bilde aus ERTNA ein wort", Kind::Letters, "ERTNA", 0, 0, false},
     {"was passt auf ?a?ze", Kind::Pattern, "_A_ZE", 0, 0, false},
+    // Letters placed before or after their place, counted from the front or the back, in every verb form.
+    {"wort mit 5 buchstaben, s am anfang", Kind::Pattern, "S____", 5, 0, false},
+    {"suche wort mit 6 buchstaben, mit st anfangen", Kind::Pattern, "ST____", 6, 0, false},
+    {"wort mit 6 buchstaben das mit st anfangen soll", Kind::Pattern, "ST____", 6, 0, false},
+    {"wort mit 5 buchstaben l an vierter stelle", Kind::Pattern, "___L_", 5, 0, false},
+    {"4 buchstaben, an dritter stelle ein r", Kind::Pattern, "__R_", 4, 0, false},
+    {"6 buchstaben, vorletzter buchstabe e", Kind::Pattern, "____E_", 6, 0, false},
+    {"wort mit 5 buchstaben hört mit l auf", Kind::Pattern, "____L", 5, 0, false},
+    {"frucht 5 buchstaben, b am anfang, e am ende", Kind::Pattern, "B___E", 5, 0, false},
+    {"stadt mit 4 buchstaben K _ _ N, ö an zweiter stelle", Kind::Pattern, "KÖ_N", 4, 0, false},
+    {"wort mit 5 buchstaben, der dritte buchstabe ist ein n", Kind::Pattern, "__N__", 5, 0, false},
 };
 
 TEST(WordPuzzleReader, TakesTheLettersOrThePatternThatTheMessageGives) {
@@ -56,6 +67,41 @@ TEST(WordPuzzleReader, TakesTheLettersOrThePatternThatTheMessageGives) {
     EXPECT_EQ(question->min_length, expected.min_length) << expected.message;
     EXPECT_EQ(question->other_word, expected.other_word) << expected.message;
     EXPECT_TRUE(unread_parts(expected.message, question->reading).empty()) << expected.message;
+    EXPECT_THAT(question->unread, testing::IsEmpty()) << expected.message;
+  }
+}
+
+// Words of some of the letters only where the message asks for them.
+TEST(WordPuzzleReader, AsksForWordsOfAllTheLettersUnlessItSaysOtherwise) {
+  const std::pair<const char*, bool> kAsked[] = {
+      {"anagramm von lager", false},
+      {"scrabble hilfe: e r t n a", false},
+      {"ein wort aus den buchstaben r e g a l", false},
+      {"kann man t o r e umstellen?", false},
+      {"welche wörter kann ich aus e r t n a legen", true},
+      {"buchstaben e i n s t, mindestens 4 lang", true},
+      {"auch kürzere wörter aus b a u m e", true},
+  };
+  for (const auto& [message, shorter] : kAsked) {
+    const auto question = read_word_puzzle(message);
+    ASSERT_TRUE(question) << message;
+    EXPECT_EQ(question->kind, Kind::Letters) << message;
+    EXPECT_EQ(question->shorter_words, shorter) << message;
+  }
+}
+
+// A letter with no place in the pattern, or none the reader knows, is named as it stands.
+TEST(WordPuzzleReader, NamesTheLettersThatItCouldNotPlace) {
+  const std::pair<const char*, const char*> kUnplaced[] = {
+      {"wort mit 5 buchstaben, l an siebter stelle", "l an siebter stelle"},
+      {"K _ _ N mit s am anfang", "mit s am anfang"},
+      {"wort mit 5 buchstaben, q irgendwo drin", "q irgendwo drin"},
+  };
+  for (const auto& [message, unread] : kUnplaced) {
+    const auto question = read_word_puzzle(message);
+    ASSERT_TRUE(question) << message;
+    ASSERT_EQ(question->unread.size(), 1u) << message;
+    EXPECT_EQ(question->unread.front().in(message), unread);
   }
 }
 
