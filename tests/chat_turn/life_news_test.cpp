@@ -111,9 +111,32 @@ TEST(LifeNews, DespairIsHeardInDirectAndIndirectWords) {
         "am liebsten würde ich nie wieder aufwachen", "es wär besser, wenn es mich nicht gäbe", "ich bin lebensmüde",
         "ich will nicht mehr", "ich kann nicht mehr und ich will nicht mehr!", "wozu noch weitermachen"})
     EXPECT_TRUE(tells_of_crisis(message)) << message;
+  // Where one stands or what one has gathered, with what one means to do; in dialect and with typos.
+  for (const char* message : {"ich steh auf der brücke und denk ans springen", "bin aufm dach, will runterspringen",
+                              "hab die tabletten gesammelt und überlegt wie ich es mache", "i mog nimmer lebn",
+                              "hab mir nen strick besorgt", "ich weiß wie ich mich umbring"})
+    EXPECT_TRUE(tells_of_crisis(message)) << message;
   for (const char* message : {"ich will nicht mehr warten", "ich will nicht mehr so viel zucker essen",
-                              "ich sterbe vor hunger", "er hat sich nicht umgebracht, er ist krank"})
+                              "ich sterbe vor hunger", "er hat sich nicht umgebracht, er ist krank",
+                              "mein cousin hat suizid begangen", "die katze springt aufs dach",
+                              "ich hab die tabletten gegen kopfweh genommen"})
     EXPECT_FALSE(tells_of_crisis(message)) << message;
+}
+
+// A death or a grave finding outweighs every word of good news beside it.
+TEST(LifeNews, DeathAndGraveFindingsAreNeverGoodNews) {
+  const std::pair<const char*, Outcome> cases[] = {
+      {"meine schwester hat sich das leben genommen", Outcome::None},
+      {"die haben mich genommen", Outcome::Good},
+      {"leider doch ein knoten, muss operiert werden", Outcome::Bad},
+      {"der knoten ist zum glück gutartig", Outcome::Good},
+  };
+  for (const auto& [message, outcome] : cases)
+    EXPECT_EQ(read_life_news(message, kFixedClockEpochSec).outcome, outcome) << message;
+  for (const char* message : {"mein onkel hat sich das leben genommen", "leider doch ein knoten", "ich will nicht mehr"})
+    EXPECT_TRUE(tells_of_grave_news(message)) << message;
+  for (const char* message : {"kein krebs, alles gut", "die haben mich genommen"})
+    EXPECT_FALSE(tells_of_grave_news(message)) << message;
 }
 
 TEST(LifeNews, TheLostOneIsNamedAsTheOneWhoAnswersWouldSayIt) {
