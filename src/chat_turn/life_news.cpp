@@ -554,10 +554,22 @@ bool tells_of_a_grave_finding(const Words& words) {
   return holds_unnegated(words, life_words().grave_findings) && !holds_any(words, life_words().benign_findings);
 }
 
+/// "8 % mehr ab nächstem monat", "300 euro mehr": a raise told by its amount, which is news and no sum.
+int raise_score(const Words& words) {
+  const auto is_number = [&](std::size_t at) { return std::ranges::all_of(words.folded[at], is_ascii_digit); };
+  for (std::size_t at = 1; at < words.size(); ++at) {
+    if (words.folded[at] != "mehr" || is_negated(words, at)) continue;
+    if (is_number(at - 1)) return 1;
+    if (at >= 2 && is_one_of(words.folded[at - 1], Texts{"prozent", "euro", "eur"}) && is_number(at - 2)) return 1;
+  }
+  return 0;
+}
+
 Outcome outcome_of(const Words& words) {
   const OutcomeWords& outcomes = life_words().outcomes;
   if (holds_any(words, outcomes.pending) || holds_any(words, outcomes.postponed)) return Outcome::Pending;
-  int score = signed_hits(words, outcomes.good, 1) + signed_hits(words, outcomes.bad, -1) + grade_score(words);
+  int score = signed_hits(words, outcomes.good, 1) + signed_hits(words, outcomes.bad, -1) + grade_score(words) +
+              raise_score(words);
   if (holds_any(words, outcomes.told))
     score += signed_hits(words, outcomes.good_when_told, 1) + signed_hits(words, outcomes.bad_when_told, -1) +
              compound_hits(words, outcomes.good_when_told, 1) + compound_hits(words, outcomes.bad_when_told, -1);
