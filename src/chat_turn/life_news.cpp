@@ -601,9 +601,9 @@ LifeNews read_life_news(std::string_view message, std::uint64_t now_epoch_sec) {
                 .postponed = holds_any(words, life_words().outcomes.postponed)};
   news.wait = wait_of(words, now_epoch_sec, past);
   news.outcome = outcome_of(words);
-  // "hat sich das leben genommen" is no "sie haben mich genommen": a death is no outcome to cheer nor to console as a
-  // plan gone wrong, and a grave finding is bad news whatever else the message says.
-  if (tells_of_a_death(words))
+  // "hat sich das leben genommen" is no "sie haben mich genommen": a death or despair is no outcome to cheer nor to
+  // console as a plan gone wrong, and a grave finding is bad news whatever else the message says.
+  if (tells_of_a_death(words) || tells_of_crisis(message))
     news.outcome = Outcome::None;
   else if (tells_of_a_grave_finding(words) &&
            (news.outcome == Outcome::Good ||

@@ -30,6 +30,13 @@ TEST(LifeNews, TheDateOfAnEventIsCountedFromTheClock) {
   };
   for (const auto& [message, wait] : cases)
     EXPECT_EQ(read_life_news(message, kFixedClockEpochSec).wait, wait) << message;
+  // A coming decision is awaited, never taken for good news already.
+  for (const char* message : {"am montag entscheidet der vermieter, ob wir die wohnung kriegen",
+                              "mal sehen was die sagen", "ich hab einspruch eingelegt"}) {
+    const LifeNews news = read_life_news(message, kFixedClockEpochSec);
+    EXPECT_TRUE(news.awaited) << message;
+    EXPECT_EQ(news.outcome, Outcome::None) << message;
+  }
   for (const char* message :
        {"guten morgen, die prüfung war gestern", "heute morgen war der termin", "das gleiche spiel"})
     EXPECT_FALSE(read_life_news(message, kFixedClockEpochSec).wait.has_value()) << message;
@@ -64,6 +71,16 @@ TEST(LifeNews, AnOutcomeIsTurnedRoundByANegation) {
       {"die haben jemand anderen genommen", Outcome::Bad},
       {"wurde vertagt auf januar", Outcome::Pending},
       {"der termin ist ausgefallen, neuer termin kommt noch", Outcome::Pending},
+      // Refusals, gains and delays in words of their own; an amount is news, not a sum.
+      {"er hat nein gesagt", Outcome::Bad},
+      {"nicht mal unter die letzten 20 gekommen", Outcome::Bad},
+      {"ich darf nach lissabon!", Outcome::Good},
+      {"vergleich! die zahlen mir 12000 euro", Outcome::Good},
+      {"8 % mehr ab nächstem monat", Outcome::Good},
+      {"die behalten mich!!", Outcome::Good},
+      {"die melden sich ende nächster woche", Outcome::Pending},
+      {"abgesagt, wird nachgeholt", Outcome::Pending},
+      {"die noten gibts erst in 6 wochen", Outcome::Pending},
   };
   for (const auto& [message, outcome] : cases)
     EXPECT_EQ(read_life_news(message, kFixedClockEpochSec).outcome, outcome) << message;
