@@ -100,6 +100,8 @@ struct LifeWords {
   Texts grave_findings;
   /// "gutartig", "entwarnung": a finding that is good news after all.
   Texts benign_findings;
+  /// "hab mich totgelacht", "mein handy ist gestorben": words of death in jest or about things.
+  Texts jests;
   /// "steh", "überleg": verbs in which one speaks of oneself without a word for oneself.
   Texts first_person;
 };
@@ -192,6 +194,7 @@ const LifeWords& life_words() {
                     .grave_deaths = folded_list(file.at("grave_news").at("death")),
                     .grave_findings = folded_list(file.at("grave_news").at("findings")),
                     .benign_findings = folded_list(file.at("grave_news").at("benign")),
+                    .jests = folded_list(file.at("grave_news").at("jest")),
                     .first_person = folded_list(file.at("crisis_situations").at("first_person"))};
     for (const OrderedJson& pair : file.at("crisis_situations").at("pairs"))
       words.crisis_situations.emplace_back(folded_list(pair.at(0)), folded_list(pair.at(1)));
@@ -547,7 +550,9 @@ bool holds_unnegated(const Words& words, const Texts& entries) {
   return std::ranges::any_of(find_all(words, entries), [&](const Found& found) { return !is_negated(words, found.at); });
 }
 
-bool tells_of_a_death(const Words& words) { return holds_unnegated(words, life_words().grave_deaths); }
+bool tells_of_a_death(const Words& words) {
+  return holds_unnegated(words, life_words().grave_deaths) && !holds_any(words, life_words().jests);
+}
 
 /// "leider doch ein knoten", "der tumor ist bösartig"; not "kein krebs" nor "zum glück gutartig".
 bool tells_of_a_grave_finding(const Words& words) {
