@@ -285,6 +285,9 @@ TEST_F(Conversation, DecisionsToComeAreAwaitedAndTheirNewsInOtherWordsIsHeard) {
       {"morgen ist mein gehaltsgespräch", "8 % mehr ab nächstem monat", "RESOLVED_POSITIVE"},
       {"am samstag ist das casting", "nicht mal unter die letzten 20 gekommen", "RESOLVED_NEUTRAL"},
       {"am montag schreib ich die letzte prüfung", "die noten gibts erst in 6 wochen", ""},
+      {"ich hab den antrag auf elterngeld gestellt", "bewilligt!", "RESOLVED_POSITIVE"},
+      {"am freitag erfahr ich, ob ich befördert werde", "hab die beförderung nicht bekommen", "RESOLVED_NEUTRAL"},
+      {"nächste woche ist das vorsingen an der musikhochschule", "ich bin drin!!!", "RESOLVED_POSITIVE"},
   };
   std::uint64_t now = kFixedClockEpochSec;
   for (const auto& [event, outcome, state] : stories) {
