@@ -637,14 +637,20 @@ std::optional<std::string> feeling_told(std::string_view message) {
   std::size_t best_length = 0;
   // "mein cousin hat suizid begangen" tells of a loss, not of one's own despair.
   const bool in_crisis = tells_of_crisis(message);
+  bool glad = false;
   for (const auto& [kind, entries] : lexicon.feelings) {
     if ((!of_oneself && is_one_of(kind, lexicon.only_of_oneself)) || (kind == "crisis" && !in_crisis)) continue;
-    for (const Found& found : find_all(words, entries))
-      if (found.length > best_length && !is_negated(words, found.at)) {
+    for (const Found& found : find_all(words, entries)) {
+      if (is_negated(words, found.at)) continue;
+      glad = glad || kind == "joy";
+      if (found.length > best_length) {
         best = kind;
         best_length = found.length;
       }
+    }
   }
+  // "total k.o. aber glücklich": joy outweighs the tiredness of the same message.
+  if (best == "tired" && glad) return "joy";
   if (best) return best;
   // "prüfungsangst", "liebeskummer", "tieftraurig": a feeling at the end of a compound.
   for (const auto& [kind, entries] : lexicon.feelings) {

@@ -117,6 +117,17 @@ TEST(LifeNews, FeelingsAreHeardInTheirWordsAndNotWhenDenied) {
       {"goethe ist 1832 gestorben", std::nullopt},
       {"alles kacke grad", "low"},
       {"alles gut gelaufen", std::nullopt},
+      // Situations without a word for the feeling, and Swiss or Austrian words.
+      {"sitz jeden samstag allein rum", "lonely"},
+      {"kann nicht schlafen, gedankenkarussell", "stress"},
+      {"total k.o. nach drei nachtschichten", "tired"},
+      {"total k.o. aber glücklich", "joy"},
+      {"ich ärger mich tierisch über den vermieter", "anger"},
+      {"herzrasen wenn ich an die arbeit denk", "fear"},
+      {"ich bin nur noch zuschauer in meinem leben", "sad"},
+      {"i bi truurig", "sad"},
+      {"bin so grantig heut", "anger"},
+      {"mein cousin hat suizid begangen", std::nullopt},
   };
   for (const auto& [message, feeling] : cases) EXPECT_EQ(feeling_told(message), feeling) << message;
 }
