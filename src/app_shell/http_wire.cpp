@@ -45,52 +45,79 @@ std::optional<std::string> ambiguity_in_head(const Parser& parser) {
   return std::nullopt;
 }
 
-std::unexpected<WireRefusal> refuse(const Parser& parser, std::uint16_t status, std::string message) {
-  return std::unexpected(WireRefusal{status, std::move(message), std::string(parser.get().target())});
-}
-
 }  // namespace
 
-std::expected<WireRequest, WireRefusal> read_request(const Descriptor& socket, Milliseconds patience) {
-  Parser parser;
-  parser.header_limit(kMaxHeadBytes);
-  parser.body_limit(kMaxRequestBodyBytes);
-  std::string buffer;
-  for (bool invited = false; !parser.is_done();) {
-    if (!invited && parser.is_header_done()) {
-      invited = true;
-      if (const auto ambiguity = ambiguity_in_head(parser)) return refuse(parser, 400, *ambiguity);
-      if (equals_ignoring_ascii_case(header(parser, http::field::expect).value_or(""), "100-continue"))
-        socket.write_all("HTTP/1.1 100 Continue\r\n\r\n", Deadline(patience));
-    }
-    const Result<std::size_t> received = socket.read_some(buffer, Deadline(patience));
-    if (!received) return refuse(parser, 408, "Die Anfrage kam nicht rechtzeitig an.");
-    if (*received == 0) return refuse(parser, 400, "Die Anfrage ist unvollständig.");
-    const auto error = feed(parser, buffer);
-    if (error == http::error::body_limit) return refuse(parser, 413, "Die Anfrage ist größer als 16 MiB.");
-    if (error) return refuse(parser, 400, "Die Anfrage ist kein gültiges HTTP: " + error.message());
+struct RequestReader::Parsing {
+  Parsing() {
+    parser.header_limit(kMaxHeadBytes);
+    parser.body_limit(kMaxRequestBodyBytes);
   }
-  if (const auto ambiguity = ambiguity_in_head(parser)) return refuse(parser, 400, *ambiguity);
+
+  Parser parser;
+  bool head_checked = false;
+};
+
+RequestReader::RequestReader() = default;
+RequestReader::~RequestReader() = default;
+
+bool RequestReader::started() const { return parsing_ || !early_bytes_.empty(); }
+
+RequestReader::Progress RequestReader::take(std::string_view bytes) {
+  early_bytes_ += bytes;
+  if (!started()) return Progress::Incomplete;
+  if (!parsing_) parsing_ = std::make_unique<Parsing>();
+  Parser& parser = parsing_->parser;
+  const auto error = feed(parser, early_bytes_);
+  if (error == http::error::body_limit) return refuse(413, "Die Anfrage ist größer als 16 MiB.");
+  if (error) return refuse(400, "Die Anfrage ist kein gültiges HTTP: " + error.message());
+  if (parser.is_header_done() && !parsing_->head_checked) {
+    parsing_->head_checked = true;
+    if (const auto ambiguity = ambiguity_in_head(parser)) return refuse(400, *ambiguity);
+    if (!parser.is_done() &&
+        equals_ignoring_ascii_case(header(parser, http::field::expect).value_or(""), "100-continue"))
+      return Progress::WantsContinue;
+  }
+  if (!parser.is_done()) return Progress::Incomplete;
+  if (const auto ambiguity = ambiguity_in_head(parser)) return refuse(400, *ambiguity);
+  return Progress::Complete;
+}
+
+WireRequest RequestReader::take_request() {
+  const std::unique_ptr<Parsing> parsing = std::move(parsing_);
+  const Parser& parser = parsing->parser;
+  if (early_bytes_.empty()) std::string().swap(early_bytes_);  // A large request leaves a large buffer.
   return WireRequest{.method = std::string(parser.get().method_string()),
                      .target = std::string(parser.get().target()),
                      .host = header(parser, http::field::host),
                      .origin = header(parser, http::field::origin),
                      .fetch_site = header(parser, "Sec-Fetch-Site"),
                      .authorization = header(parser, http::field::authorization),
-                     .body = std::move(parser.get().body())};
+                     .body = std::move(parsing->parser.get().body()),
+                     .keep_alive = parser.get().keep_alive()};
 }
 
-Result<void> write_response(const Descriptor& socket, const AppShellResponse& response, Milliseconds patience) {
+WireRefusal RequestReader::refuse_as_late() const { return refused(408, "Die Anfrage kam nicht rechtzeitig an."); }
+
+WireRefusal RequestReader::refuse_as_cut_short() const { return refused(400, "Die Anfrage ist unvollständig."); }
+
+RequestReader::Progress RequestReader::refuse(std::uint16_t status, std::string message) {
+  refusal_ = refused(status, std::move(message));
+  return Progress::Refused;
+}
+
+WireRefusal RequestReader::refused(std::uint16_t status, std::string message) const {
+  return {status, std::move(message), parsing_ ? std::string(parsing_->parser.get().target()) : std::string()};
+}
+
+std::string response_head(const AppShellResponse& response, bool keep_alive) {
   const std::string_view reason = http::obsolete_reason(http::int_to_status(response.status));
   // Proxies and browsers must not hold back an event stream to cache it.
   const bool event_stream = response.content_type.starts_with("text/event-stream");
-  std::string bytes = fmt::format(
+  return fmt::format(
       "HTTP/1.1 {} {}\r\nContent-Type: {}\r\nContent-Length: {}\r\n{}"
-      "X-Content-Type-Options: nosniff\r\nX-Frame-Options: DENY\r\nConnection: close\r\n\r\n",
+      "X-Content-Type-Options: nosniff\r\nX-Frame-Options: DENY\r\nConnection: {}\r\n\r\n",
       response.status, reason, response.content_type, response.body.size(),
-      event_stream ? "Cache-Control: no-cache\r\n" : "");
-  bytes += response.body;
-  return socket.write_all(bytes, Deadline(patience));
+      event_stream ? "Cache-Control: no-cache\r\n" : "", keep_alive ? "keep-alive" : "close");
 }
 
 }  // namespace oxel

@@ -1,13 +1,15 @@
 #pragma once
 
-/// One HTTP/1.1 request in and one reply out. The only place that includes Beast, which is slow to compile.
+/// Requests in and replies out, as bytes: the only place that includes Beast, which is slow to compile. It neither
+/// reads nor writes a socket, so the server can wait for any number of connections at once.
 
-#include <expected>
+#include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "routing/response.h"
-#include "support/descriptor.h"
 
 namespace oxel {
 
@@ -22,6 +24,8 @@ struct WireRequest {
   std::optional<std::string> fetch_site;
   std::optional<std::string> authorization;
   std::string body;
+  /// False when the client asked to close the connection after the reply (HTTP/1.0 unless it asked to keep it).
+  bool keep_alive = true;
 };
 
 /// Why a request is turned away unrouted, and the path that it was for once its head has come.
@@ -31,11 +35,54 @@ struct WireRefusal {
   std::string target;
 };
 
-/// Reads a whole request from a non-blocking socket, or says why to turn the client away: 400 for what is malformed
-/// or cut short (also a second Host, an HTTP/1.1 request without one, and a transfer coding other than chunked), 408
-/// after `patience` of silence, 413 for too large a body.
-std::expected<WireRequest, WireRefusal> read_request(const Descriptor& socket, Milliseconds patience);
+/// Reads the requests of one connection, one after the other, from its bytes as they arrive. Between requests it holds
+/// only the bytes that came early, so a connection that waits costs little.
+class RequestReader {
+ public:
+  enum class Progress {
+    /// Waiting for more bytes.
+    Incomplete,
+    /// The head asks for "100 Continue" before the client sends its body: send it, then go on reading.
+    WantsContinue,
+    /// `take_request` has it.
+    Complete,
+    /// `refusal` says why; the connection cannot be read any further.
+    Refused,
+  };
 
-Result<void> write_response(const Descriptor& socket, const AppShellResponse& response, Milliseconds patience);
+  RequestReader();
+  ~RequestReader();
+  RequestReader(const RequestReader&) = delete;
+  RequestReader& operator=(const RequestReader&) = delete;
+
+  /// Adds what has arrived to what was held back and reads on. Turns away with 400 what is malformed (also a second
+  /// Host, an HTTP/1.1 request without one, and a transfer coding other than chunked) and with 413 too large a body.
+  Progress take(std::string_view bytes);
+  /// Whether a byte of the next request has come.
+  bool started() const;
+  /// Once `take` has said `Complete`. The reader then goes on with the bytes that came after the request.
+  WireRequest take_request();
+  const WireRefusal& refusal() const { return refusal_; }
+  /// 408, for a request that did not arrive whole in time.
+  WireRefusal refuse_as_late() const;
+  /// 400, for a request that the client ended halfway.
+  WireRefusal refuse_as_cut_short() const;
+
+ private:
+  struct Parsing;
+
+  Progress refuse(std::uint16_t status, std::string message);
+  WireRefusal refused(std::uint16_t status, std::string message) const;
+
+  std::unique_ptr<Parsing> parsing_;  // None until the first byte of a request.
+  std::string early_bytes_;
+  WireRefusal refusal_;
+};
+
+/// The status line and headers of a reply, which its body follows. With `keep_alive` false they tell the client that
+/// the connection closes after it.
+std::string response_head(const AppShellResponse& response, bool keep_alive);
+
+inline constexpr std::string_view kContinueBytes = "HTTP/1.1 100 Continue\r\n\r\n";
 
 }  // namespace oxel

@@ -66,14 +66,14 @@ GatewaySettingsHooks gateway_settings_hooks(AppState& state) {
 Result<CompletedTurn> complete_prompt(const TurnAreas& areas, const std::string& prompt) {
   OXEL_ASSIGN(FinishedTurn turn, run_interaction_turn(areas, {.query = prompt}));
   OxelAppInteractionResponse& response = turn.response;
-  return CompletedTurn{
-      .answer = std::move(response.ui_envelope.executive_summary),
-      .widgets = std::move(response.ui_envelope.widgets),
-      .matched_node_count = response.verbalizer_report->payload.verified_claims.size(),
-      .routing = std::move(response.entropy_routing),
-      .habit_id = response.user_habit_report.transform([](const UserHabitReport& habit) { return habit.habit_id; }),
-      .audit_ticket = turn.audit_ticket,
-      .computed = turn.computed};
+  return CompletedTurn{.answer = std::move(response.ui_envelope.executive_summary),
+                       .widgets = std::move(response.ui_envelope.widgets),
+                       .matched_node_count = response.verbalizer_report->payload.verified_claims.size(),
+                       .routing = std::move(response.entropy_routing),
+                       .habit_id = response.user_habit_report.transform(
+                           [](const UserHabitReport& habit) { return json_name(habit.habit_id); }),
+                       .audit_ticket = turn.audit_ticket,
+                       .computed = turn.computed};
 }
 
 /// The keyring and the learner file lie where a vault may be written, and must not be replaced by one.

@@ -27,7 +27,7 @@ void apply_gateway_options(AppState& state, const Options& options) {
   const auto connection_config = state.connection_config.lock();
   GatewayConnectionConfig& settings = connection_config->gateway_settings;
   if (options.api_key) set_gateway_key(settings, *options.api_key);
-  if (options.gateway_url && set_gateway_url(settings, *options.gateway_url, "CLI"))
+  if (options.gateway_url && set_gateway_url(settings, *options.gateway_url, GatewayConfigSource::Cli))
     state.llm.lock()->config.halvo_proxy_endpoint = settings.gateway_url;
 }
 

@@ -95,7 +95,7 @@ CaseOutcome run_sudoku_case() {
   const SudokuMentorState session = default_sudoku_session();
   const Stopwatch step_stopwatch;
   const std::optional<SudokuSolvingStep> step = find_next_sudoku_step(session.board, session.next_step_index());
-  const SudokuMentorView view = build_sudoku_view(session, "status", step, {}, step_stopwatch.elapsed_us());
+  const SudokuMentorView view = build_sudoku_view(session, SudokuAction::Status, step, {}, step_stopwatch.elapsed_us());
   return described({.case_id = "2A::sudoku_constraint_step_proof",
                     .category = SuiteCategory::Boards,
                     .passed = view.next_step && view.validation.is_valid,

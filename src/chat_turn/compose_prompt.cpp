@@ -8,7 +8,7 @@ namespace oxel::steps {
 void compose_prompt(Turn& turn) {
   OxelAppInteractionResponse& response = turn.response;
   const auto policy = turn.areas.policy.lock();
-  policy->chat_history.push_back({"user", turn.request.turn_number, turn.request.query});
+  policy->chat_history.push_back({ChatRole::User, turn.request.turn_number, turn.request.query});
 
   std::vector<HardPolicyRule> rules;
   for (const auto& [id, rule] : policy->hard_rules)

@@ -6,9 +6,11 @@
 #include "chess_mentor/move_advice.h"
 #include "chess_mentor/notation.h"
 #include "chess_mentor/presets.h"
+#include "chess_mentor/rule_explanations.h"
 #include "chess_mentor/rules.h"
 #include "chess_mentor/session.h"
 #include "demonstrators/demonstrator_report.h"
+#include "reading/reading.h"
 
 namespace oxel::steps {
 namespace {
@@ -22,6 +24,8 @@ struct ChessAnswer {
   bool users_position = true;
   /// The line that the user quoted, in English letters.
   std::string moves;
+  /// The parts of the message that the answer rests on.
+  Reading reading;
 };
 
 EloBracket bracket_of_user(const Message& message) {
@@ -53,17 +57,78 @@ bool is_fen_field(std::string_view field) {
          (field.size() == 2 && field[0] >= 'a' && field[0] <= 'h' && (field[1] == '3' || field[1] == '6'));
 }
 
+struct PastedFen {
+  std::string fen;
+  TextSpan span;
+};
+
 /// A position pasted as FEN: the placement of eight ranks and the fields behind it.
-std::optional<std::string> fen_in_message(std::string_view message) {
+std::optional<PastedFen> fen_in_message(std::string_view message) {
   const std::vector<std::string_view> words = split_words(message, is_whitespace);
+  const auto offset_of = [&](std::string_view word) { return static_cast<std::size_t>(word.data() - message.data()); };
   for (std::size_t at = 0; at < words.size(); ++at) {
     if (std::ranges::count(words[at], '/') != 7) continue;
-    std::string fen(words[at]);
-    for (std::size_t next = at + 1; next < words.size() && next <= at + 5 && is_fen_field(words[next]); ++next)
-      fen += fmt::format(" {}", words[next]);
-    if (parse_fen(fen)) return fen;
+    std::string fen(trim_any(words[at], U",;:()"));
+    std::size_t end = offset_of(words[at]) + words[at].size();
+    for (std::size_t next = at + 1; next < words.size() && next <= at + 5; ++next) {
+      const std::string_view field = trim_any(words[next], U",;:()");
+      if (!is_fen_field(field)) break;
+      fen += fmt::format(" {}", field);
+      end = offset_of(words[next]) + words[next].size();
+    }
+    if (parse_fen(fen)) return PastedFen{fen, {offset_of(words[at]), end}};
   }
   return std::nullopt;
+}
+
+/// "3...Sd4" and "4. Dxf7#" outside the line: the number of a move that the question names.
+bool numbers_a_move(std::string_view after) {
+  if (!after.starts_with('.')) return false;
+  after = trim(trim_any(after, U"."));
+  const std::string_view word = after.substr(0, after.find_first_of(" ,;:?!"));
+  return !move_in_token(trim_any(word, U"`\"„“")).empty() && !parse_integer<unsigned>(word);
+}
+
+/// "matt in 2", "in drei zügen", "war 3...Sd4 gut": numbers that the question asks about, answered by the search.
+void use_move_counts(Reading& reading, std::string_view message) {
+  const std::string lower = to_lower(message);
+  for (const NumberPart& number : numbers_in(message)) {
+    const std::string_view before = std::string_view(lower).substr(0, number.span.begin);
+    const std::string_view after = std::string_view(lower).substr(number.span.end);
+    if (before.ends_with("matt in ") || before.ends_with("mate in ") || before.ends_with("matt in") ||
+        trim(after).starts_with("zug") || trim(after).starts_with("zügen") || trim(after).starts_with("zuegen") ||
+        numbers_a_move(std::string_view(message).substr(number.span.end)))
+      reading.use(number.span);
+  }
+}
+
+/// The rule that the message asks about, when it names no position.
+const ChessRuleExplanation* rule_asked(const Message& message) {
+  const std::optional<char> piece = piece_named_in(message.text());
+  constexpr std::pair<char, std::string_view> kTopicOfPiece[] = {{'K', "king"},   {'Q', "queen"},  {'R', "rook"},
+                                                                 {'B', "bishop"}, {'N', "knight"}, {'P', "pawn"}};
+  // "unentschieden" or "wert" alone may be about anything; "rochade" and "was ist ein patt" are chess.
+  const bool about_chess = message.mentions("chess.topic") || message.mentions("chess.rule_context") ||
+                           message.count("chess.piece_names") >= 2;
+  constexpr std::string_view kOwnWords[] = {"castling", "en_passant", "promotion", "stalemate"};
+  for (const ChessRuleExplanation& rule : chess_rule_explanations()) {
+    const bool is_piece =
+        std::ranges::any_of(kTopicOfPiece, [&](const auto& pair) { return pair.second == rule.topic; });
+    if (is_piece || (!about_chess && std::ranges::find(kOwnWords, rule.topic) == std::end(kOwnWords))) continue;
+    if (message.mentions(fmt::format("chess.rule_{}", rule.topic))) return &rule;
+  }
+  if (!piece || !message.mentions("chess.rule_piece_move")) return nullptr;
+  for (const auto& [letter, topic] : kTopicOfPiece)
+    if (letter == *piece)
+      for (const ChessRuleExplanation& rule : chess_rule_explanations())
+        if (rule.topic == topic) return &rule;
+  return nullptr;
+}
+
+/// A number of the message that the explanation itself names, as "50" of the 50-move rule.
+void use_numbers_in_text(Reading& reading, std::string_view message, std::string_view text) {
+  for (const NumberPart& number : numbers_in(message))
+    if (!number.spelled && text.contains(number.span.in(message))) reading.use(number.span);
 }
 
 /// Says so when the game is over in the position of the report.
@@ -75,25 +140,52 @@ std::string verdict_on(const ChessMentorReport& report) {
   return kTurnTexts.text(fmt::format("chess.{}", variant_name(status)));
 }
 
-std::optional<ChessAnswer> answer_chess(GuardedView<ChessMentorSession> chess, const Message& message) {
-  const Elo elo = typical_elo(bracket_of_user(message));
-  if (const auto fen = fen_in_message(message.text()))
-    return ChessAnswer{consult_chess_position(*chess.lock(), "", *fen, elo)};
+std::optional<ChessAnswer> read_chess(GuardedView<ChessMentorSession> chess, const Message& message, Elo elo) {
+  if (const auto fen = fen_in_message(message.text())) {
+    ChessAnswer answer{consult_chess_position(*chess.lock(), "", fen->fen, elo)};
+    answer.reading.use(fen->span);
+    return answer;
+  }
   if (const auto pgn = pgn_in_message(message.text())) {
     ChessAnswer answer{ingest_pgn_games(*chess.lock(), *pgn, elo)};
     answer.verified = answer.report.pgn_ingest_report->games_parsed > 0;
     if (!answer.verified) answer.caveat = kTurnTexts.text("chess.no_game");
+    answer.reading.use({message.text().find('['), message.text().size()});
     return answer;
   }
-  if (const auto line = move_line_in_message(message.text()))
-    return ChessAnswer{consult_chess_position(*chess.lock(), line->moves, {}, elo),
+  const bool asks_about_moves = message.mentions("chess.move_question") || message.mentions("chess.opening_question") ||
+                                message.mentions("chess.judge_question");
+  if (const auto line = move_line_in_message(message.text(), asks_about_moves)) {
+    ChessAnswer answer{consult_chess_position(*chess.lock(), line->moves, {}, elo),
                        line->illegal_move ? kTurnTexts.fill("chess.illegal_move", *line->illegal_move) : "",
                        !line->illegal_move, true, line->moves};
+    answer.reading.use(line->span);
+    return answer;
+  }
   if (const auto fen = described_position_in_message(message.text()))
     return ChessAnswer{consult_chess_position(*chess.lock(), "", *fen, elo)};
+  // "wie zieht der springer": the rule, shown on a position of its own.
+  if (const ChessRuleExplanation* rule = rule_asked(message)) {
+    ChessAnswer answer{consult_chess_position(*chess.lock(), "", rule->fen, elo),
+                       rule->text_de + "\n\n" + kTurnTexts.text("chess.rule_position"), true, false};
+    use_numbers_in_text(answer.reading, message.text(), rule->text_de);
+    return answer;
+  }
   // "Ich spiele gern Schach" tells of a pastime and asks for nothing.
   if (!message.mentions("chess.topic") || message.mentions("pastimes.small_talk")) return std::nullopt;
   return ChessAnswer{closest_example(*chess.lock(), message, elo), kTurnTexts.text("chess.example"), true, false};
+}
+
+std::optional<ChessAnswer> answer_chess(GuardedView<ChessMentorSession> chess, const Message& message) {
+  const std::optional<Elo> stated = elo_in_message(message.lower());
+  std::optional<ChessAnswer> answer = read_chess(chess, message, typical_elo(bracket_of_user(message)));
+  if (!answer) return answer;
+  if (stated) {
+    const double elo = *stated;
+    use_numbers_of_value(answer->reading, message.text(), std::span(&elo, 1));
+  }
+  use_move_counts(answer->reading, message.text());
+  return answer;
 }
 
 std::string side_name(ChessColor color) { return color == ChessColor::White ? "Weiß" : "Schwarz"; }
@@ -153,8 +245,19 @@ void consult_chess(Turn& turn) {
   if (turn.is_taken()) return;
   const std::optional<ChessAnswer> answer = answer_chess(turn.areas.chess, turn.message);
   if (!answer) return;
-  Texts lead = {verdict_on(answer->report), opening_named(*answer, turn.message), advice_on(*answer, turn.message),
-                answer->caveat};
+  // "ich hab 10 minuten auf der uhr": a number that the answer does not rest on may change the question.
+  if (const auto unread = unread_parts(turn.message.text(), answer->reading); !unread.empty()) {
+    turn.answer_from_demonstrator({.active_demonstrator = "ChessGraphMentor (Sub-Paket 2D)",
+                                   .compute_latency_us = answer->report.compute_latency_us,
+                                   .summary_markdown_de = unread_sentence(turn.message.text(), unread)},
+                                  false);
+    return;
+  }
+  // An explanation or an example comes before what is said of its position; a caveat on the user's own follows.
+  const std::string before = answer->users_position ? "" : answer->caveat;
+  const std::string after = answer->users_position ? answer->caveat : "";
+  Texts lead = {before, verdict_on(answer->report), opening_named(*answer, turn.message),
+                advice_on(*answer, turn.message), after};
   std::erase(lead, "");
   const std::string opening = lead.empty() ? "" : join(lead, "\n\n") + "\n\n";
   turn.answer_from_demonstrator(

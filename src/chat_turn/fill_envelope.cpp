@@ -67,12 +67,12 @@ void cite_offer(Turn& turn, const MerchantOffer& offer) {
   turn.response.ui_envelope.evidence_anchors.push_back(std::move(reference));
 }
 
-/// Whether the reply only informs, asks the user to decide, or waits for leave to act.
-std::string_view nida_phase(const OxelAppInteractionResponse& response) {
-  if (response.user_habit_report && response.user_habit_report->pending_overlay_id) return "ACT";
-  const bool offers_cards =
-      std::ranges::count(response.ui_envelope.widgets, "entropy_disambiguation_chips", &UiWidget::widget_type) > 0;
-  return offers_cards || response.advisor_intervention.triggered || response.geo_location_prompt ? "DECIDE" : "INFORM";
+NidaPhase nida_phase(const OxelAppInteractionResponse& response) {
+  if (response.user_habit_report && response.user_habit_report->pending_overlay_id) return NidaPhase::Act;
+  const bool offers_cards = std::ranges::count(response.ui_envelope.widgets, WidgetType::EntropyDisambiguationChips,
+                                               &UiWidget::widget_type) > 0;
+  return offers_cards || response.advisor_intervention.triggered || response.geo_location_prompt ? NidaPhase::Decide
+                                                                                                 : NidaPhase::Inform;
 }
 
 }  // namespace

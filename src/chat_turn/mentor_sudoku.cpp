@@ -71,9 +71,9 @@ SudokuMentorView take_requested_action(SudokuMentorState& session, const Message
 /// A result is verified when it holds on a board with exactly one solution and no digit of it was a mere choice.
 bool is_verified(const SudokuMentorView& view) {
   const bool has_result = view.next_step || view.cell_inspection || view.validation.is_complete;
-  const bool has_choice =
-      (view.next_step && !is_proven_step(*view.next_step)) ||
-      (view.action_performed == kSudokuSolveAll && !std::ranges::all_of(view.applied_steps_history, is_proven_step));
+  const bool has_choice = (view.next_step && !is_proven_step(*view.next_step)) ||
+                          (view.action_performed == SudokuAction::SolveAll &&
+                           !std::ranges::all_of(view.applied_steps_history, is_proven_step));
   return view.validation.is_valid && has_result && view.solutions == SudokuSolutions::Unique && !has_choice;
 }
 

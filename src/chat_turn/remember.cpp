@@ -12,7 +12,7 @@ constexpr std::uint64_t kSecondsUntilAskingAgain = 24 * 3600;
 void append_to_history(Turn& turn) {
   const auto policy = turn.areas.policy.lock();
   auto& history = policy->chat_history;
-  history.push_back({"assistant", turn.request.turn_number, turn.answer});
+  history.push_back({ChatRole::Assistant, turn.request.turn_number, turn.answer});
   history.erase(history.begin(), history.end() - std::min(history.size(), kHistoryLength));
 }
 

@@ -20,7 +20,7 @@ std::string recap_of_chat(const Turn& turn) {
   bool passed_this_message = false;
   const auto policy = turn.areas.policy.lock();
   for (const ChatHistoryEntry& entry : std::views::reverse(policy->chat_history)) {
-    if (entry.role != "user" || !std::exchange(passed_this_message, true)) continue;
+    if (entry.role != ChatRole::User || !std::exchange(passed_this_message, true)) continue;
     lines.insert(lines.begin(),
                  kTurnTexts.fill("habit.recap_line", trim(first_chars(entry.content, kLongestRecappedMessage))));
     if (lines.size() == kRecappedMessages) break;
@@ -66,8 +66,8 @@ void run_habits(Turn& turn) {
   if (!report) return;
   std::vector<UiWidget>& widgets = turn.response.ui_envelope.widgets;
   for (const UiWidget& widget : report->widgets) widgets.insert(widgets.begin(), widget);
-  turn.answer_from_engine(report->habit_id, report->summary_markdown_de);
-  turn.findings.habit = {report->habit_id, report->habit_title_de, report->summary_markdown_de};
+  turn.answer_from_engine(json_name(report->habit_id), report->summary_markdown_de);
+  turn.findings.habit = {json_name(report->habit_id), report->habit_title_de, report->summary_markdown_de};
   turn.response.user_habit_report = report;
 }
 

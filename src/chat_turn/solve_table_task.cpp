@@ -43,10 +43,10 @@ void solve_table_task(Turn& turn) {
   const DataBenchmarkReport& report = turn.response.data_benchmark_report.emplace(
       solve(*turn.areas.data_benchmark.lock(), Message(turn.request.query)));
   turn.answer_from_engine(report.active_solver, report.controlled_verbalization_de);
-  // Each task says its failures with a warning sign first; a reformat may also succeed without being lossless.
+  // A reformat may also succeed without being lossless.
   const bool lossless = !report.table_reformat_report || report.table_reformat_report->roundtrip_lossless_verified;
   turn.findings.table_task = {report.active_solver, report.livebench_final_answer, report.controlled_verbalization_de,
-                              lossless && !report.controlled_verbalization_de.starts_with("⚠️")};
+                              lossless && data_task_done(report)};
 }
 
 }  // namespace oxel::steps

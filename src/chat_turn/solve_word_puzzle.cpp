@@ -34,11 +34,17 @@ constexpr std::size_t kMostWordsNamed = 8;
 /// Above what a word scores against a clue that it does not answer.
 constexpr double kAnswersTheClue = 0.5;
 
+/// From which score on a word meets every key word of the clue, not only some.
+constexpr double kMeetsTheWholeClue = 0.9;
+
+bool only_gaps(const WordPuzzleQuestion& question) {
+  return question.kind == WordPuzzleQuestion::Kind::Pattern &&
+         question.pattern.find_first_not_of('_') == std::string::npos;
+}
+
 bool fits_question(const LexicalCandidate& candidate, const WordPuzzleQuestion& question) {
   // A pattern of gaps alone fits every word of its length: only the clue can choose.
-  if (question.kind == WordPuzzleQuestion::Kind::Pattern &&
-      question.pattern.find_first_not_of('_') == std::string::npos && candidate.semantic_score <= kAnswersTheClue)
-    return false;
+  if (only_gaps(question) && candidate.semantic_score <= kAnswersTheClue) return false;
   // A pattern fixes the length itself, and counts an umlaut as one letter where the lexicon spells it out.
   if (question.kind == WordPuzzleQuestion::Kind::Letters && question.length && candidate.length != *question.length)
     return false;
@@ -61,11 +67,12 @@ std::string spaced_letters(std::string_view letters) {
 Texts answer_words(LexicalPuzzleReport& report, const WordPuzzleQuestion& question) {
   std::erase_if(report.candidates,
                 [&](const LexicalCandidate& candidate) { return !fits_question(candidate, question); });
+  const std::size_t most = std::min(kMostWordsNamed, question.words_wanted.value_or(kMostWordsNamed));
   Texts words;
   for (const LexicalCandidate& candidate : report.candidates)
-    if (words.size() < kMostWordsNamed) words.push_back(fmt::format("**{}**", candidate.raw_word));
-  if (report.candidates.size() > kMostWordsNamed)
-    words.push_back(kTurnTexts.fill("word_puzzle.more_words", report.candidates.size() - kMostWordsNamed));
+    if (words.size() < most) words.push_back(fmt::format("**{}**", candidate.raw_word));
+  if (report.candidates.size() > most)
+    words.push_back(kTurnTexts.fill("word_puzzle.more_words", report.candidates.size() - most));
   return words;
 }
 
@@ -80,6 +87,9 @@ std::string answer_text(LexicalPuzzleReport& report, const WordPuzzleQuestion& q
   const std::string list = join(words, ", ");
   if (letters) return kTurnTexts.fill("word_puzzle.from_letters", given, list);
   if (question.clue.empty()) return kTurnTexts.fill("word_puzzle.fits_pattern", given, list);
+  // Of a clue alone ("hauptstadt von spanien, 6 buchstaben"), a word that meets only part of it is no answer.
+  if (only_gaps(question) && report.candidates.front().semantic_score < kMeetsTheWholeClue)
+    return kTurnTexts.fill("word_puzzle.fits_part_of_clue", given, question.clue, list);
   return kTurnTexts.fill("word_puzzle.fits_clue", given, question.clue, list);
 }
 
@@ -122,7 +132,9 @@ void solve_word_puzzle(Turn& turn) {
   if (turn.is_taken() || message.mentions("pastimes.small_talk")) return;
   if (solve_users_puzzle(turn)) return;
   const bool is_request = message.mentions("word_puzzles.topic") || message.mentions("word_puzzles.goddess_mask");
-  if (!is_request) return;
+  // "im kreuzworträtsel von gestern war ein fehler" tells and asks for nothing; with "ich hab heute 3 gelöst" an
+  // example would also leave the number aside.
+  if (!is_request || message.mentions("word_puzzles.told") || !numbers_in(message.text()).empty()) return;
 
   const auto lexicon = turn.areas.puzzle_lexicon.lock();
   const Stopwatch stopwatch;

@@ -86,7 +86,7 @@ void warn_of_allergens(Turn& turn) {
     poll->proactive_suggestion_text = join(turn.warnings, " ") + " " + poll->proactive_suggestion_text;
   // An order waits for the user's leave; the button that gives it says what the order holds.
   for (UiWidget& widget : turn.response.ui_envelope.widgets)
-    if (widget.widget_type == "action_button_overlay")
+    if (widget.widget_type == WidgetType::ActionButtonOverlay)
       widget.title = kTurnTexts.fill("allergy.order_title", widget.title);
 }
 

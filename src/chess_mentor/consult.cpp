@@ -69,7 +69,7 @@ std::string word_findings(const ChessMentorReport& report) {
 }
 
 void describe_known(ChessMentorReport& report, const ChessGraphPositionNode& node) {
-  report.action_executed = "consult_position";
+  report.action_executed = ChessMentorAction::ConsultPosition;
   report.fen_hash = node.fen_hash;
   report.canonical_fen = node.canonical_fen_4field;
   report.eco_code = node.eco_code;
@@ -88,7 +88,7 @@ void describe_known(ChessMentorReport& report, const ChessGraphPositionNode& nod
 }
 
 void describe_unknown(ChessMentorReport& report, const ChessPosition& position) {
-  report.action_executed = "consult_position_unindexed";
+  report.action_executed = ChessMentorAction::ConsultPositionUnindexed;
   report.canonical_fen = canonical_position_key(position);
   report.fen_hash = fen_hash(report.canonical_fen);
   report.eco_code = "CUSTOM";

@@ -21,7 +21,7 @@ ChessColor parse_color(std::string_view text) {
 
 bool is_engines_turn(const ChessMentorSession& session) { return session.position.mover() != session.user_color; }
 
-ChessGameView publish(ChessMentorSession& session, std::string_view action, const Stopwatch& stopwatch,
+ChessGameView publish(ChessMentorSession& session, ChessGameAction action, const Stopwatch& stopwatch,
                       const std::optional<ChessMove>& hint = {}) {
   return session.cached_view.emplace(build_chess_game_view(session, action, hint, stopwatch.elapsed_us()));
 }
@@ -86,7 +86,8 @@ std::string answer_or_end(ChessMentorSession& session) {
 
 ChessGameView current_chess_game_view(ChessMentorSession& session) {
   constexpr std::uint64_t kNominalLatencyUs = 10;
-  if (!session.cached_view) session.cached_view = build_chess_game_view(session, "status", {}, kNominalLatencyUs);
+  if (!session.cached_view)
+    session.cached_view = build_chess_game_view(session, ChessGameAction::Status, {}, kNominalLatencyUs);
   return *session.cached_view;
 }
 
@@ -104,7 +105,7 @@ ChessGameView start_new_chess_game(ChessMentorSession& session, std::string_view
       kChessTexts.fill("new_game", session.user_color == ChessColor::White ? "Weiß ♔" : "Schwarz ♚", user_elo,
                        level.title_de, level.elo);
   if (is_engines_turn(session)) play_engine_reply(session);
-  return publish(session, "new_game", stopwatch);
+  return publish(session, ChessGameAction::NewGame, stopwatch);
 }
 
 Result<ChessGameView> play_user_move(ChessMentorSession& session, std::string_view move_text,
@@ -122,7 +123,7 @@ Result<ChessGameView> play_user_move(ChessMentorSession& session, std::string_vi
   session.last_user_move = move;
   session.last_oxel_move.reset();
   session.mentor_commentary_de = judgement + "\n\n" + answer_or_end(session);
-  return publish(session, "play_move", stopwatch);
+  return publish(session, ChessGameAction::PlayMove, stopwatch);
 }
 
 std::optional<std::string> play_engine_reply(ChessMentorSession& session) {
@@ -150,7 +151,7 @@ ChessGameView chess_mentor_hint(ChessMentorSession& session) {
     session.mentor_commentary_de =
         kChessTexts.fill("hint", move->san, move->from_sq, move->to_sq, evaluation / 100.0, book_note);
   }
-  return publish(session, "hint", stopwatch, move);
+  return publish(session, ChessGameAction::Hint, stopwatch, move);
 }
 
 ChessGameView undo_move_pair(ChessMentorSession& session) {
@@ -158,7 +159,7 @@ ChessGameView undo_move_pair(ChessMentorSession& session) {
   const std::size_t plies = is_engines_turn(session) ? 1 : 2;
   take_back(session, plies <= session.move_history_san.size() ? plies : 0);
   session.mentor_commentary_de = kChessTexts.text("undo");
-  return publish(session, "undo", stopwatch);
+  return publish(session, ChessGameAction::Undo, stopwatch);
 }
 
 }  // namespace oxel

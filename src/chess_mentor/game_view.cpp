@@ -56,13 +56,13 @@ std::string export_pgn(const ChessMentorSession& session, const OpeningName& ope
 
 }  // namespace
 
-ChessGameView build_chess_game_view(const ChessMentorSession& session, std::string_view action,
+ChessGameView build_chess_game_view(const ChessMentorSession& session, ChessGameAction action,
                                     const std::optional<ChessMove>& hint, std::uint64_t latency_us) {
   const ChessPosition& position = session.position;
   const ChessLevel& level = chess_level(session.difficulty);
   const OpeningName opening = name_opening(session);
   const Centipawns evaluation = evaluate_position(position);
-  return {.action_executed = std::string(action),
+  return {.action_executed = action,
           .difficulty_id = level.id,
           .oxel_title_de = level.title_de,
           .oxel_elo = level.elo,

@@ -23,9 +23,13 @@ OpeningName opening_of_line(std::string_view moves);
 
 struct ChessMentorSession;
 
+/// What the last request of the game did; `Status` only shows it.
+BOOST_DEFINE_ENUM_CLASS(ChessGameAction, Status, NewGame, PlayMove, Hint, Undo)
+constexpr auto json_spelling(ChessGameAction) { return Spelling::Snake; }
+
 /// Everything a page needs to show the game.
 struct ChessGameView {
-  std::string action_executed;
+  ChessGameAction action_executed = ChessGameAction::Status;
   std::string difficulty_id;
   std::string oxel_title_de;
   Elo oxel_elo = 0;
@@ -61,7 +65,7 @@ BOOST_DESCRIBE_STRUCT(ChessGameView, (),
                        move_history_san, move_history_uci, pgn_export, last_user_move, last_oxel_move, hint_move,
                        mentor_commentary_de, available_difficulties, compute_latency_us))
 
-ChessGameView build_chess_game_view(const ChessMentorSession& session, std::string_view action,
+ChessGameView build_chess_game_view(const ChessMentorSession& session, ChessGameAction action,
                                     const std::optional<ChessMove>& hint, std::uint64_t latency_us);
 
 }  // namespace oxel

@@ -120,7 +120,7 @@ ChessMentorReport ingest_pgn_games(ChessMentorSession& session, std::string_view
 
   ChessMentorReport report =
       consult_chess_position(session, totals.games_parsed > 0 ? kItalianLine : kFegatelloLine, {}, user_elo, totals);
-  report.action_executed = "ingest_pgn";
+  report.action_executed = ChessMentorAction::IngestPgn;
   report.controlled_verbalization_de =
       kChessTexts.fill("ingest", totals.games_parsed, totals.total_plies_ingested, totals.unique_fen_hashes_touched,
                        totals.new_nodes_created, totals.updated_edges_count,

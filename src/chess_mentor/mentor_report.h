@@ -73,8 +73,14 @@ struct ChessMentorPreset {
 BOOST_DESCRIBE_STRUCT(ChessMentorPreset, (),
                       (preset_id, title_de, eco_code, default_user_elo, move_sequence, description_de))
 
+/// What the mentor did for a report: looked a position up (also one that the graph does not hold), proved two move
+/// orders the same, took games in, or read its graph again.
+BOOST_DEFINE_ENUM_CLASS(ChessMentorAction, ConsultPosition, ConsultPositionUnindexed, TranspositionProof, IngestPgn,
+                        ReloadKaac)
+constexpr auto json_spelling(ChessMentorAction) { return Spelling::Snake; }
+
 struct ChessMentorReport {
-  std::string action_executed;
+  ChessMentorAction action_executed{};
   std::string fen_hash;
   std::string canonical_fen;
   std::string eco_code;

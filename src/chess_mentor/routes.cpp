@@ -21,7 +21,7 @@ std::optional<Elo> requested_elo(JsonView body) {
 Result<ChessMentorReport> reload_graph(ChessMentorSession& session, JsonView body) {
   OXEL_TRY(merge_chess_graph_sidecar(session, body["kaac_json_path"].text()));
   ChessMentorReport report = default_chess_consult(session);
-  report.action_executed = "reload_kaac";
+  report.action_executed = ChessMentorAction::ReloadKaac;
   return report;
 }
 

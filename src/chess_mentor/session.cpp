@@ -9,7 +9,7 @@ ChessMentorSession build_default_chess_session() {
   ChessMentorSession session{.mentor_commentary_de = kChessTexts.text("welcome"),
                              .opening_graph = seed_opening_graph()};
   std::ignore = merge_chess_graph_sidecar(session, std::nullopt);
-  session.cached_view = build_chess_game_view(session, "status", std::nullopt, kNominalLatencyUs);
+  session.cached_view = build_chess_game_view(session, ChessGameAction::Status, std::nullopt, kNominalLatencyUs);
   return session;
 }
 

@@ -28,7 +28,7 @@ Result<ChessMentorReport> consult_transposition(const ChessMentorSession& sessio
                                                 std::string_view sequence_b, Elo user_elo) {
   OXEL_ASSIGN(ChessTranspositionProof proof, prove_transposition(sequence_a, sequence_b));
   ChessMentorReport report = consult_chess_position(session, {}, proof.canonical_fen_b, user_elo);
-  report.action_executed = "transposition_proof";
+  report.action_executed = ChessMentorAction::TranspositionProof;
   report.controlled_verbalization_de.insert(0, proof.proof_explanation_de + "\n\n");
   report.transposition_proof = std::move(proof);
   return report;

@@ -117,6 +117,19 @@ BOOST_DESCRIBE_STRUCT(DataBenchmarkReport, (),
                       (active_solver, task_kind, deterministic_fast_path, table_reformat_report, table_join_report,
                        cta_report, surgical_typo_report, livebench_final_answer, controlled_verbalization_de))
 
+/// Whether the task was done: the report of its `task_kind` is there. Not whether a reformat was lossless.
+inline bool data_task_done(const DataBenchmarkReport& report) {
+  switch (report.task_kind) {
+    case DataTaskKind::TableReformat: return report.table_reformat_report.has_value();
+    case DataTaskKind::TableJoin: return report.table_join_report.has_value();
+    case DataTaskKind::ColumnTypeAnnotation: return report.cta_report.has_value();
+    case DataTaskKind::SurgicalTypoFix: return report.surgical_typo_report.has_value();
+    // A question has no report of its own: its answer is the values, and there are none when it was not answered.
+    case DataTaskKind::TableQuestion: return !report.livebench_final_answer.empty();
+  }
+  return false;
+}
+
 /// All that the table engine remembers.
 using LastDataReport = std::optional<DataBenchmarkReport>;
 

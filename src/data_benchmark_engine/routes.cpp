@@ -56,8 +56,7 @@ AppShellResponse show_last_report(LastDataReport& last_report) {
 void mount_data_benchmark_routes(Router& router, GuardedView<LastDataReport> last_report) {
   router.get(kPath, [last_report](const Request&) { return show_last_report(*last_report.lock()); });
   router.post(kPath, [last_report](const Request& request) {
-    if (request.body_text.size() > kMaxBodyKib << 10)
-      return error_reply(fmt::format("Request too large: at most {} KiB allowed", kMaxBodyKib));
+    if (request.body_text.size() > kMaxBodyKib << 10) return error_reply(too_large_text(kMaxBodyKib << 10), 413);
     return run_action(*last_report.lock(), request.body());
   });
 }

@@ -20,8 +20,18 @@ BOOST_DESCRIBE_STRUCT(Superlative, (), (stems, columns))
 struct TableQuestionWords {
   std::string comment;
   Texts sum, mean, median, max, min, count, how_much, sort, descending;
-  Texts more_than, at_least, less_than, at_most;
-  Texts times, minus, difference, per_row, percent, vat;
+  Texts more_than, at_least, less_than, at_most, or_more, or_less;
+  Texts times, minus, difference, per_row, percent, vat, discount, without_vat;
+  /// "die beste note", "besser als 3": for a column of `lower_is_better` the smallest value is the best.
+  Texts better, worse, lower_is_better;
+  /// What the question may ask that no answer here computes: it is named, and nothing else is answered.
+  Texts unsupported;
+  /// A word behind one of `filter_prepositions` (and `articles`) names a row, a column, an operation or `neutral`.
+  Texts filter_prepositions, articles, neutral;
+  /// "summe ohne miete": the rows named behind these words are left out.
+  Texts excluding;
+  /// Operations that also count at the end of a compound word.
+  Texts compound_tails;
   double standard_vat = 19;
   std::vector<Superlative> superlatives;
   Texts quantity_columns, price_columns, index_columns;
@@ -29,8 +39,10 @@ struct TableQuestionWords {
 };
 BOOST_DESCRIBE_STRUCT(TableQuestionWords, (),
                       (comment, sum, mean, median, max, min, count, how_much, sort, descending, more_than, at_least,
-                       less_than, at_most, times, minus, difference, per_row, percent, vat, standard_vat, superlatives,
-                       quantity_columns, price_columns, index_columns, units))
+                       less_than, at_most, or_more, or_less, times, minus, difference, per_row, percent, vat, discount,
+                       without_vat, better, worse, lower_is_better, unsupported, filter_prepositions, articles, neutral,
+                       excluding, compound_tails, standard_vat, superlatives, quantity_columns, price_columns,
+                       index_columns, units))
 
 const TableQuestionWords& question_words() {
   static const auto words = read_asset<TableQuestionWords>("data_benchmark_engine/table_questions.json");
@@ -47,6 +59,8 @@ struct Grid {
   TextSpan block;
   /// The lines around the table, folded.
   std::string question;
+  /// ... and as typed.
+  std::string typed_question;
 };
 
 struct Line {
@@ -84,7 +98,9 @@ Texts fields_of(std::string_view line, std::string_view delimiter) {
     if (text.starts_with('|')) text.remove_prefix(1);
     if (text.ends_with('|')) text.remove_suffix(1);
   }
-  for (const std::string_view field : split(text, delimiter)) fields.emplace_back(trim(field));
+  // "miete ; 850 ;" ends with its delimiter; '"miete";"850,00"' quotes its cells.
+  if (delimiter != " " && text.ends_with(delimiter)) text = trim(text.substr(0, text.size() - delimiter.size()));
+  for (const std::string_view field : split(text, delimiter)) fields.emplace_back(trim_any(trim(field), U"\"'"));
   return fields;
 }
 
@@ -115,11 +131,16 @@ bool has_letter(std::string_view text) {
   return false;
 }
 
+/// "2023" in "zähler  2023  2024"; "2" in "milch 2" is an amount, and its line a row of a list without a header.
+bool is_year(std::string_view field) {
+  const auto year = parse_integer<int>(field);
+  return field.size() == 4 && year && *year >= 1900 && *year <= 2100;
+}
+
 /// Names, or years as in "zähler  2023  2024", with at least one name.
 bool is_header(const Texts& fields) {
-  return std::ranges::any_of(fields, has_letter) && std::ranges::all_of(fields, [](const std::string& field) {
-           return has_letter(field) || is_whole_number(field);
-         });
+  return std::ranges::any_of(fields, has_letter) &&
+         std::ranges::all_of(fields, [](const std::string& field) { return has_letter(field) || is_year(field); });
 }
 
 /// The longest run of lines that split alike, below a header that is not all numbers.
@@ -152,6 +173,7 @@ std::optional<Grid> pasted_grid(std::string_view message) {
     around += " ";
     around += message.substr(grid->block.end);
     grid->question = folded_for_reading(around);
+    grid->typed_question = around;
     if (is_blank(grid->question)) return std::nullopt;
     return grid;
   }
@@ -179,6 +201,9 @@ int decimals_of(std::string_view cell) {
 
 std::string unit_of(std::string_view folded_header) {
   const auto& units = question_words().units;
+  // "preis_pro_kg" is a price, not an amount in kilograms.
+  for (const std::string_view per : {"_pro_", " pro ", "/", " je ", "_je_"})
+    if (folded_header.contains(per)) return "";
   for (const std::string_view word :
        split_words(folded_header, [](char32_t c) { return !is_alphanumeric(c) && c != U'€'; }))
     if (const auto unit = units.find(std::string(word)); unit != units.end()) return unit->second;
@@ -216,6 +241,18 @@ bool is_index_column(const Column& column, const Grid& grid) {
 
 // --- The question ------------------------------------------------------------------------------------------------
 
+/// "märz" names the row "mär", "jan" the row "januar"; a short label such as "A" only as it stands.
+bool names_cell(std::string_view folded_cell, std::string_view word) {
+  if (folded_cell == word) return true;
+  if (folded_cell.size() < 3 || table_cell_number(folded_cell)) return false;
+  // "jan" is "januar", but "was" is no "wasser", nor "benzinkosten" a "ben"; "februar" is "feb".
+  const TableQuestionWords& words = question_words();
+  const bool function_word =
+      is_one_of(word, words.neutral) || is_one_of(word, words.articles) || is_one_of(word, words.filter_prepositions);
+  return (word.size() >= 3 && !function_word && folded_cell.starts_with(word)) ||
+         (word.starts_with(folded_cell) && word.size() <= folded_cell.size() + 4);
+}
+
 enum class Operation { Sum, Mean, Median, Max, Min, Count, Sort };
 
 struct Filter {
@@ -225,6 +262,8 @@ struct Filter {
   /// For a comparison: '>', 'g' (at least), '<', 'l' (at most).
   char relation = 0;
   double bound = 0;
+  /// The named values are the rows left out.
+  bool excluded = false;
 };
 
 class Question {
@@ -239,11 +278,13 @@ class Question {
 
   const Texts& words() const { return words_; }
 
-  /// Where a word of the list begins in the question, by stem; a phrase with a space is matched as it stands.
+  /// Where a word of the list begins in the question, by stem; a phrase with a space is matched as it stands, and
+  /// a compound tail ("notendurchschnitt", "gesamtsumme") inside a word.
   std::optional<std::size_t> position_of(const Texts& list) const {
     std::optional<std::size_t> first;
     for (const std::string& entry : list) {
-      const bool phrase = entry.contains(' ') || !is_ascii_alpha(entry.front());
+      const bool phrase =
+          entry.contains(' ') || !is_ascii_alpha(entry.front()) || is_one_of(entry, question_words().compound_tails);
       const std::string needle = phrase ? entry : " " + entry;
       for (std::size_t at = text_.find(needle); at != std::string::npos; at = text_.find(needle, at + 1)) {
         if (!phrase && !word_start(at + 1)) continue;
@@ -268,7 +309,46 @@ class Question {
     return std::nullopt;
   }
 
+  /// The number right before the first phrase of the list: "3 oder schlechter" gives 3.
+  std::optional<double> number_before(const Texts& list) const {
+    for (const std::string& entry : list) {
+      const std::size_t at = text_.find(" " + entry);
+      if (at == std::string::npos) continue;
+      const std::string_view before = trim(std::string_view(text_).substr(0, at));
+      const std::size_t start = before.find_last_not_of("0123456789,.-");
+      if (const auto value = table_cell_number(before.substr(start == std::string_view::npos ? 0 : start + 1)))
+        return value;
+    }
+    return std::nullopt;
+  }
+
   bool has_word(std::string_view word) const { return is_one_of(word, words_); }
+
+  /// Where the question names a cell of the table (folded), by `names_cell`.
+  std::optional<std::size_t> word_naming(std::string_view folded_cell) const {
+    for (std::size_t at = 0; at < words_.size(); ++at)
+      if (names_cell(folded_cell, words_[at])) return at;
+    return std::nullopt;
+  }
+
+  /// Whether the question names the cell right behind one of `before`, an article between them allowed.
+  bool word_before_is(std::string_view folded_cell, const Texts& before) const {
+    for (std::size_t at = 1; at < words_.size(); ++at) {
+      if (!names_cell(folded_cell, words_[at])) continue;
+      if (is_one_of(words_[at - 1], before)) return true;
+      if (at >= 2 && is_one_of(words_[at - 2], before) &&
+          is_one_of(words_[at - 1], {"der", "die", "das", "den", "dem"}))
+        return true;
+    }
+    return false;
+  }
+
+  /// The first word of the question that begins with a stem of the list.
+  std::optional<std::string> word_of(const Texts& stems) const {
+    for (const std::string& word : words_)
+      if (std::ranges::any_of(stems, [&](const std::string& stem) { return word.starts_with(stem); })) return word;
+    return std::nullopt;
+  }
 
  private:
   bool word_start(std::size_t at) const { return at == 0 || text_[at - 1] == ' ' || !is_ascii_alpha(text_[at - 1]); }
@@ -277,15 +357,33 @@ class Question {
   Texts words_;
 };
 
-/// A header named in the question: "tore" in "die meisten tore", "alter" in "durchschnittsalter".
+bool names_column(const Column& column, std::string_view word) {
+  const std::string name = replace_all(column.folded, "_", " ");
+  return word == name || (name.size() >= 3 && word.size() >= 4 && (word.contains(name) || name.starts_with(word)));
+}
+
+/// "umsatz 2024" in "gesamtumsatz 2024": every word of a header of several, each within a word of the question.
+bool names_every_word(const Column& column, const Question& question) {
+  const std::vector<std::string_view> parts =
+      split_words(column.folded, [](char32_t c) { return c == ' ' || c == '_'; });
+  if (parts.size() < 2) return false;
+  return std::ranges::all_of(parts, [&](std::string_view part) {
+    return std::ranges::any_of(question.words(), [&](const std::string& word) {
+      return word == part || (part.size() >= 3 && word.contains(part));
+    });
+  });
+}
+
+/// A header named in the question: "tore" in "die meisten tore", "alter" in "durchschnittsalter", and a header of
+/// several words before one that shares only one of them.
 std::optional<std::size_t> named_column(const std::vector<Column>& columns, const Question& question,
                                         bool numeric_only) {
+  for (const Column& column : columns)
+    if ((!numeric_only || column.numeric) && names_every_word(column, question)) return column.index;
   for (const Column& column : columns) {
     if (numeric_only && !column.numeric) continue;
-    const std::string name = replace_all(column.folded, "_", " ");
     for (const std::string& word : question.words())
-      if (word == name || (name.size() >= 3 && word.size() >= 4 && (word.contains(name) || name.starts_with(word))))
-        return column.index;
+      if (names_column(column, word)) return column.index;
   }
   return std::nullopt;
 }
@@ -296,14 +394,22 @@ class TableReader {
 
   TableQuestionAnswer answer() {
     answer_.reading.use(grid_.block);
+    if (const auto asked = question_.word_of(question_words().unsupported)) return refusal("unsupported", *asked);
     const std::optional<std::size_t> value = value_column();
     if (!value) return refusal("no_number_column");
+    value_ = *value;
+    // "gesamtumsatz 2024" names the column by its year.
+    for (const std::string_view part : split_words(columns_[*value].name, is_whitespace))
+      if (const auto number = table_cell_number(part)) used_numbers_.push_back(*number);
     read_filter(*value);
+    if (const auto missing = unmatched_filter_word()) return refusal("not_in_table", as_typed(*missing));
     Texts sentences;
     if (const auto special = special_questions(*value)) {
       sentences = *special;
     } else {
       for (const Operation operation : operations()) sentences.push_back(say(operation, *value));
+      // "wer ist älter als 30": the rows that pass, where nothing is to be computed of them.
+      if (sentences.empty() && filter_.column) sentences.push_back(say_rows_kept(*value));
       if (sentences.empty()) return refusal("no_question");
     }
     answer_.text_de = join(sentences, "\n");
@@ -315,11 +421,65 @@ class TableReader {
   std::span<const double> numbers_used() const { return used_numbers_; }
 
  private:
-  TableQuestionAnswer refusal(std::string_view key) {
+  TableQuestionAnswer refusal(std::string_view key, std::string_view asked = "") {
     Texts names;
     for (const Column& column : columns_) names.push_back(fmt::format("„{}“", column.name));
-    answer_.text_de = kQuestionTexts.fill_named(key, {{"rows", grid_.rows.size()}, {"columns", join(names, ", ")}});
+    answer_.text_de = kQuestionTexts.fill_named(
+        key, {{"rows", grid_.rows.size()}, {"columns", join(names, ", ")}, {"asked", std::string(asked)}});
     return std::move(answer_);
+  }
+
+  /// "summe für käse", "was kostet das im märz": a word behind "für", "nur" or "im" that names no row, no column
+  /// and nothing else that the question may hold. The answer would leave it aside.
+  std::optional<std::string> unmatched_filter_word() const {
+    const TableQuestionWords& words = question_words();
+    const Texts& asked = question_.words();
+    for (std::size_t at = 0; at + 1 < asked.size(); ++at) {
+      if (!is_one_of(asked[at], words.filter_prepositions)) continue;
+      std::size_t next = at + 1;
+      while (next < asked.size() &&
+             (is_one_of(asked[next], words.filter_prepositions) || is_one_of(asked[next], words.articles)))
+        ++next;
+      if (next >= asked.size() || !has_letter(asked[next]) || table_cell_number(asked[next])) continue;
+      if (!is_known_word(asked[next])) return asked[next];
+    }
+    return std::nullopt;
+  }
+
+  /// "käse" for "kaese": the word of the question as the user typed it.
+  std::string as_typed(std::string_view folded) const {
+    for (const std::string_view word :
+         split_words(grid_.typed_question, [](char32_t c) { return !is_alphanumeric(c) && c != U'-'; }))
+      if (folded_for_reading(word) == folded) return std::string(word);
+    return std::string(folded);
+  }
+
+  bool is_known_word(const std::string& word) const {
+    const TableQuestionWords& words = question_words();
+    for (const Texts* list :
+         {&words.sum, &words.mean, &words.median, &words.max, &words.min, &words.count, &words.how_much, &words.sort,
+          &words.descending, &words.vat, &words.discount, &words.percent, &words.difference, &words.per_row,
+          &words.better, &words.worse, &words.neutral})
+      if (begins_any(word, *list)) return true;
+    if (std::ranges::any_of(columns_, [&](const Column& column) { return names_column(column, word); })) return true;
+    return std::ranges::any_of(grid_.rows, [&](const Texts& row) {
+      return std::ranges::any_of(row, [&](const std::string& cell) {
+        const std::string folded = folded_for_reading(cell);
+        return folded == word || (word.size() >= 4 && folded.starts_with(word)) ||
+               (folded.size() >= 4 && word.starts_with(folded));
+      });
+    });
+  }
+
+  bool counts_a_column() const {
+    const Texts& asked = question_.words();
+    for (std::size_t at = 0; at + 1 < asked.size(); ++at)
+      if (is_one_of(asked[at], {"viele", "wieviele"}) && names_column(columns_[value_], asked[at + 1])) return true;
+    return false;
+  }
+
+  bool lower_is_better(std::size_t column) const {
+    return begins_any(columns_[column].folded, question_words().lower_is_better);
   }
 
   std::vector<std::size_t> numeric_columns() const {
@@ -357,9 +517,27 @@ class TableReader {
   /// A value of a text column that the question names ("gruppe A", "nur fürs tanken"), or a comparison.
   void read_filter(std::size_t value) {
     const TableQuestionWords& words = question_words();
-    for (const auto& [list, relation] :
-         {std::pair{&words.more_than, '>'}, {&words.at_least, 'g'}, {&words.less_than, '<'}, {&words.at_most, 'l'}})
+    // "besser als 3" is "unter 3" for a grade, "über 3" for points.
+    const bool flipped = !lower_is_better(value);
+    const Texts better_than = {"besser als"}, worse_than = {"schlechter als"};
+    for (const auto& [list, relation] : {std::pair{&better_than, flipped ? '>' : '<'},
+                                         {&worse_than, flipped ? '<' : '>'},
+                                         {&words.more_than, '>'},
+                                         {&words.at_least, 'g'},
+                                         {&words.less_than, '<'},
+                                         {&words.at_most, 'l'}})
       if (const auto bound = question_.number_after(*list)) {
+        filter_ = {value, {}, relation, *bound};
+        used_numbers_.push_back(*bound);
+        return;
+      }
+    // "3 oder mehr", "eine 3 oder schlechter": the bound stands before its words.
+    const Texts or_better = {"oder besser"}, or_worse = {"oder schlechter"};
+    for (const auto& [list, relation] : {std::pair{&or_better, flipped ? 'g' : 'l'},
+                                         {&or_worse, flipped ? 'l' : 'g'},
+                                         {&words.or_more, 'g'},
+                                         {&words.or_less, 'l'}})
+      if (const auto bound = question_.number_before(*list)) {
         filter_ = {value, {}, relation, *bound};
         used_numbers_.push_back(*bound);
         return;
@@ -367,10 +545,14 @@ class TableReader {
     for (const Column& column : columns_) {
       if (column.numeric) continue;
       Filter named{column.index};
-      for (const Texts& row : grid_.rows)
-        if (question_.has_word(folded_for_reading(row[column.index])) &&
-            std::ranges::find(named.values, row[column.index]) == named.values.end())
-          named.values.push_back(row[column.index]);
+      for (const Texts& row : grid_.rows) {
+        const std::string folded = folded_for_reading(row[column.index]);
+        if (!question_.word_naming(folded) || std::ranges::find(named.values, row[column.index]) != named.values.end())
+          continue;
+        named.values.push_back(row[column.index]);
+        named.excluded = named.excluded || question_.word_before_is(folded, words.excluding);
+      }
+      with_rows_between(named);
       const auto kept = std::ranges::count_if(grid_.rows, [&](const Texts& row) { return passes(named, row); });
       if (!named.values.empty() && static_cast<std::size_t>(kept) < grid_.rows.size()) {
         filter_ = std::move(named);
@@ -379,12 +561,25 @@ class TableReader {
     }
   }
 
+  /// "januar bis märz": the rows from the first named to the second, in the order of the table.
+  void with_rows_between(Filter& named) const {
+    if (named.values.size() != 2 || named.excluded || !question_.has_word("bis")) return;
+    const auto row_of = [&](const std::string& value) {
+      return std::ranges::find_if(grid_.rows, [&](const Texts& row) { return row[*named.column] == value; }) -
+             grid_.rows.begin();
+    };
+    const auto first = row_of(named.values[0]), last = row_of(named.values[1]);
+    named.values.clear();
+    for (auto at = std::min(first, last); at <= std::max(first, last); ++at)
+      named.values.push_back(grid_.rows[static_cast<std::size_t>(at)][*named.column]);
+  }
+
   static bool passes(const Filter& filter, const Texts& row) {
     if (!filter.column) return true;
     if (filter.relation == 0)
-      return std::ranges::any_of(filter.values, [&](const std::string& value) {
-        return folded_for_reading(row[*filter.column]) == folded_for_reading(value);
-      });
+      return filter.excluded != std::ranges::any_of(filter.values, [&](const std::string& value) {
+               return folded_for_reading(row[*filter.column]) == folded_for_reading(value);
+             });
     const double cell = table_cell_number(row[*filter.column]).value_or(0);
     switch (filter.relation) {
       case '>': return cell > filter.bound;
@@ -408,7 +603,8 @@ class TableReader {
     if (filter_.relation == 0) {
       Texts quoted;
       for (const std::string& value : filter_.values) quoted.push_back(fmt::format("„{}“", value));
-      return kQuestionTexts.fill_named("filter_value", {{"value", join(quoted, ", ")}});
+      return kQuestionTexts.fill_named(filter_.excluded ? "filter_excluded" : "filter_value",
+                                       {{"value", join(quoted, ", ")}});
     }
     const std::string_view relation = filter_.relation == '>'   ? "more"
                                       : filter_.relation == 'g' ? "at_least"
@@ -428,14 +624,28 @@ class TableReader {
     add(words.sum, Operation::Sum);
     add(words.mean, Operation::Mean);
     add(words.median, Operation::Median);
-    add(words.max, Operation::Max);
-    add(words.min, Operation::Min);
-    add(words.count, Operation::Count);
+    // "die beste Note" and "die schnellste Zeit" are the smallest values; "die meisten Punkte" the largest.
+    const bool smaller_is_better = lower_is_better(value_);
+    const auto without = [](const Texts& list, const Texts& taken) {
+      Texts kept;
+      for (const std::string& word : list)
+        if (!is_one_of(word, taken)) kept.push_back(word);
+      return kept;
+    };
+    add(without(words.max, words.better), Operation::Max);
+    add(without(words.min, words.better), Operation::Min);
+    add(words.better, smaller_is_better ? Operation::Min : Operation::Max);
+    add(words.worse, smaller_is_better ? Operation::Max : Operation::Min);
+    // "wie viele punkte hat carla" asks for the points, not for a count of rows.
+    if (!counts_a_column()) add(words.count, Operation::Count);
     add(words.sort, Operation::Sort);
     // "mehr als 3" is a filter, not a maximum; "maximal 5" likewise.
     if (filter_.relation != 0)
       std::erase_if(found, [](const auto& op) { return op.second == Operation::Max || op.second == Operation::Min; });
-    if (found.empty() && question_.has(words.how_much)) found.emplace_back(0, Operation::Sum);
+    // "mit mwst?" and "abzüglich 10 % rabatt" ask for the sum with it.
+    if (found.empty() && (question_.has(words.how_much) || question_.has(words.vat) || question_.has(words.discount) ||
+                          counts_a_column()))
+      found.emplace_back(0, Operation::Sum);
     // "wie viele kilo insgesamt" asks for a sum; a count of rows goes with no other measure.
     const auto has = [&](Operation operation) {
       return std::ranges::any_of(found, [&](const auto& op) { return op.second == operation; });
@@ -473,13 +683,19 @@ class TableReader {
     if (rows.empty()) return kQuestionTexts.fill_named("no_rows_left", {{"filter", filter}});
     if (operation == Operation::Sum && product_columns()) return say_products(rows, filter);
     std::vector<double> values = values_in(value, rows);
+    if (operation == Operation::Sum) {
+      const double total = sum_of(values);
+      Texts sentences = {kQuestionTexts.fill_named(
+          "sum", {{"column", column.name}, {"filter", filter}, {"value", value_text(total, column, column.decimals)}})};
+      for (std::string& sentence : adjusted_sums(total, column)) sentences.push_back(std::move(sentence));
+      return join(sentences, " ");
+    }
     NamedValues named{{"column", column.name}, {"filter", filter}, {"count", values.size()}};
     const auto fill = [&](std::string_view key, double result, int decimals) {
       named.emplace_back("value", value_text(result, column, decimals));
       return kQuestionTexts.fill_named(key, named);
     };
     switch (operation) {
-      case Operation::Sum: return fill("sum", sum_of(values), column.decimals);
       case Operation::Mean: return fill("mean", sum_of(values) / static_cast<double>(values.size()), column.decimals);
       case Operation::Median: return fill("median", median_of(values), column.decimals);
       case Operation::Max:
@@ -535,55 +751,116 @@ class TableReader {
     for (const Texts* row : rows)
       total += table_cell_number((*row)[a]).value_or(0) * table_cell_number((*row)[b]).value_or(0);
     const Column& price = columns_[b];
-    Texts sentences = {kQuestionTexts.fill_named(
-        "products",
-        {{"a", columns_[a].name}, {"b", price.name}, {"filter", filter}, {"value", value_text(total, price, 2)}})};
-    if (question_.has(question_words().vat)) {
-      const double rate = vat_rate();
+    Texts sentences;
+    if (question_.has(question_words().per_row)) sentences.push_back(per_row_products(rows, a, b));
+    if (!question_.has(question_words().per_row) || question_.has(question_words().sum))
       sentences.push_back(kQuestionTexts.fill_named(
-          "with_vat",
-          {{"rate", german_table_number(rate, 0)}, {"value", value_text(total * (1 + rate / 100), price, 2)}}));
-    }
+          "products",
+          {{"a", columns_[a].name}, {"b", price.name}, {"filter", filter}, {"value", value_text(total, price, 2)}}));
+    for (std::string& sentence : adjusted_sums(total, price)) sentences.push_back(std::move(sentence));
     return join(sentences, " ");
   }
 
-  double vat_rate() {
-    for (const std::string& word : question_.words()) {
-      const std::string digits = replace_all(word, "%", "");
-      if (const auto rate = table_cell_number(digits); rate && *rate > 0 && *rate < 100 && word != digits) {
+  /// "was kostet jede zeile": quantity times price in each row.
+  std::string per_row_products(const std::vector<const Texts*>& rows, std::size_t a, std::size_t b) {
+    Texts listed;
+    for (const Texts* row : rows) {
+      const double product = table_cell_number((*row)[a]).value_or(0) * table_cell_number((*row)[b]).value_or(0);
+      const std::string text = german_table_number(product, 2);
+      values_.push_back(text);
+      listed.push_back(fmt::format("{} {}", (*row)[label_column()], text));
+    }
+    return kQuestionTexts.fill_named("row_products",
+                                     {{"a", columns_[a].name}, {"b", columns_[b].name}, {"list", join(listed, ", ")}});
+  }
+
+  /// A sum with value added tax on top, or less a discount, where the question asks for it; the rate is the one
+  /// the question names, else the standard one for the tax.
+  Texts adjusted_sums(double total, const Column& column) {
+    const TableQuestionWords& words = question_words();
+    Texts sentences;
+    const bool vat = question_.has(words.vat);
+    const bool discount =
+        question_.has(words.discount) || (!vat && question_.has(words.without_vat) && question_.has(words.percent));
+    if (!vat && !discount) return sentences;
+    Texts rates = percentages();
+    if (discount) {
+      if (rates.empty()) return {kQuestionTexts.text("discount_without_rate")};
+      const double rate = *table_cell_number(rates.front());
+      total *= 1 - rate / 100;
+      sentences.push_back(kQuestionTexts.fill_named(
+          "with_discount", {{"rate", german_table_number(rate, 0)}, {"value", value_text(total, column, 2)}}));
+      rates.erase(rates.begin());
+    }
+    if (vat) {
+      const double rate = rates.empty() ? words.standard_vat : *table_cell_number(rates.front());
+      // "netto ohne mwst", "mwst herausrechnen": the prices hold the tax.
+      const bool removed = question_.has(words.without_vat);
+      sentences.push_back(kQuestionTexts.fill_named(
+          removed ? "without_vat" : "with_vat",
+          {{"rate", german_table_number(rate, 0)},
+           {"value", value_text(removed ? total / (1 + rate / 100) : total * (1 + rate / 100), column, 2)}}));
+    }
+    return sentences;
+  }
+
+  /// "19%", "19 %", "7 prozent", "mit 7": the rates that the question names, in its order.
+  Texts percentages() {
+    Texts rates;
+    const Texts& words = question_.words();
+    for (std::size_t at = 0; at < words.size(); ++at) {
+      const std::string digits = replace_all(words[at], "%", "");
+      const auto rate = table_cell_number(digits);
+      const bool marked = words[at] != digits ||
+                          (at + 1 < words.size() && (words[at + 1] == "%" || words[at + 1].starts_with("prozent"))) ||
+                          (at > 0 && words[at - 1] == "mit");
+      if (rate && *rate > 0 && *rate < 100 && marked) {
         used_numbers_.push_back(*rate);
-        return *rate;
+        rates.push_back(digits);
       }
     }
-    if (const auto rate = question_.number_after({"mit"}); rate && *rate > 0 && *rate < 100) {
-      used_numbers_.push_back(*rate);
-      return *rate;
-    }
-    return question_words().standard_vat;
+    return rates;
   }
 
   /// Questions that take two rows or two columns: a change in percent from one row to another, one column's sum as
   /// a share of another's, and one column less another in each row.
   std::optional<Texts> special_questions(std::size_t value) {
     const TableQuestionWords& words = question_words();
+    if (auto quotients = row_quotients()) return Texts{*quotients};
     if (question_.has(words.percent)) {
       if (auto change = percent_change(value)) return Texts{*change};
       if (auto share = share_of_sums()) return Texts{*share};
+      if (auto share = share_of_rows(value)) return Texts{*share};
     }
     if (question_.has(words.difference) || question_.has(words.minus))
       if (auto difference = row_differences()) return Texts{*difference};
+    if (auto difference = difference_of_rows(value)) return Texts{*difference};
+    if (question_.has(words.difference) && question_.has(words.max) && question_.has(words.min))
+      return Texts{spread(value)};
     return std::nullopt;
+  }
+
+  bool compares_with_als() const {
+    const Texts& asked = question_.words();
+    const auto als = std::ranges::find(asked, "als");
+    if (als == asked.end()) return false;
+    const auto names_row = [&](const std::string& word) {
+      return std::ranges::any_of(grid_.rows, [&](const Texts& row) { return folded_for_reading(row[0]) == word; });
+    };
+    return std::any_of(asked.begin(), als, names_row) && std::any_of(als + 1, asked.end(), names_row);
   }
 
   /// The rows whose labels the question names, in the order it names them.
   std::vector<std::size_t> named_rows() const {
     std::vector<std::pair<std::size_t, std::size_t>> found;
     for (std::size_t row = 0; row < grid_.rows.size(); ++row)
-      for (std::size_t word = 0; word < question_.words().size(); ++word)
-        for (const std::string& cell : grid_.rows[row])
-          if (!table_cell_number(cell) || cell.size() >= 4)
-            if (folded_for_reading(cell) == question_.words()[word] && cell == grid_.rows[row][0])
-              found.emplace_back(word, row);
+      for (std::size_t word = 0; word < question_.words().size(); ++word) {
+        const std::string& label = grid_.rows[row][0];
+        const std::string folded = folded_for_reading(label);
+        if (table_cell_number(label) ? label.size() >= 4 && folded == question_.words()[word]
+                                     : names_cell(folded, question_.words()[word]))
+          found.emplace_back(word, row);
+      }
     std::ranges::sort(found);
     std::vector<std::size_t> rows;
     for (const auto& [word, row] : found) rows.push_back(row);
@@ -591,8 +868,12 @@ class TableReader {
   }
 
   std::optional<std::string> percent_change(std::size_t value) {
-    const std::vector<std::size_t> rows = named_rows();
+    std::vector<std::size_t> rows = named_rows();
+    // "um wie viel prozent mehr besucher 2023": against the row before the one named.
+    if (rows.size() == 1 && rows[0] > 0 && !filter_.excluded) rows.insert(rows.begin(), rows[0] - 1);
     if (rows.size() != 2) return std::nullopt;
+    // "2023 mehr als 2022" compares the first with the second: the change goes from the second to the first.
+    if (compares_with_als()) std::swap(rows[0], rows[1]);
     const double from = table_cell_number(grid_.rows[rows[0]][value]).value_or(0);
     const double to = table_cell_number(grid_.rows[rows[1]][value]).value_or(0);
     if (from == 0) return std::nullopt;
@@ -607,6 +888,108 @@ class TableReader {
                                                         {"to_value", german_table_number(to, column.decimals)},
                                                         {"column", column.name},
                                                         {"value", change}});
+  }
+
+  /// "wie viel prozent macht die miete aus": the rows that the question names, as a share of the whole column.
+  std::optional<std::string> share_of_rows(std::size_t value) {
+    if (!filter_.column || filter_.relation != 0) return std::nullopt;
+    const double part = sum_of(values_in(value, kept_rows()));
+    std::vector<const Texts*> all;
+    for (const Texts& row : grid_.rows) all.push_back(&row);
+    const double whole = sum_of(values_in(value, all));
+    if (whole == 0) return std::nullopt;
+    const Column& column = columns_[value];
+    const std::string share = german_table_number(part / whole * 100, 0);
+    values_.push_back(share + " %");
+    return kQuestionTexts.fill_named("row_share", {{"column", column.name},
+                                                   {"filter", filter_text()},
+                                                   {"value", share},
+                                                   {"part", german_table_number(part, column.decimals)},
+                                                   {"whole", german_table_number(whole, column.decimals)}});
+  }
+
+  /// "tore pro spiel": one column divided by another in each row, two headers with "pro", "je" or "durch" between.
+  std::optional<std::string> row_quotients() {
+    const Texts& asked = question_.words();
+    const auto numeric_named = [&](std::string_view word) -> std::optional<std::size_t> {
+      for (const std::size_t index : numeric_columns())
+        if (names_column(columns_[index], word) || (word.size() >= 4 && columns_[index].folded.starts_with(word)))
+          return index;
+      return std::nullopt;
+    };
+    for (std::size_t at = 0; at + 2 < asked.size(); ++at) {
+      if (!is_one_of(asked[at + 1], {"pro", "je", "durch", "/"})) continue;
+      const auto a = numeric_named(asked[at]), b = numeric_named(asked[at + 2]);
+      if (!a || !b || *a == *b) continue;
+      Texts listed;
+      for (const Texts* row : kept_rows()) {
+        const double divisor = table_cell_number((*row)[*b]).value_or(0);
+        const std::string text =
+            divisor == 0 ? "–" : german_table_number(table_cell_number((*row)[*a]).value_or(0) / divisor, 0);
+        values_.push_back(text);
+        listed.push_back(fmt::format("{} {}", (*row)[label_column()], text));
+      }
+      return kQuestionTexts.fill_named(
+          "quotients", {{"a", columns_[*a].name}, {"b", columns_[*b].name}, {"list", join(listed, ", ")}});
+    }
+    return std::nullopt;
+  }
+
+  std::string say_rows_kept(std::size_t value) {
+    const Column& column = columns_[value];
+    Texts listed;
+    for (const Texts* row : kept_rows()) {
+      listed.push_back(fmt::format("{} ({})", (*row)[label_column()], (*row)[value]));
+      values_.push_back((*row)[label_column()]);
+    }
+    if (listed.empty()) return kQuestionTexts.fill_named("no_rows_left", {{"filter", filter_text()}});
+    return kQuestionTexts.fill_named("rows_kept", {{"count", listed.size()},
+                                                   {"rows", grid_.rows.size()},
+                                                   {"column", column.name},
+                                                   {"filter", filter_text()},
+                                                   {"list", join(listed, ", ")}});
+  }
+
+  /// "wie viel mehr punkte hat anna als ben", "um wie viel ist brot teurer als milch", "differenz zwischen anna und
+  /// carla": the gap between the values of the two rows.
+  std::optional<std::string> difference_of_rows(std::size_t value) {
+    const TableQuestionWords& words = question_words();
+    const bool compares = question_.has_word("als") && (question_.has(words.how_much) || question_.has({"um wie"}));
+    if (!compares && !question_.has(words.difference)) return std::nullopt;
+    std::vector<std::size_t> rows = named_rows();
+    std::erase_if(rows, [&, seen = std::vector<std::size_t>()](std::size_t row) mutable {
+      if (std::ranges::find(seen, row) != seen.end()) return true;
+      seen.push_back(row);
+      return false;
+    });
+    if (rows.size() != 2) return std::nullopt;
+    const Column& column = columns_[value];
+    const double first = table_cell_number(grid_.rows[rows[0]][value]).value_or(0);
+    const double second = table_cell_number(grid_.rows[rows[1]][value]).value_or(0);
+    // "wie viel weniger hat ben als anna" asks for the gap, whichever way it is named.
+    const double difference = std::abs(first - second);
+    const std::string text = german_table_number(difference, column.decimals);
+    values_.push_back(text);
+    return kQuestionTexts.fill_named("row_difference", {{"column", column.name},
+                                                        {"first", grid_.rows[rows[0]][0]},
+                                                        {"first_value", german_table_number(first, column.decimals)},
+                                                        {"second", grid_.rows[rows[1]][0]},
+                                                        {"second_value", german_table_number(second, column.decimals)},
+                                                        {"value", text}});
+  }
+
+  /// "unterschied zwischen höchstem und niedrigstem wert": the spread of the column.
+  std::string spread(std::size_t value) {
+    const Column& column = columns_[value];
+    const std::vector<double> values = values_in(value, kept_rows());
+    const double range = std::ranges::max(values) - std::ranges::min(values);
+    const std::string text = german_table_number(range, column.decimals);
+    values_.push_back(text);
+    return kQuestionTexts.fill_named("spread",
+                                     {{"column", column.name},
+                                      {"high", german_table_number(std::ranges::max(values), column.decimals)},
+                                      {"low", german_table_number(std::ranges::min(values), column.decimals)},
+                                      {"value", text}});
   }
 
   /// "wie viel prozent vom soll": the column after "von" or "vom" is the whole.
@@ -669,6 +1052,7 @@ class TableReader {
   Grid grid_;
   std::vector<Column> columns_;
   Question question_;
+  std::size_t value_ = 0;
   Filter filter_;
   Texts values_;
   std::vector<double> used_numbers_;
@@ -678,7 +1062,9 @@ class TableReader {
 }  // namespace
 
 std::optional<double> table_cell_number(std::string_view cell) {
-  std::string_view text = trim(cell);
+  // "−3,5" and "–3,5" as typed by a word processor.
+  const std::string minus = replace_all(replace_all(std::string(cell), "−", "-"), "–", "-");
+  std::string_view text = trim(minus);
   for (const std::string_view sign : {"€", "%", "EUR", "eur", "Euro", "euro"}) {
     if (text.ends_with(sign)) text = trim(text.substr(0, text.size() - sign.size()));
     if (text.starts_with(sign)) text = trim(text.substr(sign.size()));

@@ -82,10 +82,13 @@ BOOST_DESCRIBE_STRUCT(DisambiguationChip, (),
                        relevance_reason_de, followup_query, voice_shortcut, preview_teaser, phase2_disclosure,
                        voice_expand_command))
 
+BOOST_DEFINE_ENUM_CLASS(VaultAssetType, ImageGalleryItem, PdfDocumentAsset, VaultNoteAsset)
+constexpr auto json_spelling(VaultAssetType) { return Spelling::ScreamingSnake; }
+
 struct VaultGalleryAsset {
   std::string asset_id;
   std::string title;
-  std::string asset_type;
+  VaultAssetType asset_type{};
   std::string vault_sphere;
   std::string preview_badge;
   std::string captured_date;

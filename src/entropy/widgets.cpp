@@ -6,7 +6,7 @@ namespace oxel {
 
 UiWidget raas_offer_widget(const RaasOffer& offer) {
   UiWidget widget;
-  widget.widget_type = "pre_browser_raas_offer";
+  widget.widget_type = WidgetType::PreBrowserRaasOffer;
   widget.title = fmt::format("Pre-Browser RaaS-Handoff (~{} Cent • 3-Hürden-Gate)", offer.estimated_cost_cents);
   widget.items_json = to_value(offer);
   return widget;
@@ -15,7 +15,7 @@ UiWidget raas_offer_widget(const RaasOffer& offer) {
 UiWidget disambiguation_chips_widget(std::string_view query, std::span<const DisambiguationChip> chips,
                                      double shannon_entropy_bits) {
   UiWidget widget;
-  widget.widget_type = "entropy_disambiguation_chips";
+  widget.widget_type = WidgetType::EntropyDisambiguationChips;
   widget.title = fmt::format("Graph-Entropie-Weiche für „{}“ (H = {:.2f} bits)", query, shannon_entropy_bits);
   widget.items_json = to_value(chips);
   for (const DisambiguationChip& chip : chips) {

@@ -5,19 +5,20 @@
 namespace oxel {
 
 UiWidget orientation_chip_widget(const OrientationChip& chip) {
-  return {.widget_type = "orientation_chip", .title = "Orientierung: " + chip.title, .items_json = to_value(chip)};
+  return {
+      .widget_type = WidgetType::OrientationChip, .title = "Orientierung: " + chip.title, .items_json = to_value(chip)};
 }
 
 UiWidget geo_route_report_to_value(const GeoRouteReport& route) {
   const OrientationChip& chip = route.orientation_chip;
   return {
-      .widget_type = "prose_navigation_route",
+      .widget_type = WidgetType::ProseNavigationRoute,
       .title = fmt::format("Prosa-Route nach {} ({} m, ~{} Min.)", chip.title, chip.distance_meters, chip.eta_minutes),
       .items_json = to_value(route)};
 }
 
 UiWidget traversal_doors_widget(const GeoRouteReport& route) {
-  return {.widget_type = "traversal_doors",
+  return {.widget_type = WidgetType::TraversalDoors,
           .title = "Umgebung erkunden: " + route.query_resolved_region,
           .items_json = to_value(route.traversal_doors)};
 }

@@ -33,7 +33,7 @@ McpActionOverlay make_overlay(const McpProposal& proposal, std::string overlay_i
 }
 
 UiWidget build_overlay_widget(const McpActionOverlay& overlay) {
-  return make_habit_widget("action_button_overlay", overlay.overlay_title, to_value(overlay));
+  return make_habit_widget(WidgetType::ActionButtonOverlay, overlay.overlay_title, to_value(overlay));
 }
 
 ApprovalStatus status_after(std::string_view decision) {
@@ -63,7 +63,7 @@ UserHabitReport propose_mcp_overlay(HabitState& habits, const McpProposal& propo
   make_room(habits.active_overlays);
   const std::string id = fmt::format("hitl_mcp_{}_{}", now_epoch_sec, ++habits.overlays_made);
   const McpActionOverlay& overlay = habits.active_overlays[id] = make_overlay(proposal, id);
-  return {.habit_id = "habit_4_mcp_action_overlay",
+  return {.habit_id = HabitId::McpActionOverlay,
           .habit_title_de = kHabitTexts.text("proposal.title"),
           .summary_markdown_de = kHabitTexts.fill("proposal.markdown", overlay.mcp_tool_name, overlay.target_system,
                                                   replace_all(overlay.proposed_command_preview, "\n", " "), id),
@@ -88,7 +88,7 @@ Result<McpActionOverlay> resolve_mcp_overlay(HabitState& habits, const std::stri
 
 UserHabitReport overlay_resolution_report(const McpActionOverlay& overlay) {
   const std::string& status = json_name(overlay.approval_status);
-  return {.habit_id = "habit_4_mcp_action_resolution",
+  return {.habit_id = HabitId::McpActionResolution,
           .habit_title_de = kHabitTexts.fill("resolution.title", status),
           .summary_markdown_de =
               kHabitTexts.fill("resolution.markdown", overlay.overlay_id, status, overlay.status_feedback_de),

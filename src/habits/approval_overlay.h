@@ -19,10 +19,14 @@ struct HabitState;
 BOOST_DEFINE_ENUM_CLASS(ApprovalStatus, PendingHitl, ApprovedExecuted, SimulatedInSafeTwin, RejectedByUser)
 constexpr auto json_spelling(ApprovalStatus) { return Spelling::ScreamingSnake; }
 
+/// What a button of the overlay asks for: to carry the action out, to try it on the safe twin, or to drop it.
+BOOST_DEFINE_ENUM_CLASS(OverlayDecision, ApproveExecute, SimulateSafeTwin, Reject)
+constexpr auto json_spelling(OverlayDecision) { return Spelling::Snake; }
+
 struct McpOverlayButton {
   std::string button_id;
   std::string label_de;
-  std::string decision;
+  OverlayDecision decision{};
   std::string style_variant;
   std::string voice_trigger_hint;
 };

@@ -45,10 +45,10 @@ UserHabitReport add_card(HabitState& habits, const DocumentDrop& drop, std::size
   const bool is_own_document = content_of(drop) != kHabitTexts.view("summary.default_content");
 
   const std::string widget_title = "Bitemporale Zusammenfassung: " + card.source_title;
-  return {.habit_id = "habit_1_bitemporal_summarization",
+  return {.habit_id = HabitId::BitemporalSummarization,
           .habit_title_de = kHabitTexts.text("summary.title"),
           .summary_markdown_de = std::move(summary),
-          .widgets = {make_habit_widget("context_linked_summary_card", widget_title, to_value(card))},
+          .widgets = {make_habit_widget(WidgetType::ContextLinkedSummaryCard, widget_title, to_value(card))},
           .ingested_graph_node_id = card.bitemporal_ingest_node_id,
           .example = example_of(kHabitTexts.text(is_own_document ? "summary.notice" : "summary.demo_notice"))};
 }

@@ -15,9 +15,13 @@ namespace oxel {
 
 struct HabitState;
 
+/// How a document bears on the user's own world: on what the household owns, on a meeting, or on a goal.
+BOOST_DEFINE_ENUM_CLASS(ContextRelation, ImpactsHouseholdAsset, RelatesToEpisodicMeetingNote, SupportsNorthStarGoal)
+constexpr auto json_spelling(ContextRelation) { return Spelling::ScreamingSnake; }
+
 struct PersonalContextLink {
   std::string link_id;
-  std::string relation_type;
+  ContextRelation relation_type{};
   std::string target_node_id;
   std::string target_node_title;
   std::string sphere_badge;

@@ -9,9 +9,18 @@
 
 namespace oxel {
 
+/// The habit flow that answered: a document summary, a decision matrix, a gallery, or an action overlay that is
+/// proposed or then resolved.
+BOOST_DEFINE_ENUM_CLASS(HabitId, BitemporalSummarization, ReasoningDecisionMatrix, MultimodalGridGallery,
+                        McpActionOverlay, McpActionResolution)
+constexpr auto json_names(HabitId) {
+  return std::array{"habit_1_bitemporal_summarization", "habit_2_reasoning_decision_matrix",
+                    "habit_3_multimodal_grid_gallery", "habit_4_mcp_action_overlay", "habit_4_mcp_action_resolution"};
+}
+
 /// The result of every habit flow.
 struct UserHabitReport {
-  std::string habit_id;
+  HabitId habit_id{};
   std::string habit_title_de;
   std::string summary_markdown_de;
   std::vector<UiWidget> widgets;

@@ -12,6 +12,6 @@ namespace oxel {
 inline const TextCatalogue kHabitTexts("habits/texts.txt");
 
 /// A widget with the voice shortcuts that every widget of its type has.
-UiWidget make_habit_widget(std::string widget_type, std::string title, Json items);
+UiWidget make_habit_widget(WidgetType widget_type, std::string title, Json items);
 
 }  // namespace oxel

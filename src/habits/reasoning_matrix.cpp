@@ -53,7 +53,7 @@ const DecisionMatrix& ai_architecture_matrix() {
 }
 
 UiWidget comparison_widget(const DecisionMatrix& matrix) {
-  UiWidget widget = make_habit_widget("side_by_side_comparison", matrix.matrix_title, to_value(matrix));
+  UiWidget widget = make_habit_widget(WidgetType::SideBySideComparison, matrix.matrix_title, to_value(matrix));
   for (std::uint64_t index = 0; const DecisionOption& option : matrix.options)
     widget.voice_shortcuts[to_lower(option.option_title)] = index++;
   return widget;
@@ -74,7 +74,7 @@ UserHabitReport build_reasoning_matrix(HabitState& habits, std::string_view quer
                                          matrix.enriched_local_context_note, matrix.recommendation_rationale_de);
   const bool answers_the_question = query.empty() || is_about_energy || is_about_ai;
 
-  return {.habit_id = "habit_2_reasoning_decision_matrix",
+  return {.habit_id = HabitId::ReasoningDecisionMatrix,
           .habit_title_de = kHabitTexts.text("matrix.title"),
           .summary_markdown_de = std::move(summary),
           .widgets = {comparison_widget(matrix)},

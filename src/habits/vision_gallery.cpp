@@ -42,7 +42,7 @@ Json gallery_tile(const VisualEntityNode& entry, std::size_t index) {
 
 UiWidget gallery_widget(const std::vector<VisualEntityNode>& entries, std::uint64_t now_epoch_sec) {
   const std::string title = kHabitTexts.text("gallery.widget_title");
-  UiWidget widget = make_habit_widget("grid_gallery", title,
+  UiWidget widget = make_habit_widget(WidgetType::GridGallery, title,
                                       {{"columns_hint", 3},
                                        {"gallery_id", fmt::format("gallery_vision_{}", now_epoch_sec)},
                                        {"gallery_subtitle", kHabitTexts.text("gallery.widget_subtitle")},
@@ -74,7 +74,7 @@ UserHabitReport build_vision_gallery(HabitState& habits, const VisualReference& 
 
   std::string summary = kHabitTexts.fill("gallery.markdown", entries.size());
 
-  return {.habit_id = "habit_3_multimodal_grid_gallery",
+  return {.habit_id = HabitId::MultimodalGridGallery,
           .habit_title_de = kHabitTexts.text("gallery.title"),
           .summary_markdown_de = std::move(summary),
           .widgets = {gallery_widget(entries, now_epoch_sec)},

@@ -44,7 +44,7 @@ GatewayConnectionConfig gateway_config_from_env() {
   return {.gateway_url = gateway_url,
           .fallback_url = first_variable({"OXEL_GATEWAY_FALLBACK_URL"}).value_or(gateway_url),
           .api_key = is_blank(key) ? default_gateway_credential() : key,
-          .config_source = is_blank(url) ? "DefaultLocal" : "ENV",
+          .config_source = is_blank(url) ? GatewayConfigSource::DefaultLocal : GatewayConfigSource::Env,
           .auto_sync_llm_proxy = true,
           .compiled_default_url = std::string(kDefaultGatewayUrl)};
 }
@@ -56,12 +56,12 @@ void adopt_stored_gateway_settings(GatewayConnectionConfig& settings, const Gate
   if (url_variable()) {
     settings.gateway_url = from_env.gateway_url;
     settings.fallback_url = from_env.fallback_url;
-    settings.config_source = "ENV";
+    settings.config_source = GatewayConfigSource::Env;
   }
   if (key_variable()) settings.api_key = from_env.api_key;
 }
 
-bool set_gateway_url(GatewayConnectionConfig& settings, std::string_view url, std::string_view source) {
+bool set_gateway_url(GatewayConnectionConfig& settings, std::string_view url, GatewayConfigSource source) {
   if (has_control_char(url)) return false;
   settings.gateway_url = settings.fallback_url = normalize_gateway_url(url);
   settings.config_source = source;

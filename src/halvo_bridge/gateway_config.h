@@ -13,13 +13,16 @@
 
 namespace oxel {
 
+/// Where the gateway's URL came from: the built-in address, a setting, the vault or the command line.
+BOOST_DEFINE_ENUM_CLASS(GatewayConfigSource, DefaultLocal, Env, Vault, Cli)
+constexpr auto json_names(GatewayConfigSource) { return std::array{"DefaultLocal", "ENV", "Vault", "CLI"}; }
+
 /// Where the knowledge-graph gateway is, and how to authenticate to it.
 struct GatewayConnectionConfig {
   std::string gateway_url;
   std::string fallback_url;
   std::string api_key;
-  /// Where the URL came from: "DefaultLocal", "ENV", "Vault" or "CLI".
-  std::string config_source;
+  GatewayConfigSource config_source = GatewayConfigSource::DefaultLocal;
   /// Whether the gateway URL is also the model proxy's endpoint.
   bool auto_sync_llm_proxy = true;
   std::string compiled_default_url;
@@ -39,7 +42,7 @@ GatewayConnectionConfig gateway_config_from_env();
 void adopt_stored_gateway_settings(GatewayConnectionConfig& settings, const GatewayConnectionConfig& stored);
 
 /// Makes the normalised `url` both the gateway URL and the fallback. False when it is ignored.
-bool set_gateway_url(GatewayConnectionConfig& settings, std::string_view url, std::string_view source);
+bool set_gateway_url(GatewayConnectionConfig& settings, std::string_view url, GatewayConfigSource source);
 /// Takes `api_key` as it stands, unless it is ignored.
 void set_gateway_key(GatewayConnectionConfig& settings, std::string_view api_key);
 

@@ -11,7 +11,7 @@ struct GatewayProbeReport {
   /// An address answered with a 2xx status.
   bool reachable = false;
   std::string configured_gateway_url;
-  std::string config_source;
+  GatewayConfigSource config_source = GatewayConfigSource::DefaultLocal;
   std::string compiled_default_url;
   std::string active_endpoint_used;
   bool tcp_connected = false;

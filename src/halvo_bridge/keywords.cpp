@@ -29,8 +29,12 @@ std::vector<std::string_view> extract_keywords(std::string_view lower_text) {
   return keywords;
 }
 
+std::vector<std::string_view> extract_words(std::string_view lower_text) {
+  return split_words(lower_text, separates_words);
+}
+
 std::vector<std::string_view> extract_label_words(std::string_view lower_label) {
-  auto words = split_words(lower_label, separates_words);
+  auto words = extract_words(lower_label);
   std::erase_if(words, [](std::string_view word) { return is_one_of(word, {"wissen", "halvo"}); });
   return words;
 }

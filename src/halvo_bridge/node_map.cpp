@@ -29,9 +29,20 @@ Texts search_terms(std::string_view lower_text, std::vector<std::string_view> wo
   return terms;
 }
 
+/// A label is found by the words that a question keeps of it: its keywords. Its other words, short ones and stop
+/// words, only confirm a match (`has_all_other_words`), so that "Dom zu Köln" is found by "Was ist der Dom zu Köln?".
 Texts search_terms(const LocalGraphNode& node) {
   const std::string label = to_lower(node.label);
-  return search_terms(label, extract_label_words(label));
+  const std::vector<std::string_view> words = extract_label_words(label);
+  return search_terms(label, extract_keywords(join(words, " ")));
+}
+
+/// Whether every word of the label that is no keyword is also among the question's words.
+bool has_all_other_words(const LocalGraphNode& node, const std::set<std::string_view>& question_words) {
+  const std::string label = to_lower(node.label);
+  return std::ranges::all_of(extract_label_words(label), [&](std::string_view word) {
+    return question_words.contains(word) || question_words.contains(trim_any(word, U"_-"));
+  });
 }
 
 std::uint64_t effective_size(const LocalGraphNode& node) {
@@ -74,10 +85,17 @@ std::size_t GraphNodeMap::erase_if(const std::function<bool(const LocalGraphNode
 }
 
 GraphNodeMap::Keys GraphNodeMap::keys_matching(std::string_view lower_question) const {
+  const std::vector<std::string_view> keywords = extract_keywords(lower_question);
+  std::set<std::string_view> question_words(keywords.begin(), keywords.end());
+  for (const std::string_view word : extract_words(lower_question)) question_words.insert(word);
+
   Keys keys;
-  for (const std::string& term : search_terms(lower_question, extract_keywords(lower_question)))
-    if (const auto found = by_search_term_.find(term); found != by_search_term_.end())
-      keys.insert(found->second.begin(), found->second.end());
+  for (const std::string& term : search_terms(lower_question, keywords)) {
+    const auto found = by_search_term_.find(term);
+    if (found == by_search_term_.end()) continue;
+    for (const std::string& key : found->second)
+      if (term.starts_with('#') || has_all_other_words(entries_.at(key), question_words)) keys.insert(key);
+  }
   return keys;
 }
 

@@ -40,7 +40,8 @@ class GraphNodeMap {
   /// Says how many it removed.
   std::size_t erase_if(const std::function<bool(const LocalGraphNode&)>& is_unwanted);
 
-  /// The facts whose label has exactly the question's keywords, or shares one of two fixed subjects with it.
+  /// The facts whose label has exactly the question's keywords, and whose other words the question holds too; or that
+  /// share one of two fixed subjects with it. A question made of a label's words thus finds it.
   Keys keys_matching(std::string_view lower_question) const;
   const Keys& placeholder_keys() const { return placeholders_; }
   /// The nominal sizes with their storage overhead; saturates.

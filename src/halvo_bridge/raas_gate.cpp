@@ -76,9 +76,9 @@ std::string provenance_seal(const RaasHandoff& handoff, std::string_view sentenc
   return fmt::format("blake3_raas_{:016x}", hash);
 }
 
-std::string_view claim_class(std::string_view sentence, bool is_filler) {
-  if (std::ranges::any_of(sentence, is_ascii_digit)) return "QUANTITATIVE_ASSERTION";
-  return is_filler ? "SPECULATIVE_FILLER" : "FACTUAL_HYPOTHESIS";
+RaasClaimClass claim_class(std::string_view sentence, bool is_filler) {
+  if (std::ranges::any_of(sentence, is_ascii_digit)) return RaasClaimClass::QuantitativeAssertion;
+  return is_filler ? RaasClaimClass::SpeculativeFiller : RaasClaimClass::FactualHypothesis;
 }
 
 RaasEvaluatedClaim evaluate_claim(const RaasHandoff& handoff, std::string_view sentence, std::size_t position,

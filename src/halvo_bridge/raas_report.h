@@ -17,11 +17,15 @@ BOOST_DEFINE_ENUM_CLASS(RaasClaimStatus, AcceptedAsExternalHypothesis, RejectedS
                         QuarantinedContradictionWithLocalFact)
 constexpr auto json_spelling(RaasClaimStatus) { return Spelling::ScreamingSnake; }
 
+/// What a sentence claims: a number, a guess or filler, or a fact to be checked.
+BOOST_DEFINE_ENUM_CLASS(RaasClaimClass, QuantitativeAssertion, SpeculativeFiller, FactualHypothesis)
+constexpr auto json_spelling(RaasClaimClass) { return Spelling::ScreamingSnake; }
+
 /// One sentence of an external answer, and how it fared at each hurdle.
 struct RaasEvaluatedClaim {
   std::string claim_id;
   std::string statement;
-  std::string claim_class;
+  RaasClaimClass claim_class{};
   bool hurdle1_atomic_passed = false;
   bool hurdle2_contradiction_passed = false;
   std::optional<std::string> conflicting_local_node_id;

@@ -14,7 +14,7 @@ std::optional<std::string> usable_text(JsonView member) {
 /// Returns the new gateway URL when the model proxy has to follow it.
 std::optional<std::string> apply_changes(GatewayConnectionConfig& settings, JsonView body) {
   const auto url = usable_text(body.first_of("gateway_url", "url"));
-  if (url) set_gateway_url(settings, *url, "Vault");
+  if (url) set_gateway_url(settings, *url, GatewayConfigSource::Vault);
   if (const auto fallback = usable_text(body["fallback_url"])) settings.fallback_url = normalize_gateway_url(*fallback);
   if (const auto key = usable_text(body["api_key"]); key && trim(*key) != kKeyMask) settings.api_key = trim(*key);
   if (const auto follows = body["auto_sync_llm_proxy"].flag()) settings.auto_sync_llm_proxy = *follows;

@@ -12,6 +12,10 @@
 
 namespace oxel {
 
+/// Whom a guide is for: one who sues at the local court, one who received a court order, or a witness.
+BOOST_DEFINE_ENUM_CLASS(CitizenRole, ClaimantAmtsgericht, DefendantYellowEnvelope, WitnessJveg)
+constexpr auto json_spelling(CitizenRole) { return Spelling::Snake; }
+
 struct ClaimantGuide {
   double amount_eur = 0;
   std::string claim_category;
@@ -21,7 +25,7 @@ struct ClaimantGuide {
   bool mandatory_lawyer_required = false;
   /// Which table the fees come from, and that later proceedings are charged by a newer one.
   std::string rates_in_use_de;
-  std::string_view role = "claimant_amtsgericht";
+  CitizenRole role = CitizenRole::ClaimantAmtsgericht;
 };
 BOOST_DESCRIBE_STRUCT(ClaimantGuide, (),
                       (amount_eur, claim_category, competent_court, klageschrift_3_0_gkg_eur, mahnbescheid_0_5_gkg_eur,
@@ -44,7 +48,7 @@ struct WitnessGuide {
   bool must_appear_in_person = false;
   /// Which version of the JVEG the sums come from, and that later summonses follow a newer one.
   std::string rates_in_use_de;
-  std::string_view role = "witness_jveg";
+  CitizenRole role = CitizenRole::WitnessJveg;
   std::string summoning_authority;
   Money time_compensation_eur;
   Money total_witness_compensation_eur;
@@ -65,7 +69,7 @@ struct CollectionCostCheck {
   double principal_claim_eur = 0;
   /// Which version of the RVG the cap comes from, and that later mandates are charged by a newer one.
   std::string rates_in_use_de;
-  std::string_view role = "defendant_yellow_envelope";
+  CitizenRole role = CitizenRole::DefendantYellowEnvelope;
   Money statutory_regular_cap_0_9_eur;
 };
 BOOST_DESCRIBE_STRUCT(CollectionCostCheck, (),

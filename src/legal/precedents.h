@@ -6,6 +6,9 @@
 
 namespace oxel {
 
+BOOST_DEFINE_ENUM_CLASS(LitigationSide, Claimant, Respondent)
+constexpr auto json_spelling(LitigationSide) { return Spelling::Snake; }
+
 struct CourtRuling {
   std::string court;
   std::string date_iso;
@@ -14,8 +17,7 @@ struct CourtRuling {
   std::string position_type;
   std::string headline_de;
   std::string key_holding_de;
-  /// "claimant" or "respondent"
-  std::string favorable_for;
+  LitigationSide favorable_for{};
   std::string source_url;
 };
 BOOST_DESCRIBE_STRUCT(CourtRuling, (),

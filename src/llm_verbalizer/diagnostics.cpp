@@ -17,7 +17,7 @@ constexpr std::uint64_t kLastResortTimeoutMs = 2500;
 /// `ask` is handed the test message; `url` is where it sends it.
 LlmVerifyReport run_test(const LlmProviderConfig& config, LlmProvider provider, std::string url, auto ask) {
   const Stopwatch stopwatch;
-  const std::array messages{ChatMessage{"user", kVerbalizerTexts.text("test_instruction")}};
+  const std::array messages{ChatMessage{ChatRole::User, kVerbalizerTexts.text("test_instruction")}};
   const Result<ModelReply> outcome = ask(config, messages);
   const ModelReply shown =
       outcome.value_or(ModelReply{.model = config.model_id, .provider = json_name(provider), .endpoint = url});

@@ -61,6 +61,10 @@ BOOST_DESCRIBE_STRUCT(ZebraCspReport, (),
                        deduction_steps, solved_houses, target_question, target_answer, livebench_formatted_answer,
                        uniquely_solved))
 
+/// What a question about a cut solid asks for: one of the three counts, or all of them.
+BOOST_DEFINE_ENUM_CLASS(SolidMetric, Faces, Edges, Vertices, All)
+constexpr auto json_spelling(SolidMetric) { return Spelling::Snake; }
+
 struct SpatialSolidReport {
   std::string solid_name_de;
   std::string solid_name_en;
@@ -78,8 +82,7 @@ struct SpatialSolidReport {
   std::int64_t euler_characteristic = 0;
   bool euler_invariant_verified = false;
   Texts deduction_steps;
-  /// "faces", "edges", "vertices" or "all".
-  std::string target_metric_queried;
+  SolidMetric target_metric_queried{};
   std::string livebench_formatted_answer;
 };
 BOOST_DESCRIBE_STRUCT(SpatialSolidReport, (),

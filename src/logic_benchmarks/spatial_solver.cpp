@@ -63,15 +63,15 @@ SpatialSolidReport truncate(const RegularSolid& solid, std::uint64_t cuts) {
 }
 
 /// The metric that is asked for, and its value.
-std::pair<std::string, std::string> answer_to(std::string_view lower, const SpatialSolidReport& report) {
+std::pair<SolidMetric, std::string> answer_to(std::string_view lower, const SpatialSolidReport& report) {
   if (contains_any(lower, {"how many faces", "wie viele flächen"}) && !contains_any(lower, {"edges", "kanten"}))
-    return {"faces", std::to_string(report.final_faces)};
+    return {SolidMetric::Faces, std::to_string(report.final_faces)};
   if (contains_any(lower, {"how many edges", "wie viele kanten"}) && !lower.contains("faces"))
-    return {"edges", std::to_string(report.final_edges)};
+    return {SolidMetric::Edges, std::to_string(report.final_edges)};
   if (contains_any(lower, {"how many vertices", "wie viele ecken"}) && !lower.contains("faces"))
-    return {"vertices", std::to_string(report.final_vertices)};
-  return {"all", fmt::format("{} faces, {} edges, {} vertices", report.final_faces, report.final_edges,
-                             report.final_vertices)};
+    return {SolidMetric::Vertices, std::to_string(report.final_vertices)};
+  return {SolidMetric::All, fmt::format("{} faces, {} edges, {} vertices", report.final_faces, report.final_edges,
+                                        report.final_vertices)};
 }
 
 Texts derivation_of(const SpatialSolidReport& report) {
@@ -79,14 +79,15 @@ Texts derivation_of(const SpatialSolidReport& report) {
   const std::uint64_t degree = report.vertex_degree;
   const std::uint64_t new_edges = report.final_edges - report.base_edges;
   const std::uint64_t new_vertices = report.final_vertices - report.base_vertices;
-  return {kLogicTexts.fill("spatial.solid", report.solid_name_de, report.solid_name_en, report.base_vertices, degree,
-                           report.base_edges, report.base_faces),
-          kLogicTexts.fill("spatial.cut", cuts, degree, degree, cuts, degree, new_edges, degree - 1, new_vertices),
-          kLogicTexts.fill("spatial.result", report.base_faces, cuts, report.final_faces, report.base_edges, new_edges,
-                           report.final_edges, report.base_vertices, new_vertices, report.final_vertices),
-          kLogicTexts.fill("spatial.euler", report.final_vertices, report.final_edges, report.final_faces,
-                           report.euler_characteristic, report.euler_invariant_verified),
-          kLogicTexts.fill("spatial.answer", report.target_metric_queried, report.livebench_formatted_answer)};
+  return {
+      kLogicTexts.fill("spatial.solid", report.solid_name_de, report.solid_name_en, report.base_vertices, degree,
+                       report.base_edges, report.base_faces),
+      kLogicTexts.fill("spatial.cut", cuts, degree, degree, cuts, degree, new_edges, degree - 1, new_vertices),
+      kLogicTexts.fill("spatial.result", report.base_faces, cuts, report.final_faces, report.base_edges, new_edges,
+                       report.final_edges, report.base_vertices, new_vertices, report.final_vertices),
+      kLogicTexts.fill("spatial.euler", report.final_vertices, report.final_edges, report.final_faces,
+                       report.euler_characteristic, report.euler_invariant_verified),
+      kLogicTexts.fill("spatial.answer", json_name(report.target_metric_queried), report.livebench_formatted_answer)};
 }
 
 Result<SpatialSolidReport> solve(std::string_view lower) {

@@ -231,10 +231,13 @@ struct PlotMarker {
 };
 BOOST_DESCRIBE_STRUCT(PlotMarker, (), (kind, label_de, x, y))
 
+/// A given value, a formula, a value that a formula computes for the next, or the value asked for.
+BOOST_DEFINE_ENUM_CLASS(DagNodeKind, Input, Formula, Intermediate, Output)
+constexpr auto json_spelling(DagNodeKind) { return Spelling::Snake; }
+
 struct DagNode {
   std::string node_id;
-  /// "input", "formula", "intermediate" or "output".
-  std::string kind;
+  DagNodeKind kind{};
   std::string label;
   std::string value_badge;
   std::string tolerance_badge;

@@ -34,13 +34,13 @@ void add_to_graph(VisualizationSuite& suite, const ChainHop& hop, std::uint64_t 
   for (const auto& [name, value] : hop.input_bindings_used) {
     const std::string input_id = "var_" + name;
     if (std::ranges::count(suite.dag_nodes, input_id, &DagNode::node_id) == 0)
-      suite.dag_nodes.push_back({input_id, "input", name, value, "Eingangsgröße", column});
+      suite.dag_nodes.push_back({input_id, DagNodeKind::Input, name, value, "Eingangsgröße", column});
     suite.dag_edges.push_back({input_id, formula_id, name});
   }
   const UncertainResult& result = hop.solved_value;
-  suite.dag_nodes.push_back({formula_id, "formula", hop.formula_title_de, hop.rearranged_equation,
+  suite.dag_nodes.push_back({formula_id, DagNodeKind::Formula, hop.formula_title_de, hop.rearranged_equation,
                              "Δ=" + scientific_number(hop.reverse_verification_delta, 0), column + 1});
-  suite.dag_nodes.push_back({output_id, is_last ? "output" : "intermediate", hop.solved_variable,
+  suite.dag_nodes.push_back({output_id, is_last ? DagNodeKind::Output : DagNodeKind::Intermediate, hop.solved_variable,
                              format_number(result.nominal) + " " + result.unit_symbol,
                              fmt::format("±{:.1f}%", result.relative_sigma_pct), column + 2});
   suite.dag_edges.push_back({formula_id, output_id, hop.solved_variable});

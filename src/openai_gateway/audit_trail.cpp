@@ -32,7 +32,7 @@ AuditTicket audit_chat_turn(AuditTrail& trail, const TurnAudit& turn) {
        .latency_ms = std::max<std::uint64_t>(1, turn.elapsed_us / 1000),
        .provenance_source = std::string(turn.zero_llm_fast_path ? "G_Fact / Deterministic Graph Fast-Path (0% LLM)"
                                                                 : kModelWordedProvenance),
-       .governance_status = "ALLOWED"});
+       .governance_status = GovernanceStatus::Allowed});
 }
 
 }  // namespace oxel

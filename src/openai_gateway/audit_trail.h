@@ -12,6 +12,10 @@ namespace oxel {
 inline constexpr std::string_view kDefaultChatModel = "oxel-local-sovereign";
 
 /// One chat turn, or one request that was blocked.
+/// Whether the governance profile let a request through.
+BOOST_DEFINE_ENUM_CLASS(GovernanceStatus, Allowed, BlockedByGovernanceProfile)
+constexpr auto json_spelling(GovernanceStatus) { return Spelling::ScreamingSnake; }
+
 struct OpenAiAuditEntry {
   /// For display: identifiers repeat once the trail is full.
   std::string entry_id;
@@ -25,7 +29,7 @@ struct OpenAiAuditEntry {
   double shannon_entropy_bits = 0;
   std::uint64_t latency_ms = 0;
   std::string provenance_source;
-  std::string governance_status;
+  GovernanceStatus governance_status = GovernanceStatus::Allowed;
 };
 BOOST_DESCRIBE_STRUCT(OpenAiAuditEntry, (),
                       (entry_id, timestamp_epoch_sec, caller_app, endpoint, model_requested, query_preview,

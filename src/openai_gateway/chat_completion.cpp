@@ -27,7 +27,7 @@ std::vector<OpenAIToolCall> audited_tool_call(const ChatCall& call) {
 ChatCompletionChoice choice_of(const ChatCall& call, const std::string& answer) {
   ChatCompletionChoice choice{.message = {.content = call.json_object ? to_json(Json{{"answer", answer}}) : answer,
                                           .tool_calls = audited_tool_call(call)}};
-  if (!choice.message.tool_calls.empty()) choice.finish_reason = "tool_calls";
+  if (!choice.message.tool_calls.empty()) choice.finish_reason = FinishReason::ToolCalls;
   return choice;
 }
 
@@ -193,7 +193,7 @@ void record_blocked_call(ManagerSuiteState& manager, const ChatCall& call, std::
                           .output_mode = "BLOCKED_403_FORBIDDEN",
                           .latency_ms = 1,
                           .provenance_source = std::string(reason),
-                          .governance_status = "BLOCKED_BY_GOVERNANCE_PROFILE"});
+                          .governance_status = GovernanceStatus::BlockedByGovernanceProfile});
 }
 
 }  // namespace oxel

@@ -61,10 +61,14 @@ struct ChatCompletionMessage {
 };
 void emit_json(JsonSink& sink, const ChatCompletionMessage& message);
 
+/// Why the model stopped: its answer is complete, or it asks for tools to be called.
+BOOST_DEFINE_ENUM_CLASS(FinishReason, Stop, ToolCalls)
+constexpr auto json_spelling(FinishReason) { return Spelling::Snake; }
+
 struct ChatCompletionChoice {
   std::uint64_t index = 0;
   ChatCompletionMessage message;
-  std::string finish_reason = "stop";
+  FinishReason finish_reason = FinishReason::Stop;
 };
 BOOST_DESCRIBE_STRUCT(ChatCompletionChoice, (), (index, message, finish_reason))
 

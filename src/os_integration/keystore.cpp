@@ -24,11 +24,7 @@ Result<LocalKeystoreFile> read_keystore_file(const Path& path) {
   return read_json<LocalKeystoreFile>(text);
 }
 
-void set_aside(const Path& path, std::string_view reason) {
-  const Result<Path> kept = keep_damaged_file(path);
-  warn(fmt::format("Der Schlüsselbund {} ist nicht lesbar ({}) und {}.", path.native(), reason,
-                   kept ? "wurde als " + kept->native() + " gesichert" : "ließ sich nicht sichern: " + kept.error()));
-}
+constexpr std::string_view kKeystoreName = "Der Schlüsselbund";
 
 Result<void> save_keystore(const KeystoreHandle& keystore) {
   if (keystore.unread_file_reason)
@@ -52,14 +48,12 @@ KeystoreHandle load_keystore() {
   Result<LocalKeystoreFile> file = read_keystore_file(keystore.path);
   if (file) {
     keystore.entries = std::move(file->entries);
-  } else if (file.error().kind() == ErrorKind::Io) {
-    warn(
-        fmt::format("Der Schlüsselbund {} ließ sich nicht lesen ({}); er bleibt unverändert, und neue Geheimnisse "
-                    "werden bis zum nächsten Start nicht gespeichert.",
-                    keystore.path.native(), file.error()));
-    keystore.unread_file_reason = file.error();
-  } else if (!file.error().is_not_found()) {
-    set_aside(keystore.path, file.error());
+    return keystore;
+  }
+  switch (judge_unloaded_state_file(kKeystoreName, keystore.path, file.error())) {
+    case UnloadedStateFile::Missing: break;
+    case UnloadedStateFile::Unreadable: keystore.unread_file_reason = file.error(); break;
+    case UnloadedStateFile::Damaged: std::ignore = set_aside_state_file(kKeystoreName, keystore.path); break;
   }
   return keystore;
 }

@@ -8,9 +8,12 @@
 
 namespace oxel {
 
-/// `role` is "system", "user" or "assistant".
+/// Who speaks a message to the language model: the instructions, the person, or the model itself.
+BOOST_DEFINE_ENUM_CLASS(ChatRole, System, User, Assistant)
+constexpr auto json_spelling(ChatRole) { return Spelling::Snake; }
+
 struct ChatMessage {
-  std::string role;
+  ChatRole role{};
   std::string content;
 };
 BOOST_DESCRIBE_STRUCT(ChatMessage, (), (role, content))

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "policy/action_log.h"
+#include "policy/chat_prompt.h"
 #include "policy/hard_rule.h"
 #include "policy/policy_vector.h"
 
@@ -22,9 +23,9 @@ struct SafeTwinProfile {
 };
 BOOST_DESCRIBE_STRUCT(SafeTwinProfile, (), (twin_id, label, description, regional_weight, facts_only, audits_actions))
 
-/// `role` is "user" or "assistant".
+/// A message of the person (`User`) or an answer (`Assistant`).
 struct ChatHistoryEntry {
-  std::string role;
+  ChatRole role{};
   std::uint64_t turn_number = 0;
   std::string content;
 };

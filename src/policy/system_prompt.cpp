@@ -100,9 +100,9 @@ CompiledChatPrompt compose_chat_system_prompt(const PolicyArea& policy, const Ch
       .injected_hard_rules = turn.hard_rules.size(),
       .socratic_objection = turn.intervention.triggered,
       .episodic_note = turn.episodic_status.empathy_celebration_note || turn.episodic_status.proactive_check_in};
-  prompt.messages.push_back({"system", system_text(policy, turn, context)});
+  prompt.messages.push_back({ChatRole::System, system_text(policy, turn, context)});
   append_recent_history(prompt.messages, policy.chat_history, turn.query);
-  prompt.messages.push_back({"user", std::string(turn.query)});
+  prompt.messages.push_back({ChatRole::User, std::string(turn.query)});
   prompt.estimated_prompt_tokens = estimate_tokens(prompt.messages);
   return prompt;
 }

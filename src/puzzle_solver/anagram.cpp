@@ -67,7 +67,7 @@ LexicalPuzzleReport solve_anagram(const PuzzleLexiconState& lexicon, std::string
   const bool found = !candidates.empty();
   if (found) add_candidate_values(values, candidates.front());
   const auto say = [&](std::string_view key) { return kPuzzleTexts.fill_named(key, values); };
-  return {.action_executed = "solve_anagram",
+  return {.action_executed = PuzzleAction::SolveAnagram,
           .mode_label_de = say("anagram.mode"),
           .normalized_input_mask_or_sig = rack.signature,
           .candidates = std::move(candidates),

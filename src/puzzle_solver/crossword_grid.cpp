@@ -115,7 +115,7 @@ Result<LexicalPuzzleReport> solve_crossword_grid_ac3(const PuzzleLexiconState& l
   if (slots.empty()) slots = puzzle_examples().grid;
   OXEL_ASSIGN(const GridLayout layout, lay_out_grid(slots));
   OXEL_ASSIGN(const CrosswordGridSolution grid, fill_grid(lexicon, slots, layout));
-  return LexicalPuzzleReport{.action_executed = "solve_grid_ac3",
+  return LexicalPuzzleReport{.action_executed = PuzzleAction::SolveGridAc3,
                              .mode_label_de = kPuzzleTexts.text("grid.mode"),
                              .normalized_input_mask_or_sig = "2D_GRID_AC3",
                              .grid_solution = grid,

@@ -49,7 +49,7 @@ LexicalPuzzleReport solve_crossword_mask(const PuzzleLexiconState& lexicon, std:
   const bool found = !candidates.empty();
   if (found) add_candidate_values(values, candidates.front());
   const auto say = [&](std::string_view key) { return kPuzzleTexts.fill_named(key, values); };
-  return {.action_executed = "solve_mask",
+  return {.action_executed = PuzzleAction::SolveMask,
           .mode_label_de = say("mask.mode"),
           .normalized_input_mask_or_sig = pattern,
           .candidates = std::move(candidates),

@@ -60,7 +60,7 @@ LexicalPuzzleReport ingest_lexicon_entries(PuzzleLexiconState& lexicon, std::vec
 
   const WordQuestion& check = puzzle_examples().ingest_check;
   LexicalPuzzleReport report = solve_crossword_mask(lexicon, check.clue, check.letters);
-  report.action_executed = "ingest_lexicon";
+  report.action_executed = PuzzleAction::IngestLexicon;
   report.proof_steps_de.insert(report.proof_steps_de.begin(),
                                kPuzzleTexts.fill_named("ingest.counted", {{"added", report.lexicon_size - before},
                                                                           {"total", report.lexicon_size}}));

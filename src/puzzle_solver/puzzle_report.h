@@ -97,8 +97,12 @@ struct SyllablePuzzleSolution {
 BOOST_DESCRIBE_STRUCT(SyllablePuzzleSolution, (), (solved_all_clues, assignments, unused_syllables, trace_steps_de))
 
 /// The answer of every word-puzzle solver.
+/// What a word-puzzle solver did: filled a mask, laid a grid, placed syllables, rearranged letters, or took in words.
+BOOST_DEFINE_ENUM_CLASS(PuzzleAction, SolveMask, SolveGridAc3, SolveSyllables, SolveAnagram, IngestLexicon)
+constexpr auto json_spelling(PuzzleAction) { return Spelling::Snake; }
+
 struct LexicalPuzzleReport {
-  std::string action_executed;
+  PuzzleAction action_executed{};
   std::string mode_label_de;
   std::string normalized_input_mask_or_sig;
   /// Of a mask or an anagram, best first.

@@ -108,7 +108,7 @@ Result<LexicalPuzzleReport> solve_syllable_puzzle(const PuzzleLexiconState& lexi
   const Texts& asked = clues.empty() ? puzzle_examples().syllable_clues : clues;
   const Texts& offered = pool.empty() ? puzzle_examples().syllable_pool : pool;
   OXEL_ASSIGN(const SyllablePuzzleSolution solution, SyllableSolver(lexicon, offered).solve(asked));
-  return LexicalPuzzleReport{.action_executed = "solve_syllables",
+  return LexicalPuzzleReport{.action_executed = PuzzleAction::SolveSyllables,
                              .mode_label_de = kPuzzleTexts.text("syllables.mode"),
                              .normalized_input_mask_or_sig = "SYLLABLE_POOL",
                              .syllable_solution = solution,

@@ -1,6 +1,7 @@
 #include "reading/word_puzzle.h"
 
 #include "support/assets.h"
+#include "support/numbers.h"
 #include "support/text.h"
 #include "support/unicode.h"
 
@@ -20,10 +21,20 @@ struct WordPuzzleWords {
   Texts ends_with;
   Texts begins_with;
   Texts not_clue;
+  Texts statements;
+  Texts requests;
+  Texts letters_articles;
+  Texts slot_words;
+  Texts word_counts;
+  /// "erste", "zweiter", ...: a letter's place; 0 stands for the last.
+  std::map<std::string, std::size_t> ordinals;
+  /// What may stand between a place and its letter: "an zweiter stelle ist ein a".
+  Texts place_fillers;
 };
 BOOST_DESCRIBE_STRUCT(WordPuzzleWords, (),
                       (comment, letter_cues, pattern_cues, anagram_cues, links_to_word, length_words, at_least,
-                       all_letters, known_letters, ends_with, begins_with, not_clue))
+                       all_letters, known_letters, ends_with, begins_with, not_clue, statements, requests,
+                       letters_articles, slot_words, word_counts, ordinals, place_fillers))
 
 const WordPuzzleWords& puzzle_words() {
   static const auto words = read_asset<WordPuzzleWords>("reading/word_puzzle_words.json");
@@ -40,6 +51,8 @@ struct Token {
   std::string folded;
   bool quoted = false;
   bool used = false;
+  /// Typed with a colon or a semicolon behind it: a run of letters ends here.
+  bool ends_clause = false;
 };
 
 bool is_space_byte(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
@@ -73,6 +86,16 @@ bool is_pattern_word(std::string_view text) {
   return true;
 }
 
+std::optional<std::vector<std::string_view>> split_letters(std::string_view raw) {
+  for (const std::string_view mark : {",", "-", "/", ";"}) {
+    if (!raw.contains(mark)) continue;
+    std::vector<std::string_view> letters;
+    for (const std::string_view part : split(trim_any(raw, U",;-/"), mark)) letters.push_back(part);
+    if (letters.size() >= 3 && std::ranges::all_of(letters, is_one_letter)) return letters;
+  }
+  return std::nullopt;
+}
+
 std::vector<Token> tokens_of(std::string_view message) {
   std::vector<Token> tokens;
   std::size_t offset = 0;
@@ -82,11 +105,22 @@ std::vector<Token> tokens_of(std::string_view message) {
     while (offset < message.size() && !is_space_byte(message[offset])) ++offset;
     if (offset == begin) break;
     const std::string_view raw = message.substr(begin, offset - begin);
+    // "a,l,m,p,e" and "a-u-s-h": single letters joined by marks are one token each.
+    if (const auto letters = split_letters(raw)) {
+      for (const std::string_view letter : *letters) {
+        const auto at = static_cast<std::size_t>(letter.data() - message.data());
+        tokens.push_back({{at, at + letter.size()}, letter, folded_for_reading(letter), false});
+      }
+      continue;
+    }
     std::string_view text = trim_any(raw, kEdgeMarks);
     const bool quoted = raw.find_first_of("'\"„‚") != std::string_view::npos && !text.empty();
-    if (!is_gap(text) && !is_pattern_word(text)) text = trim_any(text, U"?.");
+    // '"zimmer"?' ends in a mark behind the quote.
+    if (!is_gap(text) && !is_pattern_word(text)) text = trim_any(trim_any(text, U"?."), kEdgeMarks);
     const std::size_t at = text.empty() ? begin : begin + static_cast<std::size_t>(text.data() - raw.data());
-    tokens.push_back({{at, at + text.size()}, text, folded_for_reading(text), quoted});
+    const std::size_t mark = raw.find_last_of(":;");
+    const bool ends_clause = mark != std::string_view::npos && mark + 1 == raw.size();
+    tokens.push_back({{at, at + text.size()}, text, folded_for_reading(text), quoted, false, ends_clause});
   }
   return tokens;
 }
@@ -122,7 +156,7 @@ std::optional<Run> longest_run(const std::vector<Token>& tokens) {
     while (at < tokens.size() && (is_one_letter(tokens[at].text) || is_gap(tokens[at].text))) {
       run.has_gap = run.has_gap || is_gap(tokens[at].text);
       ++run.count;
-      ++at;
+      if (tokens[at++].ends_clause) break;
     }
     if (run.count >= 3 && (!best || run.count > best->count)) best = run;
     if (run.count == 0) ++at;
@@ -140,10 +174,18 @@ class PuzzleReader {
     const bool pattern_cue = any_token_in(words.pattern_cues);
     const bool anagram_cue = any_token_in(words.anagram_cues);
     read_lengths();
-    if (!find_pattern() && !find_letters(anagram_cue) && !(pattern_cue && only_length())) return std::nullopt;
+    read_places();
+    // "hauptstadt frankreichs mit 5 buchstaben" asks; "mein name hat 5 buchstaben" tells.
+    // "auf 3 stellen" rounds a number; only letters make a word's length.
+    const bool asks_for_length =
+        pattern_cue || (length_in_letters_ && (any_word_cue() || message_.contains('?') ||
+                                               any_token_in(words.requests) || !any_token_in(words.statements)));
+    if (!find_pattern() && !find_letters(anagram_cue, letter_cue) && !(asks_for_length && only_length()))
+      return std::nullopt;
+    place_known_letters();
     const bool short_message = tokens_.size() <= 3;
     if (question_.kind == WordPuzzleQuestion::Kind::Pattern &&
-        !(letter_cue || pattern_cue || short_message || length_named_))
+        !(letter_cue || pattern_cue || short_message || length_named_ || any_word_cue() || mostly_pattern()))
       return std::nullopt;
     if (question_.kind == WordPuzzleQuestion::Kind::Letters && !(letter_cue || pattern_cue || any_word_cue()))
       return std::nullopt;
@@ -160,6 +202,12 @@ class PuzzleReader {
  private:
   bool any_token_in(const Texts& words) const {
     return std::ranges::any_of(tokens_, [&](const Token& token) { return in(words, token.folded); });
+  }
+
+  /// "K _ _ Z E": a message that is little more than its pattern.
+  bool mostly_pattern() const {
+    const auto taken = std::ranges::count_if(tokens_, [](const Token& token) { return token.used; });
+    return static_cast<std::size_t>(taken) * 2 > tokens_.size();
   }
 
   bool any_word_cue() const {
@@ -185,13 +233,32 @@ class PuzzleReader {
       const auto value = static_cast<std::size_t>(number.value);
       const std::string next = *at + 1 < tokens_.size() ? tokens_[*at + 1].folded : "";
       const std::string before = *at > 0 ? tokens_[*at - 1].folded : "";
-      const bool counts_letters = in(words.length_words, next) || next.starts_with("buchstab");
+      // "2. buchstabe a" places a letter, read by `read_places`.
+      if (number.span.end < message_.size() && message_[number.span.end] == '.') continue;
+      // "hauptstadt von frankreich (5)": the length in brackets, as crosswords print it.
+      const bool bracketed = number.span.begin > 0 && message_[number.span.begin - 1] == '(' &&
+                             number.span.end < message_.size() && message_[number.span.end] == ')';
+      const bool counts_letters = in(words.length_words, next) || next.starts_with("buchstab") || bracketed;
+      if (next.starts_with("buchstab") || bracketed) length_in_letters_ = true;
       if (counts_letters && in(words.at_least, before)) {
         question_.min_length = value;
         use_token(*at - 1);
       } else if (counts_letters || in(words.all_letters, before)) {
         question_.length = value;
         if (in(words.all_letters, before)) use_token(*at - 1);
+      } else if (in(words.slot_words, next)) {
+        // "7 senkrecht" names the place in the grid, which the word does not depend on.
+        question_.reading.use(number.span);
+        use_token(*at);
+        use_token(*at + 1);
+        continue;
+      } else if (in(words.word_counts, next)) {
+        // "nenn mir 3 wörter": how many words to name.
+        question_.words_wanted = value;
+        question_.reading.use(number.span);
+        use_token(*at);
+        use_token(*at + 1);
+        continue;
       } else if (!in(words.known_letters, next)) {
         continue;
       }
@@ -231,26 +298,52 @@ class PuzzleReader {
     return true;
   }
 
-  /// "endet auf -ange" with a length of 5 is "_ANGE".
+  /// The letters that a word begins or ends with, after the verb ("endet auf ange", "beginnt mit r") or before it
+  /// ("das mit r anfängt"), with the tokens that say so.
+  struct Edge {
+    std::string letters;
+    std::vector<std::size_t> tokens;
+  };
+
+  std::optional<Edge> edge_at(std::size_t at) const {
+    const auto letters_at = [&](std::size_t word) -> std::optional<Edge> {
+      if (word >= tokens_.size() || !is_letters(tokens_[word].text) || tokens_[word].used) return std::nullopt;
+      Edge edge{pattern_text(tokens_[word].text), {}};
+      for (std::size_t used = std::min(at, word); used <= std::max(at, word); ++used) edge.tokens.push_back(used);
+      return edge;
+    };
+    std::size_t after = at + 1;
+    while (after < tokens_.size() && (tokens_[after].folded == "auf" || tokens_[after].folded == "mit")) ++after;
+    if (after > at + 1 || tokens_[at].folded == "ende") return letters_at(after);
+    // "mit r anfängt", "auf d endet": the letters stand between the link and the verb.
+    if (at >= 2 && (tokens_[at - 2].folded == "auf" || tokens_[at - 2].folded == "mit")) {
+      auto edge = letters_at(at - 1);
+      if (edge) edge->tokens.insert(edge->tokens.begin(), at - 2);
+      return edge;
+    }
+    return std::nullopt;
+  }
+
+  /// "endet auf -ange" with a length of 5 is "_ANGE"; "mit r anfängt und mit d endet" with 4 is "R__D".
   bool find_word_edge() {
     const WordPuzzleWords& words = puzzle_words();
     if (!question_.length) return false;
-    for (std::size_t at = 0; at + 1 < tokens_.size(); ++at) {
+    std::optional<Edge> begin, end;
+    for (std::size_t at = 0; at < tokens_.size(); ++at) {
       const bool ends = in(words.ends_with, tokens_[at].folded);
       if (!ends && !in(words.begins_with, tokens_[at].folded)) continue;
-      std::size_t word = at + 1;
-      while (word < tokens_.size() && (tokens_[word].folded == "auf" || tokens_[word].folded == "mit")) ++word;
-      if (word >= tokens_.size() || !is_letters(tokens_[word].text)) continue;
-      const std::string part = pattern_text(tokens_[word].text);
-      if (letter_count(part) >= *question_.length) continue;
-      const std::string gaps(*question_.length - letter_count(part), '_');
-      question_.kind = WordPuzzleQuestion::Kind::Pattern;
-      question_.pattern = ends ? gaps + part : part + gaps;
-      use_token(at);
-      for (std::size_t used = at + 1; used <= word; ++used) use_token(used);
-      return true;
+      std::optional<Edge>& edge = ends ? end : begin;
+      if (!edge) edge = edge_at(at);
     }
-    return false;
+    const std::size_t known = (begin ? letter_count(begin->letters) : 0) + (end ? letter_count(end->letters) : 0);
+    if ((!begin && !end) || known > *question_.length) return false;
+    question_.kind = WordPuzzleQuestion::Kind::Pattern;
+    question_.pattern =
+        (begin ? begin->letters : "") + std::string(*question_.length - known, '_') + (end ? end->letters : "");
+    for (const std::optional<Edge>* edge : {&begin, &end})
+      if (*edge)
+        for (const std::size_t token : (*edge)->tokens) use_token(token);
+    return true;
   }
 
   void pad_to_length(std::size_t at) {
@@ -269,7 +362,41 @@ class PuzzleReader {
     }
   }
 
-  bool find_letters(bool anagram_cue) {
+  /// "2. buchstabe a", "an zweiter stelle ein a", "der erste ist ein o", "letzter buchstabe e".
+  void read_places() {
+    const WordPuzzleWords& words = puzzle_words();
+    for (std::size_t at = 0; at < tokens_.size(); ++at) {
+      std::optional<std::size_t> place;
+      const Token& token = tokens_[at];
+      if (const auto number = parse_integer<std::size_t>(token.text);
+          number && *number >= 1 && token.span.end < message_.size() && message_[token.span.end] == '.')
+        place = *number;
+      else if (const auto ordinal = words.ordinals.find(token.folded); ordinal != words.ordinals.end())
+        place = ordinal->second;
+      if (!place) continue;
+      std::size_t letter = at + 1;
+      while (letter < tokens_.size() && letter <= at + 4 && in(words.place_fillers, tokens_[letter].folded)) ++letter;
+      if (letter >= tokens_.size() || !is_one_letter(tokens_[letter].text)) continue;
+      known_letters_.emplace_back(*place, to_upper(tokens_[letter].text));
+      question_.reading.use(token.span);
+      for (std::size_t used = at; used <= letter; ++used) use_token(used);
+    }
+  }
+
+  /// The letters that "2. buchstabe a" places, in a pattern of gaps that is long enough.
+  void place_known_letters() {
+    if (question_.kind != WordPuzzleQuestion::Kind::Pattern) return;
+    std::u32string pattern = to_chars(question_.pattern);
+    for (const auto& [place, letter] : known_letters_) {
+      const std::u32string wanted = to_chars(letter);
+      const std::size_t position = place == 0 ? pattern.size() - 1 : place - 1;
+      if (position >= pattern.size() || wanted.size() != 1) continue;
+      if (pattern[position] == U'_') pattern[position] = wanted.front();
+    }
+    question_.pattern = to_utf8(pattern);
+  }
+
+  bool find_letters(bool anagram_cue, bool letter_cue) {
     question_.kind = WordPuzzleQuestion::Kind::Letters;
     if (const std::optional<Run> run = longest_run(tokens_)) {
       for (std::size_t at = run->first; at < run->first + run->count; ++at) {
@@ -278,11 +405,35 @@ class PuzzleReader {
       }
       return true;
     }
+    // "ein wort für „nicht aus“" quotes the clue, not the letters.
     for (std::size_t at = 0; at < tokens_.size(); ++at)
-      if (tokens_[at].quoted && is_letters(tokens_[at].text) && letter_count(tokens_[at].text) >= 2)
+      if (tokens_[at].quoted && is_letters(tokens_[at].text) && letter_count(tokens_[at].text) >= 2 &&
+          !(at > 0 && is_one_of(tokens_[at - 1].folded, {"fuer", "bedeutet", "heisst", "wie"})))
         return take_word(at);
-    if (!anagram_cue) return false;
     const WordPuzzleWords& words = puzzle_words();
+    // "aus den buchstaben HAUS": a word right behind the letters' own name.
+    if (letter_cue)
+      for (std::size_t at = 0; at + 1 < tokens_.size(); ++at)
+        if (tokens_[at].folded.starts_with("buchstabe") && !tokens_[at].used && at > 0 &&
+            in(words.letters_articles, tokens_[at - 1].folded) && is_letters(tokens_[at + 1].text) &&
+            letter_count(tokens_[at + 1].text) >= 3 && !in(words.not_clue, tokens_[at + 1].folded) &&
+            !in(words.links_to_word, tokens_[at + 1].folded)) {
+          question_.letters = to_upper(tokens_[at + 1].text);
+          use_token(at + 1);
+          return true;
+        }
+    // "bilde aus ERTNA ein wort", "buchstabensalat ELGAR": letters typed in capitals.
+    if (anagram_cue || letter_cue)
+      for (std::size_t at = 0; at < tokens_.size(); ++at)
+        if (is_letters(tokens_[at].text) && letter_count(tokens_[at].text) >= 3 &&
+            to_upper(tokens_[at].text) == tokens_[at].text && !in(words.not_clue, tokens_[at].folded)) {
+          // An anagram of a word asks for another word than that one.
+          if (anagram_cue) return take_word(at);
+          question_.letters = std::string(tokens_[at].text);
+          use_token(at);
+          return true;
+        }
+    if (!anagram_cue) return false;
     for (std::size_t at = 0; at + 1 < tokens_.size(); ++at) {
       if (!in(words.anagram_cues, tokens_[at].folded)) continue;
       std::size_t word = at + 1;
@@ -333,6 +484,8 @@ class PuzzleReader {
   std::vector<Token> tokens_;
   WordPuzzleQuestion question_;
   bool length_named_ = false;
+  bool length_in_letters_ = false;
+  std::vector<std::pair<std::size_t, std::string>> known_letters_;
 };
 
 }  // namespace

@@ -24,6 +24,8 @@ struct WordPuzzleQuestion {
   /// Of every answer, when the message fixes it ("4 buchstaben", "mit allen 4").
   std::optional<std::size_t> length;
   std::size_t min_length = 0;
+  /// How many words the message asks for ("nenn mir 3 wörter"), if it says.
+  std::optional<std::size_t> words_wanted;
   /// An anagram "von lampe" asks for another word than the one given.
   bool other_word = false;
   /// The length that the message names disagrees with the pattern it gives.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "support/environment.h"
 #include "support/text.h"
 
 namespace oxel {
@@ -27,8 +28,7 @@ std::size_t estimate_value_count(std::string_view json) {
 }
 
 Result<void> check_size(std::string_view body, bool takes_documents) {
-  if (body.size() > kMaxOrdinaryBodyBytes && !takes_documents)
-    return fail("Die Anfrage ist größer als {} MiB.", kMaxOrdinaryBodyBytes >> 20);
+  if (body.size() > kMaxOrdinaryBodyBytes && !takes_documents) return fail(too_large_text(kMaxOrdinaryBodyBytes));
   // Two bytes make a value, so a body of ordinary size can hold more than a document may; each counts one byte.
   if (body.size() > kMaxDocumentValues && estimate_value_count(body) > kMaxDocumentValues)
     return fail("Die Anfrage enthält mehr als {} Werte.", kMaxDocumentValues);
@@ -83,7 +83,18 @@ AppShellResponse Router::refuse_unrouted(std::string_view method, std::string_vi
 }
 
 AppShellResponse Router::route_request(std::string_view method, std::string_view target, std::string body,
-                                       std::optional<std::string> authorization) const try {
+                                       std::optional<std::string> authorization) const {
+  try {
+    return dispatch(method, target, std::move(body), std::move(authorization));
+  } catch (const std::exception& exception) {
+    return internal_fault(method, target, exception.what());
+  } catch (...) {
+    return internal_fault(method, target, "an exception of unknown type");
+  }
+}
+
+AppShellResponse Router::dispatch(std::string_view method, std::string_view target, std::string body,
+                                  std::optional<std::string> authorization) const {
   const auto [path, query] = split_once(target, "?").value_or(std::pair(target, std::string_view()));
   const Route* route = find(method, path);
   if (route == nullptr) return refuse_unrouted(method, path);
@@ -95,10 +106,14 @@ AppShellResponse Router::route_request(std::string_view method, std::string_view
     return refuse("Der Inhalt der Anfrage ist kein gültiges JSON.", 400);
   return route->handler({std::string(method), std::string(path), std::string(query), std::move(authorization),
                          std::move(body), json ? std::move(*json) : Json()});
-} catch (const std::exception& exception) {
-  return error_form(target)(fmt::format("Die Anfrage konnte nicht bearbeitet werden: {}", exception.what()), 400);
-} catch (...) {
-  return error_form(target)("Die Anfrage konnte nicht bearbeitet werden.", 400);
+}
+
+AppShellResponse Router::internal_fault(std::string_view method, std::string_view target,
+                                        std::string_view detail) const {
+  // The query is left out of the log: it may hold what the user typed.
+  const std::string_view path = target.substr(0, target.find('?'));
+  warn(fmt::format("{} {} failed: {}", method, path, detail));
+  return error_form(target)(kInternalFaultText, status_of(ErrorKind::Internal));
 }
 
 std::vector<std::string> Router::routes() const {

@@ -25,6 +25,11 @@ enum class MalformedBody {
 /// is stored and repeated in later replies small.
 inline constexpr std::size_t kMaxOrdinaryBodyBytes = 2 << 20;
 
+/// What a client is told of a fault of the server's own; the details are for the log, not for the client.
+inline constexpr std::string_view kInternalFaultText =
+    "Die Anfrage konnte wegen eines Fehlers im Programm nicht bearbeitet werden. Die Einzelheiten stehen im "
+    "Protokoll des Servers.";
+
 /// How a family of routes words a refusal that comes before its handler runs (too large, not JSON, a fault of the
 /// handler, or one of the server's own).
 using ErrorForm = AppShellResponse (*)(std::string_view message, std::uint16_t status);
@@ -48,7 +53,8 @@ class Router {
   /// The form of refusals for `target`, a path with or without its query.
   ErrorForm error_form(std::string_view target) const;
 
-  /// `target` is the path with its query. Never throws: an exception from a handler becomes a 400 reply.
+  /// `target` is the path with its query. Never throws: an exception from a handler becomes a 500 reply with
+  /// `kInternalFaultText`, and its details go to the standard error with the method and the path.
   AppShellResponse route_request(std::string_view method, std::string_view target, std::string body = {},
                                  std::optional<std::string> authorization = {}) const;
 
@@ -63,6 +69,9 @@ class Router {
   };
 
   void add(std::string_view method, std::string_view path, Route route);
+  AppShellResponse dispatch(std::string_view method, std::string_view target, std::string body,
+                            std::optional<std::string> authorization) const;
+  AppShellResponse internal_fault(std::string_view method, std::string_view target, std::string_view detail) const;
   const Route* find(std::string_view method, std::string_view path) const;
   AppShellResponse refuse_unrouted(std::string_view method, std::string_view path) const;
 

@@ -52,22 +52,75 @@ SudokuSearchOutcome search(SudokuBoard& board, const PlacedDigits& placed, Sudok
   return outcome;
 }
 
-/// Adds the solutions below this position to `found`, and stops at two.
-bool count(SudokuBoard& board, const PlacedDigits& placed, SudokuSearchBudget& budget, int& found) {
+/// The 27 rows, columns and boxes, by their cells.
+constexpr auto kUnitCells = [] {
+  std::array<std::array<Cell, 9>, 27> units{};
+  for (std::size_t index = 0; index < 9; ++index)
+    for (std::size_t step = 0; step < 9; ++step) {
+      units[index][step] = cell_at(index, step);
+      units[9 + index][step] = cell_at(step, index);
+      units[18 + index][step] = cell_at(index / 3 * 3 + step / 3, index % 3 * 3 + step % 3);
+    }
+  return units;
+}();
+
+void fill(SudokuBoard& board, PlacedDigits& placed, Cell cell, CandidateMask digit_bit) {
+  board[cell] = static_cast<std::uint8_t>(std::countr_zero(digit_bit));
+  placed.place(cell, board[cell]);
+}
+
+/// Fills every cell that allows one digit only, and every cell that is the only one of its unit to allow a digit,
+/// until there is none. False when that leaves a cell without a digit or a digit without a cell: no solution.
+bool fill_singles(SudokuBoard& board, PlacedDigits& placed) {
+  for (bool filled_one = true; filled_one;) {
+    filled_one = false;
+    for (Cell cell = 0; cell < kCellCount; ++cell) {
+      if (board[cell] != 0) continue;
+      const CandidateMask allowed = placed.allowed_in(cell);
+      if (allowed == 0) return false;
+      if ((allowed & (allowed - 1)) == 0) fill(board, placed, cell, allowed), filled_one = true;
+    }
+    for (const std::array<Cell, 9>& unit : kUnitCells) {
+      CandidateMask somewhere = 0, twice = 0, standing = 0;
+      for (const Cell cell : unit) {
+        if (board[cell] != 0) {
+          standing |= bit_of(board[cell]);
+          continue;
+        }
+        const CandidateMask allowed = placed.allowed_in(cell);
+        twice |= somewhere & allowed;
+        somewhere |= allowed;
+      }
+      if ((somewhere | standing) != kAllDigits) return false;
+      const CandidateMask once = somewhere & ~twice;
+      if (once == 0) continue;
+      for (const Cell cell : unit) {
+        if (board[cell] != 0) continue;
+        const CandidateMask only_here = placed.allowed_in(cell) & once;
+        if (only_here == 0) continue;
+        if ((only_here & (only_here - 1)) != 0) return false;  // Two digits that have no other cell.
+        fill(board, placed, cell, only_here);
+        filled_one = true;
+      }
+    }
+  }
+  return true;
+}
+
+/// Adds the solutions below this position to `found`, and stops at two. The singles that a position forces are filled
+/// before it branches, so a hard board takes dozens of positions rather than thousands.
+bool count(SudokuBoard board, PlacedDigits placed, SudokuSearchBudget& budget, int& found) {
   if (budget.nodes == 0) return false;
   --budget.nodes;
+  if (!fill_singles(board, placed)) return true;
   const std::optional<Cell> cell = most_constrained_cell(board, placed);
   if (!cell) return ++found < 2;
   for (unsigned untried = placed.allowed_in(*cell); untried != 0; untried &= untried - 1) {
-    board[*cell] = static_cast<std::uint8_t>(std::countr_zero(untried));
-    PlacedDigits with_digit = placed;
-    with_digit.place(*cell, board[*cell]);
-    if (!count(board, with_digit, budget, found)) {
-      board[*cell] = 0;
-      return false;
-    }
+    SudokuBoard with_digit = board;
+    PlacedDigits placed_with_digit = placed;
+    fill(with_digit, placed_with_digit, *cell, static_cast<CandidateMask>(untried & -untried));
+    if (!count(with_digit, placed_with_digit, budget, found)) return false;
   }
-  board[*cell] = 0;
   return true;
 }
 
@@ -75,9 +128,8 @@ bool count(SudokuBoard& board, const PlacedDigits& placed, SudokuSearchBudget& b
 
 SudokuSolutions count_sudoku_solutions(const SudokuBoard& board, SudokuSearchBudget& budget) {
   if (!validate_sudoku_board(board).is_valid) return SudokuSolutions::None;
-  SudokuBoard work = board;
   int found = 0;
-  const bool finished = count(work, PlacedDigits(work), budget, found);
+  const bool finished = count(board, PlacedDigits(board), budget, found);
   if (found >= 2) return SudokuSolutions::Several;
   if (!finished) return SudokuSolutions::Unknown;
   return found == 1 ? SudokuSolutions::Unique : SudokuSolutions::None;

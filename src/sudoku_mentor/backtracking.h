@@ -1,6 +1,7 @@
 #pragma once
 
 #include "sudoku_mentor/board.h"
+#include "support/describe.h"
 
 namespace oxel {
 

@@ -105,7 +105,7 @@ SudokuMentorView import_sudoku_ocr_cells(SudokuMentorState& session, std::string
   session = SudokuMentorState::starting_from(board_of(scan));
   session.image_import_report = std::move(report);
   const std::uint64_t latency_us = stopwatch.elapsed_us();
-  return build_sudoku_view(session, kSudokuImportImage, find_next_sudoku_step(session.board, 1), std::nullopt,
+  return build_sudoku_view(session, SudokuAction::ImportImage, find_next_sudoku_step(session.board, 1), std::nullopt,
                            latency_us);
 }
 

@@ -6,7 +6,7 @@ namespace oxel {
 namespace {
 
 /// Takes one step, and further ones while the history holds at most `history_limit`.
-SudokuMentorView apply_steps(SudokuMentorState& session, std::string_view action, std::size_t history_limit) {
+SudokuMentorView apply_steps(SudokuMentorState& session, SudokuAction action, std::size_t history_limit) {
   const Stopwatch stopwatch;
   SudokuStepBudget budget;
   std::optional<SudokuSolvingStep> last;
@@ -23,7 +23,7 @@ std::size_t clamped_index(std::uint64_t from_one) { return std::clamp<std::uint6
 
 }  // namespace
 
-SudokuMentorView sudoku_status_view(const SudokuMentorState& session, std::string_view action) {
+SudokuMentorView sudoku_status_view(const SudokuMentorState& session, SudokuAction action) {
   const Stopwatch stopwatch;
   auto step = find_next_sudoku_step(session.board, session.next_step_index());
   return build_sudoku_view(session, action, std::move(step), std::nullopt, stopwatch.elapsed_us());
@@ -33,13 +33,16 @@ SudokuMentorView explain_sudoku_cell(const SudokuMentorState& session, std::uint
   const Stopwatch stopwatch;
   auto inspection = inspect_sudoku_cell(session.board, clamped_index(row), clamped_index(col));
   auto step = find_next_sudoku_step(session.board, session.next_step_index());
-  return build_sudoku_view(session, "explain_cell", std::move(step), std::move(inspection), stopwatch.elapsed_us());
+  return build_sudoku_view(session, SudokuAction::ExplainCell, std::move(step), std::move(inspection),
+                           stopwatch.elapsed_us());
 }
 
-SudokuMentorView apply_next_sudoku_step(SudokuMentorState& session) { return apply_steps(session, "next_step", 0); }
+SudokuMentorView apply_next_sudoku_step(SudokuMentorState& session) {
+  return apply_steps(session, SudokuAction::NextStep, 0);
+}
 
 SudokuMentorView solve_sudoku_all_steps(SudokuMentorState& session) {
-  return apply_steps(session, kSudokuSolveAll, sudoku::kCellCount);
+  return apply_steps(session, SudokuAction::SolveAll, sudoku::kCellCount);
 }
 
 }  // namespace oxel

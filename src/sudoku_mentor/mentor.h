@@ -7,7 +7,7 @@
 namespace oxel {
 
 /// Shows the board and the step that would come next, under the given action label.
-SudokuMentorView sudoku_status_view(const SudokuMentorState& session, std::string_view action);
+SudokuMentorView sudoku_status_view(const SudokuMentorState& session, SudokuAction action);
 
 /// Row and column count from 1 and are clamped to the board.
 SudokuMentorView explain_sudoku_cell(const SudokuMentorState& session, std::uint64_t row, std::uint64_t col);

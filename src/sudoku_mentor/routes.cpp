@@ -19,13 +19,13 @@ Result<SudokuMentorView> import_image(GuardedView<SudokuMentorState> sudoku, Jso
 Result<SudokuMentorView> load_preset(GuardedView<SudokuMentorState> sudoku, JsonView body) {
   const auto session = sudoku.lock();
   OXEL_TRY(load_sudoku_preset(*session, body["preset_id"].text_or("beginner_mentor")));
-  return sudoku_status_view(*session, "load_preset");
+  return sudoku_status_view(*session, SudokuAction::LoadPreset);
 }
 
 Result<SudokuMentorView> set_board(GuardedView<SudokuMentorState> sudoku, JsonView body) {
   const auto session = sudoku.lock();
   OXEL_TRY(load_sudoku_board_text(*session, body.first_of("board_81", "board").text_or("")));
-  return sudoku_status_view(*session, "set_board");
+  return sudoku_status_view(*session, SudokuAction::SetBoard);
 }
 
 Result<SudokuMentorView> explain_cell(GuardedView<SudokuMentorState> sudoku, JsonView body) {
@@ -40,7 +40,7 @@ Result<SudokuMentorView> set_cell(GuardedView<SudokuMentorState> sudoku, JsonVie
 }
 
 const RouteAction<Result<SudokuMentorView> (*)(GuardedView<SudokuMentorState>, JsonView body)> kActions[] = {
-    {{kSudokuImportImage}, import_image},
+    {{"import_image"}, import_image},
     {{"load_preset"}, load_preset},
     {{"set_board"}, set_board},
     {{"set_cell"}, set_cell},
@@ -49,7 +49,7 @@ const RouteAction<Result<SudokuMentorView> (*)(GuardedView<SudokuMentorState>, J
      [](GuardedView<SudokuMentorState> sudoku, JsonView) -> Result<SudokuMentorView> {
        return simulate_sudoku_camera_scan(*sudoku.lock());
      }},
-    {{kSudokuSolveAll},
+    {{"solve_all"},
      [](GuardedView<SudokuMentorState> sudoku, JsonView) -> Result<SudokuMentorView> {
        return solve_sudoku_all_steps(*sudoku.lock());
      }},
@@ -66,7 +66,7 @@ Result<SudokuMentorView> run_action(GuardedView<SudokuMentorState> sudoku, JsonV
 
 void mount_sudoku_routes(Router& router, GuardedView<SudokuMentorState> sudoku) {
   router.get("/api/demo/sudoku", [sudoku](const Request&) {
-    const SudokuMentorView view = sudoku_status_view(*sudoku.lock(), "status");
+    const SudokuMentorView view = sudoku_status_view(*sudoku.lock(), SudokuAction::Status);
     return json_reply(view);
   });
   router.post("/api/demo/sudoku",

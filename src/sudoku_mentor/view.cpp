@@ -113,8 +113,9 @@ std::string progress_summary(const SudokuMentorView& view) {
 
 std::string summary_of_valid_board(const SudokuMentorState& session, const SudokuMentorView& view) {
   if (view.cell_inspection) return inspection_summary(session.board, *view.cell_inspection);
-  if (view.action_performed == kSudokuSolveAll && view.validation.is_complete) return solution_summary(session, view);
-  if (view.action_performed == kSudokuImportImage) return import_summary(view);
+  if (view.action_performed == SudokuAction::SolveAll && view.validation.is_complete)
+    return solution_summary(session, view);
+  if (view.action_performed == SudokuAction::ImportImage) return import_summary(view);
   return progress_summary(view);
 }
 
@@ -137,10 +138,10 @@ SudokuSolutions solutions_of(const SudokuBoard& board, const SudokuBoardValidati
 
 }  // namespace
 
-SudokuMentorView build_sudoku_view(const SudokuMentorState& session, std::string_view action,
+SudokuMentorView build_sudoku_view(const SudokuMentorState& session, SudokuAction action,
                                    std::optional<SudokuSolvingStep> next_step,
                                    std::optional<SudokuCellInspection> inspection, std::uint64_t latency_us) {
-  SudokuMentorView view{.action_performed = std::string(action),
+  SudokuMentorView view{.action_performed = action,
                         .board_grid = rows_of(session.board),
                         .initial_given_grid = rows_of(session.given_grid),
                         .board_81 = sudoku_board_text(session.board),

@@ -6,9 +6,9 @@
 
 namespace oxel {
 
-// The two actions whose views have a summary of their own.
-inline constexpr std::string_view kSudokuSolveAll = "solve_all";
-inline constexpr std::string_view kSudokuImportImage = "import_image";
+/// What the mentor did for a view. `SolveAll` and `ImportImage` have a summary of their own.
+BOOST_DEFINE_ENUM_CLASS(SudokuAction, Status, LoadPreset, SetBoard, ExplainCell, NextStep, SolveAll, ImportImage)
+constexpr auto json_spelling(SudokuAction) { return Spelling::Snake; }
 
 struct SudokuCellCandidates {
   std::uint64_t row_1based = 0;
@@ -25,7 +25,7 @@ using SudokuRows = std::array<std::array<std::uint8_t, 9>, 9>;
 
 /// The reply to every action of the mentor.
 struct SudokuMentorView {
-  std::string action_performed;
+  SudokuAction action_performed = SudokuAction::Status;
   SudokuRows board_grid{};
   SudokuRows initial_given_grid{};
   std::string board_81;
@@ -48,7 +48,7 @@ BOOST_DESCRIBE_STRUCT(SudokuMentorView, (),
                        applied_steps_history, cell_inspection, cell_candidates, image_import_report, compute_latency_us,
                        controlled_verbalization_de, presets, solutions))
 
-SudokuMentorView build_sudoku_view(const SudokuMentorState& session, std::string_view action,
+SudokuMentorView build_sudoku_view(const SudokuMentorState& session, SudokuAction action,
                                    std::optional<SudokuSolvingStep> next_step,
                                    std::optional<SudokuCellInspection> inspection, std::uint64_t latency_us);
 

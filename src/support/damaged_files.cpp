@@ -10,6 +10,7 @@
 #include <ranges>
 
 #include "support/descriptor.h"
+#include "support/environment.h"
 
 namespace oxel {
 namespace {
@@ -90,6 +91,24 @@ std::vector<DamagedFileKept> damaged_files_kept() {
   KeptFiles& kept = kept_files();
   const std::scoped_lock lock(kept.mutex);
   return kept.files;
+}
+
+UnloadedStateFile judge_unloaded_state_file(std::string_view what, const Path& path, const Error& error) {
+  if (error.is_not_found()) return UnloadedStateFile::Missing;
+  const bool unreadable = error.kind() == ErrorKind::Io;
+  warn(fmt::format("{} {} wurde nicht geladen: {}. {}", what, path.native(), std::string_view(error),
+                   unreadable ? "Die Datei bleibt, wie sie ist, und wird nicht überschrieben, bis sie sich lesen lässt."
+                              : "Die Datei ist beschädigt und wird beiseitegelegt, bevor eine neue sie ersetzt."));
+  return unreadable ? UnloadedStateFile::Unreadable : UnloadedStateFile::Damaged;
+}
+
+Result<Path> set_aside_state_file(std::string_view what, const Path& path) {
+  Result<Path> kept = keep_damaged_file(path);
+  if (kept)
+    warn(fmt::format("{} {} wurde nicht geladen und liegt nun unter {}.", what, path.native(), kept->native()));
+  else
+    warn(fmt::format("{} {} ließ sich nicht beiseitelegen: {}", what, path.native(), std::string_view(kept.error())));
+  return kept;
 }
 
 }  // namespace oxel

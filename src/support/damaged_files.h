@@ -28,4 +28,21 @@ Result<Path> keep_damaged_file(const Path& path);
 /// What `keep_damaged_file` has moved in this process, oldest first.
 std::vector<DamagedFileKept> damaged_files_kept();
 
+/// What becomes of a state file (the vault, the keystore, the learner graph) that start-up could not load.
+enum class UnloadedStateFile {
+  /// There is none yet, which needs no word.
+  Missing,
+  /// The system failed to read it: it stays as it is, and no save replaces it while it has not been read.
+  Unreadable,
+  /// What it holds is not what it should be: it is moved aside before anything replaces it.
+  Damaged,
+};
+
+/// Why the state file at `path`, which the user knows as `what` ("Der Tresor"), was not loaded, judged from the
+/// `error` of reading it. An unreadable or damaged one is warned about, in the same words for every state file.
+UnloadedStateFile judge_unloaded_state_file(std::string_view what, const Path& path, const Error& error);
+
+/// `keep_damaged_file` for a state file that was judged damaged, saying where it went or why it could not go.
+Result<Path> set_aside_state_file(std::string_view what, const Path& path);
+
 }  // namespace oxel

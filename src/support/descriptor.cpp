@@ -18,8 +18,11 @@ Failure os_failure(int error_number) {
     case ENOENT:
     case ENOTDIR: return fail(ErrorKind::NotFound, os_error_text(error_number));
     case EINVAL:
+    case ENAMETOOLONG:
     case EISDIR:
     case EFBIG: return fail(ErrorKind::Invalid, os_error_text(error_number));
+    case ENOSPC:
+    case EDQUOT: return fail(ErrorKind::DiskFull, os_error_text(error_number));
     default: return fail(ErrorKind::Io, os_error_text(error_number));
   }
 }

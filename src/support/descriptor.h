@@ -13,7 +13,7 @@ namespace oxel {
 std::string os_error_text(int error_number);
 
 /// That text as an error: `NotFound` for a missing file or directory, `Invalid` for a path or request that cannot be
-/// right, `Io` for everything else.
+/// right, `DiskFull` for a full disk or quota, `Io` for everything else.
 Failure os_failure(int error_number);
 
 /// Owns an open file, pipe or socket.

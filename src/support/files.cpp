@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <climits>
 
 #include "support/descriptor.h"
 
@@ -31,6 +32,20 @@ Result<Descriptor> open_file(const Path& path, int flags, unsigned mode = 0) {
   return file;
 }
 
+/// Whether no file can have this name, whatever the disk holds.
+bool is_impossible_name(const Path& path) {
+  if (has_nul(path) || path.native().size() >= PATH_MAX) return true;
+  return std::ranges::any_of(path, [](const Path& part) { return part.native().size() > NAME_MAX; });
+}
+
+/// A file of ours that cannot be written is the system's failure: a missing directory or a file standing where one
+/// should be says nothing about the request. A full disk keeps its kind, and so does a name that no file can have.
+Result<void> as_our_write(Result<void> outcome, const Path& path) {
+  if (!outcome && outcome.error().kind() != ErrorKind::DiskFull && !is_impossible_name(path))
+    return fail(ErrorKind::Io, std::string(std::move(outcome.error())));
+  return outcome;
+}
+
 }  // namespace
 
 Result<std::string> read_file(const Path& path, std::size_t max_bytes) {
@@ -52,11 +67,12 @@ Result<std::string> read_file(const Path& path, std::size_t max_bytes) {
 Result<void> write_new_file(const Path& path, std::string_view text, Mode mode) {
   // A leftover would keep its own mode, and a link would lead elsewhere.
   if (!has_nul(path)) ::unlink(path.c_str());
-  OXEL_ASSIGN(const Descriptor file, open_file(path, O_WRONLY | O_CREAT | O_EXCL, std::to_underlying(mode)));
-  Result<void> written = file.write_all(text, Deadline(kDiskPatience));
-  if (written && ::fsync(file.number()) != 0) written = os_failure(errno);
+  Result<Descriptor> file = open_file(path, O_WRONLY | O_CREAT | O_EXCL, std::to_underlying(mode));
+  if (!file) return as_our_write(std::unexpected(std::move(file.error())), path);
+  Result<void> written = file->write_all(text, Deadline(kDiskPatience));
+  if (written && ::fsync(file->number()) != 0) written = os_failure(errno);
   if (!written) ::unlink(path.c_str());
-  return written;
+  return as_our_write(std::move(written), path);
 }
 
 Result<void> write_file_atomically(const Path& path, const Path& temporary, std::string_view text, Mode mode) {
@@ -89,7 +105,7 @@ Result<void> ensure_directory(const Path& directory) {
   if (has_nul(directory)) return os_failure(EINVAL);
   std::error_code error;
   if (!directory.empty()) fs::create_directories(directory, error);
-  return outcome_of(error);
+  return as_our_write(outcome_of(error), directory);
 }
 
 Result<void> ensure_private_directory(const Path& directory) {
@@ -107,7 +123,7 @@ Result<void> rename_file(const Path& from, const Path& to) {
   if (has_nul(from) || has_nul(to)) return os_failure(EINVAL);
   std::error_code error;
   fs::rename(from, to, error);
-  return outcome_of(error);
+  return as_our_write(outcome_of(error), is_impossible_name(from) ? from : to);
 }
 
 Result<void> remove_file(const Path& path) {

@@ -1,6 +1,8 @@
 #pragma once
 
 /// Files and directories. An error is the system's reason alone; the caller says what it was doing, and to which path.
+/// A failure to write, create or rename is `Io`, or `DiskFull` when there is no room: the files written are ours. Only
+/// a name that no file can have (too long, or holding a NUL) stays `Invalid`.
 
 #include <cstdint>
 #include <filesystem>

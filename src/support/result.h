@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <concepts>
 #include <cstdint>
 #include <expected>
 #include <string>
@@ -16,8 +17,12 @@ enum class ErrorKind : std::uint8_t {
   Invalid,
   /// There is no such file, key or entry.
   NotFound,
-  /// The system refused or failed: permissions, a full disk, a time limit.
+  /// The system refused or failed: permissions, a time limit, a file of ours that cannot be written.
   Io,
+  /// The disk or the user's quota is full: the same request may succeed once there is room.
+  DiskFull,
+  /// A fault of the program's own, such as an exception: nothing the caller did, nor anything the caller can change.
+  Internal,
 };
 
 /// The sentence that says why there is no value, and its kind. It is the sentence wherever a text is expected.
@@ -34,14 +39,25 @@ class Error : public std::string {
   ErrorKind kind_;
 };
 
-/// A value, or the error that says why there is none.
+/// A value, or the error that says why there is none. A `Result` that its caller drops unread does not compile: a
+/// failure that nobody looks at would pass for a success.
 template <class T>
-using Result = std::expected<T, Error>;
+class [[nodiscard]] Result : public std::expected<T, Error> {
+ public:
+  using std::expected<T, Error>::expected;
+  Result(std::expected<T, Error> outcome) : std::expected<T, Error>(std::move(outcome)) {}  // NOLINT: the same thing
+};
 
 using Failure = std::unexpected<Error>;
 
 /// `return fail("No such key");` makes the error of any `Result`, of the kind `Invalid`.
 inline Failure fail(std::string message) { return Failure(Error(std::move(message))); }
+
+/// `return fail(saved.error());` hands an error on with its kind, where a plain text would be `Invalid`.
+template <std::same_as<Error> Cause>
+Failure fail(Cause cause) {
+  return Failure(std::move(cause));
+}
 
 /// `return fail(ErrorKind::NotFound, "No such key");`
 inline Failure fail(ErrorKind kind, std::string message) { return Failure(Error(std::move(message), kind)); }

@@ -23,8 +23,12 @@ BOOST_DESCRIBE_STRUCT(EvidenceAnchorRef, (),
                        async_fetch_endpoint))
 
 /// What the page shows of a turn: the answer itself is `executive_summary`.
+/// Whether a reply only informs, asks the user to decide, or waits for leave to act.
+BOOST_DEFINE_ENUM_CLASS(NidaPhase, Inform, Decide, Act)
+constexpr auto json_spelling(NidaPhase) { return Spelling::ScreamingSnake; }
+
 struct UiEnvelope {
-  std::string nida_phase;
+  NidaPhase nida_phase = NidaPhase::Inform;
   std::string executive_summary;
   std::optional<std::string> quiet_truth_highlight;
   std::vector<EvidenceAnchorRef> evidence_anchors;

@@ -39,7 +39,8 @@ void update_surface(JsonView body, SphereSession& session, UiSurfaceView& view, 
 
 void mount_surface_routes(Router& router, GuardedView<SphereSession> session, GuardedView<UiSurfaceView> surface,
                           ForceTone force_tone) {
-  router.get("/api/ui/surface", [surface](const Request&) { return json_reply(*surface.lock()); });
+  // Written out of a copy, so that the requests of many clients do not wait for one another to be written.
+  router.get("/api/ui/surface", [surface](const Request&) { return json_reply(surface.copy()); });
   router.post("/api/ui/surface", [=](const Request& request) {
     const auto locked_session = session.lock();
     const auto view = surface.lock();

@@ -1,5 +1,6 @@
 #include "vault/vault.h"
 
+#include <mutex>
 #include <tuple>
 
 #include "halvo_bridge/integrity_tag.h"
@@ -14,12 +15,15 @@ namespace {
 
 using Snapshot = OxelPersistentVaultSnapshot;
 
+constexpr std::string_view kVaultName = "Der Tresor";
+
 std::string chosen_path(const VaultAreas& areas, const std::optional<std::string>& path) {
   return path ? *path : areas.connection_config.lock()->vault_file_path;
 }
 
-VaultOperationReport report_on(const Snapshot& snapshot, std::string operation, std::string path, std::size_t bytes) {
-  return {.operation = std::move(operation),
+VaultOperationReport report_on(const Snapshot& snapshot, VaultOperation operation, std::string path,
+                               std::size_t bytes) {
+  return {.operation = operation,
           .vault_file_path = std::move(path),
           .bytes_on_disk = bytes,
           .snapshot_integrity_hash = snapshot.snapshot_integrity_hash,
@@ -41,10 +45,17 @@ Result<void> move_into_place(const std::string& from, const std::string& to) {
   return {};
 }
 
-/// A vault that is a symbolic link stays one: the file it leads to is replaced.
-Result<void> write_vault_file(const std::string& vault_path, std::string_view text, ConnectionConfigArea& connection) {
-  std::optional<std::string>& damaged_vault_path = connection.damaged_vault_path;
-  if (connection.unread_vault_path && is_same_file(*connection.unread_vault_path, vault_path))
+/// A vault that is a symbolic link stays one: the file it leads to is replaced. Takes the `connection_config` lock
+/// only to read and clear what start-up found of the file, not while it writes.
+Result<void> write_vault_file(const std::string& vault_path, std::string_view text,
+                              const GuardedView<ConnectionConfigArea>& connection) {
+  std::optional<std::string> unread_vault_path, damaged_vault_path;
+  {
+    const auto area = connection.lock();
+    unread_vault_path = area->unread_vault_path;
+    damaged_vault_path = area->damaged_vault_path;
+  }
+  if (unread_vault_path && is_same_file(*unread_vault_path, vault_path))
     return fail("Vault file {} could not be read at start-up and is not replaced; load it once it can be read",
                 vault_path);
   const std::string path = followed_links(vault_path);
@@ -54,13 +65,39 @@ Result<void> write_vault_file(const std::string& vault_path, std::string_view te
   if (!written) return fail("Failed writing temp vault {}: {}", temporary, written.error());
 
   if (damaged_vault_path && is_same_file(*damaged_vault_path, path)) {
-    const Result<Path> kept = keep_damaged_file(*damaged_vault_path);
+    const Result<Path> kept = set_aside_state_file(kVaultName, *damaged_vault_path);
     if (!kept) return fail("Failed to keep the damaged vault {}: {}", *damaged_vault_path, kept.error());
-    warn(fmt::format("Der Tresor {}, der nicht geladen wurde, liegt nun unter {}.", *damaged_vault_path,
-                     kept->native()));
-    damaged_vault_path.reset();
+    std::optional<std::string>& still_damaged = connection.lock()->damaged_vault_path;
+    if (still_damaged == damaged_vault_path) still_damaged.reset();
   }
   return move_into_place(temporary, path);
+}
+
+/// One consistent state: every area is held while it is copied, and released before anything is written.
+Snapshot copy_of_areas(const VaultAreas& areas) {
+  const auto graph_cache = areas.graph_cache.lock();
+  const auto policy = areas.policy.lock();
+  const auto open_loops = areas.open_loops.lock();
+  const auto goals = areas.north_star_goals.lock();
+  const auto cadence = areas.relationship_cadence.lock();
+  const auto connection = areas.connection_config.lock();
+  const auto llm = areas.llm.lock();
+  return {.cached_graph_nodes = graph_cache->node_map.entries(),
+          .policy_vector = policy->policy_vector,
+          .hard_rules = policy->hard_rules,
+          .active_safe_twin = policy->active_safe_twin,
+          .episodic_loops = open_loops->loops,
+          .north_star_goals = goals->goals,
+          .relationship_cadence = *cadence,
+          .llm_config = llm->config,
+          .gateway_config = connection->gateway_settings};
+}
+
+/// Saves run one at a time, each copying the state once it is its turn, so that an older state never replaces the
+/// file of a newer one.
+std::mutex& turn_to_save() {
+  static std::mutex turn;
+  return turn;
 }
 
 /// "3 harte Regeln über der Grenze von 100 wurden nicht übernommen: a, b, c."
@@ -114,31 +151,14 @@ void install_settings(const VaultAreas& areas, const Snapshot& snapshot) {
 }  // namespace
 
 Result<VaultOperationReport> save_vault(const VaultAreas& areas, const std::optional<std::string>& path) {
+  const std::scoped_lock one_save_at_a_time(turn_to_save());
   const std::string target = chosen_path(areas, path);
-
-  // Held until the file is in place, so that an older state can never overwrite a newer one.
-  const auto graph_cache = areas.graph_cache.lock();
-  const auto policy = areas.policy.lock();
-  const auto open_loops = areas.open_loops.lock();
-  const auto goals = areas.north_star_goals.lock();
-  const auto cadence = areas.relationship_cadence.lock();
-  const auto connection = areas.connection_config.lock();
-  const auto llm = areas.llm.lock();
-
-  Snapshot snapshot{.cached_graph_nodes = graph_cache->node_map.entries(),
-                    .policy_vector = policy->policy_vector,
-                    .hard_rules = policy->hard_rules,
-                    .active_safe_twin = policy->active_safe_twin,
-                    .episodic_loops = open_loops->loops,
-                    .north_star_goals = goals->goals,
-                    .relationship_cadence = *cadence,
-                    .llm_config = llm->config,
-                    .gateway_config = connection->gateway_settings};
+  Snapshot snapshot = copy_of_areas(areas);
   snapshot.snapshot_integrity_hash = integrity_tag_of(snapshot);
 
   const std::string text = to_pretty_json(snapshot);
-  OXEL_TRY(write_vault_file(target, text, *connection));
-  return report_on(snapshot, "ATOMIC_DISK_SAVE", target, text.size());
+  OXEL_TRY(write_vault_file(target, text, areas.connection_config));
+  return report_on(snapshot, VaultOperation::AtomicDiskSave, target, text.size());
 }
 
 Result<VaultOperationReport> load_vault(const VaultAreas& areas, const std::optional<std::string>& path) {
@@ -148,7 +168,7 @@ Result<VaultOperationReport> load_vault(const VaultAreas& areas, const std::opti
   Result<Snapshot> snapshot = read_json<Snapshot>(*text);
   if (!snapshot) return fail("Invalid vault JSON: {}", snapshot.error());
 
-  VaultOperationReport report = report_on(*snapshot, "ATOMIC_DISK_LOAD", source, text->size());
+  VaultOperationReport report = report_on(*snapshot, VaultOperation::AtomicDiskLoad, source, text->size());
   report.not_taken_de = bound_personal_context(*snapshot);
   install_personal_context(areas, *snapshot);
   install_settings(areas, *snapshot);
@@ -170,13 +190,11 @@ void restore_vault(const VaultAreas& areas) {
     for (const std::string& left : loaded->not_taken_de) warn(fmt::format("Tresor {}: {}", path, left));
     return;
   }
-  if (loaded.error().is_not_found()) return;
-
-  warn(fmt::format("Der Tresor {} wurde nicht geladen: {}", path, loaded.error()));
+  const UnloadedStateFile unloaded = judge_unloaded_state_file(kVaultName, path, loaded.error());
   const auto connection = areas.connection_config.lock();
-  if (loaded.error().kind() == ErrorKind::Io)
+  if (unloaded == UnloadedStateFile::Unreadable)
     connection->unread_vault_path = path;
-  else if (is_file(path))  // A directory that was named by mistake must not be moved.
+  else if (unloaded == UnloadedStateFile::Damaged && is_file(path))  // A directory named by mistake must not be moved.
     connection->damaged_vault_path = path;
 }
 

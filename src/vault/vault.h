@@ -30,9 +30,12 @@ struct VaultAreas {
   GuardedView<LlmArea> llm;
 };
 
+BOOST_DEFINE_ENUM_CLASS(VaultOperation, AtomicDiskSave, AtomicDiskLoad)
+constexpr auto json_spelling(VaultOperation) { return Spelling::ScreamingSnake; }
+
 /// The hash and the counts are those of the file.
 struct VaultOperationReport {
-  std::string operation;
+  VaultOperation operation{};
   std::string vault_file_path;
   bool success = true;
   std::uint64_t bytes_on_disk = 0;
@@ -48,7 +51,8 @@ BOOST_DESCRIBE_STRUCT(VaultOperationReport, (),
                       (operation, vault_file_path, success, bytes_on_disk, snapshot_integrity_hash, cached_nodes_count,
                        hard_rules_count, episodic_loops_count, north_star_goals_count, not_taken_de))
 
-/// Writes one consistent state, readable only by the user; a crash leaves the old file or the new.
+/// Writes one consistent state, readable only by the user; a crash leaves the old file or the new. The areas are held
+/// only while they are copied, so turns go on while the file is written; saves wait for each other.
 /// Without `path` to the vault path of the `connection_config` area, which a given path does not change.
 Result<VaultOperationReport> save_vault(const VaultAreas& areas, const std::optional<std::string>& path = {});
 

@@ -24,7 +24,6 @@ TEST_F(ChatPuzzles, WordPuzzlesShowTheFittingExampleAndSaySo) {
       {"Zeig mir ein Silbenrätsel", "SOLARZELLE"},
       {"Zeig mir ein Anagramm als Beispiel", "LAUBFROSCH"},
       {"Ein Kreuzworträtsel mit Umlaut, bitte", "MUENCHEN"},
-      {"Griechische Göttin: _ T _ E _ E", "4/4 Schlüsselbegriffe"},
       {"Hilf mir beim Kreuzworträtsel", "Exakter Hinweis-Treffer"},
   };
   for (const auto& [message, expected] : cases) {
@@ -47,6 +46,13 @@ TEST_F(ChatPuzzles, OwnLettersAndPatternsAreSolvedFromThem) {
       {"kreuzworträtsel: nadelbaum mit 5 buchstaben", "**Tanne**"},
       {"buchstaben q x y z", "kein passendes Wort"},
       {"kreuzworträtsel, 6 buchstaben: R _ M", "nicht die 6 Buchstaben"},
+      // A message that is little more than its pattern is the user's own puzzle, even where an example fits it.
+      {"Griechische Göttin: _ T _ E _ E", "**Athene**"},
+      {"K _ _ Z E", "**Katze**"},
+      {"fluss mit 4 buchstaben, der erste ist ein o", "**Oder**"},
+      {"wort mit 5 buchstaben, an zweiter stelle ein a, endet auf e", "`_A__E`"},
+      // Of a clue alone, a word that meets only part of it is said to be so.
+      {"hauptstadt von atlantis mit 6 buchstaben", "nur zu einem Teil"},
   };
   for (const auto& [message, expected] : cases) {
     const Json reply = say(message);

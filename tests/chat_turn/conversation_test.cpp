@@ -494,5 +494,21 @@ TEST_F(Conversation, AnAmbiguousWordGetsCardsThatCanBeOpenedAndChosen) {
   EXPECT_THAT(widgets_of(say("Wie hoch ist der Eiger?")), ElementsAre("pre_browser_raas_offer"));
 }
 
+// Pages and clients read these names: a reply informs, asks the user to choose, or waits for leave to act.
+TEST_F(Conversation, AReplySaysItsPhaseAndItsHabitByName) {
+  const std::tuple<const char*, const char*, Json> cases[] = {
+      {"Welche Farbe hat der Laubfrosch?", "INFORM", nullptr},
+      {"Paris", "DECIDE", nullptr},
+      {"Stell die Heizung auf 21 Grad", "ACT", "habit_4_mcp_action_overlay"},
+      {"Fasse den Wärmepumpen-Vergleich zusammen", "INFORM", "habit_1_bitemporal_summarization"},
+      {"Pellet vs. Gas am Whiteboard", "INFORM", "habit_2_reasoning_decision_matrix"},
+  };
+  for (const auto& [message, phase, habit] : cases) {
+    const Json reply = say(message);
+    EXPECT_EQ(reply["ui_envelope"]["nida_phase"], phase) << message;
+    EXPECT_EQ(reply["user_habit_report"].is_null() ? Json() : reply["user_habit_report"]["habit_id"], habit) << message;
+  }
+}
+
 }  // namespace
 }  // namespace oxel::testing

@@ -176,8 +176,10 @@ TEST_F(Mentor, ABrokenGraphFileChangesNothing) {
     EXPECT_THAT(text_of(reload(write_sandbox_file("data/kaac_containers/chess/graph.json", text), 400)["error"]),
                 HasSubstr(error));
   ASSERT_EQ(::mkfifo("data/kaac_containers/chess/pipe.json", 0600), 0);
-  for (const std::string path : {"data/kaac_containers/missing.json", "data/kaac_containers/chess/pipe.json"})
-    EXPECT_THAT(text_of(reload(path, 400)["error"]), StartsWith("Fehler beim Lesen von " + path + ": "));
+  const std::pair<std::string, int> unreadable[] = {{"data/kaac_containers/missing.json", 404},
+                                                    {"data/kaac_containers/chess/pipe.json", 400}};
+  for (const auto& [path, status] : unreadable)
+    EXPECT_THAT(text_of(reload(path, status)["error"]), StartsWith("Fehler beim Lesen von " + path + ": "));
   EXPECT_EQ(reload("", 200)["total_graph_nodes"], 3);
 }
 

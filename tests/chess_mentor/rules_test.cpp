@@ -1,7 +1,10 @@
 #include <gmock/gmock.h>
 
+#include <set>
+
 #include "chess_mentor/chat_text.h"
 #include "chess_mentor/positions.h"
+#include "chess_mentor/rule_explanations.h"
 
 namespace oxel::testing {
 namespace {
@@ -162,6 +165,26 @@ TEST(Notation, ALineInAMessageReplaysAsItWasRead) {
     EXPECT_EQ(line ? line->moves : "none", moves) << message;
     EXPECT_TRUE(!line || position_after_san_line(line->moves)) << message;
   }
+  // A message that asks about moves may give a short line without numbers; a square in passing stays no line.
+  EXPECT_EQ(move_line_in_message("nach e4 e5 sf3 was spielt schwarz", true).value_or(QuotedMoveLine{"none"}).moves,
+            "e4 e5 Nf3");
+  EXPECT_FALSE(move_line_in_message("ich wohne in der e4, was jetzt", true));
+}
+
+TEST(Notation, ALineInAMessageSaysWhereItStands) {
+  // The span holds the move numbers and the move that broke the line off, and nothing of the words around it.
+  const std::pair<const char*, const char*> cases[] = {
+      {"ich hab 10 minuten, 1. e4 e5 2. Sf3 was nun", "1. e4 e5 2. Sf3"},
+      {"1.e4 e5 2.Ke2 gut?", "1.e4 e5 2.Ke2"},
+      {"1. e4 e5 2. Lc5 3. a3", "1. e4 e5 2. Lc5"},
+      {"e4 e5 sf3 sc6 und dann 3 züge später", "e4 e5 sf3 sc6"},
+  };
+  for (const auto& [message, span] : cases) {
+    const std::string_view text = message;
+    const std::optional<QuotedMoveLine> line = move_line_in_message(text);
+    ASSERT_TRUE(line) << message;
+    EXPECT_EQ(line->span.in(text), span) << message;
+  }
 }
 
 TEST(Notation, APositionDescribedInWordsBecomesAFen) {
@@ -173,8 +196,17 @@ TEST(Notation, APositionDescribedInWordsBecomesAFen) {
       {"weiß: könig e1, könig e2, schwarz: könig e8", "none"},
       {"hab weiss: könig e1, turm e5; schwarzer könig e8", "none"},
       {"ich wohne in der e4 und habe einen könig", "none"},
+      // Piece letters before the squares, German or English; "B" is a pawn beside German letters, else a bishop.
+      {"weiß: Kg6 Ta1, schwarz: Kh8", "7k/8/6K1/8/8/8/8/R7 w - - 0 1"},
+      {"white Kg1 Rd1 Nf3, black kg8 lc8", "2b3k1/8/8/8/8/5N2/8/3R2K1 w - - 0 1"},
+      {"weiss: Kg1, Th1; schwarz: Kh8, Bg7 h7", "7k/6pp/8/8/8/8/8/6KR w - - 0 1"},
+      {"white Kg1 Bb5, black Kh8", "7k/8/8/1B6/8/8/8/6K1 w - - 0 1"},
+      // The side that the message gives the move, before or after the pieces.
+      {"weiß: Kh1, Tf1; schwarz: Kg8, Ta8. schwarz am zug", "r5k1/8/8/8/8/8/8/5R1K b - - 0 1"},
+      {"schwarz ist dran: Kg8; weiß: Kh1, Tf1", "6k1/8/8/8/8/8/8/5R1K b - - 0 1"},
   };
-  for (const auto& [message, fen] : cases) EXPECT_EQ(described_position_in_message(message).value_or("none"), fen);
+  for (const auto& [message, fen] : cases)
+    EXPECT_EQ(described_position_in_message(message).value_or("none"), fen) << message;
 }
 
 TEST(Notation, AUserMoveIsExact) {
@@ -185,6 +217,30 @@ TEST(Notation, AUserMoveIsExact) {
   };
   for (const auto& [text, uci] : cases)
     EXPECT_EQ(parse_user_move(position, text).value_or(ChessMove{}).uci, uci) << text;
+}
+
+// The position beside each explanation shows what the text claims of it.
+TEST(RuleExplanations, EachPositionShowsItsRule) {
+  const std::map<std::string, std::string> move_shown = {
+      {"castling", "O-O-O "}, {"en_passant", "exd6 "}, {"promotion", "e8=Q"}, {"knight", "Nc5 "}};
+  const std::map<std::string, ChessGameStatus> status_shown = {{"stalemate", ChessGameStatus::StalemateDraw},
+                                                               {"checkmate", ChessGameStatus::CheckmateBlackWins}};
+  std::set<std::string> topics;
+  for (const ChessRuleExplanation& rule : chess_rule_explanations()) {
+    topics.insert(rule.topic);
+    const auto position = parse_fen(rule.fen);
+    ASSERT_TRUE(position) << rule.topic;
+    EXPECT_FALSE(is_in_check(*position, opponent(position->mover()))) << rule.topic;
+    if (const auto move = move_shown.find(rule.topic); move != move_shown.end()) {
+      EXPECT_THAT(listed_moves(rule.fen), HasSubstr(move->second)) << rule.topic;
+    }
+    const auto status = status_shown.find(rule.topic);
+    EXPECT_EQ(chess_game_status(*position), status == status_shown.end() ? ChessGameStatus::InProgress : status->second)
+        << rule.topic;
+  }
+  for (const char* topic : {"castling", "en_passant", "promotion", "stalemate", "checkmate", "piece_values", "king",
+                            "queen", "rook", "bishop", "knight", "pawn"})
+    EXPECT_TRUE(topics.contains(topic)) << topic;
 }
 
 }  // namespace

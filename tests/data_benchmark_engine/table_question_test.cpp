@@ -40,6 +40,33 @@ constexpr QuestionCase kQuestions[] = {
     {"ware;menge;preis\nkabel;2;5,00\nstecker;4;1,50\nsumme mit 19 % mwst", "16,00; 19,04"},
     // A change in percent from one row to another.
     {"jahr;miete\n2020;800\n2021;840\n2022;880\num wie viel prozent von 2020 bis 2022 gestiegen", "10 %"},
+    // "2023 mehr als 2022" goes from the second to the first.
+    {"jahr;umsatz\n2022;100.000\n2023;120.000\nwie viel prozent mehr umsatz 2023 als 2022", "20 %"},
+    // Tax on a plain sum, tax taken out of gross prices, a discount.
+    {"artikel;netto\nlampe;40,00\ntisch;160,00\nsumme plus 19 % mwst", "200,00; 238,00"},
+    {"artikel;preis\nhose;49,90\nhemd;29,90\nnetto ohne 19% mwst", "79,80; 67,06"},
+    {"ware;preis\nbrot;2,50\nmilch;1,10\nbutter;2,20\nsumme mit 10 % rabatt", "5,80; 5,22"},
+    // For grades the smallest is the best, and "besser als 3" is below 3.
+    {"name;note\nA;2\nB;1\nC;3\nwer hat die beste note", "B; 1"},
+    {"name;note\nA;2\nB;1\nC;3\nD;4\nwie viele sind besser als 3", "2"},
+    // Rows left out, a row's share, the rows that a filter keeps.
+    {"posten;betrag\nmiete;850\nstrom;95\nessen;320\nsumme ohne miete", "415"},
+    {"posten;betrag\nmiete;850\nstrom;95\nessen;320\nwie viel prozent macht die miete aus", "67,19 %"},
+    {"name;alter\nanna;34\nben;29\nclara;41\nwer ist älter als 30", "anna; clara"},
+    // One column by another, and quantity times price, in each row.
+    {"spieler;tore;spiele\nmüller;12;30\nkane;36;32\ntore pro spiel", "0,4; 1,13"},
+    {"ware;menge;preis\nbrot;2;2,50\nmilch;3;1,10\nwas kostet jede zeile", "5,00; 3,30"},
+    // Two rows compared, the spread, a row named by more or fewer letters than its label, a range of rows.
+    {"name;punkte\nanna;12\nben;7\ncarla;9\nwie viel weniger punkte hat ben als anna", "5"},
+    {"name;punkte\nanna;12\nben;7\ncarla;9\nspannweite zwischen höchstem und niedrigstem", "5"},
+    {"name;punkte\nanna;12\nben;7\ncarla;9\nwie viele punkte hat carla", "9"},
+    {"monat;kosten\njan;100\nfeb;120\nmär;90\ndurchschnitt ohne märz", "110"},
+    {"monat;kosten\njanuar;100\nfebruar;120\nmärz;90\nsumme jan bis feb", "220"},
+    {"posten;betrag\nwasser;30\nmiete;700\nwas kostet das insgesamt", "730"},
+    // Quoted cells, a delimiter at the end of each line, a minus sign from a word processor.
+    {"\"name\";\"betrag\"\n\"miete\";\"850,00\"\n\"strom\";\"95,50\"\nsumme", "945,50"},
+    {"name ; betrag ;\nmiete ; 850 ;\nstrom ; 95 ;\nsumme", "945"},
+    {"monat;änderung\njan;−3,5\nfeb;2,0\nmär;–1,0\nsumme", "-2,5"},
 };
 
 TEST(TableQuestion, AnswersFromThePastedTableInGermanNumbers) {
@@ -57,6 +84,16 @@ TEST(TableQuestion, SaysWhatItCouldNotDoAndLeavesAnUnusedNumberUnread) {
   ASSERT_TRUE(unclear);
   EXPECT_FALSE(unclear->answered);
   EXPECT_THAT(unclear->text_de, HasSubstr("nicht verstanden"));
+
+  // A measure that is not computed here, and a row that the table lacks, give no result that leaves them aside.
+  for (const auto& [question, named] :
+       {std::pair{"a;b\nx;1\ny;2\nsumme und standardabweichung", "„standardabweichung“"},
+        std::pair{"ware;preis\nbrot;2,50\nmilch;1,10\nsumme für käse", "„käse“"}}) {
+    const auto refused = answer_table_question(question);
+    ASSERT_TRUE(refused) << question;
+    EXPECT_FALSE(refused->answered) << question;
+    EXPECT_THAT(refused->text_de, HasSubstr(named)) << question;
+  }
 
   const char* message = "posten;euro\nmiete;700\nstrom;60\nsumme für 12 monate";
   const auto answer = answer_table_question(message);

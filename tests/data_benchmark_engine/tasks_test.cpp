@@ -2,7 +2,9 @@
 
 #include "data_benchmark_engine/data_presets.h"
 #include "data_benchmark_engine/data_solver.h"
+#include "data_benchmark_engine/reformat.h"
 #include "data_benchmark_engine/routes.h"
+#include "data_benchmark_engine/table_question.h"
 #include "data_benchmark_engine/typo_fixer.h"
 #include "testing/routes.h"
 
@@ -57,6 +59,25 @@ TEST(TableJoin, NeedsSharedValuesAndTwoTables) {
   EXPECT_EQ(detect_data_task("Fix the typos: a suitable answer, a comfortable bed"), DataTaskKind::SurgicalTypoFix);
 }
 
+// What a reply calls done comes from the report of the task, not from how its text begins.
+TEST(DataTasks, SayWhetherTheyWereDone) {
+  const std::pair<DataBenchmarkReport, bool> cases[] = {
+      {solve("livebench_table_join_schema_match"), true},
+      {solve("tablejoin\na,b"), false},
+      {solve("livebench_surgical_typos_preserve_style"), true},
+      {solve("livebench_cta_semantic_type"), true},
+      {convert_table("name,born\nAda,1815", TableFormat::Json), true},
+      {convert_table("", TableFormat::Json), false},
+      {table_question_report("posten;betrag\nmiete;700\nstrom;62\nwas kostet das insgesamt?"), true},
+      {table_question_report("a;b\nx;1\ny;2\nwas meinst du dazu"), false},
+      {table_question_report("keine Tabelle"), false},
+  };
+  for (const auto& [report, done] : cases) {
+    EXPECT_EQ(data_task_done(report), done) << report.livebench_final_answer;
+    EXPECT_EQ(report.controlled_verbalization_de.starts_with("⚠️"), !done) << report.livebench_final_answer;
+  }
+}
+
 TEST(ColumnTypes, FollowValuesAndThenHeaders) {
   const DataBenchmarkReport report = solve(
       "Column type annotation\na\tb\tc\td\te\tf\tbirth_city\torg\tg\th\n"
@@ -98,7 +119,7 @@ TEST_F(DataRoute, ShowsThePresetAndThenTheLastReport) {
   EXPECT_EQ(suite.size(), 5u);
   EXPECT_EQ(get(router, kPath)["task_kind"], "SurgicalTypoFix");
   EXPECT_EQ(post(router, kPath, {{"action", "x"}}, 400)["error"], "Unknown /api/benchmark/data action: x");
-  post(router, kPath, {{"action", "solve"}, {"prompt", repeat("a,", 300'000)}}, 400);
+  post(router, kPath, {{"action", "solve"}, {"prompt", repeat("a,", 300'000)}}, 413);
 }
 
 TEST_F(DataRoute, ContentChangesNeitherTaskNorTarget) {

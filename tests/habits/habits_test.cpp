@@ -190,7 +190,7 @@ TEST(ChatHabit, TheFirstMatchingKeywordGroupDecides) {
   for (const auto& [message, widget_type] : cases) {
     HabitState habits;
     const auto report = run_habit_for_message(habits, message, 1);
-    EXPECT_EQ(report ? report->widgets.at(0).widget_type : "", widget_type) << message;
+    EXPECT_EQ(report ? json_name(report->widgets.at(0).widget_type) : std::string(), widget_type) << message;
     EXPECT_EQ(habits.total_habit_invocations, report ? 1u : 0u) << message;
   }
 }

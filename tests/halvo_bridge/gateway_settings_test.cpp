@@ -24,7 +24,7 @@ TEST(GatewaySettings, TheFirstVariableThatIsSetDecidesEvenWhenBlank) {
   set_env("OXEL_DEFAULT_GATEWAY_KEY", "vorgabe");
   const GatewayConnectionConfig settings = gateway_config_from_env();
   EXPECT_EQ(settings.gateway_url, kDefaultUrl);
-  EXPECT_EQ(settings.config_source, "DefaultLocal");
+  EXPECT_EQ(settings.config_source, GatewayConfigSource::DefaultLocal);
   EXPECT_EQ(settings.api_key, "vorgabe");
 }
 
@@ -41,7 +41,7 @@ TEST(GatewaySettings, TheEnvironmentOverridesTheVault) {
   set_env("OXEL_GATEWAY_URL", "");
   adopt_stored_gateway_settings(settings, settings_for("http://gespeichert:1"));
   EXPECT_EQ(settings.fallback_url, kDefaultUrl);
-  EXPECT_EQ(settings.config_source, "ENV");
+  EXPECT_EQ(settings.config_source, GatewayConfigSource::Env);
 }
 
 TEST(GatewaySettings, NoSourceCanInjectAHeader) {
@@ -53,7 +53,7 @@ TEST(GatewaySettings, NoSourceCanInjectAHeader) {
   GatewayConnectionConfig stored = settings_for(evil);
   stored.api_key = evil;
   adopt_stored_gateway_settings(settings, stored);
-  EXPECT_FALSE(set_gateway_url(settings, evil, "CLI"));
+  EXPECT_FALSE(set_gateway_url(settings, evil, GatewayConfigSource::Cli));
   set_gateway_key(settings, evil);
   EXPECT_EQ(to_json(settings), untouched);
 }

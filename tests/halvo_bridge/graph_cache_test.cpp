@@ -34,8 +34,9 @@ TEST(GraphNodeMap, MatchesEqualWordSetsAndFixedSubjectsInKeyOrder) {
   map.put(node("e", "Roter Mohn am Weg"));
 
   EXPECT_THAT(map.keys_matching("was ist mohn, roter?"), ElementsAre("a", "c"));
-  EXPECT_THAT(map.keys_matching("roter mohn am weg"), ElementsAre("a", "c")) << "only a label keeps its short words";
+  EXPECT_THAT(map.keys_matching("roter mohn am weg"), ElementsAre("a", "c", "e"));
   EXPECT_THAT(map.keys_matching("wo lebt der laubfrosch im winter"), ElementsAre("b"));
+  EXPECT_THAT(map.keys_matching("roter mohn am"), ElementsAre("a", "c")) << "a label's short words all count";
   for (const char* miss : {"mohn", "roter mohn blüht", "was ist das", ""})
     EXPECT_THAT(map.keys_matching(miss), IsEmpty()) << miss;
 
@@ -44,6 +45,23 @@ TEST(GraphNodeMap, MatchesEqualWordSetsAndFixedSubjectsInKeyOrder) {
   EXPECT_THAT(map.keys_matching("roter mohn"), ElementsAre("c"));
   EXPECT_THAT(map.keys_matching("klatschmohn"), ElementsAre("a"));
   EXPECT_THAT(map.keys_matching("laubfrosch"), IsEmpty());
+}
+
+// Short words and stop words do not hide a label from a question that names it.
+TEST(GraphNodeMap, EveryFactIsFoundByItsOwnLabel) {
+  const char* labels[] = {"Dom zu Köln", "Frage der Woche", "Thema Nummer999", "Laubfrosch", "Roter Mohn am Weg"};
+  GraphNodeMap map;
+  for (const char* label : labels) map.put(node(label, label));
+  for (const char* label : labels) {
+    const std::string lower = to_lower(label);
+    EXPECT_THAT(map.keys_matching(lower), ElementsAre(label));
+    EXPECT_THAT(map.keys_matching("was weißt du über " + lower + "?"), ElementsAre(label));
+  }
+  map.put(node("synced", "Halvo Wissen (Paris)"));
+  EXPECT_THAT(map.keys_matching("was weißt du über paris?"), ElementsAre("synced"));
+  EXPECT_THAT(map.keys_matching("was ist köln?"), IsEmpty());
+  EXPECT_THAT(map.keys_matching("thema nummer9990"), IsEmpty());
+  EXPECT_THAT(map.keys_matching("die woche"), IsEmpty());
 }
 
 TEST(GraphCache, EffectiveSizeSaturatesAndRecovers) {

@@ -11,7 +11,7 @@ using ::testing::StartsWith;
 class Backends : public WithModelServers {
  protected:
   LlmProviderConfig config = stand_in_config();
-  const std::vector<ChatMessage> messages{{"user", "Hallo"}};
+  const std::vector<ChatMessage> messages{{ChatRole::User, "Hallo"}};
   GatewayModelCall call{.gateway_key = "geheim", .context = {"Frage", " Entwurf "}};
 };
 

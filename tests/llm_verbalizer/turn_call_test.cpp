@@ -32,7 +32,8 @@ class TurnCall : public WithModelServers {
   const std::string query = "Schick eva@example.org die IBAN DE89370400440532013000 und sk-live-0123456789.";
   LlmArea area{.config = stand_in_config()};
   TurnModelRequest request{
-      .prompt = {.messages = {{"system", "Nutzer: max@example.org"}, {"user", query}}, .estimated_prompt_tokens = 40},
+      .prompt = {.messages = {{ChatRole::System, "Nutzer: max@example.org"}, {ChatRole::User, query}},
+                 .estimated_prompt_tokens = 40},
       .material = {.query = query, .matched_nodes = {{.statement = "Oma liest oma@example.org täglich."}}}};
 };
 

@@ -99,7 +99,7 @@ TEST_F(Desktop, ADirectoryInPlaceOfTheKeystoreIsSetAside) {
   write_sandbox_file(keystore_file / "inner", "kept");
   ::testing::internal::CaptureStderr();
   restart();
-  EXPECT_THAT(::testing::internal::GetCapturedStderr(), HasSubstr("ist nicht lesbar"));
+  EXPECT_THAT(::testing::internal::GetCapturedStderr(), HasSubstr("Die Datei ist beschädigt"));
   keyring("store", "pin", "geheim");
   restart();
   EXPECT_EQ(keyring("retrieve", "pin")["secret"], "geheim");
@@ -117,7 +117,8 @@ TEST_F(Desktop, AKeystoreThatFailsToReadIsNeitherSetAsideNorReplaced) {
   write_unreadable_sandbox_file(keystore_file);
   ::testing::internal::CaptureStderr();
   restart();
-  EXPECT_THAT(::testing::internal::GetCapturedStderr(), HasSubstr("ließ sich nicht lesen"));
+  EXPECT_THAT(::testing::internal::GetCapturedStderr(),
+              HasSubstr("wird nicht überschrieben, bis sie sich lesen lässt"));
   std::filesystem::remove(keystore_file);
   write_sandbox_file(keystore_file, "precious");
   EXPECT_THAT(keyring("store", "pin", "x", 400)["error"], HasSubstr("could not be read at start-up"));
@@ -130,9 +131,9 @@ TEST_F(Desktop, AFailedSaveIsNeverReportedAsSuccessAndKeepsTheFile) {
   keyring("store", "pin", "geheim");
   const std::string before = read_file(keystore_file).value();
   ensure_directory(with_suffix(keystore_file, ".tmp")).value();
-  EXPECT_THAT(keyring("delete", "pin", "", 400)["error"], StartsWith("write keystore: "));
+  EXPECT_THAT(keyring("delete", "pin", "", 500)["error"], StartsWith("write keystore: "));
   EXPECT_EQ(keyring("retrieve", "pin")["found"], true);
-  keyring("store", "cloud_api_key", "x", 400);
+  keyring("store", "cloud_api_key", "x", 500);
   EXPECT_TRUE(model_keys.empty());
   EXPECT_EQ(read_file(keystore_file), before);
 }
@@ -175,7 +176,7 @@ TEST_F(Desktop, AutostartIsDisabledOnlyByFalseAndRefusesInjectedKeys) {
   EXPECT_EQ(status()["autostart_enabled"], false);
 
   set_env("OXEL_AUTOSTART_PATH", write_sandbox_file("file", "") / "oxel.desktop");
-  EXPECT_THAT(autostart(Json::object(), 400)["error"], StartsWith("create autostart dir: "));
+  EXPECT_THAT(autostart(Json::object(), 500)["error"], StartsWith("create autostart dir: "));
 }
 
 }  // namespace

@@ -74,9 +74,9 @@ TEST_F(SystemPrompt, ACheckInYieldsToHurryObjectionAndCelebration) {
 
 TEST_F(SystemPrompt, TakesRecentHistoryAndEstimatesTokens) {
   const std::uint64_t bare_estimate = compose().estimated_prompt_tokens;
-  policy.chat_history = {{"user", 1, "zu alt"}, {"assistant", 1, "eins"}, {"user", 0, "ohne Runde"},
-                         {"user", 2, "Hallo"},  {"assistant", 2, "zwei"}, {"user", 3, "drei"},
-                         {"user", 4, "Hallo"}};
+  constexpr ChatRole user = ChatRole::User, assistant = ChatRole::Assistant;
+  policy.chat_history = {{user, 1, "zu alt"},    {assistant, 1, "eins"}, {user, 0, "ohne Runde"}, {user, 2, "Hallo"},
+                         {assistant, 2, "zwei"}, {user, 3, "drei"},      {user, 4, "Hallo"}};
   const CompiledChatPrompt prompt = compose();
   EXPECT_EQ(to_json(std::span(prompt.messages).subspan(1)),
             R"([{"role":"assistant","content":"eins"},{"role":"assistant","content":"zwei"},)"

@@ -31,6 +31,18 @@ constexpr PuzzleCase kPuzzles[] = {
     {"ein wort mit 6 buchstaben, beginnt mit haus", Kind::Pattern, "HAUS__", 6, 0, false},
     {"kreuzworträtsel: nadelbaum mit 5 buchstaben", Kind::Pattern, "_____", 5, 0, false},
     {"Anagramm bitte: LEBEN", Kind::Letters, "LEBEN", 0, 0, true},
+    // Letters joined by commas or dashes, a word behind "die buchstaben", a length in brackets, letters by rank.
+    {"ich hab die buchstaben a,l,m,p,e", Kind::Letters, "ALMPE", 0, 0, false},
+    {"kann man aus n-e-b-e-l was machen, buchstaben umstellen", Kind::Letters, "NEBEL", 0, 0, false},
+    {"was kann man aus den buchstaben HAUS bilden", Kind::Letters, "HAUS", 0, 0, false},
+    {"gesucht: hauptstadt von frankreich (5)", Kind::Pattern, "_____", 5, 0, false},
+    {"fluss in ägypten, drei buchstaben", Kind::Pattern, "___", 3, 0, false},
+    {"tier mit 4 buchstaben, 2. buchstabe a, endet auf s", Kind::Pattern, "_A_S", 4, 0, false},
+    {"fluss mit 4 buchstaben, der erste ist ein o und der letzte ein r", Kind::Pattern, "O__R", 4, 0, false},
+    {"ein wort mit 4 buchstaben das mit r anfängt und mit d endet", Kind::Pattern, "R__D", 4, 0, false},
+    {"haustier mit 5 buchstaben, endet auf e: _ _ _ _ e", Kind::Pattern, "____E", 5, 0, false},
+    {"bilde aus ERTNA ein wort", Kind::Letters, "ERTNA", 0, 0, false},
+    {"was passt auf ?a?ze", Kind::Pattern, "_A_ZE", 0, 0, false},
 };
 
 TEST(WordPuzzleReader, TakesTheLettersOrThePatternThatTheMessageGives) {
@@ -56,10 +68,27 @@ TEST(WordPuzzleReader, KeepsTheWordsAroundAPatternAsItsClue) {
   EXPECT_TRUE(mismatch->length_mismatch);
 }
 
+TEST(WordPuzzleReader, ReadsTheSlotAndTheNumberOfWordsAsked) {
+  const char* slot = "kreuzworträtsel 7 senkrecht: hauptstadt von italien (3)";
+  const auto in_grid = read_word_puzzle(slot);
+  ASSERT_TRUE(in_grid);
+  EXPECT_EQ(in_grid->pattern, "___");
+  EXPECT_TRUE(unread_parts(slot, in_grid->reading).empty());
+  const char* counted = "nenn mir 3 wörter aus den buchstaben e r t n a";
+  const auto words = read_word_puzzle(counted);
+  ASSERT_TRUE(words);
+  EXPECT_EQ(words->words_wanted, 3u);
+  EXPECT_EQ(words->length, std::nullopt);
+  EXPECT_TRUE(unread_parts(counted, words->reading).empty());
+}
+
 TEST(WordPuzzleReader, FindsNoPuzzleWhereNoLettersOrPatternAreGiven) {
   for (const char* message :
        {"hilf mir beim kreuzworträtsel", "hast du ein anagramm für mich?", "ich mag anagramme", "wie geht's??",
-        "das ist mir ein rätsel", "Zeig mir ein Anagramm als Beispiel", "ich war 2 wochen in rom"})
+        "das ist mir ein rätsel", "Zeig mir ein Anagramm als Beispiel", "ich war 2 wochen in rom",
+        // A length that a message tells, or one in digits rather than letters, asks for no word.
+        "mein name hat 5 buchstaben", "die 3 buchstaben die mich nerven", "2 hoch 0,5 auf 3 stellen",
+        "Wie viele Buchstaben hat das Wort Banane?"})
     EXPECT_FALSE(read_word_puzzle(message)) << message;
 }
 

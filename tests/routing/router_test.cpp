@@ -46,10 +46,33 @@ TEST(Router, OnlyRoutesForDocumentsTakeALargeBodyAndNoneTooManyValues) {
   post_text(router, "/ordinary", "[" + repeat("0,", 499'999) + "0]");
 }
 
-TEST(Router, AnExceptionEndsOnlyItsRequest) {
+// The client learns that the fault is the server's; what went wrong goes to the log, with the request.
+TEST(Router, AnExceptionEndsOnlyItsRequestAsAFaultOfTheServer) {
   Router router;
-  router.get("/", [](const Request&) -> AppShellResponse { throw std::length_error("too long"); });
-  EXPECT_THAT(get(router, "/", 400)["error"], ::testing::HasSubstr("too long"));
+  router.get("/fault", [](const Request&) -> AppShellResponse { throw std::length_error("too long"); });
+  router.get("/", echo);
+  ::testing::internal::CaptureStderr();
+  const Json reply = get(router, "/fault?secret=1", 500);
+  const std::string log = ::testing::internal::GetCapturedStderr();
+  EXPECT_EQ(reply["error"], kInternalFaultText);
+  EXPECT_THAT(log, ::testing::HasSubstr("GET /fault failed: too long"));
+  EXPECT_THAT(log, ::testing::Not(::testing::HasSubstr("secret")));
+  get(router, "/");
+}
+
+TEST(Router, AFailureAnswersWithTheStatusOfWhoseItIs) {
+  const std::pair<ErrorKind, std::uint16_t> cases[] = {
+      {ErrorKind::Invalid, 400},  {ErrorKind::NotFound, 404}, {ErrorKind::Io, 500},
+      {ErrorKind::Internal, 500}, {ErrorKind::DiskFull, 507},
+  };
+  for (const auto& [kind, status] : cases) {
+    const Result<Json> failed = fail(kind, "Nein");
+    const AppShellResponse reply = json_reply(failed);
+    EXPECT_EQ(reply.status, status);
+    EXPECT_EQ(reply.body, R"({"error":"Nein"})");
+    EXPECT_EQ(error_reply(failed.error()).status, status);
+  }
+  EXPECT_EQ(error_reply("Nein").status, 400);
 }
 
 TEST(Router, ARouteFamilyWordsItsOwnRefusals) {
@@ -64,9 +87,9 @@ TEST(Router, ARouteFamilyWordsItsOwnRefusals) {
   });
   const std::string large(kMaxOrdinaryBodyBytes + 1, ' ');
   EXPECT_EQ(post_text(router, "/v1/large", large, 413)["error"]["status"], 413);
-  EXPECT_EQ(get(router, "/v1/fault?q", 400)["error"]["status"], 400);
+  EXPECT_EQ(get(router, "/v1/fault?q", 500)["error"]["status"], 500);
   EXPECT_TRUE(post_text(router, "/other/large", large, 413)["error"].is_string());
-  EXPECT_TRUE(get(router, "/other/fault", 400)["error"].is_string());
+  EXPECT_TRUE(get(router, "/other/fault", 500)["error"].is_string());
   EXPECT_EQ(router.error_form("/v1/models?x"), router.error_form("/v1/"));
   EXPECT_NE(router.error_form("/v1"), router.error_form("/v1/"));
 }

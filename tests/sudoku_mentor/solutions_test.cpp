@@ -120,7 +120,7 @@ TEST(SudokuSolutions, NamesBoardsWithoutOrWithSeveralSolutions) {
 
     const std::string text = board_text(grid);
     auto session = SudokuMentorState::starting_from(parse_sudoku_grid(text).value());
-    const SudokuMentorView view = sudoku_status_view(session, "status");
+    const SudokuMentorView view = sudoku_status_view(session, SudokuAction::Status);
     const std::string& summary = view.controlled_verbalization_de;
     ASSERT_TRUE(view.validation.is_valid) << text;
     constexpr SudokuSolutions kNamed[] = {SudokuSolutions::None, SudokuSolutions::Unique, SudokuSolutions::Several};

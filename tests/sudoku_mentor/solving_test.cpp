@@ -125,6 +125,28 @@ TEST(SudokuBacktracking, StopsWhenItsBudgetIsSpent) {
   EXPECT_EQ(step_budget.for_solutions.nodes, 0);
 }
 
+// A count fills the singles that each position forces, so that even a board of 17 clues takes few positions.
+TEST(SudokuBacktracking, CountsSolutionsAsAnotherSolverDoesInFewPositions) {
+  constexpr std::uint64_t kFewPositions = 2000;
+  // Each board has one solution, by `qqwing --solve --count-solutions`, which also finds 507,806 for the board of 17
+  // clues without its first one.
+  const std::string fixture = read_fixture("sudoku_mentor/fixtures/qqwing_boards.txt");
+  Texts boards{"000000010400000000020000000000050407008000300001090000300400200050100000000806000"};
+  for (const std::string_view line : split_lines(fixture)) boards.emplace_back(split_words(line)[1]);
+  for (const std::string& text : boards) {
+    SudokuSearchBudget budget{kFewPositions};
+    EXPECT_EQ(count_sudoku_solutions(parse_sudoku_grid(text).value(), budget), SudokuSolutions::Unique) << text;
+  }
+  SudokuBoard sparse = parse_sudoku_grid(boards[0]).value();
+  sparse[7] = 0;
+  SudokuSearchBudget budget{kFewPositions};
+  EXPECT_EQ(count_sudoku_solutions(sparse, budget), SudokuSolutions::Several);
+  SudokuBoard wrong = parse_sudoku_grid(boards[0]).value();
+  wrong[0] = 5;  // Clashes with no clue, but the one solution has 6 here.
+  budget = {kFewPositions};
+  EXPECT_EQ(count_sudoku_solutions(wrong, budget), SudokuSolutions::None);
+}
+
 TEST(SudokuChatText, FindsTheCellThatAMessageNames) {
   const std::pair<const char*, const char*> cases[] = {
       {"spalte 7 zeile 3", "[3,7]"}, {"zeile +4 spalte 05", "[4,5]"}, {"zeile 2 und zeile 6, spalte 1", "[6,1]"},

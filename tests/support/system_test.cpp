@@ -72,8 +72,53 @@ TEST(Files, AnErrorSaysWhetherTheFileIsMissing) {
     const Failure wrapped = fail("read {}: {}", path.string(), text.error());
     EXPECT_EQ(wrapped.error().kind(), kind) << path;
     EXPECT_THAT(wrapped.error(), ::testing::StartsWith("read " + path.string() + ": "));
+    EXPECT_EQ(fail(wrapped.error()).error().kind(), kind) << path;
   }
   EXPECT_EQ(fail("plain {}", 1).error().kind(), ErrorKind::Invalid);
+}
+
+// The files written are the system's own, so whatever stands in the way is its failure, not the caller's.
+TEST(Files, AWriteThatFailsIsTheSystemsFailure) {
+  testing::write_sandbox_file("folder/file", "x");
+  ensure_directory("folder/taken.tmp").value();
+  const Result<void> failures[] = {
+      write_new_file("folder/file/below", "x", Mode::Private),
+      write_file_atomically("missing/vault", "missing/vault.tmp", "x", Mode::Private),
+      write_file_atomically("folder/taken", "folder/taken.tmp", "x", Mode::Private),
+      ensure_directory("folder/file/below"),
+      rename_file("folder/none", "folder/other"),
+  };
+  for (const Result<void>& failure : failures) {
+    ASSERT_FALSE(failure);
+    EXPECT_EQ(failure.error().kind(), ErrorKind::Io) << failure.error();
+  }
+  for (const Path& name : {Path(std::string(300, 'n')), Path(std::string("a\0b", 3))})
+    EXPECT_EQ(write_new_file(name, "x", Mode::Private).error().kind(), ErrorKind::Invalid);
+}
+
+// Each state file is judged and warned about in the same words.
+TEST(Files, AStateFileThatWasNotLoadedIsJudgedByWhyNot) {
+  const std::tuple<Error, UnloadedStateFile, const char*> cases[] = {
+      {Error("No such file", ErrorKind::NotFound), UnloadedStateFile::Missing, ""},
+      {Error("Permission denied", ErrorKind::Io), UnloadedStateFile::Unreadable,
+       "Der Tresor v.json wurde nicht geladen: Permission denied. Die Datei bleibt, wie sie ist, und wird nicht "
+       "überschrieben, bis sie sich lesen lässt.\n"},
+      {Error("missing field `x`"), UnloadedStateFile::Damaged,
+       "Der Tresor v.json wurde nicht geladen: missing field `x`. Die Datei ist beschädigt und wird beiseitegelegt, "
+       "bevor eine neue sie ersetzt.\n"},
+  };
+  for (const auto& [error, judged, warning] : cases) {
+    ::testing::internal::CaptureStderr();
+    EXPECT_EQ(judge_unloaded_state_file("Der Tresor", "v.json", error), judged) << error;
+    const std::string log = ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(log, *warning == '\0' ? "" : fmt::format("⚠️ {}", warning)) << error;
+  }
+  testing::write_sandbox_file("v.json", "{");
+  ::testing::internal::CaptureStderr();
+  const Path kept = set_aside_state_file("Der Tresor", "v.json").value();
+  EXPECT_THAT(::testing::internal::GetCapturedStderr(),
+              ::testing::HasSubstr("Der Tresor v.json wurde nicht geladen und liegt nun unter " + kept.native()));
+  EXPECT_FALSE(path_exists("v.json"));
 }
 
 TEST(Process, ExchangesMoreThanAPipeHolds) {

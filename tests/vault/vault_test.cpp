@@ -136,7 +136,8 @@ TEST(Vault, TheRouteSavesPrivatelyAndNamesWhatFailed) {
   EXPECT_EQ(std::filesystem::status("data/v.json").permissions(), std::filesystem::perms(0600));
 
   post_text(router, "/api/vault/persist", R"({"op": "load")", 400);
-  EXPECT_THAT(error_of({{"op", "load"}}), StartsWith("Could not read vault file .oxel_local_vault.json: "));
+  EXPECT_THAT(post(router, "/api/vault/persist", {{"op", "load"}}, 404).value("error", ""),
+              StartsWith("Could not read vault file .oxel_local_vault.json: "));
   EXPECT_EQ(error_of({{"path", repeat("a/", 5000)}}), "Vault path is too long");
   EXPECT_THAT(error_of({{"path", "data/keyring.json"}}), HasSubstr("another part"));
   EXPECT_THAT(error_of({{"path", "new/v.json"}}), StartsWith("Vault path new/v.json must name a .json file"));
@@ -214,7 +215,7 @@ TEST(Vault, AFailedSaveIsReportedAndKeepsTheOldFile) {
   session.policy.lock()->hard_rules["r"] = HardPolicyRule{"r", "allergy", "Keine Nüsse", 3};
   ensure_directory(with_suffix(kPath, ".tmp")).value();
 
-  const Json reply = post(router, "/api/vault/persist", Json::object(), 400);
+  const Json reply = post(router, "/api/vault/persist", Json::object(), 500);
   EXPECT_THAT(reply.value("error", ""), StartsWith("Failed writing temp vault .oxel_local_vault.json.tmp: "));
   EXPECT_FALSE(reply.contains("operation"));
   EXPECT_EQ(read_file(kPath), before);

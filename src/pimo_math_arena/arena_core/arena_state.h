@@ -35,10 +35,13 @@ BOOST_DESCRIBE_STRUCT(PimoExamTaskEvaluation, (),
                       (task_index, exercise_id, subtopic_title_de, prompt_de, points_earned, max_points,
                        all_steps_correct, step_feedbacks_de, model_solution_de, detected_misconception_de))
 
+/// How the page presents the trainer's tasks: one after another with feedback, or as a test marked at the end.
+BOOST_DEFINE_ENUM_CLASS(ExamTrainerMode, Drill, ExamSimulation)
+constexpr auto json_spelling(ExamTrainerMode) { return Spelling::Snake; }
+
 struct PimoExamTrainer {
   bool active = false;
-  /// "drill" or "exam_simulation"; it tells the page how to present the tasks.
-  std::string mode = "drill";
+  ExamTrainerMode mode = ExamTrainerMode::Drill;
   std::string selected_preset_id{kDefaultExamPresetId};
   std::string selected_preset_title_de;
   Texts selected_module_ids = {"k06_m01", "k06_m02"};

@@ -50,12 +50,12 @@ std::vector<PimoGradeCode> grades_of_active_subject(const PimoArenaState& state)
 
 }  // namespace
 
-PimoArenaView build_arena_view(const PimoArenaState& state, std::string_view label) {
+PimoArenaView build_arena_view(const PimoArenaState& state, ArenaAction action) {
   const PimoGradeModule& module = state.active_module();
   auto [svg, summary] = render_visual_widget(module.visual_widget_kind, state.student_state.active_params);
   std::vector<PimoModuleOverviewRow> overview = overview_of_active_grade(state);
   return {
-      .action_executed = label,
+      .action_executed = action,
       .container_id = state.container_id,
       .primary_textbook = state.primary_textbook,
       .workbooks = state.workbooks,

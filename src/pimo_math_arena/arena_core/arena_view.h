@@ -38,9 +38,19 @@ struct Borrowed {
   friend void emit_json(JsonSink& sink, const Borrowed& borrowed) { sink.write(borrowed.value); }
 };
 
+/// What a request to the arena did. `Status` only shows the state, as for an action that the arena does not know;
+/// the gated, locked and refused variants say why nothing changed.
+BOOST_DEFINE_ENUM_CLASS(ArenaAction, Status, SelectModule, SelectModuleGated, SelectGrade, GenerateExercise,
+                        UpdateVisual, UnlockModuleForSchool, ToggleSequentialGate, RequestHint, UpdateAvatar,
+                        RecordArcadeScore, UnlockArcadeSession, ArcadeLocked, ArcadeInsufficientXp,
+                        ToggleArcadeParentalLock, GenerateWorksheet, GenerateCertificate, CheckStep, CheckExercise,
+                        StartExamTrainer, SubmitExamSimulation, ReloadKaac, SetParentPin, ParentPinRefused,
+                        ParentPinAccepted)
+constexpr auto json_spelling(ArenaAction) { return Spelling::Snake; }
+
 /// The reply to every request. It borrows from the state, so write it before the state changes.
 struct PimoArenaView {
-  std::string_view action_executed;
+  ArenaAction action_executed = ArenaAction::Status;
   std::string_view container_id;
   std::string_view primary_textbook;
   std::span<const std::string> workbooks;
@@ -61,6 +71,6 @@ BOOST_DESCRIBE_STRUCT(PimoArenaView, (),
                        total_modules, active_module, active_visual_svg, active_visual_summary_de, student_state,
                        modules_overview, library_inventory))
 
-PimoArenaView build_arena_view(const PimoArenaState& state, std::string_view label);
+PimoArenaView build_arena_view(const PimoArenaState& state, ArenaAction action);
 
 }  // namespace oxel

@@ -90,7 +90,7 @@ void arena_start_exam_trainer(PimoArenaState& state, std::string_view preset_id,
   move_to_grade_of(state, preset);
   student.exam_trainer = {
       .active = true,
-      .mode = is_exam ? "exam_simulation" : "drill",
+      .mode = is_exam ? ExamTrainerMode::ExamSimulation : ExamTrainerMode::Drill,
       .selected_preset_id = preset.id,
       .selected_preset_title_de = preset.title_de,
       .selected_module_ids = preset.module_ids,

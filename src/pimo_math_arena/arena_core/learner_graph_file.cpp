@@ -42,11 +42,7 @@ Result<PimoLearnerFile> read_graph(const Path& path) {
   return read_json<PimoLearnerFile>(text);
 }
 
-void set_aside(const Path& path, std::string_view reason) {
-  const Result<Path> kept = keep_damaged_file(path);
-  warn(fmt::format("Cannot read the learner graph {}: {}; {}", path.string(), reason,
-                   kept ? "kept as " + kept->string() : "cannot set it aside: " + kept.error()));
-}
+constexpr std::string_view kLearnerGraphName = "Der Lernstand";
 
 /// A solved exercise leaves its kind behind, and the guiding question a mastery.
 bool counts_as_mastered(const PimoLearnerNode& node) {
@@ -76,14 +72,14 @@ void tell_unsaved_progress(PimoStudentState& student) {
 
 void restore_learner_graph(PimoStudentState& student) {
   Result<PimoLearnerFile> graph = read_graph(kLearnerGraphPath);
-  if (!graph && graph.error().is_not_found()) return;
-  if (!graph && graph.error().kind() == ErrorKind::Io) {
-    warn(fmt::format("Cannot read the learner graph {}: {}; it stays as it is and is not saved over", kLearnerGraphPath,
-                     graph.error()));
-    student.unread_graph_reason = graph.error();
+  if (!graph) {
+    switch (judge_unloaded_state_file(kLearnerGraphName, kLearnerGraphPath, graph.error())) {
+      case UnloadedStateFile::Missing: break;
+      case UnloadedStateFile::Unreadable: student.unread_graph_reason = graph.error(); break;
+      case UnloadedStateFile::Damaged: std::ignore = set_aside_state_file(kLearnerGraphName, kLearnerGraphPath); break;
+    }
     return;
   }
-  if (!graph) return set_aside(kLearnerGraphPath, graph.error());
 
   for (const auto& [module_id, node] : graph->nodes)
     if (counts_as_mastered(node)) student.mastered_modules.push_back(module_id);

@@ -26,7 +26,7 @@ constexpr std::string_view kDefaultSealPrefix = "QORN_DWIX_HAPT_K9:";
 constexpr std::size_t kMaxMemberSize = 4096;
 
 /// What the reply's `action_executed` says.
-using Label = std::string_view;
+using Label = ArenaAction;
 
 /// A count, or its digits as a text.
 std::optional<std::uint64_t> json_lenient_u64(JsonView value) {
@@ -47,7 +47,7 @@ Container whole_or_empty(JsonView member) {
 
 Label select_module(PimoArenaState& state, JsonView body, bool respect_gate) {
   const std::string request = text_of(body.first_of("module_id", "module"), kFirstModuleId);
-  return arena_select_module(state, request, respect_gate) ? "select_module" : "select_module_gated";
+  return arena_select_module(state, request, respect_gate) ? ArenaAction::SelectModule : ArenaAction::SelectModuleGated;
 }
 
 Label select_module_as_asked(PimoArenaState& state, JsonView body) {
@@ -58,98 +58,98 @@ Label select_module_gated(PimoArenaState& state, JsonView body) { return select_
 
 Label select_grade(PimoArenaState& state, JsonView body) {
   arena_select_grade(state, static_cast<PimoGradeCode>(json_lenient_u64(body["grade"]).value_or(1)));
-  return "select_grade";
+  return ArenaAction::SelectGrade;
 }
 
 Label next_exercise(PimoArenaState& state, JsonView body) {
   arena_next_exercise(state, text_of(body.first_of("kind", "preferred_type")), text_of(body["module_id"]));
-  return "generate_exercise";
+  return ArenaAction::GenerateExercise;
 }
 
 Label update_params(PimoArenaState& state, JsonView body) {
   arena_update_params(state, whole_or_empty<PimoWidgetParams>(body["params"]));
-  return "update_visual";
+  return ArenaAction::UpdateVisual;
 }
 
 Label unlock_for_school(PimoArenaState& state, JsonView body) {
   arena_unlock_module_for_school(state, text_of(body["module_id"]));
-  return "unlock_module_for_school";
+  return ArenaAction::UnlockModuleForSchool;
 }
 
 Label toggle_gate(PimoArenaState& state, JsonView body) {
   arena_toggle_sequential_gate(state, body["enabled"].flag());
-  return "toggle_sequential_gate";
+  return ArenaAction::ToggleSequentialGate;
 }
 
 Label request_hint(PimoArenaState& state, JsonView) {
   arena_request_hint(state);
-  return "request_hint";
+  return ArenaAction::RequestHint;
 }
 
 Label save_profile(PimoArenaState& state, JsonView body) {
   arena_save_profile(state.student_state, {text_of(body["student_name"]), text_of(body["cube_skin"]),
                                            text_of(body["avatar_hat"]), text_of(body["honor_title_de"])});
-  return "update_avatar";
+  return ArenaAction::UpdateAvatar;
 }
 
 Label record_arcade_score(PimoArenaState& state, JsonView body) {
   arena_record_arcade_score(state.student_state, text_of(body["game_id"], kDefaultArcadeGame),
                             static_cast<std::uint32_t>(body["score"].count().value_or(0)));
-  return "record_arcade_score";
+  return ArenaAction::RecordArcadeScore;
 }
 
 Label unlock_arcade_session(PimoArenaState& state, JsonView body) {
   const ArcadeAdmission admission =
       arena_unlock_arcade_session(state.student_state, text_of(body["game_id"], kDefaultArcadeGame),
                                   body["parent_override"].flag().value_or(false));
-  if (admission == ArcadeAdmission::Granted) return "unlock_arcade_session";
-  return admission == ArcadeAdmission::Locked ? "arcade_locked" : "arcade_insufficient_xp";
+  if (admission == ArcadeAdmission::Granted) return ArenaAction::UnlockArcadeSession;
+  return admission == ArcadeAdmission::Locked ? ArenaAction::ArcadeLocked : ArenaAction::ArcadeInsufficientXp;
 }
 
 Label toggle_parental_lock(PimoArenaState& state, JsonView body) {
   arena_toggle_parental_lock(state.student_state, body["locked"].flag());
-  return "toggle_arcade_parental_lock";
+  return ArenaAction::ToggleArcadeParentalLock;
 }
 
 Label generate_worksheet(PimoArenaState& state, JsonView body) {
   arena_generate_worksheet(state, text_of(body["module_id"]));
-  return "generate_worksheet";
+  return ArenaAction::GenerateWorksheet;
 }
 
 Label generate_certificate(PimoArenaState& state, JsonView body) {
   arena_generate_certificate(state.student_state, text_of(body["subject_de"]),
                              env_setting("OXEL_CERTIFICATE_SEAL_PREFIX").value_or(std::string(kDefaultSealPrefix)));
-  return "generate_certificate";
+  return ArenaAction::GenerateCertificate;
 }
 
 Label check_step(PimoArenaState& state, JsonView body) {
   arena_check_step(state, text_of(body.first_of("answer", "input", "student_input")));
-  return "check_step";
+  return ArenaAction::CheckStep;
 }
 
 Label submit_exercise(PimoArenaState& state, JsonView body) {
   auto answers = whole_or_empty<PimoStepAnswers>(body["step_answers"]);
   if (const auto answer = body["answer"].text()) answers.try_emplace("answer", *answer);
   arena_submit_exercise(state, answers);
-  return "check_exercise";
+  return ArenaAction::CheckExercise;
 }
 
 Label start_exam(PimoArenaState& state, JsonView body) {
   arena_start_exam_trainer(state, text_of(body["preset_id"]), text_of(body["mode"], "drill"),
                            whole_or_empty<Texts>(body["module_ids"]));
-  return "start_exam_trainer";
+  return ArenaAction::StartExamTrainer;
 }
 
 Label submit_exam(PimoArenaState& state, JsonView body) {
   arena_submit_exam_simulation(state.student_state,
                                whole_or_empty<PimoExamAnswers>(body.first_of("all_answers", "task_answers")));
-  return "submit_exam_simulation";
+  return ArenaAction::SubmitExamSimulation;
 }
 
 Label reload_container(PimoArenaState& state, JsonView body) {
   if (const auto loaded = load_container_overlay(state, body["kaac_json_path"].text()); !loaded)
     state.student_state.tell(false, loaded.error());
-  return "reload_kaac";
+  return ArenaAction::ReloadKaac;
 }
 
 const RouteAction<Label (*)(PimoArenaState&, JsonView body)> kActions[] = {
@@ -211,16 +211,16 @@ ParentStep settle_parents(const ParentPinStore& pins, std::string_view action_na
 AppShellResponse answer(std::optional<PimoArenaState>& arena, std::string_view action_name, JsonView body,
                         const ParentStep& parents = {}, std::uint64_t now_epoch_sec = 0) {
   if (!arena) arena = build_arena_state();
-  Label label = "status";
+  Label label = ArenaAction::Status;
   if (parents.setting) {
     arena->student_state.tell(*parents.setting == ParentPinSetting::Set, parent_pin_setting_text(*parents.setting));
-    label = "set_parent_pin";
+    label = ArenaAction::SetParentPin;
   } else if (parents.refusal) {
     arena->student_state.tell(false, parent_pin_check_text(*parents.refusal, now_epoch_sec));
-    label = "parent_pin_refused";
+    label = ArenaAction::ParentPinRefused;
   } else if (action_name == kCheckParentPin) {
     arena->student_state.tell(true, parent_pin_check_text({ParentPinCheck::Passed}, now_epoch_sec));
-    label = "parent_pin_accepted";
+    label = ArenaAction::ParentPinAccepted;
   } else if (const auto run = find_route_action(kActions, action_name)) {
     label = (*run)(*arena, body);
   }

@@ -75,18 +75,25 @@ pageTest("markup stays text, while Markdown and formulas are drawn", async (page
   assert.equal(await page.getByText("Kein Sprachmodell").count(), 0);
 });
 
-pageTest("a turn is saved to the vault, and a failure to save is said", async (page, oxel) => {
-  const vault = join(oxel.home, VAULT_FILE);
-  mkdirSync(vault);
-  await page.goto("/chat");
-  await ask(page, "Ich bin allergisch gegen Sellerie");
-  await see(page, "Der Tresor wurde nicht gespeichert");
+// The server's failure to write its vault is a 500, which the browser logs.
+const FAILED_SAVE = /status of 500 .*\/api\/vault\/persist/;
 
-  rmdirSync(vault);
-  await Promise.all([vaultSaved(page), press(page, "Erneut speichern")]);
-  assert.match(readFileSync(vault, "utf8"), /Sellerie/);
-  assert.equal(await page.getByRole("alert").count(), 0);
-});
+pageTest(
+  "a turn is saved to the vault, and a failure to save is said",
+  { expectedErrors: [FAILED_SAVE] },
+  async (page, oxel) => {
+    const vault = join(oxel.home, VAULT_FILE);
+    mkdirSync(vault);
+    await page.goto("/chat");
+    await ask(page, "Ich bin allergisch gegen Sellerie");
+    await see(page, "Der Tresor wurde nicht gespeichert");
+
+    rmdirSync(vault);
+    await Promise.all([vaultSaved(page), press(page, "Erneut speichern")]);
+    assert.match(readFileSync(vault, "utf8"), /Sellerie/);
+    assert.equal(await page.getByRole("alert").count(), 0);
+  },
+);
 
 pageTest(
   "a message that fails can be sent again, and a reload keeps the conversation",

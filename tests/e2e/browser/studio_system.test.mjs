@@ -32,35 +32,43 @@ pageTest(
   },
 );
 
-pageTest("a backup of the vault brings back what was changed since", async (page) => {
-  await openStudio(page, "system");
-  const vault = card(page, "Tresor");
-  await fill(vault, { Datei: "sicherung.json" });
-  await press(vault, "Speichern");
-  await see(vault, "2 Fakten, 0 Regeln, 2 Themen, 3 Ziele");
+// A backup that is not there is a 404, and a vault that cannot be written a 500; the browser logs both.
+const MISSING_BACKUP = /status of 404 .*\/api\/vault\/persist/;
+const FAILED_SAVE = /status of 500 .*\/api\/vault\/persist/;
 
-  await openSection(page, "Profil & Ziele");
-  await press(page, "Weniger Genauigkeit");
-  const precision = page.getByRole("meter", { name: "Genauigkeit", includeHidden: true });
-  await precision.and(page.locator("[aria-valuenow='80']")).waitFor();
+pageTest(
+  "a backup of the vault brings back what was changed since",
+  { expectedErrors: [MISSING_BACKUP] },
+  async (page) => {
+    await openStudio(page, "system");
+    const vault = card(page, "Tresor");
+    await fill(vault, { Datei: "sicherung.json" });
+    await press(vault, "Speichern");
+    await see(vault, "2 Fakten, 0 Regeln, 2 Themen, 3 Ziele");
 
-  await openSection(page, "Tresor & Wissen");
-  await press(vault, "Laden");
-  await press(page, "Ersetzen");
-  await see(vault, "Geladen");
-  assert.equal(await precision.getAttribute("aria-valuenow"), "85");
+    await openSection(page, "Profil & Ziele");
+    await press(page, "Weniger Genauigkeit");
+    const precision = page.getByRole("meter", { name: "Genauigkeit", includeHidden: true });
+    await precision.and(page.locator("[aria-valuenow='80']")).waitFor();
 
-  await press(page, "Puffer übernehmen");
-  await see(page, "0 Fakten aus dem Puffer übernommen.");
-  await press(page, "Abgelaufenes entfernen");
-  await see(page, "1 abgelaufener Fakt entfernt.");
+    await openSection(page, "Tresor & Wissen");
+    await press(vault, "Laden");
+    await press(page, "Ersetzen");
+    await see(vault, "Geladen");
+    assert.equal(await precision.getAttribute("aria-valuenow"), "85");
 
-  await fill(vault, { Datei: "fehlt.json" });
-  await press(vault, "Laden");
-  await press(page, "Ersetzen");
-  await vault.getByRole("alert").waitFor();
-  assert.equal(await vault.getByText("Geladen").count(), 0);
-});
+    await press(page, "Puffer übernehmen");
+    await see(page, "0 Fakten aus dem Puffer übernommen.");
+    await press(page, "Abgelaufenes entfernen");
+    await see(page, "1 abgelaufener Fakt entfernt.");
+
+    await fill(vault, { Datei: "fehlt.json" });
+    await press(vault, "Laden");
+    await press(page, "Ersetzen");
+    await vault.getByRole("alert").waitFor();
+    assert.equal(await vault.getByText("Geladen").count(), 0);
+  },
+);
 
 pageTest("profile, loops and advice are changed and saved", async (page, oxel) => {
   await oxel.post("/api/interact", { query: "Ich habe eine Erdnussallergie" });
@@ -87,7 +95,7 @@ pageTest("profile, loops and advice are changed and saved", async (page, oxel) =
   assert.equal((await oxel.get("/api/state")).body.isolation_mode, "COMBINED_LOCAL_SEARCH");
 });
 
-pageTest("a change that cannot be saved says so", async (page, oxel) => {
+pageTest("a change that cannot be saved says so", { expectedErrors: [FAILED_SAVE] }, async (page, oxel) => {
   mkdirSync(join(oxel.home, VAULT_FILE, "in-the-way"), { recursive: true });
   await openStudio(page, "system");
   await fill(page, { Adresse: "127.0.0.1:2" });

@@ -3,13 +3,20 @@
 
 import assert from "node:assert/strict";
 import { once } from "node:events";
+import { readFileSync } from "node:fs";
 import { connect, createServer } from "node:net";
 import { test } from "node:test";
-import { startOxel } from "../oxel.mjs";
+import { setTimeout as sleep } from "node:timers/promises";
+import { executable, startOxel } from "../oxel.mjs";
 import { startPeer } from "./peer.mjs";
+import { replyReader } from "./replies.mjs";
 import { MASTER_KEY, examples, expectOrderlyReply } from "./requests.mjs";
 
 const CLIENTS = 16;
+
+/** Those of the server's pool, which is bounded, and the main thread and a sanitizer's few beside them. */
+const MOST_THREADS = 64 + 4;
+const threadsOf = ({ pid }) => Number(readFileSync(`/proc/${pid}/status`, "utf8").match(/Threads:\s*(\d+)/)[1]);
 
 /** What the stand-in store offers on every sync. */
 const UPDATE = {
@@ -80,6 +87,98 @@ test("sixteen clients on all routes at once are all served", { timeout: 900_000 
       [...asked].some((seen) => seen.endsWith(path)),
       `${path} in ${[...asked]}`,
     );
+});
+
+test("256 keep-alive clients get whole replies, each on its one connection, from a bounded pool", async (t) => {
+  const oxel = await startOxel();
+  t.after(() => oxel.stop());
+  const paths = ["/", "/api/edition/status", "/api/ui/surface", "/api/llm/config"];
+  const expected = await Promise.all(paths.map(async (path) => (await fetch(oxel.url + path)).text()));
+  let mostThreads = 0;
+  const watch = setInterval(() => (mostThreads = Math.max(mostThreads, threadsOf(oxel))), 20);
+  t.after(() => clearInterval(watch));
+
+  async function client(_, number) {
+    const socket = connect(oxel.port, "127.0.0.1");
+    const replies = replyReader(socket);
+    for (let round = 0; round < 20; ++round) {
+      const which = (number + round) % paths.length;
+      socket.write(`GET ${paths[which]} HTTP/1.1\r\nHost: localhost\r\n\r\n`);
+      const reply = await replies.next();
+      assert.ok(reply, `client ${number}, round ${round}: the connection was closed`);
+      assert.ok(reply.body === expected[which], `client ${number}, round ${round}: ${reply.text.slice(0, 300)}`);
+    }
+    socket.destroy();
+  }
+  await Promise.all(Array.from({ length: 256 }, client));
+  assert.ok(mostThreads > 1 && mostThreads <= MOST_THREADS, `${mostThreads} threads`);
+});
+
+test("slow clients are cut off at their deadline, and nobody waits for them meanwhile", async (t) => {
+  const oxel = await startOxel();
+  t.after(() => oxel.stop());
+  const request = "GET /api/state HTTP/1.1\r\nHost: localhost\r\n\r\n";
+  /** Resolves, once the server has closed it, to the time since it was opened and what came back. */
+  function open() {
+    const socket = connect(oxel.port, "127.0.0.1");
+    const opened = Date.now();
+    const connected = once(socket, "connect");
+    const replies = replyReader(socket);
+    const ended = (async () => {
+      const received = [];
+      for (let reply; (reply = await replies.next());) received.push(reply.status);
+      return { after: Date.now() - opened, received };
+    })();
+    return { socket, connected, ended };
+  }
+  const silent = Array.from({ length: 1000 }, open);
+  const dripping = Array.from({ length: 1000 }, open);
+  // A byte a second: a request would take longer than the deadline, however often a byte comes.
+  let sent = 0;
+  const drip = setInterval(() => dripping.forEach(({ socket }) => socket.write(request[sent])) || ++sent, 1000);
+  t.after(() => clearInterval(drip));
+  const kept = open();
+  kept.socket.write(request);
+  await Promise.all([...silent, ...dripping, kept].map(({ connected }) => connected));
+
+  for (let probe = 0; probe < 5; ++probe) {
+    const started = Date.now();
+    assert.equal((await oxel.get("/api/state")).status, 200);
+    assert.ok(Date.now() - started < 1000, `probe ${probe} waited ${Date.now() - started} ms`);
+    assert.ok(threadsOf(oxel) <= MOST_THREADS, `${threadsOf(oxel)} threads`);
+    await sleep(1000);
+  }
+
+  // The deadline is 10 s for a request, and as long for the next one to begin on a kept connection.
+  const cases = [
+    ["silent", silent, [408]],
+    ["dripping", dripping, [408]],
+    ["kept after its reply", [kept], [200]],
+  ];
+  for (const [name, sockets, statuses] of cases) {
+    const ends = await Promise.all(sockets.map(({ ended }) => ended));
+    for (const { after, received } of ends) {
+      assert.deepEqual(received, statuses, name);
+      assert.ok(after >= 9_500 && after < 14_000, `${name}: closed after ${after} ms`);
+    }
+  }
+  assert.ok(sent < request.length, "the dripping requests were never whole");
+});
+
+test("beyond as many connections as the descriptors allow, a client waits until one closes", async (t) => {
+  // 512 descriptors stay free for files, pipes and peers.
+  const oxel = await startOxel({ program: "prlimit", args: ["--nofile=1100", executable] });
+  t.after(() => oxel.stop());
+  const held = Array.from({ length: 1100 - 512 }, () => connect(oxel.port, "127.0.0.1"));
+  t.after(() => held.forEach((socket) => socket.destroy()));
+  const refusals = held.map((socket) => replyReader(socket).next());
+  await Promise.all(held.map((socket) => once(socket, "connect")));
+  await sleep(200);
+
+  const started = Date.now();
+  assert.equal((await oxel.get("/api/state")).status, 200);
+  assert.ok(Date.now() - started > 9_000, `answered after ${Date.now() - started} ms, before a connection closed`);
+  assert.deepEqual(new Set((await Promise.all(refusals)).map((reply) => reply.status)), new Set([408]));
 });
 
 test("two hundred silent connections keep nobody waiting", async (t) => {

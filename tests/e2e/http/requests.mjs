@@ -44,7 +44,7 @@ export function send(oxel, { method, path, body }) {
 export async function expectOrderlyReply(oxel, example, label = "") {
   try {
     const { status, type, text } = await send(oxel, example);
-    assert.ok([200, 400, 401, 403, 404].includes(status), `status ${status}`);
+    assert.ok([200, 400, 401, 403, 404, 413].includes(status), `status ${status}`);
     const json = type.startsWith("application/json") ? JSON.parse(text) : {};
     if (status !== 200) assert.match(json.error.message ?? json.error, /^(?!Die Anfrage konnte nicht bearbeitet)./);
     return status;

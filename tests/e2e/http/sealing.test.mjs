@@ -163,7 +163,8 @@ test("a refused store leaves no trace, and a failed save of the profile says so"
   // A folder where the next keyring is written first makes every write fail, for root too.
   mkdirSync(`${keyring}.tmp`);
   const store = (key, secret) => oxel.post("/api/desktop/keyring", { action: "store", key, secret });
-  assert.equal((await store("refused", "secret-that-was-refused")).status, 400);
+  // The server could not write its own file: its failure, not the client's.
+  assert.equal((await store("refused", "secret-that-was-refused")).status, 500);
   rmSync(`${keyring}.tmp`, { recursive: true });
   assert.equal((await store("later", "secret-stored-later")).status, 200);
   const { body: found } = await oxel.post("/api/desktop/keyring", { action: "retrieve", key: "refused" });

@@ -5,21 +5,24 @@ import { connect } from "node:net";
 import { after, before, describe, test } from "node:test";
 import { setTimeout as sleep } from "node:timers/promises";
 import { runOxel, startOxel } from "../oxel.mjs";
+import { replyReader } from "./replies.mjs";
 
 describe("the server", () => {
   let oxel;
   before(async () => (oxel = await startOxel()));
   after(() => oxel.stop());
 
-  /** Sends the pieces with a pause between them and returns all that comes back. */
+  /** Sends the pieces with a pause between them and returns the reply, or all that came before the server closed. */
   async function exchange(...pieces) {
     const socket = connect(oxel.port, "127.0.0.1");
-    const received = socket.toArray();
+    const replies = replyReader(socket);
     for (const piece of pieces) {
       socket.write(piece);
       await sleep(30);
     }
-    return Buffer.concat(await received).toString();
+    const reply = await replies.next();
+    socket.destroy();
+    return reply?.text ?? replies.rest;
   }
   const statusOf = (reply) => Number(reply.split(" ")[1]);
 
@@ -37,8 +40,10 @@ describe("the server", () => {
     const invited = connect(oxel.port, "127.0.0.1").setEncoding("utf8");
     invited.write(`${head}Expect: 100-continue\r\nContent-Length: 2\r\n\r\n`);
     assert.deepEqual(await once(invited, "data"), ["HTTP/1.1 100 Continue\r\n\r\n"]);
+    const replies = replyReader(invited);
     invited.write("{}");
-    assert.equal(statusOf((await invited.toArray()).join("")), 200);
+    assert.equal((await replies.next()).status, 200);
+    invited.destroy();
   });
 
   test("takes a megabyte from curl", () => {
@@ -82,6 +87,82 @@ describe("the server", () => {
       if (/ \/(api\/)?v1\/chat/.test(head))
         assert.match(reply, /\{"error":\{"code":"\w+","message":"[^"]+","type":"\w+"\}\}$/);
     }
+  });
+
+  test("answers request after request on one connection, in order, until the client or a refusal ends it", async () => {
+    const tab = (name, headers = "", version = "1.1") => {
+      const body = JSON.stringify({ tab: name });
+      return `POST /api/ui/surface HTTP/${version}\r\nHost: localhost\r\n${headers}Content-Length: ${body.length}\r\n\r\n${body}`;
+    };
+    const close = "Connection: close\r\n";
+    // What is written, piece by piece, each piece once the replies to the one before have come; the replies expected,
+    // a tab for a turn to it and a status for anything else; whether the server then closes.
+    const cases = [
+      ["one after the other", [tab("geo"), tab("all"), tab("mentors")], ["geo", "all", "mentors"], false],
+      ["pipelined", [tab("geo") + tab("all") + tab("mentors")], ["geo", "all", "mentors"], false],
+      [
+        "pipelined, the second asking to close",
+        [tab("geo") + tab("all", close) + tab("mentors")],
+        ["geo", "all"],
+        true,
+      ],
+      ["asking to close at once", [tab("mentors", close)], ["mentors"], true],
+      ["HTTP/1.0", [tab("geo", "", "1.0")], ["geo"], true],
+      [
+        "HTTP/1.0 asking to keep it",
+        [tab("geo", "Connection: keep-alive\r\n", "1.0"), tab("all")],
+        ["geo", "all"],
+        false,
+      ],
+      ["a refusal, whatever follows", [tab("geo") + "NONSENSE\r\n\r\n" + tab("all")], ["geo", 400], true],
+      [
+        "a foreign page in between",
+        [tab("geo"), `${tab("all", "Origin: https://evil.example\r\n")}`, tab("all")],
+        ["geo", 403, "all"],
+        false,
+      ],
+    ];
+    for (const [name, pieces, expected, closes] of cases) {
+      const socket = connect(oxel.port, "127.0.0.1");
+      const replies = replyReader(socket);
+      const received = [];
+      for (const piece of pieces) {
+        socket.write(piece);
+        for (
+          const wanted = Math.min(expected.length, received.length + piece.split(" HTTP/1.").length - 1);
+          received.length < wanted;
+        )
+          received.push(await replies.next());
+      }
+      const got = received.map(
+        (reply) => (reply.status === 200 && JSON.parse(reply.body).active_studio_tab) || reply.status,
+      );
+      assert.deepEqual(got, expected, name);
+      assert.match(received.at(-1).head, closes ? /\r\nConnection: close$/m : /\r\nConnection: keep-alive$/m, name);
+      if (closes) assert.equal(await replies.next(), null, `${name}: the server closes`);
+      else {
+        socket.write("GET /api/state HTTP/1.1\r\nHost: localhost\r\n\r\n");
+        assert.equal((await replies.next()).status, 200, `${name}: the connection stays open`);
+      }
+      socket.destroy();
+    }
+  });
+
+  test("writes large replies to pipelined requests whole and in order to a client that reads late", async () => {
+    const paths = ["/api/demo/pimo", "/api/state"];
+    const expected = await Promise.all(paths.map(async (path) => (await fetch(oxel.url + path)).text()));
+    const socket = connect(oxel.port, "127.0.0.1");
+    const replies = replyReader(socket);
+    socket.pause();
+    // Some 12 MB: more than the sockets hold, so the server has to wait for the client.
+    for (let sent = 0; sent < 200; ++sent) socket.write(`GET ${paths[sent % 2]} HTTP/1.1\r\nHost: localhost\r\n\r\n`);
+    await sleep(500);
+    socket.resume();
+    for (let received = 0; received < 200; ++received) {
+      const reply = await replies.next();
+      assert.ok(reply?.body === expected[received % 2], `reply ${received}: ${reply?.text.slice(0, 200)}`);
+    }
+    socket.destroy();
   });
 
   test("outlasts clients that hang up or stay silent", async () => {

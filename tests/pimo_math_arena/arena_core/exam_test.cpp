@@ -36,7 +36,7 @@ TEST_F(Arena, AnExamIsMarkedAgainButCreditedOnce) {
   act("start_exam_trainer",
       {{"preset_id", "own"}, {"mode", "exam"}, {"module_ids", {"k03_m01", "k03_m04", "k03_m07"}}});
   const PimoExamTrainer& exam = student().exam_trainer;
-  EXPECT_EQ(exam.mode, "exam_simulation");
+  EXPECT_EQ(exam.mode, ExamTrainerMode::ExamSimulation);
   Json answers;
   for (const PimoExercise& task : exam.exam_tasks) answers[task.exercise_id] = right_answers(task);
   Json flawed = answers;

@@ -156,7 +156,8 @@ TEST_F(Arena, AnUnreadableLearnerGraphIsSetAside) {
   write_sandbox_file(kLearnerGraphPath, R"({"student_name": "Mia")");
   ::testing::internal::CaptureStderr();
   act("save_profile");
-  EXPECT_THAT(::testing::internal::GetCapturedStderr(), HasSubstr("Cannot read the learner graph"));
+  EXPECT_THAT(::testing::internal::GetCapturedStderr(),
+              HasSubstr("Der Lernstand data/kaac_containers/math/pimo_personal_graph.json wurde nicht geladen"));
   EXPECT_EQ(graph().student_name, "Lernfreund");
   EXPECT_EQ(read_file(damaged_files_kept().back().kept_as), R"({"student_name": "Mia")");
 }
@@ -165,7 +166,7 @@ TEST_F(Arena, ADirectoryInPlaceOfTheLearnerGraphIsSetAside) {
   write_sandbox_file(Path(kLearnerGraphPath) / "inner", "kept");
   ::testing::internal::CaptureStderr();
   act("save_profile", {{"student_name", "Mia"}});
-  EXPECT_THAT(::testing::internal::GetCapturedStderr(), HasSubstr("Cannot read the learner graph"));
+  EXPECT_THAT(::testing::internal::GetCapturedStderr(), HasSubstr("Die Datei ist beschädigt"));
   EXPECT_THAT(read_file(kLearnerGraphPath).value(), HasSubstr(R"("student_name": "Mia")"));
 }
 
@@ -175,7 +176,7 @@ TEST_F(Arena, ALearnerGraphThatFailsToReadIsNeitherSetAsideNorReplaced) {
   write_unreadable_sandbox_file(kLearnerGraphPath);
   ::testing::internal::CaptureStderr();
   act("status");
-  EXPECT_THAT(::testing::internal::GetCapturedStderr(), HasSubstr("Cannot read the learner graph"));
+  EXPECT_THAT(::testing::internal::GetCapturedStderr(), HasSubstr("wird nicht überschrieben"));
   std::filesystem::remove(kLearnerGraphPath);
   write_sandbox_file(kLearnerGraphPath, "precious");
 
