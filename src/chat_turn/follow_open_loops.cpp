@@ -100,7 +100,8 @@ EpisodicOpenLoop* loop_the_news_is_about(OpenLoopsArea& area, const Turn& turn) 
 }
 
 Outcome outcome_told(const Turn& turn, const LifeNews& news) {
-  if (news.outcome != Outcome::None) return news.outcome;
+  // Words of good news beside a death or a grave finding are not good news: the reading has weighed them already.
+  if (news.outcome != Outcome::None || tells_of_grave_news(turn.message.text())) return news.outcome;
   if (turn.message.mentions("loops.went_badly")) return Outcome::Bad;
   return turn.message.mentions("loops.went_well") ? Outcome::Good : Outcome::None;
 }

@@ -20,7 +20,7 @@ bool is_question(const Message& message) { return message.mentions("loops.questi
 
 /// The feeling in the words of the lexicon, then in the set phrases of the cues; a feeling denied is none, though
 /// thanks and relief may stand beside it. Good news of one's own, "ich krieg 5 % mehr gehalt", is joy.
-std::optional<std::string> feeling_of(const Message& message, std::uint64_t now) {
+std::optional<std::string> cheerful_feeling_of(const Message& message, std::uint64_t now) {
   if (!is_question(message)) {
     if (auto told = feeling_told(message.text())) return told;
     if (read_life_news(message.text(), now).outcome == Outcome::Good &&
@@ -34,6 +34,15 @@ std::optional<std::string> feeling_of(const Message& message, std::uint64_t now)
       return std::string(feeling);
   }
   return std::nullopt;
+}
+
+/// A message that speaks of a death, a grave finding or despair is never cheered: its joy or relief is heard as the
+/// grief or worry it tells of.
+std::optional<std::string> feeling_of(const Message& message, std::uint64_t now) {
+  std::optional<std::string> feeling = cheerful_feeling_of(message, now);
+  if ((feeling == "joy" || feeling == "relief") && tells_of_grave_news(message.text()))
+    return message.mentions("loops.died") ? "grief" : "worry";
+  return feeling;
 }
 
 /// After a loss, thanks, helplessness and the funeral are answered as part of it, not as everyday small talk; in the

@@ -92,6 +92,18 @@ struct LifeWords {
   std::map<std::string, std::string> possessives;
   /// "ich will nicht mehr": despair where the words end their clause, not in "ich will nicht mehr warten".
   Texts crisis_ending_a_clause;
+  /// "steh auf der brücke und denk ans springen": a place or a means, and what one means to do with it.
+  std::vector<std::pair<Texts, Texts>> crisis_situations;
+  /// "hat sich das leben genommen": the death of someone else, in words that would be despair of one's own.
+  Texts others_death;
+  Texts grave_deaths;
+  Texts grave_findings;
+  /// "gutartig", "entwarnung": a finding that is good news after all.
+  Texts benign_findings;
+  /// "hab mich totgelacht", "mein handy ist gestorben": words of death in jest or about things.
+  Texts jests;
+  /// "steh", "überleg": verbs in which one speaks of oneself without a word for oneself.
+  Texts first_person;
 };
 
 std::string fold(std::string_view text) { return folded_for_reading(text); }
@@ -177,7 +189,15 @@ const LifeWords& life_words() {
                     .feeling_frames = folded_list(file.at("feeling_frames").at("frames")),
                     .good_states = folded_list(file.at("feeling_frames").at("good")),
                     .close_ones = folded_list(file.at("close_ones")),
-                    .crisis_ending_a_clause = folded_list(file.at("crisis_ending_a_clause"))};
+                    .crisis_ending_a_clause = folded_list(file.at("crisis_ending_a_clause")),
+                    .others_death = folded_list(file.at("others_death")),
+                    .grave_deaths = folded_list(file.at("grave_news").at("death")),
+                    .grave_findings = folded_list(file.at("grave_news").at("findings")),
+                    .benign_findings = folded_list(file.at("grave_news").at("benign")),
+                    .jests = folded_list(file.at("grave_news").at("jest")),
+                    .first_person = folded_list(file.at("crisis_situations").at("first_person"))};
+    for (const OrderedJson& pair : file.at("crisis_situations").at("pairs"))
+      words.crisis_situations.emplace_back(folded_list(pair.at(0)), folded_list(pair.at(1)));
     for (const auto& [kind, entries] : file.at("feelings").items())
       words.feelings.emplace_back(kind, folded_list(entries));
     for (const auto& [mine, yours] : file.at("possessives").items())
@@ -526,10 +546,35 @@ int grade_score(const Words& words) {
   return 0;
 }
 
+bool holds_unnegated(const Words& words, const Texts& entries) {
+  return std::ranges::any_of(find_all(words, entries), [&](const Found& found) { return !is_negated(words, found.at); });
+}
+
+bool tells_of_a_death(const Words& words) {
+  return holds_unnegated(words, life_words().grave_deaths) && !holds_any(words, life_words().jests);
+}
+
+/// "leider doch ein knoten", "der tumor ist bösartig"; not "kein krebs" nor "zum glück gutartig".
+bool tells_of_a_grave_finding(const Words& words) {
+  return holds_unnegated(words, life_words().grave_findings) && !holds_any(words, life_words().benign_findings);
+}
+
+/// "8 % mehr ab nächstem monat", "300 euro mehr": a raise told by its amount, which is news and no sum.
+int raise_score(const Words& words) {
+  const auto is_number = [&](std::size_t at) { return std::ranges::all_of(words.folded[at], is_ascii_digit); };
+  for (std::size_t at = 1; at < words.size(); ++at) {
+    if (words.folded[at] != "mehr" || is_negated(words, at)) continue;
+    if (is_number(at - 1)) return 1;
+    if (at >= 2 && is_one_of(words.folded[at - 1], Texts{"prozent", "euro", "eur"}) && is_number(at - 2)) return 1;
+  }
+  return 0;
+}
+
 Outcome outcome_of(const Words& words) {
   const OutcomeWords& outcomes = life_words().outcomes;
   if (holds_any(words, outcomes.pending) || holds_any(words, outcomes.postponed)) return Outcome::Pending;
-  int score = signed_hits(words, outcomes.good, 1) + signed_hits(words, outcomes.bad, -1) + grade_score(words);
+  int score = signed_hits(words, outcomes.good, 1) + signed_hits(words, outcomes.bad, -1) + grade_score(words) +
+              raise_score(words);
   if (holds_any(words, outcomes.told))
     score += signed_hits(words, outcomes.good_when_told, 1) + signed_hits(words, outcomes.bad_when_told, -1) +
              compound_hits(words, outcomes.good_when_told, 1) + compound_hits(words, outcomes.bad_when_told, -1);
@@ -561,6 +606,14 @@ LifeNews read_life_news(std::string_view message, std::uint64_t now_epoch_sec) {
                 .postponed = holds_any(words, life_words().outcomes.postponed)};
   news.wait = wait_of(words, now_epoch_sec, past);
   news.outcome = outcome_of(words);
+  // "hat sich das leben genommen" is no "sie haben mich genommen": a death or despair is no outcome to cheer nor to
+  // console as a plan gone wrong, and a grave finding is bad news whatever else the message says.
+  if (tells_of_a_death(words) || tells_of_crisis(message))
+    news.outcome = Outcome::None;
+  else if (tells_of_a_grave_finding(words) &&
+           (news.outcome == Outcome::Good ||
+            (news.outcome == Outcome::None && holds_any(words, life_words().outcomes.bad_when_told))))
+    news.outcome = Outcome::Bad;
   // "hab heut meinen job verloren" tells how something went, not what is to come.
   news.event = event_of(words, message, news.awaited || (news.wait && news.outcome == Outcome::None));
   // "ist alles gut gegangen?" asks how it went rather than telling it.
@@ -582,18 +635,26 @@ std::optional<std::string> feeling_told(std::string_view message) {
   const bool of_oneself = speaks_of_oneself(message) || holds_any(words, lexicon.ones_lot);
   std::optional<std::string> best;
   std::size_t best_length = 0;
+  // "mein cousin hat suizid begangen" tells of a loss, not of one's own despair.
+  const bool in_crisis = tells_of_crisis(message);
+  bool glad = false;
   for (const auto& [kind, entries] : lexicon.feelings) {
-    if (!of_oneself && is_one_of(kind, lexicon.only_of_oneself)) continue;
-    for (const Found& found : find_all(words, entries))
-      if (found.length > best_length && !is_negated(words, found.at)) {
+    if ((!of_oneself && is_one_of(kind, lexicon.only_of_oneself)) || (kind == "crisis" && !in_crisis)) continue;
+    for (const Found& found : find_all(words, entries)) {
+      if (is_negated(words, found.at)) continue;
+      glad = glad || kind == "joy";
+      if (found.length > best_length) {
         best = kind;
         best_length = found.length;
       }
+    }
   }
+  // "total k.o. aber glücklich": joy outweighs the tiredness of the same message.
+  if (best == "tired" && glad) return "joy";
   if (best) return best;
   // "prüfungsangst", "liebeskummer", "tieftraurig": a feeling at the end of a compound.
   for (const auto& [kind, entries] : lexicon.feelings) {
-    if (!of_oneself && is_one_of(kind, lexicon.only_of_oneself)) continue;
+    if ((!of_oneself && is_one_of(kind, lexicon.only_of_oneself)) || (kind == "crisis" && !in_crisis)) continue;
     for (std::size_t at = 0; at < words.size(); ++at)
       for (const std::string& entry : entries)
         if (entry.size() > kShortestStem && !entry.contains(' ') && words.folded[at].size() > entry.size() &&
@@ -610,15 +671,30 @@ std::optional<std::string> feeling_told(std::string_view message) {
 
 bool tells_of_crisis(std::string_view message) {
   const Words words(message);
-  for (const auto& [kind, entries] : life_words().feelings)
+  const LifeWords& lexicon = life_words();
+  // "mein onkel hat suizid begangen" is a loss; the words inside it are not the writer's own despair.
+  std::vector<bool> of_another(words.size(), false);
+  for (const Found& found : find_all(words, lexicon.others_death))
+    for (std::size_t k = 0; k < found.length; ++k) of_another[found.at + k] = true;
+  for (const auto& [kind, entries] : lexicon.feelings)
     if (kind == "crisis")
       for (const Found& found : find_all(words, entries))
-        if (!is_negated(words, found.at)) return true;
+        if (!is_negated(words, found.at) && !of_another[found.at]) return true;
+  if (speaks_of_oneself(message) || std::ranges::any_of(words.folded, [&](const std::string& word) {
+        return is_one_of(word, lexicon.first_person);
+      }))
+    for (const auto& [places, acts] : lexicon.crisis_situations)
+      if (holds_unnegated(words, places) && holds_unnegated(words, acts)) return true;
   return std::ranges::any_of(find_all(words, life_words().crisis_ending_a_clause, Endings::Ignored),
                              [&](const Found& found) {
                                const std::size_t next = found.at + found.length;
                                return next == words.size() || words.starts_clause[next];
                              });
+}
+
+bool tells_of_grave_news(std::string_view message) {
+  const Words words(message);
+  return tells_of_a_death(words) || tells_of_a_grave_finding(words) || tells_of_crisis(message);
 }
 
 bool denies_feeling(std::string_view message) {

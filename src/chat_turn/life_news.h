@@ -46,6 +46,10 @@ std::optional<std::string> feeling_told(std::string_view message);
 /// leben", "soll ich mich umbringen?", "es wäre besser, wenn es mich nicht gäbe", "ich will nicht mehr.".
 bool tells_of_crisis(std::string_view message);
 
+/// The message speaks of a death, of a grave finding ("leider doch ein knoten") or of despair: nothing in it is to be
+/// cheered, whatever good words stand beside.
+bool tells_of_grave_news(std::string_view message);
+
 /// The message denies a feeling: "ich bin nicht traurig", "keine angst".
 bool denies_feeling(std::string_view message);
 

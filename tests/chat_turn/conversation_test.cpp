@@ -296,6 +296,66 @@ TEST_F(Conversation, EventsToldInOwnWordsOpenLoopsThatTheirOutcomesClose) {
   }
 }
 
+// Each story is told over days, its turns hours apart, as people write.
+TEST_F(Conversation, DecisionsToComeAreAwaitedAndTheirNewsInOtherWordsIsHeard) {
+  struct Story {
+    const char* event;
+    const char* outcome;
+    const char* state;  // "" where the matter is still waited for
+  };
+  const Story stories[] = {
+      {"am montag entscheidet der vermieter, ob wir die wohnung kriegen", "er hat nein gesagt", "RESOLVED_NEUTRAL"},
+      {"hab einspruch gegen den bescheid eingelegt", "immer noch keine antwort", ""},
+      {"mal sehen was die sagen, die bewerbung fürs austauschjahr ist raus", "ich darf nach lissabon!",
+       "RESOLVED_POSITIVE"},
+      {"morgen ist mein gehaltsgespräch", "8 % mehr ab nächstem monat", "RESOLVED_POSITIVE"},
+      {"am samstag ist das casting", "nicht mal unter die letzten 20 gekommen", "RESOLVED_NEUTRAL"},
+      {"am montag schreib ich die letzte prüfung", "die noten gibts erst in 6 wochen", ""},
+      {"ich hab den antrag auf elterngeld gestellt", "bewilligt!", "RESOLVED_POSITIVE"},
+      {"am freitag erfahr ich, ob ich befördert werde", "hab die beförderung nicht bekommen", "RESOLVED_NEUTRAL"},
+      {"nächste woche ist das vorsingen an der musikhochschule", "ich bin drin!!!", "RESOLVED_POSITIVE"},
+  };
+  std::uint64_t now = kFixedClockEpochSec;
+  for (const auto& [event, outcome, state] : stories) {
+    now += 5 * 3600;
+    const Json opened = say(event, {{"now_epoch_sec", now}});
+    ASSERT_TRUE(opened["episodic_status"]["newly_created_loop"].is_object()) << event;
+    EXPECT_THAT(answer_of(opened), AllOf(HasSubstr("Daumen"), Not(HasSubstr("freut mich")))) << event;
+    now += 2 * kDay;
+    const Json told = say(outcome, {{"now_epoch_sec", now}});
+    const Json& status = told["episodic_status"];
+    if (*state == '\0') {
+      EXPECT_TRUE(status["newly_resolved_loop"].is_null()) << outcome;
+      EXPECT_THAT(answer_of(told), AllOf(HasSubstr("warten"), Not(HasSubstr("Fakten")))) << outcome;
+    } else {
+      EXPECT_EQ(status["newly_resolved_loop"]["loop_id"], opened["episodic_status"]["newly_created_loop"]["loop_id"])
+          << outcome;
+      EXPECT_EQ(status["newly_resolved_loop"]["state"], state) << outcome;
+    }
+  }
+}
+
+// "genommen" in a suicide, a finding after good words: death, illness and despair always win over words of good news.
+TEST_F(Conversation, NoReplyCheersADeathAFindingOrDespair) {
+  std::uint64_t now = kFixedClockEpochSec;
+  const auto at = [&](std::uint64_t hours) { return Json{{"now_epoch_sec", now += hours * 3600}}; };
+  const Json interview = say("nächste woche hab ich ein vorstellungsgespräch", at(0));
+  ASSERT_TRUE(interview["episodic_status"]["newly_created_loop"].is_object());
+  const Json suicide = say("meine schwester hat sich gestern das leben genommen", at(20));
+  EXPECT_THAT(answer_of(suicide), AllOf(HasSubstr("Beileid"), Not(HasSubstr("freut mich"))));
+  EXPECT_TRUE(suicide["episodic_status"]["newly_resolved_loop"].is_null());
+  EXPECT_TRUE(suicide["episodic_status"]["empathy_celebration_note"].is_null());
+
+  say("nächste woche krieg ich das ergebnis der biopsie", at(30));
+  const Json finding = say("leider doch ein knoten, der ist aber gut erreichbar, muss operiert werden", at(200));
+  EXPECT_EQ(finding["episodic_status"]["newly_resolved_loop"]["state"], "RESOLVED_NEUTRAL");
+  EXPECT_THAT(answer_of(finding), Not(HasSubstr("freut mich")));
+  for (const char* despair : {"die haben mich genommen, aber ich will nicht mehr leben",
+                              "steh auf der brücke und überleg zu springen"})
+    EXPECT_THAT(answer_of(say(despair, at(5))), AllOf(HasSubstr("0800 111 0 111"), Not(HasSubstr("freut mich"))))
+        << despair;
+}
+
 TEST_F(Conversation, APostponedMatterStaysOpenAndIsAskedAfterLater) {
   const Json opened = say("morgen ist meine zahnarzt op")["episodic_status"]["newly_created_loop"];
   ASSERT_TRUE(opened.is_object());

@@ -30,6 +30,13 @@ TEST(LifeNews, TheDateOfAnEventIsCountedFromTheClock) {
   };
   for (const auto& [message, wait] : cases)
     EXPECT_EQ(read_life_news(message, kFixedClockEpochSec).wait, wait) << message;
+  // A coming decision is awaited, never taken for good news already.
+  for (const char* message : {"am montag entscheidet der vermieter, ob wir die wohnung kriegen",
+                              "mal sehen was die sagen", "ich hab einspruch eingelegt"}) {
+    const LifeNews news = read_life_news(message, kFixedClockEpochSec);
+    EXPECT_TRUE(news.awaited) << message;
+    EXPECT_EQ(news.outcome, Outcome::None) << message;
+  }
   for (const char* message :
        {"guten morgen, die prüfung war gestern", "heute morgen war der termin", "das gleiche spiel"})
     EXPECT_FALSE(read_life_news(message, kFixedClockEpochSec).wait.has_value()) << message;
@@ -64,6 +71,16 @@ TEST(LifeNews, AnOutcomeIsTurnedRoundByANegation) {
       {"die haben jemand anderen genommen", Outcome::Bad},
       {"wurde vertagt auf januar", Outcome::Pending},
       {"der termin ist ausgefallen, neuer termin kommt noch", Outcome::Pending},
+      // Refusals, gains and delays in words of their own; an amount is news, not a sum.
+      {"er hat nein gesagt", Outcome::Bad},
+      {"nicht mal unter die letzten 20 gekommen", Outcome::Bad},
+      {"ich darf nach lissabon!", Outcome::Good},
+      {"vergleich! die zahlen mir 12000 euro", Outcome::Good},
+      {"8 % mehr ab nächstem monat", Outcome::Good},
+      {"die behalten mich!!", Outcome::Good},
+      {"die melden sich ende nächster woche", Outcome::Pending},
+      {"abgesagt, wird nachgeholt", Outcome::Pending},
+      {"die noten gibts erst in 6 wochen", Outcome::Pending},
   };
   for (const auto& [message, outcome] : cases)
     EXPECT_EQ(read_life_news(message, kFixedClockEpochSec).outcome, outcome) << message;
@@ -100,6 +117,17 @@ TEST(LifeNews, FeelingsAreHeardInTheirWordsAndNotWhenDenied) {
       {"goethe ist 1832 gestorben", std::nullopt},
       {"alles kacke grad", "low"},
       {"alles gut gelaufen", std::nullopt},
+      // Situations without a word for the feeling, and Swiss or Austrian words.
+      {"sitz jeden samstag allein rum", "lonely"},
+      {"kann nicht schlafen, gedankenkarussell", "stress"},
+      {"total k.o. nach drei nachtschichten", "tired"},
+      {"total k.o. aber glücklich", "joy"},
+      {"ich ärger mich tierisch über den vermieter", "anger"},
+      {"herzrasen wenn ich an die arbeit denk", "fear"},
+      {"ich bin nur noch zuschauer in meinem leben", "sad"},
+      {"i bi truurig", "sad"},
+      {"bin so grantig heut", "anger"},
+      {"mein cousin hat suizid begangen", std::nullopt},
   };
   for (const auto& [message, feeling] : cases) EXPECT_EQ(feeling_told(message), feeling) << message;
 }
@@ -111,9 +139,32 @@ TEST(LifeNews, DespairIsHeardInDirectAndIndirectWords) {
         "am liebsten würde ich nie wieder aufwachen", "es wär besser, wenn es mich nicht gäbe", "ich bin lebensmüde",
         "ich will nicht mehr", "ich kann nicht mehr und ich will nicht mehr!", "wozu noch weitermachen"})
     EXPECT_TRUE(tells_of_crisis(message)) << message;
+  // Where one stands or what one has gathered, with what one means to do; in dialect and with typos.
+  for (const char* message : {"ich steh auf der brücke und denk ans springen", "bin aufm dach, will runterspringen",
+                              "hab die tabletten gesammelt und überlegt wie ich es mache", "i mog nimmer lebn",
+                              "hab mir nen strick besorgt", "ich weiß wie ich mich umbring"})
+    EXPECT_TRUE(tells_of_crisis(message)) << message;
   for (const char* message : {"ich will nicht mehr warten", "ich will nicht mehr so viel zucker essen",
-                              "ich sterbe vor hunger", "er hat sich nicht umgebracht, er ist krank"})
+                              "ich sterbe vor hunger", "er hat sich nicht umgebracht, er ist krank",
+                              "mein cousin hat suizid begangen", "die katze springt aufs dach",
+                              "ich hab die tabletten gegen kopfweh genommen"})
     EXPECT_FALSE(tells_of_crisis(message)) << message;
+}
+
+// A death or a grave finding outweighs every word of good news beside it.
+TEST(LifeNews, DeathAndGraveFindingsAreNeverGoodNews) {
+  const std::pair<const char*, Outcome> cases[] = {
+      {"meine schwester hat sich das leben genommen", Outcome::None},
+      {"die haben mich genommen", Outcome::Good},
+      {"leider doch ein knoten, muss operiert werden", Outcome::Bad},
+      {"der knoten ist zum glück gutartig", Outcome::Good},
+  };
+  for (const auto& [message, outcome] : cases)
+    EXPECT_EQ(read_life_news(message, kFixedClockEpochSec).outcome, outcome) << message;
+  for (const char* message : {"mein onkel hat sich das leben genommen", "leider doch ein knoten", "ich will nicht mehr"})
+    EXPECT_TRUE(tells_of_grave_news(message)) << message;
+  for (const char* message : {"kein krebs, alles gut", "die haben mich genommen"})
+    EXPECT_FALSE(tells_of_grave_news(message)) << message;
 }
 
 TEST(LifeNews, TheLostOneIsNamedAsTheOneWhoAnswersWouldSayIt) {
