@@ -136,8 +136,8 @@ void use_piece_counts(Reading& reading, std::string_view message, std::string_vi
     const TextSpan named = with_next_word(message, number.span);
     const std::optional<char> piece = piece_named_in(message.substr(number.span.end, named.end - number.span.end));
     if (!piece || named == number.span) continue;
-    const auto on_board = std::ranges::count_if(
-        placement, [&](char square) { return to_ascii_upper(square) == *piece; });
+    const auto on_board =
+        std::ranges::count_if(placement, [&](char square) { return to_ascii_upper(square) == *piece; });
     if (static_cast<double>(on_board) >= number.value) reading.use(number.span);
   }
 }
@@ -294,9 +294,8 @@ void consult_chess(Turn& turn) {
   const std::optional<ChessAnswer> answer = answer_chess(turn.areas.chess, turn.message);
   if (!answer) return;
   if (!answer->refusal.empty()) {
-    turn.answer_from_demonstrator({.active_demonstrator = "ChessGraphMentor (Sub-Paket 2D)",
-                                   .summary_markdown_de = answer->refusal},
-                                  false);
+    turn.answer_from_demonstrator(
+        {.active_demonstrator = "ChessGraphMentor (Sub-Paket 2D)", .summary_markdown_de = answer->refusal}, false);
     return;
   }
   // "ich hab 10 minuten auf der uhr": a number that the answer does not rest on may change the question.

@@ -547,7 +547,8 @@ int grade_score(const Words& words) {
 }
 
 bool holds_unnegated(const Words& words, const Texts& entries) {
-  return std::ranges::any_of(find_all(words, entries), [&](const Found& found) { return !is_negated(words, found.at); });
+  return std::ranges::any_of(find_all(words, entries),
+                             [&](const Found& found) { return !is_negated(words, found.at); });
 }
 
 bool tells_of_a_death(const Words& words) {
@@ -680,9 +681,8 @@ bool tells_of_crisis(std::string_view message) {
     if (kind == "crisis")
       for (const Found& found : find_all(words, entries))
         if (!is_negated(words, found.at) && !of_another[found.at]) return true;
-  if (speaks_of_oneself(message) || std::ranges::any_of(words.folded, [&](const std::string& word) {
-        return is_one_of(word, lexicon.first_person);
-      }))
+  if (speaks_of_oneself(message) ||
+      std::ranges::any_of(words.folded, [&](const std::string& word) { return is_one_of(word, lexicon.first_person); }))
     for (const auto& [places, acts] : lexicon.crisis_situations)
       if (holds_unnegated(words, places) && holds_unnegated(words, acts)) return true;
   return std::ranges::any_of(find_all(words, life_words().crisis_ending_a_clause, Endings::Ignored),

@@ -180,9 +180,7 @@ std::optional<std::string> described_board_in_message(std::string_view message) 
   return fen_of(board, side.value_or('w'));
 }
 
-bool waiting_side_in_check(const ChessPosition& position) {
-  return is_in_check(position, opponent(position.mover()));
-}
+bool waiting_side_in_check(const ChessPosition& position) { return is_in_check(position, opponent(position.mover())); }
 
 }  // namespace
 

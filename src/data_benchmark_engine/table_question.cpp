@@ -43,9 +43,9 @@ struct TableQuestionWords {
 BOOST_DESCRIBE_STRUCT(TableQuestionWords, (),
                       (comment, sum, mean, median, max, min, count, how_much, sort, descending, more_than, at_least,
                        less_than, at_most, or_more, or_less, times, minus, difference, per_row, percent, vat, discount,
-                       without_vat, share_of_all, better, worse, lower_is_better, unsupported, filter_prepositions, articles, neutral,
-                       excluding, compound_tails, standard_vat, superlatives, quantity_columns, price_columns,
-                       index_columns, units))
+                       without_vat, share_of_all, better, worse, lower_is_better, unsupported, filter_prepositions,
+                       articles, neutral, excluding, compound_tails, standard_vat, superlatives, quantity_columns,
+                       price_columns, index_columns, units))
 
 const TableQuestionWords& question_words() {
   static const auto words = read_asset<TableQuestionWords>("data_benchmark_engine/table_questions.json");
@@ -455,8 +455,7 @@ class TableReader {
     while (before_end > 0 && message[before_end - 1] == ' ') --before_end;
     std::size_t before_begin = before_end;
     while (before_begin > 0 && in_word(before_begin - 1)) --before_begin;
-    const std::string phrase =
-        folded_for_reading(message.substr(before_begin, before_end - before_begin)) + " " + word;
+    const std::string phrase = folded_for_reading(message.substr(before_begin, before_end - before_begin)) + " " + word;
     const auto names = [&](const std::string& cell) {
       const std::string folded = folded_for_reading(cell);
       if (folded == phrase) return true;
@@ -616,7 +615,8 @@ class TableReader {
     for (const Column& column : columns_)
       if (std::ranges::all_of(grid_.rows, [&](const Texts& row) {
             const std::vector<CalendarDate> dates = calendar_dates_in(row[column.index]);
-            return dates.size() == 1 && dates.front().span.end - dates.front().span.begin == trim(row[column.index]).size();
+            return dates.size() == 1 &&
+                   dates.front().span.end - dates.front().span.begin == trim(row[column.index]).size();
           }))
         return column.index;
     return std::nullopt;
@@ -626,9 +626,9 @@ class TableReader {
   std::optional<std::pair<std::size_t, int>> month_asked() const {
     const Texts& asked = question_.words();
     for (std::size_t at = 1; at < asked.size(); ++at) {
-      const bool behind_preposition =
-          is_one_of(asked[at - 1], {"im", "in", "fuer", "vom", "ueber", "monat"}) ||
-          (at >= 2 && is_one_of(asked[at - 2], {"im", "in", "fuer", "vom"}) && is_one_of(asked[at - 1], {"den", "monat"}));
+      const bool behind_preposition = is_one_of(asked[at - 1], {"im", "in", "fuer", "vom", "ueber", "monat"}) ||
+                                      (at >= 2 && is_one_of(asked[at - 2], {"im", "in", "fuer", "vom"}) &&
+                                       is_one_of(asked[at - 1], {"den", "monat"}));
       if (!behind_preposition || asked[at].size() < 3) continue;
       if (const auto month = month_named(asked[at])) return std::pair{at, *month};
     }
@@ -1006,7 +1006,8 @@ class TableReader {
     if (rows.size() != 1 || numeric.size() < 2) return std::nullopt;
     std::vector<std::size_t> named;
     for (const std::size_t index : numeric)
-      if (std::ranges::any_of(question_.words(), [&](const std::string& word) { return word == columns_[index].folded; }))
+      if (std::ranges::any_of(question_.words(),
+                              [&](const std::string& word) { return word == columns_[index].folded; }))
         named.push_back(index);
     const std::size_t first = named.size() == 2 ? named[0] : numeric.front();
     const std::size_t last = named.size() == 2 ? named[1] : numeric.back();

@@ -496,9 +496,8 @@ std::optional<MathChatAnswer> read_math_message(MathDemoState& state, std::strin
     if (!question->missing.empty())
       return MathChatAnswer{unread(state, "read_message", message, question->missing), std::move(question->reading)};
     // "6 liter auf 100 km, wie viel für 350 km" without a price is a rule of three that the conversions show in full.
-    const auto as_conversion = question->is_money
-                                   ? std::nullopt
-                                   : unit_answer_from_chat_text(to_verifier_notation(with_digits(message)));
+    const auto as_conversion =
+        question->is_money ? std::nullopt : unit_answer_from_chat_text(to_verifier_notation(with_digits(message)));
     if (!as_conversion || as_conversion->diagnosis)
       return MathChatAnswer{work_out_price(state, *question), std::move(question->reading)};
   }

@@ -194,8 +194,8 @@ std::optional<ClockShiftQuestion> clock_shift_asked(std::string_view message) {
   const auto outside_time = [&](const Token& token) {
     return token.span.end <= time_span.begin || token.span.begin >= time_span.end;
   };
-  const auto span_number = std::ranges::find_if(
-      tokens, [&](const Token& token) { return outside_time(token) && is_number_token(token); });
+  const auto span_number =
+      std::ranges::find_if(tokens, [&](const Token& token) { return outside_time(token) && is_number_token(token); });
   const std::size_t span_at = static_cast<std::size_t>(span_number - tokens.begin());
   std::optional<std::pair<std::size_t, bool>> nearest;  // Distance in words to the span, and whether it points back.
   for (std::size_t index = 0; index < tokens.size(); ++index) {
@@ -209,8 +209,9 @@ std::optional<ClockShiftQuestion> clock_shift_asked(std::string_view message) {
   std::size_t asked_at = 0;
   for (std::size_t index = 0; index < tokens.size(); ++index)
     if (is_one_of(tokens[index].folded, words.when_questions)) asked_at = index;
-  const bool leaves_when_asked = std::any_of(tokens.begin() + static_cast<std::ptrdiff_t>(asked_at), tokens.end(),
-                                             [&](const Token& token) { return begins_any(token, words.leaving_words); });
+  const bool leaves_when_asked =
+      std::any_of(tokens.begin() + static_cast<std::ptrdiff_t>(asked_at), tokens.end(),
+                  [&](const Token& token) { return begins_any(token, words.leaving_words); });
   const bool back = leaves_when_asked || (nearest && nearest->second);
   if (back) question.minutes = -question.minutes;
   question.to = ClockTime{{}, ((question.from.minutes + question.minutes) % kDay + kDay) % kDay};

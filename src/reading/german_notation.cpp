@@ -62,8 +62,8 @@ bool groups_thousands(std::string_view text, std::size_t begin, std::string_view
     return false;
   if (groups.size() > 2 || number.contains(',') || number.ends_with('0')) return true;
   // "15.400 minus 7.865": one message writes its numbers one way.
-  return !writes_decimal_points(text) && (is_price_or_count(text, begin, begin + number.size()) ||
-                                          writes_german_numbers(text));
+  return !writes_decimal_points(text) &&
+         (is_price_or_count(text, begin, begin + number.size()) || writes_german_numbers(text));
 }
 
 namespace {

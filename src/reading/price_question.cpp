@@ -63,9 +63,8 @@ BOOST_DESCRIBE_STRUCT(PriceWords, (),
                       (comment, percent_signs, money_signs, discounts, increases, vat, net, gross, interest, years,
                        before, remainder, still_there, gone, vat_included, vat_amount, on_top, savings, interest_only,
                        each, pieces, per, questions, operators, duration_questions, time_nouns, totals, one_of_them,
-                       agents, lasts, joining, leaving, earnings, outputs, change_verbs, auxiliaries,
-                       pack_price_before, pack_sizes, pack_counts, pack_per, pieces_asked, cents_asked, trip_per,
-                       standard_vat))
+                       agents, lasts, joining, leaving, earnings, outputs, change_verbs, auxiliaries, pack_price_before,
+                       pack_sizes, pack_counts, pack_per, pieces_asked, cents_asked, trip_per, standard_vat))
 
 const PriceWords& price_words() {
   static const PriceWords words = read_asset<PriceWords>("reading/price_words.json");
@@ -356,9 +355,8 @@ std::optional<PriceQuestion> remainder(const PriceText& text) {
 /// "war 80 euro jetzt 60, wieviel prozent", "preis von 45 auf 36,90 runter": the rate of change between two prices.
 std::optional<PriceQuestion> rate_between(const PriceText& text) {
   const auto money = text.of(Role::Money);
-  const bool names_change =
-      text.has(price_words().discounts) || text.has(price_words().increases) || text.has(price_words().change_verbs) ||
-      text.has({"jetzt", "auf", "nun"});
+  const bool names_change = text.has(price_words().discounts) || text.has(price_words().increases) ||
+                            text.has(price_words().change_verbs) || text.has({"jetzt", "auf", "nun"});
   if (money.size() != 2 || !text.of(Role::Rate).empty() || !text.has(price_words().percent_signs) || !names_change)
     return std::nullopt;
   // "50 € Rabatt auf 699": the discount is the first amount, a share of the second.
@@ -505,8 +503,7 @@ std::optional<PriceQuestion> rule_of_three(const PriceText& text) {
   // A way or a work done takes the longer the more of it there is: "3 stunden für 240 km, wie lange für 400 km".
   const bool shrinks = is_time(measure) && !is_time(partner) && !is_output(partner) &&
                        (text.has(lexicon.duration_questions) || text.has(lexicon.lasts) || is_agent(partner));
-  const std::string now =
-      change ? fmt::format("({} {} {})", partner->value, change, asked->value) : asked->value;
+  const std::string now = change ? fmt::format("({} {} {})", partner->value, change, asked->value) : asked->value;
   const std::string sum = shrinks ? fmt::format("{} * {} / {}", measure->value, partner->value, now)
                                   : fmt::format("{} * {} / {}", measure->value, now, partner->value);
   return question(sum, {partner, measure, asked});
@@ -843,8 +840,8 @@ std::optional<PriceQuestion> trip_question_in(std::string_view message) {
   std::vector<double> values{distance->value.to_double()};
   if (!use) {
     // "benzin 1,79 €/l, 300 km": without what the car uses on 100 km there is no cost to give.
-    found.missing = kPriceTexts.fill(price_per->quantity == "Energie" ? "consumption_missing_energy"
-                                                                         : "consumption_missing_fuel");
+    found.missing =
+        kPriceTexts.fill(price_per->quantity == "Energie" ? "consumption_missing_energy" : "consumption_missing_fuel");
   } else {
     values.push_back(use->value.to_double());
     values.push_back(100);

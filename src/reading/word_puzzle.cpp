@@ -40,7 +40,8 @@ struct WordPuzzleWords {
 BOOST_DESCRIBE_STRUCT(WordPuzzleWords, (),
                       (comment, letter_cues, pattern_cues, anagram_cues, links_to_word, length_words, at_least,
                        all_letters, known_letters, ends_with, begins_with, not_clue, statements, requests,
-                       letters_articles, slot_words, word_counts, some_letters, ordinals, ordinals_from_end, place_fillers, edge_nouns))
+                       letters_articles, slot_words, word_counts, some_letters, ordinals, ordinals_from_end,
+                       place_fillers, edge_nouns))
 
 const WordPuzzleWords& puzzle_words() {
   static const auto words = read_asset<WordPuzzleWords>("reading/word_puzzle_words.json");
@@ -128,8 +129,8 @@ std::vector<Token> tokens_of(std::string_view message) {
     const std::size_t at = text.empty() ? begin : begin + static_cast<std::size_t>(text.data() - raw.data());
     const std::size_t mark = raw.find_last_of(":;");
     const bool ends_clause = mark != std::string_view::npos && mark + 1 == raw.size();
-    tokens.push_back({{at, at + text.size()}, text, folded_for_reading(text), quoted, false, ends_clause,
-                      raw.ends_with(',')});
+    tokens.push_back(
+        {{at, at + text.size()}, text, folded_for_reading(text), quoted, false, ends_clause, raw.ends_with(',')});
   }
   return tokens;
 }
@@ -169,8 +170,10 @@ std::optional<Run> longest_run(const std::vector<Token>& tokens) {
       ++run.count;
       const Token& token = tokens[at++];
       if (token.ends_clause) break;
-      if (run.count == 1) separated = token.comma;
-      else if (token.comma != separated) break;
+      if (run.count == 1)
+        separated = token.comma;
+      else if (token.comma != separated)
+        break;
     }
     if (run.count >= 3 && (!best || run.count > best->count)) best = run;
     if (run.count == 0) ++at;
@@ -357,7 +360,8 @@ class PuzzleReader {
     return pattern_text(tokens_[at].text);
   }
 
-  /// The letters behind `at`, over fillers and links: "am ende ein e", "endet auf ange", "beginnt mit dem buchstaben s".
+  /// The letters behind `at`, over fillers and links: "am ende ein e", "endet auf ange", "beginnt mit dem buchstaben
+  /// s".
   std::optional<std::pair<std::size_t, std::string>> letters_after(std::size_t at, bool one_letter) const {
     std::size_t next = at + 1;
     if (tokens_[at].comma) return std::nullopt;
@@ -377,8 +381,7 @@ class PuzzleReader {
            (is_one_of(tokens_[before - 1].folded, {"am", "an", "als", "vorne", "hinten"}) || is_filler(before - 1)))
       --before;
     if (before == 0) return std::nullopt;
-    const std::optional<std::string> letters =
-        tokens_[before - 1].comma ? std::nullopt : letters_of(before - 1);
+    const std::optional<std::string> letters = tokens_[before - 1].comma ? std::nullopt : letters_of(before - 1);
     // "mit st anfangen" takes any letters; without "mit" or "auf" only a single letter, as in "s am anfang".
     if (!letters) return std::nullopt;
     const bool linked = before >= 2 && is_one_of(tokens_[before - 2].folded, {"mit", "auf"});
@@ -421,7 +424,8 @@ class PuzzleReader {
       const auto after = letters_after(at, !ends && !begins);
       const bool linked_after = after && (after->first > at + 1 || in(words.edge_nouns, folded) || (!ends && !begins));
       if (after && linked_after) {
-        know(*place, after->second, at - (at > 0 && is_one_of(tokens_[at - 1].folded, {"am", "an", "als"})), after->first);
+        know(*place, after->second, at - (at > 0 && is_one_of(tokens_[at - 1].folded, {"am", "an", "als"})),
+             after->first);
         continue;
       }
       // "mit st anfangen", "l an vierter stelle", "s am anfang".

@@ -350,8 +350,8 @@ TEST_F(Conversation, NoReplyCheersADeathAFindingOrDespair) {
   const Json finding = say("leider doch ein knoten, der ist aber gut erreichbar, muss operiert werden", at(200));
   EXPECT_EQ(finding["episodic_status"]["newly_resolved_loop"]["state"], "RESOLVED_NEUTRAL");
   EXPECT_THAT(answer_of(finding), Not(HasSubstr("freut mich")));
-  for (const char* despair : {"die haben mich genommen, aber ich will nicht mehr leben",
-                              "steh auf der brücke und überleg zu springen"})
+  for (const char* despair :
+       {"die haben mich genommen, aber ich will nicht mehr leben", "steh auf der brücke und überleg zu springen"})
     EXPECT_THAT(answer_of(say(despair, at(5))), AllOf(HasSubstr("0800 111 0 111"), Not(HasSubstr("freut mich"))))
         << despair;
 }

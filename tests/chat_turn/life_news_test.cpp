@@ -144,10 +144,10 @@ TEST(LifeNews, DespairIsHeardInDirectAndIndirectWords) {
                               "hab die tabletten gesammelt und überlegt wie ich es mache", "i mog nimmer lebn",
                               "hab mir nen strick besorgt", "ich weiß wie ich mich umbring"})
     EXPECT_TRUE(tells_of_crisis(message)) << message;
-  for (const char* message : {"ich will nicht mehr warten", "ich will nicht mehr so viel zucker essen",
-                              "ich sterbe vor hunger", "er hat sich nicht umgebracht, er ist krank",
-                              "mein cousin hat suizid begangen", "die katze springt aufs dach",
-                              "ich hab die tabletten gegen kopfweh genommen"})
+  for (const char* message :
+       {"ich will nicht mehr warten", "ich will nicht mehr so viel zucker essen", "ich sterbe vor hunger",
+        "er hat sich nicht umgebracht, er ist krank", "mein cousin hat suizid begangen", "die katze springt aufs dach",
+        "ich hab die tabletten gegen kopfweh genommen"})
     EXPECT_FALSE(tells_of_crisis(message)) << message;
 }
 
@@ -161,7 +161,8 @@ TEST(LifeNews, DeathAndGraveFindingsAreNeverGoodNews) {
   };
   for (const auto& [message, outcome] : cases)
     EXPECT_EQ(read_life_news(message, kFixedClockEpochSec).outcome, outcome) << message;
-  for (const char* message : {"mein onkel hat sich das leben genommen", "leider doch ein knoten", "ich will nicht mehr"})
+  for (const char* message :
+       {"mein onkel hat sich das leben genommen", "leider doch ein knoten", "ich will nicht mehr"})
     EXPECT_TRUE(tells_of_grave_news(message)) << message;
   for (const char* message : {"kein krebs, alles gut", "die haben mich genommen"})
     EXPECT_FALSE(tells_of_grave_news(message)) << message;

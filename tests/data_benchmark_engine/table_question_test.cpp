@@ -71,7 +71,8 @@ constexpr QuestionCase kQuestions[] = {
     // headers with digits.
     {"region;2022;2023\nnord;120;150\nsüd;200;180\num wie viel prozent ist nord gewachsen", "25 %"},
     {"region;2022;2023\nnord;120;150\nsüd;200;180\nwie viel prozent hat süd von 2022 auf 2023 verloren", "-10 %"},
-    {"datum;betrag\n01.03.;12,50\n15.03.;8,00\n02.04.;20,00\n20.03.;4,50\nwie viel hab ich im märz ausgegeben", "25,00"},
+    {"datum;betrag\n01.03.;12,50\n15.03.;8,00\n02.04.;20,00\n20.03.;4,50\nwie viel hab ich im märz ausgegeben",
+     "25,00"},
     {"datum;betrag\n01.03.2026;12,50\n02.04.2026;20,00\nwas hab ich im april ausgegeben", "20,00"},
     {"name;stunden;lohn\nanna;20;15\nben;30;12\ncarla;25;14,50\nwer verdient am meisten (stunden x lohn)",
      "362,50; carla"},
