@@ -363,6 +363,20 @@ std::optional<PriceQuestion> remainder(const PriceText& text) {
   // "3 äpfel und 2 birnen" are two parts of one whole, not a whole and what it lost.
   const bool siblings = money.size() >= 2 && text.near(money[0]->word + 1, money[1]->word - 1, {"und"}) &&
                         !text.has(lexicon.gone) && !text.has({"zahl", "kost", "ausgab"});
+  // "120 bonbons für 9 kinder, gleich viele, wie viele bleiben übrig", "100 durch 7 mit rest": what is left when
+  // a whole is shared out evenly, in whole pieces.
+  const bool shared_out = text.has({"gleich", "verteil", "aufteil", "aufgeteil", "geteil", "durch", "jede", "fair"});
+  if (money.size() == 2 && rates.empty() && shares.empty() && names_rest && shared_out && !text.has_difference) {
+    const auto whole = parse_real(money[0]->value), among = parse_real(money[1]->value);
+    if (whole && among && *among >= 1 && *whole >= *among && *whole == std::floor(*whole) &&
+        *among == std::floor(*among) && *whole < 1e12) {
+      const auto each = static_cast<long long>(*whole / *among);
+      PriceQuestion found =
+          question(fmt::format("{} - {} * {}", money[0]->value, money[1]->value, each), {money[0], money[1]});
+      found.is_money = false;
+      return found;
+    }
+  }
   if (money.size() >= 2 && rates.empty() && shares.empty() && !text.has(lexicon.percent_signs) && names_rest &&
       !text.has_difference && !siblings) {
     std::vector<std::string> values;
