@@ -341,8 +341,21 @@ std::optional<UnitAnswer> proportion(const AmountWords& words, const Texts& aski
   // A power or a speed does not grow with the time it lasts: "1,5 kW für 4 Stunden, 30 Tage" is no rule of three.
   const Texts& intensive = chat_unit_table().intensive_quantities;
   if (is_one_of(other.unit->quantity, intensive)) return std::nullopt;
-  // "mit 60 km/h 2 Stunden, wie lange mit 80 km/h": the faster or the stronger, the shorter it takes.
-  const bool inverse = is_one_of(same.unit->quantity, intensive);
+  // "5 euro am tag", "20 liter pro tag", "3 € täglich": an amount for each span of time is a rate as well.
+  const auto per_time = [&](const Amount& amount) {
+    const Texts every = {"taeglich", "woechentlich", "monatlich", "stuendlich"};
+    if ((amount.end < words.size() && is_one_of(words[amount.end], every)) ||
+        (amount.first > 0 && is_one_of(words[amount.first - 1], every)))
+      return true;
+    if (amount.end + 1 >= words.size() ||
+        !is_one_of(words[amount.end], {"am", "pro", "je", "im", "/", "die", "jeden", "jede"}))
+      return false;
+    const UnitAt unit = unit_at(words, amount.end + 1);
+    return unit.unit && unit.unit->quantity == "Zeit";
+  };
+  // "mit 60 km/h 2 Stunden, wie lange mit 80 km/h": the faster or the stronger, the shorter it takes; and "5 euro
+  // am tag reicht 24 tage, wie lange bei 8 euro am tag": the more a day, the fewer days.
+  const bool inverse = is_one_of(same.unit->quantity, intensive) || (per_time(same) && per_time(wanted));
   if (inverse && other.unit->quantity != "Zeit") return std::nullopt;
   const auto ratio = !same.in_si() || !wanted.in_si() ? std::nullopt
                      : inverse                        ? *same.in_si() / *wanted.in_si()

@@ -32,11 +32,13 @@ struct ClockWords {
   /// "90 minuten vor 10:15", "2 stunden früher": the time asked lies before; "nach", "später", "in" after it.
   Texts earlier_words;
   Texts later_words;
+  /// "soll um 19 Uhr fertig sein": beside the time given, it is when something ends, and the start is asked.
+  Texts ready_words;
 };
 BOOST_DESCRIBE_STRUCT(ClockWords, (),
                       (comment, hour_words, half_past, quarter, three_quarters, past, to, time_words, span_questions,
                        break_words, not_followed_by, minute_units, hour_units, when_questions, leaving_words,
-                       earlier_words, later_words))
+                       earlier_words, later_words, ready_words))
 
 const ClockWords& clock_words() {
   static const ClockWords words = read_asset<ClockWords>("reading/clock_words.json");
@@ -212,7 +214,16 @@ std::optional<ClockShiftQuestion> clock_shift_asked(std::string_view message) {
   const bool leaves_when_asked =
       std::any_of(tokens.begin() + static_cast<std::ptrdiff_t>(asked_at), tokens.end(),
                   [&](const Token& token) { return begins_any(token, words.leaving_words); });
-  const bool back = leaves_when_asked || (nearest && nearest->second);
+  // "soll um 19 uhr fertig sein, braucht 2,5 stunden, wann muss er rein": the time given is when it must be done.
+  bool ready_given = false;
+  for (std::size_t index = 0; index < asked_at; ++index)
+    if (begins_any(tokens[index], words.ready_words) && outside_time(tokens[index])) {
+      // A few words from the time: "um 19 uhr fertig", "fertig sein muss es um 19 uhr".
+      const std::size_t gap = tokens[index].span.begin >= time_span.end ? tokens[index].span.begin - time_span.end
+                                                                        : time_span.begin - tokens[index].span.end;
+      ready_given |= gap < 24;
+    }
+  const bool back = leaves_when_asked || (nearest && nearest->second) || (ready_given && !nearest);
   if (back) question.minutes = -question.minutes;
   question.to = ClockTime{{}, ((question.from.minutes + question.minutes) % kDay + kDay) % kDay};
   question.reading.use(question.from.span);

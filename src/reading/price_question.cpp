@@ -75,6 +75,12 @@ bool begins_any(std::string_view word, const Texts& stems) {
   return std::ranges::any_of(stems, [&](const std::string& stem) { return begins_with_stem(word, stem); });
 }
 
+/// Like `begins_any`, but a stem of two letters is a whole word: "da" is not "das".
+bool is_word_of(std::string_view word, const Texts& stems) {
+  return std::ranges::any_of(
+      stems, [&](const std::string& stem) { return stem.size() <= 2 ? word == stem : begins_with_stem(word, stem); });
+}
+
 /// A word of the message: a run of letters, a number, or a single sign.
 struct PriceWord {
   TextSpan span;
@@ -147,6 +153,12 @@ struct PriceText {
   bool near(std::size_t first, std::size_t last, const Texts& stems) const {
     for (std::size_t index = first; index <= last && index < words.size(); ++index)
       if (!words[index].number && begins_any(words[index].folded, stems)) return true;
+    return false;
+  }
+  /// Like `near`, with the short stems read as whole words.
+  bool near_word(std::size_t first, std::size_t last, const Texts& stems) const {
+    for (std::size_t index = first; index <= last && index < words.size(); ++index)
+      if (!words[index].number && is_word_of(words[index].folded, stems)) return true;
     return false;
   }
   std::vector<const Item*> of(Role role) const {
@@ -308,12 +320,27 @@ bool asks_what_remains(const PriceText& text) {
   const PriceWords& lexicon = price_words();
   if (text.has(lexicon.remainder)) return true;
   return !text.items.empty() && text.has(lexicon.gone) &&
-         text.near(text.items.back().word + 1, text.words.size(), lexicon.still_there);
+         text.near_word(text.items.back().word + 1, text.words.size(), lexicon.still_there);
+}
+
+/// "von 1.250 € gehen 16 % Steuern weg, wie viel ist das": the share that goes is asked, not what stays.
+std::optional<PriceQuestion> share_gone(const PriceText& text) {
+  const PriceWords& lexicon = price_words();
+  const auto money = text.of(Role::Money), rates = text.of(Role::Rate), shares = text.of(Role::Share);
+  if (asks_what_remains(text) || text.items.size() != 2 || money.size() != 1 || rates.size() + shares.size() != 1 ||
+      text.has({"jetzt", "nun", "kost", "bezahl", "zahl"}))
+    return std::nullopt;
+  const Item* part = rates.empty() ? shares[0] : rates[0];
+  if (!text.near(part->word + 1, part->word + 5, lexicon.gone)) return std::nullopt;
+  return question(rates.empty() ? fmt::format("{} * ({})", money[0]->value, part->value)
+                                : fmt::format("{} * {} %", money[0]->value, part->value),
+                  {money[0], part});
 }
 
 std::optional<PriceQuestion> remainder(const PriceText& text) {
   const PriceWords& lexicon = price_words();
-  if (!asks_what_remains(text) || text.has(lexicon.before)) return std::nullopt;
+  // "wie viel netto bleibt von 1.000 € brutto": what remains of a gross price is its net price.
+  if (!asks_what_remains(text) || text.has(lexicon.before) || text.has(lexicon.net)) return std::nullopt;
   const auto rates = text.of(Role::Rate), shares = text.of(Role::Share);
   std::vector<const Item*> money = text.of(Role::Money);
   for (const Item* count : text.of(Role::Count)) money.push_back(count);
@@ -324,7 +351,7 @@ std::optional<PriceQuestion> remainder(const PriceText& text) {
     // "25 % sind noch drin", "ein Drittel ist übrig": the share is what remains, not what went.
     const std::size_t behind = part->word + (rates.empty() ? 1 : 2);
     const bool share_remains =
-        text.near(behind, behind + 3, lexicon.still_there) && !text.near(behind, behind + 3, lexicon.gone);
+        text.near_word(behind, behind + 3, lexicon.still_there) && !text.near(behind, behind + 3, lexicon.gone);
     if (share_remains) return question(fmt::format("{} * {}", money[0]->value, share), {money[0], part});
     return question(fmt::format("{} * (1 - {})", money[0]->value, share), {money[0], part});
   }
@@ -334,6 +361,20 @@ std::optional<PriceQuestion> remainder(const PriceText& text) {
   // "3 äpfel und 2 birnen" are two parts of one whole, not a whole and what it lost.
   const bool siblings = money.size() >= 2 && text.near(money[0]->word + 1, money[1]->word - 1, {"und"}) &&
                         !text.has(lexicon.gone) && !text.has({"zahl", "kost", "ausgab"});
+  // "120 bonbons für 9 kinder, gleich viele, wie viele bleiben übrig", "100 durch 7 mit rest": what is left when
+  // a whole is shared out evenly, in whole pieces.
+  const bool shared_out = text.has({"gleich", "verteil", "aufteil", "aufgeteil", "geteil", "durch", "jede", "fair"});
+  if (money.size() == 2 && rates.empty() && shares.empty() && names_rest && shared_out && !text.has_difference) {
+    const auto whole = parse_real(money[0]->value), among = parse_real(money[1]->value);
+    if (whole && among && *among >= 1 && *whole >= *among && *whole == std::floor(*whole) &&
+        *among == std::floor(*among) && *whole < 1e12) {
+      const auto each = static_cast<long long>(*whole / *among);
+      PriceQuestion found =
+          question(fmt::format("{} - {} * {}", money[0]->value, money[1]->value, each), {money[0], money[1]});
+      found.is_money = false;
+      return found;
+    }
+  }
   if (money.size() >= 2 && rates.empty() && shares.empty() && !text.has(lexicon.percent_signs) && names_rest &&
       !text.has_difference && !siblings) {
     std::vector<std::string> values;
@@ -366,7 +407,13 @@ std::optional<PriceQuestion> rate_between(const PriceText& text) {
       money[1]->word > 0 && is_one_of(text.words[money[1]->word - 1].folded, {"bei", "von", "auf", "vom"});
   const bool named_before =
       whole_behind && text.near(money[0]->word >= 3 ? money[0]->word - 3 : 0, money[0]->word, price_words().discounts);
-  const bool names_discount = named_before || text.near(behind, behind + 1, price_words().discounts) ||
+  // "6 kilo abgenommen, vorher 80": the first amount is the change itself, the second what it changed.
+  const bool change_first =
+      text.near(behind, money[1]->word - 1, price_words().change_verbs) &&
+      !text.near(behind, money[1]->word - 1, {"jetzt", "nun", "auf"}) &&
+      !text.near_word(behind, money[1]->word - 1, {"zu", "an"}) &&
+      (money[0]->word == 0 || !is_one_of(text.words[money[0]->word - 1].folded, {"von", "vom", "war", "vorher"}));
+  const bool names_discount = named_before || change_first || text.near(behind, behind + 1, price_words().discounts) ||
                               text.near(behind, behind + 1, price_words().increases);
   PriceQuestion found =
       names_discount
@@ -389,7 +436,12 @@ std::optional<PriceQuestion> share_in_percent(const PriceText& text) {
   if (numbers.size() != 2 || text.items.size() != 2 || !text.has(price_words().percent_signs)) return std::nullopt;
   std::ranges::sort(numbers, {}, &Item::word);
   const Item *part = numbers[0], *whole = numbers[1];
-  const bool whole_first = part->word > 0 && is_one_of(text.words[part->word - 1].folded, {"von", "aus"});
+  // "28 kinder, 7 davon": the part named behind the whole refers back to it.
+  const auto refers_back = [&](const Item* item) {
+    return text.near_word(item->word > 0 ? item->word - 1 : 0, item->word + 1, {"davon", "hiervon", "darunter"});
+  };
+  const bool whole_first = (part->word > 0 && is_one_of(text.words[part->word - 1].folded, {"von", "aus"})) ||
+                           (refers_back(whole) && !refers_back(part));
   if (whole_first) std::swap(part, whole);
   // "12 Jungs und 18 Mädchen, wie viel Prozent sind Mädchen": two parts, and the whole is both together.
   const bool names_whole = std::ranges::any_of(text.words, [](const PriceWord& word) {
@@ -595,18 +647,28 @@ std::optional<PriceQuestion> changed_price(const PriceText& text) {
   const auto beside_price = [&](std::size_t at) {
     return at < text.words.size() && (at > price_at ? at - price_at : price_at - at) <= 2;
   };
-  const bool gross_given = beside_price(gross_at) != beside_price(net_at) ? beside_price(gross_at) : gross_at < net_at;
+  // Both beside it: "netto von 595 euro brutto" names the given one behind the price.
+  const bool both_beside =
+      beside_price(gross_at) && beside_price(net_at) && (gross_at > price_at) != (net_at > price_at);
+  const bool gross_given = both_beside                                      ? gross_at > price_at
+                           : beside_price(gross_at) != beside_price(net_at) ? beside_price(gross_at)
+                                                                            : gross_at < net_at;
   const bool asks_net = has_vat_only && names_gross && names_net && gross_given;
   // "wie viel MwSt", "wie viel Steuer", "der MwSt-Betrag": the tax itself.
   const bool asks_for_vat = [&] {
     for (std::size_t index = 0; index + 1 < text.words.size(); ++index) {
       const bool is_vat = begins_any(text.words[index + 1].folded, lexicon.vat);
       if (is_vat && begins_any(text.words[index].folded, {"viel", "wieviel", "welch", "hoch"})) return true;
+      // "was sind 7 % MwSt auf 18,60", "was macht die Steuer aus".
+      const auto asks_what = [&](std::size_t at) {
+        return text.words[at].folded == "was" && at + 1 < text.words.size() &&
+               begins_any(text.words[at + 1].folded, {"sind", "ist", "mach", "betraeg"});
+      };
       // "wie viel ist die MwSt", "wieviel sind 19 % MwSt": the question a few words before the tax, numbers between.
       if (is_vat && index > 0) {
         std::size_t first = index >= 4 ? index - 4 : 0;
         for (std::size_t at = first; at <= index; ++at)
-          if (begins_any(text.words[at].folded, {"viel", "wieviel", "welch", "hoch"}) &&
+          if ((begins_any(text.words[at].folded, {"viel", "wieviel", "welch", "hoch"}) || asks_what(at)) &&
               !text.near(at + 1, index, lexicon.discounts) && !text.near(at + 1, index, lexicon.net) &&
               !text.near(at + 1, index, lexicon.gross))
             return true;
@@ -630,7 +692,9 @@ std::optional<PriceQuestion> changed_price(const PriceText& text) {
   const bool share_named = std::ranges::any_of(rates, [&](const Item* rate) {
     return text.near(rate->word + 1, rate->word + 3, {"von", "vom"}) && !names_gross;
   });
-  const bool vat_on_net = (names_net && !names_gross) || (!names_gross && text.has(lexicon.on_top)) || share_named;
+  // "84 € netto, Kunde zahlt brutto": the price beside "netto" is the net one, whatever else is named.
+  const bool vat_on_net =
+      (names_net && (!names_gross || !gross_given)) || (!names_gross && text.has(lexicon.on_top)) || share_named;
   // "vorher 2.800 €, wieviel jetzt": a price beside "vorher" is the old one, given; the new one is asked.
   const bool old_price_given = std::ranges::any_of(text.words, [&](const PriceWord& word) {
     const std::size_t at = static_cast<std::size_t>(&word - text.words.data());
@@ -954,6 +1018,7 @@ std::optional<PriceQuestion> price_question_in(std::string_view message) {
   if (found && !text.has(lexicon.interest) && !names_money) found.reset();
   if (!found && text.has(lexicon.interest_only)) found = yearly_interest(text);
   if (!found) found = remainder(text);
+  if (!found) found = share_gone(text);
   if (!found) found = rule_of_three(text);
   if (!found && (names_money || names_change_between(text))) found = rate_between(text);
   if (!found) found = share_in_percent(text);

@@ -72,7 +72,7 @@ TEST(MathChat, AnswersInAPersonsOwnWords) {
       {"Was ist 99999999 * 99999999?", "= 9999999800000001`"},
       {"5/6 - 1/4 als bruch", "= 7/12 ≈ 0,583333333333`"},
       {"15 % rabatt auf 79,90 €", "= 67,915`** – auf Cent gerundet **67,92 €**"},
-      {"was sind 19 % mwst auf 250 euro?", "= 297,5`"},
+      {"was sind 19 % mwst auf 250 euro?", "= 47,5`"},
       {"cosinus von 60 grad", "= 0,5`"},
       {"wie viel prozent sind 30 von 120", "`30 von 120 = 25 %`"},
       {"wie viele prozent sind 1 von 3", "≈ 33,3333333333 %`"},
