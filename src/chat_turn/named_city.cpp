@@ -238,9 +238,27 @@ bool names_the_town_in_full(const Message& message, const GeoCityEntry& city, co
   return std::ranges::search(words, town_words).begin() != words.end();
 }
 
+/// Whether every word of the message that names a city of the table comes right after a word of where one comes from:
+/// "ich komm eigentlich aus Dortmund, bin aber grad in Rostock".
+bool table_city_is_only_an_origin(const Message& message) {
+  const std::vector<std::string_view> words = words_of(message.lower());
+  bool named = false;
+  for (std::size_t at = 0; at < words.size(); ++at) {
+    if (!is_city_word(words[at]) && !is_city_adjective(words[at])) continue;
+    named = true;
+    const std::size_t from = at >= 2 ? at - 2 : 0;
+    const bool origin =
+        std::any_of(words.begin() + static_cast<std::ptrdiff_t>(from), words.begin() + static_cast<std::ptrdiff_t>(at),
+                    [](std::string_view word) { return Message(word).mentions("geo.origin"); });
+    if (!origin) return false;
+  }
+  return named;
+}
+
 std::optional<GeoCityEntry> city_named_in(const Message& message) {
   if (const GeoCityEntry* city = table_city_named_in(message)) {
     const std::optional<GeoCityEntry> town = town_named_in(message);
+    if (town && town->name != city->name && table_city_is_only_an_origin(message)) return town;
     return town && names_the_town_in_full(message, *city, *town) ? *town : *city;
   }
   if (std::optional<GeoCityEntry> city = city_of_district_named_in(message)) return city;
