@@ -7,6 +7,7 @@ import { request } from "node:http";
 import { networkInterfaces } from "node:os";
 import { join } from "node:path";
 import { test } from "node:test";
+import { setTimeout as sleep } from "node:timers/promises";
 import { executable, freshHome, runOxel, startOxel } from "../oxel.mjs";
 
 const ARENA = "/api/demo/pimo";
@@ -101,7 +102,10 @@ function askAs(oxel, path, { host, origin, body }) {
 test("on a wide bind, only the machine's own names are served, and those the user allows", async (t) => {
   const oxel = await startOxel({ args: ["--bind", "0.0.0.0:0"] });
   t.after(() => oxel.stop());
-  assert.match(oxel.output.stderr, /lauscht auf 0\.0\.0\.0:\d+, also nicht nur auf diesem Rechner/);
+  // The warning comes on the error stream, which may reach us after the banner on the other one.
+  const warning = /lauscht auf 0\.0\.0\.0:\d+, also nicht nur auf diesem Rechner/;
+  for (let waited = 0; !warning.test(oxel.output.stderr) && waited < 5000; waited += 50) await sleep(50);
+  assert.match(oxel.output.stderr, warning);
   const port = oxel.port;
   const retrieve = { action: "retrieve", key: "local_openai_api_key" };
   // A page on a name that its owner points at this machine sends that name as Host, and as Origin.
