@@ -111,19 +111,18 @@ double without_binary_noise(double value, std::string_view sum) {
   return rounded == 0 ? 0 : rounded;  // Not -0.
 }
 
-/// The exact result, where the sum has one: "9999999800000001", "0.125", or "7/12 ≈ 0.583333333333" when a fraction
-/// is wanted. Nothing for a value that has no end of decimals and no fraction asked for.
+/// The exact result, where the sum has one of few places: "9999999800000001", "0.125", or "7/12 ≈ 0.5833" when a
+/// fraction is wanted. Nothing for a value with more places than are shown and no fraction asked for.
 std::optional<std::string> exact_result(std::string_view sum, bool wants_fraction) {
   const auto value = exact_value_of(sum);
   if (!value) return std::nullopt;
-  const auto decimals = value->decimal_text();
-  if (!wants_fraction || value->is_whole()) return decimals;
-  const std::string approximation =
-      decimals ? "= " + *decimals : "≈ " + plain_number(*parse_real(scientific_number(value->to_double(), 11)));
-  return value->fraction_text() + " " + approximation;
+  const std::string shown = replace_all(german_amount(*value), ",", ".");
+  const bool is_rounded = shown.starts_with("≈ ");
+  if (!wants_fraction || value->is_whole()) return is_rounded ? std::nullopt : std::optional(shown);
+  return value->fraction_text() + " " + (is_rounded ? shown : "= " + shown);
 }
 
-/// Wants no derivation, but more digits than one shows: "17 * 23 = 391", "1 / 3 ≈ 0,333333333333".
+/// Wants no derivation, and no more places than make sense: "17 * 23 = 391", "1 / 3 ≈ 0,3333".
 MathReport work_out_sum(MathDemoState& state, const std::string& sum, bool wants_fraction) {
   constexpr double kLargestExactWhole = 0x1p53;
   MathReport report = run_math_verifier(state, with_percent_of_base(sum));
@@ -135,12 +134,15 @@ MathReport work_out_sum(MathDemoState& state, const std::string& sum, bool wants
 
   const double value = without_binary_noise(report.solutions.front(), report.input_expression);
   const bool is_in_range = std::abs(value) < kLargestExactWhole;
-  const double shown = is_in_range && value == std::round(value) ? value : *parse_real(scientific_number(value, 11));
-  const bool is_exact = is_in_range && std::abs(shown - value) <= 1e-14 * std::abs(value);
-  std::string result = is_in_range ? plain_number(shown) : json_number(shown);
+  const auto decimal = is_in_range ? amount_of(value) : std::nullopt;
+  std::string result = decimal ? german_amount(*decimal) : replace_all(json_number(value), ".", ",");
+  const bool is_exact = decimal && !result.starts_with("≈ ") &&
+                        std::abs(decimal->to_double() - value) <= 1e-14 * std::abs(value);
+  if (result.starts_with("≈ ")) result = result.substr(std::string_view("≈ ").size());
   if (!report.result_unit_symbol.empty()) result += " " + report.result_unit_symbol;
-  const std::string line = kMathVerifierTexts.fill("sum", report.input_expression, is_exact ? "=" : "≈", result);
-  return reworded(state, std::move(report), replace_all(line, ".", ","));
+  const std::string line =
+      kMathVerifierTexts.fill("sum", replace_all(report.input_expression, ".", ","), is_exact ? "=" : "≈", result);
+  return reworded(state, std::move(report), line);
 }
 
 /// A price is paid in cents: "79,90 * (1 - 15 %) = 67,915" is 67,92 € at the till.

@@ -1,5 +1,8 @@
 #include "reading/amounts.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "support/numbers.h"
 
 namespace oxel {
@@ -225,20 +228,23 @@ const ChatUnit* asked_unit(const AmountWords& words, std::string_view quantity) 
   return nullptr;
 }
 
+int shown_places(double value) {
+  constexpr int kPlaces = 4;
+  const double size = std::abs(value);
+  if (!std::isfinite(size) || size == 0 || size >= 1) return kPlaces;
+  // 0,0000259 m³ keeps its figures: a small value is shown to four of them, not rounded away.
+  return std::min(12, kPlaces - 1 - static_cast<int>(std::floor(std::log10(size))));
+}
+
 std::string german_amount(const Fraction& value) {
-  constexpr std::size_t kMostDecimals = 12;
-  // A value worked out with π has a decimal of seventeen digits that only looks exact: "12214,512237157116" is no
-  // result anybody measured.
-  constexpr std::size_t kMostDigits = 15;
+  const int places = shown_places(value.to_double());
   const auto exact = value.decimal_text();
-  const auto digits_of = [](std::string_view decimal) {
-    const std::string_view figures = trim_start(decimal, [](char32_t c) { return c == '-' || c == '0' || c == '.'; });
-    return static_cast<std::size_t>(std::ranges::count_if(figures, is_ascii_digit));
-  };
-  if (exact && (!exact->contains('.') ||
-                (exact->size() - exact->find('.') - 1 <= kMostDecimals && digits_of(*exact) <= kMostDigits)))
+  if (exact && (!exact->contains('.') || exact->size() - exact->find('.') - 1 <= static_cast<std::size_t>(places)))
     return replace_all(*exact, ".", ",");
-  return "≈ " + replace_all(plain_number(*parse_real(scientific_number(value.to_double(), 11))), ".", ",");
+  const auto rounded = rounded_to(value, places);
+  const auto digits = rounded ? rounded->decimal_text() : std::nullopt;
+  if (!digits) return "≈ " + replace_all(plain_number(round_to(value.to_double(), places)), ".", ",");
+  return "≈ " + replace_all(*digits == "-0" ? "0" : *digits, ".", ",");
 }
 
 std::string cents_text(const Fraction& value) {
