@@ -152,7 +152,8 @@ MathReport with_cents(MathDemoState& state, MathReport report, bool is_price) {
   if (!report.is_valid_and_consistent || !cents || !is_price) return report;
   // "11,5" is read as eleven euros fifty: money is shown with both places of its cents.
   const std::string euros = cents_text(*value);
-  if (*cents == *value && euros == german_amount(*value)) return report;
+  if (*cents == *value && euros == german_amount(*value) && report.controlled_verbalization_de.contains("€"))
+    return report;
   std::string prose =
       kMathVerifierTexts.fill(*cents == *value ? "in_euros" : "in_cents", report.controlled_verbalization_de, euros);
   return reworded(state, std::move(report), std::move(prose));

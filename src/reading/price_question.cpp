@@ -140,6 +140,7 @@ std::string notation(const NumberPart& number) {
 
 /// The words of a message with each number given its role.
 struct PriceText {
+  std::string_view message;
   std::vector<PriceWord> words;
   std::vector<Item> items;
   /// A minus between two numbers ("0,3 - 0,1"), which the words leave out.
@@ -181,7 +182,7 @@ bool has_difference(std::string_view message) {
 
 PriceText read_roles(std::string_view message) {
   const PriceWords& lexicon = price_words();
-  PriceText text{.words = words_of(message), .has_difference = has_difference(message)};
+  PriceText text{.message = message, .words = words_of(message), .has_difference = has_difference(message)};
   // "Studentenrabatt", "Mengennachlass": a compound is a discount by its last part.
   for (PriceWord& word : text.words)
     for (const std::string& stem : lexicon.discounts)
@@ -488,6 +489,23 @@ std::optional<PriceQuestion> share_as_percent(const PriceText& text) {
   return found;
 }
 
+/// The unit that the measure of a rule of three is counted in, as its result shows it: "g" of "750 g Mehl", "min" of
+/// "2 Minuten", "Tage" of "12 Tage", "Teile" of "150 Teile". Empty for money and for a number without a word behind.
+std::string unit_of_measure(const PriceText& text, const Item& measure) {
+  const std::size_t behind = measure.word + 1;
+  if (behind >= text.words.size() || text.words[behind].number) return "";
+  const PriceWord& word = text.words[behind];
+  if (begins_any(word.folded, price_words().money_signs)) return "";
+  const std::string_view typed = text.message.substr(word.span.begin, word.span.end - word.span.begin);
+  const ChatUnit* unit = unit_spelled(folded_for_units(typed));
+  if (unit && unit->quantity == "Geldbetrag") return "";
+  // Days and weeks are counted as the word: "8 Tage", not "8 d".
+  const bool is_count_of_days = unit && unit->quantity == "Zeit" && unit_scale(*unit).to_double() >= 86400;
+  if (unit && !is_count_of_days) return unit->symbol;
+  if (char_count(typed) < 3 || !std::ranges::all_of(to_chars(typed), is_alphabetic)) return "";
+  return to_upper(first_chars(typed, 1)) + std::string(typed.substr(first_chars(typed, 1).size()));
+}
+
 /// The rule of three: "3 broetchen kosten 1,35. was kosten 7", "in 8 stunden 1200 teile, wie viele in 5,5 stunden",
 /// "rezept fuer 4 personen braucht 300g mehl, ich koch fuer 7". The last number is the count asked about; its partner
 /// is the one named by the same word, else the first; the third is the measure that scales with them. "5 arbeiter
@@ -558,7 +576,10 @@ std::optional<PriceQuestion> rule_of_three(const PriceText& text) {
   const std::string now = change ? fmt::format("({} {} {})", partner->value, change, asked->value) : asked->value;
   const std::string sum = shrinks ? fmt::format("{} * {} / {}", measure->value, partner->value, now)
                                   : fmt::format("{} * {} / {}", measure->value, now, partner->value);
-  return question(sum, {partner, measure, asked});
+  PriceQuestion found = question(sum, {partner, measure, asked});
+  found.unit = unit_of_measure(text, *measure);
+  if (!found.unit.empty()) found.is_money = false;
+  return found;
 }
 
 /// "zwei Drittel von 4,5 Liter", "drei viertel der 28 kinder": a share of one amount.
