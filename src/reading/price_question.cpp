@@ -582,21 +582,32 @@ std::optional<PriceQuestion> rule_of_three(const PriceText& text) {
   return found;
 }
 
-/// "zwei Drittel von 4,5 Liter", "drei viertel der 28 kinder": a share of one amount.
+/// "zwei Drittel von 4,5 Liter", "drei viertel der 28 kinder": a share of one amount; and a share of a share, "die
+/// Hälfte von einem Drittel von 90", "ein Viertel der Hälfte von 200", "60 euro, ein drittel davon die hälfte".
 std::optional<PriceQuestion> share_of(const PriceText& text) {
   const auto shares = text.of(Role::Share);
   std::vector<const Item*> wholes = text.of(Role::Money);
   for (const Item* count : text.of(Role::Count)) wholes.push_back(count);
-  if (shares.size() != 1 || wholes.size() != 1 || text.items.size() != 2 || asks_what_remains(text))
+  if (shares.empty() || wholes.size() != 1 || text.items.size() != shares.size() + 1 || asks_what_remains(text))
     return std::nullopt;
-  const Item &share = *shares[0], &whole = *wholes[0];
-  std::size_t behind = share.word + 1;
-  while (behind < text.words.size() && text.words[behind].span.begin < share.span.end) ++behind;
-  if (whole.word < share.word || behind >= text.words.size() ||
-      !is_one_of(text.words[behind].folded, {"von", "vom", "der", "des", "aus"}))
-    return std::nullopt;
-  PriceQuestion found = question(fmt::format("({}) * {}", share.value, whole.value), {&share, &whole});
-  found.is_money = false;
+  const Item& whole = *wholes[0];
+  const auto word_behind = [&](const Item& share) -> std::string {
+    std::size_t behind = share.word + 1;
+    while (behind < text.words.size() && text.words[behind].span.begin < share.span.end) ++behind;
+    return behind < text.words.size() ? text.words[behind].folded : "";
+  };
+  const Texts of_words = {"von", "vom", "der", "des", "aus"};
+  // Named before the whole, each share is "of" what follows it; named after it, the shares take "davon" in turn.
+  const bool whole_last = std::ranges::all_of(shares, [&](const Item* share) {
+    return share->word < whole.word && is_one_of(word_behind(*share), of_words);
+  });
+  const bool whole_first = shares.size() > 1 && whole.word < shares.front()->word &&
+                           text.near_word(whole.word + 1, shares.back()->word, {"davon", "hiervon", "dann", "wiederum"});
+  if (!whole_last && !whole_first) return std::nullopt;
+  std::string sum;
+  for (const Item* share : shares) sum += fmt::format("({}) * ", share->value);
+  PriceQuestion found = question(sum + whole.value, {&whole});
+  for (const Item* share : shares) found.reading.use(share->span);
   return found;
 }
 

@@ -99,6 +99,37 @@ TEST(MathChat, AnswersInAPersonsOwnWords) {
     EXPECT_THAT(reply_to(message), HasSubstr(reply)) << first_chars(message, 60);
 }
 
+// Degrees of powers and roots are ordinals, and a share may be taken of a share; the values are worked out by hand.
+TEST(MathChat, ReadsOrdinalPowersAndSharesOfSharesInWords) {
+  const std::pair<std::string, const char*> cases[] = {
+      {"die dritte potenz von 4", "= 64`"},
+      {"2 zur vierten potenz", "= 16`"},
+      {"was ist 12 kubik", "= 1728`"},
+      {"vierte wurzel aus 81", "= 3`"},
+      {"die 3. wurzel aus 64", "= 4`"},
+      {"fuenfte wurzel von 32", "= 2`"},
+      {"die hälfte von einem drittel von 90", "= 15`"},
+      {"zwei drittel von einem viertel von 240 euro", "– also **40 €**"},
+      {"ein viertel der haelfte von 200", "= 25`"},
+      {"ich hab 60 euro, ein drittel davon die hälfte", "= 10`"},
+  };
+  for (const auto& [message, reply] : cases)
+    EXPECT_THAT(reply_to(message), HasSubstr(reply)) << first_chars(message, 60);
+}
+
+// The result of a rule of three is counted in what its measure is counted in, also where it shrinks as the count grows.
+TEST(MathChat, GivesARuleOfThreeInTheUnitOfItsMeasure) {
+  const std::pair<std::string, const char*> cases[] = {
+      {"für 3 kuchen braucht man 750 g mehl, wie viel mehl für 5 kuchen", "= 1250 g`"},
+      {"ein drucker schafft 40 seiten in 2 minuten. wie lange braucht er für 130 seiten", "= 6,5 min`"},
+      {"4 arbeiter brauchen 12 tage, wie viele tage brauchen 6 arbeiter", "= 8 Tage`"},
+      {"wenn 250 ml sahne für 4 personen reichen wie viel ml für 10 personen", "= 625 ml`"},
+      {"7 äpfel kosten 3,50 € – was kosten 12", "– also **6 €**"},
+  };
+  for (const auto& [message, reply] : cases)
+    EXPECT_THAT(reply_to(message), HasSubstr(reply)) << first_chars(message, 60);
+}
+
 // The values come from GNU units and python3's fractions, not from this code.
 TEST(MathChat, ConvertsAndMeasuresInThePersonsOwnUnits) {
   const std::pair<std::string, const char*> cases[] = {
