@@ -268,6 +268,10 @@ const ChatUnit* shown_unit(const ChatUnit& si, const FormulaRequest& request, st
     };
     if (parts && &candidate != &si && typed(parts->first) && typed(parts->second)) return &candidate;
   }
+  // The verifier is handed SI values: a volume from a density typed in g/cm³ is shown in cm³ all the same.
+  for (const Amount& amount : amounts)
+    for (const std::string_view part : split(amount.unit->symbol, "/"))
+      if (const ChatUnit* unit = chat_unit_for_symbol(part); unit && unit->quantity == si.quantity) return unit;
   // A distance from a speed in km/h is shown in km, a time in h.
   for (const auto& [name, value] : request.bindings)
     if (const ChatUnit* given = unit_of_amount(value))
@@ -281,6 +285,8 @@ MathReport work_out_formula(MathDemoState& state, const FormulaRequest& request,
   if (request.diagnosis) return unread(state, "verify_or_solve", message, *request.diagnosis);
   MathReport report = run_math_verifier(state, request.equation, request.target, request.bindings);
   const ChatUnit* si = chat_unit_for_symbol(report.result_unit_symbol);
+  // A spring's constant or a momentum has no symbol of the verifier's own, only its dimension.
+  if (!si) si = si_unit_of_dimension(report.result_dimension_vector);
   const auto value = report.solutions.size() == 1 ? amount_of(report.solutions.front()) : std::nullopt;
   if (!report.is_valid_and_consistent || !value) return report;
   if (!si) {

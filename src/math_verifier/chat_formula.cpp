@@ -1,5 +1,6 @@
 #include "math_verifier/chat_formula.h"
 
+#include <array>
 #include <regex>
 #include <set>
 
@@ -17,8 +18,11 @@ namespace {
 struct ChatFormula {
   std::string equation;
   Texts cues;
+  /// The quantity of the left side where its symbol names several: p is a momentum in "p = m * v".
+  std::string quantity;
+  static constexpr std::array kDefaulted{"quantity"};
 };
-BOOST_DESCRIBE_STRUCT(ChatFormula, (), (equation, cues))
+BOOST_DESCRIBE_STRUCT(ChatFormula, (), (equation, cues, quantity))
 
 struct ChatFormulaTable {
   std::vector<ChatFormula> formulas;
@@ -31,8 +35,10 @@ struct ChatFormulaTable {
   std::vector<std::pair<std::string, std::string>> question_symbols;
   /// A quantity and its symbol, for a value that no word names: "2 kg bei 3 m/s" are m and v.
   std::vector<std::pair<std::string, std::string>> unit_symbols;
-  /// The symbol of the one length of a message that no word names: "BMI bei 72 kg und 1,75 m".
+  /// The symbol of the one length of a message that no word names: "BMI bei 72 kg und 1,75 m"; and the symbols it
+  /// stands for where no formula takes that one: the way of "50 N, eine Kiste 8 m weit schieben".
   std::string single_length;
+  Texts other_lengths;
   /// Between a time and "Tag": "4 Stunden am Tag".
   Texts per_words;
   /// The symbol of a speed and the unit that a speed typed without one is given in.
@@ -50,7 +56,7 @@ struct ChatFormulaTable {
 };
 BOOST_DESCRIBE_STRUCT(ChatFormulaTable, (),
                       (formulas, quantity_words, unit_quantities, asking_words, question_symbols, unit_symbols,
-                       single_length, per_words, bare_speed, letter_names, body_cues, constants, everyday_words,
+                       single_length, other_lengths, per_words, bare_speed, letter_names, body_cues, constants, everyday_words,
                        everyday_cues))
 
 /// With its words folded as `folded_for_units` folds a message.
@@ -104,7 +110,7 @@ std::vector<std::string_view> at_each_name(std::string_view text) {
 /// The clauses of a message: "P = U * I", "U = 230 V", "I = 2 A", "wieviel watt".
 std::vector<std::string> clauses_of(std::string_view message) {
   std::string text(message);
-  for (const char* joint : {" und ", " mit ", " bei ", " wenn ", " nach ", " – ", " - "})
+  for (const char* joint : {" und ", " mit ", " bei ", " wenn ", " nach ", " um ", " – ", " - "})
     text = replace_all(text, joint, ",");
   std::vector<std::string> clauses;
   for (const std::string_view clause : split(text, ","))
@@ -128,7 +134,17 @@ std::optional<std::string> symbol_for(std::string_view word) {
   return std::nullopt;
 }
 
-/// A value as the verifier reads it: "230 V" as it stands, "250 cm³" (a unit it does not know) in SI units.
+/// "50 N / 1 m" for 50 N/m: a value in a compound unit that the verifier has no symbol for, as a quotient or product
+/// of units it knows.
+std::optional<std::string> compound_value(const std::string& digits, const std::string& symbol) {
+  if (!contains_any(symbol, {"/", "·"})) return std::nullopt;
+  const std::string value = digits + " " + replace_all(replace_all(symbol, "·", " * 1 "), "/", " / 1 ");
+  const auto evaluated = evaluate_verifier_expression(value, "__none__");
+  return evaluated && evaluated->is_constant() ? std::optional(value) : std::nullopt;
+}
+
+/// A value as the verifier reads it: "230 V" as it stands, "250 cm³" (a unit it does not know) in SI units, "0,5
+/// N/cm" as "50 N / 1 m".
 std::optional<std::string> verifier_value(std::string_view typed) {
   if (is_constant(typed)) return std::string(typed);
   const AmountWords words = amount_words_of(typed);
@@ -140,7 +156,7 @@ std::optional<std::string> verifier_value(std::string_view typed) {
   const auto digits = value ? value->decimal_text() : std::nullopt;
   if (!digits) return std::nullopt;
   const std::string converted = *digits + " " + si->symbol;
-  return is_constant(converted) ? std::optional(converted) : std::nullopt;
+  return is_constant(converted) ? std::optional(converted) : compound_value(*digits, si->symbol);
 }
 
 /// The symbol that a unit stands for, where that is plain: m for kg.
@@ -320,6 +336,11 @@ bool shape_named(std::string_view folded) {
 /// The quantity asked for: "welche Kraft", "wie viel Watt", "Berechne die Fläche".
 std::optional<std::string> asked_symbol(std::string_view message) {
   const ChatFormulaTable& table = chat_formula_table();
+  // "F = 20 N, A = 4 m², p = ?": the name with nothing but a question mark behind its sign.
+  static const std::regex kAskedName(R"((?:^|[\s,;])([A-Za-z_][A-Za-z0-9_]*)\s*=\s*\?)");
+  std::cmatch asked;
+  if (std::regex_search(message.data(), message.data() + message.size(), asked, kAskedName))
+    return symbol_for(asked.str(1)).value_or(asked.str(1));
   const std::string folded = folded_for_units(message);
   std::vector<std::string_view> words;
   for (const std::string_view word : split_words(folded)) words.push_back(trim_any(word, U",;!?.:()"));
@@ -376,7 +397,7 @@ class FormulaReading {
         continue;
       else if (const auto formula = own_formula_in(clause); formula && !own_)
         own_ = formula;
-      else if (clause.contains('='))
+      else if (clause.contains('=') && !trim(clause).ends_with('='))
         has_other_equation_ = true;
     }
     take_daily_time();
@@ -440,8 +461,9 @@ class FormulaReading {
 
   FormulaRequest request() const {
     const std::string& length = chat_formula_table().single_length;
+    std::optional<LoneValue> lone;
     if (!bindings_.contains(length))
-      if (const auto lone = lone_length(message_)) {
+      if ((lone = lone_length(message_))) {
         bindings_[length] = lone->value;
         sources_[length] = lone->typed;
       }
@@ -454,6 +476,18 @@ class FormulaReading {
     if (!target) target = shape_target();
     if (!target) return {.diagnosis = kMathVerifierTexts.fill("nothing_asked", given())};
     if (const ChatFormula* formula = formula_for(*target)) return filled(formula->equation, *target);
+    for (const std::string& other : chat_formula_table().other_lengths) {
+      if (!lone || bindings_.contains(other) || other == *target) continue;
+      bindings_.erase(length);
+      sources_.erase(length);
+      bindings_[other] = lone->value;
+      sources_[other] = lone->typed;
+      if (const ChatFormula* formula = formula_for(*target)) return filled(formula->equation, *target);
+      bindings_.erase(other);
+      sources_.erase(other);
+      bindings_[length] = lone->value;
+      sources_[length] = lone->typed;
+    }
     return {.diagnosis = kMathVerifierTexts.fill("no_formula", *target, given())};
   }
 
@@ -520,6 +554,12 @@ class FormulaReading {
       const auto kind = std::ranges::find(symbols, name, &std::pair<std::string, std::string>::second);
       return kind == symbols.end() ? nullptr : &kind->first;
     };
+    const auto catalogued = std::ranges::find_if(chat_formula_table().formulas, [&](const ChatFormula& formula) {
+      return replace_all(formula.equation, " ", "") == replace_all(equation, " ", "");
+    });
+    const bool names_own_quantity = catalogued != chat_formula_table().formulas.end() &&
+                                    !catalogued->quantity.empty() &&
+                                    trim(split_once(catalogued->equation, "=")->first) == wanted;
     const std::set<std::string> names = names_of(equation);
     const auto is_law = [&](const std::set<std::string>& of) {
       return std::ranges::all_of(of, [&](const std::string& name) { return quantity_of(name) || constant(name); });
@@ -531,7 +571,7 @@ class FormulaReading {
              std::ranges::any_of(formula.cues, [&](const std::string& cue) { return folded.contains(cue); });
     });
     const bool is_physics = is_law(names) && !names_shape;
-    if (is_physics) found.quantity = *quantity_of(wanted);
+    if (is_physics) found.quantity = names_own_quantity ? catalogued->quantity : *quantity_of(wanted);
     for (const std::string& name : names)
       if (bindings_.contains(name)) {
         std::string value = bindings_.at(name);

@@ -57,6 +57,12 @@ const ChatUnit* si_unit_of(std::string_view quantity) {
   return nullptr;
 }
 
+const ChatUnit* si_unit_of_dimension(std::string_view dimension) {
+  const auto& quantities = chat_unit_table().quantities;
+  const auto found = std::ranges::find(quantities, dimension, &ChatQuantity::dimension);
+  return dimension.empty() || found == quantities.end() ? nullptr : si_unit_of(found->name);
+}
+
 const ChatUnit* unit_with_scale(std::string_view quantity, const Fraction& scale) {
   for (const ChatUnit& unit : chat_unit_table().units)
     if (unit.quantity == quantity && unit.offset == "0" && unit_scale(unit) == scale) return &unit;

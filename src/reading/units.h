@@ -3,6 +3,7 @@
 /// The units a person names in a chat message, in words or symbols, for converting between them. The verifier keeps
 /// its own, smaller table: here a unit is only ever read right behind a number or as the unit asked for.
 
+#include <array>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -32,8 +33,11 @@ BOOST_DESCRIBE_STRUCT(ChatUnit, (), (symbol, quantity, scale, offset, one, spell
 struct ChatQuantity {
   std::string name;
   std::string si;
+  /// Where the verifier has no unit of its own for the quantity, its dimension as the verifier writes it: "[kg·s^-2]".
+  std::string dimension;
+  static constexpr std::array kDefaulted{"dimension"};
 };
-BOOST_DESCRIBE_STRUCT(ChatQuantity, (), (name, si))
+BOOST_DESCRIBE_STRUCT(ChatQuantity, (), (name, si, dimension))
 
 struct ChatUnitTable {
   std::vector<ChatQuantity> quantities;
@@ -90,6 +94,9 @@ Fraction unit_offset(const ChatUnit& unit);
 
 /// The SI unit of the quantity, in the table.
 const ChatUnit* si_unit_of(std::string_view quantity);
+
+/// The SI unit of the quantity of that dimension label, for a quantity that the verifier has no unit for.
+const ChatUnit* si_unit_of_dimension(std::string_view dimension);
 
 /// The unit of `quantity` whose scale is `scale`, with no offset: the square metre for the metre squared.
 const ChatUnit* unit_with_scale(std::string_view quantity, const Fraction& scale);

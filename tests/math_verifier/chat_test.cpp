@@ -117,6 +117,25 @@ TEST(MathChat, ReadsOrdinalPowersAndSharesOfSharesInWords) {
     EXPECT_THAT(reply_to(message), HasSubstr(reply)) << first_chars(message, 60);
 }
 
+// A spring, a momentum, work, power and pressure take their values by name, symbol or unit alone, and answer in the
+// unit of their own quantity, also where the verifier knows no symbol for it.
+TEST(MathChat, FillsFormulasOfCompoundQuantities) {
+  const std::pair<std::string, const char*> cases[] = {
+      {"eine feder mit federkonstante 200 N/m wird um 5 cm gedehnt, welche kraft?", "F = 10 N**"},
+      {"Federkonstante D = 0,5 N/cm, Auslenkung 8 cm – wie groß ist die Kraft", "F = 4 N**"},
+      {"welche federkonstante hat eine feder die bei 3 N um 1,5 cm länger wird", "(SI: 200 N/m)"},
+      {"eine kraft von 12 N dehnt eine feder mit 400 N/m, wie weit wird sie gedehnt", "s = 0,03 m**"},
+      {"impuls eines autos mit 1200 kg bei 15 m/s", "p = 18000 kg·m/s**"},
+      {"p = m*v mit m = 70 kg und v = 36 km/h", "p = 700 kg·m/s**"},
+      {"welche arbeit verrichtet man wenn man mit 50 N eine kiste 8 m weit schiebt", "W = 400 J**"},
+      {"druck wenn 600 N auf 0,2 m² wirken", "p = 3000 Pa**"},
+      {"F = 20 N, A = 4 m², p = ?", "p = 5 Pa**"},
+      {"welches volumen haben 500 g gold, dichte 19,3 g/cm³", "V ≈ 25,9067 cm³**"},
+  };
+  for (const auto& [message, reply] : cases)
+    EXPECT_THAT(reply_to(message), HasSubstr(reply)) << first_chars(message, 60);
+}
+
 // The result of a rule of three is counted in what its measure is counted in, also where it shrinks as the count grows.
 TEST(MathChat, GivesARuleOfThreeInTheUnitOfItsMeasure) {
   const std::pair<std::string, const char*> cases[] = {
