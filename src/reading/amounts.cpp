@@ -57,17 +57,20 @@ AmountWords amount_words_of(std::string_view message) {
     }
     words.emplace_back(word);
   }
-  // "3:30 h" is a duration of 3 h 30 min.
+  // "3:30 h" is a duration of 3 h 30 min and "27:30 min" one of 27 min 30 s.
   for (std::size_t index = 0; index + 1 < words.size(); ++index) {
     const auto parts = split_once(words[index], ":");
     const UnitAt unit = unit_at(words, index + 1);
-    if (!parts || !unit.unit || unit.unit->symbol != "h" || parts->second.size() != 2 || parts->first.empty() ||
+    if (!parts || !unit.unit || parts->second.size() != 2 || parts->first.empty() ||
         !std::ranges::all_of(parts->first, is_ascii_digit) || !std::ranges::all_of(parts->second, is_ascii_digit))
       continue;
-    const std::string hours(parts->first), minutes(parts->second);
+    const std::string whole(parts->first), sixtieths(parts->second);
+    const char* smaller = unit.unit->symbol == "h" ? "min" : unit.unit->symbol == "min" ? "s" : nullptr;
+    if (!smaller) continue;
     words.erase(words.begin() + static_cast<std::ptrdiff_t>(index),
                 words.begin() + static_cast<std::ptrdiff_t>(index + 1 + unit.length));
-    words.insert(words.begin() + static_cast<std::ptrdiff_t>(index), {hours, "h", minutes, "min"});
+    words.insert(words.begin() + static_cast<std::ptrdiff_t>(index),
+                 {whole, std::string(unit.unit->symbol), sixtieths, smaller});
   }
   // "10 A" beside "230 V" or "100 Ohm" is ampere, not the are of land that the letter is alone.
   const auto is_electric = [&](std::size_t index) {
@@ -99,6 +102,14 @@ std::optional<Fraction> number_at(const AmountWords& words, std::size_t index) {
   std::string_view word = words[index];
   for (const auto& [spelling, value] : chat_unit_table().number_words)
     if (spelling == word) return exact_value_of(value);
+  // "4:30 min/km", a pace, is four minutes and a half.
+  if (const auto parts = split_once(word, ":"); parts && !parts->first.empty() && parts->second.size() == 2 &&
+                                                std::ranges::all_of(parts->first, is_ascii_digit) &&
+                                                std::ranges::all_of(parts->second, is_ascii_digit)) {
+    const auto whole = Fraction::from_decimal(parts->first), sixtieths = Fraction::from_decimal(parts->second);
+    const auto part = sixtieths ? *sixtieths / *Fraction::of(60, 1) : std::nullopt;
+    return whole && part ? *whole + *part : std::nullopt;
+  }
   const bool negative = word.starts_with('-');
   if (negative) word.remove_prefix(1);
   if (word.empty() || !is_ascii_digit(word.back())) return std::nullopt;
@@ -126,7 +137,9 @@ std::optional<Amount> amount_at(const AmountWords& words, std::size_t index) {
   if (!unit.unit) return std::nullopt;
   if (unit.unit->symbol == "Pfund" && has_stem(words, chat_unit_table().imperial_cues))
     unit.unit = chat_unit_for_symbol("lb");
-  return Amount{is_negative ? *(Fraction() - *value) : *value, unit.unit, index, digits + 1 + unit.length};
+  Amount found{is_negative ? *(Fraction() - *value) : *value, unit.unit, index, digits + 1 + unit.length};
+  if (words[digits].contains(':')) found.typed = words[digits] + " " + unit.unit->symbol;
+  return found;
 }
 
 namespace {

@@ -61,6 +61,8 @@ struct ChatUnitTable {
   Texts size_questions;
   /// Stems that ask for the speed of a distance in a time.
   Texts speed_questions;
+  /// Stems that ask for the time one kilometre of a run takes: "pace".
+  Texts pace_questions;
   /// Stems that ask how long a distance takes, or how far one gets, at a speed.
   Texts duration_questions;
   Texts distance_questions;
@@ -75,7 +77,7 @@ struct ChatUnitTable {
 };
 BOOST_DESCRIBE_STRUCT(ChatUnitTable, (),
                       (quantities, units, number_words, conversion_words, asking_words, conversion_cues, sides,
-                       intensive_quantities, imperial_cues, shapes_with_formulas, size_questions, speed_questions,
+                       intensive_quantities, imperial_cues, shapes_with_formulas, size_questions, speed_questions, pace_questions,
                        duration_questions, distance_questions, proportion_questions, each_words, perimeter_questions,
                        idioms))
 
