@@ -137,7 +137,17 @@ std::optional<Amount> amount_at(const AmountWords& words, std::size_t index) {
   if (!unit.unit) return std::nullopt;
   if (unit.unit->symbol == "Pfund" && has_stem(words, chat_unit_table().imperial_cues))
     unit.unit = chat_unit_for_symbol("lb");
-  Amount found{is_negative ? *(Fraction() - *value) : *value, unit.unit, index, digits + 1 + unit.length};
+  std::size_t end = digits + 1 + unit.length;
+  // "150 Pfund (lb)", "3 Gallonen / gal": a unit's name with its abbreviation behind it, which says which one is meant.
+  const std::size_t abbreviated = end < words.size() && words[end] == "/" ? end + 1 : end;
+  if (const UnitAt again = unit_at(words, abbreviated);
+      again.unit && again.length == 1 && again.unit->quantity == unit.unit->quantity &&
+      words[abbreviated].size() <= 4 && words[abbreviated].size() < words[end - 1].size() &&
+      !number_at(words, abbreviated + 1)) {
+    unit.unit = again.unit;
+    end = abbreviated + 1;
+  }
+  Amount found{is_negative ? *(Fraction() - *value) : *value, unit.unit, index, end};
   if (words[digits].contains(':')) found.typed = words[digits] + " " + unit.unit->symbol;
   return found;
 }

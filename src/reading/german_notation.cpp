@@ -100,9 +100,20 @@ bool begins_with_digit(std::string_view text) { return !text.empty() && is_ascii
 
 // An operand is a number, a bracket or a variable of one letter.
 
+/// "pi mal 5": a constant's name is an operand like a number.
+bool is_constant_at(std::string_view text, bool at_end) {
+  for (const std::string& name : math_chat_vocabulary().constant_words) {
+    if (!(at_end ? text.ends_with(name) : text.starts_with(name))) continue;
+    const std::string_view beside = at_end ? text.substr(0, text.size() - name.size()) : text.substr(name.size());
+    const auto letters = to_chars(beside);
+    if (beside.empty() || !is_alphabetic(at_end ? letters.back() : letters.front())) return true;
+  }
+  return false;
+}
+
 bool ends_in_operand(std::string_view text) {
   return ends_in_digit(text) || text.ends_with(')') || text.ends_with('%') ||
-         text.size() - trim_end(text, is_alphabetic).size() == 1;
+         text.size() - trim_end(text, is_alphabetic).size() == 1 || is_constant_at(text, true);
 }
 
 bool begins_with_operand(std::string_view text) {
@@ -110,7 +121,7 @@ bool begins_with_operand(std::string_view text) {
   static const std::regex kUnitInBrackets(R"(^\([a-zA-Z²³]{2,}\))");
   if (std::regex_search(text.begin(), text.end(), kUnitInBrackets)) return false;
   return begins_with_digit(text) || text.starts_with('(') || text.starts_with('-') || text.starts_with("sqrt(") ||
-         text.size() - trim_start(text, is_alphabetic).size() == 1;
+         text.size() - trim_start(text, is_alphabetic).size() == 1 || is_constant_at(text, false);
 }
 
 /// "kubikwurzel aus 27", "dritte wurzel von 1000", "die 4. wurzel aus 81" are 27^(1/3), 1000^(1/3) and 81^(1/4);

@@ -151,6 +151,20 @@ TEST(MathChat, ReadsARunnersPace) {
     EXPECT_THAT(reply_to(message), HasSubstr(reply)) << first_chars(message, 60);
 }
 
+// A unit's name with its abbreviation behind it is one unit, the abbreviation saying which; and π is a number in a sum.
+TEST(MathChat, ReadsAUnitWithItsAbbreviationAndPiInASum) {
+  const std::pair<std::string, const char*> cases[] = {
+      {"150 Pfund (lb) in kg", "150 lb ≈ 68,0389 kg**"},
+      {"3 gallonen / gal in liter", "3 gal ≈ 11,3562 l**"},
+      {"ein sack mit 50 pfunden (lbs) wie viel kilo", "50 lb ≈ 22,6796 kg**"},
+      {"wieviel milliliter sind 8 fl oz", "8 fl oz ≈ 236,5882 ml**"},
+      {"pi mal 5 hoch 2", "`pi * 5 ^ 2 ≈ 78,5398`"},
+      {"2 mal pi mal 3", "`2 * pi * 3 ≈ 18,8496`"},
+  };
+  for (const auto& [message, reply] : cases)
+    EXPECT_THAT(reply_to(message), HasSubstr(reply)) << first_chars(message, 60);
+}
+
 // The result of a rule of three is counted in what its measure is counted in, also where it shrinks as the count grows.
 TEST(MathChat, GivesARuleOfThreeInTheUnitOfItsMeasure) {
   const std::pair<std::string, const char*> cases[] = {
