@@ -281,6 +281,8 @@ std::optional<UnitAnswer> pace(const AmountWords& words) {
   if (auto run = pace_of_run(words)) return run;
   const ChatUnit* unit = asked_unit(words, "Zeit je Strecke");
   const std::vector<Amount> amounts = amounts_in(words);
+  // "15 km/h als Pace": a pace is given in minutes per kilometre.
+  if (!unit && has_stem(words, chat_unit_table().pace_questions)) unit = chat_unit_for_symbol("min/km");
   if (!unit || amounts.size() != 1 || amounts[0].unit->quantity != "Geschwindigkeit") return std::nullopt;
   const auto speed = amounts[0].in_si();
   if (!speed || *speed == Fraction()) return std::nullopt;

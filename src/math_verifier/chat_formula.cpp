@@ -31,6 +31,8 @@ struct ChatFormulaTable {
   /// A unit asked for and the symbol of its quantity: "wie viel Watt".
   std::vector<std::pair<std::string, std::string>> unit_quantities;
   Texts asking_words;
+  /// Verbs that may stand behind the quantity they ask for: "Federkonstante berechnen".
+  Texts asking_verbs_behind;
   /// Questions that name their quantity: "wie weit" asks for a distance.
   std::vector<std::pair<std::string, std::string>> question_symbols;
   /// A quantity and its symbol, for a value that no word names: "2 kg bei 3 m/s" are m and v.
@@ -55,7 +57,7 @@ struct ChatFormulaTable {
   Texts everyday_cues;
 };
 BOOST_DESCRIBE_STRUCT(ChatFormulaTable, (),
-                      (formulas, quantity_words, unit_quantities, asking_words, question_symbols, unit_symbols,
+                      (formulas, quantity_words, unit_quantities, asking_words, asking_verbs_behind, question_symbols, unit_symbols,
                        single_length, other_lengths, per_words, bare_speed, letter_names, body_cues, constants, everyday_words,
                        everyday_cues))
 
@@ -68,6 +70,7 @@ const ChatFormulaTable& chat_formula_table() {
     for (auto* pairs : {&read.quantity_words, &read.unit_quantities, &read.question_symbols})
       for (auto& [words, symbol] : *pairs) words = folded_for_units(words);
     for (std::string& word : read.asking_words) word = folded_for_units(word);
+    for (std::string& word : read.asking_verbs_behind) word = folded_for_units(word);
     return read;
   }();
   return table;
@@ -110,7 +113,7 @@ std::vector<std::string_view> at_each_name(std::string_view text) {
 /// The clauses of a message: "P = U * I", "U = 230 V", "I = 2 A", "wieviel watt".
 std::vector<std::string> clauses_of(std::string_view message) {
   std::string text(message);
-  for (const char* joint : {" und ", " mit ", " bei ", " wenn ", " nach ", " um ", " – ", " - "})
+  for (const char* joint : {" und ", " mit ", " bei ", " wenn ", " nach ", " um ", " – ", " - ", ". "})
     text = replace_all(text, joint, ",");
   std::vector<std::string> clauses;
   for (const std::string_view clause : split(text, ","))
@@ -353,6 +356,9 @@ std::optional<std::string> asked_symbol(std::string_view message) {
       for (const auto& [unit, symbol] : table.unit_quantities)
         if (words[index + 1] == folded_for_units(unit)) return symbol;
   for (std::size_t index = 0; index < words.size(); ++index) {
+    // "Federkonstante berechnen": the verb behind what it asks for.
+    if (index > 0 && is_one_of(words[index], table.asking_verbs_behind))
+      if (const auto symbol = symbol_for(words[index - 1])) return symbol;
     std::size_t after = 0;
     for (const std::string& asking : table.asking_words) {
       const std::string phrase = asking;

@@ -131,6 +131,8 @@ TEST(MathChat, FillsFormulasOfCompoundQuantities) {
       {"druck wenn 600 N auf 0,2 m² wirken", "p = 3000 Pa**"},
       {"F = 20 N, A = 4 m², p = ?", "p = 5 Pa**"},
       {"welches volumen haben 500 g gold, dichte 19,3 g/cm³", "V ≈ 25,9067 cm³**"},
+      {"Eine Feder hat D=25 N/m. Um wieviel cm wird sie bei 2 N ausgelenkt?", "s = 8 cm** (SI: 0,08 m)"},
+      {"federkonstante berechnen: kraft 6 N, dehnung 3 cm", "D = 2 N/cm** (SI: 200 N/m)"},
   };
   for (const auto& [message, reply] : cases)
     EXPECT_THAT(reply_to(message), HasSubstr(reply)) << first_chars(message, 60);
@@ -146,6 +148,7 @@ TEST(MathChat, ReadsARunnersPace) {
       {"wie lange brauche ich für 15 km bei einer pace von 4:30 min/km", "= 1,125 h** (SI: 4050 s) – also **1 h 7 min 30 s**"},
       {"pace 5:00 min/km, wie schnell ist das in km/h", "5:00 min/km = 12 km/h**"},
       {"ich laufe 4:30 min/km wie viel km/h sind das", "4:30 min/km ≈ 13,3333 km/h**"},
+      {"was ist 15 km/h als pace", "15 km/h = 4 min/km**"},
   };
   for (const auto& [message, reply] : cases)
     EXPECT_THAT(reply_to(message), HasSubstr(reply)) << first_chars(message, 60);
