@@ -216,8 +216,9 @@ std::vector<std::pair<std::string, std::string>> named_amounts(std::string_view 
   std::vector<std::pair<std::string, std::string>> found;
   const AmountWords words = amount_words_of(clause);
   for (const Amount& amount : amounts_in(words)) {
-    // "ein kilo aepfel" names a thing, not a value.
-    if (std::ranges::none_of(words[amount.first], is_ascii_digit)) continue;
+    // "ein kilo aepfel" names a thing, not a value; but "in einer Stunde" is a time of one hour.
+    const bool is_one_span = amount.unit->quantity == "Zeit" && amount.value == Fraction::of(1, 1);
+    if (std::ranges::none_of(words[amount.first], is_ascii_digit) && !is_one_span) continue;
     Texts typed;
     for (std::size_t index = amount.first; index < amount.end; ++index) typed.push_back(words[index]);
     const auto value = verifier_value(join(typed, " "));

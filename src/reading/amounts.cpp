@@ -293,6 +293,8 @@ const ChatUnit* unit_of_amount(std::string_view amount) {
 }
 
 std::string amount_text(const Fraction& value, const ChatUnit& unit) {
+  // Euros are written with both places of their cents: "4,80 €".
+  if (unit.symbol == "€" && rounded_to(value, 2) == value) return cents_text(value) + " €";
   const bool is_one = value == Fraction::of(1, 1) && !unit.one.empty();
   return german_amount(value) + (unit.symbol.starts_with("°") ? "" : " ") + (is_one ? unit.one : unit.symbol);
 }

@@ -842,7 +842,9 @@ std::optional<PriceQuestion> pack_price_in(std::string_view message) {
       return std::nullopt;
     } else if (priced && !price) {
       price = number;
-    } else if (!count && number->is_whole() && (is_one_of(behind, lexicon.pack_counts) || is_word(behind))) {
+    } else if (!count && number->is_whole() && !unit.unit &&
+               (is_one_of(behind, lexicon.pack_counts) || is_word(behind))) {
+      // "was kosten 5 kilo" asks for an amount of what is sold by the kilo, not for a pack of five.
       count = number;
       if (is_word(behind) && !is_one_of(behind, lexicon.pack_counts)) noun = behind;
     } else {

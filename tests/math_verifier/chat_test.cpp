@@ -133,6 +133,8 @@ TEST(MathChat, FillsFormulasOfCompoundQuantities) {
       {"welches volumen haben 500 g gold, dichte 19,3 g/cm³", "V ≈ 25,9067 cm³**"},
       {"Eine Feder hat D=25 N/m. Um wieviel cm wird sie bei 2 N ausgelenkt?", "s = 8 cm** (SI: 0,08 m)"},
       {"federkonstante berechnen: kraft 6 N, dehnung 3 cm", "D = 2 N/cm** (SI: 200 N/m)"},
+      {"ein kran hebt mit 2000 N eine last 15 m hoch in 30 sekunden, welche leistung", "P = 1000 W**"},
+      {"leistung bei einer arbeit von 3,6 MJ in einer stunde", "P = 1000 W**"},
   };
   for (const auto& [message, reply] : cases)
     EXPECT_THAT(reply_to(message), HasSubstr(reply)) << first_chars(message, 60);
@@ -176,6 +178,8 @@ TEST(MathChat, GivesARuleOfThreeInTheUnitOfItsMeasure) {
       {"4 arbeiter brauchen 12 tage, wie viele tage brauchen 6 arbeiter", "= 8 Tage`"},
       {"wenn 250 ml sahne für 4 personen reichen wie viel ml für 10 personen", "= 625 ml`"},
       {"7 äpfel kosten 3,50 € – was kosten 12", "– also **6 €**"},
+      {"ein kilo äpfel kostet 3 euro, was kosten 5 kilo", "5 kg bei 3 € je 1 kg = 15 €**"},
+      {"ein liter milch kostet 1,20 euro, was kosten 4 liter", "= 4,80 €**"},
   };
   for (const auto& [message, reply] : cases)
     EXPECT_THAT(reply_to(message), HasSubstr(reply)) << first_chars(message, 60);
@@ -206,7 +210,7 @@ TEST(MathChat, ConvertsAndMeasuresInThePersonsOwnUnits) {
       {"wie lange dauert es von berlin nach hamburg bei 120 km/h, 290 km", "≈ 2,4167 h** (SI: 8700 s)"},
       {"wie weit komme ich in 2 stunden mit 80 km/h?", "= 160 km**"},
       {"6 liter auf 100 km, wie viel liter brauche ich fuer 350 km", "350 km bei 6 l je 100 km = 21 l**"},
-      {"7,50 € für 3 kg, was kosten 5 kg?", "= 12,5 €**"},
+      {"7,50 € für 3 kg, was kosten 5 kg?", "= 12,50 €**"},
       {"rechne 5 blorks in km um", "Die Einheit „blorks“ kenne ich nicht"},
       {"5 kg in meter", "kg (Masse) lässt sich nicht in m (Länge) umrechnen."},
       {"Berechne die Dichte mit r = 3 cm", "Ich kenne keine Formel, die `rho`"},
