@@ -148,18 +148,22 @@ std::optional<std::string> compound_value(const std::string& digits, const std::
 
 /// A value as the verifier reads it: "230 V" as it stands, "250 cm³" (a unit it does not know) in SI units, "0,5
 /// N/cm" as "50 N / 1 m".
+std::optional<std::string> verifier_value(const Amount& amount) {
+  const ChatUnit* si = si_unit_of(amount.unit->quantity);
+  const auto value = si ? amount.in_si() : std::nullopt;
+  const auto digits = value ? value->decimal_text() : std::nullopt;
+  if (!digits) return std::nullopt;
+  const std::string converted = *digits + " " + si->symbol;
+  return is_constant(converted) ? std::optional(converted) : compound_value(*digits, si->symbol);
+}
+
 std::optional<std::string> verifier_value(std::string_view typed) {
   if (is_constant(typed)) return std::string(typed);
   const AmountWords words = amount_words_of(typed);
   // "1 Stunde 30 Minuten" is one amount in two units.
   const std::vector<Amount> amounts = amounts_in(words);
-  const auto amount = amounts.size() == 1 && amounts.front().first == 0 ? std::optional(amounts.front()) : std::nullopt;
-  const ChatUnit* si = amount && amount->end == words.size() ? si_unit_of(amount->unit->quantity) : nullptr;
-  const auto value = si ? amount->in_si() : std::nullopt;
-  const auto digits = value ? value->decimal_text() : std::nullopt;
-  if (!digits) return std::nullopt;
-  const std::string converted = *digits + " " + si->symbol;
-  return is_constant(converted) ? std::optional(converted) : compound_value(*digits, si->symbol);
+  if (amounts.size() != 1 || amounts.front().first != 0 || amounts.front().end != words.size()) return std::nullopt;
+  return verifier_value(amounts.front());
 }
 
 /// The symbol that a unit stands for, where that is plain: m for kg.
@@ -221,7 +225,9 @@ std::vector<std::pair<std::string, std::string>> named_amounts(std::string_view 
     if (std::ranges::none_of(words[amount.first], is_ascii_digit) && !is_one_span) continue;
     Texts typed;
     for (std::size_t index = amount.first; index < amount.end; ++index) typed.push_back(words[index]);
-    const auto value = verifier_value(join(typed, " "));
+    // The amount as read in its clause, where the words around it say which unit "kN" is.
+    const std::string as_typed = join(typed, " ");
+    const auto value = is_constant(as_typed) ? std::optional(as_typed) : verifier_value(amount);
     if (!value) continue;
     const auto by_unit = symbol_of_unit(amount.unit);
     const auto fits = [&](const std::optional<std::string>& symbol) {

@@ -84,7 +84,9 @@ AmountWords amount_words_of(std::string_view message) {
   return words;
 }
 
-UnitAt unit_at(const AmountWords& words, std::size_t index) {
+namespace {
+
+UnitAt named_unit_at(const AmountWords& words, std::size_t index) {
   for (std::size_t length = std::min(kLongestSpelling, words.size() - index); length > 0; --length) {
     std::string phrase = words[index];
     for (std::size_t next = 1; next < length; ++next) phrase += " " + words[index + next];
@@ -95,6 +97,22 @@ UnitAt unit_at(const AmountWords& words, std::size_t index) {
       for (const std::string& spelling : unit.spellings)
         if (!spelling.contains(' ') && is_near(words[index], spelling)) return {&unit, 1};
   return {};
+}
+
+}  // namespace
+
+UnitAt unit_at(const AmountWords& words, std::size_t index) {
+  UnitAt found = named_unit_at(words, index);
+  if (!found.unit) return found;
+  // "150 Pfund (lb)", "3 Gallonen / gal": a unit's name with its abbreviation behind it, which says which one is meant.
+  const std::size_t end = index + found.length;
+  const std::size_t abbreviated = end < words.size() && words[end] == "/" ? end + 1 : end;
+  if (const UnitAt again = named_unit_at(words, abbreviated);
+      again.unit && again.length == 1 && again.unit->quantity == found.unit->quantity &&
+      words[abbreviated].size() <= 4 && words[abbreviated].size() < words[end - 1].size() &&
+      !number_at(words, abbreviated + 1))
+    return {again.unit, abbreviated + 1 - index};
+  return found;
 }
 
 std::optional<Fraction> number_at(const AmountWords& words, std::size_t index) {
@@ -137,17 +155,10 @@ std::optional<Amount> amount_at(const AmountWords& words, std::size_t index) {
   if (!unit.unit) return std::nullopt;
   if (unit.unit->symbol == "Pfund" && has_stem(words, chat_unit_table().imperial_cues))
     unit.unit = chat_unit_for_symbol("lb");
-  std::size_t end = digits + 1 + unit.length;
-  // "150 Pfund (lb)", "3 Gallonen / gal": a unit's name with its abbreviation behind it, which says which one is meant.
-  const std::size_t abbreviated = end < words.size() && words[end] == "/" ? end + 1 : end;
-  if (const UnitAt again = unit_at(words, abbreviated);
-      again.unit && again.length == 1 && again.unit->quantity == unit.unit->quantity &&
-      words[abbreviated].size() <= 4 && words[abbreviated].size() < words[end - 1].size() &&
-      !number_at(words, abbreviated + 1)) {
-    unit.unit = again.unit;
-    end = abbreviated + 1;
-  }
-  Amount found{is_negative ? *(Fraction() - *value) : *value, unit.unit, index, end};
+  // "2 kN" beside a force or a pressure is kilonewtons, not the knots of a ship.
+  if (unit.unit->symbol == "kn" && words[digits + 1] == "kn" && has_stem(words, chat_unit_table().force_cues))
+    unit.unit = chat_unit_for_symbol("kN");
+  Amount found{is_negative ? *(Fraction() - *value) : *value, unit.unit, index, digits + 1 + unit.length};
   if (words[digits].contains(':')) found.typed = words[digits] + " " + unit.unit->symbol;
   return found;
 }

@@ -55,6 +55,8 @@ struct ChatUnitTable {
   Texts intensive_quantities;
   /// Stems beside which a "Pfund" is the imperial pound, not half a kilogram.
   Texts imperial_cues;
+  /// Stems beside which "kN" is a kilonewton, not a knot.
+  Texts force_cues;
   /// Stems of shapes whose size is not the product of their sides, which the formulas work out.
   Texts shapes_with_formulas;
   /// Stems that ask for the area or volume of those sides.
@@ -77,7 +79,7 @@ struct ChatUnitTable {
 };
 BOOST_DESCRIBE_STRUCT(ChatUnitTable, (),
                       (quantities, units, number_words, conversion_words, asking_words, conversion_cues, sides,
-                       intensive_quantities, imperial_cues, shapes_with_formulas, size_questions, speed_questions, pace_questions,
+                       intensive_quantities, imperial_cues, force_cues, shapes_with_formulas, size_questions, speed_questions, pace_questions,
                        duration_questions, distance_questions, proportion_questions, each_words, perimeter_questions,
                        idioms))
 

@@ -135,6 +135,7 @@ TEST(MathChat, FillsFormulasOfCompoundQuantities) {
       {"federkonstante berechnen: kraft 6 N, dehnung 3 cm", "D = 2 N/cm** (SI: 200 N/m)"},
       {"ein kran hebt mit 2000 N eine last 15 m hoch in 30 sekunden, welche leistung", "P = 1000 W**"},
       {"leistung bei einer arbeit von 3,6 MJ in einer stunde", "P = 1000 W**"},
+      {"der druck wenn eine kraft von 2 kN auf 50 cm² drückt", "p = 400000 Pa**"},
   };
   for (const auto& [message, reply] : cases)
     EXPECT_THAT(reply_to(message), HasSubstr(reply)) << first_chars(message, 60);
@@ -163,6 +164,7 @@ TEST(MathChat, ReadsAUnitWithItsAbbreviationAndPiInASum) {
       {"3 gallonen / gal in liter", "3 gal ≈ 11,3562 l**"},
       {"ein sack mit 50 pfunden (lbs) wie viel kilo", "50 lb ≈ 22,6796 kg**"},
       {"wieviel milliliter sind 8 fl oz", "8 fl oz ≈ 236,5882 ml**"},
+      {"16 unzen in pfund (lb)", "16 oz = 1 lb**"},
       {"pi mal 5 hoch 2", "`pi * 5 ^ 2 ≈ 78,5398`"},
       {"2 mal pi mal 3", "`2 * pi * 3 ≈ 18,8496`"},
   };
