@@ -136,6 +136,7 @@ TEST(MathChat, FillsFormulasOfCompoundQuantities) {
       {"ein kran hebt mit 2000 N eine last 15 m hoch in 30 sekunden, welche leistung", "P = 1000 W**"},
       {"leistung bei einer arbeit von 3,6 MJ in einer stunde", "P = 1000 W**"},
       {"der druck wenn eine kraft von 2 kN auf 50 cm² drückt", "p = 400000 Pa**"},
+      {"wie hoch ist die lageenergie von 5 kg in 10 m höhe", "E = 490,3325 J**"},
   };
   for (const auto& [message, reply] : cases)
     EXPECT_THAT(reply_to(message), HasSubstr(reply)) << first_chars(message, 60);
