@@ -136,8 +136,8 @@ MathReport work_out_sum(MathDemoState& state, const std::string& sum, bool wants
   const bool is_in_range = std::abs(value) < kLargestExactWhole;
   const auto decimal = is_in_range ? amount_of(value) : std::nullopt;
   std::string result = decimal ? german_amount(*decimal) : replace_all(json_number(value), ".", ",");
-  const bool is_exact = decimal && !result.starts_with("≈ ") &&
-                        std::abs(decimal->to_double() - value) <= 1e-14 * std::abs(value);
+  const bool is_exact =
+      decimal && !result.starts_with("≈ ") && std::abs(decimal->to_double() - value) <= 1e-14 * std::abs(value);
   if (result.starts_with("≈ ")) result = result.substr(std::string_view("≈ ").size());
   if (!report.result_unit_symbol.empty()) result += " " + report.result_unit_symbol;
   const std::string line =

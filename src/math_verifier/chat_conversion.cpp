@@ -138,7 +138,8 @@ std::optional<UnitAnswer> conversion_asked_later(const AmountWords& words) {
   // "4:30 min/km, wie viel km/h": a pace asked as a speed, or a speed as a pace.
   const std::string_view& quantity = amounts.front().unit->quantity;
   if (!target && (quantity == kPace || quantity == kSpeed))
-    if (const ChatUnit* other = asked_unit(words, quantity == kPace ? kSpeed : kPace)) return converted(amounts.front(), *other);
+    if (const ChatUnit* other = asked_unit(words, quantity == kPace ? kSpeed : kPace))
+      return converted(amounts.front(), *other);
   // "3 std 12 min, wie viele stunden": an amount in two units is worth giving in one of them.
   const bool converts = target && (target != amounts.front().unit || !amounts.front().typed.empty());
   return converts ? converted(amounts.front(), *target) : std::nullopt;
@@ -492,7 +493,8 @@ std::string with_minutes(std::string line, const Fraction& value, const ChatUnit
 
 /// "5,2 min/km" is a pace of 5:12, as a runner's watch shows it, to the second.
 std::string with_seconds(std::string line, const Fraction& value, const ChatUnit& unit) {
-  const auto seconds = unit.symbol.starts_with("min") && !value.is_whole() ? value * *Fraction::of(60, 1) : std::nullopt;
+  const auto seconds =
+      unit.symbol.starts_with("min") && !value.is_whole() ? value * *Fraction::of(60, 1) : std::nullopt;
   if (!seconds || seconds->to_double() > 1e7) return line;
   const auto whole = static_cast<long long>(std::llround(seconds->to_double()));
   return kMathVerifierTexts.fill(seconds->is_whole() ? "in_minutes_and_seconds" : "in_minutes_and_seconds_rounded",

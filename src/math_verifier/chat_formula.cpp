@@ -57,9 +57,9 @@ struct ChatFormulaTable {
   Texts everyday_cues;
 };
 BOOST_DESCRIBE_STRUCT(ChatFormulaTable, (),
-                      (formulas, quantity_words, unit_quantities, asking_words, asking_verbs_behind, question_symbols, unit_symbols,
-                       single_length, other_lengths, per_words, bare_speed, letter_names, body_cues, constants, everyday_words,
-                       everyday_cues))
+                      (formulas, quantity_words, unit_quantities, asking_words, asking_verbs_behind, question_symbols,
+                       unit_symbols, single_length, other_lengths, per_words, bare_speed, letter_names, body_cues,
+                       constants, everyday_words, everyday_cues))
 
 /// With its words folded as `folded_for_units` folds a message.
 const ChatFormulaTable& chat_formula_table() {

@@ -63,10 +63,10 @@ struct MathChatVocabulary {
   std::vector<MathExampleKeywords> examples;
 };
 BOOST_DESCRIBE_STRUCT(MathChatVocabulary, (),
-                      (operator_words, root_words, ordinals, constant_words, function_words, discount_words, surcharge_words, money_words,
-                       label_words, equation_topics, equation_verbs, code_marks, sum_cues, sum_fillers, not_sums,
-                       sum_changers, fraction_cues, example_requests, ways_words, order_words, calculation_questions,
-                       examples))
+                      (operator_words, root_words, ordinals, constant_words, function_words, discount_words,
+                       surcharge_words, money_words, label_words, equation_topics, equation_verbs, code_marks, sum_cues,
+                       sum_fillers, not_sums, sum_changers, fraction_cues, example_requests, ways_words, order_words,
+                       calculation_questions, examples))
 
 const MathChatVocabulary& math_chat_vocabulary();
 

@@ -598,11 +598,11 @@ std::optional<PriceQuestion> share_of(const PriceText& text) {
   };
   const Texts of_words = {"von", "vom", "der", "des", "aus"};
   // Named before the whole, each share is "of" what follows it; named after it, the shares take "davon" in turn.
-  const bool whole_last = std::ranges::all_of(shares, [&](const Item* share) {
-    return share->word < whole.word && is_one_of(word_behind(*share), of_words);
-  });
-  const bool whole_first = shares.size() > 1 && whole.word < shares.front()->word &&
-                           text.near_word(whole.word + 1, shares.back()->word, {"davon", "hiervon", "dann", "wiederum"});
+  const bool whole_last = std::ranges::all_of(
+      shares, [&](const Item* share) { return share->word < whole.word && is_one_of(word_behind(*share), of_words); });
+  const bool whole_first =
+      shares.size() > 1 && whole.word < shares.front()->word &&
+      text.near_word(whole.word + 1, shares.back()->word, {"davon", "hiervon", "dann", "wiederum"});
   if (!whole_last && !whole_first) return std::nullopt;
   std::string sum;
   for (const Item* share : shares) sum += fmt::format("({}) * ", share->value);

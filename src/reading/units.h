@@ -79,9 +79,9 @@ struct ChatUnitTable {
 };
 BOOST_DESCRIBE_STRUCT(ChatUnitTable, (),
                       (quantities, units, number_words, conversion_words, asking_words, conversion_cues, sides,
-                       intensive_quantities, imperial_cues, force_cues, shapes_with_formulas, size_questions, speed_questions, pace_questions,
-                       duration_questions, distance_questions, proportion_questions, each_words, perimeter_questions,
-                       idioms))
+                       intensive_quantities, imperial_cues, force_cues, shapes_with_formulas, size_questions,
+                       speed_questions, pace_questions, duration_questions, distance_questions, proportion_questions,
+                       each_words, perimeter_questions, idioms))
 
 /// With every spelling and word list folded as `folded_for_units` folds a message.
 const ChatUnitTable& chat_unit_table();

@@ -146,10 +146,12 @@ TEST(MathChat, FillsFormulasOfCompoundQuantities) {
 // inverse of a speed. The values are worked out by hand.
 TEST(MathChat, ReadsARunnersPace) {
   const std::pair<std::string, const char*> cases[] = {
-      {"ich bin 10 km in 52 minuten gelaufen, welche pace ist das", "= 5,2 min/km** (SI: 0,312 s/m) – also **5:12 min/km**"},
+      {"ich bin 10 km in 52 minuten gelaufen, welche pace ist das",
+       "= 5,2 min/km** (SI: 0,312 s/m) – also **5:12 min/km**"},
       {"halbmarathon 21,1 km in 1:45 h, was ist meine pace", "– also rund **4:59 min/km**"},
       {"5 km in 27:30 min, pace?", "– also **5:30 min/km**"},
-      {"wie lange brauche ich für 15 km bei einer pace von 4:30 min/km", "= 1,125 h** (SI: 4050 s) – also **1 h 7 min 30 s**"},
+      {"wie lange brauche ich für 15 km bei einer pace von 4:30 min/km",
+       "= 1,125 h** (SI: 4050 s) – also **1 h 7 min 30 s**"},
       {"pace 5:00 min/km, wie schnell ist das in km/h", "5:00 min/km = 12 km/h**"},
       {"ich laufe 4:30 min/km wie viel km/h sind das", "4:30 min/km ≈ 13,3333 km/h**"},
       {"was ist 15 km/h als pace", "15 km/h = 4 min/km**"},

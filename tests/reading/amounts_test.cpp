@@ -44,9 +44,9 @@ TEST(Amounts, ReadsFeetAndInchesByTheirMarks) {
 // number or a short decimal stays exact.
 TEST(Amounts, ShowsAValueToTheFiguresThatMakeSense) {
   const std::pair<const char*, const char*> cases[] = {
-      {"12214.512237157116", "≈ 12214,5122"}, {"0.125", "0,125"},
+      {"12214.512237157116", "≈ 12214,5122"},   {"0.125", "0,125"},
       {"9460730472580.8", "9460730472580,8"},   {"11.356235352", "≈ 11,3562"},
-      {"0.0000259067357513", "≈ 0,00002591"},  {"-2.55555", "≈ -2,5556"},
+      {"0.0000259067357513", "≈ 0,00002591"},   {"-2.55555", "≈ -2,5556"},
       {"9999999800000001", "9999999800000001"}, {"0.00004", "0,00004"},
   };
   for (const auto& [value, shown] : cases) EXPECT_EQ(german_amount(*Fraction::from_decimal(value)), shown) << value;
