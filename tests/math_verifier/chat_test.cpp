@@ -22,6 +22,12 @@ std::string reply_to(std::string_view message) {
   return report ? report->controlled_verbalization_de : "no engine";
 }
 
+/// The reply to each message holds the text beside it.
+void expect_replies(std::initializer_list<std::pair<std::string, const char*>> cases) {
+  for (const auto& [message, reply] : cases)
+    EXPECT_THAT(reply_to(message), HasSubstr(reply)) << first_chars(message, 60);
+}
+
 TEST(MathChat, CutsOffProseAndNothingElse) {
   const std::pair<const char*, const char*> cases[] = {
       {"Löse: 2*x + 3 = 11.", "2*x + 3 = 11"},
@@ -101,7 +107,7 @@ TEST(MathChat, AnswersInAPersonsOwnWords) {
 
 // Degrees of powers and roots are ordinals, and a share may be taken of a share; the values are worked out by hand.
 TEST(MathChat, ReadsOrdinalPowersAndSharesOfSharesInWords) {
-  const std::pair<std::string, const char*> cases[] = {
+  expect_replies({
       {"die dritte potenz von 4", "= 64`"},
       {"2 zur vierten potenz", "= 16`"},
       {"was ist 12 kubik", "= 1728`"},
@@ -112,15 +118,13 @@ TEST(MathChat, ReadsOrdinalPowersAndSharesOfSharesInWords) {
       {"zwei drittel von einem viertel von 240 euro", "– also **40 €**"},
       {"ein viertel der haelfte von 200", "= 25`"},
       {"ich hab 60 euro, ein drittel davon die hälfte", "= 10`"},
-  };
-  for (const auto& [message, reply] : cases)
-    EXPECT_THAT(reply_to(message), HasSubstr(reply)) << first_chars(message, 60);
+  });
 }
 
 // A spring, a momentum, work, power and pressure take their values by name, symbol or unit alone, and answer in the
 // unit of their own quantity, also where the verifier knows no symbol for it.
 TEST(MathChat, FillsFormulasOfCompoundQuantities) {
-  const std::pair<std::string, const char*> cases[] = {
+  expect_replies({
       {"eine feder mit federkonstante 200 N/m wird um 5 cm gedehnt, welche kraft?", "F = 10 N**"},
       {"Federkonstante D = 0,5 N/cm, Auslenkung 8 cm – wie groß ist die Kraft", "F = 4 N**"},
       {"welche federkonstante hat eine feder die bei 3 N um 1,5 cm länger wird", "(SI: 200 N/m)"},
@@ -137,15 +141,13 @@ TEST(MathChat, FillsFormulasOfCompoundQuantities) {
       {"leistung bei einer arbeit von 3,6 MJ in einer stunde", "P = 1000 W**"},
       {"der druck wenn eine kraft von 2 kN auf 50 cm² drückt", "p = 400000 Pa**"},
       {"wie hoch ist die lageenergie von 5 kg in 10 m höhe", "E = 490,3325 J**"},
-  };
-  for (const auto& [message, reply] : cases)
-    EXPECT_THAT(reply_to(message), HasSubstr(reply)) << first_chars(message, 60);
+  });
 }
 
 // A runner's pace is the time of one kilometre, typed as minutes and seconds; it gives a time for a distance and is the
 // inverse of a speed. The values are worked out by hand.
 TEST(MathChat, ReadsARunnersPace) {
-  const std::pair<std::string, const char*> cases[] = {
+  expect_replies({
       {"ich bin 10 km in 52 minuten gelaufen, welche pace ist das",
        "= 5,2 min/km** (SI: 0,312 s/m) – also **5:12 min/km**"},
       {"halbmarathon 21,1 km in 1:45 h, was ist meine pace", "– also rund **4:59 min/km**"},
@@ -155,14 +157,12 @@ TEST(MathChat, ReadsARunnersPace) {
       {"pace 5:00 min/km, wie schnell ist das in km/h", "5:00 min/km = 12 km/h**"},
       {"ich laufe 4:30 min/km wie viel km/h sind das", "4:30 min/km ≈ 13,3333 km/h**"},
       {"was ist 15 km/h als pace", "15 km/h = 4 min/km**"},
-  };
-  for (const auto& [message, reply] : cases)
-    EXPECT_THAT(reply_to(message), HasSubstr(reply)) << first_chars(message, 60);
+  });
 }
 
 // A unit's name with its abbreviation behind it is one unit, the abbreviation saying which; and π is a number in a sum.
 TEST(MathChat, ReadsAUnitWithItsAbbreviationAndPiInASum) {
-  const std::pair<std::string, const char*> cases[] = {
+  expect_replies({
       {"150 Pfund (lb) in kg", "150 lb ≈ 68,0389 kg**"},
       {"3 gallonen / gal in liter", "3 gal ≈ 11,3562 l**"},
       {"ein sack mit 50 pfunden (lbs) wie viel kilo", "50 lb ≈ 22,6796 kg**"},
@@ -170,14 +170,12 @@ TEST(MathChat, ReadsAUnitWithItsAbbreviationAndPiInASum) {
       {"16 unzen in pfund (lb)", "16 oz = 1 lb**"},
       {"pi mal 5 hoch 2", "`pi * 5 ^ 2 ≈ 78,5398`"},
       {"2 mal pi mal 3", "`2 * pi * 3 ≈ 18,8496`"},
-  };
-  for (const auto& [message, reply] : cases)
-    EXPECT_THAT(reply_to(message), HasSubstr(reply)) << first_chars(message, 60);
+  });
 }
 
 // The result of a rule of three is counted in what its measure is counted in, also where it shrinks as the count grows.
 TEST(MathChat, GivesARuleOfThreeInTheUnitOfItsMeasure) {
-  const std::pair<std::string, const char*> cases[] = {
+  expect_replies({
       {"für 3 kuchen braucht man 750 g mehl, wie viel mehl für 5 kuchen", "= 1250 g`"},
       {"ein drucker schafft 40 seiten in 2 minuten. wie lange braucht er für 130 seiten", "= 6,5 min`"},
       {"4 arbeiter brauchen 12 tage, wie viele tage brauchen 6 arbeiter", "= 8 Tage`"},
@@ -185,9 +183,7 @@ TEST(MathChat, GivesARuleOfThreeInTheUnitOfItsMeasure) {
       {"7 äpfel kosten 3,50 € – was kosten 12", "– also **6 €**"},
       {"ein kilo äpfel kostet 3 euro, was kosten 5 kilo", "5 kg bei 3 € je 1 kg = 15 €**"},
       {"ein liter milch kostet 1,20 euro, was kosten 4 liter", "= 4,80 €**"},
-  };
-  for (const auto& [message, reply] : cases)
-    EXPECT_THAT(reply_to(message), HasSubstr(reply)) << first_chars(message, 60);
+  });
 }
 
 // The values come from GNU units and python3's fractions, not from this code.
