@@ -561,19 +561,46 @@ std::optional<PriceQuestion> rule_of_three(const PriceText& text) {
   const auto is_output = [&](const Item* item) {
     return begins_any(word_behind(item), lexicon.outputs) && !is_agent(item);
   };
-  const Item* partner = !asked_noun.empty() && noun_behind(numbers[1]) == asked_noun ? numbers[1] : numbers[0];
+  // "20 minuten ... in 2 stunden": the count asked about may be given in another unit of the same kind.
+  const auto unit_behind = [&](const Item* item) -> const ChatUnit* {
+    const std::size_t behind = item->word + 1;
+    if (behind >= text.words.size() || text.words[behind].number) return nullptr;
+    const TextSpan span = text.words[behind].span;
+    return unit_spelled(folded_for_units(text.message.substr(span.begin, span.end - span.begin)));
+  };
+  // "5 stunden pro tag, 7 tage" is a time for each day, no count of hours to scale.
+  const auto is_rate = [&](const Item* item) {
+    const std::size_t per = item->word + 2;
+    return per < text.words.size() &&
+           (is_one_of(text.words[per].folded, lexicon.per) || text.words[per].folded == "am");
+  };
+  const auto alike = [&](const Item* item) {
+    if (noun_behind(item) == asked_noun) return true;
+    const ChatUnit *unit = unit_behind(item), *asked_unit = unit_behind(asked);
+    return unit && asked_unit && unit->quantity == asked_unit->quantity && unit->offset == "0" &&
+           asked_unit->offset == "0" && !is_rate(item) && !is_rate(asked);
+  };
+  const Item* partner = !asked_noun.empty() && alike(numbers[1]) ? numbers[1] : numbers[0];
   // "reicht 4 wochen bei 6 personen, jetzt sind wir 8": the count asked about stands for those who work or eat.
   if (asked_noun.empty() && is_time(numbers[0]) && !is_time(numbers[1]) && !is_agent(numbers[0]) &&
       (is_agent(numbers[1]) || text.has(lexicon.lasts)))
     partner = numbers[1];
-  if (!asked_noun.empty() && noun_behind(partner) != asked_noun) return std::nullopt;
+  if (!asked_noun.empty() && !alike(partner)) return std::nullopt;
+  // In the unit of its partner: 2 h are 120 min beside 20 min.
+  std::string asked_value = asked->value;
+  if (const ChatUnit* unit = unit_behind(asked), *partner_unit = unit_behind(partner);
+      !asked_noun.empty() && unit && partner_unit && unit != partner_unit)
+    if (const auto ratio = unit_scale(*unit) / unit_scale(*partner_unit)) {
+      const auto digits = ratio->decimal_text();
+      asked_value = fmt::format("({} * {})", asked->value, digits ? *digits : ratio->fraction_text());
+    }
   const Item* measure = partner == numbers[0] ? numbers[1] : numbers[0];
   // The time that workers, machines or eaters take or a supply lasts shrinks as they grow: "mit 3 pumpen 8 stunden,
   // wie lang mit 4", "das futter reicht 30 tage für 12 hühner".
   // A way or a work done takes the longer the more of it there is: "3 stunden für 240 km, wie lange für 400 km".
   const bool shrinks = is_time(measure) && !is_time(partner) && !is_output(partner) &&
                        (text.has(lexicon.duration_questions) || text.has(lexicon.lasts) || is_agent(partner));
-  const std::string now = change ? fmt::format("({} {} {})", partner->value, change, asked->value) : asked->value;
+  const std::string now = change ? fmt::format("({} {} {})", partner->value, change, asked->value) : asked_value;
   const std::string sum = shrinks ? fmt::format("{} * {} / {}", measure->value, partner->value, now)
                                   : fmt::format("{} * {} / {}", measure->value, now, partner->value);
   PriceQuestion found = question(sum, {partner, measure, asked});
@@ -1046,7 +1073,7 @@ std::optional<PriceQuestion> price_question_in(std::string_view message) {
     return begins_any(word.folded, lexicon.money_signs) || begins_any(word.folded, lexicon.vat) ||
            begins_any(word.folded, lexicon.interest) || begins_any(word.folded, lexicon.discounts) ||
            begins_any(word.folded, lexicon.net) || begins_any(word.folded, lexicon.savings) || compares ||
-           begins_any(word.folded, {"brutto", "preis", "kost", "rechnung"});
+           begins_any(word.folded, {"brutto", "preis", "kost", "rechnung", "zahle", "bezahl", "gezahlt"});
   });
   std::optional<PriceQuestion> found = compound_interest(text);
   if (found && !text.has(lexicon.interest) && !names_money) found.reset();

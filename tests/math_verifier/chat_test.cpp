@@ -183,6 +183,8 @@ TEST(MathChat, GivesARuleOfThreeInTheUnitOfItsMeasure) {
       {"7 äpfel kosten 3,50 € – was kosten 12", "– also **6 €**"},
       {"ein kilo äpfel kostet 3 euro, was kosten 5 kilo", "5 kg bei 3 € je 1 kg = 15 €**"},
       {"ein liter milch kostet 1,20 euro, was kosten 4 liter", "= 4,80 €**"},
+      {"eine maschine macht 150 teile in 20 minuten, wie viele teile in 2 stunden", "= 900 Teile`"},
+      {"für 2 kg kartoffeln zahle ich 3,80, wie viel für 5 kg", "– also **9,50 €**"},
   });
 }
 
