@@ -547,7 +547,8 @@ std::optional<MathChatAnswer> read_math_message(MathDemoState& state, std::strin
         std::cregex_iterator(message.data(), message.data() + message.size(), kTypedFraction), std::cregex_iterator());
     MathReport report = work_out_sum(
         state, *sum, typed_fractions >= 2 || MathWords(message).have_any(math_chat_vocabulary().fraction_cues));
-    return computed_from(std::move(report), message, {*sum});
+    // "100 € durch 7" is paid in cents.
+    return computed_from(with_cents(state, std::move(report), message), message, {*sum});
   }
   if (const auto equation = equation_from_chat_text(text); equation && is_meant_as_equation(text, *equation))
     return computed_from(verify_own_equation(state, *equation), message, {*equation});

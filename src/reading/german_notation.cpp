@@ -238,6 +238,11 @@ std::string rewrite_operators(std::string text) {
     return (ends_in_digit(trim_end(before)) || std::regex_search(before.begin(), before.end(), kAmountBefore)) &&
            begins_with_digit(trim_start(behind));
   });
+  // "100 € durch 7", "20 Euro mal 3": an amount of money shared out or multiplied is a sum of its number.
+  static const std::regex kMoneyOperand(
+      R"(([0-9]+(?:\.[0-9]+)?)\s*(?:€|euro|eur)\s+(?=(?:geteilt\s+durch|dividiert\s+durch|durch|mal)\s+[0-9]))",
+      std::regex::icase);
+  text = std::regex_replace(text, kMoneyOperand, "$1 ");
   for (const auto& [wording, symbol] : math_chat_vocabulary().operator_words)
     text = rewrite_phrase(text, ' ' + wording + ' ', ' ' + symbol + ' ', [](View before, View behind) {
       return ends_in_operand(before) && begins_with_operand(behind);

@@ -160,8 +160,9 @@ TEST(MathChat, ReadsARunnersPace) {
   });
 }
 
-// A unit's name with its abbreviation behind it is one unit, the abbreviation saying which; and π is a number in a sum.
-TEST(MathChat, ReadsAUnitWithItsAbbreviationAndPiInASum) {
+// A unit's name with its abbreviation behind it is one unit, the abbreviation saying which; π is a number in a sum,
+// and money shared out is paid in cents.
+TEST(MathChat, ReadsAUnitWithItsAbbreviationAndPiOrMoneyInASum) {
   expect_replies({
       {"150 Pfund (lb) in kg", "150 lb ≈ 68,0389 kg**"},
       {"3 gallonen / gal in liter", "3 gal ≈ 11,3562 l**"},
@@ -170,6 +171,8 @@ TEST(MathChat, ReadsAUnitWithItsAbbreviationAndPiInASum) {
       {"16 unzen in pfund (lb)", "16 oz = 1 lb**"},
       {"pi mal 5 hoch 2", "`pi * 5 ^ 2 ≈ 78,5398`"},
       {"2 mal pi mal 3", "`2 * pi * 3 ≈ 18,8496`"},
+      {"100 euro durch 7", "`100 / 7 ≈ 14,2857`** – auf Cent gerundet **14,29 €**"},
+      {"20 € mal 3", "– also **60 €**"},
   });
 }
 
