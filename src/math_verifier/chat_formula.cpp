@@ -601,7 +601,9 @@ class FormulaReading {
 
   std::string given() const {
     Texts values;
-    for (const auto& [name, value] : bindings_) values.push_back(name + " = " + value);
+    // "50 N / 1 m" is how the verifier reads 50 N/m, not how a person writes it.
+    for (const auto& [name, value] : bindings_)
+      values.push_back(name + " = " + replace_all(replace_all(value, " / 1 ", "/"), " * 1 ", "·"));
     return join(values, ", ");
   }
 

@@ -141,6 +141,7 @@ TEST(MathChat, FillsFormulasOfCompoundQuantities) {
       {"leistung bei einer arbeit von 3,6 MJ in einer stunde", "P = 1000 W**"},
       {"der druck wenn eine kraft von 2 kN auf 50 cm² drückt", "p = 400000 Pa**"},
       {"wie hoch ist die lageenergie von 5 kg in 10 m höhe", "E = 490,3325 J**"},
+      {"welche spannung hat eine feder mit 200 N/m", "keine Formel, die `U` aus den gegebenen Werten `D = 200 N/m`"},
   });
 }
 
