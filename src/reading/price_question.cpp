@@ -502,6 +502,8 @@ std::string unit_of_measure(const PriceText& text, const Item& measure) {
   // Days and weeks are counted as the word: "8 Tage", not "8 d".
   const bool is_count_of_days = unit && unit->quantity == "Zeit" && unit_scale(*unit).to_double() >= 86400;
   if (unit && !is_count_of_days) return unit->symbol;
+  // "Teile", "Seiten": things made or done are counted; "4,50 kosten" names no unit at all.
+  if (!unit && !begins_any(word.folded, price_words().outputs)) return "";
   if (char_count(typed) < 3 || !std::ranges::all_of(to_chars(typed), is_alphabetic)) return "";
   return to_upper(first_chars(typed, 1)) + std::string(typed.substr(first_chars(typed, 1).size()));
 }

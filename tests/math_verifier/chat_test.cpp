@@ -141,6 +141,8 @@ TEST(MathChat, FillsFormulasOfCompoundQuantities) {
       {"leistung bei einer arbeit von 3,6 MJ in einer stunde", "P = 1000 W**"},
       {"der druck wenn eine kraft von 2 kN auf 50 cm² drückt", "p = 400000 Pa**"},
       {"wie hoch ist die lageenergie von 5 kg in 10 m höhe", "E = 490,3325 J**"},
+      {"wieviel druck sind 500 N auf 25 cm2", "p = 200000 Pa**"},
+      {"leistung wenn ich 60 kg 3 m hoch heb in 2 s", "P = 882,5985 W**"},
       {"welche spannung hat eine feder mit 200 N/m", "keine Formel, die `U` aus den gegebenen Werten `D = 200 N/m`"},
   });
 }
@@ -189,6 +191,7 @@ TEST(MathChat, GivesARuleOfThreeInTheUnitOfItsMeasure) {
       {"ein liter milch kostet 1,20 euro, was kosten 4 liter", "= 4,80 €**"},
       {"eine maschine macht 150 teile in 20 minuten, wie viele teile in 2 stunden", "= 900 Teile`"},
       {"für 2 kg kartoffeln zahle ich 3,80, wie viel für 5 kg", "– also **9,50 €**"},
+      {"wenn 3 hefte 4,50 kosten was kosten dann 7 hefte", "`4,5 * 7 / 3 = 10,5`** – also **10,50 €**"},
   });
 }
 
