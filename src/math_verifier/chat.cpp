@@ -16,6 +16,7 @@
 #include "reading/calendar_dates.h"
 #include "reading/clock_times.h"
 #include "reading/german_notation.h"
+#include "reading/group_size.h"
 #include "reading/math_words.h"
 #include "reading/price_question.h"
 #include "reading/rounding.h"
@@ -469,9 +470,41 @@ std::optional<MathChatAnswer> rounded_answer(MathDemoState& state, std::string_v
   return answer;
 }
 
+/// "wir sind zu dritt, 87,60 plus 10 % trinkgeld, was zahlt jeder": the cost read without the group, then shared by
+/// it; or a price per head times the group. Where the cost cannot be read, the group stays unread and no share is given.
+std::optional<MathChatAnswer> shared_answer(MathDemoState& state, std::string_view message, const GroupShare& group) {
+  const std::string rest = without(message, group.words);
+  MathChatAnswer answer;
+  std::string cost;
+  if (const std::vector<NumberPart> numbers = numbers_in(rest); numbers.size() == 1) {
+    cost = plain_number(numbers.front().value);
+    answer.reading.use(numbers.front().span);
+  } else {
+    std::optional<MathChatAnswer> read = read_math_message(state, rest);
+    if (!read || !read->report.is_valid_and_consistent || read->report.solutions.size() != 1 ||
+        !read->report.result_unit_symbol.empty() || !exact_value_of(read->report.input_expression))
+      return read;
+    cost = read->report.input_expression;
+    answer.reading = std::move(read->reading);
+  }
+  for (const TextSpan& span : group.words) answer.reading.use(span);
+  const std::string sum = fmt::format("{} {} {}", cost.contains(' ') ? "(" + cost + ")" : cost,
+                                      group.price_is_per_head ? "*" : "/", group.people);
+  // A bill shared out is money, also where only "rechnung" or its cents say so.
+  const bool is_price = message.contains("€") || MathWords(message).have_any(math_chat_vocabulary().money_words) ||
+                        has_stem(amount_words_of(message), {"rechnung", "kost", "bezahl", "zahl", "preis"}) ||
+                        std::ranges::any_of(numbers_in(message), [&](const NumberPart& number) {
+                          const std::string_view typed = number.span.in(message);
+                          return typed.size() > 3 && typed[typed.size() - 3] == ',';
+                        });
+  answer.report = with_cents(state, work_out_sum(state, sum, false), is_price);
+  return answer;
+}
+
 std::optional<MathChatAnswer> read_math_message(MathDemoState& state, std::string_view message) {
   message = trim(message);
   if (const auto rounding = rounding_asked(message)) return rounded_answer(state, message, *rounding);
+  if (const auto group = group_share_in(message)) return shared_answer(state, message, *group);
   if (!check_math_input_length(message)) {
     auto report = refuse_overlong_equation(state, message);
     if (!report) return std::nullopt;

@@ -57,6 +57,8 @@ struct PriceWords {
   Texts pieces_asked;
   Texts cents_asked;
   Texts trip_per;
+  Texts tips;
+  Texts tip_totals;
   std::string standard_vat;
 };
 BOOST_DESCRIBE_STRUCT(PriceWords, (),
@@ -64,7 +66,8 @@ BOOST_DESCRIBE_STRUCT(PriceWords, (),
                        before, remainder, still_there, gone, vat_included, vat_amount, on_top, savings, interest_only,
                        each, pieces, per, questions, operators, duration_questions, time_nouns, totals, one_of_them,
                        agents, lasts, joining, leaving, earnings, outputs, change_verbs, auxiliaries, pack_price_before,
-                       pack_sizes, pack_counts, pack_per, pieces_asked, cents_asked, trip_per, standard_vat))
+                       pack_sizes, pack_counts, pack_per, pieces_asked, cents_asked, trip_per, tips, tip_totals,
+                       standard_vat))
 
 const PriceWords& price_words() {
   static const PriceWords words = read_asset<PriceWords>("reading/price_words.json");
@@ -588,6 +591,16 @@ std::optional<PriceQuestion> earned_share(const PriceText& text) {
       text.has(lexicon.vat) || text.has(lexicon.discounts) || text.has(lexicon.net) || text.has(lexicon.before) ||
       rates[0]->is_negative)
     return std::nullopt;
+  // "87,60 plus 10 % trinkgeld", "10 % trinkgeld, was zahl ich insgesamt": a tip is paid on top of the bill, unless
+  // the tip itself is asked ("wie viel trinkgeld").
+  bool tip_asked = false, tip_on_top = false;
+  for (std::size_t index = 0; index < text.words.size(); ++index) {
+    if (!begins_any(text.words[index].folded, lexicon.tips)) continue;
+    tip_on_top = true;
+    tip_asked |= text.near(index >= 2 ? index - 2 : 0, index, {"viel", "wieviel", "welch", "hoch"});
+  }
+  if (tip_on_top && !tip_asked && text.has(lexicon.tip_totals))
+    return question(fmt::format("{} * (1 + {} %)", money[0]->value, rates[0]->value), {money[0], rates[0]});
   return question(fmt::format("{} * {} %", money[0]->value, rates[0]->value), {money[0], rates[0]});
 }
 
@@ -999,6 +1012,7 @@ std::optional<PriceQuestion> items_at_price(const PriceText& text) {
 }  // namespace
 
 std::optional<PriceQuestion> price_question_in(std::string_view message) {
+  if (auto cost = periodic_amount_in(message)) return cost;
   if (auto cost = energy_cost(message)) return cost;
   if (auto cost = price_per_unit(message)) return cost;
   if (auto cost = pack_price_in(message)) return cost;

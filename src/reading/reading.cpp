@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "reading/german_notation.h"
+#include "reading/group_size.h"
 #include "support/assets.h"
 #include "support/numbers.h"
 #include "support/text.h"
@@ -78,6 +79,9 @@ std::vector<NumberPart> numbers_in(std::string_view message) {
   std::vector<NumberPart> numbers = numbers_in_digits(message);
   for (const NumberInWords& number : numbers_in_words(message))
     numbers.push_back({number.span, number.value.to_double(), number.value});
+  // "zu dritt" counts people as surely as "drei" does.
+  for (const GroupWord& group : group_words_in(message))
+    numbers.push_back({group.span, static_cast<double>(group.people)});
   std::ranges::sort(numbers, {}, [](const NumberPart& number) { return number.span.begin; });
   return numbers;
 }

@@ -146,3 +146,43 @@ TEST(PriceQuestion, LeavesWhatIsNoPriceAlone) {
 
 }  // namespace
 }  // namespace oxel::testing
+
+namespace oxel::testing {
+namespace {
+
+// Amounts per period and counts of periods, multiplied or divided to what is asked; values by hand.
+TEST(PeriodicAmount, TurnsRatesOverPeriodsIntoTheAmountAsked) {
+  const std::tuple<const char*, int, int> cases[] = {
+      {"miete 850 euro im monat, was ist das im jahr", 10200, 1},
+      {"ich krieg 45000 im jahr, wie viel ist das im monat", 3750, 1},
+      {"netflix 13,99 im monat, was kostet das im jahr", 16788, 100},
+      {"fitnessstudio 349 euro im jahr, wie viel ist das pro monat", 349, 12},
+      {"gehalt 3200 brutto im monat, wie viel im jahr", 38400, 1},
+      {"3 kinder kriegen je 15 euro taschengeld im monat, wie viel im jahr insgesamt", 540, 1},
+      {"stundenlohn 14,50 euro, 38 stunden die woche, 4 wochen, was verdien ich", 2204, 1},
+      {"12,80 die stunde und ich arbeite 20 stunden, was verdien ich", 256, 1},
+      {"ich bekomme 20 euro die stunde, arbeite 6 stunden am tag und 4 tage die woche, wie viel pro woche", 480, 1},
+      {"handy 600 euro in 24 raten, wie hoch ist eine rate", 25, 1},
+      {"wie viel zahl ich im monat bei 12000 euro kredit über 4 jahre", 250, 1},
+      {"sparplan 100 euro im monat, wie viel nach 2 jahren", 2400, 1},
+      {"strom 32 cent pro kwh, verbrauch 3500 kwh im jahr, kosten pro monat", 280, 3},
+      {"ich hab 3 jahre lang jeden monat 150 euro gespart, wie viel ist das", 5400, 1},
+  };
+  for (const auto& [message, numerator, denominator] : cases) {
+    const auto question = periodic_amount_in(message);
+    if (!question) { ADD_FAILURE() << message; continue; }
+    EXPECT_EQ(exact_value_of(question->sum), Fraction::of(numerator, denominator)) << message << ": " << question->sum;
+    EXPECT_TRUE(unread_parts(message, question->reading).empty()) << message;
+  }
+}
+
+TEST(PeriodicAmount, LeavesWhatItCannotCloseAlone) {
+  for (const char* message : {"vorrat reicht 4 wochen bei 6 personen, jetzt sind wir 8",
+                              "in 8 stunden schafft die maschine 1200 teile, wie viele in 5,5 stunden",
+                              "auf 1000 euro 2% zinsen für 5 jahre", "ich arbeite 7,5 stunden am tag",
+                              "wir waren 4 leute, 3 tage, 120 euro, wie viel pro tag"})
+    EXPECT_FALSE(periodic_amount_in(message)) << message;
+}
+
+}  // namespace
+}  // namespace oxel::testing
