@@ -308,6 +308,20 @@ MathReport work_out_formula(MathDemoState& state, const FormulaRequest& request,
   return reworded(state, std::move(report), std::move(prose));
 }
 
+/// A count worked out exactly that has no unit: years of age, a weekday, a day of the month.
+MathReport counted_report(MathDemoState& state, std::string action, std::string expression, long value,
+                          std::string prose) {
+  MathReport report{.action_performed = std::move(action),
+                    .input_expression = std::move(expression),
+                    .is_valid_and_consistent = true,
+                    .solutions = {static_cast<double>(value)},
+                    .result_quantity_de = "Anzahl",
+                    .result_dimension_vector = "[1] (dimensionslos)",
+                    .compute_latency_us = 1,
+                    .controlled_verbalization_de = std::move(prose)};
+  return publish_math_report(state, std::move(report));
+}
+
 std::string date_text(const CalendarDate& date, bool with_year) {
   return with_year ? fmt::format("{}.{}.{}", date.day, date.month, *date.year)
                    : fmt::format("{}.{}.", date.day, date.month);
@@ -318,9 +332,16 @@ MathReport work_out_date_span(MathDemoState& state, const DateSpanQuestion& ques
   const bool with_year =
       calendar_dates_in(message).front().year.has_value() || calendar_dates_in(message).back().year.has_value();
   const std::string from = date_text(question.from, with_year), to = date_text(question.to, with_year);
-  std::string prose = question.asks_weeks ? kMathVerifierTexts.fill("date_span_in_weeks", from, to, question.days,
-                                                                    question.days / 7, question.days % 7)
-                                          : kMathVerifierTexts.fill("date_span", from, to, question.days);
+  using Counted = DateSpanQuestion::Counted;
+  const std::string counted = question.counted == Counted::WorkingDays ? "Arbeitstage (Montag bis Freitag)"
+                              : question.counted == Counted::Workdays  ? "Werktage (Montag bis Samstag)"
+                                                                       : weekday_name(question.weekday) + "e";
+  std::string prose =
+      question.counted != Counted::EveryDay ? kMathVerifierTexts.fill("weekdays_in_span", from, to, question.days, counted)
+      : question.asks_weeks
+          ? kMathVerifierTexts.fill("date_span_in_weeks", from, to, question.days, question.days / 7, question.days % 7)
+      : question.both_days_count ? kMathVerifierTexts.fill("date_span_both_days", from, to, question.days)
+                                 : kMathVerifierTexts.fill("date_span", from, to, question.days);
   if (question.leap_day_unknown) prose += " " + kMathVerifierTexts.text("leap_day_unknown");
   const ChatUnit& days = *chat_unit_for_symbol("d");
   return exact_report(state, "count_days", fmt::format("{} bis {}", from, to), *Fraction::of(question.days, 1), days,
@@ -510,8 +531,43 @@ std::optional<MathChatAnswer> read_math_message(MathDemoState& state, std::strin
     if (!report) return std::nullopt;
     return computed_from(std::move(*report), message, {message});
   }
-  if (auto question = date_span_asked(message))
+  if (auto question = age_asked(message)) {
+    if (!question->missing.empty())
+      return MathChatAnswer{unread(state, "read_message", message, question->missing), std::move(question->reading)};
+    std::string prose = kMathVerifierTexts.fill("age_on_date", date_text(question->born, true),
+                                                date_text(question->on, true), question->years);
+    MathReport report = counted_report(state, "count_years",
+                                       fmt::format("{} bis {}", date_text(question->born, true),
+                                                   date_text(question->on, true)),
+                                       question->years, std::move(prose));
+    return MathChatAnswer{std::move(report), std::move(question->reading)};
+  }
+  if (auto question = weekday_asked(message)) {
+    if (!question->missing.empty())
+      return MathChatAnswer{unread(state, "read_message", message, question->missing), std::move(question->reading)};
+    const std::string date = date_text(question->date, true);
+    MathReport report = counted_report(state, "name_weekday", date, question->weekday,
+                                       kMathVerifierTexts.fill("weekday_of_date", date, weekday_name(question->weekday)));
+    return MathChatAnswer{std::move(report), std::move(question->reading)};
+  }
+  if (auto question = date_span_asked(message)) {
+    if (!question->missing.empty())
+      return MathChatAnswer{unread(state, "read_message", message, question->missing), std::move(question->reading)};
     return MathChatAnswer{work_out_date_span(state, *question, message), std::move(question->reading)};
+  }
+  if (auto question = date_shift_asked(message)) {
+    const bool with_year = question->from.year.has_value();
+    const long count = std::abs(question->count);
+    const std::string span = question->unit_days == 7   ? fmt::format("{} {}", count, count == 1 ? "Woche" : "Wochen")
+                             : question->unit_days == 0 ? fmt::format("{} {}", count, count == 1 ? "Monat" : "Monate")
+                                                        : fmt::format("{} {}", count, count == 1 ? "Tag" : "Tage");
+    const std::string from = date_text(question->from, with_year), to = date_text(question->to, with_year);
+    std::string prose = kMathVerifierTexts.fill(question->count < 0 ? "date_before" : "date_after", from, span, to);
+    if (question->leap_day_unknown) prose += " " + kMathVerifierTexts.text("leap_day_unknown");
+    MathReport report = counted_report(state, "shift_date", fmt::format("{} {} {}", from, question->count < 0 ? "-" : "+", span),
+                                       question->to.day, std::move(prose));
+    return MathChatAnswer{std::move(report), std::move(question->reading)};
+  }
   if (auto question = clock_shift_asked(message)) {
     const std::string from = clock_text(question->from.minutes), to = clock_text(question->to.minutes);
     const int shift = std::abs(question->minutes);
