@@ -581,6 +581,14 @@ std::optional<MathChatAnswer> read_math_message(MathDemoState& state, std::strin
   }
   if (auto question = time_span_asked(message))
     return MathChatAnswer{work_out_time_span(state, *question), std::move(question->reading)};
+  if (auto question = duration_sum_asked(message)) {
+    const std::string parts = replace_all(join(question->parts, " + "), ".", ",");
+    std::string prose = kMathVerifierTexts.fill("duration_sum", parts, question->minutes / 60, question->minutes % 60,
+                                                question->minutes);
+    MathReport report = exact_report(state, "convert_units", join(question->parts, " + "),
+                                     *Fraction::of(question->minutes, 1), *chat_unit_for_symbol("min"), std::move(prose));
+    return MathChatAnswer{std::move(report), std::move(question->reading)};
+  }
   if (auto question = trip_question_in(message)) {
     if (!question->missing.empty())
       return MathChatAnswer{unread(state, "read_message", message, question->missing), std::move(question->reading)};

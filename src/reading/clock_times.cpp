@@ -235,4 +235,31 @@ std::optional<ClockShiftQuestion> clock_shift_asked(std::string_view message) {
   return question;
 }
 
+std::optional<DurationSumQuestion> duration_sum_asked(std::string_view message) {
+  const AmountWords words = amount_words_of(with_decimal_points(message));
+  const std::vector<Amount> amounts = amounts_in(words);
+  if (amounts.size() < 2 || !clock_times_in(message).empty() ||
+      !has_stem(words, {"lang", "insgesamt", "zusammen", "gesamt", "dauer", "summe"}) ||
+      has_stem(words, {"minus", "weniger", "abzueg", "abzug", "ohne", "pause", "mal", "pro", "je"}))
+    return std::nullopt;
+  DurationSumQuestion question;
+  Fraction seconds;
+  std::vector<double> values;
+  for (const Amount& amount : amounts) {
+    const auto si = amount.in_si();
+    if (amount.unit->quantity != "Zeit" || !si) return std::nullopt;
+    seconds = (seconds + *si).value();
+    question.parts.push_back(amount.typed.empty() ? german_amount(amount.value) + " " + amount.unit->symbol
+                                                  : amount.typed);
+    for (const std::string_view part : split_words(question.parts.back()))
+      if (const auto value = parse_real(replace_all(std::string(part), ",", "."))) values.push_back(*value);
+  }
+  const auto minutes = seconds / *Fraction::of(60, 1);
+  if (!minutes || !minutes->is_whole()) return std::nullopt;
+  question.minutes = static_cast<long>(minutes->numerator());
+  use_numbers_of_value(question.reading, message, values);
+  if (!unread_parts(message, question.reading).empty()) return std::nullopt;
+  return question;
+}
+
 }  // namespace oxel

@@ -50,4 +50,16 @@ struct ClockShiftQuestion {
 /// Nothing unless the message holds one time of day, one span of time in minutes or hours, and asks when.
 std::optional<ClockShiftQuestion> clock_shift_asked(std::string_view message);
 
+/// "zug 45 min, dann 20 min umsteigen und nochmal 1 h 10 min bus, wie lange insgesamt": spans of time added up.
+struct DurationSumQuestion {
+  /// As typed, in the verifier's notation: "45 min", "1 h 10 min".
+  std::vector<std::string> parts;
+  long minutes = 0;
+  Reading reading;
+};
+
+/// Nothing unless the message holds two spans of time or more, no time of day and no other number, and asks how
+/// long they are together.
+std::optional<DurationSumQuestion> duration_sum_asked(std::string_view message);
+
 }  // namespace oxel

@@ -280,7 +280,14 @@ std::optional<PriceQuestion> compound_interest(const PriceText& text) {
   const auto money = text.of(Role::Money), rates = text.of(Role::Rate), years = text.of(Role::Years);
   if (money.size() != 1 || rates.size() != 1 || years.size() != 1) return std::nullopt;
   if (!text.has(lexicon.interest) && !text.has(lexicon.years)) return std::nullopt;
-  std::string sum = fmt::format("{} * (1 + {} %)^{}", money[0]->value, rates[0]->value, years[0]->value);
+  // "ohne zinseszins", "einfache zinsen": the interest of each year is not added to the capital.
+  bool simple = false;
+  for (std::size_t index = 0; index + 1 < text.words.size(); ++index)
+    simple |= (text.words[index].folded == "ohne" && begins_any(text.words[index + 1].folded, {"zinseszins"})) ||
+              (begins_any(text.words[index].folded, {"einfach", "linear"}) &&
+               begins_any(text.words[index + 1].folded, lexicon.interest));
+  std::string sum = simple ? fmt::format("{} * (1 + {} % * {})", money[0]->value, rates[0]->value, years[0]->value)
+                           : fmt::format("{} * (1 + {} %)^{}", money[0]->value, rates[0]->value, years[0]->value);
   // "wie viel Zinsen", "welche Zinsen", "wie viel bekomme ich an Zinsen": the interest earned, not the capital.
   bool interest_only = false;
   for (std::size_t index = 0; index < text.words.size(); ++index) {
@@ -343,7 +350,9 @@ std::optional<PriceQuestion> share_gone(const PriceText& text) {
 std::optional<PriceQuestion> remainder(const PriceText& text) {
   const PriceWords& lexicon = price_words();
   // "wie viel netto bleibt von 1.000 € brutto": what remains of a gross price is its net price.
-  if (!asks_what_remains(text) || text.has(lexicon.before) || text.has(lexicon.net)) return std::nullopt;
+  // "ich krieg 2400 netto, 35 prozent gehen weg": a net pay that a share leaves is no price with VAT.
+  if (!asks_what_remains(text) || text.has(lexicon.before) || (text.has(lexicon.net) && !text.has(lexicon.gone)))
+    return std::nullopt;
   const auto rates = text.of(Role::Rate), shares = text.of(Role::Share);
   std::vector<const Item*> money = text.of(Role::Money);
   for (const Item* count : text.of(Role::Count)) money.push_back(count);
@@ -380,8 +389,21 @@ std::optional<PriceQuestion> remainder(const PriceText& text) {
   }
   if (money.size() >= 2 && rates.empty() && shares.empty() && !text.has(lexicon.percent_signs) && names_rest &&
       !text.has_difference && !siblings) {
+    // "den rest in 10 raten": what is left is shared out in instalments, which no difference answers.
+    for (const Item* item : money)
+      if (item->word + 1 < text.words.size() && begins_any(text.words[item->word + 1].folded, {"rate"}))
+        return std::nullopt;
+    // "3 hefte a 1,20": a count at a price each takes that much.
     std::vector<std::string> values;
-    for (const Item* item : money) values.push_back(item->value);
+    for (std::size_t index = 0; index < money.size(); ++index) {
+      const Item* item = money[index];
+      if (item->role == Role::Count && index + 1 < money.size() && money[index + 1]->role == Role::Money && index > 0) {
+        values.push_back(item->value + " * " + money[index + 1]->value);
+        ++index;
+      } else {
+        values.push_back(item->value);
+      }
+    }
     PriceQuestion found{.sum = join(values, " - ")};
     for (const Item* item : money) found.reading.use(item->span);
     return found;
@@ -546,7 +568,19 @@ std::optional<PriceQuestion> rule_of_three(const PriceText& text) {
   const auto is_output = [&](const Item* item) {
     return begins_any(word_behind(item), lexicon.outputs) && !is_agent(item);
   };
+  // "1 std 50 min und 25 min werbung": spans of time alone are added, not set in proportion.
+  if (std::ranges::all_of(numbers, [&](const Item* item) {
+        return is_time(item) || is_one_of(word_behind(item), {"min", "h", "s", "sek"});
+      }))
+    return std::nullopt;
   const Item* partner = !asked_noun.empty() && noun_behind(numbers[1]) == asked_noun ? numbers[1] : numbers[0];
+  // "12.50 bezahlt für 5 stück, was kostet eins": the count asked about goes with the other count, not the price.
+  const auto is_price = [&](const Item* item) {
+    return text.near(item->word + 1, item->word + 2, lexicon.money_signs) ||
+           text.near(item->word + 1, item->word + 1, {"bezahl", "gezahl", "kost"});
+  };
+  if (asked_noun.empty() && !change && is_price(numbers[0]) != is_price(numbers[1]))
+    partner = is_price(numbers[0]) ? numbers[1] : numbers[0];
   // "reicht 4 wochen bei 6 personen, jetzt sind wir 8": the count asked about stands for those who work or eat.
   if (asked_noun.empty() && is_time(numbers[0]) && !is_time(numbers[1]) && !is_agent(numbers[0]) &&
       (is_agent(numbers[1]) || text.has(lexicon.lasts)))
@@ -663,7 +697,10 @@ std::optional<PriceQuestion> changed_price(const PriceText& text) {
   // Both beside it: "netto von 595 euro brutto" names the given one behind the price.
   const bool both_beside =
       beside_price(gross_at) && beside_price(net_at) && (gross_at > price_at) != (net_at > price_at);
-  const bool gross_given = both_beside                                      ? gross_at > price_at
+  // "netto 23,40 brutto?": the word that the question mark follows is the one asked.
+  const auto asked_at = [&](std::size_t at) { return at + 1 < text.words.size() && text.words[at + 1].folded == "?"; };
+  const bool gross_given = both_beside && asked_at(gross_at) != asked_at(net_at) ? asked_at(net_at)
+                           : both_beside                                      ? gross_at > price_at
                            : beside_price(gross_at) != beside_price(net_at) ? beside_price(gross_at)
                                                                             : gross_at < net_at;
   const bool asks_net = has_vat_only && names_gross && names_net && gross_given;

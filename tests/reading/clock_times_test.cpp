@@ -56,5 +56,24 @@ TEST(ClockTimes, TakesNoScoreOrPriceForATime) {
     EXPECT_FALSE(time_span_asked(message)) << message;
 }
 
+TEST(ClockTimes, AddsSpansOfTimeAskedTogether) {
+  const std::pair<const char*, long> cases[] = {
+      {"zug 45 min, dann 20 min umsteigen und nochmal 1 h 10 min bus, wie lange insgesamt", 135},
+      {"film läuft 1 std 50 min und vorher 25 min werbung, wie lange sitz ich im kino", 135},
+      {"1 stunde 20 minuten plus 2 stunden 55 minuten, wie lange zusammen", 255},
+  };
+  for (const auto& [message, minutes] : cases) {
+    const auto question = duration_sum_asked(message);
+    if (!question) {
+      ADD_FAILURE() << message;
+      continue;
+    }
+    EXPECT_EQ(question->minutes, minutes) << message;
+  }
+  // A break taken off, or a time of day, is another question.
+  EXPECT_FALSE(duration_sum_asked("8 stunden arbeit minus 30 min pause, wie lange"));
+  EXPECT_FALSE(duration_sum_asked("ab 9:15 noch 45 min und 20 min, wie lange"));
+}
+
 }  // namespace
 }  // namespace oxel::testing

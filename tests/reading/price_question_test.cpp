@@ -128,6 +128,13 @@ TEST(PriceQuestion, WorksOutWhatTheWordsAsk) {
       {"ein kasten bier 18,99 € fuer 20 flaschen was kostet 1 flasche", 1899, 2000},
       {"einkauf: 3x butter je 1,99, 2x milch je 1,09", 163, 20},
       {"ich kauf 2 packungen milch für je 1,19 und 3 brote für je 2,49", 197, 20},
+      // A count at a price each, a share gone from net pay, simple interest, the word a question mark asks.
+      {"ich hab 50 euro, kaufe 3 hefte a 1,20 und einen füller für 12,95, was bleibt", 669, 20},
+      {"ich krieg 2400 netto, 35 prozent gehen fuer miete weg, was bleibt mir", 1560, 1},
+      {"auf 1000 euro 2% zinsen für 5 jahre ohne zinseszins", 1100, 1},
+      {"lebensmittel 7% mwst, netto 23,40 brutto?", 250380, 10000},
+      {"ich hab 12.50 bezahlt für 5 stück, was kostet eins", 5, 2},
+      {"rechnung 54,80 plus 10 prozent trinkgeld", 1507, 25},
   };
   for (const auto& [message, numerator, denominator] : cases) {
     const auto question = price_question_in(message);
@@ -140,7 +147,9 @@ TEST(PriceQuestion, WorksOutWhatTheWordsAsk) {
 TEST(PriceQuestion, LeavesWhatIsNoPriceAlone) {
   for (const char* message :
        {"mein handy hat nur noch 5 prozent akku", "akku bei 0,5 prozent", "was ist die hauptstadt von kanada",
-        "was sind 15 prozent von 84", "ich bin 40 und fuehl mich wie 20"})
+        "was sind 15 prozent von 84", "ich bin 40 und fuehl mich wie 20",
+        "tv kostet 899, ich zahl 200 an und den rest in 10 raten, wie hoch ist eine rate",
+        "film läuft 1 std 50 min und vorher 25 min werbung, wie lange sitz ich im kino"})
     EXPECT_FALSE(price_question_in(message)) << message;
 }
 
