@@ -87,22 +87,40 @@ std::vector<NumberPart> numbers_in(std::string_view message) {
 }
 
 void use_numbers_of_value(Reading& reading, std::string_view message, std::span<const double> values) {
-  const auto is_among = [&](double wanted) {
-    return std::ranges::any_of(values, [&](double value) {
-      return std::abs(std::abs(value) - std::abs(wanted)) <= 1e-9 * std::max(1.0, std::abs(value));
-    });
+  // Each value computed with stands for one number of the message: "2 pizzen für 2 leute" computed with one 2 has
+  // left the other aside.
+  std::vector<bool> spent(values.size(), false);
+  const auto take = [&](double wanted) {
+    for (std::size_t index = 0; index < values.size(); ++index)
+      if (!spent[index] &&
+          std::abs(std::abs(values[index]) - std::abs(wanted)) <= 1e-9 * std::max(1.0, std::abs(values[index]))) {
+        spent[index] = true;
+        return true;
+      }
+    return false;
   };
   const std::vector<NumberPart> numbers = numbers_in(message);
   for (std::size_t index = 0; index < numbers.size(); ++index) {
     const NumberPart& number = numbers[index];
-    const bool as_share = number.spelled && number.spelled->denominator != 1 &&
-                          is_among(static_cast<double>(number.spelled->numerator)) &&
-                          is_among(static_cast<double>(number.spelled->denominator));
-    if (is_among(number.value) || as_share) reading.use(number.span);
+    if (reading.has_used(number.span)) continue;
+    if (take(number.value)) {
+      reading.use(number.span);
+      continue;
+    }
+    // "drei viertel" computed with as 3 and 4.
+    if (number.spelled && number.spelled->denominator != 1) {
+      const std::vector<bool> before = spent;
+      if (take(static_cast<double>(number.spelled->numerator)) &&
+          take(static_cast<double>(number.spelled->denominator))) {
+        reading.use(number.span);
+        continue;
+      }
+      spent = before;
+    }
     // "3/4 Liter" computed with as 0,75.
     if (index + 1 < numbers.size() && number.span.end + 1 == numbers[index + 1].span.begin &&
         message[number.span.end] == '/' && numbers[index + 1].value != 0 &&
-        is_among(number.value / numbers[index + 1].value)) {
+        take(number.value / numbers[index + 1].value)) {
       reading.use(number.span);
       reading.use(numbers[index + 1].span);
     }
