@@ -497,16 +497,33 @@ std::optional<MathChatAnswer> shared_answer(MathDemoState& state, std::string_vi
   const std::string rest = without(message, group.words);
   MathChatAnswer answer;
   std::string cost;
-  if (const std::vector<NumberPart> numbers = numbers_in(rest); numbers.size() == 1) {
+  const std::vector<NumberPart> numbers = numbers_in(rest);
+  if (numbers.size() == 1) {
     cost = plain_number(numbers.front().value);
     answer.reading.use(numbers.front().span);
   } else {
     std::optional<MathChatAnswer> read = read_math_message(state, rest);
-    if (!read || !read->report.is_valid_and_consistent || read->report.solutions.size() != 1 ||
-        !read->report.result_unit_symbol.empty() || !exact_value_of(read->report.input_expression))
+    // "pizza 28 euro plus 3 euro lieferung": costs listed one after another, each in euros, make the bill.
+    if (!read) {
+      const bool all_in_euros = std::ranges::all_of(numbers, [&](const NumberPart& number) {
+        const std::string behind = to_lower(trim_start(std::string_view(rest).substr(number.span.end)));
+        return behind.starts_with("€") || behind.starts_with("eur");
+      });
+      if (!all_in_euros || numbers.empty() || contains_any(rest, {"%", "prozent", "minus", "rabatt", "weniger"}))
+        return read;
+      std::vector<std::string> costs;
+      for (const NumberPart& number : numbers) {
+        costs.push_back(plain_number(number.value));
+        answer.reading.use(number.span);
+      }
+      cost = join(costs, " + ");
+    } else if (!read->report.is_valid_and_consistent || read->report.solutions.size() != 1 ||
+               !read->report.result_unit_symbol.empty() || !exact_value_of(read->report.input_expression)) {
       return read;
-    cost = read->report.input_expression;
-    answer.reading = std::move(read->reading);
+    } else {
+      cost = read->report.input_expression;
+      answer.reading = std::move(read->reading);
+    }
   }
   for (const TextSpan& span : group.words) answer.reading.use(span);
   const std::string sum = fmt::format("{} {} {}", cost.contains(' ') ? "(" + cost + ")" : cost,
@@ -600,6 +617,9 @@ std::optional<MathChatAnswer> read_math_message(MathDemoState& state, std::strin
   }
   // "2500 blatt für 19,99, ein blatt in cent": a pack's price per piece before any conversion.
   if (auto question = pack_price_in(message))
+    return MathChatAnswer{work_out_price(state, *question), std::move(question->reading)};
+  // "18 euro die stunde, 25 stunden die woche": amounts per period before any conversion of their units.
+  if (auto question = periodic_amount_in(message))
     return MathChatAnswer{work_out_price(state, *question), std::move(question->reading)};
   const std::string text = to_verifier_notation(with_digits(message));
   if (const auto answer = unit_answer_from_chat_text(text))

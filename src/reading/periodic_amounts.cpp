@@ -201,32 +201,52 @@ std::optional<PriceQuestion> periodic_amount_in(std::string_view message) {
     ++asked_count;
   }
   if (asked_count > 1 || !names_period || (quantities.size() < 2 && !asked)) return std::nullopt;
-  const Dimension wanted = asked ? times({{"Geld", 1}}, per(*asked), 1) : Dimension{{"Geld", 1}};
   // Each amount multiplies or divides: the fewest divisions that give the amount of money asked for, and only one way.
-  std::optional<std::uint32_t> best;
-  int best_divisions = 0, ties = 0;
-  for (std::uint32_t signs = 0; signs < (1u << quantities.size()); ++signs) {
-    Dimension dimension;
-    for (std::size_t index = 0; index < quantities.size(); ++index)
-      dimension = times(dimension, quantities[index].dimension, (signs >> index & 1) ? -1 : 1);
-    const bool fits = dimension == wanted || (!asked && dimension.size() == 2 && dimension.contains("Geld") &&
-                                              dimension.at("Geld") == 1 && std::ranges::any_of(dimension, [](const auto& d) {
-                                                return d.first != "Geld" && d.second == -1;
-                                              }));
-    if (!fits || (signs & 1)) continue;  // The first amount is never a divisor.
-    const int divisions = std::popcount(signs);
-    if (!best || divisions < best_divisions) {
-      best = signs;
-      best_divisions = divisions;
-      ties = 1;
-    } else if (divisions == best_divisions) {
-      ++ties;
+  const auto best_signs = [&](const Dimension& wanted, bool any_period) -> std::optional<std::uint32_t> {
+    std::optional<std::uint32_t> best;
+    int best_divisions = 0, ties = 0;
+    for (std::uint32_t signs = 0; signs < (1u << quantities.size()); ++signs) {
+      Dimension dimension;
+      for (std::size_t index = 0; index < quantities.size(); ++index)
+        dimension = times(dimension, quantities[index].dimension, (signs >> index & 1) ? -1 : 1);
+      const bool per_some_period = dimension.size() == 2 && dimension.contains("Geld") && dimension.at("Geld") == 1 &&
+                                   std::ranges::any_of(dimension, [](const auto& d) {
+                                     return d.first != "Geld" && d.second == -1;
+                                   });
+      // "4 stunden für 62 €, wie viel für 7 stunden" is a rule of three: one count of a period divided by another of
+      // the same tells nothing of what is asked.
+      bool cancels = false;
+      for (std::size_t a = 0; a < quantities.size(); ++a)
+        for (std::size_t b = 0; b < quantities.size(); ++b)
+          cancels |= ((signs >> a & 1) != (signs >> b & 1)) && quantities[a].dimension == quantities[b].dimension;
+      if (cancels || (dimension != wanted && !(any_period && per_some_period)) || (signs & 1))
+        continue;  // The first never divides.
+      const int divisions = std::popcount(signs);
+      if (!best || divisions < best_divisions) {
+        best = signs;
+        best_divisions = divisions;
+        ties = 1;
+      } else if (divisions == best_divisions) {
+        ++ties;
+      }
     }
+    return ties == 1 ? best : std::nullopt;
+  };
+  std::optional<std::uint32_t> best =
+      best_signs(asked ? times({{"Geld", 1}}, per(*asked), 1) : Dimension{{"Geld", 1}}, !asked);
+  // "wie viel im monat bei 4 wochen": the weeks counted are the month asked for.
+  const bool counts_the_period = std::ranges::any_of(quantities, [](const Quantity& quantity) {
+    return quantity.dimension.size() == 1 && quantity.dimension.begin()->second == 1 &&
+           quantity.dimension.begin()->first != "Geld" && quantity.dimension.begin()->first != "kWh";
+  });
+  if (!best && asked && counts_the_period) {
+    best = best_signs({{"Geld", 1}}, false);
+    asked.reset();
   }
   names_money |= std::ranges::any_of(tokens, [&](const Word& token) {
     return std::ranges::any_of(lexicon.money_nouns, [&](const std::string& noun) { return token.folded.starts_with(noun); });
   });
-  if (!best || ties != 1 || !names_money) return std::nullopt;
+  if (!best || !names_money) return std::nullopt;
   std::string sum;
   for (std::size_t index = 0; index < quantities.size(); ++index) {
     const bool divides = *best >> index & 1;

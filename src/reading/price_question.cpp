@@ -59,6 +59,8 @@ struct PriceWords {
   Texts trip_per;
   Texts tips;
   Texts tip_totals;
+  Texts change_back;
+  Texts handing_over;
   std::string standard_vat;
 };
 BOOST_DESCRIBE_STRUCT(PriceWords, (),
@@ -66,7 +68,7 @@ BOOST_DESCRIBE_STRUCT(PriceWords, (),
                        before, remainder, still_there, gone, vat_included, vat_amount, on_top, savings, interest_only,
                        each, pieces, per, questions, operators, duration_questions, time_nouns, totals, one_of_them,
                        agents, lasts, joining, leaving, earnings, outputs, change_verbs, auxiliaries, pack_price_before,
-                       pack_sizes, pack_counts, pack_per, pieces_asked, cents_asked, trip_per, tips, tip_totals,
+                       pack_sizes, pack_counts, pack_per, pieces_asked, cents_asked, trip_per, tips, tip_totals, change_back, handing_over,
                        standard_vat))
 
 const PriceWords& price_words() {
@@ -976,11 +978,63 @@ std::optional<PriceQuestion> trip_question_in(std::string_view message) {
 
 namespace {
 
+/// "kaffee 2,80, croissant 1,90, ich zahl mit 10 euro, was krieg ich raus", "ich geb 50 euro für 34,17 einkauf,
+/// wechselgeld": what comes back from the money handed over, less all that was bought.
+std::optional<PriceQuestion> change_from_payment(const PriceText& text) {
+  const PriceWords& lexicon = price_words();
+  if (!text.has(lexicon.change_back) || text.has(lexicon.percent_signs) || text.has_difference ||
+      text.items.size() < 2 ||
+      std::ranges::any_of(text.items, [](const Item& item) { return item.role != Role::Money && item.role != Role::Count; }))
+    return std::nullopt;
+  // "mit 20 euro", "einem 20 euro schein" name the money handed over more surely than "ich geb" or "ich zahle".
+  const auto handed_over = [&](bool surely) -> std::optional<const Item*> {
+    const Item* paid = nullptr;
+    for (const Item& item : text.items) {
+      const bool handed =
+          surely ? text.near_word(item.word >= 2 ? item.word - 2 : 0, item.word, {"mit"}) ||
+                       text.near(item.word + 1, item.word + 2, {"schein"})
+                 : text.near(item.word >= 3 ? item.word - 3 : 0, item.word, lexicon.handing_over);
+      if (!handed) continue;
+      if (paid) return std::nullopt;
+      paid = &item;
+    }
+    return paid;
+  };
+  std::optional<const Item*> surely = handed_over(true);
+  if (!surely) return std::nullopt;
+  const Item* paid = *surely;
+  if (!paid) {
+    const auto maybe = handed_over(false);
+    if (!maybe || !*maybe) return std::nullopt;
+    paid = *maybe;
+  }
+  std::vector<std::string> bought;
+  std::vector<const Item*> used{paid};
+  for (std::size_t index = 0; index < text.items.size(); ++index) {
+    const Item& item = text.items[index];
+    if (&item == paid) continue;
+    // "3 hefte a 1,20": a count at a price each.
+    if (item.role == Role::Count && index + 1 < text.items.size() && &text.items[index + 1] != paid &&
+        text.items[index + 1].role == Role::Money) {
+      bought.push_back(item.value + " * " + text.items[index + 1].value);
+      used.push_back(&item);
+      used.push_back(&text.items[++index]);
+      continue;
+    }
+    bought.push_back(item.value);
+    used.push_back(&item);
+  }
+  PriceQuestion found{.sum = paid->value + " - " + (bought.size() == 1 ? bought.front() : "(" + join(bought, " + ") + ")")};
+  for (const Item* item : used) found.reading.use(item->span);
+  return found;
+}
+
 /// "3x Butter je 1,99, 2x Milch je 1,09", "2 Packungen Milch für je 1,19 und 3 Brote für je 2,49": a shopping list
 /// of counts, each with its price, added up.
 std::optional<PriceQuestion> shopping_list(const PriceText& text) {
   const PriceWords& lexicon = price_words();
-  if (text.items.size() < 4 || text.items.size() % 2 != 0 || text.has_difference || text.has(lexicon.percent_signs))
+  if (text.items.size() < 4 || text.items.size() % 2 != 0 || text.has_difference || text.has(lexicon.percent_signs) ||
+      text.has({"=", "(", "*"}))
     return std::nullopt;
   std::vector<std::string> terms;
   std::vector<const Item*> used;
@@ -991,7 +1045,9 @@ std::optional<PriceQuestion> shopping_list(const PriceText& text) {
       return std::nullopt;
     // The count and its price stand apart by a word for each ("je", "à", "zu je"), with at most the thing between.
     bool each = false;
-    for (std::size_t at = count.word + 1; at < price.word; ++at) each |= is_one_of(text.words[at].folded, lexicon.each);
+    // "2 mal 3,49", "3x 1,99": a count times a price.
+    for (std::size_t at = count.word + 1; at < price.word; ++at)
+      each |= is_one_of(text.words[at].folded, lexicon.each) || text.words[at].folded == "mal";
     if (!each || price.word - count.word > 6) return std::nullopt;
     terms.push_back(fmt::format("{} * {}", count.value, price.value));
     used.push_back(&count);
@@ -1065,7 +1121,8 @@ std::optional<PriceQuestion> price_question_in(std::string_view message) {
            begins_any(word.folded, lexicon.net) || begins_any(word.folded, lexicon.savings) || compares ||
            begins_any(word.folded, {"brutto", "preis", "kost", "rechnung"});
   });
-  std::optional<PriceQuestion> found = compound_interest(text);
+  std::optional<PriceQuestion> found = change_from_payment(text);
+  if (!found) found = compound_interest(text);
   if (found && !text.has(lexicon.interest) && !names_money) found.reset();
   if (!found && text.has(lexicon.interest_only)) found = yearly_interest(text);
   if (!found) found = remainder(text);

@@ -135,6 +135,11 @@ TEST(PriceQuestion, WorksOutWhatTheWordsAsk) {
       {"lebensmittel 7% mwst, netto 23,40 brutto?", 250380, 10000},
       {"ich hab 12.50 bezahlt für 5 stück, was kostet eins", 5, 2},
       {"rechnung 54,80 plus 10 prozent trinkgeld", 1507, 25},
+      // The change from the money handed over, less all that was bought.
+      {"kaffee 2,80, croissant 1,90, ich zahl mit 10 euro, wie viel bekomm ich raus", 53, 10},
+      {"ich zahle 13,47 mit einem 20 euro schein, was krieg ich raus", 653, 100},
+      {"ich geb der kassiererin 50 euro für 34,17 euro einkauf, wie viel wechselgeld", 1583, 100},
+      {"2 mal 3,49 und 4 mal 0,99 und 1 mal 12,50 was macht das zusammen", 586, 25},
   };
   for (const auto& [message, numerator, denominator] : cases) {
     const auto question = price_question_in(message);
@@ -189,7 +194,8 @@ TEST(PeriodicAmount, LeavesWhatItCannotCloseAlone) {
   for (const char* message : {"vorrat reicht 4 wochen bei 6 personen, jetzt sind wir 8",
                               "in 8 stunden schafft die maschine 1200 teile, wie viele in 5,5 stunden",
                               "auf 1000 euro 2% zinsen für 5 jahre", "ich arbeite 7,5 stunden am tag",
-                              "wir waren 4 leute, 3 tage, 120 euro, wie viel pro tag"})
+                              "wir waren 4 leute, 3 tage, 120 euro, wie viel pro tag",
+                              "für 4 stunden arbeit bekomme ich 62 €, wie viel für 7 stunden"})
     EXPECT_FALSE(periodic_amount_in(message)) << message;
 }
 
