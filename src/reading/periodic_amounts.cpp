@@ -121,7 +121,14 @@ std::optional<PriceQuestion> periodic_amount_in(std::string_view message) {
       quantity.dimension["Geld"] = 1;
       names_money = true;
       taken[at++] = true;
-      // "15 euro taschengeld im monat".
+      // "15 euro taschengeld im monat", "12,41 euro stundenlohn".
+      if (at < tokens.size())
+        if (const auto period = period_of_compound(tokens[at].folded)) {
+          scaled("/", period->months);
+          quantity.dimension = times(quantity.dimension, per(*period), 1);
+          names_period = true;
+          taken[at++] = true;
+        }
       if (at < tokens.size() && std::ranges::any_of(lexicon.money_nouns, [&](const std::string& noun) {
             return tokens[at].folded.starts_with(noun);
           }))

@@ -270,6 +270,18 @@ const char* sign_of(const PriceText& text, const Item& rate) {
 std::optional<std::string> base_of(const PriceText& text, std::vector<const Item*>& used) {
   const auto money = text.of(Role::Money);
   const auto counts = text.of(Role::Count);
+  // "jacke 79,90 und hose 49,90, auf alles 20 % rabatt": the change applies to all the prices together.
+  if (money.size() >= 2 && counts.empty() && text.has({"alles", "alle", "beide", "gesamt", "zusammen", "insgesamt"})) {
+    const auto rates = text.of(Role::Rate);
+    if (rates.empty() || std::ranges::any_of(money, [&](const Item* item) { return item->word > rates.front()->word; }))
+      return std::nullopt;
+    std::vector<std::string> values;
+    for (const Item* item : money) {
+      values.push_back(item->value);
+      used.push_back(item);
+    }
+    return "(" + join(values, " + ") + ")";
+  }
   if (money.size() != 1 || counts.size() > 1) return std::nullopt;
   used.push_back(money.front());
   if (counts.empty()) return money.front()->value;
@@ -671,6 +683,10 @@ std::optional<PriceQuestion> changed_price(const PriceText& text) {
     if (!sign && !text.has(lexicon.increases) && !text.has(lexicon.vat) && !text.has(lexicon.interest) &&
         text.near(rates.back()->word + 1, rates.back()->word + 4, {"auf"}))
       sign = "-";
+    // "25 % rabatt und dann noch 10 %": a further rate goes the same way as the one before.
+    if (!sign && !changes.empty() &&
+        text.near(rate->word >= 3 ? rate->word - 3 : 0, rate->word, {"dann", "noch", "nochmal", "weitere", "zusaetzlich"}))
+      sign = changes.back().first;
     if (!sign) return std::nullopt;
     changes.emplace_back(sign, rate->value + " %");
     used.push_back(rate);
@@ -1085,9 +1101,12 @@ std::optional<PriceQuestion> items_at_price(const PriceText& text) {
     shares |= begins_any(text.words[index].folded, {"kost"}) &&
               is_one_of(text.words[index + 1].folded, {"eine", "einer", "eins", "einen", "ein"});
   // "zu je", "à", "pro Stück": whole words, since "zusammen" begins like "zu".
+  // "3 stück für 89,70" counts pieces: the word right behind the count is its unit, not a price each.
   const auto names_each = [&](std::size_t first, std::size_t last) {
     for (std::size_t index = first; index <= last && index < text.words.size(); ++index)
-      if (is_one_of(text.words[index].folded, lexicon.each) || text.words[index].folded == "stk") return true;
+      if ((is_one_of(text.words[index].folded, lexicon.each) || text.words[index].folded == "stk") &&
+          !(index == count->word + 1 && is_one_of(text.words[index].folded, {"stueck", "stk"})))
+        return true;
     return false;
   };
   const std::size_t from = std::min(count->word, price->word), to = std::max(count->word, price->word);

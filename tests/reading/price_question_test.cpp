@@ -140,6 +140,12 @@ TEST(PriceQuestion, WorksOutWhatTheWordsAsk) {
       {"ich zahle 13,47 mit einem 20 euro schein, was krieg ich raus", 653, 100},
       {"ich geb der kassiererin 50 euro für 34,17 euro einkauf, wie viel wechselgeld", 1583, 100},
       {"2 mal 3,49 und 4 mal 0,99 und 1 mal 12,50 was macht das zusammen", 586, 25},
+      {"einkauf 37,83 euro, ich geb nen fuffziger, wechselgeld?", 1217, 100},
+      // One change on several prices, a further rate the way of the one before, a count's own unit.
+      {"jacke 79,90 und hose 49,90, auf alles 20% rabatt, was zahl ich", 2596, 25},
+      {"schuhe 89 euro, 25% rabatt und dann noch 10% mit gutschein, was zahl ich", 2403, 40},
+      {"konzertkarten 3 stück für 89,70 zusammen, was kostet eine", 299, 10},
+      {"ein auto kostet 24.990 euro, ich zahle 20 % an, wie viel ist die anzahlung", 4998, 1},
   };
   for (const auto& [message, numerator, denominator] : cases) {
     const auto question = price_question_in(message);
@@ -181,6 +187,8 @@ TEST(PeriodicAmount, TurnsRatesOverPeriodsIntoTheAmountAsked) {
       {"sparplan 100 euro im monat, wie viel nach 2 jahren", 2400, 1},
       {"strom 32 cent pro kwh, verbrauch 3500 kwh im jahr, kosten pro monat", 280, 3},
       {"ich hab 3 jahre lang jeden monat 150 euro gespart, wie viel ist das", 5400, 1},
+      {"minijob 12,41 euro stundenlohn, 43 stunden im monat, was verdien ich", 53363, 100},
+      {"ferienwohnung 95 euro die nacht, 7 nächte", 665, 1},
   };
   for (const auto& [message, numerator, denominator] : cases) {
     const auto question = periodic_amount_in(message);
