@@ -337,7 +337,8 @@ MathReport work_out_date_span(MathDemoState& state, const DateSpanQuestion& ques
                               : question.counted == Counted::Workdays  ? "Werktage (Montag bis Samstag)"
                                                                        : weekday_name(question.weekday) + "e";
   std::string prose =
-      question.counted != Counted::EveryDay ? kMathVerifierTexts.fill("weekdays_in_span", from, to, question.days, counted)
+      question.counted != Counted::EveryDay
+          ? kMathVerifierTexts.fill("weekdays_in_span", from, to, question.days, counted)
       : question.asks_weeks
           ? kMathVerifierTexts.fill("date_span_in_weeks", from, to, question.days, question.days / 7, question.days % 7)
       : question.both_days_count ? kMathVerifierTexts.fill("date_span_both_days", from, to, question.days)
@@ -492,7 +493,8 @@ std::optional<MathChatAnswer> rounded_answer(MathDemoState& state, std::string_v
 }
 
 /// "wir sind zu dritt, 87,60 plus 10 % trinkgeld, was zahlt jeder": the cost read without the group, then shared by
-/// it; or a price per head times the group. Where the cost cannot be read, the group stays unread and no share is given.
+/// it; or a price per head times the group. Where the cost cannot be read, the group stays unread and no share is
+/// given.
 std::optional<MathChatAnswer> shared_answer(MathDemoState& state, std::string_view message, const GroupShare& group) {
   const std::string rest = without(message, group.words);
   MathChatAnswer answer;
@@ -553,18 +555,18 @@ std::optional<MathChatAnswer> read_math_message(MathDemoState& state, std::strin
       return MathChatAnswer{unread(state, "read_message", message, question->missing), std::move(question->reading)};
     std::string prose = kMathVerifierTexts.fill("age_on_date", date_text(question->born, true),
                                                 date_text(question->on, true), question->years);
-    MathReport report = counted_report(state, "count_years",
-                                       fmt::format("{} bis {}", date_text(question->born, true),
-                                                   date_text(question->on, true)),
-                                       question->years, std::move(prose));
+    MathReport report = counted_report(
+        state, "count_years", fmt::format("{} bis {}", date_text(question->born, true), date_text(question->on, true)),
+        question->years, std::move(prose));
     return MathChatAnswer{std::move(report), std::move(question->reading)};
   }
   if (auto question = weekday_asked(message)) {
     if (!question->missing.empty())
       return MathChatAnswer{unread(state, "read_message", message, question->missing), std::move(question->reading)};
     const std::string date = date_text(question->date, true);
-    MathReport report = counted_report(state, "name_weekday", date, question->weekday,
-                                       kMathVerifierTexts.fill("weekday_of_date", date, weekday_name(question->weekday)));
+    MathReport report =
+        counted_report(state, "name_weekday", date, question->weekday,
+                       kMathVerifierTexts.fill("weekday_of_date", date, weekday_name(question->weekday)));
     return MathChatAnswer{std::move(report), std::move(question->reading)};
   }
   if (auto question = date_span_asked(message)) {
@@ -581,8 +583,9 @@ std::optional<MathChatAnswer> read_math_message(MathDemoState& state, std::strin
     const std::string from = date_text(question->from, with_year), to = date_text(question->to, with_year);
     std::string prose = kMathVerifierTexts.fill(question->count < 0 ? "date_before" : "date_after", from, span, to);
     if (question->leap_day_unknown) prose += " " + kMathVerifierTexts.text("leap_day_unknown");
-    MathReport report = counted_report(state, "shift_date", fmt::format("{} {} {}", from, question->count < 0 ? "-" : "+", span),
-                                       question->to.day, std::move(prose));
+    MathReport report =
+        counted_report(state, "shift_date", fmt::format("{} {} {}", from, question->count < 0 ? "-" : "+", span),
+                       question->to.day, std::move(prose));
     return MathChatAnswer{std::move(report), std::move(question->reading)};
   }
   if (auto question = clock_shift_asked(message)) {
@@ -602,8 +605,9 @@ std::optional<MathChatAnswer> read_math_message(MathDemoState& state, std::strin
     const std::string parts = replace_all(join(question->parts, " + "), ".", ",");
     std::string prose = kMathVerifierTexts.fill("duration_sum", parts, question->minutes / 60, question->minutes % 60,
                                                 question->minutes);
-    MathReport report = exact_report(state, "convert_units", join(question->parts, " + "),
-                                     *Fraction::of(question->minutes, 1), *chat_unit_for_symbol("min"), std::move(prose));
+    MathReport report =
+        exact_report(state, "convert_units", join(question->parts, " + "), *Fraction::of(question->minutes, 1),
+                     *chat_unit_for_symbol("min"), std::move(prose));
     return MathChatAnswer{std::move(report), std::move(question->reading)};
   }
   if (auto question = trip_question_in(message)) {

@@ -240,9 +240,8 @@ std::optional<DateShiftQuestion> date_shift_asked(std::string_view message) {
   for (const NumberPart& number : numbers_in(message)) {
     if (number.span.overlaps(from.span)) continue;
     const std::vector<std::string> behind = folded_words(with_next_word(message, number.span).in(message));
-    const auto unit = std::ranges::find_if(words.shift_units, [&](const auto& entry) {
-      return !behind.empty() && behind.back() == entry.first;
-    });
+    const auto unit = std::ranges::find_if(
+        words.shift_units, [&](const auto& entry) { return !behind.empty() && behind.back() == entry.first; });
     if (count || unit == words.shift_units.end() || number.value != std::floor(number.value) || number.value < 0 ||
         number.value > 100000)
       return std::nullopt;
@@ -251,13 +250,11 @@ std::optional<DateShiftQuestion> date_shift_asked(std::string_view message) {
   }
   if (!count) return std::nullopt;
   // "3 Wochen vor dem 1.5.": the word between the span and the date says which way.
-  const std::string_view between = message.substr(count->span.end, from.span.begin > count->span.end
-                                                                        ? from.span.begin - count->span.end
-                                                                        : 0);
+  const std::string_view between =
+      message.substr(count->span.end, from.span.begin > count->span.end ? from.span.begin - count->span.end : 0);
   const bool back = has_any(folded_words(between), words.earlier);
-  DateShiftQuestion question{.from = from,
-                             .count = static_cast<long>(count->value) * (back ? -1 : 1),
-                             .unit_days = unit_days};
+  DateShiftQuestion question{
+      .from = from, .count = static_cast<long>(count->value) * (back ? -1 : 1), .unit_days = unit_days};
   constexpr int kCommonYear = 2001;
   const int year = from.year.value_or(kCommonYear);
   if (from.day > days_in_month(from.month, year)) return std::nullopt;
@@ -281,7 +278,8 @@ std::optional<DateShiftQuestion> date_shift_asked(std::string_view message) {
 
 std::optional<AgeQuestion> age_asked(std::string_view message) {
   const std::vector<CalendarDate> dates = calendar_dates_in(message);
-  if (dates.empty() || dates.size() > 2 || !has_any(folded_words(message), calendar_words().age_words)) return std::nullopt;
+  if (dates.empty() || dates.size() > 2 || !has_any(folded_words(message), calendar_words().age_words))
+    return std::nullopt;
   AgeQuestion question{.born = dates.front()};
   for (const CalendarDate& date : dates) question.reading.use(date.span);
   if (dates.size() == 1) {

@@ -93,7 +93,8 @@ std::optional<Group> group_in(std::string_view message, const std::vector<Word>&
     const bool names_people = next < tokens.size() && is_one_of(tokens[next].folded, lexicon.person_words);
     if (names_people) end = tokens[next].span.end;
     // "2 erwachsene à 14 euro": people counted each at a price are no group that shares one.
-    if (names_people && next + 1 < tokens.size() && is_one_of(tokens[next + 1].folded, {"a", "à", "je", "zu"})) continue;
+    if (names_people && next + 1 < tokens.size() && is_one_of(tokens[next + 1].folded, {"a", "à", "je", "zu"}))
+      continue;
     if (!names_us && !names_people) continue;
     // "durch uns zwei", "für uns vier": the preposition belongs to the group.
     if (first > 0 && is_one_of(tokens[first - 1].folded, {"durch", "fuer", "unter", "auf"}) && names_us) --first;

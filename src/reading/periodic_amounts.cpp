@@ -94,175 +94,205 @@ std::optional<std::pair<Period, std::size_t>> per_period_at(const std::vector<Wo
 
 Dimension per(const Period& period) { return {{period.name, -1}}; }
 
+/// The words of a message, which of them an amount has taken, and what the amounts are counted in.
+struct PeriodicText {
+  std::vector<Word> tokens;
+  std::vector<bool> taken;
+  bool names_money = false;
+  bool names_period = false;
+};
+
+/// Scales `quantity` by a period and counts it per that period.
+void divide_by(Quantity& quantity, const Period& period, PeriodicText& text) {
+  if (period.months != 1) quantity.value = fmt::format("{} / {}", quantity.value, period.months);
+  quantity.dimension = times(quantity.dimension, per(period), 1);
+  text.names_period = true;
+}
+
+/// What the words behind a number count it in: "15 euro taschengeld im monat", "38 stunden die woche", "32 cent pro
+/// kwh", "3 kinder ... je". Nothing for a number that this reader must leave to others.
+std::optional<Quantity> quantity_behind(const NumberPart& number, std::size_t& at, PeriodicText& text) {
+  const PeriodLexicon& lexicon = period_lexicon();
+  const std::vector<Word>& tokens = text.tokens;
+  Quantity quantity{plain_number(number.value), {}, number.span};
+  const std::string next = at < tokens.size() ? tokens[at].folded : "";
+  if (is_one_of(next, lexicon.money_signs)) {
+    if (is_one_of(next, lexicon.cents)) quantity.value += " / 100";
+    quantity.dimension["Geld"] = 1;
+    text.names_money = true;
+    text.taken[at++] = true;
+    // "12,41 euro stundenlohn".
+    if (at < tokens.size())
+      if (const auto period = period_of_compound(tokens[at].folded)) {
+        divide_by(quantity, *period, text);
+        text.taken[at++] = true;
+      }
+    if (at < tokens.size() && std::ranges::any_of(lexicon.money_nouns, [&](const std::string& noun) {
+          return tokens[at].folded.starts_with(noun);
+        }))
+      text.taken[at++] = true;
+    if (at + 1 < tokens.size() && is_one_of(tokens[at].folded, lexicon.per) &&
+        is_one_of(tokens[at + 1].folded, lexicon.energy)) {
+      quantity.dimension["kWh"] = -1;
+      text.taken[at] = text.taken[at + 1] = true;
+      at += 2;
+    }
+  } else if (const auto period = period_of_noun(next)) {
+    if (period->months != 1) quantity.value = fmt::format("{} * {}", quantity.value, period->months);
+    quantity.dimension[period->name] = 1;
+    text.names_period = true;
+    text.taken[at++] = true;
+  } else if (is_one_of(next, lexicon.energy)) {
+    quantity.dimension["kWh"] = 1;
+    text.taken[at++] = true;
+  } else if (is_one_of(next, lexicon.times)) {
+    text.taken[at++] = true;
+  } else if (!next.empty() && is_alphabetic(static_cast<unsigned char>(next.front())) &&
+             !is_one_of(next, lexicon.per)) {
+    // A count of things each at a price; "9 watt" is a measure for other readers, and a count with no price of its
+    // own may as well share one ("4 leute, 120 euro").
+    if (unit_of_amount("1 " + next)) return std::nullopt;
+    bool each = false;
+    for (std::size_t index = at; index < tokens.size() && index < at + 4; ++index)
+      each |= is_one_of(tokens[index].folded, {"je", "a", "à", "zu"});
+    if (!each) return std::nullopt;
+  } else {
+    // A bare amount: "ich krieg 45000 im jahr".
+    quantity.dimension["Geld"] = 1;
+  }
+  if (const auto period = per_period_at(tokens, at)) {
+    divide_by(quantity, period->first, text);
+    for (std::size_t index = at; index < period->second; ++index) text.taken[index] = true;
+  }
+  return quantity;
+}
+
+/// The period named before an amount: "jeden monat 150 euro", "stundenlohn 14,50", "monatlich 1200".
+void period_before(Quantity& quantity, std::size_t first, PeriodicText& text) {
+  const std::vector<Word>& tokens = text.tokens;
+  if (first >= 2 && !quantity.dimension.empty() && !text.taken[first - 1])
+    if (const auto period = per_period_at(tokens, first - 2); period && period->second == first) {
+      divide_by(quantity, period->first, text);
+      text.taken[first - 2] = text.taken[first - 1] = true;
+    }
+  for (std::size_t back = 1; back <= 2 && back <= first; ++back) {
+    const std::string& word = tokens[first - back].folded;
+    auto period = period_of_adverb(word);
+    if (!period && quantity.dimension.contains("Geld")) period = period_of_compound(word);
+    if (!period || quantity.dimension.contains(period->name)) continue;
+    divide_by(quantity, *period, text);
+    text.taken[first - back] = true;
+    return;
+  }
+}
+
+/// The period asked for among the words no amount has taken: "was ist das im jahr", "pro monat", "eine rate". Nothing
+/// where two are asked; an empty period where none is.
+std::optional<std::optional<Period>> asked_period(const PeriodicText& text) {
+  std::optional<Period> asked;
+  for (std::size_t index = 0; index < text.tokens.size(); ++index) {
+    if (text.taken[index]) continue;
+    std::optional<Period> period;
+    if (const auto phrase = per_period_at(text.tokens, index); phrase && !text.taken[phrase->second - 1]) {
+      period = phrase->first;
+      index = phrase->second - 1;
+    } else {
+      period = period_of_adverb(text.tokens[index].folded);
+    }
+    if (!period) continue;
+    if (asked) return std::nullopt;
+    asked = period;
+  }
+  return asked;
+}
+
+/// Which amounts divide (a bit each), with the fewest divisions that give `wanted`, or with `any_period` an amount
+/// of money per some period; nothing unless one way alone does. The first amount never divides, and no count of a
+/// period divides another of the same ("4 stunden für 62 €, wie viel für 7 stunden" is a rule of three).
+std::optional<std::uint32_t> fewest_divisions(const std::vector<Quantity>& quantities, const Dimension& wanted,
+                                              bool any_period) {
+  std::optional<std::uint32_t> best;
+  int best_divisions = 0, ties = 0;
+  for (std::uint32_t signs = 0; signs < (1u << quantities.size()); signs += 2) {
+    Dimension dimension;
+    bool cancels = false;
+    for (std::size_t index = 0; index < quantities.size(); ++index) {
+      dimension = times(dimension, quantities[index].dimension, (signs >> index & 1) ? -1 : 1);
+      for (std::size_t other = 0; other < quantities.size(); ++other)
+        cancels |=
+            (signs >> index & 1) != (signs >> other & 1) && quantities[index].dimension == quantities[other].dimension;
+    }
+    const bool per_some_period =
+        dimension.size() == 2 && dimension.contains("Geld") && dimension.at("Geld") == 1 &&
+        std::ranges::any_of(dimension, [](const auto& entry) { return entry.first != "Geld" && entry.second == -1; });
+    if (cancels || (dimension != wanted && !(any_period && per_some_period))) continue;
+    const int divisions = std::popcount(signs);
+    if (!best || divisions < best_divisions) {
+      best = signs;
+      best_divisions = divisions;
+      ties = 1;
+    } else if (divisions == best_divisions) {
+      ++ties;
+    }
+  }
+  return ties == 1 ? best : std::nullopt;
+}
+
+std::string sum_of(const std::vector<Quantity>& quantities, std::uint32_t divisions,
+                   const std::optional<Period>& asked) {
+  std::string sum;
+  for (std::size_t index = 0; index < quantities.size(); ++index) {
+    const std::string& text = quantities[index].value;
+    sum += index == 0 ? text
+                      : fmt::format(" {} {}", (divisions >> index & 1) ? "/" : "*",
+                                    text.contains(' ') ? "(" + text + ")" : text);
+  }
+  if (asked && asked->months != 1)
+    sum = fmt::format("{} * {}", sum.contains(' ') ? "(" + sum + ")" : sum, asked->months);
+  return sum;
+}
+
 }  // namespace
 
 std::optional<PriceQuestion> periodic_amount_in(std::string_view message) {
   const PeriodLexicon& lexicon = period_lexicon();
-  const std::vector<Word> tokens = tokens_in(message);
+  PeriodicText text{.tokens = tokens_in(message)};
+  text.taken.assign(text.tokens.size(), false);
   const std::vector<NumberPart> numbers = numbers_in(message);
   if (numbers.empty() || numbers.size() > 5) return std::nullopt;
-  for (const Word& token : tokens)
+  for (const Word& token : text.tokens)
     if (is_one_of(token.folded, lexicon.blockers) || token.folded.starts_with("prozent")) return std::nullopt;
-  std::vector<bool> taken(tokens.size(), false);
   std::vector<Quantity> quantities;
-  bool names_money = false, names_period = false;
   for (const NumberPart& number : numbers) {
     std::size_t at = 0;
-    while (at < tokens.size() && tokens[at].span.end <= number.span.begin) ++at;
+    while (at < text.tokens.size() && text.tokens[at].span.end <= number.span.begin) ++at;
     const std::size_t first = at;
-    while (at < tokens.size() && tokens[at].span.begin < number.span.end) taken[at++] = true;
-    Quantity quantity{plain_number(number.value), {}, number.span};
-    const auto scaled = [&](const char* operation, int factor) {
-      if (factor != 1) quantity.value = fmt::format("{} {} {}", quantity.value, operation, factor);
-    };
-    const std::string next = at < tokens.size() ? tokens[at].folded : "";
-    if (is_one_of(next, lexicon.money_signs)) {
-      if (is_one_of(next, lexicon.cents)) scaled("/", 100);
-      quantity.dimension["Geld"] = 1;
-      names_money = true;
-      taken[at++] = true;
-      // "15 euro taschengeld im monat", "12,41 euro stundenlohn".
-      if (at < tokens.size())
-        if (const auto period = period_of_compound(tokens[at].folded)) {
-          scaled("/", period->months);
-          quantity.dimension = times(quantity.dimension, per(*period), 1);
-          names_period = true;
-          taken[at++] = true;
-        }
-      if (at < tokens.size() && std::ranges::any_of(lexicon.money_nouns, [&](const std::string& noun) {
-            return tokens[at].folded.starts_with(noun);
-          }))
-        taken[at++] = true;
-      // "32 cent pro kwh".
-      if (at + 1 < tokens.size() && is_one_of(tokens[at].folded, lexicon.per) &&
-          is_one_of(tokens[at + 1].folded, lexicon.energy)) {
-        quantity.dimension["kWh"] = -1;
-        taken[at] = taken[at + 1] = true;
-        at += 2;
-      }
-    } else if (const auto period = period_of_noun(next)) {
-      scaled("*", period->months);
-      quantity.dimension[period->name] = 1;
-      names_period = true;
-      taken[at++] = true;
-    } else if (is_one_of(next, lexicon.energy)) {
-      quantity.dimension["kWh"] = 1;
-      taken[at++] = true;
-    } else if (is_one_of(next, lexicon.times)) {
-      taken[at++] = true;
-    } else if (!next.empty() && is_alphabetic(static_cast<unsigned char>(next.front())) &&
-               !is_one_of(next, lexicon.per)) {
-      // "3 kinder ... je 15 euro": a count of things, each at a price; "9 watt" is a measure this reader leaves to
-      // others, and a count with no price of its own may as well share one ("4 leute, 120 euro").
-      if (unit_of_amount("1 " + next)) return std::nullopt;
-      bool each = false;
-      for (std::size_t index = at; index < tokens.size() && index < at + 4; ++index)
-        each |= is_one_of(tokens[index].folded, {"je", "a", "à", "zu"});
-      if (!each) return std::nullopt;
-    } else {
-      // A bare amount: "ich krieg 45000 im jahr".
-      quantity.dimension["Geld"] = 1;
-    }
-    if (const auto period = per_period_at(tokens, at)) {
-      scaled("/", period->first.months);
-      quantity.dimension = times(quantity.dimension, per(period->first), 1);
-      names_period = true;
-      for (std::size_t index = at; index < period->second; ++index) taken[index] = true;
-    }
-    // "stundenlohn 14,50", "monatlich 1200": the period named before the amount.
-    // "jeden monat 150 euro": the period named before the amount.
-    if (first >= 2 && !quantity.dimension.empty() && !taken[first - 1])
-      if (const auto period = per_period_at(tokens, first - 2); period && period->second == first) {
-        scaled("/", period->first.months);
-        quantity.dimension = times(quantity.dimension, per(period->first), 1);
-        names_period = true;
-        taken[first - 2] = taken[first - 1] = true;
-      }
-    for (std::size_t back = 1; back <= 2 && back <= first; ++back) {
-      const std::string& word = tokens[first - back].folded;
-      auto period = period_of_adverb(word);
-      if (!period && quantity.dimension.contains("Geld")) period = period_of_compound(word);
-      if (!period || quantity.dimension.contains(period->name)) continue;
-      scaled("/", period->months);
-      quantity.dimension = times(quantity.dimension, per(*period), 1);
-      names_period = true;
-      taken[first - back] = true;
-      break;
-    }
-    quantities.push_back(std::move(quantity));
+    while (at < text.tokens.size() && text.tokens[at].span.begin < number.span.end) text.taken[at++] = true;
+    std::optional<Quantity> quantity = quantity_behind(number, at, text);
+    if (!quantity) return std::nullopt;
+    period_before(*quantity, first, text);
+    quantities.push_back(std::move(*quantity));
   }
-  // The period asked for: "was ist das im jahr", "wie viel pro monat", "eine rate".
-  std::optional<Period> asked;
-  int asked_count = 0;
-  for (std::size_t index = 0; index < tokens.size(); ++index) {
-    if (taken[index]) continue;
-    std::optional<Period> period;
-    if (const auto phrase = per_period_at(tokens, index); phrase && !taken[phrase->second - 1]) {
-      period = phrase->first;
-      index = phrase->second - 1;
-    } else if (const auto adverb = period_of_adverb(tokens[index].folded)) {
-      period = adverb;
-    }
-    if (!period) continue;
-    asked = period;
-    ++asked_count;
-  }
-  if (asked_count > 1 || !names_period || (quantities.size() < 2 && !asked)) return std::nullopt;
-  // Each amount multiplies or divides: the fewest divisions that give the amount of money asked for, and only one way.
-  const auto best_signs = [&](const Dimension& wanted, bool any_period) -> std::optional<std::uint32_t> {
-    std::optional<std::uint32_t> best;
-    int best_divisions = 0, ties = 0;
-    for (std::uint32_t signs = 0; signs < (1u << quantities.size()); ++signs) {
-      Dimension dimension;
-      for (std::size_t index = 0; index < quantities.size(); ++index)
-        dimension = times(dimension, quantities[index].dimension, (signs >> index & 1) ? -1 : 1);
-      const bool per_some_period = dimension.size() == 2 && dimension.contains("Geld") && dimension.at("Geld") == 1 &&
-                                   std::ranges::any_of(dimension, [](const auto& d) {
-                                     return d.first != "Geld" && d.second == -1;
-                                   });
-      // "4 stunden für 62 €, wie viel für 7 stunden" is a rule of three: one count of a period divided by another of
-      // the same tells nothing of what is asked.
-      bool cancels = false;
-      for (std::size_t a = 0; a < quantities.size(); ++a)
-        for (std::size_t b = 0; b < quantities.size(); ++b)
-          cancels |= ((signs >> a & 1) != (signs >> b & 1)) && quantities[a].dimension == quantities[b].dimension;
-      if (cancels || (dimension != wanted && !(any_period && per_some_period)) || (signs & 1))
-        continue;  // The first never divides.
-      const int divisions = std::popcount(signs);
-      if (!best || divisions < best_divisions) {
-        best = signs;
-        best_divisions = divisions;
-        ties = 1;
-      } else if (divisions == best_divisions) {
-        ++ties;
-      }
-    }
-    return ties == 1 ? best : std::nullopt;
-  };
-  std::optional<std::uint32_t> best =
-      best_signs(asked ? times({{"Geld", 1}}, per(*asked), 1) : Dimension{{"Geld", 1}}, !asked);
+  const auto asked = asked_period(text);
+  if (!asked || !text.names_period || (quantities.size() < 2 && !*asked)) return std::nullopt;
+  std::optional<Period> period = *asked;
+  std::optional<std::uint32_t> divisions =
+      fewest_divisions(quantities, period ? times({{"Geld", 1}}, per(*period), 1) : Dimension{{"Geld", 1}}, !period);
   // "wie viel im monat bei 4 wochen": the weeks counted are the month asked for.
-  const bool counts_the_period = std::ranges::any_of(quantities, [](const Quantity& quantity) {
+  const bool counts_a_period = std::ranges::any_of(quantities, [](const Quantity& quantity) {
     return quantity.dimension.size() == 1 && quantity.dimension.begin()->second == 1 &&
            quantity.dimension.begin()->first != "Geld" && quantity.dimension.begin()->first != "kWh";
   });
-  if (!best && asked && counts_the_period) {
-    best = best_signs({{"Geld", 1}}, false);
-    asked.reset();
+  if (!divisions && period && counts_a_period) {
+    divisions = fewest_divisions(quantities, {{"Geld", 1}}, false);
+    period.reset();
   }
-  names_money |= std::ranges::any_of(tokens, [&](const Word& token) {
-    return std::ranges::any_of(lexicon.money_nouns, [&](const std::string& noun) { return token.folded.starts_with(noun); });
+  text.names_money |= std::ranges::any_of(text.tokens, [&](const Word& token) {
+    return std::ranges::any_of(lexicon.money_nouns,
+                               [&](const std::string& noun) { return token.folded.starts_with(noun); });
   });
-  if (!best || !names_money) return std::nullopt;
-  std::string sum;
-  for (std::size_t index = 0; index < quantities.size(); ++index) {
-    const bool divides = *best >> index & 1;
-    const std::string& text = quantities[index].value;
-    sum += index == 0 ? text : fmt::format(" {} {}", divides ? "/" : "*", text.contains(' ') ? "(" + text + ")" : text);
-  }
-  if (asked && asked->months != 1)
-    sum = fmt::format("{} * {}", sum.contains(' ') ? "(" + sum + ")" : sum, asked->months);
-  PriceQuestion found{.sum = std::move(sum)};
+  if (!divisions || !text.names_money) return std::nullopt;
+  PriceQuestion found{.sum = sum_of(quantities, *divisions, period)};
   for (const Quantity& quantity : quantities) found.reading.use(quantity.span);
   return found;
 }

@@ -68,8 +68,8 @@ BOOST_DESCRIBE_STRUCT(PriceWords, (),
                        before, remainder, still_there, gone, vat_included, vat_amount, on_top, savings, interest_only,
                        each, pieces, per, questions, operators, duration_questions, time_nouns, totals, one_of_them,
                        agents, lasts, joining, leaving, earnings, outputs, change_verbs, auxiliaries, pack_price_before,
-                       pack_sizes, pack_counts, pack_per, pieces_asked, cents_asked, trip_per, tips, tip_totals, change_back, handing_over,
-                       standard_vat))
+                       pack_sizes, pack_counts, pack_per, pieces_asked, cents_asked, trip_per, tips, tip_totals,
+                       change_back, handing_over, standard_vat))
 
 const PriceWords& price_words() {
   static const PriceWords words = read_asset<PriceWords>("reading/price_words.json");
@@ -685,7 +685,8 @@ std::optional<PriceQuestion> changed_price(const PriceText& text) {
       sign = "-";
     // "25 % rabatt und dann noch 10 %": a further rate goes the same way as the one before.
     if (!sign && !changes.empty() &&
-        text.near(rate->word >= 3 ? rate->word - 3 : 0, rate->word, {"dann", "noch", "nochmal", "weitere", "zusaetzlich"}))
+        text.near(rate->word >= 3 ? rate->word - 3 : 0, rate->word,
+                  {"dann", "noch", "nochmal", "weitere", "zusaetzlich"}))
       sign = changes.back().first;
     if (!sign) return std::nullopt;
     changes.emplace_back(sign, rate->value + " %");
@@ -718,9 +719,9 @@ std::optional<PriceQuestion> changed_price(const PriceText& text) {
   // "netto 23,40 brutto?": the word that the question mark follows is the one asked.
   const auto asked_at = [&](std::size_t at) { return at + 1 < text.words.size() && text.words[at + 1].folded == "?"; };
   const bool gross_given = both_beside && asked_at(gross_at) != asked_at(net_at) ? asked_at(net_at)
-                           : both_beside                                      ? gross_at > price_at
-                           : beside_price(gross_at) != beside_price(net_at) ? beside_price(gross_at)
-                                                                            : gross_at < net_at;
+                           : both_beside                                         ? gross_at > price_at
+                           : beside_price(gross_at) != beside_price(net_at)      ? beside_price(gross_at)
+                                                                                 : gross_at < net_at;
   const bool asks_net = has_vat_only && names_gross && names_net && gross_given;
   // "wie viel MwSt", "wie viel Steuer", "der MwSt-Betrag": the tax itself.
   const bool asks_for_vat = [&] {
@@ -999,17 +1000,17 @@ namespace {
 std::optional<PriceQuestion> change_from_payment(const PriceText& text) {
   const PriceWords& lexicon = price_words();
   if (!text.has(lexicon.change_back) || text.has(lexicon.percent_signs) || text.has_difference ||
-      text.items.size() < 2 ||
-      std::ranges::any_of(text.items, [](const Item& item) { return item.role != Role::Money && item.role != Role::Count; }))
+      text.items.size() < 2 || std::ranges::any_of(text.items, [](const Item& item) {
+        return item.role != Role::Money && item.role != Role::Count;
+      }))
     return std::nullopt;
   // "mit 20 euro", "einem 20 euro schein" name the money handed over more surely than "ich geb" or "ich zahle".
   const auto handed_over = [&](bool surely) -> std::optional<const Item*> {
     const Item* paid = nullptr;
     for (const Item& item : text.items) {
-      const bool handed =
-          surely ? text.near_word(item.word >= 2 ? item.word - 2 : 0, item.word, {"mit"}) ||
-                       text.near(item.word + 1, item.word + 2, {"schein"})
-                 : text.near(item.word >= 3 ? item.word - 3 : 0, item.word, lexicon.handing_over);
+      const bool handed = surely ? text.near_word(item.word >= 2 ? item.word - 2 : 0, item.word, {"mit"}) ||
+                                       text.near(item.word + 1, item.word + 2, {"schein"})
+                                 : text.near(item.word >= 3 ? item.word - 3 : 0, item.word, lexicon.handing_over);
       if (!handed) continue;
       if (paid) return std::nullopt;
       paid = &item;
@@ -1040,7 +1041,8 @@ std::optional<PriceQuestion> change_from_payment(const PriceText& text) {
     bought.push_back(item.value);
     used.push_back(&item);
   }
-  PriceQuestion found{.sum = paid->value + " - " + (bought.size() == 1 ? bought.front() : "(" + join(bought, " + ") + ")")};
+  PriceQuestion found{.sum = paid->value + " - " +
+                             (bought.size() == 1 ? bought.front() : "(" + join(bought, " + ") + ")")};
   for (const Item* item : used) found.reading.use(item->span);
   return found;
 }

@@ -30,10 +30,10 @@ TEST(GroupSize, ReadsTheGroupThatSharesACost) {
 }
 
 TEST(GroupSize, FindsNoShareWhereNoneIsAsked) {
-  for (const char* message : {"für 4 personen 500 g nudeln, wir sind zu sechst",
-                              "2 erwachsene à 14 euro und 3 kinder à 8 euro eintritt",
-                              "vorrat reicht 4 wochen bei 6 personen, jetzt sind wir 8", "was ist 48 geteilt durch 6",
-                              "treffen um zu acht uhr"})
+  for (const char* message :
+       {"für 4 personen 500 g nudeln, wir sind zu sechst", "2 erwachsene à 14 euro und 3 kinder à 8 euro eintritt",
+        "vorrat reicht 4 wochen bei 6 personen, jetzt sind wir 8", "was ist 48 geteilt durch 6",
+        "treffen um zu acht uhr"})
     EXPECT_FALSE(group_share_in(message)) << message;
 }
 
@@ -41,9 +41,8 @@ TEST(GroupSize, FindsNoShareWhereNoneIsAsked) {
 TEST(GroupSize, CountsAsANumberThatMustBeRead) {
   const std::string message = "wir sind zu dritt, 87,60 plus 10 % trinkgeld";
   const auto numbers = numbers_in(message);
-  EXPECT_TRUE(std::ranges::any_of(numbers, [&](const NumberPart& number) {
-    return number.span.in(message) == "zu dritt" && number.value == 3;
-  }));
+  EXPECT_TRUE(std::ranges::any_of(
+      numbers, [&](const NumberPart& number) { return number.span.in(message) == "zu dritt" && number.value == 3; }));
 }
 
 }  // namespace

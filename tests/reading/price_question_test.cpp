@@ -192,18 +192,21 @@ TEST(PeriodicAmount, TurnsRatesOverPeriodsIntoTheAmountAsked) {
   };
   for (const auto& [message, numerator, denominator] : cases) {
     const auto question = periodic_amount_in(message);
-    if (!question) { ADD_FAILURE() << message; continue; }
+    if (!question) {
+      ADD_FAILURE() << message;
+      continue;
+    }
     EXPECT_EQ(exact_value_of(question->sum), Fraction::of(numerator, denominator)) << message << ": " << question->sum;
     EXPECT_TRUE(unread_parts(message, question->reading).empty()) << message;
   }
 }
 
 TEST(PeriodicAmount, LeavesWhatItCannotCloseAlone) {
-  for (const char* message : {"vorrat reicht 4 wochen bei 6 personen, jetzt sind wir 8",
-                              "in 8 stunden schafft die maschine 1200 teile, wie viele in 5,5 stunden",
-                              "auf 1000 euro 2% zinsen für 5 jahre", "ich arbeite 7,5 stunden am tag",
-                              "wir waren 4 leute, 3 tage, 120 euro, wie viel pro tag",
-                              "für 4 stunden arbeit bekomme ich 62 €, wie viel für 7 stunden"})
+  for (const char* message :
+       {"vorrat reicht 4 wochen bei 6 personen, jetzt sind wir 8",
+        "in 8 stunden schafft die maschine 1200 teile, wie viele in 5,5 stunden", "auf 1000 euro 2% zinsen für 5 jahre",
+        "ich arbeite 7,5 stunden am tag", "wir waren 4 leute, 3 tage, 120 euro, wie viel pro tag",
+        "für 4 stunden arbeit bekomme ich 62 €, wie viel für 7 stunden"})
     EXPECT_FALSE(periodic_amount_in(message)) << message;
 }
 
