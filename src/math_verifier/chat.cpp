@@ -511,8 +511,15 @@ std::optional<MathChatAnswer> shared_answer(MathDemoState& state, std::string_vi
         const std::string behind = to_lower(trim_start(std::string_view(rest).substr(number.span.end)));
         return behind.starts_with("€") || behind.starts_with("eur");
       });
-      if (!all_in_euros || numbers.empty() || contains_any(rest, {"%", "prozent", "minus", "rabatt", "weniger"}))
-        return read;
+      // A share is asked of a group, and no other reader may answer as if there were none.
+      if (numbers.empty()) return read;
+      if (!all_in_euros || contains_any(rest, {"%", "prozent", "minus", "rabatt", "weniger"})) {
+        std::vector<TextSpan> unread_numbers;
+        for (const NumberPart& number : numbers) unread_numbers.push_back(number.span);
+        for (const TextSpan& span : group.words) answer.reading.use(span);
+        answer.report = refuse_unread_parts(state, message, unread_sentence(message, unread_numbers));
+        return answer;
+      }
       std::vector<std::string> costs;
       for (const NumberPart& number : numbers) {
         costs.push_back(plain_number(number.value));

@@ -17,6 +17,7 @@ struct GroupLexicon {
   std::string group_ordinal_suffix;
   Texts we;
   Texts we_verbs;
+  Texts fillers;
   Texts person_words;
   Texts per;
   Texts heads;
@@ -25,8 +26,8 @@ struct GroupLexicon {
   Texts all_together;
 };
 BOOST_DESCRIBE_STRUCT(GroupLexicon, (),
-                      (comment, group_words, group_ordinal_suffix, we, we_verbs, person_words, per, heads, each_one,
-                       share_verbs, all_together))
+                      (comment, group_words, group_ordinal_suffix, we, we_verbs, fillers, person_words, per, heads,
+                       each_one, share_verbs, all_together))
 
 const GroupLexicon& group_lexicon() {
   static const GroupLexicon lexicon = read_asset<GroupLexicon>("reading/group_words.json");
@@ -81,12 +82,13 @@ std::optional<Group> group_in(std::string_view message, const std::vector<Word>&
     const std::size_t at = token_at(tokens, number.span.begin);
     if (!people || at >= tokens.size()) continue;
     std::size_t first = at;
-    // "wir sind sechs", "für uns vier", "wir sind zu fünft leute".
-    while (first > 0 && at - first < 3 &&
+    // "wir sind sechs", "für uns vier", "wir sind also 3".
+    while (first > 0 && at - first < 4 &&
            (is_one_of(tokens[first - 1].folded, lexicon.we_verbs) || tokens[first - 1].folded == "zu" ||
-            is_one_of(tokens[first - 1].folded, lexicon.we)))
+            is_one_of(tokens[first - 1].folded, lexicon.we) || is_one_of(tokens[first - 1].folded, lexicon.fillers)))
       --first;
-    const bool names_us = first < at && is_one_of(tokens[first].folded, lexicon.we);
+    while (first < at && !is_one_of(tokens[first].folded, lexicon.we)) ++first;
+    const bool names_us = first < at;
     std::size_t end = number.span.end;
     std::size_t next = at;
     while (next < tokens.size() && tokens[next].span.begin < number.span.end) ++next;

@@ -288,8 +288,9 @@ std::optional<PriceQuestion> periodic_amount_in(std::string_view message) {
     period.reset();
   }
   text.names_money |= std::ranges::any_of(text.tokens, [&](const Word& token) {
+    // "jahresgehalt", "monatsmiete": a money noun at the end of a compound names money too.
     return std::ranges::any_of(lexicon.money_nouns,
-                               [&](const std::string& noun) { return token.folded.starts_with(noun); });
+                               [&](const std::string& noun) { return token.folded.contains(noun); });
   });
   if (!divisions || !text.names_money) return std::nullopt;
   PriceQuestion found{.sum = sum_of(quantities, *divisions, period)};

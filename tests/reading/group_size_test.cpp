@@ -16,6 +16,7 @@ TEST(GroupSize, ReadsTheGroupThatSharesACost) {
       {"pizza für 32,50 zu fünft, pro kopf", 5, false},
       {"geschenk für 120 euro, wir sind 8 kollegen, was gibt jeder", 8, false},
       {"wir sind zu zwanzigst, 600 euro für den bus, pro kopf", 20, false},
+      {"die kaution ist 2.100 euro, wir sind also 3, was zahlt jeder", 3, false},
       {"der eintritt kostet 12 euro pro person, wir sind zu fünft, was zahlen wir", 5, true},
   };
   for (const auto& [message, people, per_head] : cases) {
