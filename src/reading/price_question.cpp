@@ -1051,26 +1051,44 @@ std::optional<PriceQuestion> change_from_payment(const PriceText& text) {
 /// of counts, each with its price, added up.
 std::optional<PriceQuestion> shopping_list(const PriceText& text) {
   const PriceWords& lexicon = price_words();
-  if (text.items.size() < 4 || text.items.size() % 2 != 0 || text.has_difference || text.has(lexicon.percent_signs) ||
-      text.has({"=", "(", "*"}))
+  if (text.items.size() < 3 || text.has_difference || text.has(lexicon.percent_signs) || text.has({"=", "(", "*"}))
     return std::nullopt;
   std::vector<std::string> terms;
   std::vector<const Item*> used;
-  for (std::size_t index = 0; index < text.items.size(); index += 2) {
-    const Item &count = text.items[index], &price = text.items[index + 1];
-    const auto whole = parse_real(count.value);
-    if (!whole || *whole < 1 || *whole != std::floor(*whole) || count.role == Role::Rate || price.role == Role::Rate)
+  const auto is_article = [&](std::size_t word) {
+    return is_one_of(text.words[word].folded, {"ein", "eine", "einen", "einem", "einer", "nen", "'nen"});
+  };
+  for (std::size_t index = 0; index < text.items.size(); ++index) {
+    const Item& first = text.items[index];
+    if (first.role == Role::Rate) return std::nullopt;
+    // "und ein kaffee für 2,80": one thing, named with its article, at a price.
+    const std::size_t from = first.word >= 3 ? first.word - 3 : 0;
+    bool one = false;
+    for (std::size_t at = from; at < first.word; ++at) one |= is_article(at) && !text.words[at + 1].number;
+    const bool paired = index + 1 < text.items.size() && text.items[index + 1].role != Role::Rate;
+    const auto whole = parse_real(first.value);
+    bool each = false, for_all = false;
+    if (paired)
+      // "je", "à", "zu je", "2 mal 3,49": a price each; "1 brot für 3,20": the price of that count.
+      for (std::size_t at = first.word + 1; at < text.items[index + 1].word; ++at) {
+        each |= is_one_of(text.words[at].folded, lexicon.each) || text.words[at].folded == "mal";
+        for_all |= is_one_of(text.words[at].folded, {"fuer", "für"});
+      }
+    const bool counts = paired && whole && *whole >= 1 && *whole == std::floor(*whole) &&
+                        text.items[index + 1].word - first.word <= 6 && (each || for_all);
+    if (counts) {
+      const Item& price = text.items[++index];
+      terms.push_back(each ? fmt::format("{} * {}", first.value, price.value) : price.value);
+      used.push_back(&first);
+      used.push_back(&price);
+    } else if (one && first.role == Role::Money) {
+      terms.push_back(first.value);
+      used.push_back(&first);
+    } else {
       return std::nullopt;
-    // The count and its price stand apart by a word for each ("je", "à", "zu je"), with at most the thing between.
-    bool each = false;
-    // "2 mal 3,49", "3x 1,99": a count times a price.
-    for (std::size_t at = count.word + 1; at < price.word; ++at)
-      each |= is_one_of(text.words[at].folded, lexicon.each) || text.words[at].folded == "mal";
-    if (!each || price.word - count.word > 6) return std::nullopt;
-    terms.push_back(fmt::format("{} * {}", count.value, price.value));
-    used.push_back(&count);
-    used.push_back(&price);
+    }
   }
+  if (terms.size() < 2) return std::nullopt;
   PriceQuestion found{.sum = join(terms, " + ")};
   for (const Item* item : used) found.reading.use(item->span);
   return found;

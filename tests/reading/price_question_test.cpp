@@ -141,6 +141,8 @@ TEST(PriceQuestion, WorksOutWhatTheWordsAsk) {
       {"ich geb der kassiererin 50 euro für 34,17 euro einkauf, wie viel wechselgeld", 1583, 100},
       {"2 mal 3,49 und 4 mal 0,99 und 1 mal 12,50 was macht das zusammen", 586, 25},
       {"einkauf 37,83 euro, ich geb nen fuffziger, wechselgeld?", 1217, 100},
+      {"3 brötchen à 0,45, 2 croissants à 1,20 und ein kaffee für 2,80, was macht das", 131, 20},
+      {"4 brötchen je 0,55 und 1 brot für 3,20, wieviel", 27, 5},
       // One change on several prices, a further rate the way of the one before, a count's own unit.
       {"jacke 79,90 und hose 49,90, auf alles 20% rabatt, was zahl ich", 2596, 25},
       {"schuhe 89 euro, 25% rabatt und dann noch 10% mit gutschein, was zahl ich", 2403, 40},
