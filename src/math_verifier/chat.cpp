@@ -227,10 +227,13 @@ std::string clock_text(int minutes) { return fmt::format("{}:{:02}", minutes / 6
 MathReport work_out_time_span(MathDemoState& state, const TimeSpanQuestion& question) {
   const std::string from = clock_text(question.from.minutes), to = clock_text(question.to.minutes);
   const int hours = question.minutes / 60, minutes = question.minutes % 60;
-  std::string prose = question.break_minutes == 0
-                          ? kMathVerifierTexts.fill("time_span", from, to, hours, minutes, question.minutes)
-                          : kMathVerifierTexts.fill("time_span_with_break", from, to, question.break_minutes, hours,
-                                                    minutes, question.minutes);
+  std::string prose =
+      question.later_from
+          ? kMathVerifierTexts.fill("time_spans", from, to, clock_text(question.later_from->minutes),
+                                    clock_text(question.later_to->minutes), hours, minutes, question.minutes)
+      : question.break_minutes == 0 ? kMathVerifierTexts.fill("time_span", from, to, hours, minutes, question.minutes)
+                                    : kMathVerifierTexts.fill("time_span_with_break", from, to, question.break_minutes,
+                                                              hours, minutes, question.minutes);
   const std::string expression = fmt::format("{} - {}", to, from) +
                                  (question.break_minutes ? fmt::format(" - {} min", question.break_minutes) : "");
   return exact_report(state, "convert_units", expression, *Fraction::of(question.minutes, 1),

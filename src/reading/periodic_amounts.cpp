@@ -1,4 +1,5 @@
 #include <map>
+#include <ranges>
 
 #include "reading/price_question.h"
 
@@ -27,12 +28,13 @@ struct PeriodLexicon {
   Texts money_signs;
   Texts cents;
   Texts energy;
+  Texts paid_down;
   Texts times;
   Texts money_nouns;
   Texts blockers;
 };
 BOOST_DESCRIBE_STRUCT(PeriodLexicon, (),
-                      (comment, periods, per, money_signs, cents, energy, times, money_nouns, blockers))
+                      (comment, periods, per, money_signs, cents, energy, paid_down, times, money_nouns, blockers))
 
 const PeriodLexicon& period_lexicon() {
   static const PeriodLexicon lexicon = read_asset<PeriodLexicon>("reading/period_words.json");
@@ -116,6 +118,7 @@ std::optional<Quantity> quantity_behind(const NumberPart& number, std::size_t& a
   const std::vector<Word>& tokens = text.tokens;
   Quantity quantity{plain_number(number.value), {}, number.span};
   const std::string next = at < tokens.size() ? tokens[at].folded : "";
+  if (is_one_of(next, lexicon.paid_down)) return std::nullopt;
   if (is_one_of(next, lexicon.money_signs)) {
     if (is_one_of(next, lexicon.cents)) quantity.value += " / 100";
     quantity.dimension["Geld"] = 1;
@@ -210,7 +213,7 @@ std::optional<std::optional<Period>> asked_period(const PeriodicText& text) {
 /// of money per some period; nothing unless one way alone does. The first amount never divides, and no count of a
 /// period divides another of the same ("4 stunden für 62 €, wie viel für 7 stunden" is a rule of three).
 std::optional<std::uint32_t> fewest_divisions(const std::vector<Quantity>& quantities, const Dimension& wanted,
-                                              bool any_period) {
+                                              bool any_period, const std::string& base) {
   std::optional<std::uint32_t> best;
   int best_divisions = 0, ties = 0;
   for (std::uint32_t signs = 0; signs < (1u << quantities.size()); signs += 2) {
@@ -223,8 +226,8 @@ std::optional<std::uint32_t> fewest_divisions(const std::vector<Quantity>& quant
             (signs >> index & 1) != (signs >> other & 1) && quantities[index].dimension == quantities[other].dimension;
     }
     const bool per_some_period =
-        dimension.size() == 2 && dimension.contains("Geld") && dimension.at("Geld") == 1 &&
-        std::ranges::any_of(dimension, [](const auto& entry) { return entry.first != "Geld" && entry.second == -1; });
+        dimension.size() == 2 && dimension.contains(base) && dimension.at(base) == 1 &&
+        std::ranges::any_of(dimension, [&](const auto& entry) { return entry.first != base && entry.second == -1; });
     if (cancels || (dimension != wanted && !(any_period && per_some_period))) continue;
     const int divisions = std::popcount(signs);
     if (!best || divisions < best_divisions) {
@@ -260,8 +263,11 @@ std::optional<PriceQuestion> periodic_amount_in(std::string_view message) {
   text.taken.assign(text.tokens.size(), false);
   const std::vector<NumberPart> numbers = numbers_in(message);
   if (numbers.empty() || numbers.size() > 5) return std::nullopt;
-  for (const Word& token : text.tokens)
-    if (is_one_of(token.folded, lexicon.blockers) || token.folded.starts_with("prozent")) return std::nullopt;
+  // "ohne zinsen" names no interest to work out.
+  for (std::size_t index = 0; index < text.tokens.size(); ++index)
+    if ((is_one_of(text.tokens[index].folded, lexicon.blockers) || text.tokens[index].folded.starts_with("prozent")) &&
+        !(index > 0 && text.tokens[index - 1].folded == "ohne"))
+      return std::nullopt;
   std::vector<Quantity> quantities;
   for (const NumberPart& number : numbers) {
     std::size_t at = 0;
@@ -275,25 +281,41 @@ std::optional<PriceQuestion> periodic_amount_in(std::string_view message) {
   }
   const auto asked = asked_period(text);
   if (!asked || !text.names_period || (quantities.size() < 2 && !*asked)) return std::nullopt;
-  std::optional<Period> period = *asked;
-  std::optional<std::uint32_t> divisions =
-      fewest_divisions(quantities, period ? times({{"Geld", 1}}, per(*period), 1) : Dimension{{"Geld", 1}}, !period);
-  // "wie viel im monat bei 4 wochen": the weeks counted are the month asked for.
-  const bool counts_a_period = std::ranges::any_of(quantities, [](const Quantity& quantity) {
-    return quantity.dimension.size() == 1 && quantity.dimension.begin()->second == 1 &&
-           quantity.dimension.begin()->first != "Geld" && quantity.dimension.begin()->first != "kWh";
-  });
-  if (!divisions && period && counts_a_period) {
-    divisions = fewest_divisions(quantities, {{"Geld", 1}}, false);
-    period.reset();
-  }
   text.names_money |= std::ranges::any_of(text.tokens, [&](const Word& token) {
     // "jahresgehalt", "monatsmiete": a money noun at the end of a compound names money too.
     return std::ranges::any_of(lexicon.money_nouns,
                                [&](const std::string& noun) { return token.folded.contains(noun); });
   });
-  if (!divisions || !text.names_money) return std::nullopt;
+  // Money, or where none is named and hours are asked ("wie viele stunden pro woche"), hours.
+  const bool asks_hours =
+      std::ranges::any_of(std::views::iota(std::size_t{0}, text.tokens.size()), [&](std::size_t at) {
+        return !text.taken[at] && is_one_of(text.tokens[at].folded, {"stunden", "std"});
+      });
+  if (!text.names_money && !asks_hours) return std::nullopt;
+  const std::string base = text.names_money ? "Geld" : "Stunde";
+  if (!text.names_money)
+    for (Quantity& quantity : quantities)
+      if (quantity.dimension.contains("Geld")) return std::nullopt;
+  std::optional<Period> period = *asked;
+  std::optional<std::uint32_t> divisions =
+      fewest_divisions(quantities, period ? times({{base, 1}}, per(*period), 1) : Dimension{{base, 1}}, !period, base);
+  // "wie viel im monat bei 4 wochen", "7,5 stunden am tag an 5 tagen, wie viele pro woche": the periods counted are
+  // the one asked for.
+  const bool counts_a_period = std::ranges::any_of(quantities, [&](const Quantity& quantity) {
+    return quantity.dimension.size() == 1 && quantity.dimension.begin()->second == 1 &&
+           quantity.dimension.begin()->first != base && quantity.dimension.begin()->first != "Geld" &&
+           quantity.dimension.begin()->first != "kWh";
+  });
+  if (!divisions && period && counts_a_period) {
+    divisions = fewest_divisions(quantities, {{base, 1}}, false, base);
+    period.reset();
+  }
+  if (!divisions) return std::nullopt;
   PriceQuestion found{.sum = sum_of(quantities, *divisions, period)};
+  if (!text.names_money) {
+    found.is_money = false;
+    found.unit = "h";
+  }
   for (const Quantity& quantity : quantities) found.reading.use(quantity.span);
   return found;
 }
