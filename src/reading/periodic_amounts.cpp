@@ -55,6 +55,10 @@ struct Quantity {
   std::string value;
   Dimension dimension;
   TextSpan span;
+  /// "ich zahl 200 an": paid down, and so taken off the price before it.
+  bool paid_down = false;
+  /// The amounts taken off it.
+  std::vector<TextSpan> less;
 };
 
 /// A period that a word names, and the factor to months of one of it (a year is 12 of them).
@@ -118,7 +122,12 @@ std::optional<Quantity> quantity_behind(const NumberPart& number, std::size_t& a
   const std::vector<Word>& tokens = text.tokens;
   Quantity quantity{plain_number(number.value), {}, number.span};
   const std::string next = at < tokens.size() ? tokens[at].folded : "";
-  if (is_one_of(next, lexicon.paid_down)) return std::nullopt;
+  if (is_one_of(next, lexicon.paid_down)) {
+    quantity.dimension["Geld"] = 1;
+    quantity.paid_down = true;
+    text.taken[at++] = true;
+    return quantity;
+  }
   if (is_one_of(next, lexicon.money_signs)) {
     if (is_one_of(next, lexicon.cents)) quantity.value += " / 100";
     quantity.dimension["Geld"] = 1;
@@ -279,6 +288,15 @@ std::optional<PriceQuestion> periodic_amount_in(std::string_view message) {
     period_before(*quantity, first, text);
     quantities.push_back(std::move(*quantity));
   }
+  // "tv kostet 899, ich zahl 200 an, den rest in 10 raten": what is paid down comes off the price before it.
+  for (std::size_t index = 0; index < quantities.size(); ++index) {
+    if (!quantities[index].paid_down) continue;
+    if (index == 0 || quantities[index - 1].dimension != quantities[index].dimension) return std::nullopt;
+    Quantity& price = quantities[index - 1];
+    price.value = fmt::format("({} - {})", price.value, quantities[index].value);
+    price.less.push_back(quantities[index].span);
+    quantities.erase(quantities.begin() + static_cast<std::ptrdiff_t>(index--));
+  }
   const auto asked = asked_period(text);
   if (!asked || !text.names_period || (quantities.size() < 2 && !*asked)) return std::nullopt;
   text.names_money |= std::ranges::any_of(text.tokens, [&](const Word& token) {
@@ -316,7 +334,10 @@ std::optional<PriceQuestion> periodic_amount_in(std::string_view message) {
     found.is_money = false;
     found.unit = "h";
   }
-  for (const Quantity& quantity : quantities) found.reading.use(quantity.span);
+  for (const Quantity& quantity : quantities) {
+    found.reading.use(quantity.span);
+    for (const TextSpan& span : quantity.less) found.reading.use(span);
+  }
   return found;
 }
 

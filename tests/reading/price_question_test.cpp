@@ -161,7 +161,6 @@ TEST(PriceQuestion, LeavesWhatIsNoPriceAlone) {
   for (const char* message :
        {"mein handy hat nur noch 5 prozent akku", "akku bei 0,5 prozent", "was ist die hauptstadt von kanada",
         "was sind 15 prozent von 84", "ich bin 40 und fuehl mich wie 20",
-        "tv kostet 899, ich zahl 200 an und den rest in 10 raten, wie hoch ist eine rate",
         "film läuft 1 std 50 min und vorher 25 min werbung, wie lange sitz ich im kino"})
     EXPECT_FALSE(price_question_in(message)) << message;
 }
@@ -192,6 +191,7 @@ TEST(PeriodicAmount, TurnsRatesOverPeriodsIntoTheAmountAsked) {
       {"minijob 12,41 euro stundenlohn, 43 stunden im monat, was verdien ich", 53363, 100},
       {"ferienwohnung 95 euro die nacht, 7 nächte", 665, 1},
       {"sparplan 100 euro im monat, wie viel nach 2 jahren ohne zinsen", 2400, 1},
+      {"tv kostet 899, ich zahl 200 an und den rest in 10 raten, wie hoch ist eine rate", 699, 10},
       {"ich arbeite 7,5 stunden am tag an 5 tagen, wie viele stunden pro woche", 75, 2},
   };
   for (const auto& [message, numerator, denominator] : cases) {
