@@ -157,6 +157,11 @@ std::optional<Quantity> quantity_behind(const NumberPart& number, std::size_t& a
   } else if (is_one_of(next, lexicon.energy)) {
     quantity.dimension["kWh"] = 1;
     text.taken[at++] = true;
+  } else if (const auto period = period_of_adverb(next)) {
+    // "39,90 monatlich".
+    quantity.dimension["Geld"] = 1;
+    divide_by(quantity, *period, text);
+    text.taken[at++] = true;
   } else if (is_one_of(next, lexicon.times)) {
     text.taken[at++] = true;
   } else if (!next.empty() && is_alphabetic(static_cast<unsigned char>(next.front())) &&

@@ -190,6 +190,7 @@ TEST(PeriodicAmount, TurnsRatesOverPeriodsIntoTheAmountAsked) {
       {"ich hab 3 jahre lang jeden monat 150 euro gespart, wie viel ist das", 5400, 1},
       {"minijob 12,41 euro stundenlohn, 43 stunden im monat, was verdien ich", 53363, 100},
       {"ferienwohnung 95 euro die nacht, 7 nächte", 665, 1},
+      {"der beitrag ist 39,90 monatlich, wie viel im jahr", 2394, 5},
       {"sparplan 100 euro im monat, wie viel nach 2 jahren ohne zinsen", 2400, 1},
       {"tv kostet 899, ich zahl 200 an und den rest in 10 raten, wie hoch ist eine rate", 699, 10},
       {"ich arbeite 7,5 stunden am tag an 5 tagen, wie viele stunden pro woche", 75, 2},
