@@ -15,6 +15,7 @@
 #include "reading/amounts.h"
 #include "reading/calendar_dates.h"
 #include "reading/clock_times.h"
+#include "reading/consumption.h"
 #include "reading/german_notation.h"
 #include "reading/group_size.h"
 #include "reading/math_words.h"
@@ -629,6 +630,9 @@ std::optional<MathChatAnswer> read_math_message(MathDemoState& state, std::strin
                      *chat_unit_for_symbol("min"), std::move(prose));
     return MathChatAnswer{std::move(report), std::move(question->reading)};
   }
+  // "fernseher 100 watt, 4 h am tag, 30 tage, 0,32 €/kwh": amounts and rates put together to what is asked.
+  if (auto question = consumption_question_in(message))
+    return MathChatAnswer{work_out_price(state, *question), std::move(question->reading)};
   if (auto question = trip_question_in(message)) {
     if (!question->missing.empty())
       return MathChatAnswer{unread(state, "read_message", message, question->missing), std::move(question->reading)};

@@ -1,0 +1,633 @@
+#include "reading/consumption.h"
+
+#include <algorithm>
+#include <array>
+#include <regex>
+
+#include "reading/amounts.h"
+#include "reading/german_notation.h"
+#include "reading/units.h"
+#include "reading/words.h"
+#include "support/assets.h"
+#include "support/text.h"
+
+namespace oxel {
+namespace {
+
+struct ConsumptionWords {
+  std::string comment;
+  Texts per;
+  Texts per_hundred_only;
+  Texts hundred;
+  std::vector<std::pair<std::string, std::string>> periods;
+  Texts period_adverbs;
+  Texts period_compounds;
+  Texts round_trip;
+  Texts one_way;
+  Texts commute;
+  Texts all_day;
+  Texts peak_power;
+  Texts older;
+  Texts newer;
+  Texts savings;
+  Texts equal;
+  Texts money_asked;
+  Texts distance_asked;
+  Texts time_asked;
+  Texts volume_asked;
+  Texts articles;
+  Texts counted;
+};
+BOOST_DESCRIBE_STRUCT(ConsumptionWords, (),
+                      (comment, per, per_hundred_only, hundred, periods, period_adverbs, period_compounds, round_trip,
+                       one_way, commute, all_day, peak_power, older, newer, savings, equal, money_asked, distance_asked, time_asked, volume_asked,
+                       articles, counted))
+
+const ConsumptionWords& consumption_words() {
+  static const ConsumptionWords words = read_asset<ConsumptionWords>("reading/consumption_words.json");
+  return words;
+}
+
+/// Exponents of length, mass, time, money and the peak power of solar panels.
+using Dimension = std::array<int, 5>;
+constexpr Dimension kMoney{0, 0, 0, 1, 0}, kTime{0, 0, 1, 0, 0}, kPeakPower{0, 0, 0, 0, 1};
+
+std::optional<Dimension> dimension_of(std::string_view quantity) {
+  static const std::pair<std::string_view, Dimension> kDimensions[] = {
+      {"Länge", {1, 0, 0, 0, 0}},    {"Fläche", {2, 0, 0, 0, 0}},   {"Volumen", {3, 0, 0, 0, 0}},
+      {"Masse", {0, 1, 0, 0, 0}},    {"Zeit", {0, 0, 1, 0, 0}},     {"Geschwindigkeit", {1, 0, -1, 0, 0}},
+      {"Energie", {2, 1, -2, 0, 0}}, {"Leistung", {2, 1, -3, 0, 0}}, {"Geldbetrag", {0, 0, 0, 1, 0}}};
+  for (const auto& [name, dimension] : kDimensions)
+    if (name == quantity) return dimension;
+  return std::nullopt;
+}
+
+Dimension plus(Dimension a, const Dimension& b, int times = 1) {
+  for (std::size_t at = 0; at < a.size(); ++at) a[at] += times * b[at];
+  return a;
+}
+
+std::string plain(const Fraction& value) { return value.decimal_text().value_or("(" + value.fraction_text() + ")"); }
+
+/// A unit of time that a rate may be counted per, with its length in seconds: "am tag", "die woche", "monatlich".
+struct Period {
+  std::string name;
+  Fraction seconds;
+};
+
+const ChatUnit* unit_of_symbol(std::string_view symbol) {
+  for (const ChatUnit& unit : chat_unit_table().units)
+    if (unit.symbol == symbol) return &unit;
+  return nullptr;
+}
+
+std::optional<Period> period_named(std::string_view word) {
+  for (const auto& [spelling, symbol] : consumption_words().periods) {
+    if (spelling != word) continue;
+    if (symbol == "month") {
+      const ChatUnit* year = unit_of_symbol("Jahre (365 Tage)");
+      const auto month = year ? unit_scale(*year) / *Fraction::of(12, 1) : std::nullopt;
+      if (month) return Period{"Monat", *month};
+      return std::nullopt;
+    }
+    if (const ChatUnit* unit = unit_of_symbol(symbol)) {
+      const std::string name = symbol == "d" ? "Tag" : symbol == "Wochen" ? "Woche" : symbol == "h" ? "Stunde" : "Jahr";
+      return Period{name, unit_scale(*unit)};
+    }
+  }
+  return std::nullopt;
+}
+
+/// One value that the result is made of: an amount, a rate, a count or a trip there and back.
+struct Factor {
+  Fraction si;
+  Dimension dimension{};
+  /// The typed numbers it multiplies by and divides by: 6.5 over 100 for "6,5 l auf 100 km".
+  std::vector<Fraction> over;
+  std::vector<Fraction> under;
+  /// Counts and trips multiply; an amount or a rate may also divide ("50 liter tank" by "6 l/100 km").
+  bool may_divide = true;
+  bool is_rate = false;
+  /// Marked as the old or the new one of two things compared.
+  int compared = 0;
+  /// A trip there and back doubles, with no number of the message.
+  bool is_typed = true;
+  /// The numbers of the message it took: 1 and 15 of "1 stunde 15 minuten".
+  std::vector<double> numbers;
+  /// Before any rate: "300 kwh" of "300 kwh im jahr".
+  Fraction base_si;
+  Dimension base{};
+};
+
+/// What the message asks for: a quantity per some units or periods.
+struct Asked {
+  const ChatUnit* unit = nullptr;
+  std::optional<Dimension> dimension;
+  Fraction per_si = *Fraction::of(1, 1);
+  Dimension per{};
+  std::vector<std::string> per_names;
+  /// The numbers of the question itself: the 100 of "wie viel auf 100 km".
+  std::vector<double> typed;
+};
+
+struct Text {
+  AmountWords words;
+  std::vector<Amount> amounts;
+  std::vector<bool> taken;
+
+  bool has(std::size_t at, const Texts& spellings) const { return at < words.size() && is_one_of(words[at], spellings); }
+  bool begins(std::size_t at, const Texts& stems) const {
+    return at < words.size() && std::ranges::any_of(stems, [&](const std::string& stem) {
+             return begins_with_stem(words[at], stem);
+           });
+  }
+  /// The words of a phrase of the list that begins at `at`, or 0.
+  std::size_t phrase_at(std::size_t at, const Texts& phrases) const {
+    for (const std::string& phrase : phrases) {
+      const auto parts = split_words(phrase);
+      if (at + parts.size() > words.size()) continue;
+      bool all = true;
+      for (std::size_t part = 0; part < parts.size() && all; ++part) all = words[at + part] == parts[part];
+      if (all) return parts.size();
+    }
+    return 0;
+  }
+  const Amount* amount_from(std::size_t at) const {
+    for (const Amount& amount : amounts)
+      if (amount.first == at) return &amount;
+    return nullptr;
+  }
+  bool is_number(std::size_t at) const { return at < words.size() && number_at(words, at).has_value(); }
+  void take(std::size_t from, std::size_t to) {
+    for (std::size_t at = from; at < to && at < taken.size(); ++at) taken[at] = true;
+  }
+};
+
+/// "6,8 l/100km", "1,79 €/l", "9 l/min": a rate written with a slash reads as one with "pro".
+AmountWords words_for_rates(std::string_view message) {
+  static const std::regex kPerHundred(R"(\s*/\s*100\s*km\b)", std::regex::icase);
+  static const std::regex kPerUnit(R"((€|euro|eur|ct|cent)\s*/\s*)", std::regex::icase);
+  const std::string text =
+      std::regex_replace(std::regex_replace(std::string(message), kPerHundred, " pro 100 km"), kPerUnit, "$1 pro ");
+  AmountWords words;
+  for (std::string& word : amount_words_of(with_decimal_points(text))) {
+    const auto parts = split_once(word, "/");
+    if (parts && !unit_spelled(word) && !parts->first.empty() && !parts->second.empty() &&
+        !is_ascii_digit(static_cast<char32_t>(parts->first.back())) &&
+        (unit_spelled(parts->second) || is_one_of(parts->second, consumption_words().peak_power))) {
+      words.emplace_back(parts->first);
+      words.emplace_back("pro");
+      words.emplace_back(parts->second);
+    } else {
+      words.push_back(std::move(word));
+    }
+  }
+  return words;
+}
+
+std::size_t read_one_rate(Text& text, std::size_t at, Factor& factor, const Amount* amount);
+
+/// What follows a value to make it a rate: "pro 100 km", "am tag", "die woche", "täglich", "pro ladung", also
+/// several ("950 kwh pro kwp im jahr"). Returns the words it takes, and divides the factor.
+std::size_t read_rate_behind(Text& text, std::size_t at, Factor& factor, const Amount* amount) {
+  std::size_t taken = 0;
+  while (const std::size_t rate = read_one_rate(text, at + taken, factor, amount)) taken += rate;
+  return taken;
+}
+
+std::size_t read_one_rate(Text& text, std::size_t at, Factor& factor, const Amount* amount) {
+  const ConsumptionWords& lexicon = consumption_words();
+  if (at >= text.words.size()) return 0;
+  if (text.has(at, lexicon.period_adverbs))
+    if (const auto period = period_named(text.words[at])) {
+      factor.si = (factor.si / period->seconds).value_or(factor.si);
+      factor.dimension = plus(factor.dimension, kTime, -1);
+      factor.is_rate = true;
+      return 1;
+    }
+  if (!text.has(at, lexicon.per)) return 0;
+  const std::size_t next = at + 1;
+  if (text.has(next, lexicon.hundred)) {
+    const UnitAt unit = unit_at(text.words, next + 1);
+    const ChatUnit* per = unit.unit;
+    std::size_t length = 2 + unit.length;
+    // "6,5 liter auf hundert": a car's use is per 100 km.
+    if (!per && amount && (amount->unit->quantity == "Volumen" || amount->unit->quantity == "Energie")) {
+      per = unit_of_symbol("km");
+      length = 2;
+    }
+    const auto dimension = per ? dimension_of(per->quantity) : std::nullopt;
+    if (!dimension) return 0;
+    const auto by = *Fraction::of(100, 1) * unit_scale(*per);
+    if (!by) return 0;
+    factor.si = (factor.si / *by).value_or(factor.si);
+    factor.dimension = plus(factor.dimension, *dimension, -1);
+    factor.under.push_back(*Fraction::of(100, 1));
+    factor.is_rate = true;
+    return length;
+  }
+  if (text.has(at, lexicon.per_hundred_only)) return 0;
+  if (const auto period = period_named(next < text.words.size() ? text.words[next] : "")) {
+    factor.si = (factor.si / period->seconds).value_or(factor.si);
+    factor.dimension = plus(factor.dimension, kTime, -1);
+    factor.is_rate = true;
+    return 2;
+  }
+  if (text.is_number(next)) return 0;
+  if (text.has(next, lexicon.peak_power)) {
+    factor.dimension = plus(factor.dimension, kPeakPower, -1);
+    factor.is_rate = true;
+    return 2;
+  }
+  if (const UnitAt unit = unit_at(text.words, next); unit.unit) {
+    const auto dimension = dimension_of(unit.unit->quantity);
+    if (!dimension) return 0;
+    factor.si = (factor.si / unit_scale(*unit.unit)).value_or(factor.si);
+    factor.dimension = plus(factor.dimension, *dimension, -1);
+    factor.is_rate = true;
+    return 1 + unit.length;
+  }
+  // "2 stunden pro ladung": per one of a thing that is counted elsewhere.
+  if (next < text.words.size() && is_one_of(text.words[at], {"pro", "je", "per"})) return 2;
+  return 0;
+}
+
+std::vector<Fraction> typed_numbers(const Text& text, std::size_t from, std::size_t to) {
+  std::vector<Fraction> numbers;
+  for (std::size_t at = from; at < to; ++at)
+    if (const auto number = number_at(text.words, at)) numbers.push_back(*number);
+  return numbers;
+}
+
+int compared_mark(const Text& text, std::size_t at) {
+  const ConsumptionWords& lexicon = consumption_words();
+  for (std::size_t back = 1; back <= 3 && back <= at; ++back) {
+    if (text.is_number(at - back)) break;
+    if (text.has(at - back, lexicon.older)) return 1;
+    if (text.has(at - back, lexicon.newer)) return 2;
+  }
+  return 0;
+}
+
+/// The factor of the amount at the front of the words, with the rate behind it; nothing where it cannot be read.
+std::optional<Factor> amount_factor(Text& text, const Amount& amount) {
+  const ConsumptionWords& lexicon = consumption_words();
+  const auto dimension = dimension_of(amount.unit->quantity);
+  const auto si = amount.in_si();
+  if (!dimension || !si) return std::nullopt;
+  Factor factor{.si = *si,
+                .dimension = *dimension,
+                .is_rate = amount.unit->quantity == "Leistung",
+                .compared = compared_mark(text, amount.first),
+                .base_si = *si,
+                .base = *dimension};
+  // "1 m³ sind 10 kwh": a rate of exchange, which turns one into the other either way.
+  if (text.has(amount.end, lexicon.equal))
+    if (const Amount* other = text.amount_from(amount.end + 1)) {
+      const auto other_dimension = dimension_of(other->unit->quantity);
+      const auto other_si = other->in_si();
+      const auto rate = other_si ? *other_si / *si : std::nullopt;
+      if (!other_dimension || !rate) return std::nullopt;
+      text.take(amount.first, other->end);
+      return Factor{.si = *rate,
+                    .dimension = plus(*other_dimension, *dimension, -1),
+                    .over = typed_numbers(text, other->first, other->end),
+                    .under = typed_numbers(text, amount.first, amount.end),
+                    .is_rate = true};
+    }
+  factor.over = {amount.value};
+  std::size_t end = amount.end;
+  std::size_t rate = read_rate_behind(text, end, factor, &amount);
+  // "20 minuten gießen jeden tag": one word may stand between a value and its period.
+  if (rate == 0 && end + 1 < text.words.size() && !text.is_number(end) && !unit_at(text.words, end).unit &&
+      !text.begins(end, lexicon.money_asked) && text.has(end + 1, lexicon.per) &&
+      period_named(end + 2 < text.words.size() ? text.words[end + 2] : "")) {
+    ++end;
+    rate = read_rate_behind(text, end, factor, &amount);
+  }
+  text.take(amount.first, end + rate);
+  for (const Fraction& number : typed_numbers(text, amount.first, end + rate)) factor.numbers.push_back(number.to_double());
+  return factor;
+}
+
+/// "5 mal", "3 ladungen", "4 personen": a count, perhaps per a period; "liter 1,65", "der liter 1,80": a price per
+/// the unit in front of it.
+std::optional<Factor> number_factor(Text& text, std::size_t at, bool money_asked) {
+  const ConsumptionWords& lexicon = consumption_words();
+  const Fraction value = *number_at(text.words, at);
+  for (std::size_t back = 1; back <= 2 && back <= at; ++back) {
+    const std::size_t word = at - back;
+    const UnitAt unit = unit_at(text.words, word);
+    if (!unit.unit || text.taken[word] || word + unit.length != at || !money_asked) continue;
+    const auto dimension = dimension_of(unit.unit->quantity);
+    const auto si = dimension ? value / unit_scale(*unit.unit) : std::nullopt;
+    if (!si || unit.unit->quantity == "Geldbetrag") return std::nullopt;
+    text.take(word > 0 && text.has(word - 1, lexicon.articles) ? word - 1 : word, at + 1);
+    return Factor{.si = *si, .dimension = plus(kMoney, *dimension, -1), .over = {value}, .is_rate = true};
+  }
+  const std::size_t next = at + 1;
+  // "8 kwp": the peak power of solar panels.
+  if (text.has(next, lexicon.peak_power)) {
+    Factor factor{.si = value, .dimension = kPeakPower, .over = {value}, .base_si = value, .base = kPeakPower};
+    const std::size_t rate = read_rate_behind(text, next + 1, factor, nullptr);
+    text.take(at, next + 1 + rate);
+    return factor;
+  }
+  // "benzin 1,89 pro liter": a price without its sign.
+  if (money_asked && text.has(next, lexicon.per)) {
+    Factor factor{.si = value, .dimension = kMoney, .over = {value}, .base_si = value, .base = kMoney};
+    if (const std::size_t rate = read_rate_behind(text, next, factor, nullptr); rate > 0 && factor.is_rate) {
+      text.take(at, next + rate);
+      return factor;
+    }
+  }
+  if (next >= text.words.size() || text.is_number(next) || unit_at(text.words, next).unit) return std::nullopt;
+  const std::string& word = text.words[next];
+  const bool is_noun = std::ranges::all_of(word, [](char c) { return (c >= 'a' && c <= 'z') || c == '-'; }) &&
+                       word.size() >= 3 && !text.has(next, lexicon.per) && !text.has(next, lexicon.equal) &&
+                       !text.begins(next, lexicon.money_asked);
+  if (!text.has(next, lexicon.counted) && !is_noun) return std::nullopt;
+  Factor factor{.si = value, .over = {value}, .may_divide = false, .base_si = value};
+  const std::size_t rate = read_rate_behind(text, next + 1, factor, nullptr);
+  text.take(at, next + 1 + rate);
+  return factor;
+}
+
+/// Reads every value of the message into factors, and what is asked from the words left over.
+struct Problem {
+  std::vector<Factor> factors;
+  Asked asked;
+  /// The periods the rates of the message are counted per, which a result may also be given per.
+  std::vector<Period> periods;
+};
+
+void ask_per(Asked& asked, const Fraction& seconds_or_scale, const Dimension& dimension, std::string name) {
+  asked.per_si = (asked.per_si * seconds_or_scale).value_or(asked.per_si);
+  asked.per = plus(asked.per, dimension);
+  asked.per_names.push_back(std::move(name));
+}
+
+std::optional<Problem> problem_of(std::string_view message) {
+  const ConsumptionWords& lexicon = consumption_words();
+  if (message.contains('%') || message.contains('=')) return std::nullopt;
+  Text text{.words = words_for_rates(message)};
+  text.amounts = amounts_in(text.words);
+  text.taken.assign(text.words.size(), false);
+  // "monatskosten", "jahresersparnis": what is asked behind the period it is asked per.
+  const auto begins_as = [&](std::string_view word, const Texts& stems) {
+    for (const std::string& compound : lexicon.period_compounds)
+      if (word.starts_with(compound) && word.size() > compound.size() + 3) word.remove_prefix(compound.size());
+    return std::ranges::any_of(stems, [&](const std::string& stem) { return begins_with_stem(word, stem); });
+  };
+  const bool money_asked =
+      std::ranges::any_of(text.words, [&](const std::string& word) { return begins_as(word, lexicon.money_asked); });
+  const bool commutes = std::ranges::any_of(text.words, [&](const std::string& word) {
+    return std::ranges::any_of(lexicon.commute, [&](const std::string& stem) { return begins_with_stem(word, stem); });
+  });
+  bool goes_back = false, one_way = false;
+  Problem problem;
+  for (std::size_t at = 0; at < text.words.size(); ++at) {
+    if (text.taken[at]) continue;
+    if (const std::size_t trip = text.phrase_at(at, lexicon.round_trip)) {
+      goes_back = true;
+      text.take(at, at + trip);
+      continue;
+    }
+    if (const std::size_t words = text.phrase_at(at, lexicon.one_way)) {
+      one_way = true;
+      text.take(at, at + words);
+      continue;
+    }
+    if (const std::size_t words = text.phrase_at(at, lexicon.all_day)) {
+      text.take(at, at + words);
+      continue;
+    }
+    // "wie hoch ist der verbrauch auf 100 km": a rate asked for.
+    if (text.has(at, lexicon.per) && text.has(at + 1, lexicon.hundred))
+      if (const UnitAt unit = unit_at(text.words, at + 2); unit.unit && dimension_of(unit.unit->quantity)) {
+        const auto scale = *Fraction::of(100, 1) * unit_scale(*unit.unit);
+        if (!scale) return std::nullopt;
+        ask_per(problem.asked, *scale, *dimension_of(unit.unit->quantity), "100 " + unit.unit->symbol);
+        problem.asked.typed.push_back(100);
+        text.take(at, at + 2 + unit.length);
+        continue;
+      }
+    if (const Amount* amount = text.amount_from(at)) {
+      const auto factor = amount_factor(text, *amount);
+      if (!factor) return std::nullopt;
+      problem.factors.push_back(*factor);
+      continue;
+    }
+    if (text.is_number(at)) {
+      const auto factor = number_factor(text, at, money_asked);
+      if (!factor) return std::nullopt;
+      problem.factors.push_back(*factor);
+      continue;
+    }
+  }
+  // "35 km einfach" to work and back each day: a commute is a trip there and back.
+  if (goes_back || (one_way && commutes))
+    problem.factors.push_back(
+        {.si = *Fraction::of(2, 1), .over = {*Fraction::of(2, 1)}, .may_divide = false, .is_typed = false});
+  for (std::size_t at = 0; at < text.words.size(); ++at)
+    if (const auto period = period_named(text.words[at]); period && text.taken[at]) problem.periods.push_back(*period);
+  // What is asked: a unit named without a number ("wie viel kwh"), per the units and periods that no value took.
+  Asked& asked = problem.asked;
+  for (std::size_t at = 0; at < text.words.size(); ++at) {
+    if (text.taken[at]) continue;
+    const bool after_per = at > 0 && !text.taken[at - 1] && text.has(at - 1, lexicon.per) &&
+                           !text.has(at - 1, lexicon.per_hundred_only);
+    const bool after_article = at > 0 && !text.taken[at - 1] && text.has(at - 1, lexicon.articles);
+    if (text.has(at, lexicon.period_adverbs) || (after_per && period_named(text.words[at]))) {
+      const auto period = period_named(text.words[at]);
+      ask_per(asked, period->seconds, kTime, period->name);
+      continue;
+    }
+    if (const auto compound = std::ranges::find_if(lexicon.period_compounds, [&](const std::string& stem) {
+          return text.words[at].size() > stem.size() + 3 && text.words[at].starts_with(stem) &&
+                 !unit_spelled(text.words[at]);
+        });
+        compound != lexicon.period_compounds.end()) {
+      const std::string stem = compound->substr(0, compound->size() - (compound->ends_with("es") ? 2 : 1));
+      if (const auto period = period_named(stem == "woch" ? "woche" : stem)) {
+        ask_per(asked, period->seconds, kTime, period->name);
+        continue;
+      }
+    }
+    const UnitAt unit = unit_at(text.words, at);
+    if (!unit.unit) continue;
+    const auto dimension = dimension_of(unit.unit->quantity);
+    if (!dimension) return std::nullopt;
+    if (after_per || (after_article && money_asked && unit.unit->quantity != "Geldbetrag")) {
+      ask_per(asked, unit_scale(*unit.unit), *dimension, unit.unit->symbol);
+    } else {
+      if (asked.unit && asked.unit->quantity != unit.unit->quantity) return std::nullopt;
+      asked.unit = unit.unit;
+    }
+    at += unit.length - 1;
+  }
+  const auto has_stem_of = [&](const Texts& stems) {
+    return std::ranges::any_of(text.words, [&](const std::string& word) { return begins_as(word, stems); });
+  };
+  if (asked.unit)
+    asked.dimension = dimension_of(asked.unit->quantity);
+  else if (has_stem_of(lexicon.distance_asked))
+    asked.unit = unit_of_symbol("km");
+  else if (has_stem_of(lexicon.time_asked))
+    asked.unit = unit_of_symbol("h");
+  else if (money_asked)
+    asked.unit = unit_of_symbol("€");
+  else if (has_stem_of(lexicon.volume_asked))
+    asked.unit = unit_of_symbol("l");
+  if (!asked.unit) return std::nullopt;
+  asked.dimension = dimension_of(asked.unit->quantity);
+  // Two of a kind, the old and the new, are compared where a saving is asked: their difference counts.
+  if (has_stem_of(lexicon.savings)) {
+    auto old = std::ranges::find(problem.factors, 1, &Factor::compared);
+    auto young = std::ranges::find(problem.factors, 2, &Factor::compared);
+    // "alter 300 kwh im jahr, neuer 120 kwh": the new one counted per the period of the old.
+    if (old != problem.factors.end() && young != problem.factors.end() && old->base == young->base &&
+        old->is_rate != young->is_rate && old->under.empty() && young->under.empty()) {
+      Factor& bare = old->is_rate ? *young : *old;
+      const Factor& rate = old->is_rate ? *old : *young;
+      const auto scale = rate.si / rate.base_si;
+      const auto si = scale ? bare.si * *scale : std::nullopt;
+      if (!si) return std::nullopt;
+      bare.si = *si;
+      bare.dimension = rate.dimension;
+      bare.is_rate = true;
+    }
+    if (old != problem.factors.end() && young != problem.factors.end() && old->dimension == young->dimension &&
+        old->under == young->under && old->over.size() == 1 && young->over.size() == 1) {
+      const auto si = old->si - young->si, over = old->over.front() - young->over.front();
+      if (!si || !over) return std::nullopt;
+      old->si = *si;
+      old->over = {*over};
+      old->compared = 0;
+      std::ranges::copy(young->numbers, std::back_inserter(old->numbers));
+      problem.factors.erase(young);
+    }
+  }
+  return problem;
+}
+
+/// The product of the factors, each multiplied (+1) or divided (-1).
+struct Combination {
+  std::vector<int> exponents;
+  Fraction value;
+  int divisions = 0;
+};
+
+std::optional<Combination> only_combination(const std::vector<Factor>& factors, const Dimension& wanted) {
+  const std::size_t count = factors.size();
+  std::optional<Combination> best;
+  bool tied = false;
+  for (std::size_t mask = 0; mask < (std::size_t{1} << count); ++mask) {
+    Combination combination{.exponents = std::vector<int>(count, 1), .value = *Fraction::of(1, 1)};
+    Dimension dimension{};
+    bool possible = true;
+    for (std::size_t at = 0; at < count && possible; ++at) {
+      const bool divides = (mask >> at) & 1;
+      if (divides && !factors[at].may_divide) possible = false;
+      combination.exponents[at] = divides ? -1 : 1;
+      combination.divisions += divides;
+      dimension = plus(dimension, factors[at].dimension, combination.exponents[at]);
+      const auto next = divides ? combination.value / factors[at].si : combination.value * factors[at].si;
+      if (!next) possible = false;
+      else combination.value = *next;
+    }
+    if (!possible || dimension != wanted) continue;
+    if (!best || combination.divisions < best->divisions) {
+      best = combination;
+      tied = false;
+    } else if (combination.divisions == best->divisions && combination.value != best->value) {
+      tied = true;
+    }
+  }
+  if (tied) return std::nullopt;
+  return best;
+}
+
+std::string product_text(const std::vector<Fraction>& values) {
+  std::vector<std::string> texts;
+  for (const Fraction& value : values) texts.push_back(plain(value));
+  return join(texts, " * ");
+}
+
+}  // namespace
+
+std::optional<PriceQuestion> consumption_question_in(std::string_view message) {
+  std::optional<Problem> problem = problem_of(message);
+  if (!problem || problem->factors.empty() || !problem->asked.dimension ||
+      (problem->factors.size() < 2 && problem->asked.per_names.empty()) ||
+      (std::ranges::none_of(problem->factors, &Factor::is_rate) && problem->asked.per_names.empty()))
+    return std::nullopt;
+  Asked& asked = problem->asked;
+  std::optional<Combination> found = only_combination(problem->factors, plus(*asked.dimension, asked.per, -1));
+  bool per_asked = true;
+  // "kosten im jahr" beside "ein jahr": a period named twice is asked once.
+  if (!found && !asked.per_names.empty()) {
+    found = only_combination(problem->factors, *asked.dimension);
+    per_asked = false;
+  }
+  // "950 kwh pro kwp im jahr, wie viel kwh": per the period of the rate.
+  if (!found && asked.per_names.empty())
+    for (const Period& period : problem->periods)
+      if ((found = only_combination(problem->factors, plus(*asked.dimension, kTime, -1)))) {
+        ask_per(asked, period.seconds, kTime, period.name);
+        break;
+      }
+  if (!found) return std::nullopt;
+  // In the unit asked for, per what is asked.
+  const auto in_unit = found->value / unit_scale(*asked.unit);
+  const auto shown = in_unit && per_asked ? *in_unit * asked.per_si : in_unit;
+  if (!shown) return std::nullopt;
+  std::vector<Fraction> over, under;
+  std::vector<double> typed;
+  for (std::size_t at = 0; at < problem->factors.size(); ++at) {
+    const Factor& factor = problem->factors[at];
+    std::ranges::copy(found->exponents[at] > 0 ? factor.over : factor.under, std::back_inserter(over));
+    std::ranges::copy(found->exponents[at] > 0 ? factor.under : factor.over, std::back_inserter(under));
+  }
+  Fraction typed_value = *Fraction::of(1, 1);
+  for (const Fraction& value : over) typed_value = (typed_value * value).value_or(typed_value);
+  for (const Fraction& value : under) typed_value = (typed_value / value).value_or(typed_value);
+  const auto scale = *shown / typed_value;
+  if (!scale) return std::nullopt;
+  std::string sum = over.empty() ? "1" : product_text(over);
+  if (!under.empty()) sum += under.size() == 1 ? " / " + plain(under.front()) : " / (" + product_text(under) + ")";
+  if (scale->numerator() == 1 && scale->denominator() != 1)
+    sum += " / " + plain(*Fraction::of(scale->denominator(), 1));
+  else if (*scale != *Fraction::of(1, 1))
+    sum += " * " + plain(*scale);
+  for (const Factor& factor : problem->factors) {
+    if (!factor.is_typed) continue;
+    if (!factor.numbers.empty()) {
+      std::ranges::copy(factor.numbers, std::back_inserter(typed));
+      continue;
+    }
+    for (const Fraction& value : factor.over) typed.push_back(value.to_double());
+    for (const Fraction& value : factor.under) typed.push_back(value.to_double());
+  }
+  // Every number of the message takes part, or the message is not this kind of question.
+  std::vector<NumberPart> numbers = numbers_in(message);
+  std::vector<double> left = typed;
+  std::ranges::copy(asked.typed, std::back_inserter(left));
+  for (const NumberPart& number : numbers) {
+    const auto match = std::ranges::find_if(left, [&](double value) { return std::abs(value - number.value) < 1e-9; });
+    if (match == left.end()) return std::nullopt;
+    left.erase(match);
+  }
+  PriceQuestion question{.sum = sum};
+  question.is_money = asked.unit->quantity == "Geldbetrag";
+  if (!question.is_money) {
+    question.unit = asked.unit->symbol;
+    if (per_asked)
+      for (const std::string& name : asked.per_names) question.unit += " pro " + name;
+  }
+  use_numbers_of_value(question.reading, message, typed);
+  use_numbers_of_value(question.reading, message, asked.typed);
+  return question;
+}
+
+}  // namespace oxel
