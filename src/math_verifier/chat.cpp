@@ -631,8 +631,27 @@ std::optional<MathChatAnswer> read_math_message(MathDemoState& state, std::strin
     return MathChatAnswer{std::move(report), std::move(question->reading)};
   }
   // "fernseher 100 watt, 4 h am tag, 30 tage, 0,32 €/kwh": amounts and rates put together to what is asked.
-  if (auto question = consumption_question_in(message))
-    return MathChatAnswer{work_out_price(state, *question), std::move(question->reading)};
+  // Where a conversion gives the same amount, it shows the rule of three in the person's own terms.
+  if (auto question = consumption_question_in(message)) {
+    const auto as_conversion =
+        question->is_money ? std::nullopt : unit_answer_from_chat_text(to_verifier_notation(with_digits(message)));
+    const auto value = exact_value_of(question->sum);
+    const bool conversion_agrees = as_conversion && !as_conversion->diagnosis && as_conversion->unit &&
+                                   as_conversion->unit->symbol == question->unit && value &&
+                                   as_conversion->value == *value;
+    // "heizung 3 kw laeuft 2 stunden": a formula of the catalogue that gives the same shows its derivation.
+    const std::string text = to_verifier_notation(with_digits(message));
+    const ChatUnit* unit = chat_unit_for_symbol(question->unit);
+    if (const auto request = formula_request_from_chat_text(text);
+        !conversion_agrees && request && !request->diagnosis && unit && value) {
+      MathReport report = work_out_formula(state, *request, text);
+      const auto si = *value * unit_scale(*unit);
+      if (report.is_valid_and_consistent && report.solutions.size() == 1 && si &&
+          std::abs(report.solutions.front() - si->to_double()) <= 1e-9 * std::abs(si->to_double()))
+        return computed_from(std::move(report), message, *request);
+    }
+    if (!conversion_agrees) return MathChatAnswer{work_out_price(state, *question), std::move(question->reading)};
+  }
   if (auto question = trip_question_in(message)) {
     if (!question->missing.empty())
       return MathChatAnswer{unread(state, "read_message", message, question->missing), std::move(question->reading)};

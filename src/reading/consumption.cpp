@@ -26,6 +26,7 @@ struct ConsumptionWords {
   Texts one_way;
   Texts commute;
   Texts all_day;
+  std::vector<std::pair<std::string, std::string>> priced_per;
   Texts peak_power;
   Texts older;
   Texts newer;
@@ -40,7 +41,7 @@ struct ConsumptionWords {
 };
 BOOST_DESCRIBE_STRUCT(ConsumptionWords, (),
                       (comment, per, per_hundred_only, hundred, periods, period_adverbs, period_compounds, round_trip,
-                       one_way, commute, all_day, peak_power, older, newer, savings, equal, money_asked, distance_asked, time_asked, volume_asked,
+                       one_way, commute, all_day, priced_per, peak_power, older, newer, savings, equal, money_asked, distance_asked, time_asked, volume_asked,
                        articles, counted))
 
 const ConsumptionWords& consumption_words() {
@@ -110,10 +111,14 @@ struct Factor {
   bool is_rate = false;
   /// Marked as the old or the new one of two things compared.
   int compared = 0;
+  /// "4 leute": a count of things or people named by a noun alone.
+  bool is_bare_count = false;
   /// A trip there and back doubles, with no number of the message.
   bool is_typed = true;
   /// The numbers of the message it took: 1 and 15 of "1 stunde 15 minuten".
   std::vector<double> numbers;
+  /// "strom 0,30 €": a price named by what it buys is per its usual unit, where nothing else fits.
+  std::optional<std::pair<Fraction, Dimension>> implied;
   /// Before any rate: "300 kwh" of "300 kwh im jahr".
   Fraction base_si;
   Dimension base{};
@@ -167,8 +172,11 @@ struct Text {
 AmountWords words_for_rates(std::string_view message) {
   static const std::regex kPerHundred(R"(\s*/\s*100\s*km\b)", std::regex::icase);
   static const std::regex kPerUnit(R"((€|euro|eur|ct|cent)\s*/\s*)", std::regex::icase);
-  const std::string text =
-      std::regex_replace(std::regex_replace(std::string(message), kPerHundred, " pro 100 km"), kPerUnit, "$1 pro ");
+  static const std::regex kOpening(R"(\()");
+  // "ein jahr (365 tage)": what stands in brackets behind a value says it again.
+  const std::string text = std::regex_replace(
+      std::regex_replace(std::regex_replace(std::string(message), kPerHundred, " pro 100 km"), kPerUnit, "$1 pro "),
+      kOpening, " = ");
   AmountWords words;
   for (std::string& word : amount_words_of(with_decimal_points(text))) {
     const auto parts = split_once(word, "/");
@@ -288,6 +296,15 @@ std::optional<Factor> amount_factor(Text& text, const Amount& amount) {
       const auto other_si = other->in_si();
       const auto rate = other_si ? *other_si / *si : std::nullopt;
       if (!other_dimension || !rate) return std::nullopt;
+      if (*other_dimension == *dimension) {
+        // The same value in another unit: the one that says it more exactly counts.
+        text.take(amount.first, amount.end + 1);
+        std::optional<Factor> restated = amount_factor(text, *other);
+        if (restated)
+          for (const Fraction& number : typed_numbers(text, amount.first, amount.end))
+            restated->numbers.push_back(number.to_double());
+        return restated;
+      }
       text.take(amount.first, other->end);
       return Factor{.si = *rate,
                     .dimension = plus(*other_dimension, *dimension, -1),
@@ -305,6 +322,15 @@ std::optional<Factor> amount_factor(Text& text, const Amount& amount) {
     ++end;
     rate = read_rate_behind(text, end, factor, &amount);
   }
+  if (rate == 0 && amount.unit->quantity == "Geldbetrag")
+    for (std::size_t back = 1; back <= 2 && back <= amount.first; ++back)
+      for (const auto& [word, symbol] : lexicon.priced_per)
+        if (text.words[amount.first - back] == word)
+          if (const ChatUnit* per = unit_of_symbol(symbol); per && !factor.implied)
+            if (const auto si = factor.si / unit_scale(*per))
+              factor.implied = std::pair{*si, plus(factor.dimension, *dimension_of(per->quantity), -1)};
+  // "8 h am tag" counts as a share of the day: multiplied, never divided by.
+  if (factor.dimension == Dimension{}) factor.may_divide = false;
   text.take(amount.first, end + rate);
   for (const Fraction& number : typed_numbers(text, amount.first, end + rate)) factor.numbers.push_back(number.to_double());
   return factor;
@@ -349,6 +375,7 @@ std::optional<Factor> number_factor(Text& text, std::size_t at, bool money_asked
   if (!text.has(next, lexicon.counted) && !is_noun) return std::nullopt;
   Factor factor{.si = value, .over = {value}, .may_divide = false, .base_si = value};
   const std::size_t rate = read_rate_behind(text, next + 1, factor, nullptr);
+  factor.is_bare_count = rate == 0 && !text.has(next, lexicon.counted) && value != *Fraction::of(1, 1);
   text.take(at, next + 1 + rate);
   return factor;
 }
@@ -548,6 +575,24 @@ std::optional<Combination> only_combination(const std::vector<Factor>& factors, 
   return best;
 }
 
+/// What this reader leaves to others: wages and rents (money and time alone), a bill shared by people, and two
+/// values of one kind that are not an old and a new one compared, as in "3 € täglich reicht 40 tage, wie lange bei 5 €".
+bool makes_sense(const Problem& problem) {
+  const bool physical = std::ranges::any_of(problem.factors, [](const Factor& factor) {
+    return factor.dimension[0] != 0 || factor.dimension[1] != 0 || factor.dimension[4] != 0;
+  });
+  if (!physical) return false;
+  const bool money = problem.asked.unit->quantity == "Geldbetrag";
+  if (money && std::ranges::any_of(problem.factors, &Factor::is_bare_count)) return false;
+  constexpr Dimension kNone{};
+  for (std::size_t first = 0; first < problem.factors.size(); ++first)
+    for (std::size_t second = first + 1; second < problem.factors.size(); ++second)
+      if (problem.factors[first].dimension == problem.factors[second].dimension &&
+          problem.factors[first].dimension != kNone)
+        return false;
+  return true;
+}
+
 std::string product_text(const std::vector<Fraction>& values) {
   std::vector<std::string> texts;
   for (const Fraction& value : values) texts.push_back(plain(value));
@@ -563,6 +608,7 @@ std::optional<PriceQuestion> consumption_question_in(std::string_view message) {
       (std::ranges::none_of(problem->factors, &Factor::is_rate) && problem->asked.per_names.empty()))
     return std::nullopt;
   Asked& asked = problem->asked;
+  if (!makes_sense(*problem)) return std::nullopt;
   std::optional<Combination> found = only_combination(problem->factors, plus(*asked.dimension, asked.per, -1));
   bool per_asked = true;
   // "kosten im jahr" beside "ein jahr": a period named twice is asked once.
@@ -570,13 +616,27 @@ std::optional<PriceQuestion> consumption_question_in(std::string_view message) {
     found = only_combination(problem->factors, *asked.dimension);
     per_asked = false;
   }
-  // "950 kwh pro kwp im jahr, wie viel kwh": per the period of the rate.
-  if (!found && asked.per_names.empty())
-    for (const Period& period : problem->periods)
-      if ((found = only_combination(problem->factors, plus(*asked.dimension, kTime, -1)))) {
-        ask_per(asked, period.seconds, kTime, period.name);
-        break;
+  if (!found && std::ranges::any_of(problem->factors, [](const Factor& factor) { return factor.implied.has_value(); })) {
+    per_asked = true;
+    for (Factor& factor : problem->factors)
+      if (factor.implied) {
+        std::tie(factor.si, factor.dimension) = *factor.implied;
+        factor.is_rate = true;
       }
+    found = only_combination(problem->factors, plus(*asked.dimension, asked.per, -1));
+    if (!found && !asked.per_names.empty()) {
+      found = only_combination(problem->factors, *asked.dimension);
+      per_asked = false;
+    }
+  }
+  // "950 kwh pro kwp im jahr, wie viel kwh": per the period of the rate.
+  if (!found && asked.per_names.empty() && !problem->periods.empty()) {
+    found = only_combination(problem->factors, plus(*asked.dimension, kTime, -1));
+    if (found && found->divisions == 0)
+      ask_per(asked, problem->periods.front().seconds, kTime, problem->periods.front().name);
+    else
+      found.reset();
+  }
   if (!found) return std::nullopt;
   // In the unit asked for, per what is asked.
   const auto in_unit = found->value / unit_scale(*asked.unit);
