@@ -1,0 +1,61 @@
+#include "reading/consumption.h"
+
+#include <gmock/gmock.h>
+
+#include "support/fraction.h"
+
+namespace oxel::testing {
+namespace {
+
+struct Case {
+  const char* message;
+  const char* value;  // Worked out apart, with python3's fractions.
+  const char* unit;   // Empty for money.
+};
+
+TEST(ConsumptionQuestion, PutsEveryAmountRateAndPeriodTogetherToWhatIsAsked) {
+  const Case cases[] = {
+      {"verbrauch 6 liter auf hundert, 150 km, wie viel sprit", "9", "l"},
+      {"7,5 l/100km, 40 km zur arbeit hin und zurück, 5 mal die woche, wieviel liter pro woche", "30", "l pro Woche"},
+      {"pendle 25 km einfach, 6 l/100 km, 20 arbeitstage im monat, liter im monat", "60", "l pro Monat"},
+      {"tank 60 liter, auto braucht 7,5 l auf 100 km, wie weit komme ich", "800", "km"},
+      {"e auto 16 kwh/100 km, 250 km, 0,40 €/kwh, was kostet das", "16", ""},
+      {"auto braucht 8 l/100km, benzin 1,75 €/l, was kostet ein km", "0.14", ""},
+      {"ich fahr 500 km und hab 35 liter verbraucht, wie hoch ist der verbrauch auf 100 km", "7", "l pro 100 km"},
+      {"ich tanke 40 liter für 70 euro, was kostet der liter", "1.75", ""},
+      {"benzin 1,85 pro liter, 30 liter getankt, was zahl ich", "55.5", ""},
+      {"staubsauger 1200 watt, 20 minuten am tag, 30 tage, wieviel kwh", "12", "kWh"},
+      {"fernseher 80 w, 6 std täglich, ein jahr (365 tage), strom 0,30 €, kosten", "52.56", ""},
+      {"alter trockner 400 kwh im jahr, neuer 250 kwh, 0,30 € pro kwh, ersparnis", "45", ""},
+      {"balkonkraftwerk 0,8 kwp, 1000 kwh pro kwp im jahr, wieviel kwh", "800", "kWh pro Jahr"},
+      {"dusche 8 l/min, 7 minuten täglich, wie viel liter im jahr", "20440", "l pro Jahr"},
+      {"heizöl 1500 liter im jahr, 0,98 euro pro liter, kosten im monat", "122.5", ""},
+      {"gas 1500 m³ im jahr, 1 m³ sind 10 kwh, 12 ct/kwh, was zahle ich im jahr", "1800", ""},
+      {"wasserhahn tropft 0,2 liter pro stunde, wieviel liter im jahr", "1752", "l pro Jahr"},
+  };
+  for (const auto& [message, value, unit] : cases) {
+    const std::optional<PriceQuestion> question = consumption_question_in(message);
+    ASSERT_TRUE(question) << message;
+    EXPECT_EQ(exact_value_of(question->sum), Fraction::from_decimal(value)) << message << ": " << question->sum;
+    EXPECT_EQ(question->unit, unit) << message;
+    EXPECT_EQ(question->is_money, std::string_view(unit).empty()) << message;
+  }
+}
+
+TEST(ConsumptionQuestion, LeavesWhatItCannotPutTogetherToOthers) {
+  const char* const messages[] = {
+      // Wages and rents are money and time alone; a bill is shared by people, not multiplied.
+      "stundenlohn 14,50 euro, 38 stunden die woche, 4 wochen, was verdien ich",
+      "wir waren 4 leute, 3 tage, 120 euro, wie viel pro tag",
+      // Two of a kind that are not an old and a new one: a comparison for the rule of three.
+      "wenn ich täglich 3 € ausgebe reicht das geld 40 tage, wie lange reicht es bei 5 € täglich",
+      // A number that takes no part, or nothing that is asked.
+      "7 l/100 km, 300 km, 1,80 €/l und 25 minuten, kosten",
+      "auto 6 l/100km, 300 km",
+      "19 % von 200 € pro monat",
+  };
+  for (const char* message : messages) EXPECT_FALSE(consumption_question_in(message)) << message;
+}
+
+}  // namespace
+}  // namespace oxel::testing
