@@ -194,12 +194,25 @@ std::optional<ClockShiftQuestion> clock_shift_asked(std::string_view message) {
   // "8 stunden plus 45 min pause": the spans together.
   std::vector<Amount> spans;
   std::optional<Fraction> seconds = Fraction();
-  for (const Amount& amount : amounts_in(amount_words_of(with_decimal_points(message))))
+  const std::vector<Amount> amounts = amounts_in(amount_words_of(with_decimal_points(message)));
+  for (const Amount& amount : amounts)
     if (amount.unit->quantity == "Zeit") {
       spans.push_back(amount);
       const auto si = amount.in_si();
       seconds = seconds && si ? *seconds + *si : std::nullopt;
     }
+  // "abfahrt 8:30, 210 km, schnitt 90 km/h, wann bin ich da": the span is the way at that speed.
+  if (spans.empty() && amounts.size() == 2) {
+    const auto of = [&](std::string_view quantity) {
+      return std::ranges::find(amounts, quantity, [](const Amount& amount) { return amount.unit->quantity; });
+    };
+    const auto way = of("Länge"), speed = of("Geschwindigkeit");
+    if (way != amounts.end() && speed != amounts.end()) {
+      const auto metres = way->in_si(), metres_a_second = speed->in_si();
+      seconds = metres && metres_a_second ? *metres / *metres_a_second : std::nullopt;
+      spans = amounts;
+    }
+  }
   if (spans.empty() || spans.size() > 3) return std::nullopt;
   const auto minutes = seconds ? *seconds / *Fraction::of(60, 1) : std::nullopt;
   if (!minutes || !minutes->is_whole() || minutes->to_double() <= 0 || minutes->to_double() >= kDay)

@@ -66,6 +66,22 @@ TEST(ClockTimes, AddsTwoSpansOfADayAndSeveralSpansToATime) {
   EXPECT_EQ(shift->to.minutes, 16 * 60 + 15);
 }
 
+TEST(ClockTimes, ArrivesAfterTheWayAtItsSpeed) {
+  const std::pair<const char*, int> cases[] = {
+      {"abfahrt 8:30, 210 km, schnitt 90 km/h, wann bin ich da", 10 * 60 + 50},
+      {"ich fahre um 14:10 los, 95 km, 60 km/h schnitt, ankunft?", 15 * 60 + 45},
+      {"ich muss um 12:00 dort sein, 300 km mit 100 km/h, wann muss ich los", 9 * 60},
+  };
+  for (const auto& [message, minutes] : cases) {
+    const auto question = clock_shift_asked(message);
+    ASSERT_TRUE(question) << message;
+    EXPECT_EQ(question->to.minutes, minutes) << message;
+    EXPECT_TRUE(unread_parts(message, question->reading).empty()) << message;
+  }
+  // 100 km at 70 km/h is no whole number of minutes.
+  EXPECT_FALSE(clock_shift_asked("los um 9 uhr, 100 km, 70 km/h, wann bin ich da"));
+}
+
 TEST(ClockTimes, AddsSpansOfTimeAskedTogether) {
   const std::pair<const char*, long> cases[] = {
       {"zug 45 min, dann 20 min umsteigen und nochmal 1 h 10 min bus, wie lange insgesamt", 135},
