@@ -21,6 +21,7 @@
 #include "reading/math_words.h"
 #include "reading/price_question.h"
 #include "reading/rounding.h"
+#include "reading/trip_legs.h"
 #include "support/clock.h"
 #include "support/fraction.h"
 
@@ -613,7 +614,8 @@ std::optional<MathChatAnswer> read_math_message(MathDemoState& state, std::strin
     const int shift = std::abs(question->minutes);
     const std::string span =
         shift < 60 ? fmt::format("{} min", shift) : fmt::format("{} h {} min", shift / 60, shift % 60);
-    std::string prose = kMathVerifierTexts.fill(question->minutes < 0 ? "clock_before" : "clock_after", from, span, to);
+    std::string prose = kMathVerifierTexts.fill(question->minutes < 0 ? "clock_before" : "clock_after", from,
+                                                (question->is_rounded ? "≈ " : "") + span, to);
     MathReport report = exact_report(
         state, "shift_clock_time", fmt::format("{} {} {} min", from, question->minutes < 0 ? "-" : "+", shift),
         *Fraction::of(question->to.minutes, 1), *chat_unit_for_symbol("min"), std::move(prose));
@@ -631,6 +633,9 @@ std::optional<MathChatAnswer> read_math_message(MathDemoState& state, std::strin
     return MathChatAnswer{std::move(report), std::move(question->reading)};
   }
   // "fernseher 100 watt, 4 h am tag, 30 tage, 0,32 €/kwh": amounts and rates put together to what is asked.
+  // "erst 100 km mit 50 km/h, dann 100 km mit 100 km/h, durchschnitt": the whole way over the whole time.
+  if (auto question = average_speed_of_legs(message))
+    return MathChatAnswer{work_out_price(state, *question), std::move(question->reading)};
   // Where a conversion gives the same amount, it shows the rule of three in the person's own terms.
   if (auto question = consumption_question_in(message)) {
     const auto as_conversion =

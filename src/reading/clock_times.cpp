@@ -215,9 +215,12 @@ std::optional<ClockShiftQuestion> clock_shift_asked(std::string_view message) {
   }
   if (spans.empty() || spans.size() > 3) return std::nullopt;
   const auto minutes = seconds ? *seconds / *Fraction::of(60, 1) : std::nullopt;
-  if (!minutes || !minutes->is_whole() || minutes->to_double() <= 0 || minutes->to_double() >= kDay)
-    return std::nullopt;
-  ClockShiftQuestion question{.from = times[0], .minutes = static_cast<int>(minutes->to_double())};
+  // A way at a speed takes what it takes: to the nearest minute.
+  const bool by_speed = spans.size() == 2 && spans[0].unit->quantity != spans[1].unit->quantity;
+  const auto whole = minutes && by_speed ? rounded_to(*minutes, 0) : minutes;
+  if (!whole || !whole->is_whole() || whole->to_double() <= 0 || whole->to_double() >= kDay) return std::nullopt;
+  ClockShiftQuestion question{
+      .from = times[0], .minutes = static_cast<int>(whole->to_double()), .is_rounded = *whole != *minutes};
   const auto begins_any = [](const Token& token, const Texts& stems) {
     return std::ranges::any_of(stems, [&](const std::string& stem) { return token.folded.starts_with(stem); });
   };

@@ -46,6 +46,8 @@ struct ClockShiftQuestion {
   ClockTime from;
   /// Forward, or back where the time given is when to be there.
   int minutes = 0;
+  /// To the nearest minute, as the time a way takes at a speed.
+  bool is_rounded = false;
   ClockTime to;
   Reading reading;
 };

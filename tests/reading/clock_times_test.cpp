@@ -78,8 +78,11 @@ TEST(ClockTimes, ArrivesAfterTheWayAtItsSpeed) {
     EXPECT_EQ(question->to.minutes, minutes) << message;
     EXPECT_TRUE(unread_parts(message, question->reading).empty()) << message;
   }
-  // 100 km at 70 km/h is no whole number of minutes.
-  EXPECT_FALSE(clock_shift_asked("los um 9 uhr, 100 km, 70 km/h, wann bin ich da"));
+  // 100 km at 70 km/h take 85,714… minutes: about 86.
+  const auto about = clock_shift_asked("los um 9 uhr, 100 km, 70 km/h, wann bin ich da");
+  ASSERT_TRUE(about);
+  EXPECT_EQ(about->to.minutes, 10 * 60 + 26);
+  EXPECT_TRUE(about->is_rounded);
 }
 
 TEST(ClockTimes, AddsSpansOfTimeAskedTogether) {
