@@ -126,6 +126,25 @@ std::string answer_text(LexicalPuzzleReport& report, const WordPuzzleQuestion& q
   return kTurnTexts.fill("word_puzzle.fits_clue", given, question.clue, list);
 }
 
+/// Best answer to the clue first; of words that answer it alike, the more common one: the lexicon ranks its entries by
+/// how often they are spoken.
+void rank_by_clue_then_use(std::vector<LexicalCandidate>& candidates, const PuzzleLexiconState& lexicon) {
+  const auto commonness = [&](const LexicalCandidate& candidate) {
+    double best = 0;
+    for (const std::size_t position : lexicon.lookup_lexicon_by_mask(candidate.normalized_word))
+      best = std::max(best, lexicon.entries()[position].confidence);
+    return best;
+  };
+  std::vector<std::pair<double, LexicalCandidate>> ranked;
+  for (LexicalCandidate& candidate : candidates) ranked.emplace_back(commonness(candidate), std::move(candidate));
+  std::ranges::stable_sort(ranked, [](const auto& a, const auto& b) {
+    if (a.second.semantic_score != b.second.semantic_score) return a.second.semantic_score > b.second.semantic_score;
+    return a.first > b.first;
+  });
+  candidates.clear();
+  for (auto& [common, candidate] : ranked) candidates.push_back(std::move(candidate));
+}
+
 /// Letters or a pattern that the user gives are solved from those, never from an example.
 bool solve_users_puzzle(Turn& turn) {
   std::optional<WordPuzzleQuestion> question = read_word_puzzle(turn.request.query);
@@ -148,11 +167,10 @@ bool solve_users_puzzle(Turn& turn) {
   LexicalPuzzleReport report = question->kind == WordPuzzleQuestion::Kind::Letters
                                    ? solve_anagram(lexicon, question->letters, question->clue)
                                    : solve_crossword_mask(lexicon, question->clue, question->pattern);
-  if (question->kind == WordPuzzleQuestion::Kind::Pattern) {
+  if (question->kind == WordPuzzleQuestion::Kind::Pattern)
     std::ranges::move(umlaut_words_fitting(lexicon, question->clue, question->pattern),
                       std::back_inserter(report.candidates));
-    std::ranges::stable_sort(report.candidates, std::greater(), &LexicalCandidate::semantic_score);
-  }
+  rank_by_clue_then_use(report.candidates, lexicon);
   const std::string text = answer_text(report, *question);
   const bool found = !report.candidates.empty() && !question->length_mismatch;
   turn.answer_from_demonstrator({.active_demonstrator = "PuzzleConstraintEngine (Sub-Paket 2C)",
