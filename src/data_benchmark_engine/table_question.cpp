@@ -4,6 +4,7 @@
 #include <map>
 
 #include "reading/calendar_dates.h"
+#include "reading/units.h"
 #include "support/assets.h"
 #include "support/numbers.h"
 #include "support/text.h"
@@ -23,6 +24,10 @@ struct TableQuestionWords {
   Texts sum, mean, median, max, min, count, how_much, sort, descending;
   Texts more_than, at_least, less_than, at_most, or_more, or_less;
   Texts times, minus, difference, per_row, percent, vat, discount, without_vat;
+  /// "erhöhe alle preise um 10 %", "wenn alles 20 % billiger wird": every value of a column changed by a percent.
+  Texts raise, lower;
+  /// "in pfund", "nach meilen": before the unit that a column is to be given in.
+  Texts into_unit;
   /// "wie viel prozent aller schüler": a share of the whole column, not a change from row to row.
   Texts share_of_all;
   /// "die beste note", "besser als 3": for a column of `lower_is_better` the smallest value is the best.
@@ -43,7 +48,7 @@ struct TableQuestionWords {
 BOOST_DESCRIBE_STRUCT(TableQuestionWords, (),
                       (comment, sum, mean, median, max, min, count, how_much, sort, descending, more_than, at_least,
                        less_than, at_most, or_more, or_less, times, minus, difference, per_row, percent, vat, discount,
-                       without_vat, share_of_all, better, worse, lower_is_better, unsupported, filter_prepositions,
+                       without_vat, raise, lower, into_unit, share_of_all, better, worse, lower_is_better, unsupported, filter_prepositions,
                        articles, neutral, excluding, compound_tails, standard_vat, superlatives, quantity_columns,
                        price_columns, index_columns, units))
 
@@ -316,6 +321,19 @@ class Question {
     return std::nullopt;
   }
 
+  /// The word behind the number behind the first phrase of the list: "km" of "mehr als 9 km".
+  std::string word_after_number(const Texts& list) const {
+    for (const std::string& entry : list) {
+      const std::size_t at = text_.find(" " + entry + " ");
+      if (at == std::string::npos) continue;
+      std::string_view rest = std::string_view(text_).substr(at + entry.size() + 2);
+      rest.remove_prefix(std::min(rest.size(), rest.find_first_not_of("0123456789,.-")));
+      rest = trim(rest);
+      return std::string(rest.substr(0, rest.find(' ')));
+    }
+    return "";
+  }
+
   /// The number right before the first phrase of the list: "3 oder schlechter" gives 3.
   std::optional<double> number_before(const Texts& list) const {
     for (const std::string& entry : list) {
@@ -422,7 +440,18 @@ class TableReader {
     read_filter(*value);
     if (const auto missing = unmatched_filter_word()) return refusal("not_in_table", as_typed(*missing));
     Texts sentences;
-    if (const auto special = special_questions(*value)) {
+    if (const auto change = change_column(*value)) {
+      if (!change->answered) return std::move(answer_);
+      sentences.push_back(change->sentence);
+      const bool explicit_operation = std::ranges::any_of(
+          std::initializer_list<const Texts*>{&question_words().sum, &question_words().mean, &question_words().median,
+                                              &question_words().max, &question_words().min, &question_words().count,
+                                              &question_words().sort},
+          [&](const Texts* list) { return question_.has(*list); });
+      if (explicit_operation)
+        for (const Operation operation : operations()) sentences.push_back(say(operation, *value));
+      if (!explicit_operation || question_.has(question_words().per_row)) sentences.push_back(say_each_row(*value));
+    } else if (const auto special = special_questions(*value)) {
       sentences = *special;
     } else {
       for (const Operation operation : operations()) sentences.push_back(say(operation, *value));
@@ -437,6 +466,118 @@ class TableReader {
   }
 
   std::span<const double> numbers_used() const { return used_numbers_; }
+
+  struct ColumnChange {
+    std::string sentence;
+    /// Otherwise `answer_` holds the reason why not.
+    bool answered = true;
+  };
+
+  /// The question changes every value of the column before it asks of them: by a percent ("erhöhe alle preise um 10
+  /// %", "wenn alles 20 % billiger wird") or into another unit ("das gewicht in pfund", "wie viele meilen").
+  std::optional<ColumnChange> change_column(std::size_t value) {
+    if (auto change = change_by_percent(value)) return change;
+    return change_unit(value);
+  }
+
+  std::optional<ColumnChange> change_by_percent(std::size_t value) {
+    const TableQuestionWords& words = question_words();
+    if (question_.has(words.vat) || question_.has(words.discount)) return std::nullopt;
+    const bool up = question_.has(words.raise), down = question_.has(words.lower);
+    if (up == down) return std::nullopt;
+    const Texts& asked = question_.words();
+    std::optional<double> percent;
+    for (std::size_t at = 0; at < asked.size() && !percent; ++at) {
+      const bool marked = asked[at].ends_with('%') ||
+                          (at + 1 < asked.size() && is_one_of(asked[at + 1], words.percent));
+      if (marked && asked[at] != "%") percent = table_cell_number(asked[at]);
+    }
+    if (!percent || *percent <= 0 || (down && *percent >= 100)) return std::nullopt;
+    // "mehr als 50 %" bounds a filter.
+    if (filter_.relation != 0 && filter_.bound == *percent) return std::nullopt;
+    used_numbers_.push_back(*percent);
+    const double factor = 1 + (up ? *percent : -*percent) / 100;
+    Column& column = columns_[value];
+    for (Texts& row : grid_.rows)
+      if (const auto number = table_cell_number(row[value]))
+        row[value] = exact_cell(*number * factor);
+    return ColumnChange{kQuestionTexts.fill_named(up ? "column_raised" : "column_lowered",
+                                                  {{"column", column.name},
+                                                   {"percent", german_table_number(*percent, 1)}})};
+  }
+
+  /// A changed value as a cell that keeps its places for what is computed of it: "2,739".
+  static std::string exact_cell(double value) { return replace_all(fixed_number(value, 6), ".", ","); }
+
+  /// The unit of a column as the units of the chat know it: "km" of "Strecke (km)".
+  static const ChatUnit* unit_of_column(const Column& column) {
+    return column.unit.empty() ? nullptr : unit_spelled(folded_for_units(column.unit));
+  }
+
+  /// "in pfund", "nach meilen", "in gramm umrechnen": the unit that the values are asked in.
+  const ChatUnit* unit_asked() const {
+    const Texts& asked = question_.words();
+    for (std::size_t at = 1; at < asked.size(); ++at)
+      if (is_one_of(asked[at - 1], question_words().into_unit))
+        if (const ChatUnit* unit = unit_spelled(folded_for_units(asked[at]))) return unit;
+    return nullptr;
+  }
+
+  std::optional<ColumnChange> change_unit(std::size_t value) {
+    const ChatUnit* target = unit_asked();
+    Column& column = columns_[value];
+    const ChatUnit* source = unit_of_column(column);
+    if (!target) {
+      // "wie viele meilen sind das": a unit of the column's kind named as what is counted.
+      const Texts& asked = question_.words();
+      for (std::size_t at = 1; at < asked.size(); ++at)
+        if (const ChatUnit* unit = unit_spelled(folded_for_units(asked[at]));
+            unit && source && unit->quantity == source->quantity && !is_operation_word(asked[at]) &&
+            is_one_of(asked[at - 1], {"viele", "viel", "wieviele", "wieviel"}))
+          target = unit;
+    }
+    if (!target || (source && source->symbol == target->symbol)) return std::nullopt;
+    if (!source) {
+      const ChatUnit* example = si_unit_of(target->quantity);
+      answer_.text_de = kQuestionTexts.fill_named(
+          "column_without_unit",
+          {{"column", column.name}, {"to", target->symbol}, {"example", example ? example->symbol : target->symbol}});
+      return ColumnChange{.answered = false};
+    }
+    if (source->quantity != target->quantity) {
+      answer_.text_de = kQuestionTexts.fill_named(
+          "units_do_not_convert", {{"column", column.name}, {"from", source->symbol}, {"to", target->symbol}});
+      return ColumnChange{.answered = false};
+    }
+    const double scale = unit_scale(*source).to_double(), offset = unit_offset(*source).to_double();
+    const double target_scale = unit_scale(*target).to_double(), target_offset = unit_offset(*target).to_double();
+    const auto converted = [&](double number) { return (number * scale + offset - target_offset) / target_scale; };
+    for (Texts& row : grid_.rows)
+      if (const auto number = table_cell_number(row[value])) row[value] = exact_cell(converted(*number));
+    if (filter_.column == value && filter_.relation != 0) filter_.bound = converted(filter_.bound);
+    ColumnChange change{kQuestionTexts.fill_named(
+        "column_converted", {{"column", column.name}, {"from", source->symbol}, {"to", target->symbol}})};
+    column.unit = target->symbol;
+    column.decimals = 1;
+    return change;
+  }
+
+  bool is_operation_word(std::string_view word) const {
+    const TableQuestionWords& words = question_words();
+    return is_one_of(word, words.min) || is_one_of(word, words.max) || is_one_of(word, words.times);
+  }
+
+  /// The changed value of every row.
+  std::string say_each_row(std::size_t value) {
+    const Column& column = columns_[value];
+    Texts listed;
+    for (const Texts* row : kept_rows()) {
+      const std::string cell = german_table_number(table_cell_number((*row)[value]).value_or(0), column.decimals);
+      values_.push_back(cell);
+      listed.push_back(fmt::format("{} {}{}", (*row)[label_column()], cell, column.unit.empty() ? "" : " " + column.unit));
+    }
+    return kQuestionTexts.fill_named("each_row", {{"list", join(listed, ", ")}});
+  }
 
   /// "5b", "lauf 4", "5k zeiten": whether the number at `span` of `message` is part of a row's label or a header
   /// that the question names.
@@ -510,6 +651,8 @@ class TableReader {
           &words.better, &words.worse, &words.neutral})
       if (begins_any(word, *list)) return true;
     if (std::ranges::any_of(columns_, [&](const Column& column) { return names_column(column, word); })) return true;
+    // "in pfund": the unit that a column is asked in.
+    if (word.size() >= 2 && unit_spelled(folded_for_units(word))) return true;
     return std::ranges::any_of(grid_.rows, [&](const Texts& row) {
       return std::ranges::any_of(row, [&](const std::string& cell) {
         const std::string folded = folded_for_reading(cell);
@@ -546,6 +689,9 @@ class TableReader {
     if (const auto named = named_column(columns_, question_, true);
         named && std::ranges::find(numeric, *named) != numeric.end())
       return named;
+    // "wie viele kilometer" of "Strecke (km)", "wie viele meilen" too: a unit of the column's kind.
+    for (const std::string& word : question_.words())
+      if (const auto column = column_of_unit(word, numeric)) return column;
     for (const Superlative& superlative : question_words().superlatives) {
       if (!std::ranges::any_of(question_.words(),
                                [&](const std::string& w) { return begins_any(w, superlative.stems); }))
@@ -554,6 +700,20 @@ class TableReader {
         if (begins_any(columns_[index].folded, superlative.columns)) return index;
     }
     return numeric.back();
+  }
+
+  /// The one column of `among` whose unit is of the kind of `word`, when `word` names a unit.
+  std::optional<std::size_t> column_of_unit(std::string_view word, const std::vector<std::size_t>& among) const {
+    if (word.size() < 2 || is_operation_word(word)) return std::nullopt;
+    const ChatUnit* unit = unit_spelled(folded_for_units(word));
+    if (!unit) return std::nullopt;
+    std::optional<std::size_t> found;
+    for (const std::size_t index : among)
+      if (const ChatUnit* own = unit_of_column(columns_[index]); own && own->quantity == unit->quantity) {
+        if (found) return std::nullopt;
+        found = index;
+      }
+    return found;
   }
 
   std::size_t label_column() const {
@@ -577,6 +737,7 @@ class TableReader {
       if (const auto bound = question_.number_after(*list)) {
         filter_ = {value, {}, relation, *bound};
         used_numbers_.push_back(*bound);
+        bound_by_unit(question_.word_after_number(*list));
         return;
       }
     // "3 oder mehr", "eine 3 oder schlechter": the bound stands before its words.
@@ -608,6 +769,20 @@ class TableReader {
         return;
       }
     }
+  }
+
+  /// "mehr als 9 km" bounds the column in km, whichever the question counts; "über 2000 m" is 2 of a column in km.
+  void bound_by_unit(std::string_view unit_word) {
+    const std::vector<std::size_t> numeric = numeric_columns();
+    const auto column = column_of_unit(unit_word, numeric);
+    if (!column) return;
+    const ChatUnit* given = unit_spelled(folded_for_units(unit_word));
+    const ChatUnit* own = unit_of_column(columns_[*column]);
+    filter_.column = *column;
+    if (given != own)
+      filter_.bound = (filter_.bound * unit_scale(*given).to_double() + unit_offset(*given).to_double() -
+                       unit_offset(*own).to_double()) /
+                      unit_scale(*own).to_double();
   }
 
   /// A column whose every cell is one date, as "01.03." or "1.3.2026".

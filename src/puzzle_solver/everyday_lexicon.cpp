@@ -31,11 +31,11 @@ std::vector<std::string_view> listed_lines(std::string_view rest) {
   return lines;
 }
 
-/// A spoken word, in capitals since the list does not tell nouns by their case: "KARTOFFEL". The more often it is
-/// spoken, the higher it stands where no clue tells words apart.
+/// A spoken word, in lower case as the list has it: it does not tell nouns by their case. The more often it is spoken,
+/// the higher it stands where no clue tells words apart.
 PuzzleLexiconEntry entry_of_frequent_word(std::string_view word, std::size_t rank, std::size_t words) {
   return {.entry_id = "frequent_" + to_ascii_lower(normalize_puzzle_word(word)),
-          .raw_word = to_upper(trim(word)),
+          .raw_word = std::string(trim(word)),
           .domain_de = "Häufige Wörter",
           .confidence = 0.85 - 0.35 * static_cast<double>(rank) / static_cast<double>(std::max<std::size_t>(words, 1))};
 }

@@ -103,6 +103,10 @@ class OfferReader {
       const std::optional<Fraction> in_si = site.unit ? *value * unit_scale(*site.unit) : value;
       if (!in_si) return std::nullopt;
       if (site.unit && site.unit->quantity == kMoney) {
+        // "1,99 € pro kilo" is a rate, of which the maths make a price.
+        if (const Word* per = word_behind(words_, message_, site.behind->span.end);
+            per && is_one_of(per->folded, lexicon.per_unit))
+          return std::nullopt;
         if (!price(*in_si, site, pending_price)) return std::nullopt;
       } else if (site.unit && lexicon.compared_units.contains(site.unit->quantity)) {
         if (!sized(*in_si, site, pending_price)) return std::nullopt;
