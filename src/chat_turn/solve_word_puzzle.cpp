@@ -145,6 +145,26 @@ void rank_by_clue_then_use(std::vector<LexicalCandidate>& candidates, const Puzz
   for (auto& [common, candidate] : ranked) candidates.push_back(std::move(candidate));
 }
 
+/// The longest word that a pattern of open length is tried with.
+constexpr std::size_t kLongestOpenWord = 16;
+
+/// "mit sch anfängt und auf ank endet": the words of every length that begin and end so, from the mask solver.
+LexicalPuzzleReport solve_open_pattern(const PuzzleLexiconState& lexicon, const WordPuzzleQuestion& question) {
+  const std::string first = normalize_puzzle_word(question.first_letters);
+  const std::string last = normalize_puzzle_word(question.last_letters);
+  LexicalPuzzleReport report;
+  std::vector<LexicalCandidate> found;
+  for (std::size_t length = std::max<std::size_t>(first.size() + last.size(), 2); length <= kLongestOpenWord;
+       ++length) {
+    const std::string gaps(length - first.size() - last.size(), '_');
+    report = solve_crossword_mask(lexicon, question.clue, first + gaps + last);
+    std::ranges::move(report.candidates, std::back_inserter(found));
+  }
+  report.candidates = std::move(found);
+  report.normalized_input_mask_or_sig = question.pattern;
+  return report;
+}
+
 /// Letters or a pattern that the user gives are solved from those, never from an example.
 bool solve_users_puzzle(Turn& turn) {
   std::optional<WordPuzzleQuestion> question = read_word_puzzle(turn.request.query);
@@ -164,10 +184,10 @@ bool solve_users_puzzle(Turn& turn) {
     return true;
   }
   const PuzzleLexiconState& lexicon = everyday_puzzle_lexicon();
-  LexicalPuzzleReport report = question->kind == WordPuzzleQuestion::Kind::Letters
-                                   ? solve_anagram(lexicon, question->letters, question->clue)
-                                   : solve_crossword_mask(lexicon, question->clue, question->pattern);
-  if (question->kind == WordPuzzleQuestion::Kind::Pattern)
+  LexicalPuzzleReport report = question->kind == WordPuzzleQuestion::Kind::Letters ? solve_anagram(lexicon, question->letters, question->clue)
+                               : question->open_length ? solve_open_pattern(lexicon, *question)
+                                                       : solve_crossword_mask(lexicon, question->clue, question->pattern);
+  if (question->kind == WordPuzzleQuestion::Kind::Pattern && !question->open_length)
     std::ranges::move(umlaut_words_fitting(lexicon, question->clue, question->pattern),
                       std::back_inserter(report.candidates));
   rank_by_clue_then_use(report.candidates, lexicon);

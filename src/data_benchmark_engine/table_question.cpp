@@ -26,8 +26,12 @@ struct TableQuestionWords {
   Texts times, minus, difference, per_row, percent, vat, discount, without_vat;
   /// "erhöhe alle preise um 10 %", "wenn alles 20 % billiger wird": every value of a column changed by a percent.
   Texts raise, lower;
+  /// "verdopple die tore", "halbiere alle mengen": every value of a column multiplied.
+  std::map<std::string, double> factors;
   /// "in pfund", "nach meilen": before the unit that a column is to be given in.
   Texts into_unit;
+  /// "bezahlt", "gekostet": what the question asks is money.
+  Texts paid;
   /// "wie viel prozent aller schüler": a share of the whole column, not a change from row to row.
   Texts share_of_all;
   /// "die beste note", "besser als 3": for a column of `lower_is_better` the smallest value is the best.
@@ -48,7 +52,7 @@ struct TableQuestionWords {
 BOOST_DESCRIBE_STRUCT(TableQuestionWords, (),
                       (comment, sum, mean, median, max, min, count, how_much, sort, descending, more_than, at_least,
                        less_than, at_most, or_more, or_less, times, minus, difference, per_row, percent, vat, discount,
-                       without_vat, raise, lower, into_unit, share_of_all, better, worse, lower_is_better, unsupported, filter_prepositions,
+                       without_vat, raise, lower, factors, into_unit, paid, share_of_all, better, worse, lower_is_better, unsupported, filter_prepositions,
                        articles, neutral, excluding, compound_tails, standard_vat, superlatives, quantity_columns,
                        price_columns, index_columns, units))
 
@@ -97,6 +101,18 @@ bool is_rule_line(std::string_view line) {
 
 Texts fields_of(std::string_view line, std::string_view delimiter) {
   Texts fields;
+  // "Stadt   Fläche km2": columns aligned by runs of spaces, a header of two words among them.
+  if (delimiter == "  ") {
+    std::string_view rest = trim(line);
+    while (!rest.empty()) {
+      std::size_t end = rest.find("  ");
+      const std::size_t tab = rest.find('\t');
+      end = std::min(end, tab);
+      fields.emplace_back(trim(rest.substr(0, end)));
+      rest = end == std::string_view::npos ? std::string_view() : trim(rest.substr(end));
+    }
+    return fields;
+  }
   if (delimiter == " ") {
     for (const std::string_view word : split_words(line, is_whitespace)) fields.emplace_back(word);
     return fields;
@@ -174,7 +190,7 @@ std::optional<Grid> grid_with(const std::vector<Line>& lines, std::string_view d
 std::optional<Grid> pasted_grid(std::string_view message) {
   const std::vector<Line> lines = lines_of(message);
   if (lines.size() < 3) return std::nullopt;
-  for (const std::string_view delimiter : {"\t", ";", "|", " - ", ",", " "}) {
+  for (const std::string_view delimiter : {"\t", ";", "|", " - ", ",", "  ", " "}) {
     std::optional<Grid> grid = grid_with(lines, delimiter);
     if (!grid) continue;
     std::string around(message.substr(0, grid->block.begin));
@@ -229,6 +245,10 @@ std::vector<Column> columns_of(const Grid& grid) {
         std::ranges::all_of(grid.rows, [&](const Texts& row) { return table_cell_number(row[index]).has_value(); });
     for (const Texts& row : grid.rows) column.decimals = std::max(column.decimals, decimals_of(row[index]));
     column.unit = unit_of(column.folded);
+    // "112,00 €" in every cell of "Kosten".
+    if (column.unit.empty() && column.numeric && !grid.rows.empty() &&
+        std::ranges::all_of(grid.rows, [&](const Texts& row) { return row[index].contains("€"); }))
+      column.unit = "€";
     columns.push_back(std::move(column));
   }
   return columns;
@@ -393,6 +413,11 @@ class Question {
   Texts words_;
 };
 
+/// "kwh" of "Strom (kWh)".
+bool names_unit_of_column(const Column& column, std::string_view word) {
+  return !column.unit.empty() && word.size() >= 2 && word == folded_for_reading(column.unit) && column.unit != "€";
+}
+
 bool names_column(const Column& column, std::string_view word) {
   const std::string name = replace_all(column.folded, "_", " ");
   return word == name || (name.size() >= 3 && word.size() >= 4 && (word.contains(name) || name.starts_with(word)));
@@ -421,6 +446,10 @@ std::optional<std::size_t> named_column(const std::vector<Column>& columns, cons
     for (const std::string& word : question.words())
       if (names_column(column, word)) return column.index;
   }
+  for (const Column& column : columns)
+    if (!numeric_only || column.numeric)
+      for (const std::string& word : question.words())
+        if (names_unit_of_column(column, word)) return column.index;
   return std::nullopt;
 }
 
@@ -449,7 +478,10 @@ class TableReader {
                                               &question_words().sort},
           [&](const Texts* list) { return question_.has(*list); });
       if (explicit_operation)
-        for (const Operation operation : operations()) sentences.push_back(say(operation, *value));
+        for (const Operation operation : operations())
+          // "15 % billiger" says how the column changed, not that its lowest value is asked.
+          if (!change->by_comparative || (operation != Operation::Max && operation != Operation::Min))
+            sentences.push_back(say(operation, *value));
       if (!explicit_operation || question_.has(question_words().per_row)) sentences.push_back(say_each_row(*value));
     } else if (const auto special = special_questions(*value)) {
       sentences = *special;
@@ -467,17 +499,35 @@ class TableReader {
 
   std::span<const double> numbers_used() const { return used_numbers_; }
 
+  std::size_t row_count() const { return grid_.rows.size(); }
+
   struct ColumnChange {
     std::string sentence;
     /// Otherwise `answer_` holds the reason why not.
     bool answered = true;
+    /// Said with "teurer" or "billiger", which also name the largest or smallest value.
+    bool by_comparative = false;
   };
 
   /// The question changes every value of the column before it asks of them: by a percent ("erhöhe alle preise um 10
   /// %", "wenn alles 20 % billiger wird") or into another unit ("das gewicht in pfund", "wie viele meilen").
   std::optional<ColumnChange> change_column(std::size_t value) {
     if (auto change = change_by_percent(value)) return change;
+    if (auto change = change_by_factor(value)) return change;
     return change_unit(value);
+  }
+
+  std::optional<ColumnChange> change_by_factor(std::size_t value) {
+    for (const auto& [stem, factor] : question_words().factors) {
+      const auto word = question_.word_of({stem});
+      if (!word) continue;
+      Column& column = columns_[value];
+      for (Texts& row : grid_.rows)
+        if (const auto number = table_cell_number(row[value])) row[value] = exact_cell(*number * factor);
+      return ColumnChange{kQuestionTexts.fill_named("column_multiplied", {{"column", column.name},
+                                                                          {"factor", german_table_number(factor, 1)}})};
+    }
+    return std::nullopt;
   }
 
   std::optional<ColumnChange> change_by_percent(std::size_t value) {
@@ -501,9 +551,11 @@ class TableReader {
     for (Texts& row : grid_.rows)
       if (const auto number = table_cell_number(row[value]))
         row[value] = exact_cell(*number * factor);
-    return ColumnChange{kQuestionTexts.fill_named(up ? "column_raised" : "column_lowered",
-                                                  {{"column", column.name},
-                                                   {"percent", german_table_number(*percent, 1)}})};
+    const bool comparative = question_.has(words.max) || question_.has(words.min);
+    return ColumnChange{.sentence = kQuestionTexts.fill_named(up ? "column_raised" : "column_lowered",
+                                                              {{"column", column.name},
+                                                               {"percent", german_table_number(*percent, 1)}}),
+                        .by_comparative = comparative};
   }
 
   /// A changed value as a cell that keeps its places for what is computed of it: "2,739".
@@ -560,6 +612,18 @@ class TableReader {
     column.unit = target->symbol;
     column.decimals = 1;
     return change;
+  }
+
+  /// The question names a unit of the column's kind: "gramm" or "kilo" of "Menge (g)".
+  bool names_unit_of(std::size_t value) const {
+    const ChatUnit* own = unit_of_column(columns_[value]);
+    return own && own->quantity != "Geldbetrag" &&
+           std::ranges::any_of(question_.words(), [&](const std::string& word) {
+             const ChatUnit* unit = word.size() >= 2 && !is_operation_word(word)
+                                        ? unit_spelled(folded_for_units(word))
+                                        : nullptr;
+             return unit && unit->quantity == own->quantity;
+           });
   }
 
   bool is_operation_word(std::string_view word) const {
@@ -686,6 +750,11 @@ class TableReader {
   std::optional<std::size_t> value_column() const {
     const std::vector<std::size_t> numeric = numeric_columns();
     if (numeric.empty()) return std::nullopt;
+    // "wie viel hab ich bezahlt": of a table with a column of euros, that one.
+    if (question_.has(question_words().paid))
+      for (const std::size_t index : numeric)
+        if (columns_[index].unit == "€" || begins_any(columns_[index].folded, question_words().price_columns))
+          return index;
     if (const auto named = named_column(columns_, question_, true);
         named && std::ranges::find(numeric, *named) != numeric.end())
       return named;
@@ -945,7 +1014,8 @@ class TableReader {
                                        {{"count", rows.size()}, {"rows", grid_.rows.size()}, {"filter", filter}});
     }
     if (rows.empty()) return kQuestionTexts.fill_named("no_rows_left", {{"filter", filter}});
-    if (operation == Operation::Sum && product_columns()) return say_products(rows, filter);
+    // "wie viel gramm insgesamt" sums the column in grams, not grams times a price.
+    if (operation == Operation::Sum && product_columns() && !names_unit_of(value)) return say_products(rows, filter);
     std::vector<double> values = values_in(value, rows);
     if (operation == Operation::Sum) {
       const double total = sum_of(values);
@@ -1250,7 +1320,8 @@ class TableReader {
     const Texts& asked = question_.words();
     const auto numeric_named = [&](std::string_view word) -> std::optional<std::size_t> {
       for (const std::size_t index : numeric_columns())
-        if (names_column(columns_[index], word) || (word.size() >= 4 && columns_[index].folded.starts_with(word)))
+        if (names_column(columns_[index], word) || names_unit_of_column(columns_[index], word) ||
+            (word.size() >= 4 && columns_[index].folded.starts_with(word)))
           return index;
       return std::nullopt;
     };
@@ -1426,9 +1497,42 @@ std::optional<double> table_cell_number(std::string_view cell) {
   return parse_real(plain);
 }
 
+namespace {
+
+/// "992.715" as "992.72": two places, a half going away from zero, rounded on the digits themselves.
+std::string cents_of_digits(std::string digits) {
+  const bool negative = digits.starts_with('-');
+  if (negative) digits.erase(0, 1);
+  std::size_t point = digits.find('.');
+  if (point == std::string::npos) {
+    digits += '.';
+    point = digits.size() - 1;
+  }
+  digits.append(3, '0');
+  const bool up = digits[point + 3] >= '5';
+  digits.resize(point + 3);
+  if (up) {
+    std::size_t at = digits.size();
+    while (at-- > 0) {
+      if (digits[at] == '.') continue;
+      if (digits[at] == '9') {
+        digits[at] = '0';
+        continue;
+      }
+      ++digits[at];
+      break;
+    }
+    if (at == std::string::npos) digits.insert(0, "1");
+  }
+  return negative ? "-" + digits : digits;
+}
+
+}  // namespace
+
 std::string german_table_number(double value, int decimals) {
   decimals = std::clamp(decimals, 0, 2);
-  std::string fixed = fixed_number(round_to(value, 2), 2);
+  // 1.167,90 × 0,85 is 992,715 to the cent, though the double holds 992,71499…: round what the digits say.
+  std::string fixed = cents_of_digits(plain_number(round_to(value, 9)));
   const bool negative = fixed.starts_with('-');
   if (negative) fixed.erase(0, 1);
   const std::size_t point = fixed.find('.');
@@ -1460,9 +1564,15 @@ std::optional<TableQuestionAnswer> answer_table_question(std::string_view messag
   TableReader reader(std::move(*grid));
   TableQuestionAnswer answer = reader.answer();
   use_numbers_of_value(answer.reading, message, reader.numbers_used());
-  for (const NumberPart& number : numbers_in(message))
-    if (!answer.reading.has_used(number.span) && reader.is_part_of_a_name(message, number.span))
-      answer.reading.use(number.span);
+  for (const NumberPart& number : numbers_in(message)) {
+    if (answer.reading.has_used(number.span)) continue;
+    // "die drei zusammen", "alle 4": every row of the table, counted.
+    const std::string before = folded_for_reading(trim(message.substr(0, number.span.begin)));
+    const bool counts_rows = number.value == static_cast<double>(reader.row_count()) &&
+                             std::ranges::any_of(std::initializer_list<std::string_view>{" die", " alle", " diese", " allen", " den"},
+                                                 [&](std::string_view article) { return (" " + before).ends_with(article); });
+    if (counts_rows || reader.is_part_of_a_name(message, number.span)) answer.reading.use(number.span);
+  }
   return answer;
 }
 

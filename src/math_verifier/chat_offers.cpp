@@ -35,8 +35,10 @@ int places_telling_apart(const std::vector<Fraction>& prices) {
   return 2;
 }
 
+/// The unit of an offer's price: the comparison's own where the offers compare, else the base of the offer's kind.
 std::string per_of(const Offer& offer, const OfferComparison& comparison) {
-  return offer.quantity.empty() ? comparison.per : compared_unit_of(offer.quantity);
+  if (comparison.comparable || offer.quantity.empty()) return comparison.per;
+  return compared_unit_of(offer.quantity);
 }
 
 }  // namespace
@@ -46,7 +48,8 @@ MathReport work_out_offers(MathDemoState& state, const OfferComparison& comparis
   std::vector<Fraction> unit_prices;
   Texts sums;
   for (const Offer& offer : comparison.offers) {
-    unit_prices.push_back((offer.price / offer.size).value_or(Fraction()));
+    const auto per_unit = offer.price / offer.size;
+    unit_prices.push_back(per_unit ? (*per_unit * comparison.per_size).value_or(Fraction()) : Fraction());
     sums.push_back(fmt::format("{} / {}", offer.price.decimal_text().value_or(offer.price.fraction_text()),
                                offer.size.decimal_text().value_or(offer.size.fraction_text())));
   }

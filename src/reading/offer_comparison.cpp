@@ -108,6 +108,14 @@ class OfferReader {
             per && is_one_of(per->folded, lexicon.per_unit))
           return std::nullopt;
         if (!price(*in_si, site, pending_price)) return std::nullopt;
+      } else if (site.unit && lexicon.compared_units.contains(site.unit->quantity) && site.before &&
+                 is_one_of(site.before->folded, lexicon.per_unit)) {
+        // "pro 100 g": the base that every price is given for.
+        if (base_) return std::nullopt;
+        base_ = Base{*in_si, site.unit->quantity,
+                     std::string(message_.substr(site.number->span.begin,
+                                                 site.behind->span.end - site.number->span.begin))};
+        use(site);
       } else if (site.unit && lexicon.compared_units.contains(site.unit->quantity)) {
         if (!sized(*in_si, site, pending_price)) return std::nullopt;
       } else if (site.before && is_one_of(site.before->folded, lexicon.price_before) &&
@@ -129,6 +137,14 @@ class OfferReader {
              (!offer.quantity.empty() || same_thing(offer.size_text, comparison.offers.front().size_text));
     });
     comparison.per = per_unit_asked(comparison.offers.front());
+    if (base_) {
+      if (!comparison.comparable || base_->quantity != comparison.offers.front().quantity) return std::nullopt;
+      const ChatUnit* unit = unit_spelled(comparison.per);
+      const auto size = base_->si / unit_scale(*unit);
+      if (!size) return std::nullopt;
+      comparison.per_size = *size;
+      comparison.per = base_->text;
+    }
     return comparison;
   }
 
@@ -231,7 +247,7 @@ class OfferReader {
     const bool per_unit = std::ranges::any_of(words_, [&](const Word& w) {
       return is_one_of(w.folded, lexicon.per_unit) || begins_any(w.folded, lexicon.base_price);
     });
-    if (offers_.size() >= 2) return compares || per_unit;
+    if (offers_.size() >= 2) return compares || per_unit || base_;
     // One pack of a weight or a volume, and its base price asked for.
     return !offers_.front().quantity.empty() && per_unit;
   }
@@ -257,6 +273,12 @@ class OfferReader {
   };
   std::vector<OpenOffer> offers_;
   mutable Reading reading_;
+  struct Base {
+    Fraction si;
+    std::string quantity;
+    std::string text;
+  };
+  std::optional<Base> base_;
 };
 
 }  // namespace

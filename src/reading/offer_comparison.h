@@ -31,8 +31,10 @@ struct Offer {
 
 struct OfferComparison {
   std::vector<Offer> offers;
-  /// The unit each price is given for: "kg", "l", "m", or the piece as the message names it ("Ei", "Rolle").
+  /// The unit each price is given for: "kg", "l", "m", "100 g", or the piece as the message names it ("Ei", "Rolle").
   std::string per;
+  /// How many of the compared unit `per` stands for: 0,1 for "pro 100 g" of kilograms.
+  Fraction per_size = *Fraction::of(1, 1);
   /// All offers are of one quantity, so their unit prices compare.
   bool comparable = true;
   Reading reading;

@@ -19,6 +19,10 @@ struct WordPuzzleQuestion {
   std::string letters;
   /// Capitals and '_' for each gap, already as long as an "endet auf"/"beginnt mit" with a length makes it.
   std::string pattern;
+  /// "mit sch anfängt und auf ank endet", of no length: the pattern is any number of gaps between these letters,
+  /// `pattern` shows it as "SCH…ANK".
+  bool open_length = false;
+  std::string first_letters, last_letters;
   /// The words of the message that are neither cue nor pattern: "hauptstadt von italien".
   std::string clue;
   /// Of every answer, when the message fixes it ("4 buchstaben", "mit allen 4").
