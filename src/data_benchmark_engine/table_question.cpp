@@ -419,7 +419,11 @@ bool names_unit_of_column(const Column& column, std::string_view word) {
 }
 
 bool names_column(const Column& column, std::string_view word) {
-  const std::string name = replace_all(column.folded, "_", " ");
+  // "dauern" names "Dauer (min)": the unit in brackets is no part of the name.
+  std::string_view base = column.folded;
+  if (const std::size_t bracket = base.find(" ("); bracket != std::string_view::npos && bracket >= 3)
+    base = base.substr(0, bracket);
+  const std::string name = replace_all(base, "_", " ");
   return word == name || (name.size() >= 3 && word.size() >= 4 && (word.contains(name) || name.starts_with(word)));
 }
 
@@ -472,11 +476,13 @@ class TableReader {
     if (const auto change = change_column(*value)) {
       if (!change->answered) return std::move(answer_);
       sentences.push_back(change->sentence);
-      const bool explicit_operation = std::ranges::any_of(
-          std::initializer_list<const Texts*>{&question_words().sum, &question_words().mean, &question_words().median,
-                                              &question_words().max, &question_words().min, &question_words().count,
-                                              &question_words().sort},
-          [&](const Texts* list) { return question_.has(*list); });
+      // "um 25 % teurer" says how the column changed, not that its largest value is asked.
+      const bool explicit_operation =
+          std::ranges::any_of(std::initializer_list<const Texts*>{&question_words().sum, &question_words().mean,
+                                                                  &question_words().median, &question_words().count,
+                                                                  &question_words().sort},
+                              [&](const Texts* list) { return question_.has(*list); }) ||
+          (!change->by_comparative && (question_.has(question_words().max) || question_.has(question_words().min)));
       if (explicit_operation)
         for (const Operation operation : operations())
           // "15 % billiger" says how the column changed, not that its lowest value is asked.
