@@ -229,7 +229,7 @@ std::string unit_of(std::string_view folded_header) {
   for (const std::string_view per : {"_pro_", " pro ", "/", " je ", "_je_"})
     if (folded_header.contains(per)) return "";
   for (const std::string_view word :
-       split_words(folded_header, [](char32_t c) { return !is_alphanumeric(c) && c != U'€'; }))
+       split_words(folded_header, [](char32_t c) { return !is_alphanumeric(c) && c != U'€' && c != U'°'; }))
     if (const auto unit = units.find(std::string(word)); unit != units.end()) return unit->second;
   for (const std::string_view part : split(folded_header, "_"))
     if (const auto unit = units.find(std::string(part)); unit != units.end() && part != folded_header)
@@ -299,7 +299,8 @@ struct Filter {
 class Question {
  public:
   explicit Question(std::string_view folded)
-      : text_(" " + replace_all(replace_all(folded, "\n", " "), "\t", " ") + " ") {
+      : text_(" " + replace_all(replace_all(replace_all(replace_all(folded, "\n", " "), "\t", " "), "(", " "), ")", " ") +
+              " ") {
     for (const std::string_view word : split_words(folded, [](char32_t c) {
            return !is_alphanumeric(c) && c != U',' && c != U'.' && c != U'%' && c != U'*' && c != U'_';
          }))
@@ -445,11 +446,15 @@ std::optional<std::size_t> named_column(const std::vector<Column>& columns, cons
                                         bool numeric_only) {
   for (const Column& column : columns)
     if ((!numeric_only || column.numeric) && names_every_word(column, question)) return column.index;
-  for (const Column& column : columns) {
-    if (numeric_only && !column.numeric) continue;
-    for (const std::string& word : question.words())
-      if (names_column(column, word)) return column.index;
-  }
+  // "mit mindestens 10 bestellungen" names the column of a bound, not the one asked of, when another is named.
+  const Texts& words = question.words();
+  const auto behind_number = [&](std::size_t at) { return at > 0 && table_cell_number(words[at - 1]).has_value(); };
+  for (const bool bounds_too : {false, true})
+    for (const Column& column : columns) {
+      if (numeric_only && !column.numeric) continue;
+      for (std::size_t at = 0; at < words.size(); ++at)
+        if ((bounds_too || !behind_number(at)) && names_column(column, words[at])) return column.index;
+    }
   for (const Column& column : columns)
     if (!numeric_only || column.numeric)
       for (const std::string& word : question.words())
@@ -523,15 +528,27 @@ class TableReader {
     return change_unit(value);
   }
 
+  /// "verdopple", or "mal 12" of no column: the factor that every value is multiplied by.
+  std::optional<double> factor_asked() {
+    for (const auto& [stem, factor] : question_words().factors)
+      if (question_.word_of({stem})) return factor;
+    const Texts& asked = question_.words();
+    for (std::size_t at = 0; at + 1 < asked.size(); ++at)
+      if (is_one_of(asked[at], question_words().times) && asked[at] != "x")
+        if (const auto factor = table_cell_number(asked[at + 1]); factor && *factor > 0) {
+          used_numbers_.push_back(*factor);
+          return factor;
+        }
+    return std::nullopt;
+  }
+
   std::optional<ColumnChange> change_by_factor(std::size_t value) {
-    for (const auto& [stem, factor] : question_words().factors) {
-      const auto word = question_.word_of({stem});
-      if (!word) continue;
-      Column& column = columns_[value];
+    if (const auto factor = factor_asked()) {
+      const Column& column = columns_[value];
       for (Texts& row : grid_.rows)
-        if (const auto number = table_cell_number(row[value])) row[value] = exact_cell(*number * factor);
+        if (const auto number = table_cell_number(row[value])) row[value] = exact_cell(*number * *factor);
       return ColumnChange{kQuestionTexts.fill_named("column_multiplied", {{"column", column.name},
-                                                                          {"factor", german_table_number(factor, 1)}})};
+                                                                          {"factor", german_table_number(*factor, 1)}})};
     }
     return std::nullopt;
   }
@@ -849,6 +866,12 @@ class TableReader {
   /// "mehr als 9 km" bounds the column in km, whichever the question counts; "über 2000 m" is 2 of a column in km.
   void bound_by_unit(std::string_view unit_word) {
     const std::vector<std::size_t> numeric = numeric_columns();
+    // "mindestens 10 bestellungen": the word behind the bound names the column.
+    for (const std::size_t index : numeric)
+      if (unit_word.size() >= 4 && names_column(columns_[index], unit_word)) {
+        filter_.column = index;
+        return;
+      }
     const auto column = column_of_unit(unit_word, numeric);
     if (!column) return;
     const ChatUnit* given = unit_spelled(folded_for_units(unit_word));

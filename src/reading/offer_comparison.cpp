@@ -16,11 +16,14 @@ struct OfferWords {
   Texts price_before;
   Texts labels_before;
   Texts not_things;
+  Texts alternatives;
+  /// A pizza of 30 cm is 30 cm across: its price does not go by the length.
+  Texts round_things;
   std::map<std::string, std::string> compared_units;
 };
 BOOST_DESCRIBE_STRUCT(OfferWords, (),
                       (comment, comparisons, per_unit, base_price, price_before, labels_before, not_things,
-                       compared_units))
+                       alternatives, round_things, compared_units))
 
 const OfferWords& offer_words() {
   static const auto words = read_asset<OfferWords>("reading/offer_words.json");
@@ -131,6 +134,9 @@ class OfferReader {
     }
     if (pending_price || open_offer() || offers_.empty() || !asks_for_it()) return std::nullopt;
     if (std::ranges::any_of(offers_, [](const Offer& offer) { return offer.size == Fraction(); })) return std::nullopt;
+    if (offers_.front().quantity == "Länge" &&
+        std::ranges::any_of(words_, [&](const Word& w) { return begins_any(w.folded, lexicon.round_things); }))
+      return std::nullopt;
     OfferComparison comparison{.offers = {offers_.begin(), offers_.end()}, .reading = std::move(reading_)};
     comparison.comparable = std::ranges::all_of(comparison.offers, [&](const Offer& offer) {
       return offer.quantity == comparison.offers.front().quantity &&
@@ -247,7 +253,11 @@ class OfferReader {
     const bool per_unit = std::ranges::any_of(words_, [&](const Word& w) {
       return is_one_of(w.folded, lexicon.per_unit) || begins_any(w.folded, lexicon.base_price);
     });
-    if (offers_.size() >= 2) return compares || per_unit || base_;
+    // "500g zu 3,99 oder 1,2 kg zu 8,49?" asks which, with no word for it.
+    const bool asks_which = message_.contains('?') && std::ranges::any_of(words_, [&](const Word& w) {
+      return is_one_of(w.folded, lexicon.alternatives);
+    });
+    if (offers_.size() >= 2) return compares || per_unit || base_ || asks_which;
     // One pack of a weight or a volume, and its base price asked for.
     return !offers_.front().quantity.empty() && per_unit;
   }

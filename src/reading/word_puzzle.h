@@ -31,7 +31,7 @@ struct WordPuzzleQuestion {
   /// How many words the message asks for ("nenn mir 3 wörter"), if it says.
   std::optional<std::size_t> words_wanted;
   /// Words laid from only some of the letters are asked for too ("welche wörter kann ich daraus legen", "mindestens
-  /// 4 lang"); an anagram, "ein wort aus …" or "scrabble hilfe" asks for words of all of them.
+  /// 4 lang", "scrabble: meine steine …"); an anagram or "ein wort aus …" asks for words of all of them.
   bool shorter_words = false;
   /// An anagram "von lampe" asks for another word than the one given.
   bool other_word = false;
