@@ -201,6 +201,38 @@ bool solve_users_puzzle(Turn& turn) {
   return true;
 }
 
+/// "was heißt rtob, ist ein anagramm": of a puzzle request whose reader found no letters, the one word that is no
+/// word of the lexicon, where its letters lay one. Nothing when there is none or more than one.
+std::optional<WordPuzzleQuestion> scrambled_word_in(std::string_view message, const PuzzleLexiconState& lexicon) {
+  std::optional<WordPuzzleQuestion> found;
+  for (const std::string_view word : split_words(message, [](char32_t c) { return !is_alphabetic(c); })) {
+    const std::string letters = normalize_puzzle_word(word);
+    if (letters.size() < 3 || letters.size() > 14 || is_puzzle_word(word) ||
+        !lexicon.lookup_lexicon_by_mask(letters).empty())
+      continue;
+    if (found) return std::nullopt;
+    found = WordPuzzleQuestion{.kind = WordPuzzleQuestion::Kind::Letters, .letters = to_upper(word)};
+  }
+  return found;
+}
+
+bool solve_scrambled_word(Turn& turn) {
+  const PuzzleLexiconState& lexicon = everyday_puzzle_lexicon();
+  const std::optional<WordPuzzleQuestion> question = scrambled_word_in(turn.request.query, lexicon);
+  if (!question) return false;
+  const Stopwatch stopwatch;
+  LexicalPuzzleReport report = solve_anagram(lexicon, question->letters, "");
+  rank_by_clue_then_use(report.candidates, lexicon);
+  if (std::ranges::none_of(report.candidates, &LexicalCandidate::mask_verified)) return false;
+  const std::string text = answer_text(report, *question);
+  turn.answer_from_demonstrator({.active_demonstrator = "PuzzleConstraintEngine (Sub-Paket 2C)",
+                                 .compute_latency_us = stopwatch.elapsed_us(),
+                                 .summary_markdown_de = text,
+                                 .puzzle_report = std::move(report)},
+                                true);
+  return true;
+}
+
 }  // namespace
 
 void solve_word_puzzle(Turn& turn) {
@@ -211,6 +243,7 @@ void solve_word_puzzle(Turn& turn) {
   // "im kreuzworträtsel von gestern war ein fehler" tells and asks for nothing; with "ich hab heute 3 gelöst" an
   // example would also leave the number aside.
   if (!is_request || message.mentions("word_puzzles.told") || !numbers_in(message.text()).empty()) return;
+  if (solve_scrambled_word(turn)) return;
 
   const auto lexicon = turn.areas.puzzle_lexicon.lock();
   const Stopwatch stopwatch;

@@ -487,7 +487,9 @@ class TableReader {
                                                                   &question_words().median, &question_words().count,
                                                                   &question_words().sort},
                               [&](const Texts* list) { return question_.has(*list); }) ||
-          (!change->by_comparative && (question_.has(question_words().max) || question_.has(question_words().min)));
+          (!change->by_comparative && (question_.has(question_words().max) || question_.has(question_words().min))) ||
+          // "was zahle ich dann" asks for the total; "was kostet dann jedes" for each.
+          (question_.has(question_words().how_much) && !question_.has(question_words().per_row));
       if (explicit_operation)
         for (const Operation operation : operations())
           // "15 % billiger" says how the column changed, not that its lowest value is asked.

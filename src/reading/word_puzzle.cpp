@@ -206,7 +206,8 @@ class PuzzleReader {
     if (question_.kind == WordPuzzleQuestion::Kind::Pattern &&
         !(letter_cue || pattern_cue || short_message || length_named_ || any_word_cue() || mostly_pattern()))
       return std::nullopt;
-    if (question_.kind == WordPuzzleQuestion::Kind::Letters && !(letter_cue || pattern_cue || any_word_cue()))
+    if (question_.kind == WordPuzzleQuestion::Kind::Letters &&
+        !(letter_cue || pattern_cue || any_word_cue() || any_token_in(words.scramble_cues)))
       return std::nullopt;
     if (question_.kind == WordPuzzleQuestion::Kind::Letters)
       question_.shorter_words =
@@ -539,9 +540,11 @@ class PuzzleReader {
     for (std::size_t at = 0; at + 1 < tokens_.size(); ++at) {
       if (!in(words.scramble_cues, tokens_[at].folded)) continue;
       std::size_t word = at + 1;
-      while (word < tokens_.size() && in(words.links_to_word, tokens_[word].folded)) ++word;
+      while (word < tokens_.size() &&
+             (in(words.links_to_word, tokens_[word].folded) || in(words.not_clue, tokens_[word].folded)))
+        ++word;
       if (word < tokens_.size() && is_letters(tokens_[word].text) && letter_count(tokens_[word].text) >= 3 &&
-          !in(words.not_clue, tokens_[word].folded) && !in(words.letter_cues, tokens_[word].folded)) {
+          !in(words.letter_cues, tokens_[word].folded)) {
         question_.letters = to_upper(tokens_[word].text);
         use_token(word);
         return true;
@@ -603,6 +606,14 @@ class PuzzleReader {
 };
 
 }  // namespace
+
+bool is_puzzle_word(std::string_view word) {
+  const WordPuzzleWords& words = puzzle_words();
+  const std::string folded = folded_for_reading(word);
+  return std::ranges::any_of(std::initializer_list<const Texts*>{&words.letter_cues, &words.pattern_cues,
+                                                                 &words.anagram_cues, &words.scramble_cues},
+                             [&](const Texts* list) { return in(*list, folded); });
+}
 
 std::optional<WordPuzzleQuestion> read_word_puzzle(std::string_view message) { return PuzzleReader(message).read(); }
 

@@ -47,4 +47,7 @@ struct WordPuzzleQuestion {
 /// or "ich mag anagramme".
 std::optional<WordPuzzleQuestion> read_word_puzzle(std::string_view message);
 
+/// Whether a word of a message (as typed) names a letter puzzle or its parts: "Anagramm", "Buchstabensalat", "Muster".
+bool is_puzzle_word(std::string_view word);
+
 }  // namespace oxel
