@@ -32,6 +32,8 @@ struct TableQuestionWords {
   Texts into_unit;
   /// "bezahlt", "gekostet": what the question asks is money.
   Texts paid;
+  /// "leute über 40": people, whom a bare number bounds by age, and the columns of an age.
+  Texts people, age_columns;
   /// "wie viel prozent aller schüler": a share of the whole column, not a change from row to row.
   Texts share_of_all;
   /// "die beste note", "besser als 3": for a column of `lower_is_better` the smallest value is the best.
@@ -52,7 +54,7 @@ struct TableQuestionWords {
 BOOST_DESCRIBE_STRUCT(TableQuestionWords, (),
                       (comment, sum, mean, median, max, min, count, how_much, sort, descending, more_than, at_least,
                        less_than, at_most, or_more, or_less, times, minus, difference, per_row, percent, vat, discount,
-                       without_vat, raise, lower, factors, into_unit, paid, share_of_all, better, worse, lower_is_better, unsupported, filter_prepositions,
+                       without_vat, raise, lower, factors, into_unit, paid, people, age_columns, share_of_all, better, worse, lower_is_better, unsupported, filter_prepositions,
                        articles, neutral, excluding, compound_tails, standard_vat, superlatives, quantity_columns,
                        price_columns, index_columns, units))
 
@@ -340,6 +342,18 @@ class Question {
       if (const auto value = table_cell_number(number)) return value;
     }
     return std::nullopt;
+  }
+
+  /// The word before the first phrase of the list that the question holds: "leute" of "leute über 40".
+  std::string word_before_phrase(const Texts& list) const {
+    for (const std::string& entry : list) {
+      const std::size_t at = text_.find(" " + entry + " ");
+      if (at == std::string::npos) continue;
+      const std::string_view before = trim(std::string_view(text_).substr(0, at));
+      const std::size_t space = before.find_last_of(' ');
+      return std::string(space == std::string_view::npos ? before : before.substr(space + 1));
+    }
+    return "";
   }
 
   /// The word behind the number behind the first phrase of the list: "km" of "mehr als 9 km".
@@ -832,6 +846,7 @@ class TableReader {
         filter_ = {value, {}, relation, *bound};
         used_numbers_.push_back(*bound);
         bound_by_unit(question_.word_after_number(*list));
+        bound_by_age(question_.word_before_phrase(*list));
         return;
       }
     // "3 oder mehr", "eine 3 oder schlechter": the bound stands before its words.
@@ -883,6 +898,16 @@ class TableReader {
       filter_.bound = (filter_.bound * unit_scale(*given).to_double() + unit_offset(*given).to_double() -
                        unit_offset(*own).to_double()) /
                       unit_scale(*own).to_double();
+  }
+
+  /// "die leute über 40", "kinder unter 10": people are bounded by their age.
+  void bound_by_age(std::string_view before) {
+    if (!begins_any(before, question_words().people)) return;
+    for (const Column& column : columns_)
+      if (column.numeric && begins_any(column.folded, question_words().age_columns)) {
+        filter_.column = column.index;
+        return;
+      }
   }
 
   /// A column whose every cell is one date, as "01.03." or "1.3.2026".
