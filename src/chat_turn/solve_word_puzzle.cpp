@@ -184,9 +184,10 @@ bool solve_users_puzzle(Turn& turn) {
     return true;
   }
   const PuzzleLexiconState& lexicon = everyday_puzzle_lexicon();
-  LexicalPuzzleReport report = question->kind == WordPuzzleQuestion::Kind::Letters ? solve_anagram(lexicon, question->letters, question->clue)
-                               : question->open_length ? solve_open_pattern(lexicon, *question)
-                                                       : solve_crossword_mask(lexicon, question->clue, question->pattern);
+  LexicalPuzzleReport report =
+      question->kind == WordPuzzleQuestion::Kind::Letters ? solve_anagram(lexicon, question->letters, question->clue)
+      : question->open_length                             ? solve_open_pattern(lexicon, *question)
+                              : solve_crossword_mask(lexicon, question->clue, question->pattern);
   if (question->kind == WordPuzzleQuestion::Kind::Pattern && !question->open_length)
     std::ranges::move(umlaut_words_fitting(lexicon, question->clue, question->pattern),
                       std::back_inserter(report.candidates));

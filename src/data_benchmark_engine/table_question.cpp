@@ -54,9 +54,10 @@ struct TableQuestionWords {
 BOOST_DESCRIBE_STRUCT(TableQuestionWords, (),
                       (comment, sum, mean, median, max, min, count, how_much, sort, descending, more_than, at_least,
                        less_than, at_most, or_more, or_less, times, minus, difference, per_row, percent, vat, discount,
-                       without_vat, raise, lower, factors, into_unit, paid, people, age_columns, share_of_all, better, worse, lower_is_better, unsupported, filter_prepositions,
-                       articles, neutral, excluding, compound_tails, standard_vat, superlatives, quantity_columns,
-                       price_columns, index_columns, units))
+                       without_vat, raise, lower, factors, into_unit, paid, people, age_columns, share_of_all, better,
+                       worse, lower_is_better, unsupported, filter_prepositions, articles, neutral, excluding,
+                       compound_tails, standard_vat, superlatives, quantity_columns, price_columns, index_columns,
+                       units))
 
 const TableQuestionWords& question_words() {
   static const auto words = read_asset<TableQuestionWords>("data_benchmark_engine/table_questions.json");
@@ -301,7 +302,8 @@ struct Filter {
 class Question {
  public:
   explicit Question(std::string_view folded)
-      : text_(" " + replace_all(replace_all(replace_all(replace_all(folded, "\n", " "), "\t", " "), "(", " "), ")", " ") +
+      : text_(" " +
+              replace_all(replace_all(replace_all(replace_all(folded, "\n", " "), "\t", " "), "(", " "), ")", " ") +
               " ") {
     for (const std::string_view word : split_words(folded, [](char32_t c) {
            return !is_alphanumeric(c) && c != U',' && c != U'.' && c != U'%' && c != U'*' && c != U'_';
@@ -563,8 +565,8 @@ class TableReader {
       const Column& column = columns_[value];
       for (Texts& row : grid_.rows)
         if (const auto number = table_cell_number(row[value])) row[value] = exact_cell(*number * *factor);
-      return ColumnChange{kQuestionTexts.fill_named("column_multiplied", {{"column", column.name},
-                                                                          {"factor", german_table_number(*factor, 1)}})};
+      return ColumnChange{kQuestionTexts.fill_named(
+          "column_multiplied", {{"column", column.name}, {"factor", german_table_number(*factor, 1)}})};
     }
     return std::nullopt;
   }
@@ -577,8 +579,8 @@ class TableReader {
     const Texts& asked = question_.words();
     std::optional<double> percent;
     for (std::size_t at = 0; at < asked.size() && !percent; ++at) {
-      const bool marked = asked[at].ends_with('%') ||
-                          (at + 1 < asked.size() && is_one_of(asked[at + 1], words.percent));
+      const bool marked =
+          asked[at].ends_with('%') || (at + 1 < asked.size() && is_one_of(asked[at + 1], words.percent));
       if (marked && asked[at] != "%") percent = table_cell_number(asked[at]);
     }
     if (!percent || *percent <= 0 || (down && *percent >= 100)) return std::nullopt;
@@ -588,13 +590,12 @@ class TableReader {
     const double factor = 1 + (up ? *percent : -*percent) / 100;
     Column& column = columns_[value];
     for (Texts& row : grid_.rows)
-      if (const auto number = table_cell_number(row[value]))
-        row[value] = exact_cell(*number * factor);
+      if (const auto number = table_cell_number(row[value])) row[value] = exact_cell(*number * factor);
     const bool comparative = question_.has(words.max) || question_.has(words.min);
-    return ColumnChange{.sentence = kQuestionTexts.fill_named(up ? "column_raised" : "column_lowered",
-                                                              {{"column", column.name},
-                                                               {"percent", german_table_number(*percent, 1)}}),
-                        .by_comparative = comparative};
+    return ColumnChange{
+        .sentence = kQuestionTexts.fill_named(up ? "column_raised" : "column_lowered",
+                                              {{"column", column.name}, {"percent", german_table_number(*percent, 1)}}),
+        .by_comparative = comparative};
   }
 
   /// A changed value as a cell that keeps its places for what is computed of it: "2,739".
@@ -656,11 +657,9 @@ class TableReader {
   /// The question names a unit of the column's kind: "gramm" or "kilo" of "Menge (g)".
   bool names_unit_of(std::size_t value) const {
     const ChatUnit* own = unit_of_column(columns_[value]);
-    return own && own->quantity != "Geldbetrag" &&
-           std::ranges::any_of(question_.words(), [&](const std::string& word) {
-             const ChatUnit* unit = word.size() >= 2 && !is_operation_word(word)
-                                        ? unit_spelled(folded_for_units(word))
-                                        : nullptr;
+    return own && own->quantity != "Geldbetrag" && std::ranges::any_of(question_.words(), [&](const std::string& word) {
+             const ChatUnit* unit =
+                 word.size() >= 2 && !is_operation_word(word) ? unit_spelled(folded_for_units(word)) : nullptr;
              return unit && unit->quantity == own->quantity;
            });
   }
@@ -677,7 +676,8 @@ class TableReader {
     for (const Texts* row : kept_rows()) {
       const std::string cell = german_table_number(table_cell_number((*row)[value]).value_or(0), column.decimals);
       values_.push_back(cell);
-      listed.push_back(fmt::format("{} {}{}", (*row)[label_column()], cell, column.unit.empty() ? "" : " " + column.unit));
+      listed.push_back(
+          fmt::format("{} {}{}", (*row)[label_column()], cell, column.unit.empty() ? "" : " " + column.unit));
     }
     return kQuestionTexts.fill_named("each_row", {{"list", join(listed, ", ")}});
   }
@@ -1624,9 +1624,10 @@ std::optional<TableQuestionAnswer> answer_table_question(std::string_view messag
     if (answer.reading.has_used(number.span)) continue;
     // "die drei zusammen", "alle 4": every row of the table, counted.
     const std::string before = folded_for_reading(trim(message.substr(0, number.span.begin)));
-    const bool counts_rows = number.value == static_cast<double>(reader.row_count()) &&
-                             std::ranges::any_of(std::initializer_list<std::string_view>{" die", " alle", " diese", " allen", " den"},
-                                                 [&](std::string_view article) { return (" " + before).ends_with(article); });
+    const bool counts_rows =
+        number.value == static_cast<double>(reader.row_count()) &&
+        std::ranges::any_of(std::initializer_list<std::string_view>{" die", " alle", " diese", " allen", " den"},
+                            [&](std::string_view article) { return (" " + before).ends_with(article); });
     if (counts_rows || reader.is_part_of_a_name(message, number.span)) answer.reading.use(number.span);
   }
   return answer;

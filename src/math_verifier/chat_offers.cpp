@@ -68,12 +68,10 @@ MathReport work_out_offers(MathDemoState& state, const OfferComparison& comparis
     for (const Offer& offer : comparison.offers) sizes.push_back(fmt::format("„{}“", offer.size_text));
     text = kMathVerifierTexts.fill("offers_incomparable", join(sizes, ", ")) + "\n" + join(lines, "\n");
   } else {
-    const auto cheapest = std::ranges::min_element(unit_prices, [](const Fraction& a, const Fraction& b) {
-      return a.to_double() < b.to_double();
-    });
-    const auto dearest = std::ranges::max_element(unit_prices, [](const Fraction& a, const Fraction& b) {
-      return a.to_double() < b.to_double();
-    });
+    const auto cheapest = std::ranges::min_element(
+        unit_prices, [](const Fraction& a, const Fraction& b) { return a.to_double() < b.to_double(); });
+    const auto dearest = std::ranges::max_element(
+        unit_prices, [](const Fraction& a, const Fraction& b) { return a.to_double() < b.to_double(); });
     text = kMathVerifierTexts.fill("offers_heading", comparison.per) + "\n" + join(lines, "\n") + "\n\n";
     if (*cheapest == *dearest) {
       text += kMathVerifierTexts.fill("offers_equal", comparison.per);

@@ -115,9 +115,9 @@ class OfferReader {
                  is_one_of(site.before->folded, lexicon.per_unit)) {
         // "pro 100 g": the base that every price is given for.
         if (base_) return std::nullopt;
-        base_ = Base{*in_si, site.unit->quantity,
-                     std::string(message_.substr(site.number->span.begin,
-                                                 site.behind->span.end - site.number->span.begin))};
+        base_ = Base{
+            *in_si, site.unit->quantity,
+            std::string(message_.substr(site.number->span.begin, site.behind->span.end - site.number->span.begin))};
         use(site);
       } else if (site.unit && lexicon.compared_units.contains(site.unit->quantity)) {
         if (!sized(*in_si, site, pending_price)) return std::nullopt;
@@ -249,14 +249,15 @@ class OfferReader {
 
   bool asks_for_it() const {
     const OfferWords& lexicon = offer_words();
-    const bool compares = std::ranges::any_of(words_, [&](const Word& w) { return begins_any(w.folded, lexicon.comparisons); });
+    const bool compares =
+        std::ranges::any_of(words_, [&](const Word& w) { return begins_any(w.folded, lexicon.comparisons); });
     const bool per_unit = std::ranges::any_of(words_, [&](const Word& w) {
       return is_one_of(w.folded, lexicon.per_unit) || begins_any(w.folded, lexicon.base_price);
     });
     // "500g zu 3,99 oder 1,2 kg zu 8,49?" asks which, with no word for it.
     const bool asks_which = message_.contains('?') && std::ranges::any_of(words_, [&](const Word& w) {
-      return is_one_of(w.folded, lexicon.alternatives);
-    });
+                              return is_one_of(w.folded, lexicon.alternatives);
+                            });
     if (offers_.size() >= 2) return compares || per_unit || base_ || asks_which;
     // One pack of a weight or a volume, and its base price asked for.
     return !offers_.front().quantity.empty() && per_unit;
@@ -299,8 +300,6 @@ std::string compared_unit_of(std::string_view quantity) {
   return found == units.end() ? "" : found->second;
 }
 
-std::optional<OfferComparison> offer_comparison_in(std::string_view message) {
-  return OfferReader(message).read();
-}
+std::optional<OfferComparison> offer_comparison_in(std::string_view message) { return OfferReader(message).read(); }
 
 }  // namespace oxel

@@ -40,8 +40,8 @@ struct WordPuzzleWords {
   Texts edge_nouns;
 };
 BOOST_DESCRIBE_STRUCT(WordPuzzleWords, (),
-                      (comment, letter_cues, pattern_cues, anagram_cues, scramble_cues, links_to_word, length_words, at_least,
-                       all_letters, known_letters, ends_with, begins_with, not_clue, statements, requests,
+                      (comment, letter_cues, pattern_cues, anagram_cues, scramble_cues, links_to_word, length_words,
+                       at_least, all_letters, known_letters, ends_with, begins_with, not_clue, statements, requests,
                        letters_articles, slot_words, word_counts, some_letters, ordinals, ordinals_from_end,
                        place_fillers, edge_nouns))
 

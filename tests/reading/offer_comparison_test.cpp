@@ -36,9 +36,9 @@ TEST(OfferComparison, ReadsEachOfferWithItsSizeAndPrice) {
 }
 
 TEST(OfferComparison, LeavesOtherPriceQuestionsToTheirReaders) {
-  for (const char* message : {"bananen 1,99 € pro kilo, ich kauf 2,5 kg", "16 rollen für 6,49, pro rolle",
-                              "500 g für 2,49 €", "2 x 500 g für 3 € oder 1 kg für 3,20 €, was ist günstiger",
-                              "ich hab 3 äpfel für 2 euro gekauft und 4 birnen"})
+  for (const char* message :
+       {"bananen 1,99 € pro kilo, ich kauf 2,5 kg", "16 rollen für 6,49, pro rolle", "500 g für 2,49 €",
+        "2 x 500 g für 3 € oder 1 kg für 3,20 €, was ist günstiger", "ich hab 3 äpfel für 2 euro gekauft und 4 birnen"})
     EXPECT_FALSE(offer_comparison_in(message)) << message;
 }
 
