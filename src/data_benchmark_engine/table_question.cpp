@@ -32,6 +32,8 @@ struct TableQuestionWords {
   Texts into_unit;
   /// "bezahlt", "gekostet": what the question asks is money.
   Texts paid;
+  /// "als", "gegenüber": between a row and the one it is compared with.
+  Texts compared_with;
   /// "leute über 40": people, whom a bare number bounds by age, and the columns of an age.
   Texts people, age_columns;
   /// "wie viel prozent aller schüler": a share of the whole column, not a change from row to row.
@@ -54,7 +56,7 @@ struct TableQuestionWords {
 BOOST_DESCRIBE_STRUCT(TableQuestionWords, (),
                       (comment, sum, mean, median, max, min, count, how_much, sort, descending, more_than, at_least,
                        less_than, at_most, or_more, or_less, times, minus, difference, per_row, percent, vat, discount,
-                       without_vat, raise, lower, factors, into_unit, paid, people, age_columns, share_of_all, better,
+                       without_vat, raise, lower, factors, into_unit, paid, compared_with, people, age_columns, share_of_all, better,
                        worse, lower_is_better, unsupported, filter_prepositions, articles, neutral, excluding,
                        compound_tails, standard_vat, superlatives, quantity_columns, price_columns, index_columns,
                        units))
@@ -385,6 +387,9 @@ class Question {
   }
 
   bool has_word(std::string_view word) const { return is_one_of(word, words_); }
+
+  /// Whether the folded question holds `phrase` as it stands.
+  bool contains(std::string_view phrase) const { return text_.contains(phrase); }
 
   /// Whether the words of the question from `at` on name a cell: by `names_cell` for a cell of one word, and word by
   /// word for one of several ("lauf 4" is not named by "lauf" alone).
@@ -849,6 +854,17 @@ class TableReader {
         bound_by_age(question_.word_before_phrase(*list));
         return;
       }
+    // "wer liegt über dem durchschnitt": the mean of the column is the bound.
+    for (const auto& [list, relation] : {std::pair{&words.more_than, '>'}, {&words.less_than, '<'}})
+      for (const std::string& phrase : *list)
+        for (const std::string_view article : {" ", " dem ", " den "})
+          for (const std::string& mean : words.mean)
+            if (question_.contains(" " + phrase + std::string(article) + mean)) {
+              const std::vector<double> values = values_in(value, kept_rows());
+              filter_ = {value, {}, relation, sum_of(values) / static_cast<double>(values.size())};
+              bound_is_mean_ = true;
+              return;
+            }
     // "3 oder mehr", "eine 3 oder schlechter": the bound stands before its words.
     const Texts or_better = {"oder besser"}, or_worse = {"oder schlechter"};
     for (const auto& [list, relation] : {std::pair{&or_better, flipped ? 'g' : 'l'},
@@ -1039,6 +1055,7 @@ class TableReader {
     const auto has = [&](Operation operation) {
       return std::ranges::any_of(found, [&](const auto& op) { return op.second == operation; });
     };
+    if (bound_is_mean_) std::erase_if(found, [](const auto& op) { return op.second == Operation::Mean; });
     if (filter_.relation == 0 && (has(Operation::Sum) || has(Operation::Mean)))
       std::erase_if(found, [](const auto& op) { return op.second == Operation::Count; });
     std::ranges::sort(found);
@@ -1271,9 +1288,11 @@ class TableReader {
     return std::nullopt;
   }
 
+  /// "2023 mehr als 2022", "2023 gegenüber 2022", "2023 im vergleich zu 2022": the row named first against the second.
   bool compares_with_als() const {
     const Texts& asked = question_.words();
-    const auto als = std::ranges::find(asked, "als");
+    const auto als = std::ranges::find_if(
+        asked, [](const std::string& word) { return is_one_of(word, question_words().compared_with); });
     if (als == asked.end()) return false;
     const auto names_row = [&](const std::string& word) {
       return std::ranges::any_of(grid_.rows, [&](const Texts& row) { return folded_for_reading(row[0]) == word; });
@@ -1518,6 +1537,8 @@ class TableReader {
   Question question_;
   std::size_t value_ = 0;
   Filter filter_;
+  /// "über dem durchschnitt": the filter's bound is the column's mean, which is then not asked for.
+  bool bound_is_mean_ = false;
   Texts values_;
   std::vector<double> used_numbers_;
   TableQuestionAnswer answer_;
