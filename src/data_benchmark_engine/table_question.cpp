@@ -56,10 +56,10 @@ struct TableQuestionWords {
 BOOST_DESCRIBE_STRUCT(TableQuestionWords, (),
                       (comment, sum, mean, median, max, min, count, how_much, sort, descending, more_than, at_least,
                        less_than, at_most, or_more, or_less, times, minus, difference, per_row, percent, vat, discount,
-                       without_vat, raise, lower, factors, into_unit, paid, compared_with, people, age_columns, share_of_all, better,
-                       worse, lower_is_better, unsupported, filter_prepositions, articles, neutral, excluding,
-                       compound_tails, standard_vat, superlatives, quantity_columns, price_columns, index_columns,
-                       units))
+                       without_vat, raise, lower, factors, into_unit, paid, compared_with, people, age_columns,
+                       share_of_all, better, worse, lower_is_better, unsupported, filter_prepositions, articles,
+                       neutral, excluding, compound_tails, standard_vat, superlatives, quantity_columns, price_columns,
+                       index_columns, units))
 
 const TableQuestionWords& question_words() {
   static const auto words = read_asset<TableQuestionWords>("data_benchmark_engine/table_questions.json");
