@@ -17,13 +17,17 @@ struct OfferWords {
   Texts labels_before;
   Texts not_things;
   Texts alternatives;
+  /// "2 x 500 g": between a count of packs and their size.
+  Texts times;
+  /// "was kostet ein kilo": before the one unit that the price of one pack is asked for.
+  Texts one_unit;
   /// A pizza of 30 cm is 30 cm across: its price does not go by the length.
   Texts round_things;
   std::map<std::string, std::string> compared_units;
 };
 BOOST_DESCRIBE_STRUCT(OfferWords, (),
                       (comment, comparisons, per_unit, base_price, price_before, labels_before, not_things,
-                       alternatives, round_things, compared_units))
+                       alternatives, times, one_unit, round_things, compared_units))
 
 const OfferWords& offer_words() {
   static const auto words = read_asset<OfferWords>("reading/offer_words.json");
@@ -105,6 +109,14 @@ class OfferReader {
       if (!value) return std::nullopt;
       const std::optional<Fraction> in_si = site.unit ? *value * unit_scale(*site.unit) : value;
       if (!in_si) return std::nullopt;
+      // "2 x 500 g": so many packs of the size behind.
+      if (value->is_whole() && site.behind && is_one_of(site.behind->folded, lexicon.times) && !site.unit) {
+        if (packs_) return std::nullopt;
+        packs_ = *value;
+        use(site);
+        reading_.use(site.behind->span);
+        continue;
+      }
       if (site.unit && site.unit->quantity == kMoney) {
         // "1,99 € pro kilo" is a rate, of which the maths make a price.
         if (const Word* per = word_behind(words_, message_, site.behind->span.end);
@@ -213,9 +225,15 @@ class OfferReader {
   bool sized(Fraction si_value, const NumberSite& site, std::optional<Fraction>& pending_price) {
     const std::string& compared = offer_words().compared_units.at(site.unit->quantity);
     const ChatUnit* unit = unit_spelled(compared);
-    const auto size = si_value / unit_scale(*unit);
+    std::optional<Fraction> size = si_value / unit_scale(*unit);
+    std::size_t begin = site.number->span.begin;
+    if (packs_ && size) {
+      size = *size * *packs_;
+      begin = numbers_before(begin);
+      packs_.reset();
+    }
     if (!size) return false;
-    const std::string text(message_.substr(site.number->span.begin, site.behind->span.end - site.number->span.begin));
+    const std::string text(message_.substr(begin, site.behind->span.end - begin));
     return start_offer(site, *size, site.unit->quantity, text, pending_price);
   }
 
@@ -239,10 +257,19 @@ class OfferReader {
     return true;
   }
 
+  /// Where the count of packs before `begin` starts: "2" of "2 x 500 g".
+  std::size_t numbers_before(std::size_t begin) const {
+    std::size_t found = begin;
+    for (const NumberPart& number : numbers_)
+      if (number.span.end <= begin) found = number.span.begin;
+    return found;
+  }
+
+  /// "6 eier" and "10 eier", "10er" and "4er": counts of one kind of thing.
   static bool same_thing(std::string_view a, std::string_view b) {
     const auto noun = [](std::string_view text) {
-      const std::size_t space = text.find(' ');
-      return folded_for_reading(space == std::string_view::npos ? text : text.substr(space + 1)).substr(0, 3);
+      const std::size_t letter = text.find_first_not_of("0123456789,. ");
+      return folded_for_reading(letter == std::string_view::npos ? "" : text.substr(letter)).substr(0, 3);
     };
     return noun(a) == noun(b);
   }
@@ -259,8 +286,19 @@ class OfferReader {
                               return is_one_of(w.folded, lexicon.alternatives);
                             });
     if (offers_.size() >= 2) return compares || per_unit || base_ || asks_which;
-    // One pack of a weight or a volume, and its base price asked for.
-    return !offers_.front().quantity.empty() && per_unit;
+    // One pack of a weight or a volume, and its base price asked for: "pro kg", "grundpreis", "was kostet ein kilo".
+    return !offers_.front().quantity.empty() && (per_unit || one_unit_asked(offers_.front().quantity));
+  }
+
+  /// "was kostet ein kilo": one unit of the offer's kind named behind an article.
+  bool one_unit_asked(std::string_view quantity) const {
+    for (std::size_t at = 0; at + 1 < words_.size(); ++at)
+      if (is_one_of(words_[at].folded, offer_words().one_unit))
+        if (const ChatUnit* unit = unit_spelled(folded_for_units(words_[at + 1].span.in(message_)));
+            unit && unit->quantity == quantity &&
+            unit_scale(*unit) == unit_scale(*unit_spelled(compared_unit_of(quantity))))
+          return true;
+    return false;
   }
 
   /// "pro ei", "je rolle", "pro wäsche": the piece as the message names it.
@@ -290,6 +328,7 @@ class OfferReader {
     std::string text;
   };
   std::optional<Base> base_;
+  std::optional<Fraction> packs_;
 };
 
 }  // namespace

@@ -26,6 +26,10 @@ TEST(OfferComparison, ReadsEachOfferWithItsSizeAndPrice) {
       {"billiger pro 100 g: 150 g für 1,99 oder 400 g für 4,49", "3/20=199/100 2/5=449/100 per 100 g"},
       {"3 stück für 2 euro oder 500 g für 3 euro, was ist günstiger", "3=2 1/2=3 per Stück (apart)"},
       {"grundpreis pro kg bei 250 g butter für 2,29 €", "1/4=229/100 per kg"},
+      {"was kostet ein kilo wenn 400 g 2,36 kosten", "2/5=59/25 per kg"},
+      // Packs of several and counts glued to "er".
+      {"ist 1 kg für 3,99 teurer als 2 x 500 g für 1,89?", "1=399/100 1=189/100 per kg"},
+      {"10er pack batterien 6,99 € oder 4er pack 3,29 €, pro batterie?", "10=699/100 4=329/100 per Batterie"},
   };
   for (const auto& [message, expected] : cases) {
     const std::optional<OfferComparison> comparison = offer_comparison_in(message);
@@ -36,9 +40,8 @@ TEST(OfferComparison, ReadsEachOfferWithItsSizeAndPrice) {
 }
 
 TEST(OfferComparison, LeavesOtherPriceQuestionsToTheirReaders) {
-  for (const char* message :
-       {"bananen 1,99 € pro kilo, ich kauf 2,5 kg", "16 rollen für 6,49, pro rolle", "500 g für 2,49 €",
-        "2 x 500 g für 3 € oder 1 kg für 3,20 €, was ist günstiger", "ich hab 3 äpfel für 2 euro gekauft und 4 birnen"})
+  for (const char* message : {"bananen 1,99 € pro kilo, ich kauf 2,5 kg", "16 rollen für 6,49, pro rolle",
+                              "500 g für 2,49 €", "ich hab 3 äpfel für 2 euro gekauft und 4 birnen"})
     EXPECT_FALSE(offer_comparison_in(message)) << message;
 }
 
