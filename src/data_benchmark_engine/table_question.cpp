@@ -1154,6 +1154,27 @@ class TableReader {
     return std::nullopt;
   }
 
+  /// "Menge (g)" times "Preis pro kg": what one unit of the amount's column is of the price's unit, 0,001 here; 1
+  /// where either names no unit.
+  double unit_factor(std::size_t a, std::size_t b) const {
+    const double factor = per_unit_factor(a, b);
+    return factor != 1 ? factor : per_unit_factor(b, a);
+  }
+
+  double per_unit_factor(std::size_t amount, std::size_t price) const {
+    const ChatUnit* own = unit_of_column(columns_[amount]);
+    if (!own) return 1;
+    const std::string& header = columns_[price].folded;
+    for (const std::string_view per : {" pro ", "/", " je ", "_pro_"}) {
+      const std::size_t at = header.find(per);
+      if (at == std::string::npos) continue;
+      const std::string_view rest = trim(std::string_view(header).substr(at + per.size()));
+      const ChatUnit* unit = unit_spelled(folded_for_units(rest.substr(0, rest.find(' '))));
+      if (unit && unit->quantity == own->quantity) return unit_scale(*own).to_double() / unit_scale(*unit).to_double();
+    }
+    return 1;
+  }
+
   /// A quantity and a price, or two columns named with "mal" between them.
   std::optional<std::pair<std::size_t, std::size_t>> product_columns() const {
     if (const auto named = named_product()) return named;
@@ -1175,7 +1196,7 @@ class TableReader {
     const auto [a, b] = *product_columns();
     double total = 0;
     for (const Texts* row : rows)
-      total += table_cell_number((*row)[a]).value_or(0) * table_cell_number((*row)[b]).value_or(0);
+      total += table_cell_number((*row)[a]).value_or(0) * table_cell_number((*row)[b]).value_or(0) * unit_factor(a, b);
     const Column& price = columns_[b];
     Texts sentences;
     if (question_.has(question_words().per_row)) sentences.push_back(per_row_products(rows, a, b));
@@ -1192,7 +1213,8 @@ class TableReader {
     const auto [a, b] = columns;
     std::vector<double> products;
     for (const Texts* row : rows)
-      products.push_back(table_cell_number((*row)[a]).value_or(0) * table_cell_number((*row)[b]).value_or(0));
+      products.push_back(table_cell_number((*row)[a]).value_or(0) * table_cell_number((*row)[b]).value_or(0) *
+                         unit_factor(a, b));
     const auto extreme =
         operation == Operation::Max ? std::ranges::max_element(products) : std::ranges::min_element(products);
     const Texts& row = *rows[static_cast<std::size_t>(extreme - products.begin())];
@@ -1211,7 +1233,8 @@ class TableReader {
   std::string per_row_products(const std::vector<const Texts*>& rows, std::size_t a, std::size_t b) {
     Texts listed;
     for (const Texts* row : rows) {
-      const double product = table_cell_number((*row)[a]).value_or(0) * table_cell_number((*row)[b]).value_or(0);
+      const double product =
+          table_cell_number((*row)[a]).value_or(0) * table_cell_number((*row)[b]).value_or(0) * unit_factor(a, b);
       const std::string text = german_table_number(product, 2);
       values_.push_back(text);
       listed.push_back(fmt::format("{} {}", (*row)[label_column()], text));
