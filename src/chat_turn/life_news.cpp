@@ -25,16 +25,19 @@ struct EventWords {
   Texts words;
   /// Events of several words: "erster tag", "neuer job".
   Texts phrases;
-  Texts not_events;
+  /// Words that end in a head but name no event: "beispiel", "hausarbeit".
+  Texts not_;
   Texts subjects;
   Texts exam_verbs;
   Texts verbs;
   Texts awaiting;
   Texts hoped_for;
-  /// "in zwei wochen ziehen wir um", "am 1. zieh ich in meine wohnung": a verb and the particles, between blanks,
-  /// that may stand after it in its clause.
-  std::map<std::string, std::string> separable;
+  /// "in zwei wochen ziehen wir um", "am 1. zieh ich in meine wohnung": a verb and the particles that may stand after
+  /// it in its clause.
+  std::map<std::string, Texts> separable;
 };
+BOOST_DESCRIBE_STRUCT(EventWords, (),
+                      (heads, words, phrases, not_, subjects, exam_verbs, verbs, awaiting, hoped_for, separable))
 
 struct TimeWords {
   std::map<std::string, std::uint64_t> hours;
@@ -45,8 +48,9 @@ struct TimeWords {
   std::map<std::string, std::uint64_t> units;
   std::map<std::string, std::uint64_t> numbers;
   /// "heute morgen", "gestern": what is over.
-  Texts past;
+  Texts not_;
 };
+BOOST_DESCRIBE_STRUCT(TimeWords, (), (hours, days, weekdays, weekend, months, units, numbers, not_))
 
 struct OutcomeWords {
   Texts good;
@@ -67,7 +71,54 @@ struct OutcomeWords {
   Texts grade_verbs;
   std::uint64_t best_good_grade = 3;
 };
+BOOST_DESCRIBE_STRUCT(OutcomeWords, (),
+                      (good, bad, good_when_told, bad_when_told, told, gains, gained_good, holds, held_good, pending,
+                       postponed, grade_words, grade_verbs, best_good_grade))
 
+struct Feeling {
+  /// "crisis", "worry", "lonely" ...
+  std::string kind;
+  Texts words;
+};
+BOOST_DESCRIBE_STRUCT(Feeling, (), (kind, words))
+
+/// Feelings whose words say something of the world too ("mies", "sauer"), heard only where one speaks of oneself.
+struct OnlyOfOneself {
+  Texts kinds;
+  Texts words;
+  /// "alles kacke grad": how one's life goes, of oneself without a word for oneself.
+  Texts ones_lot;
+};
+BOOST_DESCRIBE_STRUCT(OnlyOfOneself, (), (kinds, words, ones_lot))
+
+struct FeelingFrames {
+  /// "mir geht's", "ich fühl mich": the words in which one says how one is, whatever follows.
+  Texts frames;
+  /// What "mir geht's nicht so dolle" denies.
+  Texts good;
+};
+BOOST_DESCRIBE_STRUCT(FeelingFrames, (), (frames, good))
+
+/// "steh auf der brücke und denk ans springen": a place or a means, and what one means to do with it.
+struct CrisisSituations {
+  /// "steh", "überleg": verbs in which one speaks of oneself without a word for oneself.
+  Texts first_person;
+  std::vector<std::pair<Texts, Texts>> pairs;
+};
+BOOST_DESCRIBE_STRUCT(CrisisSituations, (), (first_person, pairs))
+
+struct GraveNews {
+  Texts death;
+  Texts findings;
+  /// "hab mich totgelacht", "mein handy ist gestorben": words of death in jest or about things.
+  Texts jest;
+  /// "gutartig", "entwarnung": a finding that is good news after all.
+  Texts benign;
+};
+BOOST_DESCRIBE_STRUCT(GraveNews, (), (death, findings, jest, benign))
+
+/// The lexicon as the file has it. Every word that is looked for is folded on reading; the texts that a map holds as
+/// values (what "meine" is in the words of the one who answers) stay as written.
 struct LifeWords {
   Texts negators;
   /// Words that colour a phrase without changing it: "eigentlich", "echt", "halt".
@@ -76,35 +127,25 @@ struct LifeWords {
   TimeWords times;
   OutcomeWords outcomes;
   /// In the order of the file.
-  std::vector<std::pair<std::string, Texts>> feelings;
-  /// Compounds whose last part is a feeling word but which tell of none: "vorsorge".
-  Texts feelings_not;
-  /// Feelings whose words say something of the world too ("mies", "sauer"), heard only where one speaks of oneself.
-  Texts only_of_oneself;
-  Texts oneself;
-  /// "alles kacke grad": how one's life goes, of oneself without a word for oneself.
-  Texts ones_lot;
-  /// "mir geht's", "ich fühl mich": the words in which one says how one is, whatever follows.
-  Texts feeling_frames;
-  /// What "mir geht's nicht so dolle" denies.
-  Texts good_states;
+  std::vector<Feeling> feelings;
   Texts close_ones;
   std::map<std::string, std::string> possessives;
+  OnlyOfOneself only_of_oneself;
+  FeelingFrames feeling_frames;
+  /// Compounds whose last part is a feeling word but which tell of none: "vorsorge".
+  Texts feelings_not;
   /// "ich will nicht mehr": despair where the words end their clause, not in "ich will nicht mehr warten".
   Texts crisis_ending_a_clause;
-  /// "steh auf der brücke und denk ans springen": a place or a means, and what one means to do with it.
-  std::vector<std::pair<Texts, Texts>> crisis_situations;
+  CrisisSituations crisis_situations;
   /// "hat sich das leben genommen": the death of someone else, in words that would be despair of one's own.
   Texts others_death;
-  Texts grave_deaths;
-  Texts grave_findings;
-  /// "gutartig", "entwarnung": a finding that is good news after all.
-  Texts benign_findings;
-  /// "hab mich totgelacht", "mein handy ist gestorben": words of death in jest or about things.
-  Texts jests;
-  /// "steh", "überleg": verbs in which one speaks of oneself without a word for oneself.
-  Texts first_person;
+  /// Death and grave findings, which no news that speaks of them turns into good news.
+  GraveNews grave_news;
 };
+BOOST_DESCRIBE_STRUCT(LifeWords, (),
+                      (negators, particles, events, times, outcomes, feelings, close_ones, possessives, only_of_oneself,
+                       feeling_frames, feelings_not, crisis_ending_a_clause, crisis_situations, others_death,
+                       grave_news))
 
 std::string fold(std::string_view text) { return folded_for_reading(text); }
 
@@ -121,88 +162,36 @@ std::string without_stretching(std::string word) {
   return kept;
 }
 
-using OrderedJson = nlohmann::ordered_json;
-
-std::map<std::string, std::uint64_t> folded_map(const OrderedJson& value) {
-  std::map<std::string, std::uint64_t> map;
-  for (const auto& [key, number] : value.items()) map[fold(key)] = number.get<std::uint64_t>();
-  return map;
-}
-
-std::map<std::string, std::string> folded_pairs(const OrderedJson& value) {
-  std::map<std::string, std::string> map;
-  for (const auto& [key, text] : value.items()) map[fold(key)] = fold(text.get<std::string>());
-  return map;
-}
-
-Texts folded_list(const OrderedJson& value) {
-  Texts texts;
-  for (const OrderedJson& text : value) texts.push_back(fold(text.get<std::string>()));
-  return texts;
+/// Folds every word that the lexicon looks for: the texts of lists and the keys of maps, at any depth.
+template <class T>
+void fold_words(T& value) {
+  if constexpr (std::same_as<T, std::string>) {
+    value = fold(value);
+  } else if constexpr (Record<T>) {
+    boost::mp11::mp_for_each<FieldsOf<T>>([&](auto field) {
+      if constexpr (!std::same_as<std::remove_cvref_t<decltype(value.*field.pointer)>, std::string>)
+        fold_words(value.*field.pointer);
+    });
+  } else if constexpr (detail::Map<T>) {
+    T folded;
+    for (auto& [key, entry] : value) {
+      if constexpr (!std::same_as<typename T::mapped_type, std::string>) fold_words(entry);
+      folded.emplace(fold(key), std::move(entry));
+    }
+    value = std::move(folded);
+  } else if constexpr (detail::kIsA<T, std::pair>) {
+    fold_words(value.first);
+    fold_words(value.second);
+  } else if constexpr (detail::kIsA<T, std::vector>) {
+    for (auto& element : value) fold_words(element);
+  }
 }
 
 const LifeWords& life_words() {
   static const LifeWords words = [] {
-    // The feelings keep the order of the file.
-    const OrderedJson file = OrderedJson::parse(asset("chat_turn/life_words.json"));
-    const OrderedJson& events = file.at("events");
-    const OrderedJson& times = file.at("times");
-    const OrderedJson& outcomes = file.at("outcomes");
-    LifeWords words{.negators = folded_list(file.at("negators")),
-                    .particles = folded_list(file.at("particles")),
-                    .events = {.heads = folded_list(events.at("heads")),
-                               .words = folded_list(events.at("words")),
-                               .phrases = folded_list(events.at("phrases")),
-                               .not_events = folded_list(events.at("not")),
-                               .subjects = folded_list(events.at("subjects")),
-                               .exam_verbs = folded_list(events.at("exam_verbs")),
-                               .verbs = folded_list(events.at("verbs")),
-                               .awaiting = folded_list(events.at("awaiting")),
-                               .hoped_for = folded_list(events.at("hoped_for")),
-                               .separable = folded_pairs(events.at("separable"))},
-                    .times = {.hours = folded_map(times.at("hours")),
-                              .days = folded_map(times.at("days")),
-                              .weekdays = folded_list(times.at("weekdays")),
-                              .weekend = folded_list(times.at("weekend")),
-                              .months = folded_list(times.at("months")),
-                              .units = folded_map(times.at("units")),
-                              .numbers = folded_map(times.at("numbers")),
-                              .past = folded_list(times.at("not"))},
-                    .outcomes = {.good = folded_list(outcomes.at("good")),
-                                 .bad = folded_list(outcomes.at("bad")),
-                                 .good_when_told = folded_list(outcomes.at("good_when_told")),
-                                 .bad_when_told = folded_list(outcomes.at("bad_when_told")),
-                                 .told = folded_list(outcomes.at("told")),
-                                 .gains = folded_list(outcomes.at("gains")),
-                                 .gained_good = folded_list(outcomes.at("gained_good")),
-                                 .holds = folded_list(outcomes.at("holds")),
-                                 .held_good = folded_list(outcomes.at("held_good")),
-                                 .pending = folded_list(outcomes.at("pending")),
-                                 .postponed = folded_list(outcomes.at("postponed")),
-                                 .grade_words = folded_list(outcomes.at("grade_words")),
-                                 .grade_verbs = folded_list(outcomes.at("grade_verbs")),
-                                 .best_good_grade = outcomes.at("best_good_grade").get<std::uint64_t>()},
-                    .feelings_not = folded_list(file.at("feelings_not")),
-                    .only_of_oneself = folded_list(file.at("only_of_oneself").at("kinds")),
-                    .oneself = folded_list(file.at("only_of_oneself").at("words")),
-                    .ones_lot = folded_list(file.at("only_of_oneself").at("ones_lot")),
-                    .feeling_frames = folded_list(file.at("feeling_frames").at("frames")),
-                    .good_states = folded_list(file.at("feeling_frames").at("good")),
-                    .close_ones = folded_list(file.at("close_ones")),
-                    .crisis_ending_a_clause = folded_list(file.at("crisis_ending_a_clause")),
-                    .others_death = folded_list(file.at("others_death")),
-                    .grave_deaths = folded_list(file.at("grave_news").at("death")),
-                    .grave_findings = folded_list(file.at("grave_news").at("findings")),
-                    .benign_findings = folded_list(file.at("grave_news").at("benign")),
-                    .jests = folded_list(file.at("grave_news").at("jest")),
-                    .first_person = folded_list(file.at("crisis_situations").at("first_person"))};
-    for (const OrderedJson& pair : file.at("crisis_situations").at("pairs"))
-      words.crisis_situations.emplace_back(folded_list(pair.at(0)), folded_list(pair.at(1)));
-    for (const auto& [kind, entries] : file.at("feelings").items())
-      words.feelings.emplace_back(kind, folded_list(entries));
-    for (const auto& [mine, yours] : file.at("possessives").items())
-      words.possessives[fold(mine)] = yours.get<std::string>();
-    return words;
+    auto read = read_asset<LifeWords>("chat_turn/life_words.json");
+    fold_words(read);
+    return read;
   }();
   return words;
 }
@@ -338,7 +327,7 @@ bool has_head(std::string_view word, std::string_view head) {
 
 bool is_event_word(std::string_view word) {
   const EventWords& events = life_words().events;
-  if (std::ranges::any_of(events.not_events, [&](const std::string& other) { return word_matches(word, other); }))
+  if (std::ranges::any_of(events.not_, [&](const std::string& other) { return word_matches(word, other); }))
     return false;
   return std::ranges::find(events.words, word) != events.words.end() ||
          std::ranges::any_of(events.heads, [&](const std::string& head) { return has_head(word, head); });
@@ -380,7 +369,7 @@ std::optional<std::string> event_of(const Words& words, std::string_view text, b
   for (std::size_t at = 0; at < words.size(); ++at)
     if (const auto verb = events.separable.find(words.folded[at]); verb != events.separable.end())
       for (std::size_t particle = at + 1; particle < words.size() && !words.starts_clause[particle]; ++particle)
-        if (is_one_of(words.folded[particle], split_words(verb->second))) return clause_around(words, text, at);
+        if (is_one_of(words.folded[particle], verb->second)) return clause_around(words, text, at);
   if (awaited)
     for (std::size_t at = 0; at < words.size(); ++at)
       if (std::ranges::any_of(events.hoped_for,
@@ -459,7 +448,7 @@ std::optional<std::uint64_t> days_until_date(const Words& words, std::uint64_t n
 /// The words of the message that speak of the past, as "heute morgen" or "gestern", do not say when something comes.
 std::vector<bool> words_of_the_past(const Words& words) {
   std::vector<bool> past(words.size(), false);
-  for (const Found& found : find_all(words, life_words().times.past, Endings::Ignored))
+  for (const Found& found : find_all(words, life_words().times.not_, Endings::Ignored))
     for (std::size_t k = 0; k < found.length; ++k) past[found.at + k] = true;
   return past;
 }
@@ -552,12 +541,12 @@ bool holds_unnegated(const Words& words, const Texts& entries) {
 }
 
 bool tells_of_a_death(const Words& words) {
-  return holds_unnegated(words, life_words().grave_deaths) && !holds_any(words, life_words().jests);
+  return holds_unnegated(words, life_words().grave_news.death) && !holds_any(words, life_words().grave_news.jest);
 }
 
 /// "leider doch ein knoten", "der tumor ist bösartig"; not "kein krebs" nor "zum glück gutartig".
 bool tells_of_a_grave_finding(const Words& words) {
-  return holds_unnegated(words, life_words().grave_findings) && !holds_any(words, life_words().benign_findings);
+  return holds_unnegated(words, life_words().grave_news.findings) && !holds_any(words, life_words().grave_news.benign);
 }
 
 /// "8 % mehr ab nächstem monat", "300 euro mehr": a raise told by its amount, which is news and no sum.
@@ -625,7 +614,7 @@ LifeNews read_life_news(std::string_view message, std::uint64_t now_epoch_sec) {
 
 /// "mir geht's nicht so dolle": a good state denied in the words in which one says how one is.
 bool denies_a_good_state(const Words& words) {
-  for (const Found& state : find_all(words, life_words().good_states))
+  for (const Found& state : find_all(words, life_words().feeling_frames.good))
     if (is_negated(words, state.at)) return true;
   return false;
 }
@@ -633,14 +622,14 @@ bool denies_a_good_state(const Words& words) {
 std::optional<std::string> feeling_told(std::string_view message) {
   const Words words(message);
   const LifeWords& lexicon = life_words();
-  const bool of_oneself = speaks_of_oneself(message) || holds_any(words, lexicon.ones_lot);
+  const bool of_oneself = speaks_of_oneself(message) || holds_any(words, lexicon.only_of_oneself.ones_lot);
   std::optional<std::string> best;
   std::size_t best_length = 0;
   // "mein cousin hat suizid begangen" tells of a loss, not of one's own despair.
   const bool in_crisis = tells_of_crisis(message);
   bool glad = false;
   for (const auto& [kind, entries] : lexicon.feelings) {
-    if ((!of_oneself && is_one_of(kind, lexicon.only_of_oneself)) || (kind == "crisis" && !in_crisis)) continue;
+    if ((!of_oneself && is_one_of(kind, lexicon.only_of_oneself.kinds)) || (kind == "crisis" && !in_crisis)) continue;
     for (const Found& found : find_all(words, entries)) {
       if (is_negated(words, found.at)) continue;
       glad = glad || kind == "joy";
@@ -655,7 +644,7 @@ std::optional<std::string> feeling_told(std::string_view message) {
   if (best) return best;
   // "prüfungsangst", "liebeskummer", "tieftraurig": a feeling at the end of a compound.
   for (const auto& [kind, entries] : lexicon.feelings) {
-    if ((!of_oneself && is_one_of(kind, lexicon.only_of_oneself)) || (kind == "crisis" && !in_crisis)) continue;
+    if ((!of_oneself && is_one_of(kind, lexicon.only_of_oneself.kinds)) || (kind == "crisis" && !in_crisis)) continue;
     for (std::size_t at = 0; at < words.size(); ++at)
       for (const std::string& entry : entries)
         if (entry.size() > kShortestStem && !entry.contains(' ') && words.folded[at].size() > entry.size() &&
@@ -665,7 +654,7 @@ std::optional<std::string> feeling_told(std::string_view message) {
             !is_negated(words, at))
           return kind;
   }
-  if (!holds_any(words, lexicon.feeling_frames)) return std::nullopt;
+  if (!holds_any(words, lexicon.feeling_frames.frames)) return std::nullopt;
   // How one is, in words of one's own that the lexicon does not hold.
   return denies_a_good_state(words) ? "low" : "told";
 }
@@ -682,8 +671,8 @@ bool tells_of_crisis(std::string_view message) {
       for (const Found& found : find_all(words, entries))
         if (!is_negated(words, found.at) && !of_another[found.at]) return true;
   if (speaks_of_oneself(message) ||
-      std::ranges::any_of(words.folded, [&](const std::string& word) { return is_one_of(word, lexicon.first_person); }))
-    for (const auto& [places, acts] : lexicon.crisis_situations)
+      std::ranges::any_of(words.folded, [&](const std::string& word) { return is_one_of(word, lexicon.crisis_situations.first_person); }))
+    for (const auto& [places, acts] : lexicon.crisis_situations.pairs)
       if (holds_unnegated(words, places) && holds_unnegated(words, acts)) return true;
   return std::ranges::any_of(find_all(words, life_words().crisis_ending_a_clause, Endings::Ignored),
                              [&](const Found& found) {
@@ -708,7 +697,7 @@ bool denies_feeling(std::string_view message) {
 bool speaks_of_oneself(std::string_view message) {
   const Words words(message);
   return std::ranges::any_of(words.folded,
-                             [](const std::string& word) { return is_one_of(word, life_words().oneself); });
+                             [](const std::string& word) { return is_one_of(word, life_words().only_of_oneself.words); });
 }
 
 bool names_someone_close(std::string_view message) { return lost_one_of(message).has_value(); }
