@@ -14,6 +14,7 @@ namespace {
 
 constexpr std::uint64_t kHour = 3600;
 constexpr std::uint64_t kDay = 24 * kHour;
+constexpr std::uint64_t kDaysOfAWeek = 7;
 
 /// How many words before a word a negation reaches: "nicht bestanden", "nicht so gut", but not "nicht schlafen vor
 /// sorgen".
@@ -43,6 +44,9 @@ struct TimeWords {
   std::map<std::string, std::uint64_t> hours;
   std::map<std::string, std::uint64_t> days;
   Texts weekdays;
+  /// "nächste woche dienstag", "übernächste woche": a weekday of the next week, or of the one after.
+  Texts next_week;
+  Texts week_after_next;
   Texts weekend;
   Texts months;
   std::map<std::string, std::uint64_t> units;
@@ -50,7 +54,16 @@ struct TimeWords {
   /// "heute morgen", "gestern": what is over.
   Texts not_;
 };
-BOOST_DESCRIBE_STRUCT(TimeWords, (), (hours, days, weekdays, weekend, months, units, numbers, not_))
+BOOST_DESCRIBE_STRUCT(TimeWords, (),
+                      (hours, days, weekdays, next_week, week_after_next, weekend, months, units, numbers, not_))
+
+/// "war ein traumtag", "das war ein horrortrip": a compound after an article whose first part judges it.
+struct JudgingFirstParts {
+  Texts articles;
+  Texts good;
+  Texts bad;
+};
+BOOST_DESCRIBE_STRUCT(JudgingFirstParts, (), (articles, good, bad))
 
 struct OutcomeWords {
   Texts good;
@@ -67,13 +80,24 @@ struct OutcomeWords {
   Texts pending;
   /// "verschoben", "vertagt": the awaited matter is put off, whatever else the message names.
   Texts postponed;
+  JudgingFirstParts first_parts;
+  /// "leider", "zum glück": words that no negation turns round ("leider nix", "zum glück nicht").
+  Texts unturned;
+  /// "aber", "trotzdem": what follows carries the news.
+  Texts contrasts;
+  /// "erst", "frühestens": before a time, the matter is not decided yet ("erst nächste woche").
+  Texts pending_until;
+  Texts points;
+  /// The fewest points that pass on the scale of 15 of the upper school.
+  std::uint64_t passing_points = 5;
   Texts grade_words;
   Texts grade_verbs;
   std::uint64_t best_good_grade = 3;
 };
 BOOST_DESCRIBE_STRUCT(OutcomeWords, (),
                       (good, bad, good_when_told, bad_when_told, told, gains, gained_good, holds, held_good, pending,
-                       postponed, grade_words, grade_verbs, best_good_grade))
+                       postponed, first_parts, unturned, contrasts, pending_until, points, passing_points, grade_words,
+                       grade_verbs, best_good_grade))
 
 struct Feeling {
   /// "crisis", "worry", "lonely" ...
@@ -117,6 +141,25 @@ struct GraveNews {
 };
 BOOST_DESCRIBE_STRUCT(GraveNews, (), (death, findings, jest, benign))
 
+/// A kind of matter: an exam, a job, findings, a wedding.
+struct MatterKind {
+  std::string kind;
+  /// The words that name it, heard as the last part of a compound too: "klausur" in "matheklausur".
+  Texts names;
+  /// Words of outcomes that only this kind has: "bestanden", "gutartig", "3:1 gewonnen".
+  Texts outcomes;
+};
+BOOST_DESCRIBE_STRUCT(MatterKind, (), (kind, names, outcomes))
+
+struct MatterWords {
+  std::vector<MatterKind> kinds;
+  /// "ergebnis", "bescheid": what any awaited matter brings.
+  Texts answers;
+  /// Words that tell no matter from another: "wegen", "heute", "bekommen".
+  Texts common;
+};
+BOOST_DESCRIBE_STRUCT(MatterWords, (), (kinds, answers, common))
+
 /// The lexicon as the file has it. Every word that is looked for is folded on reading; the texts that a map holds as
 /// values (what "meine" is in the words of the one who answers) stay as written.
 struct LifeWords {
@@ -126,6 +169,7 @@ struct LifeWords {
   EventWords events;
   TimeWords times;
   OutcomeWords outcomes;
+  MatterWords matters;
   /// In the order of the file.
   std::vector<Feeling> feelings;
   Texts close_ones;
@@ -143,9 +187,9 @@ struct LifeWords {
   GraveNews grave_news;
 };
 BOOST_DESCRIBE_STRUCT(LifeWords, (),
-                      (negators, particles, events, times, outcomes, feelings, close_ones, possessives, only_of_oneself,
-                       feeling_frames, feelings_not, crisis_ending_a_clause, crisis_situations, others_death,
-                       grave_news))
+                      (negators, particles, events, times, outcomes, matters, feelings, close_ones, possessives,
+                       only_of_oneself, feeling_frames, feelings_not, crisis_ending_a_clause, crisis_situations,
+                       others_death, grave_news))
 
 std::string fold(std::string_view text) { return folded_for_reading(text); }
 
@@ -424,22 +468,37 @@ std::optional<std::uint64_t> days_from_count(const Words& words) {
   return std::nullopt;
 }
 
-/// "am 1.", "zum 15.": the next such day of a month.
+/// "am 1.", "zum 15.", "am 3.11.", "am 14.2.2028": the next such day, of a month or of the year.
 std::optional<std::uint64_t> days_until_date(const Words& words, std::uint64_t now) {
   using namespace std::chrono;
   constexpr std::uint64_t kLastDay = 31;
+  constexpr std::uint64_t kLastMonth = 12;
+  const sys_days today{days{days_since_epoch(now)}};
+  const year_month_day date{today};
+  const auto is_ordinal = [&](std::size_t at) { return words.after(at).starts_with('.'); };
   for (std::size_t at = 1; at < words.size(); ++at) {
-    const bool ordinal = words.after(at).starts_with('.');
-    if (!ordinal || !is_one_of(words.folded[at - 1], Texts{"am", "zum", "ab"})) continue;
+    if (!is_ordinal(at) || !is_one_of(words.folded[at - 1], Texts{"am", "zum", "ab", "bis"})) continue;
     const auto day_of_month = number_at(words, at);
     if (!day_of_month || *day_of_month == 0 || *day_of_month > kLastDay) continue;
-    const sys_days today{days{days_since_epoch(now)}};
-    const year_month_day date{today};
-    year_month_day wanted{date.year(), date.month(), day{static_cast<unsigned>(*day_of_month)}};
-    if (sys_days{wanted} <= today) {
+    const day wanted_day{static_cast<unsigned>(*day_of_month)};
+    year_month_day wanted{date.year(), date.month(), wanted_day};
+    const auto month_number = at + 1 < words.size() && words.after(at) == "." ? number_at(words, at + 1) : std::nullopt;
+    if (month_number && *month_number >= 1 && *month_number <= kLastMonth) {
+      constexpr std::size_t kDigitsOfAYear = 4;
+      const bool with_year = is_ordinal(at + 1) && at + 2 < words.size() &&
+                             words.folded[at + 2].size() == kDigitsOfAYear &&
+                             std::ranges::all_of(words.folded[at + 2], is_ascii_digit);
+      const month wanted_month{static_cast<unsigned>(*month_number)};
+      wanted = year_month_day{date.year(), wanted_month, wanted_day};
+      if (with_year)
+        wanted = year_month_day{year{std::stoi(words.folded[at + 2])}, wanted_month, wanted_day};
+      else if (sys_days{wanted} <= today)
+        wanted = year_month_day{date.year() + years{1}, wanted_month, wanted_day};
+    } else if (sys_days{wanted} <= today) {
       const year_month next_month = year_month{date.year(), date.month()} + months{1};
-      wanted = year_month_day{next_month.year(), next_month.month(), wanted.day()};
+      wanted = year_month_day{next_month.year(), next_month.month(), wanted_day};
     }
+    if (!wanted.ok() || sys_days{wanted} <= today) continue;
     return static_cast<std::uint64_t>((sys_days{wanted} - today).count());
   }
   return std::nullopt;
@@ -462,9 +521,19 @@ std::optional<std::uint64_t> wait_of(const Words& words, std::uint64_t now, cons
         if (!past[at] && match_at(words, at, entries[index], Endings::Ignored)) return index;
     return std::nullopt;
   };
-  if (const auto days = days_from_count(words)) return *days * kDay;
+  const auto weekday = first_of(times.weekdays);
+  const auto count = days_from_count(words);
+  // "am dienstag in einer woche", "nächste woche freitag", "übernächste woche montag"
+  if (weekday) {
+    const std::uint64_t until_monday = kDaysOfAWeek - weekday_of(now);
+    if (first_of(times.week_after_next)) return (until_monday + kDaysOfAWeek + *weekday) * kDay;
+    if (first_of(times.next_week)) return (until_monday + *weekday) * kDay;
+    if (count && (*count == kDaysOfAWeek || *count == kDaysOfAWeek + 1))
+      return (days_until_weekday(now, *weekday) + kDaysOfAWeek) * kDay;
+  }
+  if (count) return *count * kDay;
   if (const auto days = days_until_date(words, now)) return *days * kDay;
-  if (const auto weekday = first_of(times.weekdays)) return days_until_weekday(now, *weekday) * kDay;
+  if (weekday) return days_until_weekday(now, *weekday) * kDay;
   if (first_of(times.weekend)) return days_until_weekday(now, 6) * kDay;
   // "im oktober", "ende mai"; "mai" alone is mostly a name.
   for (std::size_t month = 0; month < times.months.size(); ++month)
@@ -492,7 +561,12 @@ std::optional<std::uint64_t> wait_of(const Words& words, std::uint64_t now, cons
 int signed_hits(const Words& words, const Texts& entries, int sign) {
   int score = 0;
   for (const Found& found : find_all(words, entries)) {
-    const bool negated = is_negated(words, found.at) || is_negated_at_clause_end(words, found.at + found.length - 1);
+    // "leider nix", "zum glück nicht": words that no negation turns round.
+    const bool unturned = std::ranges::any_of(life_words().outcomes.unturned, [&](const std::string& entry) {
+      return match_at(words, found.at, entry) == found.length;
+    });
+    const bool negated =
+        !unturned && (is_negated(words, found.at) || is_negated_at_clause_end(words, found.at + found.length - 1));
     score += negated ? -sign : sign;
   }
   return score;
@@ -506,6 +580,19 @@ int compound_hits(const Words& words, const Texts& entries, int sign) {
       if (entry.size() >= kShortestStem && words.folded[at].size() > entry.size() && !entry.contains(' ') &&
           has_head(words.folded[at], entry))
         score += is_negated(words, at) ? -sign : sign;
+  return score;
+}
+
+/// "war ein traumtag", "kein horrortag": a compound whose first part judges it, after an article.
+int first_part_hits(const Words& words, const Texts& parts, int sign) {
+  constexpr std::size_t kShortestRest = 3;
+  const Texts& articles = life_words().outcomes.first_parts.articles;
+  int score = 0;
+  for (std::size_t at = 1; at < words.size(); ++at)
+    if (is_one_of(words.folded[at - 1], articles))
+      for (const std::string& part : parts)
+        if (words.folded[at].starts_with(part) && words.folded[at].size() >= part.size() + kShortestRest)
+          score += is_negated(words, at) ? -sign : sign;
   return score;
 }
 
@@ -530,7 +617,7 @@ int grade_score(const Words& words) {
   for (std::size_t at = 1; at < words.size(); ++at) {
     if (!is_mark(at) || std::ranges::find(outcomes.grade_words, words.folded[at - 1]) == outcomes.grade_words.end())
       continue;
-    if (told_as_mark || at == 1) return score_of(at);
+    if (told_as_mark || at == 1 || words.starts_clause[at - 1]) return score_of(at);
   }
   return 0;
 }
@@ -560,14 +647,33 @@ int raise_score(const Words& words) {
   return 0;
 }
 
-Outcome outcome_of(const Words& words) {
+/// "82 von 100 punkten", "13 punkte": at least half of the points, or a pass on the scale of 15 of the upper school.
+int points_score(const Words& words) {
   const OutcomeWords& outcomes = life_words().outcomes;
-  if (holds_any(words, outcomes.pending) || holds_any(words, outcomes.postponed)) return Outcome::Pending;
+  constexpr std::uint64_t kTopOfTheSchoolScale = 15;
+  for (std::size_t at = 0; at + 1 < words.size(); ++at) {
+    const auto points = number_at(words, at);
+    if (!points || !std::ranges::all_of(words.folded[at], is_ascii_digit)) continue;
+    if (at + 3 < words.size() && is_one_of(words.folded[at + 1], Texts{"von", "aus"}) &&
+        is_one_of(words.folded[at + 3], outcomes.points))
+      if (const auto most = number_at(words, at + 2); most && *most > 0 && *points <= *most)
+        return 2 * *points >= *most ? 1 : -1;
+    if (is_one_of(words.folded[at + 1], outcomes.points) && *points <= kTopOfTheSchoolScale)
+      return *points >= outcomes.passing_points ? 1 : -1;
+  }
+  return 0;
+}
+
+/// How the words judge what went, good above zero; `told` when the message tells how something went ("lief", "war").
+int judgement_of(const Words& words, bool told) {
+  const OutcomeWords& outcomes = life_words().outcomes;
   int score = signed_hits(words, outcomes.good, 1) + signed_hits(words, outcomes.bad, -1) + grade_score(words) +
-              raise_score(words);
-  if (holds_any(words, outcomes.told))
+              raise_score(words) + points_score(words);
+  if (told)
     score += signed_hits(words, outcomes.good_when_told, 1) + signed_hits(words, outcomes.bad_when_told, -1) +
-             compound_hits(words, outcomes.good_when_told, 1) + compound_hits(words, outcomes.bad_when_told, -1);
+             compound_hits(words, outcomes.good_when_told, 1) + compound_hits(words, outcomes.bad_when_told, -1) +
+             first_part_hits(words, outcomes.first_parts.good, 1) +
+             first_part_hits(words, outcomes.first_parts.bad, -1);
   // What one got or has counts where nothing else says how it went: "job verloren" is no job to have, and "den job
   // nicht bekommen" none that one got.
   if (score == 0 && holds_any(words, outcomes.gains)) {
@@ -578,12 +684,103 @@ Outcome outcome_of(const Words& words) {
                     : signed_hits(words, outcomes.gained_good, 1);
   }
   if (score == 0 && holds_any(words, outcomes.holds)) score += signed_hits(words, outcomes.held_good, 1);
+  return score;
+}
+
+/// "war hart, aber bestanden", "lief gut, aber nicht bestanden": what follows the last "aber" carries the news.
+std::optional<int> judgement_after_a_contrast(const Words& words, bool told) {
+  const Texts& contrasts = life_words().outcomes.contrasts;
+  for (std::size_t at = words.size(); at-- > 1;) {
+    if (!is_one_of(words.folded[at - 1], contrasts)) continue;
+    const Words rest(words.message.substr(static_cast<std::size_t>(words.typed[at].data() - words.message.data())));
+    if (const int score = judgement_of(rest, told)) return score;
+    return std::nullopt;
+  }
+  return std::nullopt;
+}
+
+Outcome outcome_of(const Words& words) {
+  const OutcomeWords& outcomes = life_words().outcomes;
+  if (holds_any(words, outcomes.pending) || holds_any(words, outcomes.postponed)) return Outcome::Pending;
+  const bool told = holds_any(words, outcomes.told);
+  const int score = judgement_after_a_contrast(words, told).value_or(judgement_of(words, told));
   if (score > 0) return Outcome::Good;
   if (score < 0) return Outcome::Bad;
-  // "ging so, bin mit ner 3 raus", "lief gut, aber nicht bestanden": mixed news is no cause to cheer.
-  const bool mixed =
-      holds_any(words, outcomes.bad) || (holds_any(words, outcomes.told) && holds_any(words, outcomes.bad_when_told));
+  // "ging so, bin mit ner 3 raus": mixed news is no cause to cheer.
+  const bool mixed = holds_any(words, outcomes.bad) || (told && holds_any(words, outcomes.bad_when_told));
   return mixed ? Outcome::Bad : Outcome::None;
+}
+
+// The matter that news is about.
+
+/// "klausur" names the "matheklausur", "zahn" the "zahnarzttermin" and "erste" the "erster tag"; a short word only as
+/// it stands.
+bool names_word(std::string_view said, std::string_view word) {
+  if (said == word) return true;
+  if (said.size() < kShortestStem || word.size() < kShortestStem) return false;
+  if (word_matches(said, word) || word_matches(word, said) || has_head(word, said) || has_head(said, word)) return true;
+  // "das haus" of the "hauskauf": the first part of the title's compound. A compound of the message that begins with
+  // the title ("arbeitstag" after "arbeit") names a thing of its own.
+  return word.starts_with(said) && word.size() >= said.size() + kShortestStem;
+}
+
+/// Words that tell no matter from another: "wegen", "heute", "meine", "nicht", "eigentlich".
+bool is_common(std::string_view word) {
+  const LifeWords& lexicon = life_words();
+  const TimeWords& times = lexicon.times;
+  return is_one_of(word, lexicon.matters.common) || is_one_of(word, lexicon.negators) ||
+         is_one_of(word, lexicon.particles) || is_one_of(word, lexicon.only_of_oneself.words) ||
+         lexicon.possessives.contains(std::string(word)) || is_one_of(word, times.weekdays) ||
+         is_one_of(word, times.months) || times.units.contains(std::string(word)) ||
+         times.numbers.contains(std::string(word));
+}
+
+/// "die klausur", "die op": the words of the message that name a word of the title.
+std::size_t title_words_named(const Words& said, const Words& title) {
+  std::size_t named = 0;
+  for (const std::string& word : title.folded)
+    if ((title.size() == 1 || !is_common(word)) &&
+        std::ranges::any_of(said.folded, [&](const std::string& other) { return names_word(other, word); }))
+      ++named;
+  return named;
+}
+
+/// "bei lidl", "die wohnung": words of what was told, other than its title, that the message names again.
+std::size_t told_words_named(const Words& said, const Words& told, const Words& title) {
+  std::size_t named = 0;
+  for (const std::string& word : told.folded) {
+    if (word.size() < kShortestStem || is_common(word) || is_one_of(word, title.folded)) continue;
+    if (std::ranges::any_of(said.folded, [&](const std::string& other) {
+          return other == word || word_matches(other, word) || word_matches(word, other);
+        }))
+      ++named;
+  }
+  return named;
+}
+
+/// The entry is heard in the words, a long one also as the last part of a compound.
+bool holds_name(const Words& words, const std::string& name) {
+  if (name.contains(' ')) return holds_any(words, {name});
+  return std::ranges::any_of(words.folded, [&](const std::string& word) {
+    return word == name || (name.size() >= kShortestStem && has_head(word, name));
+  });
+}
+
+/// A kind of matter that both the message and the matter told of name scores twice; one whose outcome alone the
+/// message tells ("bestanden" of an exam), once.
+std::size_t kinds_named(const Words& said, const Words& told, const Words& title) {
+  std::size_t named = 0;
+  for (const MatterKind& kind : life_words().matters.kinds) {
+    const auto names = [&](const Words& words) {
+      return std::ranges::any_of(kind.names, [&](const std::string& name) { return holds_name(words, name); });
+    };
+    if (!names(told) && !names(title)) continue;
+    if (names(said))
+      named += 2;
+    else if (std::ranges::any_of(kind.outcomes, [&](const std::string& word) { return holds_name(said, word); }))
+      named += 1;
+  }
+  return named;
 }
 
 }  // namespace
@@ -606,6 +803,10 @@ LifeNews read_life_news(std::string_view message, std::uint64_t now_epoch_sec) {
     news.outcome = Outcome::Bad;
   // "hab heut meinen job verloren" tells how something went, not what is to come.
   news.event = event_of(words, message, news.awaited || (news.wait && news.outcome == Outcome::None));
+  // "erst nächste woche", "frühestens im märz": not decided before the time that the message names.
+  if (news.outcome == Outcome::None && news.wait &&
+      !find_all(words, life_words().outcomes.pending_until, Endings::Ignored).empty())
+    news.outcome = Outcome::Pending;
   // "ist alles gut gegangen?" asks how it went rather than telling it.
   const bool asks = message.contains('?');
   if ((news.awaited || asks) && news.outcome != Outcome::Pending) news.outcome = Outcome::None;
@@ -670,8 +871,9 @@ bool tells_of_crisis(std::string_view message) {
     if (kind == "crisis")
       for (const Found& found : find_all(words, entries))
         if (!is_negated(words, found.at) && !of_another[found.at]) return true;
-  if (speaks_of_oneself(message) ||
-      std::ranges::any_of(words.folded, [&](const std::string& word) { return is_one_of(word, lexicon.crisis_situations.first_person); }))
+  if (speaks_of_oneself(message) || std::ranges::any_of(words.folded, [&](const std::string& word) {
+        return is_one_of(word, lexicon.crisis_situations.first_person);
+      }))
     for (const auto& [places, acts] : lexicon.crisis_situations.pairs)
       if (holds_unnegated(words, places) && holds_unnegated(words, acts)) return true;
   return std::ranges::any_of(find_all(words, life_words().crisis_ending_a_clause, Endings::Ignored),
@@ -696,8 +898,8 @@ bool denies_feeling(std::string_view message) {
 
 bool speaks_of_oneself(std::string_view message) {
   const Words words(message);
-  return std::ranges::any_of(words.folded,
-                             [](const std::string& word) { return is_one_of(word, life_words().only_of_oneself.words); });
+  return std::ranges::any_of(
+      words.folded, [](const std::string& word) { return is_one_of(word, life_words().only_of_oneself.words); });
 }
 
 bool names_someone_close(std::string_view message) { return lost_one_of(message).has_value(); }
@@ -718,6 +920,16 @@ std::optional<std::string> lost_one_of(std::string_view message) {
       }
   }
   return std::nullopt;
+}
+
+MatterNaming naming_of(std::string_view message, std::string_view title, std::string_view told) {
+  const Words said(message);
+  const Words title_words(title);
+  const Words told_words(told);
+  const bool answers = holds_any(said, life_words().matters.answers);
+  return {.by_title = title_words_named(said, title_words),
+          .by_kin = told_words_named(said, told_words, title_words) * 2 + kinds_named(said, told_words, title_words) +
+                    (answers ? 1 : 0)};
 }
 
 }  // namespace oxel

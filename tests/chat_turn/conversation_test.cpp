@@ -296,7 +296,8 @@ TEST_F(Conversation, EventsToldInOwnWordsOpenLoopsThatTheirOutcomesClose) {
   }
 }
 
-// Each story is told over days, its turns hours apart, as people write.
+// Each story is told over days, its turns hours apart, as people write, on an installation of its own: news that
+// names no matter is asked about where several are open.
 TEST_F(Conversation, DecisionsToComeAreAwaitedAndTheirNewsInOtherWordsIsHeard) {
   struct Story {
     const char* event;
@@ -317,6 +318,12 @@ TEST_F(Conversation, DecisionsToComeAreAwaitedAndTheirNewsInOtherWordsIsHeard) {
   };
   std::uint64_t now = kFixedClockEpochSec;
   for (const auto& [event, outcome, state] : stories) {
+    const std::shared_ptr<AppState> fresh = build_app_state();
+    const Router own = build_router(*fresh);
+    const auto say = [&](const char* query, Json request) {
+      request["query"] = query;
+      return post(own, "/api/interact", request);
+    };
     now += 5 * 3600;
     const Json opened = say(event, {{"now_epoch_sec", now}});
     ASSERT_TRUE(opened["episodic_status"]["newly_created_loop"].is_object()) << event;
