@@ -331,7 +331,14 @@ bool mourned_already(const OpenLoopsArea& area, const Message& told) {
 void open_loop_for(Turn& turn, OpenLoopsArea& area, const Matter& matter, const Message& told) {
   // The funeral and the days after belong to the loss already told; the loss of someone else is a loss of its own.
   if (matter.kind == "loss" && turn.grieving && mourned_already(area, told)) return;
-  const auto is_same = [&](const auto& entry) { return is_open(entry.second) && entry.second.title == matter.title; };
+  // "die klausur in physik ist am montag, die in chemie am mittwoch": matters of one name on other days are two.
+  const std::uint64_t follow_up = saturating_add(turn.request.now_epoch_sec, matter.wait);
+  const auto is_same = [&](const auto& entry) {
+    const EpisodicOpenLoop& loop = entry.second;
+    const std::uint64_t apart = loop.follow_up_after_epoch_sec > follow_up ? loop.follow_up_after_epoch_sec - follow_up
+                                                                           : follow_up - loop.follow_up_after_epoch_sec;
+    return is_open(loop) && loop.title == matter.title && apart < kDay;
+  };
   const bool known = std::ranges::any_of(area.loops, is_same);
   if (!known && area.loops.size() >= kMaxOpenLoops)
     return turn.acknowledgements.push_back(kTurnTexts.fill("loop.too_many", kMaxOpenLoops, matter.title));
@@ -348,7 +355,7 @@ void open_loop_for(Turn& turn, OpenLoopsArea& area, const Matter& matter, const 
       .sphere = turn.response.perspective.active_sphere,
       .emotional_weight = worried ? kWorriedWeight : kCalmWeight,
       .created_at_epoch_sec = turn.request.now_epoch_sec,
-      .follow_up_after_epoch_sec = saturating_add(turn.request.now_epoch_sec, matter.wait),
+      .follow_up_after_epoch_sec = follow_up,
       .proactive_question_template = question_for(matter, told)};
   turn.response.episodic_status.newly_created_loop = area.loops[loop.loop_id] = loop;
 }

@@ -21,6 +21,13 @@ constexpr std::uint64_t kDaysOfAWeek = 7;
 constexpr std::size_t kNegationReach = 2;
 constexpr std::size_t kShortestStem = 4;
 
+/// "bei siemens", "beim hausarzt", "mit meinem chef".
+struct EventCompanions {
+  Texts prepositions;
+  Texts articles;
+};
+BOOST_DESCRIBE_STRUCT(EventCompanions, (), (prepositions, articles))
+
 struct EventWords {
   Texts heads;
   Texts words;
@@ -36,9 +43,11 @@ struct EventWords {
   /// "in zwei wochen ziehen wir um", "am 1. zieh ich in meine wohnung": a verb and the particles that may stand after
   /// it in its clause.
   std::map<std::string, Texts> separable;
+  EventCompanions companions;
 };
 BOOST_DESCRIBE_STRUCT(EventWords, (),
-                      (heads, words, phrases, not_, subjects, exam_verbs, verbs, awaiting, hoped_for, separable))
+                      (heads, words, phrases, not_, subjects, exam_verbs, verbs, awaiting, hoped_for, separable,
+                       companions))
 
 struct TimeWords {
   std::map<std::string, std::uint64_t> hours;
@@ -387,6 +396,23 @@ std::string clause_around(const Words& words, std::string_view text, std::size_t
   return std::string(text.substr(begin, offset(words.typed[end]) + words.typed[end].size() - begin));
 }
 
+bool is_common(std::string_view word);
+
+/// "vorstellungsgespräch bei siemens", "termin beim hausarzt", "gespräch mit meinem chef": where or with whom the
+/// event is, which tells it from another of its kind. The last word of that, or 0.
+std::size_t with_whom(const Words& words, std::size_t event) {
+  const EventWords& events = life_words().events;
+  std::size_t at = event + 1;
+  if (at >= words.size() || words.starts_clause[at] || !is_one_of(words.folded[at], events.companions.prepositions))
+    return 0;
+  ++at;
+  if (at < words.size() && !words.starts_clause[at] && is_one_of(words.folded[at], events.companions.articles)) ++at;
+  if (at >= words.size() || words.starts_clause[at] || is_common(words.folded[at]) ||
+      std::ranges::any_of(words.folded[at], is_ascii_digit))
+    return 0;
+  return at;
+}
+
 /// `awaited` is true when the message waits for something or says when it comes: "nächste woche kriege ich die zusage".
 std::optional<std::string> event_of(const Words& words, std::string_view text, bool awaited) {
   const EventWords& events = life_words().events;
@@ -400,9 +426,13 @@ std::optional<std::string> event_of(const Words& words, std::string_view text, b
   }
   for (std::size_t at = 0; at < words.size(); ++at) {
     if (!is_event_word(words.folded[at])) continue;
-    if (at > 0 && is_subject(at - 1) && !words.starts_clause[at])
-      return fmt::format("{} {}", words.typed[at - 1], words.typed[at]);
-    return std::string(words.typed[at]);
+    const std::size_t first = at > 0 && is_subject(at - 1) && !words.starts_clause[at] ? at - 1 : at;
+    // "mündliche prüfung"
+    std::size_t last =
+        at + 1 < words.size() && !words.starts_clause[at + 1] && is_event_word(words.folded[at + 1]) ? at + 1 : at;
+    if (const std::size_t with = with_whom(words, last)) last = with;
+    const char* end = words.typed[last].data() + words.typed[last].size();
+    return std::string(words.typed[first].data(), end);
   }
   // "schreib morgen physik"
   if (holds_any(words, events.exam_verbs))
