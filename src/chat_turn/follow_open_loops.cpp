@@ -190,11 +190,23 @@ bool place_earlier_news(Turn& turn, OpenLoopsArea& area, const LifeNews& news) {
   const bool all = turn.message.mentions("loops.all_of_them");
   const auto named = lost_one_of(turn.message.text());
   std::vector<EpisodicOpenLoop*> meant;
-  for (const std::string& id : earlier->loop_ids)
-    if (const auto loop = area.loops.find(id); loop != area.loops.end() && is_open(loop->second) &&
-                                               (all || naming_of_loop(loop->second, turn.message).names() ||
-                                                (named && lost_one_of(loop->second.context_summary) == named)))
-      meant.push_back(&loop->second);
+  MatterNaming best;
+  for (const std::string& id : earlier->loop_ids) {
+    const auto found = area.loops.find(id);
+    if (found == area.loops.end() || !is_open(found->second)) continue;
+    EpisodicOpenLoop& loop = found->second;
+    MatterNaming naming = naming_of_loop(loop, turn.message);
+    // "die von meiner tochter"
+    if (named && lost_one_of(loop.context_summary) == named) ++naming.by_kin;
+    if (all) {
+      meant.push_back(&loop);
+      continue;
+    }
+    if (!naming.names() || naming < best) continue;
+    if (naming > best) meant.clear();
+    best = naming;
+    meant.push_back(&loop);
+  }
   if (meant.empty() || (meant.size() > 1 && !all)) return false;
   const Message told(earlier->message);
   const LifeNews earlier_news = read_life_news(told.text(), turn.request.now_epoch_sec);
@@ -360,8 +372,27 @@ void open_loop_for(Turn& turn, OpenLoopsArea& area, const Matter& matter, const 
   turn.response.episodic_status.newly_created_loop = area.loops[loop.loop_id] = loop;
 }
 
+/// "morgen das gespräch bei aldi" and then "übermorgen noch eins bei lidl": another of the kind just told, where or
+/// with whom the message says.
+std::optional<Matter> another_of_the_kind(const Turn& turn, const OpenLoopsArea& area, const LifeNews& news) {
+  if (!news.wait || !turn.message.mentions("loops.another") || is_question(turn.message)) return std::nullopt;
+  const EpisodicOpenLoop* newest = nullptr;
+  for (const auto& [id, loop] : area.loops)
+    if (is_open(loop) && is_own(loop) && !is_grief(loop) &&
+        turn.request.now_epoch_sec < saturating_add(loop.created_at_epoch_sec, kSecondsOfAReply) &&
+        (newest == nullptr || loop.created_at_epoch_sec >= newest->created_at_epoch_sec))
+      newest = &loop;
+  if (newest == nullptr) return std::nullopt;
+  std::string title = newest->title;
+  if (const auto own = companion_of(title)) title = std::string(trim(title.substr(0, title.rfind(*own))));
+  if (const auto with = companion_of(turn.message.text())) title = fmt::format("{} {}", title, *with);
+  return Matter{"event", title, *news.wait};
+}
+
 void open_confided_loop(Turn& turn, OpenLoopsArea& area, const LifeNews& news) {
-  if (const auto matter = confided_matter(turn.message, news)) open_loop_for(turn, area, *matter, turn.message);
+  auto matter = confided_matter(turn.message, news);
+  if (!matter) matter = another_of_the_kind(turn, area, news);
+  if (matter) open_loop_for(turn, area, *matter, turn.message);
 }
 
 /// "er hat es nicht geschafft" after the operation of someone close: the worry ends in a loss, which is mourned, not

@@ -21,6 +21,11 @@ constexpr std::uint64_t kDaysOfAWeek = 7;
 constexpr std::size_t kNegationReach = 2;
 constexpr std::size_t kShortestStem = 4;
 
+struct EventVisits {
+  Texts heads;
+};
+BOOST_DESCRIBE_STRUCT(EventVisits, (), (heads))
+
 /// "bei siemens", "beim hausarzt", "mit meinem chef".
 struct EventCompanions {
   Texts prepositions;
@@ -43,10 +48,12 @@ struct EventWords {
   /// "in zwei wochen ziehen wir um", "am 1. zieh ich in meine wohnung": a verb and the particles that may stand after
   /// it in its clause.
   std::map<std::string, Texts> separable;
+  /// "arzt", "kardiologe": a visit that is an event where the message fears it.
+  EventVisits visits;
   EventCompanions companions;
 };
 BOOST_DESCRIBE_STRUCT(EventWords, (),
-                      (heads, words, phrases, not_, subjects, exam_verbs, verbs, awaiting, hoped_for, separable,
+                      (heads, words, phrases, not_, subjects, exam_verbs, verbs, awaiting, hoped_for, separable, visits,
                        companions))
 
 struct TimeWords {
@@ -378,12 +385,16 @@ bool has_head(std::string_view word, std::string_view head) {
   return false;
 }
 
-bool is_event_word(std::string_view word) {
+/// `feared` where the message fears what comes: then a visit to the doctor is an event too.
+bool is_event_word(std::string_view word, bool feared = false) {
   const EventWords& events = life_words().events;
   if (std::ranges::any_of(events.not_, [&](const std::string& other) { return word_matches(word, other); }))
     return false;
-  return std::ranges::find(events.words, word) != events.words.end() ||
-         std::ranges::any_of(events.heads, [&](const std::string& head) { return has_head(word, head); });
+  const auto ends_in = [&](const Texts& heads) {
+    return std::ranges::any_of(heads, [&](const std::string& head) { return has_head(word, head); });
+  };
+  return std::ranges::find(events.words, word) != events.words.end() || ends_in(events.heads) ||
+         (feared && ends_in(events.visits.heads));
 }
 
 std::string clause_around(const Words& words, std::string_view text, std::size_t at) {
@@ -414,7 +425,7 @@ std::size_t with_whom(const Words& words, std::size_t event) {
 }
 
 /// `awaited` is true when the message waits for something or says when it comes: "nächste woche kriege ich die zusage".
-std::optional<std::string> event_of(const Words& words, std::string_view text, bool awaited) {
+std::optional<std::string> event_of(const Words& words, std::string_view text, bool awaited, bool feared) {
   const EventWords& events = life_words().events;
   const auto is_subject = [&](std::size_t at) {
     return std::ranges::find(events.subjects, words.folded[at]) != events.subjects.end();
@@ -425,7 +436,7 @@ std::optional<std::string> event_of(const Words& words, std::string_view text, b
     return std::string(words.typed[phrase.at].data(), end);
   }
   for (std::size_t at = 0; at < words.size(); ++at) {
-    if (!is_event_word(words.folded[at])) continue;
+    if (!is_event_word(words.folded[at], feared)) continue;
     const std::size_t first = at > 0 && is_subject(at - 1) && !words.starts_clause[at] ? at - 1 : at;
     // "mündliche prüfung"
     std::size_t last =
@@ -832,7 +843,8 @@ LifeNews read_life_news(std::string_view message, std::uint64_t now_epoch_sec) {
             (news.outcome == Outcome::None && holds_any(words, life_words().outcomes.bad_when_told))))
     news.outcome = Outcome::Bad;
   // "hab heut meinen job verloren" tells how something went, not what is to come.
-  news.event = event_of(words, message, news.awaited || (news.wait && news.outcome == Outcome::None));
+  news.event = event_of(words, message, news.awaited || (news.wait && news.outcome == Outcome::None),
+                        feeling_told(message) == "fear");
   // "erst nächste woche", "frühestens im märz": not decided before the time that the message names.
   if (news.outcome == Outcome::None && news.wait &&
       !find_all(words, life_words().outcomes.pending_until, Endings::Ignored).empty())
@@ -949,6 +961,14 @@ std::optional<std::string> lost_one_of(std::string_view message) {
         return fmt::format("{} {}{}", possessive->second, head, name.substr(first_chars(name, 1).size()));
       }
   }
+  return std::nullopt;
+}
+
+std::optional<std::string> companion_of(std::string_view message) {
+  const Words words(message);
+  for (std::size_t at = 0; at + 1 < words.size(); ++at)
+    if (const std::size_t last = with_whom(words, at))
+      return std::string(words.typed[at + 1].data(), words.typed[last].data() + words.typed[last].size());
   return std::nullopt;
 }
 

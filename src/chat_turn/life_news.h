@@ -37,6 +37,9 @@ struct LifeNews {
 
 LifeNews read_life_news(std::string_view message, std::uint64_t now_epoch_sec);
 
+/// "bei audi", "beim hausarzt", "mit meinem chef": where or with whom an event is, as the message writes it.
+std::optional<std::string> companion_of(std::string_view message);
+
 /// How plainly a message names a matter told before. Its title's own words outweigh any number of the others.
 struct MatterNaming {
   /// Words of the title, or a part of its compound: "die klausur" of the "Matheklausur", "die op" of the "Zahn-OP".
