@@ -125,6 +125,8 @@ NewsSubject subject_of_news(OpenLoopsArea& area, const Turn& turn) {
   std::vector<EpisodicOpenLoop*> loops;
   for (const auto& [loop, naming] : candidates)
     if (naming == best) loops.push_back(loop);
+  // "der film gestern war super" is news of the film.
+  if (!best.names() && told_subject_of(text)) return {};
   loops = narrowed(std::move(loops), area, best.names(), now);
   if (loops.size() == 1) return {.loop = loops.front(), .naming = best};
   std::ranges::sort(loops, std::greater{}, &EpisodicOpenLoop::created_at_epoch_sec);
@@ -224,6 +226,11 @@ bool resolve_mentioned_loop(Turn& turn, OpenLoopsArea& area, const LifeNews& new
   // awaited already.
   if (outcome == Outcome::Pending && news.event && !news.postponed && !subject.naming.names()) return false;
   if (subject.loop == nullptr) {
+    // "hab beide bestanden"
+    if (turn.message.mentions("loops.all_of_them")) {
+      for (EpisodicOpenLoop* loop : subject.unclear) settle(turn, *loop, outcome, news, turn.message.text());
+      return true;
+    }
     ask_which(turn, area, subject.unclear, outcome);
     return true;
   }

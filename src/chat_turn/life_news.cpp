@@ -29,9 +29,11 @@ BOOST_DESCRIBE_STRUCT(EventVisits, (), (heads))
 /// "bei siemens", "beim hausarzt", "mit meinem chef".
 struct EventCompanions {
   Texts prepositions;
+  /// "klausur in bio": a preposition that tells an event from another only before a subject.
+  Texts before_a_subject;
   Texts articles;
 };
-BOOST_DESCRIBE_STRUCT(EventCompanions, (), (prepositions, articles))
+BOOST_DESCRIBE_STRUCT(EventCompanions, (), (prepositions, before_a_subject, articles))
 
 struct EventWords {
   Texts heads;
@@ -167,14 +169,22 @@ struct MatterKind {
 };
 BOOST_DESCRIBE_STRUCT(MatterKind, (), (kind, names, outcomes))
 
+struct MatterSubjects {
+  Texts articles;
+  Texts past_verbs;
+};
+BOOST_DESCRIBE_STRUCT(MatterSubjects, (), (articles, past_verbs))
+
 struct MatterWords {
   std::vector<MatterKind> kinds;
+  /// "der film war super": the words before the thing whose outcome a message tells.
+  MatterSubjects subjects;
   /// "ergebnis", "bescheid": what any awaited matter brings.
   Texts answers;
   /// Words that tell no matter from another: "wegen", "heute", "bekommen".
   Texts common;
 };
-BOOST_DESCRIBE_STRUCT(MatterWords, (), (kinds, answers, common))
+BOOST_DESCRIBE_STRUCT(MatterWords, (), (kinds, subjects, answers, common))
 
 /// The lexicon as the file has it. Every word that is looked for is folded on reading; the texts that a map holds as
 /// values (what "meine" is in the words of the one who answers) stay as written.
@@ -414,8 +424,13 @@ bool is_common(std::string_view word);
 std::size_t with_whom(const Words& words, std::size_t event) {
   const EventWords& events = life_words().events;
   std::size_t at = event + 1;
-  if (at >= words.size() || words.starts_clause[at] || !is_one_of(words.folded[at], events.companions.prepositions))
-    return 0;
+  if (at >= words.size() || words.starts_clause[at]) return 0;
+  // "klausur in bio"
+  if (is_one_of(words.folded[at], events.companions.before_a_subject))
+    return at + 1 < words.size() && !words.starts_clause[at + 1] && is_one_of(words.folded[at + 1], events.subjects)
+               ? at + 1
+               : 0;
+  if (!is_one_of(words.folded[at], events.companions.prepositions)) return 0;
   ++at;
   if (at < words.size() && !words.starts_clause[at] && is_one_of(words.folded[at], events.companions.articles)) ++at;
   if (at >= words.size() || words.starts_clause[at] || is_common(words.folded[at]) ||
@@ -769,7 +784,10 @@ bool names_word(std::string_view said, std::string_view word) {
 bool is_common(std::string_view word) {
   const LifeWords& lexicon = life_words();
   const TimeWords& times = lexicon.times;
+  const EventCompanions& companions = lexicon.events.companions;
   return is_one_of(word, lexicon.matters.common) || is_one_of(word, lexicon.negators) ||
+         is_one_of(word, companions.prepositions) || is_one_of(word, companions.before_a_subject) ||
+         is_one_of(word, companions.articles) || is_one_of(word, lexicon.matters.subjects.articles) ||
          is_one_of(word, lexicon.particles) || is_one_of(word, lexicon.only_of_oneself.words) ||
          lexicon.possessives.contains(std::string(word)) || is_one_of(word, times.weekdays) ||
          is_one_of(word, times.months) || times.units.contains(std::string(word)) ||
@@ -790,7 +808,8 @@ std::size_t title_words_named(const Words& said, const Words& title) {
 std::size_t told_words_named(const Words& said, const Words& told, const Words& title) {
   std::size_t named = 0;
   for (const std::string& word : told.folded) {
-    if (word.size() < kShortestStem || is_common(word) || is_one_of(word, title.folded)) continue;
+    const bool subject = is_one_of(word, life_words().events.subjects);
+    if ((word.size() < kShortestStem && !subject) || is_common(word) || is_one_of(word, title.folded)) continue;
     if (std::ranges::any_of(said.folded, [&](const std::string& other) {
           return other == word || word_matches(other, word) || word_matches(word, other);
         }))
@@ -969,6 +988,21 @@ std::optional<std::string> companion_of(std::string_view message) {
   for (std::size_t at = 0; at + 1 < words.size(); ++at)
     if (const std::size_t last = with_whom(words, at))
       return std::string(words.typed[at + 1].data(), words.typed[last].data() + words.typed[last].size());
+  return std::nullopt;
+}
+
+std::optional<std::string> told_subject_of(std::string_view message) {
+  const Words words(message);
+  const LifeWords& lexicon = life_words();
+  // As the message begins: "lief gut, der fahrlehrer war zufrieden" tells how the matter went first.
+  constexpr std::size_t kNoun = 1;
+  if (words.size() < kNoun + 2 || !is_one_of(words.folded[0], lexicon.matters.subjects.articles) ||
+      is_common(words.folded[kNoun]) || words.starts_clause[kNoun])
+    return std::nullopt;
+  // "der film gestern war super"; what is now ("der kleine ist da") may well be the matter itself.
+  std::size_t verb = kNoun + 1;
+  if (verb + 1 < words.size() && is_one_of(words.folded[verb], lexicon.times.not_)) ++verb;
+  if (is_one_of(words.folded[verb], lexicon.matters.subjects.past_verbs)) return words.folded[kNoun];
   return std::nullopt;
 }
 

@@ -40,6 +40,10 @@ LifeNews read_life_news(std::string_view message, std::uint64_t now_epoch_sec);
 /// "bei audi", "beim hausarzt", "mit meinem chef": where or with whom an event is, as the message writes it.
 std::optional<std::string> companion_of(std::string_view message);
 
+/// "der film war super", "das essen war lecker": the thing whose outcome the message tells, as its subject before the
+/// verb in which it tells it; nothing for "es war super" or "die haben abgesagt".
+std::optional<std::string> told_subject_of(std::string_view message);
+
 /// How plainly a message names a matter told before. Its title's own words outweigh any number of the others.
 struct MatterNaming {
   /// Words of the title, or a part of its compound: "die klausur" of the "Matheklausur", "die op" of the "Zahn-OP".

@@ -365,6 +365,7 @@ TEST_F(Conversation, NewsOfOneOfSeveralMattersClosesTheOneItNamesOrAsksWhich) {
 
   const std::string exam = opened_by("morgen hab ich die matheklausur", 0);
   const std::string interview = opened_by("und übermorgen das vorstellungsgespräch bei der bahn", 0.2);
+  EXPECT_TRUE(resolved_by("der film gestern war super", 2.5).is_null());
   EXPECT_EQ(resolved_by("die klausur lief gut", 3)["loop_id"], exam);
   const Json refused = resolved_by("das gespräch bei der bahn war leider nix", 4);
   EXPECT_EQ(refused["loop_id"], interview);
@@ -382,17 +383,27 @@ TEST_F(Conversation, NewsOfOneOfSeveralMattersClosesTheOneItNamesOrAsksWhich) {
   EXPECT_EQ(placed["state"], "RESOLVED_POSITIVE");
   EXPECT_EQ(resolved_by("ich hab bestanden!", 4)["loop_id"], driving);
 
+  // Another of the kind just told is a matter of its own; news of both settles both.
+  now += 2 * kDay;
+  const std::string maths = opened_by("am montag ist die matheprüfung", 0);
+  const std::string german = opened_by("am dienstag noch eine in deutsch", 0.2);
+  say("hab beide bestanden", at(3));
+  const auto resolved_well = [&](const std::string& first, const std::string& second) {
+    std::size_t count = 0;
+    const Json advisor = get(router, "/api/friend-advisor-state");
+    for (const Json& loop : advisor["open_loops"])
+      count += (loop["loop_id"] == first || loop["loop_id"] == second) && loop["state"] == "RESOLVED_POSITIVE";
+    return count;
+  };
+  EXPECT_EQ(resolved_well(maths, german), 2u);
+
   // "beides" places the news in both; a reply to a check-in is about the matter it asked after.
   now += 2 * kDay;
   const std::string talk = opened_by("morgen ist mein gehaltsgespräch", 0);
   const std::string pitch = opened_by("und am freitag die präsentation beim kunden", 0.2);
   EXPECT_THAT(answer_of(say("lief super", at(3))), HasSubstr("Geht es um"));
   say("beides", at(3.1));
-  std::size_t celebrated = 0;
-  const Json advisor = get(router, "/api/friend-advisor-state");
-  for (const Json& loop : advisor["open_loops"])
-    celebrated += (loop["loop_id"] == talk || loop["loop_id"] == pitch) && loop["state"] == "RESOLVED_POSITIVE";
-  EXPECT_EQ(celebrated, 2u);
+  EXPECT_EQ(resolved_well(talk, pitch), 2u);
 
   now += 2 * kDay;
   opened_by("am montag ist die verhandlung", 0);

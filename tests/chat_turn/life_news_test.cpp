@@ -111,6 +111,11 @@ TEST(LifeNews, AnOutcomeIsTurnedRoundByANegation) {
       {"noch nix neues", Outcome::Pending},
       {"erst nächste woche, sagen sie", Outcome::Pending},
       {"am 20. ist mein erster arbeitstag", Outcome::None},
+      {"hab das stipendium!!!", Outcome::Good},
+      {"kaution gibts komplett zurück", Outcome::Good},
+      {"er ist leider raus", Outcome::Bad},
+      {"mein chef war begeistert", Outcome::Good},
+      {"ich hab meinen antrag abgegeben", Outcome::None},
   };
   for (const auto& [message, outcome] : cases)
     EXPECT_EQ(read_life_news(message, kFixedClockEpochSec).outcome, outcome) << message;
@@ -127,6 +132,7 @@ TEST(LifeNews, AnEventIsNamedByTheHeadOfItsCompound) {
       {"morgen ist das vorstellungsgespräch bei Siemens", "vorstellungsgespräch bei Siemens"},
       {"übermorgen hab ich den termin beim hausarzt wegen der blutwerte", "termin beim hausarzt"},
       {"die prüfung beim tüv ist am 3.", "prüfung beim tüv"},
+      {"am freitag hab ich die klausur in bio", "klausur in bio"},
   };
   for (const auto& [message, event] : cases)
     EXPECT_EQ(read_life_news(message, kFixedClockEpochSec).event, event) << message;
@@ -240,6 +246,13 @@ TEST(LifeNews, NewsNamesTheMatterItIsAbout) {
     EXPECT_EQ(naming.by_title > 0, by_title) << message << " / " << title;
     EXPECT_EQ(naming.by_kin > 0, by_kin) << message << " / " << title;
   }
+  // News of another thing, told as the subject of how it went, is no news of the matter.
+  for (const auto& [message, subject] :
+       {std::pair<const char*, const char*>{"der film gestern war super", "film"}, {"das essen war lecker", "essen"}})
+    EXPECT_EQ(told_subject_of(message), subject) << message;
+  for (const char* message : {"es war super", "die haben abgesagt", "lief gut, der fahrlehrer war zufrieden",
+                              "der kleine ist da, beide wohlauf"})
+    EXPECT_FALSE(told_subject_of(message).has_value()) << message;
   // The title's own word outweighs any number of words of its kind.
   EXPECT_GT(naming_of("die klausur", "klausur", ""), naming_of("prüfung, note, bestanden", "test", "test"));
 }
