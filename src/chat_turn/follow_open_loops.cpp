@@ -11,7 +11,6 @@ constexpr std::uint64_t kDay = 24 * kHour;
 /// A longer text is a document or a task, not something the user confides.
 constexpr std::size_t kLongestConfidence = 600;
 constexpr std::size_t kLongestTitle = 60;
-constexpr std::size_t kShortestTellingWord = 4;
 /// A friend asks after a loss a few days later, not the next morning.
 constexpr std::uint64_t kDaysOfMourning = 3;
 /// The days after a loss in which what the user says is heard as part of it, and the example household stays quiet.
