@@ -656,7 +656,9 @@ int first_part_hits(const Words& words, const Texts& parts, int sign) {
 /// a verb of marks it counts only where the message begins with it, or, with its tenths, where it stands as a clause.
 int grade_score(const Words& words) {
   const OutcomeWords& outcomes = life_words().outcomes;
-  const bool told_as_mark = holds_any(words, outcomes.grade_verbs) || holds_any(words, {"note"});
+  // "war ne 2": the words in which one tells how something went tell a mark too.
+  const bool told_as_mark =
+      holds_any(words, outcomes.grade_verbs) || holds_any(words, outcomes.told) || holds_any(words, {"note"});
   const auto is_mark = [&](std::size_t at) {
     const std::string& word = words.folded[at];
     return word.size() == 1 && word[0] >= '1' && word[0] <= '6';

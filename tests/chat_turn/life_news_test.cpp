@@ -105,6 +105,7 @@ TEST(LifeNews, AnOutcomeIsTurnedRoundByANegation) {
       {"82 von 100 punkten", Outcome::Good},
       {"nur 3 punkte", Outcome::Bad},
       {"chemie ist durch, ne 2", Outcome::Good},
+      {"war ne 2", Outcome::Good},
       {"kein loch!", Outcome::Good},
       {"war so mittelprächtig", Outcome::Bad},
       {"zum glück nicht gebrochen", Outcome::Good},
