@@ -103,6 +103,8 @@ struct OutcomeWords {
   Texts unturned;
   /// "aber", "trotzdem": what follows carries the news.
   Texts contrasts;
+  /// "naja", "tja": at the start of news, it went so-so at best.
+  Texts hedges;
   /// "erst", "frühestens": before a time, the matter is not decided yet ("erst nächste woche").
   Texts pending_until;
   Texts points;
@@ -114,8 +116,8 @@ struct OutcomeWords {
 };
 BOOST_DESCRIBE_STRUCT(OutcomeWords, (),
                       (good, bad, good_when_told, bad_when_told, told, gains, gained_good, holds, held_good, pending,
-                       postponed, first_parts, unturned, contrasts, pending_until, points, passing_points, grade_words,
-                       grade_verbs, best_good_grade))
+                       postponed, first_parts, unturned, contrasts, hedges, pending_until, points, passing_points,
+                       grade_words, grade_verbs, best_good_grade))
 
 struct Feeling {
   /// "crisis", "worry", "lonely" ...
@@ -172,8 +174,10 @@ BOOST_DESCRIBE_STRUCT(MatterKind, (), (kind, names, outcomes))
 struct MatterSubjects {
   Texts articles;
   Texts past_verbs;
+  /// "im zoo", "den film": words before a thing, never a pronoun.
+  Texts of_things;
 };
-BOOST_DESCRIBE_STRUCT(MatterSubjects, (), (articles, past_verbs))
+BOOST_DESCRIBE_STRUCT(MatterSubjects, (), (articles, past_verbs, of_things))
 
 struct MatterWords {
   std::vector<MatterKind> kinds;
@@ -764,8 +768,9 @@ Outcome outcome_of(const Words& words) {
   const int score = judgement_after_a_contrast(words, told).value_or(judgement_of(words, told));
   if (score > 0) return Outcome::Good;
   if (score < 0) return Outcome::Bad;
-  // "ging so, bin mit ner 3 raus": mixed news is no cause to cheer.
-  const bool mixed = holds_any(words, outcomes.bad) || (told && holds_any(words, outcomes.bad_when_told));
+  // "ging so, bin mit ner 3 raus", "naja, die machen sich sorgen": mixed or hedged news is no cause to cheer.
+  const bool hedged = !words.folded.empty() && is_one_of(words.folded.front(), outcomes.hedges);
+  const bool mixed = hedged || holds_any(words, outcomes.bad) || (told && holds_any(words, outcomes.bad_when_told));
   return mixed ? Outcome::Bad : Outcome::None;
 }
 
@@ -998,13 +1003,18 @@ std::optional<std::string> told_subject_of(std::string_view message) {
   const LifeWords& lexicon = life_words();
   // As the message begins: "lief gut, der fahrlehrer war zufrieden" tells how the matter went first.
   constexpr std::size_t kNoun = 1;
-  if (words.size() < kNoun + 2 || !is_one_of(words.folded[0], lexicon.matters.subjects.articles) ||
-      is_common(words.folded[kNoun]) || words.starts_clause[kNoun])
-    return std::nullopt;
-  // "der film gestern war super"; what is now ("der kleine ist da") may well be the matter itself.
-  std::size_t verb = kNoun + 1;
-  if (verb + 1 < words.size() && is_one_of(words.folded[verb], lexicon.times.not_)) ++verb;
-  if (is_one_of(words.folded[verb], lexicon.matters.subjects.past_verbs)) return words.folded[kNoun];
+  if (words.size() >= kNoun + 2 && is_one_of(words.folded[0], lexicon.matters.subjects.articles) &&
+      !is_common(words.folded[kNoun]) && !words.starts_clause[kNoun]) {
+    // "der film gestern war super"; what is now ("der kleine ist da") may well be the matter itself.
+    std::size_t verb = kNoun + 1;
+    if (verb + 1 < words.size() && is_one_of(words.folded[verb], lexicon.times.not_)) ++verb;
+    if (is_one_of(words.folded[verb], lexicon.matters.subjects.past_verbs)) return words.folded[kNoun];
+  }
+  // "wir waren im zoo, war schön", "hab mir den film angeschaut, war ok": a thing done, told with its article.
+  for (std::size_t at = 1; at < words.size(); ++at)
+    if (is_one_of(words.folded[at - 1], lexicon.matters.subjects.of_things) && !words.starts_clause[at] &&
+        !is_common(words.folded[at]) && !std::ranges::any_of(words.folded[at], is_ascii_digit))
+      return words.folded[at];
   return std::nullopt;
 }
 

@@ -106,6 +106,8 @@ TEST(LifeNews, AnOutcomeIsTurnedRoundByANegation) {
       {"nur 3 punkte", Outcome::Bad},
       {"chemie ist durch, ne 2", Outcome::Good},
       {"war ne 2", Outcome::Good},
+      {"naja, die machen sich sorgen um seine sprache", Outcome::Bad},
+      {"tja", Outcome::Bad},
       {"kein loch!", Outcome::Good},
       {"war so mittelprächtig", Outcome::Bad},
       {"zum glück nicht gebrochen", Outcome::Good},
