@@ -40,8 +40,8 @@ LifeNews read_life_news(std::string_view message, std::uint64_t now_epoch_sec);
 /// "bei audi", "beim hausarzt", "mit meinem chef": where or with whom an event is, as the message writes it.
 std::optional<std::string> companion_of(std::string_view message);
 
-/// "der film war super", "wir waren im zoo, war schön": the thing whose outcome the message tells, as its subject before
-/// the verb in which it tells it or as a thing done; nothing for "es war super" or "die haben abgesagt".
+/// "der film war super", "wir waren im zoo, war schön": the thing whose outcome the message tells, as its subject
+/// before the verb in which it tells it or as a thing done; nothing for "es war super" or "die haben abgesagt".
 std::optional<std::string> told_subject_of(std::string_view message);
 
 /// How plainly a message names a matter told before. Its title's own words outweigh any number of the others.
