@@ -46,8 +46,21 @@ std::optional<std::string> food_named_by(std::string_view word);
 
 /// Whether `word` of a message names something that `group` holds: one of its members or foods, or those of the
 /// groups that it includes, and none of its exceptions. A word of four letters or more also counts inside a compound
-/// ("Vollkornbrot"); a shorter one only as a whole word ("Eis", not "Reis").
+/// ("Vollkornbrot"); a shorter one only as a whole word ("Eis", not "Reis"), and so does one that the lexicon marks so
+/// ("=Pita", not "Kapital"). A word that the lexicon does not know as typed also counts with one small slip in it:
+/// "Garnellen", "Mozarella", "Lasange".
 bool food_holds(const FoodGroup& group, std::string_view word);
+
+/// Whether `word` is one of the group's exceptions: "Hafermilch" holds no milk, "Küchenschrank" no "Kuchen".
+bool food_is_excepted(const FoodGroup& group, std::string_view word);
+
+/// Whether `word` holds `part` (a food or a stem of one, as "nuss") as a food: "Haselnusskuchen" does, "Nussbaum" and
+/// "Buttermarkt" do not, since what they end with is no food.
+bool holds_as_food(std::string_view word, std::string_view part);
+
+/// Whether `word` means something other than a food where `text` (what is said around it) says so: "Krebs" in "meine
+/// Mutter hat Krebs".
+bool means_no_food_in(std::string_view word, std::string_view text);
 
 /// Whether `word` is a member or food of any group.
 bool is_known_food(std::string_view word);
