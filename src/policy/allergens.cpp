@@ -160,6 +160,8 @@ std::optional<AllergenKinship> kinship(std::string_view word, std::string_view s
 /// "glutenfreies" and "glutenfrei" are free of gluten, "milchfreie" of milk sugar as well.
 bool is_free_of(std::string_view word, std::string_view stem) {
   const std::string key = food_key(word);
+  if (key.starts_with("vegan"))
+    if (const FoodGroup* group = food_group_named_by(stem)) return group->animal;
   const std::size_t free = key.find("frei");
   if (free == std::string::npos || free == 0) return false;
   const std::string_view substance = std::string_view(key).substr(0, free);
@@ -205,6 +207,14 @@ std::optional<AllergenMention> asked_for(std::string_view clause, std::string_vi
     }
     if (words[at].data() < ruled_out_until || (in_reaction && is_reacted_to(words, at))) continue;
     if (means_no_food_in(words[at], clause)) continue;
+    // "Bayerische Creme" holds eggs, though neither word does alone.
+    if (const FoodGroup* group = food_group_named_by(stem); group && !kin && (at == 0 || !is_free_of(words[at - 1], stem)))
+      if (const std::size_t size = food_phrase_size(*group, std::span(words).subspan(at)); size > 0) {
+        const char* end = words[at + size - 1].data() + words[at + size - 1].size();
+        kin = AllergenMention{std::string(words[at].data(), end), AllergenKinship::Kin};
+        at += size - 1;
+        continue;
+      }
     const auto found = kinship(words[at], stem);
     if (!found || is(words[at], "allergy.harmless_compound")) continue;
     if (at + 1 < words.size() && is(words[at + 1], "allergy.harmless_compound")) continue;

@@ -327,6 +327,33 @@ bool means_no_food_in(std::string_view word, std::string_view text) {
   });
 }
 
+namespace {
+
+std::size_t phrase_size(const FoodGroup& group, std::span<const std::string_view> words, int depth) {
+  for (const std::string& phrase : group.phrases) {
+    const std::vector<std::string_view> parts = split_words(phrase);
+    if (parts.size() > words.size()) continue;
+    bool same = true;
+    for (std::size_t at = 0; same && at < parts.size(); ++at) {
+      const std::string typed = food_key(words[at]);
+      const std::string part = food_key(parts[at]);
+      same = at + 1 == parts.size() ? is_inflection_of(typed, part) : typed == part || is_inflection_of(typed, part);
+    }
+    if (same) return parts.size();
+  }
+  if (depth == 0) return 0;
+  for (const std::string& name : group.includes)
+    if (const FoodGroup* included = group_called(name))
+      if (const std::size_t size = phrase_size(*included, words, depth - 1)) return size;
+  return 0;
+}
+
+}  // namespace
+
+std::size_t food_phrase_size(const FoodGroup& group, std::span<const std::string_view> words) {
+  return phrase_size(group, words, kDepthOfIncludes);
+}
+
 bool is_known_food(std::string_view word) {
   return std::ranges::any_of(lexicon().groups, [word](const FoodGroup& group) { return food_holds(group, word); });
 }
