@@ -299,11 +299,17 @@ namespace {
 
 constexpr int kDepthOfIncludes = 2;
 
-/// A word that the lexicon knows as it stands is not read as a slip for another: "Krapfen" is no "Karpfen".
+/// A word that the lexicon lists as it stands is not read as a slip for another: "Krapfen" is no "Karpfen".
 bool is_known_as_typed(std::string_view word) {
-  return holds_any(food_key(word), lexicon().everyday, false) ||
-         std::ranges::any_of(lexicon().groups, [word](const FoodGroup& group) {
-           return holds_itself_or_included(group, word, kDepthOfIncludes, false);
+  const std::string key = food_key(word);
+  const auto lists = [&key](const Texts& words, bool are_members) {
+    return std::ranges::any_of(words, [&](const std::string& listed) {
+      const std::string listed_key = are_members ? food_key(listed) : listed;
+      return is_inflection_of(key, std::string_view(listed_key).substr(listed_key.starts_with(kWholeWordMark) ? 1 : 0));
+    });
+  };
+  return lists(lexicon().everyday, false) || std::ranges::any_of(lexicon().groups, [&](const FoodGroup& group) {
+           return lists(group.members, true) || lists(group.foods, false);
          });
 }
 
