@@ -14,11 +14,23 @@ constexpr std::size_t kShortestCompoundPart = 4;
 constexpr char kWholeWordMark = '=';
 /// An exception written "!küche" keeps its umlauts: "Küchenschrank" holds no "Kuchen", and "Bürgeramt" no "Burger".
 constexpr char kSpelledMark = '!';
+/// A word written "^Laugen" counts only where a word begins with it ("Laugenbrezel", not "Bullaugen"), one written
+/// "~Senf" also where a word ends with it ("Dijonsenf", not "Busenfreund").
+constexpr char kStartMark = '^';
+constexpr char kEdgeMark = '~';
+
+bool is_mark(char character) {
+  return character == kWholeWordMark || character == kSpelledMark || character == kStartMark || character == kEdgeMark;
+}
+
+/// A lexicon word without its mark.
+std::string_view unmarked(std::string_view word) { return word.substr(!word.empty() && is_mark(word[0]) ? 1 : 0); }
 /// A word of this many letters that is typed with a letter doubled or undoubled, or two letters swapped, still names
 /// the lexicon's word, also inside a compound: "Garnellen", "Mozarella", "Lasange", "Tomatenmozarella". With any other
 /// letter more, fewer or changed only a longer word does, and only as a whole word ("Tiramissu"), since shorter ones
 /// change into other words that way: "Butter" and "Mutter", "Brötchen" and "Broschen", "Alfredo" and "Alfred".
 constexpr std::size_t kShortestSlip = 6;
+constexpr std::size_t kShortestSlipInACompound = 7;
 constexpr std::size_t kShortestOtherSlip = 9;
 
 /// A food word that also means something else, and the words around it that mean the other.
@@ -63,9 +75,10 @@ std::string lexicon_key(std::string_view word) {
   return food_key(word);
 }
 
-std::string written_form(std::string_view word) {
-  return std::string(word.starts_with(kWholeWordMark) ? word.substr(1) : word);
-}
+std::string written_form(std::string_view word) { return std::string(unmarked(word)); }
+
+/// The key form of a member, which names its group also where it is marked.
+std::string member_key(std::string_view member) { return food_key(unmarked(member)); }
 
 enum class Slip { None, Doubled, Swapped, Other, TooMany };
 
@@ -93,7 +106,7 @@ bool is_near_miss(std::string_view typed, std::string_view part, bool whole) {
   switch (slip_between(typed, part)) {
     case Slip::Doubled:
     case Slip::Swapped:
-      return part.size() >= kShortestSlip;
+      return part.size() >= (whole ? kShortestSlip : kShortestSlipInACompound);
     case Slip::Other:
       return whole && part.size() >= kShortestOtherSlip;
     default:
@@ -103,7 +116,7 @@ bool is_near_miss(std::string_view typed, std::string_view part, bool whole) {
 
 /// Whether `key` is `part`, or begins or ends (before a plural ending) with it, typed with one small slip.
 bool nearly_holds(std::string_view key, std::string_view part) {
-  if (part.size() < kShortestSlip || part.starts_with(kWholeWordMark) || part.starts_with(kSpelledMark)) return false;
+  if (part.size() < kShortestSlip || is_mark(part[0])) return false;
   for (const std::string_view ending : {"", "e", "n", "en", "s", "er", "es"})
     if (key.ends_with(ending) && is_near_miss(key.substr(0, key.size() - ending.size()), part, true)) return true;
   for (const std::size_t size : {part.size() - 1, part.size(), part.size() + 1}) {
@@ -183,6 +196,14 @@ std::size_t food_part_size(std::string_view key);
 bool holds_word(std::string_view key, std::string_view part, std::string_view spelled = {}) {
   if (part.starts_with(kWholeWordMark)) return is_inflection_of(key, part.substr(1));
   if (part.starts_with(kSpelledMark)) return spelled.contains(part.substr(1));
+  if (part.starts_with(kStartMark)) return key.starts_with(part.substr(1));
+  if (part.starts_with(kEdgeMark)) {
+    const std::string_view word = part.substr(1);
+    if (key.starts_with(word)) return true;
+    return std::ranges::any_of(std::array{"", "e", "n", "en", "s", "es"}, [&](std::string_view ending) {
+      return key.ends_with(ending) && key.substr(0, key.size() - ending.size()).ends_with(word);
+    });
+  }
   if (part.size() >= kShortestCompoundPart) {
     // "Studentenfutter" is a food although "Fischfutter" is none.
     const std::size_t found = key.rfind(part);
@@ -265,11 +286,11 @@ const FoodGroup* food_group_named_by(std::string_view word) {
   for (const FoodGroup& group : lexicon().groups) {
     if (food_is_excepted(group, word)) continue;
     for (const std::string& member : group.members) {
-      const std::string member_key = food_key(member);
-      if (names_member(member_key, key)) return &group;
-      if (ends_with_member(key, member_key) && member_key.size() > longest_size) {
+      const std::string keyed = member_key(member);
+      if (names_member(keyed, key)) return &group;
+      if (ends_with_member(key, keyed) && keyed.size() > longest_size) {
         longest = &group;
-        longest_size = member_key.size();
+        longest_size = keyed.size();
       }
     }
   }
@@ -279,10 +300,8 @@ const FoodGroup* food_group_named_by(std::string_view word) {
 std::optional<std::string> food_member_named_by(std::string_view word) {
   const std::string key = food_key(word);
   for (const FoodGroup& group : lexicon().groups)
-    for (const std::string& member : group.members) {
-      const std::string member_key = food_key(member);
-      if (names_member(member_key, key)) return member;
-    }
+    for (const std::string& member : group.members)
+      if (names_member(member_key(member), key)) return std::string(unmarked(member));
   return std::nullopt;
 }
 
@@ -290,8 +309,7 @@ std::optional<std::string> food_named_by(std::string_view word) {
   if (auto member = food_member_named_by(word)) return member;
   const std::string key = food_key(word);
   for (const auto& [food_key, written] : lexicon().written)
-    if (names_member(std::string_view(food_key).substr(food_key.starts_with(kWholeWordMark) ? 1 : 0), key))
-      return written;
+    if (names_member(unmarked(food_key), key)) return written;
   return std::nullopt;
 }
 
@@ -304,8 +322,8 @@ bool is_known_as_typed(std::string_view word) {
   const std::string key = food_key(word);
   const auto lists = [&key](const Texts& words, bool are_members) {
     return std::ranges::any_of(words, [&](const std::string& listed) {
-      const std::string listed_key = are_members ? food_key(listed) : listed;
-      return is_inflection_of(key, std::string_view(listed_key).substr(listed_key.starts_with(kWholeWordMark) ? 1 : 0));
+      const std::string listed_key = are_members ? member_key(listed) : listed;
+      return is_inflection_of(key, unmarked(listed_key));
     });
   };
   return lists(lexicon().everyday, false) || std::ranges::any_of(lexicon().groups, [&](const FoodGroup& group) {
@@ -321,7 +339,12 @@ bool food_holds(const FoodGroup& group, std::string_view word) {
 }
 
 bool holds_as_food(std::string_view word, std::string_view part) {
-  return holds_word(food_key(word), food_key(part));
+  // "senf" is held as the lexicon's member "~Senf" is: at an edge of the word.
+  const std::string part_key = food_key(part);
+  for (const FoodGroup& group : lexicon().groups)
+    for (const std::string& member : group.members)
+      if (is_mark(member[0]) && member_key(member) == part_key) return holds_word(food_key(word), lexicon_key(member));
+  return holds_word(food_key(word), part_key);
 }
 
 bool means_no_food_in(std::string_view word, std::string_view text) {

@@ -81,6 +81,14 @@ TEST(Foods, AGroupHoldsItsMembersAndTypicalDishesOnly) {
       {"Ei", "Spiegeleier", true},
       {"Krebstiere", "Krabbelgruppe", false},
       {"Sulfite", "Weinachten", false},
+      {"Senf", "Busenfreund", false},
+      {"Senf", "Dijonsenf", true},
+      {"Gluten", "Bullaugen", false},
+      {"Gluten", "Laugenbrezel", true},
+      {"Sulfite", "Agrarsektor", false},
+      {"Nuss", "Kaffeegenuss", false},
+      {"Sellerie", "Befragung", false},
+      {"Milch", "Backbleche", false},
   };
   for (const auto& [named_by, word, holds] : cases) {
     const FoodGroup* group = food_group_named_by(named_by);
