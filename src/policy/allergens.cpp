@@ -320,22 +320,80 @@ std::string_view reaction_part(std::string_view sentence) {
 
 }  // namespace
 
-std::optional<std::string> allergy_holder(std::string_view message) {
+namespace {
+
+/// "dein Sohn" for "mein Sohn" at `at`; nothing where the words there name no relative of the speaker.
+std::optional<std::string> holder_at(Words words, std::size_t at) {
   static constexpr std::pair<std::string_view, std::string_view> kPossessives[] = {
       {"mein", "dein"},  {"meine", "deine"}, {"meinem", "dein"},  {"meiner", "deine"}, {"meinen", "dein"},
       {"unser", "euer"}, {"unsere", "eure"}, {"unserem", "euer"}, {"unserer", "eure"}, {"unseren", "euer"}};
-  const std::vector<std::string_view> words = words_of(message);
-  for (std::size_t at = 0; at + 1 < words.size(); ++at) {
-    if (!is(words[at + 1], "allergy.relative")) continue;
-    const std::string possessive = to_lower(words[at]);
-    for (const auto& [said, told] : kPossessives)
-      if (possessive == said) {
-        const std::string_view noun = words[at + 1];
-        const std::string_view first = first_chars(noun, 1);
-        return fmt::format("{} {}{}", told, to_upper(first), noun.substr(first.size()));
-      }
-  }
+  if (at + 1 >= words.size() || !is(words[at + 1], "allergy.relative")) return std::nullopt;
+  const std::string possessive = to_lower(words[at]);
+  for (const auto& [said, told] : kPossessives)
+    if (possessive == said) {
+      const std::string_view noun = words[at + 1];
+      const std::string_view first = first_chars(noun, 1);
+      return fmt::format("{} {}{}", told, to_upper(first), noun.substr(first.size()));
+    }
   return std::nullopt;
+}
+
+/// Whether `word` names the food or condition `food`: "Eiallergie" names "Ei", "Zöliakie" names "Gluten".
+bool names_stated_food(std::string_view word, std::string_view food) {
+  if (const auto substance = substance_of_condition(word); substance && food_key(*substance) == food_key(food))
+    return true;
+  return food_key(word).starts_with(food_key(food));
+}
+
+/// "Erdnuss- und Sesamallergie" as "Erdnussallergie und Sesamallergie", and so for intolerances.
+std::string with_truncations_completed(std::string_view message) {
+  static constexpr std::array kHeads{"allergien", "allergie", "allergiker", "unverträglichkeit", "unvertraeglichkeit",
+                                     "intoleranz", "intolerant", "sensitivität",  "empfindlichkeit"};
+  const std::vector<std::string_view> words = words_of(message);
+  std::string completed;
+  std::size_t copied = 0;
+  for (std::size_t at = 0; at < words.size(); ++at) {
+    const std::size_t end = words[at].data() + words[at].size() - message.data();
+    if (end + 1 >= message.size() || message[end] != '-') continue;
+    if (std::size_t behind = end + 1; is_alphanumeric(next_char(message, behind))) continue;
+    for (std::size_t next = at + 1; next < words.size() && next <= at + 6; ++next) {
+      const std::string lower = to_lower(words[next]);
+      const auto head = std::ranges::find_if(kHeads, [&lower](std::string_view ending) {
+        return lower.size() > ending.size() && lower.ends_with(ending);
+      });
+      if (head == kHeads.end()) continue;
+      completed.append(message.substr(copied, end - copied)).append(*head);
+      copied = end + 1;
+      break;
+    }
+  }
+  return completed.append(message.substr(copied));
+}
+
+}  // namespace
+
+std::optional<std::string> allergy_holder(std::string_view message) {
+  const std::vector<std::string_view> words = words_of(message);
+  for (std::size_t at = 0; at + 1 < words.size(); ++at)
+    if (auto holder = holder_at(words, at)) return holder;
+  return std::nullopt;
+}
+
+std::optional<std::string> allergy_holder_of(std::string_view message, std::string_view food) {
+  const std::vector<std::string_view> words = words_of(message);
+  std::optional<std::string> holder;
+  bool speaker_said_own = false;
+  for (std::size_t at = 0; at < words.size(); ++at) {
+    if (names_stated_food(words[at], food)) return holder || speaker_said_own ? holder : allergy_holder(message);
+    if (auto named = holder_at(words, at)) {
+      holder = std::move(named);
+      ++at;
+    } else if (is(words[at], "allergy.speaker")) {
+      holder.reset();
+      speaker_said_own = true;
+    }
+  }
+  return holder ? holder : allergy_holder(message);
 }
 
 std::vector<FoodReaction> stated_reactions(std::string_view message) {
@@ -352,7 +410,8 @@ std::vector<FoodReaction> stated_reactions(std::string_view message) {
   return reactions;
 }
 
-Texts stated_intolerances(std::string_view message) {
+Texts stated_intolerances(std::string_view typed) {
+  const std::string message = with_truncations_completed(typed);
   Texts substances;
   for (const std::string_view sentence : sentences_of(message))
     for (const std::string_view clause : split_words(sentence, ends_clause))
@@ -385,7 +444,8 @@ std::string allergen_of_rule(std::string_view rule_id) {
   return name;
 }
 
-Texts stated_allergens(std::string_view message) {
+Texts stated_allergens(std::string_view typed) {
+  const std::string message = with_truncations_completed(typed);
   Texts allergens;
   for (const std::string_view sentence : sentences_of(message)) {
     std::string_view previous;

@@ -38,6 +38,7 @@ TEST(Allergens, AreHeardInStatementsButNotInQuestionsOrDenials) {
       {"btw ich hab ne sojaallergie", {"soja"}},
       {"Ich habe eine Selleriealergie", {"Sellerie"}},
       {"Bin ich Nussallergiker?", {}},
+      {"Ich habe eine Erdnuss- und Sesamallergie", {"Erdnuss", "Sesam"}},
   };
   for (const auto& [message, allergens] : cases) EXPECT_EQ(stated_allergens(message), allergens) << message;
 }
@@ -96,6 +97,13 @@ TEST(Allergens, TheirHolderIsToldBackAsTheUserWouldSayIt) {
       {"mein Arzt sagt, ich habe Zöliakie", std::nullopt},
   };
   for (const auto& [message, holder] : cases) EXPECT_EQ(allergy_holder(message), holder) << message;
+  // Each allergy is the one of whoever is named before it.
+  const char* family = "Meine Tochter hat eine Milchallergie und mein Mann Zöliakie, ich selbst eine Nussallergie";
+  EXPECT_EQ(allergy_holder_of(family, "Milch"), "deine Tochter");
+  EXPECT_EQ(allergy_holder_of(family, "Gluten"), "dein Mann");
+  EXPECT_EQ(allergy_holder_of(family, "Nuss"), std::nullopt);
+  EXPECT_EQ(allergy_holder_of("Kuhmilcheiweißallergie bei meinem Baby", "Kuhmilcheiweiß"), "dein Baby");
+  EXPECT_EQ(stated_intolerances("Laktose- und Glutenunverträglichkeit"), (Texts{"Laktose", "Gluten"}));
 }
 
 TEST(Allergens, RecommendationsAreRemovedAndWarningsStay) {
