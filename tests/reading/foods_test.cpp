@@ -89,6 +89,11 @@ TEST(Foods, AGroupHoldsItsMembersAndTypicalDishesOnly) {
       {"Nuss", "Kaffeegenuss", false},
       {"Sellerie", "Befragung", false},
       {"Milch", "Backbleche", false},
+      {"Gluten", "Einmalzahlung", false},
+      {"Gluten", "Gerstenmalz", true},
+      {"Fisch", "Eheringe", false},
+      {"Milch", "Fahrlässigkeit", false},
+      {"Sesam", "Epidemie", false},
   };
   for (const auto& [named_by, word, holds] : cases) {
     const FoodGroup* group = food_group_named_by(named_by);
