@@ -94,11 +94,13 @@ Slip slip_between(std::string_view a, std::string_view b) {
   if (size_gap == 1) {
     if (a.substr(at + 1) != b.substr(at)) return Slip::TooMany;
     const bool doubled = (at > 0 && a[at] == a[at - 1]) || (at + 1 < a.size() && a[at] == a[at + 1]);
-    return doubled ? Slip::Doubled : Slip::Other;
+    if (doubled) return Slip::Doubled;
+    return at > 0 ? Slip::Other : Slip::TooMany;
   }
   if (at + 1 < a.size() && a[at] == b[at + 1] && a[at + 1] == b[at] && a.substr(at + 2) == b.substr(at + 2))
     return Slip::Swapped;
-  return a.substr(at + 1) == b.substr(at + 1) ? Slip::Other : Slip::TooMany;
+  // A word is seldom mistyped in its first letter: "Kornfelder" is no "Dornfelder".
+  return at > 0 && a.substr(at + 1) == b.substr(at + 1) ? Slip::Other : Slip::TooMany;
 }
 
 /// `whole`: `typed` is the whole word, not a piece of a compound.
@@ -333,9 +335,19 @@ bool is_known_as_typed(std::string_view word) {
 
 }  // namespace
 
+/// A word that holds a food as typed is not read as a slip for another: "Karpfenteich" is no "Krapfen".
+bool holds_a_food_as_typed(std::string_view word) {
+  return is_known_as_typed(word) || std::ranges::any_of(lexicon().groups, [word](const FoodGroup& group) {
+           return holds_itself_or_included(group, word, 0, false);
+         });
+}
+
 bool food_holds(const FoodGroup& group, std::string_view word) {
   if (holds_itself_or_included(group, word, kDepthOfIncludes, false)) return true;
-  return !is_known_as_typed(word) && holds_itself_or_included(group, word, kDepthOfIncludes, true);
+  // "Karpfenteich" ends with no food, and no slip makes it one.
+  const std::string key = food_key(word);
+  return food_part_size(key) == key.size() && !holds_a_food_as_typed(word) &&
+         holds_itself_or_included(group, word, kDepthOfIncludes, true);
 }
 
 bool holds_as_food(std::string_view word, std::string_view part) {

@@ -60,7 +60,9 @@ TEST(Foods, AGroupHoldsItsMembersAndTypicalDishesOnly) {
       {"Milch", "Mozarella", true},
       {"Gluten", "Lasange", true},
       {"Ei", "Tiramissu", true},
-      {"Milch", "Tomatenmozarella", true},
+      {"Milch", "Mozarellasticks", true},
+      {"Gluten", "Karpfenteich", false},
+      {"Sulfite", "Kornfelder", false},
       {"Milch", "Tiramisù", true},
       {"Milch", "Mutter", false},
       {"Gluten", "Einhorn", false},
@@ -94,6 +96,11 @@ TEST(Foods, AGroupHoldsItsMembersAndTypicalDishesOnly) {
       {"Fisch", "Eheringe", false},
       {"Milch", "Fahrlässigkeit", false},
       {"Sesam", "Epidemie", false},
+      {"Gluten", "Halbierung", false},
+      {"Gluten", "Weißbier", true},
+      {"Soja", "Gummisohlen", false},
+      {"Fisch", "Kanalarbeiter", false},
+      {"Sulfite", "Insekt", false},
   };
   for (const auto& [named_by, word, holds] : cases) {
     const FoodGroup* group = food_group_named_by(named_by);
