@@ -31,7 +31,7 @@ std::string_view unmarked(std::string_view word) { return word.substr(!word.empt
 /// change into other words that way: "Butter" and "Mutter", "Brötchen" and "Broschen", "Alfredo" and "Alfred".
 constexpr std::size_t kShortestSlip = 6;
 constexpr std::size_t kShortestSlipInACompound = 7;
-constexpr std::size_t kShortestOtherSlip = 9;
+constexpr std::size_t kShortestOtherSlip = 10;
 
 /// A food word that also means something else, and the words around it that mean the other.
 struct OtherSense {

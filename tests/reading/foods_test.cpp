@@ -101,6 +101,11 @@ TEST(Foods, AGroupHoldsItsMembersAndTypicalDishesOnly) {
       {"Soja", "Gummisohlen", false},
       {"Fisch", "Kanalarbeiter", false},
       {"Sulfite", "Insekt", false},
+      {"Gluten", "Muslime", false},
+      {"Gluten", "Londoner", false},
+      {"Fisch", "Nachbarschaft", false},
+      {"Milch", "Plastikkarte", false},
+      {"Gluten", "Plättchen", false},
   };
   for (const auto& [named_by, word, holds] : cases) {
     const FoodGroup* group = food_group_named_by(named_by);
