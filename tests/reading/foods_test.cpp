@@ -106,6 +106,9 @@ TEST(Foods, AGroupHoldsItsMembersAndTypicalDishesOnly) {
       {"Fisch", "Nachbarschaft", false},
       {"Milch", "Plastikkarte", false},
       {"Gluten", "Plättchen", false},
+      {"Gluten", "Schäferhund", false},
+      {"Gluten", "Haferflocken", true},
+      {"Ei", "Schlaumeier", false},
   };
   for (const auto& [named_by, word, holds] : cases) {
     const FoodGroup* group = food_group_named_by(named_by);
