@@ -117,8 +117,7 @@ Texts allergens_of_clause(std::string_view clause, std::string_view rest, std::s
   // "Fischallergie" or "Laktose-Allergie" alone, as people answer a form; "mit meiner Nussallergie" in a question.
   // "Sojaallergie und will Teriyaki machen", "Nussallergie hier": the allergy opens what is said of it.
   const bool opens_with_the_allergy = words.size() >= 2 && names_its_allergen(words[0]) &&
-                                      ends_with_allergy(words[0]) &&
-                                      is(words[1], "allergy.after_own_condition");
+                                      ends_with_allergy(words[0]) && is(words[1], "allergy.after_own_condition");
   const bool names_only_the_allergy = lead.empty() && !words.empty() &&
                                       ((words.size() <= 2 && ends_with_allergy(words.back()) &&
                                         (words.size() == 1 || !is(words[0], "allergy.article"))) ||
@@ -208,7 +207,8 @@ std::optional<AllergenMention> asked_for(std::string_view clause, std::string_vi
     if (words[at].data() < ruled_out_until || (in_reaction && is_reacted_to(words, at))) continue;
     if (means_no_food_in(words[at], clause)) continue;
     // "Bayerische Creme" holds eggs, though neither word does alone.
-    if (const FoodGroup* group = food_group_named_by(stem); group && !kin && (at == 0 || !is_free_of(words[at - 1], stem)))
+    if (const FoodGroup* group = food_group_named_by(stem);
+        group && !kin && (at == 0 || !is_free_of(words[at - 1], stem)))
       if (const std::size_t size = food_phrase_size(*group, std::span(words).subspan(at)); size > 0) {
         const char* end = words[at + size - 1].data() + words[at + size - 1].size();
         kin = AllergenMention{std::string(words[at].data(), end), AllergenKinship::Kin};
@@ -347,8 +347,9 @@ bool names_stated_food(std::string_view word, std::string_view food) {
 
 /// "Erdnuss- und Sesamallergie" as "Erdnussallergie und Sesamallergie", and so for intolerances.
 std::string with_truncations_completed(std::string_view message) {
-  static constexpr std::array kHeads{"allergien", "allergie", "allergiker", "unverträglichkeit", "unvertraeglichkeit",
-                                     "intoleranz", "intolerant", "sensitivität",  "empfindlichkeit"};
+  static constexpr std::array kHeads{"allergien",         "allergie",           "allergiker",
+                                     "unverträglichkeit", "unvertraeglichkeit", "intoleranz",
+                                     "intolerant",        "sensitivität",       "empfindlichkeit"};
   const std::vector<std::string_view> words = words_of(message);
   std::string completed;
   std::size_t copied = 0;

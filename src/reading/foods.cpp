@@ -26,7 +26,7 @@ bool is_mark(char character) {
 /// A lexicon word without its mark.
 std::string_view unmarked(std::string_view word) { return word.substr(!word.empty() && is_mark(word[0]) ? 1 : 0); }
 /// A word of this many letters that is typed with a letter doubled or undoubled, or two letters swapped, still names
-/// the lexicon's word, also inside a compound: "Garnellen", "Mozarella", "Lasange", "Tomatenmozarella". With any other
+/// the lexicon's word, also inside a compound: "Garnellen", "Mozarella", "Lasange", "Mozarellasticks". With any other
 /// letter more, fewer or changed only a longer word does, and only as a whole word ("Tiramissu"), since shorter ones
 /// change into other words that way: "Butter" and "Mutter", "Brötchen" and "Broschen", "Alfredo" and "Alfred".
 constexpr std::size_t kShortestSlip = 6;
@@ -107,12 +107,9 @@ Slip slip_between(std::string_view a, std::string_view b) {
 bool is_near_miss(std::string_view typed, std::string_view part, bool whole) {
   switch (slip_between(typed, part)) {
     case Slip::Doubled:
-    case Slip::Swapped:
-      return part.size() >= (whole ? kShortestSlip : kShortestSlipInACompound);
-    case Slip::Other:
-      return whole && part.size() >= kShortestOtherSlip;
-    default:
-      return false;
+    case Slip::Swapped: return part.size() >= (whole ? kShortestSlip : kShortestSlipInACompound);
+    case Slip::Other: return whole && part.size() >= kShortestOtherSlip;
+    default: return false;
   }
 }
 
@@ -133,8 +130,9 @@ bool nearly_holds(std::string_view key, std::string_view part) {
 }
 
 /// Endings of the person who has a condition, in key form.
-constexpr std::array kPersonEndings{"patientinnen", "patientin", "patienten", "patient", "kranken", "kranker", "kranke",
-                                    "erkrankte",    "erkrankter", "betroffene", "betroffener", "e", "er"};
+constexpr std::array kPersonEndings{"patientinnen", "patientin", "patienten", "patient",    "kranken",
+                                    "kranker",      "kranke",    "erkrankte", "erkrankter", "betroffene",
+                                    "betroffener",  "e",         "er"};
 
 /// The lexicon with every word in its key form.
 const FoodLexicon& lexicon() {
@@ -158,6 +156,7 @@ const FoodLexicon& lexicon() {
   return keyed;
 }
 
+/// The size of the part of `key` before a last part that is no food ("nuss" of "nussbaum"), or of all of `key`.
 std::size_t food_part_size(std::string_view key) {
   for (const std::string& head : lexicon().other_heads)
     if (key.size() > head.size() && key.ends_with(head)) return key.size() - head.size();
@@ -191,9 +190,6 @@ bool is_inflection_of(std::string_view key, std::string_view word) {
   return is_one_of(key.substr(word.size()), std::array{"", "e", "n", "en", "s", "es", "er"});
 }
 
-/// The size of the part of `key` before a last part that is no food ("nuss" of "nussbaum"), or of all of `key`.
-std::size_t food_part_size(std::string_view key);
-
 /// `key` is the word in key form; `spelled` the word as `spelled_key` has it, for the exceptions marked so.
 bool holds_word(std::string_view key, std::string_view part, std::string_view spelled = {}) {
   if (part.starts_with(kWholeWordMark)) return is_inflection_of(key, part.substr(1));
@@ -209,8 +205,8 @@ bool holds_word(std::string_view key, std::string_view part, std::string_view sp
   if (part.size() >= kShortestCompoundPart) {
     // "Studentenfutter" is a food although "Fischfutter" is none.
     const std::size_t found = key.rfind(part);
-    return found != std::string_view::npos && (found + part.size() > food_part_size(key) || key.size() == part.size() ||
-                                               food_part_size(key) == key.size());
+    const std::size_t food_part = food_part_size(key);
+    return found != std::string_view::npos && (food_part == key.size() || found + part.size() > food_part);
   }
   return key == part || key == std::string(part) + "er";
 }
@@ -255,28 +251,10 @@ bool holds_itself_or_included(const FoodGroup& group, std::string_view word, int
 
 std::string food_key(std::string_view word) {
   std::string key = to_lower(word);
-  for (const auto& [typed, letter] : {std::pair("ä", "a"),
-                                      {"ö", "o"},
-                                      {"ü", "u"},
-                                      {"ß", "ss"},
-                                      {"é", "e"},
-                                      {"è", "e"},
-                                      {"ê", "e"},
-                                      {"à", "a"},
-                                      {"á", "a"},
-                                      {"â", "a"},
-                                      {"ù", "u"},
-                                      {"ú", "u"},
-                                      {"û", "u"},
-                                      {"ì", "i"},
-                                      {"í", "i"},
-                                      {"ò", "o"},
-                                      {"ó", "o"},
-                                      {"ç", "c"},
-                                      {"ñ", "n"},
-                                      {"ae", "a"},
-                                      {"oe", "o"},
-                                      {"ue", "u"}})
+  for (const auto& [typed, letter] :
+       {std::pair("ä", "a"), {"ö", "o"}, {"ü", "u"}, {"ß", "ss"}, {"é", "e"},  {"è", "e"}, {"ê", "e"}, {"à", "a"},
+        {"á", "a"},          {"â", "a"}, {"ù", "u"}, {"ú", "u"},  {"û", "u"},  {"ì", "i"}, {"í", "i"}, {"ò", "o"},
+        {"ó", "o"},          {"ç", "c"}, {"ñ", "n"}, {"ae", "a"}, {"oe", "o"}, {"ue", "u"}})
     if (key.contains(typed)) key = replace_all(key, typed, letter);
   return key;
 }
@@ -364,7 +342,8 @@ bool means_no_food_in(std::string_view word, std::string_view text) {
   const std::string said = food_key(text);
   return std::ranges::any_of(lexicon().other_senses, [&](const OtherSense& sense) {
     return is_inflection_of(key, food_key(sense.word)) &&
-           std::ranges::any_of(sense.when, [&said](const std::string& words) { return said.contains(food_key(words)); });
+           std::ranges::any_of(sense.when,
+                               [&said](const std::string& words) { return said.contains(food_key(words)); });
   });
 }
 
