@@ -4,6 +4,7 @@
 
 #include "reading/amounts.h"
 #include "reading/german_notation.h"
+#include "reading/percent_question.h"
 #include "reading/units.h"
 #include "support/assets.h"
 #include "support/text.h"
@@ -1016,6 +1017,7 @@ std::optional<PriceQuestion> price_question_in(std::string_view message) {
   });
   std::optional<PriceQuestion> found = compound_interest(text);
   if (found && !text.has(lexicon.interest) && !names_money) found.reset();
+  if (!found) found = percent_question_in(message);
   if (!found && text.has(lexicon.interest_only)) found = yearly_interest(text);
   if (!found) found = remainder(text);
   if (!found) found = share_gone(text);
