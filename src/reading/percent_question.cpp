@@ -255,17 +255,18 @@ std::optional<PriceQuestion> part_of_whole(const PercentText& text) {
   if (!text.percent_asked || plain.size() != 2 || text.numbers.size() != 2) return std::nullopt;
   const Token *part = plain[0], *whole = plain[1];
   const std::size_t part_at = text.at(part), whole_at = text.at(whole);
+  const bool round = text.has(lexicon.round_sizes) && text.has(lexicon.areas);
   // Two amounts named as a change belong to the rate of that change.
   if (text.has(lexicon.compared_with) || text.before(part_at, lexicon.old_before) ||
       text.before(whole_at, lexicon.old_before) || text.before(part_at, lexicon.new_before) ||
       text.before(whole_at, lexicon.new_before) || text.has(lexicon.cost_prices) || text.has(lexicon.selling_prices) ||
-      text.has(lexicon.points))
-    return std::nullopt;
+      text.has(lexicon.points)) {
+    if (!round) return std::nullopt;
+  }
   const auto names_whole = [&](std::size_t at) { return text.before(at, lexicon.whole_before, 3); };
   const auto refers_back = [&](std::size_t at) {
     return text.near(at + 1, at + 2, lexicon.part_refers_back) || text.before(at, lexicon.part_refers_back, 1);
   };
-  const bool round = text.has(lexicon.round_sizes) && text.has(lexicon.areas);
   const bool instead = text.before(whole_at, {"statt", "anstatt", "anstelle"}, 2) ||
                        text.before(part_at, {"statt", "anstatt", "anstelle"}, 2);
   const auto values = in_one_unit(text, *part, *whole);
@@ -341,6 +342,7 @@ std::optional<PriceQuestion> rate_of_change(const PercentText& text) {
     return std::nullopt;
   const Token *old_value = nullptr, *new_value = nullptr;
   std::vector<const Token*> used = plain;
+  bool by_roles = false;
   if (plain.size() == 3) {
     // "fiel von 120 auf 90, dann stieg sie wieder auf 120".
     if (!text.before(text.at(plain[0]), lexicon.from) || !text.before(text.at(plain[1]), lexicon.to) ||
@@ -355,9 +357,16 @@ std::optional<PriceQuestion> rate_of_change(const PercentText& text) {
       new_value = compared(plain[0]) ? plain[1] : plain[0];
     } else if (const auto roles = old_and_new(text, plain[0], plain[1])) {
       std::tie(old_value, new_value) = *roles;
+      by_roles = true;
     }
   }
   if (!old_value || !new_value) return std::nullopt;
+  // "6 kilo abgenommen, vorher 80": the amount beside the change word is the change itself.
+  const std::size_t new_at = text.at(new_value);
+  if (by_roles && text.near(new_at + 1, new_at + 2, lexicon.changes) &&
+      !text.before(new_at, lexicon.new_before, 3) && !text.before(new_at, lexicon.to, 2))
+    return rate_found(fmt::format("{} / {} * 100", new_value->value, old_value->value),
+                      fmt::format("{} von {}", new_value->value, old_value->value), {new_value, old_value});
   const bool fell = new_value->number < old_value->number;
   std::string sum = fell ? fmt::format("({} - {}) / {} * 100", old_value->value, new_value->value, old_value->value)
                          : fmt::format("({} - {}) / {} * 100", new_value->value, old_value->value, old_value->value);

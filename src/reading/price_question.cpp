@@ -59,13 +59,18 @@ struct PriceWords {
   Texts cents_asked;
   Texts trip_per;
   std::string standard_vat;
+  /// A country's words, then its standard rate and its reduced one: ["oesterreich", "wien", "20", "10"].
+  std::vector<Texts> vat_countries;
+  Texts reduced_vat;
+  Texts without;
 };
 BOOST_DESCRIBE_STRUCT(PriceWords, (),
                       (comment, percent_signs, money_signs, discounts, increases, vat, net, gross, interest, years,
                        before, remainder, still_there, gone, vat_included, vat_amount, on_top, savings, interest_only,
                        each, pieces, per, questions, operators, duration_questions, time_nouns, totals, one_of_them,
                        agents, lasts, joining, leaving, earnings, outputs, change_verbs, auxiliaries, pack_price_before,
-                       pack_sizes, pack_counts, pack_per, pieces_asked, cents_asked, trip_per, standard_vat))
+                       pack_sizes, pack_counts, pack_per, pieces_asked, cents_asked, trip_per, standard_vat,
+                       vat_countries, reduced_vat, without))
 
 const PriceWords& price_words() {
   static const PriceWords words = read_asset<PriceWords>("reading/price_words.json");
@@ -188,6 +193,10 @@ PriceText read_roles(std::string_view message) {
     for (const std::string& stem : lexicon.discounts)
       if (!word.number && stem.size() >= 6 && word.folded.size() > stem.size() && word.folded.ends_with(stem))
         word.folded = stem;
+  // "49,90 ohne MwSt" names the net price, as a word of its own.
+  for (std::size_t index = 0; index + 1 < text.words.size(); ++index)
+    if (is_one_of(text.words[index].folded, lexicon.without) && begins_any(text.words[index + 1].folded, lexicon.vat))
+      text.words[index].folded = lexicon.net.front() + "ohne";
   const auto& words = text.words;
   for (std::size_t index = 0; index < words.size(); ++index) {
     if (!words[index].number) continue;
@@ -607,6 +616,22 @@ bool names_change_between(const PriceText& text) {
   return from_to || rate_of_change || text.has(price_words().change_verbs);
 }
 
+/// The VAT rate of the country the message names, reduced where it says so ("ermäßigt"), else the German one.
+std::string vat_rate_named(const PriceText& text) {
+  const PriceWords& lexicon = price_words();
+  const bool reduced = text.has(lexicon.reduced_vat);
+  for (const Texts& country : lexicon.vat_countries) {
+    const auto names = country | std::views::take(country.size() - 2);
+    if (std::ranges::any_of(text.words, [&](const PriceWord& word) {
+          return !word.number && std::ranges::any_of(names, [&](const std::string& name) {
+            return name.size() <= 3 ? word.folded == name : begins_with_stem(word.folded, name);
+          });
+        }))
+      return reduced ? country.back() : country[country.size() - 2];
+  }
+  return lexicon.standard_vat;
+}
+
 /// Gross and net, discounts and surcharges in the order they are named; the original price from a changed one; what
 /// a discount saves.
 std::optional<PriceQuestion> changed_price(const PriceText& text) {
@@ -628,8 +653,8 @@ std::optional<PriceQuestion> changed_price(const PriceText& text) {
     used.push_back(rate);
   }
   // "plus mehrwertsteuer" without a rate is the standard rate, and so is the step from gross to net.
-  if (rates.empty() && (text.has(lexicon.vat) || (text.has(lexicon.net) && text.has(lexicon.vat_included))))
-    changes.emplace_back("+", lexicon.standard_vat + " %");
+  if (rates.empty() && (text.has(lexicon.vat) || text.has(lexicon.net) || text.has(lexicon.vat_included)))
+    changes.emplace_back("+", vat_rate_named(text) + " %");
   if (changes.empty()) return std::nullopt;
 
   std::string factors;
@@ -654,12 +679,31 @@ std::optional<PriceQuestion> changed_price(const PriceText& text) {
   const bool gross_given = both_beside                                      ? gross_at > price_at
                            : beside_price(gross_at) != beside_price(net_at) ? beside_price(gross_at)
                                                                             : gross_at < net_at;
-  const bool asks_net = has_vat_only && names_gross && names_net && gross_given;
+  // "brutto 1190, netto?", "was ist der nettobetrag von 238 €", "wie viel brutto": the one asked is not the one given.
+  const auto is_asked = [&](std::size_t at) {
+    if (at >= text.words.size()) return false;
+    if (at + 1 < text.words.size() && text.words[at + 1].folded == "?") return true;
+    for (std::size_t back = 1; back <= 3 && back <= at && !text.words[at - back].number; ++back)
+      if (is_word_of(text.words[at - back].folded, lexicon.questions)) return true;
+    return false;
+  };
+  // "wie viel ist 49,90 ohne MwSt": a net price named last in a question is the one asked.
+  const bool net_last = names_net && !names_gross && text.has(lexicon.questions) &&
+                        text.words[net_at].folded == lexicon.net.front() + "ohne" &&
+                        std::ranges::all_of(text.words.begin() + static_cast<std::ptrdiff_t>(net_at) + 1,
+                                            text.words.end(), [&](const PriceWord& word) {
+                                              return begins_any(word.folded, lexicon.vat) || word.folded == "?";
+                                            });
+  const bool net_asked = is_asked(net_at) || net_last, gross_asked = is_asked(gross_at);
+  const bool gross_given_by_question = names_gross && net_asked != gross_asked ? net_asked : gross_given;
+  const bool asks_net = has_vat_only && names_net &&
+                        (names_gross ? gross_given_by_question : net_asked && !text.has(lexicon.on_top));
   // "wie viel MwSt", "wie viel Steuer", "der MwSt-Betrag": the tax itself.
   const bool asks_for_vat = [&] {
     for (std::size_t index = 0; index + 1 < text.words.size(); ++index) {
       const bool is_vat = begins_any(text.words[index + 1].folded, lexicon.vat);
-      if (is_vat && begins_any(text.words[index].folded, {"viel", "wieviel", "welch", "hoch"})) return true;
+      // "wie viel MwSt", "davon Steuer?".
+      if (is_vat && begins_any(text.words[index].folded, {"viel", "wieviel", "welch", "hoch", "davon"})) return true;
       // "was sind 7 % MwSt auf 18,60", "was macht die Steuer aus".
       const auto asks_what = [&](std::size_t at) {
         return text.words[at].folded == "was" && at + 1 < text.words.size() &&
@@ -695,7 +739,8 @@ std::optional<PriceQuestion> changed_price(const PriceText& text) {
   });
   // "84 € netto, Kunde zahlt brutto": the price beside "netto" is the net one, whatever else is named.
   const bool vat_on_net =
-      (names_net && (!names_gross || !gross_given)) || (!names_gross && text.has(lexicon.on_top)) || share_named;
+      (names_net && (!names_gross || !gross_given_by_question) && !asks_net) ||
+      (!names_gross && text.has(lexicon.on_top)) || share_named;
   // "vorher 2.800 €, wieviel jetzt": a price beside "vorher" is the old one, given; the new one is asked.
   const bool old_price_given = std::ranges::any_of(text.words, [&](const PriceWord& word) {
     const std::size_t at = static_cast<std::size_t>(&word - text.words.data());
