@@ -5,6 +5,7 @@
 #include "reading/amounts.h"
 #include "reading/german_notation.h"
 #include "reading/percent_question.h"
+#include "reading/saving_target.h"
 #include "reading/units.h"
 #include "support/assets.h"
 #include "support/text.h"
@@ -350,7 +351,10 @@ std::optional<PriceQuestion> share_gone(const PriceText& text) {
 std::optional<PriceQuestion> remainder(const PriceText& text) {
   const PriceWords& lexicon = price_words();
   // "wie viel netto bleibt von 1.000 € brutto": what remains of a gross price is its net price.
-  if (!asks_what_remains(text) || text.has(lexicon.before) || text.has(lexicon.net)) return std::nullopt;
+  // A net wage that a share leaves is no VAT: "ich krieg 2400 netto, 35 prozent gehen weg, was bleibt".
+  if (!asks_what_remains(text) || text.has(lexicon.before) ||
+      (text.has(lexicon.net) && (text.has({"brutto"}) || text.has(lexicon.vat))))
+    return std::nullopt;
   const auto rates = text.of(Role::Rate), shares = text.of(Role::Share);
   std::vector<const Item*> money = text.of(Role::Money);
   for (const Item* count : text.of(Role::Count)) money.push_back(count);
@@ -1063,6 +1067,7 @@ std::optional<PriceQuestion> price_question_in(std::string_view message) {
   std::optional<PriceQuestion> found = compound_interest(text);
   if (found && !text.has(lexicon.interest) && !names_money) found.reset();
   if (!found) found = percent_question_in(message);
+  if (!found) found = saving_target_in(message);
   if (!found && text.has(lexicon.interest_only)) found = yearly_interest(text);
   if (!found) found = remainder(text);
   if (!found) found = share_gone(text);
