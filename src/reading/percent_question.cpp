@@ -43,12 +43,14 @@ struct PercentWords {
   std::vector<std::pair<std::string, std::int64_t>> ordinals;
   Texts remains_asked;
   Texts one_after_another;
+  std::vector<std::pair<std::string, std::string>> opposites;
 };
 BOOST_DESCRIBE_STRUCT(PercentWords, (),
                       (comment, percent_signs, points, questions, whole_before, part_refers_back, old_before,
                        new_before, from, to, compared_with, changes, back_again, falls, rises, cost_prices,
                        selling_prices, margins, markups, profits, absent, negations, present, clause_ends,
-                       unknown_whole, what, round_sizes, areas, every, ordinals, remains_asked, one_after_another))
+                       unknown_whole, what, round_sizes, areas, every, ordinals, remains_asked, one_after_another,
+                       opposites))
 
 const PercentWords& percent_words() {
   static const PercentWords words = read_asset<PercentWords>("reading/percent_words.json");
@@ -259,7 +261,7 @@ std::optional<PriceQuestion> part_of_whole(const PercentText& text) {
   // Two amounts named as a change belong to the rate of that change.
   if (text.has(lexicon.compared_with) || text.before(part_at, lexicon.old_before) ||
       text.before(whole_at, lexicon.old_before) || text.before(part_at, lexicon.new_before) ||
-      text.before(whole_at, lexicon.new_before) || text.has(lexicon.cost_prices) || text.has(lexicon.selling_prices) ||
+      text.before(whole_at, lexicon.new_before) || (text.has(lexicon.cost_prices) && text.has(lexicon.selling_prices)) ||
       text.has(lexicon.points)) {
     if (!round) return std::nullopt;
   }
@@ -291,8 +293,19 @@ std::optional<PriceQuestion> part_of_whole(const PercentText& text) {
   const auto [ask_first, ask_last] = asked_clause(text);
   const int asked = polarity_of(text, ask_first, ask_last);
   const int told = ask_first > 0 ? polarity_of(text, 0, ask_first - 1) : polarity_of(text, ask_last + 1, text.tokens.size());
-  const bool rest = !round && asked != 0 && asked != 2 &&
-                    ((asked == -2 && told >= 0) || (told != 0 && told != -2 && (asked > 0) != (told > 0)));
+  // "davon sind 210 kinder, wie viel prozent sind erwachsene": the other side of a pair is the rest.
+  const auto told_range = ask_first > 0 ? std::pair{std::size_t{0}, ask_first - 1}
+                                        : std::pair{ask_last + 1, text.tokens.size()};
+  const bool other_side = std::ranges::any_of(lexicon.opposites, [&](const auto& pair) {
+    const auto sides = {std::pair{pair.first, pair.second}, std::pair{pair.second, pair.first}};
+    return std::ranges::any_of(sides, [&](const auto& side) {
+      return text.near(told_range.first, told_range.second, {side.first}) &&
+             !text.near(told_range.first, told_range.second, {side.second}) &&
+             text.near(ask_first, ask_last, {side.second}) && !text.near(ask_first, ask_last, {side.first});
+    });
+  });
+  const bool rest = !round && (other_side || (asked != 0 && ((asked == -2 && told >= 0) ||
+                                                             (told != 0 && told != -2 && (asked > 0) != (told > 0)))));
   const std::string ratio = round ? fmt::format("({} / {})^2", part_value.text, whole_value.text)
                                   : fmt::format("{} / {}", part_value.text, whole_value.text);
   if (rest)
@@ -416,6 +429,16 @@ std::optional<PriceQuestion> change_of_rate(const PercentText& text) {
   if (text.near(text.at(rates[0]) + 2, text.at(rates[0]) + 2, {"von", "vom", "der", "des"}) ||
       text.has(lexicon.part_refers_back))
     return std::nullopt;
+  // "um 3 prozentpunkte auf 9 % gestiegen": the change is given, the rate before is what it came from.
+  for (std::size_t index = 0; index < 2; ++index) {
+    const Token *change = rates[index], *now = rates[1 - index];
+    if (!text.before(text.at(change), {"um"}, 1) || !text.percent_asked) continue;
+    const bool fell = text.has(lexicon.falls) && !text.has(lexicon.rises);
+    PriceQuestion found = rate_found(fmt::format("{} / ({} {} {}) * 100", change->value, now->value,
+                                                 fell ? "+" : "-", change->value),
+                                     "", {change, now});
+    return found;
+  }
   const auto roles = old_and_new(text, rates[0], rates[1]);
   const Token* old_rate = roles ? roles->first : rates[0];
   const Token* new_rate = roles ? roles->second : rates[1];
@@ -433,24 +456,31 @@ std::optional<PriceQuestion> change_of_rate(const PercentText& text) {
 
 /// "was sind 20 % von 50 %", "30 % von 40 % von 500", "40 % sind mädchen, davon 25 % ...": a share of a share.
 std::optional<PriceQuestion> share_of_share(const PercentText& text) {
-  const auto rates = text.of(Kind::Rate), plain = text.of(Kind::Plain);
+  // "ein drittel von drei viertel": shares in words are shares of a share as well.
+  std::vector<const Token*> rates = text.of(Kind::Rate);
+  for (const Token* share : text.of(Kind::Share)) rates.push_back(share);
+  std::ranges::sort(rates, {}, [&](const Token* token) { return text.at(token); });
+  const auto plain = text.of(Kind::Plain);
   if (rates.size() < 2 || plain.size() > 1 || text.numbers.size() != rates.size() + plain.size()) return std::nullopt;
+  const auto is_rate = [](const Token* token) { return token->kind == Kind::Rate; };
   for (std::size_t index = 0; index + 1 < rates.size(); ++index) {
-    const std::size_t behind = text.at(rates[index]) + 2;
+    const std::size_t behind = text.at(rates[index]) + (is_rate(rates[index]) ? 2 : 1);
     const bool of_next = text.near(behind, behind, {"von", "vom", "der", "des"}) ||
                          text.near(behind, text.at(rates[index + 1]) - 1, percent_words().part_refers_back);
     if (!of_next) return std::nullopt;
   }
   std::vector<std::string> factors;
-  for (const Token* rate : rates) factors.push_back(rate->value + " %");
+  for (const Token* rate : rates) factors.push_back(is_rate(rate) ? rate->value + " %" : "(" + rate->value + ")");
   PriceQuestion found;
   if (!plain.empty()) {
     const std::size_t whole = text.at(plain[0]);
     if (whole < text.at(rates.back()) || !text.before(whole, {"von", "vom", "der", "des"}, 1)) return std::nullopt;
     found.sum = plain[0]->value + " * " + join(factors, " * ");
     found.reading.use(plain[0]->span);
-  } else {
+  } else if (text.percent_asked || std::ranges::any_of(rates, is_rate)) {
     found = rate_found(join(factors, " * ") + " * 100", "", {});
+  } else {
+    found = {.sum = join(factors, " * "), .is_money = false};
   }
   for (const Token* rate : rates) found.reading.use(rate->span);
   return found;
@@ -478,8 +508,16 @@ std::optional<PriceQuestion> whole_from_part(const PercentText& text) {
     return found;
   }
   const std::size_t rate_at = text.at(rates[0]);
-  // "von was", "von wie viel", "wovon", "grundwert".
+  // "von was", "von wie viel", "wovon", "grundwert", and "35 % davon sind 14" with the rate right before its part.
   bool asks_whole = text.has(lexicon.unknown_whole);
+  if (rate_at < text.at(&part)) {
+    std::size_t between = rate_at + 2;
+    while (between < text.at(&part) &&
+           is_one_of(text.word(between), {"davon", "einer", "eines", "etwas", "zahl", "betrags", "sind", "ist",
+                                          "entsprechen", "ergeben", "machen", "macht"}))
+      ++between;
+    asks_whole |= between == text.at(&part) && between > rate_at + 2 && text.has({"davon", "einer", "eines", "etwas"});
+  }
   for (std::size_t index = 0; index + 1 < text.tokens.size(); ++index)
     asks_whole |= is_one_of(text.word(index), {"von", "vom"}) && is_word_of(text.word(index + 1), lexicon.what);
   if (!asks_whole || rate_at == 0) return std::nullopt;
@@ -497,8 +535,9 @@ std::optional<PriceQuestion> remains_after_shares(const PercentText& text) {
   std::vector<const Token*> shares = text.of(Kind::Share);
   for (const Token* rate : text.of(Kind::Rate)) shares.push_back(rate);
   std::ranges::sort(shares, {}, [&](const Token* token) { return text.at(token); });
-  if (plain.size() != 1 || shares.size() < 2 || text.numbers.size() != shares.size() + 1 ||
-      text.at(plain[0]) > text.at(shares[0]) || text.has(lexicon.rises) || text.has({"mwst", "ust", "mehrwert"}))
+  // "ich ess ein viertel, mein bruder die hälfte vom rest, wie viel ist übrig": of a whole that is one, or 100 %.
+  if (plain.size() > 1 || shares.size() < 2 || text.numbers.size() != shares.size() + plain.size() ||
+      (!plain.empty() && text.at(plain[0]) > text.at(shares[0])) || text.has(lexicon.rises) || text.has({"mwst", "ust", "mehrwert"}))
     return std::nullopt;
   // "was bleibt", "wie viel ist übrig", "was hab ich noch" ("nochmal" is no question).
   if (!text.has(lexicon.remains_asked) &&
@@ -508,8 +547,9 @@ std::optional<PriceQuestion> remains_after_shares(const PercentText& text) {
     return token->kind == Kind::Rate ? token->value + " %" : "(" + token->value + ")";
   };
   // "vom rest", "davon", "dann": each share after the first is of what remains.
-  const bool one_after_another = text.near(text.at(shares[0]) + 1, text.at(shares.back()) - 1, lexicon.one_after_another);
-  std::string sum = plain[0]->value;
+  const bool one_after_another =
+      text.near(text.at(shares[0]) + 1, text.at(shares.back()) + 3, lexicon.one_after_another);
+  std::string sum = plain.empty() ? (text.percent_asked ? "100" : "1") : plain[0]->value;
   if (one_after_another) {
     for (const Token* share : shares) sum += fmt::format(" * (1 - {})", share_of(share));
   } else {
@@ -518,7 +558,12 @@ std::optional<PriceQuestion> remains_after_shares(const PercentText& text) {
     sum += ")";
   }
   PriceQuestion found{.sum = std::move(sum)};
-  found.reading.use(plain[0]->span);
+  if (plain.empty()) {
+    found.is_money = false;
+    found.is_percent = text.percent_asked.has_value();
+  } else {
+    found.reading.use(plain[0]->span);
+  }
   for (const Token* share : shares) found.reading.use(share->span);
   return found;
 }
@@ -558,13 +603,31 @@ std::optional<PriceQuestion> rate_back(const PercentText& text) {
                     "", {rates[0]});
 }
 
+/// "straße mit 12 % steigung, wie viele meter höhe auf 500 m": the rise over a distance at a gradient.
+std::optional<PriceQuestion> rise_at_gradient(const PercentText& text) {
+  const auto rates = text.of(Kind::Rate), plain = text.of(Kind::Plain);
+  if (rates.size() != 1 || plain.size() != 1 || text.numbers.size() != 2 || text.percent_asked ||
+      !text.has({"steigung", "gefaelle", "steigt", "anstieg"}))
+    return std::nullopt;
+  const std::vector<Amount> amounts = amounts_in(amount_words_of(with_decimal_points(text.message)));
+  const auto length = std::ranges::find_if(amounts, [&](const Amount& amount) {
+    return amount.value.to_double() == plain[0]->number && amount.unit->quantity == "Länge";
+  });
+  if (length == amounts.end()) return std::nullopt;
+  PriceQuestion found{.sum = fmt::format("{} * {} %", plain[0]->value, rates[0]->value), .is_money = false,
+                      .unit = length->unit->symbol};
+  found.reading.use(plain[0]->span);
+  found.reading.use(rates[0]->span);
+  return found;
+}
+
 }  // namespace
 
 std::optional<PriceQuestion> percent_question_in(std::string_view message) {
   const PercentText text = read_text(message);
   if (text.numbers.empty()) return std::nullopt;
   for (const auto reader : {change_of_rate, share_of_share, whole_from_part, remains_after_shares, one_in_every,
-                            rate_back, margin_or_markup, rate_of_change, part_of_whole})
+                            rate_back, rise_at_gradient, margin_or_markup, rate_of_change, part_of_whole})
     if (auto found = reader(text)) return found;
   return std::nullopt;
 }
