@@ -194,6 +194,8 @@ PriceQuestion rate_found(std::string sum, std::string shown, std::initializer_li
 struct Value {
   std::string text;
   double size = 0;
+  /// As the reply shows it, with its unit where it was converted: "2000 ml".
+  std::string shown;
 };
 
 /// The values of two numbers in one unit where both carry a unit of one kind ("300 g von 1,2 kg", "2 km, 150 m"),
@@ -207,16 +209,24 @@ std::optional<std::pair<Value, Value>> in_one_unit(const PercentText& text, cons
     else if (!b && amount.value.to_double() == second.number)
       b = &amount;
   }
-  const std::pair<Value, Value> as_typed{{first.value, first.number}, {second.value, second.number}};
+  const std::pair<Value, Value> as_typed{{first.value, first.number, first.value},
+                                         {second.value, second.number, second.value}};
   if (!a || !b) return as_typed;
   if (a->unit->quantity != b->unit->quantity) return std::nullopt;
   const auto si_a = a->in_si(), si_b = b->in_si();
   if (!si_a || !si_b) return std::nullopt;
   if (a->unit == b->unit) return as_typed;
-  const auto plain = [](const Fraction& value) {
-    return value.decimal_text().value_or("(" + value.fraction_text() + ")");
+  // Both in the finer of the two units: "250 ml von 2 liter" is 250 of 2000.
+  const ChatUnit& finer = unit_scale(*a->unit).to_double() < unit_scale(*b->unit).to_double() ? *a->unit : *b->unit;
+  const auto in_finer = [&](const Fraction& si) -> std::optional<Value> {
+    const auto value = si / unit_scale(finer);
+    if (!value) return std::nullopt;
+    const std::string text = value->decimal_text().value_or("(" + value->fraction_text() + ")");
+    return Value{text, value->to_double(), text + " " + finer.symbol};
   };
-  return std::pair<Value, Value>{{plain(*si_a), si_a->to_double()}, {plain(*si_b), si_b->to_double()}};
+  const auto value_a = in_finer(*si_a), value_b = in_finer(*si_b);
+  if (!value_a || !value_b) return std::nullopt;
+  return std::pair<Value, Value>{*value_a, *value_b};
 }
 
 /// What a clause says of its people or things: gone (-1), there (+1), or nothing (0). "kein", "nicht" turn it.
@@ -310,10 +320,10 @@ std::optional<PriceQuestion> part_of_whole(const PercentText& text) {
                                   : fmt::format("{} / {}", part_value.text, whole_value.text);
   if (rest)
     return rate_found(fmt::format("({1} - {0}) / {1} * 100", part_value.text, whole_value.text),
-                      fmt::format("({1} - {0}) von {1}", part->value, whole->value), {part, whole});
+                      fmt::format("({1} - {0}) von {1}", part_value.shown, whole_value.shown), {part, whole});
   return rate_found(ratio + " * 100",
-                    round ? fmt::format("({} / {})²", part->value, whole->value)
-                          : fmt::format("{} von {}", part->value, whole->value),
+                    round ? fmt::format("({} / {})²", part_value.shown, whole_value.shown)
+                          : fmt::format("{} von {}", part_value.shown, whole_value.shown),
                     {part, whole});
 }
 
