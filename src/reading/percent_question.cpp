@@ -306,7 +306,20 @@ std::optional<PriceQuestion> part_of_whole(const PercentText& text) {
   // "davon sind 210 kinder, wie viel prozent sind erwachsene": the other side of a pair is the rest.
   const auto told_range = ask_first > 0 ? std::pair{std::size_t{0}, ask_first - 1}
                                         : std::pair{ask_last + 1, text.tokens.size()};
-  const bool other_side = std::ranges::any_of(lexicon.opposites, [&](const auto& pair) {
+  // "18 sind unscharf, prozent scharfe": a word and its "un-" are the two sides too.
+  const auto un_side = [&](std::size_t first, std::size_t last, std::size_t ask_from, std::size_t ask_to) {
+    for (std::size_t index = first; index <= last && index < text.tokens.size(); ++index) {
+      const std::string& word = text.word(index);
+      if (word.size() < 6 || !word.starts_with("un")) continue;
+      const std::string stem = word.substr(2, std::min<std::size_t>(word.size() - 2, 5));
+      for (std::size_t asked_at = ask_from; asked_at <= ask_to && asked_at < text.tokens.size(); ++asked_at)
+        if (text.word(asked_at).starts_with(stem)) return true;
+    }
+    return false;
+  };
+  const bool other_side = un_side(told_range.first, told_range.second, ask_first, ask_last) ||
+                          un_side(ask_first, ask_last, told_range.first, told_range.second) ||
+                          std::ranges::any_of(lexicon.opposites, [&](const auto& pair) {
     const auto sides = {std::pair{pair.first, pair.second}, std::pair{pair.second, pair.first}};
     return std::ranges::any_of(sides, [&](const auto& side) {
       return text.near(told_range.first, told_range.second, {side.first}) &&
@@ -523,14 +536,19 @@ std::optional<PriceQuestion> whole_from_part(const PercentText& text) {
   if (rate_at < text.at(&part)) {
     std::size_t between = rate_at + 2;
     while (between < text.at(&part) &&
-           is_one_of(text.word(between), {"davon", "einer", "eines", "etwas", "zahl", "betrags", "sind", "ist",
-                                          "entsprechen", "ergeben", "machen", "macht"}))
+           is_one_of(text.word(between), {"davon", "von", "vom", "einer", "eines", "etwas", "zahl", "betrags", "sind",
+                                          "ist", "entsprechen", "ergeben", "machen", "macht"}))
       ++between;
     asks_whole |= between == text.at(&part) && between > rate_at + 2 && text.has({"davon", "einer", "eines", "etwas"});
   }
   for (std::size_t index = 0; index + 1 < text.tokens.size(); ++index)
     asks_whole |= is_one_of(text.word(index), {"von", "vom"}) && is_word_of(text.word(index + 1), lexicon.what);
-  if (!asks_whole || rate_at == 0) return std::nullopt;
+  // "6 kinder sind 20 % der klasse, wie groß ist die klasse": the part said to be a rate of a whole asked after.
+  if ((text.at(&part) + 2 == rate_at || (text.at(&part) + 3 == rate_at && !text.word(text.at(&part) + 1).empty())) &&
+      is_one_of(text.word(rate_at - 1), {"sind", "ist", "entsprechen", "entspricht", "machen", "macht", "ergeben"}) &&
+      is_one_of(text.word(rate_at + 2), {"der", "des", "von", "vom", "aller", "meines", "meiner", "unserer", "unseres"}))
+    asks_whole |= text.near(rate_at + 3, text.tokens.size(), lexicon.what);
+  if (!asks_whole) return std::nullopt;
   PriceQuestion found{.sum = fmt::format("{} / {} %", part.value, rates[0]->value)};
   found.reading.use(part.span);
   found.reading.use(rates[0]->span);

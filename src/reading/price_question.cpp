@@ -64,6 +64,8 @@ struct PriceWords {
   std::vector<Texts> vat_countries;
   Texts reduced_vat;
   Texts without;
+  Texts vat_asked;
+  Texts vat_added;
 };
 BOOST_DESCRIBE_STRUCT(PriceWords, (),
                       (comment, percent_signs, money_signs, discounts, increases, vat, net, gross, interest, years,
@@ -71,7 +73,7 @@ BOOST_DESCRIBE_STRUCT(PriceWords, (),
                        each, pieces, per, questions, operators, duration_questions, time_nouns, totals, one_of_them,
                        agents, lasts, joining, leaving, earnings, outputs, change_verbs, auxiliaries, pack_price_before,
                        pack_sizes, pack_counts, pack_per, pieces_asked, cents_asked, trip_per, standard_vat,
-                       vat_countries, reduced_vat, without))
+                       vat_countries, reduced_vat, without, vat_asked, vat_added))
 
 const PriceWords& price_words() {
   static const PriceWords words = read_asset<PriceWords>("reading/price_words.json");
@@ -269,7 +271,10 @@ const char* sign_of(const PriceText& text, const Item& rate) {
   if (from < rate.word)
     if (const char* sign = sign_between(from, rate.word - 1)) return sign;
   // "100 euro netto, wieviel brutto mit 19%": a rate beside net and gross is VAT.
-  return text.has(lexicon.net) || text.has({"brutto"}) ? "+" : nullptr;
+  // "wieviel mwst steckt in 53,50 bei 7 %": a lone rate in a question of VAT is its rate.
+  return text.has(lexicon.net) || text.has({"brutto"}) || (text.has(lexicon.vat) && !text.has(lexicon.discounts))
+             ? "+"
+             : nullptr;
 }
 
 /// The price that the changes apply to: "12 stueck a 8,50" is 12 * 8.50.
@@ -687,6 +692,10 @@ std::optional<PriceQuestion> changed_price(const PriceText& text) {
   const auto is_asked = [&](std::size_t at) {
     if (at >= text.words.size()) return false;
     if (at + 1 < text.words.size() && text.words[at + 1].folded == "?") return true;
+    // "netto von 1785 euro?": the price asked of the one behind.
+    if (at + 2 < text.words.size() && is_one_of(text.words[at + 1].folded, {"von", "vom", "aus", "bei"}) &&
+        text.words[at + 2].number)
+      return true;
     for (std::size_t back = 1; back <= 3 && back <= at && !text.words[at - back].number; ++back)
       if (is_word_of(text.words[at - back].folded, lexicon.questions)) return true;
     return false;
@@ -707,7 +716,7 @@ std::optional<PriceQuestion> changed_price(const PriceText& text) {
     for (std::size_t index = 0; index + 1 < text.words.size(); ++index) {
       const bool is_vat = begins_any(text.words[index + 1].folded, lexicon.vat);
       // "wie viel MwSt", "davon Steuer?".
-      if (is_vat && begins_any(text.words[index].folded, {"viel", "wieviel", "welch", "hoch", "davon"})) return true;
+      if (is_vat && begins_any(text.words[index].folded, lexicon.vat_asked)) return true;
       // "was sind 7 % MwSt auf 18,60", "was macht die Steuer aus".
       const auto asks_what = [&](std::size_t at) {
         return text.words[at].folded == "was" && at + 1 < text.words.size() &&
@@ -719,7 +728,7 @@ std::optional<PriceQuestion> changed_price(const PriceText& text) {
         for (std::size_t at = first; at <= index; ++at)
           if ((begins_any(text.words[at].folded, {"viel", "wieviel", "welch", "hoch"}) || asks_what(at)) &&
               !text.near(at + 1, index, lexicon.discounts) && !text.near(at + 1, index, lexicon.net) &&
-              !text.near(at + 1, index, lexicon.gross))
+              !text.near(at + 1, index, lexicon.gross) && !text.near_word(at + 1, index, lexicon.vat_added))
             return true;
       }
       if (begins_any(text.words[index].folded, lexicon.vat) && (text.near(index + 1, index + 2, lexicon.vat_amount)))

@@ -17,10 +17,11 @@ struct SavingWords {
   Texts present;
   Texts months_asked;
   Texts missing_asked;
+  Texts still;
   Texts questions;
 };
 BOOST_DESCRIBE_STRUCT(SavingWords, (),
-                      (comment, months, saving, targets, present, months_asked, missing_asked, questions))
+                      (comment, months, saving, targets, present, months_asked, missing_asked, still, questions))
 
 const SavingWords& saving_words() {
   static const SavingWords words = read_asset<SavingWords>("reading/saving_words.json");
@@ -95,8 +96,14 @@ std::optional<PriceQuestion> saving_target_in(std::string_view message) {
     if (!asked) asked = index;
   }
   if (!asked) return std::nullopt;
-  const bool missing_asked = !months_asked && has(lexicon.missing_asked) &&
-                             std::ranges::any_of(tokens, [&](const Token& token) { return token.folded.starts_with("fehl"); });
+  // "wie viel fehlt", "wie viel muss ich noch sparen".
+  const bool missing_asked =
+      !months_asked && std::ranges::any_of(tokens, [&](const Token& token) {
+        return is_word_of(token.folded, lexicon.missing_asked) ||
+               (is_one_of(token.folded, lexicon.still) && std::ranges::any_of(tokens, [&](const Token& other) {
+                  return is_word_of(other.folded, lexicon.saving) && &other > &token;
+                }));
+      });
   if (!months_asked && !missing_asked) return std::nullopt;
   // The monthly rate stands beside "im Monat", "pro Monat", "monatlich", "jeden Monat".
   std::optional<std::size_t> rate, target, present;

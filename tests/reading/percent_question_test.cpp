@@ -21,6 +21,7 @@ TEST(PercentQuestion, ReadsTheWholeAndThePartFromTheWords) {
       {"von 200 eiern waren 8 kaputt, wieviel prozent sind heil geblieben", 96, 1},
       {"unter 50 befragten haben 35 ein auto, wie viel prozent haben keins", 30, 1},
       {"das dorf hat 840 einwohner, davon sind 210 kinder. wie viel prozent sind erwachsene", 75, 1},
+      {"ich hab 120 fotos gemacht, 18 sind unscharf. prozent scharfe fotos?", 85, 1},
       // A rise over a distance, and sizes in two units of one kind.
       {"die straße steigt auf 400 m um 28 m an, wie viel prozent steigung", 7, 1},
       {"auf 2 km strecke geht es 150 m hoch, steigung in prozent", 15, 2},
@@ -46,6 +47,8 @@ TEST(PercentQuestion, ReadsTheWholeAndThePartFromTheWords) {
       {"ein drittel von drei viertel", 1, 4},
       {"30 sind 40 % von was", 75, 1},
       {"25 % sind 80 euro, wie viel sind 100 %", 320, 1},
+      {"6 kinder sind 20 % der klasse, wie groß ist die klasse", 30, 1},
+      {"40 % von einer zahl sind 32, welche zahl", 80, 1},
       {"fällt um 20 %, um wie viel prozent muss er wieder steigen", 25, 1},
       // Shares in words, one after another or all of the whole.
       {"jeder dritte von 96 gästen isst vegetarisch, wie viele sind das", 32, 1},
@@ -55,6 +58,10 @@ TEST(PercentQuestion, ReadsTheWholeAndThePartFromTheWords) {
       // VAT contained in a gross price, net from gross, and the rate of the country named.
       {"499 euro inkl mwst, davon steuer?", 9481, 119},
       {"brutto 1190, netto?", 1000, 1},
+      {"netto von 1785 euro?", 1500, 1},
+      {"was ist 450 euro plus mwst", 5355, 10},
+      {"rechnung 357 euro, darin enthaltene umsatzsteuer?", 57, 1},
+      {"wieviel mehrwertsteuer steckt in 53,50 bei 7%", 7, 2},
       {"was ist der nettobetrag von 238 euro", 200, 1},
       {"wie viel ist 49,90 ohne mwst", 4990, 119},
       {"österreich brutto 120 euro, netto?", 100, 1},
@@ -102,6 +109,7 @@ TEST(SavingTarget, CountsTheMonthsToATargetOrWhatIsMissing) {
       // A month begun is waited for whole: 600 at 45 a month is 13,33 months, so 14.
       {"ich will auf 600 euro sparen und schaffe 45 pro monat wie viele monate", "14", "Monate"},
       {"für ein auto brauch ich 8000, hab schon 5500, wie viel fehlt mir noch", "8000 - 5500", ""},
+      {"ich habe 2000 gespart und brauche 3200, wie viel muss ich noch sparen", "3200 - 2000", ""},
   };
   for (const auto& [message, sum, unit] : cases) {
     const auto question = saving_target_in(message);
