@@ -693,7 +693,7 @@ std::optional<PriceQuestion> changed_price(const PriceText& text) {
     if (at >= text.words.size()) return false;
     if (at + 1 < text.words.size() && text.words[at + 1].folded == "?") return true;
     // "netto von 1785 euro?": the price asked of the one behind.
-    if (at + 2 < text.words.size() && is_one_of(text.words[at + 1].folded, {"von", "vom", "aus", "bei"}) &&
+    if (at + 2 < text.words.size() && is_one_of(text.words[at + 1].folded, {"von", "vom", "aus"}) &&
         text.words[at + 2].number)
       return true;
     for (std::size_t back = 1; back <= 3 && back <= at && !text.words[at - back].number; ++back)
