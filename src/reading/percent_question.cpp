@@ -44,13 +44,15 @@ struct PercentWords {
   Texts remains_asked;
   Texts one_after_another;
   std::vector<std::pair<std::string, std::string>> opposites;
+  Texts the_rest;
+  Texts gradients;
 };
 BOOST_DESCRIBE_STRUCT(PercentWords, (),
                       (comment, percent_signs, points, questions, whole_before, part_refers_back, old_before,
                        new_before, from, to, compared_with, changes, back_again, falls, rises, cost_prices,
                        selling_prices, margins, markups, profits, absent, negations, present, clause_ends,
                        unknown_whole, what, round_sizes, areas, every, ordinals, remains_asked, one_after_another,
-                       opposites))
+                       opposites, the_rest, gradients))
 
 const PercentWords& percent_words() {
   static const PercentWords words = read_asset<PercentWords>("reading/percent_words.json");
@@ -190,6 +192,15 @@ PriceQuestion rate_found(std::string sum, std::string shown, std::initializer_li
   return found;
 }
 
+/// "Steigung", "Gefälle": as typed, since "gefallen" is one slip from "gefaelle".
+bool names_gradient(const PercentText& text) {
+  return std::ranges::any_of(text.tokens, [](const Token& token) {
+    return !token.is_number && std::ranges::any_of(percent_words().gradients, [&](const std::string& stem) {
+      return token.folded.starts_with(stem);
+    });
+  });
+}
+
 /// A number as the sum uses it, and its size for comparing.
 struct Value {
   std::string text;
@@ -285,7 +296,10 @@ std::optional<PriceQuestion> part_of_whole(const PercentText& text) {
   if (!values) return std::nullopt;
   Value part_value = values->first, whole_value = values->second;
   bool whole_first;
-  if (instead)
+  // "auf 3 km ein gefälle von 240 m": a rise is always the smaller of its two lengths.
+  if (names_gradient(text))
+    whole_first = part_value.size > whole_value.size;
+  else if (instead)
     whole_first = text.before(part_at, {"statt", "anstatt", "anstelle"}, 2);
   else if (names_whole(part_at) != names_whole(whole_at))
     whole_first = names_whole(part_at);
@@ -306,6 +320,20 @@ std::optional<PriceQuestion> part_of_whole(const PercentText& text) {
   // "davon sind 210 kinder, wie viel prozent sind erwachsene": the other side of a pair is the rest.
   const auto told_range = ask_first > 0 ? std::pair{std::size_t{0}, ask_first - 1}
                                         : std::pair{ask_last + 1, text.tokens.size()};
+  // "9 sind schwarz, der rest braun. prozent braun?": what the rest is named is asked.
+  const auto names_the_rest = [&]() {
+    for (std::size_t index = told_range.first; index <= told_range.second && index + 1 < text.tokens.size(); ++index) {
+      if (!is_one_of(text.word(index), lexicon.the_rest)) continue;
+      std::size_t named = index + 1;
+      while (named < text.tokens.size() && is_one_of(text.word(named), {"sind", "ist", "die", "der", "das", "davon"}))
+        ++named;
+      const std::string& word = text.word(named);
+      if (word.size() < 3) continue;
+      for (std::size_t asked_at = ask_first; asked_at <= ask_last && asked_at < text.tokens.size(); ++asked_at)
+        if (text.word(asked_at).starts_with(word.substr(0, 4))) return true;
+    }
+    return false;
+  };
   // "18 sind unscharf, prozent scharfe": a word and its "un-" are the two sides too.
   const auto un_side = [&](std::size_t first, std::size_t last, std::size_t ask_from, std::size_t ask_to) {
     for (std::size_t index = first; index <= last && index < text.tokens.size(); ++index) {
@@ -317,7 +345,7 @@ std::optional<PriceQuestion> part_of_whole(const PercentText& text) {
     }
     return false;
   };
-  const bool other_side = un_side(told_range.first, told_range.second, ask_first, ask_last) ||
+  const bool other_side = names_the_rest() || un_side(told_range.first, told_range.second, ask_first, ask_last) ||
                           un_side(ask_first, ask_last, told_range.first, told_range.second) ||
                           std::ranges::any_of(lexicon.opposites, [&](const auto& pair) {
     const auto sides = {std::pair{pair.first, pair.second}, std::pair{pair.second, pair.first}};
@@ -374,15 +402,30 @@ std::optional<PriceQuestion> rate_of_change(const PercentText& text) {
   const auto plain = text.of(Kind::Plain);
   // A round tin "20 cm statt 26 cm" compares areas, not a change.
   if (!text.percent_asked || plain.size() != text.numbers.size() || text.has(lexicon.cost_prices) ||
-      text.has(lexicon.selling_prices) || (text.has(lexicon.round_sizes) && text.has(lexicon.areas)))
+      text.has(lexicon.selling_prices) || (text.has(lexicon.round_sizes) && text.has(lexicon.areas)) ||
+      names_gradient(text))
     return std::nullopt;
   const Token *old_value = nullptr, *new_value = nullptr;
   std::vector<const Token*> used = plain;
   bool by_roles = false;
-  if (plain.size() == 3) {
+  if (plain.size() == 4) {
+    // "2010 waren es 15000 einwohner, 2020 sind es 16500": each amount follows the year it belongs to.
+    const auto is_year = [&](const Token* token) {
+      return token->number >= 1800 && token->number <= 2200 && token->number == std::floor(token->number) &&
+             token->value.find('.') == std::string::npos;
+    };
+    if (!is_year(plain[0]) || is_year(plain[1]) || !is_year(plain[2]) || is_year(plain[3]) ||
+        plain[0]->number == plain[2]->number)
+      return std::nullopt;
+    const bool in_order = plain[0]->number < plain[2]->number;
+    old_value = in_order ? plain[1] : plain[3];
+    new_value = in_order ? plain[3] : plain[1];
+  } else if (plain.size() == 3) {
     // "fiel von 120 auf 90, dann stieg sie wieder auf 120".
+    // "fiel von 250 auf 200, um wie viel muss er steigen, um wieder bei 250 zu sein".
+    const bool back_again = text.near(text.at(plain[1]) + 1, text.at(plain[2]), lexicon.back_again);
     if (!text.before(text.at(plain[0]), lexicon.from) || !text.before(text.at(plain[1]), lexicon.to) ||
-        !text.before(text.at(plain[2]), lexicon.to))
+        !(text.before(text.at(plain[2]), lexicon.to) || (back_again && text.before(text.at(plain[2]), {"bei"}, 1))))
       return std::nullopt;
     old_value = plain[1];
     new_value = plain[2];
@@ -416,7 +459,10 @@ std::optional<PriceQuestion> rate_of_change(const PercentText& text) {
 std::optional<PriceQuestion> margin_or_markup(const PercentText& text) {
   const PercentWords& lexicon = percent_words();
   const auto plain = text.of(Kind::Plain);
-  if (!text.percent_asked || plain.size() != 2 || text.numbers.size() != 2) return std::nullopt;
+  // "kalkulationsaufschlag?", "wie hoch ist die marge": a margin or markup asked is a rate.
+  const bool rate_asked = text.percent_asked || ((text.has(lexicon.margins) || text.has(lexicon.markups)) &&
+                                                 (text.has({"?"}) || text.has(lexicon.what)));
+  if (!rate_asked || plain.size() != 2 || text.numbers.size() != 2) return std::nullopt;
   const auto is_selling = [&](std::size_t at) { return text.before(at, lexicon.selling_prices, 3); };
   const auto is_cost = [&](std::size_t at) {
     return !is_selling(at) && (text.before(at, lexicon.cost_prices, 3) ||
@@ -432,6 +478,7 @@ std::optional<PriceQuestion> margin_or_markup(const PercentText& text) {
   bool on_selling = text.has(lexicon.margins) && !text.has(lexicon.markups);
   if (!text.has(lexicon.margins) && !text.has(lexicon.markups)) {
     if (!text.has(lexicon.profits)) return std::nullopt;
+    if (!text.percent_asked) return std::nullopt;
     on_selling = text.near(*text.percent_asked, text.tokens.size(), lexicon.selling_prices) &&
                  !text.near(*text.percent_asked, text.tokens.size(), lexicon.cost_prices);
   }
@@ -565,7 +612,8 @@ std::optional<PriceQuestion> remains_after_shares(const PercentText& text) {
   std::ranges::sort(shares, {}, [&](const Token* token) { return text.at(token); });
   // "ich ess ein viertel, mein bruder die hälfte vom rest, wie viel ist übrig": of a whole that is one, or 100 %.
   if (plain.size() > 1 || shares.size() < 2 || text.numbers.size() != shares.size() + plain.size() ||
-      (!plain.empty() && text.at(plain[0]) > text.at(shares[0])) || text.has(lexicon.rises) || text.has({"mwst", "ust", "mehrwert"}))
+      (!plain.empty() && text.at(plain[0]) > text.at(shares[0]) &&
+       !(text.at(plain[0]) > text.at(shares.back()) && text.before(text.at(plain[0]), {"von", "vom"}, 1))) || text.has(lexicon.rises) || text.has({"mwst", "ust", "mehrwert"}))
     return std::nullopt;
   // "was bleibt", "wie viel ist übrig", "was hab ich noch" ("nochmal" is no question).
   if (!text.has(lexicon.remains_asked) &&

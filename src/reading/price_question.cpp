@@ -698,7 +698,13 @@ std::optional<PriceQuestion> changed_price(const PriceText& text) {
       return true;
     for (std::size_t back = 1; back <= 3 && back <= at && !text.words[at - back].number; ++back)
       if (is_word_of(text.words[at - back].folded, lexicon.questions)) return true;
-    return false;
+    // "ohne mehrwertsteuer, wie viel sind 238 euro": the question right behind it.
+    if (text.words[at].folded != lexicon.net.front() + "ohne") return false;
+    std::size_t ahead = at + 1;
+    while (ahead < text.words.size() &&
+           (begins_any(text.words[ahead].folded, lexicon.vat) || text.words[ahead].folded == ","))
+      ++ahead;
+    return ahead < text.words.size() && is_word_of(text.words[ahead].folded, lexicon.questions);
   };
   // "wie viel ist 49,90 ohne MwSt": a net price named last in a question is the one asked.
   const bool net_last = names_net && !names_gross && text.has(lexicon.questions) &&

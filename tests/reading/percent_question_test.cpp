@@ -22,9 +22,11 @@ TEST(PercentQuestion, ReadsTheWholeAndThePartFromTheWords) {
       {"unter 50 befragten haben 35 ein auto, wie viel prozent haben keins", 30, 1},
       {"das dorf hat 840 einwohner, davon sind 210 kinder. wie viel prozent sind erwachsene", 75, 1},
       {"ich hab 120 fotos gemacht, 18 sind unscharf. prozent scharfe fotos?", 85, 1},
+      {"von den 36 kühen im stall sind 9 schwarz, der rest braun. prozent braun?", 75, 1},
       // A rise over a distance, and sizes in two units of one kind.
       {"die straße steigt auf 400 m um 28 m an, wie viel prozent steigung", 7, 1},
       {"auf 2 km strecke geht es 150 m hoch, steigung in prozent", 15, 2},
+      {"der berg hat auf 3 km ein gefälle von 240 m, wieviel prozent ist das", 8, 1},
       {"wie viel prozent sind 300 g von 1,2 kg", 25, 1},
       // The rate of a change: its base is the old amount, or the one compared with.
       {"wie viel prozent mehr sind 60 als 50", 20, 1},
@@ -34,9 +36,12 @@ TEST(PercentQuestion, ReadsTheWholeAndThePartFromTheWords) {
       {"jetzt 45 euro, vorher 60 euro, wieviel prozent nachlass", 25, 1},
       {"die aktie fiel von 120 auf 90, dann stieg sie wieder auf 120, um wie viel prozent zuletzt", 100, 3},
       {"hab 6 kilo abgenommen, vorher 80, wieviel prozent", 15, 2},
+      {"kurs fiel von 250 auf 200 - um wieviel % muss er steigen, um wieder bei 250 zu sein", 25, 1},
+      {"im jahr 2022 kostete es 80 euro, 2021 waren es 64, wie viel prozent teurer", 25, 1},
       // Markup on the cost, margin on the selling price.
       {"einkauf 80 euro, verkauf 100 euro, wie viel prozent aufschlag", 25, 1},
       {"verkaufspreis 120 euro, einkaufspreis 90 euro, handelsspanne in prozent", 25, 1},
+      {"ein produkt kostet im einkauf 25 euro, wir verkaufen es für 40, kalkulationsaufschlag?", 60, 1},
       // A smaller round tin against a bigger one, by their diameters.
       {"backform 20 cm durchmesser statt 26 cm, wie viel prozent der fläche ist das", 10000, 169},
       // Points against percent, a share of a share, the whole from a part.
@@ -54,6 +59,7 @@ TEST(PercentQuestion, ReadsTheWholeAndThePartFromTheWords) {
       {"jeder dritte von 96 gästen isst vegetarisch, wie viele sind das", 32, 1},
       {"ich hab 600 euro, die hälfte geht weg, dann noch ein drittel vom rest, wie viel bleibt", 200, 1},
       {"erbe 60000, ein drittel an die kirche, ein viertel an den neffen, was bleibt", 25000, 1},
+      {"ein zehntel und ein fünftel gehen weg von 500, was bleibt", 350, 1},
       {"lohn 3000, 20 % steuern, von dem rest 10 % miete, wie viel bleibt", 2160, 1},
       // VAT contained in a gross price, net from gross, and the rate of the country named.
       {"499 euro inkl mwst, davon steuer?", 9481, 119},
@@ -64,6 +70,8 @@ TEST(PercentQuestion, ReadsTheWholeAndThePartFromTheWords) {
       {"wieviel mehrwertsteuer steckt in 53,50 bei 7%", 7, 2},
       {"was ist der nettobetrag von 238 euro", 200, 1},
       {"wie viel ist 49,90 ohne mwst", 4990, 119},
+      {"ohne mehrwertsteuer wie viel sind 238 euro", 200, 1},
+      {"in der schweiz 200 chf netto, was kostet das mit mwst", 2162, 10},
       {"österreich brutto 120 euro, netto?", 100, 1},
       {"schweiz: 1081 chf brutto, wie viel mwst ist drin", 81, 1},
       {"ich krieg 2400 netto, 35 prozent gehen fuer miete weg, was bleibt mir", 1560, 1},
