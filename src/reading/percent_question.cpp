@@ -2,6 +2,7 @@
 
 #include "reading/amounts.h"
 #include "reading/german_notation.h"
+#include "reading/number_tokens.h"
 #include "reading/words.h"
 #include "support/assets.h"
 #include "support/numbers.h"
@@ -59,12 +60,6 @@ const PercentWords& percent_words() {
   return words;
 }
 
-/// A stem of two letters or fewer is a whole word: "da" is not "dann", "ek" not "ekel".
-bool is_word_of(std::string_view word, const Texts& stems) {
-  return std::ranges::any_of(
-      stems, [&](const std::string& stem) { return stem.size() <= 2 ? word == stem : begins_with_stem(word, stem); });
-}
-
 enum class Kind { Plain, Rate, Share };
 
 /// A word of the message, or a number with what it is: a rate ("20 %"), a share ("ein Viertel", "3/4", "jeder
@@ -80,15 +75,10 @@ struct Token {
 
 std::vector<Token> tokens_of(std::string_view message) {
   const PercentWords& lexicon = percent_words();
-  const std::vector<NumberPart> numbers = numbers_in(message);
-  const std::vector<Word> words = tokens_in(message);
   std::vector<Token> tokens;
-  auto number = numbers.begin();
-  for (const Word& word : words) {
-    while (number != numbers.end() && number->span.end <= word.span.begin) ++number;
-    if (number != numbers.end() && number->span.begin <= word.span.begin) {
-      if (number->span.begin < word.span.begin) continue;  // Inside a number already taken.
-      Token token{.span = number->span, .folded = std::string(number->span.in(message)), .is_number = true};
+  for (const NumberToken& read : number_tokens_in(message)) {
+    Token token{.span = read.span, .folded = read.folded, .is_number = read.number.has_value()};
+    if (const auto& number = read.number) {
       token.number = number->value;
       if (number->spelled && number->spelled->denominator != 1) {
         token.kind = Kind::Share;
@@ -96,10 +86,8 @@ std::vector<Token> tokens_of(std::string_view message) {
       } else {
         token.value = plain_number(number->value);
       }
-      tokens.push_back(std::move(token));
-      continue;
     }
-    tokens.push_back({.span = word.span, .folded = word.folded});
+    tokens.push_back(std::move(token));
   }
   for (std::size_t index = 0; index < tokens.size(); ++index) {
     Token& token = tokens[index];
@@ -114,7 +102,7 @@ std::vector<Token> tokens_of(std::string_view message) {
                    tokens.begin() + static_cast<std::ptrdiff_t>(index) + 3);
     }
     if (token.is_number && token.kind == Kind::Plain && index + 1 < tokens.size() &&
-        is_word_of(tokens[index + 1].folded, lexicon.percent_signs))
+        is_stem_word(tokens[index + 1].folded, lexicon.percent_signs))
       token.kind = Kind::Rate;
     // "jeder dritte": one in three.
     if (!token.is_number && is_one_of(token.folded, lexicon.every) && index + 1 < tokens.size())
@@ -146,19 +134,20 @@ struct PercentText {
     return index < tokens.size() && !tokens[index].is_number ? tokens[index].folded : none;
   }
   bool has(const Texts& stems) const {
-    return std::ranges::any_of(tokens, [&](const Token& token) { return !token.is_number && is_word_of(token.folded, stems); });
+    return std::ranges::any_of(
+        tokens, [&](const Token& token) { return !token.is_number && is_stem_word(token.folded, stems); });
   }
   /// Whether a word from `first` to `last` (inclusive) is of `stems`.
   bool near(std::size_t first, std::size_t last, const Texts& stems) const {
     for (std::size_t index = first; index <= last && index < tokens.size(); ++index)
-      if (!tokens[index].is_number && is_word_of(tokens[index].folded, stems)) return true;
+      if (!tokens[index].is_number && is_stem_word(tokens[index].folded, stems)) return true;
     return false;
   }
   /// Whether one of the `reach` words before the number at `at`, and after the number before it, is of `stems`.
   bool before(std::size_t at, const Texts& stems, std::size_t reach = 2) const {
     for (std::size_t back = 1; back <= reach && back <= at; ++back) {
       if (tokens[at - back].is_number) return false;
-      if (is_word_of(tokens[at - back].folded, stems)) return true;
+      if (is_stem_word(tokens[at - back].folded, stems)) return true;
     }
     return false;
   }
@@ -178,8 +167,8 @@ PercentText read_text(std::string_view message) {
     const Token& token = text.tokens[index];
     if (token.is_number) {
       text.numbers.push_back(index);
-    } else if (is_word_of(token.folded, lexicon.percent_signs) &&
-               (index == 0 || !text.tokens[index - 1].is_number) && !text.percent_asked) {
+    } else if (is_stem_word(token.folded, lexicon.percent_signs) && (index == 0 || !text.tokens[index - 1].is_number) &&
+               !text.percent_asked) {
       text.percent_asked = index;
     }
   }
@@ -247,9 +236,12 @@ int polarity_of(const PercentText& text, std::size_t first, std::size_t last) {
   for (std::size_t index = first; index <= last && index < text.tokens.size(); ++index) {
     const std::string& word = text.word(index);
     if (word.empty()) continue;
-    if (is_word_of(word, lexicon.negations)) negated = true;
-    else if (is_word_of(word, lexicon.absent)) absent = true;
-    else if (is_word_of(word, lexicon.present)) present = true;
+    if (is_stem_word(word, lexicon.negations))
+      negated = true;
+    else if (is_stem_word(word, lexicon.absent))
+      absent = true;
+    else if (is_stem_word(word, lexicon.present))
+      present = true;
   }
   const int said = absent ? -1 : present ? 1 : 0;
   return negated ? (said == 0 ? -2 : -said) : said;
@@ -282,8 +274,8 @@ std::optional<PriceQuestion> part_of_whole(const PercentText& text) {
   // Two amounts named as a change belong to the rate of that change.
   if (text.has(lexicon.compared_with) || text.before(part_at, lexicon.old_before) ||
       text.before(whole_at, lexicon.old_before) || text.before(part_at, lexicon.new_before) ||
-      text.before(whole_at, lexicon.new_before) || (text.has(lexicon.cost_prices) && text.has(lexicon.selling_prices)) ||
-      text.has(lexicon.points)) {
+      text.before(whole_at, lexicon.new_before) ||
+      (text.has(lexicon.cost_prices) && text.has(lexicon.selling_prices)) || text.has(lexicon.points)) {
     if (!round) return std::nullopt;
   }
   const auto names_whole = [&](std::size_t at) { return text.before(at, lexicon.whole_before, 3); };
@@ -316,10 +308,11 @@ std::optional<PriceQuestion> part_of_whole(const PercentText& text) {
   // "wie viel prozent fehlen" after "90 sind gekommen": the rest of the whole is asked.
   const auto [ask_first, ask_last] = asked_clause(text);
   const int asked = polarity_of(text, ask_first, ask_last);
-  const int told = ask_first > 0 ? polarity_of(text, 0, ask_first - 1) : polarity_of(text, ask_last + 1, text.tokens.size());
+  const int told =
+      ask_first > 0 ? polarity_of(text, 0, ask_first - 1) : polarity_of(text, ask_last + 1, text.tokens.size());
   // "davon sind 210 kinder, wie viel prozent sind erwachsene": the other side of a pair is the rest.
-  const auto told_range = ask_first > 0 ? std::pair{std::size_t{0}, ask_first - 1}
-                                        : std::pair{ask_last + 1, text.tokens.size()};
+  const auto told_range =
+      ask_first > 0 ? std::pair{std::size_t{0}, ask_first - 1} : std::pair{ask_last + 1, text.tokens.size()};
   // "9 sind schwarz, der rest braun. prozent braun?": what the rest is named is asked.
   const auto names_the_rest = [&]() {
     for (std::size_t index = told_range.first; index <= told_range.second && index + 1 < text.tokens.size(); ++index) {
@@ -348,13 +341,14 @@ std::optional<PriceQuestion> part_of_whole(const PercentText& text) {
   const bool other_side = names_the_rest() || un_side(told_range.first, told_range.second, ask_first, ask_last) ||
                           un_side(ask_first, ask_last, told_range.first, told_range.second) ||
                           std::ranges::any_of(lexicon.opposites, [&](const auto& pair) {
-    const auto sides = {std::pair{pair.first, pair.second}, std::pair{pair.second, pair.first}};
-    return std::ranges::any_of(sides, [&](const auto& side) {
-      return text.near(told_range.first, told_range.second, {side.first}) &&
-             !text.near(told_range.first, told_range.second, {side.second}) &&
-             text.near(ask_first, ask_last, {side.second}) && !text.near(ask_first, ask_last, {side.first});
-    });
-  });
+                            const auto sides = {std::pair{pair.first, pair.second}, std::pair{pair.second, pair.first}};
+                            return std::ranges::any_of(sides, [&](const auto& side) {
+                              return text.near(told_range.first, told_range.second, {side.first}) &&
+                                     !text.near(told_range.first, told_range.second, {side.second}) &&
+                                     text.near(ask_first, ask_last, {side.second}) &&
+                                     !text.near(ask_first, ask_last, {side.first});
+                            });
+                          });
   const bool rest = !round && (other_side || (asked != 0 && ((asked == -2 && told >= 0) ||
                                                              (told != 0 && told != -2 && (asked > 0) != (told > 0)))));
   const std::string ratio = round ? fmt::format("({} / {})^2", part_value.text, whole_value.text)
@@ -383,8 +377,7 @@ std::optional<std::pair<const Token*, const Token*>> old_and_new(const PercentTe
   };
   const int role_a = role(at_a), role_b = role(at_b);
   const bool strong = std::abs(role_a) == 2 || std::abs(role_b) == 2;
-  if (role_a != 0 && role_b != 0 && (role_a < 0) != (role_b < 0))
-    return role_a < 0 ? std::pair{a, b} : std::pair{b, a};
+  if (role_a != 0 && role_b != 0 && (role_a < 0) != (role_b < 0)) return role_a < 0 ? std::pair{a, b} : std::pair{b, a};
   if (strong && (role_a == 0 || role_b == 0)) {
     const int known = role_a != 0 ? role_a : role_b;
     const Token* named = role_a != 0 ? a : b;
@@ -442,8 +435,8 @@ std::optional<PriceQuestion> rate_of_change(const PercentText& text) {
   if (!old_value || !new_value) return std::nullopt;
   // "6 kilo abgenommen, vorher 80": the amount beside the change word is the change itself.
   const std::size_t new_at = text.at(new_value);
-  if (by_roles && text.near(new_at + 1, new_at + 2, lexicon.changes) &&
-      !text.before(new_at, lexicon.new_before, 3) && !text.before(new_at, lexicon.to, 2))
+  if (by_roles && text.near(new_at + 1, new_at + 2, lexicon.changes) && !text.before(new_at, lexicon.new_before, 3) &&
+      !text.before(new_at, lexicon.to, 2))
     return rate_found(fmt::format("{} / {} * 100", new_value->value, old_value->value),
                       fmt::format("{} von {}", new_value->value, old_value->value), {new_value, old_value});
   const bool fell = new_value->number < old_value->number;
@@ -465,13 +458,15 @@ std::optional<PriceQuestion> margin_or_markup(const PercentText& text) {
   if (!rate_asked || plain.size() != 2 || text.numbers.size() != 2) return std::nullopt;
   const auto is_selling = [&](std::size_t at) { return text.before(at, lexicon.selling_prices, 3); };
   const auto is_cost = [&](std::size_t at) {
-    return !is_selling(at) && (text.before(at, lexicon.cost_prices, 3) ||
-                               (at + 1 < text.tokens.size() && text.word(at + 1) == "ein"));
+    return !is_selling(at) &&
+           (text.before(at, lexicon.cost_prices, 3) || (at + 1 < text.tokens.size() && text.word(at + 1) == "ein"));
   };
   const Token *cost = nullptr, *selling = nullptr;
   for (const Token* token : plain) {
-    if (is_selling(text.at(token))) selling = token;
-    else if (is_cost(text.at(token))) cost = token;
+    if (is_selling(text.at(token)))
+      selling = token;
+    else if (is_cost(text.at(token)))
+      cost = token;
   }
   if (!cost || !selling) return std::nullopt;
   // The base of a profit is the cost, unless the words behind the question name the selling price.
@@ -504,9 +499,9 @@ std::optional<PriceQuestion> change_of_rate(const PercentText& text) {
     const Token *change = rates[index], *now = rates[1 - index];
     if (!text.before(text.at(change), {"um"}, 1) || !text.percent_asked) continue;
     const bool fell = text.has(lexicon.falls) && !text.has(lexicon.rises);
-    PriceQuestion found = rate_found(fmt::format("{} / ({} {} {}) * 100", change->value, now->value,
-                                                 fell ? "+" : "-", change->value),
-                                     "", {change, now});
+    PriceQuestion found =
+        rate_found(fmt::format("{} / ({} {} {}) * 100", change->value, now->value, fell ? "+" : "-", change->value), "",
+                   {change, now});
     return found;
   }
   const auto roles = old_and_new(text, rates[0], rates[1]);
@@ -569,10 +564,10 @@ std::optional<PriceQuestion> whole_from_part(const PercentText& text) {
     const Token *given = rates[0], *asked = rates[1];
     if (text.at(&part) > text.at(asked) || text.at(given) > text.at(asked)) return std::nullopt;
     std::size_t back = text.at(asked);
-    while (back > text.at(&part) + 1 &&
-           is_one_of(text.word(back - 1), {"viel", "sind", "ist", "macht", "machen", "dann", "denn", "waeren", "entsprechen"}))
+    while (back > text.at(&part) + 1 && is_one_of(text.word(back - 1), {"viel", "sind", "ist", "macht", "machen",
+                                                                        "dann", "denn", "waeren", "entsprechen"}))
       --back;
-    if (!is_word_of(text.word(back - 1), lexicon.what)) return std::nullopt;
+    if (!is_stem_word(text.word(back - 1), lexicon.what)) return std::nullopt;
     PriceQuestion found{.sum = fmt::format("{} / {} * {}", part.value, given->value, asked->value)};
     for (const Token* token : {given, asked, &part}) found.reading.use(token->span);
     return found;
@@ -589,11 +584,12 @@ std::optional<PriceQuestion> whole_from_part(const PercentText& text) {
     asks_whole |= between == text.at(&part) && between > rate_at + 2 && text.has({"davon", "einer", "eines", "etwas"});
   }
   for (std::size_t index = 0; index + 1 < text.tokens.size(); ++index)
-    asks_whole |= is_one_of(text.word(index), {"von", "vom"}) && is_word_of(text.word(index + 1), lexicon.what);
+    asks_whole |= is_one_of(text.word(index), {"von", "vom"}) && is_stem_word(text.word(index + 1), lexicon.what);
   // "6 kinder sind 20 % der klasse, wie groß ist die klasse": the part said to be a rate of a whole asked after.
   if ((text.at(&part) + 2 == rate_at || (text.at(&part) + 3 == rate_at && !text.word(text.at(&part) + 1).empty())) &&
       is_one_of(text.word(rate_at - 1), {"sind", "ist", "entsprechen", "entspricht", "machen", "macht", "ergeben"}) &&
-      is_one_of(text.word(rate_at + 2), {"der", "des", "von", "vom", "aller", "meines", "meiner", "unserer", "unseres"}))
+      is_one_of(text.word(rate_at + 2),
+                {"der", "des", "von", "vom", "aller", "meines", "meiner", "unserer", "unseres"}))
     asks_whole |= text.near(rate_at + 3, text.tokens.size(), lexicon.what);
   if (!asks_whole) return std::nullopt;
   PriceQuestion found{.sum = fmt::format("{} / {} %", part.value, rates[0]->value)};
@@ -613,7 +609,8 @@ std::optional<PriceQuestion> remains_after_shares(const PercentText& text) {
   // "ich ess ein viertel, mein bruder die hälfte vom rest, wie viel ist übrig": of a whole that is one, or 100 %.
   if (plain.size() > 1 || shares.size() < 2 || text.numbers.size() != shares.size() + plain.size() ||
       (!plain.empty() && text.at(plain[0]) > text.at(shares[0]) &&
-       !(text.at(plain[0]) > text.at(shares.back()) && text.before(text.at(plain[0]), {"von", "vom"}, 1))) || text.has(lexicon.rises) || text.has({"mwst", "ust", "mehrwert"}))
+       !(text.at(plain[0]) > text.at(shares.back()) && text.before(text.at(plain[0]), {"von", "vom"}, 1))) ||
+      text.has(lexicon.rises) || text.has({"mwst", "ust", "mehrwert"}))
     return std::nullopt;
   // "was bleibt", "wie viel ist übrig", "was hab ich noch" ("nochmal" is no question).
   if (!text.has(lexicon.remains_asked) &&
@@ -690,7 +687,8 @@ std::optional<PriceQuestion> rise_at_gradient(const PercentText& text) {
     return amount.value.to_double() == plain[0]->number && amount.unit->quantity == "Länge";
   });
   if (length == amounts.end()) return std::nullopt;
-  PriceQuestion found{.sum = fmt::format("{} * {} %", plain[0]->value, rates[0]->value), .is_money = false,
+  PriceQuestion found{.sum = fmt::format("{} * {} %", plain[0]->value, rates[0]->value),
+                      .is_money = false,
                       .unit = length->unit->symbol};
   found.reading.use(plain[0]->span);
   found.reading.use(rates[0]->span);

@@ -715,8 +715,8 @@ std::optional<PriceQuestion> changed_price(const PriceText& text) {
                                             });
   const bool net_asked = is_asked(net_at) || net_last, gross_asked = is_asked(gross_at);
   const bool gross_given_by_question = names_gross && net_asked != gross_asked ? net_asked : gross_given;
-  const bool asks_net = has_vat_only && names_net &&
-                        (names_gross ? gross_given_by_question : net_asked && !text.has(lexicon.on_top));
+  const bool asks_net =
+      has_vat_only && names_net && (names_gross ? gross_given_by_question : net_asked && !text.has(lexicon.on_top));
   // "wie viel MwSt", "wie viel Steuer", "der MwSt-Betrag": the tax itself.
   const bool asks_for_vat = [&] {
     for (std::size_t index = 0; index + 1 < text.words.size(); ++index) {
@@ -757,9 +757,8 @@ std::optional<PriceQuestion> changed_price(const PriceText& text) {
     return text.near(rate->word + 1, rate->word + 3, {"von", "vom"}) && !names_gross;
   });
   // "84 € netto, Kunde zahlt brutto": the price beside "netto" is the net one, whatever else is named.
-  const bool vat_on_net =
-      (names_net && (!names_gross || !gross_given_by_question) && !asks_net) ||
-      (!names_gross && text.has(lexicon.on_top)) || share_named;
+  const bool vat_on_net = (names_net && (!names_gross || !gross_given_by_question) && !asks_net) ||
+                          (!names_gross && text.has(lexicon.on_top)) || share_named;
   // "vorher 2.800 €, wieviel jetzt": a price beside "vorher" is the old one, given; the new one is asked.
   const bool old_price_given = std::ranges::any_of(text.words, [&](const PriceWord& word) {
     const std::size_t at = static_cast<std::size_t>(&word - text.words.data());

@@ -1,5 +1,6 @@
 #include "reading/saving_target.h"
 
+#include "reading/number_tokens.h"
 #include "reading/words.h"
 #include "support/assets.h"
 #include "support/fraction.h"
@@ -28,42 +29,16 @@ const SavingWords& saving_words() {
   return words;
 }
 
-bool is_word_of(std::string_view word, const Texts& stems) {
-  return std::ranges::any_of(
-      stems, [&](const std::string& stem) { return stem.size() <= 2 ? word == stem : begins_with_stem(word, stem); });
-}
-
-struct Token {
-  TextSpan span;
-  std::string folded;
-  std::optional<NumberPart> number;
-};
-
-std::vector<Token> tokens_of(std::string_view message) {
-  const std::vector<NumberPart> numbers = numbers_in(message);
-  std::vector<Token> tokens;
-  auto number = numbers.begin();
-  for (const Word& word : tokens_in(message)) {
-    while (number != numbers.end() && number->span.end <= word.span.begin) ++number;
-    if (number != numbers.end() && number->span.begin <= word.span.begin) {
-      if (number->span.begin == word.span.begin) tokens.push_back({number->span, "", *number});
-      continue;
-    }
-    tokens.push_back({word.span, word.folded, std::nullopt});
-  }
-  return tokens;
-}
-
 /// Whether a word of `stems` stands within `reach` words before or after `at`, not beyond another number or the end
 /// of a sentence part.
-bool beside(const std::vector<Token>& tokens, std::size_t at, const Texts& stems, std::size_t reach) {
+bool beside(const std::vector<NumberToken>& tokens, std::size_t at, const Texts& stems, std::size_t reach) {
   const auto stops = [&](std::size_t index) {
     return tokens[index].number || is_one_of(tokens[index].folded, {",", ".", ";", "?", "!", "und"});
   };
   for (std::size_t back = 1; back <= reach && back <= at && !stops(at - back); ++back)
-    if (is_word_of(tokens[at - back].folded, stems)) return true;
+    if (is_stem_word(tokens[at - back].folded, stems)) return true;
   for (std::size_t ahead = 1; ahead <= reach && at + ahead < tokens.size() && !stops(at + ahead); ++ahead)
-    if (is_word_of(tokens[at + ahead].folded, stems)) return true;
+    if (is_stem_word(tokens[at + ahead].folded, stems)) return true;
   return false;
 }
 
@@ -71,15 +46,17 @@ bool beside(const std::vector<Token>& tokens, std::size_t at, const Texts& stems
 
 std::optional<PriceQuestion> saving_target_in(std::string_view message) {
   const SavingWords& lexicon = saving_words();
-  const std::vector<Token> tokens = tokens_of(message);
+  const std::vector<NumberToken> tokens = number_tokens_in(message);
   const auto has = [&](const Texts& stems) {
-    return std::ranges::any_of(tokens, [&](const Token& token) { return !token.number && is_word_of(token.folded, stems); });
+    return std::ranges::any_of(
+        tokens, [&](const NumberToken& token) { return !token.number && is_stem_word(token.folded, stems); });
   };
   std::vector<std::size_t> numbers;
   for (std::size_t index = 0; index < tokens.size(); ++index)
     if (tokens[index].number) {
       // A rate or a share is no amount saved.
-      if (index + 1 < tokens.size() && (tokens[index + 1].folded == "%" || tokens[index + 1].folded.starts_with("prozent")))
+      if (index + 1 < tokens.size() &&
+          (tokens[index + 1].folded == "%" || tokens[index + 1].folded.starts_with("prozent")))
         return std::nullopt;
       if (tokens[index].number->spelled && tokens[index].number->spelled->denominator != 1) return std::nullopt;
       numbers.push_back(index);
@@ -89,7 +66,7 @@ std::optional<PriceQuestion> saving_target_in(std::string_view message) {
   std::optional<std::size_t> asked;
   bool months_asked = false;
   for (std::size_t index = 0; index < tokens.size(); ++index) {
-    if (tokens[index].number || !is_word_of(tokens[index].folded, lexicon.questions)) continue;
+    if (tokens[index].number || !is_stem_word(tokens[index].folded, lexicon.questions)) continue;
     for (std::size_t ahead = index; ahead < tokens.size() && ahead <= index + 3 && !tokens[ahead].number; ++ahead) {
       if (is_one_of(tokens[ahead].folded, lexicon.months_asked) || tokens[ahead].folded == "wann") months_asked = true;
     }
@@ -97,13 +74,12 @@ std::optional<PriceQuestion> saving_target_in(std::string_view message) {
   }
   if (!asked) return std::nullopt;
   // "wie viel fehlt", "wie viel muss ich noch sparen".
-  const bool missing_asked =
-      !months_asked && std::ranges::any_of(tokens, [&](const Token& token) {
-        return is_word_of(token.folded, lexicon.missing_asked) ||
-               (is_one_of(token.folded, lexicon.still) && std::ranges::any_of(tokens, [&](const Token& other) {
-                  return is_word_of(other.folded, lexicon.saving) && &other > &token;
-                }));
-      });
+  const bool missing_asked = !months_asked && std::ranges::any_of(tokens, [&](const NumberToken& token) {
+    return is_stem_word(token.folded, lexicon.missing_asked) ||
+           (is_one_of(token.folded, lexicon.still) && std::ranges::any_of(tokens, [&](const NumberToken& other) {
+              return is_stem_word(other.folded, lexicon.saving) && &other > &token;
+            }));
+  });
   if (!months_asked && !missing_asked) return std::nullopt;
   // The monthly rate stands beside "im Monat", "pro Monat", "monatlich", "jeden Monat".
   std::optional<std::size_t> rate, target, present;
@@ -118,10 +94,12 @@ std::optional<PriceQuestion> saving_target_in(std::string_view message) {
   for (std::size_t at : rest) {
     // The amount in the question is the one to reach: "wann habe ich 3000", "nach wie vielen monaten hab ich 900".
     const bool in_question = at > *asked && std::none_of(tokens.begin() + static_cast<std::ptrdiff_t>(*asked),
-                                                        tokens.begin() + static_cast<std::ptrdiff_t>(at),
-                                                        [](const Token& token) { return token.folded == ","; });
-    if (!target && (in_question || beside(tokens, at, lexicon.targets, 3))) target = at;
-    else if (!present && beside(tokens, at, lexicon.present, 3)) present = at;
+                                                         tokens.begin() + static_cast<std::ptrdiff_t>(at),
+                                                         [](const NumberToken& token) { return token.folded == ","; });
+    if (!target && (in_question || beside(tokens, at, lexicon.targets, 3)))
+      target = at;
+    else if (!present && beside(tokens, at, lexicon.present, 3))
+      present = at;
   }
   if (rest.size() == 2 && target && !present) present = rest[0] == *target ? rest[1] : rest[0];
   if (rest.size() == 2 && present && !target) target = rest[0] == *present ? rest[1] : rest[0];
@@ -141,7 +119,8 @@ std::optional<PriceQuestion> saving_target_in(std::string_view message) {
     found.unit = "Monate";
     found.sum = fmt::format("{} / {}", gap, value(*rate));
     if (months != std::floor(months)) {
-      found.shown = fmt::format("{} / {} ≈ {}, aufgerundet", gap, value(*rate), replace_all(plain_number(round_to(months, 2)), ".", ","));
+      found.shown = fmt::format("{} / {} ≈ {}, aufgerundet", gap, value(*rate),
+                                replace_all(plain_number(round_to(months, 2)), ".", ","));
       found.sum = plain_number(std::ceil(months));
     }
   }

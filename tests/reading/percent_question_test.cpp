@@ -111,7 +111,8 @@ TEST(PercentQuestion, LeavesTwoPartsOfAWholeAndOtherQuestionsAlone) {
 
 TEST(SavingTarget, CountsTheMonthsToATargetOrWhatIsMissing) {
   const std::tuple<const char*, const char*, const char*> cases[] = {
-      {"ich habe 1200 euro gespart und spare jeden monat 150 euro, wann habe ich 3000", "(3000 - 1200) / 150", "Monate"},
+      {"ich habe 1200 euro gespart und spare jeden monat 150 euro, wann habe ich 3000", "(3000 - 1200) / 150",
+       "Monate"},
       {"auf dem konto 800, ziel 2000, ich spare 100 im monat, wie lange noch", "(2000 - 800) / 100", "Monate"},
       {"jeden monat 75 euro sparen, nach wie vielen monaten hab ich 900", "900 / 75", "Monate"},
       // A month begun is waited for whole: 600 at 45 a month is 13,33 months, so 14.
