@@ -260,6 +260,15 @@ std::pair<std::size_t, std::size_t> asked_clause(const PercentText& text) {
   return {first, last};
 }
 
+/// "jetzt 27 von 30 punkten", "18 aus 24": a part of a whole, whatever "jetzt" or "vorher" say around it. Not "auf
+/// 36 euro von 48 euro", which is a change.
+bool names_part_of(const PercentText& text, const Token& first, const Token& second) {
+  const PercentWords& lexicon = percent_words();
+  const std::size_t from = text.at(&first), to = text.at(&second);
+  return to > from && to - from <= 3 && text.near(from + 1, to - 1, {"von", "aus"}) &&
+         !text.near(from + 1, to - 1, lexicon.to) && !text.before(from, lexicon.to) && !text.before(from, lexicon.from);
+}
+
 /// "wir sind 25 leute, 5 davon fehlen", "von 200 eiern waren 8 kaputt, wie viel prozent sind heil", "14 von 40",
 /// "steigt auf 400 m um 28 m", "300 g von 1,2 kg", "springform 20 cm statt 26 cm, wie viel prozent der fläche": the
 /// whole is named by "von", "aus", "unter", "insgesamt", by a "davon" behind its part or by "statt", else it is the
@@ -272,10 +281,11 @@ std::optional<PriceQuestion> part_of_whole(const PercentText& text) {
   const std::size_t part_at = text.at(part), whole_at = text.at(whole);
   const bool round = text.has(lexicon.round_sizes) && text.has(lexicon.areas);
   // Two amounts named as a change belong to the rate of that change.
-  if (text.has(lexicon.compared_with) || text.before(part_at, lexicon.old_before) ||
-      text.before(whole_at, lexicon.old_before) || text.before(part_at, lexicon.new_before) ||
-      text.before(whole_at, lexicon.new_before) ||
-      (text.has(lexicon.cost_prices) && text.has(lexicon.selling_prices)) || text.has(lexicon.points)) {
+  if (!names_part_of(text, *part, *whole) &&
+      (text.has(lexicon.compared_with) || text.before(part_at, lexicon.old_before) ||
+       text.before(whole_at, lexicon.old_before) || text.before(part_at, lexicon.new_before) ||
+       text.before(whole_at, lexicon.new_before) ||
+       (text.has(lexicon.cost_prices) && text.has(lexicon.selling_prices)) || text.has(lexicon.points))) {
     if (!round) return std::nullopt;
   }
   const auto names_whole = [&](std::size_t at) { return text.before(at, lexicon.whole_before, 3); };
@@ -423,6 +433,7 @@ std::optional<PriceQuestion> rate_of_change(const PercentText& text) {
     old_value = plain[1];
     new_value = plain[2];
   } else if (plain.size() == 2) {
+    if (names_part_of(text, *plain[0], *plain[1])) return std::nullopt;
     const auto compared = [&](const Token* token) { return text.before(text.at(token), lexicon.compared_with, 1); };
     if (compared(plain[0]) != compared(plain[1])) {
       old_value = compared(plain[0]) ? plain[0] : plain[1];

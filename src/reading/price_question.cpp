@@ -66,6 +66,7 @@ struct PriceWords {
   Texts without;
   Texts vat_asked;
   Texts vat_added;
+  Texts francs;
 };
 BOOST_DESCRIBE_STRUCT(PriceWords, (),
                       (comment, percent_signs, money_signs, discounts, increases, vat, net, gross, interest, years,
@@ -73,7 +74,7 @@ BOOST_DESCRIBE_STRUCT(PriceWords, (),
                        each, pieces, per, questions, operators, duration_questions, time_nouns, totals, one_of_them,
                        agents, lasts, joining, leaving, earnings, outputs, change_verbs, auxiliaries, pack_price_before,
                        pack_sizes, pack_counts, pack_per, pieces_asked, cents_asked, trip_per, standard_vat,
-                       vat_countries, reduced_vat, without, vat_asked, vat_added))
+                       vat_countries, reduced_vat, without, vat_asked, vat_added, francs))
 
 const PriceWords& price_words() {
   static const PriceWords words = read_asset<PriceWords>("reading/price_words.json");
@@ -1096,6 +1097,11 @@ std::optional<PriceQuestion> price_question_in(std::string_view message) {
   if (!found) found = items_at_price(text);
   if (!found) found = shopping_list(text);
   if (found && found->is_money) found->is_money = names_money;
+  // "200 chf netto": an amount in francs is shown in francs, not in euros and cents.
+  if (found && found->is_money && text.has(lexicon.francs)) {
+    found->is_money = false;
+    found->unit = "CHF";
+  }
   return found;
 }
 

@@ -16,6 +16,8 @@ TEST(PercentQuestion, ReadsTheWholeAndThePartFromTheWords) {
       {"wir sind 25 leute, 5 davon fehlen heute, wie viel prozent fehlen", 20, 1},
       {"in der klasse sind 30 schüler, 6 haben die grippe. wieviel prozent sind krank", 20, 1},
       {"bei 16 spielen haben wir 10 gewonnen, wieviel prozent", 125, 2},
+      {"ich habe jetzt 27 von 30 punkten, wie viel prozent", 90, 1},
+      {"jetzt sind 18 von 24 da, wie viel prozent fehlen", 25, 1},
       {"18 leute haben bestanden, insgesamt haben 24 mitgeschrieben, wieviel prozent", 75, 1},
       {"im verein sind 120 mitglieder, 90 sind gekommen. wie viel prozent fehlen", 25, 1},
       {"von 200 eiern waren 8 kaputt, wieviel prozent sind heil geblieben", 96, 1},
@@ -96,6 +98,11 @@ TEST(PercentQuestion, ShowsTheRateWithTheWholeItIsOf) {
     EXPECT_EQ(question->shown, shown) << message;
     EXPECT_TRUE(question->is_percent) << message;
   }
+  // An amount in francs stays in francs.
+  const auto francs = price_question_in("in der schweiz 200 chf netto, was kostet das mit mwst");
+  ASSERT_TRUE(francs);
+  EXPECT_FALSE(francs->is_money);
+  EXPECT_EQ(francs->unit, "CHF");
   const auto points = percent_question_in("partei hatte 20 % jetzt 25 %, wie viele prozentpunkte mehr");
   ASSERT_TRUE(points);
   EXPECT_EQ(points->unit, "Prozentpunkte");
