@@ -288,7 +288,11 @@ std::optional<PriceQuestion> part_of_whole(const PercentText& text) {
        (text.has(lexicon.cost_prices) && text.has(lexicon.selling_prices)) || text.has(lexicon.points))) {
     if (!round) return std::nullopt;
   }
-  const auto names_whole = [&](std::size_t at) { return text.before(at, lexicon.whole_before, 3); };
+  // "von 40", "insgesamt 24", and "wir sind 8 leute": the whole is who speaks.
+  const auto names_whole = [&](std::size_t at) {
+    return text.before(at, lexicon.whole_before, 3) ||
+           (at >= 2 && is_one_of(text.word(at - 1), {"sind", "waren"}) && is_one_of(text.word(at - 2), {"wir", "ihr"}));
+  };
   const auto refers_back = [&](std::size_t at) {
     return text.near(at + 1, at + 2, lexicon.part_refers_back) || text.before(at, lexicon.part_refers_back, 1);
   };

@@ -359,7 +359,9 @@ std::optional<PriceQuestion> remainder(const PriceText& text) {
   // "wie viel netto bleibt von 1.000 € brutto": what remains of a gross price is its net price.
   // A net wage that a share leaves is no VAT: "ich krieg 2400 netto, 35 prozent gehen weg, was bleibt".
   if (!asks_what_remains(text) || text.has(lexicon.before) ||
-      (text.has(lexicon.net) && (text.has({"brutto"}) || text.has(lexicon.vat))))
+      (text.has(lexicon.net) && (text.has({"brutto"}) || text.has(lexicon.vat))) ||
+      // "wie viel steuer ist in 535 euro drin": the VAT contained, not what remains.
+      (text.has(lexicon.vat) && text.has(lexicon.vat_asked) && text.has({"drin", "steckt", "enthalt"})))
     return std::nullopt;
   const auto rates = text.of(Role::Rate), shares = text.of(Role::Share);
   std::vector<const Item*> money = text.of(Role::Money);
@@ -724,6 +726,10 @@ std::optional<PriceQuestion> changed_price(const PriceText& text) {
       const bool is_vat = begins_any(text.words[index + 1].folded, lexicon.vat);
       // "wie viel MwSt", "davon Steuer?".
       if (is_vat && begins_any(text.words[index].folded, lexicon.vat_asked)) return true;
+      // "mwst in 71,40 euro?": the tax in a price.
+      if (begins_any(text.words[index].folded, lexicon.vat) && is_one_of(text.words[index + 1].folded, {"in", "im"}) &&
+          index + 2 < text.words.size() && text.words[index + 2].number)
+        return true;
       // "was sind 7 % MwSt auf 18,60", "was macht die Steuer aus".
       const auto asks_what = [&](std::size_t at) {
         return text.words[at].folded == "was" && at + 1 < text.words.size() &&
