@@ -636,7 +636,8 @@ std::string vat_rate_named(const PriceText& text) {
     const auto names = country | std::views::take(country.size() - 2);
     if (std::ranges::any_of(text.words, [&](const PriceWord& word) {
           return !word.number && std::ranges::any_of(names, [&](const std::string& name) {
-            return name.size() <= 3 ? word.folded == name : begins_with_stem(word.folded, name);
+            // "österreichische", "schweizer"; but a town is its whole name: "bern" is not "bernd".
+            return name.size() < 6 ? word.folded == name : word.folded.starts_with(name);
           });
         }))
       return reduced ? country.back() : country[country.size() - 2];
