@@ -47,13 +47,14 @@ struct PercentWords {
   std::vector<std::pair<std::string, std::string>> opposites;
   Texts the_rest;
   Texts gradients;
+  Texts metres_of_height;
 };
 BOOST_DESCRIBE_STRUCT(PercentWords, (),
                       (comment, percent_signs, points, questions, whole_before, part_refers_back, old_before,
                        new_before, from, to, compared_with, changes, back_again, falls, rises, cost_prices,
                        selling_prices, margins, markups, profits, absent, negations, present, clause_ends,
                        unknown_whole, what, round_sizes, areas, every, ordinals, remains_asked, one_after_another,
-                       opposites, the_rest, gradients))
+                       opposites, the_rest, gradients, metres_of_height))
 
 const PercentWords& percent_words() {
   static const PercentWords words = read_asset<PercentWords>("reading/percent_words.json");
@@ -211,6 +212,23 @@ std::optional<std::pair<Value, Value>> in_one_unit(const PercentText& text, cons
   }
   const std::pair<Value, Value> as_typed{{first.value, first.number, first.value},
                                          {second.value, second.number, second.value}};
+  // "450 höhenmeter auf 5 km": metres of height against a length.
+  const auto in_metres_of_height = [&](const Token& token) {
+    const std::size_t behind = text.at(&token) + 1;
+    return behind < text.tokens.size() && is_one_of(text.word(behind), percent_words().metres_of_height);
+  };
+  const auto length_in_metres = [&](const Amount& amount) -> std::optional<Value> {
+    const auto si = amount.in_si();
+    if (amount.unit->quantity != "Länge" || !si) return std::nullopt;
+    const std::string text = si->decimal_text().value_or("(" + si->fraction_text() + ")");
+    return Value{text, si->to_double(), text + " m"};
+  };
+  if (!a && b && in_metres_of_height(first))
+    if (const auto metres = length_in_metres(*b))
+      return std::pair<Value, Value>{{first.value, first.number, first.value + " m"}, *metres};
+  if (a && !b && in_metres_of_height(second))
+    if (const auto metres = length_in_metres(*a))
+      return std::pair<Value, Value>{*metres, {second.value, second.number, second.value + " m"}};
   if (!a || !b) return as_typed;
   if (a->unit->quantity != b->unit->quantity) return std::nullopt;
   const auto si_a = a->in_si(), si_b = b->in_si();

@@ -19,6 +19,7 @@ TEST(PercentQuestion, ReadsTheWholeAndThePartFromTheWords) {
       {"ich habe jetzt 27 von 30 punkten, wie viel prozent", 90, 1},
       {"jetzt sind 18 von 24 da, wie viel prozent fehlen", 25, 1},
       {"wir sind 8 leute und 2 sind vegan, wieviel prozent is das", 25, 1},
+      {"unsere abteilung hat 14 leute, 3 sind im urlaub, wieviel prozent arbeiten", 550, 7},
       {"45 von 50 paketen wurden pünktlich geliefert, wie viel prozent zu spät", 10, 1},
       {"18 leute haben bestanden, insgesamt haben 24 mitgeschrieben, wieviel prozent", 75, 1},
       {"im verein sind 120 mitglieder, 90 sind gekommen. wie viel prozent fehlen", 25, 1},
@@ -31,6 +32,7 @@ TEST(PercentQuestion, ReadsTheWholeAndThePartFromTheWords) {
       {"die straße steigt auf 400 m um 28 m an, wie viel prozent steigung", 7, 1},
       {"auf 2 km strecke geht es 150 m hoch, steigung in prozent", 15, 2},
       {"der berg hat auf 3 km ein gefälle von 240 m, wieviel prozent ist das", 8, 1},
+      {"berg: 450 höhenmeter auf 5 km, durchschnittliche steigung in prozent", 9, 1},
       {"wie viel prozent sind 300 g von 1,2 kg", 25, 1},
       // The rate of a change: its base is the old amount, or the one compared with.
       {"wie viel prozent mehr sind 60 als 50", 20, 1},
