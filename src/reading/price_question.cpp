@@ -67,6 +67,7 @@ struct PriceWords {
   Texts vat_asked;
   Texts vat_added;
   Texts francs;
+  std::string reduced_vat_rate;
 };
 BOOST_DESCRIBE_STRUCT(PriceWords, (),
                       (comment, percent_signs, money_signs, discounts, increases, vat, net, gross, interest, years,
@@ -74,7 +75,7 @@ BOOST_DESCRIBE_STRUCT(PriceWords, (),
                        each, pieces, per, questions, operators, duration_questions, time_nouns, totals, one_of_them,
                        agents, lasts, joining, leaving, earnings, outputs, change_verbs, auxiliaries, pack_price_before,
                        pack_sizes, pack_counts, pack_per, pieces_asked, cents_asked, trip_per, standard_vat,
-                       vat_countries, reduced_vat, without, vat_asked, vat_added, francs))
+                       vat_countries, reduced_vat, without, vat_asked, vat_added, francs, reduced_vat_rate))
 
 const PriceWords& price_words() {
   static const PriceWords words = read_asset<PriceWords>("reading/price_words.json");
@@ -642,7 +643,7 @@ std::string vat_rate_named(const PriceText& text) {
         }))
       return reduced ? country.back() : country[country.size() - 2];
   }
-  return lexicon.standard_vat;
+  return reduced ? lexicon.reduced_vat_rate : lexicon.standard_vat;
 }
 
 /// Gross and net, discounts and surcharges in the order they are named; the original price from a changed one; what
@@ -718,7 +719,21 @@ std::optional<PriceQuestion> changed_price(const PriceText& text) {
                                               return begins_any(word.folded, lexicon.vat) || word.folded == "?";
                                             });
   const bool net_asked = is_asked(net_at) || net_last, gross_asked = is_asked(gross_at);
-  const bool gross_given_by_question = names_gross && net_asked != gross_asked ? net_asked : gross_given;
+  // "833 euro brutto", "brutto 1190": the word right beside a price names the price given.
+  const auto beside_a_price = [&](std::size_t at) {
+    if (at >= text.words.size()) return false;
+    const auto is_price = [&](std::size_t index) {
+      return index < text.words.size() && text.words[index].number &&
+             !(index + 1 < text.words.size() && begins_any(text.words[index + 1].folded, lexicon.percent_signs));
+    };
+    return (at > 0 && is_price(at - 1)) ||
+           (at > 1 && is_price(at - 2) && begins_any(text.words[at - 1].folded, lexicon.money_signs)) ||
+           is_price(at + 1);
+  };
+  const bool gross_given_by_question = !names_gross                                         ? gross_given
+                                       : beside_a_price(gross_at) != beside_a_price(net_at) ? beside_a_price(gross_at)
+                                       : net_asked != gross_asked                           ? net_asked
+                                                                                            : gross_given;
   const bool asks_net =
       has_vat_only && names_net && (names_gross ? gross_given_by_question : net_asked && !text.has(lexicon.on_top));
   // "wie viel MwSt", "wie viel Steuer", "der MwSt-Betrag": the tax itself.
