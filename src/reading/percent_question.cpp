@@ -544,7 +544,8 @@ std::optional<PriceQuestion> change_of_rate(const PercentText& text) {
   const std::string difference = fell ? fmt::format("{} - {}", old_rate->value, new_rate->value)
                                       : fmt::format("{} - {}", new_rate->value, old_rate->value);
   if (points) {
-    PriceQuestion found{.sum = difference, .is_money = false, .unit = "Prozentpunkte"};
+    const bool one_point = std::abs(new_rate->number - old_rate->number) == 1;
+    PriceQuestion found{.sum = difference, .is_money = false, .unit = one_point ? "Prozentpunkt" : "Prozentpunkte"};
     found.reading.use(old_rate->span);
     found.reading.use(new_rate->span);
     return found;
