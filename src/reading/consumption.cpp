@@ -351,6 +351,20 @@ std::optional<Factor> number_factor(Text& text, std::size_t at, bool money_asked
     text.take(word > 0 && text.has(word - 1, lexicon.articles) ? word - 1 : word, at + 1);
     return Factor{.si = *si, .dimension = plus(kMoney, *dimension, -1), .over = {value}, .is_rate = true};
   }
+  // "literpreis 1,70", "strom 0,30": a price named by what it buys, per its usual unit.
+  for (std::size_t back = 1; money_asked && back <= 2 && back <= at; ++back)
+    for (const auto& [word, symbol] : lexicon.priced_per)
+      if (text.words[at - back] == word && !text.is_number(at + 1) && !text.has(at + 1, lexicon.per))
+        if (const ChatUnit* per = unit_of_symbol(symbol))
+          if (const auto si = value / unit_scale(*per)) {
+            text.take(at, at + 1);
+            return Factor{.si = *si,
+                          .dimension = plus(kMoney, *dimension_of(per->quantity), -1),
+                          .over = {value},
+                          .is_rate = true,
+                          .base_si = value,
+                          .base = kMoney};
+          }
   const std::size_t next = at + 1;
   // "8 kwp": the peak power of solar panels.
   if (text.has(next, lexicon.peak_power)) {
@@ -416,7 +430,12 @@ std::optional<Problem> problem_of(std::string_view message) {
   for (std::size_t at = 0; at < text.words.size(); ++at) {
     if (text.taken[at]) continue;
     if (const std::size_t trip = text.phrase_at(at, lexicon.round_trip)) {
-      goes_back = true;
+      // "80 km hin und zurück", "hin und zurück 120 km" name the whole way; "23 km einfach, hin und zurück" twice.
+      const auto is_way = [&](const Amount* amount) { return amount && amount->unit->quantity == "Länge"; };
+      const bool names_whole_way =
+          is_way(text.amount_from(at + trip)) ||
+          std::ranges::any_of(text.amounts, [&](const Amount& amount) { return amount.end == at && is_way(&amount); });
+      goes_back |= !names_whole_way;
       text.take(at, at + trip);
       continue;
     }
