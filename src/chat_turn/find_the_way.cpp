@@ -25,13 +25,13 @@ bool is_a_bare_question(const Message& message) {
   // "Vom Essen Bauchweh, Apotheke?": the question comes last, after what led to it.
   const std::vector<std::string_view> clauses = split_words(
       message.text(), [](char32_t character) { return std::u32string_view(U",;.!?–:").contains(character); });
-  return clauses.size() > 1 && is_bare(clauses.back()) && Message(clauses.back()).mentions("geo.names_a_kind_of_place");
+  return clauses.size() > 1 && is_bare(clauses.back()) && names_a_kind_of_place(Message(clauses.back()));
 }
 
 /// "Wo ist die nächste Apotheke?", and the short forms that name a town beside the kind of place: "Apotheke in
 /// Bielefeld", "Bäckerei am Marienplatz München".
 bool asks_the_way(const Message& message) {
-  if (!message.mentions("geo.names_a_kind_of_place")) return false;
+  if (!names_a_kind_of_place(message)) return false;
   if (message.mentions("geo.asks_the_way")) return true;
   if (message.mentions("geo.tells_of_a_visit")) return false;
   // "Was zu essen in der Nähe?" asks for a place near the user.
@@ -77,6 +77,27 @@ std::optional<GeoCityEntry> town_with_map(const GeoEngineState& geo, const Messa
   return city;
 }
 
+/// "Apotheken, Bäckereien und Cafés": the kinds of places that the map of `region` holds, in the order of its places.
+std::string kinds_on_the_map(const GeoEngineState& geo, std::string_view region) {
+  Texts kinds;
+  for (const GeoPoi& poi : geo.pois | std::views::values) {
+    const std::string key = "geo.kinds." + poi.category;
+    if (poi.h3_res5 != region || !kTurnTexts.contains(key)) continue;
+    if (std::string kind = kTurnTexts.text(key); std::ranges::find(kinds, kind) == kinds.end())
+      kinds.push_back(std::move(kind));
+  }
+  if (kinds.size() < 2) return join(kinds, "");
+  return join(std::span(kinds).first(kinds.size() - 1), ", ") + " und " + kinds.back();
+}
+
+/// The map of the route's region lacks the kind asked for; the user learns what it does hold.
+std::string other_kind(const GeoEngineState& geo, const GeoRouteReport& route) {
+  std::string answer = kTurnTexts.fill("geo.other_kind", route.query_resolved_region);
+  if (const std::string kinds = kinds_on_the_map(geo, route.active_h3_res5); !kinds.empty())
+    answer += " " + kTurnTexts.fill("geo.kinds_on_the_map", kinds);
+  return answer;
+}
+
 /// What keeps the route from answering `question`: a city without a map of its own, or a kind of place that the
 /// region's map lacks. A route in another city, or to a place of another kind, would only mislead.
 std::optional<std::string> route_mismatch(const GeoEngineState& geo, const Message& question,
@@ -92,8 +113,8 @@ std::optional<std::string> route_mismatch(const GeoEngineState& geo, const Messa
       pack && pack->is_placeholder)
     return kTurnTexts.fill("geo.no_map_here", town);
   if (route.destination_poi.category != route_category_for_query(to_lower(routing_text(question))).category ||
-      (question.mentions("geo.kind_no_map_has") && !question.mentions("geo.kind_a_map_has")))
-    return kTurnTexts.fill("geo.other_kind", route.query_resolved_region);
+      names_a_kind_no_map_has(question))
+    return other_kind(geo, route);
   return std::nullopt;
 }
 
@@ -174,14 +195,36 @@ void ask_for_location(Turn& turn, GeoEngineState& geo) {
   turn.response.geo_location_prompt = std::move(prompt);
 }
 
-/// Remembers a town that the message names as a place without saying that the user is there.
+/// The town that the message names, also one of no known name where the message introduces it as a place.
+std::optional<GeoCityEntry> town_of(const Message& message, bool also_unknown) {
+  if (std::optional<GeoCityEntry> town = place_stated_in(message)) return town;
+  if (!also_unknown) return std::nullopt;
+  if (std::optional<std::string> place = unknown_place_named_in(message)) return GeoCityEntry{*place};
+  return std::nullopt;
+}
+
+/// "ich fahr morgen nach Kiel", "besuche meine Tante in Kassel", "wir ziehen nächsten Monat nach Dortmund": where the
+/// user is going. Someone else's town named with a time ("mein Bruder wohnt in Köln, morgen hab ich frei") is not.
+bool goes_to_a_town(const Message& message) {
+  return message.mentions("geo.goes_to_a_town") ||
+         (message.mentions("geo.time_ahead") && !message.mentions("geo.someone_elses_town"));
+}
+
+/// Remembers a town that the message names as a place without saying that the user is there, or as where they go.
 void remember_town_in_passing(GeoEngineState& geo, const Message& message) {
-  // "Mein Bruder wohnt in Hamburg", "morgen fahre ich nach Köln": a town, but not where the user is.
-  if (message.mentions("geo.tells_of_a_visit") || message.mentions("geo.not_where_the_user_is")) return;
-  if (std::optional<GeoCityEntry> town = place_stated_in(message)) {
+  // "Mein Bruder wohnt in Hamburg", "ich war gestern in Köln": a town, but not where the user is.
+  if (message.mentions("geo.tells_of_a_visit")) return;
+  if (goes_to_a_town(message)) {
+    if (std::optional<GeoCityEntry> town = town_of(message, true)) {
+      geo.town_ahead = std::move(town);
+      geo.town_in_passing.reset();
+    }
+    return;
+  }
+  if (message.mentions("geo.not_where_the_user_is")) return;
+  if (std::optional<GeoCityEntry> town = town_of(message, message.mentions("geo.states_location"))) {
     geo.town_in_passing = std::move(town);
-  } else if (message.mentions("geo.states_location")) {
-    if (std::optional<std::string> place = unknown_place_named_in(message)) geo.town_in_passing = GeoCityEntry{*place};
+    geo.town_ahead.reset();
   }
 }
 
@@ -197,14 +240,24 @@ void answer_in_town_in_passing(Turn& turn, GeoEngineState& geo) {
                           turn.request.now_epoch_sec));
 }
 
-void answer_with_route(Turn& turn, GeoEngineState& geo) {
+void answer_with_route(Turn& turn, GeoEngineState& geo, const Message& question) {
   std::optional<GeoRouteReport>& route = turn.response.geo_route;
-  route = route_to_nearest_poi(geo, routing_text(turn.message), {.now_epoch_sec = turn.request.now_epoch_sec});
-  turn.answer_from_engine(kEngine, describe_route(geo, turn.message, route));
-  if (route && route_mismatch(geo, turn.message, *route)) route.reset();
+  route = route_to_nearest_poi(geo, routing_text(question), {.now_epoch_sec = turn.request.now_epoch_sec});
+  turn.answer_from_engine(kEngine, describe_route(geo, question, route));
+  if (route && route_mismatch(geo, question, *route)) route.reset();
   if (!route) return;
   show_route(turn, *route);
   turn.response.ui_envelope.widgets.push_back(traversal_doors_widget(*route));
+}
+
+/// A question for a place after the user said where they are going is answered there; the location stays.
+void answer_in_town_ahead(Turn& turn, GeoEngineState& geo) {
+  const GeoCityEntry& town = *geo.town_ahead;
+  const std::optional<std::string> cell = region_cell_for_text(geo, to_lower(town.name));
+  const MountedGeoPack* pack = cell ? find_by_geo_id(geo.mounted_packs, *cell) : nullptr;
+  if (!pack || pack->is_placeholder)
+    return turn.answer_from_engine(kEngine, kTurnTexts.fill("geo.no_map_here", town.name));
+  answer_with_route(turn, geo, Message(fmt::format("{} in {}", turn.message.text(), town.name)));
 }
 
 }  // namespace
@@ -215,6 +268,7 @@ void find_the_way(Turn& turn) {
   if (turn.is_taken()) return remember_town_in_passing(*geo, turn.message);
   if (const std::optional<GeoLocationResolution> location = take_location(turn, *geo)) {
     geo->town_in_passing.reset();
+    geo->town_ahead.reset();
     return confirm_location(turn, *geo, *location);
   }
   if (!asks_the_way(turn.message)) {
@@ -233,9 +287,13 @@ void find_the_way(Turn& turn) {
   const bool names_a_region = region_cell_for_text(*geo, to_lower(routing_text(turn.message))).has_value();
   const bool knows_no_place = !names_a_region && (geo->location_source == LocationSource::Unknown ||
                                                   (is_unchosen_home(*geo) && !city_named_in(turn.message)));
+  const bool names_a_town = names_a_region || city_named_in(turn.message);
+  // "wo ist da eine Apotheke?" after "ich fahr morgen nach Kiel" asks there, wherever the user is now.
+  if (geo->town_ahead && !names_a_town && (knows_no_place || turn.message.mentions("geo.refers_to_a_town")))
+    return answer_in_town_ahead(turn, *geo);
   if (knows_no_place && geo->town_in_passing) return answer_in_town_in_passing(turn, *geo);
   if (knows_no_place) return ask_for_location(turn, *geo);
-  answer_with_route(turn, *geo);
+  answer_with_route(turn, *geo, turn.message);
 }
 
 }  // namespace oxel::steps

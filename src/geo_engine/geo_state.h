@@ -42,6 +42,9 @@ struct GeoEngineState {
   /// when a later question for a place names none and no location was chosen. A place of no known name has no
   /// coordinates.
   std::optional<GeoCityEntry> town_in_passing;
+  /// A town that the user is going to ("fahr morgen nach Kiel", "wir ziehen nach München"): a later question for a place
+  /// that names none is answered there, without moving the location. A place of no known name has no coordinates.
+  std::optional<GeoCityEntry> town_ahead;
   LocationSource location_source = LocationSource::DefaultHomePinned;
 
   /// By the cell of their region. Evicting a pack leaves the records that it brought.

@@ -109,7 +109,7 @@ TEST_F(ChatGeo, APlaceIsHeardAsAPostcodeADistrictOrATownSaidInPassing) {
       {"Magdeburg", "Für Magdeburg habe ich keine Karte"},
       {"puh, voll stressig hier in nürnberg", "Für Nürnberg habe ich keine Karte"},
       {"mein bruder wohnt in hamburg", "Wo bist du gerade?"},
-      {"morgen fahre ich nach köln", "Wo bist du gerade?"},
+      {"morgen fahre ich nach köln", "Für Köln habe ich keine Karte"},
   };
   for (const auto& [place, answer] : conversations) {
     post(router, "/api/geo/location/set", Json{{"city_or_plz", "Dortmund"}});
