@@ -28,6 +28,24 @@ bool is_a_bare_question(const Message& message) {
   return clauses.size() > 1 && is_bare(clauses.back()) && names_a_kind_of_place(Message(clauses.back()));
 }
 
+/// "ich fahr morgen nach Kiel", "besuche meine Tante in Kassel", "wir ziehen nächsten Monat nach Dortmund": where the
+/// user is going. Someone else's town named with a time ("mein Bruder wohnt in Köln, morgen hab ich frei") is not.
+bool goes_to_a_town(const Message& message) {
+  return message.mentions("geo.goes_to_a_town") ||
+         (message.mentions("geo.time_ahead") && !message.mentions("geo.someone_elses_town"));
+}
+
+/// "ich bin in Köln", "wir wohnen in Jena"; "meine Eltern wohnen in Dortmund" says where others are.
+bool states_where_the_user_is(const Message& message) {
+  return message.mentions("geo.states_location") && !message.mentions("geo.someone_else_lives_there");
+}
+
+/// "Ladesäule für mein E-Auto in Dortmund", "Bürgeramt München wo": the kind of place comes first.
+bool starts_with_a_kind_of_place(const Message& message) {
+  const std::vector<std::string_view> words = words_of(message.text());
+  return !words.empty() && names_a_kind_of_place(Message(words.front()));
+}
+
 /// "Wo ist die nächste Apotheke?", and the short forms that name a town beside the kind of place: "Apotheke in
 /// Bielefeld", "Bäckerei am Marienplatz München".
 bool asks_the_way(const Message& message) {
@@ -36,7 +54,12 @@ bool asks_the_way(const Message& message) {
   if (message.mentions("geo.tells_of_a_visit")) return false;
   // "Was zu essen in der Nähe?" asks for a place near the user.
   if (message.mentions("geo.asks_nearby")) return true;
-  return is_a_bare_question(message) || city_named_in(message) || unknown_place_named_in(message);
+  if (is_a_bare_question(message)) return true;
+  // "am Samstag fahren wir nach Dortmund ins Stadion" tells of a plan, "wir gehen in München ins Kino" of an outing;
+  // "Kino in Dortmund?" and "Ladesäule für mein E-Auto in Dortmund" ask.
+  const bool asks = message.text().contains('?') || starts_with_a_kind_of_place(message) || message.mentions("geo.asks");
+  if (!asks && (goes_to_a_town(message) || !message.mentions("geo.names_a_kind_of_place"))) return false;
+  return city_named_in(message) || unknown_place_named_in(message);
 }
 
 /// The question as the router reads it: everyday words for a kind of place ("wo krieg ich nen Cappuccino", "hab
@@ -154,7 +177,7 @@ std::optional<GeoLocationResolution> take_location(const Turn& turn, GeoEngineSt
     return detect_location_by_ip(geo, "", turn.request.now_epoch_sec);
 
   const std::optional<GeoCityEntry> city =
-      was_asked || message.mentions("geo.states_location") ? place_stated_in(message) : std::nullopt;
+      was_asked || states_where_the_user_is(message) ? place_stated_in(message) : std::nullopt;
   if (!city) return std::nullopt;
   // "Ich bin in Köln, wo ist ein Bäcker?" brings its own question.
   if (asks_the_way(message)) geo.pending_geo_query = routing_text(message);
@@ -203,15 +226,9 @@ std::optional<GeoCityEntry> town_of(const Message& message, bool also_unknown) {
   return std::nullopt;
 }
 
-/// "ich fahr morgen nach Kiel", "besuche meine Tante in Kassel", "wir ziehen nächsten Monat nach Dortmund": where the
-/// user is going. Someone else's town named with a time ("mein Bruder wohnt in Köln, morgen hab ich frei") is not.
-bool goes_to_a_town(const Message& message) {
-  return message.mentions("geo.goes_to_a_town") ||
-         (message.mentions("geo.time_ahead") && !message.mentions("geo.someone_elses_town"));
-}
-
 /// Remembers a town that the message names as a place without saying that the user is there, or as where they go.
 void remember_town_in_passing(GeoEngineState& geo, const Message& message) {
+  if (std::optional<GeoCityEntry> town = town_of(message, true)) geo.town_spoken_of = std::move(town);
   // "Mein Bruder wohnt in Hamburg", "ich war gestern in Köln": a town, but not where the user is.
   if (message.mentions("geo.tells_of_a_visit")) return;
   if (goes_to_a_town(message)) {
@@ -221,8 +238,8 @@ void remember_town_in_passing(GeoEngineState& geo, const Message& message) {
     }
     return;
   }
-  if (message.mentions("geo.not_where_the_user_is")) return;
-  if (std::optional<GeoCityEntry> town = town_of(message, message.mentions("geo.states_location"))) {
+  if (message.mentions("geo.not_where_the_user_is") || message.mentions("geo.someone_else_lives_there")) return;
+  if (std::optional<GeoCityEntry> town = town_of(message, states_where_the_user_is(message))) {
     geo.town_in_passing = std::move(town);
     geo.town_ahead.reset();
   }
@@ -250,9 +267,9 @@ void answer_with_route(Turn& turn, GeoEngineState& geo, const Message& question)
   turn.response.ui_envelope.widgets.push_back(traversal_doors_widget(*route));
 }
 
-/// A question for a place after the user said where they are going is answered there; the location stays.
-void answer_in_town_ahead(Turn& turn, GeoEngineState& geo) {
-  const GeoCityEntry& town = *geo.town_ahead;
+/// A question for a place after the user said where they are going, or one that points to the town they spoke of
+/// ("gibt es da …"), is answered there; the location stays.
+void answer_in_town_spoken_of(Turn& turn, GeoEngineState& geo, const GeoCityEntry& town) {
   const std::optional<std::string> cell = region_cell_for_text(geo, to_lower(town.name));
   const MountedGeoPack* pack = cell ? find_by_geo_id(geo.mounted_packs, *cell) : nullptr;
   if (!pack || pack->is_placeholder)
@@ -269,6 +286,7 @@ void find_the_way(Turn& turn) {
   if (const std::optional<GeoLocationResolution> location = take_location(turn, *geo)) {
     geo->town_in_passing.reset();
     geo->town_ahead.reset();
+    geo->town_spoken_of.reset();
     return confirm_location(turn, *geo, *location);
   }
   if (!asks_the_way(turn.message)) {
@@ -277,7 +295,7 @@ void find_the_way(Turn& turn) {
     else if (const std::optional<GeoCityEntry> mapped = town_with_map(*geo, turn.message))
       turn.answer_from_engine(kEngine, kTurnTexts.fill("geo.only_kinds", mapped->name));
     else if (const auto place =
-                 turn.message.mentions("geo.states_location") ? unknown_place_named_in(turn.message) : std::nullopt)
+                 states_where_the_user_is(turn.message) ? unknown_place_named_in(turn.message) : std::nullopt)
       turn.answer_from_engine(kEngine, kTurnTexts.fill("geo.no_map_here", *place));
     remember_town_in_passing(*geo, turn.message);
     return;
@@ -288,9 +306,12 @@ void find_the_way(Turn& turn) {
   const bool knows_no_place = !names_a_region && (geo->location_source == LocationSource::Unknown ||
                                                   (is_unchosen_home(*geo) && !city_named_in(turn.message)));
   const bool names_a_town = names_a_region || city_named_in(turn.message);
-  // "wo ist da eine Apotheke?" after "ich fahr morgen nach Kiel" asks there, wherever the user is now.
-  if (geo->town_ahead && !names_a_town && (knows_no_place || turn.message.mentions("geo.refers_to_a_town")))
-    return answer_in_town_ahead(turn, *geo);
+  // "wo ist da eine Apotheke?" after "meine Eltern wohnen in Kiel" asks there, wherever the user is now; after "ich
+  // fahr morgen nach Kiel" so does any question for a place while the user is nowhere else.
+  if (geo->town_spoken_of && !names_a_town && turn.message.mentions("geo.refers_to_a_town"))
+    return answer_in_town_spoken_of(turn, *geo, GeoCityEntry(*geo->town_spoken_of));
+  if (geo->town_ahead && !names_a_town && knows_no_place)
+    return answer_in_town_spoken_of(turn, *geo, GeoCityEntry(*geo->town_ahead));
   if (knows_no_place && geo->town_in_passing) return answer_in_town_in_passing(turn, *geo);
   if (knows_no_place) return ask_for_location(turn, *geo);
   answer_with_route(turn, *geo, turn.message);
