@@ -40,10 +40,13 @@ bool states_where_the_user_is(const Message& message) {
   return message.mentions("geo.states_location") && !message.mentions("geo.someone_else_lives_there");
 }
 
-/// "Ladesäule für mein E-Auto in Dortmund", "Bürgeramt München wo": the kind of place comes first.
-bool starts_with_a_kind_of_place(const Message& message) {
+/// "Ladesäule für mein E-Auto in Dortmund", "Bürgeramt München wo", "köln apotheke am dom": the kind of place or the
+/// town comes first, as in a search.
+bool reads_as_a_search(const Message& message) {
   const std::vector<std::string_view> words = words_of(message.text());
-  return !words.empty() && names_a_kind_of_place(Message(words.front()));
+  if (words.empty()) return false;
+  const Message first(words.front());
+  return names_a_kind_of_place(first) || city_named_in(first);
 }
 
 /// "Wo ist die nächste Apotheke?", and the short forms that name a town beside the kind of place: "Apotheke in
@@ -55,10 +58,10 @@ bool asks_the_way(const Message& message) {
   // "Was zu essen in der Nähe?" asks for a place near the user.
   if (message.mentions("geo.asks_nearby")) return true;
   if (is_a_bare_question(message)) return true;
-  // "am Samstag fahren wir nach Dortmund ins Stadion" tells of a plan, "wir gehen in München ins Kino" of an outing;
-  // "Kino in Dortmund?" and "Ladesäule für mein E-Auto in Dortmund" ask.
-  const bool asks = message.text().contains('?') || starts_with_a_kind_of_place(message) || message.mentions("geo.asks");
-  if (!asks && (goes_to_a_town(message) || !message.mentions("geo.names_a_kind_of_place"))) return false;
+  // "am Samstag fahren wir nach Dortmund ins Stadion" tells of a plan, "mein Onkel hat eine Bäckerei in Dortmund" of
+  // someone; "Kino in Dortmund?" and "Ladesäule für mein E-Auto in Dortmund" ask.
+  const bool asks = message.text().contains('?') || reads_as_a_search(message) || message.mentions("geo.asks");
+  if (!asks) return false;
   return city_named_in(message) || unknown_place_named_in(message);
 }
 

@@ -61,6 +61,8 @@ TEST_F(ChatGeo, AKindOfPlaceThatTheMapLacksIsSaidToBeMissingWithWhatTheMapHolds)
       {"ladesäule für mein e-auto in dortmund", "Dortmund"},
       {"wo kann ich in münchen parken", "Bäckereien und Apotheken"},
       {"kaffee in münchen, wo?", "München"},
+      {"welche u-bahn fährt in münchen zum hauptbahnhof", "München"},
+      {"wo ist das standesamt in dortmund", "Dortmund"},
   };
   for (const auto& [question, kinds] : questions) {
     const Json reply = say(question);
@@ -72,6 +74,7 @@ TEST_F(ChatGeo, AKindOfPlaceThatTheMapLacksIsSaidToBeMissingWithWhatTheMapHolds)
   EXPECT_THAT(answer_of(say("kaffee in dortmund, wo?")), AllOf(HasSubstr("Lindenhof"), HasSubstr(" m (")));
   // Kinds of places told of, not asked for, are no question, and a way's card of the router is no answer.
   for (const char* told : {"am samstag fahren wir nach dortmund ins stadion", "wir gehen heute in münchen ins kino",
+                           "mein onkel hat eine bäckerei in dortmund",
                            "die apotheke hat mir gestern falsche tabletten gegeben, ärgerlich"}) {
     const Json reply = say(told);
     EXPECT_EQ(engines_of(reply), "none") << told;

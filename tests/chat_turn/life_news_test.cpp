@@ -132,6 +132,7 @@ TEST(LifeNews, FeelingsAreHeardInTheirWordsAndNotWhenDenied) {
       {"er hat mich nach 6 jahren verlassen", "hurt"},
       {"sie hat mich für einen anderen verlassen", "hurt"},
       {"du kannst dich auf mich verlassen", std::nullopt},
+      {"mein bester freund hat mich verraten", "hurt"},
       {"wir haben das baby in der 10. woche verloren", "grief"},
       {"ich hab in der achten woche mein baby verloren", "grief"},
       {"wir haben beim ausflug den schlüssel verloren", std::nullopt},
