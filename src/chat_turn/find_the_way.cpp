@@ -260,11 +260,31 @@ void answer_in_town_in_passing(Turn& turn, GeoEngineState& geo) {
                           turn.request.now_epoch_sec));
 }
 
+/// "route zur Adler-Apotheke", "wie komm ich vom Alten Markt zur Reinoldikirche": the way to a place of the map that
+/// the question names, in the city it names; nothing on a stand-in pack, whose places are made up.
+std::optional<GeoRouteReport> named_route(GeoEngineState& geo, const Message& question, std::uint64_t now_epoch_sec) {
+  if (!question.mentions("geo.asks_for_a_route") && !question.mentions("geo.asks_the_way")) return std::nullopt;
+  const std::string text = routing_text(question);
+  std::optional<GeoRouteReport> route = route_to_named_poi(geo, text, {.now_epoch_sec = now_epoch_sec});
+  if (!route) return std::nullopt;
+  const MountedGeoPack* pack = find_by_geo_id(geo.mounted_packs, route->active_h3_res5);
+  const bool in_the_city_named =
+      !city_named_in(question) || region_cell_for_text(geo, to_lower(text)) == route->active_h3_res5;
+  if ((pack && pack->is_placeholder) || !in_the_city_named) return std::nullopt;
+  return route;
+}
+
 void answer_with_route(Turn& turn, GeoEngineState& geo, const Message& question) {
   std::optional<GeoRouteReport>& route = turn.response.geo_route;
-  route = route_to_nearest_poi(geo, routing_text(question), {.now_epoch_sec = turn.request.now_epoch_sec});
-  turn.answer_from_engine(kEngine, describe_route(geo, question, route));
-  if (route && route_mismatch(geo, question, *route)) route.reset();
+  if ((route = named_route(geo, question, turn.request.now_epoch_sec))) {
+    turn.answer_from_engine(kEngine,
+                            kTurnTexts.fill_named("geo.route", {{"region", route->query_resolved_region},
+                                                                {"prose", route->orientation_chip.prose_instruction}}));
+  } else {
+    route = route_to_nearest_poi(geo, routing_text(question), {.now_epoch_sec = turn.request.now_epoch_sec});
+    turn.answer_from_engine(kEngine, describe_route(geo, question, route));
+    if (route && route_mismatch(geo, question, *route)) route.reset();
+  }
   if (!route) return;
   show_route(turn, *route);
   turn.response.ui_envelope.widgets.push_back(traversal_doors_widget(*route));
@@ -296,7 +316,9 @@ void find_the_way(Turn& turn) {
     if (const std::optional<GeoCityEntry> city = town_without_map(*geo, turn.message))
       turn.answer_from_engine(kEngine, kTurnTexts.fill("geo.other_city", city->name));
     else if (const std::optional<GeoCityEntry> mapped = town_with_map(*geo, turn.message))
-      turn.answer_from_engine(kEngine, kTurnTexts.fill("geo.only_kinds", mapped->name));
+      named_route(*geo, turn.message, turn.request.now_epoch_sec)
+          ? answer_with_route(turn, *geo, turn.message)
+          : turn.answer_from_engine(kEngine, kTurnTexts.fill("geo.only_kinds", mapped->name));
     else if (const auto place =
                  states_where_the_user_is(turn.message) ? unknown_place_named_in(turn.message) : std::nullopt)
       turn.answer_from_engine(kEngine, kTurnTexts.fill("geo.no_map_here", *place));

@@ -180,7 +180,11 @@ TEST_F(ChatGeo, APlaceIsHeardAsAPostcodeADistrictOrATownSaidInPassing) {
               AllOf(HasSubstr("Für Bad Tölz habe ich keine Karte"), ::testing::Not(HasSubstr("Start-Kreuzung"))));
   EXPECT_THAT(answer_of(say("bin in dortmund")), HasSubstr("Start-Kreuzung"));
   EXPECT_THAT(answer_of(say("wo ist die nächste tankstelle")), HasSubstr("Einen solchen Ort kennt meine Karte"));
+  // A place of the map named by its own name is the goal, open or not; a square or a street is none.
   EXPECT_THAT(answer_of(say("wie komm ich zu fuss vom alten markt zur reinoldikirche in dortmund")),
+              AllOf(HasSubstr("St. Reinoldikirche — GESCHLOSSEN"), HasSubstr("160 m")));
+  EXPECT_THAT(answer_of(say("route zur adler-apotheke in dortmund")), HasSubstr("Adler-Apotheke am Alten Markt — "));
+  EXPECT_THAT(answer_of(say("wie komm ich zum hansaplatz in dortmund")),
               HasSubstr("Auf meiner Karte für Dortmund finde ich Wege nur zu"));
   // A town named in full is not the city of the table that shares its first word.
   EXPECT_THAT(answer_of(say("frankfurt oder apotheke")), HasSubstr("Für Frankfurt (Oder) habe ich keine Karte"));
