@@ -51,7 +51,16 @@ bool reads_as_a_search(const Message& message) {
 
 /// "Wo ist die nächste Apotheke?", and the short forms that name a town beside the kind of place: "Apotheke in
 /// Bielefeld", "Bäckerei am Marienplatz München".
+/// "Brötchen in Dortmund?", "Kaffee München wo": what a map's kind of place sells and a town, and hardly more.
+bool is_a_short_question_for_wares(const Message& message) {
+  const std::vector<std::string_view> words = words_of(message.text());
+  const bool asks = message.text().contains('?') || (!words.empty() && to_lower(words.back()) == "wo");
+  return asks && words.size() <= kWordsOfABareQuestion + 1 && message.mentions("geo.kind_a_map_has") &&
+         city_named_in(message);
+}
+
 bool asks_the_way(const Message& message) {
+  if (is_a_short_question_for_wares(message)) return true;
   if (!names_a_kind_of_place(message)) return false;
   if (message.mentions("geo.asks_the_way")) return true;
   if (message.mentions("geo.tells_of_a_visit")) return false;
