@@ -51,12 +51,13 @@ bool reads_as_a_search(const Message& message) {
 
 /// "Wo ist die nächste Apotheke?", and the short forms that name a town beside the kind of place: "Apotheke in
 /// Bielefeld", "Bäckerei am Marienplatz München".
-/// "Brötchen in Dortmund?", "Kaffee München wo": what a map's kind of place sells and a town, and hardly more.
+/// "Brötchen in Dortmund?", "Kaffee München wo", "Kaffee?": what a map's kind of place sells, with a town or alone.
 bool is_a_short_question_for_wares(const Message& message) {
+  constexpr std::size_t kWordsOfWaresAlone = 2;
   const std::vector<std::string_view> words = words_of(message.text());
   const bool asks = message.text().contains('?') || (!words.empty() && to_lower(words.back()) == "wo");
   return asks && words.size() <= kWordsOfABareQuestion + 1 && message.mentions("geo.kind_a_map_has") &&
-         city_named_in(message);
+         (words.size() <= kWordsOfWaresAlone || city_named_in(message));
 }
 
 bool asks_the_way(const Message& message) {
@@ -133,6 +134,12 @@ std::string other_kind(const GeoEngineState& geo, const GeoRouteReport& route) {
   return answer;
 }
 
+/// Whether the map of the region `cell` is one of `town`: Lünen and Schwerte lie in the region of Dortmund, but not on
+/// its map of the city centre.
+bool map_covers(const GeoEngineState& geo, std::string_view town, std::string_view cell) {
+  return region_cell_for_text(geo, to_lower(town)) == cell;
+}
+
 /// What keeps the route from answering `question`: a city without a map of its own, or a kind of place that the
 /// region's map lacks. A route in another city, or to a place of another kind, would only mislead.
 std::optional<std::string> route_mismatch(const GeoEngineState& geo, const Message& question,
@@ -146,6 +153,9 @@ std::optional<std::string> route_mismatch(const GeoEngineState& geo, const Messa
   const std::string& town = city ? city->name : geo.current_city_name;
   if (const MountedGeoPack* pack = find_by_geo_id(geo.mounted_packs, route.active_h3_res5);
       pack && pack->is_placeholder)
+    return kTurnTexts.fill("geo.no_map_here", town);
+  if (!map_covers(geo, town, route.active_h3_res5) &&
+      !(city && region_cell_for_text(geo, to_lower(routing_text(question))) == route.active_h3_res5))
     return kTurnTexts.fill("geo.no_map_here", town);
   if (route.destination_poi.category != route_category_for_query(to_lower(routing_text(question))).category ||
       names_a_kind_no_map_has(question))
@@ -198,10 +208,11 @@ std::optional<GeoLocationResolution> take_location(const Turn& turn, GeoEngineSt
       turn.request.now_epoch_sec);
 }
 
-/// Whether the user stands in a region whose pack only stands in for a map.
+/// Whether the user stands in a region whose pack only stands in for a map, or in a town that its map does not show.
 bool stands_without_map(const GeoEngineState& geo) {
   const MountedGeoPack* pack = find_by_geo_id(geo.mounted_packs, geo.current_h3_res5);
-  return pack && pack->is_placeholder;
+  const bool is_located = geo.location_source != LocationSource::Unknown;
+  return (pack && pack->is_placeholder) || (is_located && !map_covers(geo, geo.current_city_name, geo.current_h3_res5));
 }
 
 void confirm_location(Turn& turn, const GeoEngineState& geo, GeoLocationResolution location) {

@@ -165,6 +165,9 @@ TEST_F(ChatGeo, APlaceIsHeardAsAPostcodeADistrictOrATownSaidInPassing) {
       {"komme aus kiel", "Für Kiel habe ich keine Karte"},
       {"Magdeburg", "Für Magdeburg habe ich keine Karte"},
       {"puh, voll stressig hier in nürnberg", "Für Nürnberg habe ich keine Karte"},
+      // Towns beside a city with a map lie in its region, but not on its map of the city centre.
+      {"ich bin grad in lünen", "Für Lünen habe ich keine Karte"},
+      {"sind heute in schwerte", "Für Schwerte habe ich keine Karte"},
       {"mein bruder wohnt in hamburg", "Wo bist du gerade?"},
       {"morgen fahre ich nach köln", "Für Köln habe ich keine Karte"},
   };
@@ -178,6 +181,11 @@ TEST_F(ChatGeo, APlaceIsHeardAsAPostcodeADistrictOrATownSaidInPassing) {
   const Json confirmed = say("bin in bad tölz, wo ist ne apotheke");
   EXPECT_THAT(answer_of(confirmed),
               AllOf(HasSubstr("Für Bad Tölz habe ich keine Karte"), ::testing::Not(HasSubstr("Start-Kreuzung"))));
+  const Json beside = say("bin in lünen, wo ist ne apotheke");
+  EXPECT_THAT(answer_of(beside),
+              AllOf(HasSubstr("Für Lünen habe ich keine Karte"), ::testing::Not(HasSubstr("Start-Kreuzung"))));
+  EXPECT_EQ(beside["geo_location_resolution"]["auto_executed_route"], nullptr);
+  EXPECT_EQ(say("apotheke in lünen")["geo_route"], nullptr);
   EXPECT_THAT(answer_of(say("bin in dortmund")), HasSubstr("Start-Kreuzung"));
   EXPECT_THAT(answer_of(say("wo ist die nächste tankstelle")), HasSubstr("Einen solchen Ort kennt meine Karte"));
   // A place of the map named by its own name is the goal, open or not; a square or a street is none.
