@@ -16,6 +16,7 @@
 #include "reading/calendar_dates.h"
 #include "reading/clock_times.h"
 #include "reading/german_notation.h"
+#include "reading/group_size.h"
 #include "reading/math_words.h"
 #include "reading/price_question.h"
 #include "reading/rounding.h"
@@ -226,10 +227,13 @@ std::string clock_text(int minutes) { return fmt::format("{}:{:02}", minutes / 6
 MathReport work_out_time_span(MathDemoState& state, const TimeSpanQuestion& question) {
   const std::string from = clock_text(question.from.minutes), to = clock_text(question.to.minutes);
   const int hours = question.minutes / 60, minutes = question.minutes % 60;
-  std::string prose = question.break_minutes == 0
-                          ? kMathVerifierTexts.fill("time_span", from, to, hours, minutes, question.minutes)
-                          : kMathVerifierTexts.fill("time_span_with_break", from, to, question.break_minutes, hours,
-                                                    minutes, question.minutes);
+  std::string prose =
+      question.later_from
+          ? kMathVerifierTexts.fill("time_spans", from, to, clock_text(question.later_from->minutes),
+                                    clock_text(question.later_to->minutes), hours, minutes, question.minutes)
+      : question.break_minutes == 0 ? kMathVerifierTexts.fill("time_span", from, to, hours, minutes, question.minutes)
+                                    : kMathVerifierTexts.fill("time_span_with_break", from, to, question.break_minutes,
+                                                              hours, minutes, question.minutes);
   const std::string expression = fmt::format("{} - {}", to, from) +
                                  (question.break_minutes ? fmt::format(" - {} min", question.break_minutes) : "");
   return exact_report(state, "convert_units", expression, *Fraction::of(question.minutes, 1),
@@ -307,6 +311,20 @@ MathReport work_out_formula(MathDemoState& state, const FormulaRequest& request,
   return reworded(state, std::move(report), std::move(prose));
 }
 
+/// A count worked out exactly that has no unit: years of age, a weekday, a day of the month.
+MathReport counted_report(MathDemoState& state, std::string action, std::string expression, long value,
+                          std::string prose) {
+  MathReport report{.action_performed = std::move(action),
+                    .input_expression = std::move(expression),
+                    .is_valid_and_consistent = true,
+                    .solutions = {static_cast<double>(value)},
+                    .result_quantity_de = "Anzahl",
+                    .result_dimension_vector = "[1] (dimensionslos)",
+                    .compute_latency_us = 1,
+                    .controlled_verbalization_de = std::move(prose)};
+  return publish_math_report(state, std::move(report));
+}
+
 std::string date_text(const CalendarDate& date, bool with_year) {
   return with_year ? fmt::format("{}.{}.{}", date.day, date.month, *date.year)
                    : fmt::format("{}.{}.", date.day, date.month);
@@ -317,9 +335,17 @@ MathReport work_out_date_span(MathDemoState& state, const DateSpanQuestion& ques
   const bool with_year =
       calendar_dates_in(message).front().year.has_value() || calendar_dates_in(message).back().year.has_value();
   const std::string from = date_text(question.from, with_year), to = date_text(question.to, with_year);
-  std::string prose = question.asks_weeks ? kMathVerifierTexts.fill("date_span_in_weeks", from, to, question.days,
-                                                                    question.days / 7, question.days % 7)
-                                          : kMathVerifierTexts.fill("date_span", from, to, question.days);
+  using Counted = DateSpanQuestion::Counted;
+  const std::string counted = question.counted == Counted::WorkingDays ? "Arbeitstage (Montag bis Freitag)"
+                              : question.counted == Counted::Workdays  ? "Werktage (Montag bis Samstag)"
+                                                                       : weekday_name(question.weekday) + "e";
+  std::string prose =
+      question.counted != Counted::EveryDay
+          ? kMathVerifierTexts.fill("weekdays_in_span", from, to, question.days, counted)
+      : question.asks_weeks
+          ? kMathVerifierTexts.fill("date_span_in_weeks", from, to, question.days, question.days / 7, question.days % 7)
+      : question.both_days_count ? kMathVerifierTexts.fill("date_span_both_days", from, to, question.days)
+                                 : kMathVerifierTexts.fill("date_span", from, to, question.days);
   if (question.leap_day_unknown) prose += " " + kMathVerifierTexts.text("leap_day_unknown");
   const ChatUnit& days = *chat_unit_for_symbol("d");
   return exact_report(state, "count_days", fmt::format("{} bis {}", from, to), *Fraction::of(question.days, 1), days,
@@ -469,16 +495,109 @@ std::optional<MathChatAnswer> rounded_answer(MathDemoState& state, std::string_v
   return answer;
 }
 
+/// "wir sind zu dritt, 87,60 plus 10 % trinkgeld, was zahlt jeder": the cost read without the group, then shared by
+/// it; or a price per head times the group. Where the cost cannot be read, the group stays unread and no share is
+/// given.
+std::optional<MathChatAnswer> shared_answer(MathDemoState& state, std::string_view message, const GroupShare& group) {
+  const std::string rest = without(message, group.words);
+  MathChatAnswer answer;
+  std::string cost;
+  const std::vector<NumberPart> numbers = numbers_in(rest);
+  if (numbers.size() == 1) {
+    cost = plain_number(numbers.front().value);
+    answer.reading.use(numbers.front().span);
+  } else {
+    std::optional<MathChatAnswer> read = read_math_message(state, rest);
+    // "pizza 28 euro plus 3 euro lieferung": costs listed one after another, each in euros, make the bill.
+    if (!read) {
+      const bool all_in_euros = std::ranges::all_of(numbers, [&](const NumberPart& number) {
+        const std::string behind = to_lower(trim_start(std::string_view(rest).substr(number.span.end)));
+        return behind.starts_with("€") || behind.starts_with("eur");
+      });
+      // A share is asked of a group, and no other reader may answer as if there were none.
+      if (numbers.empty()) return read;
+      if (!all_in_euros || contains_any(rest, {"%", "prozent", "minus", "rabatt", "weniger"})) {
+        std::vector<TextSpan> unread_numbers;
+        for (const NumberPart& number : numbers) unread_numbers.push_back(number.span);
+        for (const TextSpan& span : group.words) answer.reading.use(span);
+        answer.report = refuse_unread_parts(state, message, unread_sentence(message, unread_numbers));
+        return answer;
+      }
+      std::vector<std::string> costs;
+      for (const NumberPart& number : numbers) {
+        costs.push_back(plain_number(number.value));
+        answer.reading.use(number.span);
+      }
+      cost = join(costs, " + ");
+    } else if (!read->report.is_valid_and_consistent || read->report.solutions.size() != 1 ||
+               !read->report.result_unit_symbol.empty() || !exact_value_of(read->report.input_expression)) {
+      return read;
+    } else {
+      cost = read->report.input_expression;
+      answer.reading = std::move(read->reading);
+    }
+  }
+  for (const TextSpan& span : group.words) answer.reading.use(span);
+  const std::string sum = fmt::format("{} {} {}", cost.contains(' ') ? "(" + cost + ")" : cost,
+                                      group.price_is_per_head ? "*" : "/", group.people);
+  // A bill shared out is money, also where only "rechnung" or its cents say so.
+  const bool is_price = message.contains("€") || MathWords(message).have_any(math_chat_vocabulary().money_words) ||
+                        has_stem(amount_words_of(message), {"rechnung", "kost", "bezahl", "zahl", "preis"}) ||
+                        std::ranges::any_of(numbers_in(message), [&](const NumberPart& number) {
+                          const std::string_view typed = number.span.in(message);
+                          return typed.size() > 3 && typed[typed.size() - 3] == ',';
+                        });
+  answer.report = with_cents(state, work_out_sum(state, sum, false), is_price);
+  return answer;
+}
+
 std::optional<MathChatAnswer> read_math_message(MathDemoState& state, std::string_view message) {
   message = trim(message);
   if (const auto rounding = rounding_asked(message)) return rounded_answer(state, message, *rounding);
+  if (const auto group = group_share_in(message)) return shared_answer(state, message, *group);
   if (!check_math_input_length(message)) {
     auto report = refuse_overlong_equation(state, message);
     if (!report) return std::nullopt;
     return computed_from(std::move(*report), message, {message});
   }
-  if (auto question = date_span_asked(message))
+  if (auto question = age_asked(message)) {
+    if (!question->missing.empty())
+      return MathChatAnswer{unread(state, "read_message", message, question->missing), std::move(question->reading)};
+    std::string prose = kMathVerifierTexts.fill("age_on_date", date_text(question->born, true),
+                                                date_text(question->on, true), question->years);
+    MathReport report = counted_report(
+        state, "count_years", fmt::format("{} bis {}", date_text(question->born, true), date_text(question->on, true)),
+        question->years, std::move(prose));
+    return MathChatAnswer{std::move(report), std::move(question->reading)};
+  }
+  if (auto question = weekday_asked(message)) {
+    if (!question->missing.empty())
+      return MathChatAnswer{unread(state, "read_message", message, question->missing), std::move(question->reading)};
+    const std::string date = date_text(question->date, true);
+    MathReport report =
+        counted_report(state, "name_weekday", date, question->weekday,
+                       kMathVerifierTexts.fill("weekday_of_date", date, weekday_name(question->weekday)));
+    return MathChatAnswer{std::move(report), std::move(question->reading)};
+  }
+  if (auto question = date_span_asked(message)) {
+    if (!question->missing.empty())
+      return MathChatAnswer{unread(state, "read_message", message, question->missing), std::move(question->reading)};
     return MathChatAnswer{work_out_date_span(state, *question, message), std::move(question->reading)};
+  }
+  if (auto question = date_shift_asked(message)) {
+    const bool with_year = question->from.year.has_value();
+    const long count = std::abs(question->count);
+    const std::string span = question->unit_days == 7   ? fmt::format("{} {}", count, count == 1 ? "Woche" : "Wochen")
+                             : question->unit_days == 0 ? fmt::format("{} {}", count, count == 1 ? "Monat" : "Monate")
+                                                        : fmt::format("{} {}", count, count == 1 ? "Tag" : "Tage");
+    const std::string from = date_text(question->from, with_year), to = date_text(question->to, with_year);
+    std::string prose = kMathVerifierTexts.fill(question->count < 0 ? "date_before" : "date_after", from, span, to);
+    if (question->leap_day_unknown) prose += " " + kMathVerifierTexts.text("leap_day_unknown");
+    MathReport report =
+        counted_report(state, "shift_date", fmt::format("{} {} {}", from, question->count < 0 ? "-" : "+", span),
+                       question->to.day, std::move(prose));
+    return MathChatAnswer{std::move(report), std::move(question->reading)};
+  }
   if (auto question = clock_shift_asked(message)) {
     const std::string from = clock_text(question->from.minutes), to = clock_text(question->to.minutes);
     const int shift = std::abs(question->minutes);
@@ -492,6 +611,15 @@ std::optional<MathChatAnswer> read_math_message(MathDemoState& state, std::strin
   }
   if (auto question = time_span_asked(message))
     return MathChatAnswer{work_out_time_span(state, *question), std::move(question->reading)};
+  if (auto question = duration_sum_asked(message)) {
+    const std::string parts = replace_all(join(question->parts, " + "), ".", ",");
+    std::string prose = kMathVerifierTexts.fill("duration_sum", parts, question->minutes / 60, question->minutes % 60,
+                                                question->minutes);
+    MathReport report =
+        exact_report(state, "convert_units", join(question->parts, " + "), *Fraction::of(question->minutes, 1),
+                     *chat_unit_for_symbol("min"), std::move(prose));
+    return MathChatAnswer{std::move(report), std::move(question->reading)};
+  }
   if (auto question = trip_question_in(message)) {
     if (!question->missing.empty())
       return MathChatAnswer{unread(state, "read_message", message, question->missing), std::move(question->reading)};
@@ -503,6 +631,9 @@ std::optional<MathChatAnswer> read_math_message(MathDemoState& state, std::strin
   }
   // "2500 blatt für 19,99, ein blatt in cent": a pack's price per piece before any conversion.
   if (auto question = pack_price_in(message))
+    return MathChatAnswer{work_out_price(state, *question), std::move(question->reading)};
+  // "18 euro die stunde, 25 stunden die woche": amounts per period before any conversion of their units.
+  if (auto question = periodic_amount_in(message))
     return MathChatAnswer{work_out_price(state, *question), std::move(question->reading)};
   const std::string text = to_verifier_notation(with_digits(message));
   if (const auto answer = unit_answer_from_chat_text(text))
