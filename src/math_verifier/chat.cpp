@@ -7,6 +7,7 @@
 #include "math_verifier/chat_conversion.h"
 #include "math_verifier/chat_extraction.h"
 #include "math_verifier/chat_formula.h"
+#include "math_verifier/chat_offers.h"
 #include "math_verifier/evaluator.h"
 #include "math_verifier/examples.h"
 #include "math_verifier/texts.h"
@@ -112,19 +113,18 @@ double without_binary_noise(double value, std::string_view sum) {
   return rounded == 0 ? 0 : rounded;  // Not -0.
 }
 
-/// The exact result, where the sum has one: "9999999800000001", "0.125", or "7/12 ≈ 0.583333333333" when a fraction
-/// is wanted. Nothing for a value that has no end of decimals and no fraction asked for.
+/// The exact result, where the sum has one of few places: "9999999800000001", "0.125", or "7/12 ≈ 0.5833" when a
+/// fraction is wanted. Nothing for a value with more places than are shown and no fraction asked for.
 std::optional<std::string> exact_result(std::string_view sum, bool wants_fraction) {
   const auto value = exact_value_of(sum);
   if (!value) return std::nullopt;
-  const auto decimals = value->decimal_text();
-  if (!wants_fraction || value->is_whole()) return decimals;
-  const std::string approximation =
-      decimals ? "= " + *decimals : "≈ " + plain_number(*parse_real(scientific_number(value->to_double(), 11)));
-  return value->fraction_text() + " " + approximation;
+  const std::string shown = replace_all(german_amount(*value), ",", ".");
+  const bool is_rounded = shown.starts_with("≈ ");
+  if (!wants_fraction || value->is_whole()) return is_rounded ? std::nullopt : std::optional(shown);
+  return value->fraction_text() + " " + (is_rounded ? shown : "= " + shown);
 }
 
-/// Wants no derivation, but more digits than one shows: "17 * 23 = 391", "1 / 3 ≈ 0,333333333333".
+/// Wants no derivation, and no more places than make sense: "17 * 23 = 391", "1 / 3 ≈ 0,3333".
 MathReport work_out_sum(MathDemoState& state, const std::string& sum, bool wants_fraction) {
   constexpr double kLargestExactWhole = 0x1p53;
   MathReport report = run_math_verifier(state, with_percent_of_base(sum));
@@ -136,12 +136,15 @@ MathReport work_out_sum(MathDemoState& state, const std::string& sum, bool wants
 
   const double value = without_binary_noise(report.solutions.front(), report.input_expression);
   const bool is_in_range = std::abs(value) < kLargestExactWhole;
-  const double shown = is_in_range && value == std::round(value) ? value : *parse_real(scientific_number(value, 11));
-  const bool is_exact = is_in_range && std::abs(shown - value) <= 1e-14 * std::abs(value);
-  std::string result = is_in_range ? plain_number(shown) : json_number(shown);
+  const auto decimal = is_in_range ? amount_of(value) : std::nullopt;
+  std::string result = decimal ? german_amount(*decimal) : replace_all(json_number(value), ".", ",");
+  const bool is_exact =
+      decimal && !result.starts_with("≈ ") && std::abs(decimal->to_double() - value) <= 1e-14 * std::abs(value);
+  if (result.starts_with("≈ ")) result = result.substr(std::string_view("≈ ").size());
   if (!report.result_unit_symbol.empty()) result += " " + report.result_unit_symbol;
-  const std::string line = kMathVerifierTexts.fill("sum", report.input_expression, is_exact ? "=" : "≈", result);
-  return reworded(state, std::move(report), replace_all(line, ".", ","));
+  const std::string line =
+      kMathVerifierTexts.fill("sum", replace_all(report.input_expression, ".", ","), is_exact ? "=" : "≈", result);
+  return reworded(state, std::move(report), line);
 }
 
 /// A price is paid in cents: "79,90 * (1 - 15 %) = 67,915" is 67,92 € at the till.
@@ -151,7 +154,8 @@ MathReport with_cents(MathDemoState& state, MathReport report, bool is_price) {
   if (!report.is_valid_and_consistent || !cents || !is_price) return report;
   // "11,5" is read as eleven euros fifty: money is shown with both places of its cents.
   const std::string euros = cents_text(*value);
-  if (*cents == *value && euros == german_amount(*value)) return report;
+  if (*cents == *value && euros == german_amount(*value) && report.controlled_verbalization_de.contains("€"))
+    return report;
   std::string prose =
       kMathVerifierTexts.fill(*cents == *value ? "in_euros" : "in_cents", report.controlled_verbalization_de, euros);
   return reworded(state, std::move(report), std::move(prose));
@@ -269,6 +273,10 @@ const ChatUnit* shown_unit(const ChatUnit& si, const FormulaRequest& request, st
     };
     if (parts && &candidate != &si && typed(parts->first) && typed(parts->second)) return &candidate;
   }
+  // The verifier is handed SI values: a volume from a density typed in g/cm³ is shown in cm³ all the same.
+  for (const Amount& amount : amounts)
+    for (const std::string_view part : split(amount.unit->symbol, "/"))
+      if (const ChatUnit* unit = chat_unit_for_symbol(part); unit && unit->quantity == si.quantity) return unit;
   // A distance from a speed in km/h is shown in km, a time in h.
   for (const auto& [name, value] : request.bindings)
     if (const ChatUnit* given = unit_of_amount(value))
@@ -282,6 +290,8 @@ MathReport work_out_formula(MathDemoState& state, const FormulaRequest& request,
   if (request.diagnosis) return unread(state, "verify_or_solve", message, *request.diagnosis);
   MathReport report = run_math_verifier(state, request.equation, request.target, request.bindings);
   const ChatUnit* si = chat_unit_for_symbol(report.result_unit_symbol);
+  // A spring's constant or a momentum has no symbol of the verifier's own, only its dimension.
+  if (!si) si = si_unit_of_dimension(report.result_dimension_vector);
   const auto value = report.solutions.size() == 1 ? amount_of(report.solutions.front()) : std::nullopt;
   if (!report.is_valid_and_consistent || !value) return report;
   if (!si) {
@@ -629,6 +639,9 @@ std::optional<MathChatAnswer> read_math_message(MathDemoState& state, std::strin
     if (!as_conversion || as_conversion->diagnosis)
       return MathChatAnswer{work_out_price(state, *question), std::move(question->reading)};
   }
+  // "500 g für 2,49 € oder 1 kg für 4,29 €": offers by their price per unit.
+  if (auto comparison = offer_comparison_in(message))
+    return MathChatAnswer{work_out_offers(state, *comparison), std::move(comparison->reading)};
   // "2500 blatt für 19,99, ein blatt in cent": a pack's price per piece before any conversion.
   if (auto question = pack_price_in(message))
     return MathChatAnswer{work_out_price(state, *question), std::move(question->reading)};
@@ -669,7 +682,8 @@ std::optional<MathChatAnswer> read_math_message(MathDemoState& state, std::strin
         std::cregex_iterator(message.data(), message.data() + message.size(), kTypedFraction), std::cregex_iterator());
     MathReport report = work_out_sum(
         state, *sum, typed_fractions >= 2 || MathWords(message).have_any(math_chat_vocabulary().fraction_cues));
-    return computed_from(std::move(report), message, {*sum});
+    // "100 € durch 7" is paid in cents.
+    return computed_from(with_cents(state, std::move(report), message), message, {*sum});
   }
   if (const auto equation = equation_from_chat_text(text); equation && is_meant_as_equation(text, *equation))
     return computed_from(verify_own_equation(state, *equation), message, {*equation});

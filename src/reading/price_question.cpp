@@ -145,6 +145,7 @@ std::string notation(const NumberPart& number) {
 
 /// The words of a message with each number given its role.
 struct PriceText {
+  std::string_view message;
   std::vector<PriceWord> words;
   std::vector<Item> items;
   /// A minus between two numbers ("0,3 - 0,1"), which the words leave out.
@@ -186,7 +187,7 @@ bool has_difference(std::string_view message) {
 
 PriceText read_roles(std::string_view message) {
   const PriceWords& lexicon = price_words();
-  PriceText text{.words = words_of(message), .has_difference = has_difference(message)};
+  PriceText text{.message = message, .words = words_of(message), .has_difference = has_difference(message)};
   // "Studentenrabatt", "Mengennachlass": a compound is a discount by its last part.
   for (PriceWord& word : text.words)
     for (const std::string& stem : lexicon.discounts)
@@ -527,6 +528,25 @@ std::optional<PriceQuestion> share_as_percent(const PriceText& text) {
   return found;
 }
 
+/// The unit that the measure of a rule of three is counted in, as its result shows it: "g" of "750 g Mehl", "min" of
+/// "2 Minuten", "Tage" of "12 Tage", "Teile" of "150 Teile". Empty for money and for a number without a word behind.
+std::string unit_of_measure(const PriceText& text, const Item& measure) {
+  const std::size_t behind = measure.word + 1;
+  if (behind >= text.words.size() || text.words[behind].number) return "";
+  const PriceWord& word = text.words[behind];
+  if (begins_any(word.folded, price_words().money_signs)) return "";
+  const std::string_view typed = text.message.substr(word.span.begin, word.span.end - word.span.begin);
+  const ChatUnit* unit = unit_spelled(folded_for_units(typed));
+  if (unit && unit->quantity == "Geldbetrag") return "";
+  // Days and weeks are counted as the word: "8 Tage", not "8 d".
+  const bool is_count_of_days = unit && unit->quantity == "Zeit" && unit_scale(*unit).to_double() >= 86400;
+  if (unit && !is_count_of_days) return unit->symbol;
+  // "Teile", "Seiten": things made or done are counted; "4,50 kosten" names no unit at all.
+  if (!unit && !begins_any(word.folded, price_words().outputs)) return "";
+  if (char_count(typed) < 3 || !std::ranges::all_of(to_chars(typed), is_alphabetic)) return "";
+  return to_upper(first_chars(typed, 1)) + std::string(typed.substr(first_chars(typed, 1).size()));
+}
+
 /// The rule of three: "3 broetchen kosten 1,35. was kosten 7", "in 8 stunden 1200 teile, wie viele in 5,5 stunden",
 /// "rezept fuer 4 personen braucht 300g mehl, ich koch fuer 7". The last number is the count asked about; its partner
 /// is the one named by the same word, else the first; the third is the measure that scales with them. "5 arbeiter
@@ -587,7 +607,26 @@ std::optional<PriceQuestion> rule_of_three(const PriceText& text) {
         return is_time(item) || is_one_of(word_behind(item), {"min", "h", "s", "sek"});
       }))
     return std::nullopt;
-  const Item* partner = !asked_noun.empty() && noun_behind(numbers[1]) == asked_noun ? numbers[1] : numbers[0];
+  // "20 minuten ... in 2 stunden": the count asked about may be given in another unit of the same kind.
+  const auto unit_behind = [&](const Item* item) -> const ChatUnit* {
+    const std::size_t behind = item->word + 1;
+    if (behind >= text.words.size() || text.words[behind].number) return nullptr;
+    const TextSpan span = text.words[behind].span;
+    return unit_spelled(folded_for_units(text.message.substr(span.begin, span.end - span.begin)));
+  };
+  // "5 stunden pro tag, 7 tage" is a time for each day, no count of hours to scale.
+  const auto is_rate = [&](const Item* item) {
+    const std::size_t per = item->word + 2;
+    return per < text.words.size() &&
+           (is_one_of(text.words[per].folded, lexicon.per) || text.words[per].folded == "am");
+  };
+  const auto alike = [&](const Item* item) {
+    if (noun_behind(item) == asked_noun) return true;
+    const ChatUnit *unit = unit_behind(item), *asked_unit = unit_behind(asked);
+    return unit && asked_unit && unit->quantity == asked_unit->quantity && unit->offset == "0" &&
+           asked_unit->offset == "0" && !is_rate(item) && !is_rate(asked);
+  };
+  const Item* partner = !asked_noun.empty() && alike(numbers[1]) ? numbers[1] : numbers[0];
   // "12.50 bezahlt für 5 stück, was kostet eins": the count asked about goes with the other count, not the price.
   const auto is_price = [&](const Item* item) {
     return text.near(item->word + 1, item->word + 2, lexicon.money_signs) ||
@@ -599,34 +638,56 @@ std::optional<PriceQuestion> rule_of_three(const PriceText& text) {
   if (asked_noun.empty() && is_time(numbers[0]) && !is_time(numbers[1]) && !is_agent(numbers[0]) &&
       (is_agent(numbers[1]) || text.has(lexicon.lasts)))
     partner = numbers[1];
-  if (!asked_noun.empty() && noun_behind(partner) != asked_noun) return std::nullopt;
+  if (!asked_noun.empty() && !alike(partner)) return std::nullopt;
+  // In the unit of its partner: 2 h are 120 min beside 20 min.
+  std::string asked_value = asked->value;
+  if (const ChatUnit* unit = unit_behind(asked), *partner_unit = unit_behind(partner);
+      !asked_noun.empty() && unit && partner_unit && unit != partner_unit)
+    if (const auto ratio = unit_scale(*unit) / unit_scale(*partner_unit)) {
+      const auto digits = ratio->decimal_text();
+      asked_value = fmt::format("({} * {})", asked->value, digits ? *digits : ratio->fraction_text());
+    }
   const Item* measure = partner == numbers[0] ? numbers[1] : numbers[0];
   // The time that workers, machines or eaters take or a supply lasts shrinks as they grow: "mit 3 pumpen 8 stunden,
   // wie lang mit 4", "das futter reicht 30 tage für 12 hühner".
   // A way or a work done takes the longer the more of it there is: "3 stunden für 240 km, wie lange für 400 km".
   const bool shrinks = is_time(measure) && !is_time(partner) && !is_output(partner) &&
                        (text.has(lexicon.duration_questions) || text.has(lexicon.lasts) || is_agent(partner));
-  const std::string now = change ? fmt::format("({} {} {})", partner->value, change, asked->value) : asked->value;
+  const std::string now = change ? fmt::format("({} {} {})", partner->value, change, asked->value) : asked_value;
   const std::string sum = shrinks ? fmt::format("{} * {} / {}", measure->value, partner->value, now)
                                   : fmt::format("{} * {} / {}", measure->value, now, partner->value);
-  return question(sum, {partner, measure, asked});
+  PriceQuestion found = question(sum, {partner, measure, asked});
+  found.unit = unit_of_measure(text, *measure);
+  if (!found.unit.empty()) found.is_money = false;
+  return found;
 }
 
-/// "zwei Drittel von 4,5 Liter", "drei viertel der 28 kinder": a share of one amount.
+/// "zwei Drittel von 4,5 Liter", "drei viertel der 28 kinder": a share of one amount; and a share of a share, "die
+/// Hälfte von einem Drittel von 90", "ein Viertel der Hälfte von 200", "60 euro, ein drittel davon die hälfte".
 std::optional<PriceQuestion> share_of(const PriceText& text) {
   const auto shares = text.of(Role::Share);
   std::vector<const Item*> wholes = text.of(Role::Money);
   for (const Item* count : text.of(Role::Count)) wholes.push_back(count);
-  if (shares.size() != 1 || wholes.size() != 1 || text.items.size() != 2 || asks_what_remains(text))
+  if (shares.empty() || wholes.size() != 1 || text.items.size() != shares.size() + 1 || asks_what_remains(text))
     return std::nullopt;
-  const Item &share = *shares[0], &whole = *wholes[0];
-  std::size_t behind = share.word + 1;
-  while (behind < text.words.size() && text.words[behind].span.begin < share.span.end) ++behind;
-  if (whole.word < share.word || behind >= text.words.size() ||
-      !is_one_of(text.words[behind].folded, {"von", "vom", "der", "des", "aus"}))
-    return std::nullopt;
-  PriceQuestion found = question(fmt::format("({}) * {}", share.value, whole.value), {&share, &whole});
-  found.is_money = false;
+  const Item& whole = *wholes[0];
+  const auto word_behind = [&](const Item& share) -> std::string {
+    std::size_t behind = share.word + 1;
+    while (behind < text.words.size() && text.words[behind].span.begin < share.span.end) ++behind;
+    return behind < text.words.size() ? text.words[behind].folded : "";
+  };
+  const Texts of_words = {"von", "vom", "der", "des", "aus"};
+  // Named before the whole, each share is "of" what follows it; named after it, the shares take "davon" in turn.
+  const bool whole_last = std::ranges::all_of(
+      shares, [&](const Item* share) { return share->word < whole.word && is_one_of(word_behind(*share), of_words); });
+  const bool whole_first =
+      shares.size() > 1 && whole.word < shares.front()->word &&
+      text.near_word(whole.word + 1, shares.back()->word, {"davon", "hiervon", "dann", "wiederum"});
+  if (!whole_last && !whole_first) return std::nullopt;
+  std::string sum;
+  for (const Item* share : shares) sum += fmt::format("({}) * ", share->value);
+  PriceQuestion found = question(sum + whole.value, {&whole});
+  for (const Item* share : shares) found.reading.use(share->span);
   return found;
 }
 
@@ -879,7 +940,9 @@ std::optional<PriceQuestion> pack_price_in(std::string_view message) {
       return std::nullopt;
     } else if (priced && !price) {
       price = number;
-    } else if (!count && number->is_whole() && (is_one_of(behind, lexicon.pack_counts) || is_word(behind))) {
+    } else if (!count && number->is_whole() && !unit.unit &&
+               (is_one_of(behind, lexicon.pack_counts) || is_word(behind))) {
+      // "was kosten 5 kilo" asks for an amount of what is sold by the kilo, not for a pack of five.
       count = number;
       if (is_word(behind) && !is_one_of(behind, lexicon.pack_counts)) noun = behind;
     } else {
@@ -1158,7 +1221,7 @@ std::optional<PriceQuestion> price_question_in(std::string_view message) {
     return begins_any(word.folded, lexicon.money_signs) || begins_any(word.folded, lexicon.vat) ||
            begins_any(word.folded, lexicon.interest) || begins_any(word.folded, lexicon.discounts) ||
            begins_any(word.folded, lexicon.net) || begins_any(word.folded, lexicon.savings) || compares ||
-           begins_any(word.folded, {"brutto", "preis", "kost", "rechnung"});
+           begins_any(word.folded, {"brutto", "preis", "kost", "rechnung", "zahle", "bezahl", "gezahlt"});
   });
   std::optional<PriceQuestion> found = change_from_payment(text);
   if (!found) found = compound_interest(text);
