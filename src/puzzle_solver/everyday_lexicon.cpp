@@ -31,7 +31,7 @@ std::vector<std::string_view> listed_lines(std::string_view rest) {
   return lines;
 }
 
-/// A spoken word, in lower case as the list has it: it does not tell nouns by their case. The more often it is spoken,
+/// A spoken word, written as the dictionary writes it ("Tisch", "essen"). The more often it is spoken,
 /// the higher it stands where no clue tells words apart.
 PuzzleLexiconEntry entry_of_frequent_word(std::string_view word, std::size_t rank, std::size_t words) {
   return {.entry_id = "frequent_" + to_ascii_lower(normalize_puzzle_word(word)),

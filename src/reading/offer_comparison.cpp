@@ -290,13 +290,26 @@ class OfferReader {
     return !offers_.front().quantity.empty() && (per_unit || one_unit_asked(offers_.front().quantity));
   }
 
-  /// "was kostet ein kilo": one unit of the offer's kind named behind an article.
+  /// "was kostet ein kilo": one unit of the offer's kind named behind an article. Where the next number after it is a
+  /// price ("ein kilo kostet 3 euro, was kosten 5 kilo"), the one unit is what the price is for, and the question is a
+  /// rule of three; where it is another size ("was kostet ein kilo, wenn 400 g 2,36 kosten"), the one unit is asked.
   bool one_unit_asked(std::string_view quantity) const {
+    const auto next_is_a_size = [&](std::size_t after) {
+      const auto number = std::ranges::find_if(numbers_, [&](const NumberPart& n) { return n.span.begin >= after; });
+      if (number == numbers_.end()) return true;
+      // "400 g" or "400g": the letters behind the number.
+      const auto word = std::ranges::find_if(words_, [&](const Word& w) { return w.span.end > number->span.end; });
+      if (word == words_.end()) return false;
+      const std::size_t from = std::max(word->span.begin, number->span.end);
+      const ChatUnit* unit = unit_spelled(folded_for_units(message_.substr(from, word->span.end - from)));
+      return unit && unit->quantity == quantity;
+    };
     for (std::size_t at = 0; at + 1 < words_.size(); ++at)
       if (is_one_of(words_[at].folded, offer_words().one_unit))
         if (const ChatUnit* unit = unit_spelled(folded_for_units(words_[at + 1].span.in(message_)));
             unit && unit->quantity == quantity &&
-            unit_scale(*unit) == unit_scale(*unit_spelled(compared_unit_of(quantity))))
+            unit_scale(*unit) == unit_scale(*unit_spelled(compared_unit_of(quantity))) &&
+            next_is_a_size(words_[at + 1].span.end))
           return true;
     return false;
   }
