@@ -539,7 +539,11 @@ std::optional<UnitAnswer> unit_answer_from_chat_text(std::string_view message) {
   if (auto answer = speed(words, table.speed_questions)) return answer;
   if (auto answer = travel(words, table.duration_questions, table.distance_questions)) return answer;
   if (auto answer = proportion(words, table.proportion_questions)) return answer;
-  return duration(words, table.duration_questions);
+  // "das dauert wohl noch 2 wochen" tells a time and asks nothing.
+  const bool asks = message.contains('?') || std::ranges::any_of(words, [&](const std::string& word) {
+                      return is_any_of(word, table.question_words);
+                    });
+  return asks ? duration(words, table.duration_questions) : std::nullopt;
 }
 
 }  // namespace oxel
