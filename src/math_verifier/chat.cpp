@@ -7,6 +7,7 @@
 #include "math_verifier/chat_conversion.h"
 #include "math_verifier/chat_extraction.h"
 #include "math_verifier/chat_formula.h"
+#include "math_verifier/chat_shape_ratio.h"
 #include "math_verifier/evaluator.h"
 #include "math_verifier/examples.h"
 #include "math_verifier/texts.h"
@@ -174,6 +175,19 @@ MathReport work_out_price(MathDemoState& state, const PriceQuestion& question) {
       kMathVerifierTexts.fill("sum", replace_all(asked, ".", ","), is_rounded ? "≈" : "=",
                               (is_rounded ? amount.substr(std::string_view("≈ ").size()) : amount) + " " +
                                   (question.is_percent ? "%" : question.unit));
+  return reworded(state, std::move(report), line);
+}
+
+/// "(28 / 24)² − 1 ≈ 36,11 %": two round things compared by the squares of their sizes.
+MathReport work_out_shape_ratio(MathDemoState& state, const ShapeRatio& ratio) {
+  MathReport report = run_math_verifier(state, ratio.sum);
+  const auto value = exact_value_of(report.input_expression);
+  if (!report.is_valid_and_consistent || !value) return report;
+  const std::string amount = german_amount(*value);
+  const bool is_rounded = amount.starts_with("≈ ");
+  const std::string shown = is_rounded ? amount.substr(std::string_view("≈ ").size()) : amount;
+  const std::string line = kMathVerifierTexts.fill("sum", ratio.shown, is_rounded ? "≈" : "=",
+                                                   ratio.unit.empty() ? shown : shown + " " + ratio.unit);
   return reworded(state, std::move(report), line);
 }
 
@@ -505,6 +519,8 @@ std::optional<MathChatAnswer> read_math_message(MathDemoState& state, std::strin
   if (auto question = pack_price_in(message))
     return MathChatAnswer{work_out_price(state, *question), std::move(question->reading)};
   const std::string text = to_verifier_notation(with_digits(message));
+  if (const auto ratio = shape_ratio_asked(text))
+    return computed_from(work_out_shape_ratio(state, *ratio), message, {ratio->sum});
   if (const auto answer = unit_answer_from_chat_text(text))
     return computed_from(work_out_units(state, *answer, text), message, {answer->expression});
   if (auto question = price_question_in(message))

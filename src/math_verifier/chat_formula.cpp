@@ -1,5 +1,6 @@
 #include "math_verifier/chat_formula.h"
 
+#include <limits>
 #include <regex>
 #include <set>
 
@@ -16,12 +17,33 @@ namespace {
 
 struct ChatFormula {
   std::string equation;
+  /// The shape whose measure the formula gives, by its name in `shapes`; empty for a law of physics.
+  std::string shape;
+  /// Words that name the formula. A shape's formula takes the words of its shape.
   Texts cues;
 };
-BOOST_DESCRIBE_STRUCT(ChatFormula, (), (equation, cues))
+BOOST_DESCRIBE_STRUCT(ChatFormula, (), (equation, shape, cues))
+
+/// A shape and the things of everyday life that have it: a pizza is a circle, a rain barrel a cylinder.
+struct ChatShape {
+  std::string name;
+  Texts words;
+  /// The symbol that a length stands for in this shape ("ein Rohr, 2 m lang" is the height of a cylinder).
+  std::string length_as;
+  /// Whether its sizes alone say it is this shape: a radius and a height may be a cylinder's or a cone's.
+  bool implied;
+};
+BOOST_DESCRIBE_STRUCT(ChatShape, (), (name, words, length_as, implied))
 
 struct ChatFormulaTable {
   std::vector<ChatFormula> formulas;
+  std::vector<ChatShape> shapes;
+  /// Words that begin or end like a shape's word and name none: "rundherum", "Zeitraum".
+  Texts not_shape_words;
+  /// Measures that end a compound and name it: "Kreisfläche", "Zylindervolumen", "Raumhöhe".
+  Texts measure_heads;
+  /// The sizes of the shapes by symbol, as a sentence names them: "Höhe" for h.
+  std::vector<std::pair<std::string, std::string>> size_names;
   /// A word for a quantity and its symbol in the formulas.
   std::vector<std::pair<std::string, std::string>> quantity_words;
   /// A unit asked for and the symbol of its quantity: "wie viel Watt".
@@ -49,7 +71,7 @@ struct ChatFormulaTable {
   Texts everyday_cues;
 };
 BOOST_DESCRIBE_STRUCT(ChatFormulaTable, (),
-                      (formulas, quantity_words, unit_quantities, asking_words, question_symbols, unit_symbols,
+                      (formulas, shapes, not_shape_words, measure_heads, size_names, quantity_words, unit_quantities, asking_words, question_symbols, unit_symbols,
                        single_length, per_words, bare_speed, letter_names, body_cues, constants, everyday_words,
                        everyday_cues))
 
@@ -57,14 +79,50 @@ BOOST_DESCRIBE_STRUCT(ChatFormulaTable, (),
 const ChatFormulaTable& chat_formula_table() {
   static const ChatFormulaTable table = [] {
     auto read = read_asset<ChatFormulaTable>("math_verifier/chat_formulas.json");
-    for (ChatFormula& formula : read.formulas)
+    for (ChatShape& shape : read.shapes)
+      for (std::string& word : shape.words) word = folded_for_units(word);
+    for (Texts* words : {&read.not_shape_words, &read.measure_heads})
+      for (std::string& word : *words) word = folded_for_units(word);
+    for (ChatFormula& formula : read.formulas) {
       for (std::string& cue : formula.cues) cue = folded_for_units(cue);
+      const auto shape = std::ranges::find(read.shapes, formula.shape, &ChatShape::name);
+      if (shape != read.shapes.end()) formula.cues.insert(formula.cues.end(), shape->words.begin(), shape->words.end());
+    }
     for (auto* pairs : {&read.quantity_words, &read.unit_quantities, &read.question_symbols})
       for (auto& [words, symbol] : *pairs) words = folded_for_units(words);
     for (std::string& word : read.asking_words) word = folded_for_units(word);
     return read;
   }();
   return table;
+}
+
+/// Whether the folded message names `cue`: as a word, inflected ("Zylinders", "runder"), at the head of a compound
+/// ("Regentonne", "Kochtopf") or at its start ("Kreisfläche"). A cue of several words stands as it is.
+bool names_cue(std::string_view folded, std::string_view cue) {
+  if (cue.contains(' ')) return folded.contains(cue);
+  const Texts& others = chat_formula_table().not_shape_words;
+  return std::ranges::any_of(split_words(folded, [](char32_t c) { return !is_alphabetic(c); }), [&](std::string_view word) {
+    if (std::ranges::any_of(others, [&](const std::string& other) { return word.starts_with(other); })) return false;
+    return word.starts_with(cue) || (cue.size() >= 4 && word.ends_with(cue));
+  });
+}
+
+bool names_any_cue(std::string_view folded, const Texts& cues) {
+  return std::ranges::any_of(cues, [&](const std::string& cue) { return names_cue(folded, cue); });
+}
+
+/// The shapes that the folded message names, by their own name or by a thing that has them.
+std::vector<const ChatShape*> shapes_named_in(std::string_view folded) {
+  std::vector<const ChatShape*> shapes;
+  for (const ChatShape& shape : chat_formula_table().shapes)
+    if (names_any_cue(folded, shape.words)) shapes.push_back(&shape);
+  return shapes;
+}
+
+const ChatShape* shape_called(std::string_view name) {
+  const auto& shapes = chat_formula_table().shapes;
+  const auto found = std::ranges::find(shapes, name, &ChatShape::name);
+  return found == shapes.end() ? nullptr : &*found;
 }
 
 bool is_name(std::string_view text) {
@@ -125,6 +183,8 @@ std::optional<std::string> symbol_for(std::string_view word) {
     if (folded.size() + 1 >= spelling.size() && folded.size() <= spelling.size() + 1 &&
         begins_with_stem(folded, spelling) && spelling.size() >= 6)
       return symbol;
+  for (const std::string& head : chat_formula_table().measure_heads)
+    if (folded.size() > head.size() + 2 && folded.ends_with(head)) return symbol_for(head);
   return std::nullopt;
 }
 
@@ -196,6 +256,8 @@ std::optional<std::pair<std::string, std::string>> binding_in(std::string_view c
 std::vector<std::pair<std::string, std::string>> named_amounts(std::string_view clause) {
   std::vector<std::pair<std::string, std::string>> found;
   const AmountWords words = amount_words_of(clause);
+  // "24 cm durchmesser 15 cm hoch": a word that named the amount before it does not name the one behind it too.
+  std::size_t named_already = words.size();
   for (const Amount& amount : amounts_in(words)) {
     // "ein kilo aepfel" names a thing, not a value.
     if (std::ranges::none_of(words[amount.first], is_ascii_digit)) continue;
@@ -213,15 +275,17 @@ std::vector<std::pair<std::string, std::string>> named_amounts(std::string_view 
     const bool is_unit_before = before > 1 && words[before - 1].size() == 1 && number_at(words, before - 2);
     // "BMI 1,75 m" names what is asked, not the length.
     const bool is_body_cue = before > 0 && has_stem({words[before - 1]}, chat_formula_table().body_cues);
-    const auto named_before = before == 0 || is_unit_before || is_body_cue ? std::nullopt
+    const auto named_before = before == 0 || is_unit_before || is_body_cue || before - 1 == named_already ? std::nullopt
                               : is_one_of(words[before - 1], chat_formula_table().letter_names)
                                   ? std::optional(words[before - 1])
                                   : symbol_for(words[before - 1]);
     const auto named_behind = amount.end < words.size() ? symbol_for(words[amount.end]) : std::nullopt;
     if (fits(named_before))
       found.emplace_back(*named_before, *value);
-    else if (fits(named_behind))
+    else if (fits(named_behind)) {
       found.emplace_back(*named_behind, *value);
+      named_already = amount.end;
+    }
     else if (by_unit)
       found.emplace_back(*by_unit, *value);
   }
@@ -313,7 +377,7 @@ bool asks_anything(std::string_view message) {
 /// Whether the folded message names a shape of the formulas: "zylinder", "kugel".
 bool shape_named(std::string_view folded) {
   return std::ranges::any_of(chat_formula_table().formulas, [&](const ChatFormula& formula) {
-    return std::ranges::any_of(formula.cues, [&](const std::string& cue) { return folded.contains(cue); });
+    return names_any_cue(folded, formula.cues);
   });
 }
 
@@ -358,7 +422,8 @@ std::vector<std::string> named_symbols(std::string_view message) {
 /// The values and the formula of a message, and what it asks for.
 class FormulaReading {
  public:
-  explicit FormulaReading(std::string_view message) : message_(message) {
+  explicit FormulaReading(std::string_view message)
+      : message_(message), shapes_(shapes_named_in(folded_for_units(message))) {
     for (const std::string& clause : clauses_of(message)) {
       std::vector<std::pair<std::string, std::string>> found;
       if (!clause.contains('=')) found = named_amounts(clause);
@@ -408,7 +473,7 @@ class FormulaReading {
     for (const ChatFormula& formula : chat_formula_table().formulas) {
       const std::string target(trim(split_once(formula.equation, "=")->first));
       const bool named =
-          std::ranges::any_of(formula.cues, [&](const std::string& cue) { return folded.contains(cue); });
+          names_any_cue(folded, formula.cues);
       if (!named || !fits(formula.equation, target)) continue;
       if (found && *found != target) return std::nullopt;
       found = target;
@@ -445,6 +510,14 @@ class FormulaReading {
         bindings_[length] = lone->value;
         sources_[length] = lone->typed;
       }
+    // "ein Rohr, 10 cm Durchmesser, 2 m lang": the length of a pipe is the height of its cylinder.
+    for (const ChatShape* shape : shapes_)
+      if (!shape->length_as.empty() && bindings_.contains(length) && !bindings_.contains(shape->length_as)) {
+        bindings_[shape->length_as] = bindings_.at(length);
+        sources_[shape->length_as] = sources_.at(length);
+        bindings_.erase(length);
+        sources_.erase(length);
+      }
     std::optional<std::string> target = asked_symbol(message_);
     if (own_) return own_request(target);
     if (!target)
@@ -452,8 +525,14 @@ class FormulaReading {
         if (!bindings_.contains(named) && formula_for(named)) target = named;
     if (!target) target = implied_target();
     if (!target) target = shape_target();
+    // "Kegel 6 cm hoch, Volumen": a measure of the shape is named, and a size of it is missing.
+    if (!target)
+      for (const std::string& named : named_symbols(message_))
+        if (!bindings_.contains(named))
+          if (auto missing = sizes_missing(named)) return {.diagnosis = std::move(*missing)};
     if (!target) return {.diagnosis = kMathVerifierTexts.fill("nothing_asked", given())};
     if (const ChatFormula* formula = formula_for(*target)) return filled(formula->equation, *target);
+    if (auto missing = sizes_missing(*target)) return {.diagnosis = std::move(*missing)};
     return {.diagnosis = kMathVerifierTexts.fill("no_formula", *target, given())};
   }
 
@@ -494,6 +573,16 @@ class FormulaReading {
     return nullptr;
   }
 
+  /// Whether `formula` may give a measure of this message: a law always; a shape's formula where the message names
+  /// that shape, or names none and the sizes alone say which one it is (a radius and a height are no body yet).
+  bool may_use(const ChatFormula& formula) const {
+    if (formula.shape.empty()) return true;
+    if (!shapes_.empty())
+      return std::ranges::any_of(shapes_, [&](const ChatShape* shape) { return shape->name == formula.shape; });
+    const ChatShape* shape = shape_called(formula.shape);
+    return shape && shape->implied;
+  }
+
   /// The formula the message names by a cue, else one with `wanted` on its left, which evaluates it rather than
   /// solving for it, else any that fits.
   const ChatFormula* formula_for(const std::string& wanted) const {
@@ -503,8 +592,8 @@ class FormulaReading {
     };
     const ChatFormula* best = nullptr;
     for (const ChatFormula& formula : chat_formula_table().formulas) {
-      if (!fits(formula.equation, wanted)) continue;
-      if (std::ranges::any_of(formula.cues, [&](const std::string& cue) { return folded.contains(cue); }))
+      if (!may_use(formula) || !fits(formula.equation, wanted)) continue;
+      if (names_any_cue(folded, formula.cues))
         return &formula;
       if (!best || (gives(formula) && !gives(*best))) best = &formula;
     }
@@ -525,10 +614,8 @@ class FormulaReading {
       return std::ranges::all_of(of, [&](const std::string& name) { return quantity_of(name) || constant(name); });
     };
     // "Umfang eines Quadrats mit 7,5 m": a named shape makes U and a its sides, not a voltage and an acceleration.
-    const std::string folded = folded_for_units(message_);
     const bool names_shape = std::ranges::any_of(chat_formula_table().formulas, [&](const ChatFormula& formula) {
-      return !is_law(names_in(formula.equation)) &&
-             std::ranges::any_of(formula.cues, [&](const std::string& cue) { return folded.contains(cue); });
+      return !formula.shape.empty() && formula.equation == equation;
     });
     const bool is_physics = is_law(names) && !names_shape;
     if (is_physics) found.quantity = *quantity_of(wanted);
@@ -544,6 +631,46 @@ class FormulaReading {
         found.bindings[name] = *value;
       }
     return found;
+  }
+
+  /// "Zylinder mit Radius 5 cm, wie viel Liter": the sizes that the named shape still needs for `wanted`, in one
+  /// sentence; or, where no shape is named and the sizes fit several bodies, the question which one is meant.
+  std::optional<std::string> sizes_missing(const std::string& wanted) const {
+    const ChatFormulaTable& table = chat_formula_table();
+    std::size_t fewest = std::numeric_limits<std::size_t>::max();
+    Texts needed, bodies;
+    for (const ChatFormula& formula : table.formulas) {
+      if (formula.shape.empty() || trim(split_once(formula.equation, "=")->first) != wanted) continue;
+      Texts missing;
+      for (const std::string& name : names_of(formula.equation))
+        if (name != wanted && !bindings_.contains(name) && !constant(name)) missing.push_back(size_name(name));
+      if (!may_use(formula)) {
+        if (missing.empty() && !is_one_of(formula.shape, bodies)) bodies.push_back(formula.shape);
+        continue;
+      }
+      if (missing.empty() || missing.size() > fewest) continue;
+      if (missing.size() < fewest) needed.clear();
+      fewest = missing.size();
+      const std::string sizes = join(missing, " und ");
+      if (!is_one_of(sizes, needed)) needed.push_back(sizes);
+    }
+    if (!needed.empty()) return kMathVerifierTexts.fill("sizes_missing", join(needed, " oder "));
+    if (bodies.size() > 1) {
+      for (std::string& body : bodies) body = capitalised(body);
+      return kMathVerifierTexts.fill("shape_unknown", given(), join(bodies, ", "));
+    }
+    return std::nullopt;
+  }
+
+  static std::string size_name(const std::string& symbol) {
+    for (const auto& [name, word] : chat_formula_table().size_names)
+      if (name == symbol) return fmt::format("{} ({})", word, name);
+    return symbol;
+  }
+
+  static std::string capitalised(std::string word) {
+    if (!word.empty() && word[0] >= 'a' && word[0] <= 'z') word[0] = static_cast<char>(word[0] - 'a' + 'A');
+    return replace_all(word, "ue", "ü");
   }
 
   std::string given() const {
@@ -579,6 +706,7 @@ class FormulaReading {
   }
 
   std::string_view message_;
+  std::vector<const ChatShape*> shapes_;
   mutable SymbolTexts bindings_;
   mutable std::map<std::string, std::string> sources_;
   std::optional<std::string> own_;
@@ -602,7 +730,10 @@ std::optional<std::string> values_asked_for(std::string_view message) {
     const std::vector<std::string> named = named_symbols(message);
     const bool names_target = std::ranges::find(named, target) != named.end();
     const auto names = [&](const std::string& cue) {
-      if (is_one_of(cue, table.everyday_cues) && !names_target) return false;
+      // A shape is asked for by its own name; a thing that has it ("Pizza", "Tonne") only beside the measure asked.
+      const ChatShape* shape = shape_called(formula.shape);
+      const bool everyday = is_one_of(cue, table.everyday_cues) || (shape && cue != shape->words.front());
+      if (everyday && !names_target) return false;
       return std::ranges::any_of(
           split_words(folded, [](char32_t c) { return !is_alphabetic(c); }),
           [&](std::string_view word) { return word.starts_with(cue) && word.size() <= cue.size() + 3; });
