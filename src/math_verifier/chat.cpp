@@ -84,18 +84,24 @@ std::optional<std::pair<std::string, std::string>> share_asked_for(std::string_v
   return std::pair{match.str(1), match.str(2)};
 }
 
-/// "30 von 120 = 25 %".
-MathReport work_out_share(MathDemoState& state, const std::pair<std::string, std::string>& share) {
-  const auto& [part, whole] = share;
-  MathReport report = run_math_verifier(state, fmt::format("{} / {} * 100", part, whole));
+/// The exact value of `sum` behind what was asked, in `unit`: "30 von 120 = 25 %", "(28 / 24)² − 1 ≈ 36,11 %".
+MathReport work_out_asked(MathDemoState& state, const std::string& sum, std::string_view asked, std::string_view unit) {
+  MathReport report = run_math_verifier(state, sum);
   const auto value = exact_value_of(report.input_expression);
   if (!report.is_valid_and_consistent || !value) return report;
   const std::string amount = german_amount(*value);
   const bool is_rounded = amount.starts_with("≈ ");
-  const std::string line = kMathVerifierTexts.fill(
-      "sum", replace_all(fmt::format("{} von {}", part, whole), ".", ","), is_rounded ? "≈" : "=",
-      (is_rounded ? amount.substr(std::string_view("≈ ").size()) : amount) + " %");
+  const std::string shown = is_rounded ? amount.substr(std::string_view("≈ ").size()) : amount;
+  const std::string line = kMathVerifierTexts.fill("sum", asked, is_rounded ? "≈" : "=",
+                                                   unit.empty() ? shown : fmt::format("{} {}", shown, unit));
   return reworded(state, std::move(report), line);
+}
+
+/// "30 von 120 = 25 %".
+MathReport work_out_share(MathDemoState& state, const std::pair<std::string, std::string>& share) {
+  const auto& [part, whole] = share;
+  return work_out_asked(state, fmt::format("{} / {} * 100", part, whole),
+                        replace_all(fmt::format("{} von {}", part, whole), ".", ","), "%");
 }
 
 /// Adding and multiplying decimals gives a decimal of known length, so whatever `value` has beyond it is an artefact of
@@ -175,19 +181,6 @@ MathReport work_out_price(MathDemoState& state, const PriceQuestion& question) {
       kMathVerifierTexts.fill("sum", replace_all(asked, ".", ","), is_rounded ? "≈" : "=",
                               (is_rounded ? amount.substr(std::string_view("≈ ").size()) : amount) + " " +
                                   (question.is_percent ? "%" : question.unit));
-  return reworded(state, std::move(report), line);
-}
-
-/// "(28 / 24)² − 1 ≈ 36,11 %": two round things compared by the squares of their sizes.
-MathReport work_out_shape_ratio(MathDemoState& state, const ShapeRatio& ratio) {
-  MathReport report = run_math_verifier(state, ratio.sum);
-  const auto value = exact_value_of(report.input_expression);
-  if (!report.is_valid_and_consistent || !value) return report;
-  const std::string amount = german_amount(*value);
-  const bool is_rounded = amount.starts_with("≈ ");
-  const std::string shown = is_rounded ? amount.substr(std::string_view("≈ ").size()) : amount;
-  const std::string line = kMathVerifierTexts.fill("sum", ratio.shown, is_rounded ? "≈" : "=",
-                                                   ratio.unit.empty() ? shown : shown + " " + ratio.unit);
   return reworded(state, std::move(report), line);
 }
 
@@ -520,7 +513,7 @@ std::optional<MathChatAnswer> read_math_message(MathDemoState& state, std::strin
     return MathChatAnswer{work_out_price(state, *question), std::move(question->reading)};
   const std::string text = to_verifier_notation(with_digits(message));
   if (const auto ratio = shape_ratio_asked(text))
-    return computed_from(work_out_shape_ratio(state, *ratio), message, {ratio->sum});
+    return computed_from(work_out_asked(state, ratio->sum, ratio->shown, ratio->unit), message, {ratio->sum});
   if (const auto answer = unit_answer_from_chat_text(text))
     return computed_from(work_out_units(state, *answer, text), message, {answer->expression});
   if (auto question = price_question_in(message))

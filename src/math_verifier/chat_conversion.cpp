@@ -224,8 +224,8 @@ std::optional<UnitAnswer> without_openings(const std::vector<Amount>& whole, con
     const auto sum = a && b ? *a + *b : std::nullopt;
     const auto round = sum ? *sum * Fraction::of(2, 1).value() : std::nullopt;
     si = round && gap ? *round - *gap : std::nullopt;
-    expression = fmt::format("2 * ({} + {}) - {}", plain_amount(whole[0]), plain_amount(whole[1]),
-                             plain_amount(openings[0]));
+    expression =
+        fmt::format("2 * ({} + {}) - {}", plain_amount(whole[0]), plain_amount(whole[1]), plain_amount(openings[0]));
     question = fmt::format("2 · ({} + {}) − {}", typed_text(whole[0]), typed_text(whole[1]), typed_text(openings[0]));
   } else {
     if (openings.size() % 2 != 0) return std::nullopt;
@@ -296,9 +296,8 @@ std::optional<UnitAnswer> area_or_volume(const AmountWords& words, const Texts& 
   std::ranges::sort(lengths, {}, &Amount::first);
   const bool asks_perimeter = has_stem(words, chat_unit_table().perimeter_questions);
   const ShapeSizeWords& size_words = shape_size_words();
-  const auto opening = std::ranges::find_if(words, [&](const std::string& word) {
-    return is_inflected(word, size_words.opening_words);
-  });
+  const auto opening = std::ranges::find_if(
+      words, [&](const std::string& word) { return is_inflected(word, size_words.opening_words); });
   if (opening != words.end() && (has_stem(words, asking) || asks_perimeter)) {
     const auto at = static_cast<std::size_t>(opening - words.begin());
     std::vector<Amount> whole, openings;

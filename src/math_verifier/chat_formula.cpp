@@ -71,9 +71,9 @@ struct ChatFormulaTable {
   Texts everyday_cues;
 };
 BOOST_DESCRIBE_STRUCT(ChatFormulaTable, (),
-                      (formulas, shapes, not_shape_words, measure_heads, size_names, quantity_words, unit_quantities, asking_words, question_symbols, unit_symbols,
-                       single_length, per_words, bare_speed, letter_names, body_cues, constants, everyday_words,
-                       everyday_cues))
+                      (formulas, shapes, not_shape_words, measure_heads, size_names, quantity_words, unit_quantities,
+                       asking_words, question_symbols, unit_symbols, single_length, per_words, bare_speed, letter_names,
+                       body_cues, constants, everyday_words, everyday_cues))
 
 /// With its words folded as `folded_for_units` folds a message.
 const ChatFormulaTable& chat_formula_table() {
@@ -101,10 +101,12 @@ const ChatFormulaTable& chat_formula_table() {
 bool names_cue(std::string_view folded, std::string_view cue) {
   if (cue.contains(' ')) return folded.contains(cue);
   const Texts& others = chat_formula_table().not_shape_words;
-  return std::ranges::any_of(split_words(folded, [](char32_t c) { return !is_alphabetic(c); }), [&](std::string_view word) {
-    if (std::ranges::any_of(others, [&](const std::string& other) { return word.starts_with(other); })) return false;
-    return word.starts_with(cue) || (cue.size() >= 4 && word.ends_with(cue));
-  });
+  return std::ranges::any_of(
+      split_words(folded, [](char32_t c) { return !is_alphabetic(c); }), [&](std::string_view word) {
+        if (std::ranges::any_of(others, [&](const std::string& other) { return word.starts_with(other); }))
+          return false;
+        return word.starts_with(cue) || (cue.size() >= 4 && word.ends_with(cue));
+      });
 }
 
 bool names_any_cue(std::string_view folded, const Texts& cues) {
@@ -285,8 +287,7 @@ std::vector<std::pair<std::string, std::string>> named_amounts(std::string_view 
     else if (fits(named_behind)) {
       found.emplace_back(*named_behind, *value);
       named_already = amount.end;
-    }
-    else if (by_unit)
+    } else if (by_unit)
       found.emplace_back(*by_unit, *value);
   }
   return found;
@@ -376,9 +377,8 @@ bool asks_anything(std::string_view message) {
 
 /// Whether the folded message names a shape of the formulas: "zylinder", "kugel".
 bool shape_named(std::string_view folded) {
-  return std::ranges::any_of(chat_formula_table().formulas, [&](const ChatFormula& formula) {
-    return names_any_cue(folded, formula.cues);
-  });
+  return std::ranges::any_of(chat_formula_table().formulas,
+                             [&](const ChatFormula& formula) { return names_any_cue(folded, formula.cues); });
 }
 
 /// The quantity asked for: "welche Kraft", "wie viel Watt", "Berechne die Fläche".
@@ -472,8 +472,7 @@ class FormulaReading {
     std::optional<std::string> found;
     for (const ChatFormula& formula : chat_formula_table().formulas) {
       const std::string target(trim(split_once(formula.equation, "=")->first));
-      const bool named =
-          names_any_cue(folded, formula.cues);
+      const bool named = names_any_cue(folded, formula.cues);
       if (!named || !fits(formula.equation, target)) continue;
       if (found && *found != target) return std::nullopt;
       found = target;
@@ -593,8 +592,7 @@ class FormulaReading {
     const ChatFormula* best = nullptr;
     for (const ChatFormula& formula : chat_formula_table().formulas) {
       if (!may_use(formula) || !fits(formula.equation, wanted)) continue;
-      if (names_any_cue(folded, formula.cues))
-        return &formula;
+      if (names_any_cue(folded, formula.cues)) return &formula;
       if (!best || (gives(formula) && !gives(*best))) best = &formula;
     }
     return best;

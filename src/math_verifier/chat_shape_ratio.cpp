@@ -35,7 +35,8 @@ const ShapeRatioWords& shape_ratio_words() {
   static const ShapeRatioWords words = [] {
     auto read = read_asset<ShapeRatioWords>("math_verifier/shape_ratio.json");
     for (Texts* list : {&read.round_things, &read.bodies, &read.volume_words, &read.recipe_words, &read.larger_words,
-                        &read.smaller_words, &read.small_words, &read.large_words, &read.factor_words, &read.percent_words, &read.amount_units})
+                        &read.smaller_words, &read.small_words, &read.large_words, &read.factor_words,
+                        &read.percent_words, &read.amount_units})
       for (std::string& word : *list) word = folded_for_units(word);
     return read;
   }();
@@ -102,8 +103,7 @@ std::optional<ShapeRatio> shape_ratio_asked(std::string_view message) {
   for (const Token& word : words)
     if (is_one_of(word.text, table.recipe_words))
       for (std::size_t index = 0; index < 2; ++index)
-        if (sizes[index].at > word.at && sizes[index].at < word.at + 40 &&
-            (index == 0 || sizes[0].at < word.at))
+        if (sizes[index].at > word.at && sizes[index].at < word.at + 40 && (index == 0 || sizes[0].at < word.at))
           old_index = index;
   const Size& old_size = sizes[old_index];
   const Size& new_size = sizes[1 - old_index];
