@@ -5,6 +5,7 @@
 #include <set>
 
 #include "math_verifier/chat_conversion.h"
+#include "math_verifier/chat_coverage.h"
 #include "math_verifier/chat_extraction.h"
 #include "math_verifier/chat_formula.h"
 #include "math_verifier/chat_shape_ratio.h"
@@ -95,6 +96,18 @@ MathReport work_out_asked(MathDemoState& state, const std::string& sum, std::str
   const std::string line = kMathVerifierTexts.fill("sum", asked, is_rounded ? "≈" : "=",
                                                    unit.empty() ? shown : fmt::format("{} {}", shown, unit));
   return reworded(state, std::move(report), line);
+}
+
+/// "20 / 1,5 ≈ 13,33", and the whole packs that takes: 14.
+MathReport work_out_coverage(MathDemoState& state, const CoverageSum& coverage) {
+  MathReport report = work_out_asked(state, coverage.sum, coverage.shown, coverage.unit);
+  const auto value = exact_value_of(report.input_expression);
+  if (!coverage.whole || !report.is_valid_and_consistent || !value || value->is_whole()) return report;
+  const double whole = std::ceil(value->to_double() - 1e-9);
+  const std::string amount = german_amount(*value);
+  std::string prose = kMathVerifierTexts.fill("whole_pieces", plain_number(whole), coverage.shown,
+                                              amount.starts_with("≈ ") ? amount : "= " + amount);
+  return reworded(state, std::move(report), std::move(prose));
 }
 
 /// "30 von 120 = 25 %".
@@ -512,6 +525,8 @@ std::optional<MathChatAnswer> read_math_message(MathDemoState& state, std::strin
   if (auto question = pack_price_in(message))
     return MathChatAnswer{work_out_price(state, *question), std::move(question->reading)};
   const std::string text = to_verifier_notation(with_digits(message));
+  if (const auto coverage = coverage_asked(text))
+    return computed_from(work_out_coverage(state, *coverage), message, {coverage->read});
   if (const auto ratio = shape_ratio_asked(text))
     return computed_from(work_out_asked(state, ratio->sum, ratio->shown, ratio->unit), message, {ratio->sum});
   if (const auto answer = unit_answer_from_chat_text(text))

@@ -583,3 +583,9 @@ std::optional<UnitAnswer> unit_answer_from_chat_text(std::string_view message) {
 }
 
 }  // namespace oxel
+
+namespace oxel {
+
+std::vector<Amount> lengths_multiplied(const AmountWords& words) { return multiplied_lengths(words); }
+
+}  // namespace oxel
