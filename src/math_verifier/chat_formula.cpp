@@ -30,16 +30,22 @@ struct ChatShape {
   Texts words;
   /// The symbol that a length stands for in this shape ("ein Rohr, 2 m lang" is the height of a cylinder).
   std::string length_as;
+  /// The symbols of its sides, for lengths that no word names: "Quader 2 m, 3 m, 4 m" are l, b and h.
+  Texts sides;
   /// Whether its sizes alone say it is this shape: a radius and a height may be a cylinder's or a cone's.
   bool implied;
 };
-BOOST_DESCRIBE_STRUCT(ChatShape, (), (name, words, length_as, implied))
+BOOST_DESCRIBE_STRUCT(ChatShape, (), (name, words, length_as, sides, implied))
 
 struct ChatFormulaTable {
   std::vector<ChatFormula> formulas;
   std::vector<ChatShape> shapes;
+  /// Round things whose size, given alone, is their diameter: "eine Pizza, 30 cm", "eine 26er Springform".
+  Texts diameter_things;
   /// Words that begin or end like a shape's word and name none: "rundherum", "Zeitraum".
   Texts not_shape_words;
+  /// The measures of shapes, which a length typed before their word does not give: "5 cm Umfang" asks for it.
+  Texts measures;
   /// Measures that end a compound and name it: "Kreisfläche", "Zylindervolumen", "Raumhöhe".
   Texts measure_heads;
   /// The sizes of the shapes by symbol, as a sentence names them: "Höhe" for h.
@@ -71,9 +77,9 @@ struct ChatFormulaTable {
   Texts everyday_cues;
 };
 BOOST_DESCRIBE_STRUCT(ChatFormulaTable, (),
-                      (formulas, shapes, not_shape_words, measure_heads, size_names, quantity_words, unit_quantities,
-                       asking_words, question_symbols, unit_symbols, single_length, per_words, bare_speed, letter_names,
-                       body_cues, constants, everyday_words, everyday_cues))
+                      (formulas, shapes, diameter_things, not_shape_words, measures, measure_heads, size_names,
+                       quantity_words, unit_quantities, asking_words, question_symbols, unit_symbols, single_length,
+                       per_words, bare_speed, letter_names, body_cues, constants, everyday_words, everyday_cues))
 
 /// With its words folded as `folded_for_units` folds a message.
 const ChatFormulaTable& chat_formula_table() {
@@ -81,7 +87,7 @@ const ChatFormulaTable& chat_formula_table() {
     auto read = read_asset<ChatFormulaTable>("math_verifier/chat_formulas.json");
     for (ChatShape& shape : read.shapes)
       for (std::string& word : shape.words) word = folded_for_units(word);
-    for (Texts* words : {&read.not_shape_words, &read.measure_heads})
+    for (Texts* words : {&read.diameter_things, &read.not_shape_words, &read.measure_heads})
       for (std::string& word : *words) word = folded_for_units(word);
     for (ChatFormula& formula : read.formulas) {
       for (std::string& cue : formula.cues) cue = folded_for_units(cue);
@@ -281,7 +287,9 @@ std::vector<std::pair<std::string, std::string>> named_amounts(std::string_view 
                               : is_one_of(words[before - 1], chat_formula_table().letter_names)
                                   ? std::optional(words[before - 1])
                                   : symbol_for(words[before - 1]);
-    const auto named_behind = amount.end < words.size() ? symbol_for(words[amount.end]) : std::nullopt;
+    auto named_behind = amount.end < words.size() ? symbol_for(words[amount.end]) : std::nullopt;
+    // "3 cm, 4 cm, 5 cm Umfang": a measure of a shape behind a length is what is asked of it, not the length.
+    if (named_behind && !by_unit && is_one_of(*named_behind, chat_formula_table().measures)) named_behind.reset();
     if (fits(named_before))
       found.emplace_back(*named_before, *value);
     else if (fits(named_behind)) {
@@ -445,6 +453,7 @@ class FormulaReading {
         has_other_equation_ = true;
     }
     take_daily_time();
+    if (!shapes_.empty()) bind_unnamed();
   }
 
   /// Whether this is a formula to fill in: values, no further equation, and either a formula, a question or the name
@@ -474,7 +483,14 @@ class FormulaReading {
       const std::string target(trim(split_once(formula.equation, "=")->first));
       const bool named = names_any_cue(folded, formula.cues);
       if (!named || !fits(formula.equation, target)) continue;
-      if (found && *found != target) return std::nullopt;
+      if (found && *found != target) {
+        // "Wie groß ist die Tischplatte": the size of a flat thing is its area.
+        if ((target == "A" || *found == "A") && (folded.contains("gross") || folded.contains("groß"))) {
+          found = "A";
+          continue;
+        }
+        return std::nullopt;
+      }
       found = target;
     }
     return found;
@@ -503,12 +519,8 @@ class FormulaReading {
   }
 
   FormulaRequest request() const {
+    bind_unnamed();
     const std::string& length = chat_formula_table().single_length;
-    if (!bindings_.contains(length))
-      if (const auto lone = lone_length(message_)) {
-        bindings_[length] = lone->value;
-        sources_[length] = lone->typed;
-      }
     // "ein Rohr, 10 cm Durchmesser, 2 m lang": the length of a pipe is the height of its cylinder.
     for (const ChatShape* shape : shapes_)
       if (!shape->length_as.empty() && bindings_.contains(length) && !bindings_.contains(shape->length_as)) {
@@ -570,6 +582,58 @@ class FormulaReading {
     for (const auto& [symbol, value] : chat_formula_table().constants)
       if (symbol == name) return &value;
     return nullptr;
+  }
+
+  /// The lengths that no word names: the sides of the shape named, else the one length of the message.
+  void bind_unnamed() const {
+    const std::string& length = chat_formula_table().single_length;
+    bind_unnamed_sides();
+    if (!bindings_.contains(length))
+      if (const auto lone = lone_length(message_)) {
+        bindings_[length] = lone->value;
+        sources_[length] = lone->typed;
+      }
+    // "Pizza 30 cm": a round thing is sold and baked by its diameter.
+    const std::string folded = folded_for_units(message_);
+    if (bindings_.contains(length) && !bindings_.contains("r") && !bindings_.contains("d") &&
+        names_any_cue(folded, chat_formula_table().diameter_things)) {
+      // In the unit it was typed in, so that the result is too.
+      bindings_["d"] = verifier_value(sources_.at(length)).value_or(bindings_.at(length));
+      sources_["d"] = sources_.at(length);
+      bindings_.erase(length);
+      sources_.erase(length);
+    }
+  }
+
+  /// "Rechteck 7 cm und 3 cm", "Quader 2 m, 3 m, 4 m": lengths that no word names are, in order, the sides of the one
+  /// shape named, where there are as many as it has.
+  void bind_unnamed_sides() const {
+    if (shapes_.size() != 1 || shapes_.front()->sides.empty()) return;
+    const Texts& sides = shapes_.front()->sides;
+    if (std::ranges::any_of(sides, [&](const std::string& side) { return bindings_.contains(side); })) return;
+    const AmountWords words = amount_words_of(message_);
+    std::vector<Amount> unnamed;
+    for (const Amount& amount : amounts_in(words)) {
+      if (amount.unit->quantity != "Länge") continue;
+      // "4 m Oberfläche" names what is asked of the sides, "4 m hoch" names a side.
+      const auto is_size = [&](std::size_t at) {
+        const auto symbol = symbol_for(words[at]);
+        return symbol &&
+               std::ranges::find(chat_formula_table().size_names, *symbol,
+                                 &std::pair<std::string, std::string>::first) != chat_formula_table().size_names.end();
+      };
+      if ((amount.first > 0 && is_size(amount.first - 1)) || (amount.end < words.size() && is_size(amount.end))) return;
+      unnamed.push_back(amount);
+    }
+    if (unnamed.size() != sides.size()) return;
+    for (std::size_t index = 0; index < sides.size(); ++index) {
+      Texts typed;
+      for (std::size_t at = unnamed[index].first; at < unnamed[index].end; ++at) typed.push_back(words[at]);
+      const auto value = verifier_value(join(typed, " "));
+      if (!value) return;
+      bindings_[sides[index]] = *value;
+      sources_[sides[index]] = join(typed, " ");
+    }
   }
 
   /// Whether `formula` may give a measure of this message: a law always; a shape's formula where the message names
@@ -759,8 +823,15 @@ std::string with_amperes_spelled(std::string_view message) {
   return std::regex_replace(std::string(message), kAmpere, "$1 ampere");
 }
 
+/// "eine 26er Springform" is one of 26 cm across.
+std::string with_sizes_spelled(std::string message) {
+  if (!names_any_cue(folded_for_units(message), chat_formula_table().diameter_things)) return message;
+  static const std::regex kSize(R"(\b([0-9]+(?:\.[0-9]+)?)er\b)");
+  return std::regex_replace(message, kSize, "$1 cm");
+}
+
 std::optional<FormulaRequest> formula_request_from_chat_text(std::string_view typed) {
-  const std::string message = with_amperes_spelled(typed);
+  const std::string message = with_sizes_spelled(with_amperes_spelled(typed));
   const FormulaReading reading(message);
   return reading.is_request() ? std::optional(reading.request()) : std::nullopt;
 }
