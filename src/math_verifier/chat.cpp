@@ -512,6 +512,9 @@ std::optional<MathChatAnswer> read_math_message(MathDemoState& state, std::strin
   }
   if (auto question = time_span_asked(message))
     return MathChatAnswer{work_out_time_span(state, *question), std::move(question->reading)};
+  // "eine Packung reicht für 1,44 m²" is what a pack covers, not its price.
+  if (const auto coverage = coverage_asked(to_verifier_notation(with_digits(message))))
+    return computed_from(work_out_coverage(state, *coverage), message, {coverage->read});
   if (auto question = trip_question_in(message)) {
     if (!question->missing.empty())
       return MathChatAnswer{unread(state, "read_message", message, question->missing), std::move(question->reading)};
@@ -525,8 +528,6 @@ std::optional<MathChatAnswer> read_math_message(MathDemoState& state, std::strin
   if (auto question = pack_price_in(message))
     return MathChatAnswer{work_out_price(state, *question), std::move(question->reading)};
   const std::string text = to_verifier_notation(with_digits(message));
-  if (const auto coverage = coverage_asked(text))
-    return computed_from(work_out_coverage(state, *coverage), message, {coverage->read});
   if (const auto ratio = shape_ratio_asked(text))
     return computed_from(work_out_asked(state, ratio->sum, ratio->shown, ratio->unit), message, {ratio->sum});
   if (const auto answer = unit_answer_from_chat_text(text))

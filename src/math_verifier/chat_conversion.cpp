@@ -294,7 +294,14 @@ std::optional<UnitAnswer> area_or_volume(const AmountWords& words, const Texts& 
       if (std::ranges::none_of(lengths, [&](const Amount& named) { return named.first == side.first; }))
         lengths.push_back(side);
   std::ranges::sort(lengths, {}, &Amount::first);
-  const bool asks_perimeter = has_stem(words, chat_unit_table().perimeter_questions);
+  // "Gartenzaun", "Fußleisten": the way round is asked at the head of a compound too.
+  const bool asks_perimeter =
+      has_stem(words, chat_unit_table().perimeter_questions) ||
+      std::ranges::any_of(words, [&](const std::string& word) {
+        return std::ranges::any_of(chat_unit_table().perimeter_questions, [&](const std::string& stem) {
+          return stem.size() >= 4 && word.size() > stem.size() + 2 && word.find(stem, 3) != std::string::npos;
+        });
+      });
   const ShapeSizeWords& size_words = shape_size_words();
   const auto opening = std::ranges::find_if(
       words, [&](const std::string& word) { return is_inflected(word, size_words.opening_words); });

@@ -101,6 +101,15 @@ std::optional<CoverageSum> coverage_asked(std::string_view message) {
             for (std::size_t at = index; at < index + 1 + unit.length; ++at) used[at] = true;
           }
         }
+      // "pro m² 0,2 l": the area named before the amount.
+      const UnitAt before = amount.first >= 1 ? unit_at(words, amount.first - 1) : UnitAt{};
+      if (!reading.per_thing && before.unit && before.unit->quantity == "Fläche" && amount.first >= 2 &&
+          is_one_of(words[amount.first - 2], table.per_words)) {
+        reading.per_thing = amount;
+        reading.per_square_metre = true;
+        take(amount);
+        used[amount.first - 1] = used[amount.first - 2] = true;
+      }
       if (!reading.per_thing) {
         reading.per_thing = amount;
         take(amount);

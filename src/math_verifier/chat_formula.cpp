@@ -111,7 +111,11 @@ bool names_cue(std::string_view folded, std::string_view cue) {
       split_words(folded, [](char32_t c) { return !is_alphabetic(c); }), [&](std::string_view word) {
         if (std::ranges::any_of(others, [&](const std::string& other) { return word.starts_with(other); }))
           return false;
-        return word.starts_with(cue) || (cue.size() >= 4 && word.ends_with(cue));
+        // "Fußballs", "Regentonnen": the head of a compound takes the endings of its case and number.
+        const auto is_head_of = [&](std::size_t ending) {
+          return word.size() > cue.size() + ending && word.substr(0, word.size() - ending).ends_with(cue);
+        };
+        return word.starts_with(cue) || (cue.size() >= 4 && (word.ends_with(cue) || is_head_of(1) || is_head_of(2)));
       });
 }
 
