@@ -8,6 +8,7 @@
 #include "math_verifier/chat_coverage.h"
 #include "math_verifier/chat_extraction.h"
 #include "math_verifier/chat_formula.h"
+#include "math_verifier/chat_offers.h"
 #include "math_verifier/chat_shape_ratio.h"
 #include "math_verifier/evaluator.h"
 #include "math_verifier/examples.h"
@@ -18,6 +19,7 @@
 #include "reading/calendar_dates.h"
 #include "reading/clock_times.h"
 #include "reading/german_notation.h"
+#include "reading/group_size.h"
 #include "reading/math_words.h"
 #include "reading/price_question.h"
 #include "reading/rounding.h"
@@ -131,19 +133,18 @@ double without_binary_noise(double value, std::string_view sum) {
   return rounded == 0 ? 0 : rounded;  // Not -0.
 }
 
-/// The exact result, where the sum has one: "9999999800000001", "0.125", or "7/12 ≈ 0.583333333333" when a fraction
-/// is wanted. Nothing for a value that has no end of decimals and no fraction asked for.
+/// The exact result, where the sum has one of few places: "9999999800000001", "0.125", or "7/12 ≈ 0.5833" when a
+/// fraction is wanted. Nothing for a value with more places than are shown and no fraction asked for.
 std::optional<std::string> exact_result(std::string_view sum, bool wants_fraction) {
   const auto value = exact_value_of(sum);
   if (!value) return std::nullopt;
-  const auto decimals = value->decimal_text();
-  if (!wants_fraction || value->is_whole()) return decimals;
-  const std::string approximation =
-      decimals ? "= " + *decimals : "≈ " + plain_number(*parse_real(scientific_number(value->to_double(), 11)));
-  return value->fraction_text() + " " + approximation;
+  const std::string shown = replace_all(german_amount(*value), ",", ".");
+  const bool is_rounded = shown.starts_with("≈ ");
+  if (!wants_fraction || value->is_whole()) return is_rounded ? std::nullopt : std::optional(shown);
+  return value->fraction_text() + " " + (is_rounded ? shown : "= " + shown);
 }
 
-/// Wants no derivation, but more digits than one shows: "17 * 23 = 391", "1 / 3 ≈ 0,333333333333".
+/// Wants no derivation, and no more places than make sense: "17 * 23 = 391", "1 / 3 ≈ 0,3333".
 MathReport work_out_sum(MathDemoState& state, const std::string& sum, bool wants_fraction) {
   constexpr double kLargestExactWhole = 0x1p53;
   MathReport report = run_math_verifier(state, with_percent_of_base(sum));
@@ -155,12 +156,15 @@ MathReport work_out_sum(MathDemoState& state, const std::string& sum, bool wants
 
   const double value = without_binary_noise(report.solutions.front(), report.input_expression);
   const bool is_in_range = std::abs(value) < kLargestExactWhole;
-  const double shown = is_in_range && value == std::round(value) ? value : *parse_real(scientific_number(value, 11));
-  const bool is_exact = is_in_range && std::abs(shown - value) <= 1e-14 * std::abs(value);
-  std::string result = is_in_range ? plain_number(shown) : json_number(shown);
+  const auto decimal = is_in_range ? amount_of(value) : std::nullopt;
+  std::string result = decimal ? german_amount(*decimal) : replace_all(json_number(value), ".", ",");
+  const bool is_exact =
+      decimal && !result.starts_with("≈ ") && std::abs(decimal->to_double() - value) <= 1e-14 * std::abs(value);
+  if (result.starts_with("≈ ")) result = result.substr(std::string_view("≈ ").size());
   if (!report.result_unit_symbol.empty()) result += " " + report.result_unit_symbol;
-  const std::string line = kMathVerifierTexts.fill("sum", report.input_expression, is_exact ? "=" : "≈", result);
-  return reworded(state, std::move(report), replace_all(line, ".", ","));
+  const std::string line =
+      kMathVerifierTexts.fill("sum", replace_all(report.input_expression, ".", ","), is_exact ? "=" : "≈", result);
+  return reworded(state, std::move(report), line);
 }
 
 /// A price is paid in cents: "79,90 * (1 - 15 %) = 67,915" is 67,92 € at the till.
@@ -170,7 +174,8 @@ MathReport with_cents(MathDemoState& state, MathReport report, bool is_price) {
   if (!report.is_valid_and_consistent || !cents || !is_price) return report;
   // "11,5" is read as eleven euros fifty: money is shown with both places of its cents.
   const std::string euros = cents_text(*value);
-  if (*cents == *value && euros == german_amount(*value)) return report;
+  if (*cents == *value && euros == german_amount(*value) && report.controlled_verbalization_de.contains("€"))
+    return report;
   std::string prose =
       kMathVerifierTexts.fill(*cents == *value ? "in_euros" : "in_cents", report.controlled_verbalization_de, euros);
   return reworded(state, std::move(report), std::move(prose));
@@ -246,10 +251,13 @@ std::string clock_text(int minutes) { return fmt::format("{}:{:02}", minutes / 6
 MathReport work_out_time_span(MathDemoState& state, const TimeSpanQuestion& question) {
   const std::string from = clock_text(question.from.minutes), to = clock_text(question.to.minutes);
   const int hours = question.minutes / 60, minutes = question.minutes % 60;
-  std::string prose = question.break_minutes == 0
-                          ? kMathVerifierTexts.fill("time_span", from, to, hours, minutes, question.minutes)
-                          : kMathVerifierTexts.fill("time_span_with_break", from, to, question.break_minutes, hours,
-                                                    minutes, question.minutes);
+  std::string prose =
+      question.later_from
+          ? kMathVerifierTexts.fill("time_spans", from, to, clock_text(question.later_from->minutes),
+                                    clock_text(question.later_to->minutes), hours, minutes, question.minutes)
+      : question.break_minutes == 0 ? kMathVerifierTexts.fill("time_span", from, to, hours, minutes, question.minutes)
+                                    : kMathVerifierTexts.fill("time_span_with_break", from, to, question.break_minutes,
+                                                              hours, minutes, question.minutes);
   const std::string expression = fmt::format("{} - {}", to, from) +
                                  (question.break_minutes ? fmt::format(" - {} min", question.break_minutes) : "");
   return exact_report(state, "convert_units", expression, *Fraction::of(question.minutes, 1),
@@ -285,6 +293,10 @@ const ChatUnit* shown_unit(const ChatUnit& si, const FormulaRequest& request, st
     };
     if (parts && &candidate != &si && typed(parts->first) && typed(parts->second)) return &candidate;
   }
+  // The verifier is handed SI values: a volume from a density typed in g/cm³ is shown in cm³ all the same.
+  for (const Amount& amount : amounts)
+    for (const std::string_view part : split(amount.unit->symbol, "/"))
+      if (const ChatUnit* unit = chat_unit_for_symbol(part); unit && unit->quantity == si.quantity) return unit;
   // A distance from a speed in km/h is shown in km, a time in h.
   for (const auto& [name, value] : request.bindings)
     if (const ChatUnit* given = unit_of_amount(value))
@@ -298,6 +310,8 @@ MathReport work_out_formula(MathDemoState& state, const FormulaRequest& request,
   if (request.diagnosis) return unread(state, "verify_or_solve", message, *request.diagnosis);
   MathReport report = run_math_verifier(state, request.equation, request.target, request.bindings);
   const ChatUnit* si = chat_unit_for_symbol(report.result_unit_symbol);
+  // A spring's constant or a momentum has no symbol of the verifier's own, only its dimension.
+  if (!si) si = si_unit_of_dimension(report.result_dimension_vector);
   const auto value = report.solutions.size() == 1 ? amount_of(report.solutions.front()) : std::nullopt;
   if (!report.is_valid_and_consistent || !value) return report;
   if (!si) {
@@ -327,6 +341,20 @@ MathReport work_out_formula(MathDemoState& state, const FormulaRequest& request,
   return reworded(state, std::move(report), std::move(prose));
 }
 
+/// A count worked out exactly that has no unit: years of age, a weekday, a day of the month.
+MathReport counted_report(MathDemoState& state, std::string action, std::string expression, long value,
+                          std::string prose) {
+  MathReport report{.action_performed = std::move(action),
+                    .input_expression = std::move(expression),
+                    .is_valid_and_consistent = true,
+                    .solutions = {static_cast<double>(value)},
+                    .result_quantity_de = "Anzahl",
+                    .result_dimension_vector = "[1] (dimensionslos)",
+                    .compute_latency_us = 1,
+                    .controlled_verbalization_de = std::move(prose)};
+  return publish_math_report(state, std::move(report));
+}
+
 std::string date_text(const CalendarDate& date, bool with_year) {
   return with_year ? fmt::format("{}.{}.{}", date.day, date.month, *date.year)
                    : fmt::format("{}.{}.", date.day, date.month);
@@ -337,9 +365,17 @@ MathReport work_out_date_span(MathDemoState& state, const DateSpanQuestion& ques
   const bool with_year =
       calendar_dates_in(message).front().year.has_value() || calendar_dates_in(message).back().year.has_value();
   const std::string from = date_text(question.from, with_year), to = date_text(question.to, with_year);
-  std::string prose = question.asks_weeks ? kMathVerifierTexts.fill("date_span_in_weeks", from, to, question.days,
-                                                                    question.days / 7, question.days % 7)
-                                          : kMathVerifierTexts.fill("date_span", from, to, question.days);
+  using Counted = DateSpanQuestion::Counted;
+  const std::string counted = question.counted == Counted::WorkingDays ? "Arbeitstage (Montag bis Freitag)"
+                              : question.counted == Counted::Workdays  ? "Werktage (Montag bis Samstag)"
+                                                                       : weekday_name(question.weekday) + "e";
+  std::string prose =
+      question.counted != Counted::EveryDay
+          ? kMathVerifierTexts.fill("weekdays_in_span", from, to, question.days, counted)
+      : question.asks_weeks
+          ? kMathVerifierTexts.fill("date_span_in_weeks", from, to, question.days, question.days / 7, question.days % 7)
+      : question.both_days_count ? kMathVerifierTexts.fill("date_span_both_days", from, to, question.days)
+                                 : kMathVerifierTexts.fill("date_span", from, to, question.days);
   if (question.leap_day_unknown) prose += " " + kMathVerifierTexts.text("leap_day_unknown");
   const ChatUnit& days = *chat_unit_for_symbol("d");
   return exact_report(state, "count_days", fmt::format("{} bis {}", from, to), *Fraction::of(question.days, 1), days,
@@ -489,16 +525,109 @@ std::optional<MathChatAnswer> rounded_answer(MathDemoState& state, std::string_v
   return answer;
 }
 
+/// "wir sind zu dritt, 87,60 plus 10 % trinkgeld, was zahlt jeder": the cost read without the group, then shared by
+/// it; or a price per head times the group. Where the cost cannot be read, the group stays unread and no share is
+/// given.
+std::optional<MathChatAnswer> shared_answer(MathDemoState& state, std::string_view message, const GroupShare& group) {
+  const std::string rest = without(message, group.words);
+  MathChatAnswer answer;
+  std::string cost;
+  const std::vector<NumberPart> numbers = numbers_in(rest);
+  if (numbers.size() == 1) {
+    cost = plain_number(numbers.front().value);
+    answer.reading.use(numbers.front().span);
+  } else {
+    std::optional<MathChatAnswer> read = read_math_message(state, rest);
+    // "pizza 28 euro plus 3 euro lieferung": costs listed one after another, each in euros, make the bill.
+    if (!read) {
+      const bool all_in_euros = std::ranges::all_of(numbers, [&](const NumberPart& number) {
+        const std::string behind = to_lower(trim_start(std::string_view(rest).substr(number.span.end)));
+        return behind.starts_with("€") || behind.starts_with("eur");
+      });
+      // A share is asked of a group, and no other reader may answer as if there were none.
+      if (numbers.empty()) return read;
+      if (!all_in_euros || contains_any(rest, {"%", "prozent", "minus", "rabatt", "weniger"})) {
+        std::vector<TextSpan> unread_numbers;
+        for (const NumberPart& number : numbers) unread_numbers.push_back(number.span);
+        for (const TextSpan& span : group.words) answer.reading.use(span);
+        answer.report = refuse_unread_parts(state, message, unread_sentence(message, unread_numbers));
+        return answer;
+      }
+      std::vector<std::string> costs;
+      for (const NumberPart& number : numbers) {
+        costs.push_back(plain_number(number.value));
+        answer.reading.use(number.span);
+      }
+      cost = join(costs, " + ");
+    } else if (!read->report.is_valid_and_consistent || read->report.solutions.size() != 1 ||
+               !read->report.result_unit_symbol.empty() || !exact_value_of(read->report.input_expression)) {
+      return read;
+    } else {
+      cost = read->report.input_expression;
+      answer.reading = std::move(read->reading);
+    }
+  }
+  for (const TextSpan& span : group.words) answer.reading.use(span);
+  const std::string sum = fmt::format("{} {} {}", cost.contains(' ') ? "(" + cost + ")" : cost,
+                                      group.price_is_per_head ? "*" : "/", group.people);
+  // A bill shared out is money, also where only "rechnung" or its cents say so.
+  const bool is_price = message.contains("€") || MathWords(message).have_any(math_chat_vocabulary().money_words) ||
+                        has_stem(amount_words_of(message), {"rechnung", "kost", "bezahl", "zahl", "preis"}) ||
+                        std::ranges::any_of(numbers_in(message), [&](const NumberPart& number) {
+                          const std::string_view typed = number.span.in(message);
+                          return typed.size() > 3 && typed[typed.size() - 3] == ',';
+                        });
+  answer.report = with_cents(state, work_out_sum(state, sum, false), is_price);
+  return answer;
+}
+
 std::optional<MathChatAnswer> read_math_message(MathDemoState& state, std::string_view message) {
   message = trim(message);
   if (const auto rounding = rounding_asked(message)) return rounded_answer(state, message, *rounding);
+  if (const auto group = group_share_in(message)) return shared_answer(state, message, *group);
   if (!check_math_input_length(message)) {
     auto report = refuse_overlong_equation(state, message);
     if (!report) return std::nullopt;
     return computed_from(std::move(*report), message, {message});
   }
-  if (auto question = date_span_asked(message))
+  if (auto question = age_asked(message)) {
+    if (!question->missing.empty())
+      return MathChatAnswer{unread(state, "read_message", message, question->missing), std::move(question->reading)};
+    std::string prose = kMathVerifierTexts.fill("age_on_date", date_text(question->born, true),
+                                                date_text(question->on, true), question->years);
+    MathReport report = counted_report(
+        state, "count_years", fmt::format("{} bis {}", date_text(question->born, true), date_text(question->on, true)),
+        question->years, std::move(prose));
+    return MathChatAnswer{std::move(report), std::move(question->reading)};
+  }
+  if (auto question = weekday_asked(message)) {
+    if (!question->missing.empty())
+      return MathChatAnswer{unread(state, "read_message", message, question->missing), std::move(question->reading)};
+    const std::string date = date_text(question->date, true);
+    MathReport report =
+        counted_report(state, "name_weekday", date, question->weekday,
+                       kMathVerifierTexts.fill("weekday_of_date", date, weekday_name(question->weekday)));
+    return MathChatAnswer{std::move(report), std::move(question->reading)};
+  }
+  if (auto question = date_span_asked(message)) {
+    if (!question->missing.empty())
+      return MathChatAnswer{unread(state, "read_message", message, question->missing), std::move(question->reading)};
     return MathChatAnswer{work_out_date_span(state, *question, message), std::move(question->reading)};
+  }
+  if (auto question = date_shift_asked(message)) {
+    const bool with_year = question->from.year.has_value();
+    const long count = std::abs(question->count);
+    const std::string span = question->unit_days == 7   ? fmt::format("{} {}", count, count == 1 ? "Woche" : "Wochen")
+                             : question->unit_days == 0 ? fmt::format("{} {}", count, count == 1 ? "Monat" : "Monate")
+                                                        : fmt::format("{} {}", count, count == 1 ? "Tag" : "Tage");
+    const std::string from = date_text(question->from, with_year), to = date_text(question->to, with_year);
+    std::string prose = kMathVerifierTexts.fill(question->count < 0 ? "date_before" : "date_after", from, span, to);
+    if (question->leap_day_unknown) prose += " " + kMathVerifierTexts.text("leap_day_unknown");
+    MathReport report =
+        counted_report(state, "shift_date", fmt::format("{} {} {}", from, question->count < 0 ? "-" : "+", span),
+                       question->to.day, std::move(prose));
+    return MathChatAnswer{std::move(report), std::move(question->reading)};
+  }
   if (auto question = clock_shift_asked(message)) {
     const std::string from = clock_text(question->from.minutes), to = clock_text(question->to.minutes);
     const int shift = std::abs(question->minutes);
@@ -512,6 +641,15 @@ std::optional<MathChatAnswer> read_math_message(MathDemoState& state, std::strin
   }
   if (auto question = time_span_asked(message))
     return MathChatAnswer{work_out_time_span(state, *question), std::move(question->reading)};
+  if (auto question = duration_sum_asked(message)) {
+    const std::string parts = replace_all(join(question->parts, " + "), ".", ",");
+    std::string prose = kMathVerifierTexts.fill("duration_sum", parts, question->minutes / 60, question->minutes % 60,
+                                                question->minutes);
+    MathReport report =
+        exact_report(state, "convert_units", join(question->parts, " + "), *Fraction::of(question->minutes, 1),
+                     *chat_unit_for_symbol("min"), std::move(prose));
+    return MathChatAnswer{std::move(report), std::move(question->reading)};
+  }
   // "eine Packung reicht für 1,44 m²" is what a pack covers, not its price.
   if (const auto coverage = coverage_asked(to_verifier_notation(with_digits(message))))
     return computed_from(work_out_coverage(state, *coverage), message, {coverage->read});
@@ -524,8 +662,14 @@ std::optional<MathChatAnswer> read_math_message(MathDemoState& state, std::strin
     if (!as_conversion || as_conversion->diagnosis)
       return MathChatAnswer{work_out_price(state, *question), std::move(question->reading)};
   }
+  // "500 g für 2,49 € oder 1 kg für 4,29 €": offers by their price per unit.
+  if (auto comparison = offer_comparison_in(message))
+    return MathChatAnswer{work_out_offers(state, *comparison), std::move(comparison->reading)};
   // "2500 blatt für 19,99, ein blatt in cent": a pack's price per piece before any conversion.
   if (auto question = pack_price_in(message))
+    return MathChatAnswer{work_out_price(state, *question), std::move(question->reading)};
+  // "18 euro die stunde, 25 stunden die woche": amounts per period before any conversion of their units.
+  if (auto question = periodic_amount_in(message))
     return MathChatAnswer{work_out_price(state, *question), std::move(question->reading)};
   const std::string text = to_verifier_notation(with_digits(message));
   if (const auto ratio = shape_ratio_asked(text))
@@ -563,7 +707,8 @@ std::optional<MathChatAnswer> read_math_message(MathDemoState& state, std::strin
         std::cregex_iterator(message.data(), message.data() + message.size(), kTypedFraction), std::cregex_iterator());
     MathReport report = work_out_sum(
         state, *sum, typed_fractions >= 2 || MathWords(message).have_any(math_chat_vocabulary().fraction_cues));
-    return computed_from(std::move(report), message, {*sum});
+    // "100 € durch 7" is paid in cents.
+    return computed_from(with_cents(state, std::move(report), message), message, {*sum});
   }
   if (const auto equation = equation_from_chat_text(text); equation && is_meant_as_equation(text, *equation))
     return computed_from(verify_own_equation(state, *equation), message, {*equation});

@@ -52,6 +52,19 @@ std::string typed_text(const Amount& amount) {
 
 UnitAnswer diagnosis(std::string text) { return {.diagnosis = std::move(text)}; }
 
+constexpr std::string_view kPace = "Zeit je Strecke", kSpeed = "Geschwindigkeit";
+
+bool is_pace_and_speed(const ChatUnit& one, const ChatUnit& other) {
+  return (one.quantity == kPace && other.quantity == kSpeed) || (one.quantity == kSpeed && other.quantity == kPace);
+}
+
+/// The speed of an amount that is a speed or a pace, in m/s.
+std::optional<Fraction> speed_in_si(const Amount& amount) {
+  const auto si = amount.in_si();
+  if (!si || amount.unit->quantity != kPace) return si;
+  return *si == Fraction() ? std::nullopt : *Fraction::of(1, 1) / *si;
+}
+
 std::optional<UnitAnswer> converted(const Amount& amount, const ChatUnit& given_target) {
   // "80 kmh in ms": a speed's units typed without their stroke.
   const ChatUnit* speed = nullptr;
@@ -62,6 +75,17 @@ std::optional<UnitAnswer> converted(const Amount& amount, const ChatUnit& given_
             unit && unit->quantity == "Geschwindigkeit")
           speed = unit;
   const ChatUnit& target = speed ? *speed : given_target;
+  // A runner's pace and a speed are each other's inverse: 5 min/km is 12 km/h.
+  if (is_pace_and_speed(*amount.unit, target)) {
+    const auto si = amount.in_si();
+    const auto inverse = si && *si != Fraction() ? *Fraction::of(1, 1) / *si : std::nullopt;
+    const auto value = inverse ? *inverse / unit_scale(target) : std::nullopt;
+    if (!value) return diagnosis(kMathVerifierTexts.text("amount_too_large"));
+    return UnitAnswer{.expression = "1 / " + plain_amount(amount) + " in " + target.symbol,
+                      .question = typed_text(amount),
+                      .value = *value,
+                      .unit = &target};
+  }
   if (amount.unit->quantity != target.quantity)
     return diagnosis(kMathVerifierTexts.fill("units_apart", amount.unit->symbol, amount.unit->quantity, target.symbol,
                                              target.quantity));
@@ -140,6 +164,11 @@ std::optional<UnitAnswer> conversion_asked_later(const AmountWords& words) {
   const std::vector<Amount> amounts = amounts_in(words);
   if (amounts.size() != 1) return std::nullopt;
   const ChatUnit* target = asked_unit(words, amounts.front().unit->quantity);
+  // "4:30 min/km, wie viel km/h": a pace asked as a speed, or a speed as a pace.
+  const std::string_view& quantity = amounts.front().unit->quantity;
+  if (!target && (quantity == kPace || quantity == kSpeed))
+    if (const ChatUnit* other = asked_unit(words, quantity == kPace ? kSpeed : kPace))
+      return converted(amounts.front(), *other);
   // "3 std 12 min, wie viele stunden": an amount in two units is worth giving in one of them.
   const bool converts = target && (target != amounts.front().unit || !amounts.front().typed.empty());
   return converts ? converted(amounts.front(), *target) : std::nullopt;
@@ -350,10 +379,33 @@ std::optional<UnitAnswer> area_or_volume(const AmountWords& words, const Texts& 
   return UnitAnswer{.expression = expression, .question = question, .value = *value, .unit = unit};
 }
 
+/// "10 km in 52 minuten, welche pace", "halbmarathon 21,1 km in 1:45 h, pace pro km": the time that one kilometre
+/// took, as runners give it.
+std::optional<UnitAnswer> pace_of_run(const AmountWords& words) {
+  const std::vector<Amount> amounts = amounts_in(words);
+  const ChatUnit* unit = asked_unit(words, kPace);
+  if (amounts.size() != 2 || (!unit && !has_stem(words, chat_unit_table().pace_questions))) return std::nullopt;
+  const bool time_first = amounts[0].unit->quantity == "Zeit";
+  const Amount &distance = amounts[time_first ? 1 : 0], &time = amounts[time_first ? 0 : 1];
+  if (distance.unit->quantity != "Länge" || time.unit->quantity != "Zeit") return std::nullopt;
+  if (!unit) unit = chat_unit_for_symbol("min/km");
+  const auto metres = distance.in_si(), seconds = time.in_si();
+  const auto si = metres && seconds && *metres != Fraction() ? *seconds / *metres : std::nullopt;
+  const auto value = si ? *si / unit_scale(*unit) : std::nullopt;
+  if (!value) return diagnosis(kMathVerifierTexts.text("amount_too_large"));
+  return UnitAnswer{.expression = plain_amount(time) + " / " + plain_amount(distance),
+                    .question = typed_text(time) + " für " + typed_text(distance),
+                    .value = *value,
+                    .unit = unit};
+}
+
 /// "wie viel Minuten pro km sind 12 km/h": a speed as the time that one length takes, as runners give it.
 std::optional<UnitAnswer> pace(const AmountWords& words) {
+  if (auto run = pace_of_run(words)) return run;
   const ChatUnit* unit = asked_unit(words, "Zeit je Strecke");
   const std::vector<Amount> amounts = amounts_in(words);
+  // "15 km/h als Pace": a pace is given in minutes per kilometre.
+  if (!unit && has_stem(words, chat_unit_table().pace_questions)) unit = chat_unit_for_symbol("min/km");
   if (!unit || amounts.size() != 1 || amounts[0].unit->quantity != "Geschwindigkeit") return std::nullopt;
   const auto speed = amounts[0].in_si();
   if (!speed || *speed == Fraction()) return std::nullopt;
@@ -429,16 +481,22 @@ std::optional<UnitAnswer> travel(const AmountWords& words, const Texts& duration
     return found == amounts.end() ? nullptr : &*found;
   };
   const Amount* speed = of("Geschwindigkeit");
+  // "15 km bei einer Pace von 4:30 min/km": a pace is a speed given the other way round.
+  if (!speed) speed = of(kPace);
   const Amount *distance = of("Länge"), *time = of("Zeit");
   const bool asks_duration = has_stem(words, duration_questions) || asked_unit(words, "Zeit");
   const bool asks_distance = has_stem(words, distance_questions) || asked_unit(words, "Länge");
   if (!speed || !(distance ? asks_duration : time && asks_distance)) return std::nullopt;
   const Amount& given = distance ? *distance : *time;
   const std::string quantity = distance ? "Zeit" : "Länge";
-  const auto si = distance ? *distance->in_si() / *speed->in_si() : *time->in_si() * *speed->in_si();
+  const auto velocity = speed_in_si(*speed);
+  const auto si = !velocity ? std::nullopt : distance ? *distance->in_si() / *velocity : *time->in_si() * *velocity;
   if (!si) return diagnosis(kMathVerifierTexts.text("amount_too_large"));
   const ChatUnit* unit = asked_unit(words, quantity);
   if (!unit) unit = part_of_speed(*speed->unit, quantity);
+  // A run of more than an hour at a pace in min/km is told in hours.
+  if (speed->unit->quantity == kPace && quantity == "Zeit" && unit->symbol == "min" && si->to_double() >= 3600)
+    unit = chat_unit_for_symbol("h");
   return UnitAnswer{
       .expression = fmt::format("{} {} {}", plain_amount(given), distance ? "/" : "*", plain_amount(*speed)),
       .question = kMathVerifierTexts.fill("travel", typed_text(given), typed_text(*speed)),
@@ -541,12 +599,28 @@ std::optional<UnitAnswer> sum_of_amounts(const AmountWords& words) {
 
 }  // namespace
 
-/// "2,5 h" is two hours and a half: a time in hours that is whole minutes, as a clock shows it.
+/// "2,5 h" is two hours and a half: a time in hours as a clock shows it, to the minute.
 std::string with_minutes(std::string line, const Fraction& value, const ChatUnit& unit) {
   const auto minutes = unit.symbol == "h" && !value.is_whole() ? value * *Fraction::of(60, 1) : std::nullopt;
-  if (!minutes || !minutes->is_whole() || minutes->to_double() < 60 || minutes->to_double() > 1e7) return line;
-  const auto whole = static_cast<long long>(minutes->to_double());
-  return kMathVerifierTexts.fill("in_hours_and_minutes", line, whole / 60, whole % 60);
+  if (!minutes || minutes->to_double() < 60 || minutes->to_double() > 1e7) return line;
+  const auto seconds = *minutes * *Fraction::of(60, 1);
+  if (!minutes->is_whole() && seconds && seconds->is_whole()) {
+    const auto whole = static_cast<long long>(seconds->to_double());
+    return kMathVerifierTexts.fill("in_hours_minutes_and_seconds", line, whole / 3600, whole / 60 % 60, whole % 60);
+  }
+  const auto whole = static_cast<long long>(std::llround(minutes->to_double()));
+  return kMathVerifierTexts.fill(minutes->is_whole() ? "in_hours_and_minutes" : "in_hours_and_minutes_rounded", line,
+                                 whole / 60, whole % 60);
+}
+
+/// "5,2 min/km" is a pace of 5:12, as a runner's watch shows it, to the second.
+std::string with_seconds(std::string line, const Fraction& value, const ChatUnit& unit) {
+  const auto seconds =
+      unit.symbol.starts_with("min") && !value.is_whole() ? value * *Fraction::of(60, 1) : std::nullopt;
+  if (!seconds || seconds->to_double() > 1e7) return line;
+  const auto whole = static_cast<long long>(std::llround(seconds->to_double()));
+  return kMathVerifierTexts.fill(seconds->is_whole() ? "in_minutes_and_seconds" : "in_minutes_and_seconds_rounded",
+                                 line, whole / 60, whole % 60, unit.symbol);
 }
 
 /// "4,725 €" is paid as 4,73 €.
@@ -566,7 +640,8 @@ std::string result_line(std::string_view asked, const Fraction& value, const Cha
   if (!si || si == &unit) return with_cents(with_minutes(line, value, unit), value, unit);
   const auto scaled = value * unit_scale(unit);
   const auto in_si = scaled ? *scaled + unit_offset(unit) : std::nullopt;
-  return with_minutes(in_si ? kMathVerifierTexts.fill("si_beside", line, amount_text(*in_si, *si)) : line, value, unit);
+  const std::string with_si = in_si ? kMathVerifierTexts.fill("si_beside", line, amount_text(*in_si, *si)) : line;
+  return unit.quantity == "Zeit je Strecke" ? with_seconds(with_si, value, unit) : with_minutes(with_si, value, unit);
 }
 
 std::string unit_answer_reply(const UnitAnswer& answer) {

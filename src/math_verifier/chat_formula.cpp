@@ -1,5 +1,6 @@
 #include "math_verifier/chat_formula.h"
 
+#include <array>
 #include <limits>
 #include <regex>
 #include <set>
@@ -21,8 +22,11 @@ struct ChatFormula {
   std::string shape;
   /// Words that name the formula. A shape's formula takes the words of its shape.
   Texts cues;
+  /// The quantity of the left side where its symbol names several: p is a momentum in "p = m * v".
+  std::string quantity;
+  static constexpr std::array kDefaulted{"shape", "quantity"};
 };
-BOOST_DESCRIBE_STRUCT(ChatFormula, (), (equation, shape, cues))
+BOOST_DESCRIBE_STRUCT(ChatFormula, (), (equation, shape, cues, quantity))
 
 /// A shape and the things of everyday life that have it: a pizza is a circle, a rain barrel a cylinder.
 struct ChatShape {
@@ -55,12 +59,16 @@ struct ChatFormulaTable {
   /// A unit asked for and the symbol of its quantity: "wie viel Watt".
   std::vector<std::pair<std::string, std::string>> unit_quantities;
   Texts asking_words;
+  /// Verbs that may stand behind the quantity they ask for: "Federkonstante berechnen".
+  Texts asking_verbs_behind;
   /// Questions that name their quantity: "wie weit" asks for a distance.
   std::vector<std::pair<std::string, std::string>> question_symbols;
   /// A quantity and its symbol, for a value that no word names: "2 kg bei 3 m/s" are m and v.
   std::vector<std::pair<std::string, std::string>> unit_symbols;
-  /// The symbol of the one length of a message that no word names: "BMI bei 72 kg und 1,75 m".
+  /// The symbol of the one length of a message that no word names: "BMI bei 72 kg und 1,75 m"; and the symbols it
+  /// stands for where no formula takes that one: the way of "50 N, eine Kiste 8 m weit schieben".
   std::string single_length;
+  Texts other_lengths;
   /// Between a time and "Tag": "4 Stunden am Tag".
   Texts per_words;
   /// The symbol of a speed and the unit that a speed typed without one is given in.
@@ -78,8 +86,9 @@ struct ChatFormulaTable {
 };
 BOOST_DESCRIBE_STRUCT(ChatFormulaTable, (),
                       (formulas, shapes, diameter_things, not_shape_words, measures, measure_heads, size_names,
-                       quantity_words, unit_quantities, asking_words, question_symbols, unit_symbols, single_length,
-                       per_words, bare_speed, letter_names, body_cues, constants, everyday_words, everyday_cues))
+                       quantity_words, unit_quantities, asking_words, asking_verbs_behind, question_symbols,
+                       unit_symbols, single_length, other_lengths, per_words, bare_speed, letter_names, body_cues,
+                       constants, everyday_words, everyday_cues))
 
 /// With its words folded as `folded_for_units` folds a message.
 const ChatFormulaTable& chat_formula_table() {
@@ -97,6 +106,7 @@ const ChatFormulaTable& chat_formula_table() {
     for (auto* pairs : {&read.quantity_words, &read.unit_quantities, &read.question_symbols})
       for (auto& [words, symbol] : *pairs) words = folded_for_units(words);
     for (std::string& word : read.asking_words) word = folded_for_units(word);
+    for (std::string& word : read.asking_verbs_behind) word = folded_for_units(word);
     return read;
   }();
   return table;
@@ -174,7 +184,7 @@ std::vector<std::string_view> at_each_name(std::string_view text) {
 /// The clauses of a message: "P = U * I", "U = 230 V", "I = 2 A", "wieviel watt".
 std::vector<std::string> clauses_of(std::string_view message) {
   std::string text(message);
-  for (const char* joint : {" und ", " mit ", " bei ", " wenn ", " nach ", " – ", " - "})
+  for (const char* joint : {" und ", " mit ", " bei ", " wenn ", " nach ", " um ", " – ", " - ", ". "})
     text = replace_all(text, joint, ",");
   std::vector<std::string> clauses;
   for (const std::string_view clause : split(text, ","))
@@ -200,19 +210,33 @@ std::optional<std::string> symbol_for(std::string_view word) {
   return std::nullopt;
 }
 
-/// A value as the verifier reads it: "230 V" as it stands, "250 cm³" (a unit it does not know) in SI units.
+/// "50 N / 1 m" for 50 N/m: a value in a compound unit that the verifier has no symbol for, as a quotient or product
+/// of units it knows.
+std::optional<std::string> compound_value(const std::string& digits, const std::string& symbol) {
+  if (!contains_any(symbol, {"/", "·"})) return std::nullopt;
+  const std::string value = digits + " " + replace_all(replace_all(symbol, "·", " * 1 "), "/", " / 1 ");
+  const auto evaluated = evaluate_verifier_expression(value, "__none__");
+  return evaluated && evaluated->is_constant() ? std::optional(value) : std::nullopt;
+}
+
+/// A value as the verifier reads it: "230 V" as it stands, "250 cm³" (a unit it does not know) in SI units, "0,5
+/// N/cm" as "50 N / 1 m".
+std::optional<std::string> verifier_value(const Amount& amount) {
+  const ChatUnit* si = si_unit_of(amount.unit->quantity);
+  const auto value = si ? amount.in_si() : std::nullopt;
+  const auto digits = value ? value->decimal_text() : std::nullopt;
+  if (!digits) return std::nullopt;
+  const std::string converted = *digits + " " + si->symbol;
+  return is_constant(converted) ? std::optional(converted) : compound_value(*digits, si->symbol);
+}
+
 std::optional<std::string> verifier_value(std::string_view typed) {
   if (is_constant(typed)) return std::string(typed);
   const AmountWords words = amount_words_of(typed);
   // "1 Stunde 30 Minuten" is one amount in two units.
   const std::vector<Amount> amounts = amounts_in(words);
-  const auto amount = amounts.size() == 1 && amounts.front().first == 0 ? std::optional(amounts.front()) : std::nullopt;
-  const ChatUnit* si = amount && amount->end == words.size() ? si_unit_of(amount->unit->quantity) : nullptr;
-  const auto value = si ? amount->in_si() : std::nullopt;
-  const auto digits = value ? value->decimal_text() : std::nullopt;
-  if (!digits) return std::nullopt;
-  const std::string converted = *digits + " " + si->symbol;
-  return is_constant(converted) ? std::optional(converted) : std::nullopt;
+  if (amounts.size() != 1 || amounts.front().first != 0 || amounts.front().end != words.size()) return std::nullopt;
+  return verifier_value(amounts.front());
 }
 
 /// The symbol that a unit stands for, where that is plain: m for kg.
@@ -271,11 +295,14 @@ std::vector<std::pair<std::string, std::string>> named_amounts(std::string_view 
   // "24 cm durchmesser 15 cm hoch": a word that named the amount before it does not name the one behind it too.
   std::size_t named_already = words.size();
   for (const Amount& amount : amounts_in(words)) {
-    // "ein kilo aepfel" names a thing, not a value.
-    if (std::ranges::none_of(words[amount.first], is_ascii_digit)) continue;
+    // "ein kilo aepfel" names a thing, not a value; but "in einer Stunde" is a time of one hour.
+    const bool is_one_span = amount.unit->quantity == "Zeit" && amount.value == Fraction::of(1, 1);
+    if (std::ranges::none_of(words[amount.first], is_ascii_digit) && !is_one_span) continue;
     Texts typed;
     for (std::size_t index = amount.first; index < amount.end; ++index) typed.push_back(words[index]);
-    const auto value = verifier_value(join(typed, " "));
+    // The amount as read in its clause, where the words around it say which unit "kN" is.
+    const std::string as_typed = join(typed, " ");
+    const auto value = is_constant(as_typed) ? std::optional(as_typed) : verifier_value(amount);
     if (!value) continue;
     const auto by_unit = symbol_of_unit(amount.unit);
     const auto fits = [&](const std::optional<std::string>& symbol) {
@@ -396,6 +423,11 @@ bool shape_named(std::string_view folded) {
 /// The quantity asked for: "welche Kraft", "wie viel Watt", "Berechne die Fläche".
 std::optional<std::string> asked_symbol(std::string_view message) {
   const ChatFormulaTable& table = chat_formula_table();
+  // "F = 20 N, A = 4 m², p = ?": the name with nothing but a question mark behind its sign.
+  static const std::regex kAskedName(R"((?:^|[\s,;])([A-Za-z_][A-Za-z0-9_]*)\s*=\s*\?)");
+  std::cmatch asked;
+  if (std::regex_search(message.data(), message.data() + message.size(), asked, kAskedName))
+    return symbol_for(asked.str(1)).value_or(asked.str(1));
   const std::string folded = folded_for_units(message);
   std::vector<std::string_view> words;
   for (const std::string_view word : split_words(folded)) words.push_back(trim_any(word, U",;!?.:()"));
@@ -408,6 +440,9 @@ std::optional<std::string> asked_symbol(std::string_view message) {
       for (const auto& [unit, symbol] : table.unit_quantities)
         if (words[index + 1] == folded_for_units(unit)) return symbol;
   for (std::size_t index = 0; index < words.size(); ++index) {
+    // "Federkonstante berechnen": the verb behind what it asks for.
+    if (index > 0 && is_one_of(words[index], table.asking_verbs_behind))
+      if (const auto symbol = symbol_for(words[index - 1])) return symbol;
     std::size_t after = 0;
     for (const std::string& asking : table.asking_words) {
       const std::string phrase = asking;
@@ -453,7 +488,7 @@ class FormulaReading {
         continue;
       else if (const auto formula = own_formula_in(clause); formula && !own_)
         own_ = formula;
-      else if (clause.contains('='))
+      else if (clause.contains('=') && !trim(clause).ends_with('='))
         has_other_equation_ = true;
     }
     take_daily_time();
@@ -548,6 +583,20 @@ class FormulaReading {
     if (!target) return {.diagnosis = kMathVerifierTexts.fill("nothing_asked", given())};
     if (const ChatFormula* formula = formula_for(*target)) return filled(formula->equation, *target);
     if (auto missing = sizes_missing(*target)) return {.diagnosis = std::move(*missing)};
+    // "50 N, eine Kiste 8 m weit schieben": the one length is the way where no formula takes it as a length.
+    const std::optional<LoneValue> lone = lone_;
+    for (const std::string& other : chat_formula_table().other_lengths) {
+      if (!lone || !bindings_.contains(length) || bindings_.contains(other) || other == *target) continue;
+      bindings_.erase(length);
+      sources_.erase(length);
+      bindings_[other] = lone->value;
+      sources_[other] = lone->typed;
+      if (const ChatFormula* formula = formula_for(*target)) return filled(formula->equation, *target);
+      bindings_.erase(other);
+      sources_.erase(other);
+      bindings_[length] = lone->value;
+      sources_[length] = lone->typed;
+    }
     return {.diagnosis = kMathVerifierTexts.fill("no_formula", *target, given())};
   }
 
@@ -592,11 +641,10 @@ class FormulaReading {
   void bind_unnamed() const {
     const std::string& length = chat_formula_table().single_length;
     bind_unnamed_sides();
-    if (!bindings_.contains(length))
-      if (const auto lone = lone_length(message_)) {
-        bindings_[length] = lone->value;
-        sources_[length] = lone->typed;
-      }
+    if (!bindings_.contains(length) && (lone_ = lone_length(message_))) {
+      bindings_[length] = lone_->value;
+      sources_[length] = lone_->typed;
+    }
     // "Pizza 30 cm": a round thing is sold and baked by its diameter.
     const std::string folded = folded_for_units(message_);
     if (bindings_.contains(length) && !bindings_.contains("r") && !bindings_.contains("d") &&
@@ -675,6 +723,12 @@ class FormulaReading {
       const auto kind = std::ranges::find(symbols, name, &std::pair<std::string, std::string>::second);
       return kind == symbols.end() ? nullptr : &kind->first;
     };
+    const auto catalogued = std::ranges::find_if(chat_formula_table().formulas, [&](const ChatFormula& formula) {
+      return replace_all(formula.equation, " ", "") == replace_all(equation, " ", "");
+    });
+    const bool names_own_quantity = catalogued != chat_formula_table().formulas.end() &&
+                                    !catalogued->quantity.empty() &&
+                                    trim(split_once(catalogued->equation, "=")->first) == wanted;
     const std::set<std::string> names = names_of(equation);
     const auto is_law = [&](const std::set<std::string>& of) {
       return std::ranges::all_of(of, [&](const std::string& name) { return quantity_of(name) || constant(name); });
@@ -684,7 +738,7 @@ class FormulaReading {
       return !formula.shape.empty() && formula.equation == equation;
     });
     const bool is_physics = is_law(names) && !names_shape;
-    if (is_physics) found.quantity = *quantity_of(wanted);
+    if (is_physics) found.quantity = names_own_quantity ? catalogued->quantity : *quantity_of(wanted);
     for (const std::string& name : names)
       if (bindings_.contains(name)) {
         std::string value = bindings_.at(name);
@@ -741,7 +795,9 @@ class FormulaReading {
 
   std::string given() const {
     Texts values;
-    for (const auto& [name, value] : bindings_) values.push_back(name + " = " + value);
+    // "50 N / 1 m" is how the verifier reads 50 N/m, not how a person writes it.
+    for (const auto& [name, value] : bindings_)
+      values.push_back(name + " = " + replace_all(replace_all(value, " / 1 ", "/"), " * 1 ", "·"));
     return join(values, ", ");
   }
 
@@ -773,6 +829,8 @@ class FormulaReading {
 
   std::string_view message_;
   std::vector<const ChatShape*> shapes_;
+  /// The one length that no word names, where the message has one.
+  mutable std::optional<LoneValue> lone_;
   mutable SymbolTexts bindings_;
   mutable std::map<std::string, std::string> sources_;
   std::optional<std::string> own_;

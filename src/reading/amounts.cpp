@@ -1,5 +1,8 @@
 #include "reading/amounts.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "support/numbers.h"
 
 namespace oxel {
@@ -54,17 +57,20 @@ AmountWords amount_words_of(std::string_view message) {
     }
     words.emplace_back(word);
   }
-  // "3:30 h" is a duration of 3 h 30 min.
+  // "3:30 h" is a duration of 3 h 30 min and "27:30 min" one of 27 min 30 s.
   for (std::size_t index = 0; index + 1 < words.size(); ++index) {
     const auto parts = split_once(words[index], ":");
     const UnitAt unit = unit_at(words, index + 1);
-    if (!parts || !unit.unit || unit.unit->symbol != "h" || parts->second.size() != 2 || parts->first.empty() ||
+    if (!parts || !unit.unit || parts->second.size() != 2 || parts->first.empty() ||
         !std::ranges::all_of(parts->first, is_ascii_digit) || !std::ranges::all_of(parts->second, is_ascii_digit))
       continue;
-    const std::string hours(parts->first), minutes(parts->second);
+    const std::string whole(parts->first), sixtieths(parts->second);
+    const char* smaller = unit.unit->symbol == "h" ? "min" : unit.unit->symbol == "min" ? "s" : nullptr;
+    if (!smaller) continue;
     words.erase(words.begin() + static_cast<std::ptrdiff_t>(index),
                 words.begin() + static_cast<std::ptrdiff_t>(index + 1 + unit.length));
-    words.insert(words.begin() + static_cast<std::ptrdiff_t>(index), {hours, "h", minutes, "min"});
+    words.insert(words.begin() + static_cast<std::ptrdiff_t>(index),
+                 {whole, std::string(unit.unit->symbol), sixtieths, smaller});
   }
   // "10 A" beside "230 V" or "100 Ohm" is ampere, not the are of land that the letter is alone.
   const auto is_electric = [&](std::size_t index) {
@@ -78,7 +84,9 @@ AmountWords amount_words_of(std::string_view message) {
   return words;
 }
 
-UnitAt unit_at(const AmountWords& words, std::size_t index) {
+namespace {
+
+UnitAt named_unit_at(const AmountWords& words, std::size_t index) {
   for (std::size_t length = std::min(kLongestSpelling, words.size() - index); length > 0; --length) {
     std::string phrase = words[index];
     for (std::size_t next = 1; next < length; ++next) phrase += " " + words[index + next];
@@ -91,11 +99,35 @@ UnitAt unit_at(const AmountWords& words, std::size_t index) {
   return {};
 }
 
+}  // namespace
+
+UnitAt unit_at(const AmountWords& words, std::size_t index) {
+  UnitAt found = named_unit_at(words, index);
+  if (!found.unit) return found;
+  // "150 Pfund (lb)", "3 Gallonen / gal": a unit's name with its abbreviation behind it, which says which one is meant.
+  const std::size_t end = index + found.length;
+  const std::size_t abbreviated = end < words.size() && words[end] == "/" ? end + 1 : end;
+  if (const UnitAt again = named_unit_at(words, abbreviated);
+      again.unit && again.length == 1 && again.unit->quantity == found.unit->quantity &&
+      words[abbreviated].size() <= 4 && words[abbreviated].size() < words[end - 1].size() &&
+      !number_at(words, abbreviated + 1))
+    return {again.unit, abbreviated + 1 - index};
+  return found;
+}
+
 std::optional<Fraction> number_at(const AmountWords& words, std::size_t index) {
   if (index >= words.size()) return std::nullopt;
   std::string_view word = words[index];
   for (const auto& [spelling, value] : chat_unit_table().number_words)
     if (spelling == word) return exact_value_of(value);
+  // "4:30 min/km", a pace, is four minutes and a half.
+  if (const auto parts = split_once(word, ":"); parts && !parts->first.empty() && parts->second.size() == 2 &&
+                                                std::ranges::all_of(parts->first, is_ascii_digit) &&
+                                                std::ranges::all_of(parts->second, is_ascii_digit)) {
+    const auto whole = Fraction::from_decimal(parts->first), sixtieths = Fraction::from_decimal(parts->second);
+    const auto part = sixtieths ? *sixtieths / *Fraction::of(60, 1) : std::nullopt;
+    return whole && part ? *whole + *part : std::nullopt;
+  }
   const bool negative = word.starts_with('-');
   if (negative) word.remove_prefix(1);
   if (word.empty() || !is_ascii_digit(word.back())) return std::nullopt;
@@ -123,7 +155,12 @@ std::optional<Amount> amount_at(const AmountWords& words, std::size_t index) {
   if (!unit.unit) return std::nullopt;
   if (unit.unit->symbol == "Pfund" && has_stem(words, chat_unit_table().imperial_cues))
     unit.unit = chat_unit_for_symbol("lb");
-  return Amount{is_negative ? *(Fraction() - *value) : *value, unit.unit, index, digits + 1 + unit.length};
+  // "2 kN" beside a force or a pressure is kilonewtons, not the knots of a ship.
+  if (unit.unit->symbol == "kn" && words[digits + 1] == "kn" && has_stem(words, chat_unit_table().force_cues))
+    unit.unit = chat_unit_for_symbol("kN");
+  Amount found{is_negative ? *(Fraction() - *value) : *value, unit.unit, index, digits + 1 + unit.length};
+  if (words[digits].contains(':')) found.typed = words[digits] + " " + unit.unit->symbol;
+  return found;
 }
 
 namespace {
@@ -227,20 +264,23 @@ const ChatUnit* asked_unit(const AmountWords& words, std::string_view quantity) 
   return nullptr;
 }
 
+int shown_places(double value) {
+  constexpr int kPlaces = 4;
+  const double size = std::abs(value);
+  if (!std::isfinite(size) || size == 0 || size >= 1) return kPlaces;
+  // 0,0000259 m³ keeps its figures: a small value is shown to four of them, not rounded away.
+  return std::min(12, kPlaces - 1 - static_cast<int>(std::floor(std::log10(size))));
+}
+
 std::string german_amount(const Fraction& value) {
-  constexpr std::size_t kMostDecimals = 12;
-  // A value worked out with π has a decimal of seventeen digits that only looks exact: "12214,512237157116" is no
-  // result anybody measured.
-  constexpr std::size_t kMostDigits = 15;
+  const int places = shown_places(value.to_double());
   const auto exact = value.decimal_text();
-  const auto digits_of = [](std::string_view decimal) {
-    const std::string_view figures = trim_start(decimal, [](char32_t c) { return c == '-' || c == '0' || c == '.'; });
-    return static_cast<std::size_t>(std::ranges::count_if(figures, is_ascii_digit));
-  };
-  if (exact && (!exact->contains('.') ||
-                (exact->size() - exact->find('.') - 1 <= kMostDecimals && digits_of(*exact) <= kMostDigits)))
+  if (exact && (!exact->contains('.') || exact->size() - exact->find('.') - 1 <= static_cast<std::size_t>(places)))
     return replace_all(*exact, ".", ",");
-  return "≈ " + replace_all(plain_number(*parse_real(scientific_number(value.to_double(), 11))), ".", ",");
+  const auto rounded = rounded_to(value, places);
+  const auto digits = rounded ? rounded->decimal_text() : std::nullopt;
+  if (!digits) return "≈ " + replace_all(plain_number(round_to(value.to_double(), places)), ".", ",");
+  return "≈ " + replace_all(*digits == "-0" ? "0" : *digits, ".", ",");
 }
 
 std::string cents_text(const Fraction& value) {
@@ -266,6 +306,8 @@ const ChatUnit* unit_of_amount(std::string_view amount) {
 }
 
 std::string amount_text(const Fraction& value, const ChatUnit& unit) {
+  // Euros are written with both places of their cents: "4,80 €".
+  if (unit.symbol == "€" && rounded_to(value, 2) == value) return cents_text(value) + " €";
   const bool is_one = value == Fraction::of(1, 1) && !unit.one.empty();
   return german_amount(value) + (unit.symbol.starts_with("°") ? "" : " ") + (is_one ? unit.one : unit.symbol);
 }

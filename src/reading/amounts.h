@@ -57,13 +57,16 @@ const ChatUnit* chat_unit_for_symbol(std::string_view symbol);
 /// The unit that a value such as "3 cm" is given in; null when it is not a number and a unit alone.
 const ChatUnit* unit_of_amount(std::string_view amount);
 
-/// "8,04672", "≈ 0,333333333333" for what has no end: the German form of an exact value.
+/// How many places a result is shown to where it has more: four, and four figures of a value below one.
+int shown_places(double value);
+
+/// "8,0467", "0,25", "≈ 0,3333" for what has more places than `shown_places`: the German form of a value.
 std::string german_amount(const Fraction& value);
 
 /// "4,73", "11,50", "84": an amount of money rounded to the cent, in German, with both places where it has cents.
 std::string cents_text(const Fraction& value);
 
-/// "8,04672 km", "≈ 28,2743338823 cm²", "20°C", "1 Woche".
+/// "8,0467 km", "≈ 28,2743 cm²", "20°C", "1 Woche".
 std::string amount_text(const Fraction& value, const ChatUnit& unit);
 
 /// The decimal that a double computed from typed decimals stands for: 2999.9999999999995 is 3000.

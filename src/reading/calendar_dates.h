@@ -35,10 +35,56 @@ struct DateSpanQuestion {
   bool leap_day_unknown = false;
   /// The weeks were asked for.
   bool asks_weeks = false;
+  /// "bis einschließlich", "beide Tage mitgezählt": the first day counts too, and `days` holds it.
+  bool both_days_count = false;
+  /// Only some days of the span are counted, both ends among them: Monday to Friday ("Arbeitstage"), Monday to
+  /// Saturday ("Werktage"), or one weekday (0 for Monday). Nothing counts every day.
+  enum class Counted { EveryDay, WorkingDays, Workdays, OneWeekday } counted = Counted::EveryDay;
+  int weekday = 0;
+  /// What is missing to count, in one German sentence: weekdays need the year.
+  std::string missing;
   Reading reading;
 };
 
 /// Nothing unless the message holds exactly two dates and asks how long lies between them.
 std::optional<DateSpanQuestion> date_span_asked(std::string_view message);
+
+/// 0 for Monday to 6 for Sunday.
+int weekday_of(int day, int month, int year);
+
+/// The German name of a weekday, "Montag" for 0.
+std::string weekday_name(int weekday);
+
+/// "welcher Wochentag ist der 24.12.2026".
+struct WeekdayQuestion {
+  CalendarDate date;
+  int weekday = 0;
+  std::string missing;
+  Reading reading;
+};
+std::optional<WeekdayQuestion> weekday_asked(std::string_view message);
+
+/// "welches Datum ist 30 Tage nach dem 15.1.2026", "frist 14 tage ab dem 20.12.", "3 wochen vor dem 1.5.2027".
+struct DateShiftQuestion {
+  CalendarDate from;
+  /// Of `unit_days` days each, or months where that is 0; negative back in time.
+  long count = 0;
+  int unit_days = 1;
+  CalendarDate to;
+  bool leap_day_unknown = false;
+  Reading reading;
+};
+std::optional<DateShiftQuestion> date_shift_asked(std::string_view message);
+
+/// "ich bin am 14.8.1990 geboren, wie alt bin ich am 1.3.2026": the whole years from one date to the other.
+struct AgeQuestion {
+  CalendarDate born;
+  CalendarDate on;
+  int years = 0;
+  /// Where the date to count to or a year is missing, the German sentence that asks for it.
+  std::string missing;
+  Reading reading;
+};
+std::optional<AgeQuestion> age_asked(std::string_view message);
 
 }  // namespace oxel

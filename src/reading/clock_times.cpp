@@ -152,18 +152,31 @@ std::optional<TimeSpanQuestion> time_span_asked(std::string_view message) {
   constexpr int kDay = 24 * 60, kHalfDay = 12 * 60;
   const std::vector<Token> tokens = tokens_in(message);
   const std::vector<ClockTime> times = clock_times_of(tokens);
-  if (times.size() != 2 || !has_any(tokens, clock_words().span_questions)) return std::nullopt;
-  TimeSpanQuestion question{.from = times[0], .to = times[1]};
-  int from = question.from.minutes, to = question.to.minutes;
-  // "viertel nach acht bis 22:03" starts in the evening, "8 uhr bis halb fuenf" ends in the afternoon.
-  if (question.from.either_half_of_day && from + kHalfDay <= to) from += kHalfDay;
-  if (to < from && question.to.either_half_of_day && to + kHalfDay > from) to += kHalfDay;
-  if (to < from) to += kDay;
-  question.minutes = to - from;
-  question.from.minutes = from % kDay;
-  question.to.minutes = to % kDay;
-  question.reading.use(question.from.span);
-  question.reading.use(question.to.span);
+  // "von 9:15 bis 12:40 und von 13:30 bis 17:05": two spans of a day, added.
+  if ((times.size() != 2 && times.size() != 4) || !has_any(tokens, clock_words().span_questions)) return std::nullopt;
+  TimeSpanQuestion question;
+  for (std::size_t pair = 0; pair < times.size(); pair += 2) {
+    ClockTime first = times[pair], second = times[pair + 1];
+    int from = first.minutes, to = second.minutes;
+    // "viertel nach acht bis 22:03" starts in the evening, "8 uhr bis halb fuenf" ends in the afternoon.
+    if (first.either_half_of_day && from + kHalfDay <= to) from += kHalfDay;
+    if (to < from && second.either_half_of_day && to + kHalfDay > from) to += kHalfDay;
+    if (to < from) to += kDay;
+    question.minutes += to - from;
+    first.minutes = from % kDay;
+    second.minutes = to % kDay;
+    question.reading.use(first.span);
+    question.reading.use(second.span);
+    if (pair == 0) {
+      question.from = first;
+      question.to = second;
+    } else {
+      question.later_from = first;
+      question.later_to = second;
+    }
+  }
+  // The second span begins after the first ends.
+  if (question.later_from && question.later_from->minutes < question.to.minutes) return std::nullopt;
   if (const auto pause = break_of(tokens); pause && pause->first < question.minutes) {
     question.break_minutes = pause->first;
     question.minutes -= pause->first;
@@ -178,11 +191,16 @@ std::optional<ClockShiftQuestion> clock_shift_asked(std::string_view message) {
   const std::vector<Token> tokens = tokens_in(message);
   const std::vector<ClockTime> times = clock_times_of(tokens);
   if (times.size() != 1 || !has_any(tokens, words.when_questions)) return std::nullopt;
+  // "8 stunden plus 45 min pause": the spans together.
   std::vector<Amount> spans;
+  std::optional<Fraction> seconds = Fraction();
   for (const Amount& amount : amounts_in(amount_words_of(with_decimal_points(message))))
-    if (amount.unit->quantity == "Zeit") spans.push_back(amount);
-  if (spans.size() != 1) return std::nullopt;
-  const auto seconds = spans.front().in_si();
+    if (amount.unit->quantity == "Zeit") {
+      spans.push_back(amount);
+      const auto si = amount.in_si();
+      seconds = seconds && si ? *seconds + *si : std::nullopt;
+    }
+  if (spans.empty() || spans.size() > 3) return std::nullopt;
   const auto minutes = seconds ? *seconds / *Fraction::of(60, 1) : std::nullopt;
   if (!minutes || !minutes->is_whole() || minutes->to_double() <= 0 || minutes->to_double() >= kDay)
     return std::nullopt;
@@ -228,10 +246,40 @@ std::optional<ClockShiftQuestion> clock_shift_asked(std::string_view message) {
   question.to = ClockTime{{}, ((question.from.minutes + question.minutes) % kDay + kDay) % kDay};
   question.reading.use(question.from.span);
   // "2 Std 40 min" is typed as two numbers.
-  std::vector<double> typed{spans.front().value.to_double()};
-  for (const std::string_view part : split_words(spans.front().typed))
-    if (const auto value = parse_real(part)) typed.push_back(*value);
+  std::vector<double> typed;
+  for (const Amount& span : spans) {
+    if (span.typed.empty()) typed.push_back(span.value.to_double());
+    for (const std::string_view part : split_words(span.typed))
+      if (const auto value = parse_real(part)) typed.push_back(*value);
+  }
   use_numbers_of_value(question.reading, message, typed);
+  return question;
+}
+
+std::optional<DurationSumQuestion> duration_sum_asked(std::string_view message) {
+  const AmountWords words = amount_words_of(with_decimal_points(message));
+  const std::vector<Amount> amounts = amounts_in(words);
+  if (amounts.size() < 2 || !clock_times_in(message).empty() ||
+      !has_stem(words, {"lang", "insgesamt", "zusammen", "gesamt", "dauer", "summe"}) ||
+      has_stem(words, {"minus", "weniger", "abzueg", "abzug", "ohne", "pause", "mal", "pro", "je"}))
+    return std::nullopt;
+  DurationSumQuestion question;
+  Fraction seconds;
+  std::vector<double> values;
+  for (const Amount& amount : amounts) {
+    const auto si = amount.in_si();
+    if (amount.unit->quantity != "Zeit" || !si) return std::nullopt;
+    seconds = (seconds + *si).value();
+    question.parts.push_back(amount.typed.empty() ? german_amount(amount.value) + " " + amount.unit->symbol
+                                                  : amount.typed);
+    for (const std::string_view part : split_words(question.parts.back()))
+      if (const auto value = parse_real(replace_all(std::string(part), ",", "."))) values.push_back(*value);
+  }
+  const auto minutes = seconds / *Fraction::of(60, 1);
+  if (!minutes || !minutes->is_whole()) return std::nullopt;
+  question.minutes = static_cast<long>(minutes->numerator());
+  use_numbers_of_value(question.reading, message, values);
+  if (!unread_parts(message, question.reading).empty()) return std::nullopt;
   return question;
 }
 

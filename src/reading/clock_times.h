@@ -28,13 +28,16 @@ struct TimeSpanQuestion {
   /// As meant: "halb fünf" after "8 Uhr" is 16:30.
   ClockTime from;
   ClockTime to;
+  /// A second span of the same day, after the first: "und von 13:30 bis 17:05".
+  std::optional<ClockTime> later_from;
+  std::optional<ClockTime> later_to;
   int break_minutes = 0;
   /// From the first time to the second, the night over where the second is earlier, less the break.
   int minutes = 0;
   Reading reading;
 };
 
-/// Nothing unless the message holds exactly two times of day and asks how long lies between them.
+/// Nothing unless the message holds two times of day, or two pairs of them, and asks how long lies between them.
 std::optional<TimeSpanQuestion> time_span_asked(std::string_view message);
 
 /// The time of day a span of time away from another: "Film beginnt 20:15 und geht 2 Std 40 min, wann ist er aus",
@@ -49,5 +52,17 @@ struct ClockShiftQuestion {
 
 /// Nothing unless the message holds one time of day, one span of time in minutes or hours, and asks when.
 std::optional<ClockShiftQuestion> clock_shift_asked(std::string_view message);
+
+/// "zug 45 min, dann 20 min umsteigen und nochmal 1 h 10 min bus, wie lange insgesamt": spans of time added up.
+struct DurationSumQuestion {
+  /// As typed, in the verifier's notation: "45 min", "1 h 10 min".
+  std::vector<std::string> parts;
+  long minutes = 0;
+  Reading reading;
+};
+
+/// Nothing unless the message holds two spans of time or more, no time of day and no other number, and asks how
+/// long they are together.
+std::optional<DurationSumQuestion> duration_sum_asked(std::string_view message);
 
 }  // namespace oxel

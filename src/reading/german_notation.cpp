@@ -1,5 +1,6 @@
 #include "reading/german_notation.h"
 
+#include <array>
 #include <regex>
 
 #include "reading/math_words.h"
@@ -99,9 +100,20 @@ bool begins_with_digit(std::string_view text) { return !text.empty() && is_ascii
 
 // An operand is a number, a bracket or a variable of one letter.
 
+/// "pi mal 5": a constant's name is an operand like a number.
+bool is_constant_at(std::string_view text, bool at_end) {
+  for (const std::string& name : math_chat_vocabulary().constant_words) {
+    if (!(at_end ? text.ends_with(name) : text.starts_with(name))) continue;
+    const std::string_view beside = at_end ? text.substr(0, text.size() - name.size()) : text.substr(name.size());
+    const auto letters = to_chars(beside);
+    if (beside.empty() || !is_alphabetic(at_end ? letters.back() : letters.front())) return true;
+  }
+  return false;
+}
+
 bool ends_in_operand(std::string_view text) {
   return ends_in_digit(text) || text.ends_with(')') || text.ends_with('%') ||
-         text.size() - trim_end(text, is_alphabetic).size() == 1;
+         text.size() - trim_end(text, is_alphabetic).size() == 1 || is_constant_at(text, true);
 }
 
 bool begins_with_operand(std::string_view text) {
@@ -109,14 +121,54 @@ bool begins_with_operand(std::string_view text) {
   static const std::regex kUnitInBrackets(R"(^\([a-zA-Z²³]{2,}\))");
   if (std::regex_search(text.begin(), text.end(), kUnitInBrackets)) return false;
   return begins_with_digit(text) || text.starts_with('(') || text.starts_with('-') || text.starts_with("sqrt(") ||
-         text.size() - trim_start(text, is_alphabetic).size() == 1;
+         text.size() - trim_start(text, is_alphabetic).size() == 1 || is_constant_at(text, false);
 }
 
-/// "kubikwurzel aus 27" and "dritte wurzel von 1000" are 27^(1/3) and 1000^(1/3).
-std::string rewrite_cube_roots(std::string text) {
-  static const std::regex kCubeRoot(R"((?:kubikwurzel|dritte\s+wurzel)\s+(?:aus\s+|von\s+)?([0-9]+(?:\.[0-9]+)?))",
-                                    std::regex::icase);
-  return std::regex_replace(text, kCubeRoot, "$1^(1/3)");
+/// "kubikwurzel aus 27", "dritte wurzel von 1000", "die 4. wurzel aus 81" are 27^(1/3), 1000^(1/3) and 81^(1/4);
+/// "die dritte Potenz von 4", "2 zur vierten Potenz", "12 kubik" and "7 im quadrat" are 4^3, 2^4, 12^3 and 7^2.
+std::string rewrite_ordinal_powers(std::string text) {
+  static const std::array<std::pair<std::regex, std::string>, 6> kForms = [] {
+    Texts stems;
+    for (const auto& [stem, degree] : math_chat_vocabulary().ordinals) stems.push_back(stem);
+    // The ordinal is one group: its word, or its digits with a point or "-te".
+    const std::string ordinal = "((?:" + join(stems, "|") + ")(?:e|en|er|es)|[0-9]+(?:\\.|-?te[nrs]?))";
+    const std::string number = "(-?[0-9]+(?:\\.[0-9]+)?)";
+    const auto form = [](const std::string& pattern) { return std::regex(pattern, std::regex::icase); };
+    return std::array<std::pair<std::regex, std::string>, 6>{{
+        {form("(?:kubikwurzel|kubikwurzeln)\\s+(?:aus\\s+|von\\s+)?" + number), "$1^(1/3)"},
+        {form("(?:die\\s+|der\\s+)?" + ordinal + "\\s+wurzel\\s+(?:aus\\s+|von\\s+)?" + number), "$2^(1/#1)"},
+        {form("(?:die\\s+|der\\s+)?" + ordinal + "\\s+potenz\\s+(?:von|aus)\\s+" + number), "$2^#1"},
+        {form(number + "\\s+(?:zur|in\\s+der|in\\s+die|hoch\\s+der)\\s+" + ordinal + "\\s+potenz"), "$1^#2"},
+        {form(number + "\\s+(?:hoch\\s+)?kubik\\b"), "$1^3"},
+        {form(number + "\\s+im\\s+quadrat\\b"), "$1^2"},
+    }};
+  }();
+  const auto degree_of = [](std::string ordinal) -> std::string {
+    ordinal = to_lower(ordinal);
+    if (is_ascii_digit(ordinal.front())) return std::string(leading_number(ordinal));
+    std::string found;
+    for (const auto& [stem, degree] : math_chat_vocabulary().ordinals)
+      if (ordinal.starts_with(stem) && stem.size() > found.size()) found = stem;
+    for (const auto& [stem, degree] : math_chat_vocabulary().ordinals)
+      if (stem == found) return degree;
+    return "";
+  };
+  for (const auto& [form, replacement] : kForms) {
+    std::string rewritten;
+    std::smatch match;
+    while (std::regex_search(text, match, form)) {
+      std::string result = replacement;
+      for (std::size_t group = 1; group < match.size(); ++group) {
+        result = replace_all(result, "$" + std::to_string(group), match.str(group));
+        if (result.contains("#" + std::to_string(group)))
+          result = replace_all(result, "#" + std::to_string(group), degree_of(match.str(group)));
+      }
+      rewritten += match.prefix().str() + result;
+      text = match.suffix().str();
+    }
+    text = rewritten + text;
+  }
+  return text;
 }
 
 /// "5!", "5 fakultät", "fakultät von 5": the product 1 * 2 * ... * 5, which keeps the number that was typed.
@@ -186,6 +238,11 @@ std::string rewrite_operators(std::string text) {
     return (ends_in_digit(trim_end(before)) || std::regex_search(before.begin(), before.end(), kAmountBefore)) &&
            begins_with_digit(trim_start(behind));
   });
+  // "100 € durch 7", "20 Euro mal 3": an amount of money shared out or multiplied is a sum of its number.
+  static const std::regex kMoneyOperand(
+      R"(([0-9]+(?:\.[0-9]+)?)\s*(?:€|euro|eur)\s+(?=(?:geteilt\s+durch|dividiert\s+durch|durch|mal)\s+[0-9]))",
+      std::regex::icase);
+  text = std::regex_replace(text, kMoneyOperand, "$1 ");
   for (const auto& [wording, symbol] : math_chat_vocabulary().operator_words)
     text = rewrite_phrase(text, ' ' + wording + ' ', ' ' + symbol + ' ', [](View before, View behind) {
       return ends_in_operand(before) && begins_with_operand(behind);
@@ -219,7 +276,7 @@ std::string to_verifier_notation(std::string_view message) {
       {"−", "-"}, {"⋅", "*"}, {"∙", "*"}, {"²", "^2"}, {"³", "^3"}, {"<=>", "=>"}, {"⇔", "=>"}, {"⇒", "=>"}};
   std::string text = rewrite_numbers(message);
   for (const auto& [typed, plain] : kSymbols) text = replace_all(text, typed, plain);
-  text = rewrite_factorials(rewrite_cube_roots(std::move(text)));
+  text = rewrite_factorials(rewrite_ordinal_powers(std::move(text)));
   return rewrite_fraction_quotients(rewrite_fraction_powers(
       rewrite_operators(rewrite_roots(rewrite_degrees(rewrite_function_words(std::move(text)))))));
 }

@@ -23,6 +23,10 @@ struct MathChatVocabulary {
   /// Wording and symbol.
   std::vector<std::pair<std::string, std::string>> operator_words;
   Texts root_words;
+  /// Stems of ordinals and the degree they give a root or a power: "dritt" in "die dritte Wurzel" is 3.
+  std::vector<std::pair<std::string, std::string>> ordinals;
+  /// Names of constants that stand in a sum like a number: "pi mal 5".
+  Texts constant_words;
   /// German names of functions and the verifier's: "kosinus" is cos.
   std::vector<std::pair<std::string, std::string>> function_words;
   /// "15 % Rabatt auf 79,90": the rate comes off the amount, or for these is added to it.
@@ -59,10 +63,10 @@ struct MathChatVocabulary {
   std::vector<MathExampleKeywords> examples;
 };
 BOOST_DESCRIBE_STRUCT(MathChatVocabulary, (),
-                      (operator_words, root_words, function_words, discount_words, surcharge_words, money_words,
-                       label_words, equation_topics, equation_verbs, code_marks, sum_cues, sum_fillers, not_sums,
-                       sum_changers, fraction_cues, example_requests, ways_words, order_words, calculation_questions,
-                       examples))
+                      (operator_words, root_words, ordinals, constant_words, function_words, discount_words,
+                       surcharge_words, money_words, label_words, equation_topics, equation_verbs, code_marks, sum_cues,
+                       sum_fillers, not_sums, sum_changers, fraction_cues, example_requests, ways_words, order_words,
+                       calculation_questions, examples))
 
 const MathChatVocabulary& math_chat_vocabulary();
 

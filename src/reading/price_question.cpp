@@ -57,6 +57,10 @@ struct PriceWords {
   Texts pieces_asked;
   Texts cents_asked;
   Texts trip_per;
+  Texts tips;
+  Texts tip_totals;
+  Texts change_back;
+  Texts handing_over;
   std::string standard_vat;
 };
 BOOST_DESCRIBE_STRUCT(PriceWords, (),
@@ -64,7 +68,8 @@ BOOST_DESCRIBE_STRUCT(PriceWords, (),
                        before, remainder, still_there, gone, vat_included, vat_amount, on_top, savings, interest_only,
                        each, pieces, per, questions, operators, duration_questions, time_nouns, totals, one_of_them,
                        agents, lasts, joining, leaving, earnings, outputs, change_verbs, auxiliaries, pack_price_before,
-                       pack_sizes, pack_counts, pack_per, pieces_asked, cents_asked, trip_per, standard_vat))
+                       pack_sizes, pack_counts, pack_per, pieces_asked, cents_asked, trip_per, tips, tip_totals,
+                       change_back, handing_over, standard_vat))
 
 const PriceWords& price_words() {
   static const PriceWords words = read_asset<PriceWords>("reading/price_words.json");
@@ -140,6 +145,7 @@ std::string notation(const NumberPart& number) {
 
 /// The words of a message with each number given its role.
 struct PriceText {
+  std::string_view message;
   std::vector<PriceWord> words;
   std::vector<Item> items;
   /// A minus between two numbers ("0,3 - 0,1"), which the words leave out.
@@ -181,7 +187,7 @@ bool has_difference(std::string_view message) {
 
 PriceText read_roles(std::string_view message) {
   const PriceWords& lexicon = price_words();
-  PriceText text{.words = words_of(message), .has_difference = has_difference(message)};
+  PriceText text{.message = message, .words = words_of(message), .has_difference = has_difference(message)};
   // "Studentenrabatt", "Mengennachlass": a compound is a discount by its last part.
   for (PriceWord& word : text.words)
     for (const std::string& stem : lexicon.discounts)
@@ -265,6 +271,18 @@ const char* sign_of(const PriceText& text, const Item& rate) {
 std::optional<std::string> base_of(const PriceText& text, std::vector<const Item*>& used) {
   const auto money = text.of(Role::Money);
   const auto counts = text.of(Role::Count);
+  // "jacke 79,90 und hose 49,90, auf alles 20 % rabatt": the change applies to all the prices together.
+  if (money.size() >= 2 && counts.empty() && text.has({"alles", "alle", "beide", "gesamt", "zusammen", "insgesamt"})) {
+    const auto rates = text.of(Role::Rate);
+    if (rates.empty() || std::ranges::any_of(money, [&](const Item* item) { return item->word > rates.front()->word; }))
+      return std::nullopt;
+    std::vector<std::string> values;
+    for (const Item* item : money) {
+      values.push_back(item->value);
+      used.push_back(item);
+    }
+    return "(" + join(values, " + ") + ")";
+  }
   if (money.size() != 1 || counts.size() > 1) return std::nullopt;
   used.push_back(money.front());
   if (counts.empty()) return money.front()->value;
@@ -277,7 +295,14 @@ std::optional<PriceQuestion> compound_interest(const PriceText& text) {
   const auto money = text.of(Role::Money), rates = text.of(Role::Rate), years = text.of(Role::Years);
   if (money.size() != 1 || rates.size() != 1 || years.size() != 1) return std::nullopt;
   if (!text.has(lexicon.interest) && !text.has(lexicon.years)) return std::nullopt;
-  std::string sum = fmt::format("{} * (1 + {} %)^{}", money[0]->value, rates[0]->value, years[0]->value);
+  // "ohne zinseszins", "einfache zinsen": the interest of each year is not added to the capital.
+  bool simple = false;
+  for (std::size_t index = 0; index + 1 < text.words.size(); ++index)
+    simple |= (text.words[index].folded == "ohne" && begins_any(text.words[index + 1].folded, {"zinseszins"})) ||
+              (begins_any(text.words[index].folded, {"einfach", "linear"}) &&
+               begins_any(text.words[index + 1].folded, lexicon.interest));
+  std::string sum = simple ? fmt::format("{} * (1 + {} % * {})", money[0]->value, rates[0]->value, years[0]->value)
+                           : fmt::format("{} * (1 + {} %)^{}", money[0]->value, rates[0]->value, years[0]->value);
   // "wie viel Zinsen", "welche Zinsen", "wie viel bekomme ich an Zinsen": the interest earned, not the capital.
   bool interest_only = false;
   for (std::size_t index = 0; index < text.words.size(); ++index) {
@@ -340,7 +365,9 @@ std::optional<PriceQuestion> share_gone(const PriceText& text) {
 std::optional<PriceQuestion> remainder(const PriceText& text) {
   const PriceWords& lexicon = price_words();
   // "wie viel netto bleibt von 1.000 € brutto": what remains of a gross price is its net price.
-  if (!asks_what_remains(text) || text.has(lexicon.before) || text.has(lexicon.net)) return std::nullopt;
+  // "ich krieg 2400 netto, 35 prozent gehen weg": a net pay that a share leaves is no price with VAT.
+  if (!asks_what_remains(text) || text.has(lexicon.before) || (text.has(lexicon.net) && !text.has(lexicon.gone)))
+    return std::nullopt;
   const auto rates = text.of(Role::Rate), shares = text.of(Role::Share);
   std::vector<const Item*> money = text.of(Role::Money);
   for (const Item* count : text.of(Role::Count)) money.push_back(count);
@@ -377,8 +404,21 @@ std::optional<PriceQuestion> remainder(const PriceText& text) {
   }
   if (money.size() >= 2 && rates.empty() && shares.empty() && !text.has(lexicon.percent_signs) && names_rest &&
       !text.has_difference && !siblings) {
+    // "den rest in 10 raten": what is left is shared out in instalments, which no difference answers.
+    for (const Item* item : money)
+      if (item->word + 1 < text.words.size() && begins_any(text.words[item->word + 1].folded, {"rate"}))
+        return std::nullopt;
+    // "3 hefte a 1,20": a count at a price each takes that much.
     std::vector<std::string> values;
-    for (const Item* item : money) values.push_back(item->value);
+    for (std::size_t index = 0; index < money.size(); ++index) {
+      const Item* item = money[index];
+      if (item->role == Role::Count && index + 1 < money.size() && money[index + 1]->role == Role::Money && index > 0) {
+        values.push_back(item->value + " * " + money[index + 1]->value);
+        ++index;
+      } else {
+        values.push_back(item->value);
+      }
+    }
     PriceQuestion found{.sum = join(values, " - ")};
     for (const Item* item : money) found.reading.use(item->span);
     return found;
@@ -488,6 +528,25 @@ std::optional<PriceQuestion> share_as_percent(const PriceText& text) {
   return found;
 }
 
+/// The unit that the measure of a rule of three is counted in, as its result shows it: "g" of "750 g Mehl", "min" of
+/// "2 Minuten", "Tage" of "12 Tage", "Teile" of "150 Teile". Empty for money and for a number without a word behind.
+std::string unit_of_measure(const PriceText& text, const Item& measure) {
+  const std::size_t behind = measure.word + 1;
+  if (behind >= text.words.size() || text.words[behind].number) return "";
+  const PriceWord& word = text.words[behind];
+  if (begins_any(word.folded, price_words().money_signs)) return "";
+  const std::string_view typed = text.message.substr(word.span.begin, word.span.end - word.span.begin);
+  const ChatUnit* unit = unit_spelled(folded_for_units(typed));
+  if (unit && unit->quantity == "Geldbetrag") return "";
+  // Days and weeks are counted as the word: "8 Tage", not "8 d".
+  const bool is_count_of_days = unit && unit->quantity == "Zeit" && unit_scale(*unit).to_double() >= 86400;
+  if (unit && !is_count_of_days) return unit->symbol;
+  // "Teile", "Seiten": things made or done are counted; "4,50 kosten" names no unit at all.
+  if (!unit && !begins_any(word.folded, price_words().outputs)) return "";
+  if (char_count(typed) < 3 || !std::ranges::all_of(to_chars(typed), is_alphabetic)) return "";
+  return to_upper(first_chars(typed, 1)) + std::string(typed.substr(first_chars(typed, 1).size()));
+}
+
 /// The rule of three: "3 broetchen kosten 1,35. was kosten 7", "in 8 stunden 1200 teile, wie viele in 5,5 stunden",
 /// "rezept fuer 4 personen braucht 300g mehl, ich koch fuer 7". The last number is the count asked about; its partner
 /// is the one named by the same word, else the first; the third is the measure that scales with them. "5 arbeiter
@@ -543,39 +602,92 @@ std::optional<PriceQuestion> rule_of_three(const PriceText& text) {
   const auto is_output = [&](const Item* item) {
     return begins_any(word_behind(item), lexicon.outputs) && !is_agent(item);
   };
-  const Item* partner = !asked_noun.empty() && noun_behind(numbers[1]) == asked_noun ? numbers[1] : numbers[0];
+  // "1 std 50 min und 25 min werbung": spans of time alone are added, not set in proportion.
+  if (std::ranges::all_of(numbers, [&](const Item* item) {
+        return is_time(item) || is_one_of(word_behind(item), {"min", "h", "s", "sek"});
+      }))
+    return std::nullopt;
+  // "20 minuten ... in 2 stunden": the count asked about may be given in another unit of the same kind.
+  const auto unit_behind = [&](const Item* item) -> const ChatUnit* {
+    const std::size_t behind = item->word + 1;
+    if (behind >= text.words.size() || text.words[behind].number) return nullptr;
+    const TextSpan span = text.words[behind].span;
+    return unit_spelled(folded_for_units(text.message.substr(span.begin, span.end - span.begin)));
+  };
+  // "5 stunden pro tag, 7 tage" is a time for each day, no count of hours to scale.
+  const auto is_rate = [&](const Item* item) {
+    const std::size_t per = item->word + 2;
+    return per < text.words.size() &&
+           (is_one_of(text.words[per].folded, lexicon.per) || text.words[per].folded == "am");
+  };
+  const auto alike = [&](const Item* item) {
+    if (noun_behind(item) == asked_noun) return true;
+    const ChatUnit *unit = unit_behind(item), *asked_unit = unit_behind(asked);
+    return unit && asked_unit && unit->quantity == asked_unit->quantity && unit->offset == "0" &&
+           asked_unit->offset == "0" && !is_rate(item) && !is_rate(asked);
+  };
+  const Item* partner = !asked_noun.empty() && alike(numbers[1]) ? numbers[1] : numbers[0];
+  // "12.50 bezahlt für 5 stück, was kostet eins": the count asked about goes with the other count, not the price.
+  const auto is_price = [&](const Item* item) {
+    return text.near(item->word + 1, item->word + 2, lexicon.money_signs) ||
+           text.near(item->word + 1, item->word + 1, {"bezahl", "gezahl", "kost"});
+  };
+  if (asked_noun.empty() && !change && is_price(numbers[0]) != is_price(numbers[1]))
+    partner = is_price(numbers[0]) ? numbers[1] : numbers[0];
   // "reicht 4 wochen bei 6 personen, jetzt sind wir 8": the count asked about stands for those who work or eat.
   if (asked_noun.empty() && is_time(numbers[0]) && !is_time(numbers[1]) && !is_agent(numbers[0]) &&
       (is_agent(numbers[1]) || text.has(lexicon.lasts)))
     partner = numbers[1];
-  if (!asked_noun.empty() && noun_behind(partner) != asked_noun) return std::nullopt;
+  if (!asked_noun.empty() && !alike(partner)) return std::nullopt;
+  // In the unit of its partner: 2 h are 120 min beside 20 min.
+  std::string asked_value = asked->value;
+  if (const ChatUnit* unit = unit_behind(asked), *partner_unit = unit_behind(partner);
+      !asked_noun.empty() && unit && partner_unit && unit != partner_unit)
+    if (const auto ratio = unit_scale(*unit) / unit_scale(*partner_unit)) {
+      const auto digits = ratio->decimal_text();
+      asked_value = fmt::format("({} * {})", asked->value, digits ? *digits : ratio->fraction_text());
+    }
   const Item* measure = partner == numbers[0] ? numbers[1] : numbers[0];
   // The time that workers, machines or eaters take or a supply lasts shrinks as they grow: "mit 3 pumpen 8 stunden,
   // wie lang mit 4", "das futter reicht 30 tage für 12 hühner".
   // A way or a work done takes the longer the more of it there is: "3 stunden für 240 km, wie lange für 400 km".
   const bool shrinks = is_time(measure) && !is_time(partner) && !is_output(partner) &&
                        (text.has(lexicon.duration_questions) || text.has(lexicon.lasts) || is_agent(partner));
-  const std::string now = change ? fmt::format("({} {} {})", partner->value, change, asked->value) : asked->value;
+  const std::string now = change ? fmt::format("({} {} {})", partner->value, change, asked->value) : asked_value;
   const std::string sum = shrinks ? fmt::format("{} * {} / {}", measure->value, partner->value, now)
                                   : fmt::format("{} * {} / {}", measure->value, now, partner->value);
-  return question(sum, {partner, measure, asked});
+  PriceQuestion found = question(sum, {partner, measure, asked});
+  found.unit = unit_of_measure(text, *measure);
+  if (!found.unit.empty()) found.is_money = false;
+  return found;
 }
 
-/// "zwei Drittel von 4,5 Liter", "drei viertel der 28 kinder": a share of one amount.
+/// "zwei Drittel von 4,5 Liter", "drei viertel der 28 kinder": a share of one amount; and a share of a share, "die
+/// Hälfte von einem Drittel von 90", "ein Viertel der Hälfte von 200", "60 euro, ein drittel davon die hälfte".
 std::optional<PriceQuestion> share_of(const PriceText& text) {
   const auto shares = text.of(Role::Share);
   std::vector<const Item*> wholes = text.of(Role::Money);
   for (const Item* count : text.of(Role::Count)) wholes.push_back(count);
-  if (shares.size() != 1 || wholes.size() != 1 || text.items.size() != 2 || asks_what_remains(text))
+  if (shares.empty() || wholes.size() != 1 || text.items.size() != shares.size() + 1 || asks_what_remains(text))
     return std::nullopt;
-  const Item &share = *shares[0], &whole = *wholes[0];
-  std::size_t behind = share.word + 1;
-  while (behind < text.words.size() && text.words[behind].span.begin < share.span.end) ++behind;
-  if (whole.word < share.word || behind >= text.words.size() ||
-      !is_one_of(text.words[behind].folded, {"von", "vom", "der", "des", "aus"}))
-    return std::nullopt;
-  PriceQuestion found = question(fmt::format("({}) * {}", share.value, whole.value), {&share, &whole});
-  found.is_money = false;
+  const Item& whole = *wholes[0];
+  const auto word_behind = [&](const Item& share) -> std::string {
+    std::size_t behind = share.word + 1;
+    while (behind < text.words.size() && text.words[behind].span.begin < share.span.end) ++behind;
+    return behind < text.words.size() ? text.words[behind].folded : "";
+  };
+  const Texts of_words = {"von", "vom", "der", "des", "aus"};
+  // Named before the whole, each share is "of" what follows it; named after it, the shares take "davon" in turn.
+  const bool whole_last = std::ranges::all_of(
+      shares, [&](const Item* share) { return share->word < whole.word && is_one_of(word_behind(*share), of_words); });
+  const bool whole_first =
+      shares.size() > 1 && whole.word < shares.front()->word &&
+      text.near_word(whole.word + 1, shares.back()->word, {"davon", "hiervon", "dann", "wiederum"});
+  if (!whole_last && !whole_first) return std::nullopt;
+  std::string sum;
+  for (const Item* share : shares) sum += fmt::format("({}) * ", share->value);
+  PriceQuestion found = question(sum + whole.value, {&whole});
+  for (const Item* share : shares) found.reading.use(share->span);
   return found;
 }
 
@@ -588,6 +700,16 @@ std::optional<PriceQuestion> earned_share(const PriceText& text) {
       text.has(lexicon.vat) || text.has(lexicon.discounts) || text.has(lexicon.net) || text.has(lexicon.before) ||
       rates[0]->is_negative)
     return std::nullopt;
+  // "87,60 plus 10 % trinkgeld", "10 % trinkgeld, was zahl ich insgesamt": a tip is paid on top of the bill, unless
+  // the tip itself is asked ("wie viel trinkgeld").
+  bool tip_asked = false, tip_on_top = false;
+  for (std::size_t index = 0; index < text.words.size(); ++index) {
+    if (!begins_any(text.words[index].folded, lexicon.tips)) continue;
+    tip_on_top = true;
+    tip_asked |= text.near(index >= 2 ? index - 2 : 0, index, {"viel", "wieviel", "welch", "hoch"});
+  }
+  if (tip_on_top && !tip_asked && text.has(lexicon.tip_totals))
+    return question(fmt::format("{} * (1 + {} %)", money[0]->value, rates[0]->value), {money[0], rates[0]});
   return question(fmt::format("{} * {} %", money[0]->value, rates[0]->value), {money[0], rates[0]});
 }
 
@@ -622,6 +744,11 @@ std::optional<PriceQuestion> changed_price(const PriceText& text) {
     if (!sign && !text.has(lexicon.increases) && !text.has(lexicon.vat) && !text.has(lexicon.interest) &&
         text.near(rates.back()->word + 1, rates.back()->word + 4, {"auf"}))
       sign = "-";
+    // "25 % rabatt und dann noch 10 %": a further rate goes the same way as the one before.
+    if (!sign && !changes.empty() &&
+        text.near(rate->word >= 3 ? rate->word - 3 : 0, rate->word,
+                  {"dann", "noch", "nochmal", "weitere", "zusaetzlich"}))
+      sign = changes.back().first;
     if (!sign) return std::nullopt;
     changes.emplace_back(sign, rate->value + " %");
     used.push_back(rate);
@@ -650,9 +777,12 @@ std::optional<PriceQuestion> changed_price(const PriceText& text) {
   // Both beside it: "netto von 595 euro brutto" names the given one behind the price.
   const bool both_beside =
       beside_price(gross_at) && beside_price(net_at) && (gross_at > price_at) != (net_at > price_at);
-  const bool gross_given = both_beside                                      ? gross_at > price_at
-                           : beside_price(gross_at) != beside_price(net_at) ? beside_price(gross_at)
-                                                                            : gross_at < net_at;
+  // "netto 23,40 brutto?": the word that the question mark follows is the one asked.
+  const auto asked_at = [&](std::size_t at) { return at + 1 < text.words.size() && text.words[at + 1].folded == "?"; };
+  const bool gross_given = both_beside && asked_at(gross_at) != asked_at(net_at) ? asked_at(net_at)
+                           : both_beside                                         ? gross_at > price_at
+                           : beside_price(gross_at) != beside_price(net_at)      ? beside_price(gross_at)
+                                                                                 : gross_at < net_at;
   const bool asks_net = has_vat_only && names_gross && names_net && gross_given;
   // "wie viel MwSt", "wie viel Steuer", "der MwSt-Betrag": the tax itself.
   const bool asks_for_vat = [&] {
@@ -810,7 +940,9 @@ std::optional<PriceQuestion> pack_price_in(std::string_view message) {
       return std::nullopt;
     } else if (priced && !price) {
       price = number;
-    } else if (!count && number->is_whole() && (is_one_of(behind, lexicon.pack_counts) || is_word(behind))) {
+    } else if (!count && number->is_whole() && !unit.unit &&
+               (is_one_of(behind, lexicon.pack_counts) || is_word(behind))) {
+      // "was kosten 5 kilo" asks for an amount of what is sold by the kilo, not for a pack of five.
       count = number;
       if (is_word(behind) && !is_one_of(behind, lexicon.pack_counts)) noun = behind;
     } else {
@@ -926,27 +1058,100 @@ std::optional<PriceQuestion> trip_question_in(std::string_view message) {
 
 namespace {
 
+/// "kaffee 2,80, croissant 1,90, ich zahl mit 10 euro, was krieg ich raus", "ich geb 50 euro für 34,17 einkauf,
+/// wechselgeld": what comes back from the money handed over, less all that was bought.
+std::optional<PriceQuestion> change_from_payment(const PriceText& text) {
+  const PriceWords& lexicon = price_words();
+  if (!text.has(lexicon.change_back) || text.has(lexicon.percent_signs) || text.has_difference ||
+      text.items.size() < 2 || std::ranges::any_of(text.items, [](const Item& item) {
+        return item.role != Role::Money && item.role != Role::Count;
+      }))
+    return std::nullopt;
+  // "mit 20 euro", "einem 20 euro schein" name the money handed over more surely than "ich geb" or "ich zahle".
+  const auto handed_over = [&](bool surely) -> std::optional<const Item*> {
+    const Item* paid = nullptr;
+    for (const Item& item : text.items) {
+      const bool handed = surely ? text.near_word(item.word >= 2 ? item.word - 2 : 0, item.word, {"mit"}) ||
+                                       text.near(item.word + 1, item.word + 2, {"schein"})
+                                 : text.near(item.word >= 3 ? item.word - 3 : 0, item.word, lexicon.handing_over);
+      if (!handed) continue;
+      if (paid) return std::nullopt;
+      paid = &item;
+    }
+    return paid;
+  };
+  std::optional<const Item*> surely = handed_over(true);
+  if (!surely) return std::nullopt;
+  const Item* paid = *surely;
+  if (!paid) {
+    const auto maybe = handed_over(false);
+    if (!maybe || !*maybe) return std::nullopt;
+    paid = *maybe;
+  }
+  std::vector<std::string> bought;
+  std::vector<const Item*> used{paid};
+  for (std::size_t index = 0; index < text.items.size(); ++index) {
+    const Item& item = text.items[index];
+    if (&item == paid) continue;
+    // "3 hefte a 1,20": a count at a price each.
+    if (item.role == Role::Count && index + 1 < text.items.size() && &text.items[index + 1] != paid &&
+        text.items[index + 1].role == Role::Money) {
+      bought.push_back(item.value + " * " + text.items[index + 1].value);
+      used.push_back(&item);
+      used.push_back(&text.items[++index]);
+      continue;
+    }
+    bought.push_back(item.value);
+    used.push_back(&item);
+  }
+  PriceQuestion found{.sum = paid->value + " - " +
+                             (bought.size() == 1 ? bought.front() : "(" + join(bought, " + ") + ")")};
+  for (const Item* item : used) found.reading.use(item->span);
+  return found;
+}
+
 /// "3x Butter je 1,99, 2x Milch je 1,09", "2 Packungen Milch für je 1,19 und 3 Brote für je 2,49": a shopping list
 /// of counts, each with its price, added up.
 std::optional<PriceQuestion> shopping_list(const PriceText& text) {
   const PriceWords& lexicon = price_words();
-  if (text.items.size() < 4 || text.items.size() % 2 != 0 || text.has_difference || text.has(lexicon.percent_signs))
+  if (text.items.size() < 3 || text.has_difference || text.has(lexicon.percent_signs) || text.has({"=", "(", "*"}))
     return std::nullopt;
   std::vector<std::string> terms;
   std::vector<const Item*> used;
-  for (std::size_t index = 0; index < text.items.size(); index += 2) {
-    const Item &count = text.items[index], &price = text.items[index + 1];
-    const auto whole = parse_real(count.value);
-    if (!whole || *whole < 1 || *whole != std::floor(*whole) || count.role == Role::Rate || price.role == Role::Rate)
+  const auto is_article = [&](std::size_t word) {
+    return is_one_of(text.words[word].folded, {"ein", "eine", "einen", "einem", "einer", "nen", "'nen"});
+  };
+  for (std::size_t index = 0; index < text.items.size(); ++index) {
+    const Item& first = text.items[index];
+    if (first.role == Role::Rate) return std::nullopt;
+    // "und ein kaffee für 2,80": one thing, named with its article, at a price.
+    const std::size_t from = first.word >= 3 ? first.word - 3 : 0;
+    bool one = false;
+    for (std::size_t at = from; at < first.word; ++at) one |= is_article(at) && !text.words[at + 1].number;
+    const bool paired = index + 1 < text.items.size() && text.items[index + 1].role != Role::Rate;
+    const auto whole = parse_real(first.value);
+    bool each = false, for_all = false;
+    if (paired)
+      // "je", "à", "zu je", "2 mal 3,49": a price each; "1 brot für 3,20": the price of that count.
+      for (std::size_t at = first.word + 1; at < text.items[index + 1].word; ++at) {
+        each |= is_one_of(text.words[at].folded, lexicon.each) || text.words[at].folded == "mal";
+        for_all |= is_one_of(text.words[at].folded, {"fuer", "für"});
+      }
+    const bool counts = paired && whole && *whole >= 1 && *whole == std::floor(*whole) &&
+                        text.items[index + 1].word - first.word <= 6 && (each || for_all);
+    if (counts) {
+      const Item& price = text.items[++index];
+      terms.push_back(each ? fmt::format("{} * {}", first.value, price.value) : price.value);
+      used.push_back(&first);
+      used.push_back(&price);
+    } else if (one && first.role == Role::Money) {
+      terms.push_back(first.value);
+      used.push_back(&first);
+    } else {
       return std::nullopt;
-    // The count and its price stand apart by a word for each ("je", "à", "zu je"), with at most the thing between.
-    bool each = false;
-    for (std::size_t at = count.word + 1; at < price.word; ++at) each |= is_one_of(text.words[at].folded, lexicon.each);
-    if (!each || price.word - count.word > 6) return std::nullopt;
-    terms.push_back(fmt::format("{} * {}", count.value, price.value));
-    used.push_back(&count);
-    used.push_back(&price);
+    }
   }
+  if (terms.size() < 2) return std::nullopt;
   PriceQuestion found{.sum = join(terms, " + ")};
   for (const Item* item : used) found.reading.use(item->span);
   return found;
@@ -979,9 +1184,12 @@ std::optional<PriceQuestion> items_at_price(const PriceText& text) {
     shares |= begins_any(text.words[index].folded, {"kost"}) &&
               is_one_of(text.words[index + 1].folded, {"eine", "einer", "eins", "einen", "ein"});
   // "zu je", "à", "pro Stück": whole words, since "zusammen" begins like "zu".
+  // "3 stück für 89,70" counts pieces: the word right behind the count is its unit, not a price each.
   const auto names_each = [&](std::size_t first, std::size_t last) {
     for (std::size_t index = first; index <= last && index < text.words.size(); ++index)
-      if (is_one_of(text.words[index].folded, lexicon.each) || text.words[index].folded == "stk") return true;
+      if ((is_one_of(text.words[index].folded, lexicon.each) || text.words[index].folded == "stk") &&
+          !(index == count->word + 1 && is_one_of(text.words[index].folded, {"stueck", "stk"})))
+        return true;
     return false;
   };
   const std::size_t from = std::min(count->word, price->word), to = std::max(count->word, price->word);
@@ -999,6 +1207,7 @@ std::optional<PriceQuestion> items_at_price(const PriceText& text) {
 }  // namespace
 
 std::optional<PriceQuestion> price_question_in(std::string_view message) {
+  if (auto cost = periodic_amount_in(message)) return cost;
   if (auto cost = energy_cost(message)) return cost;
   if (auto cost = price_per_unit(message)) return cost;
   if (auto cost = pack_price_in(message)) return cost;
@@ -1012,9 +1221,10 @@ std::optional<PriceQuestion> price_question_in(std::string_view message) {
     return begins_any(word.folded, lexicon.money_signs) || begins_any(word.folded, lexicon.vat) ||
            begins_any(word.folded, lexicon.interest) || begins_any(word.folded, lexicon.discounts) ||
            begins_any(word.folded, lexicon.net) || begins_any(word.folded, lexicon.savings) || compares ||
-           begins_any(word.folded, {"brutto", "preis", "kost", "rechnung"});
+           begins_any(word.folded, {"brutto", "preis", "kost", "rechnung", "zahle", "bezahl", "gezahlt"});
   });
-  std::optional<PriceQuestion> found = compound_interest(text);
+  std::optional<PriceQuestion> found = change_from_payment(text);
+  if (!found) found = compound_interest(text);
   if (found && !text.has(lexicon.interest) && !names_money) found.reset();
   if (!found && text.has(lexicon.interest_only)) found = yearly_interest(text);
   if (!found) found = remainder(text);

@@ -36,6 +36,11 @@ std::optional<PriceQuestion> pack_price_in(std::string_view message);
 /// energy of a trip and what it costs. A price per litre with a distance but no consumption asks for the consumption.
 std::optional<PriceQuestion> trip_question_in(std::string_view message);
 
+/// "miete 850 im monat, was im jahr", "stundenlohn 14,50, 38 stunden die woche, 4 wochen", "600 euro in 24 raten":
+/// amounts per period and counts of periods, multiplied or divided to the amount of money asked for, a year being
+/// twelve months. Nothing unless every number takes part and only one way gives what is asked.
+std::optional<PriceQuestion> periodic_amount_in(std::string_view message);
+
 /// Nothing when the message names no price, rate or share to work out.
 std::optional<PriceQuestion> price_question_in(std::string_view message);
 

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "reading/german_notation.h"
+#include "reading/group_size.h"
 #include "support/assets.h"
 #include "support/numbers.h"
 #include "support/text.h"
@@ -78,27 +79,48 @@ std::vector<NumberPart> numbers_in(std::string_view message) {
   std::vector<NumberPart> numbers = numbers_in_digits(message);
   for (const NumberInWords& number : numbers_in_words(message))
     numbers.push_back({number.span, number.value.to_double(), number.value});
+  // "zu dritt" counts people as surely as "drei" does.
+  for (const GroupWord& group : group_words_in(message))
+    numbers.push_back({group.span, static_cast<double>(group.people)});
   std::ranges::sort(numbers, {}, [](const NumberPart& number) { return number.span.begin; });
   return numbers;
 }
 
 void use_numbers_of_value(Reading& reading, std::string_view message, std::span<const double> values) {
-  const auto is_among = [&](double wanted) {
-    return std::ranges::any_of(values, [&](double value) {
-      return std::abs(std::abs(value) - std::abs(wanted)) <= 1e-9 * std::max(1.0, std::abs(value));
-    });
+  // Each value computed with stands for one number of the message: "2 pizzen für 2 leute" computed with one 2 has
+  // left the other aside.
+  std::vector<bool> spent(values.size(), false);
+  const auto take = [&](double wanted) {
+    for (std::size_t index = 0; index < values.size(); ++index)
+      if (!spent[index] &&
+          std::abs(std::abs(values[index]) - std::abs(wanted)) <= 1e-9 * std::max(1.0, std::abs(values[index]))) {
+        spent[index] = true;
+        return true;
+      }
+    return false;
   };
   const std::vector<NumberPart> numbers = numbers_in(message);
   for (std::size_t index = 0; index < numbers.size(); ++index) {
     const NumberPart& number = numbers[index];
-    const bool as_share = number.spelled && number.spelled->denominator != 1 &&
-                          is_among(static_cast<double>(number.spelled->numerator)) &&
-                          is_among(static_cast<double>(number.spelled->denominator));
-    if (is_among(number.value) || as_share) reading.use(number.span);
+    if (reading.has_used(number.span)) continue;
+    if (take(number.value)) {
+      reading.use(number.span);
+      continue;
+    }
+    // "drei viertel" computed with as 3 and 4.
+    if (number.spelled && number.spelled->denominator != 1) {
+      const std::vector<bool> before = spent;
+      if (take(static_cast<double>(number.spelled->numerator)) &&
+          take(static_cast<double>(number.spelled->denominator))) {
+        reading.use(number.span);
+        continue;
+      }
+      spent = before;
+    }
     // "3/4 Liter" computed with as 0,75.
     if (index + 1 < numbers.size() && number.span.end + 1 == numbers[index + 1].span.begin &&
         message[number.span.end] == '/' && numbers[index + 1].value != 0 &&
-        is_among(number.value / numbers[index + 1].value)) {
+        take(number.value / numbers[index + 1].value)) {
       reading.use(number.span);
       reading.use(numbers[index + 1].span);
     }

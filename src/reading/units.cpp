@@ -17,10 +17,10 @@ ChatUnitTable folded_table() {
   auto table = read_asset<ChatUnitTable>("reading/units.json");
   for (ChatUnit& unit : table.units) fold(unit.spellings);
   for (auto& [spelling, value] : table.number_words) spelling = folded_for_units(spelling);
-  for (Texts* words :
-       {&table.conversion_words, &table.asking_words, &table.conversion_cues, &table.sides, &table.shapes_with_formulas,
-        &table.size_questions, &table.speed_questions, &table.duration_questions, &table.distance_questions,
-        &table.proportion_questions, &table.each_words, &table.perimeter_questions, &table.idioms})
+  for (Texts* words : {&table.conversion_words, &table.asking_words, &table.force_cues, &table.conversion_cues,
+                       &table.sides, &table.shapes_with_formulas, &table.size_questions, &table.speed_questions,
+                       &table.pace_questions, &table.duration_questions, &table.distance_questions,
+                       &table.proportion_questions, &table.each_words, &table.perimeter_questions, &table.idioms})
     fold(*words);
   return table;
 }
@@ -55,6 +55,12 @@ const ChatUnit* si_unit_of(std::string_view quantity) {
   for (const ChatUnit& unit : chat_unit_table().units)
     if (unit.symbol == found->si) return &unit;
   return nullptr;
+}
+
+const ChatUnit* si_unit_of_dimension(std::string_view dimension) {
+  const auto& quantities = chat_unit_table().quantities;
+  const auto found = std::ranges::find(quantities, dimension, &ChatQuantity::dimension);
+  return dimension.empty() || found == quantities.end() ? nullptr : si_unit_of(found->name);
 }
 
 const ChatUnit* unit_with_scale(std::string_view quantity, const Fraction& scale) {

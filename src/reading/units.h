@@ -3,6 +3,7 @@
 /// The units a person names in a chat message, in words or symbols, for converting between them. The verifier keeps
 /// its own, smaller table: here a unit is only ever read right behind a number or as the unit asked for.
 
+#include <array>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -32,8 +33,11 @@ BOOST_DESCRIBE_STRUCT(ChatUnit, (), (symbol, quantity, scale, offset, one, spell
 struct ChatQuantity {
   std::string name;
   std::string si;
+  /// Where the verifier has no unit of its own for the quantity, its dimension as the verifier writes it: "[kg·s^-2]".
+  std::string dimension;
+  static constexpr std::array kDefaulted{"dimension"};
 };
-BOOST_DESCRIBE_STRUCT(ChatQuantity, (), (name, si))
+BOOST_DESCRIBE_STRUCT(ChatQuantity, (), (name, si, dimension))
 
 struct ChatUnitTable {
   std::vector<ChatQuantity> quantities;
@@ -51,12 +55,16 @@ struct ChatUnitTable {
   Texts intensive_quantities;
   /// Stems beside which a "Pfund" is the imperial pound, not half a kilogram.
   Texts imperial_cues;
+  /// Stems beside which "kN" is a kilonewton, not a knot.
+  Texts force_cues;
   /// Stems of shapes whose size is not the product of their sides, which the formulas work out.
   Texts shapes_with_formulas;
   /// Stems that ask for the area or volume of those sides.
   Texts size_questions;
   /// Stems that ask for the speed of a distance in a time.
   Texts speed_questions;
+  /// Stems that ask for the time one kilometre of a run takes: "pace".
+  Texts pace_questions;
   /// Stems that ask how long a distance takes, or how far one gets, at a speed.
   Texts duration_questions;
   Texts distance_questions;
@@ -71,9 +79,9 @@ struct ChatUnitTable {
 };
 BOOST_DESCRIBE_STRUCT(ChatUnitTable, (),
                       (quantities, units, number_words, conversion_words, asking_words, conversion_cues, sides,
-                       intensive_quantities, imperial_cues, shapes_with_formulas, size_questions, speed_questions,
-                       duration_questions, distance_questions, proportion_questions, each_words, perimeter_questions,
-                       idioms))
+                       intensive_quantities, imperial_cues, force_cues, shapes_with_formulas, size_questions,
+                       speed_questions, pace_questions, duration_questions, distance_questions, proportion_questions,
+                       each_words, perimeter_questions, idioms))
 
 /// With every spelling and word list folded as `folded_for_units` folds a message.
 const ChatUnitTable& chat_unit_table();
@@ -90,6 +98,9 @@ Fraction unit_offset(const ChatUnit& unit);
 
 /// The SI unit of the quantity, in the table.
 const ChatUnit* si_unit_of(std::string_view quantity);
+
+/// The SI unit of the quantity of that dimension label, for a quantity that the verifier has no unit for.
+const ChatUnit* si_unit_of_dimension(std::string_view dimension);
 
 /// The unit of `quantity` whose scale is `scale`, with no offset: the square metre for the metre squared.
 const ChatUnit* unit_with_scale(std::string_view quantity, const Fraction& scale);

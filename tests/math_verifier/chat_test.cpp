@@ -22,6 +22,12 @@ std::string reply_to(std::string_view message) {
   return report ? report->controlled_verbalization_de : "no engine";
 }
 
+/// The reply to each message holds the text beside it.
+void expect_replies(std::initializer_list<std::pair<std::string, const char*>> cases) {
+  for (const auto& [message, reply] : cases)
+    EXPECT_THAT(reply_to(message), HasSubstr(reply)) << first_chars(message, 60);
+}
+
 TEST(MathChat, CutsOffProseAndNothingElse) {
   const std::pair<const char*, const char*> cases[] = {
       {"Löse: 2*x + 3 = 11.", "2*x + 3 = 11"},
@@ -67,15 +73,15 @@ TEST(MathChat, AnswersInAPersonsOwnWords) {
       {"Was ist 0,3 - 0,1 - 0,2?", "= 0`"},
       {"Was ist 1,25 × 0,25 - 0,31?", "= 0,0025`"},
       {"Was ist 1 ÷ 8?", "= 0,125`"},
-      {"1 / 3", "≈ 0,333333333333`"},
+      {"1 / 3", "≈ 0,3333`"},
       {"Was ist 123456789 * 987654321?", "= 121932631112635269`"},
       {"Was ist 99999999 * 99999999?", "= 9999999800000001`"},
-      {"5/6 - 1/4 als bruch", "= 7/12 ≈ 0,583333333333`"},
+      {"5/6 - 1/4 als bruch", "= 7/12 ≈ 0,5833`"},
       {"15 % rabatt auf 79,90 €", "= 67,915`** – auf Cent gerundet **67,92 €**"},
       {"was sind 19 % mwst auf 250 euro?", "= 47,5`"},
       {"cosinus von 60 grad", "= 0,5`"},
       {"wie viel prozent sind 30 von 120", "`30 von 120 = 25 %`"},
-      {"wie viele prozent sind 1 von 3", "≈ 33,3333333333 %`"},
+      {"wie viele prozent sind 1 von 3", "≈ 33,3333 %`"},
       {"sin(30°)", "= 0,5`"},
       {"wurzel aus -4", "Wurzel aus negativer Zahl"},
       {"Was ergibt 3 km + 200 m?", "3 km + 200 m = 3,2 km** (SI: 3200 m)"},
@@ -99,32 +105,122 @@ TEST(MathChat, AnswersInAPersonsOwnWords) {
     EXPECT_THAT(reply_to(message), HasSubstr(reply)) << first_chars(message, 60);
 }
 
+// Degrees of powers and roots are ordinals, and a share may be taken of a share; the values are worked out by hand.
+TEST(MathChat, ReadsOrdinalPowersAndSharesOfSharesInWords) {
+  expect_replies({
+      {"die dritte potenz von 4", "= 64`"},
+      {"2 zur vierten potenz", "= 16`"},
+      {"was ist 12 kubik", "= 1728`"},
+      {"vierte wurzel aus 81", "= 3`"},
+      {"die 3. wurzel aus 64", "= 4`"},
+      {"fuenfte wurzel von 32", "= 2`"},
+      {"die hälfte von einem drittel von 90", "= 15`"},
+      {"zwei drittel von einem viertel von 240 euro", "– also **40 €**"},
+      {"ein viertel der haelfte von 200", "= 25`"},
+      {"ich hab 60 euro, ein drittel davon die hälfte", "= 10`"},
+  });
+}
+
+// A spring, a momentum, work, power and pressure take their values by name, symbol or unit alone, and answer in the
+// unit of their own quantity, also where the verifier knows no symbol for it.
+TEST(MathChat, FillsFormulasOfCompoundQuantities) {
+  expect_replies({
+      {"eine feder mit federkonstante 200 N/m wird um 5 cm gedehnt, welche kraft?", "F = 10 N**"},
+      {"Federkonstante D = 0,5 N/cm, Auslenkung 8 cm – wie groß ist die Kraft", "F = 4 N**"},
+      {"welche federkonstante hat eine feder die bei 3 N um 1,5 cm länger wird", "(SI: 200 N/m)"},
+      {"eine kraft von 12 N dehnt eine feder mit 400 N/m, wie weit wird sie gedehnt", "s = 0,03 m**"},
+      {"impuls eines autos mit 1200 kg bei 15 m/s", "p = 18000 kg·m/s**"},
+      {"p = m*v mit m = 70 kg und v = 36 km/h", "p = 700 kg·m/s**"},
+      {"welche arbeit verrichtet man wenn man mit 50 N eine kiste 8 m weit schiebt", "W = 400 J**"},
+      {"druck wenn 600 N auf 0,2 m² wirken", "p = 3000 Pa**"},
+      {"F = 20 N, A = 4 m², p = ?", "p = 5 Pa**"},
+      {"welches volumen haben 500 g gold, dichte 19,3 g/cm³", "V ≈ 25,9067 cm³**"},
+      {"Eine Feder hat D=25 N/m. Um wieviel cm wird sie bei 2 N ausgelenkt?", "s = 8 cm** (SI: 0,08 m)"},
+      {"federkonstante berechnen: kraft 6 N, dehnung 3 cm", "D = 2 N/cm** (SI: 200 N/m)"},
+      {"ein kran hebt mit 2000 N eine last 15 m hoch in 30 sekunden, welche leistung", "P = 1000 W**"},
+      {"leistung bei einer arbeit von 3,6 MJ in einer stunde", "P = 1000 W**"},
+      {"der druck wenn eine kraft von 2 kN auf 50 cm² drückt", "p = 400000 Pa**"},
+      {"wie hoch ist die lageenergie von 5 kg in 10 m höhe", "E = 490,3325 J**"},
+      {"wieviel druck sind 500 N auf 25 cm2", "p = 200000 Pa**"},
+      {"leistung wenn ich 60 kg 3 m hoch heb in 2 s", "P = 882,5985 W**"},
+      {"welche spannung hat eine feder mit 200 N/m", "keine Formel, die `U` aus den gegebenen Werten `D = 200 N/m`"},
+  });
+}
+
+// A runner's pace is the time of one kilometre, typed as minutes and seconds; it gives a time for a distance and is the
+// inverse of a speed. The values are worked out by hand.
+TEST(MathChat, ReadsARunnersPace) {
+  expect_replies({
+      {"ich bin 10 km in 52 minuten gelaufen, welche pace ist das",
+       "= 5,2 min/km** (SI: 0,312 s/m) – also **5:12 min/km**"},
+      {"halbmarathon 21,1 km in 1:45 h, was ist meine pace", "– also rund **4:59 min/km**"},
+      {"5 km in 27:30 min, pace?", "– also **5:30 min/km**"},
+      {"wie lange brauche ich für 15 km bei einer pace von 4:30 min/km",
+       "= 1,125 h** (SI: 4050 s) – also **1 h 7 min 30 s**"},
+      {"pace 5:00 min/km, wie schnell ist das in km/h", "5:00 min/km = 12 km/h**"},
+      {"ich laufe 4:30 min/km wie viel km/h sind das", "4:30 min/km ≈ 13,3333 km/h**"},
+      {"was ist 15 km/h als pace", "15 km/h = 4 min/km**"},
+  });
+}
+
+// A unit's name with its abbreviation behind it is one unit, the abbreviation saying which; π is a number in a sum,
+// and money shared out is paid in cents.
+TEST(MathChat, ReadsAUnitWithItsAbbreviationAndPiOrMoneyInASum) {
+  expect_replies({
+      {"150 Pfund (lb) in kg", "150 lb ≈ 68,0389 kg**"},
+      {"3 gallonen / gal in liter", "3 gal ≈ 11,3562 l**"},
+      {"ein sack mit 50 pfunden (lbs) wie viel kilo", "50 lb ≈ 22,6796 kg**"},
+      {"wieviel milliliter sind 8 fl oz", "8 fl oz ≈ 236,5882 ml**"},
+      {"16 unzen in pfund (lb)", "16 oz = 1 lb**"},
+      {"pi mal 5 hoch 2", "`pi * 5 ^ 2 ≈ 78,5398`"},
+      {"2 mal pi mal 3", "`2 * pi * 3 ≈ 18,8496`"},
+      {"100 euro durch 7", "`100 / 7 ≈ 14,2857`** – auf Cent gerundet **14,29 €**"},
+      {"20 € mal 3", "– also **60 €**"},
+  });
+}
+
+// The result of a rule of three is counted in what its measure is counted in, also where it shrinks as the count grows.
+TEST(MathChat, GivesARuleOfThreeInTheUnitOfItsMeasure) {
+  expect_replies({
+      {"für 3 kuchen braucht man 750 g mehl, wie viel mehl für 5 kuchen", "= 1250 g`"},
+      {"ein drucker schafft 40 seiten in 2 minuten. wie lange braucht er für 130 seiten", "= 6,5 min`"},
+      {"4 arbeiter brauchen 12 tage, wie viele tage brauchen 6 arbeiter", "= 8 Tage`"},
+      {"wenn 250 ml sahne für 4 personen reichen wie viel ml für 10 personen", "= 625 ml`"},
+      {"7 äpfel kosten 3,50 € – was kosten 12", "– also **6 €**"},
+      {"ein kilo äpfel kostet 3 euro, was kosten 5 kilo", "5 kg bei 3 € je 1 kg = 15 €**"},
+      {"ein liter milch kostet 1,20 euro, was kosten 4 liter", "= 4,80 €**"},
+      {"eine maschine macht 150 teile in 20 minuten, wie viele teile in 2 stunden", "= 900 Teile`"},
+      {"für 2 kg kartoffeln zahle ich 3,80, wie viel für 5 kg", "– also **9,50 €**"},
+      {"wenn 3 hefte 4,50 kosten was kosten dann 7 hefte", "`4,5 * 7 / 3 = 10,5`** – also **10,50 €**"},
+  });
+}
+
 // The values come from GNU units and python3's fractions, not from this code.
 TEST(MathChat, ConvertsAndMeasuresInThePersonsOwnUnits) {
   const std::pair<std::string, const char*> cases[] = {
       {"wie viel sind 90 km/h in m/s", "90 km/h = 25 m/s**"},
-      {"5 meilen in km?", "5 mi = 8,04672 km** (SI: 8046,72 m)"},
+      {"5 meilen in km?", "5 mi ≈ 8,0467 km** (SI: 8046,72 m)"},
       {"wieviel kilo sind 750 g", "= 0,75 kg**"},
       {"20 grad celsius in fahrenheit", "= 68°F**"},
-      {"100 fahrenheit in celsius", "≈ 37,7777777778°C**"},
+      {"100 fahrenheit in celsius", "≈ 37,7778°C**"},
       {"minus 10 grad celsius in fahrenheit", "-10°C = 14°F**"},
-      {"wie lang ist ein marathon in meilen, 42,195 km", "≈ 26,2187574565 mi**"},
+      {"wie lang ist ein marathon in meilen, 42,195 km", "≈ 26,2188 mi**"},
       {"zimmer 4 x 5 m, wieviel quadratmeter", "4 m · 5 m = 20 m²**"},
       {"wie viele minuten hat eine woche", "= 10080 min**"},
-      {"10 kilomter in meilen", "≈ 6,21371192237 mi**"},
+      {"10 kilomter in meilen", "≈ 6,2137 mi**"},
       {"ein beet ist 3 m lang und 1,5 m breit, wie viele quadratmeter", "= 4,5 m²**"},
       {"wie viel liter passen in eine kiste, 50 cm lang, 40 cm breit und 30 cm hoch", "= 60 l**"},
       {"ich bin 120 km in 1,5 stunden gefahren, wie schnell war ich", "= 80 km/h**"},
-      {"Berechne die Fläche eines Kreises mit r = 3 cm", "A ≈ 28,2743338823 cm²** (SI: ≈ 0,00282743338823 m²)"},
+      {"Berechne die Fläche eines Kreises mit r = 3 cm", "A ≈ 28,2743 cm²** (SI: ≈ 0,002827 m²)"},
       {"P = U * I mit U = 230 V und I = 2 A, wieviel watt", "P = 460 W**"},
       {"Masse 5 kg, Beschleunigung 3 m/s^2 – welche Kraft?", "F = 15 N**"},
       {"wie weit komme ich mit v = 80 km/h und t = 2,5 h", "s = 200 km** (SI: 200000 m)"},
       {"berechne die dichte mit m = 500 g und V = 250 cm^3", "rho = 2 g/cm³** (SI: 2000 kg/m³)"},
       {"Berechne mit r = 3 cm", "aber keine Formel"},
-      {"wie lange dauert es von berlin nach hamburg bei 120 km/h, 290 km", "≈ 2,41666666667 h** (SI: 8700 s)"},
+      {"wie lange dauert es von berlin nach hamburg bei 120 km/h, 290 km", "≈ 2,4167 h** (SI: 8700 s)"},
       {"wie weit komme ich in 2 stunden mit 80 km/h?", "= 160 km**"},
       {"6 liter auf 100 km, wie viel liter brauche ich fuer 350 km", "350 km bei 6 l je 100 km = 21 l**"},
-      {"7,50 € für 3 kg, was kosten 5 kg?", "= 12,5 €**"},
+      {"7,50 € für 3 kg, was kosten 5 kg?", "= 12,50 €**"},
       {"rechne 5 blorks in km um", "Die Einheit „blorks“ kenne ich nicht"},
       {"5 kg in meter", "kg (Masse) lässt sich nicht in m (Länge) umrechnen."},
       {"Berechne die Dichte mit r = 3 cm", "Ich kenne keine Formel, die `rho`"},
@@ -136,17 +232,17 @@ TEST(MathChat, ConvertsAndMeasuresInThePersonsOwnUnits) {
 TEST(MathChat, ReadsQuantitiesAsTheyAreMeant) {
   const std::pair<std::string, const char*> cases[] = {
       {"heizlüfter 2 kw 3 stunden wie viel energie", "E = 6 kWh**"},
-      {"auto tempo 50, 1200 kg, bewegungsenergie", "E ≈ 115740,740741 J**"},
-      {"wasserkocher 2000 w an 230 v welcher strom", "I ≈ 8,69565217391 A**"},
-      {"gewichtskraft von 75 kg", "F = 735,49875 N**"},
-      {"auf 100 km/h in 10 s, beschleunigung", "a ≈ 2,77777777778 m/s²**"},
+      {"auto tempo 50, 1200 kg, bewegungsenergie", "E ≈ 115740,7407 J**"},
+      {"wasserkocher 2000 w an 230 v welcher strom", "I ≈ 8,6957 A**"},
+      {"gewichtskraft von 75 kg", "F ≈ 735,4988 N**"},
+      {"auf 100 km/h in 10 s, beschleunigung", "a ≈ 2,7778 m/s²**"},
       {"F = m*a mit m = 2 kg und a = 9,81", "F = 19,62 N**"},
-      {"92 kg, 1,87 bmi", "BMI ≈ 26,3090165575**"},
+      {"92 kg, 1,87 bmi", "BMI ≈ 26,309**"},
       {"garten 12 m lang, 7,5 m breit, wie viel zaun rundherum", "= 39 m**"},
       {"kiste 30 x 20 x 15 cm volumen", "= 9000 cm³**"},
-      {"kreis radus 5 cm fläche", "A ≈ 78,5398163397 cm²**"},
+      {"kreis radus 5 cm fläche", "A ≈ 78,5398 cm²**"},
       {"10.000 schritte à 75 cm, wie viele km", "= 7,5 km**"},
-      {"wie viele kalorien sind 840 kj", "≈ 200,764818356 kcal**"},
+      {"wie viele kalorien sind 840 kj", "≈ 200,7648 kcal**"},
       {"5 kwh in mj", "= 18 MJ**"},
       {"wie viel minuten pro km ist 12 km/h", "= 5 min/km**"},
       {"25 runden à 90 s, wie lange", "= 37,5 min**"},

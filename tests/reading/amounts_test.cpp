@@ -40,10 +40,19 @@ TEST(Amounts, ReadsFeetAndInchesByTheirMarks) {
   EXPECT_EQ(found.front().in_si(), Fraction::of(16256, 10000));
 }
 
-TEST(Amounts, ShowsAValueWorkedOutWithPiAsApproximate) {
-  EXPECT_EQ(german_amount(*Fraction::from_decimal("12214.512237157116")), "≈ 12214,5122372");
-  EXPECT_EQ(german_amount(*Fraction::from_decimal("0.125")), "0,125");
-  EXPECT_EQ(german_amount(*Fraction::from_decimal("9460730472580.8")), "9460730472580,8");
+// A result is shown to four places, a small one to four figures; what has more is marked as rounded, and a whole
+// number or a short decimal stays exact.
+TEST(Amounts, ShowsAValueToTheFiguresThatMakeSense) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"12214.512237157116", "≈ 12214,5122"},   {"0.125", "0,125"},
+      {"9460730472580.8", "9460730472580,8"},   {"11.356235352", "≈ 11,3562"},
+      {"0.0000259067357513", "≈ 0,00002591"},   {"2.55555", "≈ 2,5556"},
+      {"9999999800000001", "9999999800000001"}, {"0.00004", "0,00004"},
+  };
+  for (const auto& [value, shown] : cases) EXPECT_EQ(german_amount(*Fraction::from_decimal(value)), shown) << value;
+  EXPECT_EQ(german_amount(*Fraction::of(1, 3)), "≈ 0,3333");
+  EXPECT_EQ(german_amount(*Fraction::of(-1, 300000)), "≈ -0,000003333");
+  EXPECT_EQ(german_amount(*Fraction::of(-255555, 100000)), "≈ -2,5556");
 }
 
 // German groups thousands with a point and writes decimals with a comma; a point with three digits behind it is a

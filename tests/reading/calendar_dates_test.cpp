@@ -31,5 +31,65 @@ TEST(CalendarDates, AsksNothingOfOneDateOrOfNoQuestion) {
     EXPECT_FALSE(date_span_asked(message)) << message;
 }
 
+// Both ends counted, and only some weekdays; values from Python's datetime and its weekday().
+TEST(CalendarDates, CountsBothDaysOrOnlyTheWeekdaysAsked) {
+  const std::tuple<const char*, long> cases[] = {
+      {"urlaub vom 12.7. bis einschließlich 26.7., wie viele tage", 15},
+      {"wie viele tage sind es vom 1. märz bis 31. märz, beide tage mitgezählt", 31},
+      {"praktikum vom 1.2.2026 bis einschliesslich 30.4.2026, wie viele tage", 89},
+      {"wie viele arbeitstage (mo-fr) vom 2.3.2026 bis 13.3.2026", 10},
+      {"wie viele werktage vom 2.3.2026 bis 14.3.2026", 12},
+      {"wie viele montage zwischen dem 1.6.2026 und dem 30.6.2026", 5},
+      {"wie viele sonntage hat der zeitraum 1.1.2027 bis 31.1.2027", 5},
+  };
+  for (const auto& [message, days] : cases) {
+    const auto question = date_span_asked(message);
+    if (!question) {
+      ADD_FAILURE() << message;
+      continue;
+    }
+    EXPECT_EQ(question->days, days) << message;
+    EXPECT_TRUE(question->both_days_count) << message;
+  }
+  EXPECT_FALSE(date_span_asked("wie viele montage vom 1.6. bis 30.6.")->missing.empty());
+}
+
+TEST(CalendarDates, ShiftsADateAndNamesItsWeekday) {
+  const std::tuple<const char*, int, int, int> shifts[] = {
+      {"welches datum ist 30 tage nach dem 15.1.2026", 14, 2, 2026},
+      {"heute ist der 10.5.2026, welches datum ist in 3 wochen", 31, 5, 2026},
+      {"frist 14 tage ab dem 20.12.2026, wann endet sie", 3, 1, 2027},
+      {"in 100 tagen ab dem 1.1.2027 ist welches datum", 11, 4, 2027},
+      {"welches datum ist 3 wochen vor dem 1.5.2027", 10, 4, 2027},
+      {"vertrag ab 31.1.2026, 1 monat laufzeit, wann endet er", 28, 2, 2026},
+  };
+  for (const auto& [message, day, month, year] : shifts) {
+    const auto question = date_shift_asked(message);
+    if (!question) {
+      ADD_FAILURE() << message;
+      continue;
+    }
+    EXPECT_EQ(std::tuple(question->to.day, question->to.month, question->to.year.value_or(0)),
+              std::tuple(day, month, year))
+        << message;
+    EXPECT_TRUE(unread_parts(message, question->reading).empty()) << message;
+  }
+  EXPECT_EQ(weekday_asked("welcher wochentag ist der 24.12.2026")->weekday, 3);
+  EXPECT_EQ(weekday_asked("welcher wochentag war der 9.11.1989")->weekday, 3);
+  EXPECT_FALSE(weekday_asked("welcher wochentag ist der 24.12.")->missing.empty());
+}
+
+TEST(CalendarDates, CountsTheWholeYearsOfAnAge) {
+  EXPECT_EQ(age_asked("ich bin am 14.8.1990 geboren, wie alt bin ich am 1.3.2026")->years, 35);
+  EXPECT_EQ(age_asked("geburtstag 5.6.1985, wie alt am 31.12.2026")->years, 41);
+  EXPECT_EQ(age_asked("geboren 1.3.2000, wie alt am 1.3.2026")->years, 26);
+  EXPECT_EQ(age_asked("geboren 2.3.2000, wie alt am 1.3.2026")->years, 25);
+  // Without the day to count to, the reply asks for it rather than guess one.
+  EXPECT_FALSE(age_asked("wie alt bin ich, geboren am 3.4.1980")->missing.empty());
+  // A birthday told is no question of age.
+  for (const char* message : {"am 3.5. hab ich geburtstag", "ich bin am 14.8.1990 geboren"})
+    EXPECT_FALSE(age_asked(message)) << message;
+}
+
 }  // namespace
 }  // namespace oxel::testing

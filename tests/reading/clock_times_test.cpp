@@ -56,5 +56,34 @@ TEST(ClockTimes, TakesNoScoreOrPriceForATime) {
     EXPECT_FALSE(time_span_asked(message)) << message;
 }
 
+TEST(ClockTimes, AddsTwoSpansOfADayAndSeveralSpansToATime) {
+  EXPECT_EQ(time_span_asked("von 9:15 bis 12:40 und dann von 13:30 bis 17:05, wie lange hab ich gearbeitet")->minutes,
+            420);
+  EXPECT_EQ(time_span_asked("von 8:00 bis 12:30 und 13:00 bis 16:45 gearbeitet, wie viele stunden")->minutes, 495);
+  const auto shift =
+      clock_shift_asked("ich fang um 7:30 an und arbeite 8 stunden plus 45 min pause, wann hab ich feierabend");
+  ASSERT_TRUE(shift);
+  EXPECT_EQ(shift->to.minutes, 16 * 60 + 15);
+}
+
+TEST(ClockTimes, AddsSpansOfTimeAskedTogether) {
+  const std::pair<const char*, long> cases[] = {
+      {"zug 45 min, dann 20 min umsteigen und nochmal 1 h 10 min bus, wie lange insgesamt", 135},
+      {"film läuft 1 std 50 min und vorher 25 min werbung, wie lange sitz ich im kino", 135},
+      {"1 stunde 20 minuten plus 2 stunden 55 minuten, wie lange zusammen", 255},
+  };
+  for (const auto& [message, minutes] : cases) {
+    const auto question = duration_sum_asked(message);
+    if (!question) {
+      ADD_FAILURE() << message;
+      continue;
+    }
+    EXPECT_EQ(question->minutes, minutes) << message;
+  }
+  // A break taken off, or a time of day, is another question.
+  EXPECT_FALSE(duration_sum_asked("8 stunden arbeit minus 30 min pause, wie lange"));
+  EXPECT_FALSE(duration_sum_asked("ab 9:15 noch 45 min und 20 min, wie lange"));
+}
+
 }  // namespace
 }  // namespace oxel::testing

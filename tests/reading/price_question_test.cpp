@@ -128,6 +128,26 @@ TEST(PriceQuestion, WorksOutWhatTheWordsAsk) {
       {"ein kasten bier 18,99 € fuer 20 flaschen was kostet 1 flasche", 1899, 2000},
       {"einkauf: 3x butter je 1,99, 2x milch je 1,09", 163, 20},
       {"ich kauf 2 packungen milch für je 1,19 und 3 brote für je 2,49", 197, 20},
+      // A count at a price each, a share gone from net pay, simple interest, the word a question mark asks.
+      {"ich hab 50 euro, kaufe 3 hefte a 1,20 und einen füller für 12,95, was bleibt", 669, 20},
+      {"ich krieg 2400 netto, 35 prozent gehen fuer miete weg, was bleibt mir", 1560, 1},
+      {"auf 1000 euro 2% zinsen für 5 jahre ohne zinseszins", 1100, 1},
+      {"lebensmittel 7% mwst, netto 23,40 brutto?", 250380, 10000},
+      {"ich hab 12.50 bezahlt für 5 stück, was kostet eins", 5, 2},
+      {"rechnung 54,80 plus 10 prozent trinkgeld", 1507, 25},
+      // The change from the money handed over, less all that was bought.
+      {"kaffee 2,80, croissant 1,90, ich zahl mit 10 euro, wie viel bekomm ich raus", 53, 10},
+      {"ich zahle 13,47 mit einem 20 euro schein, was krieg ich raus", 653, 100},
+      {"ich geb der kassiererin 50 euro für 34,17 euro einkauf, wie viel wechselgeld", 1583, 100},
+      {"2 mal 3,49 und 4 mal 0,99 und 1 mal 12,50 was macht das zusammen", 586, 25},
+      {"einkauf 37,83 euro, ich geb nen fuffziger, wechselgeld?", 1217, 100},
+      {"3 brötchen à 0,45, 2 croissants à 1,20 und ein kaffee für 2,80, was macht das", 131, 20},
+      {"4 brötchen je 0,55 und 1 brot für 3,20, wieviel", 27, 5},
+      // One change on several prices, a further rate the way of the one before, a count's own unit.
+      {"jacke 79,90 und hose 49,90, auf alles 20% rabatt, was zahl ich", 2596, 25},
+      {"schuhe 89 euro, 25% rabatt und dann noch 10% mit gutschein, was zahl ich", 2403, 40},
+      {"konzertkarten 3 stück für 89,70 zusammen, was kostet eine", 299, 10},
+      {"ein auto kostet 24.990 euro, ich zahle 20 % an, wie viel ist die anzahlung", 4998, 1},
   };
   for (const auto& [message, numerator, denominator] : cases) {
     const auto question = price_question_in(message);
@@ -140,8 +160,59 @@ TEST(PriceQuestion, WorksOutWhatTheWordsAsk) {
 TEST(PriceQuestion, LeavesWhatIsNoPriceAlone) {
   for (const char* message :
        {"mein handy hat nur noch 5 prozent akku", "akku bei 0,5 prozent", "was ist die hauptstadt von kanada",
-        "was sind 15 prozent von 84", "ich bin 40 und fuehl mich wie 20"})
+        "was sind 15 prozent von 84", "ich bin 40 und fuehl mich wie 20",
+        "film läuft 1 std 50 min und vorher 25 min werbung, wie lange sitz ich im kino"})
     EXPECT_FALSE(price_question_in(message)) << message;
+}
+
+}  // namespace
+}  // namespace oxel::testing
+
+namespace oxel::testing {
+namespace {
+
+// Amounts per period and counts of periods, multiplied or divided to what is asked; values by hand.
+TEST(PeriodicAmount, TurnsRatesOverPeriodsIntoTheAmountAsked) {
+  const std::tuple<const char*, int, int> cases[] = {
+      {"miete 850 euro im monat, was ist das im jahr", 10200, 1},
+      {"ich krieg 45000 im jahr, wie viel ist das im monat", 3750, 1},
+      {"netflix 13,99 im monat, was kostet das im jahr", 16788, 100},
+      {"fitnessstudio 349 euro im jahr, wie viel ist das pro monat", 349, 12},
+      {"gehalt 3200 brutto im monat, wie viel im jahr", 38400, 1},
+      {"3 kinder kriegen je 15 euro taschengeld im monat, wie viel im jahr insgesamt", 540, 1},
+      {"stundenlohn 14,50 euro, 38 stunden die woche, 4 wochen, was verdien ich", 2204, 1},
+      {"12,80 die stunde und ich arbeite 20 stunden, was verdien ich", 256, 1},
+      {"ich bekomme 20 euro die stunde, arbeite 6 stunden am tag und 4 tage die woche, wie viel pro woche", 480, 1},
+      {"handy 600 euro in 24 raten, wie hoch ist eine rate", 25, 1},
+      {"wie viel zahl ich im monat bei 12000 euro kredit über 4 jahre", 250, 1},
+      {"sparplan 100 euro im monat, wie viel nach 2 jahren", 2400, 1},
+      {"strom 32 cent pro kwh, verbrauch 3500 kwh im jahr, kosten pro monat", 280, 3},
+      {"ich hab 3 jahre lang jeden monat 150 euro gespart, wie viel ist das", 5400, 1},
+      {"minijob 12,41 euro stundenlohn, 43 stunden im monat, was verdien ich", 53363, 100},
+      {"ferienwohnung 95 euro die nacht, 7 nächte", 665, 1},
+      {"der beitrag ist 39,90 monatlich, wie viel im jahr", 2394, 5},
+      {"sparplan 100 euro im monat, wie viel nach 2 jahren ohne zinsen", 2400, 1},
+      {"tv kostet 899, ich zahl 200 an und den rest in 10 raten, wie hoch ist eine rate", 699, 10},
+      {"ich arbeite 7,5 stunden am tag an 5 tagen, wie viele stunden pro woche", 75, 2},
+  };
+  for (const auto& [message, numerator, denominator] : cases) {
+    const auto question = periodic_amount_in(message);
+    if (!question) {
+      ADD_FAILURE() << message;
+      continue;
+    }
+    EXPECT_EQ(exact_value_of(question->sum), Fraction::of(numerator, denominator)) << message << ": " << question->sum;
+    EXPECT_TRUE(unread_parts(message, question->reading).empty()) << message;
+  }
+}
+
+TEST(PeriodicAmount, LeavesWhatItCannotCloseAlone) {
+  for (const char* message :
+       {"vorrat reicht 4 wochen bei 6 personen, jetzt sind wir 8",
+        "in 8 stunden schafft die maschine 1200 teile, wie viele in 5,5 stunden", "auf 1000 euro 2% zinsen für 5 jahre",
+        "ich arbeite 7,5 stunden am tag", "wir waren 4 leute, 3 tage, 120 euro, wie viel pro tag",
+        "für 4 stunden arbeit bekomme ich 62 €, wie viel für 7 stunden"})
+    EXPECT_FALSE(periodic_amount_in(message)) << message;
 }
 
 }  // namespace

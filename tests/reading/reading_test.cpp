@@ -33,6 +33,22 @@ TEST(Reading, ListsTheNumbersThatAResultLeftAside) {
   EXPECT_TRUE(unread_parts(message, both).empty());
 }
 
+// A value computed with once stands for one number: the same number told twice is used twice or not at all.
+TEST(Reading, TakesEachValueForOneNumberOnly) {
+  const std::string message = "2 pizzen zu 9 euro für 2 leute";
+  Reading once;
+  const double two_and_nine[] = {2, 9};
+  use_numbers_of_value(once, message, two_and_nine);
+  const auto unread = unread_parts(message, once);
+  ASSERT_EQ(unread.size(), 1u);
+  EXPECT_EQ(unread.front().in(message), "2");
+
+  Reading twice;
+  const double both[] = {2, 9, 2};
+  use_numbers_of_value(twice, message, both);
+  EXPECT_TRUE(unread_parts(message, twice).empty());
+}
+
 TEST(Reading, TakesAShareAsItsNumeratorAndDenominator) {
   const std::string message = "drei viertel von 60";
   Reading reading;

@@ -1,0 +1,164 @@
+#include "reading/group_size.h"
+
+#include <cmath>
+
+#include "reading/number_words.h"
+#include "reading/reading.h"
+#include "reading/words.h"
+#include "support/assets.h"
+#include "support/text.h"
+
+namespace oxel {
+namespace {
+
+struct GroupLexicon {
+  std::string comment;
+  std::vector<std::pair<std::string, int>> group_words;
+  std::string group_ordinal_suffix;
+  Texts we;
+  Texts we_verbs;
+  Texts fillers;
+  Texts person_words;
+  Texts per;
+  Texts heads;
+  Texts each_one;
+  Texts share_verbs;
+  Texts all_together;
+};
+BOOST_DESCRIBE_STRUCT(GroupLexicon, (),
+                      (comment, group_words, group_ordinal_suffix, we, we_verbs, fillers, person_words, per, heads,
+                       each_one, share_verbs, all_together))
+
+const GroupLexicon& group_lexicon() {
+  static const GroupLexicon lexicon = read_asset<GroupLexicon>("reading/group_words.json");
+  return lexicon;
+}
+
+bool begins_any(std::string_view word, const Texts& stems) {
+  return std::ranges::any_of(stems, [&](const std::string& stem) { return word.starts_with(stem); });
+}
+
+/// "dritt" is 3 and "zwanzigst" 20: the ordinal stem of a number, as it stands behind "zu".
+std::optional<int> group_word_value(std::string_view folded) {
+  const GroupLexicon& lexicon = group_lexicon();
+  for (const auto& [word, people] : lexicon.group_words)
+    if (folded == word) return people;
+  if (!folded.ends_with(lexicon.group_ordinal_suffix)) return std::nullopt;
+  const auto number = spelled_number(folded.substr(0, folded.size() - lexicon.group_ordinal_suffix.size()));
+  if (!number || number->denominator != 1 || number->numerator < 20 || number->numerator > 1000) return std::nullopt;
+  return static_cast<int>(number->numerator);
+}
+
+/// A whole count of two people or more.
+std::optional<int> people_of(const NumberPart& number) {
+  if (number.value < 2 || number.value > 1000 || number.value != std::floor(number.value)) return std::nullopt;
+  if (number.spelled && number.spelled->denominator != 1) return std::nullopt;
+  return static_cast<int>(number.value);
+}
+
+struct Group {
+  TextSpan span;
+  int people = 0;
+  /// Named only as "8 kollegen": a count that may be of anything unless a share of it is asked.
+  bool needs_share_question = false;
+};
+
+/// The token that begins where `number` does.
+std::size_t token_at(const std::vector<Word>& tokens, std::size_t begin) {
+  for (std::size_t index = 0; index < tokens.size(); ++index)
+    if (tokens[index].span.begin == begin) return index;
+  return tokens.size();
+}
+
+std::optional<Group> group_in(std::string_view message, const std::vector<Word>& tokens) {
+  const GroupLexicon& lexicon = group_lexicon();
+  if (const std::vector<GroupWord> words = group_words_in(message); words.size() == 1)
+    return Group{words.front().span, words.front().people};
+  const std::vector<NumberPart> numbers = numbers_in(message);
+  std::optional<Group> found;
+  int groups = 0;
+  for (const NumberPart& number : numbers) {
+    const auto people = people_of(number);
+    const std::size_t at = token_at(tokens, number.span.begin);
+    if (!people || at >= tokens.size()) continue;
+    std::size_t first = at;
+    // "wir sind sechs", "für uns vier", "wir sind also 3".
+    while (first > 0 && at - first < 4 &&
+           (is_one_of(tokens[first - 1].folded, lexicon.we_verbs) || tokens[first - 1].folded == "zu" ||
+            is_one_of(tokens[first - 1].folded, lexicon.we) || is_one_of(tokens[first - 1].folded, lexicon.fillers)))
+      --first;
+    while (first < at && !is_one_of(tokens[first].folded, lexicon.we)) ++first;
+    const bool names_us = first < at;
+    std::size_t end = number.span.end;
+    std::size_t next = at;
+    while (next < tokens.size() && tokens[next].span.begin < number.span.end) ++next;
+    const bool names_people = next < tokens.size() && is_one_of(tokens[next].folded, lexicon.person_words);
+    if (names_people) end = tokens[next].span.end;
+    // "2 erwachsene à 14 euro": people counted each at a price are no group that shares one.
+    if (names_people && next + 1 < tokens.size() && is_one_of(tokens[next + 1].folded, {"a", "à", "je", "zu"}))
+      continue;
+    if (!names_us && !names_people) continue;
+    // "durch uns zwei", "für uns vier": the preposition belongs to the group.
+    if (first > 0 && is_one_of(tokens[first - 1].folded, {"durch", "fuer", "unter", "auf"}) && names_us) --first;
+    found = Group{{tokens[first].span.begin, end}, *people, !names_us};
+    ++groups;
+  }
+  return groups == 1 ? found : std::nullopt;
+}
+
+}  // namespace
+
+std::vector<GroupWord> group_words_in(std::string_view message) {
+  const std::vector<Word> words = words_in(message);
+  std::vector<GroupWord> found;
+  for (std::size_t index = 0; index + 1 < words.size(); ++index) {
+    if (words[index].folded != "zu") continue;
+    const auto people = group_word_value(words[index + 1].folded);
+    // "zu acht euro", "zu acht uhr": a price or a time, not a group.
+    if (!people || (index + 2 < words.size() && is_one_of(words[index + 2].folded, {"euro", "eur", "uhr", "cent"})))
+      continue;
+    found.push_back({{words[index].span.begin, words[index + 1].span.end}, *people});
+  }
+  return found;
+}
+
+std::optional<GroupShare> group_share_in(std::string_view message) {
+  const GroupLexicon& lexicon = group_lexicon();
+  const std::vector<Word> tokens = tokens_in(message);
+  const auto group = group_in(message, tokens);
+  if (!group) return std::nullopt;
+  GroupShare share{.people = group->people, .words = {group->span}};
+  bool asks_share = false, per_head_price = false;
+  const auto is_money_number = [&](std::size_t index) {
+    return index < tokens.size() && is_ascii_digit(tokens[index].folded.front()) &&
+           !group->span.overlaps(tokens[index].span);
+  };
+  for (std::size_t index = 0; index < tokens.size(); ++index) {
+    const Word& token = tokens[index];
+    if (group->span.overlaps(token.span)) continue;
+    if (index + 1 < tokens.size() && is_one_of(token.folded, lexicon.per) &&
+        begins_any(tokens[index + 1].folded, lexicon.heads)) {
+      share.words.push_back({token.span.begin, tokens[index + 1].span.end});
+      // "12 euro pro person", "12 € pro kopf", "pro person 12 euro": the price of one.
+      const bool after_price = (index >= 1 && is_money_number(index - 1)) ||
+                               (index >= 2 && is_money_number(index - 2) &&
+                                is_one_of(tokens[index - 1].folded, {"euro", "eur", "€", "eus"}));
+      const bool before_price = is_money_number(index + 2);
+      (after_price || before_price ? per_head_price : asks_share) = true;
+      ++index;
+    } else if (is_one_of(token.folded, lexicon.each_one)) {
+      share.words.push_back(token.span);
+      asks_share = true;
+    } else if (begins_any(token.folded, lexicon.share_verbs) &&
+               !(index + 1 < tokens.size() && tokens[index + 1].folded == "durch")) {
+      share.words.push_back(token.span);
+      asks_share = true;
+    }
+  }
+  if (per_head_price == asks_share) return std::nullopt;
+  if (group->needs_share_question && !asks_share) return std::nullopt;
+  share.price_is_per_head = per_head_price;
+  return share;
+}
+
+}  // namespace oxel

@@ -1,0 +1,50 @@
+#include "reading/group_size.h"
+
+#include <gmock/gmock.h>
+
+#include "reading/reading.h"
+
+namespace oxel::testing {
+namespace {
+
+TEST(GroupSize, ReadsTheGroupThatSharesACost) {
+  const std::tuple<const char*, int, bool> cases[] = {
+      {"rechnung 96 euro, wir sind zu viert, wie viel pro person", 4, false},
+      {"zu dritt 75 euro teilen, was zahlt jeder", 3, false},
+      {"wir sind sechs leute und das essen kostet 141, wie viel muss jeder zahlen", 6, false},
+      {"für uns vier kostet das ferienhaus 1360 euro, pro nase?", 4, false},
+      {"pizza für 32,50 zu fünft, pro kopf", 5, false},
+      {"geschenk für 120 euro, wir sind 8 kollegen, was gibt jeder", 8, false},
+      {"wir sind zu zwanzigst, 600 euro für den bus, pro kopf", 20, false},
+      {"die kaution ist 2.100 euro, wir sind also 3, was zahlt jeder", 3, false},
+      {"der eintritt kostet 12 euro pro person, wir sind zu fünft, was zahlen wir", 5, true},
+  };
+  for (const auto& [message, people, per_head] : cases) {
+    const auto share = group_share_in(message);
+    if (!share) {
+      ADD_FAILURE() << message;
+      continue;
+    }
+    EXPECT_EQ(share->people, people) << message;
+    EXPECT_EQ(share->price_is_per_head, per_head) << message;
+  }
+}
+
+TEST(GroupSize, FindsNoShareWhereNoneIsAsked) {
+  for (const char* message :
+       {"für 4 personen 500 g nudeln, wir sind zu sechst", "2 erwachsene à 14 euro und 3 kinder à 8 euro eintritt",
+        "vorrat reicht 4 wochen bei 6 personen, jetzt sind wir 8", "was ist 48 geteilt durch 6",
+        "treffen um zu acht uhr"})
+    EXPECT_FALSE(group_share_in(message)) << message;
+}
+
+// A group named in words is a number of the message like any other: a result that leaves it aside is not given.
+TEST(GroupSize, CountsAsANumberThatMustBeRead) {
+  const std::string message = "wir sind zu dritt, 87,60 plus 10 % trinkgeld";
+  const auto numbers = numbers_in(message);
+  EXPECT_TRUE(std::ranges::any_of(
+      numbers, [&](const NumberPart& number) { return number.span.in(message) == "zu dritt" && number.value == 3; }));
+}
+
+}  // namespace
+}  // namespace oxel::testing
