@@ -768,7 +768,8 @@ class FormulaReading {
         if (missing.empty() && !is_one_of(formula.shape, bodies)) bodies.push_back(formula.shape);
         continue;
       }
-      if (missing.empty() || missing.size() > fewest) continue;
+      // Sizes are asked for only of a shape that the message names: "welche Spannung" names no circle.
+      if (shapes_.empty() || missing.empty() || missing.size() > fewest) continue;
       if (missing.size() < fewest) needed.clear();
       fewest = missing.size();
       const std::string sizes = join(missing, " und ");
