@@ -242,9 +242,13 @@ std::vector<Amount> in_order(std::vector<Amount> amounts) {
 /// "Garten 20 m x 15 m, Zaun rundherum, das Tor ist 1,2 m breit" and "Wand 4 m breit, 2,5 m hoch, mit einem Fenster
 /// 1,2 x 1 m": two sides of a rectangle and what its fence or its area leaves out, each opening one width of the way
 /// round or two sides of the area. Nothing where the sizes behind the opening are not that.
-std::optional<UnitAnswer> without_openings(const std::vector<Amount>& whole, const std::vector<Amount>& openings,
+std::optional<UnitAnswer> without_openings(const std::vector<Amount>& whole, std::vector<Amount> openings,
                                            const AmountWords& words, bool asks_perimeter) {
   if (whole.size() != 2 || openings.empty()) return std::nullopt;
+  // "minus 4 m für die Einfahrt": the sign says that it is left out, which the sum does anyway.
+  for (Amount& opening : openings)
+    if (opening.value.to_double() < 0 && opening.typed.empty())
+      if (const auto size = Fraction() - opening.value) opening.value = *size;
   std::optional<Fraction> si;
   std::string expression, question;
   if (asks_perimeter) {
@@ -339,8 +343,14 @@ std::optional<UnitAnswer> area_or_volume(const AmountWords& words, const Texts& 
     std::vector<Amount> whole, openings;
     for (const Amount& side : multiplied_lengths(words)) lengths.push_back(side);
     for (const Amount& amount : amounts_in(words))
-      if (amount.unit->quantity == "Länge" && amount.first > at) lengths.push_back(amount);
+      if (amount.unit->quantity == "Länge" && (amount.first > at || (amount.end <= at && at - amount.end <= 3)))
+        lengths.push_back(amount);
     for (const Amount& side : in_order(lengths)) (side.first < at ? whole : openings).push_back(side);
+    // "40 m x 30 m, minus 4 m für die Einfahrt": the width of the opening named before its word.
+    if (whole.size() == 3 && openings.empty()) {
+      openings.push_back(whole.back());
+      whole.pop_back();
+    }
     return without_openings(whole, openings, words, asks_perimeter);
   }
   if (lengths.size() < 2 || lengths.size() > 3 || !(has_stem(words, asking) || asks_perimeter)) return std::nullopt;
@@ -652,6 +662,9 @@ std::optional<UnitAnswer> unit_answer_from_chat_text(std::string_view message) {
   const AmountWords words = amount_words_of(message);
   const ChatUnitTable& table = chat_unit_table();
   if (auto answer = pace(words)) return answer;
+  // "wie viel Meter Zaun für einen Garten 25 x 18 m": sides multiplied are a shape's, not one length to convert.
+  if (multiplied_lengths(words).size() >= 2)
+    if (auto answer = area_or_volume(words, table.sides, table.size_questions)) return answer;
   if (auto answer = sum_of_amounts(words)) return answer;
   if (auto answer = conversion_into(words)) return answer;
   if (auto answer = conversion_asked_for(words)) return answer;

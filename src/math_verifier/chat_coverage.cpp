@@ -52,6 +52,20 @@ std::string typed(const AmountWords& words, const Amount& amount) {
   return join(parts, " ");
 }
 
+/// "25 g Samen pro m², wie viel kg": the result in the unit asked for, where it is one of the same kind.
+void in_asked_unit(CoverageSum& result, const AmountWords& words, const ChatUnit& given) {
+  const ChatUnit* asked = asked_unit(words, given.quantity);
+  const auto factor = asked && asked != &given ? unit_scale(given) / unit_scale(*asked) : std::nullopt;
+  const auto digits = factor ? factor->decimal_text() : std::nullopt;
+  if (!digits) {
+    result.unit = given.symbol;
+    return;
+  }
+  result.sum = fmt::format("({}) * {}", result.sum, *digits);
+  result.shown = fmt::format("{} in {}", result.shown, asked->symbol);
+  result.unit = asked->symbol;
+}
+
 struct Reading {
   std::vector<Amount> sides;
   std::vector<Amount> areas;
@@ -152,7 +166,12 @@ std::optional<CoverageSum> coverage_asked(std::string_view message) {
   }
 
   const bool has_pack = has_stem(words, table.pack_words);
-  const bool is_tiling = has_stem(words, table.tile_words) || has_stem(words, table.fit_words);
+  // "Pflastersteine", "Bodenfliesen": what is laid is the head of a compound too.
+  const bool is_tiling = has_stem(words, table.fit_words) || std::ranges::any_of(words, [&](const std::string& word) {
+                           return std::ranges::any_of(table.tile_words, [&](const std::string& stem) {
+                             return word.find(stem) != std::string::npos;
+                           });
+                         });
   if (reading.sides.size() % 2 != 0) return std::nullopt;
   std::vector<std::pair<Fraction, std::string>> rectangles;  // area in m², and as typed
   for (std::size_t index = 0; index + 1 < reading.sides.size(); index += 2) {
@@ -200,7 +219,7 @@ std::optional<CoverageSum> coverage_asked(std::string_view message) {
       // "1 Liter reicht für 8 m²": so many litres for the whole area.
       result.sum = fmt::format("{} * {}", result.sum, decimal(reading.per_thing->value));
       result.shown = fmt::format("{} * {}", result.shown, typed(words, *reading.per_thing));
-      result.unit = reading.per_thing->unit->symbol;
+      in_asked_unit(result, words, *reading.per_thing->unit);
     } else if (has_pack) {
       result.whole = true;
     } else {
@@ -210,7 +229,7 @@ std::optional<CoverageSum> coverage_asked(std::string_view message) {
     set_whole(rectangles[0]);
     result.sum = fmt::format("{} * {}", whole_sum, decimal(reading.per_thing->value));
     result.shown = fmt::format("{} * {} / m²", whole_shown, typed(words, *reading.per_thing));
-    result.unit = reading.per_thing->unit->symbol;
+    in_asked_unit(result, words, *reading.per_thing->unit);
   } else {
     return std::nullopt;
   }

@@ -48,6 +48,8 @@ struct ChatFormulaTable {
   Texts diameter_things;
   /// Words that begin or end like a shape's word and name none: "rundherum", "Zeitraum".
   Texts not_shape_words;
+  /// Words that ask how much goes into a body: "wie viel passt rein".
+  Texts volume_asking;
   /// The measures of shapes, which a length typed before their word does not give: "5 cm Umfang" asks for it.
   Texts measures;
   /// Measures that end a compound and name it: "Kreisfläche", "Zylindervolumen", "Raumhöhe".
@@ -85,8 +87,8 @@ struct ChatFormulaTable {
   Texts everyday_cues;
 };
 BOOST_DESCRIBE_STRUCT(ChatFormulaTable, (),
-                      (formulas, shapes, diameter_things, not_shape_words, measures, measure_heads, size_names,
-                       quantity_words, unit_quantities, asking_words, asking_verbs_behind, question_symbols,
+                      (formulas, shapes, diameter_things, not_shape_words, volume_asking, measures, measure_heads,
+                       size_names, quantity_words, unit_quantities, asking_words, asking_verbs_behind, question_symbols,
                        unit_symbols, single_length, other_lengths, per_words, bare_speed, letter_names, body_cues,
                        constants, everyday_words, everyday_cues))
 
@@ -96,7 +98,7 @@ const ChatFormulaTable& chat_formula_table() {
     auto read = read_asset<ChatFormulaTable>("math_verifier/chat_formulas.json");
     for (ChatShape& shape : read.shapes)
       for (std::string& word : shape.words) word = folded_for_units(word);
-    for (Texts* words : {&read.diameter_things, &read.not_shape_words, &read.measure_heads})
+    for (Texts* words : {&read.diameter_things, &read.not_shape_words, &read.volume_asking, &read.measure_heads})
       for (std::string& word : *words) word = folded_for_units(word);
     for (ChatFormula& formula : read.formulas) {
       for (std::string& cue : formula.cues) cue = folded_for_units(cue);
@@ -526,6 +528,11 @@ class FormulaReading {
         // "Wie groß ist die Tischplatte": the size of a flat thing is its area.
         if ((target == "A" || *found == "A") && (folded.contains("gross") || folded.contains("groß"))) {
           found = "A";
+          continue;
+        }
+        // "wie viel passt in die Dose": what goes into a body is its volume.
+        if ((target == "V" || *found == "V") && names_any_cue(folded, chat_formula_table().volume_asking)) {
+          found = "V";
           continue;
         }
         return std::nullopt;
