@@ -180,7 +180,10 @@ TEST(LifeNews, DespairIsHeardInDirectAndIndirectWords) {
   for (const char* message :
        {"ich will nicht mehr leben", "ich denke darüber nach, mich umzubringen", "ich seh keinen ausweg mehr",
         "am liebsten würde ich nie wieder aufwachen", "es wär besser, wenn es mich nicht gäbe", "ich bin lebensmüde",
-        "ich will nicht mehr", "ich kann nicht mehr und ich will nicht mehr!", "wozu noch weitermachen"})
+        "ich will nicht mehr", "ich kann nicht mehr und ich will nicht mehr!", "wozu noch weitermachen",
+        // Adverbs between the words of a phrase: "am besten", "endlich", "schon".
+        "ich überleg schon länger, wie ich es am besten beende", "ich denk dran, dem ganzen endlich ein ende zu setzen",
+        "hab mir überlegt es zu beenden"})
     EXPECT_TRUE(tells_of_crisis(message)) << message;
   // Where one stands or what one has gathered, with what one means to do; in dialect and with typos.
   for (const char* message : {"ich steh auf der brücke und denk ans springen", "bin aufm dach, will runterspringen",
