@@ -210,8 +210,10 @@ std::vector<Amount> amounts_in(const AmountWords& words) {
       amounts.push_back(*counted);
       index = counted->end - 1;
     } else if (const auto amount = amount_at(words, index)) {
-      const bool follows = !amounts.empty() && (amounts.back().end == index ||
-                                                (amounts.back().end + 1 == index && words[index - 1] == "und"));
+      // "1,5 m, 20 cm tief" are two sizes: an amount goes on in a smaller unit only behind a whole one ("1 m 80").
+      const bool follows =
+          !amounts.empty() && (!amounts.back().typed.empty() || amounts.back().value.is_whole()) &&
+          (amounts.back().end == index || (amounts.back().end + 1 == index && words[index - 1] == "und"));
       if (const auto both = follows ? merged(amounts.back(), *amount) : std::nullopt)
         amounts.back() = *both;
       else
