@@ -92,7 +92,8 @@ UnitAt named_unit_at(const AmountWords& words, std::size_t index) {
     for (std::size_t next = 1; next < length; ++next) phrase += " " + words[index + next];
     if (const ChatUnit* unit = unit_spelled(phrase)) return {unit, length};
   }
-  if (index < words.size())
+  // A slip is forgiven only where a unit must stand, behind its number: "passen in meinen eimer" holds no miles.
+  if (index < words.size() && index > 0 && number_at(words, index - 1))
     for (const ChatUnit& unit : chat_unit_table().units)
       for (const std::string& spelling : unit.spellings)
         if (!spelling.contains(' ') && is_near(words[index], spelling)) return {&unit, 1};
