@@ -41,8 +41,8 @@ struct ConsumptionWords {
 };
 BOOST_DESCRIBE_STRUCT(ConsumptionWords, (),
                       (comment, per, per_hundred_only, hundred, periods, period_adverbs, period_compounds, round_trip,
-                       one_way, commute, all_day, priced_per, peak_power, older, newer, savings, equal, money_asked, distance_asked, time_asked, volume_asked,
-                       articles, counted))
+                       one_way, commute, all_day, priced_per, peak_power, older, newer, savings, equal, money_asked,
+                       distance_asked, time_asked, volume_asked, articles, counted))
 
 const ConsumptionWords& consumption_words() {
   static const ConsumptionWords words = read_asset<ConsumptionWords>("reading/consumption_words.json");
@@ -55,8 +55,8 @@ constexpr Dimension kMoney{0, 0, 0, 1, 0}, kTime{0, 0, 1, 0, 0}, kPeakPower{0, 0
 
 std::optional<Dimension> dimension_of(std::string_view quantity) {
   static const std::pair<std::string_view, Dimension> kDimensions[] = {
-      {"Länge", {1, 0, 0, 0, 0}},    {"Fläche", {2, 0, 0, 0, 0}},   {"Volumen", {3, 0, 0, 0, 0}},
-      {"Masse", {0, 1, 0, 0, 0}},    {"Zeit", {0, 0, 1, 0, 0}},     {"Geschwindigkeit", {1, 0, -1, 0, 0}},
+      {"Länge", {1, 0, 0, 0, 0}},    {"Fläche", {2, 0, 0, 0, 0}},    {"Volumen", {3, 0, 0, 0, 0}},
+      {"Masse", {0, 1, 0, 0, 0}},    {"Zeit", {0, 0, 1, 0, 0}},      {"Geschwindigkeit", {1, 0, -1, 0, 0}},
       {"Energie", {2, 1, -2, 0, 0}}, {"Leistung", {2, 1, -3, 0, 0}}, {"Geldbetrag", {0, 0, 0, 1, 0}}};
   for (const auto& [name, dimension] : kDimensions)
     if (name == quantity) return dimension;
@@ -67,8 +67,6 @@ Dimension plus(Dimension a, const Dimension& b, int times = 1) {
   for (std::size_t at = 0; at < a.size(); ++at) a[at] += times * b[at];
   return a;
 }
-
-std::string plain(const Fraction& value) { return value.decimal_text().value_or("(" + value.fraction_text() + ")"); }
 
 /// A unit of time that a rate may be counted per, with its length in seconds: "am tag", "die woche", "monatlich".
 struct Period {
@@ -140,11 +138,12 @@ struct Text {
   std::vector<Amount> amounts;
   std::vector<bool> taken;
 
-  bool has(std::size_t at, const Texts& spellings) const { return at < words.size() && is_one_of(words[at], spellings); }
+  bool has(std::size_t at, const Texts& spellings) const {
+    return at < words.size() && is_one_of(words[at], spellings);
+  }
   bool begins(std::size_t at, const Texts& stems) const {
-    return at < words.size() && std::ranges::any_of(stems, [&](const std::string& stem) {
-             return begins_with_stem(words[at], stem);
-           });
+    return at < words.size() &&
+           std::ranges::any_of(stems, [&](const std::string& stem) { return begins_with_stem(words[at], stem); });
   }
   /// The words of a phrase of the list that begins at `at`, or 0.
   std::size_t phrase_at(std::size_t at, const Texts& phrases) const {
@@ -332,7 +331,8 @@ std::optional<Factor> amount_factor(Text& text, const Amount& amount) {
   // "8 h am tag" counts as a share of the day: multiplied, never divided by.
   if (factor.dimension == Dimension{}) factor.may_divide = false;
   text.take(amount.first, end + rate);
-  for (const Fraction& number : typed_numbers(text, amount.first, end + rate)) factor.numbers.push_back(number.to_double());
+  for (const Fraction& number : typed_numbers(text, amount.first, end + rate))
+    factor.numbers.push_back(number.to_double());
   return factor;
 }
 
@@ -481,18 +481,20 @@ std::optional<Problem> problem_of(std::string_view message) {
   Asked& asked = problem.asked;
   for (std::size_t at = 0; at < text.words.size(); ++at) {
     if (text.taken[at]) continue;
-    const bool after_per = at > 0 && !text.taken[at - 1] && text.has(at - 1, lexicon.per) &&
-                           !text.has(at - 1, lexicon.per_hundred_only);
+    const bool after_per =
+        at > 0 && !text.taken[at - 1] && text.has(at - 1, lexicon.per) && !text.has(at - 1, lexicon.per_hundred_only);
     const bool after_article = at > 0 && !text.taken[at - 1] && text.has(at - 1, lexicon.articles);
     if (text.has(at, lexicon.period_adverbs) || (after_per && period_named(text.words[at]))) {
       const auto period = period_named(text.words[at]);
       ask_per(asked, period->seconds, kTime, period->name);
       continue;
     }
-    if (const auto compound = std::ranges::find_if(lexicon.period_compounds, [&](const std::string& stem) {
-          return text.words[at].size() > stem.size() + 3 && text.words[at].starts_with(stem) &&
-                 !unit_spelled(text.words[at]);
-        });
+    if (const auto compound = std::ranges::find_if(lexicon.period_compounds,
+                                                   [&](const std::string& stem) {
+                                                     return text.words[at].size() > stem.size() + 3 &&
+                                                            text.words[at].starts_with(stem) &&
+                                                            !unit_spelled(text.words[at]);
+                                                   });
         compound != lexicon.period_compounds.end()) {
       const std::string stem = compound->substr(0, compound->size() - (compound->ends_with("es") ? 2 : 1));
       if (const auto period = period_named(stem == "woch" ? "woche" : stem)) {
@@ -579,8 +581,10 @@ std::optional<Combination> only_combination(const std::vector<Factor>& factors, 
       combination.divisions += divides;
       dimension = plus(dimension, factors[at].dimension, combination.exponents[at]);
       const auto next = divides ? combination.value / factors[at].si : combination.value * factors[at].si;
-      if (!next) possible = false;
-      else combination.value = *next;
+      if (!next)
+        possible = false;
+      else
+        combination.value = *next;
     }
     if (!possible || dimension != wanted) continue;
     if (!best || combination.divisions < best->divisions) {
@@ -595,7 +599,8 @@ std::optional<Combination> only_combination(const std::vector<Factor>& factors, 
 }
 
 /// What this reader leaves to others: wages and rents (money and time alone), a bill shared by people, and two
-/// values of one kind that are not an old and a new one compared, as in "3 € täglich reicht 40 tage, wie lange bei 5 €".
+/// values of one kind that are not an old and a new one compared, as in "3 € täglich reicht 40 tage, wie lange bei 5
+/// €".
 bool makes_sense(const Problem& problem) {
   const bool physical = std::ranges::any_of(problem.factors, [](const Factor& factor) {
     return factor.dimension[0] != 0 || factor.dimension[1] != 0 || factor.dimension[4] != 0;
@@ -614,7 +619,7 @@ bool makes_sense(const Problem& problem) {
 
 std::string product_text(const std::vector<Fraction>& values) {
   std::vector<std::string> texts;
-  for (const Fraction& value : values) texts.push_back(plain(value));
+  for (const Fraction& value : values) texts.push_back(sum_text(value));
   return join(texts, " * ");
 }
 
@@ -635,7 +640,8 @@ std::optional<PriceQuestion> consumption_question_in(std::string_view message) {
     found = only_combination(problem->factors, *asked.dimension);
     per_asked = false;
   }
-  if (!found && std::ranges::any_of(problem->factors, [](const Factor& factor) { return factor.implied.has_value(); })) {
+  if (!found &&
+      std::ranges::any_of(problem->factors, [](const Factor& factor) { return factor.implied.has_value(); })) {
     per_asked = true;
     for (Factor& factor : problem->factors)
       if (factor.implied) {
@@ -674,11 +680,11 @@ std::optional<PriceQuestion> consumption_question_in(std::string_view message) {
   const auto scale = *shown / typed_value;
   if (!scale) return std::nullopt;
   std::string sum = over.empty() ? "1" : product_text(over);
-  if (!under.empty()) sum += under.size() == 1 ? " / " + plain(under.front()) : " / (" + product_text(under) + ")";
+  if (!under.empty()) sum += under.size() == 1 ? " / " + sum_text(under.front()) : " / (" + product_text(under) + ")";
   if (scale->numerator() == 1 && scale->denominator() != 1)
-    sum += " / " + plain(*Fraction::of(scale->denominator(), 1));
+    sum += " / " + sum_text(*Fraction::of(scale->denominator(), 1));
   else if (*scale != *Fraction::of(1, 1))
-    sum += " * " + plain(*scale);
+    sum += " * " + sum_text(*scale);
   for (const Factor& factor : problem->factors) {
     if (!factor.is_typed) continue;
     if (!factor.numbers.empty()) {

@@ -939,9 +939,6 @@ std::optional<PriceQuestion> changed_price(const PriceText& text) {
   return found;
 }
 
-/// The decimal of `value`, or the sum that gives it: "2/3" where it has no end.
-std::string plain(const Fraction& value) { return value.decimal_text().value_or("(" + value.fraction_text() + ")"); }
-
 /// "LED 9 Watt, 10 Stunden, 0,32 € pro kWh": what the energy of a power over a time costs at a price per kWh.
 std::optional<PriceQuestion> energy_cost(std::string_view message) {
   const PriceWords& lexicon = price_words();
@@ -966,7 +963,7 @@ std::optional<PriceQuestion> energy_cost(std::string_view message) {
   const auto hours = time->in_si() ? *time->in_si() / *Fraction::of(3600, 1) : std::nullopt;
   const auto euros = price->in_si();
   if (!kilowatts || !hours || !euros) return std::nullopt;
-  PriceQuestion found{.sum = fmt::format("{} * {} * {}", plain(*kilowatts), plain(*hours), plain(*euros))};
+  PriceQuestion found{.sum = fmt::format("{} * {} * {}", sum_text(*kilowatts), sum_text(*hours), sum_text(*euros))};
   const double values[] = {power->value.to_double(), time->value.to_double(), price->value.to_double()};
   use_numbers_of_value(found.reading, message, values);
   return found;
@@ -991,7 +988,7 @@ std::optional<PriceQuestion> price_per_unit(std::string_view message) {
     const auto euros = price.in_si(), si = bought.in_si();
     const auto units = si ? *si / unit_scale(*per) : std::nullopt;
     if (!euros || !units) return std::nullopt;
-    PriceQuestion found{.sum = fmt::format("{} * {}", plain(*euros), plain(*units))};
+    PriceQuestion found{.sum = fmt::format("{} * {}", sum_text(*euros), sum_text(*units))};
     const double values[] = {price.value.to_double(), bought.value.to_double()};
     use_numbers_of_value(found.reading, message, values);
     return found;
@@ -1065,12 +1062,12 @@ std::optional<PriceQuestion> pack_price_in(std::string_view message) {
   if (per_piece == (per_unit != nullptr)) return std::nullopt;
   std::string sum;
   if (per_piece) {
-    sum = fmt::format("{} / {}", plain(*price), plain(*count));
+    sum = fmt::format("{} / {}", sum_text(*price), sum_text(*count));
   } else {
     const auto si = size->in_si();
     const auto units = si ? *si / unit_scale(*per_unit) : std::nullopt;
     if (!units) return std::nullopt;
-    sum = fmt::format("{} / ({} * {})", plain(*price), plain(*count), plain(*units));
+    sum = fmt::format("{} / ({} * {})", sum_text(*price), sum_text(*count), sum_text(*units));
   }
   PriceQuestion found{.sum = sum};
   if (has_stem(words, lexicon.cents_asked)) {
@@ -1132,12 +1129,12 @@ std::optional<PriceQuestion> trip_question_in(std::string_view message) {
   } else {
     values.push_back(use->value.to_double());
     values.push_back(100);
-    found.sum = fmt::format("{} * {} / 100", plain(use->value), plain(distance->value));
+    found.sum = fmt::format("{} * {} / 100", sum_text(use->value), sum_text(distance->value));
     found.is_money = false;
     found.unit = use->unit->symbol;
     if (price) {
       if (price_per && price_per != use->unit) return std::nullopt;
-      found.sum += " * " + plain(price->value);
+      found.sum += " * " + sum_text(price->value);
       found.is_money = true;
       found.unit.clear();
     }

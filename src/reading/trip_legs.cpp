@@ -12,8 +12,6 @@
 namespace oxel {
 namespace {
 
-std::string plain(const Fraction& value) { return value.decimal_text().value_or("(" + value.fraction_text() + ")"); }
-
 /// One leg in km and h, and how it is written in the sum.
 struct Leg {
   Fraction kilometres;
@@ -38,14 +36,14 @@ std::optional<Leg> leg_of(const Amount& first, const Amount& second) {
   const auto h = time ? si(time, 3600) : std::nullopt;
   const auto speed_si = speed ? speed->in_si() : std::nullopt;
   const auto km_h = speed_si ? *speed_si * *Fraction::of(18, 5) : std::nullopt;
-  if (km && h && !speed) return Leg{*km, *h, plain(*km), plain(*h)};
+  if (km && h && !speed) return Leg{*km, *h, sum_text(*km), sum_text(*h)};
   if (km && km_h && !time) {
     const auto hours = *km / *km_h;
-    if (hours) return Leg{*km, *hours, plain(*km), plain(*km) + " / " + plain(*km_h)};
+    if (hours) return Leg{*km, *hours, sum_text(*km), sum_text(*km) + " / " + sum_text(*km_h)};
   }
   if (h && km_h && !way) {
     const auto kilometres = *h * *km_h;
-    if (kilometres) return Leg{*kilometres, *h, plain(*h) + " * " + plain(*km_h), plain(*h)};
+    if (kilometres) return Leg{*kilometres, *h, sum_text(*h) + " * " + sum_text(*km_h), sum_text(*h)};
   }
   return std::nullopt;
 }
@@ -74,9 +72,8 @@ std::optional<PriceQuestion> average_speed_of_legs(std::string_view message) {
     times.push_back(leg.time);
   }
   if (hours == Fraction()) return std::nullopt;
-  PriceQuestion question{.sum = "(" + join(ways, " + ") + ") / (" + join(times, " + ") + ")",
-                         .is_money = false,
-                         .unit = "km/h"};
+  PriceQuestion question{
+      .sum = "(" + join(ways, " + ") + ") / (" + join(times, " + ") + ")", .is_money = false, .unit = "km/h"};
   std::vector<double> typed;
   for (const Amount& amount : amounts) {
     if (amount.typed.empty()) typed.push_back(amount.value.to_double());

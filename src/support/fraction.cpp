@@ -241,4 +241,6 @@ std::optional<Fraction> rounded_to(const Fraction& value, int places) {
 
 std::optional<Fraction> exact_value_of(std::string_view sum) { return SumReader(sum).whole(); }
 
+std::string sum_text(const Fraction& value) { return value.decimal_text().value_or("(" + value.fraction_text() + ")"); }
+
 }  // namespace oxel

@@ -54,4 +54,7 @@ std::optional<Fraction> rounded_to(const Fraction& value, int places);
 /// brackets and a leading sign. Nothing when it holds anything else, divides by zero or grows too large.
 std::optional<Fraction> exact_value_of(std::string_view sum);
 
+/// A value as it stands in such a sum: "2.5", or "(1/3)" where no decimal ends it.
+std::string sum_text(const Fraction& value);
+
 }  // namespace oxel

@@ -21,8 +21,8 @@ TEST(TripLegs, AveragesTheWholeWayOverTheWholeTime) {
     EXPECT_EQ(question->unit, "km/h");
   }
   // One leg is a plain speed; an amount that pairs with nothing is not averaged.
-  for (const char* message : {"240 km in 2 std 15 min, wie schnell im schnitt",
-                              "100 km mit 50 km/h, dann 100 km und 3 kg, durchschnitt"})
+  for (const char* message :
+       {"240 km in 2 std 15 min, wie schnell im schnitt", "100 km mit 50 km/h, dann 100 km und 3 kg, durchschnitt"})
     EXPECT_FALSE(average_speed_of_legs(message)) << message;
 }
 
