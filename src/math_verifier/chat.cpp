@@ -17,6 +17,7 @@
 #include "reading/clock_times.h"
 #include "reading/german_notation.h"
 #include "reading/group_size.h"
+#include "reading/list_statistics.h"
 #include "reading/math_words.h"
 #include "reading/price_question.h"
 #include "reading/rounding.h"
@@ -190,6 +191,124 @@ MathReport unread(MathDemoState& state, std::string action, std::string_view inp
                     .error_diagnosis_de = diagnosis,
                     .compute_latency_us = 1,
                     .controlled_verbalization_de = diagnosis};
+  return publish_math_report(state, std::move(report));
+}
+
+/// "3 + 7 + 8 + 12", German, with the unit behind a value where the values have one.
+std::string listed(const std::vector<Fraction>& values, std::string_view separator) {
+  Texts shown;
+  for (const Fraction& value : values) shown.push_back(german_amount(value));
+  return join(shown, separator);
+}
+
+std::string with_unit(const Fraction& value, const std::string& unit) {
+  std::string shown = unit == "€" ? cents_text(value) : german_amount(value);
+  if (shown.starts_with("≈ ")) shown = shown.substr(std::string_view("≈ ").size());
+  return unit.empty() ? shown : shown + " " + unit;
+}
+
+/// "(2 · 2 + 3) / 3" and the weighted sum and weight it stands for.
+struct WeightedSum {
+  std::string shown;
+  Fraction sum;
+  Fraction weight;
+};
+std::optional<WeightedSum> weighted_sum(const ListQuestion& question) {
+  WeightedSum result;
+  Texts terms;
+  for (std::size_t index = 0; index < question.values.size(); ++index) {
+    const Fraction& value = question.values[index];
+    const Fraction& weight = question.weights[index];
+    const auto term = value * weight;
+    const auto sum = term ? result.sum + *term : std::nullopt;
+    const auto total = result.weight + weight;
+    if (!sum || !total) return std::nullopt;
+    result.sum = *sum;
+    result.weight = *total;
+    terms.push_back(weight == *Fraction::of(1, 1) ? german_amount(value)
+                                                  : german_amount(value) + " · " + german_amount(weight));
+  }
+  result.shown = "(" + join(terms, " + ") + ") / " + german_amount(result.weight);
+  return result;
+}
+
+/// "Durchschnitt: (3 + 7 + 8 + 12) / 4 = 7,5", one line for each figure asked.
+MathReport work_out_list(MathDemoState& state, const ListQuestion& question, std::string_view message) {
+  if (!question.missing.empty()) return unread(state, "read_message", message, question.missing);
+  std::vector<Fraction> sorted = question.values;
+  std::ranges::sort(sorted, [](const Fraction& a, const Fraction& b) { return a.to_double() < b.to_double(); });
+  const auto total = weighted_sum(question);
+  if (!total) return unread(state, "read_message", message, "Die Zahlen sind zu groß, um sie genau zu rechnen.");
+  Texts lines;
+  std::optional<Fraction> first;
+  const auto line = [&](const Fraction& value, std::string text) {
+    if (!first) first = value;
+    lines.push_back(std::move(text));
+  };
+  const auto shown = [&](const Fraction& value) { return with_unit(value, question.unit); };
+  const bool is_rounded_mean = [&] {
+    const auto mean = total->sum / total->weight;
+    return mean && (question.unit == "€" ? rounded_to(*mean, 2) != mean : german_amount(*mean).starts_with("≈ "));
+  }();
+  for (const ListFigure figure : question.figures) {
+    switch (figure) {
+      case ListFigure::Mean: {
+        if (question.mean_to_reach) {
+          const Fraction count = *(total->weight + *Fraction::of(1, 1));
+          const auto needed_total = *question.mean_to_reach * count;
+          const auto needed = needed_total ? *needed_total - total->sum : std::nullopt;
+          if (!needed) continue;
+          line(*needed, kMathVerifierTexts.fill("list_needed", shown(*question.mean_to_reach), german_amount(count),
+                                                fmt::format("{} · {} − {}", german_amount(*question.mean_to_reach),
+                                                            german_amount(count), german_amount(total->sum)),
+                                                shown(*needed)));
+          const bool is_grade = MathWords(message).have_any(Texts{"note"});
+          if (is_grade && (needed->to_double() < 1 || needed->to_double() > 6))
+            lines.push_back(kMathVerifierTexts.text("list_needed_out_of_grades"));
+          continue;
+        }
+        const auto mean = total->sum / total->weight;
+        if (!mean) continue;
+        const std::string sum = question.is_weighted
+                                    ? total->shown
+                                    : "(" + listed(question.values, " + ") + ") / " + german_amount(total->weight);
+        line(*mean, kMathVerifierTexts.fill(question.is_weighted ? "list_weighted_mean" : "list_mean", sum,
+                                            (is_rounded_mean ? "≈ " : "") + shown(*mean)));
+        break;
+      }
+      case ListFigure::Median: {
+        const std::size_t middle = sorted.size() / 2;
+        const auto median = sorted.size() % 2 ? std::optional(sorted[middle])
+                                              : (sorted[middle - 1] + sorted[middle]).and_then([](const Fraction& two) {
+                                                  return two / *Fraction::of(2, 1);
+                                                });
+        if (median) line(*median, kMathVerifierTexts.fill("list_median", listed(sorted, ", "), shown(*median)));
+        break;
+      }
+      case ListFigure::Range:
+        if (const auto range = sorted.back() - sorted.front())
+          line(*range, kMathVerifierTexts.fill("list_range", german_amount(sorted.back()),
+                                               german_amount(sorted.front()), shown(*range)));
+        break;
+      case ListFigure::Largest: line(sorted.back(), kMathVerifierTexts.fill("list_largest", shown(sorted.back()))); break;
+      case ListFigure::Smallest:
+        line(sorted.front(), kMathVerifierTexts.fill("list_smallest", shown(sorted.front())));
+        break;
+      case ListFigure::Sum:
+        line(total->sum, kMathVerifierTexts.fill("list_sum", listed(question.values, " + "), shown(total->sum)));
+        break;
+    }
+  }
+  if (!first) return unread(state, "read_message", message, "Daraus konnte ich keinen Wert bilden.");
+  MathReport report{.action_performed = "list_statistics",
+                    .input_expression = listed(question.values, "; "),
+                    .is_valid_and_consistent = true,
+                    .solutions = {first->to_double()},
+                    .result_unit_symbol = question.unit,
+                    .result_quantity_de = "Kennzahl",
+                    .result_dimension_vector = "[1] (dimensionslos)",
+                    .compute_latency_us = 1,
+                    .controlled_verbalization_de = "🧮 " + join(lines, "\n")};
   return publish_math_report(state, std::move(report));
 }
 
@@ -569,6 +688,9 @@ std::optional<MathChatAnswer> read_math_message(MathDemoState& state, std::strin
     if (!report) return std::nullopt;
     return computed_from(std::move(*report), message, {message});
   }
+  // "durchschnitt von 3, 7 und 12": numbers listed in a sentence, before any reader takes them for a sum.
+  if (auto question = list_question_in(message))
+    return MathChatAnswer{work_out_list(state, *question, message), std::move(question->reading)};
   if (auto question = age_asked(message)) {
     if (!question->missing.empty())
       return MathChatAnswer{unread(state, "read_message", message, question->missing), std::move(question->reading)};
