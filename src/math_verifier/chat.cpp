@@ -20,6 +20,7 @@
 #include "reading/list_statistics.h"
 #include "reading/math_words.h"
 #include "reading/price_question.h"
+#include "reading/recipe_scaling.h"
 #include "reading/rounding.h"
 #include "support/clock.h"
 #include "support/fraction.h"
@@ -306,6 +307,48 @@ MathReport work_out_list(MathDemoState& state, const ListQuestion& question, std
                     .solutions = {first->to_double()},
                     .result_unit_symbol = question.unit,
                     .result_quantity_de = "Kennzahl",
+                    .result_dimension_vector = "[1] (dimensionslos)",
+                    .compute_latency_us = 1,
+                    .controlled_verbalization_de = "🧮 " + join(lines, "\n")};
+  return publish_math_report(state, std::move(report));
+}
+
+/// "200 g mehl → 300 g mehl" for each amount; times and temperatures said to stay.
+MathReport work_out_recipe(MathDemoState& state, const RecipeQuestion& question) {
+  Texts lines{kMathVerifierTexts.fill("recipe_scaled", question.scaling, german_amount(question.factor))};
+  Texts uneven;
+  std::optional<Fraction> first;
+  for (const RecipeAmount& amount : question.amounts) {
+    const auto scaled = amount.value * question.factor;
+    if (!scaled) continue;
+    if (!first) first = *scaled;
+    const bool is_weighed = amount.unit == "g" || amount.unit == "ml";
+    const auto shown = [&](const Fraction& value) {
+      // Nobody weighs 666,6667 g: a part of a gram is rounded off.
+      const auto whole = is_weighed && !value.is_whole() ? rounded_to(value, 0) : std::nullopt;
+      const bool is_one = value == *Fraction::of(1, 1);
+      std::string text = (whole ? "≈ " + german_amount(*whole) : german_amount(value)) + " " +
+                         (is_one && !is_weighed ? amount.typed_unit : amount.unit);
+      return amount.name.empty() ? text : text + " " + amount.name;
+    };
+    std::string result = shown(*scaled);
+    // "0,25 kg" is weighed as 250 g.
+    if ((amount.unit == "kg" || amount.unit == "l") && scaled->to_double() < 1)
+      if (const auto small = *scaled * *Fraction::of(1000, 1))
+        result += fmt::format(" ({} {})", german_amount(*small), amount.unit == "kg" ? "g" : "ml");
+    lines.push_back(kMathVerifierTexts.fill("recipe_line", shown(amount.value), result));
+    const bool is_counted = amount.unit != "g" && amount.unit != "kg" && amount.unit != "ml" && amount.unit != "l" &&
+                            amount.unit != "cl" && amount.unit != "dl";
+    if (is_counted && !scaled->is_whole()) uneven.push_back(german_amount(*scaled) + " " + amount.unit);
+  }
+  if (!question.kept.empty()) lines.push_back(kMathVerifierTexts.fill("recipe_kept", join(question.kept, ", ")));
+  if (!uneven.empty()) lines.push_back(kMathVerifierTexts.fill("recipe_pieces", join(uneven, ", ")));
+  MathReport report{.action_performed = "scale_recipe",
+                    .input_expression = question.scaling,
+                    .is_valid_and_consistent = first.has_value(),
+                    .solutions = {first ? first->to_double() : 0.0},
+                    .result_unit_symbol = question.amounts.front().unit,
+                    .result_quantity_de = "Menge",
                     .result_dimension_vector = "[1] (dimensionslos)",
                     .compute_latency_us = 1,
                     .controlled_verbalization_de = "🧮 " + join(lines, "\n")};
@@ -682,6 +725,9 @@ std::optional<MathChatAnswer> shared_answer(MathDemoState& state, std::string_vi
 std::optional<MathChatAnswer> read_math_message(MathDemoState& state, std::string_view message) {
   message = trim(message);
   if (const auto rounding = rounding_asked(message)) return rounded_answer(state, message, *rounding);
+  // "rezept für 4 personen ... für 6": every amount scaled, before a group reads the people as sharing a cost.
+  if (auto question = recipe_question_in(message))
+    return MathChatAnswer{work_out_recipe(state, *question), std::move(question->reading)};
   if (const auto group = group_share_in(message)) return shared_answer(state, message, *group);
   if (!check_math_input_length(message)) {
     auto report = refuse_overlong_equation(state, message);
