@@ -22,6 +22,7 @@
 #include "reading/price_question.h"
 #include "reading/recipe_scaling.h"
 #include "reading/rounding.h"
+#include "reading/shopping.h"
 #include "support/clock.h"
 #include "support/fraction.h"
 
@@ -325,7 +326,7 @@ MathReport work_out_recipe(MathDemoState& state, const RecipeQuestion& question)
     const bool is_weighed = amount.unit == "g" || amount.unit == "ml";
     const auto shown = [&](const Fraction& value) {
       // Nobody weighs 666,6667 g: a part of a gram is rounded off.
-      const auto whole = is_weighed && !value.is_whole() ? rounded_to(value, 0) : std::nullopt;
+      const auto whole = is_weighed && rounded_to(value, 1) != value ? rounded_to(value, 0) : std::nullopt;
       const bool is_one = value == *Fraction::of(1, 1);
       std::string text = (whole ? "≈ " + german_amount(*whole) : german_amount(value)) + " " +
                          (is_one && !is_weighed ? amount.typed_unit : amount.unit);
@@ -353,6 +354,62 @@ MathReport work_out_recipe(MathDemoState& state, const RecipeQuestion& question)
                     .compute_latency_us = 1,
                     .controlled_verbalization_de = "🧮 " + join(lines, "\n")};
   return publish_math_report(state, std::move(report));
+}
+
+MathReport shopping_report(MathDemoState& state, std::string expression, const Fraction& value, std::string unit,
+                           std::string prose) {
+  MathReport report{.action_performed = "work_out_purchase",
+                    .input_expression = std::move(expression),
+                    .is_valid_and_consistent = true,
+                    .solutions = {value.to_double()},
+                    .result_unit_symbol = std::move(unit),
+                    .result_quantity_de = "Anzahl",
+                    .result_dimension_vector = "[1] (dimensionslos)",
+                    .compute_latency_us = 1,
+                    .controlled_verbalization_de = std::move(prose)};
+  return publish_math_report(state, std::move(report));
+}
+
+/// "10 € / 0,89 € → 11 Stück, übrig 0,21 €".
+std::optional<MathReport> work_out_affordable(MathDemoState& state, const AffordableCount& count) {
+  const auto ratio = count.budget / count.price;
+  if (!ratio) return std::nullopt;
+  const auto pieces = Fraction::of(ratio->numerator() / ratio->denominator(), 1);
+  const auto paid = pieces ? *pieces * count.price : std::nullopt;
+  const auto rest = paid ? count.budget - *paid : std::nullopt;
+  if (!rest) return std::nullopt;
+  const std::string quotient = german_amount(*ratio);
+  const std::string expression = cents_text(count.budget) + " € / " + cents_text(count.price) + " €";
+  return shopping_report(state, expression, *pieces, "Stück",
+                         kMathVerifierTexts.fill("affordable", expression,
+                                                 quotient.starts_with("≈ ") ? quotient : "= " + quotient,
+                                                 german_amount(*pieces), cents_text(*rest)));
+}
+
+/// "3 · 20 − 17 = 43 flaschen".
+std::optional<MathReport> work_out_pieces_left(MathDemoState& state, const PiecesLeft& left) {
+  auto total = left.containers * left.per_container;
+  std::string expression = german_amount(left.containers) + " · " + german_amount(left.per_container);
+  for (const Fraction& gone : left.gone) {
+    total = total ? *total - gone : std::nullopt;
+    expression += " − " + german_amount(gone);
+  }
+  if (!total || total->to_double() < 0) return std::nullopt;
+  const std::string result = german_amount(*total) + (left.pieces.empty() ? "" : " " + left.pieces);
+  return shopping_report(state, expression, *total, "", kMathVerifierTexts.fill("pieces_left", expression, result));
+}
+
+/// "50,00 € − 12,99 € − 23,50 € = 13,51 €".
+std::optional<MathReport> work_out_budget_left(MathDemoState& state, const BudgetLeft& left) {
+  std::optional<Fraction> rest = left.budget;
+  std::string expression = cents_text(left.budget) + " €";
+  for (const Fraction& spent : left.spent) {
+    rest = rest ? *rest - spent : std::nullopt;
+    expression += " − " + cents_text(spent) + " €";
+  }
+  if (!rest) return std::nullopt;
+  return shopping_report(state, expression, *rest, "€",
+                         kMathVerifierTexts.fill("budget_left", expression, cents_text(*rest)));
 }
 
 /// A conversion, an area or a speed, worked out exactly; or what could not be read in it.
@@ -737,6 +794,12 @@ std::optional<MathChatAnswer> read_math_message(MathDemoState& state, std::strin
   // "durchschnitt von 3, 7 und 12": numbers listed in a sentence, before any reader takes them for a sum.
   if (auto question = list_question_in(message))
     return MathChatAnswer{work_out_list(state, *question, message), std::move(question->reading)};
+  if (auto count = affordable_count_in(message))
+    if (auto report = work_out_affordable(state, *count)) return MathChatAnswer{std::move(*report), std::move(count->reading)};
+  if (auto left = pieces_left_in(message))
+    if (auto report = work_out_pieces_left(state, *left)) return MathChatAnswer{std::move(*report), std::move(left->reading)};
+  if (auto left = budget_left_in(message))
+    if (auto report = work_out_budget_left(state, *left)) return MathChatAnswer{std::move(*report), std::move(left->reading)};
   if (auto question = age_asked(message)) {
     if (!question->missing.empty())
       return MathChatAnswer{unread(state, "read_message", message, question->missing), std::move(question->reading)};
