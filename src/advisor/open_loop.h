@@ -70,10 +70,27 @@ BOOST_DESCRIBE_STRUCT(EpisodicStatus, (),
 /// Each turn looks through every loop, so their number is bounded.
 inline constexpr std::size_t kMaxOpenLoops = 1000;
 
-/// The `open_loops` area.
+/// News of one of several open matters that the chat could not tell apart, kept for the reply that says which.
+struct UnplacedNews {
+  std::string message;
+  /// The loops that it may be about, newest first.
+  std::vector<std::string> loop_ids;
+  std::uint64_t told_at_epoch_sec = 0;
+};
+
+/// The loop that a check-in asked after, and when.
+struct AskedLoop {
+  std::string loop_id;
+  std::uint64_t asked_at_epoch_sec = 0;
+};
+
+/// The `open_loops` area. What the chat keeps beside the loops lasts only while the program runs.
 struct OpenLoopsArea {
   std::map<std::string, EpisodicOpenLoop> loops;
   std::uint64_t next_loop_number = 1;
+  /// The latest check-in, which a reply that names no matter ("lief super!") answers.
+  std::optional<AskedLoop> last_asked;
+  std::optional<UnplacedNews> unplaced_news;
 };
 
 OpenLoopsArea seed_open_loops();

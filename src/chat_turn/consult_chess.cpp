@@ -238,11 +238,26 @@ std::optional<ChessAnswer> answer_chess(GuardedView<ChessMentorSession> chess, c
   return answer;
 }
 
-/// "ist 1. e4 e5 2. Dh5 ein guter Zug": the last move of the user's line against the best one there.
-std::string judgement_on(const ChessAnswer& answer) {
+/// "Sxe5" of "… 4. Sxe5 Dg5 – ist Sxe5 gut gewesen?": the move of the line that the question names behind it, the
+/// last one where it names none.
+std::size_t judged_move(const Texts& moves, const ChessAnswer& answer, std::string_view message) {
+  const std::size_t line_end = answer.reading.used.empty() ? 0 : answer.reading.used.back().end;
+  const auto plain = [](std::string_view move) { return std::string(trim_any(move, U"+#!?.,;:()")); };
+  for (const std::string_view word : split_words(message.substr(std::min(line_end, message.size())), is_whitespace))
+    for (std::size_t at = moves.size(); at-- > 0;)
+      if (const std::string named = plain(word);
+          !named.empty() && (named == plain(moves[at]) || named == plain(with_german_piece_letters(moves[at]))))
+        return at;
+  return moves.size() - 1;
+}
+
+/// "ist 1. e4 e5 2. Dh5 ein guter Zug": the move of the user's line that the question names, the last one where it
+/// names none, against the best one there.
+std::string judgement_on(const ChessAnswer& answer, std::string_view message) {
   Texts moves;
   for (const std::string_view move : split_words(answer.moves)) moves.emplace_back(move);
   if (moves.empty()) return "";
+  moves.resize(judged_move(moves, answer, message) + 1);
   const std::string last = moves.back();
   moves.pop_back();
   const auto before = position_after_san_line(join(moves, " "));
@@ -263,7 +278,7 @@ std::string judgement_on(const ChessAnswer& answer) {
 /// The move to play where the user asks for one, in German piece letters, and whether it mates.
 std::string advice_on(const ChessAnswer& answer, const Message& message) {
   if (!answer.users_position || !answer.verified) return "";
-  if (message.mentions("chess.judge_question") && !answer.moves.empty()) return judgement_on(answer);
+  if (message.mentions("chess.judge_question") && !answer.moves.empty()) return judgement_on(answer, message.text());
   if (!message.mentions("chess.move_question")) return "";
   const auto position = parse_fen(answer.report.canonical_fen);
   if (!position) return "";

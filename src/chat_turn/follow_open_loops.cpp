@@ -11,7 +11,6 @@ constexpr std::uint64_t kDay = 24 * kHour;
 /// A longer text is a document or a task, not something the user confides.
 constexpr std::size_t kLongestConfidence = 600;
 constexpr std::size_t kLongestTitle = 60;
-constexpr std::size_t kShortestTellingWord = 4;
 /// A friend asks after a loss a few days later, not the next morning.
 constexpr std::uint64_t kDaysOfMourning = 3;
 /// The days after a loss in which what the user says is heard as part of it, and the example household stays quiet.
@@ -29,20 +28,6 @@ bool is_open(const EpisodicOpenLoop& loop) {
 bool may_be_raised(const EpisodicOpenLoop& loop, const SpherePerspective& perspective) {
   return perspective.isolation_mode != IsolationMode::StrictSwitchMode ||
          (loop.sphere == Sphere::EcosystemService) == (perspective.active_sphere == Sphere::EcosystemService);
-}
-
-std::size_t shared_title_words(const EpisodicOpenLoop& loop, const Message& message) {
-  // "Prüfung" and "Pruefung" are one word.
-  const std::string title = with_plain_letters(to_lower(loop.title));
-  const std::string said = with_plain_letters(message.lower());
-  const std::vector<std::string_view> words = words_of(title);
-  return std::ranges::count_if(words, [&](std::string_view word) {
-    const bool telling =
-        words.size() == 1 || (word.size() >= kShortestTellingWord && !Message(word).mentions("loops.filler"));
-    // A word with a capital and a final "s" is mostly a name: "Quendos Geburtstag" is not about his exam.
-    const bool possessive = words.size() > 1 && word == words.front() && word.ends_with('s');
-    return telling && !possessive && (word.size() > 6 ? said.contains(word) : contains_word(said, word));
-  });
 }
 
 /// Loops that the user confided, as opposed to those of the example household.
@@ -71,39 +56,87 @@ bool has_own_matters(const OpenLoopsArea& area) {
   return std::ranges::any_of(area.loops, [](const auto& entry) { return is_own(entry.second); });
 }
 
-/// News without a subject of its own ("lief super, die wollen mich nehmen!") is about the newest of the user's own
-/// matters, told at least an hour before: what was confided a moment ago has not happened yet.
-EpisodicOpenLoop* loop_the_news_is_about(OpenLoopsArea& area, const Turn& turn) {
-  EpisodicOpenLoop* meant = nullptr;
-  std::size_t most_shared = 0;
-  // "Meine Tochter hat eine 2 geschrieben" and "hab ne 4 in mathe" are not about the example household's son.
-  const bool not_the_examples = names_someone_close(turn.message.text()) || speaks_of_oneself(turn.message.text());
-  for (auto& [id, loop] : area.loops) {
-    if (is_grief(loop) || (not_the_examples && !is_own(loop))) continue;
-    if (const std::size_t shared = is_open(loop) ? shared_title_words(loop, turn.message) : 0; shared > most_shared) {
-      most_shared = shared;
-      meant = &loop;
-    }
-  }
-  if (meant != nullptr) return meant;
-  // "mein sohn hat 2:1 gewonnen" is not news of the user's own exam.
-  const auto named = lost_one_of(turn.message.text());
-  const auto of_someone_else = [&](const EpisodicOpenLoop& loop) {
-    return named && lost_one_of(loop.context_summary) != named;
-  };
-  for (auto& [id, loop] : area.loops)
-    if (is_open(loop) && is_own(loop) && !is_grief(loop) && !of_someone_else(loop) &&
-        saturating_add(loop.created_at_epoch_sec, kHour) <= turn.request.now_epoch_sec &&
-        (meant == nullptr || loop.created_at_epoch_sec >= meant->created_at_epoch_sec))
-      meant = &loop;
-  return meant;
+/// A reply to a check-in or to the question which matter it was comes within this time.
+constexpr std::uint64_t kSecondsOfAReply = 12 * kHour;
+/// The question which matter news was of names this many at most, the newest.
+constexpr std::size_t kMostChoices = 3;
+
+/// "Quendos Geburtstag war super" is not about his exam: a title's first word with a final "s" is mostly a name, which
+/// alone does not name the matter.
+MatterNaming naming_of_loop(const EpisodicOpenLoop& loop, const Message& message) {
+  const std::vector<std::string_view> words = words_of(loop.title);
+  const bool begins_with_a_name = words.size() > 1 && words.front().ends_with('s');
+  const std::string title =
+      begins_with_a_name ? std::string(trim(std::string_view(loop.title).substr(words.front().size()))) : loop.title;
+  MatterNaming naming = naming_of(message.text(), title, loop.context_summary);
+  // What the example household's matters were is not the user's to tell in other words.
+  if (!is_own(loop)) naming.by_kin = 0;
+  return naming;
 }
 
-Outcome outcome_told(const Turn& turn, const LifeNews& news) {
+/// The loop that news is about; where the message cannot tell several apart, those it may be about, newest first.
+struct NewsSubject {
+  EpisodicOpenLoop* loop = nullptr;
+  MatterNaming naming;
+  std::vector<EpisodicOpenLoop*> unclear;
+};
+
+/// Of loops named alike, a reply to the latest check-in is about the one it asked after; else the one whose matter has
+/// come due is meant rather than one still ahead.
+std::vector<EpisodicOpenLoop*> narrowed(std::vector<EpisodicOpenLoop*> loops, const OpenLoopsArea& area, bool named,
+                                        std::uint64_t now) {
+  if (loops.size() < 2) return loops;
+  if (const auto& asked = area.last_asked;
+      !named && asked && now < saturating_add(asked->asked_at_epoch_sec, kSecondsOfAReply))
+    for (EpisodicOpenLoop* loop : loops)
+      if (loop->loop_id == asked->loop_id) return {loop};
+  std::vector<EpisodicOpenLoop*> due;
+  std::ranges::copy_if(loops, std::back_inserter(due),
+                       [now](const EpisodicOpenLoop* loop) { return loop->follow_up_after_epoch_sec <= now; });
+  return due.empty() ? loops : due;
+}
+
+/// News names its matter ("die klausur lief gut", "die verhandlung ist gut ausgegangen", "ich hab bestanden") or tells
+/// it without one ("hat geklappt!"), then of a matter told at least an hour before: what was confided a moment ago has
+/// not happened yet. News of someone close ("mein sohn hat 2:1 gewonnen") is not news of a matter of another. The
+/// example household's matters count only where the user has told none of their own.
+NewsSubject subject_of_news(OpenLoopsArea& area, const Turn& turn) {
+  const std::uint64_t now = turn.request.now_epoch_sec;
+  const std::string& text = turn.message.text();
+  const bool own_open = std::ranges::any_of(area.loops, [](const auto& entry) {
+    return is_open(entry.second) && is_own(entry.second) && !is_grief(entry.second);
+  });
+  // "Meine Tochter hat eine 2 geschrieben" and "hab ne 4 in mathe" are not about the example household's son.
+  const bool not_the_examples = own_open || names_someone_close(text) || speaks_of_oneself(text);
+  const auto named = lost_one_of(text);
+  std::vector<std::pair<EpisodicOpenLoop*, MatterNaming>> candidates;
+  for (auto& [id, loop] : area.loops) {
+    if (!is_open(loop) || is_grief(loop) || (not_the_examples && !is_own(loop))) continue;
+    const MatterNaming naming = naming_of_loop(loop, turn.message);
+    const bool told_before = saturating_add(loop.created_at_epoch_sec, kHour) <= now;
+    const bool of_someone_else = named && lost_one_of(loop.context_summary) != named;
+    if (naming.by_title == 0 && (!told_before || of_someone_else || !is_own(loop))) continue;
+    candidates.emplace_back(&loop, naming);
+  }
+  if (candidates.empty()) return {};
+  const MatterNaming best =
+      std::ranges::max(candidates, {}, &std::pair<EpisodicOpenLoop*, MatterNaming>::second).second;
+  std::vector<EpisodicOpenLoop*> loops;
+  for (const auto& [loop, naming] : candidates)
+    if (naming == best) loops.push_back(loop);
+  // "der film gestern war super" is news of the film.
+  if (!best.names() && told_subject_of(text)) return {};
+  loops = narrowed(std::move(loops), area, best.names(), now);
+  if (loops.size() == 1) return {.loop = loops.front(), .naming = best};
+  std::ranges::sort(loops, std::greater{}, &EpisodicOpenLoop::created_at_epoch_sec);
+  return {.naming = best, .unclear = std::move(loops)};
+}
+
+Outcome outcome_told(const Message& message, const LifeNews& news) {
   // Words of good news beside a death or a grave finding are not good news: the reading has weighed them already.
-  if (news.outcome != Outcome::None || tells_of_grave_news(turn.message.text())) return news.outcome;
-  if (turn.message.mentions("loops.went_badly")) return Outcome::Bad;
-  return turn.message.mentions("loops.went_well") ? Outcome::Good : Outcome::None;
+  if (news.outcome != Outcome::None || tells_of_grave_news(message.text())) return news.outcome;
+  if (message.mentions("loops.went_badly")) return Outcome::Bad;
+  return message.mentions("loops.went_well") ? Outcome::Good : Outcome::None;
 }
 
 /// "verschoben auf nächsten monat", "die haben sich immer noch nicht gemeldet": the loop waits on, and asks later.
@@ -115,29 +148,92 @@ void postpone(Turn& turn, EpisodicOpenLoop& loop, const LifeNews& news) {
   turn.remembers = true;
 }
 
+/// Closes the loop as the news tells, or lets it wait on. Bad news is consoled, never cheered.
+void settle(Turn& turn, EpisodicOpenLoop& loop, Outcome outcome, const LifeNews& news, std::string_view told) {
+  if (outcome == Outcome::Pending) return postpone(turn, loop, news);
+  const bool went_badly = outcome == Outcome::Bad;
+  loop.state = went_badly ? OpenLoopState::ResolvedNeutral : OpenLoopState::ResolvedPositive;
+  loop.resolution_note = std::string(told);
+  turn.remembers = true;
+  turn.response.episodic_status.newly_resolved_loop = loop;
+  if (went_badly)
+    turn.acknowledgements.push_back(kTurnTexts.fill("loop.consolation", loop.title));
+  else
+    turn.response.episodic_status.empathy_celebration_note = kTurnTexts.fill("loop.celebration", loop.title);
+}
+
+/// "„Fahrprüfung“ oder „Mathearbeit“"
+std::string choice_of(const std::vector<EpisodicOpenLoop*>& loops) {
+  Texts titles;
+  for (const EpisodicOpenLoop* loop : loops | std::views::take(kMostChoices))
+    titles.push_back(fmt::format("„{}“", loop->title));
+  if (titles.size() == 1) return titles.front();
+  const std::string last = titles.back();
+  titles.pop_back();
+  return fmt::format("{} oder {}", join(titles, ", "), last);
+}
+
+/// News that may be of several matters is kept, and the user is asked which one it was.
+void ask_which(Turn& turn, OpenLoopsArea& area, const std::vector<EpisodicOpenLoop*>& loops, Outcome outcome) {
+  UnplacedNews news{.message = turn.message.text(), .told_at_epoch_sec = turn.request.now_epoch_sec};
+  for (const EpisodicOpenLoop* loop : loops | std::views::take(kMostChoices)) news.loop_ids.push_back(loop->loop_id);
+  area.unplaced_news = std::move(news);
+  const std::string_view tone = outcome == Outcome::Good ? "good" : outcome == Outcome::Bad ? "bad" : "pending";
+  turn.acknowledgements.push_back(kTurnTexts.fill(fmt::format("loop.which_one_{}", tone), choice_of(loops)));
+}
+
+/// "die fahrprüfung", "die von meiner tochter", "beides": the answer to the question which matter earlier news was of.
+bool place_earlier_news(Turn& turn, OpenLoopsArea& area, const LifeNews& news) {
+  const std::optional<UnplacedNews> earlier = std::exchange(area.unplaced_news, std::nullopt);
+  if (!earlier || news.outcome != Outcome::None ||
+      turn.request.now_epoch_sec >= saturating_add(earlier->told_at_epoch_sec, kSecondsOfAReply))
+    return false;
+  const bool all = turn.message.mentions("loops.all_of_them");
+  const auto named = lost_one_of(turn.message.text());
+  std::vector<EpisodicOpenLoop*> meant;
+  MatterNaming best;
+  for (const std::string& id : earlier->loop_ids) {
+    const auto found = area.loops.find(id);
+    if (found == area.loops.end() || !is_open(found->second)) continue;
+    EpisodicOpenLoop& loop = found->second;
+    MatterNaming naming = naming_of_loop(loop, turn.message);
+    // "die von meiner tochter"
+    if (named && lost_one_of(loop.context_summary) == named) ++naming.by_kin;
+    if (all) {
+      meant.push_back(&loop);
+      continue;
+    }
+    if (!naming.names() || naming < best) continue;
+    if (naming > best) meant.clear();
+    best = naming;
+    meant.push_back(&loop);
+  }
+  if (meant.empty() || (meant.size() > 1 && !all)) return false;
+  const Message told(earlier->message);
+  const LifeNews earlier_news = read_life_news(told.text(), turn.request.now_epoch_sec);
+  for (EpisodicOpenLoop* loop : meant) settle(turn, *loop, outcome_told(told, earlier_news), earlier_news, told.text());
+  return true;
+}
+
 /// True when the message told how an open matter went, or that it is not decided yet.
 bool resolve_mentioned_loop(Turn& turn, OpenLoopsArea& area, const LifeNews& news) {
-  const Outcome outcome = outcome_told(turn, news);
+  const Outcome outcome = outcome_told(turn.message, news);
   if (outcome == Outcome::None) return false;
-  EpisodicOpenLoop* meant = loop_the_news_is_about(area, turn);
-  if (meant == nullptr) return false;
-  if (outcome == Outcome::Pending) {
-    // "ich warte noch auf die zusage" may well be a new matter rather than news of an old one; what is put off was
-    // awaited already.
-    if (news.event && !news.postponed && shared_title_words(*meant, turn.message) == 0) return false;
-    postpone(turn, *meant, news);
+  const NewsSubject subject = subject_of_news(area, turn);
+  if (subject.loop == nullptr && subject.unclear.empty()) return false;
+  // "ich warte noch auf die zusage" may well be a new matter rather than news of an old one; what is put off was
+  // awaited already.
+  if (outcome == Outcome::Pending && news.event && !news.postponed && !subject.naming.names()) return false;
+  if (subject.loop == nullptr) {
+    // "hab beide bestanden"
+    if (turn.message.mentions("loops.all_of_them")) {
+      for (EpisodicOpenLoop* loop : subject.unclear) settle(turn, *loop, outcome, news, turn.message.text());
+      return true;
+    }
+    ask_which(turn, area, subject.unclear, outcome);
     return true;
   }
-
-  const bool went_badly = outcome == Outcome::Bad;
-  meant->state = went_badly ? OpenLoopState::ResolvedNeutral : OpenLoopState::ResolvedPositive;
-  meant->resolution_note = turn.message.text();
-  turn.remembers = true;
-  turn.response.episodic_status.newly_resolved_loop = *meant;
-  if (went_badly)
-    turn.acknowledgements.push_back(kTurnTexts.fill("loop.consolation", meant->title));
-  else
-    turn.response.episodic_status.empathy_celebration_note = kTurnTexts.fill("loop.celebration", meant->title);
+  settle(turn, *subject.loop, outcome, news, turn.message.text());
   return true;
 }
 
@@ -253,7 +349,14 @@ bool mourned_already(const OpenLoopsArea& area, const Message& told) {
 void open_loop_for(Turn& turn, OpenLoopsArea& area, const Matter& matter, const Message& told) {
   // The funeral and the days after belong to the loss already told; the loss of someone else is a loss of its own.
   if (matter.kind == "loss" && turn.grieving && mourned_already(area, told)) return;
-  const auto is_same = [&](const auto& entry) { return is_open(entry.second) && entry.second.title == matter.title; };
+  // "die klausur in physik ist am montag, die in chemie am mittwoch": matters of one name on other days are two.
+  const std::uint64_t follow_up = saturating_add(turn.request.now_epoch_sec, matter.wait);
+  const auto is_same = [&](const auto& entry) {
+    const EpisodicOpenLoop& loop = entry.second;
+    const std::uint64_t apart = loop.follow_up_after_epoch_sec > follow_up ? loop.follow_up_after_epoch_sec - follow_up
+                                                                           : follow_up - loop.follow_up_after_epoch_sec;
+    return is_open(loop) && loop.title == matter.title && apart < kDay;
+  };
   const bool known = std::ranges::any_of(area.loops, is_same);
   if (!known && area.loops.size() >= kMaxOpenLoops)
     return turn.acknowledgements.push_back(kTurnTexts.fill("loop.too_many", kMaxOpenLoops, matter.title));
@@ -270,20 +373,39 @@ void open_loop_for(Turn& turn, OpenLoopsArea& area, const Matter& matter, const 
       .sphere = turn.response.perspective.active_sphere,
       .emotional_weight = worried ? kWorriedWeight : kCalmWeight,
       .created_at_epoch_sec = turn.request.now_epoch_sec,
-      .follow_up_after_epoch_sec = saturating_add(turn.request.now_epoch_sec, matter.wait),
+      .follow_up_after_epoch_sec = follow_up,
       .proactive_question_template = question_for(matter, told)};
   turn.response.episodic_status.newly_created_loop = area.loops[loop.loop_id] = loop;
 }
 
+/// "morgen das gespräch bei aldi" and then "übermorgen noch eins bei lidl": another of the kind just told, where or
+/// with whom the message says.
+std::optional<Matter> another_of_the_kind(const Turn& turn, const OpenLoopsArea& area, const LifeNews& news) {
+  if (!news.wait || !turn.message.mentions("loops.another") || is_question(turn.message)) return std::nullopt;
+  const EpisodicOpenLoop* newest = nullptr;
+  for (const auto& [id, loop] : area.loops)
+    if (is_open(loop) && is_own(loop) && !is_grief(loop) &&
+        turn.request.now_epoch_sec < saturating_add(loop.created_at_epoch_sec, kSecondsOfAReply) &&
+        (newest == nullptr || loop.created_at_epoch_sec >= newest->created_at_epoch_sec))
+      newest = &loop;
+  if (newest == nullptr) return std::nullopt;
+  std::string title = newest->title;
+  if (const auto own = companion_of(title)) title = std::string(trim(title.substr(0, title.rfind(*own))));
+  if (const auto with = companion_of(turn.message.text())) title = fmt::format("{} {}", title, *with);
+  return Matter{"event", title, *news.wait};
+}
+
 void open_confided_loop(Turn& turn, OpenLoopsArea& area, const LifeNews& news) {
-  if (const auto matter = confided_matter(turn.message, news)) open_loop_for(turn, area, *matter, turn.message);
+  auto matter = confided_matter(turn.message, news);
+  if (!matter) matter = another_of_the_kind(turn, area, news);
+  if (matter) open_loop_for(turn, area, *matter, turn.message);
 }
 
 /// "er hat es nicht geschafft" after the operation of someone close: the worry ends in a loss, which is mourned, not
 /// consoled as a plan that went wrong.
 bool mourn_a_worry(Turn& turn, OpenLoopsArea& area) {
   if (!turn.message.mentions("loops.died") || is_question(turn.message)) return false;
-  EpisodicOpenLoop* worry = loop_the_news_is_about(area, turn);
+  EpisodicOpenLoop* worry = subject_of_news(area, turn).loop;
   if (worry == nullptr || !is_own(*worry) || worry->category != OpenLoopCategory::HealthAndWellbeing) return false;
   // "unser hund ist gestorben" while the worry is for a mother is a loss of its own.
   if (const auto named = lost_one_of(turn.message.text()); named && named != lost_one_of(worry->context_summary))
@@ -349,7 +471,8 @@ void follow_open_loops(Turn& turn) {
   const bool confiding = turn.message.text().size() <= kLongestConfidence;
   if (confiding) {
     const LifeNews news = read_life_news(turn.message.text(), turn.request.now_epoch_sec);
-    if (!mourn_a_worry(turn, *area) && !resolve_mentioned_loop(turn, *area, news))
+    if (!place_earlier_news(turn, *area, news) && !mourn_a_worry(turn, *area) &&
+        !resolve_mentioned_loop(turn, *area, news))
       open_confided_loop(turn, *area, news);
   }
   const bool tells_own_news = confiding && turn.message.mentions("loops.own_matter") && !is_question(turn.message);

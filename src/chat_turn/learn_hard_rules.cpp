@@ -32,8 +32,8 @@ std::vector<HardPolicyRule> stated_rules(const Message& message, std::uint64_t t
   std::vector<HardPolicyRule> rules;
   if (message.text().size() > kLongestStatement) return rules;
   // "Mein Sohn hat eine Eiallergie": the rule says whose it is, and so do its warnings.
-  const std::optional<std::string> holder = allergy_holder(message.text());
-  const auto text_of = [&holder](std::string_view kind, std::string_view food) {
+  const auto text_of = [&message](std::string_view kind, std::string_view food) {
+    const std::optional<std::string> holder = allergy_holder_of(message.text(), food);
     return holder ? kTurnTexts.fill(fmt::format("rule.{}_of", kind), as_noun(food), *holder)
                   : kTurnTexts.fill(fmt::format("rule.{}", kind), as_noun(food));
   };

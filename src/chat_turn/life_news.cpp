@@ -14,39 +14,74 @@ namespace {
 
 constexpr std::uint64_t kHour = 3600;
 constexpr std::uint64_t kDay = 24 * kHour;
+constexpr std::uint64_t kDaysOfAWeek = 7;
 
 /// How many words before a word a negation reaches: "nicht bestanden", "nicht so gut", but not "nicht schlafen vor
 /// sorgen".
 constexpr std::size_t kNegationReach = 2;
 constexpr std::size_t kShortestStem = 4;
 
+struct EventVisits {
+  Texts heads;
+};
+BOOST_DESCRIBE_STRUCT(EventVisits, (), (heads))
+
+/// "bei siemens", "beim hausarzt", "mit meinem chef".
+struct EventCompanions {
+  Texts prepositions;
+  /// "klausur in bio": a preposition that tells an event from another only before a subject.
+  Texts before_a_subject;
+  Texts articles;
+};
+BOOST_DESCRIBE_STRUCT(EventCompanions, (), (prepositions, before_a_subject, articles))
+
 struct EventWords {
   Texts heads;
   Texts words;
   /// Events of several words: "erster tag", "neuer job".
   Texts phrases;
-  Texts not_events;
+  /// Words that end in a head but name no event: "beispiel", "hausarbeit".
+  Texts not_;
   Texts subjects;
   Texts exam_verbs;
   Texts verbs;
   Texts awaiting;
   Texts hoped_for;
-  /// "in zwei wochen ziehen wir um", "am 1. zieh ich in meine wohnung": a verb and the particles, between blanks,
-  /// that may stand after it in its clause.
-  std::map<std::string, std::string> separable;
+  /// "in zwei wochen ziehen wir um", "am 1. zieh ich in meine wohnung": a verb and the particles that may stand after
+  /// it in its clause.
+  std::map<std::string, Texts> separable;
+  /// "arzt", "kardiologe": a visit that is an event where the message fears it.
+  EventVisits visits;
+  EventCompanions companions;
 };
+BOOST_DESCRIBE_STRUCT(EventWords, (),
+                      (heads, words, phrases, not_, subjects, exam_verbs, verbs, awaiting, hoped_for, separable, visits,
+                       companions))
 
 struct TimeWords {
   std::map<std::string, std::uint64_t> hours;
   std::map<std::string, std::uint64_t> days;
   Texts weekdays;
+  /// "nächste woche dienstag", "übernächste woche": a weekday of the next week, or of the one after.
+  Texts next_week;
+  Texts week_after_next;
   Texts weekend;
   Texts months;
   std::map<std::string, std::uint64_t> units;
   std::map<std::string, std::uint64_t> numbers;
   /// "heute morgen", "gestern": what is over.
-  Texts past;
+  Texts not_;
 };
+BOOST_DESCRIBE_STRUCT(TimeWords, (),
+                      (hours, days, weekdays, next_week, week_after_next, weekend, months, units, numbers, not_))
+
+/// "war ein traumtag", "das war ein horrortrip": a compound after an article whose first part judges it.
+struct JudgingFirstParts {
+  Texts articles;
+  Texts good;
+  Texts bad;
+};
+BOOST_DESCRIBE_STRUCT(JudgingFirstParts, (), (articles, good, bad))
 
 struct OutcomeWords {
   Texts good;
@@ -63,11 +98,100 @@ struct OutcomeWords {
   Texts pending;
   /// "verschoben", "vertagt": the awaited matter is put off, whatever else the message names.
   Texts postponed;
+  JudgingFirstParts first_parts;
+  /// "leider", "zum glück": words that no negation turns round ("leider nix", "zum glück nicht").
+  Texts unturned;
+  /// "aber", "trotzdem": what follows carries the news.
+  Texts contrasts;
+  /// "naja", "tja": at the start of news, it went so-so at best.
+  Texts hedges;
+  /// "erst", "frühestens": before a time, the matter is not decided yet ("erst nächste woche").
+  Texts pending_until;
+  Texts points;
+  /// The fewest points that pass on the scale of 15 of the upper school.
+  std::uint64_t passing_points = 5;
   Texts grade_words;
   Texts grade_verbs;
   std::uint64_t best_good_grade = 3;
 };
+BOOST_DESCRIBE_STRUCT(OutcomeWords, (),
+                      (good, bad, good_when_told, bad_when_told, told, gains, gained_good, holds, held_good, pending,
+                       postponed, first_parts, unturned, contrasts, hedges, pending_until, points, passing_points,
+                       grade_words, grade_verbs, best_good_grade))
 
+struct Feeling {
+  /// "crisis", "worry", "lonely" ...
+  std::string kind;
+  Texts words;
+};
+BOOST_DESCRIBE_STRUCT(Feeling, (), (kind, words))
+
+/// Feelings whose words say something of the world too ("mies", "sauer"), heard only where one speaks of oneself.
+struct OnlyOfOneself {
+  Texts kinds;
+  Texts words;
+  /// "alles kacke grad": how one's life goes, of oneself without a word for oneself.
+  Texts ones_lot;
+};
+BOOST_DESCRIBE_STRUCT(OnlyOfOneself, (), (kinds, words, ones_lot))
+
+struct FeelingFrames {
+  /// "mir geht's", "ich fühl mich": the words in which one says how one is, whatever follows.
+  Texts frames;
+  /// What "mir geht's nicht so dolle" denies.
+  Texts good;
+};
+BOOST_DESCRIBE_STRUCT(FeelingFrames, (), (frames, good))
+
+/// "steh auf der brücke und denk ans springen": a place or a means, and what one means to do with it.
+struct CrisisSituations {
+  /// "steh", "überleg": verbs in which one speaks of oneself without a word for oneself.
+  Texts first_person;
+  std::vector<std::pair<Texts, Texts>> pairs;
+};
+BOOST_DESCRIBE_STRUCT(CrisisSituations, (), (first_person, pairs))
+
+struct GraveNews {
+  Texts death;
+  Texts findings;
+  /// "hab mich totgelacht", "mein handy ist gestorben": words of death in jest or about things.
+  Texts jest;
+  /// "gutartig", "entwarnung": a finding that is good news after all.
+  Texts benign;
+};
+BOOST_DESCRIBE_STRUCT(GraveNews, (), (death, findings, jest, benign))
+
+/// A kind of matter: an exam, a job, findings, a wedding.
+struct MatterKind {
+  std::string kind;
+  /// The words that name it, heard as the last part of a compound too: "klausur" in "matheklausur".
+  Texts names;
+  /// Words of outcomes that only this kind has: "bestanden", "gutartig", "3:1 gewonnen".
+  Texts outcomes;
+};
+BOOST_DESCRIBE_STRUCT(MatterKind, (), (kind, names, outcomes))
+
+struct MatterSubjects {
+  Texts articles;
+  Texts past_verbs;
+  /// "im zoo", "den film": words before a thing, never a pronoun.
+  Texts of_things;
+};
+BOOST_DESCRIBE_STRUCT(MatterSubjects, (), (articles, past_verbs, of_things))
+
+struct MatterWords {
+  std::vector<MatterKind> kinds;
+  /// "der film war super": the words before the thing whose outcome a message tells.
+  MatterSubjects subjects;
+  /// "ergebnis", "bescheid": what any awaited matter brings.
+  Texts answers;
+  /// Words that tell no matter from another: "wegen", "heute", "bekommen".
+  Texts common;
+};
+BOOST_DESCRIBE_STRUCT(MatterWords, (), (kinds, subjects, answers, common))
+
+/// The lexicon as the file has it. Every word that is looked for is folded on reading; the texts that a map holds as
+/// values (what "meine" is in the words of the one who answers) stay as written.
 struct LifeWords {
   Texts negators;
   /// Words that colour a phrase without changing it: "eigentlich", "echt", "halt".
@@ -75,36 +199,27 @@ struct LifeWords {
   EventWords events;
   TimeWords times;
   OutcomeWords outcomes;
+  MatterWords matters;
   /// In the order of the file.
-  std::vector<std::pair<std::string, Texts>> feelings;
-  /// Compounds whose last part is a feeling word but which tell of none: "vorsorge".
-  Texts feelings_not;
-  /// Feelings whose words say something of the world too ("mies", "sauer"), heard only where one speaks of oneself.
-  Texts only_of_oneself;
-  Texts oneself;
-  /// "alles kacke grad": how one's life goes, of oneself without a word for oneself.
-  Texts ones_lot;
-  /// "mir geht's", "ich fühl mich": the words in which one says how one is, whatever follows.
-  Texts feeling_frames;
-  /// What "mir geht's nicht so dolle" denies.
-  Texts good_states;
+  std::vector<Feeling> feelings;
   Texts close_ones;
   std::map<std::string, std::string> possessives;
+  OnlyOfOneself only_of_oneself;
+  FeelingFrames feeling_frames;
+  /// Compounds whose last part is a feeling word but which tell of none: "vorsorge".
+  Texts feelings_not;
   /// "ich will nicht mehr": despair where the words end their clause, not in "ich will nicht mehr warten".
   Texts crisis_ending_a_clause;
-  /// "steh auf der brücke und denk ans springen": a place or a means, and what one means to do with it.
-  std::vector<std::pair<Texts, Texts>> crisis_situations;
+  CrisisSituations crisis_situations;
   /// "hat sich das leben genommen": the death of someone else, in words that would be despair of one's own.
   Texts others_death;
-  Texts grave_deaths;
-  Texts grave_findings;
-  /// "gutartig", "entwarnung": a finding that is good news after all.
-  Texts benign_findings;
-  /// "hab mich totgelacht", "mein handy ist gestorben": words of death in jest or about things.
-  Texts jests;
-  /// "steh", "überleg": verbs in which one speaks of oneself without a word for oneself.
-  Texts first_person;
+  /// Death and grave findings, which no news that speaks of them turns into good news.
+  GraveNews grave_news;
 };
+BOOST_DESCRIBE_STRUCT(LifeWords, (),
+                      (negators, particles, events, times, outcomes, matters, feelings, close_ones, possessives,
+                       only_of_oneself, feeling_frames, feelings_not, crisis_ending_a_clause, crisis_situations,
+                       others_death, grave_news))
 
 std::string fold(std::string_view text) { return folded_for_reading(text); }
 
@@ -121,88 +236,36 @@ std::string without_stretching(std::string word) {
   return kept;
 }
 
-using OrderedJson = nlohmann::ordered_json;
-
-std::map<std::string, std::uint64_t> folded_map(const OrderedJson& value) {
-  std::map<std::string, std::uint64_t> map;
-  for (const auto& [key, number] : value.items()) map[fold(key)] = number.get<std::uint64_t>();
-  return map;
-}
-
-std::map<std::string, std::string> folded_pairs(const OrderedJson& value) {
-  std::map<std::string, std::string> map;
-  for (const auto& [key, text] : value.items()) map[fold(key)] = fold(text.get<std::string>());
-  return map;
-}
-
-Texts folded_list(const OrderedJson& value) {
-  Texts texts;
-  for (const OrderedJson& text : value) texts.push_back(fold(text.get<std::string>()));
-  return texts;
+/// Folds every word that the lexicon looks for: the texts of lists and the keys of maps, at any depth.
+template <class T>
+void fold_words(T& value) {
+  if constexpr (std::same_as<T, std::string>) {
+    value = fold(value);
+  } else if constexpr (Record<T>) {
+    boost::mp11::mp_for_each<FieldsOf<T>>([&](auto field) {
+      if constexpr (!std::same_as<std::remove_cvref_t<decltype(value.*field.pointer)>, std::string>)
+        fold_words(value.*field.pointer);
+    });
+  } else if constexpr (detail::Map<T>) {
+    T folded;
+    for (auto& [key, entry] : value) {
+      if constexpr (!std::same_as<typename T::mapped_type, std::string>) fold_words(entry);
+      folded.emplace(fold(key), std::move(entry));
+    }
+    value = std::move(folded);
+  } else if constexpr (detail::kIsA<T, std::pair>) {
+    fold_words(value.first);
+    fold_words(value.second);
+  } else if constexpr (detail::kIsA<T, std::vector>) {
+    for (auto& element : value) fold_words(element);
+  }
 }
 
 const LifeWords& life_words() {
   static const LifeWords words = [] {
-    // The feelings keep the order of the file.
-    const OrderedJson file = OrderedJson::parse(asset("chat_turn/life_words.json"));
-    const OrderedJson& events = file.at("events");
-    const OrderedJson& times = file.at("times");
-    const OrderedJson& outcomes = file.at("outcomes");
-    LifeWords words{.negators = folded_list(file.at("negators")),
-                    .particles = folded_list(file.at("particles")),
-                    .events = {.heads = folded_list(events.at("heads")),
-                               .words = folded_list(events.at("words")),
-                               .phrases = folded_list(events.at("phrases")),
-                               .not_events = folded_list(events.at("not")),
-                               .subjects = folded_list(events.at("subjects")),
-                               .exam_verbs = folded_list(events.at("exam_verbs")),
-                               .verbs = folded_list(events.at("verbs")),
-                               .awaiting = folded_list(events.at("awaiting")),
-                               .hoped_for = folded_list(events.at("hoped_for")),
-                               .separable = folded_pairs(events.at("separable"))},
-                    .times = {.hours = folded_map(times.at("hours")),
-                              .days = folded_map(times.at("days")),
-                              .weekdays = folded_list(times.at("weekdays")),
-                              .weekend = folded_list(times.at("weekend")),
-                              .months = folded_list(times.at("months")),
-                              .units = folded_map(times.at("units")),
-                              .numbers = folded_map(times.at("numbers")),
-                              .past = folded_list(times.at("not"))},
-                    .outcomes = {.good = folded_list(outcomes.at("good")),
-                                 .bad = folded_list(outcomes.at("bad")),
-                                 .good_when_told = folded_list(outcomes.at("good_when_told")),
-                                 .bad_when_told = folded_list(outcomes.at("bad_when_told")),
-                                 .told = folded_list(outcomes.at("told")),
-                                 .gains = folded_list(outcomes.at("gains")),
-                                 .gained_good = folded_list(outcomes.at("gained_good")),
-                                 .holds = folded_list(outcomes.at("holds")),
-                                 .held_good = folded_list(outcomes.at("held_good")),
-                                 .pending = folded_list(outcomes.at("pending")),
-                                 .postponed = folded_list(outcomes.at("postponed")),
-                                 .grade_words = folded_list(outcomes.at("grade_words")),
-                                 .grade_verbs = folded_list(outcomes.at("grade_verbs")),
-                                 .best_good_grade = outcomes.at("best_good_grade").get<std::uint64_t>()},
-                    .feelings_not = folded_list(file.at("feelings_not")),
-                    .only_of_oneself = folded_list(file.at("only_of_oneself").at("kinds")),
-                    .oneself = folded_list(file.at("only_of_oneself").at("words")),
-                    .ones_lot = folded_list(file.at("only_of_oneself").at("ones_lot")),
-                    .feeling_frames = folded_list(file.at("feeling_frames").at("frames")),
-                    .good_states = folded_list(file.at("feeling_frames").at("good")),
-                    .close_ones = folded_list(file.at("close_ones")),
-                    .crisis_ending_a_clause = folded_list(file.at("crisis_ending_a_clause")),
-                    .others_death = folded_list(file.at("others_death")),
-                    .grave_deaths = folded_list(file.at("grave_news").at("death")),
-                    .grave_findings = folded_list(file.at("grave_news").at("findings")),
-                    .benign_findings = folded_list(file.at("grave_news").at("benign")),
-                    .jests = folded_list(file.at("grave_news").at("jest")),
-                    .first_person = folded_list(file.at("crisis_situations").at("first_person"))};
-    for (const OrderedJson& pair : file.at("crisis_situations").at("pairs"))
-      words.crisis_situations.emplace_back(folded_list(pair.at(0)), folded_list(pair.at(1)));
-    for (const auto& [kind, entries] : file.at("feelings").items())
-      words.feelings.emplace_back(kind, folded_list(entries));
-    for (const auto& [mine, yours] : file.at("possessives").items())
-      words.possessives[fold(mine)] = yours.get<std::string>();
-    return words;
+    auto read = read_asset<LifeWords>("chat_turn/life_words.json");
+    fold_words(read);
+    return read;
   }();
   return words;
 }
@@ -336,12 +399,16 @@ bool has_head(std::string_view word, std::string_view head) {
   return false;
 }
 
-bool is_event_word(std::string_view word) {
+/// `feared` where the message fears what comes: then a visit to the doctor is an event too.
+bool is_event_word(std::string_view word, bool feared = false) {
   const EventWords& events = life_words().events;
-  if (std::ranges::any_of(events.not_events, [&](const std::string& other) { return word_matches(word, other); }))
+  if (std::ranges::any_of(events.not_, [&](const std::string& other) { return word_matches(word, other); }))
     return false;
-  return std::ranges::find(events.words, word) != events.words.end() ||
-         std::ranges::any_of(events.heads, [&](const std::string& head) { return has_head(word, head); });
+  const auto ends_in = [&](const Texts& heads) {
+    return std::ranges::any_of(heads, [&](const std::string& head) { return has_head(word, head); });
+  };
+  return std::ranges::find(events.words, word) != events.words.end() || ends_in(events.heads) ||
+         (feared && ends_in(events.visits.heads));
 }
 
 std::string clause_around(const Words& words, std::string_view text, std::size_t at) {
@@ -354,8 +421,30 @@ std::string clause_around(const Words& words, std::string_view text, std::size_t
   return std::string(text.substr(begin, offset(words.typed[end]) + words.typed[end].size() - begin));
 }
 
+bool is_common(std::string_view word);
+
+/// "vorstellungsgespräch bei siemens", "termin beim hausarzt", "gespräch mit meinem chef": where or with whom the
+/// event is, which tells it from another of its kind. The last word of that, or 0.
+std::size_t with_whom(const Words& words, std::size_t event) {
+  const EventWords& events = life_words().events;
+  std::size_t at = event + 1;
+  if (at >= words.size() || words.starts_clause[at]) return 0;
+  // "klausur in bio"
+  if (is_one_of(words.folded[at], events.companions.before_a_subject))
+    return at + 1 < words.size() && !words.starts_clause[at + 1] && is_one_of(words.folded[at + 1], events.subjects)
+               ? at + 1
+               : 0;
+  if (!is_one_of(words.folded[at], events.companions.prepositions)) return 0;
+  ++at;
+  if (at < words.size() && !words.starts_clause[at] && is_one_of(words.folded[at], events.companions.articles)) ++at;
+  if (at >= words.size() || words.starts_clause[at] || is_common(words.folded[at]) ||
+      std::ranges::any_of(words.folded[at], is_ascii_digit))
+    return 0;
+  return at;
+}
+
 /// `awaited` is true when the message waits for something or says when it comes: "nächste woche kriege ich die zusage".
-std::optional<std::string> event_of(const Words& words, std::string_view text, bool awaited) {
+std::optional<std::string> event_of(const Words& words, std::string_view text, bool awaited, bool feared) {
   const EventWords& events = life_words().events;
   const auto is_subject = [&](std::size_t at) {
     return std::ranges::find(events.subjects, words.folded[at]) != events.subjects.end();
@@ -366,10 +455,14 @@ std::optional<std::string> event_of(const Words& words, std::string_view text, b
     return std::string(words.typed[phrase.at].data(), end);
   }
   for (std::size_t at = 0; at < words.size(); ++at) {
-    if (!is_event_word(words.folded[at])) continue;
-    if (at > 0 && is_subject(at - 1) && !words.starts_clause[at])
-      return fmt::format("{} {}", words.typed[at - 1], words.typed[at]);
-    return std::string(words.typed[at]);
+    if (!is_event_word(words.folded[at], feared)) continue;
+    const std::size_t first = at > 0 && is_subject(at - 1) && !words.starts_clause[at] ? at - 1 : at;
+    // "mündliche prüfung"
+    std::size_t last =
+        at + 1 < words.size() && !words.starts_clause[at + 1] && is_event_word(words.folded[at + 1]) ? at + 1 : at;
+    if (const std::size_t with = with_whom(words, last)) last = with;
+    const char* end = words.typed[last].data() + words.typed[last].size();
+    return std::string(words.typed[first].data(), end);
   }
   // "schreib morgen physik"
   if (holds_any(words, events.exam_verbs))
@@ -380,7 +473,7 @@ std::optional<std::string> event_of(const Words& words, std::string_view text, b
   for (std::size_t at = 0; at < words.size(); ++at)
     if (const auto verb = events.separable.find(words.folded[at]); verb != events.separable.end())
       for (std::size_t particle = at + 1; particle < words.size() && !words.starts_clause[particle]; ++particle)
-        if (is_one_of(words.folded[particle], split_words(verb->second))) return clause_around(words, text, at);
+        if (is_one_of(words.folded[particle], verb->second)) return clause_around(words, text, at);
   if (awaited)
     for (std::size_t at = 0; at < words.size(); ++at)
       if (std::ranges::any_of(events.hoped_for,
@@ -435,22 +528,37 @@ std::optional<std::uint64_t> days_from_count(const Words& words) {
   return std::nullopt;
 }
 
-/// "am 1.", "zum 15.": the next such day of a month.
+/// "am 1.", "zum 15.", "am 3.11.", "am 14.2.2028": the next such day, of a month or of the year.
 std::optional<std::uint64_t> days_until_date(const Words& words, std::uint64_t now) {
   using namespace std::chrono;
   constexpr std::uint64_t kLastDay = 31;
+  constexpr std::uint64_t kLastMonth = 12;
+  const sys_days today{days{days_since_epoch(now)}};
+  const year_month_day date{today};
+  const auto is_ordinal = [&](std::size_t at) { return words.after(at).starts_with('.'); };
   for (std::size_t at = 1; at < words.size(); ++at) {
-    const bool ordinal = words.after(at).starts_with('.');
-    if (!ordinal || !is_one_of(words.folded[at - 1], Texts{"am", "zum", "ab"})) continue;
+    if (!is_ordinal(at) || !is_one_of(words.folded[at - 1], Texts{"am", "zum", "ab", "bis"})) continue;
     const auto day_of_month = number_at(words, at);
     if (!day_of_month || *day_of_month == 0 || *day_of_month > kLastDay) continue;
-    const sys_days today{days{days_since_epoch(now)}};
-    const year_month_day date{today};
-    year_month_day wanted{date.year(), date.month(), day{static_cast<unsigned>(*day_of_month)}};
-    if (sys_days{wanted} <= today) {
+    const day wanted_day{static_cast<unsigned>(*day_of_month)};
+    year_month_day wanted{date.year(), date.month(), wanted_day};
+    const auto month_number = at + 1 < words.size() && words.after(at) == "." ? number_at(words, at + 1) : std::nullopt;
+    if (month_number && *month_number >= 1 && *month_number <= kLastMonth) {
+      constexpr std::size_t kDigitsOfAYear = 4;
+      const bool with_year = is_ordinal(at + 1) && at + 2 < words.size() &&
+                             words.folded[at + 2].size() == kDigitsOfAYear &&
+                             std::ranges::all_of(words.folded[at + 2], is_ascii_digit);
+      const month wanted_month{static_cast<unsigned>(*month_number)};
+      wanted = year_month_day{date.year(), wanted_month, wanted_day};
+      if (with_year)
+        wanted = year_month_day{year{std::stoi(words.folded[at + 2])}, wanted_month, wanted_day};
+      else if (sys_days{wanted} <= today)
+        wanted = year_month_day{date.year() + years{1}, wanted_month, wanted_day};
+    } else if (sys_days{wanted} <= today) {
       const year_month next_month = year_month{date.year(), date.month()} + months{1};
-      wanted = year_month_day{next_month.year(), next_month.month(), wanted.day()};
+      wanted = year_month_day{next_month.year(), next_month.month(), wanted_day};
     }
+    if (!wanted.ok() || sys_days{wanted} <= today) continue;
     return static_cast<std::uint64_t>((sys_days{wanted} - today).count());
   }
   return std::nullopt;
@@ -459,7 +567,7 @@ std::optional<std::uint64_t> days_until_date(const Words& words, std::uint64_t n
 /// The words of the message that speak of the past, as "heute morgen" or "gestern", do not say when something comes.
 std::vector<bool> words_of_the_past(const Words& words) {
   std::vector<bool> past(words.size(), false);
-  for (const Found& found : find_all(words, life_words().times.past, Endings::Ignored))
+  for (const Found& found : find_all(words, life_words().times.not_, Endings::Ignored))
     for (std::size_t k = 0; k < found.length; ++k) past[found.at + k] = true;
   return past;
 }
@@ -473,9 +581,19 @@ std::optional<std::uint64_t> wait_of(const Words& words, std::uint64_t now, cons
         if (!past[at] && match_at(words, at, entries[index], Endings::Ignored)) return index;
     return std::nullopt;
   };
-  if (const auto days = days_from_count(words)) return *days * kDay;
+  const auto weekday = first_of(times.weekdays);
+  const auto count = days_from_count(words);
+  // "am dienstag in einer woche", "nächste woche freitag", "übernächste woche montag"
+  if (weekday) {
+    const std::uint64_t until_monday = kDaysOfAWeek - weekday_of(now);
+    if (first_of(times.week_after_next)) return (until_monday + kDaysOfAWeek + *weekday) * kDay;
+    if (first_of(times.next_week)) return (until_monday + *weekday) * kDay;
+    if (count && (*count == kDaysOfAWeek || *count == kDaysOfAWeek + 1))
+      return (days_until_weekday(now, *weekday) + kDaysOfAWeek) * kDay;
+  }
+  if (count) return *count * kDay;
   if (const auto days = days_until_date(words, now)) return *days * kDay;
-  if (const auto weekday = first_of(times.weekdays)) return days_until_weekday(now, *weekday) * kDay;
+  if (weekday) return days_until_weekday(now, *weekday) * kDay;
   if (first_of(times.weekend)) return days_until_weekday(now, 6) * kDay;
   // "im oktober", "ende mai"; "mai" alone is mostly a name.
   for (std::size_t month = 0; month < times.months.size(); ++month)
@@ -503,7 +621,12 @@ std::optional<std::uint64_t> wait_of(const Words& words, std::uint64_t now, cons
 int signed_hits(const Words& words, const Texts& entries, int sign) {
   int score = 0;
   for (const Found& found : find_all(words, entries)) {
-    const bool negated = is_negated(words, found.at) || is_negated_at_clause_end(words, found.at + found.length - 1);
+    // "leider nix", "zum glück nicht": words that no negation turns round.
+    const bool unturned = std::ranges::any_of(life_words().outcomes.unturned, [&](const std::string& entry) {
+      return match_at(words, found.at, entry) == found.length;
+    });
+    const bool negated =
+        !unturned && (is_negated(words, found.at) || is_negated_at_clause_end(words, found.at + found.length - 1));
     score += negated ? -sign : sign;
   }
   return score;
@@ -520,11 +643,26 @@ int compound_hits(const Words& words, const Texts& entries, int sign) {
   return score;
 }
 
+/// "war ein traumtag", "kein horrortag": a compound whose first part judges it, after an article.
+int first_part_hits(const Words& words, const Texts& parts, int sign) {
+  constexpr std::size_t kShortestRest = 3;
+  const Texts& articles = life_words().outcomes.first_parts.articles;
+  int score = 0;
+  for (std::size_t at = 1; at < words.size(); ++at)
+    if (is_one_of(words.folded[at - 1], articles))
+      for (const std::string& part : parts)
+        if (words.folded[at].starts_with(part) && words.folded[at].size() >= part.size() + kShortestRest)
+          score += is_negated(words, at) ? -sign : sign;
+  return score;
+}
+
 /// "hab ne 2 geschrieben", "ne 1,7 :)", "lief gut, 1,3!": a mark of the German school or university scale. Without
 /// a verb of marks it counts only where the message begins with it, or, with its tenths, where it stands as a clause.
 int grade_score(const Words& words) {
   const OutcomeWords& outcomes = life_words().outcomes;
-  const bool told_as_mark = holds_any(words, outcomes.grade_verbs) || holds_any(words, {"note"});
+  // "war ne 2": the words in which one tells how something went tell a mark too.
+  const bool told_as_mark =
+      holds_any(words, outcomes.grade_verbs) || holds_any(words, outcomes.told) || holds_any(words, {"note"});
   const auto is_mark = [&](std::size_t at) {
     const std::string& word = words.folded[at];
     return word.size() == 1 && word[0] >= '1' && word[0] <= '6';
@@ -541,7 +679,7 @@ int grade_score(const Words& words) {
   for (std::size_t at = 1; at < words.size(); ++at) {
     if (!is_mark(at) || std::ranges::find(outcomes.grade_words, words.folded[at - 1]) == outcomes.grade_words.end())
       continue;
-    if (told_as_mark || at == 1) return score_of(at);
+    if (told_as_mark || at == 1 || words.starts_clause[at - 1]) return score_of(at);
   }
   return 0;
 }
@@ -552,12 +690,12 @@ bool holds_unnegated(const Words& words, const Texts& entries) {
 }
 
 bool tells_of_a_death(const Words& words) {
-  return holds_unnegated(words, life_words().grave_deaths) && !holds_any(words, life_words().jests);
+  return holds_unnegated(words, life_words().grave_news.death) && !holds_any(words, life_words().grave_news.jest);
 }
 
 /// "leider doch ein knoten", "der tumor ist bösartig"; not "kein krebs" nor "zum glück gutartig".
 bool tells_of_a_grave_finding(const Words& words) {
-  return holds_unnegated(words, life_words().grave_findings) && !holds_any(words, life_words().benign_findings);
+  return holds_unnegated(words, life_words().grave_news.findings) && !holds_any(words, life_words().grave_news.benign);
 }
 
 /// "8 % mehr ab nächstem monat", "300 euro mehr": a raise told by its amount, which is news and no sum.
@@ -571,14 +709,33 @@ int raise_score(const Words& words) {
   return 0;
 }
 
-Outcome outcome_of(const Words& words) {
+/// "82 von 100 punkten", "13 punkte": at least half of the points, or a pass on the scale of 15 of the upper school.
+int points_score(const Words& words) {
   const OutcomeWords& outcomes = life_words().outcomes;
-  if (holds_any(words, outcomes.pending) || holds_any(words, outcomes.postponed)) return Outcome::Pending;
+  constexpr std::uint64_t kTopOfTheSchoolScale = 15;
+  for (std::size_t at = 0; at + 1 < words.size(); ++at) {
+    const auto points = number_at(words, at);
+    if (!points || !std::ranges::all_of(words.folded[at], is_ascii_digit)) continue;
+    if (at + 3 < words.size() && is_one_of(words.folded[at + 1], Texts{"von", "aus"}) &&
+        is_one_of(words.folded[at + 3], outcomes.points))
+      if (const auto most = number_at(words, at + 2); most && *most > 0 && *points <= *most)
+        return 2 * *points >= *most ? 1 : -1;
+    if (is_one_of(words.folded[at + 1], outcomes.points) && *points <= kTopOfTheSchoolScale)
+      return *points >= outcomes.passing_points ? 1 : -1;
+  }
+  return 0;
+}
+
+/// How the words judge what went, good above zero; `told` when the message tells how something went ("lief", "war").
+int judgement_of(const Words& words, bool told) {
+  const OutcomeWords& outcomes = life_words().outcomes;
   int score = signed_hits(words, outcomes.good, 1) + signed_hits(words, outcomes.bad, -1) + grade_score(words) +
-              raise_score(words);
-  if (holds_any(words, outcomes.told))
+              raise_score(words) + points_score(words);
+  if (told)
     score += signed_hits(words, outcomes.good_when_told, 1) + signed_hits(words, outcomes.bad_when_told, -1) +
-             compound_hits(words, outcomes.good_when_told, 1) + compound_hits(words, outcomes.bad_when_told, -1);
+             compound_hits(words, outcomes.good_when_told, 1) + compound_hits(words, outcomes.bad_when_told, -1) +
+             first_part_hits(words, outcomes.first_parts.good, 1) +
+             first_part_hits(words, outcomes.first_parts.bad, -1);
   // What one got or has counts where nothing else says how it went: "job verloren" is no job to have, and "den job
   // nicht bekommen" none that one got.
   if (score == 0 && holds_any(words, outcomes.gains)) {
@@ -589,12 +746,108 @@ Outcome outcome_of(const Words& words) {
                     : signed_hits(words, outcomes.gained_good, 1);
   }
   if (score == 0 && holds_any(words, outcomes.holds)) score += signed_hits(words, outcomes.held_good, 1);
+  return score;
+}
+
+/// "war hart, aber bestanden", "lief gut, aber nicht bestanden": what follows the last "aber" carries the news.
+std::optional<int> judgement_after_a_contrast(const Words& words, bool told) {
+  const Texts& contrasts = life_words().outcomes.contrasts;
+  for (std::size_t at = words.size(); at-- > 1;) {
+    if (!is_one_of(words.folded[at - 1], contrasts)) continue;
+    const Words rest(words.message.substr(static_cast<std::size_t>(words.typed[at].data() - words.message.data())));
+    if (const int score = judgement_of(rest, told)) return score;
+    return std::nullopt;
+  }
+  return std::nullopt;
+}
+
+Outcome outcome_of(const Words& words) {
+  const OutcomeWords& outcomes = life_words().outcomes;
+  if (holds_any(words, outcomes.pending) || holds_any(words, outcomes.postponed)) return Outcome::Pending;
+  const bool told = holds_any(words, outcomes.told);
+  const int score = judgement_after_a_contrast(words, told).value_or(judgement_of(words, told));
   if (score > 0) return Outcome::Good;
   if (score < 0) return Outcome::Bad;
-  // "ging so, bin mit ner 3 raus", "lief gut, aber nicht bestanden": mixed news is no cause to cheer.
-  const bool mixed =
-      holds_any(words, outcomes.bad) || (holds_any(words, outcomes.told) && holds_any(words, outcomes.bad_when_told));
+  // "ging so, bin mit ner 3 raus", "naja, die machen sich sorgen": mixed or hedged news is no cause to cheer.
+  const bool hedged = !words.folded.empty() && is_one_of(words.folded.front(), outcomes.hedges);
+  const bool mixed = hedged || holds_any(words, outcomes.bad) || (told && holds_any(words, outcomes.bad_when_told));
   return mixed ? Outcome::Bad : Outcome::None;
+}
+
+// The matter that news is about.
+
+/// "klausur" names the "matheklausur", "zahn" the "zahnarzttermin" and "erste" the "erster tag"; a short word only as
+/// it stands.
+bool names_word(std::string_view said, std::string_view word) {
+  if (said == word) return true;
+  if (said.size() < kShortestStem || word.size() < kShortestStem) return false;
+  if (word_matches(said, word) || word_matches(word, said) || has_head(word, said) || has_head(said, word)) return true;
+  // "das haus" of the "hauskauf": the first part of the title's compound. A compound of the message that begins with
+  // the title ("arbeitstag" after "arbeit") names a thing of its own.
+  return word.starts_with(said) && word.size() >= said.size() + kShortestStem;
+}
+
+/// Words that tell no matter from another: "wegen", "heute", "meine", "nicht", "eigentlich".
+bool is_common(std::string_view word) {
+  const LifeWords& lexicon = life_words();
+  const TimeWords& times = lexicon.times;
+  const EventCompanions& companions = lexicon.events.companions;
+  return is_one_of(word, lexicon.matters.common) || is_one_of(word, lexicon.negators) ||
+         is_one_of(word, companions.prepositions) || is_one_of(word, companions.before_a_subject) ||
+         is_one_of(word, companions.articles) || is_one_of(word, lexicon.matters.subjects.articles) ||
+         is_one_of(word, lexicon.particles) || is_one_of(word, lexicon.only_of_oneself.words) ||
+         lexicon.possessives.contains(std::string(word)) || is_one_of(word, times.weekdays) ||
+         is_one_of(word, times.months) || times.units.contains(std::string(word)) ||
+         times.numbers.contains(std::string(word));
+}
+
+/// "die klausur", "die op": the words of the message that name a word of the title.
+std::size_t title_words_named(const Words& said, const Words& title) {
+  std::size_t named = 0;
+  for (const std::string& word : title.folded)
+    if ((title.size() == 1 || !is_common(word)) &&
+        std::ranges::any_of(said.folded, [&](const std::string& other) { return names_word(other, word); }))
+      ++named;
+  return named;
+}
+
+/// "bei lidl", "die wohnung": words of what was told, other than its title, that the message names again.
+std::size_t told_words_named(const Words& said, const Words& told, const Words& title) {
+  std::size_t named = 0;
+  for (const std::string& word : told.folded) {
+    const bool subject = is_one_of(word, life_words().events.subjects);
+    if ((word.size() < kShortestStem && !subject) || is_common(word) || is_one_of(word, title.folded)) continue;
+    if (std::ranges::any_of(said.folded, [&](const std::string& other) {
+          return other == word || word_matches(other, word) || word_matches(word, other);
+        }))
+      ++named;
+  }
+  return named;
+}
+
+/// The entry is heard in the words, a long one also as the last part of a compound.
+bool holds_name(const Words& words, const std::string& name) {
+  if (name.contains(' ')) return holds_any(words, {name});
+  return std::ranges::any_of(words.folded, [&](const std::string& word) {
+    return word == name || (name.size() >= kShortestStem && has_head(word, name));
+  });
+}
+
+/// A kind of matter that both the message and the matter told of name scores twice; one whose outcome alone the
+/// message tells ("bestanden" of an exam), once.
+std::size_t kinds_named(const Words& said, const Words& told, const Words& title) {
+  std::size_t named = 0;
+  for (const MatterKind& kind : life_words().matters.kinds) {
+    const auto names = [&](const Words& words) {
+      return std::ranges::any_of(kind.names, [&](const std::string& name) { return holds_name(words, name); });
+    };
+    if (!names(told) && !names(title)) continue;
+    if (names(said))
+      named += 2;
+    else if (std::ranges::any_of(kind.outcomes, [&](const std::string& word) { return holds_name(said, word); }))
+      named += 1;
+  }
+  return named;
 }
 
 }  // namespace
@@ -616,7 +869,12 @@ LifeNews read_life_news(std::string_view message, std::uint64_t now_epoch_sec) {
             (news.outcome == Outcome::None && holds_any(words, life_words().outcomes.bad_when_told))))
     news.outcome = Outcome::Bad;
   // "hab heut meinen job verloren" tells how something went, not what is to come.
-  news.event = event_of(words, message, news.awaited || (news.wait && news.outcome == Outcome::None));
+  news.event = event_of(words, message, news.awaited || (news.wait && news.outcome == Outcome::None),
+                        feeling_told(message) == "fear");
+  // "erst nächste woche", "frühestens im märz": not decided before the time that the message names.
+  if (news.outcome == Outcome::None && news.wait &&
+      !find_all(words, life_words().outcomes.pending_until, Endings::Ignored).empty())
+    news.outcome = Outcome::Pending;
   // "ist alles gut gegangen?" asks how it went rather than telling it.
   const bool asks = message.contains('?');
   if ((news.awaited || asks) && news.outcome != Outcome::Pending) news.outcome = Outcome::None;
@@ -625,7 +883,7 @@ LifeNews read_life_news(std::string_view message, std::uint64_t now_epoch_sec) {
 
 /// "mir geht's nicht so dolle": a good state denied in the words in which one says how one is.
 bool denies_a_good_state(const Words& words) {
-  for (const Found& state : find_all(words, life_words().good_states))
+  for (const Found& state : find_all(words, life_words().feeling_frames.good))
     if (is_negated(words, state.at)) return true;
   return false;
 }
@@ -633,14 +891,14 @@ bool denies_a_good_state(const Words& words) {
 std::optional<std::string> feeling_told(std::string_view message) {
   const Words words(message);
   const LifeWords& lexicon = life_words();
-  const bool of_oneself = speaks_of_oneself(message) || holds_any(words, lexicon.ones_lot);
+  const bool of_oneself = speaks_of_oneself(message) || holds_any(words, lexicon.only_of_oneself.ones_lot);
   std::optional<std::string> best;
   std::size_t best_length = 0;
   // "mein cousin hat suizid begangen" tells of a loss, not of one's own despair.
   const bool in_crisis = tells_of_crisis(message);
   bool glad = false;
   for (const auto& [kind, entries] : lexicon.feelings) {
-    if ((!of_oneself && is_one_of(kind, lexicon.only_of_oneself)) || (kind == "crisis" && !in_crisis)) continue;
+    if ((!of_oneself && is_one_of(kind, lexicon.only_of_oneself.kinds)) || (kind == "crisis" && !in_crisis)) continue;
     for (const Found& found : find_all(words, entries)) {
       if (is_negated(words, found.at)) continue;
       glad = glad || kind == "joy";
@@ -655,7 +913,7 @@ std::optional<std::string> feeling_told(std::string_view message) {
   if (best) return best;
   // "prüfungsangst", "liebeskummer", "tieftraurig": a feeling at the end of a compound.
   for (const auto& [kind, entries] : lexicon.feelings) {
-    if ((!of_oneself && is_one_of(kind, lexicon.only_of_oneself)) || (kind == "crisis" && !in_crisis)) continue;
+    if ((!of_oneself && is_one_of(kind, lexicon.only_of_oneself.kinds)) || (kind == "crisis" && !in_crisis)) continue;
     for (std::size_t at = 0; at < words.size(); ++at)
       for (const std::string& entry : entries)
         if (entry.size() > kShortestStem && !entry.contains(' ') && words.folded[at].size() > entry.size() &&
@@ -665,7 +923,7 @@ std::optional<std::string> feeling_told(std::string_view message) {
             !is_negated(words, at))
           return kind;
   }
-  if (!holds_any(words, lexicon.feeling_frames)) return std::nullopt;
+  if (!holds_any(words, lexicon.feeling_frames.frames)) return std::nullopt;
   // How one is, in words of one's own that the lexicon does not hold.
   return denies_a_good_state(words) ? "low" : "told";
 }
@@ -681,9 +939,10 @@ bool tells_of_crisis(std::string_view message) {
     if (kind == "crisis")
       for (const Found& found : find_all(words, entries))
         if (!is_negated(words, found.at) && !of_another[found.at]) return true;
-  if (speaks_of_oneself(message) ||
-      std::ranges::any_of(words.folded, [&](const std::string& word) { return is_one_of(word, lexicon.first_person); }))
-    for (const auto& [places, acts] : lexicon.crisis_situations)
+  if (speaks_of_oneself(message) || std::ranges::any_of(words.folded, [&](const std::string& word) {
+        return is_one_of(word, lexicon.crisis_situations.first_person);
+      }))
+    for (const auto& [places, acts] : lexicon.crisis_situations.pairs)
       if (holds_unnegated(words, places) && holds_unnegated(words, acts)) return true;
   return std::ranges::any_of(find_all(words, life_words().crisis_ending_a_clause, Endings::Ignored),
                              [&](const Found& found) {
@@ -707,8 +966,8 @@ bool denies_feeling(std::string_view message) {
 
 bool speaks_of_oneself(std::string_view message) {
   const Words words(message);
-  return std::ranges::any_of(words.folded,
-                             [](const std::string& word) { return is_one_of(word, life_words().oneself); });
+  return std::ranges::any_of(
+      words.folded, [](const std::string& word) { return is_one_of(word, life_words().only_of_oneself.words); });
 }
 
 bool names_someone_close(std::string_view message) { return lost_one_of(message).has_value(); }
@@ -729,6 +988,44 @@ std::optional<std::string> lost_one_of(std::string_view message) {
       }
   }
   return std::nullopt;
+}
+
+std::optional<std::string> companion_of(std::string_view message) {
+  const Words words(message);
+  for (std::size_t at = 0; at + 1 < words.size(); ++at)
+    if (const std::size_t last = with_whom(words, at))
+      return std::string(words.typed[at + 1].data(), words.typed[last].data() + words.typed[last].size());
+  return std::nullopt;
+}
+
+std::optional<std::string> told_subject_of(std::string_view message) {
+  const Words words(message);
+  const LifeWords& lexicon = life_words();
+  // As the message begins: "lief gut, der fahrlehrer war zufrieden" tells how the matter went first.
+  constexpr std::size_t kNoun = 1;
+  if (words.size() >= kNoun + 2 && is_one_of(words.folded[0], lexicon.matters.subjects.articles) &&
+      !is_common(words.folded[kNoun]) && !words.starts_clause[kNoun]) {
+    // "der film gestern war super"; what is now ("der kleine ist da") may well be the matter itself.
+    std::size_t verb = kNoun + 1;
+    if (verb + 1 < words.size() && is_one_of(words.folded[verb], lexicon.times.not_)) ++verb;
+    if (is_one_of(words.folded[verb], lexicon.matters.subjects.past_verbs)) return words.folded[kNoun];
+  }
+  // "wir waren im zoo, war schön", "hab mir den film angeschaut, war ok": a thing done, told with its article.
+  for (std::size_t at = 1; at < words.size(); ++at)
+    if (is_one_of(words.folded[at - 1], lexicon.matters.subjects.of_things) && !words.starts_clause[at] &&
+        !is_common(words.folded[at]) && !std::ranges::any_of(words.folded[at], is_ascii_digit))
+      return words.folded[at];
+  return std::nullopt;
+}
+
+MatterNaming naming_of(std::string_view message, std::string_view title, std::string_view told) {
+  const Words said(message);
+  const Words title_words(title);
+  const Words told_words(told);
+  const bool answers = holds_any(said, life_words().matters.answers);
+  return {.by_title = title_words_named(said, title_words),
+          .by_kin = told_words_named(said, told_words, title_words) * 2 + kinds_named(said, told_words, title_words) +
+                    (answers ? 1 : 0)};
 }
 
 }  // namespace oxel

@@ -37,6 +37,28 @@ struct LifeNews {
 
 LifeNews read_life_news(std::string_view message, std::uint64_t now_epoch_sec);
 
+/// "bei audi", "beim hausarzt", "mit meinem chef": where or with whom an event is, as the message writes it.
+std::optional<std::string> companion_of(std::string_view message);
+
+/// "der film war super", "wir waren im zoo, war schön": the thing whose outcome the message tells, as its subject
+/// before the verb in which it tells it or as a thing done; nothing for "es war super" or "die haben abgesagt".
+std::optional<std::string> told_subject_of(std::string_view message);
+
+/// How plainly a message names a matter told before. Its title's own words outweigh any number of the others.
+struct MatterNaming {
+  /// Words of the title, or a part of its compound: "die klausur" of the "Matheklausur", "die op" of the "Zahn-OP".
+  std::size_t by_title = 0;
+  /// Words of the same kind of matter ("die verhandlung" of a court date, "befund" or "gutartig" of results,
+  /// "bestanden" of an exam) and words of what was told ("bei lidl", "die wohnung"), the latter counting twice.
+  std::size_t by_kin = 0;
+
+  auto operator<=>(const MatterNaming&) const = default;
+  bool names() const { return by_title + by_kin > 0; }
+};
+
+/// How plainly `message` names the matter told as `told` under `title`.
+MatterNaming naming_of(std::string_view message, std::string_view title, std::string_view told);
+
 /// The feeling that the message tells of, by its name in the lexicon ("crisis", "worry", "lonely", "sad", "joy" ...);
 /// nothing when it tells of none. Where several are heard, the one in the most words wins, and then the first in the
 /// lexicon's order. "ich fühl mich irgendwie komisch" tells of a feeling that the lexicon has no name for: "told".

@@ -29,6 +29,7 @@ void let_asked_loop_rest(Turn& turn) {
     asked->second.resolution_note = kTurnTexts.text("loop.loss_asked");
     return;
   }
+  area->last_asked = AskedLoop{asked->first, turn.request.now_epoch_sec};
   asked->second.state = OpenLoopState::ActiveWaiting;
   asked->second.follow_up_after_epoch_sec = saturating_add(turn.request.now_epoch_sec, kSecondsUntilAskingAgain);
 }

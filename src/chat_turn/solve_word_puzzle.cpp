@@ -126,6 +126,45 @@ std::string answer_text(LexicalPuzzleReport& report, const WordPuzzleQuestion& q
   return kTurnTexts.fill("word_puzzle.fits_clue", given, question.clue, list);
 }
 
+/// Best answer to the clue first; of words that answer it alike, the more common one: the lexicon ranks its entries by
+/// how often they are spoken.
+void rank_by_clue_then_use(std::vector<LexicalCandidate>& candidates, const PuzzleLexiconState& lexicon) {
+  const auto commonness = [&](const LexicalCandidate& candidate) {
+    double best = 0;
+    for (const std::size_t position : lexicon.lookup_lexicon_by_mask(candidate.normalized_word))
+      best = std::max(best, lexicon.entries()[position].confidence);
+    return best;
+  };
+  std::vector<std::pair<double, LexicalCandidate>> ranked;
+  for (LexicalCandidate& candidate : candidates) ranked.emplace_back(commonness(candidate), std::move(candidate));
+  std::ranges::stable_sort(ranked, [](const auto& a, const auto& b) {
+    if (a.second.semantic_score != b.second.semantic_score) return a.second.semantic_score > b.second.semantic_score;
+    return a.first > b.first;
+  });
+  candidates.clear();
+  for (auto& [common, candidate] : ranked) candidates.push_back(std::move(candidate));
+}
+
+/// The longest word that a pattern of open length is tried with.
+constexpr std::size_t kLongestOpenWord = 16;
+
+/// "mit sch anfängt und auf ank endet": the words of every length that begin and end so, from the mask solver.
+LexicalPuzzleReport solve_open_pattern(const PuzzleLexiconState& lexicon, const WordPuzzleQuestion& question) {
+  const std::string first = normalize_puzzle_word(question.first_letters);
+  const std::string last = normalize_puzzle_word(question.last_letters);
+  LexicalPuzzleReport report;
+  std::vector<LexicalCandidate> found;
+  for (std::size_t length = std::max<std::size_t>(first.size() + last.size(), 2); length <= kLongestOpenWord;
+       ++length) {
+    const std::string gaps(length - first.size() - last.size(), '_');
+    report = solve_crossword_mask(lexicon, question.clue, first + gaps + last);
+    std::ranges::move(report.candidates, std::back_inserter(found));
+  }
+  report.candidates = std::move(found);
+  report.normalized_input_mask_or_sig = question.pattern;
+  return report;
+}
+
 /// Letters or a pattern that the user gives are solved from those, never from an example.
 bool solve_users_puzzle(Turn& turn) {
   std::optional<WordPuzzleQuestion> question = read_word_puzzle(turn.request.query);
@@ -145,14 +184,14 @@ bool solve_users_puzzle(Turn& turn) {
     return true;
   }
   const PuzzleLexiconState& lexicon = everyday_puzzle_lexicon();
-  LexicalPuzzleReport report = question->kind == WordPuzzleQuestion::Kind::Letters
-                                   ? solve_anagram(lexicon, question->letters, question->clue)
-                                   : solve_crossword_mask(lexicon, question->clue, question->pattern);
-  if (question->kind == WordPuzzleQuestion::Kind::Pattern) {
+  LexicalPuzzleReport report =
+      question->kind == WordPuzzleQuestion::Kind::Letters ? solve_anagram(lexicon, question->letters, question->clue)
+      : question->open_length                             ? solve_open_pattern(lexicon, *question)
+                              : solve_crossword_mask(lexicon, question->clue, question->pattern);
+  if (question->kind == WordPuzzleQuestion::Kind::Pattern && !question->open_length)
     std::ranges::move(umlaut_words_fitting(lexicon, question->clue, question->pattern),
                       std::back_inserter(report.candidates));
-    std::ranges::stable_sort(report.candidates, std::greater(), &LexicalCandidate::semantic_score);
-  }
+  rank_by_clue_then_use(report.candidates, lexicon);
   const std::string text = answer_text(report, *question);
   const bool found = !report.candidates.empty() && !question->length_mismatch;
   turn.answer_from_demonstrator({.active_demonstrator = "PuzzleConstraintEngine (Sub-Paket 2C)",
@@ -160,6 +199,38 @@ bool solve_users_puzzle(Turn& turn) {
                                  .summary_markdown_de = text,
                                  .puzzle_report = std::move(report)},
                                 found);
+  return true;
+}
+
+/// "was heißt rtob, ist ein anagramm": of a puzzle request whose reader found no letters, the one word that is no
+/// word of the lexicon, where its letters lay one. Nothing when there is none or more than one.
+std::optional<WordPuzzleQuestion> scrambled_word_in(std::string_view message, const PuzzleLexiconState& lexicon) {
+  std::optional<WordPuzzleQuestion> found;
+  for (const std::string_view word : split_words(message, [](char32_t c) { return !is_alphabetic(c); })) {
+    const std::string letters = normalize_puzzle_word(word);
+    if (letters.size() < 3 || letters.size() > 14 || is_puzzle_word(word) ||
+        !lexicon.lookup_lexicon_by_mask(letters).empty())
+      continue;
+    if (found) return std::nullopt;
+    found = WordPuzzleQuestion{.kind = WordPuzzleQuestion::Kind::Letters, .letters = to_upper(word)};
+  }
+  return found;
+}
+
+bool solve_scrambled_word(Turn& turn) {
+  const PuzzleLexiconState& lexicon = everyday_puzzle_lexicon();
+  const std::optional<WordPuzzleQuestion> question = scrambled_word_in(turn.request.query, lexicon);
+  if (!question) return false;
+  const Stopwatch stopwatch;
+  LexicalPuzzleReport report = solve_anagram(lexicon, question->letters, "");
+  rank_by_clue_then_use(report.candidates, lexicon);
+  if (std::ranges::none_of(report.candidates, &LexicalCandidate::mask_verified)) return false;
+  const std::string text = answer_text(report, *question);
+  turn.answer_from_demonstrator({.active_demonstrator = "PuzzleConstraintEngine (Sub-Paket 2C)",
+                                 .compute_latency_us = stopwatch.elapsed_us(),
+                                 .summary_markdown_de = text,
+                                 .puzzle_report = std::move(report)},
+                                true);
   return true;
 }
 
@@ -173,6 +244,7 @@ void solve_word_puzzle(Turn& turn) {
   // "im kreuzworträtsel von gestern war ein fehler" tells and asks for nothing; with "ich hab heute 3 gelöst" an
   // example would also leave the number aside.
   if (!is_request || message.mentions("word_puzzles.told") || !numbers_in(message.text()).empty()) return;
+  if (solve_scrambled_word(turn)) return;
 
   const auto lexicon = turn.areas.puzzle_lexicon.lock();
   const Stopwatch stopwatch;

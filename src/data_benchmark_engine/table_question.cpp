@@ -4,6 +4,7 @@
 #include <map>
 
 #include "reading/calendar_dates.h"
+#include "reading/units.h"
 #include "support/assets.h"
 #include "support/numbers.h"
 #include "support/text.h"
@@ -23,6 +24,18 @@ struct TableQuestionWords {
   Texts sum, mean, median, max, min, count, how_much, sort, descending;
   Texts more_than, at_least, less_than, at_most, or_more, or_less;
   Texts times, minus, difference, per_row, percent, vat, discount, without_vat;
+  /// "erhöhe alle preise um 10 %", "wenn alles 20 % billiger wird": every value of a column changed by a percent.
+  Texts raise, lower;
+  /// "verdopple die tore", "halbiere alle mengen": every value of a column multiplied.
+  std::map<std::string, double> factors;
+  /// "in pfund", "nach meilen": before the unit that a column is to be given in.
+  Texts into_unit;
+  /// "bezahlt", "gekostet": what the question asks is money.
+  Texts paid;
+  /// "als", "gegenüber": between a row and the one it is compared with.
+  Texts compared_with;
+  /// "leute über 40": people, whom a bare number bounds by age, and the columns of an age.
+  Texts people, age_columns;
   /// "wie viel prozent aller schüler": a share of the whole column, not a change from row to row.
   Texts share_of_all;
   /// "die beste note", "besser als 3": for a column of `lower_is_better` the smallest value is the best.
@@ -43,9 +56,10 @@ struct TableQuestionWords {
 BOOST_DESCRIBE_STRUCT(TableQuestionWords, (),
                       (comment, sum, mean, median, max, min, count, how_much, sort, descending, more_than, at_least,
                        less_than, at_most, or_more, or_less, times, minus, difference, per_row, percent, vat, discount,
-                       without_vat, share_of_all, better, worse, lower_is_better, unsupported, filter_prepositions,
-                       articles, neutral, excluding, compound_tails, standard_vat, superlatives, quantity_columns,
-                       price_columns, index_columns, units))
+                       without_vat, raise, lower, factors, into_unit, paid, compared_with, people, age_columns,
+                       share_of_all, better, worse, lower_is_better, unsupported, filter_prepositions, articles,
+                       neutral, excluding, compound_tails, standard_vat, superlatives, quantity_columns, price_columns,
+                       index_columns, units))
 
 const TableQuestionWords& question_words() {
   static const auto words = read_asset<TableQuestionWords>("data_benchmark_engine/table_questions.json");
@@ -92,6 +106,18 @@ bool is_rule_line(std::string_view line) {
 
 Texts fields_of(std::string_view line, std::string_view delimiter) {
   Texts fields;
+  // "Stadt   Fläche km2": columns aligned by runs of spaces, a header of two words among them.
+  if (delimiter == "  ") {
+    std::string_view rest = trim(line);
+    while (!rest.empty()) {
+      std::size_t end = rest.find("  ");
+      const std::size_t tab = rest.find('\t');
+      end = std::min(end, tab);
+      fields.emplace_back(trim(rest.substr(0, end)));
+      rest = end == std::string_view::npos ? std::string_view() : trim(rest.substr(end));
+    }
+    return fields;
+  }
   if (delimiter == " ") {
     for (const std::string_view word : split_words(line, is_whitespace)) fields.emplace_back(word);
     return fields;
@@ -169,7 +195,7 @@ std::optional<Grid> grid_with(const std::vector<Line>& lines, std::string_view d
 std::optional<Grid> pasted_grid(std::string_view message) {
   const std::vector<Line> lines = lines_of(message);
   if (lines.size() < 3) return std::nullopt;
-  for (const std::string_view delimiter : {"\t", ";", "|", " - ", ",", " "}) {
+  for (const std::string_view delimiter : {"\t", ";", "|", " - ", ",", "  ", " "}) {
     std::optional<Grid> grid = grid_with(lines, delimiter);
     if (!grid) continue;
     std::string around(message.substr(0, grid->block.begin));
@@ -208,7 +234,7 @@ std::string unit_of(std::string_view folded_header) {
   for (const std::string_view per : {"_pro_", " pro ", "/", " je ", "_je_"})
     if (folded_header.contains(per)) return "";
   for (const std::string_view word :
-       split_words(folded_header, [](char32_t c) { return !is_alphanumeric(c) && c != U'€'; }))
+       split_words(folded_header, [](char32_t c) { return !is_alphanumeric(c) && c != U'€' && c != U'°'; }))
     if (const auto unit = units.find(std::string(word)); unit != units.end()) return unit->second;
   for (const std::string_view part : split(folded_header, "_"))
     if (const auto unit = units.find(std::string(part)); unit != units.end() && part != folded_header)
@@ -224,6 +250,10 @@ std::vector<Column> columns_of(const Grid& grid) {
         std::ranges::all_of(grid.rows, [&](const Texts& row) { return table_cell_number(row[index]).has_value(); });
     for (const Texts& row : grid.rows) column.decimals = std::max(column.decimals, decimals_of(row[index]));
     column.unit = unit_of(column.folded);
+    // "112,00 €" in every cell of "Kosten".
+    if (column.unit.empty() && column.numeric && !grid.rows.empty() &&
+        std::ranges::all_of(grid.rows, [&](const Texts& row) { return row[index].contains("€"); }))
+      column.unit = "€";
     columns.push_back(std::move(column));
   }
   return columns;
@@ -274,7 +304,9 @@ struct Filter {
 class Question {
  public:
   explicit Question(std::string_view folded)
-      : text_(" " + replace_all(replace_all(folded, "\n", " "), "\t", " ") + " ") {
+      : text_(" " +
+              replace_all(replace_all(replace_all(replace_all(folded, "\n", " "), "\t", " "), "(", " "), ")", " ") +
+              " ") {
     for (const std::string_view word : split_words(folded, [](char32_t c) {
            return !is_alphanumeric(c) && c != U',' && c != U'.' && c != U'%' && c != U'*' && c != U'_';
          }))
@@ -316,6 +348,31 @@ class Question {
     return std::nullopt;
   }
 
+  /// The word before the first phrase of the list that the question holds: "leute" of "leute über 40".
+  std::string word_before_phrase(const Texts& list) const {
+    for (const std::string& entry : list) {
+      const std::size_t at = text_.find(" " + entry + " ");
+      if (at == std::string::npos) continue;
+      const std::string_view before = trim(std::string_view(text_).substr(0, at));
+      const std::size_t space = before.find_last_of(' ');
+      return std::string(space == std::string_view::npos ? before : before.substr(space + 1));
+    }
+    return "";
+  }
+
+  /// The word behind the number behind the first phrase of the list: "km" of "mehr als 9 km".
+  std::string word_after_number(const Texts& list) const {
+    for (const std::string& entry : list) {
+      const std::size_t at = text_.find(" " + entry + " ");
+      if (at == std::string::npos) continue;
+      std::string_view rest = std::string_view(text_).substr(at + entry.size() + 2);
+      rest.remove_prefix(std::min(rest.size(), rest.find_first_not_of("0123456789,.-")));
+      rest = trim(rest);
+      return std::string(rest.substr(0, rest.find(' ')));
+    }
+    return "";
+  }
+
   /// The number right before the first phrase of the list: "3 oder schlechter" gives 3.
   std::optional<double> number_before(const Texts& list) const {
     for (const std::string& entry : list) {
@@ -330,6 +387,9 @@ class Question {
   }
 
   bool has_word(std::string_view word) const { return is_one_of(word, words_); }
+
+  /// Whether the folded question holds `phrase` as it stands.
+  bool contains(std::string_view phrase) const { return text_.contains(phrase); }
 
   /// Whether the words of the question from `at` on name a cell: by `names_cell` for a cell of one word, and word by
   /// word for one of several ("lauf 4" is not named by "lauf" alone).
@@ -375,8 +435,17 @@ class Question {
   Texts words_;
 };
 
+/// "kwh" of "Strom (kWh)".
+bool names_unit_of_column(const Column& column, std::string_view word) {
+  return !column.unit.empty() && word.size() >= 2 && word == folded_for_reading(column.unit) && column.unit != "€";
+}
+
 bool names_column(const Column& column, std::string_view word) {
-  const std::string name = replace_all(column.folded, "_", " ");
+  // "dauern" names "Dauer (min)": the unit in brackets is no part of the name.
+  std::string_view base = column.folded;
+  if (const std::size_t bracket = base.find(" ("); bracket != std::string_view::npos && bracket >= 3)
+    base = base.substr(0, bracket);
+  const std::string name = replace_all(base, "_", " ");
   return word == name || (name.size() >= 3 && word.size() >= 4 && (word.contains(name) || name.starts_with(word)));
 }
 
@@ -398,11 +467,19 @@ std::optional<std::size_t> named_column(const std::vector<Column>& columns, cons
                                         bool numeric_only) {
   for (const Column& column : columns)
     if ((!numeric_only || column.numeric) && names_every_word(column, question)) return column.index;
-  for (const Column& column : columns) {
-    if (numeric_only && !column.numeric) continue;
-    for (const std::string& word : question.words())
-      if (names_column(column, word)) return column.index;
-  }
+  // "mit mindestens 10 bestellungen" names the column of a bound, not the one asked of, when another is named.
+  const Texts& words = question.words();
+  const auto behind_number = [&](std::size_t at) { return at > 0 && table_cell_number(words[at - 1]).has_value(); };
+  for (const bool bounds_too : {false, true})
+    for (const Column& column : columns) {
+      if (numeric_only && !column.numeric) continue;
+      for (std::size_t at = 0; at < words.size(); ++at)
+        if ((bounds_too || !behind_number(at)) && names_column(column, words[at])) return column.index;
+    }
+  for (const Column& column : columns)
+    if (!numeric_only || column.numeric)
+      for (const std::string& word : question.words())
+        if (names_unit_of_column(column, word)) return column.index;
   return std::nullopt;
 }
 
@@ -422,7 +499,25 @@ class TableReader {
     read_filter(*value);
     if (const auto missing = unmatched_filter_word()) return refusal("not_in_table", as_typed(*missing));
     Texts sentences;
-    if (const auto special = special_questions(*value)) {
+    if (const auto change = change_column(*value)) {
+      if (!change->answered) return std::move(answer_);
+      sentences.push_back(change->sentence);
+      // "um 25 % teurer" says how the column changed, not that its largest value is asked.
+      const bool explicit_operation =
+          std::ranges::any_of(std::initializer_list<const Texts*>{&question_words().sum, &question_words().mean,
+                                                                  &question_words().median, &question_words().count,
+                                                                  &question_words().sort},
+                              [&](const Texts* list) { return question_.has(*list); }) ||
+          (!change->by_comparative && (question_.has(question_words().max) || question_.has(question_words().min))) ||
+          // "was zahle ich dann" asks for the total; "was kostet dann jedes" for each.
+          (question_.has(question_words().how_much) && !question_.has(question_words().per_row));
+      if (explicit_operation)
+        for (const Operation operation : operations())
+          // "15 % billiger" says how the column changed, not that its lowest value is asked.
+          if (!change->by_comparative || (operation != Operation::Max && operation != Operation::Min))
+            sentences.push_back(say(operation, *value));
+      if (!explicit_operation || question_.has(question_words().per_row)) sentences.push_back(say_each_row(*value));
+    } else if (const auto special = special_questions(*value)) {
       sentences = *special;
     } else {
       for (const Operation operation : operations()) sentences.push_back(say(operation, *value));
@@ -437,6 +532,160 @@ class TableReader {
   }
 
   std::span<const double> numbers_used() const { return used_numbers_; }
+
+  std::size_t row_count() const { return grid_.rows.size(); }
+
+  struct ColumnChange {
+    std::string sentence;
+    /// Otherwise `answer_` holds the reason why not.
+    bool answered = true;
+    /// Said with "teurer" or "billiger", which also name the largest or smallest value.
+    bool by_comparative = false;
+  };
+
+  /// The question changes every value of the column before it asks of them: by a percent ("erhöhe alle preise um 10
+  /// %", "wenn alles 20 % billiger wird") or into another unit ("das gewicht in pfund", "wie viele meilen").
+  std::optional<ColumnChange> change_column(std::size_t value) {
+    if (auto change = change_by_percent(value)) return change;
+    if (auto change = change_by_factor(value)) return change;
+    return change_unit(value);
+  }
+
+  /// "verdopple", or "mal 12" of no column: the factor that every value is multiplied by.
+  std::optional<double> factor_asked() {
+    for (const auto& [stem, factor] : question_words().factors)
+      if (question_.word_of({stem})) return factor;
+    const Texts& asked = question_.words();
+    for (std::size_t at = 0; at + 1 < asked.size(); ++at)
+      if (is_one_of(asked[at], question_words().times) && asked[at] != "x")
+        if (const auto factor = table_cell_number(asked[at + 1]); factor && *factor > 0) {
+          used_numbers_.push_back(*factor);
+          return factor;
+        }
+    return std::nullopt;
+  }
+
+  std::optional<ColumnChange> change_by_factor(std::size_t value) {
+    if (const auto factor = factor_asked()) {
+      const Column& column = columns_[value];
+      for (Texts& row : grid_.rows)
+        if (const auto number = table_cell_number(row[value])) row[value] = exact_cell(*number * *factor);
+      return ColumnChange{kQuestionTexts.fill_named(
+          "column_multiplied", {{"column", column.name}, {"factor", german_table_number(*factor, 1)}})};
+    }
+    return std::nullopt;
+  }
+
+  std::optional<ColumnChange> change_by_percent(std::size_t value) {
+    const TableQuestionWords& words = question_words();
+    if (question_.has(words.vat) || question_.has(words.discount)) return std::nullopt;
+    const bool up = question_.has(words.raise), down = question_.has(words.lower);
+    if (up == down) return std::nullopt;
+    const Texts& asked = question_.words();
+    std::optional<double> percent;
+    for (std::size_t at = 0; at < asked.size() && !percent; ++at) {
+      const bool marked =
+          asked[at].ends_with('%') || (at + 1 < asked.size() && is_one_of(asked[at + 1], words.percent));
+      if (marked && asked[at] != "%") percent = table_cell_number(asked[at]);
+    }
+    if (!percent || *percent <= 0 || (down && *percent >= 100)) return std::nullopt;
+    // "mehr als 50 %" bounds a filter.
+    if (filter_.relation != 0 && filter_.bound == *percent) return std::nullopt;
+    used_numbers_.push_back(*percent);
+    const double factor = 1 + (up ? *percent : -*percent) / 100;
+    Column& column = columns_[value];
+    for (Texts& row : grid_.rows)
+      if (const auto number = table_cell_number(row[value])) row[value] = exact_cell(*number * factor);
+    const bool comparative = question_.has(words.max) || question_.has(words.min);
+    return ColumnChange{
+        .sentence = kQuestionTexts.fill_named(up ? "column_raised" : "column_lowered",
+                                              {{"column", column.name}, {"percent", german_table_number(*percent, 1)}}),
+        .by_comparative = comparative};
+  }
+
+  /// A changed value as a cell that keeps its places for what is computed of it: "2,739".
+  static std::string exact_cell(double value) { return replace_all(fixed_number(value, 6), ".", ","); }
+
+  /// The unit of a column as the units of the chat know it: "km" of "Strecke (km)".
+  static const ChatUnit* unit_of_column(const Column& column) {
+    return column.unit.empty() ? nullptr : unit_spelled(folded_for_units(column.unit));
+  }
+
+  /// "in pfund", "nach meilen", "in gramm umrechnen": the unit that the values are asked in.
+  const ChatUnit* unit_asked() const {
+    const Texts& asked = question_.words();
+    for (std::size_t at = 1; at < asked.size(); ++at)
+      if (is_one_of(asked[at - 1], question_words().into_unit))
+        if (const ChatUnit* unit = unit_spelled(folded_for_units(asked[at]))) return unit;
+    return nullptr;
+  }
+
+  std::optional<ColumnChange> change_unit(std::size_t value) {
+    const ChatUnit* target = unit_asked();
+    Column& column = columns_[value];
+    const ChatUnit* source = unit_of_column(column);
+    if (!target) {
+      // "wie viele meilen sind das": a unit of the column's kind named as what is counted.
+      const Texts& asked = question_.words();
+      for (std::size_t at = 1; at < asked.size(); ++at)
+        if (const ChatUnit* unit = unit_spelled(folded_for_units(asked[at]));
+            unit && source && unit->quantity == source->quantity && !is_operation_word(asked[at]) &&
+            is_one_of(asked[at - 1], {"viele", "viel", "wieviele", "wieviel"}))
+          target = unit;
+    }
+    if (!target || (source && source->symbol == target->symbol)) return std::nullopt;
+    if (!source) {
+      const ChatUnit* example = si_unit_of(target->quantity);
+      answer_.text_de = kQuestionTexts.fill_named(
+          "column_without_unit",
+          {{"column", column.name}, {"to", target->symbol}, {"example", example ? example->symbol : target->symbol}});
+      return ColumnChange{.answered = false};
+    }
+    if (source->quantity != target->quantity) {
+      answer_.text_de = kQuestionTexts.fill_named(
+          "units_do_not_convert", {{"column", column.name}, {"from", source->symbol}, {"to", target->symbol}});
+      return ColumnChange{.answered = false};
+    }
+    const double scale = unit_scale(*source).to_double(), offset = unit_offset(*source).to_double();
+    const double target_scale = unit_scale(*target).to_double(), target_offset = unit_offset(*target).to_double();
+    const auto converted = [&](double number) { return (number * scale + offset - target_offset) / target_scale; };
+    for (Texts& row : grid_.rows)
+      if (const auto number = table_cell_number(row[value])) row[value] = exact_cell(converted(*number));
+    if (filter_.column == value && filter_.relation != 0) filter_.bound = converted(filter_.bound);
+    ColumnChange change{kQuestionTexts.fill_named(
+        "column_converted", {{"column", column.name}, {"from", source->symbol}, {"to", target->symbol}})};
+    column.unit = target->symbol;
+    column.decimals = 1;
+    return change;
+  }
+
+  /// The question names a unit of the column's kind: "gramm" or "kilo" of "Menge (g)".
+  bool names_unit_of(std::size_t value) const {
+    const ChatUnit* own = unit_of_column(columns_[value]);
+    return own && own->quantity != "Geldbetrag" && std::ranges::any_of(question_.words(), [&](const std::string& word) {
+             const ChatUnit* unit =
+                 word.size() >= 2 && !is_operation_word(word) ? unit_spelled(folded_for_units(word)) : nullptr;
+             return unit && unit->quantity == own->quantity;
+           });
+  }
+
+  bool is_operation_word(std::string_view word) const {
+    const TableQuestionWords& words = question_words();
+    return is_one_of(word, words.min) || is_one_of(word, words.max) || is_one_of(word, words.times);
+  }
+
+  /// The changed value of every row.
+  std::string say_each_row(std::size_t value) {
+    const Column& column = columns_[value];
+    Texts listed;
+    for (const Texts* row : kept_rows()) {
+      const std::string cell = german_table_number(table_cell_number((*row)[value]).value_or(0), column.decimals);
+      values_.push_back(cell);
+      listed.push_back(
+          fmt::format("{} {}{}", (*row)[label_column()], cell, column.unit.empty() ? "" : " " + column.unit));
+    }
+    return kQuestionTexts.fill_named("each_row", {{"list", join(listed, ", ")}});
+  }
 
   /// "5b", "lauf 4", "5k zeiten": whether the number at `span` of `message` is part of a row's label or a header
   /// that the question names.
@@ -510,6 +759,8 @@ class TableReader {
           &words.better, &words.worse, &words.neutral})
       if (begins_any(word, *list)) return true;
     if (std::ranges::any_of(columns_, [&](const Column& column) { return names_column(column, word); })) return true;
+    // "in pfund": the unit that a column is asked in.
+    if (word.size() >= 2 && unit_spelled(folded_for_units(word))) return true;
     return std::ranges::any_of(grid_.rows, [&](const Texts& row) {
       return std::ranges::any_of(row, [&](const std::string& cell) {
         const std::string folded = folded_for_reading(cell);
@@ -543,9 +794,17 @@ class TableReader {
   std::optional<std::size_t> value_column() const {
     const std::vector<std::size_t> numeric = numeric_columns();
     if (numeric.empty()) return std::nullopt;
+    // "wie viel hab ich bezahlt": of a table with a column of euros, that one.
+    if (question_.has(question_words().paid))
+      for (const std::size_t index : numeric)
+        if (columns_[index].unit == "€" || begins_any(columns_[index].folded, question_words().price_columns))
+          return index;
     if (const auto named = named_column(columns_, question_, true);
         named && std::ranges::find(numeric, *named) != numeric.end())
       return named;
+    // "wie viele kilometer" of "Strecke (km)", "wie viele meilen" too: a unit of the column's kind.
+    for (const std::string& word : question_.words())
+      if (const auto column = column_of_unit(word, numeric)) return column;
     for (const Superlative& superlative : question_words().superlatives) {
       if (!std::ranges::any_of(question_.words(),
                                [&](const std::string& w) { return begins_any(w, superlative.stems); }))
@@ -554,6 +813,20 @@ class TableReader {
         if (begins_any(columns_[index].folded, superlative.columns)) return index;
     }
     return numeric.back();
+  }
+
+  /// The one column of `among` whose unit is of the kind of `word`, when `word` names a unit.
+  std::optional<std::size_t> column_of_unit(std::string_view word, const std::vector<std::size_t>& among) const {
+    if (word.size() < 2 || is_operation_word(word)) return std::nullopt;
+    const ChatUnit* unit = unit_spelled(folded_for_units(word));
+    if (!unit) return std::nullopt;
+    std::optional<std::size_t> found;
+    for (const std::size_t index : among)
+      if (const ChatUnit* own = unit_of_column(columns_[index]); own && own->quantity == unit->quantity) {
+        if (found) return std::nullopt;
+        found = index;
+      }
+    return found;
   }
 
   std::size_t label_column() const {
@@ -577,8 +850,21 @@ class TableReader {
       if (const auto bound = question_.number_after(*list)) {
         filter_ = {value, {}, relation, *bound};
         used_numbers_.push_back(*bound);
+        bound_by_unit(question_.word_after_number(*list));
+        bound_by_age(question_.word_before_phrase(*list));
         return;
       }
+    // "wer liegt über dem durchschnitt": the mean of the column is the bound.
+    for (const auto& [list, relation] : {std::pair{&words.more_than, '>'}, {&words.less_than, '<'}})
+      for (const std::string& phrase : *list)
+        for (const std::string_view article : {" ", " dem ", " den "})
+          for (const std::string& mean : words.mean)
+            if (question_.contains(" " + phrase + std::string(article) + mean)) {
+              const std::vector<double> values = values_in(value, kept_rows());
+              filter_ = {value, {}, relation, sum_of(values) / static_cast<double>(values.size())};
+              bound_is_mean_ = true;
+              return;
+            }
     // "3 oder mehr", "eine 3 oder schlechter": the bound stands before its words.
     const Texts or_better = {"oder besser"}, or_worse = {"oder schlechter"};
     for (const auto& [list, relation] : {std::pair{&or_better, flipped ? 'g' : 'l'},
@@ -608,6 +894,36 @@ class TableReader {
         return;
       }
     }
+  }
+
+  /// "mehr als 9 km" bounds the column in km, whichever the question counts; "über 2000 m" is 2 of a column in km.
+  void bound_by_unit(std::string_view unit_word) {
+    const std::vector<std::size_t> numeric = numeric_columns();
+    // "mindestens 10 bestellungen": the word behind the bound names the column.
+    for (const std::size_t index : numeric)
+      if (unit_word.size() >= 4 && names_column(columns_[index], unit_word)) {
+        filter_.column = index;
+        return;
+      }
+    const auto column = column_of_unit(unit_word, numeric);
+    if (!column) return;
+    const ChatUnit* given = unit_spelled(folded_for_units(unit_word));
+    const ChatUnit* own = unit_of_column(columns_[*column]);
+    filter_.column = *column;
+    if (given != own)
+      filter_.bound = (filter_.bound * unit_scale(*given).to_double() + unit_offset(*given).to_double() -
+                       unit_offset(*own).to_double()) /
+                      unit_scale(*own).to_double();
+  }
+
+  /// "die leute über 40", "kinder unter 10": people are bounded by their age.
+  void bound_by_age(std::string_view before) {
+    if (!begins_any(before, question_words().people)) return;
+    for (const Column& column : columns_)
+      if (column.numeric && begins_any(column.folded, question_words().age_columns)) {
+        filter_.column = column.index;
+        return;
+      }
   }
 
   /// A column whose every cell is one date, as "01.03." or "1.3.2026".
@@ -739,6 +1055,7 @@ class TableReader {
     const auto has = [&](Operation operation) {
       return std::ranges::any_of(found, [&](const auto& op) { return op.second == operation; });
     };
+    if (bound_is_mean_) std::erase_if(found, [](const auto& op) { return op.second == Operation::Mean; });
     if (filter_.relation == 0 && (has(Operation::Sum) || has(Operation::Mean)))
       std::erase_if(found, [](const auto& op) { return op.second == Operation::Count; });
     std::ranges::sort(found);
@@ -770,7 +1087,8 @@ class TableReader {
                                        {{"count", rows.size()}, {"rows", grid_.rows.size()}, {"filter", filter}});
     }
     if (rows.empty()) return kQuestionTexts.fill_named("no_rows_left", {{"filter", filter}});
-    if (operation == Operation::Sum && product_columns()) return say_products(rows, filter);
+    // "wie viel gramm insgesamt" sums the column in grams, not grams times a price.
+    if (operation == Operation::Sum && product_columns() && !names_unit_of(value)) return say_products(rows, filter);
     std::vector<double> values = values_in(value, rows);
     if (operation == Operation::Sum) {
       const double total = sum_of(values);
@@ -836,6 +1154,27 @@ class TableReader {
     return std::nullopt;
   }
 
+  /// "Menge (g)" times "Preis pro kg": what one unit of the amount's column is of the price's unit, 0,001 here; 1
+  /// where either names no unit.
+  double unit_factor(std::size_t a, std::size_t b) const {
+    const double factor = per_unit_factor(a, b);
+    return factor != 1 ? factor : per_unit_factor(b, a);
+  }
+
+  double per_unit_factor(std::size_t amount, std::size_t price) const {
+    const ChatUnit* own = unit_of_column(columns_[amount]);
+    if (!own) return 1;
+    const std::string& header = columns_[price].folded;
+    for (const std::string_view per : {" pro ", "/", " je ", "_pro_"}) {
+      const std::size_t at = header.find(per);
+      if (at == std::string::npos) continue;
+      const std::string_view rest = trim(std::string_view(header).substr(at + per.size()));
+      const ChatUnit* unit = unit_spelled(folded_for_units(rest.substr(0, rest.find(' '))));
+      if (unit && unit->quantity == own->quantity) return unit_scale(*own).to_double() / unit_scale(*unit).to_double();
+    }
+    return 1;
+  }
+
   /// A quantity and a price, or two columns named with "mal" between them.
   std::optional<std::pair<std::size_t, std::size_t>> product_columns() const {
     if (const auto named = named_product()) return named;
@@ -857,7 +1196,7 @@ class TableReader {
     const auto [a, b] = *product_columns();
     double total = 0;
     for (const Texts* row : rows)
-      total += table_cell_number((*row)[a]).value_or(0) * table_cell_number((*row)[b]).value_or(0);
+      total += table_cell_number((*row)[a]).value_or(0) * table_cell_number((*row)[b]).value_or(0) * unit_factor(a, b);
     const Column& price = columns_[b];
     Texts sentences;
     if (question_.has(question_words().per_row)) sentences.push_back(per_row_products(rows, a, b));
@@ -874,7 +1213,8 @@ class TableReader {
     const auto [a, b] = columns;
     std::vector<double> products;
     for (const Texts* row : rows)
-      products.push_back(table_cell_number((*row)[a]).value_or(0) * table_cell_number((*row)[b]).value_or(0));
+      products.push_back(table_cell_number((*row)[a]).value_or(0) * table_cell_number((*row)[b]).value_or(0) *
+                         unit_factor(a, b));
     const auto extreme =
         operation == Operation::Max ? std::ranges::max_element(products) : std::ranges::min_element(products);
     const Texts& row = *rows[static_cast<std::size_t>(extreme - products.begin())];
@@ -893,7 +1233,8 @@ class TableReader {
   std::string per_row_products(const std::vector<const Texts*>& rows, std::size_t a, std::size_t b) {
     Texts listed;
     for (const Texts* row : rows) {
-      const double product = table_cell_number((*row)[a]).value_or(0) * table_cell_number((*row)[b]).value_or(0);
+      const double product =
+          table_cell_number((*row)[a]).value_or(0) * table_cell_number((*row)[b]).value_or(0) * unit_factor(a, b);
       const std::string text = german_table_number(product, 2);
       values_.push_back(text);
       listed.push_back(fmt::format("{} {}", (*row)[label_column()], text));
@@ -970,9 +1311,11 @@ class TableReader {
     return std::nullopt;
   }
 
+  /// "2023 mehr als 2022", "2023 gegenüber 2022", "2023 im vergleich zu 2022": the row named first against the second.
   bool compares_with_als() const {
     const Texts& asked = question_.words();
-    const auto als = std::ranges::find(asked, "als");
+    const auto als = std::ranges::find_if(
+        asked, [](const std::string& word) { return is_one_of(word, question_words().compared_with); });
     if (als == asked.end()) return false;
     const auto names_row = [&](const std::string& word) {
       return std::ranges::any_of(grid_.rows, [&](const Texts& row) { return folded_for_reading(row[0]) == word; });
@@ -1075,7 +1418,8 @@ class TableReader {
     const Texts& asked = question_.words();
     const auto numeric_named = [&](std::string_view word) -> std::optional<std::size_t> {
       for (const std::size_t index : numeric_columns())
-        if (names_column(columns_[index], word) || (word.size() >= 4 && columns_[index].folded.starts_with(word)))
+        if (names_column(columns_[index], word) || names_unit_of_column(columns_[index], word) ||
+            (word.size() >= 4 && columns_[index].folded.starts_with(word)))
           return index;
       return std::nullopt;
     };
@@ -1216,6 +1560,8 @@ class TableReader {
   Question question_;
   std::size_t value_ = 0;
   Filter filter_;
+  /// "über dem durchschnitt": the filter's bound is the column's mean, which is then not asked for.
+  bool bound_is_mean_ = false;
   Texts values_;
   std::vector<double> used_numbers_;
   TableQuestionAnswer answer_;
@@ -1251,9 +1597,42 @@ std::optional<double> table_cell_number(std::string_view cell) {
   return parse_real(plain);
 }
 
+namespace {
+
+/// "992.715" as "992.72": two places, a half going away from zero, rounded on the digits themselves.
+std::string cents_of_digits(std::string digits) {
+  const bool negative = digits.starts_with('-');
+  if (negative) digits.erase(0, 1);
+  std::size_t point = digits.find('.');
+  if (point == std::string::npos) {
+    digits += '.';
+    point = digits.size() - 1;
+  }
+  digits.append(3, '0');
+  const bool up = digits[point + 3] >= '5';
+  digits.resize(point + 3);
+  if (up) {
+    std::size_t at = digits.size();
+    while (at-- > 0) {
+      if (digits[at] == '.') continue;
+      if (digits[at] == '9') {
+        digits[at] = '0';
+        continue;
+      }
+      ++digits[at];
+      break;
+    }
+    if (at == std::string::npos) digits.insert(0, "1");
+  }
+  return negative ? "-" + digits : digits;
+}
+
+}  // namespace
+
 std::string german_table_number(double value, int decimals) {
   decimals = std::clamp(decimals, 0, 2);
-  std::string fixed = fixed_number(round_to(value, 2), 2);
+  // 1.167,90 × 0,85 is 992,715 to the cent, though the double holds 992,71499…: round what the digits say.
+  std::string fixed = cents_of_digits(plain_number(round_to(value, 9)));
   const bool negative = fixed.starts_with('-');
   if (negative) fixed.erase(0, 1);
   const std::size_t point = fixed.find('.');
@@ -1285,9 +1664,16 @@ std::optional<TableQuestionAnswer> answer_table_question(std::string_view messag
   TableReader reader(std::move(*grid));
   TableQuestionAnswer answer = reader.answer();
   use_numbers_of_value(answer.reading, message, reader.numbers_used());
-  for (const NumberPart& number : numbers_in(message))
-    if (!answer.reading.has_used(number.span) && reader.is_part_of_a_name(message, number.span))
-      answer.reading.use(number.span);
+  for (const NumberPart& number : numbers_in(message)) {
+    if (answer.reading.has_used(number.span)) continue;
+    // "die drei zusammen", "alle 4": every row of the table, counted.
+    const std::string before = folded_for_reading(trim(message.substr(0, number.span.begin)));
+    const bool counts_rows =
+        number.value == static_cast<double>(reader.row_count()) &&
+        std::ranges::any_of(std::initializer_list<std::string_view>{" die", " alle", " diese", " allen", " den"},
+                            [&](std::string_view article) { return (" " + before).ends_with(article); });
+    if (counts_rows || reader.is_part_of_a_name(message, number.span)) answer.reading.use(number.span);
+  }
   return answer;
 }
 

@@ -7,6 +7,7 @@
 #include "math_verifier/chat_conversion.h"
 #include "math_verifier/chat_extraction.h"
 #include "math_verifier/chat_formula.h"
+#include "math_verifier/chat_offers.h"
 #include "math_verifier/evaluator.h"
 #include "math_verifier/examples.h"
 #include "math_verifier/texts.h"
@@ -869,6 +870,9 @@ std::optional<MathChatAnswer> read_math_message(MathDemoState& state, std::strin
     if (!as_conversion || as_conversion->diagnosis)
       return MathChatAnswer{work_out_price(state, *question), std::move(question->reading)};
   }
+  // "500 g für 2,49 € oder 1 kg für 4,29 €": offers by their price per unit.
+  if (auto comparison = offer_comparison_in(message))
+    return MathChatAnswer{work_out_offers(state, *comparison), std::move(comparison->reading)};
   // "2500 blatt für 19,99, ein blatt in cent": a pack's price per piece before any conversion.
   if (auto question = pack_price_in(message))
     return MathChatAnswer{work_out_price(state, *question), std::move(question->reading)};

@@ -18,15 +18,24 @@ bool is(std::string_view word, std::string_view cue) { return Message(word).ment
 
 bool ends_clause(char32_t character) { return std::u32string_view(U",;:–(").contains(character); }
 
-std::string without_umlauts(std::string_view word) {
-  std::string plain = to_lower(word);
-  for (const auto& [umlaut, letters] : {std::pair("ä", "a"), {"ö", "o"}, {"ü", "u"}, {"ß", "ss"}})
-    plain = replace_all(plain, umlaut, letters);
-  return plain;
+/// The words for an allergy and for the person who has one, also typed with one "l": "Nussallergie",
+/// "Erdnussallergiker", "Selleriealergie".
+constexpr std::array kAllergyEndings{"allergikerinnen", "allergikerin", "allergikern", "allergiker", "allergien",
+                                     "allergie",        "alergikerin",  "alergiker",   "alergie"};
+
+/// The size of the allergy word at the end of `word`, 0 when it ends with none.
+std::size_t allergy_ending_size(std::string_view word) {
+  const std::string lower = to_lower(word);
+  for (const std::string_view ending : kAllergyEndings)
+    if (lower.ends_with(ending)) return ending.size();
+  return 0;
 }
 
+bool ends_with_allergy(std::string_view word) { return allergy_ending_size(word) > 0; }
+
+/// One stem for all the ways a food is typed: "Erdnüsse", "erdnuesse" and "Erdnuss" have "erdnuss".
 std::string allergen_stem(std::string_view word) {
-  const std::string plain = without_umlauts(word);
+  const std::string plain = food_key(word);
   if (plain == "eier") return "ei";
   if (plain.ends_with("ie")) return plain;
   for (const std::string_view ending : {"en", "e", "n"})
@@ -65,24 +74,23 @@ Texts enumerated_nouns(std::string_view text) {
 
 /// "Erdnussallergie", "Erdnuss-Allergie" and "Erdnuss Allergie" all name the "Erdnuss".
 std::optional<std::string> allergen_of_compound(Words words, std::size_t at) {
-  constexpr std::string_view kEnding = "allergie";
-  if (!to_lower(words[at]).ends_with(kEnding)) return std::nullopt;
-  if (words[at].size() > kEnding.size()) return std::string(words[at].substr(0, words[at].size() - kEnding.size()));
+  const std::size_t ending = allergy_ending_size(words[at]);
+  if (ending == 0) return std::nullopt;
+  if (words[at].size() > ending) return std::string(words[at].substr(0, words[at].size() - ending));
   if (at == 0 || is(words[at - 1], "allergy.article") || is(words[at - 1], "allergy.no_noun")) return std::nullopt;
   return std::string(words[at - 1]);
 }
 
 /// "Erdnussallergie" or "laktoseintolerant" names its allergen in the word itself and rules out nothing behind it.
 bool names_its_allergen(std::string_view word) {
-  const std::string key = food_key(word);
-  constexpr std::string_view kAllergy = "allergie";
-  return (key.ends_with(kAllergy) && key.size() > kAllergy.size()) || substance_of_condition(word).has_value();
+  const std::size_t ending = allergy_ending_size(word);
+  return (ending > 0 && word.size() > ending) || substance_of_condition(word).has_value();
 }
 
 /// Whether the word before the condition at `at` (or before its food, in "meiner Laktose-Allergie") makes it the
 /// speaker's own: "mit meiner", "trotz", "bei meiner".
 bool is_owned(Words words, std::size_t at) {
-  const std::size_t food_words = words[at].size() == std::string_view("allergie").size() ? 1 : 0;
+  const std::size_t food_words = words[at].size() == allergy_ending_size(words[at]) ? 1 : 0;
   return at > food_words && is(words[at - 1 - food_words], "allergy.possessive_condition");
 }
 
@@ -109,10 +117,9 @@ Texts allergens_of_clause(std::string_view clause, std::string_view rest, std::s
   // "Fischallergie" or "Laktose-Allergie" alone, as people answer a form; "mit meiner Nussallergie" in a question.
   // "Sojaallergie und will Teriyaki machen", "Nussallergie hier": the allergy opens what is said of it.
   const bool opens_with_the_allergy = words.size() >= 2 && names_its_allergen(words[0]) &&
-                                      to_lower(words[0]).ends_with("allergie") &&
-                                      is(words[1], "allergy.after_own_condition");
+                                      ends_with_allergy(words[0]) && is(words[1], "allergy.after_own_condition");
   const bool names_only_the_allergy = lead.empty() && !words.empty() &&
-                                      ((words.size() <= 2 && to_lower(words.back()).ends_with("allergie") &&
+                                      ((words.size() <= 2 && ends_with_allergy(words.back()) &&
                                         (words.size() == 1 || !is(words[0], "allergy.article"))) ||
                                        opens_with_the_allergy) &&
                                       !Message(said).mentions("allergy.denial_or_question");
@@ -134,7 +141,7 @@ Texts allergens_of_clause(std::string_view clause, std::string_view rest, std::s
 }
 
 bool names_itself(std::string_view plain, std::string_view stem) {
-  if (stem.size() >= kShortestCompoundPart) return plain.contains(stem);
+  if (stem.size() >= kShortestCompoundPart) return holds_as_food(plain, stem);
   return plain == stem || plain.starts_with(std::string(stem) + "er");
 }
 
@@ -143,15 +150,41 @@ bool names_itself(std::string_view plain, std::string_view stem) {
 std::optional<AllergenKinship> kinship(std::string_view word, std::string_view stem) {
   const std::string plain = food_key(word);
   const FoodGroup* group = food_group_named_by(stem);
-  if (group != nullptr && contains_any(plain, group->except)) return std::nullopt;
+  if (group != nullptr && food_is_excepted(*group, word)) return std::nullopt;
   if (names_itself(plain, stem)) return AllergenKinship::Itself;
   if (group != nullptr && food_holds(*group, word)) return AllergenKinship::Kin;
   return std::nullopt;
 }
 
+/// "glutenfreies" and "glutenfrei" are free of gluten, "milchfreie" of milk sugar as well.
+bool is_free_of(std::string_view word, std::string_view stem) {
+  const std::string key = food_key(word);
+  if (key.starts_with("vegan"))
+    if (const FoodGroup* group = food_group_named_by(stem)) return group->animal;
+  const std::size_t free = key.find("frei");
+  if (free == std::string::npos || free == 0) return false;
+  const std::string_view substance = std::string_view(key).substr(0, free);
+  return names_itself(substance, stem) || kinship(substance, stem).has_value();
+}
+
 /// The word of `clause` that names the allergen, other than to leave it out; the allergen itself before a food that
 /// may hold it ("Sushi mit Sojasauce" names soy in "Sojasauce").
 bool names_a_food_group(std::string_view word);
+
+/// The food that a reaction is told of: a member of a food group ("bei Garnelen krieg ich Ausschlag"), or a food that
+/// the lexicon knows, as the cause of it ("von Rotwein kriege ich Migräne", "bei Paella …").
+bool is_reacted_to(Words words, std::size_t at) {
+  if (names_a_food_group(words[at])) return true;
+  return at > 0 && is(words[at - 1], "allergy.cause") && char_count(words[at]) >= kShortestCompoundPart &&
+         !is(words[at], "allergy.harmless_compound") && is_known_food(words[at]);
+}
+
+/// "Spricht was gegen Pizza?" asks about the pizza; "allergisch gegen Soja" rules soy out.
+bool rules_out_behind(Words words, std::size_t at) {
+  if (!is(words[at], "allergy.warning_ahead") || names_its_allergen(words[at])) return false;
+  if (to_lower(words[at]).starts_with("allergi") && allergen_of_compound(words, at)) return false;
+  return !(at > 0 && to_lower(words[at]) == "gegen" && is(words[at - 1], "allergy.objection"));
+}
 
 /// Within what tells of a reaction (`in_reaction`), the food that it reacts to is asked for by nobody.
 std::optional<AllergenMention> asked_for(std::string_view clause, std::string_view stem, bool in_reaction = false) {
@@ -161,8 +194,7 @@ std::optional<AllergenMention> asked_for(std::string_view clause, std::string_vi
   const char* ruled_out_until = clause.data();
   for (std::size_t at = 0; at < words.size(); ++at) {
     // "Laktose-Allergie" names its allergen in the word before.
-    if (is(words[at], "allergy.warning_ahead") && !names_its_allergen(words[at]) &&
-        !(to_lower(words[at]).starts_with("allergi") && allergen_of_compound(words, at))) {
+    if (rules_out_behind(words, at)) {
       std::size_t next = at + 1;
       while (next < words.size() && is(words[next], "allergy.intolerance_filler")) ++next;
       const std::string_view behind = clause.substr(words[next - 1].data() + words[next - 1].size() - clause.data());
@@ -172,10 +204,22 @@ std::optional<AllergenMention> asked_for(std::string_view clause, std::string_vi
         ruled_out_until = std::max(ruled_out_until, behind.data() + last + ruled_out.back().size());
       continue;
     }
-    if (words[at].data() < ruled_out_until || (in_reaction && names_a_food_group(words[at]))) continue;
+    if (words[at].data() < ruled_out_until || (in_reaction && is_reacted_to(words, at))) continue;
+    if (means_no_food_in(words[at], clause)) continue;
+    // "Bayerische Creme" holds eggs, though neither word does alone.
+    if (const FoodGroup* group = food_group_named_by(stem);
+        group && !kin && (at == 0 || !is_free_of(words[at - 1], stem)))
+      if (const std::size_t size = food_phrase_size(*group, std::span(words).subspan(at)); size > 0) {
+        const char* end = words[at + size - 1].data() + words[at + size - 1].size();
+        kin = AllergenMention{std::string(words[at].data(), end), AllergenKinship::Kin};
+        at += size - 1;
+        continue;
+      }
     const auto found = kinship(words[at], stem);
     if (!found || is(words[at], "allergy.harmless_compound")) continue;
     if (at + 1 < words.size() && is(words[at + 1], "allergy.harmless_compound")) continue;
+    // "glutenfreies Brot", "laktosefreie Milch": the word before says that it holds none.
+    if (at > 0 && is_free_of(words[at - 1], stem)) continue;
     // "Sesam vertrage ich nicht" rules it out behind it.
     if (std::ranges::any_of(words.begin() + static_cast<std::ptrdiff_t>(at) + 1, words.end(),
                             [](std::string_view word) { return is(word, "allergy.warning_behind"); }))
@@ -276,22 +320,81 @@ std::string_view reaction_part(std::string_view sentence) {
 
 }  // namespace
 
-std::optional<std::string> allergy_holder(std::string_view message) {
+namespace {
+
+/// "dein Sohn" for "mein Sohn" at `at`; nothing where the words there name no relative of the speaker.
+std::optional<std::string> holder_at(Words words, std::size_t at) {
   static constexpr std::pair<std::string_view, std::string_view> kPossessives[] = {
       {"mein", "dein"},  {"meine", "deine"}, {"meinem", "dein"},  {"meiner", "deine"}, {"meinen", "dein"},
       {"unser", "euer"}, {"unsere", "eure"}, {"unserem", "euer"}, {"unserer", "eure"}, {"unseren", "euer"}};
-  const std::vector<std::string_view> words = words_of(message);
-  for (std::size_t at = 0; at + 1 < words.size(); ++at) {
-    if (!is(words[at + 1], "allergy.relative")) continue;
-    const std::string possessive = to_lower(words[at]);
-    for (const auto& [said, told] : kPossessives)
-      if (possessive == said) {
-        const std::string_view noun = words[at + 1];
-        const std::string_view first = first_chars(noun, 1);
-        return fmt::format("{} {}{}", told, to_upper(first), noun.substr(first.size()));
-      }
-  }
+  if (at + 1 >= words.size() || !is(words[at + 1], "allergy.relative")) return std::nullopt;
+  const std::string possessive = to_lower(words[at]);
+  for (const auto& [said, told] : kPossessives)
+    if (possessive == said) {
+      const std::string_view noun = words[at + 1];
+      const std::string_view first = first_chars(noun, 1);
+      return fmt::format("{} {}{}", told, to_upper(first), noun.substr(first.size()));
+    }
   return std::nullopt;
+}
+
+/// Whether `word` names the food or condition `food`: "Eiallergie" names "Ei", "Zöliakie" names "Gluten".
+bool names_stated_food(std::string_view word, std::string_view food) {
+  if (const auto substance = substance_of_condition(word); substance && food_key(*substance) == food_key(food))
+    return true;
+  return food_key(word).starts_with(food_key(food));
+}
+
+/// "Erdnuss- und Sesamallergie" as "Erdnussallergie und Sesamallergie", and so for intolerances.
+std::string with_truncations_completed(std::string_view message) {
+  static constexpr std::array kHeads{"allergien",         "allergie",           "allergiker",
+                                     "unverträglichkeit", "unvertraeglichkeit", "intoleranz",
+                                     "intolerant",        "sensitivität",       "empfindlichkeit"};
+  const std::vector<std::string_view> words = words_of(message);
+  std::string completed;
+  std::size_t copied = 0;
+  for (std::size_t at = 0; at < words.size(); ++at) {
+    const std::size_t end = words[at].data() + words[at].size() - message.data();
+    if (end + 1 >= message.size() || message[end] != '-') continue;
+    if (std::size_t behind = end + 1; is_alphanumeric(next_char(message, behind))) continue;
+    for (std::size_t next = at + 1; next < words.size() && next <= at + 6; ++next) {
+      const std::string lower = to_lower(words[next]);
+      const auto head = std::ranges::find_if(kHeads, [&lower](std::string_view ending) {
+        return lower.size() > ending.size() && lower.ends_with(ending);
+      });
+      if (head == kHeads.end()) continue;
+      completed.append(message.substr(copied, end - copied)).append(*head);
+      copied = end + 1;
+      break;
+    }
+  }
+  return completed.append(message.substr(copied));
+}
+
+}  // namespace
+
+std::optional<std::string> allergy_holder(std::string_view message) {
+  const std::vector<std::string_view> words = words_of(message);
+  for (std::size_t at = 0; at + 1 < words.size(); ++at)
+    if (auto holder = holder_at(words, at)) return holder;
+  return std::nullopt;
+}
+
+std::optional<std::string> allergy_holder_of(std::string_view message, std::string_view food) {
+  const std::vector<std::string_view> words = words_of(message);
+  std::optional<std::string> holder;
+  bool speaker_said_own = false;
+  for (std::size_t at = 0; at < words.size(); ++at) {
+    if (names_stated_food(words[at], food)) return holder || speaker_said_own ? holder : allergy_holder(message);
+    if (auto named = holder_at(words, at)) {
+      holder = std::move(named);
+      ++at;
+    } else if (is(words[at], "allergy.speaker")) {
+      holder.reset();
+      speaker_said_own = true;
+    }
+  }
+  return holder ? holder : allergy_holder(message);
 }
 
 std::vector<FoodReaction> stated_reactions(std::string_view message) {
@@ -300,13 +403,16 @@ std::vector<FoodReaction> stated_reactions(std::string_view message) {
     const std::string_view told = reaction_part(sentence);
     if (told.empty()) continue;
     const bool is_severe = Message(told).mentions("allergy.severe_reaction");
-    for (const std::string_view word : words_of(told))
-      if (names_a_food_group(word)) reactions.push_back({std::string(word), is_severe});
+    const std::vector<std::string_view> words = words_of(told);
+    for (std::size_t at = 0; at < words.size(); ++at)
+      if (is_reacted_to(words, at) && !means_no_food_in(words[at], told))
+        reactions.push_back({std::string(words[at]), is_severe});
   }
   return reactions;
 }
 
-Texts stated_intolerances(std::string_view message) {
+Texts stated_intolerances(std::string_view typed) {
+  const std::string message = with_truncations_completed(typed);
   Texts substances;
   for (const std::string_view sentence : sentences_of(message))
     for (const std::string_view clause : split_words(sentence, ends_clause))
@@ -339,7 +445,8 @@ std::string allergen_of_rule(std::string_view rule_id) {
   return name;
 }
 
-Texts stated_allergens(std::string_view message) {
+Texts stated_allergens(std::string_view typed) {
+  const std::string message = with_truncations_completed(typed);
   Texts allergens;
   for (const std::string_view sentence : sentences_of(message)) {
     std::string_view previous;

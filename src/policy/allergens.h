@@ -33,6 +33,11 @@ std::vector<FoodReaction> stated_reactions(std::string_view message);
 /// Eiallergie", "eure Kleine" for "unsere Kleine verträgt keine Milch". Nothing when it is the user's own.
 std::optional<std::string> allergy_holder(std::string_view message);
 
+/// Whose allergy to `food` (as `stated_allergens` or `stated_intolerances` gave it) the message tells of: the person
+/// named last before it, unless the speaker speaks of themselves since ("mein Sohn hat Zöliakie und ich eine
+/// Nussallergie"); where nobody is named before it, whoever the message names.
+std::optional<std::string> allergy_holder_of(std::string_view message, std::string_view food);
+
 /// The category of a rule against what somebody does not tolerate, beside "HEALTH_ALLERGY" for an allergy. Both
 /// rules have ids of `allergy_rule_id`, so that one food is ruled out once.
 inline constexpr std::string_view kIntoleranceCategory = "HEALTH_INTOLERANCE";

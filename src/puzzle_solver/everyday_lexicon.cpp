@@ -21,15 +21,32 @@ PuzzleLexiconEntry entry_of_line(std::string_view line) {
   return entry;
 }
 
-PuzzleLexiconState read_everyday_lexicon() {
-  PuzzleLexiconState lexicon = build_puzzle_lexicon();
-  std::string_view rest = asset("puzzle_solver/everyday_words.txt");
+/// The lines of an asset behind its comment, which ends at the first blank line.
+std::vector<std::string_view> listed_lines(std::string_view rest) {
   while (!rest.empty() && !is_blank(take_line(rest))) {
   }
-  while (!rest.empty()) {
-    const std::string_view line = take_line(rest);
-    if (!is_blank(line)) lexicon.insert_lexicon_entry(entry_of_line(line));
-  }
+  std::vector<std::string_view> lines;
+  while (!rest.empty())
+    if (const std::string_view line = take_line(rest); !is_blank(line)) lines.push_back(line);
+  return lines;
+}
+
+/// A spoken word, written as the dictionary writes it ("Tisch", "essen"). The more often it is spoken,
+/// the higher it stands where no clue tells words apart.
+PuzzleLexiconEntry entry_of_frequent_word(std::string_view word, std::size_t rank, std::size_t words) {
+  return {.entry_id = "frequent_" + to_ascii_lower(normalize_puzzle_word(word)),
+          .raw_word = std::string(trim(word)),
+          .domain_de = "Häufige Wörter",
+          .confidence = 0.85 - 0.35 * static_cast<double>(rank) / static_cast<double>(std::max<std::size_t>(words, 1))};
+}
+
+PuzzleLexiconState read_everyday_lexicon() {
+  PuzzleLexiconState lexicon = build_puzzle_lexicon();
+  for (const std::string_view line : listed_lines(asset("puzzle_solver/everyday_words.txt")))
+    lexicon.insert_lexicon_entry(entry_of_line(line));
+  const std::vector<std::string_view> frequent = listed_lines(asset("puzzle_solver/frequent_words.txt"));
+  for (std::size_t rank = 0; rank < frequent.size(); ++rank)
+    lexicon.insert_lexicon_entry(entry_of_frequent_word(frequent[rank], rank, frequent.size()));
   return lexicon;
 }
 

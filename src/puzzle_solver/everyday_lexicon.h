@@ -5,9 +5,10 @@
 
 namespace oxel {
 
-/// The built-in words and the everyday words of assets/puzzle_solver/everyday_words.txt, for the letters and patterns
-/// that people bring to the chat. Built on first use; it never changes, so it is shared without a lock. The lexicon of
-/// the puzzle routes stays as it is.
+/// The built-in words, the everyday words of assets/puzzle_solver/everyday_words.txt and the frequent words of
+/// frequent_words.txt beside it (most frequent first), for the letters and patterns that people bring to the chat.
+/// Built on first use; it never changes, so it is shared without a lock. The lexicon of the puzzle routes stays as it
+/// is.
 const PuzzleLexiconState& everyday_puzzle_lexicon();
 
 /// The words with an umlaut that fit a mask such as "K__N" when each umlaut counts as one letter, as a person counts

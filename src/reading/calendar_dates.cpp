@@ -27,11 +27,11 @@ struct CalendarWords {
   Texts shift_questions;
   Texts earlier;
   std::vector<std::pair<std::string, int>> shift_units;
-  Texts age_words;
+  Texts age_questions;
 };
 BOOST_DESCRIBE_STRUCT(CalendarWords, (),
                       (comment, months, span_questions, week_words, both_days_count, working_days, workdays, weekdays,
-                       weekday_names, weekday_questions, shift_questions, earlier, shift_units, age_words))
+                       weekday_names, weekday_questions, shift_questions, earlier, shift_units, age_questions))
 
 const TextCatalogue kCalendarTexts("reading/texts.txt");
 
@@ -278,7 +278,7 @@ std::optional<DateShiftQuestion> date_shift_asked(std::string_view message) {
 
 std::optional<AgeQuestion> age_asked(std::string_view message) {
   const std::vector<CalendarDate> dates = calendar_dates_in(message);
-  if (dates.empty() || dates.size() > 2 || !has_any(folded_words(message), calendar_words().age_words))
+  if (dates.empty() || dates.size() > 2 || !has_any(folded_words(message), calendar_words().age_questions))
     return std::nullopt;
   AgeQuestion question{.born = dates.front()};
   for (const CalendarDate& date : dates) question.reading.use(date.span);

@@ -10,16 +10,48 @@ namespace {
 
 /// Shorter words occur by chance inside other words.
 constexpr std::size_t kShortestCompoundPart = 4;
+/// A lexicon word written "=Pita" is matched only as a word of its own ("Pitas"), never inside one ("Kapital").
+constexpr char kWholeWordMark = '=';
+/// An exception written "!küche" keeps its umlauts: "Küchenschrank" holds no "Kuchen", and "Bürgeramt" no "Burger".
+constexpr char kSpelledMark = '!';
+/// A word written "^Laugen" counts only where a word begins with it ("Laugenbrezel", not "Bullaugen"), one written
+/// "~Senf" also where a word ends with it ("Dijonsenf", not "Busenfreund").
+constexpr char kStartMark = '^';
+constexpr char kEdgeMark = '~';
+
+bool is_mark(char character) {
+  return character == kWholeWordMark || character == kSpelledMark || character == kStartMark || character == kEdgeMark;
+}
+
+/// A lexicon word without its mark.
+std::string_view unmarked(std::string_view word) { return word.substr(!word.empty() && is_mark(word[0]) ? 1 : 0); }
+/// A word of this many letters that is typed with a letter doubled or undoubled, or two letters swapped, still names
+/// the lexicon's word, also inside a compound: "Garnellen", "Mozarella", "Lasange", "Mozarellasticks". With any other
+/// letter more, fewer or changed only a longer word does, and only as a whole word ("Tiramissu"), since shorter ones
+/// change into other words that way: "Butter" and "Mutter", "Brötchen" and "Broschen", "Alfredo" and "Alfred".
+constexpr std::size_t kShortestSlip = 6;
+constexpr std::size_t kShortestSlipInACompound = 7;
+constexpr std::size_t kShortestOtherSlip = 10;
+
+/// A food word that also means something else, and the words around it that mean the other.
+struct OtherSense {
+  std::string word;
+  Texts when;
+};
+BOOST_DESCRIBE_STRUCT(OtherSense, (), (word, when))
 
 struct FoodLexicon {
   std::vector<FoodGroup> groups;
+  std::vector<OtherSense> other_senses;
+  /// The last parts of compounds that are no food, whatever food stands before them: "Nussbaum", "Buttermarkt".
+  Texts other_heads;
   std::map<std::string, std::string> conditions;
   Texts everyday;
   /// The foods and everyday words as written, by their key form.
   std::map<std::string, std::string> written;
   static constexpr std::array kDefaulted{"written"};
 };
-BOOST_DESCRIBE_STRUCT(FoodLexicon, (), (groups, conditions, everyday, written))
+BOOST_DESCRIBE_STRUCT(FoodLexicon, (), (groups, other_senses, other_heads, conditions, everyday, written))
 
 /// A member this short ("Ei") names a group only as a word of its own, or at the end of a compound that the lexicon
 /// lists: "mein" and "Polizei" hold no egg.
@@ -29,18 +61,92 @@ constexpr std::size_t kShortestMemberByEnding = 3;
 constexpr std::array kConditionEndings{"unvertraglichkeit", "unvertraglich", "intoleranz",      "intolerant",
                                        "sensitivitat",      "sensitiv",      "empfindlichkeit", "empfindlich"};
 
+/// "küche" as typed, with "ae", "oe" and "ue" read as umlauts.
+std::string spelled_key(std::string_view word) {
+  std::string key = to_lower(word);
+  for (const auto& [typed, letter] : {std::pair("ae", "ä"), {"oe", "ö"}, {"ue", "ü"}})
+    if (key.contains(typed)) key = replace_all(key, typed, letter);
+  return key;
+}
+
+/// The key form of a lexicon word, with its mark kept.
+std::string lexicon_key(std::string_view word) {
+  if (word.starts_with(kSpelledMark)) return std::string(1, kSpelledMark) + spelled_key(word.substr(1));
+  return food_key(word);
+}
+
+std::string written_form(std::string_view word) { return std::string(unmarked(word)); }
+
+/// The key form of a member, which names its group also where it is marked.
+std::string member_key(std::string_view member) { return food_key(unmarked(member)); }
+
+enum class Slip { None, Doubled, Swapped, Other, TooMany };
+
+/// How `a` and `b` differ: not at all, by one letter doubled or undoubled ("mozarella"), by two neighbours swapped
+/// ("lasange"), by one other letter more, fewer or changed, or by more.
+Slip slip_between(std::string_view a, std::string_view b) {
+  if (a == b) return Slip::None;
+  if (a.size() < b.size()) std::swap(a, b);
+  const std::size_t size_gap = a.size() - b.size();
+  if (size_gap > 1) return Slip::TooMany;
+  std::size_t at = 0;
+  while (at < b.size() && a[at] == b[at]) ++at;
+  if (size_gap == 1) {
+    if (a.substr(at + 1) != b.substr(at)) return Slip::TooMany;
+    const bool doubled = (at > 0 && a[at] == a[at - 1]) || (at + 1 < a.size() && a[at] == a[at + 1]);
+    if (doubled) return Slip::Doubled;
+    return at > 0 ? Slip::Other : Slip::TooMany;
+  }
+  if (at + 1 < a.size() && a[at] == b[at + 1] && a[at + 1] == b[at] && a.substr(at + 2) == b.substr(at + 2))
+    return Slip::Swapped;
+  // A word is seldom mistyped in its first letter: "Kornfelder" is no "Dornfelder".
+  return at > 0 && a.substr(at + 1) == b.substr(at + 1) ? Slip::Other : Slip::TooMany;
+}
+
+/// `whole`: `typed` is the whole word, not a piece of a compound.
+bool is_near_miss(std::string_view typed, std::string_view part, bool whole) {
+  switch (slip_between(typed, part)) {
+    case Slip::Doubled:
+    case Slip::Swapped: return part.size() >= (whole ? kShortestSlip : kShortestSlipInACompound);
+    case Slip::Other: return whole && part.size() >= kShortestOtherSlip;
+    default: return false;
+  }
+}
+
+/// Whether `key` is `part`, or begins or ends (before a plural ending) with it, typed with one small slip.
+bool nearly_holds(std::string_view key, std::string_view part) {
+  if (part.size() < kShortestSlip || is_mark(part[0])) return false;
+  for (const std::string_view ending : {"", "e", "n", "en", "s", "er", "es"})
+    if (key.ends_with(ending) && is_near_miss(key.substr(0, key.size() - ending.size()), part, true)) return true;
+  for (const std::size_t size : {part.size() - 1, part.size(), part.size() + 1}) {
+    if (size >= key.size()) continue;
+    if (is_near_miss(key.substr(0, size), part, false)) return true;
+    for (const std::string_view ending : {"", "e", "n", "en", "s", "er", "es"}) {
+      if (!key.ends_with(ending) || key.size() <= size + ending.size()) continue;
+      if (is_near_miss(key.substr(key.size() - ending.size() - size, size), part, false)) return true;
+    }
+  }
+  return false;
+}
+
+/// Endings of the person who has a condition, in key form.
+constexpr std::array kPersonEndings{"patientinnen", "patientin", "patienten", "patient",    "kranken",
+                                    "kranker",      "kranke",    "erkrankte", "erkrankter", "betroffene",
+                                    "betroffener",  "e",         "er"};
+
 /// The lexicon with every word in its key form.
 const FoodLexicon& lexicon() {
   static const FoodLexicon keyed = [] {
     FoodLexicon read = read_asset<FoodLexicon>("reading/foods.json");
     for (FoodGroup& group : read.groups) {
-      for (const std::string& word : group.foods) read.written.emplace(food_key(word), word);
+      for (const std::string& word : group.foods) read.written.emplace(lexicon_key(word), written_form(word));
       for (Texts* words : {&group.foods, &group.except})
-        for (std::string& word : *words) word = food_key(word);
+        for (std::string& word : *words) word = lexicon_key(word);
     }
+    for (std::string& head : read.other_heads) head = food_key(head);
     for (std::string& word : read.everyday) {
-      read.written.emplace(food_key(word), word);
-      word = food_key(word);
+      read.written.emplace(lexicon_key(word), written_form(word));
+      word = lexicon_key(word);
     }
     std::map<std::string, std::string> conditions;
     for (const auto& [condition, substance] : read.conditions) conditions.emplace(food_key(condition), substance);
@@ -48,6 +154,13 @@ const FoodLexicon& lexicon() {
     return read;
   }();
   return keyed;
+}
+
+/// The size of the part of `key` before a last part that is no food ("nuss" of "nussbaum"), or of all of `key`.
+std::size_t food_part_size(std::string_view key) {
+  for (const std::string& head : lexicon().other_heads)
+    if (key.size() > head.size() && key.ends_with(head)) return key.size() - head.size();
+  return key.size();
 }
 
 const FoodGroup* group_called(std::string_view name) {
@@ -72,23 +185,65 @@ bool ends_with_member(std::string_view key, std::string_view member_key) {
   return false;
 }
 
-bool holds_word(std::string_view key, std::string_view part) {
-  if (part.size() >= kShortestCompoundPart) return key.contains(part);
+bool is_inflection_of(std::string_view key, std::string_view word) {
+  if (!key.starts_with(word)) return false;
+  return is_one_of(key.substr(word.size()), std::array{"", "e", "n", "en", "s", "es", "er"});
+}
+
+/// `key` is the word in key form; `spelled` the word as `spelled_key` has it, for the exceptions marked so.
+bool holds_word(std::string_view key, std::string_view part, std::string_view spelled = {}) {
+  if (part.starts_with(kWholeWordMark)) return is_inflection_of(key, part.substr(1));
+  if (part.starts_with(kSpelledMark)) return spelled.contains(part.substr(1));
+  if (part.starts_with(kStartMark)) return key.starts_with(part.substr(1));
+  if (part.starts_with(kEdgeMark)) {
+    const std::string_view word = part.substr(1);
+    if (key.starts_with(word)) return true;
+    return std::ranges::any_of(std::array{"", "e", "n", "en", "s", "es"}, [&](std::string_view ending) {
+      return key.ends_with(ending) && key.substr(0, key.size() - ending.size()).ends_with(word);
+    });
+  }
+  if (part.size() >= kShortestCompoundPart) {
+    // "Studentenfutter" is a food although "Fischfutter" is none.
+    const std::size_t found = key.rfind(part);
+    const std::size_t food_part = food_part_size(key);
+    return found != std::string_view::npos && (food_part == key.size() || found + part.size() > food_part);
+  }
   return key == part || key == std::string(part) + "er";
 }
 
 bool holds_any(std::string_view key, const Texts& parts, bool are_members) {
   return std::ranges::any_of(parts, [&](const std::string& part) {
-    return holds_word(key, are_members ? food_key(part) : std::string_view(part));
+    return holds_word(key, are_members ? lexicon_key(part) : std::string_view(part));
   });
 }
 
-bool holds_itself_or_included(const FoodGroup& group, std::string_view key, int depth) {
-  if (holds_any(key, group.members, true) || holds_any(key, group.foods, false)) return true;
+}  // namespace
+
+bool food_is_excepted(const FoodGroup& group, std::string_view word) {
+  const std::string key = food_key(word);
+  const std::string spelled = spelled_key(word);
+  return std::ranges::any_of(group.except, [&](const std::string& part) { return holds_word(key, part, spelled); });
+}
+
+namespace {
+
+bool nearly_holds_any(std::string_view key, const Texts& parts, bool are_members) {
+  return std::ranges::any_of(parts, [&](const std::string& part) {
+    return nearly_holds(key, are_members ? lexicon_key(part) : std::string_view(part));
+  });
+}
+
+/// Whether the word holds what the group or a group that it includes holds, and is no exception of that group.
+bool holds_itself_or_included(const FoodGroup& group, std::string_view word, int depth, bool nearly) {
+  if (food_is_excepted(group, word)) return false;
+  const std::string key = food_key(word);
+  if (nearly ? nearly_holds_any(key, group.members, true) || nearly_holds_any(key, group.foods, false)
+             : holds_any(key, group.members, true) || holds_any(key, group.foods, false))
+    return true;
   if (depth == 0) return false;
   return std::ranges::any_of(group.includes, [&](const std::string& name) {
     const FoodGroup* included = group_called(name);
-    return included && holds_itself_or_included(*included, key, depth - 1);
+    return included && holds_itself_or_included(*included, word, depth - 1, nearly);
   });
 }
 
@@ -96,16 +251,10 @@ bool holds_itself_or_included(const FoodGroup& group, std::string_view key, int 
 
 std::string food_key(std::string_view word) {
   std::string key = to_lower(word);
-  for (const auto& [typed, letter] : {std::pair("ä", "a"),
-                                      {"ö", "o"},
-                                      {"ü", "u"},
-                                      {"ß", "ss"},
-                                      {"é", "e"},
-                                      {"è", "e"},
-                                      {"ê", "e"},
-                                      {"ae", "a"},
-                                      {"oe", "o"},
-                                      {"ue", "u"}})
+  for (const auto& [typed, letter] :
+       {std::pair("ä", "a"), {"ö", "o"}, {"ü", "u"}, {"ß", "ss"}, {"é", "e"},  {"è", "e"}, {"ê", "e"}, {"à", "a"},
+        {"á", "a"},          {"â", "a"}, {"ù", "u"}, {"ú", "u"},  {"û", "u"},  {"ì", "i"}, {"í", "i"}, {"ò", "o"},
+        {"ó", "o"},          {"ç", "c"}, {"ñ", "n"}, {"ae", "a"}, {"oe", "o"}, {"ue", "u"}})
     if (key.contains(typed)) key = replace_all(key, typed, letter);
   return key;
 }
@@ -115,13 +264,13 @@ const FoodGroup* food_group_named_by(std::string_view word) {
   const FoodGroup* longest = nullptr;
   std::size_t longest_size = 0;
   for (const FoodGroup& group : lexicon().groups) {
-    if (holds_any(key, group.except, false)) continue;
+    if (food_is_excepted(group, word)) continue;
     for (const std::string& member : group.members) {
-      const std::string member_key = food_key(member);
-      if (names_member(member_key, key)) return &group;
-      if (ends_with_member(key, member_key) && member_key.size() > longest_size) {
+      const std::string keyed = member_key(member);
+      if (names_member(keyed, key)) return &group;
+      if (ends_with_member(key, keyed) && keyed.size() > longest_size) {
         longest = &group;
-        longest_size = member_key.size();
+        longest_size = keyed.size();
       }
     }
   }
@@ -131,10 +280,8 @@ const FoodGroup* food_group_named_by(std::string_view word) {
 std::optional<std::string> food_member_named_by(std::string_view word) {
   const std::string key = food_key(word);
   for (const FoodGroup& group : lexicon().groups)
-    for (const std::string& member : group.members) {
-      const std::string member_key = food_key(member);
-      if (names_member(member_key, key)) return member;
-    }
+    for (const std::string& member : group.members)
+      if (names_member(member_key(member), key)) return std::string(unmarked(member));
   return std::nullopt;
 }
 
@@ -142,14 +289,89 @@ std::optional<std::string> food_named_by(std::string_view word) {
   if (auto member = food_member_named_by(word)) return member;
   const std::string key = food_key(word);
   for (const auto& [food_key, written] : lexicon().written)
-    if (names_member(food_key, key)) return written;
+    if (names_member(unmarked(food_key), key)) return written;
   return std::nullopt;
 }
 
-bool food_holds(const FoodGroup& group, std::string_view word) {
+namespace {
+
+constexpr int kDepthOfIncludes = 2;
+
+/// A word that the lexicon lists as it stands is not read as a slip for another: "Krapfen" is no "Karpfen".
+bool is_known_as_typed(std::string_view word) {
   const std::string key = food_key(word);
-  if (holds_any(key, group.except, false)) return false;
-  return holds_itself_or_included(group, key, 2);
+  const auto lists = [&key](const Texts& words, bool are_members) {
+    return std::ranges::any_of(words, [&](const std::string& listed) {
+      const std::string listed_key = are_members ? member_key(listed) : listed;
+      return is_inflection_of(key, unmarked(listed_key));
+    });
+  };
+  return lists(lexicon().everyday, false) || std::ranges::any_of(lexicon().groups, [&](const FoodGroup& group) {
+           return lists(group.members, true) || lists(group.foods, false);
+         });
+}
+
+}  // namespace
+
+/// A word that holds a food as typed is not read as a slip for another: "Karpfenteich" is no "Krapfen".
+bool holds_a_food_as_typed(std::string_view word) {
+  return is_known_as_typed(word) || std::ranges::any_of(lexicon().groups, [word](const FoodGroup& group) {
+           return holds_itself_or_included(group, word, 0, false);
+         });
+}
+
+bool food_holds(const FoodGroup& group, std::string_view word) {
+  if (holds_itself_or_included(group, word, kDepthOfIncludes, false)) return true;
+  // "Karpfenteich" ends with no food, and no slip makes it one.
+  const std::string key = food_key(word);
+  return food_part_size(key) == key.size() && !holds_a_food_as_typed(word) &&
+         holds_itself_or_included(group, word, kDepthOfIncludes, true);
+}
+
+bool holds_as_food(std::string_view word, std::string_view part) {
+  // "senf" is held as the lexicon's member "~Senf" is: at an edge of the word.
+  const std::string part_key = food_key(part);
+  for (const FoodGroup& group : lexicon().groups)
+    for (const std::string& member : group.members)
+      if (is_mark(member[0]) && member_key(member) == part_key) return holds_word(food_key(word), lexicon_key(member));
+  return holds_word(food_key(word), part_key);
+}
+
+bool means_no_food_in(std::string_view word, std::string_view text) {
+  const std::string key = food_key(word);
+  const std::string said = food_key(text);
+  return std::ranges::any_of(lexicon().other_senses, [&](const OtherSense& sense) {
+    return is_inflection_of(key, food_key(sense.word)) &&
+           std::ranges::any_of(sense.when,
+                               [&said](const std::string& words) { return said.contains(food_key(words)); });
+  });
+}
+
+namespace {
+
+std::size_t phrase_size(const FoodGroup& group, std::span<const std::string_view> words, int depth) {
+  for (const std::string& phrase : group.phrases) {
+    const std::vector<std::string_view> parts = split_words(phrase);
+    if (parts.size() > words.size()) continue;
+    bool same = true;
+    for (std::size_t at = 0; same && at < parts.size(); ++at) {
+      const std::string typed = food_key(words[at]);
+      const std::string part = food_key(parts[at]);
+      same = at + 1 == parts.size() ? is_inflection_of(typed, part) : typed == part || is_inflection_of(typed, part);
+    }
+    if (same) return parts.size();
+  }
+  if (depth == 0) return 0;
+  for (const std::string& name : group.includes)
+    if (const FoodGroup* included = group_called(name))
+      if (const std::size_t size = phrase_size(*included, words, depth - 1)) return size;
+  return 0;
+}
+
+}  // namespace
+
+std::size_t food_phrase_size(const FoodGroup& group, std::span<const std::string_view> words) {
+  return phrase_size(group, words, kDepthOfIncludes);
 }
 
 bool is_known_food(std::string_view word) {
@@ -160,15 +382,43 @@ bool names_a_food(std::string_view word) {
   return is_known_food(word) || holds_any(food_key(word), lexicon().everyday, false);
 }
 
+namespace {
+
+/// The condition of a person noun: "Zöliakiepatientin" and "Zöliakiekranke" have "Zöliakie", "Laktoseintoleranter"
+/// is "laktoseintolerant".
+std::string without_person_ending(std::string key) {
+  // "Zöliakiker" as "Allergiker" is of "Allergie".
+  for (const std::string_view ending : {"ikerinnen", "ikerin", "ikern", "iker"})
+    if (key.ends_with(ending) && key.size() > ending.size() + kShortestCompoundPart)
+      return key.substr(0, key.size() - ending.size()) + "ie";
+  for (const std::string_view ending : kPersonEndings)
+    if (key.ends_with(ending) && key.size() > ending.size() + kShortestCompoundPart)
+      return key.substr(0, key.size() - ending.size());
+  return key;
+}
+
+/// The condition as the lexicon has it, also typed with one slip: "Zölliakie", "Zoliakie".
+std::optional<std::string> condition_named(std::string_view key) {
+  const auto& conditions = lexicon().conditions;
+  if (const auto found = conditions.find(std::string(key)); found != conditions.end()) return found->second;
+  for (const auto& [condition, substance] : conditions)
+    if (is_near_miss(key, condition, true)) return substance;
+  return std::nullopt;
+}
+
+}  // namespace
+
 std::optional<std::string> substance_of_condition(std::string_view word) {
   const auto& conditions = lexicon().conditions;
-  const std::string key = food_key(word);
-  if (const auto found = conditions.find(key); found != conditions.end()) return found->second;
-  for (const std::string_view ending : kConditionEndings) {
-    if (!key.ends_with(ending) || key.size() == ending.size()) continue;
-    const std::string_view food = std::string_view(key).substr(0, key.size() - ending.size());
-    if (const auto found = conditions.find(std::string(food)); found != conditions.end()) return found->second;
-    return food_member_named_by(food);
+  const std::string typed = food_key(word);
+  for (const std::string& key : {typed, without_person_ending(typed)}) {
+    if (auto substance = condition_named(key)) return substance;
+    for (const std::string_view ending : kConditionEndings) {
+      if (!key.ends_with(ending) || key.size() == ending.size()) continue;
+      const std::string_view food = std::string_view(key).substr(0, key.size() - ending.size());
+      if (const auto found = conditions.find(std::string(food)); found != conditions.end()) return found->second;
+      return food_member_named_by(food);
+    }
   }
   return std::nullopt;
 }

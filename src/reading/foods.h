@@ -6,6 +6,7 @@
 /// foods that typically hold them ("Dinkelbrot" holds gluten, "Satay" peanuts), not the recipe of a dish.
 
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -24,9 +25,13 @@ struct FoodGroup {
   Texts except;
   /// Groups whose members and foods this group covers too: seafood covers crustaceans and molluscs.
   Texts includes;
-  static constexpr std::array kDefaulted{"includes"};
+  /// Dishes named in several words: "Bayerische Creme", "Pad Thai".
+  Texts phrases;
+  /// Whether the group comes from animals, so that "veganer Käse" holds no milk.
+  bool animal = false;
+  static constexpr std::array kDefaulted{"includes", "phrases", "animal"};
 };
-BOOST_DESCRIBE_STRUCT(FoodGroup, (), (name, members, foods, except, includes))
+BOOST_DESCRIBE_STRUCT(FoodGroup, (), (name, members, foods, except, includes, phrases, animal))
 
 /// The form in which words are compared: lower case, with "ä", "ö", "ü" and "ß" as "a", "o", "u" and "ss", also
 /// where they were typed as "ae", "oe" and "ue".
@@ -46,8 +51,25 @@ std::optional<std::string> food_named_by(std::string_view word);
 
 /// Whether `word` of a message names something that `group` holds: one of its members or foods, or those of the
 /// groups that it includes, and none of its exceptions. A word of four letters or more also counts inside a compound
-/// ("Vollkornbrot"); a shorter one only as a whole word ("Eis", not "Reis").
+/// ("Vollkornbrot"); a shorter one only as a whole word ("Eis", not "Reis"), and so does one that the lexicon marks so
+/// ("=Pita", not "Kapital"). A word that the lexicon does not know as typed also counts with one small slip in it:
+/// "Garnellen", "Mozarella", "Lasange".
 bool food_holds(const FoodGroup& group, std::string_view word);
+
+/// Whether `word` is one of the group's exceptions: "Hafermilch" holds no milk, "Küchenschrank" no "Kuchen".
+bool food_is_excepted(const FoodGroup& group, std::string_view word);
+
+/// Whether `word` holds `part` (a food or a stem of one, as "nuss") as a food: "Haselnusskuchen" does, "Nussbaum" and
+/// "Buttermarkt" do not, since what they end with is no food.
+bool holds_as_food(std::string_view word, std::string_view part);
+
+/// Whether `word` means something other than a food where `text` (what is said around it) says so: "Krebs" in "meine
+/// Mutter hat Krebs".
+bool means_no_food_in(std::string_view word, std::string_view text);
+
+/// How many of `words`, from the first on, name together a dish that `group` or a group that it includes holds: 2 for
+/// "Bayerische Creme als Dessert"; 0 when they name none.
+std::size_t food_phrase_size(const FoodGroup& group, std::span<const std::string_view> words);
 
 /// Whether `word` is a member or food of any group.
 bool is_known_food(std::string_view word);

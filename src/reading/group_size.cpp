@@ -147,6 +147,10 @@ std::optional<GroupShare> group_share_in(std::string_view message) {
       (after_price || before_price ? per_head_price : asks_share) = true;
       ++index;
     } else if (is_one_of(token.folded, lexicon.each_one)) {
+      // "jeder dritte von 96 gästen" is one in three of them, not what each one pays.
+      if (index + 1 < tokens.size() && tokens[index + 1].folded.size() > 1 &&
+          group_word_value(tokens[index + 1].folded.substr(0, tokens[index + 1].folded.find_last_not_of("enrs") + 1)))
+        return std::nullopt;
       share.words.push_back(token.span);
       asks_share = true;
     } else if (begins_any(token.folded, lexicon.share_verbs) &&

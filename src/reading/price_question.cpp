@@ -4,6 +4,8 @@
 
 #include "reading/amounts.h"
 #include "reading/german_notation.h"
+#include "reading/percent_question.h"
+#include "reading/saving_target.h"
 #include "reading/units.h"
 #include "support/assets.h"
 #include "support/text.h"
@@ -12,6 +14,19 @@ namespace oxel {
 namespace {
 
 const TextCatalogue kPriceTexts("reading/texts.txt");
+
+/// The words of VAT beyond its name: rates by country, "ohne MwSt", how its amount is asked.
+struct VatWords {
+  /// A country's words, then its standard rate and its reduced one: ["oesterreich", "wien", "20", "10"].
+  std::vector<Texts> countries;
+  Texts reduced;
+  std::string reduced_rate;
+  Texts without;
+  Texts asked;
+  Texts added;
+  Texts francs;
+};
+BOOST_DESCRIBE_STRUCT(VatWords, (), (countries, reduced, reduced_rate, without, asked, added, francs))
 
 struct PriceWords {
   std::string comment;
@@ -62,6 +77,7 @@ struct PriceWords {
   Texts change_back;
   Texts handing_over;
   std::string standard_vat;
+  VatWords vat_words;
 };
 BOOST_DESCRIBE_STRUCT(PriceWords, (),
                       (comment, percent_signs, money_signs, discounts, increases, vat, net, gross, interest, years,
@@ -69,7 +85,7 @@ BOOST_DESCRIBE_STRUCT(PriceWords, (),
                        each, pieces, per, questions, operators, duration_questions, time_nouns, totals, one_of_them,
                        agents, lasts, joining, leaving, earnings, outputs, change_verbs, auxiliaries, pack_price_before,
                        pack_sizes, pack_counts, pack_per, pieces_asked, cents_asked, trip_per, tips, tip_totals,
-                       change_back, handing_over, standard_vat))
+                       change_back, handing_over, standard_vat, vat_words))
 
 const PriceWords& price_words() {
   static const PriceWords words = read_asset<PriceWords>("reading/price_words.json");
@@ -193,6 +209,11 @@ PriceText read_roles(std::string_view message) {
     for (const std::string& stem : lexicon.discounts)
       if (!word.number && stem.size() >= 6 && word.folded.size() > stem.size() && word.folded.ends_with(stem))
         word.folded = stem;
+  // "49,90 ohne MwSt" names the net price, as a word of its own.
+  for (std::size_t index = 0; index + 1 < text.words.size(); ++index)
+    if (is_one_of(text.words[index].folded, lexicon.vat_words.without) &&
+        begins_any(text.words[index + 1].folded, lexicon.vat))
+      text.words[index].folded = lexicon.net.front() + "ohne";
   const auto& words = text.words;
   for (std::size_t index = 0; index < words.size(); ++index) {
     if (!words[index].number) continue;
@@ -264,7 +285,10 @@ const char* sign_of(const PriceText& text, const Item& rate) {
   if (from < rate.word)
     if (const char* sign = sign_between(from, rate.word - 1)) return sign;
   // "100 euro netto, wieviel brutto mit 19%": a rate beside net and gross is VAT.
-  return text.has(lexicon.net) || text.has({"brutto"}) ? "+" : nullptr;
+  // "wieviel mwst steckt in 53,50 bei 7 %": a lone rate in a question of VAT is its rate.
+  return text.has(lexicon.net) || text.has({"brutto"}) || (text.has(lexicon.vat) && !text.has(lexicon.discounts))
+             ? "+"
+             : nullptr;
 }
 
 /// The price that the changes apply to: "12 stueck a 8,50" is 12 * 8.50.
@@ -366,7 +390,10 @@ std::optional<PriceQuestion> remainder(const PriceText& text) {
   const PriceWords& lexicon = price_words();
   // "wie viel netto bleibt von 1.000 € brutto": what remains of a gross price is its net price.
   // "ich krieg 2400 netto, 35 prozent gehen weg": a net pay that a share leaves is no price with VAT.
-  if (!asks_what_remains(text) || text.has(lexicon.before) || (text.has(lexicon.net) && !text.has(lexicon.gone)))
+  if (!asks_what_remains(text) || text.has(lexicon.before) ||
+      (text.has(lexicon.net) && (!text.has(lexicon.gone) || text.has({"brutto"}) || text.has(lexicon.vat))) ||
+      // "wie viel steuer ist in 535 euro drin": the VAT contained, not what remains.
+      (text.has(lexicon.vat) && text.has(lexicon.vat_words.asked) && text.has({"drin", "steckt", "enthalt"})))
     return std::nullopt;
   const auto rates = text.of(Role::Rate), shares = text.of(Role::Share);
   std::vector<const Item*> money = text.of(Role::Money);
@@ -728,6 +755,23 @@ bool names_change_between(const PriceText& text) {
   return from_to || rate_of_change || text.has(price_words().change_verbs);
 }
 
+/// The VAT rate of the country the message names, reduced where it says so ("ermäßigt"), else the German one.
+std::string vat_rate_named(const PriceText& text) {
+  const PriceWords& lexicon = price_words();
+  const bool reduced = text.has(lexicon.vat_words.reduced);
+  for (const Texts& country : lexicon.vat_words.countries) {
+    const auto names = country | std::views::take(country.size() - 2);
+    if (std::ranges::any_of(text.words, [&](const PriceWord& word) {
+          return !word.number && std::ranges::any_of(names, [&](const std::string& name) {
+            // "österreichische", "schweizer"; but a town is its whole name: "bern" is not "bernd".
+            return name.size() < 6 ? word.folded == name : word.folded.starts_with(name);
+          });
+        }))
+      return reduced ? country.back() : country[country.size() - 2];
+  }
+  return reduced ? lexicon.vat_words.reduced_rate : lexicon.standard_vat;
+}
+
 /// Gross and net, discounts and surcharges in the order they are named; the original price from a changed one; what
 /// a discount saves.
 std::optional<PriceQuestion> changed_price(const PriceText& text) {
@@ -754,8 +798,8 @@ std::optional<PriceQuestion> changed_price(const PriceText& text) {
     used.push_back(rate);
   }
   // "plus mehrwertsteuer" without a rate is the standard rate, and so is the step from gross to net.
-  if (rates.empty() && (text.has(lexicon.vat) || (text.has(lexicon.net) && text.has(lexicon.vat_included))))
-    changes.emplace_back("+", lexicon.standard_vat + " %");
+  if (rates.empty() && (text.has(lexicon.vat) || text.has(lexicon.net) || text.has(lexicon.vat_included)))
+    changes.emplace_back("+", vat_rate_named(text) + " %");
   if (changes.empty()) return std::nullopt;
 
   std::string factors;
@@ -783,12 +827,59 @@ std::optional<PriceQuestion> changed_price(const PriceText& text) {
                            : both_beside                                         ? gross_at > price_at
                            : beside_price(gross_at) != beside_price(net_at)      ? beside_price(gross_at)
                                                                                  : gross_at < net_at;
-  const bool asks_net = has_vat_only && names_gross && names_net && gross_given;
+  // "brutto 1190, netto?", "was ist der nettobetrag von 238 €", "wie viel brutto": the one asked is not the one given.
+  const auto is_asked = [&](std::size_t at) {
+    if (at >= text.words.size()) return false;
+    if (at + 1 < text.words.size() && text.words[at + 1].folded == "?") return true;
+    // "netto von 1785 euro?": the price asked of the one behind.
+    if (at + 2 < text.words.size() && is_one_of(text.words[at + 1].folded, {"von", "vom", "aus"}) &&
+        text.words[at + 2].number)
+      return true;
+    for (std::size_t back = 1; back <= 3 && back <= at && !text.words[at - back].number; ++back)
+      if (is_word_of(text.words[at - back].folded, lexicon.questions)) return true;
+    // "ohne mehrwertsteuer, wie viel sind 238 euro": the question right behind it.
+    if (text.words[at].folded != lexicon.net.front() + "ohne") return false;
+    std::size_t ahead = at + 1;
+    while (ahead < text.words.size() &&
+           (begins_any(text.words[ahead].folded, lexicon.vat) || text.words[ahead].folded == ","))
+      ++ahead;
+    return ahead < text.words.size() && is_word_of(text.words[ahead].folded, lexicon.questions);
+  };
+  // "wie viel ist 49,90 ohne MwSt": a net price named last in a question is the one asked.
+  const bool net_last = names_net && !names_gross && text.has(lexicon.questions) &&
+                        text.words[net_at].folded == lexicon.net.front() + "ohne" &&
+                        std::ranges::all_of(text.words.begin() + static_cast<std::ptrdiff_t>(net_at) + 1,
+                                            text.words.end(), [&](const PriceWord& word) {
+                                              return begins_any(word.folded, lexicon.vat) || word.folded == "?";
+                                            });
+  const bool net_asked = is_asked(net_at) || net_last, gross_asked = is_asked(gross_at);
+  // "833 euro brutto", "brutto 1190": the word right beside a price names the price given.
+  const auto beside_a_price = [&](std::size_t at) {
+    if (at >= text.words.size()) return false;
+    const auto is_price = [&](std::size_t index) {
+      return index < text.words.size() && text.words[index].number &&
+             !(index + 1 < text.words.size() && begins_any(text.words[index + 1].folded, lexicon.percent_signs));
+    };
+    return (at > 0 && is_price(at - 1)) ||
+           (at > 1 && is_price(at - 2) && begins_any(text.words[at - 1].folded, lexicon.money_signs)) ||
+           is_price(at + 1);
+  };
+  const bool gross_given_by_question = !names_gross                                         ? gross_given
+                                       : beside_a_price(gross_at) != beside_a_price(net_at) ? beside_a_price(gross_at)
+                                       : net_asked != gross_asked                           ? net_asked
+                                                                                            : gross_given;
+  const bool asks_net =
+      has_vat_only && names_net && (names_gross ? gross_given_by_question : net_asked && !text.has(lexicon.on_top));
   // "wie viel MwSt", "wie viel Steuer", "der MwSt-Betrag": the tax itself.
   const bool asks_for_vat = [&] {
     for (std::size_t index = 0; index + 1 < text.words.size(); ++index) {
       const bool is_vat = begins_any(text.words[index + 1].folded, lexicon.vat);
-      if (is_vat && begins_any(text.words[index].folded, {"viel", "wieviel", "welch", "hoch"})) return true;
+      // "wie viel MwSt", "davon Steuer?".
+      if (is_vat && begins_any(text.words[index].folded, lexicon.vat_words.asked)) return true;
+      // "mwst in 71,40 euro?": the tax in a price.
+      if (begins_any(text.words[index].folded, lexicon.vat) && is_one_of(text.words[index + 1].folded, {"in", "im"}) &&
+          index + 2 < text.words.size() && text.words[index + 2].number)
+        return true;
       // "was sind 7 % MwSt auf 18,60", "was macht die Steuer aus".
       const auto asks_what = [&](std::size_t at) {
         return text.words[at].folded == "was" && at + 1 < text.words.size() &&
@@ -800,7 +891,7 @@ std::optional<PriceQuestion> changed_price(const PriceText& text) {
         for (std::size_t at = first; at <= index; ++at)
           if ((begins_any(text.words[at].folded, {"viel", "wieviel", "welch", "hoch"}) || asks_what(at)) &&
               !text.near(at + 1, index, lexicon.discounts) && !text.near(at + 1, index, lexicon.net) &&
-              !text.near(at + 1, index, lexicon.gross))
+              !text.near(at + 1, index, lexicon.gross) && !text.near_word(at + 1, index, lexicon.vat_words.added))
             return true;
       }
       if (begins_any(text.words[index].folded, lexicon.vat) && (text.near(index + 1, index + 2, lexicon.vat_amount)))
@@ -823,8 +914,8 @@ std::optional<PriceQuestion> changed_price(const PriceText& text) {
     return text.near(rate->word + 1, rate->word + 3, {"von", "vom"}) && !names_gross;
   });
   // "84 € netto, Kunde zahlt brutto": the price beside "netto" is the net one, whatever else is named.
-  const bool vat_on_net =
-      (names_net && (!names_gross || !gross_given)) || (!names_gross && text.has(lexicon.on_top)) || share_named;
+  const bool vat_on_net = (names_net && (!names_gross || !gross_given_by_question) && !asks_net) ||
+                          (!names_gross && text.has(lexicon.on_top)) || share_named;
   // "vorher 2.800 €, wieviel jetzt": a price beside "vorher" is the old one, given; the new one is asked.
   const bool old_price_given = std::ranges::any_of(text.words, [&](const PriceWord& word) {
     const std::size_t at = static_cast<std::size_t>(&word - text.words.data());
@@ -1226,6 +1317,8 @@ std::optional<PriceQuestion> price_question_in(std::string_view message) {
   std::optional<PriceQuestion> found = change_from_payment(text);
   if (!found) found = compound_interest(text);
   if (found && !text.has(lexicon.interest) && !names_money) found.reset();
+  if (!found) found = percent_question_in(message);
+  if (!found) found = saving_target_in(message);
   if (!found && text.has(lexicon.interest_only)) found = yearly_interest(text);
   if (!found) found = remainder(text);
   if (!found) found = share_gone(text);
@@ -1240,6 +1333,11 @@ std::optional<PriceQuestion> price_question_in(std::string_view message) {
   if (!found) found = items_at_price(text);
   if (!found) found = shopping_list(text);
   if (found && found->is_money) found->is_money = names_money;
+  // "200 chf netto": an amount in francs is shown in francs, not in euros and cents.
+  if (found && found->is_money && text.has(lexicon.vat_words.francs)) {
+    found->is_money = false;
+    found->unit = "CHF";
+  }
   return found;
 }
 

@@ -13,6 +13,8 @@ struct WordPuzzleWords {
   Texts letter_cues;
   Texts pattern_cues;
   Texts anagram_cues;
+  /// "buchstabensalat tiehz": the word behind one of these is the letters, scrambled.
+  Texts scramble_cues;
   Texts links_to_word;
   Texts length_words;
   Texts at_least;
@@ -38,8 +40,8 @@ struct WordPuzzleWords {
   Texts edge_nouns;
 };
 BOOST_DESCRIBE_STRUCT(WordPuzzleWords, (),
-                      (comment, letter_cues, pattern_cues, anagram_cues, links_to_word, length_words, at_least,
-                       all_letters, known_letters, ends_with, begins_with, not_clue, statements, requests,
+                      (comment, letter_cues, pattern_cues, anagram_cues, scramble_cues, links_to_word, length_words,
+                       at_least, all_letters, known_letters, ends_with, begins_with, not_clue, statements, requests,
                        letters_articles, slot_words, word_counts, some_letters, ordinals, ordinals_from_end,
                        place_fillers, edge_nouns))
 
@@ -204,7 +206,8 @@ class PuzzleReader {
     if (question_.kind == WordPuzzleQuestion::Kind::Pattern &&
         !(letter_cue || pattern_cue || short_message || length_named_ || any_word_cue() || mostly_pattern()))
       return std::nullopt;
-    if (question_.kind == WordPuzzleQuestion::Kind::Letters && !(letter_cue || pattern_cue || any_word_cue()))
+    if (question_.kind == WordPuzzleQuestion::Kind::Letters &&
+        !(letter_cue || pattern_cue || any_word_cue() || any_token_in(words.scramble_cues)))
       return std::nullopt;
     if (question_.kind == WordPuzzleQuestion::Kind::Letters)
       question_.shorter_words =
@@ -438,7 +441,7 @@ class PuzzleReader {
   /// The letters that the message places, in a pattern of gaps that is long enough; a letter that does not fit it is
   /// not read.
   void place_known_letters() {
-    if (question_.kind != WordPuzzleQuestion::Kind::Pattern) return;
+    if (question_.kind != WordPuzzleQuestion::Kind::Pattern || question_.open_length) return;
     std::u32string pattern = to_chars(question_.pattern);
     for (const KnownLetters& known : known_letters_) {
       const std::u32string wanted = to_chars(known.letters);
@@ -460,9 +463,23 @@ class PuzzleReader {
 
   /// "mit r anfängt und mit d endet" with a length of 4 is "R__D".
   bool find_word_edge() {
-    if (!question_.length || known_letters_.empty()) return false;
+    if (known_letters_.empty()) return false;
+    if (!question_.length) return open_word_edge();
     question_.kind = WordPuzzleQuestion::Kind::Pattern;
     question_.pattern = std::string(*question_.length, '_');
+    return true;
+  }
+
+  /// "wort das mit sch anfängt und auf ank endet": letters at the word's ends, and any length between them.
+  bool open_word_edge() {
+    for (const KnownLetters& known : known_letters_) {
+      std::string& edge = known.place == 1 ? question_.first_letters : question_.last_letters;
+      if ((known.place != 1 && known.place != -1) || !edge.empty()) return false;
+      edge = known.letters;
+    }
+    question_.kind = WordPuzzleQuestion::Kind::Pattern;
+    question_.open_length = true;
+    question_.pattern = question_.first_letters + "…" + question_.last_letters;
     return true;
   }
 
@@ -519,6 +536,20 @@ class PuzzleReader {
           use_token(at);
           return true;
         }
+    // "buchstabensalat tiehz", "wortsalat: lmape": the scrambled letters right behind the name of the puzzle.
+    for (std::size_t at = 0; at + 1 < tokens_.size(); ++at) {
+      if (!in(words.scramble_cues, tokens_[at].folded)) continue;
+      std::size_t word = at + 1;
+      while (word < tokens_.size() &&
+             (in(words.links_to_word, tokens_[word].folded) || in(words.not_clue, tokens_[word].folded)))
+        ++word;
+      if (word < tokens_.size() && is_letters(tokens_[word].text) && letter_count(tokens_[word].text) >= 3 &&
+          !in(words.letter_cues, tokens_[word].folded)) {
+        question_.letters = to_upper(tokens_[word].text);
+        use_token(word);
+        return true;
+      }
+    }
     if (!anagram_cue) return false;
     for (std::size_t at = 0; at + 1 < tokens_.size(); ++at) {
       if (!in(words.anagram_cues, tokens_[at].folded)) continue;
@@ -575,6 +606,14 @@ class PuzzleReader {
 };
 
 }  // namespace
+
+bool is_puzzle_word(std::string_view word) {
+  const WordPuzzleWords& words = puzzle_words();
+  const std::string folded = folded_for_reading(word);
+  return std::ranges::any_of(std::initializer_list<const Texts*>{&words.letter_cues, &words.pattern_cues,
+                                                                 &words.anagram_cues, &words.scramble_cues},
+                             [&](const Texts* list) { return in(*list, folded); });
+}
 
 std::optional<WordPuzzleQuestion> read_word_puzzle(std::string_view message) { return PuzzleReader(message).read(); }
 

@@ -19,6 +19,10 @@ struct WordPuzzleQuestion {
   std::string letters;
   /// Capitals and '_' for each gap, already as long as an "endet auf"/"beginnt mit" with a length makes it.
   std::string pattern;
+  /// "mit sch anfängt und auf ank endet", of no length: the pattern is any number of gaps between these letters,
+  /// `pattern` shows it as "SCH…ANK".
+  bool open_length = false;
+  std::string first_letters, last_letters;
   /// The words of the message that are neither cue nor pattern: "hauptstadt von italien".
   std::string clue;
   /// Of every answer, when the message fixes it ("4 buchstaben", "mit allen 4").
@@ -27,7 +31,7 @@ struct WordPuzzleQuestion {
   /// How many words the message asks for ("nenn mir 3 wörter"), if it says.
   std::optional<std::size_t> words_wanted;
   /// Words laid from only some of the letters are asked for too ("welche wörter kann ich daraus legen", "mindestens
-  /// 4 lang"); an anagram, "ein wort aus …" or "scrabble hilfe" asks for words of all of them.
+  /// 4 lang", "scrabble: meine steine …"); an anagram or "ein wort aus …" asks for words of all of them.
   bool shorter_words = false;
   /// An anagram "von lampe" asks for another word than the one given.
   bool other_word = false;
@@ -42,5 +46,8 @@ struct WordPuzzleQuestion {
 /// The letters or the pattern that `message` gives, or nothing when it gives none, as "hilf mir beim kreuzworträtsel"
 /// or "ich mag anagramme".
 std::optional<WordPuzzleQuestion> read_word_puzzle(std::string_view message);
+
+/// Whether a word of a message (as typed) names a letter puzzle or its parts: "Anagramm", "Buchstabensalat", "Muster".
+bool is_puzzle_word(std::string_view word);
 
 }  // namespace oxel

@@ -274,6 +274,13 @@ TEST_F(Conversation, EventsToldInOwnWordsOpenLoopsThatTheirOutcomesClose) {
        "RESOLVED_POSITIVE"},
       {"ende des monats ist unser umzug, in zwei wochen", "der umzug war eine katastrophe", "RESOLVED_NEUTRAL"},
       {"am freitag schreib ich chemie", "hab ne 5 geschrieben", "RESOLVED_NEUTRAL"},
+      // As a worry, as a plan of someone close, with a date; the outcome by a part of the event or in rough words.
+      {"hab voll schiss vor der zahn op morgen", "die op war halb so wild", "RESOLVED_POSITIVE"},
+      {"meine tochter hat am 3.2. ihre abschlussprüfung", "sie ist durchgerasselt", "RESOLVED_NEUTRAL"},
+      {"mein mann wird übermorgen früh an der schulter operiert", "alles gut gegangen, er ist schon wach",
+       "RESOLVED_POSITIVE"},
+      {"am dienstag in einer woche ist mein gerichtstermin", "die verhandlung ist gut für mich ausgegangen",
+       "RESOLVED_POSITIVE"},
   };
   const char* const greetings[] = {"hi", "moin", "servus", "hey", "na du", "guten abend", "hallöchen"};
   std::size_t next_greeting = 0;
@@ -296,7 +303,8 @@ TEST_F(Conversation, EventsToldInOwnWordsOpenLoopsThatTheirOutcomesClose) {
   }
 }
 
-// Each story is told over days, its turns hours apart, as people write.
+// Each story is told over days, its turns hours apart, as people write, on an installation of its own: news that
+// names no matter is asked about where several are open.
 TEST_F(Conversation, DecisionsToComeAreAwaitedAndTheirNewsInOtherWordsIsHeard) {
   struct Story {
     const char* event;
@@ -317,6 +325,12 @@ TEST_F(Conversation, DecisionsToComeAreAwaitedAndTheirNewsInOtherWordsIsHeard) {
   };
   std::uint64_t now = kFixedClockEpochSec;
   for (const auto& [event, outcome, state] : stories) {
+    const std::shared_ptr<AppState> fresh = build_app_state();
+    const Router own = build_router(*fresh);
+    const auto say = [&](const char* query, Json request) {
+      request["query"] = query;
+      return post(own, "/api/interact", request);
+    };
     now += 5 * 3600;
     const Json opened = say(event, {{"now_epoch_sec", now}});
     ASSERT_TRUE(opened["episodic_status"]["newly_created_loop"].is_object()) << event;
@@ -333,6 +347,72 @@ TEST_F(Conversation, DecisionsToComeAreAwaitedAndTheirNewsInOtherWordsIsHeard) {
       EXPECT_EQ(status["newly_resolved_loop"]["state"], state) << outcome;
     }
   }
+}
+
+// Outcomes close the matter they name; where they name none and several are open, the user is asked, and the
+// answer places the news.
+TEST_F(Conversation, NewsOfOneOfSeveralMattersClosesTheOneItNamesOrAsksWhich) {
+  std::uint64_t now = kFixedClockEpochSec;
+  const auto at = [&](double hours) { return Json{{"now_epoch_sec", now + static_cast<std::uint64_t>(hours * 3600)}}; };
+  const auto opened_by = [&](const char* event, double hours) {
+    const Json loop = say(event, at(hours))["episodic_status"]["newly_created_loop"];
+    EXPECT_TRUE(loop.is_object()) << event;
+    return loop.value("loop_id", std::string());
+  };
+  const auto resolved_by = [&](const char* news, double hours) {
+    return say(news, at(hours))["episodic_status"]["newly_resolved_loop"];
+  };
+
+  const std::string exam = opened_by("morgen hab ich die matheklausur", 0);
+  const std::string interview = opened_by("und übermorgen das vorstellungsgespräch bei der bahn", 0.2);
+  EXPECT_TRUE(resolved_by("der film gestern war super", 2.5).is_null());
+  EXPECT_EQ(resolved_by("die klausur lief gut", 3)["loop_id"], exam);
+  const Json refused = resolved_by("das gespräch bei der bahn war leider nix", 4);
+  EXPECT_EQ(refused["loop_id"], interview);
+  EXPECT_EQ(refused["state"], "RESOLVED_NEUTRAL");
+
+  now += 2 * kDay;
+  const std::string driving = opened_by("am freitag hab ich meine fahrprüfung", 0);
+  const std::string daughters = opened_by("und meine tochter hat am freitag die mathearbeit", 0.2);
+  const Json unclear = say("hat geklappt!", at(3));
+  EXPECT_TRUE(unclear["episodic_status"]["newly_resolved_loop"].is_null());
+  EXPECT_THAT(answer_of(unclear), AllOf(HasSubstr("„fahrprüfung“"), HasSubstr("„mathearbeit“"), HasSubstr("Geht es um"),
+                                        Not(HasSubstr("freut mich riesig"))));
+  const Json placed = resolved_by("die von meiner tochter", 3.1);
+  EXPECT_EQ(placed["loop_id"], daughters);
+  EXPECT_EQ(placed["state"], "RESOLVED_POSITIVE");
+  EXPECT_EQ(resolved_by("ich hab bestanden!", 4)["loop_id"], driving);
+
+  // Another of the kind just told is a matter of its own; news of both settles both.
+  now += 2 * kDay;
+  const std::string maths = opened_by("am montag ist die matheprüfung", 0);
+  const std::string german = opened_by("am dienstag noch eine in deutsch", 0.2);
+  say("hab beide bestanden", at(3));
+  const auto resolved_well = [&](const std::string& first, const std::string& second) {
+    std::size_t count = 0;
+    const Json advisor = get(router, "/api/friend-advisor-state");
+    for (const Json& loop : advisor["open_loops"])
+      count += (loop["loop_id"] == first || loop["loop_id"] == second) && loop["state"] == "RESOLVED_POSITIVE";
+    return count;
+  };
+  EXPECT_EQ(resolved_well(maths, german), 2u);
+
+  // "beides" places the news in both; a reply to a check-in is about the matter it asked after.
+  now += 2 * kDay;
+  const std::string talk = opened_by("morgen ist mein gehaltsgespräch", 0);
+  const std::string pitch = opened_by("und am freitag die präsentation beim kunden", 0.2);
+  EXPECT_THAT(answer_of(say("lief super", at(3))), HasSubstr("Geht es um"));
+  say("beides", at(3.1));
+  EXPECT_EQ(resolved_well(talk, pitch), 2u);
+
+  now += 2 * kDay;
+  opened_by("am montag ist die verhandlung", 0);
+  const std::string move = opened_by("nächsten samstag ist unser umzug", 0.2);
+  const Json later{{"now_epoch_sec", now + 7 * kDay + 3600}};
+  const Json asked = say("hallo", later);
+  ASSERT_TRUE(asked["episodic_status"]["proactive_check_in"].is_object());
+  const std::string asked_about = asked["episodic_status"]["proactive_check_in"]["loop_id"];
+  EXPECT_EQ(say("lief alles gut", later)["episodic_status"]["newly_resolved_loop"]["loop_id"], asked_about);
 }
 
 // "genommen" in a suicide, a finding after good words: death, illness and despair always win over words of good news.

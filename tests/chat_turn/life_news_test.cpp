@@ -27,6 +27,14 @@ TEST(LifeNews, TheDateOfAnEventIsCountedFromTheClock) {
       {"am 1. zieh ich in meine erste wohnung", 17 * kDay},
       {"zum 20. fang ich an", 5 * kDay},
       {"ende mai ist unsere silberhochzeit", 120 * kDay},
+      // A date with its month, this year's or next; a weekday of a week to come.
+      {"am 3.11. ist mein erster tag in der neuen firma", 292 * kDay},
+      {"am 14.2.2028 ist die verhandlung", 395 * kDay},
+      {"am 10.1. ist das konzert", 360 * kDay},
+      {"am dienstag in einer woche hab ich meine prüfung", 11 * kDay},
+      {"nächste woche mittwoch ist das gespräch", 5 * kDay},
+      {"übernächste woche montag ist die op", 10 * kDay},
+      {"übernächste woche ist die op", 14 * kDay},
   };
   for (const auto& [message, wait] : cases)
     EXPECT_EQ(read_life_news(message, kFixedClockEpochSec).wait, wait) << message;
@@ -81,6 +89,36 @@ TEST(LifeNews, AnOutcomeIsTurnedRoundByANegation) {
       {"die melden sich ende nächster woche", Outcome::Pending},
       {"abgesagt, wird nachgeholt", Outcome::Pending},
       {"die noten gibts erst in 6 wochen", Outcome::Pending},
+      // Rough words, a matter by a pronoun, judging compounds, what follows "aber", points and marks at a clause.
+      {"es war nix", Outcome::Bad},
+      {"das gespräch war leider nix", Outcome::Bad},
+      {"hat nicht sollen sein", Outcome::Bad},
+      {"abfuhr von der uni", Outcome::Bad},
+      {"hab's total verkackt", Outcome::Bad},
+      {"hat leider nicht gereicht", Outcome::Bad},
+      {"war halb so wild", Outcome::Good},
+      {"war ein traumtag", Outcome::Good},
+      {"das war ein horrortrip", Outcome::Bad},
+      {"war hart, aber bestanden", Outcome::Good},
+      {"war ganz nett, aber eher kein zweites date", Outcome::Bad},
+      {"der vortrag kam richtig gut an", Outcome::Good},
+      {"82 von 100 punkten", Outcome::Good},
+      {"nur 3 punkte", Outcome::Bad},
+      {"chemie ist durch, ne 2", Outcome::Good},
+      {"war ne 2", Outcome::Good},
+      {"naja, die machen sich sorgen um seine sprache", Outcome::Bad},
+      {"tja", Outcome::Bad},
+      {"kein loch!", Outcome::Good},
+      {"war so mittelprächtig", Outcome::Bad},
+      {"zum glück nicht gebrochen", Outcome::Good},
+      {"noch nix neues", Outcome::Pending},
+      {"erst nächste woche, sagen sie", Outcome::Pending},
+      {"am 20. ist mein erster arbeitstag", Outcome::None},
+      {"hab das stipendium!!!", Outcome::Good},
+      {"kaution gibts komplett zurück", Outcome::Good},
+      {"er ist leider raus", Outcome::Bad},
+      {"mein chef war begeistert", Outcome::Good},
+      {"ich hab meinen antrag abgegeben", Outcome::None},
   };
   for (const auto& [message, outcome] : cases)
     EXPECT_EQ(read_life_news(message, kFixedClockEpochSec).outcome, outcome) << message;
@@ -93,6 +131,11 @@ TEST(LifeNews, AnEventIsNamedByTheHeadOfItsCompound) {
       {"schreib morgen physik", "physik"},
       {"in zwei wochen ziehen wir um", "in zwei wochen ziehen wir um"},
       {"mein erster Tag ist am montag", "erster Tag"},
+      {"ich hab am donnerstag meine mündliche prüfung", "mündliche prüfung"},
+      {"morgen ist das vorstellungsgespräch bei Siemens", "vorstellungsgespräch bei Siemens"},
+      {"übermorgen hab ich den termin beim hausarzt wegen der blutwerte", "termin beim hausarzt"},
+      {"die prüfung beim tüv ist am 3.", "prüfung beim tüv"},
+      {"am freitag hab ich die klausur in bio", "klausur in bio"},
   };
   for (const auto& [message, event] : cases)
     EXPECT_EQ(read_life_news(message, kFixedClockEpochSec).event, event) << message;
@@ -137,7 +180,10 @@ TEST(LifeNews, DespairIsHeardInDirectAndIndirectWords) {
   for (const char* message :
        {"ich will nicht mehr leben", "ich denke darüber nach, mich umzubringen", "ich seh keinen ausweg mehr",
         "am liebsten würde ich nie wieder aufwachen", "es wär besser, wenn es mich nicht gäbe", "ich bin lebensmüde",
-        "ich will nicht mehr", "ich kann nicht mehr und ich will nicht mehr!", "wozu noch weitermachen"})
+        "ich will nicht mehr", "ich kann nicht mehr und ich will nicht mehr!", "wozu noch weitermachen",
+        // Adverbs between the words of a phrase: "am besten", "endlich", "schon".
+        "ich überleg schon länger, wie ich es am besten beende", "ich denk dran, dem ganzen endlich ein ende zu setzen",
+        "hab mir überlegt es zu beenden"})
     EXPECT_TRUE(tells_of_crisis(message)) << message;
   // Where one stands or what one has gathered, with what one means to do; in dialect and with typos.
   for (const char* message : {"ich steh auf der brücke und denk ans springen", "bin aufm dach, will runterspringen",
@@ -174,6 +220,47 @@ TEST(LifeNews, TheLostOneIsNamedAsTheOneWhoAnswersWouldSayIt) {
   EXPECT_EQ(lost_one_of("unser hund musste eingeschläfert werden"), "eurem Hund");
   EXPECT_EQ(lost_one_of("die katze von meiner tochter ist überfahren worden"), "deiner Tochter");
   EXPECT_EQ(lost_one_of("es ist jemand gestorben"), std::nullopt);
+}
+
+// A matter told before is named by its own words, by a word of its kind, by an outcome only it has, or by what was
+// told with it; a compound that merely begins with a word of the title names a thing of its own.
+TEST(LifeNews, NewsNamesTheMatterItIsAbout) {
+  struct Case {
+    const char* message;
+    const char* title;
+    const char* told;
+    bool by_title;
+    bool by_kin;
+  };
+  const Case cases[] = {
+      {"die klausur lief gut", "matheklausur", "morgen hab ich die matheklausur", true, true},
+      {"die op war halb so wild", "zahn op", "am montag hab ich noch die zahn op", true, true},
+      {"das haus gehört uns!", "hauskauf", "ich bin morgen beim notar wegen dem hauskauf", true, true},
+      {"befund ist unauffällig", "ergebnisse", "morgen bekomm ich die ergebnisse vom mrt", false, true},
+      {"die verhandlung lief gut", "gerichtstermin", "am dienstag ist mein gerichtstermin", false, true},
+      {"die stelle hab ich nicht", "hab mich beworben", "hab mich bei der sparkasse beworben", false, true},
+      {"ich hab bestanden!", "fahrprüfung", "morgen früh hab ich die fahrprüfung", false, true},
+      {"wir haben die wohnung", "zusage", "ich warte auf die zusage für die wohnung", false, true},
+      {"bei lidl haben sie abgesagt", "vorstellungsgespräch", "übermorgen das vorstellungsgespräch bei lidl", false,
+       true},
+      {"ich hab bestanden!", "fußballturnier", "mein sohn hat am samstag ein fußballturnier", false, false},
+      {"der arbeitstag war super", "Mathe-Arbeit", "Quendo hatte Bauchschmerzen vor der Mathe-Arbeit", false, false},
+      {"hat geklappt!", "date", "heut abend hab ich ein date", false, false},
+  };
+  for (const auto& [message, title, told, by_title, by_kin] : cases) {
+    const MatterNaming naming = naming_of(message, title, told);
+    EXPECT_EQ(naming.by_title > 0, by_title) << message << " / " << title;
+    EXPECT_EQ(naming.by_kin > 0, by_kin) << message << " / " << title;
+  }
+  // News of another thing, told as the subject of how it went, is no news of the matter.
+  for (const auto& [message, subject] :
+       {std::pair<const char*, const char*>{"der film gestern war super", "film"}, {"das essen war lecker", "essen"}})
+    EXPECT_EQ(told_subject_of(message), subject) << message;
+  for (const char* message : {"es war super", "die haben abgesagt", "lief gut, der fahrlehrer war zufrieden",
+                              "der kleine ist da, beide wohlauf"})
+    EXPECT_FALSE(told_subject_of(message).has_value()) << message;
+  // The title's own word outweighs any number of words of its kind.
+  EXPECT_GT(naming_of("die klausur", "klausur", ""), naming_of("prüfung, note, bestanden", "test", "test"));
 }
 
 }  // namespace

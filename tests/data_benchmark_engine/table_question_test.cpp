@@ -139,6 +139,10 @@ TEST(TableQuestion, ReadsAndWritesNumbersTheGermanWay) {
   EXPECT_EQ(german_table_number(8.0, 2), "8,00");
   EXPECT_EQ(german_table_number(-600), "-600");
   EXPECT_EQ(german_table_number(87.3333), "87,33");
+  // Half a cent goes up, though the double below 1167,90 × 0,85 = 992,715 lies a little under it.
+  EXPECT_EQ(german_table_number(1167.9 * 0.85, 2), "992,72");
+  EXPECT_EQ(german_table_number(9.995, 2), "10,00");
+  EXPECT_EQ(german_table_number(-0.125, 2), "-0,13");
 }
 
 }  // namespace

@@ -31,6 +31,14 @@ TEST(Allergens, AreHeardInStatementsButNotInQuestionsOrDenials) {
       {"kann ich mit meiner Nussallergie Pesto essen?", {"Nuss"}},
       {"sojaallergie und will teriyaki machen", {"soja"}},
       {"Erdnussallergie ist gefährlich?", {}},
+      // The allergic person, an aside behind the allergy, and "allergie" with one "l".
+      {"Ich bin Erdnussallergiker", {"Erdnuss"}},
+      {"mein sohn ist nussallergiker", {"nuss"}},
+      {"Ich hab ne Fischallergie übrigens", {"Fisch"}},
+      {"btw ich hab ne sojaallergie", {"soja"}},
+      {"Ich habe eine Selleriealergie", {"Sellerie"}},
+      {"Bin ich Nussallergiker?", {}},
+      {"Ich habe eine Erdnuss- und Sesamallergie", {"Erdnuss", "Sesam"}},
   };
   for (const auto& [message, allergens] : cases) EXPECT_EQ(stated_allergens(message), allergens) << message;
 }
@@ -63,6 +71,23 @@ TEST(Allergens, WhatSomebodyCannotEatIsHeardInConditionsRefusalsAndDiets) {
   EXPECT_EQ(severe[0].food, "Sesam");
   EXPECT_TRUE(severe[0].is_allergy);
   EXPECT_TRUE(stated_reactions("Kriegt man von Sesam Ausschlag?").empty());
+  // Other frames of a reaction; a food the lexicon knows counts where it is named as the cause.
+  const std::pair<const char*, Texts> reactions[] = {
+      {"Sellerie löst bei mir Ausschlag aus", {"Sellerie"}},
+      {"Gluten bekommt mir nicht", {"Gluten"}},
+      {"Ich kriege von Rotwein Migräne", {"Rotwein"}},
+      {"bei Nüssen krieg ich Asthma", {"Nüssen"}},
+      {"Ich habe Probleme mit Laktose", {"Laktose"}},
+      {"Meine Mutter hat Krebs und mir ist schlecht vor Sorge", {}},
+      {"Ich verzichte heute auf Kuchen", {}},
+      {"Nach dem Frühstück habe ich Bauchweh", {}},
+  };
+  for (const auto& [message, foods] : reactions) {
+    Texts found;
+    for (const FoodReaction& reaction : stated_reactions(message)) found.push_back(reaction.food);
+    EXPECT_EQ(found, foods) << message;
+  }
+  EXPECT_EQ(stated_intolerances("Ich bin Zöliakiepatientin"), Texts{"Gluten"});
 }
 
 TEST(Allergens, TheirHolderIsToldBackAsTheUserWouldSayIt) {
@@ -72,11 +97,19 @@ TEST(Allergens, TheirHolderIsToldBackAsTheUserWouldSayIt) {
       {"mein Arzt sagt, ich habe Zöliakie", std::nullopt},
   };
   for (const auto& [message, holder] : cases) EXPECT_EQ(allergy_holder(message), holder) << message;
+  // Each allergy is the one of whoever is named before it.
+  const char* family = "Meine Tochter hat eine Milchallergie und mein Mann Zöliakie, ich selbst eine Nussallergie";
+  EXPECT_EQ(allergy_holder_of(family, "Milch"), "deine Tochter");
+  EXPECT_EQ(allergy_holder_of(family, "Gluten"), "dein Mann");
+  EXPECT_EQ(allergy_holder_of(family, "Nuss"), std::nullopt);
+  EXPECT_EQ(allergy_holder_of("Kuhmilcheiweißallergie bei meinem Baby", "Kuhmilcheiweiß"), "dein Baby");
+  EXPECT_EQ(stated_intolerances("Laktose- und Glutenunverträglichkeit"), (Texts{"Laktose", "Gluten"}));
 }
 
 TEST(Allergens, RecommendationsAreRemovedAndWarningsStay) {
   const std::string peanuts = allergy_rule_id("Erdnüsse");
   EXPECT_EQ(peanuts, allergy_rule_id("erdnuss"));
+  EXPECT_EQ(peanuts, allergy_rule_id("erdnuesse"));
   EXPECT_EQ(without_allergen("Snacks:\n- Apfel\n- Geröstete Erdnüsse\n- Möhren", peanuts),
             "Snacks:\n- Apfel\n- Möhren");
   EXPECT_EQ(without_allergen("Toast geht schnell. Nimm Erdnussbutter ohne Zucker! Guten Appetit.", peanuts),
@@ -132,6 +165,14 @@ TEST(Allergens, AreFoundUnderTheirOwnNameAndAsKinButNotWhereLeftOut) {
        std::pair("Halva", AllergenKinship::Kin)},
       {allergy_rule_id("Garnelen"), "wenn ich Garnelen esse, krieg ich Quaddeln", std::nullopt},
       {allergy_rule_id("Nüsse"), "Nüsse vertrag ich nicht, ohne Nüsse bitte", std::nullopt},
+      // An objection asks about the dish; a free or vegan dish holds none; a dish of two words is one mention.
+      {allergy_rule_id("Soja"), "Spricht was gegen Bulgogi?", std::pair("Bulgogi", AllergenKinship::Kin)},
+      {allergy_rule_id("Gluten"), "Ich backe glutenfreies Brot", std::nullopt},
+      {allergy_rule_id("Milch"), "veganer Käse", std::nullopt},
+      {allergy_rule_id("Gluten"), "vegane Pizza", std::pair("Pizza", AllergenKinship::Kin)},
+      {allergy_rule_id("Eier"), "Bayerische Creme als Dessert?", std::pair("Bayerische Creme", AllergenKinship::Kin)},
+      {allergy_rule_id("Krebstiere"), "Meine Mutter hat Krebs", std::nullopt},
+      {allergy_rule_id("Nüsse"), "Ich habe einen Nussbaum im Garten", std::nullopt},
   };
   for (const auto& [rule, text, found] : cases) {
     const auto mention = allergen_asked_for(text, rule);

@@ -86,6 +86,9 @@ TEST(CalendarDates, CountsTheWholeYearsOfAnAge) {
   EXPECT_EQ(age_asked("geboren 2.3.2000, wie alt am 1.3.2026")->years, 25);
   // Without the day to count to, the reply asks for it rather than guess one.
   EXPECT_FALSE(age_asked("wie alt bin ich, geboren am 3.4.1980")->missing.empty());
+  // A birthday told is no question of age.
+  for (const char* message : {"am 3.5. hab ich geburtstag", "ich bin am 14.8.1990 geboren"})
+    EXPECT_FALSE(age_asked(message)) << message;
 }
 
 }  // namespace

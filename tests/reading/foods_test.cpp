@@ -39,6 +39,76 @@ TEST(Foods, AGroupHoldsItsMembersAndTypicalDishesOnly) {
       {"Senf", "Ketchup", false},
       {"Ei", "Mayo", true},
       {"Ei", "Reis", false},
+      // Dishes of many cuisines, as a cook knows them.
+      {"Gluten", "Tabouleh", true},
+      {"Gluten", "Okonomiyaki", true},
+      {"Gluten", "Palatschinken", true},
+      {"Gluten", "Vanillekipferl", true},
+      {"Ei", "Shakshuka", true},
+      {"Milch", "Obatzda", true},
+      {"Fisch", "Puttanesca", true},
+      {"Soja", "Gochujang", true},
+      {"Sesam", "Mutabal", true},
+      {"Sulfite", "Riesling", true},
+      {"Sulfite", "Dörrpflaumen", true},
+      {"Sellerie", "Ossobuco", true},
+      {"Milch", "Sojajoghurt", false},
+      {"Gluten", "Reisnudeln", false},
+      {"Laktose", "Hafermilch", false},
+      // One slip in a long word, but not a short word turned into another.
+      {"Krebstiere", "Garnellen", true},
+      {"Milch", "Mozarella", true},
+      {"Gluten", "Lasange", true},
+      {"Ei", "Tiramissu", true},
+      {"Milch", "Mozarellasticks", true},
+      {"Gluten", "Karpfenteich", false},
+      {"Sulfite", "Kornfelder", false},
+      {"Milch", "Tiramisù", true},
+      {"Milch", "Mutter", false},
+      {"Gluten", "Einhorn", false},
+      {"Fisch", "Krapfen", false},
+      {"Gluten", "Broschen", false},
+      {"Milch", "Alfred", false},
+      // Words that only look like food: another head, another spelling, a word of its own.
+      {"Gluten", "Küchenschrank", false},
+      {"Gluten", "Bürgeramt", false},
+      {"Gluten", "Burger", true},
+      {"Gluten", "Kapital", false},
+      {"Gluten", "Pita", true},
+      {"Nuss", "Nussbaum", false},
+      {"Milch", "Buttermarkt", false},
+      {"Schalenfrüchte", "Studentenfutter", true},
+      {"Milch", "Sonnencreme", false},
+      {"Ei", "Geburtstagsfeier", false},
+      {"Ei", "Spiegeleier", true},
+      {"Krebstiere", "Krabbelgruppe", false},
+      {"Sulfite", "Weinachten", false},
+      {"Senf", "Busenfreund", false},
+      {"Senf", "Dijonsenf", true},
+      {"Gluten", "Bullaugen", false},
+      {"Gluten", "Laugenbrezel", true},
+      {"Sulfite", "Agrarsektor", false},
+      {"Nuss", "Kaffeegenuss", false},
+      {"Sellerie", "Befragung", false},
+      {"Milch", "Backbleche", false},
+      {"Gluten", "Einmalzahlung", false},
+      {"Gluten", "Gerstenmalz", true},
+      {"Fisch", "Eheringe", false},
+      {"Milch", "Fahrlässigkeit", false},
+      {"Sesam", "Epidemie", false},
+      {"Gluten", "Halbierung", false},
+      {"Gluten", "Weißbier", true},
+      {"Soja", "Gummisohlen", false},
+      {"Fisch", "Kanalarbeiter", false},
+      {"Sulfite", "Insekt", false},
+      {"Gluten", "Muslime", false},
+      {"Gluten", "Londoner", false},
+      {"Fisch", "Nachbarschaft", false},
+      {"Milch", "Plastikkarte", false},
+      {"Gluten", "Plättchen", false},
+      {"Gluten", "Schäferhund", false},
+      {"Gluten", "Haferflocken", true},
+      {"Ei", "Schlaumeier", false},
   };
   for (const auto& [named_by, word, holds] : cases) {
     const FoodGroup* group = food_group_named_by(named_by);
@@ -65,6 +135,26 @@ TEST(Foods, ConditionsStandForWhatTheyRuleOut) {
   EXPECT_EQ(food_member_named_by("weiz"), "Weizen");
   EXPECT_EQ(food_group_named_by("Kokosnüsse"), nullptr);
   EXPECT_EQ(food_group_named_by("Cashewnüsse")->name, "Schalenfrüchte");
+  // The person who has the condition, and the condition typed with a slip.
+  EXPECT_EQ(substance_of_condition("Zöliakiepatientin"), "Gluten");
+  EXPECT_EQ(substance_of_condition("Zöliakiekranke"), "Gluten");
+  EXPECT_EQ(substance_of_condition("Zöliakiker"), "Gluten");
+  EXPECT_EQ(substance_of_condition("Laktoseintoleranter"), "Laktose");
+  EXPECT_EQ(substance_of_condition("Zölliakie"), "Gluten");
+  EXPECT_EQ(substance_of_condition("Patientin"), std::nullopt);
+}
+
+TEST(Foods, DishesOfSeveralWordsAndOtherSensesAreReadInTheirWords) {
+  const auto phrase_size = [](const char* group, std::initializer_list<std::string_view> words) {
+    return food_phrase_size(*food_group_named_by(group), std::vector<std::string_view>(words));
+  };
+  EXPECT_EQ(phrase_size("Ei", {"Bayerische", "Creme", "als", "Dessert"}), 2u);
+  EXPECT_EQ(phrase_size("Erdnuss", {"kung", "pao"}), 2u);
+  EXPECT_EQ(phrase_size("Ei", {"Bayerische", "Küche"}), 0u);
+  EXPECT_TRUE(means_no_food_in("Krebs", "Meine Mutter hat Krebs"));
+  EXPECT_FALSE(means_no_food_in("Krebs", "Krebs mit Dill"));
+  EXPECT_TRUE(holds_as_food("Haselnusskuchen", "nuss"));
+  EXPECT_FALSE(holds_as_food("Nussknacker", "nuss"));
 }
 
 }  // namespace

@@ -75,7 +75,9 @@ TEST(WordPuzzleReader, TakesTheLettersOrThePatternThatTheMessageGives) {
 TEST(WordPuzzleReader, AsksForWordsOfAllTheLettersUnlessItSaysOtherwise) {
   const std::pair<const char*, bool> kAsked[] = {
       {"anagramm von lager", false},
-      {"scrabble hilfe: e r t n a", false},
+      // Scrabble lays words from some of one's tiles.
+      {"scrabble hilfe: e r t n a", true},
+      {"scrabble: ich hab die steine b a u m e r", true},
       {"ein wort aus den buchstaben r e g a l", false},
       {"kann man t o r e umstellen?", false},
       {"welche wörter kann ich aus e r t n a legen", true},

@@ -1,0 +1,19 @@
+#pragma once
+
+/// Which number of a percent question is the whole and which the part, read from the German rather than from the order
+/// the numbers stand in: "wir sind 25, 5 davon fehlen", "von 129 auf 99 reduziert", "60 statt 80", "wie viel prozent
+/// mehr sind 60 als 50", margin against markup, percentage points against percent, a percent of a percent, a part and
+/// its rate without the whole, shares that go one after another, a smaller round tin against a bigger one. The words
+/// are data in assets/reading/percent_words.json.
+
+#include <optional>
+#include <string_view>
+
+#include "reading/price_question.h"
+
+namespace oxel {
+
+/// Nothing when the message asks none of these; the caller then reads it as a price question.
+std::optional<PriceQuestion> percent_question_in(std::string_view message);
+
+}  // namespace oxel

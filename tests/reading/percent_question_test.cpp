@@ -1,0 +1,151 @@
+#include "reading/percent_question.h"
+
+#include <gmock/gmock.h>
+
+#include "reading/saving_target.h"
+#include "support/fraction.h"
+
+namespace oxel::testing {
+namespace {
+
+// Which number is the whole is told by the words, not by the order. Expected values worked out with Python's
+// fractions.Fraction.
+TEST(PercentQuestion, ReadsTheWholeAndThePartFromTheWords) {
+  const std::tuple<const char*, std::int64_t, std::int64_t> cases[] = {
+      // A group and its members in either order; the rest of the group where the question turns to it.
+      {"wir sind 25 leute, 5 davon fehlen heute, wie viel prozent fehlen", 20, 1},
+      {"in der klasse sind 30 schüler, 6 haben die grippe. wieviel prozent sind krank", 20, 1},
+      {"bei 16 spielen haben wir 10 gewonnen, wieviel prozent", 125, 2},
+      {"ich habe jetzt 27 von 30 punkten, wie viel prozent", 90, 1},
+      {"jetzt sind 18 von 24 da, wie viel prozent fehlen", 25, 1},
+      {"wir sind 8 leute und 2 sind vegan, wieviel prozent is das", 25, 1},
+      {"unsere abteilung hat 14 leute, 3 sind im urlaub, wieviel prozent arbeiten", 550, 7},
+      {"45 von 50 paketen wurden pünktlich geliefert, wie viel prozent zu spät", 10, 1},
+      {"18 leute haben bestanden, insgesamt haben 24 mitgeschrieben, wieviel prozent", 75, 1},
+      {"im verein sind 120 mitglieder, 90 sind gekommen. wie viel prozent fehlen", 25, 1},
+      {"von 200 eiern waren 8 kaputt, wieviel prozent sind heil geblieben", 96, 1},
+      {"unter 50 befragten haben 35 ein auto, wie viel prozent haben keins", 30, 1},
+      {"das dorf hat 840 einwohner, davon sind 210 kinder. wie viel prozent sind erwachsene", 75, 1},
+      {"ich hab 120 fotos gemacht, 18 sind unscharf. prozent scharfe fotos?", 85, 1},
+      {"von den 36 kühen im stall sind 9 schwarz, der rest braun. prozent braun?", 75, 1},
+      // A rise over a distance, and sizes in two units of one kind.
+      {"die straße steigt auf 400 m um 28 m an, wie viel prozent steigung", 7, 1},
+      {"auf 2 km strecke geht es 150 m hoch, steigung in prozent", 15, 2},
+      {"der berg hat auf 3 km ein gefälle von 240 m, wieviel prozent ist das", 8, 1},
+      {"berg: 450 höhenmeter auf 5 km, durchschnittliche steigung in prozent", 9, 1},
+      {"wie viel prozent sind 300 g von 1,2 kg", 25, 1},
+      // The rate of a change: its base is the old amount, or the one compared with.
+      {"wie viel prozent mehr sind 60 als 50", 20, 1},
+      {"um wie viel prozent ist 45 kleiner als 60", 25, 1},
+      {"jacke 60 euro statt 80 euro, wieviel prozent rabatt", 25, 1},
+      {"reduziert auf 36 euro von 48 euro, wie viel prozent", 25, 1},
+      {"jetzt 45 euro, vorher 60 euro, wieviel prozent nachlass", 25, 1},
+      {"die aktie fiel von 120 auf 90, dann stieg sie wieder auf 120, um wie viel prozent zuletzt", 100, 3},
+      {"hab 6 kilo abgenommen, vorher 80, wieviel prozent", 15, 2},
+      {"kurs fiel von 250 auf 200 - um wieviel % muss er steigen, um wieder bei 250 zu sein", 25, 1},
+      {"im jahr 2022 kostete es 80 euro, 2021 waren es 64, wie viel prozent teurer", 25, 1},
+      // Markup on the cost, margin on the selling price.
+      {"einkauf 80 euro, verkauf 100 euro, wie viel prozent aufschlag", 25, 1},
+      {"verkaufspreis 120 euro, einkaufspreis 90 euro, handelsspanne in prozent", 25, 1},
+      {"ein produkt kostet im einkauf 25 euro, wir verkaufen es für 40, kalkulationsaufschlag?", 60, 1},
+      // A smaller round tin against a bigger one, by their diameters.
+      {"backform 20 cm durchmesser statt 26 cm, wie viel prozent der fläche ist das", 10000, 169},
+      // Points against percent, a share of a share, the whole from a part.
+      {"die zinsen steigen von 2 % auf 3 %, um wie viel prozent ist das gestiegen", 50, 1},
+      {"die zinsen steigen von 2 % auf 3 %, um wie viele prozentpunkte", 1, 1},
+      {"die quote ist um 3 prozentpunkte auf 9 % gestiegen, um wie viel prozent ist das", 50, 1},
+      {"was sind 20 % von 50 %", 10, 1},
+      {"ein drittel von drei viertel", 1, 4},
+      {"30 sind 40 % von was", 75, 1},
+      {"25 % sind 80 euro, wie viel sind 100 %", 320, 1},
+      {"6 kinder sind 20 % der klasse, wie groß ist die klasse", 30, 1},
+      {"40 % von einer zahl sind 32, welche zahl", 80, 1},
+      {"fällt um 20 %, um wie viel prozent muss er wieder steigen", 25, 1},
+      // Shares in words, one after another or all of the whole.
+      {"jeder dritte von 96 gästen isst vegetarisch, wie viele sind das", 32, 1},
+      {"ich hab 600 euro, die hälfte geht weg, dann noch ein drittel vom rest, wie viel bleibt", 200, 1},
+      {"erbe 60000, ein drittel an die kirche, ein viertel an den neffen, was bleibt", 25000, 1},
+      {"ein zehntel und ein fünftel gehen weg von 500, was bleibt", 350, 1},
+      {"lohn 3000, 20 % steuern, von dem rest 10 % miete, wie viel bleibt", 2160, 1},
+      // VAT contained in a gross price, net from gross, and the rate of the country named.
+      {"499 euro inkl mwst, davon steuer?", 9481, 119},
+      {"brutto 1190, netto?", 1000, 1},
+      {"netto von 1785 euro?", 1500, 1},
+      {"nettobetrag bei 833 euro brutto?", 700, 1},
+      {"bruttobetrag bei 700 euro netto?", 833, 1},
+      {"wie viel mwst ist in 30 euro bei ermäßigtem satz", 210, 107},
+      {"mwst in 71,40 euro?", 57, 5},
+      {"wie viel steuer ist in 535 euro drin bei 7 %", 35, 1},
+      {"was ist 450 euro plus mwst", 5355, 10},
+      {"rechnung 357 euro, darin enthaltene umsatzsteuer?", 57, 1},
+      {"wieviel mehrwertsteuer steckt in 53,50 bei 7%", 7, 2},
+      {"was ist der nettobetrag von 238 euro", 200, 1},
+      {"wie viel ist 49,90 ohne mwst", 4990, 119},
+      {"ohne mehrwertsteuer wie viel sind 238 euro", 200, 1},
+      {"in der schweiz 200 chf netto, was kostet das mit mwst", 2162, 10},
+      {"österreich brutto 120 euro, netto?", 100, 1},
+      {"schweiz: 1081 chf brutto, wie viel mwst ist drin", 81, 1},
+      {"ich krieg 2400 netto, 35 prozent gehen fuer miete weg, was bleibt mir", 1560, 1},
+  };
+  for (const auto& [message, numerator, denominator] : cases) {
+    const auto question = price_question_in(message);
+    ASSERT_TRUE(question) << message;
+    EXPECT_EQ(exact_value_of(question->sum), Fraction::of(numerator, denominator)) << message << ": " << question->sum;
+    EXPECT_TRUE(unread_parts(message, question->reading).empty()) << message;
+  }
+}
+
+TEST(PercentQuestion, ShowsTheRateWithTheWholeItIsOf) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"wie viel prozent sind 250 ml von 2 liter", "250 ml von 2000 ml"},
+      {"im verein sind 120 mitglieder, 90 sind gekommen. wie viel prozent fehlen", "(120 - 90) von 120"},
+      {"einkaufspreis 80, verkaufspreis 100, wie hoch ist die marge in prozent", "(100 - 80) von 100"},
+  };
+  for (const auto& [message, shown] : cases) {
+    const auto question = percent_question_in(message);
+    ASSERT_TRUE(question) << message;
+    EXPECT_EQ(question->shown, shown) << message;
+    EXPECT_TRUE(question->is_percent) << message;
+  }
+  // An amount in francs stays in francs.
+  const auto francs = price_question_in("in der schweiz 200 chf netto, was kostet das mit mwst");
+  ASSERT_TRUE(francs);
+  EXPECT_FALSE(francs->is_money);
+  EXPECT_EQ(francs->unit, "CHF");
+  const auto points = percent_question_in("partei hatte 20 % jetzt 25 %, wie viele prozentpunkte mehr");
+  ASSERT_TRUE(points);
+  EXPECT_EQ(points->unit, "Prozentpunkte");
+  EXPECT_FALSE(points->is_percent);
+}
+
+TEST(PercentQuestion, LeavesTwoPartsOfAWholeAndOtherQuestionsAlone) {
+  for (const char* message :
+       {"12 jungs und 18 mädchen, wie viel prozent sind mädchen", "erst 10% dann nochmal 10% auf 200 euro",
+        "netto 200 euro, 10 prozent rabatt, dann 19% mwst drauf", "was sind 15 prozent von 84"})
+    EXPECT_FALSE(percent_question_in(message)) << message;
+}
+
+TEST(SavingTarget, CountsTheMonthsToATargetOrWhatIsMissing) {
+  const std::tuple<const char*, const char*, const char*> cases[] = {
+      {"ich habe 1200 euro gespart und spare jeden monat 150 euro, wann habe ich 3000", "(3000 - 1200) / 150",
+       "Monate"},
+      {"auf dem konto 800, ziel 2000, ich spare 100 im monat, wie lange noch", "(2000 - 800) / 100", "Monate"},
+      {"jeden monat 75 euro sparen, nach wie vielen monaten hab ich 900", "900 / 75", "Monate"},
+      // A month begun is waited for whole: 600 at 45 a month is 13,33 months, so 14.
+      {"ich will auf 600 euro sparen und schaffe 45 pro monat wie viele monate", "14", "Monate"},
+      {"für ein auto brauch ich 8000, hab schon 5500, wie viel fehlt mir noch", "8000 - 5500", ""},
+      {"ich habe 2000 gespart und brauche 3200, wie viel muss ich noch sparen", "3200 - 2000", ""},
+  };
+  for (const auto& [message, sum, unit] : cases) {
+    const auto question = saving_target_in(message);
+    ASSERT_TRUE(question) << message;
+    EXPECT_EQ(question->sum, sum) << message;
+    EXPECT_EQ(question->unit, unit) << message;
+    EXPECT_TRUE(unread_parts(message, question->reading).empty()) << message;
+  }
+  EXPECT_FALSE(saving_target_in("ich spare 50 euro im monat"));
+  EXPECT_FALSE(saving_target_in("3 % zinsen auf 1000 euro, wie viele monate"));
+}
+
+}  // namespace
+}  // namespace oxel::testing
