@@ -180,6 +180,8 @@ std::optional<RecipeQuestion> recipe_question_in(std::string_view message) {
   } else {
     return std::nullopt;
   }
+  // "250 ml sahne für 4 personen, wie viel für 10" is a rule of three, which shows its sum.
+  if (question.amounts.size() == 1 && question.kept.empty() && counts.size() == 2 && groups.empty()) return std::nullopt;
   for (const Count& count : counts) question.reading.use(count.span);
   return question;
 }

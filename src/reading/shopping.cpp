@@ -152,7 +152,9 @@ std::optional<BudgetLeft> budget_left_in(std::string_view message) {
       has_word(tokens, lexicon.price_marks) || has_word(tokens, {"mal", "prozent", "%", "+", "*"}))
     return std::nullopt;
   const std::vector<Placed> numbers = placed_numbers(message, tokens);
-  if (numbers.size() < 2) return std::nullopt;
+  // "die hälfte geht weg" takes a share, not an amount.
+  const auto is_share = [](const Placed& placed) { return placed.number.spelled && placed.number.spelled->is_share; };
+  if (numbers.size() < 2 || std::ranges::any_of(numbers, is_share)) return std::nullopt;
   BudgetLeft left;
   std::optional<std::size_t> budget;
   for (std::size_t index = 0; index < numbers.size() && !budget; ++index) {

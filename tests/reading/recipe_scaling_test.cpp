@@ -12,7 +12,7 @@ TEST(RecipeScaling, ScalesEveryAmountByTheCountWantedOverTheRecipes) {
       {"das rezept ist für 2 portionen, 150 g nudeln und 1 el öl, ich koche für 5", 2.5, {"g", "EL"}, 0},
       {"suppe für 10 personen, rezept für 4: 1,5 liter brühe, 600 g gemüse", 2.5, {"l", "g"}, 0},
       {"rezept ist für 3 personen, wir sind zu fünft, 450 g fleisch", 5.0 / 3, {"g"}, 0},
-      {"ich koche für 3 statt für 4, 500g nudeln", 0.75, {"g"}, 0},
+      {"ich koche für 3 statt für 4, 500g nudeln und 2 eier", 0.75, {"g", "Eier"}, 0},
       {"für 4 personen 1 kg hack, wie viel gramm pro person", 0.25, {"kg"}, 0},
       {"ich brauch das doppelte: 200 g butter, 150 g zucker, 3 eier", 2, {"g", "g", "Eier"}, 0},
       {"brot 500 g mehl und 350 ml wasser, ich will nur die hälfte machen", 0.5, {"g", "ml"}, 0},

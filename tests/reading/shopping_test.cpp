@@ -44,6 +44,7 @@ TEST(Shopping, CountsWhatIsLeftInCratesAndOfABudget) {
   EXPECT_EQ(budget->spent.size(), 2u);
   EXPECT_TRUE(unread_parts(message, budget->reading).empty());
   EXPECT_FALSE(budget_left_in("ich hab 20 euro, kaufe 4 hefte à 1,80, was bleibt übrig"));
+  EXPECT_FALSE(budget_left_in("ich hab 600 euro, die hälfte geht weg, dann noch ein drittel vom rest, was bleibt"));
 }
 
 }  // namespace
