@@ -37,14 +37,10 @@ const StatisticsLexicon& statistics_lexicon() {
   return lexicon;
 }
 
-bool begins_any(std::string_view word, const Texts& stems) {
-  return std::ranges::any_of(stems, [&](const std::string& stem) { return word.starts_with(stem); });
-}
-
 bool is_mean_word(std::string_view word) {
   const StatisticsLexicon& lexicon = statistics_lexicon();
   if (std::ranges::any_of(lexicon.rates, [&](const std::string& rate) { return word.contains(rate); })) return false;
-  return begins_any(word, lexicon.mean) ||
+  return begins_with_any(word, lexicon.mean) ||
          std::ranges::any_of(lexicon.mean_inside, [&](const std::string& part) { return word.contains(part); });
 }
 
@@ -58,11 +54,11 @@ std::vector<ListFigure> figures_named(const std::vector<Word>& words) {
   for (const Word& word : words) {
     const std::string_view folded = word.folded;
     if (is_mean_word(folded)) add(ListFigure::Mean);
-    else if (begins_any(folded, lexicon.median)) add(ListFigure::Median);
-    else if (begins_any(folded, lexicon.range)) add(ListFigure::Range);
-    else if (begins_any(folded, lexicon.largest)) add(ListFigure::Largest);
-    else if (begins_any(folded, lexicon.smallest)) add(ListFigure::Smallest);
-    else if (begins_any(folded, lexicon.sum)) add(ListFigure::Sum);
+    else if (begins_with_any(folded, lexicon.median)) add(ListFigure::Median);
+    else if (begins_with_any(folded, lexicon.range)) add(ListFigure::Range);
+    else if (begins_with_any(folded, lexicon.largest)) add(ListFigure::Largest);
+    else if (begins_with_any(folded, lexicon.smallest)) add(ListFigure::Smallest);
+    else if (begins_with_any(folded, lexicon.sum)) add(ListFigure::Sum);
   }
   return figures;
 }
@@ -146,7 +142,7 @@ bool weight_values(std::string_view message, const std::vector<Word>& words, std
       if (within(value.number.span, clause)) in_clause.push_back(&value);
     if (in_clause.empty())
       for (Value& value : values)
-        if (begins_any(label_before(words, value.number.span), lexicon.exams)) in_clause.push_back(&value);
+        if (begins_with_any(label_before(words, value.number.span), lexicon.exams)) in_clause.push_back(&value);
     if (in_clause.size() != 1) return false;
     in_clause.front()->weight = *Fraction::of(weight->second, 1);
     in_clause.front()->is_weighted = true;
@@ -226,14 +222,14 @@ std::optional<ListQuestion> list_question_in(std::string_view message) {
   const bool names_shares =
       std::ranges::any_of(numbers, [&](const NumberPart& number) { return is_percent(message, number); });
   if (figures.empty() && (names_weight || names_shares) &&
-      std::ranges::any_of(words, [&](const Word& word) { return begins_any(word.folded, lexicon.mean_when_weighted); }))
+      std::ranges::any_of(words, [&](const Word& word) { return begins_with_any(word.folded, lexicon.mean_when_weighted); }))
     figures.push_back(ListFigure::Mean);
   if (figures.empty() || numbers.size() < 2 || holds_calculation(message, words)) return std::nullopt;
 
   ListQuestion question;
   question.figures = figures;
   std::optional<std::size_t> target;
-  if (std::ranges::any_of(words, [&](const Word& word) { return begins_any(word.folded, lexicon.need); }))
+  if (std::ranges::any_of(words, [&](const Word& word) { return begins_with_any(word.folded, lexicon.need); }))
     target = mean_to_reach_in(words, numbers);
   std::vector<Value> values;
   std::vector<NumberPart> shares;

@@ -31,8 +31,6 @@ const RecipeLexicon& recipe_lexicon() {
   return lexicon;
 }
 
-bool is_among(std::string_view word, const Texts& words) { return std::ranges::find(words, word) != words.end(); }
-
 const std::string* shown_of(std::string_view word, const std::vector<std::pair<std::string, std::string>>& table) {
   const auto found = std::ranges::find_if(table, [&](const auto& entry) { return entry.first == word; });
   return found == table.end() ? nullptr : &found->second;
@@ -64,7 +62,7 @@ bool names_recipe_before(const std::vector<Word>& tokens, std::size_t before) {
   const RecipeLexicon& lexicon = recipe_lexicon();
   for (std::size_t back = 0; back < 4 && before < tokens.size(); ++back, --before) {
     if (begins_with_stem(tokens[before].folded, "rezept")) return true;
-    if (back < 2 && is_among(tokens[before].folded, lexicon.instead)) return true;
+    if (back < 2 && is_one_of(tokens[before].folded, lexicon.instead)) return true;
     if (before == 0) break;
   }
   return false;
@@ -75,7 +73,7 @@ bool names_recipe_before(const std::vector<Word>& tokens, std::size_t before) {
 bool scales_all(const std::vector<Word>& tokens, std::size_t amounts) {
   const RecipeLexicon& lexicon = recipe_lexicon();
   for (std::size_t index = 0; index + 1 < tokens.size(); ++index)
-    if (is_among(tokens[index + 1].folded, {"von", "vom", "davon"})) {
+    if (is_one_of(tokens[index + 1].folded, {"von", "vom", "davon"})) {
       const std::string_view word = tokens[index].folded;
       if (std::ranges::any_of(lexicon.factors, [&](const auto& entry) { return word.starts_with(std::get<0>(entry)); }))
         return false;
@@ -91,7 +89,7 @@ std::optional<RecipeQuestion> recipe_question_in(std::string_view message) {
   const RecipeLexicon& lexicon = recipe_lexicon();
   const std::vector<Word> tokens = tokens_in(message);
   for (const Word& token : tokens)
-    if (token.folded == "€" || is_among(token.folded, {"euro", "eur", "cent", "kostet", "kosten", "preis"}))
+    if (token.folded == "€" || is_one_of(token.folded, {"euro", "eur", "cent", "kostet", "kosten", "preis"}))
       return std::nullopt;
   RecipeQuestion question;
   std::vector<Count> counts;
@@ -107,12 +105,12 @@ std::optional<RecipeQuestion> recipe_question_in(std::string_view message) {
     const std::string_view word = next < tokens.size() ? std::string_view(tokens[next].folded) : "";
     const std::string_view previous = before < tokens.size() ? std::string_view(tokens[before].folded) : "";
     const TextSpan with_word = next < tokens.size() ? TextSpan{number.span.begin, tokens[next].span.end} : number.span;
-    const bool after_for = is_among(previous, lexicon.count_before);
+    const bool after_for = is_one_of(previous, lexicon.count_before);
     // "die hälfte", "ein drittel": a share in words scales the recipe.
     if (number.spelled && number.spelled->is_share) {
       shared_factor = *value;
       question.reading.use(number.span);
-    } else if (is_among(word, lexicon.servings) && (after_for || !shown_of(word, lexicon.amounts))) {
+    } else if (is_one_of(word, lexicon.servings) && (after_for || !shown_of(word, lexicon.amounts))) {
       counts.push_back({with_word, *value, std::string(tokens[next].span.in(message)), names_recipe_before(tokens, before)});
     } else if (const std::string* unit = shown_of(word, lexicon.amounts)) {
       RecipeAmount amount{*value, *unit, std::string(tokens[next].span.in(message)), {}};
@@ -121,8 +119,8 @@ std::optional<RecipeQuestion> recipe_question_in(std::string_view message) {
         const Word& name = tokens[next + 1];
         const bool is_word = !name.folded.empty() && !is_ascii_digit(static_cast<unsigned char>(name.folded.front())) &&
                              name.folded.size() > 1;
-        if (is_word && !is_among(name.folded, lexicon.fillers) && !is_among(name.folded, lexicon.servings) &&
-            !is_among(name.folded, lexicon.recipe) && !shown_of(name.folded, lexicon.kept) && name.folded != "fuer") {
+        if (is_word && !is_one_of(name.folded, lexicon.fillers) && !is_one_of(name.folded, lexicon.servings) &&
+            !is_one_of(name.folded, lexicon.recipe) && !shown_of(name.folded, lexicon.kept) && name.folded != "fuer") {
           amount.name = std::string(name.span.in(message));
           used.end = name.span.end;
         }
@@ -151,7 +149,7 @@ std::optional<RecipeQuestion> recipe_question_in(std::string_view message) {
   if (shared_factor) factor = {"", static_cast<int>(shared_factor->numerator()), static_cast<int>(shared_factor->denominator())};
   bool per_one = false;
   for (std::size_t index = 0; index + 1 < tokens.size(); ++index)
-    if (is_among(tokens[index].folded, lexicon.per) && is_among(tokens[index + 1].folded, lexicon.servings))
+    if (is_one_of(tokens[index].folded, lexicon.per) && is_one_of(tokens[index + 1].folded, lexicon.servings))
       per_one = true;
 
   const auto count_text = [](const Count& count) {

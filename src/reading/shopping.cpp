@@ -31,14 +31,8 @@ const ShoppingLexicon& shopping_lexicon() {
   return lexicon;
 }
 
-bool is_among(std::string_view word, const Texts& words) { return std::ranges::find(words, word) != words.end(); }
-
-bool begins_any(std::string_view word, const Texts& stems) {
-  return std::ranges::any_of(stems, [&](const std::string& stem) { return word.starts_with(stem); });
-}
-
 bool has_word(const std::vector<Word>& tokens, const Texts& words) {
-  return std::ranges::any_of(tokens, [&](const Word& token) { return is_among(token.folded, words); });
+  return std::ranges::any_of(tokens, [&](const Word& token) { return is_one_of(token.folded, words); });
 }
 
 /// A number of the message with the tokens around it.
@@ -79,7 +73,7 @@ void use_amount(Reading& reading, const std::vector<Word>& tokens, const Placed&
 
 bool asks_how_many(const std::vector<Word>& tokens) {
   const ShoppingLexicon& lexicon = shopping_lexicon();
-  return std::ranges::any_of(tokens, [&](const Word& token) { return is_among(token.folded, lexicon.how_many); });
+  return std::ranges::any_of(tokens, [&](const Word& token) { return is_one_of(token.folded, lexicon.how_many); });
 }
 
 }  // namespace
@@ -88,11 +82,11 @@ std::optional<AffordableCount> affordable_count_in(std::string_view message) {
   const ShoppingLexicon& lexicon = shopping_lexicon();
   const std::vector<Word> tokens = tokens_in(message);
   if (!asks_how_many(tokens) ||
-      !std::ranges::any_of(tokens, [&](const Word& token) { return begins_any(token.folded, lexicon.buy_verbs); }))
+      !std::ranges::any_of(tokens, [&](const Word& token) { return begins_with_any(token.folded, lexicon.buy_verbs); }))
     return std::nullopt;
   const std::vector<Placed> numbers = placed_numbers(message, tokens);
   if (numbers.size() != 2) return std::nullopt;
-  const auto is_price = [&](const Placed& placed) { return is_among(folded_at(tokens, placed.before), lexicon.price_marks); };
+  const auto is_price = [&](const Placed& placed) { return is_one_of(folded_at(tokens, placed.before), lexicon.price_marks); };
   if (is_price(numbers[0]) == is_price(numbers[1])) return std::nullopt;
   const Placed& price = is_price(numbers[0]) ? numbers[0] : numbers[1];
   const Placed& budget = is_price(numbers[0]) ? numbers[1] : numbers[0];
@@ -109,7 +103,7 @@ std::optional<PiecesLeft> pieces_left_in(std::string_view message) {
   const std::vector<Word> tokens = tokens_in(message);
   if (!has_word(tokens, lexicon.gone) || !has_word(tokens, lexicon.containers)) return std::nullopt;
   if (!asks_how_many(tokens) && !std::ranges::any_of(tokens, [&](const Word& token) {
-        return begins_any(token.folded, lexicon.left);
+        return begins_with_any(token.folded, lexicon.left);
       }))
     return std::nullopt;
   if (std::ranges::any_of(tokens, [](const Word& token) { return is_money_word(token.folded); })) return std::nullopt;
@@ -120,12 +114,12 @@ std::optional<PiecesLeft> pieces_left_in(std::string_view message) {
     if (!value) return std::nullopt;
     const std::string_view behind = folded_at(tokens, placed.after);
     const std::string_view before = folded_at(tokens, placed.before);
-    if (!containers && is_among(behind, lexicon.containers)) {
+    if (!containers && is_one_of(behind, lexicon.containers)) {
       containers = *value;
       left.reading.use({placed.number.span.begin, tokens[placed.after].span.end});
     } else if (!per_container && (containers || has_word(tokens, lexicon.containers)) &&
-               is_among(before, {"à", "a", "mit", "je", "zu", "von"}) && placed.after < tokens.size() &&
-               is_alphabetic(static_cast<unsigned char>(behind.front())) && !is_among(behind, lexicon.gone)) {
+               is_one_of(before, {"à", "a", "mit", "je", "zu", "von"}) && placed.after < tokens.size() &&
+               is_alphabetic(static_cast<unsigned char>(behind.front())) && !is_one_of(behind, lexicon.gone)) {
       per_container = *value;
       left.pieces = std::string(tokens[placed.after].span.in(message));
       left.reading.use({placed.number.span.begin, tokens[placed.after].span.end});
@@ -136,7 +130,7 @@ std::optional<PiecesLeft> pieces_left_in(std::string_view message) {
   }
   if (!containers)
     for (std::size_t index = 0; index + 1 < tokens.size(); ++index)
-      if (is_among(tokens[index].folded, lexicon.one_container) && is_among(tokens[index + 1].folded, lexicon.containers))
+      if (is_one_of(tokens[index].folded, lexicon.one_container) && is_one_of(tokens[index + 1].folded, lexicon.containers))
         containers = *Fraction::of(1, 1);
   if (!containers || !per_container || left.gone.empty()) return std::nullopt;
   left.containers = *containers;
@@ -147,8 +141,8 @@ std::optional<PiecesLeft> pieces_left_in(std::string_view message) {
 std::optional<BudgetLeft> budget_left_in(std::string_view message) {
   const ShoppingLexicon& lexicon = shopping_lexicon();
   const std::vector<Word> tokens = tokens_in(message);
-  if (!std::ranges::any_of(tokens, [&](const Word& token) { return begins_any(token.folded, lexicon.spent); }) ||
-      !std::ranges::any_of(tokens, [&](const Word& token) { return begins_any(token.folded, lexicon.left); }) ||
+  if (!std::ranges::any_of(tokens, [&](const Word& token) { return begins_with_any(token.folded, lexicon.spent); }) ||
+      !std::ranges::any_of(tokens, [&](const Word& token) { return begins_with_any(token.folded, lexicon.left); }) ||
       has_word(tokens, lexicon.price_marks) || has_word(tokens, {"mal", "prozent", "%", "+", "*"}))
     return std::nullopt;
   const std::vector<Placed> numbers = placed_numbers(message, tokens);
@@ -160,7 +154,7 @@ std::optional<BudgetLeft> budget_left_in(std::string_view message) {
   for (std::size_t index = 0; index < numbers.size() && !budget; ++index) {
     const std::size_t before = numbers[index].before;
     for (std::size_t back = 0; back < 2 && before >= back && before - back < tokens.size(); ++back)
-      if (is_among(tokens[before - back].folded, lexicon.budget)) budget = index;
+      if (is_one_of(tokens[before - back].folded, lexicon.budget)) budget = index;
   }
   if (!budget) return std::nullopt;
   for (std::size_t index = 0; index < numbers.size(); ++index) {
