@@ -293,7 +293,9 @@ MathReport work_out_list(MathDemoState& state, const ListQuestion& question, std
           line(*range, kMathVerifierTexts.fill("list_range", german_amount(sorted.back()),
                                                german_amount(sorted.front()), shown(*range)));
         break;
-      case ListFigure::Largest: line(sorted.back(), kMathVerifierTexts.fill("list_largest", shown(sorted.back()))); break;
+      case ListFigure::Largest:
+        line(sorted.back(), kMathVerifierTexts.fill("list_largest", shown(sorted.back())));
+        break;
       case ListFigure::Smallest:
         line(sorted.front(), kMathVerifierTexts.fill("list_smallest", shown(sorted.front())));
         break;
@@ -381,10 +383,10 @@ std::optional<MathReport> work_out_affordable(MathDemoState& state, const Afford
   if (!rest) return std::nullopt;
   const std::string quotient = german_amount(*ratio);
   const std::string expression = cents_text(count.budget) + " € / " + cents_text(count.price) + " €";
-  return shopping_report(state, expression, *pieces, "Stück",
-                         kMathVerifierTexts.fill("affordable", expression,
-                                                 quotient.starts_with("≈ ") ? quotient : "= " + quotient,
-                                                 german_amount(*pieces), cents_text(*rest)));
+  return shopping_report(
+      state, expression, *pieces, "Stück",
+      kMathVerifierTexts.fill("affordable", expression, quotient.starts_with("≈ ") ? quotient : "= " + quotient,
+                              german_amount(*pieces), cents_text(*rest)));
 }
 
 /// "3 · 20 − 17 = 43 flaschen".
@@ -796,11 +798,14 @@ std::optional<MathChatAnswer> read_math_message(MathDemoState& state, std::strin
   if (auto question = list_question_in(message))
     return MathChatAnswer{work_out_list(state, *question, message), std::move(question->reading)};
   if (auto count = affordable_count_in(message))
-    if (auto report = work_out_affordable(state, *count)) return MathChatAnswer{std::move(*report), std::move(count->reading)};
+    if (auto report = work_out_affordable(state, *count))
+      return MathChatAnswer{std::move(*report), std::move(count->reading)};
   if (auto left = pieces_left_in(message))
-    if (auto report = work_out_pieces_left(state, *left)) return MathChatAnswer{std::move(*report), std::move(left->reading)};
+    if (auto report = work_out_pieces_left(state, *left))
+      return MathChatAnswer{std::move(*report), std::move(left->reading)};
   if (auto left = budget_left_in(message))
-    if (auto report = work_out_budget_left(state, *left)) return MathChatAnswer{std::move(*report), std::move(left->reading)};
+    if (auto report = work_out_budget_left(state, *left))
+      return MathChatAnswer{std::move(*report), std::move(left->reading)};
   if (auto question = age_asked(message)) {
     if (!question->missing.empty())
       return MathChatAnswer{unread(state, "read_message", message, question->missing), std::move(question->reading)};

@@ -53,12 +53,18 @@ std::vector<ListFigure> figures_named(const std::vector<Word>& words) {
   };
   for (const Word& word : words) {
     const std::string_view folded = word.folded;
-    if (is_mean_word(folded)) add(ListFigure::Mean);
-    else if (begins_with_any(folded, lexicon.median)) add(ListFigure::Median);
-    else if (begins_with_any(folded, lexicon.range)) add(ListFigure::Range);
-    else if (begins_with_any(folded, lexicon.largest)) add(ListFigure::Largest);
-    else if (begins_with_any(folded, lexicon.smallest)) add(ListFigure::Smallest);
-    else if (begins_with_any(folded, lexicon.sum)) add(ListFigure::Sum);
+    if (is_mean_word(folded))
+      add(ListFigure::Mean);
+    else if (begins_with_any(folded, lexicon.median))
+      add(ListFigure::Median);
+    else if (begins_with_any(folded, lexicon.range))
+      add(ListFigure::Range);
+    else if (begins_with_any(folded, lexicon.largest))
+      add(ListFigure::Largest);
+    else if (begins_with_any(folded, lexicon.smallest))
+      add(ListFigure::Smallest);
+    else if (begins_with_any(folded, lexicon.sum))
+      add(ListFigure::Sum);
   }
   return figures;
 }
@@ -66,7 +72,9 @@ std::vector<ListFigure> figures_named(const std::vector<Word>& words) {
 /// A sum, a price or a clock time, which other readers work out: "3 * 4", "2 brot je 3,20", "7:45".
 bool holds_calculation(std::string_view message, const std::vector<Word>& words) {
   const StatisticsLexicon& lexicon = statistics_lexicon();
-  const auto is_number = [](const Word& word) { return is_ascii_digit(static_cast<unsigned char>(word.folded.front())); };
+  const auto is_number = [](const Word& word) {
+    return is_ascii_digit(static_cast<unsigned char>(word.folded.front()));
+  };
   for (std::size_t at = 0; at < words.size(); ++at) {
     if (std::ranges::find(lexicon.calculations, words[at].folded) != lexicon.calculations.end()) return true;
     if (at > 0 && at + 1 < words.size() && is_number(words[at - 1]) && is_number(words[at + 1]) &&
@@ -133,8 +141,8 @@ bool weight_values(std::string_view message, const std::vector<Word>& words, std
                    Reading& reading) {
   const StatisticsLexicon& lexicon = statistics_lexicon();
   for (const Word& word : words) {
-    const auto weight = std::ranges::find_if(
-        lexicon.weights, [&](const auto& entry) { return word.folded.starts_with(entry.first); });
+    const auto weight =
+        std::ranges::find_if(lexicon.weights, [&](const auto& entry) { return word.folded.starts_with(entry.first); });
     if (weight == lexicon.weights.end()) continue;
     const TextSpan clause = clause_of(message, word.span);
     std::vector<Value*> in_clause;
@@ -152,7 +160,8 @@ bool weight_values(std::string_view message, const std::vector<Word>& words, std
 }
 
 /// "schriftlich 60 %, mündlich 40 %": each value weighted by the share with its label, else the shares in order.
-bool weight_by_shares(const std::vector<Word>& words, const std::vector<NumberPart>& shares, std::vector<Value>& values) {
+bool weight_by_shares(const std::vector<Word>& words, const std::vector<NumberPart>& shares,
+                      std::vector<Value>& values) {
   if (shares.empty()) return true;
   if (shares.size() != values.size()) return false;
   std::vector<bool> taken(shares.size(), false);
@@ -196,10 +205,13 @@ std::optional<std::string> shared_unit(std::string_view message, const std::vect
   std::string unit;
   for (const Value& value : values) {
     const TextSpan with_word = with_next_word(message, value.number.span);
-    const std::string word = folded_for_reading(trim(message.substr(value.number.span.end, with_word.end - value.number.span.end)));
+    const std::string word =
+        folded_for_reading(trim(message.substr(value.number.span.end, with_word.end - value.number.span.end)));
     std::string symbol;
-    if (word == "€" || word == "euro" || word == "eur") symbol = "€";
-    else if (const ChatUnit* found = unit_of_amount(with_word.in(message))) symbol = found->symbol;
+    if (word == "€" || word == "euro" || word == "eur")
+      symbol = "€";
+    else if (const ChatUnit* found = unit_of_amount(with_word.in(message)))
+      symbol = found->symbol;
     if (symbol.empty()) continue;
     if (!unit.empty() && unit != symbol) return std::nullopt;
     unit = symbol;
@@ -217,12 +229,14 @@ std::optional<ListQuestion> list_question_in(std::string_view message) {
   std::vector<ListFigure> figures = figures_named(words);
   const std::vector<NumberPart> numbers = numbers_in(message);
   const bool names_weight = std::ranges::any_of(words, [&](const Word& word) {
-    return std::ranges::any_of(lexicon.weights, [&](const auto& entry) { return word.folded.starts_with(entry.first); });
+    return std::ranges::any_of(lexicon.weights,
+                               [&](const auto& entry) { return word.folded.starts_with(entry.first); });
   });
   const bool names_shares =
       std::ranges::any_of(numbers, [&](const NumberPart& number) { return is_percent(message, number); });
-  if (figures.empty() && (names_weight || names_shares) &&
-      std::ranges::any_of(words, [&](const Word& word) { return begins_with_any(word.folded, lexicon.mean_when_weighted); }))
+  if (figures.empty() && (names_weight || names_shares) && std::ranges::any_of(words, [&](const Word& word) {
+        return begins_with_any(word.folded, lexicon.mean_when_weighted);
+      }))
     figures.push_back(ListFigure::Mean);
   if (figures.empty() || numbers.size() < 2 || holds_calculation(message, words)) return std::nullopt;
 
@@ -235,16 +249,19 @@ std::optional<ListQuestion> list_question_in(std::string_view message) {
   std::vector<NumberPart> shares;
   for (std::size_t index = 0; index < numbers.size(); ++index) {
     question.reading.use(numbers[index].span);
-    if (target == index) question.mean_to_reach = amount_of(numbers[index].value);
+    if (target == index)
+      question.mean_to_reach = amount_of(numbers[index].value);
     else if (is_percent(message, numbers[index])) {
       shares.push_back(numbers[index]);
       question.reading.use(with_next_word(message, numbers[index].span));
-    } else values.push_back({numbers[index]});
+    } else
+      values.push_back({numbers[index]});
   }
   if (values.size() < (question.mean_to_reach ? 1u : 2u)) return std::nullopt;
   if (!weight_values(message, words, values, question.reading) || !weight_by_shares(words, shares, values))
-    question.missing = "Welcher Wert wie stark zählt, konnte ich nicht eindeutig zuordnen – schreib bitte zu jeder "
-                       "Zahl, wie sie gewichtet wird.";
+    question.missing =
+        "Welcher Wert wie stark zählt, konnte ich nicht eindeutig zuordnen – schreib bitte zu jeder "
+        "Zahl, wie sie gewichtet wird.";
   // "45 km in 2 stunden, durchschnittsgeschwindigkeit": values of different units are a rate, not a list.
   const auto unit = shared_unit(message, values, question.reading);
   if (!unit) return std::nullopt;

@@ -24,7 +24,8 @@ struct RecipeLexicon {
   Texts instead;
   Texts count_before;
 };
-BOOST_DESCRIBE_STRUCT(RecipeLexicon, (), (comment, servings, amounts, kept, factors, recipe, per, fillers, instead, count_before))
+BOOST_DESCRIBE_STRUCT(RecipeLexicon, (),
+                      (comment, servings, amounts, kept, factors, recipe, per, fillers, instead, count_before))
 
 const RecipeLexicon& recipe_lexicon() {
   static const RecipeLexicon lexicon = read_asset<RecipeLexicon>("reading/recipe_words.json");
@@ -79,7 +80,8 @@ bool scales_all(const std::vector<Word>& tokens, std::size_t amounts) {
         return false;
     }
   return amounts >= 2 || std::ranges::any_of(tokens, [&](const Word& token) {
-           return std::ranges::any_of(lexicon.recipe, [&](const std::string& stem) { return token.folded.starts_with(stem); });
+           return std::ranges::any_of(lexicon.recipe,
+                                      [&](const std::string& stem) { return token.folded.starts_with(stem); });
          });
 }
 
@@ -111,7 +113,8 @@ std::optional<RecipeQuestion> recipe_question_in(std::string_view message) {
       shared_factor = *value;
       question.reading.use(number.span);
     } else if (is_one_of(word, lexicon.servings) && (after_for || !shown_of(word, lexicon.amounts))) {
-      counts.push_back({with_word, *value, std::string(tokens[next].span.in(message)), names_recipe_before(tokens, before)});
+      counts.push_back(
+          {with_word, *value, std::string(tokens[next].span.in(message)), names_recipe_before(tokens, before)});
     } else if (const std::string* unit = shown_of(word, lexicon.amounts)) {
       RecipeAmount amount{*value, *unit, std::string(tokens[next].span.in(message)), {}};
       TextSpan used = with_word;
@@ -137,8 +140,7 @@ std::optional<RecipeQuestion> recipe_question_in(std::string_view message) {
       counts.push_back({number.span, *value, "", names_recipe_before(tokens, before)});
     }
   }
-  for (const GroupWord& group : groups)
-    counts.push_back({group.span, *Fraction::of(group.people, 1), "", false});
+  for (const GroupWord& group : groups) counts.push_back({group.span, *Fraction::of(group.people, 1), "", false});
   std::ranges::sort(counts, [](const Count& a, const Count& b) { return a.span.begin < b.span.begin; });
   if (question.amounts.empty()) return std::nullopt;
 
@@ -146,7 +148,8 @@ std::optional<RecipeQuestion> recipe_question_in(std::string_view message) {
   for (const Word& token : tokens)
     for (const auto& entry : lexicon.factors)
       if (token.folded.starts_with(std::get<0>(entry))) factor = entry;
-  if (shared_factor) factor = {"", static_cast<int>(shared_factor->numerator()), static_cast<int>(shared_factor->denominator())};
+  if (shared_factor)
+    factor = {"", static_cast<int>(shared_factor->numerator()), static_cast<int>(shared_factor->denominator())};
   bool per_one = false;
   for (std::size_t index = 0; index + 1 < tokens.size(); ++index)
     if (is_one_of(tokens[index].folded, lexicon.per) && is_one_of(tokens[index + 1].folded, lexicon.servings))
@@ -162,12 +165,12 @@ std::optional<RecipeQuestion> recipe_question_in(std::string_view message) {
     const auto ratio = to.value / from.value;
     if (!ratio) return std::nullopt;
     question.factor = *ratio;
-    question.scaling = "für " + count_text(from) + " → für " + (to.word.empty() && !from.word.empty()
-                                                                      ? german_amount(to.value) + " " + from.word
-                                                                      : count_text(to));
+    question.scaling =
+        "für " + count_text(from) + " → für " +
+        (to.word.empty() && !from.word.empty() ? german_amount(to.value) + " " + from.word : count_text(to));
   } else if (counts.size() == 1 && (factor || per_one)) {
-    const auto ratio = factor ? Fraction::of(std::get<1>(*factor), std::get<2>(*factor))
-                              : *Fraction::of(1, 1) / counts.front().value;
+    const auto ratio =
+        factor ? Fraction::of(std::get<1>(*factor), std::get<2>(*factor)) : *Fraction::of(1, 1) / counts.front().value;
     if (!ratio) return std::nullopt;
     question.factor = *ratio;
     question.scaling = factor ? "für " + count_text(counts.front()) + " → " + german_amount(*ratio) + "-fach"
@@ -179,7 +182,8 @@ std::optional<RecipeQuestion> recipe_question_in(std::string_view message) {
     return std::nullopt;
   }
   // "250 ml sahne für 4 personen, wie viel für 10" is a rule of three, which shows its sum.
-  if (question.amounts.size() == 1 && question.kept.empty() && counts.size() == 2 && groups.empty()) return std::nullopt;
+  if (question.amounts.size() == 1 && question.kept.empty() && counts.size() == 2 && groups.empty())
+    return std::nullopt;
   for (const Count& count : counts) question.reading.use(count.span);
   return question;
 }

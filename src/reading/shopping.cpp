@@ -86,7 +86,9 @@ std::optional<AffordableCount> affordable_count_in(std::string_view message) {
     return std::nullopt;
   const std::vector<Placed> numbers = placed_numbers(message, tokens);
   if (numbers.size() != 2) return std::nullopt;
-  const auto is_price = [&](const Placed& placed) { return is_one_of(folded_at(tokens, placed.before), lexicon.price_marks); };
+  const auto is_price = [&](const Placed& placed) {
+    return is_one_of(folded_at(tokens, placed.before), lexicon.price_marks);
+  };
   if (is_price(numbers[0]) == is_price(numbers[1])) return std::nullopt;
   const Placed& price = is_price(numbers[0]) ? numbers[0] : numbers[1];
   const Placed& budget = is_price(numbers[0]) ? numbers[1] : numbers[0];
@@ -102,9 +104,8 @@ std::optional<PiecesLeft> pieces_left_in(std::string_view message) {
   const ShoppingLexicon& lexicon = shopping_lexicon();
   const std::vector<Word> tokens = tokens_in(message);
   if (!has_word(tokens, lexicon.gone) || !has_word(tokens, lexicon.containers)) return std::nullopt;
-  if (!asks_how_many(tokens) && !std::ranges::any_of(tokens, [&](const Word& token) {
-        return begins_with_any(token.folded, lexicon.left);
-      }))
+  if (!asks_how_many(tokens) &&
+      !std::ranges::any_of(tokens, [&](const Word& token) { return begins_with_any(token.folded, lexicon.left); }))
     return std::nullopt;
   if (std::ranges::any_of(tokens, [](const Word& token) { return is_money_word(token.folded); })) return std::nullopt;
   PiecesLeft left;
@@ -130,7 +131,8 @@ std::optional<PiecesLeft> pieces_left_in(std::string_view message) {
   }
   if (!containers)
     for (std::size_t index = 0; index + 1 < tokens.size(); ++index)
-      if (is_one_of(tokens[index].folded, lexicon.one_container) && is_one_of(tokens[index + 1].folded, lexicon.containers))
+      if (is_one_of(tokens[index].folded, lexicon.one_container) &&
+          is_one_of(tokens[index + 1].folded, lexicon.containers))
         containers = *Fraction::of(1, 1);
   if (!containers || !per_container || left.gone.empty()) return std::nullopt;
   left.containers = *containers;
@@ -160,8 +162,10 @@ std::optional<BudgetLeft> budget_left_in(std::string_view message) {
   for (std::size_t index = 0; index < numbers.size(); ++index) {
     const auto value = amount_of(numbers[index].number.value);
     if (!value) return std::nullopt;
-    if (index == *budget) left.budget = *value;
-    else left.spent.push_back(*value);
+    if (index == *budget)
+      left.budget = *value;
+    else
+      left.spent.push_back(*value);
     use_amount(left.reading, tokens, numbers[index]);
   }
   return left;

@@ -7,8 +7,10 @@ namespace {
 
 TEST(RecipeScaling, ScalesEveryAmountByTheCountWantedOverTheRecipes) {
   const std::tuple<const char*, double, std::vector<std::string>, std::size_t> cases[] = {
-      {"rezept für 4 personen: 200 g mehl, 3 eier, 250 ml milch. ich brauch es für 6 personen", 1.5,
-       {"g", "Eier", "ml"}, 0},
+      {"rezept für 4 personen: 200 g mehl, 3 eier, 250 ml milch. ich brauch es für 6 personen",
+       1.5,
+       {"g", "Eier", "ml"},
+       0},
       {"das rezept ist für 2 portionen, 150 g nudeln und 1 el öl, ich koche für 5", 2.5, {"g", "EL"}, 0},
       {"suppe für 10 personen, rezept für 4: 1,5 liter brühe, 600 g gemüse", 2.5, {"l", "g"}, 0},
       {"rezept ist für 3 personen, wir sind zu fünft, 450 g fleisch", 5.0 / 3, {"g"}, 0},
@@ -34,9 +36,10 @@ TEST(RecipeScaling, ScalesEveryAmountByTheCountWantedOverTheRecipes) {
 }
 
 TEST(RecipeScaling, LeavesPricesAndRecipesWithoutACountWantedAlone) {
-  for (const char* message : {"rezept für 4 personen: 200 g mehl, 3 eier", "500 g hack kosten 4,99 euro, für 6 personen",
-                              "wie viel ml sind 3 esslöffel",
-                              "was ist ein drittel von 7,5 kg", "die hälfte von 500 g mehl und 200 ml milch", "für 4 personen und 6 personen und 8 personen 200 g reis"})
+  for (const char* message :
+       {"rezept für 4 personen: 200 g mehl, 3 eier", "500 g hack kosten 4,99 euro, für 6 personen",
+        "wie viel ml sind 3 esslöffel", "was ist ein drittel von 7,5 kg", "die hälfte von 500 g mehl und 200 ml milch",
+        "für 4 personen und 6 personen und 8 personen 200 g reis"})
     EXPECT_FALSE(recipe_question_in(message)) << message;
 }
 
