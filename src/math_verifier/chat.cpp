@@ -332,7 +332,7 @@ MathReport work_out_recipe(MathDemoState& state, const RecipeQuestion& question)
       const auto whole = is_weighed && rounded_to(value, 1) != value ? rounded_to(value, 0) : std::nullopt;
       const bool is_one = value == *Fraction::of(1, 1);
       std::string text = (whole ? "≈ " + german_amount(*whole) : german_amount(value)) + " " +
-                         (is_one && !is_weighed ? amount.typed_unit : amount.unit);
+                         (is_one ? amount.unit_for_one : amount.unit);
       return amount.name.empty() ? text : text + " " + amount.name;
     };
     std::string result = shown(*scaled);

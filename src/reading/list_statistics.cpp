@@ -40,8 +40,9 @@ const StatisticsLexicon& statistics_lexicon() {
 bool is_mean_word(std::string_view word) {
   const StatisticsLexicon& lexicon = statistics_lexicon();
   if (std::ranges::any_of(lexicon.rates, [&](const std::string& rate) { return word.contains(rate); })) return false;
-  return begins_with_any(word, lexicon.mean) ||
-         std::ranges::any_of(lexicon.mean_inside, [&](const std::string& part) { return word.contains(part); });
+  return begins_with_any(word, lexicon.mean) || std::ranges::any_of(lexicon.mean_inside, [&](const std::string& part) {
+           return word.contains(part) || begins_with_stem(word, part);  // "durchschnit", typed short.
+         });
 }
 
 /// The figures asked, in the order the message names them.

@@ -23,9 +23,10 @@ struct RecipeLexicon {
   Texts fillers;
   Texts instead;
   Texts count_before;
+  std::vector<std::pair<std::string, std::string>> one;
 };
 BOOST_DESCRIBE_STRUCT(RecipeLexicon, (),
-                      (comment, servings, amounts, kept, factors, recipe, per, fillers, instead, count_before))
+                      (comment, servings, amounts, kept, factors, recipe, per, fillers, instead, count_before, one))
 
 const RecipeLexicon& recipe_lexicon() {
   static const RecipeLexicon lexicon = read_asset<RecipeLexicon>("reading/recipe_words.json");
@@ -116,7 +117,8 @@ std::optional<RecipeQuestion> recipe_question_in(std::string_view message) {
       counts.push_back(
           {with_word, *value, std::string(tokens[next].span.in(message)), names_recipe_before(tokens, before)});
     } else if (const std::string* unit = shown_of(word, lexicon.amounts)) {
-      RecipeAmount amount{*value, *unit, std::string(tokens[next].span.in(message)), {}};
+      const std::string* one = shown_of(*unit, lexicon.one);
+      RecipeAmount amount{*value, *unit, one ? *one : *unit, {}};
       TextSpan used = with_word;
       if (next + 1 < tokens.size()) {
         const Word& name = tokens[next + 1];

@@ -17,8 +17,8 @@ struct RecipeAmount {
   Fraction value;
   /// As a reply shows it: "g", "EL", "Eier".
   std::string unit;
-  /// As typed: "dose".
-  std::string typed_unit;
+  /// For exactly one: "Ei" beside "Eier".
+  std::string unit_for_one;
   /// The ingredient as typed, where it stands behind the unit: "mehl"; may be empty.
   std::string name;
 };

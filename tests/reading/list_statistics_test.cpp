@@ -15,6 +15,7 @@ TEST(ListStatistics, ReadsTheNumbersListedAndTheFigureAsked) {
   const std::tuple<const char*, ListFigure, std::vector<double>, std::string> cases[] = {
       {"was ist der durchschnitt von 3, 7, 8 und 12", ListFigure::Mean, {3, 7, 8, 12}, ""},
       {"mittelwert von 2 4 4 5?", ListFigure::Mean, {2, 4, 4, 5}, ""},
+      {"durchschnit von 3 und 5", ListFigure::Mean, {3, 5}, ""},
       {"meine noten: 2, 3, 1, 2 und 4. was ist mein notendurchschnitt", ListFigure::Mean, {2, 3, 1, 2, 4}, ""},
       {"ich bin 5 km, 7 km und 9 km gelaufen, wie viel im schnitt", ListFigure::Mean, {5, 7, 9}, "km"},
       {"median von 12, 5, 9, 20, 7", ListFigure::Median, {12, 5, 9, 20, 7}, ""},
