@@ -27,10 +27,11 @@ struct StatisticsLexicon {
   Texts operators;
   Texts mean_when_weighted;
   Texts rates;
+  Texts counted;
 };
 BOOST_DESCRIBE_STRUCT(StatisticsLexicon, (),
                       (comment, mean_inside, mean, median, range, largest, smallest, sum, weights, need, exams,
-                       calculations, operators, mean_when_weighted, rates))
+                       calculations, operators, mean_when_weighted, rates, counted))
 
 const StatisticsLexicon& statistics_lexicon() {
   static const StatisticsLexicon lexicon = read_asset<StatisticsLexicon>("reading/statistics_words.json");
@@ -221,6 +222,32 @@ std::optional<std::string> shared_unit(std::string_view message, const std::vect
   return unit;
 }
 
+/// "4 tests geschrieben: 72, 85, 90, 65" counts the values, "beim 3. test" names the place of the one to come: such a
+/// number is taken out of the values, and must agree with them, else the question says so.
+bool count_agrees(std::string_view message, const std::vector<Word>& words, std::vector<Value>& values,
+                  ListQuestion& question) {
+  const StatisticsLexicon& lexicon = statistics_lexicon();
+  for (std::size_t index = 0; index < values.size(); ++index) {
+    const NumberPart& number = values[index].number;
+    const bool is_ordinal = !number.spelled && number.span.end < message.size() && message[number.span.end] == '.';
+    const auto behind =
+        std::ranges::find_if(words, [&](const Word& word) { return word.span.begin >= number.span.end; });
+    if (behind == words.end() || !begins_with_any(behind->folded, lexicon.counted)) continue;
+    if (!is_ordinal && message.substr(number.span.end, behind->span.begin - number.span.end).contains(',')) continue;
+    const double others = static_cast<double>(values.size() - 1);
+    const double expected = is_ordinal ? others + (question.mean_to_reach ? 1 : 0) : others;
+    if (number.value != expected) {
+      question.missing = fmt::format(
+          "„{}“ passt nicht zu den {} Werten, die du aufzählst – schreib bitte alle Werte oder die richtige Anzahl.",
+          TextSpan{number.span.begin, behind->span.end}.in(message), fmt::format("{}", values.size() - 1));
+      return false;
+    }
+    values.erase(values.begin() + static_cast<std::ptrdiff_t>(index));
+    return true;
+  }
+  return true;
+}
+
 }  // namespace
 
 std::optional<ListQuestion> list_question_in(std::string_view message) {
@@ -258,6 +285,7 @@ std::optional<ListQuestion> list_question_in(std::string_view message) {
     } else
       values.push_back({numbers[index]});
   }
+  if (!count_agrees(message, words, values, question)) return question;
   if (values.size() < (question.mean_to_reach ? 1u : 2u)) return std::nullopt;
   if (!weight_values(message, words, values, question.reading) || !weight_by_shares(words, shares, values))
     question.missing =

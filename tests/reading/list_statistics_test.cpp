@@ -16,6 +16,7 @@ TEST(ListStatistics, ReadsTheNumbersListedAndTheFigureAsked) {
       {"was ist der durchschnitt von 3, 7, 8 und 12", ListFigure::Mean, {3, 7, 8, 12}, ""},
       {"mittelwert von 2 4 4 5?", ListFigure::Mean, {2, 4, 4, 5}, ""},
       {"durchschnit von 3 und 5", ListFigure::Mean, {3, 5}, ""},
+      {"hab 4 tests geschrieben: 72, 85, 90, 65 punkte. wie ist mein schnitt", ListFigure::Mean, {72, 85, 90, 65}, ""},
       {"meine noten: 2, 3, 1, 2 und 4. was ist mein notendurchschnitt", ListFigure::Mean, {2, 3, 1, 2, 4}, ""},
       {"ich bin 5 km, 7 km und 9 km gelaufen, wie viel im schnitt", ListFigure::Mean, {5, 7, 9}, "km"},
       {"median von 12, 5, 9, 20, 7", ListFigure::Median, {12, 5, 9, 20, 7}, ""},
@@ -60,6 +61,12 @@ TEST(ListStatistics, WeightsAGradeThatCountsMoreAndFindsTheMeanToReach) {
   ASSERT_TRUE(needed);
   EXPECT_EQ(doubles(needed->values), (std::vector<double>{2, 3, 4}));
   EXPECT_EQ(needed->mean_to_reach, Fraction::of(5, 2));
+  const auto third = list_question_in("was brauch ich beim 3. test, wenn ich 70 und 80 habe, für einen schnitt von 80");
+  ASSERT_TRUE(third);
+  EXPECT_EQ(doubles(third->values), (std::vector<double>{70, 80}));
+  const auto disagreeing = list_question_in("meine 3 noten: 2, 4, 1 und 3, was ist der schnitt");
+  ASSERT_TRUE(disagreeing);
+  EXPECT_THAT(disagreeing->missing, ::testing::HasSubstr("3 noten"));
 }
 
 TEST(ListStatistics, LeavesSumsPricesRatesAndTablesToTheirReaders) {
