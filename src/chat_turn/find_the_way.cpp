@@ -25,18 +25,54 @@ bool is_a_bare_question(const Message& message) {
   // "Vom Essen Bauchweh, Apotheke?": the question comes last, after what led to it.
   const std::vector<std::string_view> clauses = split_words(
       message.text(), [](char32_t character) { return std::u32string_view(U",;.!?–:").contains(character); });
-  return clauses.size() > 1 && is_bare(clauses.back()) && Message(clauses.back()).mentions("geo.names_a_kind_of_place");
+  return clauses.size() > 1 && is_bare(clauses.back()) && names_a_kind_of_place(Message(clauses.back()));
+}
+
+/// "ich fahr morgen nach Kiel", "besuche meine Tante in Kassel", "wir ziehen nächsten Monat nach Dortmund": where the
+/// user is going. Someone else's town named with a time ("mein Bruder wohnt in Köln, morgen hab ich frei") is not.
+bool goes_to_a_town(const Message& message) {
+  return message.mentions("geo.goes_to_a_town") ||
+         (message.mentions("geo.time_ahead") && !message.mentions("geo.someone_elses_town"));
+}
+
+/// "ich bin in Köln", "wir wohnen in Jena"; "meine Eltern wohnen in Dortmund" says where others are.
+bool states_where_the_user_is(const Message& message) {
+  return message.mentions("geo.states_location") && !message.mentions("geo.someone_else_lives_there");
+}
+
+/// "Ladesäule für mein E-Auto in Dortmund", "Bürgeramt München wo", "köln apotheke am dom": the kind of place or the
+/// town comes first, as in a search.
+bool reads_as_a_search(const Message& message) {
+  const std::vector<std::string_view> words = words_of(message.text());
+  if (words.empty()) return false;
+  const Message first(words.front());
+  return names_a_kind_of_place(first) || city_named_in(first);
 }
 
 /// "Wo ist die nächste Apotheke?", and the short forms that name a town beside the kind of place: "Apotheke in
 /// Bielefeld", "Bäckerei am Marienplatz München".
+/// "Brötchen in Dortmund?", "Kaffee München wo", "Kaffee?": what a map's kind of place sells, with a town or alone.
+bool is_a_short_question_for_wares(const Message& message) {
+  constexpr std::size_t kWordsOfWaresAlone = 2;
+  const std::vector<std::string_view> words = words_of(message.text());
+  const bool asks = message.text().contains('?') || (!words.empty() && to_lower(words.back()) == "wo");
+  return asks && words.size() <= kWordsOfABareQuestion + 1 && message.mentions("geo.kind_a_map_has") &&
+         (words.size() <= kWordsOfWaresAlone || city_named_in(message));
+}
+
 bool asks_the_way(const Message& message) {
-  if (!message.mentions("geo.names_a_kind_of_place")) return false;
+  if (is_a_short_question_for_wares(message)) return true;
+  if (!names_a_kind_of_place(message)) return false;
   if (message.mentions("geo.asks_the_way")) return true;
   if (message.mentions("geo.tells_of_a_visit")) return false;
   // "Was zu essen in der Nähe?" asks for a place near the user.
   if (message.mentions("geo.asks_nearby")) return true;
-  return is_a_bare_question(message) || city_named_in(message) || unknown_place_named_in(message);
+  if (is_a_bare_question(message)) return true;
+  // "am Samstag fahren wir nach Dortmund ins Stadion" tells of a plan, "mein Onkel hat eine Bäckerei in Dortmund" of
+  // someone; "Kino in Dortmund?" and "Ladesäule für mein E-Auto in Dortmund" ask.
+  const bool asks = message.text().contains('?') || reads_as_a_search(message) || message.mentions("geo.asks");
+  if (!asks) return false;
+  return city_named_in(message) || unknown_place_named_in(message);
 }
 
 /// The question as the router reads it: everyday words for a kind of place ("wo krieg ich nen Cappuccino", "hab
@@ -77,6 +113,33 @@ std::optional<GeoCityEntry> town_with_map(const GeoEngineState& geo, const Messa
   return city;
 }
 
+/// "Apotheken, Bäckereien und Cafés": the kinds of places that the map of `region` holds, in the order of its places.
+std::string kinds_on_the_map(const GeoEngineState& geo, std::string_view region) {
+  Texts kinds;
+  for (const GeoPoi& poi : geo.pois | std::views::values) {
+    const std::string key = "geo.kinds." + poi.category;
+    if (poi.h3_res5 != region || !kTurnTexts.contains(key)) continue;
+    if (std::string kind = kTurnTexts.text(key); std::ranges::find(kinds, kind) == kinds.end())
+      kinds.push_back(std::move(kind));
+  }
+  if (kinds.size() < 2) return join(kinds, "");
+  return join(std::span(kinds).first(kinds.size() - 1), ", ") + " und " + kinds.back();
+}
+
+/// The map of the route's region lacks the kind asked for; the user learns what it does hold.
+std::string other_kind(const GeoEngineState& geo, const GeoRouteReport& route) {
+  std::string answer = kTurnTexts.fill("geo.other_kind", route.query_resolved_region);
+  if (const std::string kinds = kinds_on_the_map(geo, route.active_h3_res5); !kinds.empty())
+    answer += " " + kTurnTexts.fill("geo.kinds_on_the_map", kinds);
+  return answer;
+}
+
+/// Whether the map of the region `cell` is one of `town`: Lünen and Schwerte lie in the region of Dortmund, but not on
+/// its map of the city centre.
+bool map_covers(const GeoEngineState& geo, std::string_view town, std::string_view cell) {
+  return region_cell_for_text(geo, to_lower(town)) == cell;
+}
+
 /// What keeps the route from answering `question`: a city without a map of its own, or a kind of place that the
 /// region's map lacks. A route in another city, or to a place of another kind, would only mislead.
 std::optional<std::string> route_mismatch(const GeoEngineState& geo, const Message& question,
@@ -91,9 +154,12 @@ std::optional<std::string> route_mismatch(const GeoEngineState& geo, const Messa
   if (const MountedGeoPack* pack = find_by_geo_id(geo.mounted_packs, route.active_h3_res5);
       pack && pack->is_placeholder)
     return kTurnTexts.fill("geo.no_map_here", town);
+  if (!map_covers(geo, town, route.active_h3_res5) &&
+      !(city && region_cell_for_text(geo, to_lower(routing_text(question))) == route.active_h3_res5))
+    return kTurnTexts.fill("geo.no_map_here", town);
   if (route.destination_poi.category != route_category_for_query(to_lower(routing_text(question))).category ||
-      (question.mentions("geo.kind_no_map_has") && !question.mentions("geo.kind_a_map_has")))
-    return kTurnTexts.fill("geo.other_kind", route.query_resolved_region);
+      names_a_kind_no_map_has(question))
+    return other_kind(geo, route);
   return std::nullopt;
 }
 
@@ -133,7 +199,7 @@ std::optional<GeoLocationResolution> take_location(const Turn& turn, GeoEngineSt
     return detect_location_by_ip(geo, "", turn.request.now_epoch_sec);
 
   const std::optional<GeoCityEntry> city =
-      was_asked || message.mentions("geo.states_location") ? place_stated_in(message) : std::nullopt;
+      was_asked || states_where_the_user_is(message) ? place_stated_in(message) : std::nullopt;
   if (!city) return std::nullopt;
   // "Ich bin in Köln, wo ist ein Bäcker?" brings its own question.
   if (asks_the_way(message)) geo.pending_geo_query = routing_text(message);
@@ -142,10 +208,11 @@ std::optional<GeoLocationResolution> take_location(const Turn& turn, GeoEngineSt
       turn.request.now_epoch_sec);
 }
 
-/// Whether the user stands in a region whose pack only stands in for a map.
+/// Whether the user stands in a region whose pack only stands in for a map, or in a town that its map does not show.
 bool stands_without_map(const GeoEngineState& geo) {
   const MountedGeoPack* pack = find_by_geo_id(geo.mounted_packs, geo.current_h3_res5);
-  return pack && pack->is_placeholder;
+  const bool is_located = geo.location_source != LocationSource::Unknown;
+  return (pack && pack->is_placeholder) || (is_located && !map_covers(geo, geo.current_city_name, geo.current_h3_res5));
 }
 
 void confirm_location(Turn& turn, const GeoEngineState& geo, GeoLocationResolution location) {
@@ -174,14 +241,30 @@ void ask_for_location(Turn& turn, GeoEngineState& geo) {
   turn.response.geo_location_prompt = std::move(prompt);
 }
 
-/// Remembers a town that the message names as a place without saying that the user is there.
+/// The town that the message names, also one of no known name where the message introduces it as a place.
+std::optional<GeoCityEntry> town_of(const Message& message, bool also_unknown) {
+  if (std::optional<GeoCityEntry> town = place_stated_in(message)) return town;
+  if (!also_unknown) return std::nullopt;
+  if (std::optional<std::string> place = unknown_place_named_in(message)) return GeoCityEntry{*place};
+  return std::nullopt;
+}
+
+/// Remembers a town that the message names as a place without saying that the user is there, or as where they go.
 void remember_town_in_passing(GeoEngineState& geo, const Message& message) {
-  // "Mein Bruder wohnt in Hamburg", "morgen fahre ich nach Köln": a town, but not where the user is.
-  if (message.mentions("geo.tells_of_a_visit") || message.mentions("geo.not_where_the_user_is")) return;
-  if (std::optional<GeoCityEntry> town = place_stated_in(message)) {
+  if (std::optional<GeoCityEntry> town = town_of(message, true)) geo.town_spoken_of = std::move(town);
+  // "Mein Bruder wohnt in Hamburg", "ich war gestern in Köln": a town, but not where the user is.
+  if (message.mentions("geo.tells_of_a_visit")) return;
+  if (goes_to_a_town(message)) {
+    if (std::optional<GeoCityEntry> town = town_of(message, true)) {
+      geo.town_ahead = std::move(town);
+      geo.town_in_passing.reset();
+    }
+    return;
+  }
+  if (message.mentions("geo.not_where_the_user_is") || message.mentions("geo.someone_else_lives_there")) return;
+  if (std::optional<GeoCityEntry> town = town_of(message, states_where_the_user_is(message))) {
     geo.town_in_passing = std::move(town);
-  } else if (message.mentions("geo.states_location")) {
-    if (std::optional<std::string> place = unknown_place_named_in(message)) geo.town_in_passing = GeoCityEntry{*place};
+    geo.town_ahead.reset();
   }
 }
 
@@ -197,14 +280,44 @@ void answer_in_town_in_passing(Turn& turn, GeoEngineState& geo) {
                           turn.request.now_epoch_sec));
 }
 
-void answer_with_route(Turn& turn, GeoEngineState& geo) {
+/// "route zur Adler-Apotheke", "wie komm ich vom Alten Markt zur Reinoldikirche": the way to a place of the map that
+/// the question names, in the city it names; nothing on a stand-in pack, whose places are made up.
+std::optional<GeoRouteReport> named_route(GeoEngineState& geo, const Message& question, std::uint64_t now_epoch_sec) {
+  if (!question.mentions("geo.asks_for_a_route") && !question.mentions("geo.asks_the_way")) return std::nullopt;
+  const std::string text = routing_text(question);
+  std::optional<GeoRouteReport> route = route_to_named_poi(geo, text, {.now_epoch_sec = now_epoch_sec});
+  if (!route) return std::nullopt;
+  const MountedGeoPack* pack = find_by_geo_id(geo.mounted_packs, route->active_h3_res5);
+  const bool in_the_city_named =
+      !city_named_in(question) || region_cell_for_text(geo, to_lower(text)) == route->active_h3_res5;
+  if ((pack && pack->is_placeholder) || !in_the_city_named) return std::nullopt;
+  return route;
+}
+
+void answer_with_route(Turn& turn, GeoEngineState& geo, const Message& question) {
   std::optional<GeoRouteReport>& route = turn.response.geo_route;
-  route = route_to_nearest_poi(geo, routing_text(turn.message), {.now_epoch_sec = turn.request.now_epoch_sec});
-  turn.answer_from_engine(kEngine, describe_route(geo, turn.message, route));
-  if (route && route_mismatch(geo, turn.message, *route)) route.reset();
+  if ((route = named_route(geo, question, turn.request.now_epoch_sec))) {
+    turn.answer_from_engine(kEngine,
+                            kTurnTexts.fill_named("geo.route", {{"region", route->query_resolved_region},
+                                                                {"prose", route->orientation_chip.prose_instruction}}));
+  } else {
+    route = route_to_nearest_poi(geo, routing_text(question), {.now_epoch_sec = turn.request.now_epoch_sec});
+    turn.answer_from_engine(kEngine, describe_route(geo, question, route));
+    if (route && route_mismatch(geo, question, *route)) route.reset();
+  }
   if (!route) return;
   show_route(turn, *route);
   turn.response.ui_envelope.widgets.push_back(traversal_doors_widget(*route));
+}
+
+/// A question for a place after the user said where they are going, or one that points to the town they spoke of
+/// ("gibt es da …"), is answered there; the location stays.
+void answer_in_town_spoken_of(Turn& turn, GeoEngineState& geo, const GeoCityEntry& town) {
+  const std::optional<std::string> cell = region_cell_for_text(geo, to_lower(town.name));
+  const MountedGeoPack* pack = cell ? find_by_geo_id(geo.mounted_packs, *cell) : nullptr;
+  if (!pack || pack->is_placeholder)
+    return turn.answer_from_engine(kEngine, kTurnTexts.fill("geo.no_map_here", town.name));
+  answer_with_route(turn, geo, Message(fmt::format("{} in {}", turn.message.text(), town.name)));
 }
 
 }  // namespace
@@ -215,15 +328,19 @@ void find_the_way(Turn& turn) {
   if (turn.is_taken()) return remember_town_in_passing(*geo, turn.message);
   if (const std::optional<GeoLocationResolution> location = take_location(turn, *geo)) {
     geo->town_in_passing.reset();
+    geo->town_ahead.reset();
+    geo->town_spoken_of.reset();
     return confirm_location(turn, *geo, *location);
   }
   if (!asks_the_way(turn.message)) {
     if (const std::optional<GeoCityEntry> city = town_without_map(*geo, turn.message))
       turn.answer_from_engine(kEngine, kTurnTexts.fill("geo.other_city", city->name));
     else if (const std::optional<GeoCityEntry> mapped = town_with_map(*geo, turn.message))
-      turn.answer_from_engine(kEngine, kTurnTexts.fill("geo.only_kinds", mapped->name));
+      named_route(*geo, turn.message, turn.request.now_epoch_sec)
+          ? answer_with_route(turn, *geo, turn.message)
+          : turn.answer_from_engine(kEngine, kTurnTexts.fill("geo.only_kinds", mapped->name));
     else if (const auto place =
-                 turn.message.mentions("geo.states_location") ? unknown_place_named_in(turn.message) : std::nullopt)
+                 states_where_the_user_is(turn.message) ? unknown_place_named_in(turn.message) : std::nullopt)
       turn.answer_from_engine(kEngine, kTurnTexts.fill("geo.no_map_here", *place));
     remember_town_in_passing(*geo, turn.message);
     return;
@@ -233,9 +350,16 @@ void find_the_way(Turn& turn) {
   const bool names_a_region = region_cell_for_text(*geo, to_lower(routing_text(turn.message))).has_value();
   const bool knows_no_place = !names_a_region && (geo->location_source == LocationSource::Unknown ||
                                                   (is_unchosen_home(*geo) && !city_named_in(turn.message)));
+  const bool names_a_town = names_a_region || city_named_in(turn.message);
+  // "wo ist da eine Apotheke?" after "meine Eltern wohnen in Kiel" asks there, wherever the user is now; after "ich
+  // fahr morgen nach Kiel" so does any question for a place while the user is nowhere else.
+  if (geo->town_spoken_of && !names_a_town && turn.message.mentions("geo.refers_to_a_town"))
+    return answer_in_town_spoken_of(turn, *geo, GeoCityEntry(*geo->town_spoken_of));
+  if (geo->town_ahead && !names_a_town && knows_no_place)
+    return answer_in_town_spoken_of(turn, *geo, GeoCityEntry(*geo->town_ahead));
   if (knows_no_place && geo->town_in_passing) return answer_in_town_in_passing(turn, *geo);
   if (knows_no_place) return ask_for_location(turn, *geo);
-  answer_with_route(turn, *geo);
+  answer_with_route(turn, *geo, turn.message);
 }
 
 }  // namespace oxel::steps

@@ -49,7 +49,12 @@ std::optional<std::string> feeling_of(const Message& message, std::uint64_t now)
 /// first days so is whatever else the user tells.
 std::optional<std::string> word_after_a_loss(const Turn& turn, const std::optional<std::string>& feeling) {
   const Message& message = turn.message;
-  if (message.text().size() > kLongestWordAfterALoss || is_question(message)) return std::nullopt;
+  if (message.text().size() > kLongestWordAfterALoss) return std::nullopt;
+  // "wie soll ich das nur schaffen?" asks nobody: in those days helplessness is told in questions too.
+  if (is_question(message)) {
+    if (feeling_told(message.text()) == "helpless") return kTurnTexts.text("loss.helpless");
+    return std::nullopt;
+  }
   if (feeling == "thanks") return kTurnTexts.text("loss.thanks");
   if (feeling == "helpless") return kTurnTexts.text("loss.helpless");
   if (feeling == "grief") return kTurnTexts.text("loss.funeral");

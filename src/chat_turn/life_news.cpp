@@ -326,24 +326,49 @@ enum class Endings { Heard, Ignored };
 /// einfach nur noch sterben".
 constexpr std::size_t kMostParticlesBetween = 3;
 
+/// In an entry, "…" stands for any words of the same clause: the two halves of a verb bracket ("hat mich … verlassen"
+/// in "er hat mich nach sechs Jahren verlassen", "baby … verloren" in "das Baby in der 10. Woche verloren").
+constexpr std::string_view kWordsBetween = "…";
+constexpr std::size_t kMostWordsBetween = 6;
+
+/// Whether a new clause begins at the word at `at`; the point of an ordinal ("in der 10. Woche") ends none.
+bool begins_a_clause(const Words& words, std::size_t at) {
+  if (!words.starts_clause[at] || at == 0) return words.starts_clause[at];
+  const std::string_view before = words.typed[at - 1];
+  return !(std::ranges::all_of(before, is_ascii_digit) && trim(words.after(at - 1)) == ".");
+}
+
 /// How many words the entry spans when it begins at `at`; 0 when it does not. Particles such as "eigentlich" or
-/// "echt" may stand between its words.
+/// "echt" may stand between its words, and any words of the clause where the entry says "…".
 std::size_t match_at(const Words& words, std::size_t at, std::string_view entry, Endings endings = Endings::Heard) {
   const std::vector<std::string_view> parts = split_words(entry);
-  if (parts.empty() || at + parts.size() > words.size()) return 0;
+  const auto named = std::ranges::count_if(parts, [](std::string_view part) { return part != kWordsBetween; });
+  if (parts.empty() || parts.front() == kWordsBetween || at + named > words.size()) return 0;
   std::size_t next = at;
-  for (std::size_t k = 0; k < parts.size(); ++k, ++next) {
+  bool any_between = false;
+  for (std::size_t k = 0; k < parts.size(); ++k) {
+    if (parts[k] == kWordsBetween) {
+      any_between = true;
+      continue;
+    }
     const bool last = k + 1 == parts.size();
     const bool with_ending = last && endings == Endings::Heard;
     const auto matches = [&](std::size_t word) {
       return with_ending ? word_matches(words.folded[word], parts[k]) : words.folded[word] == parts[k];
     };
-    if (k > 0)
+    if (any_between)
+      for (std::size_t skipped = 0;
+           skipped < kMostWordsBetween && next < words.size() && !matches(next) && !begins_a_clause(words, next);
+           ++skipped)
+        ++next;
+    else if (k > 0)
       for (std::size_t skipped = 0; skipped < kMostParticlesBetween && next < words.size() && !matches(next) &&
                                     is_one_of(words.folded[next], particles());
            ++skipped)
         ++next;
-    if (next >= words.size() || !matches(next)) return 0;
+    if (next >= words.size() || !matches(next) || (any_between && begins_a_clause(words, next))) return 0;
+    any_between = false;
+    ++next;
   }
   return next - at;
 }

@@ -63,7 +63,7 @@ bool is_filler(std::string_view word) {
   return Message(word).mentions("geo.filler") || std::ranges::all_of(word, is_ascii_digit);
 }
 
-bool names_a_kind_of_place(std::string_view word) { return Message(word).mentions("geo.names_a_kind_of_place"); }
+bool word_names_a_kind_of_place(std::string_view word) { return names_a_kind_of_place(Message(word)); }
 
 bool stands_as_place(Words before, Words behind) {
   for (const std::string_view word : std::views::reverse(before))
@@ -82,8 +82,8 @@ bool stands_as_town(Words before, Words behind) {
 
 /// "Apotheke Bielefeld" and "Bielefeld Apotheke" name the town beside what is looked for there.
 bool stands_beside_a_kind_of_place(Words before, Words behind) {
-  return (!before.empty() && names_a_kind_of_place(before.back())) ||
-         (!behind.empty() && names_a_kind_of_place(behind.front()));
+  return (!before.empty() && word_names_a_kind_of_place(before.back())) ||
+         (!behind.empty() && word_names_a_kind_of_place(behind.front()));
 }
 
 const GeoCityEntry* table_city_named_in(const Message& message) {
@@ -106,7 +106,7 @@ const GeoCityEntry* table_city_named_in(const Message& message) {
 /// opens with the town, closed by a comma or a full stop or followed by what is said of it ("Jena ist so schön, such
 /// ein Café").
 bool opens_a_question_for_a_place(const Message& message, Words before, Words behind, std::string_view name) {
-  if (!before.empty() || !message.mentions("geo.names_a_kind_of_place")) return false;
+  if (!before.empty() || !names_a_kind_of_place(message)) return false;
   const std::string_view text = message.text();
   const std::size_t end = name.data() + name.size() - text.data();
   // "Halle (Saale): wo ist …" closes the bracket of the name first.
@@ -118,7 +118,7 @@ bool opens_a_question_for_a_place(const Message& message, Words before, Words be
 
 /// "Apotheke Ulm": a short name right behind the kind of place, with nothing after it.
 bool ends_a_question_for_a_place(Words before, Words behind) {
-  return !before.empty() && names_a_kind_of_place(before.back()) && std::ranges::all_of(behind, is_filler);
+  return !before.empty() && word_names_a_kind_of_place(before.back()) && std::ranges::all_of(behind, is_filler);
 }
 
 /// The city of the table with a map whose postcodes begin as `postcode` does, as an entry with that postcode.
@@ -190,6 +190,15 @@ std::optional<GeoCityEntry> town_named_in(const Message& message) {
 
 }  // namespace
 
+bool names_a_kind_of_place(const Message& message) {
+  return message.mentions("geo.names_a_kind_of_place") || message.mentions("geo.kind_beyond_the_maps");
+}
+
+bool names_a_kind_no_map_has(const Message& message) {
+  return (message.mentions("geo.kind_no_map_has") || message.mentions("geo.kind_beyond_the_maps")) &&
+         !message.mentions("geo.kind_a_map_has");
+}
+
 std::optional<std::string> unknown_place_named_in(const Message& message) {
   if (city_named_in(message)) return std::nullopt;
   const std::vector<std::string_view> words = words_of(message.text());
@@ -208,7 +217,7 @@ std::optional<std::string> unknown_place_named_in(const Message& message) {
     if (next == words.size()) return postcode ? std::optional<std::string>(*postcode) : std::nullopt;
     const std::string_view word = words[next];
     const bool is_name = char_count(word) >= kShortestUnknownName && std::ranges::none_of(word, is_ascii_digit);
-    if (!is_name || Message(word).mentions("geo.no_place_name") || names_a_kind_of_place(word)) {
+    if (!is_name || Message(word).mentions("geo.no_place_name") || word_names_a_kind_of_place(word)) {
       if (postcode) return std::string(*postcode);
       continue;
     }

@@ -7,6 +7,13 @@
 
 namespace oxel {
 
+/// Whether the message names a kind of place that one looks for: one that a map may hold ("Apotheke", "Bäcker") or
+/// one that no built-in map holds ("Biergarten", "Straßenbahnhaltestelle", "wo kann ich parken").
+bool names_a_kind_of_place(const Message& message);
+
+/// Whether the kind of place that the message names is one that no built-in map holds.
+bool names_a_kind_no_map_has(const Message& message);
+
 /// The place that a message speaks of: a city of the built-in table, or else a town of the gazetteer (without a
 /// postcode), or else the city with a map that a postcode lies in ("in 44147" is Dortmund); nothing without one. Words
 /// that are as often something else ("Essen", "Hamburger", a number, and most towns: "Hof", "Lauf", "Horn") count only

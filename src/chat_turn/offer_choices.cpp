@@ -27,6 +27,10 @@ void offer_handoff(Turn& turn, const RaasOffer& offer) {
     add_paragraph(turn.answer, offer.explanation_de);
 }
 
+/// Ways are the geo engine's to find: where it did not answer, the message asked for none, and the topic's line on how
+/// fast a way would be found answers nothing.
+bool is_a_way(const ScoredCandidate& topic) { return topic.category == "GEO_TRANSACTIONAL"; }
+
 }  // namespace
 
 /// What the router suggests comes last: it matters only when no engine knew better, and a personal matter is neither
@@ -43,7 +47,7 @@ void offer_choices(Turn& turn) {
     offer_handoff(turn, *routing.raas_offer);
   } else if (turn.topic && !chose_a_card && routing.decision == RoutingDecision::HighEntropyDisambiguation) {
     offer_cards(turn);
-  } else if (turn.topic && turn.answer_kind == AnswerKind::Placeholder) {
+  } else if (turn.topic && turn.answer_kind == AnswerKind::Placeholder && !is_a_way(*turn.topic)) {
     turn.answer = kTurnTexts.fill("routing.topic_fact", turn.topic->label_de, turn.topic->preview_fact);
     turn.answered_by = turn.topic->domain_kaac_id;
   }

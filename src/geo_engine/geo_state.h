@@ -42,6 +42,11 @@ struct GeoEngineState {
   /// when a later question for a place names none and no location was chosen. A place of no known name has no
   /// coordinates.
   std::optional<GeoCityEntry> town_in_passing;
+  /// A town that the user is going to ("fahr morgen nach Kiel", "wir ziehen nach München"): a later question for a
+  /// place that names none is answered there, without moving the location. A place of no known name has no coordinates.
+  std::optional<GeoCityEntry> town_ahead;
+  /// The town that the user spoke of last, whoever is there ("meine Eltern wohnen in Kiel"): "gibt es da …" asks there.
+  std::optional<GeoCityEntry> town_spoken_of;
   LocationSource location_source = LocationSource::DefaultHomePinned;
 
   /// By the cell of their region. Evicting a pack leaves the records that it brought.

@@ -101,7 +101,82 @@ std::string region_name(const GeoEngineState& state, const std::string& cell) {
   return places.empty() ? cell : places.front().name;
 }
 
+/// "adler apotheke" of "Adler-Apotheke am Alten Markt": the words of a name before its address, lower-case and plain.
+std::vector<std::string> name_words(std::string_view name) {
+  std::string head = with_plain_letters(to_lower(name));
+  for (const std::string_view address : {" am ", " an ", " im "})
+    if (const std::size_t at = head.find(address); at != std::string::npos) head.resize(at);
+  std::vector<std::string> words;
+  for (const std::string_view word : split_words(head, [](char32_t c) { return !is_alphanumeric(c); }))
+    words.emplace_back(word);
+  return words;
+}
+
+/// Short words ("st", "s") and endings leave too little to tell places apart.
+constexpr std::size_t kShortestNameWord = 4;
+
+/// The POI of the region that the plain lower-case `query` names by a word that no other name of the region has.
+const GeoPoi* poi_named_in(const GeoEngineState& state, std::string_view cell, std::string_view query) {
+  std::map<std::string, int, std::less<>> uses;
+  for (const GeoPoi& poi : records_in_region(state.pois, cell))
+    for (std::string& word : name_words(poi.name)) ++uses[std::move(word)];
+  for (const GeoPoi& poi : records_in_region(state.pois, cell))
+    for (const std::string& word : name_words(poi.name))
+      if (word.size() >= kShortestNameWord && uses[word] == 1 && contains_word(query, word)) return &poi;
+  return nullptr;
+}
+
+/// "alten" and "alter" alike: a word without its German ending.
+std::string_view stem_of(std::string_view word) {
+  for (const std::string_view ending : {"en", "er", "em", "es", "e", "n"})
+    if (word.size() > ending.size() + 2 && word.ends_with(ending)) return word.substr(0, word.size() - ending.size());
+  return word;
+}
+
+/// The crossing that the query names after "vom" or "von" by the first part of its label: "vom alten markt" is
+/// "Alter Markt / Westenhellweg".
+const GeoIntersection* crossing_named_in(const GeoEngineState& state, std::string_view cell, std::string_view query) {
+  const std::vector<std::string_view> words = split_words(query, [](char32_t c) { return !is_alphanumeric(c); });
+  const auto from = std::ranges::find_if(words, [](std::string_view word) { return word == "vom" || word == "von"; });
+  if (from == words.end()) return nullptr;
+  for (const GeoIntersection& crossing : records_in_region(state.intersections, cell)) {
+    const std::string label = with_plain_letters(to_lower(crossing.label.substr(0, crossing.label.find(" / "))));
+    const std::vector<std::string_view> parts = split_words(label, [](char32_t c) { return !is_alphanumeric(c); });
+    std::vector<std::string_view> said(std::next(from), words.end());
+    std::erase_if(said, [](std::string_view word) { return word == "der" || word == "dem" || word == "den"; });
+    if (parts.empty() || said.size() < parts.size()) continue;
+    if (std::ranges::equal(parts, said | std::views::take(parts.size()), {}, stem_of, stem_of)) return &crossing;
+  }
+  return nullptr;
+}
+
 }  // namespace
+
+std::optional<GeoRouteReport> route_to_named_poi(GeoEngineState& state, std::string_view query, GeoMoment moment) {
+  if (state.vault_locked_by_anti_tamper) return std::nullopt;
+  const std::string lower = to_lower(query);
+  const std::string cell = region_cell_for_text(state, lower).value_or(state.current_h3_res5);
+  const std::string plain = with_plain_letters(lower);
+  const GeoPoi* poi = poi_named_in(state, cell, plain);
+  if (!poi) return std::nullopt;
+  if (MountedGeoPack* pack = find_by_geo_id(state.mounted_packs, cell)) pack->record_access(moment.now_epoch_sec);
+
+  const GeoIntersection* start = crossing_named_in(state, cell, plain);
+  if (!start) start = start_in(state, cell);
+  if (!start) return std::nullopt;
+  const Destination destination{*poi, poi_open_status(state, *poi, moment).status_text, {}};
+  // A place of no kind that a question asks for ("St. Reinoldikirche") shows the icon of places to explore.
+  PoiCategory kind = route_category_for_query(to_lower(poi->name));
+  if (kind.category != poi->category) kind = {.category = poi->category, .icon_name = "explore"};
+  return GeoRouteReport{.query_resolved_region = region_name(state, cell),
+                        .active_h3_res5 = cell,
+                        .start_intersection_id = start->intersection_id,
+                        .destination_poi = *poi,
+                        .orientation_chip = route_card(state, *start, destination, kind, moment.now_epoch_sec),
+                        .traversal_doors = traversal_doors_in(state, cell),
+                        .k_ring_1_prefetch_queue = k_ring_1_cells(cell),
+                        .example = example_mark_of(*poi)};
+}
 
 std::optional<GeoRouteReport> route_to_nearest_poi(GeoEngineState& state, std::string_view query, GeoMoment moment) {
   if (state.vault_locked_by_anti_tamper) return std::nullopt;

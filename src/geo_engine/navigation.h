@@ -11,4 +11,13 @@ namespace oxel {
 /// Nothing while the location vault is locked, and for a region without a POI or an intersection to start from.
 std::optional<GeoRouteReport> route_to_nearest_poi(GeoEngineState& state, std::string_view query, GeoMoment moment);
 
+/// The way to the place of the map that `query` names by its own name ("route zur Adler-Apotheke", "wie komm ich vom
+/// Alten Markt zur Reinoldikirche"), open or not, in the region that the query names or else the user's own. It starts
+/// at a crossing that the query names after "vom" or "von", else where `route_to_nearest_poi` starts. A word names a
+/// place when it stands in no other place's name of the region; the address behind "am" or "an" is no part of the
+/// name. Counts as a use of that region's pack.
+///
+/// Nothing when the query names no place of the region, and where `route_to_nearest_poi` gives nothing.
+std::optional<GeoRouteReport> route_to_named_poi(GeoEngineState& state, std::string_view query, GeoMoment moment);
+
 }  // namespace oxel

@@ -5,9 +5,11 @@
 #include <set>
 
 #include "math_verifier/chat_conversion.h"
+#include "math_verifier/chat_coverage.h"
 #include "math_verifier/chat_extraction.h"
 #include "math_verifier/chat_formula.h"
 #include "math_verifier/chat_offers.h"
+#include "math_verifier/chat_shape_ratio.h"
 #include "math_verifier/evaluator.h"
 #include "math_verifier/examples.h"
 #include "math_verifier/texts.h"
@@ -88,18 +90,36 @@ std::optional<std::pair<std::string, std::string>> share_asked_for(std::string_v
   return std::pair{match.str(1), match.str(2)};
 }
 
-/// "30 von 120 = 25 %".
-MathReport work_out_share(MathDemoState& state, const std::pair<std::string, std::string>& share) {
-  const auto& [part, whole] = share;
-  MathReport report = run_math_verifier(state, fmt::format("{} / {} * 100", part, whole));
+/// The exact value of `sum` behind what was asked, in `unit`: "30 von 120 = 25 %", "(28 / 24)² − 1 ≈ 36,11 %".
+MathReport work_out_asked(MathDemoState& state, const std::string& sum, std::string_view asked, std::string_view unit) {
+  MathReport report = run_math_verifier(state, sum);
   const auto value = exact_value_of(report.input_expression);
   if (!report.is_valid_and_consistent || !value) return report;
   const std::string amount = german_amount(*value);
   const bool is_rounded = amount.starts_with("≈ ");
-  const std::string line = kMathVerifierTexts.fill(
-      "sum", replace_all(fmt::format("{} von {}", part, whole), ".", ","), is_rounded ? "≈" : "=",
-      (is_rounded ? amount.substr(std::string_view("≈ ").size()) : amount) + " %");
+  const std::string shown = is_rounded ? amount.substr(std::string_view("≈ ").size()) : amount;
+  const std::string line = kMathVerifierTexts.fill("sum", asked, is_rounded ? "≈" : "=",
+                                                   unit.empty() ? shown : fmt::format("{} {}", shown, unit));
   return reworded(state, std::move(report), line);
+}
+
+/// "20 / 1,5 ≈ 13,33", and the whole packs that takes: 14.
+MathReport work_out_coverage(MathDemoState& state, const CoverageSum& coverage) {
+  MathReport report = work_out_asked(state, coverage.sum, coverage.shown, coverage.unit);
+  const auto value = exact_value_of(report.input_expression);
+  if (!coverage.whole || !report.is_valid_and_consistent || !value || value->is_whole()) return report;
+  const double whole = std::ceil(value->to_double() - 1e-9);
+  const std::string amount = german_amount(*value);
+  std::string prose = kMathVerifierTexts.fill("whole_pieces", plain_number(whole), coverage.shown,
+                                              amount.starts_with("≈ ") ? amount : "= " + amount);
+  return reworded(state, std::move(report), std::move(prose));
+}
+
+/// "30 von 120 = 25 %".
+MathReport work_out_share(MathDemoState& state, const std::pair<std::string, std::string>& share) {
+  const auto& [part, whole] = share;
+  return work_out_asked(state, fmt::format("{} / {} * 100", part, whole),
+                        replace_all(fmt::format("{} von {}", part, whole), ".", ","), "%");
 }
 
 /// Adding and multiplying decimals gives a decimal of known length, so whatever `value` has beyond it is an artefact of
@@ -866,6 +886,9 @@ std::optional<MathChatAnswer> read_math_message(MathDemoState& state, std::strin
                      *chat_unit_for_symbol("min"), std::move(prose));
     return MathChatAnswer{std::move(report), std::move(question->reading)};
   }
+  // "eine Packung reicht für 1,44 m²" is what a pack covers, not its price.
+  if (const auto coverage = coverage_asked(to_verifier_notation(with_digits(message))))
+    return computed_from(work_out_coverage(state, *coverage), message, {coverage->read});
   if (auto question = trip_question_in(message)) {
     if (!question->missing.empty())
       return MathChatAnswer{unread(state, "read_message", message, question->missing), std::move(question->reading)};
@@ -885,6 +908,8 @@ std::optional<MathChatAnswer> read_math_message(MathDemoState& state, std::strin
   if (auto question = periodic_amount_in(message))
     return MathChatAnswer{work_out_price(state, *question), std::move(question->reading)};
   const std::string text = to_verifier_notation(with_digits(message));
+  if (const auto ratio = shape_ratio_asked(text))
+    return computed_from(work_out_asked(state, ratio->sum, ratio->shown, ratio->unit), message, {ratio->sum});
   if (const auto answer = unit_answer_from_chat_text(text))
     return computed_from(work_out_units(state, *answer, text), message, {answer->expression});
   if (auto question = price_question_in(message))

@@ -3,10 +3,39 @@
 #include "reading/amounts.h"
 
 #include "math_verifier/texts.h"
+#include "support/assets.h"
 #include "support/numbers.h"
 
 namespace oxel {
 namespace {
+
+/// Words around the sides of a rectangle or a box.
+struct ShapeSizeWords {
+  /// What a fence or a wall leaves out: "das Tor", "ohne die Einfahrt", "ein Fenster".
+  Texts opening_words;
+  /// Stems that ask for a volume: "wie viel Liter", "passt rein".
+  Texts volume_questions;
+  /// Sides that go up or down, which the way round a floor does not take: "2,5 m hoch".
+  Texts height_words;
+};
+BOOST_DESCRIBE_STRUCT(ShapeSizeWords, (), (opening_words, volume_questions, height_words))
+
+const ShapeSizeWords& shape_size_words() {
+  static const ShapeSizeWords words = [] {
+    auto read = read_asset<ShapeSizeWords>("math_verifier/shape_sizes.json");
+    for (Texts* list : {&read.opening_words, &read.volume_questions, &read.height_words})
+      for (std::string& word : *list) word = folded_for_units(word);
+    return read;
+  }();
+  return words;
+}
+
+/// A word of `words`, or it inflected: "Tor", "Tores", "Fenstern", but not "Torte".
+bool is_inflected(std::string_view word, const Texts& words) {
+  return std::ranges::any_of(words, [&](const std::string& stem) {
+    return word.starts_with(stem) && word.size() <= stem.size() + 2 && (word.size() == stem.size() || stem.size() > 3);
+  });
+}
 
 std::string plain_amount(const Fraction& value, const ChatUnit& unit) {
   return replace_all(replace_all(amount_text(value, unit), ",", "."), "≈ ", "");
@@ -196,6 +225,72 @@ std::optional<UnitAnswer> perimeter(const std::vector<Amount>& sides, const Amou
                     .unit = unit};
 }
 
+std::string product_text(const std::vector<Amount>& sides, std::string_view sign, bool typed) {
+  Texts parts;
+  for (const Amount& side : sides) parts.push_back(typed ? typed_text(side) : plain_amount(side));
+  return join(parts, sign);
+}
+
+/// The same lengths as `amounts`, each once, in the order of the message.
+std::vector<Amount> in_order(std::vector<Amount> amounts) {
+  std::ranges::sort(amounts, {}, &Amount::first);
+  const auto [begin, end] = std::ranges::unique(amounts, {}, &Amount::first);
+  amounts.erase(begin, end);
+  return amounts;
+}
+
+/// "Garten 20 m x 15 m, Zaun rundherum, das Tor ist 1,2 m breit" and "Wand 4 m breit, 2,5 m hoch, mit einem Fenster
+/// 1,2 x 1 m": two sides of a rectangle and what its fence or its area leaves out, each opening one width of the way
+/// round or two sides of the area. Nothing where the sizes behind the opening are not that.
+std::optional<UnitAnswer> without_openings(const std::vector<Amount>& whole, std::vector<Amount> openings,
+                                           const AmountWords& words, bool asks_perimeter) {
+  if (whole.size() != 2 || openings.empty()) return std::nullopt;
+  // "minus 4 m für die Einfahrt": the sign says that it is left out, which the sum does anyway.
+  for (Amount& opening : openings)
+    if (opening.value.to_double() < 0 && opening.typed.empty())
+      if (const auto size = Fraction() - opening.value) opening.value = *size;
+  std::optional<Fraction> si;
+  std::string expression, question;
+  if (asks_perimeter) {
+    if (openings.size() != 1) return std::nullopt;
+    const auto a = whole[0].in_si(), b = whole[1].in_si(), gap = openings[0].in_si();
+    const auto sum = a && b ? *a + *b : std::nullopt;
+    const auto round = sum ? *sum * Fraction::of(2, 1).value() : std::nullopt;
+    si = round && gap ? *round - *gap : std::nullopt;
+    expression =
+        fmt::format("2 * ({} + {}) - {}", plain_amount(whole[0]), plain_amount(whole[1]), plain_amount(openings[0]));
+    question = fmt::format("2 · ({} + {}) − {}", typed_text(whole[0]), typed_text(whole[1]), typed_text(openings[0]));
+  } else {
+    if (openings.size() % 2 != 0) return std::nullopt;
+    const auto a = whole[0].in_si(), b = whole[1].in_si();
+    si = a && b ? *a * *b : std::nullopt;
+    expression = product_text(whole, " * ", false);
+    question = product_text(whole, " · ", true);
+    for (std::size_t index = 0; index + 1 < openings.size(); index += 2) {
+      const auto c = openings[index].in_si(), d = openings[index + 1].in_si();
+      const auto cut = c && d ? *c * *d : std::nullopt;
+      si = si && cut ? *si - *cut : std::nullopt;
+      const std::vector<Amount> pair{openings[index], openings[index + 1]};
+      expression += " - " + product_text(pair, " * ", false);
+      question += " − " + product_text(pair, " · ", true);
+    }
+  }
+  if (!si) return diagnosis(kMathVerifierTexts.text("amount_too_large"));
+  const std::string quantity = asks_perimeter ? "Länge" : "Fläche";
+  const ChatUnit* unit = asked_unit(words, quantity);
+  const bool same_unit = std::ranges::all_of(whole, [&](const Amount& side) { return side.unit == whole[0].unit; });
+  if (!unit && same_unit) {
+    if (asks_perimeter)
+      unit = whole[0].unit;
+    else if (const auto scale = power(unit_scale(*whole[0].unit), 2))
+      unit = unit_with_scale(quantity, *scale);
+  }
+  if (!unit) unit = si_unit_of(quantity);
+  const auto value = *si / unit_scale(*unit);
+  if (!value) return diagnosis(kMathVerifierTexts.text("amount_too_large"));
+  return UnitAnswer{.expression = expression, .question = question, .value = *value, .unit = unit};
+}
+
 /// The lengths of a bed, a room or a box: "3 m lang und 1,5 m breit", "Länge 4 m, Breite 2 m, Höhe 2,5 m".
 std::optional<UnitAnswer> area_or_volume(const AmountWords& words, const Texts& sides, const Texts& asking) {
   // "rundherum" names no round shape.
@@ -232,8 +327,45 @@ std::optional<UnitAnswer> area_or_volume(const AmountWords& words, const Texts& 
       if (std::ranges::none_of(lengths, [&](const Amount& named) { return named.first == side.first; }))
         lengths.push_back(side);
   std::ranges::sort(lengths, {}, &Amount::first);
-  const bool asks_perimeter = has_stem(words, chat_unit_table().perimeter_questions);
+  // "Gartenzaun", "Fußleisten": the way round is asked at the head of a compound too.
+  const bool asks_perimeter =
+      has_stem(words, chat_unit_table().perimeter_questions) ||
+      std::ranges::any_of(words, [&](const std::string& word) {
+        return std::ranges::any_of(chat_unit_table().perimeter_questions, [&](const std::string& stem) {
+          return stem.size() >= 4 && word.size() > stem.size() + 2 && word.find(stem, 3) != std::string::npos;
+        });
+      });
+  const ShapeSizeWords& size_words = shape_size_words();
+  const auto opening = std::ranges::find_if(
+      words, [&](const std::string& word) { return is_inflected(word, size_words.opening_words); });
+  if (opening != words.end() && (has_stem(words, asking) || asks_perimeter)) {
+    const auto at = static_cast<std::size_t>(opening - words.begin());
+    std::vector<Amount> whole, openings;
+    for (const Amount& side : multiplied_lengths(words)) lengths.push_back(side);
+    for (const Amount& amount : amounts_in(words))
+      if (amount.unit->quantity == "Länge" && (amount.first > at || (amount.end <= at && at - amount.end <= 3)))
+        lengths.push_back(amount);
+    for (const Amount& side : in_order(lengths)) (side.first < at ? whole : openings).push_back(side);
+    // "40 m x 30 m, minus 4 m für die Einfahrt": the width of the opening named before its word.
+    if (whole.size() == 3 && openings.empty()) {
+      openings.push_back(whole.back());
+      whole.pop_back();
+    }
+    return without_openings(whole, openings, words, asks_perimeter);
+  }
   if (lengths.size() < 2 || lengths.size() > 3 || !(has_stem(words, asking) || asks_perimeter)) return std::nullopt;
+  const auto is_height = [&](const Amount& side) {
+    return (side.end < words.size() && is_inflected(words[side.end], size_words.height_words)) ||
+           (side.first > 0 && is_inflected(words[side.first - 1], size_words.height_words));
+  };
+  // "Umfang vom Zimmer 4 m x 3 m, 2,5 m hoch": the way round the floor, which the height is not part of.
+  if (lengths.size() == 3 && asks_perimeter && std::ranges::count_if(lengths, is_height) == 1)
+    std::erase_if(lengths, is_height);
+  if (lengths.size() == 3 && asks_perimeter) return std::nullopt;
+  // "wie viel Liter passen in das Aquarium, 80 cm lang und 40 cm hoch": a volume takes a third side.
+  if (lengths.size() == 2 && !asks_perimeter &&
+      (has_stem(words, size_words.volume_questions) || asked_unit(words, "Volumen")))
+    return diagnosis(kMathVerifierTexts.fill("sizes_missing", "der dritten Seite (Länge, Breite oder Höhe)"));
   // "wie viel Zaun rundherum": the way round a rectangle.
   if (lengths.size() == 2 && asks_perimeter) return perimeter(lengths, words);
   const std::string quantity = lengths.size() == 2 ? "Fläche" : "Volumen";
@@ -530,6 +662,9 @@ std::optional<UnitAnswer> unit_answer_from_chat_text(std::string_view message) {
   const AmountWords words = amount_words_of(message);
   const ChatUnitTable& table = chat_unit_table();
   if (auto answer = pace(words)) return answer;
+  // "wie viel Meter Zaun für einen Garten 25 x 18 m": sides multiplied are a shape's, not one length to convert.
+  if (multiplied_lengths(words).size() >= 2)
+    if (auto answer = area_or_volume(words, table.sides, table.size_questions)) return answer;
   if (auto answer = sum_of_amounts(words)) return answer;
   if (auto answer = conversion_into(words)) return answer;
   if (auto answer = conversion_asked_for(words)) return answer;
@@ -539,7 +674,17 @@ std::optional<UnitAnswer> unit_answer_from_chat_text(std::string_view message) {
   if (auto answer = speed(words, table.speed_questions)) return answer;
   if (auto answer = travel(words, table.duration_questions, table.distance_questions)) return answer;
   if (auto answer = proportion(words, table.proportion_questions)) return answer;
-  return duration(words, table.duration_questions);
+  // "das dauert wohl noch 2 wochen" tells a time and asks nothing.
+  const bool asks = message.contains('?') || std::ranges::any_of(words, [&](const std::string& word) {
+                      return is_any_of(word, table.question_words);
+                    });
+  return asks ? duration(words, table.duration_questions) : std::nullopt;
 }
+
+}  // namespace oxel
+
+namespace oxel {
+
+std::vector<Amount> lengths_multiplied(const AmountWords& words) { return multiplied_lengths(words); }
 
 }  // namespace oxel

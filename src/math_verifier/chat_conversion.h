@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "reading/amounts.h"
 #include "reading/units.h"
 
 namespace oxel {
@@ -31,5 +32,9 @@ std::string result_line(std::string_view asked, const Fraction& value, const Cha
 
 /// "🧮 **5 mi = 8,04672 km** (SI: 8046,72 m)", or the diagnosis.
 std::string unit_answer_reply(const UnitAnswer& answer);
+
+/// "4 x 5 m", "3 m mal 7 m", "30 x 20 x 15 cm": the lengths multiplied, the first taking the unit of the next where
+/// it has none, in the order of the message.
+std::vector<Amount> lengths_multiplied(const AmountWords& words);
 
 }  // namespace oxel

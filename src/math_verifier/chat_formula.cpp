@@ -1,6 +1,7 @@
 #include "math_verifier/chat_formula.h"
 
 #include <array>
+#include <limits>
 #include <regex>
 #include <set>
 
@@ -17,15 +18,44 @@ namespace {
 
 struct ChatFormula {
   std::string equation;
+  /// The shape whose measure the formula gives, by its name in `shapes`; empty for a law of physics.
+  std::string shape;
+  /// Words that name the formula. A shape's formula takes the words of its shape.
   Texts cues;
   /// The quantity of the left side where its symbol names several: p is a momentum in "p = m * v".
   std::string quantity;
-  static constexpr std::array kDefaulted{"quantity"};
+  static constexpr std::array kDefaulted{"shape", "quantity"};
 };
-BOOST_DESCRIBE_STRUCT(ChatFormula, (), (equation, cues, quantity))
+BOOST_DESCRIBE_STRUCT(ChatFormula, (), (equation, shape, cues, quantity))
+
+/// A shape and the things of everyday life that have it: a pizza is a circle, a rain barrel a cylinder.
+struct ChatShape {
+  std::string name;
+  Texts words;
+  /// The symbol that a length stands for in this shape ("ein Rohr, 2 m lang" is the height of a cylinder).
+  std::string length_as;
+  /// The symbols of its sides, for lengths that no word names: "Quader 2 m, 3 m, 4 m" are l, b and h.
+  Texts sides;
+  /// Whether its sizes alone say it is this shape: a radius and a height may be a cylinder's or a cone's.
+  bool implied;
+};
+BOOST_DESCRIBE_STRUCT(ChatShape, (), (name, words, length_as, sides, implied))
 
 struct ChatFormulaTable {
   std::vector<ChatFormula> formulas;
+  std::vector<ChatShape> shapes;
+  /// Round things whose size, given alone, is their diameter: "eine Pizza, 30 cm", "eine 26er Springform".
+  Texts diameter_things;
+  /// Words that begin or end like a shape's word and name none: "rundherum", "Zeitraum".
+  Texts not_shape_words;
+  /// Words that ask how much goes into a body: "wie viel passt rein".
+  Texts volume_asking;
+  /// The measures of shapes, which a length typed before their word does not give: "5 cm Umfang" asks for it.
+  Texts measures;
+  /// Measures that end a compound and name it: "Kreisfläche", "Zylindervolumen", "Raumhöhe".
+  Texts measure_heads;
+  /// The sizes of the shapes by symbol, as a sentence names them: "Höhe" for h.
+  std::vector<std::pair<std::string, std::string>> size_names;
   /// A word for a quantity and its symbol in the formulas.
   std::vector<std::pair<std::string, std::string>> quantity_words;
   /// A unit asked for and the symbol of its quantity: "wie viel Watt".
@@ -57,7 +87,8 @@ struct ChatFormulaTable {
   Texts everyday_cues;
 };
 BOOST_DESCRIBE_STRUCT(ChatFormulaTable, (),
-                      (formulas, quantity_words, unit_quantities, asking_words, asking_verbs_behind, question_symbols,
+                      (formulas, shapes, diameter_things, not_shape_words, volume_asking, measures, measure_heads,
+                       size_names, quantity_words, unit_quantities, asking_words, asking_verbs_behind, question_symbols,
                        unit_symbols, single_length, other_lengths, per_words, bare_speed, letter_names, body_cues,
                        constants, everyday_words, everyday_cues))
 
@@ -65,8 +96,15 @@ BOOST_DESCRIBE_STRUCT(ChatFormulaTable, (),
 const ChatFormulaTable& chat_formula_table() {
   static const ChatFormulaTable table = [] {
     auto read = read_asset<ChatFormulaTable>("math_verifier/chat_formulas.json");
-    for (ChatFormula& formula : read.formulas)
+    for (ChatShape& shape : read.shapes)
+      for (std::string& word : shape.words) word = folded_for_units(word);
+    for (Texts* words : {&read.diameter_things, &read.not_shape_words, &read.volume_asking, &read.measure_heads})
+      for (std::string& word : *words) word = folded_for_units(word);
+    for (ChatFormula& formula : read.formulas) {
       for (std::string& cue : formula.cues) cue = folded_for_units(cue);
+      const auto shape = std::ranges::find(read.shapes, formula.shape, &ChatShape::name);
+      if (shape != read.shapes.end()) formula.cues.insert(formula.cues.end(), shape->words.begin(), shape->words.end());
+    }
     for (auto* pairs : {&read.quantity_words, &read.unit_quantities, &read.question_symbols})
       for (auto& [words, symbol] : *pairs) words = folded_for_units(words);
     for (std::string& word : read.asking_words) word = folded_for_units(word);
@@ -74,6 +112,41 @@ const ChatFormulaTable& chat_formula_table() {
     return read;
   }();
   return table;
+}
+
+/// Whether the folded message names `cue`: as a word, inflected ("Zylinders", "runder"), at the head of a compound
+/// ("Regentonne", "Kochtopf") or at its start ("Kreisfläche"). A cue of several words stands as it is.
+bool names_cue(std::string_view folded, std::string_view cue) {
+  if (cue.contains(' ')) return folded.contains(cue);
+  const Texts& others = chat_formula_table().not_shape_words;
+  return std::ranges::any_of(
+      split_words(folded, [](char32_t c) { return !is_alphabetic(c); }), [&](std::string_view word) {
+        if (std::ranges::any_of(others, [&](const std::string& other) { return word.starts_with(other); }))
+          return false;
+        // "Fußballs", "Regentonnen": the head of a compound takes the endings of its case and number.
+        const auto is_head_of = [&](std::size_t ending) {
+          return word.size() > cue.size() + ending && word.substr(0, word.size() - ending).ends_with(cue);
+        };
+        return word.starts_with(cue) || (cue.size() >= 4 && (word.ends_with(cue) || is_head_of(1) || is_head_of(2)));
+      });
+}
+
+bool names_any_cue(std::string_view folded, const Texts& cues) {
+  return std::ranges::any_of(cues, [&](const std::string& cue) { return names_cue(folded, cue); });
+}
+
+/// The shapes that the folded message names, by their own name or by a thing that has them.
+std::vector<const ChatShape*> shapes_named_in(std::string_view folded) {
+  std::vector<const ChatShape*> shapes;
+  for (const ChatShape& shape : chat_formula_table().shapes)
+    if (names_any_cue(folded, shape.words)) shapes.push_back(&shape);
+  return shapes;
+}
+
+const ChatShape* shape_called(std::string_view name) {
+  const auto& shapes = chat_formula_table().shapes;
+  const auto found = std::ranges::find(shapes, name, &ChatShape::name);
+  return found == shapes.end() ? nullptr : &*found;
 }
 
 bool is_name(std::string_view text) {
@@ -134,6 +207,8 @@ std::optional<std::string> symbol_for(std::string_view word) {
     if (folded.size() + 1 >= spelling.size() && folded.size() <= spelling.size() + 1 &&
         begins_with_stem(folded, spelling) && spelling.size() >= 6)
       return symbol;
+  for (const std::string& head : chat_formula_table().measure_heads)
+    if (folded.size() > head.size() + 2 && folded.ends_with(head)) return symbol_for(head);
   return std::nullopt;
 }
 
@@ -219,6 +294,8 @@ std::optional<std::pair<std::string, std::string>> binding_in(std::string_view c
 std::vector<std::pair<std::string, std::string>> named_amounts(std::string_view clause) {
   std::vector<std::pair<std::string, std::string>> found;
   const AmountWords words = amount_words_of(clause);
+  // "24 cm durchmesser 15 cm hoch": a word that named the amount before it does not name the one behind it too.
+  std::size_t named_already = words.size();
   for (const Amount& amount : amounts_in(words)) {
     // "ein kilo aepfel" names a thing, not a value; but "in einer Stunde" is a time of one hour.
     const bool is_one_span = amount.unit->quantity == "Zeit" && amount.value == Fraction::of(1, 1);
@@ -239,16 +316,19 @@ std::vector<std::pair<std::string, std::string>> named_amounts(std::string_view 
     const bool is_unit_before = before > 1 && words[before - 1].size() == 1 && number_at(words, before - 2);
     // "BMI 1,75 m" names what is asked, not the length.
     const bool is_body_cue = before > 0 && has_stem({words[before - 1]}, chat_formula_table().body_cues);
-    const auto named_before = before == 0 || is_unit_before || is_body_cue ? std::nullopt
+    const auto named_before = before == 0 || is_unit_before || is_body_cue || before - 1 == named_already ? std::nullopt
                               : is_one_of(words[before - 1], chat_formula_table().letter_names)
                                   ? std::optional(words[before - 1])
                                   : symbol_for(words[before - 1]);
-    const auto named_behind = amount.end < words.size() ? symbol_for(words[amount.end]) : std::nullopt;
+    auto named_behind = amount.end < words.size() ? symbol_for(words[amount.end]) : std::nullopt;
+    // "3 cm, 4 cm, 5 cm Umfang": a measure of a shape behind a length is what is asked of it, not the length.
+    if (named_behind && !by_unit && is_one_of(*named_behind, chat_formula_table().measures)) named_behind.reset();
     if (fits(named_before))
       found.emplace_back(*named_before, *value);
-    else if (fits(named_behind))
+    else if (fits(named_behind)) {
       found.emplace_back(*named_behind, *value);
-    else if (by_unit)
+      named_already = amount.end;
+    } else if (by_unit)
       found.emplace_back(*by_unit, *value);
   }
   return found;
@@ -338,9 +418,8 @@ bool asks_anything(std::string_view message) {
 
 /// Whether the folded message names a shape of the formulas: "zylinder", "kugel".
 bool shape_named(std::string_view folded) {
-  return std::ranges::any_of(chat_formula_table().formulas, [&](const ChatFormula& formula) {
-    return std::ranges::any_of(formula.cues, [&](const std::string& cue) { return folded.contains(cue); });
-  });
+  return std::ranges::any_of(chat_formula_table().formulas,
+                             [&](const ChatFormula& formula) { return names_any_cue(folded, formula.cues); });
 }
 
 /// The quantity asked for: "welche Kraft", "wie viel Watt", "Berechne die Fläche".
@@ -392,7 +471,8 @@ std::vector<std::string> named_symbols(std::string_view message) {
 /// The values and the formula of a message, and what it asks for.
 class FormulaReading {
  public:
-  explicit FormulaReading(std::string_view message) : message_(message) {
+  explicit FormulaReading(std::string_view message)
+      : message_(message), shapes_(shapes_named_in(folded_for_units(message))) {
     for (const std::string& clause : clauses_of(message)) {
       std::vector<std::pair<std::string, std::string>> found;
       if (!clause.contains('=')) found = named_amounts(clause);
@@ -414,6 +494,7 @@ class FormulaReading {
         has_other_equation_ = true;
     }
     take_daily_time();
+    if (!shapes_.empty()) bind_unnamed();
   }
 
   /// Whether this is a formula to fill in: values, no further equation, and either a formula, a question or the name
@@ -441,10 +522,21 @@ class FormulaReading {
     std::optional<std::string> found;
     for (const ChatFormula& formula : chat_formula_table().formulas) {
       const std::string target(trim(split_once(formula.equation, "=")->first));
-      const bool named =
-          std::ranges::any_of(formula.cues, [&](const std::string& cue) { return folded.contains(cue); });
+      const bool named = names_any_cue(folded, formula.cues);
       if (!named || !fits(formula.equation, target)) continue;
-      if (found && *found != target) return std::nullopt;
+      if (found && *found != target) {
+        // "Wie groß ist die Tischplatte": the size of a flat thing is its area.
+        if ((target == "A" || *found == "A") && (folded.contains("gross") || folded.contains("groß"))) {
+          found = "A";
+          continue;
+        }
+        // "wie viel passt in die Dose": what goes into a body is its volume.
+        if ((target == "V" || *found == "V") && names_any_cue(folded, chat_formula_table().volume_asking)) {
+          found = "V";
+          continue;
+        }
+        return std::nullopt;
+      }
       found = target;
     }
     return found;
@@ -473,12 +565,15 @@ class FormulaReading {
   }
 
   FormulaRequest request() const {
+    bind_unnamed();
     const std::string& length = chat_formula_table().single_length;
-    std::optional<LoneValue> lone;
-    if (!bindings_.contains(length))
-      if ((lone = lone_length(message_))) {
-        bindings_[length] = lone->value;
-        sources_[length] = lone->typed;
+    // "ein Rohr, 10 cm Durchmesser, 2 m lang": the length of a pipe is the height of its cylinder.
+    for (const ChatShape* shape : shapes_)
+      if (!shape->length_as.empty() && bindings_.contains(length) && !bindings_.contains(shape->length_as)) {
+        bindings_[shape->length_as] = bindings_.at(length);
+        sources_[shape->length_as] = sources_.at(length);
+        bindings_.erase(length);
+        sources_.erase(length);
       }
     std::optional<std::string> target = asked_symbol(message_);
     if (own_) return own_request(target);
@@ -487,10 +582,18 @@ class FormulaReading {
         if (!bindings_.contains(named) && formula_for(named)) target = named;
     if (!target) target = implied_target();
     if (!target) target = shape_target();
+    // "Kegel 6 cm hoch, Volumen": a measure of the shape is named, and a size of it is missing.
+    if (!target)
+      for (const std::string& named : named_symbols(message_))
+        if (!bindings_.contains(named))
+          if (auto missing = sizes_missing(named)) return {.diagnosis = std::move(*missing)};
     if (!target) return {.diagnosis = kMathVerifierTexts.fill("nothing_asked", given())};
     if (const ChatFormula* formula = formula_for(*target)) return filled(formula->equation, *target);
+    if (auto missing = sizes_missing(*target)) return {.diagnosis = std::move(*missing)};
+    // "50 N, eine Kiste 8 m weit schieben": the one length is the way where no formula takes it as a length.
+    const std::optional<LoneValue> lone = lone_;
     for (const std::string& other : chat_formula_table().other_lengths) {
-      if (!lone || bindings_.contains(other) || other == *target) continue;
+      if (!lone || !bindings_.contains(length) || bindings_.contains(other) || other == *target) continue;
       bindings_.erase(length);
       sources_.erase(length);
       bindings_[other] = lone->value;
@@ -541,6 +644,67 @@ class FormulaReading {
     return nullptr;
   }
 
+  /// The lengths that no word names: the sides of the shape named, else the one length of the message.
+  void bind_unnamed() const {
+    const std::string& length = chat_formula_table().single_length;
+    bind_unnamed_sides();
+    if (!bindings_.contains(length) && (lone_ = lone_length(message_))) {
+      bindings_[length] = lone_->value;
+      sources_[length] = lone_->typed;
+    }
+    // "Pizza 30 cm": a round thing is sold and baked by its diameter.
+    const std::string folded = folded_for_units(message_);
+    if (bindings_.contains(length) && !bindings_.contains("r") && !bindings_.contains("d") &&
+        names_any_cue(folded, chat_formula_table().diameter_things)) {
+      // In the unit it was typed in, so that the result is too.
+      bindings_["d"] = verifier_value(sources_.at(length)).value_or(bindings_.at(length));
+      sources_["d"] = sources_.at(length);
+      bindings_.erase(length);
+      sources_.erase(length);
+    }
+  }
+
+  /// "Rechteck 7 cm und 3 cm", "Quader 2 m, 3 m, 4 m": lengths that no word names are, in order, the sides of the one
+  /// shape named, where there are as many as it has.
+  void bind_unnamed_sides() const {
+    if (shapes_.size() != 1 || shapes_.front()->sides.empty()) return;
+    const Texts& sides = shapes_.front()->sides;
+    if (std::ranges::any_of(sides, [&](const std::string& side) { return bindings_.contains(side); })) return;
+    const AmountWords words = amount_words_of(message_);
+    std::vector<Amount> unnamed;
+    for (const Amount& amount : amounts_in(words)) {
+      if (amount.unit->quantity != "Länge") continue;
+      // "4 m Oberfläche" names what is asked of the sides, "4 m hoch" names a side.
+      const auto is_size = [&](std::size_t at) {
+        const auto symbol = symbol_for(words[at]);
+        return symbol &&
+               std::ranges::find(chat_formula_table().size_names, *symbol,
+                                 &std::pair<std::string, std::string>::first) != chat_formula_table().size_names.end();
+      };
+      if ((amount.first > 0 && is_size(amount.first - 1)) || (amount.end < words.size() && is_size(amount.end))) return;
+      unnamed.push_back(amount);
+    }
+    if (unnamed.size() != sides.size()) return;
+    for (std::size_t index = 0; index < sides.size(); ++index) {
+      Texts typed;
+      for (std::size_t at = unnamed[index].first; at < unnamed[index].end; ++at) typed.push_back(words[at]);
+      const auto value = verifier_value(join(typed, " "));
+      if (!value) return;
+      bindings_[sides[index]] = *value;
+      sources_[sides[index]] = join(typed, " ");
+    }
+  }
+
+  /// Whether `formula` may give a measure of this message: a law always; a shape's formula where the message names
+  /// that shape, or names none and the sizes alone say which one it is (a radius and a height are no body yet).
+  bool may_use(const ChatFormula& formula) const {
+    if (formula.shape.empty()) return true;
+    if (!shapes_.empty())
+      return std::ranges::any_of(shapes_, [&](const ChatShape* shape) { return shape->name == formula.shape; });
+    const ChatShape* shape = shape_called(formula.shape);
+    return shape && shape->implied;
+  }
+
   /// The formula the message names by a cue, else one with `wanted` on its left, which evaluates it rather than
   /// solving for it, else any that fits.
   const ChatFormula* formula_for(const std::string& wanted) const {
@@ -550,9 +714,8 @@ class FormulaReading {
     };
     const ChatFormula* best = nullptr;
     for (const ChatFormula& formula : chat_formula_table().formulas) {
-      if (!fits(formula.equation, wanted)) continue;
-      if (std::ranges::any_of(formula.cues, [&](const std::string& cue) { return folded.contains(cue); }))
-        return &formula;
+      if (!may_use(formula) || !fits(formula.equation, wanted)) continue;
+      if (names_any_cue(folded, formula.cues)) return &formula;
       if (!best || (gives(formula) && !gives(*best))) best = &formula;
     }
     return best;
@@ -578,10 +741,8 @@ class FormulaReading {
       return std::ranges::all_of(of, [&](const std::string& name) { return quantity_of(name) || constant(name); });
     };
     // "Umfang eines Quadrats mit 7,5 m": a named shape makes U and a its sides, not a voltage and an acceleration.
-    const std::string folded = folded_for_units(message_);
     const bool names_shape = std::ranges::any_of(chat_formula_table().formulas, [&](const ChatFormula& formula) {
-      return !is_law(names_in(formula.equation)) &&
-             std::ranges::any_of(formula.cues, [&](const std::string& cue) { return folded.contains(cue); });
+      return !formula.shape.empty() && formula.equation == equation;
     });
     const bool is_physics = is_law(names) && !names_shape;
     if (is_physics) found.quantity = names_own_quantity ? catalogued->quantity : *quantity_of(wanted);
@@ -597,6 +758,47 @@ class FormulaReading {
         found.bindings[name] = *value;
       }
     return found;
+  }
+
+  /// "Zylinder mit Radius 5 cm, wie viel Liter": the sizes that the named shape still needs for `wanted`, in one
+  /// sentence; or, where no shape is named and the sizes fit several bodies, the question which one is meant.
+  std::optional<std::string> sizes_missing(const std::string& wanted) const {
+    const ChatFormulaTable& table = chat_formula_table();
+    std::size_t fewest = std::numeric_limits<std::size_t>::max();
+    Texts needed, bodies;
+    for (const ChatFormula& formula : table.formulas) {
+      if (formula.shape.empty() || trim(split_once(formula.equation, "=")->first) != wanted) continue;
+      Texts missing;
+      for (const std::string& name : names_of(formula.equation))
+        if (name != wanted && !bindings_.contains(name) && !constant(name)) missing.push_back(size_name(name));
+      if (!may_use(formula)) {
+        if (missing.empty() && !is_one_of(formula.shape, bodies)) bodies.push_back(formula.shape);
+        continue;
+      }
+      // Sizes are asked for only of a shape that the message names: "welche Spannung" names no circle.
+      if (shapes_.empty() || missing.empty() || missing.size() > fewest) continue;
+      if (missing.size() < fewest) needed.clear();
+      fewest = missing.size();
+      const std::string sizes = join(missing, " und ");
+      if (!is_one_of(sizes, needed)) needed.push_back(sizes);
+    }
+    if (!needed.empty()) return kMathVerifierTexts.fill("sizes_missing", join(needed, " oder "));
+    if (bodies.size() > 1) {
+      for (std::string& body : bodies) body = capitalised(body);
+      return kMathVerifierTexts.fill("shape_unknown", given(), join(bodies, ", "));
+    }
+    return std::nullopt;
+  }
+
+  static std::string size_name(const std::string& symbol) {
+    for (const auto& [name, word] : chat_formula_table().size_names)
+      if (name == symbol) return fmt::format("{} ({})", word, name);
+    return symbol;
+  }
+
+  static std::string capitalised(std::string word) {
+    if (!word.empty() && word[0] >= 'a' && word[0] <= 'z') word[0] = static_cast<char>(word[0] - 'a' + 'A');
+    return replace_all(word, "ue", "ü");
   }
 
   std::string given() const {
@@ -634,6 +836,9 @@ class FormulaReading {
   }
 
   std::string_view message_;
+  std::vector<const ChatShape*> shapes_;
+  /// The one length that no word names, where the message has one.
+  mutable std::optional<LoneValue> lone_;
   mutable SymbolTexts bindings_;
   mutable std::map<std::string, std::string> sources_;
   std::optional<std::string> own_;
@@ -657,7 +862,10 @@ std::optional<std::string> values_asked_for(std::string_view message) {
     const std::vector<std::string> named = named_symbols(message);
     const bool names_target = std::ranges::find(named, target) != named.end();
     const auto names = [&](const std::string& cue) {
-      if (is_one_of(cue, table.everyday_cues) && !names_target) return false;
+      // A shape is asked for by its own name; a thing that has it ("Pizza", "Tonne") only beside the measure asked.
+      const ChatShape* shape = shape_called(formula.shape);
+      const bool everyday = is_one_of(cue, table.everyday_cues) || (shape && cue != shape->words.front());
+      if (everyday && !names_target) return false;
       return std::ranges::any_of(
           split_words(folded, [](char32_t c) { return !is_alphabetic(c); }),
           [&](std::string_view word) { return word.starts_with(cue) && word.size() <= cue.size() + 3; });
@@ -685,8 +893,15 @@ std::string with_amperes_spelled(std::string_view message) {
   return std::regex_replace(std::string(message), kAmpere, "$1 ampere");
 }
 
+/// "eine 26er Springform" is one of 26 cm across.
+std::string with_sizes_spelled(std::string message) {
+  if (!names_any_cue(folded_for_units(message), chat_formula_table().diameter_things)) return message;
+  static const std::regex kSize(R"(\b([0-9]+(?:\.[0-9]+)?)er\b)");
+  return std::regex_replace(message, kSize, "$1 cm");
+}
+
 std::optional<FormulaRequest> formula_request_from_chat_text(std::string_view typed) {
-  const std::string message = with_amperes_spelled(typed);
+  const std::string message = with_sizes_spelled(with_amperes_spelled(typed));
   const FormulaReading reading(message);
   return reading.is_request() ? std::optional(reading.request()) : std::nullopt;
 }

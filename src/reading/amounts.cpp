@@ -92,7 +92,8 @@ UnitAt named_unit_at(const AmountWords& words, std::size_t index) {
     for (std::size_t next = 1; next < length; ++next) phrase += " " + words[index + next];
     if (const ChatUnit* unit = unit_spelled(phrase)) return {unit, length};
   }
-  if (index < words.size())
+  // A slip is forgiven only where a unit must stand, behind its number: "passen in meinen eimer" holds no miles.
+  if (index < words.size() && index > 0 && number_at(words, index - 1))
     for (const ChatUnit& unit : chat_unit_table().units)
       for (const std::string& spelling : unit.spellings)
         if (!spelling.contains(' ') && is_near(words[index], spelling)) return {&unit, 1};
@@ -210,8 +211,10 @@ std::vector<Amount> amounts_in(const AmountWords& words) {
       amounts.push_back(*counted);
       index = counted->end - 1;
     } else if (const auto amount = amount_at(words, index)) {
-      const bool follows = !amounts.empty() && (amounts.back().end == index ||
-                                                (amounts.back().end + 1 == index && words[index - 1] == "und"));
+      // "1,5 m, 20 cm tief" are two sizes: an amount goes on in a smaller unit only behind a whole one ("1 m 80").
+      const bool follows =
+          !amounts.empty() && (!amounts.back().typed.empty() || amounts.back().value.is_whole()) &&
+          (amounts.back().end == index || (amounts.back().end + 1 == index && words[index - 1] == "und"));
       if (const auto both = follows ? merged(amounts.back(), *amount) : std::nullopt)
         amounts.back() = *both;
       else

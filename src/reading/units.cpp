@@ -17,10 +17,11 @@ ChatUnitTable folded_table() {
   auto table = read_asset<ChatUnitTable>("reading/units.json");
   for (ChatUnit& unit : table.units) fold(unit.spellings);
   for (auto& [spelling, value] : table.number_words) spelling = folded_for_units(spelling);
-  for (Texts* words : {&table.conversion_words, &table.asking_words, &table.force_cues, &table.conversion_cues,
-                       &table.sides, &table.shapes_with_formulas, &table.size_questions, &table.speed_questions,
-                       &table.pace_questions, &table.duration_questions, &table.distance_questions,
-                       &table.proportion_questions, &table.each_words, &table.perimeter_questions, &table.idioms})
+  for (Texts* words :
+       {&table.conversion_words, &table.asking_words, &table.force_cues, &table.conversion_cues, &table.sides,
+        &table.shapes_with_formulas, &table.size_questions, &table.speed_questions, &table.pace_questions,
+        &table.duration_questions, &table.distance_questions, &table.proportion_questions, &table.each_words,
+        &table.perimeter_questions, &table.idioms, &table.question_words})
     fold(*words);
   return table;
 }

@@ -76,12 +76,14 @@ struct ChatUnitTable {
   Texts perimeter_questions;
   /// Phrases in which a unit's word names no unit: "zu Fuß".
   Texts idioms;
+  /// Words that make a message a question where no question mark stands: "das dauert 2 wochen" asks nothing.
+  Texts question_words;
 };
 BOOST_DESCRIBE_STRUCT(ChatUnitTable, (),
                       (quantities, units, number_words, conversion_words, asking_words, conversion_cues, sides,
                        intensive_quantities, imperial_cues, force_cues, shapes_with_formulas, size_questions,
                        speed_questions, pace_questions, duration_questions, distance_questions, proportion_questions,
-                       each_words, perimeter_questions, idioms))
+                       each_words, perimeter_questions, idioms, question_words))
 
 /// With every spelling and word list folded as `folded_for_units` folds a message.
 const ChatUnitTable& chat_unit_table();

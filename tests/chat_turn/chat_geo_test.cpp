@@ -54,6 +54,63 @@ TEST_F(ChatGeo, TheAnswerAdmitsWhatTheMapCannotGive) {
   EXPECT_THAT(answer_of(locked), HasSubstr("gesperrt"));
 }
 
+TEST_F(ChatGeo, AKindOfPlaceThatTheMapLacksIsSaidToBeMissingWithWhatTheMapHolds) {
+  const std::pair<const char*, const char*> questions[] = {
+      {"gibts in dortmund nen biergarten?", "Apotheken, Bäckereien, Cafés und Handwerksbetrieben"},
+      {"nächste straßenbahnhaltestelle dortmund", "Dortmund"},
+      {"ladesäule für mein e-auto in dortmund", "Dortmund"},
+      {"wo kann ich in münchen parken", "Bäckereien und Apotheken"},
+      {"kaffee in münchen, wo?", "München"},
+      {"welche u-bahn fährt in münchen zum hauptbahnhof", "München"},
+      {"wo ist das standesamt in dortmund", "Dortmund"},
+  };
+  for (const auto& [question, kinds] : questions) {
+    const Json reply = say(question);
+    EXPECT_EQ(reply["geo_route"], nullptr) << question;
+    EXPECT_THAT(answer_of(reply), AllOf(HasSubstr("Einen solchen Ort kennt meine Karte für"), HasSubstr(kinds)))
+        << question;
+  }
+  // Where the map has the kind, the answer is the place, the way, its length and whether it is open.
+  EXPECT_THAT(answer_of(say("kaffee in dortmund, wo?")), AllOf(HasSubstr("Lindenhof"), HasSubstr(" m (")));
+  // Kinds of places told of, not asked for, are no question, and a way's card of the router is no answer.
+  for (const char* told : {"am samstag fahren wir nach dortmund ins stadion", "wir gehen heute in münchen ins kino",
+                           "mein onkel hat eine bäckerei in dortmund",
+                           "die apotheke hat mir gestern falsche tabletten gegeben, ärgerlich"}) {
+    const Json reply = say(told);
+    EXPECT_EQ(engines_of(reply), "none") << told;
+    EXPECT_THAT(answer_of(reply),
+                AllOf(::testing::Not(HasSubstr("Einen solchen Ort")), ::testing::Not(HasSubstr("Prosa-Router"))))
+        << told;
+  }
+}
+
+TEST_F(ChatGeo, APlaceQuestionAfterATripOrAMoveIsAnsweredInTheTownAhead) {
+  const std::pair<const char*, const char*> conversations[] = {
+      {"ich fahr morgen nach bielefeld", "Für Bielefeld habe ich keine Karte"},
+      {"nächste woche bin ich in hamburg", "Für Hamburg habe ich keine Karte"},
+      {"wir ziehen nächsten monat nach dortmund", "Löwen-Apotheke"},
+      {"ich hab morgen ein vorstellungsgespräch in münchen", "Schützen-Apotheke"},
+      {"meine eltern wohnen in kiel", "Für Kiel habe ich keine Karte"},
+  };
+  for (const auto& [plan, answer] : conversations) {
+    const std::shared_ptr<AppState> fresh = build_app_state();
+    const Router fresh_router = build_router(*fresh);
+    post(fresh_router, "/api/interact", Json{{"query", plan}});
+    EXPECT_THAT(answer_of(post(fresh_router, "/api/interact", Json{{"query", "gibt es da eine apotheke?"}})),
+                HasSubstr(answer))
+        << plan;
+  }
+  // Someone else's town is not where the user is.
+  say("meine eltern wohnen in dortmund");
+  EXPECT_THAT(answer_of(say("wo ist die nächste apotheke")), HasSubstr("Wo bist du gerade?"));
+  // The user stays where they are: only a question that points there is answered in the town ahead.
+  post(router, "/api/geo/location/set", Json{{"city_or_plz", "München"}});
+  say("am wochenende fahr ich nach dortmund");
+  EXPECT_THAT(answer_of(say("wo ist die nächste apotheke")), HasSubstr("München"));
+  EXPECT_THAT(answer_of(say("wo ist dort die nächste apotheke")), HasSubstr("Dortmund"));
+  EXPECT_EQ(get(router, "/api/geo/state")["current_city_name"], "München");
+}
+
 TEST_F(ChatGeo, EverythingThePromptOffersAnswersTheParkedQuestion) {
   install_fake_program("curl", R"(echo '{"status": "success", "city": "Munich", "query": "192.0.2.7"}')");
   const Json prompt = park_question();
@@ -108,8 +165,11 @@ TEST_F(ChatGeo, APlaceIsHeardAsAPostcodeADistrictOrATownSaidInPassing) {
       {"komme aus kiel", "Für Kiel habe ich keine Karte"},
       {"Magdeburg", "Für Magdeburg habe ich keine Karte"},
       {"puh, voll stressig hier in nürnberg", "Für Nürnberg habe ich keine Karte"},
+      // Towns beside a city with a map lie in its region, but not on its map of the city centre.
+      {"ich bin grad in lünen", "Für Lünen habe ich keine Karte"},
+      {"sind heute in schwerte", "Für Schwerte habe ich keine Karte"},
       {"mein bruder wohnt in hamburg", "Wo bist du gerade?"},
-      {"morgen fahre ich nach köln", "Wo bist du gerade?"},
+      {"morgen fahre ich nach köln", "Für Köln habe ich keine Karte"},
   };
   for (const auto& [place, answer] : conversations) {
     post(router, "/api/geo/location/set", Json{{"city_or_plz", "Dortmund"}});
@@ -121,9 +181,18 @@ TEST_F(ChatGeo, APlaceIsHeardAsAPostcodeADistrictOrATownSaidInPassing) {
   const Json confirmed = say("bin in bad tölz, wo ist ne apotheke");
   EXPECT_THAT(answer_of(confirmed),
               AllOf(HasSubstr("Für Bad Tölz habe ich keine Karte"), ::testing::Not(HasSubstr("Start-Kreuzung"))));
+  const Json beside = say("bin in lünen, wo ist ne apotheke");
+  EXPECT_THAT(answer_of(beside),
+              AllOf(HasSubstr("Für Lünen habe ich keine Karte"), ::testing::Not(HasSubstr("Start-Kreuzung"))));
+  EXPECT_EQ(beside["geo_location_resolution"]["auto_executed_route"], nullptr);
+  EXPECT_EQ(say("apotheke in lünen")["geo_route"], nullptr);
   EXPECT_THAT(answer_of(say("bin in dortmund")), HasSubstr("Start-Kreuzung"));
   EXPECT_THAT(answer_of(say("wo ist die nächste tankstelle")), HasSubstr("Einen solchen Ort kennt meine Karte"));
+  // A place of the map named by its own name is the goal, open or not; a square or a street is none.
   EXPECT_THAT(answer_of(say("wie komm ich zu fuss vom alten markt zur reinoldikirche in dortmund")),
+              AllOf(HasSubstr("St. Reinoldikirche — GESCHLOSSEN"), HasSubstr("160 m")));
+  EXPECT_THAT(answer_of(say("route zur adler-apotheke in dortmund")), HasSubstr("Adler-Apotheke am Alten Markt — "));
+  EXPECT_THAT(answer_of(say("wie komm ich zum hansaplatz in dortmund")),
               HasSubstr("Auf meiner Karte für Dortmund finde ich Wege nur zu"));
   // A town named in full is not the city of the table that shares its first word.
   EXPECT_THAT(answer_of(say("frankfurt oder apotheke")), HasSubstr("Für Frankfurt (Oder) habe ich keine Karte"));

@@ -259,6 +259,21 @@ TEST_F(Conversation, TheDaysAfterALossAreHeardAsPartOfIt) {
   EXPECT_THAT(greetings, Not(HasSubstr("Quendo")));
 }
 
+// A lost pregnancy is a loss, told in its own words; helplessness in those days may come as a question.
+TEST_F(Conversation, ALostPregnancyIsMournedAndItsDaysAreHeardAsPartOfIt) {
+  for (const char* loss : {"ich hatte letzte woche eine fehlgeburt",
+                           "beim ultraschall heute: das herz von unserem baby schlägt nicht mehr"}) {
+    const std::shared_ptr<AppState> fresh = build_app_state();
+    const Router fresh_router = build_router(*fresh);
+    const auto tell = [&](const char* message) {
+      return answer_of(post(fresh_router, "/api/interact", Json{{"query", message}}));
+    };
+    EXPECT_THAT(tell(loss), HasSubstr("Beileid")) << loss;
+    EXPECT_THAT(tell("danke"), AllOf(HasSubstr("für dich da"), Not(HasSubstr("Gern geschehen")))) << loss;
+    EXPECT_THAT(tell("wie soll ich das nur schaffen?"), HasSubstr("hilflos")) << loss;
+  }
+}
+
 TEST_F(Conversation, EventsToldInOwnWordsOpenLoopsThatTheirOutcomesClose) {
   struct Story {
     const char* event;

@@ -171,6 +171,15 @@ TEST(LifeNews, FeelingsAreHeardInTheirWordsAndNotWhenDenied) {
       {"i bi truurig", "sad"},
       {"bin so grantig heut", "anger"},
       {"mein cousin hat suizid begangen", std::nullopt},
+      // The two halves of a verb bracket, with any words of the clause between them.
+      {"er hat mich nach 6 jahren verlassen", "hurt"},
+      {"sie hat mich für einen anderen verlassen", "hurt"},
+      {"du kannst dich auf mich verlassen", std::nullopt},
+      {"mein bester freund hat mich verraten", "hurt"},
+      {"wir haben das baby in der 10. woche verloren", "grief"},
+      {"ich hab in der achten woche mein baby verloren", "grief"},
+      {"wir haben beim ausflug den schlüssel verloren", std::nullopt},
+      {"wir haben das baby gebadet. dann hab ich die geduld verloren", std::nullopt},
   };
   for (const auto& [message, feeling] : cases) EXPECT_EQ(feeling_told(message), feeling) << message;
 }

@@ -89,6 +89,26 @@ TEST_F(GeoNavigation, APlaceOfTheMapsIsNamedOnlyAtTheStartOfAWord) {
   EXPECT_EQ(region_cell_for_text(*state, "apotheke, tabletten vergessen"), std::nullopt);
 }
 
+TEST_F(GeoNavigation, APlaceNamedByItsOwnNameIsTheGoalOpenOrNot) {
+  auto state = geo.lock();
+  const std::tuple<const char*, const char*, const char*> cases[] = {
+      {"route zur adler-apotheke in dortmund", "poi_do_adler_apotheke", "int_do_reinoldi"},
+      {"wie komm ich vom alten markt zur reinoldikirche", "poi_do_reinoldi_church", "int_do_alter_markt"},
+      {"vom Hansaplatz zur Kreuzviertel-Apotheke", "poi_do_kreuz_apotheke", "int_do_hansaplatz"},
+      {"weg zur ludwigs-apotheke münchen", "poi_muc_ludwigs_apotheke", "int_muc_marienplatz"},
+  };
+  for (const auto& [query, poi, start] : cases) {
+    const std::optional<GeoRouteReport> route = route_to_named_poi(*state, query, {});
+    ASSERT_TRUE(route) << query;
+    EXPECT_EQ(route->destination_poi.poi_id, poi) << query;
+    EXPECT_EQ(route->start_intersection_id, start) << query;
+  }
+  // The address and a word that several names share name no place.
+  for (const char* query : {"route zur apotheke", "wie komm ich zum alten markt", "route nach münchen"})
+    EXPECT_FALSE(route_to_named_poi(*state, query, {}).has_value()) << query;
+  EXPECT_EQ(route_to_named_poi(*state, "route zur reinoldikirche", {})->orientation_chip.icon_name, "explore");
+}
+
 TEST(GeoWalk, TakesTheShortestWayThatIsOpenToPedestrians) {
   GeoEngineState state = test_town();
   const auto card_at = [&](std::uint64_t now) {

@@ -1,0 +1,147 @@
+#include "math_verifier/chat_shape_ratio.h"
+
+#include <regex>
+
+#include "reading/units.h"
+#include "support/assets.h"
+#include "support/text.h"
+
+namespace oxel {
+namespace {
+
+struct ShapeRatioWords {
+  /// Things compared by their round size: "Springform", "Pizza", "Kreis".
+  Texts round_things;
+  /// Bodies whose volume goes with the cube of their size.
+  Texts bodies;
+  Texts volume_words;
+  /// Words after which a size is the one a recipe was written for: "Rezept für eine 20er".
+  Texts recipe_words;
+  Texts larger_words;
+  Texts smaller_words;
+  /// "die kleine", "die große": the one whose share is asked.
+  Texts small_words;
+  Texts large_words;
+  Texts factor_words;
+  Texts percent_words;
+  /// Units of the amount that a recipe scales: "200 g Mehl", "3 Eier".
+  Texts amount_units;
+};
+BOOST_DESCRIBE_STRUCT(ShapeRatioWords, (),
+                      (round_things, bodies, volume_words, recipe_words, larger_words, smaller_words, small_words,
+                       large_words, factor_words, percent_words, amount_units))
+
+const ShapeRatioWords& shape_ratio_words() {
+  static const ShapeRatioWords words = [] {
+    auto read = read_asset<ShapeRatioWords>("math_verifier/shape_ratio.json");
+    for (Texts* list : {&read.round_things, &read.bodies, &read.volume_words, &read.recipe_words, &read.larger_words,
+                        &read.smaller_words, &read.small_words, &read.large_words, &read.factor_words,
+                        &read.percent_words, &read.amount_units})
+      for (std::string& word : *list) word = folded_for_units(word);
+    return read;
+  }();
+  return words;
+}
+
+struct Token {
+  std::string text;
+  std::size_t at;
+};
+
+/// A size: "26er", "28 cm", "20cm".
+struct Size {
+  std::string number;
+  std::string typed;
+  std::size_t at;
+};
+
+bool has_word(const std::vector<Token>& words, const Texts& stems) {
+  return std::ranges::any_of(words, [&](const Token& word) {
+    return std::ranges::any_of(stems, [&](const std::string& stem) {
+      return word.text.starts_with(stem) || (stem.size() >= 4 && word.text.ends_with(stem));
+    });
+  });
+}
+
+std::string shown_number(std::string_view number) { return replace_all(std::string(number), ".", ","); }
+
+}  // namespace
+
+std::optional<ShapeRatio> shape_ratio_asked(std::string_view message) {
+  const ShapeRatioWords& table = shape_ratio_words();
+  const std::string folded = folded_for_units(message);
+  std::vector<Token> words;
+  static const std::regex kWord(R"([a-z]+)");
+  for (auto it = std::sregex_iterator(folded.begin(), folded.end(), kWord); it != std::sregex_iterator(); ++it)
+    words.push_back({it->str(), static_cast<std::size_t>(it->position())});
+  const bool is_body = has_word(words, table.bodies) && has_word(words, table.volume_words);
+  if (!has_word(words, table.round_things) && !is_body) return std::nullopt;
+
+  // Every number of the message: two sizes, and at most one amount to scale.
+  static const std::regex kNumber(R"((\d+(?:\.\d+)?)\s*(er\b|cm\b|zentimeter\b|mm\b|[a-z]+|)?)");
+  std::vector<Size> sizes;
+  std::optional<Size> amount;
+  std::string amount_unit;
+  for (auto it = std::sregex_iterator(folded.begin(), folded.end(), kNumber); it != std::sregex_iterator(); ++it) {
+    const std::string unit = (*it)[2].str();
+    const Size found{(*it)[1].str(), it->str(), static_cast<std::size_t>(it->position())};
+    if (unit == "er" || unit == "cm" || unit == "zentimeter") {
+      sizes.push_back(found);
+    } else if (!amount && !unit.empty() && is_one_of(unit, table.amount_units)) {
+      amount = found;
+      amount_unit = unit;
+    } else {
+      return std::nullopt;
+    }
+  }
+  if (sizes.size() != 2) return std::nullopt;
+  const int power = is_body ? 3 : 2;
+  const char* power_sign = is_body ? "³" : "²";
+  const bool is_recipe = has_word(words, table.recipe_words) || amount;
+  // The size a recipe was written for: the one named first, or the one behind "Rezept für".
+  std::size_t old_index = 0;
+  for (const Token& word : words)
+    if (is_one_of(word.text, table.recipe_words))
+      for (std::size_t index = 0; index < 2; ++index)
+        if (sizes[index].at > word.at && sizes[index].at < word.at + 40 && (index == 0 || sizes[0].at < word.at))
+          old_index = index;
+  const Size& old_size = sizes[old_index];
+  const Size& new_size = sizes[1 - old_index];
+  const double first = std::stod(sizes[0].number), second = std::stod(sizes[1].number);
+  const Size& large = first >= second ? sizes[0] : sizes[1];
+  const Size& small = first >= second ? sizes[1] : sizes[0];
+  const auto ratio = [&](const Size& top, const Size& bottom) {
+    return std::pair{fmt::format("({} / {})^{}", top.number, bottom.number, power),
+                     fmt::format("({} / {}){}", shown_number(top.number), shown_number(bottom.number), power_sign)};
+  };
+
+  if (amount && is_recipe) {
+    const auto [sum, shown] = ratio(new_size, old_size);
+    return ShapeRatio{.sum = fmt::format("{} * {}", amount->number, sum),
+                      .shown = fmt::format("{} · {}", shown_number(amount->number), shown),
+                      .unit = amount_unit};
+  }
+  if (amount) return std::nullopt;
+  if (has_word(words, table.percent_words) || folded.contains('%')) {
+    if (has_word(words, table.larger_words)) {
+      const auto [sum, shown] = ratio(large, small);
+      return ShapeRatio{.sum = fmt::format("({} - 1) * 100", sum), .shown = shown + " − 1", .unit = "%"};
+    }
+    if (has_word(words, table.smaller_words)) {
+      const auto [sum, shown] = ratio(small, large);
+      return ShapeRatio{.sum = fmt::format("(1 - {}) * 100", sum), .shown = "1 − " + shown, .unit = "%"};
+    }
+    // "wie viel Prozent der Fläche hat die kleine": the one as a share of the other.
+    const bool of_small = has_word(words, table.small_words), of_large = has_word(words, table.large_words);
+    if (of_small == of_large) return std::nullopt;
+    const auto [sum, shown] = of_small ? ratio(small, large) : ratio(large, small);
+    return ShapeRatio{.sum = fmt::format("{} * 100", sum), .shown = shown, .unit = "%"};
+  }
+  if (has_word(words, table.factor_words)) {
+    const auto [sum, shown] = is_recipe ? ratio(new_size, old_size) : ratio(large, small);
+    return ShapeRatio{.sum = sum, .shown = shown};
+  }
+  return std::nullopt;
+}
+
+}  // namespace oxel

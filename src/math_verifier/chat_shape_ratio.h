@@ -1,0 +1,26 @@
+#pragma once
+
+/// Two round tins, pizzas or balls compared by their sizes: "wie viel Prozent größer ist eine 28er Pizza als eine
+/// 24er", "Rezept für eine 20er Springform mit 200 g Mehl, wie viel für eine 26er". Their areas go with the square of
+/// the diameters (the volumes of balls with the cube), so a recipe is scaled by that and not by the diameters.
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace oxel {
+
+struct ShapeRatio {
+  /// In the verifier's notation: "200 * (26 / 20)^2".
+  std::string sum;
+  /// As the reply shows it: "200 g · (26 cm / 20 cm)²".
+  std::string shown;
+  /// The unit of the result: "%" (the sum gives the percent), "g", or empty for a factor.
+  std::string unit;
+};
+
+/// Expects the message in the verifier's notation (decimal points). Nothing unless it names a round thing with two
+/// sizes of the same kind, asks how they compare, and holds no number beyond those and one amount to scale.
+std::optional<ShapeRatio> shape_ratio_asked(std::string_view message);
+
+}  // namespace oxel
