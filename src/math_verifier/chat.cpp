@@ -21,9 +21,12 @@
 #include "reading/consumption.h"
 #include "reading/german_notation.h"
 #include "reading/group_size.h"
+#include "reading/list_statistics.h"
 #include "reading/math_words.h"
 #include "reading/price_question.h"
+#include "reading/recipe_scaling.h"
 #include "reading/rounding.h"
+#include "reading/shopping.h"
 #include "reading/trip_legs.h"
 #include "support/clock.h"
 #include "support/fraction.h"
@@ -214,6 +217,224 @@ MathReport unread(MathDemoState& state, std::string action, std::string_view inp
                     .compute_latency_us = 1,
                     .controlled_verbalization_de = diagnosis};
   return publish_math_report(state, std::move(report));
+}
+
+/// "3 + 7 + 8 + 12", German, with the unit behind a value where the values have one.
+std::string listed(const std::vector<Fraction>& values, std::string_view separator) {
+  Texts shown;
+  for (const Fraction& value : values) shown.push_back(german_amount(value));
+  return join(shown, separator);
+}
+
+std::string with_unit(const Fraction& value, const std::string& unit) {
+  std::string shown = unit == "€" ? cents_text(value) : german_amount(value);
+  if (shown.starts_with("≈ ")) shown = shown.substr(std::string_view("≈ ").size());
+  return unit.empty() ? shown : shown + " " + unit;
+}
+
+/// "(2 · 2 + 3) / 3" and the weighted sum and weight it stands for.
+struct WeightedSum {
+  std::string shown;
+  Fraction sum;
+  Fraction weight;
+};
+std::optional<WeightedSum> weighted_sum(const ListQuestion& question) {
+  WeightedSum result;
+  Texts terms;
+  for (std::size_t index = 0; index < question.values.size(); ++index) {
+    const Fraction& value = question.values[index];
+    const Fraction& weight = question.weights[index];
+    const auto term = value * weight;
+    const auto sum = term ? result.sum + *term : std::nullopt;
+    const auto total = result.weight + weight;
+    if (!sum || !total) return std::nullopt;
+    result.sum = *sum;
+    result.weight = *total;
+    terms.push_back(weight == *Fraction::of(1, 1) ? german_amount(value)
+                                                  : german_amount(value) + " · " + german_amount(weight));
+  }
+  result.shown = "(" + join(terms, " + ") + ") / " + german_amount(result.weight);
+  return result;
+}
+
+/// "Durchschnitt: (3 + 7 + 8 + 12) / 4 = 7,5", one line for each figure asked.
+MathReport work_out_list(MathDemoState& state, const ListQuestion& question, std::string_view message) {
+  if (!question.missing.empty()) return unread(state, "read_message", message, question.missing);
+  std::vector<Fraction> sorted = question.values;
+  std::ranges::sort(sorted, [](const Fraction& a, const Fraction& b) { return a.to_double() < b.to_double(); });
+  const auto total = weighted_sum(question);
+  if (!total) return unread(state, "read_message", message, "Die Zahlen sind zu groß, um sie genau zu rechnen.");
+  Texts lines;
+  std::optional<Fraction> first;
+  const auto line = [&](const Fraction& value, std::string text) {
+    if (!first) first = value;
+    lines.push_back(std::move(text));
+  };
+  const auto shown = [&](const Fraction& value) { return with_unit(value, question.unit); };
+  const bool is_rounded_mean = [&] {
+    const auto mean = total->sum / total->weight;
+    return mean && (question.unit == "€" ? rounded_to(*mean, 2) != mean : german_amount(*mean).starts_with("≈ "));
+  }();
+  for (const ListFigure figure : question.figures) {
+    switch (figure) {
+      case ListFigure::Mean: {
+        if (question.mean_to_reach) {
+          const Fraction count = *(total->weight + *Fraction::of(1, 1));
+          const auto needed_total = *question.mean_to_reach * count;
+          const auto needed = needed_total ? *needed_total - total->sum : std::nullopt;
+          if (!needed) continue;
+          line(*needed, kMathVerifierTexts.fill("list_needed", shown(*question.mean_to_reach), german_amount(count),
+                                                fmt::format("{} · {} − {}", german_amount(*question.mean_to_reach),
+                                                            german_amount(count), german_amount(total->sum)),
+                                                shown(*needed)));
+          const bool is_grade = MathWords(message).have_any(Texts{"note"});
+          if (is_grade && (needed->to_double() < 1 || needed->to_double() > 6))
+            lines.push_back(kMathVerifierTexts.text("list_needed_out_of_grades"));
+          continue;
+        }
+        const auto mean = total->sum / total->weight;
+        if (!mean) continue;
+        const std::string sum = question.is_weighted
+                                    ? total->shown
+                                    : "(" + listed(question.values, " + ") + ") / " + german_amount(total->weight);
+        line(*mean, kMathVerifierTexts.fill(question.is_weighted ? "list_weighted_mean" : "list_mean", sum,
+                                            (is_rounded_mean ? "≈ " : "") + shown(*mean)));
+        break;
+      }
+      case ListFigure::Median: {
+        const std::size_t middle = sorted.size() / 2;
+        const auto median = sorted.size() % 2 ? std::optional(sorted[middle])
+                                              : (sorted[middle - 1] + sorted[middle]).and_then([](const Fraction& two) {
+                                                  return two / *Fraction::of(2, 1);
+                                                });
+        if (median) line(*median, kMathVerifierTexts.fill("list_median", listed(sorted, ", "), shown(*median)));
+        break;
+      }
+      case ListFigure::Range:
+        if (const auto range = sorted.back() - sorted.front())
+          line(*range, kMathVerifierTexts.fill("list_range", german_amount(sorted.back()),
+                                               german_amount(sorted.front()), shown(*range)));
+        break;
+      case ListFigure::Largest:
+        line(sorted.back(), kMathVerifierTexts.fill("list_largest", shown(sorted.back())));
+        break;
+      case ListFigure::Smallest:
+        line(sorted.front(), kMathVerifierTexts.fill("list_smallest", shown(sorted.front())));
+        break;
+      case ListFigure::Sum:
+        line(total->sum, kMathVerifierTexts.fill("list_sum", listed(question.values, " + "), shown(total->sum)));
+        break;
+    }
+  }
+  if (!first) return unread(state, "read_message", message, "Daraus konnte ich keinen Wert bilden.");
+  MathReport report{.action_performed = "list_statistics",
+                    .input_expression = listed(question.values, "; "),
+                    .is_valid_and_consistent = true,
+                    .solutions = {first->to_double()},
+                    .result_unit_symbol = question.unit,
+                    .result_quantity_de = "Kennzahl",
+                    .result_dimension_vector = "[1] (dimensionslos)",
+                    .compute_latency_us = 1,
+                    .controlled_verbalization_de = "🧮 " + join(lines, "\n")};
+  return publish_math_report(state, std::move(report));
+}
+
+/// "200 g mehl → 300 g mehl" for each amount; times and temperatures said to stay.
+MathReport work_out_recipe(MathDemoState& state, const RecipeQuestion& question) {
+  Texts lines{kMathVerifierTexts.fill("recipe_scaled", question.scaling, german_amount(question.factor))};
+  Texts uneven;
+  std::optional<Fraction> first;
+  for (const RecipeAmount& amount : question.amounts) {
+    const auto scaled = amount.value * question.factor;
+    if (!scaled) continue;
+    if (!first) first = *scaled;
+    const bool is_weighed = amount.unit == "g" || amount.unit == "ml";
+    const auto shown = [&](const Fraction& value) {
+      // Nobody weighs 666,6667 g: a part of a gram is rounded off.
+      const auto whole = is_weighed && rounded_to(value, 1) != value ? rounded_to(value, 0) : std::nullopt;
+      const bool is_one = value == *Fraction::of(1, 1);
+      std::string text = (whole ? "≈ " + german_amount(*whole) : german_amount(value)) + " " +
+                         (is_one ? amount.unit_for_one : amount.unit);
+      return amount.name.empty() ? text : text + " " + amount.name;
+    };
+    std::string result = shown(*scaled);
+    // "0,25 kg" is weighed as 250 g.
+    if ((amount.unit == "kg" || amount.unit == "l") && scaled->to_double() < 1)
+      if (const auto small = *scaled * *Fraction::of(1000, 1))
+        result += fmt::format(" ({} {})", german_amount(*small), amount.unit == "kg" ? "g" : "ml");
+    lines.push_back(kMathVerifierTexts.fill("recipe_line", shown(amount.value), result));
+    const bool is_counted = amount.unit != "g" && amount.unit != "kg" && amount.unit != "ml" && amount.unit != "l" &&
+                            amount.unit != "cl" && amount.unit != "dl";
+    if (is_counted && !scaled->is_whole()) uneven.push_back(german_amount(*scaled) + " " + amount.unit);
+  }
+  if (!question.kept.empty()) lines.push_back(kMathVerifierTexts.fill("recipe_kept", join(question.kept, ", ")));
+  if (!uneven.empty()) lines.push_back(kMathVerifierTexts.fill("recipe_pieces", join(uneven, ", ")));
+  MathReport report{.action_performed = "scale_recipe",
+                    .input_expression = question.scaling,
+                    .is_valid_and_consistent = first.has_value(),
+                    .solutions = {first ? first->to_double() : 0.0},
+                    .result_unit_symbol = question.amounts.front().unit,
+                    .result_quantity_de = "Menge",
+                    .result_dimension_vector = "[1] (dimensionslos)",
+                    .compute_latency_us = 1,
+                    .controlled_verbalization_de = "🧮 " + join(lines, "\n")};
+  return publish_math_report(state, std::move(report));
+}
+
+MathReport shopping_report(MathDemoState& state, std::string expression, const Fraction& value, std::string unit,
+                           std::string prose) {
+  MathReport report{.action_performed = "work_out_purchase",
+                    .input_expression = std::move(expression),
+                    .is_valid_and_consistent = true,
+                    .solutions = {value.to_double()},
+                    .result_unit_symbol = std::move(unit),
+                    .result_quantity_de = "Anzahl",
+                    .result_dimension_vector = "[1] (dimensionslos)",
+                    .compute_latency_us = 1,
+                    .controlled_verbalization_de = std::move(prose)};
+  return publish_math_report(state, std::move(report));
+}
+
+/// "10 € / 0,89 € → 11 Stück, übrig 0,21 €".
+std::optional<MathReport> work_out_affordable(MathDemoState& state, const AffordableCount& count) {
+  const auto ratio = count.budget / count.price;
+  if (!ratio) return std::nullopt;
+  const auto pieces = Fraction::of(ratio->numerator() / ratio->denominator(), 1);
+  const auto paid = pieces ? *pieces * count.price : std::nullopt;
+  const auto rest = paid ? count.budget - *paid : std::nullopt;
+  if (!rest) return std::nullopt;
+  const std::string quotient = german_amount(*ratio);
+  const std::string expression = cents_text(count.budget) + " € / " + cents_text(count.price) + " €";
+  return shopping_report(
+      state, expression, *pieces, "Stück",
+      kMathVerifierTexts.fill("affordable", expression, quotient.starts_with("≈ ") ? quotient : "= " + quotient,
+                              german_amount(*pieces), cents_text(*rest)));
+}
+
+/// "3 · 20 − 17 = 43 flaschen".
+std::optional<MathReport> work_out_pieces_left(MathDemoState& state, const PiecesLeft& left) {
+  auto total = left.containers * left.per_container;
+  std::string expression = german_amount(left.containers) + " · " + german_amount(left.per_container);
+  for (const Fraction& gone : left.gone) {
+    total = total ? *total - gone : std::nullopt;
+    expression += " − " + german_amount(gone);
+  }
+  if (!total || total->to_double() < 0) return std::nullopt;
+  const std::string result = german_amount(*total) + (left.pieces.empty() ? "" : " " + left.pieces);
+  return shopping_report(state, expression, *total, "", kMathVerifierTexts.fill("pieces_left", expression, result));
+}
+
+/// "50,00 € − 12,99 € − 23,50 € = 13,51 €".
+std::optional<MathReport> work_out_budget_left(MathDemoState& state, const BudgetLeft& left) {
+  std::optional<Fraction> rest = left.budget;
+  std::string expression = cents_text(left.budget) + " €";
+  for (const Fraction& spent : left.spent) {
+    rest = rest ? *rest - spent : std::nullopt;
+    expression += " − " + cents_text(spent) + " €";
+  }
+  if (!rest) return std::nullopt;
+  return shopping_report(state, expression, *rest, "€",
+                         kMathVerifierTexts.fill("budget_left", expression, cents_text(*rest)));
 }
 
 /// A conversion, an area or a speed, worked out exactly; or what could not be read in it.
@@ -586,12 +807,27 @@ std::optional<MathChatAnswer> shared_answer(MathDemoState& state, std::string_vi
 std::optional<MathChatAnswer> read_math_message(MathDemoState& state, std::string_view message) {
   message = trim(message);
   if (const auto rounding = rounding_asked(message)) return rounded_answer(state, message, *rounding);
+  // "rezept für 4 personen ... für 6": every amount scaled, before a group reads the people as sharing a cost.
+  if (auto question = recipe_question_in(message))
+    return MathChatAnswer{work_out_recipe(state, *question), std::move(question->reading)};
   if (const auto group = group_share_in(message)) return shared_answer(state, message, *group);
   if (!check_math_input_length(message)) {
     auto report = refuse_overlong_equation(state, message);
     if (!report) return std::nullopt;
     return computed_from(std::move(*report), message, {message});
   }
+  // "durchschnitt von 3, 7 und 12": numbers listed in a sentence, before any reader takes them for a sum.
+  if (auto question = list_question_in(message))
+    return MathChatAnswer{work_out_list(state, *question, message), std::move(question->reading)};
+  if (auto count = affordable_count_in(message))
+    if (auto report = work_out_affordable(state, *count))
+      return MathChatAnswer{std::move(*report), std::move(count->reading)};
+  if (auto left = pieces_left_in(message))
+    if (auto report = work_out_pieces_left(state, *left))
+      return MathChatAnswer{std::move(*report), std::move(left->reading)};
+  if (auto left = budget_left_in(message))
+    if (auto report = work_out_budget_left(state, *left))
+      return MathChatAnswer{std::move(*report), std::move(left->reading)};
   if (auto question = age_asked(message)) {
     if (!question->missing.empty())
       return MathChatAnswer{unread(state, "read_message", message, question->missing), std::move(question->reading)};

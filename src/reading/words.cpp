@@ -1,5 +1,7 @@
 #include "reading/words.h"
 
+#include <algorithm>
+
 #include "support/unicode.h"
 
 namespace oxel {
@@ -46,6 +48,14 @@ bool begins_with_stem(std::string_view word, std::string_view stem) {
   for (std::size_t length = stem.size() - 1; length <= stem.size() + 1; ++length)
     if (length <= word.size() && is_one_edit_apart(word.substr(0, length), stem)) return true;
   return false;
+}
+
+bool is_one_of(std::string_view word, const std::vector<std::string>& words) {
+  return std::ranges::find(words, word) != words.end();
+}
+
+bool begins_with_any(std::string_view word, const std::vector<std::string>& stems) {
+  return std::ranges::any_of(stems, [&](const std::string& stem) { return word.starts_with(stem); });
 }
 
 std::string folded_for_reading(std::string_view text) { return with_plain_letters(to_lower(text)); }

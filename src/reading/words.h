@@ -27,6 +27,12 @@ std::vector<Word> tokens_in(std::string_view message);
 /// wrong, missing, added or two swapped: "rabat" and "prozet" for "rabatt" and "prozent".
 bool begins_with_stem(std::string_view word, std::string_view stem);
 
+/// Whether the folded `word` is one of `words` as a whole.
+bool is_one_of(std::string_view word, const std::vector<std::string>& words);
+
+/// Whether the folded `word` begins with one of `stems`, exactly as written.
+bool begins_with_any(std::string_view word, const std::vector<std::string>& stems);
+
 /// In lower case, with "ae", "oe", "ue" and "ss" for "ä", "ö", "ü" and "ß", as the lexicons of this layer are kept.
 std::string folded_for_reading(std::string_view text);
 

@@ -1,0 +1,174 @@
+#include "reading/shopping.h"
+
+#include <algorithm>
+
+#include "reading/amounts.h"
+#include "reading/words.h"
+#include "support/assets.h"
+#include "support/text.h"
+#include "support/unicode.h"
+
+namespace oxel {
+namespace {
+
+struct ShoppingLexicon {
+  std::string comment;
+  Texts buy_verbs;
+  Texts how_many;
+  Texts price_marks;
+  Texts containers;
+  Texts one_container;
+  Texts gone;
+  Texts spent;
+  Texts budget;
+  Texts left;
+};
+BOOST_DESCRIBE_STRUCT(ShoppingLexicon, (),
+                      (comment, buy_verbs, how_many, price_marks, containers, one_container, gone, spent, budget, left))
+
+const ShoppingLexicon& shopping_lexicon() {
+  static const ShoppingLexicon lexicon = read_asset<ShoppingLexicon>("reading/shopping_words.json");
+  return lexicon;
+}
+
+bool has_word(const std::vector<Word>& tokens, const Texts& words) {
+  return std::ranges::any_of(tokens, [&](const Word& token) { return is_one_of(token.folded, words); });
+}
+
+/// A number of the message with the tokens around it.
+struct Placed {
+  NumberPart number;
+  std::size_t before;  // Index of the token before it, or the end.
+  std::size_t after;   // Index of the token behind it, or the end.
+};
+
+std::vector<Placed> placed_numbers(std::string_view message, const std::vector<Word>& tokens) {
+  std::vector<Placed> placed;
+  for (const NumberPart& number : numbers_in(message)) {
+    Placed entry{number, tokens.size(), tokens.size()};
+    for (std::size_t index = 0; index < tokens.size(); ++index) {
+      if (tokens[index].span.end <= number.span.begin) entry.before = index;
+      if (tokens[index].span.begin >= number.span.end) {
+        entry.after = index;
+        break;
+      }
+    }
+    placed.push_back(entry);
+  }
+  return placed;
+}
+
+std::string_view folded_at(const std::vector<Word>& tokens, std::size_t index) {
+  return index < tokens.size() ? std::string_view(tokens[index].folded) : "";
+}
+
+bool is_money_word(std::string_view word) { return word == "€" || word == "euro" || word == "eur"; }
+
+/// The number with the money word behind it marked as read.
+void use_amount(Reading& reading, const std::vector<Word>& tokens, const Placed& placed) {
+  TextSpan span = placed.number.span;
+  if (is_money_word(folded_at(tokens, placed.after))) span.end = tokens[placed.after].span.end;
+  reading.use(span);
+}
+
+bool asks_how_many(const std::vector<Word>& tokens) {
+  const ShoppingLexicon& lexicon = shopping_lexicon();
+  return std::ranges::any_of(tokens, [&](const Word& token) { return is_one_of(token.folded, lexicon.how_many); });
+}
+
+}  // namespace
+
+std::optional<AffordableCount> affordable_count_in(std::string_view message) {
+  const ShoppingLexicon& lexicon = shopping_lexicon();
+  const std::vector<Word> tokens = tokens_in(message);
+  if (!asks_how_many(tokens) ||
+      !std::ranges::any_of(tokens, [&](const Word& token) { return begins_with_any(token.folded, lexicon.buy_verbs); }))
+    return std::nullopt;
+  const std::vector<Placed> numbers = placed_numbers(message, tokens);
+  if (numbers.size() != 2) return std::nullopt;
+  const auto is_price = [&](const Placed& placed) {
+    return is_one_of(folded_at(tokens, placed.before), lexicon.price_marks);
+  };
+  if (is_price(numbers[0]) == is_price(numbers[1])) return std::nullopt;
+  const Placed& price = is_price(numbers[0]) ? numbers[0] : numbers[1];
+  const Placed& budget = is_price(numbers[0]) ? numbers[1] : numbers[0];
+  const auto price_value = amount_of(price.number.value), budget_value = amount_of(budget.number.value);
+  if (!price_value || !budget_value || price_value->to_double() <= 0) return std::nullopt;
+  AffordableCount count{*budget_value, *price_value, {}};
+  use_amount(count.reading, tokens, price);
+  use_amount(count.reading, tokens, budget);
+  return count;
+}
+
+std::optional<PiecesLeft> pieces_left_in(std::string_view message) {
+  const ShoppingLexicon& lexicon = shopping_lexicon();
+  const std::vector<Word> tokens = tokens_in(message);
+  if (!has_word(tokens, lexicon.gone) || !has_word(tokens, lexicon.containers)) return std::nullopt;
+  if (!asks_how_many(tokens) &&
+      !std::ranges::any_of(tokens, [&](const Word& token) { return begins_with_any(token.folded, lexicon.left); }))
+    return std::nullopt;
+  if (std::ranges::any_of(tokens, [](const Word& token) { return is_money_word(token.folded); })) return std::nullopt;
+  PiecesLeft left;
+  std::optional<Fraction> containers, per_container;
+  for (const Placed& placed : placed_numbers(message, tokens)) {
+    const auto value = amount_of(placed.number.value);
+    if (!value) return std::nullopt;
+    const std::string_view behind = folded_at(tokens, placed.after);
+    const std::string_view before = folded_at(tokens, placed.before);
+    if (!containers && is_one_of(behind, lexicon.containers)) {
+      containers = *value;
+      left.reading.use({placed.number.span.begin, tokens[placed.after].span.end});
+    } else if (!per_container && (containers || has_word(tokens, lexicon.containers)) &&
+               is_one_of(before, {"à", "a", "mit", "je", "zu", "von"}) && placed.after < tokens.size() &&
+               is_alphabetic(static_cast<unsigned char>(behind.front())) && !is_one_of(behind, lexicon.gone)) {
+      per_container = *value;
+      left.pieces = std::string(tokens[placed.after].span.in(message));
+      left.reading.use({placed.number.span.begin, tokens[placed.after].span.end});
+    } else {
+      left.gone.push_back(*value);
+      left.reading.use(placed.number.span);
+    }
+  }
+  if (!containers)
+    for (std::size_t index = 0; index + 1 < tokens.size(); ++index)
+      if (is_one_of(tokens[index].folded, lexicon.one_container) &&
+          is_one_of(tokens[index + 1].folded, lexicon.containers))
+        containers = *Fraction::of(1, 1);
+  if (!containers || !per_container || left.gone.empty()) return std::nullopt;
+  left.containers = *containers;
+  left.per_container = *per_container;
+  return left;
+}
+
+std::optional<BudgetLeft> budget_left_in(std::string_view message) {
+  const ShoppingLexicon& lexicon = shopping_lexicon();
+  const std::vector<Word> tokens = tokens_in(message);
+  if (!std::ranges::any_of(tokens, [&](const Word& token) { return begins_with_any(token.folded, lexicon.spent); }) ||
+      !std::ranges::any_of(tokens, [&](const Word& token) { return begins_with_any(token.folded, lexicon.left); }) ||
+      has_word(tokens, lexicon.price_marks) || has_word(tokens, {"mal", "prozent", "%", "+", "*"}))
+    return std::nullopt;
+  const std::vector<Placed> numbers = placed_numbers(message, tokens);
+  // "die hälfte geht weg" takes a share, not an amount.
+  const auto is_share = [](const Placed& placed) { return placed.number.spelled && placed.number.spelled->is_share; };
+  if (numbers.size() < 2 || std::ranges::any_of(numbers, is_share)) return std::nullopt;
+  BudgetLeft left;
+  std::optional<std::size_t> budget;
+  for (std::size_t index = 0; index < numbers.size() && !budget; ++index) {
+    const std::size_t before = numbers[index].before;
+    for (std::size_t back = 0; back < 2 && before >= back && before - back < tokens.size(); ++back)
+      if (is_one_of(tokens[before - back].folded, lexicon.budget)) budget = index;
+  }
+  if (!budget) return std::nullopt;
+  for (std::size_t index = 0; index < numbers.size(); ++index) {
+    const auto value = amount_of(numbers[index].number.value);
+    if (!value) return std::nullopt;
+    if (index == *budget)
+      left.budget = *value;
+    else
+      left.spent.push_back(*value);
+    use_amount(left.reading, tokens, numbers[index]);
+  }
+  return left;
+}
+
+}  // namespace oxel

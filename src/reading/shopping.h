@@ -1,0 +1,44 @@
+#pragma once
+
+/// What a purchase leaves, as people ask it: how many whole pieces an amount of money buys ("wie viele flaschen zu
+/// 0,89 kann ich mit 10 euro kaufen"), how many pieces are left in crates or packs after some are gone ("3 kisten à 20
+/// flaschen, 17 getrunken, wie viele übrig"), and what is left of a budget after what was spent ("budget 50 euro,
+/// 12,99 und 23,50 ausgegeben, was hab ich noch"). The words are data in assets/reading/shopping_words.json.
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "reading/reading.h"
+#include "support/fraction.h"
+
+namespace oxel {
+
+/// "10 € / 0,89 € → 11 Stück": whole pieces, rounded down, and the money that is left.
+struct AffordableCount {
+  Fraction budget;
+  Fraction price;
+  Reading reading;
+};
+std::optional<AffordableCount> affordable_count_in(std::string_view message);
+
+/// "3 · 20 − 17": pieces in containers less those gone.
+struct PiecesLeft {
+  Fraction containers;
+  Fraction per_container;
+  std::vector<Fraction> gone;
+  /// The pieces as typed: "flaschen"; may be empty.
+  std::string pieces;
+  Reading reading;
+};
+std::optional<PiecesLeft> pieces_left_in(std::string_view message);
+
+/// "50 − 12,99 − 23,50": a budget less what was spent.
+struct BudgetLeft {
+  Fraction budget;
+  std::vector<Fraction> spent;
+  Reading reading;
+};
+std::optional<BudgetLeft> budget_left_in(std::string_view message);
+
+}  // namespace oxel

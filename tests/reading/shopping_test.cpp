@@ -1,0 +1,51 @@
+#include "reading/shopping.h"
+
+#include <gmock/gmock.h>
+
+namespace oxel::testing {
+namespace {
+
+TEST(Shopping, ReadsThePriceOfOnePieceAndTheMoneyToSpend) {
+  const std::tuple<const char*, double, double> cases[] = {
+      {"wie viele flaschen zu 0,89 kann ich mit 10 euro kaufen", 10, 0.89},
+      {"wie viele kinokarten à 12,50 kann ich mir von 60 euro leisten", 60, 12.5},
+      {"ich hab 15 €, wieviele packungen je 2,30 € bekomme ich", 15, 2.3},
+  };
+  for (const auto& [message, budget, price] : cases) {
+    const auto count = affordable_count_in(message);
+    if (!count) {
+      ADD_FAILURE() << message;
+      continue;
+    }
+    EXPECT_DOUBLE_EQ(count->budget.to_double(), budget) << message;
+    EXPECT_DOUBLE_EQ(count->price.to_double(), price) << message;
+    EXPECT_TRUE(unread_parts(message, count->reading).empty()) << message;
+  }
+  EXPECT_FALSE(affordable_count_in("wie viele flaschen kann ich mit 10 euro kaufen"));
+  EXPECT_FALSE(affordable_count_in("3 flaschen zu 0,89 und 2 zu 1,20, wie viele kann ich mit 10 euro kaufen"));
+}
+
+TEST(Shopping, CountsWhatIsLeftInCratesAndOfABudget) {
+  const auto crates = pieces_left_in("3 kisten à 20 flaschen, 17 flaschen getrunken, wie viele übrig");
+  ASSERT_TRUE(crates);
+  EXPECT_DOUBLE_EQ(crates->containers.to_double(), 3);
+  EXPECT_DOUBLE_EQ(crates->per_container.to_double(), 20);
+  ASSERT_EQ(crates->gone.size(), 1u);
+  EXPECT_DOUBLE_EQ(crates->gone.front().to_double(), 17);
+  const auto one = pieces_left_in("eine kiste mit 12 flaschen, 5 sind schon weg, wie viele sind noch da");
+  ASSERT_TRUE(one);
+  EXPECT_DOUBLE_EQ(one->containers.to_double(), 1);
+  EXPECT_FALSE(pieces_left_in("3 kisten à 20 flaschen für 6,99 euro, 17 getrunken, was bleibt"));
+
+  const char* message = "budget 50 euro, ich hab schon 12,99 und 23,50 ausgegeben, wie viel hab ich noch";
+  const auto budget = budget_left_in(message);
+  ASSERT_TRUE(budget);
+  EXPECT_DOUBLE_EQ(budget->budget.to_double(), 50);
+  EXPECT_EQ(budget->spent.size(), 2u);
+  EXPECT_TRUE(unread_parts(message, budget->reading).empty());
+  EXPECT_FALSE(budget_left_in("ich hab 20 euro, kaufe 4 hefte à 1,80, was bleibt übrig"));
+  EXPECT_FALSE(budget_left_in("ich hab 600 euro, die hälfte geht weg, dann noch ein drittel vom rest, was bleibt"));
+}
+
+}  // namespace
+}  // namespace oxel::testing
