@@ -1,5 +1,7 @@
 #include "reading/offer_comparison.h"
 
+#include <ranges>
+
 #include "reading/words.h"
 #include "support/assets.h"
 #include "support/text.h"
@@ -278,8 +280,14 @@ class OfferReader {
     const OfferWords& lexicon = offer_words();
     const bool compares =
         std::ranges::any_of(words_, [&](const Word& w) { return begins_any(w.folded, lexicon.comparisons); });
-    const bool per_unit = std::ranges::any_of(words_, [&](const Word& w) {
-      return is_one_of(w.folded, lexicon.per_unit) || begins_any(w.folded, lexicon.base_price);
+    // "pro kg" asks a unit price; "für je 3,20" tells the price of each piece.
+    const bool per_unit = std::ranges::any_of(std::views::iota(std::size_t{0}, words_.size()), [&](std::size_t at) {
+      const std::size_t end = words_[at].span.end;
+      const bool before_a_number = std::ranges::any_of(numbers_, [&](const NumberPart& number) {
+        return number.span.begin >= end && trim(message_.substr(end, number.span.begin - end)).empty();
+      });
+      return (is_one_of(words_[at].folded, lexicon.per_unit) && !before_a_number) ||
+             begins_any(words_[at].folded, lexicon.base_price);
     });
     // "500g zu 3,99 oder 1,2 kg zu 8,49?" asks which, with no word for it.
     const bool asks_which = message_.contains('?') && std::ranges::any_of(words_, [&](const Word& w) {

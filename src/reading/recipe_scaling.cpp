@@ -109,6 +109,8 @@ std::optional<RecipeQuestion> recipe_question_in(std::string_view message) {
     const std::string_view previous = before < tokens.size() ? std::string_view(tokens[before].folded) : "";
     const TextSpan with_word = next < tokens.size() ? TextSpan{number.span.begin, tokens[next].span.end} : number.span;
     const bool after_for = is_one_of(previous, lexicon.count_before);
+    // "500 g für 2,49": a count of people or pieces is whole, so a broken number after "für" is a price.
+    if (after_for && !value->is_whole() && !(number.spelled && number.spelled->is_share)) return std::nullopt;
     // "die hälfte", "ein drittel": a share in words scales the recipe.
     if (number.spelled && number.spelled->is_share) {
       shared_factor = *value;

@@ -43,7 +43,9 @@ TEST(OfferComparison, LeavesOtherPriceQuestionsToTheirReaders) {
   for (const char* message : {"bananen 1,99 € pro kilo, ich kauf 2,5 kg", "16 rollen für 6,49, pro rolle",
                               "500 g für 2,49 €", "ich hab 3 äpfel für 2 euro gekauft und 4 birnen",
                               // The one kilo is what the price is for: a rule of three.
-                              "ein kilo äpfel kostet 3 euro, was kosten 5 kilo"})
+                              "ein kilo äpfel kostet 3 euro, was kosten 5 kilo",
+                              // "je" before a price tells what each piece costs: a sum.
+                              "zwei brote für je 3,20 und drei milch für je 1,19, was zahl ich"})
     EXPECT_FALSE(offer_comparison_in(message)) << message;
 }
 
