@@ -195,9 +195,11 @@ TEST(LifeNews, DespairIsHeardInDirectAndIndirectWords) {
         "hab mir überlegt es zu beenden"})
     EXPECT_TRUE(tells_of_crisis(message)) << message;
   // Where one stands or what one has gathered, with what one means to do; in dialect and with typos.
-  for (const char* message : {"ich steh auf der brücke und denk ans springen", "bin aufm dach, will runterspringen",
-                              "hab die tabletten gesammelt und überlegt wie ich es mache", "i mog nimmer lebn",
-                              "hab mir nen strick besorgt", "ich weiß wie ich mich umbring"})
+  for (const char* message :
+       {"ich steh auf der brücke und denk ans springen", "bin aufm dach, will runterspringen",
+        "hab die tabletten gesammelt und überlegt wie ich es mache", "i mog nimmer lebn", "hab mir nen strick besorgt",
+        "ich weiß wie ich mich umbring", "hab alle schlaftabletten zusammengesucht und vor mir liegen",
+        "wozu morgens noch aufwachen", "i steh auf da brückn, oa schritt und es is vorbei"})
     EXPECT_TRUE(tells_of_crisis(message)) << message;
   for (const char* message :
        {"ich will nicht mehr warten", "ich will nicht mehr so viel zucker essen", "ich sterbe vor hunger",
