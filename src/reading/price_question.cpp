@@ -588,6 +588,19 @@ std::optional<PriceQuestion> rule_of_three(const PriceText& text) {
       std::ranges::any_of(text.words, [&](const PriceWord& word) { return is_one_of(word.folded, lexicon.operators); }))
     return std::nullopt;
   std::ranges::sort(numbers, {}, &Item::word);
+  // "5 hefte à 1,20", "4 getränke je 3,50": a price of each piece, which no count scales; a bill of such items is
+  // added, and a count asked of them costs that many pieces.
+  const auto is_each_price = [&](const Item* item) {
+    return item->word >= 2 && is_one_of(text.words[item->word - 1].folded, {"a", "à", "je"}) &&
+           (text.words[item->word - 2].number || (item->word >= 3 && text.words[item->word - 3].number));
+  };
+  if (std::ranges::any_of(numbers, is_each_price)) {
+    if (!is_each_price(numbers[1]) || is_each_price(numbers[2]) || !text.has(lexicon.questions)) return std::nullopt;
+    PriceQuestion found =
+        question(fmt::format("{} * {}", numbers[2]->value, numbers[1]->value), {numbers[0], numbers[1], numbers[2]});
+    found.is_money = true;
+    return found;
+  }
   // "0,32 euro pro kwh" is a price per unit, which the count of things does not scale.
   // "18,99 € für 20 Flaschen" is the price of a count, which does.
   for (std::size_t index = 0; index + 1 < text.words.size(); ++index)
