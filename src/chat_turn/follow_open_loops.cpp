@@ -286,10 +286,15 @@ bool is_question(const Message& message) { return message.mentions("loops.questi
 /// "mach nen termin beim friseur", "flug 23:40 los, landung 5:05 wie lang": a request, not something confided.
 bool is_request(const Message& message) { return message.mentions("loops.request"); }
 
+/// "hab heute meine prüfung bestanden": an event of today told with how it went is over, not one to wait for.
+bool tells_how_it_went(const LifeNews& news) { return news.outcome == Outcome::Good || news.outcome == Outcome::Bad; }
+
 /// An event that the message tells of, with its date or as something awaited: "am freitag ist meine
 /// führerscheinprüfung", "hab mich für nen marathon im oktober angemeldet", "ich warte auf die zusage".
 std::optional<Matter> coming_event(const Message& message, const LifeNews& news) {
-  if (!news.event || is_question(message) || is_request(message) || (news.past && !news.wait)) return std::nullopt;
+  if (!news.event || is_question(message) || is_request(message) || (news.past && !news.wait) ||
+      tells_how_it_went(news))
+    return std::nullopt;
   if (news.wait) return Matter{"event", *news.event, *news.wait};
   if (news.awaited) return Matter{"event", *news.event, kAwaitedDays * kDay};
   return std::nullopt;
@@ -301,7 +306,7 @@ std::optional<Matter> confided_matter(const Message& message, const LifeNews& ne
   if (auto event = coming_event(message, news)) return event;
   if (!message.mentions("loops.own_matter") || message.mentions("loops.question")) return std::nullopt;
   const auto wait = time_until_over(message);
-  if (const auto event = word_with_cue(message, "loops.event"); event && wait)
+  if (const auto event = word_with_cue(message, "loops.event"); event && wait && !tells_how_it_went(news))
     return Matter{"event", std::string(*event), *wait};
   if (const auto ailment = word_with_cue(message, "loops.ailment")) return Matter{"worry", std::string(*ailment)};
   for (const std::string_view sentence : sentences_of(message.text()))

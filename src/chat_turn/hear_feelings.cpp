@@ -45,6 +45,10 @@ std::optional<std::string> feeling_of(const Message& message, std::uint64_t now)
   return feeling;
 }
 
+/// In the days after a loss, sadness, emptiness, tiredness and missing someone are the grief itself: nobody is asked
+/// what is wrong.
+constexpr std::string_view kFeelingsOfGrief[] = {"sad", "low", "tired", "lonely", "longing", "told"};
+
 /// After a loss, thanks, helplessness and the funeral are answered as part of it, not as everyday small talk; in the
 /// first days so is whatever else the user tells.
 std::optional<std::string> word_after_a_loss(const Turn& turn, const std::optional<std::string>& feeling) {
@@ -58,6 +62,8 @@ std::optional<std::string> word_after_a_loss(const Turn& turn, const std::option
   if (feeling == "thanks") return kTurnTexts.text("loss.thanks");
   if (feeling == "helpless") return kTurnTexts.text("loss.helpless");
   if (feeling == "grief") return kTurnTexts.text("loss.funeral");
+  if (feeling && std::ranges::find(kFeelingsOfGrief, std::string_view(*feeling)) != std::end(kFeelingsOfGrief))
+    return kTurnTexts.text("loss.continued");
   if (feeling || message.mentions("feelings.greeting") || !turn.just_bereaved) return std::nullopt;
   return kTurnTexts.text("loss.continued");
 }
@@ -87,8 +93,10 @@ void hear(Turn& turn, std::string text) {
 void hear_feelings(Turn& turn) {
   EpisodicStatus& status = turn.response.episodic_status;
   if (turn.message.text().size() > kLongestFeeling) return;
-  // Someone in crisis is told where help is before anything else, whatever else the message asks.
-  if (tells_of_crisis(turn.message.text())) {
+  // Someone in crisis is told where help is before anything else, whatever else the message asks. In the days after a
+  // loss, wanting to be with the one who died is heard so too.
+  if (tells_of_crisis(turn.message.text()) ||
+      (turn.grieving && turn.message.mentions("feelings.crisis_after_a_loss"))) {
     turn.urgent = kTurnTexts.text("feeling.crisis");
     turn.acknowledgements.insert(turn.acknowledgements.begin(), *turn.urgent);
     status.proactive_check_in.reset();

@@ -2,6 +2,7 @@
 #include "chat_turn/steps.h"
 #include "policy/allergens.h"
 #include "policy/policy_area.h"
+#include "reading/foods.h"
 
 namespace oxel::steps {
 namespace {
@@ -38,7 +39,8 @@ std::vector<HardPolicyRule> stated_rules(const Message& message, std::uint64_t t
                   : kTurnTexts.fill(fmt::format("rule.{}", kind), as_noun(food));
   };
   for (const std::string& allergen : stated_allergens(message.text()))
-    rules.push_back({allergy_rule_id(allergen), "HEALTH_ALLERGY", text_of("allergy", allergen), turn_number});
+    if (!is_not_eaten(allergen))
+      rules.push_back({allergy_rule_id(allergen), "HEALTH_ALLERGY", text_of("allergy", allergen), turn_number});
   const auto add_once = [&](std::string_view food, bool is_allergy) {
     const std::string id = allergy_rule_id(food);
     if (std::ranges::any_of(rules, [&id](const HardPolicyRule& rule) { return rule.rule_id == id; })) return;
@@ -55,6 +57,16 @@ std::vector<HardPolicyRule> stated_rules(const Message& message, std::uint64_t t
   return rules;
 }
 
+/// "Ich habe eine Pollenallergie": what is not eaten makes no rule for food, and the user is told so.
+std::optional<std::string> allergies_to_what_is_not_eaten(const Message& message) {
+  if (message.text().size() > kLongestStatement) return std::nullopt;
+  Texts named;
+  for (const std::string& allergen : stated_allergens(message.text()))
+    if (is_not_eaten(allergen)) named.push_back(as_noun(allergen));
+  if (named.empty()) return std::nullopt;
+  return kTurnTexts.fill("rule.not_eaten", join(named, " und "));
+}
+
 }  // namespace
 
 void learn_hard_rules(Turn& turn) {
@@ -66,6 +78,7 @@ void learn_hard_rules(Turn& turn) {
     turn.acknowledgements.push_back(added ? kTurnTexts.fill("rule.noted", rule.constraint_text)
                                           : kTurnTexts.fill("rule.too_many", kMaxHardRules, rule.constraint_text));
   }
+  if (auto told = allergies_to_what_is_not_eaten(turn.message)) turn.acknowledgements.push_back(std::move(*told));
 }
 
 }  // namespace oxel::steps

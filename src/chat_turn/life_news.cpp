@@ -123,8 +123,11 @@ struct Feeling {
   /// "crisis", "worry", "lonely" ...
   std::string kind;
   Texts words;
+  /// "bin durch", "bin fertig": heard only where they end their clause, not in "bin durch die stadt gelaufen".
+  Texts at_clause_end;
+  static constexpr std::array kDefaulted{"at_clause_end"};
 };
-BOOST_DESCRIBE_STRUCT(Feeling, (), (kind, words))
+BOOST_DESCRIBE_STRUCT(Feeling, (), (kind, words, at_clause_end))
 
 /// Feelings whose words say something of the world too ("mies", "sauer"), heard only where one speaks of oneself.
 struct OnlyOfOneself {
@@ -190,6 +193,14 @@ struct MatterWords {
 };
 BOOST_DESCRIBE_STRUCT(MatterWords, (), (kinds, subjects, answers, common))
 
+struct CloseByAdjective {
+  /// "klein", "groß", "jüngst": the stems, heard with the endings of an adjective.
+  Texts stems;
+  /// "hat", "ist", "liegt": the verbs after which the adjective stands for a person.
+  Texts verbs;
+};
+BOOST_DESCRIBE_STRUCT(CloseByAdjective, (), (stems, verbs))
+
 /// The lexicon as the file has it. Every word that is looked for is folded on reading; the texts that a map holds as
 /// values (what "meine" is in the words of the one who answers) stay as written.
 struct LifeWords {
@@ -203,6 +214,8 @@ struct LifeWords {
   /// In the order of the file.
   std::vector<Feeling> feelings;
   Texts close_ones;
+  /// "mein kleiner hat fieber", "unsere große": someone close named by an adjective alone, before a verb.
+  CloseByAdjective close_by_adjective;
   std::map<std::string, std::string> possessives;
   OnlyOfOneself only_of_oneself;
   FeelingFrames feeling_frames;
@@ -217,9 +230,9 @@ struct LifeWords {
   GraveNews grave_news;
 };
 BOOST_DESCRIBE_STRUCT(LifeWords, (),
-                      (negators, particles, events, times, outcomes, matters, feelings, close_ones, possessives,
-                       only_of_oneself, feeling_frames, feelings_not, crisis_ending_a_clause, crisis_situations,
-                       others_death, grave_news))
+                      (negators, particles, events, times, outcomes, matters, feelings, close_ones, close_by_adjective,
+                       possessives, only_of_oneself, feeling_frames, feelings_not, crisis_ending_a_clause,
+                       crisis_situations, others_death, grave_news))
 
 std::string fold(std::string_view text) { return folded_for_reading(text); }
 
@@ -906,6 +919,11 @@ LifeNews read_life_news(std::string_view message, std::uint64_t now_epoch_sec) {
   return news;
 }
 
+bool ends_its_clause(const Words& words, const Found& found) {
+  const std::size_t next = found.at + found.length;
+  return next == words.size() || words.starts_clause[next];
+}
+
 /// "mir geht's nicht so dolle": a good state denied in the words in which one says how one is.
 bool denies_a_good_state(const Words& words) {
   for (const Found& state : find_all(words, life_words().feeling_frames.good))
@@ -922,9 +940,12 @@ std::optional<std::string> feeling_told(std::string_view message) {
   // "mein cousin hat suizid begangen" tells of a loss, not of one's own despair.
   const bool in_crisis = tells_of_crisis(message);
   bool glad = false;
-  for (const auto& [kind, entries] : lexicon.feelings) {
+  for (const auto& [kind, entries, at_clause_end] : lexicon.feelings) {
     if ((!of_oneself && is_one_of(kind, lexicon.only_of_oneself.kinds)) || (kind == "crisis" && !in_crisis)) continue;
-    for (const Found& found : find_all(words, entries)) {
+    std::vector<Found> heard = find_all(words, entries);
+    for (const Found& found : find_all(words, at_clause_end, Endings::Ignored))
+      if (ends_its_clause(words, found)) heard.push_back(found);
+    for (const Found& found : heard) {
       if (is_negated(words, found.at)) continue;
       glad = glad || kind == "joy";
       if (found.length > best_length) {
@@ -937,7 +958,7 @@ std::optional<std::string> feeling_told(std::string_view message) {
   if (best == "tired" && glad) return "joy";
   if (best) return best;
   // "prüfungsangst", "liebeskummer", "tieftraurig": a feeling at the end of a compound.
-  for (const auto& [kind, entries] : lexicon.feelings) {
+  for (const auto& [kind, entries, at_clause_end] : lexicon.feelings) {
     if ((!of_oneself && is_one_of(kind, lexicon.only_of_oneself.kinds)) || (kind == "crisis" && !in_crisis)) continue;
     for (std::size_t at = 0; at < words.size(); ++at)
       for (const std::string& entry : entries)
@@ -960,7 +981,7 @@ bool tells_of_crisis(std::string_view message) {
   std::vector<bool> of_another(words.size(), false);
   for (const Found& found : find_all(words, lexicon.others_death))
     for (std::size_t k = 0; k < found.length; ++k) of_another[found.at + k] = true;
-  for (const auto& [kind, entries] : lexicon.feelings)
+  for (const auto& [kind, entries, at_clause_end] : lexicon.feelings)
     if (kind == "crisis")
       for (const Found& found : find_all(words, entries))
         if (!is_negated(words, found.at) && !of_another[found.at]) return true;
@@ -970,10 +991,7 @@ bool tells_of_crisis(std::string_view message) {
     for (const auto& [places, acts] : lexicon.crisis_situations.pairs)
       if (holds_unnegated(words, places) && holds_unnegated(words, acts)) return true;
   return std::ranges::any_of(find_all(words, life_words().crisis_ending_a_clause, Endings::Ignored),
-                             [&](const Found& found) {
-                               const std::size_t next = found.at + found.length;
-                               return next == words.size() || words.starts_clause[next];
-                             });
+                             [&](const Found& found) { return ends_its_clause(words, found); });
 }
 
 bool tells_of_grave_news(std::string_view message) {
@@ -983,7 +1001,7 @@ bool tells_of_grave_news(std::string_view message) {
 
 bool denies_feeling(std::string_view message) {
   const Words words(message);
-  for (const auto& [kind, entries] : life_words().feelings)
+  for (const auto& [kind, entries, at_clause_end] : life_words().feelings)
     for (const Found& found : find_all(words, entries))
       if (is_negated(words, found.at)) return true;
   return false;
@@ -996,6 +1014,23 @@ bool speaks_of_oneself(std::string_view message) {
 }
 
 bool names_someone_close(std::string_view message) { return lost_one_of(message).has_value(); }
+
+/// "mein kleiner hat fieber" → "Kleinen", as it stands after "deinem" or "deiner"; nothing where the adjective stands
+/// before a noun ("meine kleine wohnung").
+std::optional<std::string> named_by_adjective(const Words& words, std::size_t at) {
+  const CloseByAdjective& close = life_words().close_by_adjective;
+  if (at + 1 >= words.size() || words.starts_clause[at + 1] || !is_one_of(words.folded[at + 1], close.verbs))
+    return std::nullopt;
+  for (const std::string& stem : close.stems)
+    if (std::string_view word = words.folded[at];
+        word.starts_with(stem) && is_one_of(word.substr(stem.size()), std::array{"e", "er", "en", "es"})) {
+      const std::string_view typed = words.typed[at];
+      const std::size_t stem_size = typed.size() - (word.size() - stem.size());
+      const std::string_view first = first_chars(typed, 1);
+      return fmt::format("{}{}en", to_upper(first), typed.substr(first.size(), stem_size - first.size()));
+    }
+  return std::nullopt;
+}
 
 std::optional<std::string> lost_one_of(std::string_view message) {
   const Words words(message);
@@ -1011,6 +1046,7 @@ std::optional<std::string> lost_one_of(std::string_view message) {
         const std::string head = to_upper(std::string(first_chars(name, 1)));
         return fmt::format("{} {}{}", possessive->second, head, name.substr(first_chars(name, 1).size()));
       }
+    if (auto named = named_by_adjective(words, at + 1)) return fmt::format("{} {}", possessive->second, *named);
   }
   return std::nullopt;
 }

@@ -30,6 +30,9 @@ std::string_view unmarked(std::string_view word) { return word.substr(!word.empt
 /// letter more, fewer or changed only a longer word does, and only as a whole word ("Tiramissu"), since shorter ones
 /// change into other words that way: "Butter" and "Mutter", "Brötchen" and "Broschen", "Alfredo" and "Alfred".
 constexpr std::size_t kShortestSlip = 6;
+/// A whole word of five letters is still heard with a letter doubled or undoubled: "Piza", "Paela" (whose key is
+/// "palla").
+constexpr std::size_t kShortestDoubledSlip = 5;
 constexpr std::size_t kShortestSlipInACompound = 7;
 constexpr std::size_t kShortestOtherSlip = 10;
 
@@ -47,11 +50,13 @@ struct FoodLexicon {
   Texts other_heads;
   std::map<std::string, std::string> conditions;
   Texts everyday;
+  /// What people are allergic to that is not eaten: "Pollen", "Hausstaub", "Wespenstiche", "Penicillin".
+  Texts not_eaten;
   /// The foods and everyday words as written, by their key form.
   std::map<std::string, std::string> written;
   static constexpr std::array kDefaulted{"written"};
 };
-BOOST_DESCRIBE_STRUCT(FoodLexicon, (), (groups, other_senses, other_heads, conditions, everyday, written))
+BOOST_DESCRIBE_STRUCT(FoodLexicon, (), (groups, other_senses, other_heads, conditions, everyday, not_eaten, written))
 
 /// A member this short ("Ei") names a group only as a word of its own, or at the end of a compound that the lexicon
 /// lists: "mein" and "Polizei" hold no egg.
@@ -106,7 +111,7 @@ Slip slip_between(std::string_view a, std::string_view b) {
 /// `whole`: `typed` is the whole word, not a piece of a compound.
 bool is_near_miss(std::string_view typed, std::string_view part, bool whole) {
   switch (slip_between(typed, part)) {
-    case Slip::Doubled:
+    case Slip::Doubled: return part.size() >= (whole ? kShortestDoubledSlip : kShortestSlipInACompound);
     case Slip::Swapped: return part.size() >= (whole ? kShortestSlip : kShortestSlipInACompound);
     case Slip::Other: return whole && part.size() >= kShortestOtherSlip;
     default: return false;
@@ -115,7 +120,7 @@ bool is_near_miss(std::string_view typed, std::string_view part, bool whole) {
 
 /// Whether `key` is `part`, or begins or ends (before a plural ending) with it, typed with one small slip.
 bool nearly_holds(std::string_view key, std::string_view part) {
-  if (part.size() < kShortestSlip || is_mark(part[0])) return false;
+  if (part.size() < kShortestDoubledSlip || is_mark(part[0])) return false;
   for (const std::string_view ending : {"", "e", "n", "en", "s", "er", "es"})
     if (key.ends_with(ending) && is_near_miss(key.substr(0, key.size() - ending.size()), part, true)) return true;
   for (const std::size_t size : {part.size() - 1, part.size(), part.size() + 1}) {
@@ -144,6 +149,7 @@ const FoodLexicon& lexicon() {
         for (std::string& word : *words) word = lexicon_key(word);
     }
     for (std::string& head : read.other_heads) head = food_key(head);
+    for (std::string& word : read.not_eaten) word = food_key(word);
     for (std::string& word : read.everyday) {
       read.written.emplace(lexicon_key(word), written_form(word));
       word = lexicon_key(word);
@@ -380,6 +386,17 @@ bool is_known_food(std::string_view word) {
 
 bool names_a_food(std::string_view word) {
   return is_known_food(word) || holds_any(food_key(word), lexicon().everyday, false);
+}
+
+bool is_not_eaten(std::string_view word) {
+  const std::string key = food_key(word);
+  return std::ranges::any_of(lexicon().not_eaten, [&key](const std::string& listed) {
+    return std::ranges::any_of(std::array{"", "e", "n", "en", "s", "er"}, [&](std::string_view ending) {
+      if (!key.ends_with(ending)) return false;
+      const std::string_view stem = std::string_view(key).substr(0, key.size() - ending.size());
+      return stem == listed || (listed.size() >= kShortestCompoundPart && stem.ends_with(listed));
+    });
+  });
 }
 
 namespace {

@@ -77,6 +77,11 @@ bool is_known_food(std::string_view word);
 /// Whether `word` names a food, also one that holds none of the groups ("Apfel", "Kartoffelsalat").
 bool names_a_food(std::string_view word);
 
+/// Whether `word` names something that people are allergic to but do not eat, also as the last part of a compound:
+/// "Pollen", "Birkenpollen", "Katzenhaare", "Hausstaubmilbe", "Wespenstiche", "Penicillin". "Bienenstich", the cake,
+/// is eaten.
+bool is_not_eaten(std::string_view word);
+
 /// The substance that a condition stands for: "Gluten" for "Zöliakie", "Laktose" for "laktoseintolerant", "Soja" for
 /// "Sojaunverträglichkeit".
 std::optional<std::string> substance_of_condition(std::string_view word);

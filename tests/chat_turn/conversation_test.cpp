@@ -133,6 +133,16 @@ TEST_F(Conversation, ARuleHoldsForTheWholeFoodGroupAsPeopleNameIt) {
     EXPECT_TRUE(reply["geo_location_prompt"].is_null()) << short_question;
   }
   EXPECT_THAT(answer_of(say("Was koche ich heute Abend für uns?")), HasSubstr("Nenne mir ein Gericht"));
+  // What is not eaten makes no rule for food, and the rules of food stay as they were.
+  for (const char* not_eaten : {"ich habe eine pollenallergie", "ich bin allergisch gegen wespenstiche und hausstaub",
+                                "ich hab ne katzenhaarallergie", "ich reagiere allergisch auf penicillin"}) {
+    const Json reply = say(not_eaten);
+    EXPECT_THAT(answer_of(reply), AllOf(HasSubstr("keine Regel für Speisen"), Not(HasSubstr("Regel gemerkt"))))
+        << not_eaten;
+    EXPECT_EQ(reply["sliding_window"]["injected_hard_rules"].size(), 2U) << not_eaten;
+  }
+  EXPECT_THAT(answer_of(say("ich bin allergisch gegen gräser und sesam")),
+              AllOf(HasSubstr("Allergie gegen Sesam"), HasSubstr("Allergie gegen Gräser ist lästig")));
   say("mein Sohn verträgt keine Kuhmilch");
   EXPECT_THAT(answer_of(say("darf er milchreis essen?")), HasSubstr("das verträgt dein Sohn nicht"));
 }
@@ -237,7 +247,10 @@ TEST_F(Conversation, TheDaysAfterALossAreHeardAsPartOfIt) {
                                                       {"tausend dank fürs zuhören", "für dich da"},
                                                       {"morgen ist die beisetzung im garten", "schwerer Tag"},
                                                       {"heute haben wir ihn im garten begraben", "schwerer Tag"},
-                                                      {"ich weiß gar nicht, wie es weitergehen soll", "hilflos"}};
+                                                      {"ich weiß gar nicht, wie es weitergehen soll", "hilflos"},
+                                                      {"die wohnung fühlt sich so leer an ohne ihn", "Trauer braucht"},
+                                                      {"bin so traurig und müde", "Trauer braucht"},
+                                                      {"lieb von dir", "für dich da"}};
   for (const auto& [message, heard] : told) {
     const Json reply = say(message, soon);
     EXPECT_THAT(answer_of(reply), AllOf(HasSubstr(heard), Not(HasSubstr("Quendo")), Not(HasSubstr("Gern geschehen"))))
@@ -245,6 +258,10 @@ TEST_F(Conversation, TheDaysAfterALossAreHeardAsPartOfIt) {
     EXPECT_TRUE(reply["episodic_status"]["newly_created_loop"].is_null()) << message;
     EXPECT_EQ(engines_of(reply), "none") << message;
   }
+  // Wanting to follow the one who died is despair, and is answered with where help is.
+  for (const char* despair : {"ich will einfach nur noch zu ihm", "ich will zu ihm, egal wie"})
+    EXPECT_THAT(answer_of(say(despair, soon)), HasSubstr("0800 111 0 111")) << despair;
+  EXPECT_THAT(answer_of(say("morgen will ich zu ihm ans grab", soon)), Not(HasSubstr("0800 111 0 111")));
   // The example household keeps quiet in those days, also on a plain greeting.
   for (const std::uint64_t days : {1, 2, 5, 9})
     EXPECT_THAT(answer_of(say("hallo", {{"now_epoch_sec", kFixedClockEpochSec + days * kDay}})),
