@@ -201,6 +201,13 @@ struct CloseByAdjective {
 };
 BOOST_DESCRIBE_STRUCT(CloseByAdjective, (), (stems, verbs))
 
+struct CloseByName {
+  std::map<std::string, std::string> names;
+  /// "seine mama", "die oma von nebenan": words before the name that make it someone else's.
+  Texts of_another;
+};
+BOOST_DESCRIBE_STRUCT(CloseByName, (), (names, of_another))
+
 /// The lexicon as the file has it. Every word that is looked for is folded on reading; the texts that a map holds as
 /// values (what "meine" is in the words of the one who answers) stay as written.
 struct LifeWords {
@@ -216,6 +223,8 @@ struct LifeWords {
   Texts close_ones;
   /// "mein kleiner hat fieber", "unsere große": someone close named by an adjective alone, before a verb.
   CloseByAdjective close_by_adjective;
+  /// "mama liegt im krankenhaus": who is called by a word of kin as by a name, as said to the user ("deiner Mama").
+  CloseByName close_by_name;
   std::map<std::string, std::string> possessives;
   OnlyOfOneself only_of_oneself;
   FeelingFrames feeling_frames;
@@ -223,6 +232,8 @@ struct LifeWords {
   Texts feelings_not;
   /// "ich will nicht mehr": despair where the words end their clause, not in "ich will nicht mehr warten".
   Texts crisis_ending_a_clause;
+  /// "heute", "mittlerweile": words that may follow such an end of a clause, as particles may.
+  Texts clause_tails;
   CrisisSituations crisis_situations;
   /// "hat sich das leben genommen": the death of someone else, in words that would be despair of one's own.
   Texts others_death;
@@ -231,8 +242,8 @@ struct LifeWords {
 };
 BOOST_DESCRIBE_STRUCT(LifeWords, (),
                       (negators, particles, events, times, outcomes, matters, feelings, close_ones, close_by_adjective,
-                       possessives, only_of_oneself, feeling_frames, feelings_not, crisis_ending_a_clause,
-                       crisis_situations, others_death, grave_news))
+                       close_by_name, possessives, only_of_oneself, feeling_frames, feelings_not,
+                       crisis_ending_a_clause, clause_tails, crisis_situations, others_death, grave_news))
 
 std::string fold(std::string_view text) { return folded_for_reading(text); }
 
@@ -919,8 +930,12 @@ LifeNews read_life_news(std::string_view message, std::uint64_t now_epoch_sec) {
   return news;
 }
 
+/// The words end their clause, or only particles and words such as "heute" follow them: "bin echt durch heute".
 bool ends_its_clause(const Words& words, const Found& found) {
-  const std::size_t next = found.at + found.length;
+  std::size_t next = found.at + found.length;
+  while (next < words.size() && !words.starts_clause[next] &&
+         (is_one_of(words.folded[next], particles()) || is_one_of(words.folded[next], life_words().clause_tails)))
+    ++next;
   return next == words.size() || words.starts_clause[next];
 }
 
@@ -1048,6 +1063,11 @@ std::optional<std::string> lost_one_of(std::string_view message) {
       }
     if (auto named = named_by_adjective(words, at + 1)) return fmt::format("{} {}", possessive->second, *named);
   }
+  const CloseByName& by_name = lexicon.close_by_name;
+  for (std::size_t at = 0; at < words.size(); ++at)
+    if (const auto name = by_name.names.find(words.folded[at]);
+        name != by_name.names.end() && (at == 0 || !is_one_of(words.folded[at - 1], by_name.of_another)))
+      return name->second;
   return std::nullopt;
 }
 

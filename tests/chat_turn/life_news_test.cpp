@@ -231,6 +231,30 @@ TEST(LifeNews, TheLostOneIsNamedAsTheOneWhoAnswersWouldSayIt) {
   EXPECT_EQ(lost_one_of("unser hund musste eingeschläfert werden"), "eurem Hund");
   EXPECT_EQ(lost_one_of("die katze von meiner tochter ist überfahren worden"), "deiner Tochter");
   EXPECT_EQ(lost_one_of("es ist jemand gestorben"), std::nullopt);
+  // A word of kin said as a name, and an adjective that stands for a person.
+  EXPECT_EQ(lost_one_of("opa ist eingeschlafen"), "deinem Opa");
+  EXPECT_EQ(lost_one_of("heute ist mama ins krankenhaus gekommen"), "deiner Mama");
+  EXPECT_EQ(lost_one_of("seine mama liegt im krankenhaus"), std::nullopt);
+  EXPECT_EQ(lost_one_of("mein kleiner hat fieber"), "deinem Kleinen");
+  EXPECT_EQ(lost_one_of("unsere große liegt im krankenhaus"), "eurer Großen");
+  EXPECT_EQ(lost_one_of("meine kleine wohnung ist kalt"), std::nullopt);
+}
+
+TEST(LifeNews, FeelingsAreHeardInRoughWordsAndSomeOnlyWhereTheyEndTheirClause) {
+  const std::pair<const char*, const char*> told[] = {{"bin durch", "tired"},
+                                                      {"ich bin echt durch heute.", "tired"},
+                                                      {"hab kein bock mehr auf nix", "low"},
+                                                      {"null motivation seit tagen", "low"},
+                                                      {"ich komm mit der uni gar nicht hinterher", "stress"},
+                                                      {"niemand interessiert sich für mich", "lonely"},
+                                                      {"mir graut vor dem gespräch", "fear"},
+                                                      {"wir werden eltern", "joy"},
+                                                      {"ich werd tante", "joy"},
+                                                      {"lieb von dir", "thanks"},
+                                                      {"mein kleiner liegt auf der kinderstation", "worry"}};
+  for (const auto& [message, feeling] : told) EXPECT_EQ(feeling_told(message), feeling) << message;
+  for (const char* message : {"ich bin durch die stadt gelaufen", "das auto ist im eimer", "hab die wäsche gewaschen"})
+    EXPECT_EQ(feeling_told(message), std::nullopt) << message;
 }
 
 // A matter told before is named by its own words, by a word of its kind, by an outcome only it has, or by what was

@@ -27,6 +27,10 @@ TEST(Foods, AGroupHoldsItsMembersAndTypicalDishesOnly) {
       {"Milch", "Hafermilch", false},
       {"Laktose", "Mozzarella", true},
       {"Laktose", "laktosefreie", false},
+      // Long-aged hard cheese holds practically no milk sugar, though all of its milk protein.
+      {"Laktose", "Parmesan", false},
+      {"Laktose", "Bergkäse", false},
+      {"Milch", "Parmesan", true},
       {"Milch", "Reis", false},
       {"Erdnüsse", "Satay", true},
       {"Nüsse", "Erdnüsse", false},
