@@ -106,8 +106,10 @@ NewsSubject subject_of_news(OpenLoopsArea& area, const Turn& turn) {
   const bool own_open = std::ranges::any_of(area.loops, [](const auto& entry) {
     return is_open(entry.second) && is_own(entry.second) && !is_grief(entry.second);
   });
-  // "Meine Tochter hat eine 2 geschrieben" and "hab ne 4 in mathe" are not about the example household's son.
-  const bool not_the_examples = own_open || names_someone_close(text) || speaks_of_oneself(text);
+  // "Meine Tochter hat eine 2 geschrieben" and "hab ne 4 in mathe" are not about the example household's son, and
+  // "heut ist alles scheisse gelaufen" tells how the user feels, not how the example's run went.
+  const bool not_the_examples =
+      own_open || names_someone_close(text) || speaks_of_oneself(text) || feeling_told(text).has_value();
   const auto named = lost_one_of(text);
   std::vector<std::pair<EpisodicOpenLoop*, MatterNaming>> candidates;
   for (auto& [id, loop] : area.loops) {

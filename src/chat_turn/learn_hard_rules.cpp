@@ -49,7 +49,8 @@ std::vector<HardPolicyRule> stated_rules(const Message& message, std::uint64_t t
     else
       rules.push_back({id, std::string(kIntoleranceCategory), text_of("intolerance", food), turn_number});
   };
-  for (const std::string& substance : stated_intolerances(message.text())) add_once(substance, false);
+  for (const std::string& substance : stated_intolerances(message.text()))
+    if (!is_not_eaten(substance)) add_once(substance, false);
   // "Wenn ich Garnelen esse, kriege ich Ausschlag" is a rule as much as "ich vertrage keine Garnelen".
   for (const FoodReaction& reaction : stated_reactions(message.text())) add_once(reaction.food, reaction.is_allergy);
   if (message.mentions("rules.english_comments"))
@@ -57,12 +58,16 @@ std::vector<HardPolicyRule> stated_rules(const Message& message, std::uint64_t t
   return rules;
 }
 
-/// "Ich habe eine Pollenallergie": what is not eaten makes no rule for food, and the user is told so.
+/// "Ich habe eine Pollenallergie", "ich vertrage kein Penicillin": what is not eaten makes no rule for food, and the
+/// user is told so.
 std::optional<std::string> allergies_to_what_is_not_eaten(const Message& message) {
   if (message.text().size() > kLongestStatement) return std::nullopt;
   Texts named;
   for (const std::string& allergen : stated_allergens(message.text()))
     if (is_not_eaten(allergen)) named.push_back(as_noun(allergen));
+  for (const std::string& substance : stated_intolerances(message.text()))
+    if (is_not_eaten(substance) && std::ranges::find(named, as_noun(substance)) == named.end())
+      named.push_back(as_noun(substance));
   if (named.empty()) return std::nullopt;
   return kTurnTexts.fill("rule.not_eaten", join(named, " und "));
 }

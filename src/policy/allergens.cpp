@@ -285,7 +285,8 @@ Texts intolerances_of_clause(std::string_view clause, std::string_view rest) {
   }
   if (said.mentions("allergy.intolerance_question")) return substances;
   for (std::string& food : ruled_out_foods(clause, rest))
-    if (is_known_food(food) || food_group_named_by(allergen_stem(food))) substances.push_back(std::move(food));
+    if (is_known_food(food) || food_group_named_by(allergen_stem(food)) || is_not_eaten(food))
+      substances.push_back(std::move(food));
   std::ranges::move(kept_free_of(clause), std::back_inserter(substances));
   return substances;
 }

@@ -16,7 +16,9 @@ namespace oxel {
 Texts stated_allergens(std::string_view message);
 
 /// What the message says somebody does not tolerate or may not eat, with conditions read as what they rule out:
-/// "Gluten" for "Zöliakie", "Nüsse" for "ich vertrage keine Nüsse". Questions and denials state nothing.
+/// "Gluten" for "Zöliakie", "Nüsse" for "ich vertrage keine Nüsse"; also what is not eaten ("Penicillin" for "ich
+/// vertrage kein Penicillin", "Pollen" for "Heuschnupfen"), which makes no rule for food. Questions and denials state
+/// nothing.
 Texts stated_intolerances(std::string_view message);
 
 /// A food that the message says somebody reacts to or refuses, in free words: "wenn ich Garnelen esse, kriege ich

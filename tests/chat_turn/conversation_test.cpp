@@ -134,15 +134,17 @@ TEST_F(Conversation, ARuleHoldsForTheWholeFoodGroupAsPeopleNameIt) {
   }
   EXPECT_THAT(answer_of(say("Was koche ich heute Abend für uns?")), HasSubstr("Nenne mir ein Gericht"));
   // What is not eaten makes no rule for food, and the rules of food stay as they were.
-  for (const char* not_eaten : {"ich habe eine pollenallergie", "ich bin allergisch gegen wespenstiche und hausstaub",
-                                "ich hab ne katzenhaarallergie", "ich reagiere allergisch auf penicillin"}) {
+  for (const char* not_eaten :
+       {"ich habe eine pollenallergie", "ich bin allergisch gegen wespenstiche und hausstaub",
+        "ich hab ne katzenhaarallergie", "ich vertrage kein penicillin", "ich habe heuschnupfen"}) {
     const Json reply = say(not_eaten);
     EXPECT_THAT(answer_of(reply), AllOf(HasSubstr("keine Regel für Speisen"), Not(HasSubstr("Regel gemerkt"))))
         << not_eaten;
     EXPECT_EQ(reply["sliding_window"]["injected_hard_rules"].size(), 2U) << not_eaten;
   }
-  EXPECT_THAT(answer_of(say("ich bin allergisch gegen gräser und sesam")),
-              AllOf(HasSubstr("Allergie gegen Sesam"), HasSubstr("Allergie gegen Gräser ist lästig")));
+  EXPECT_THAT(
+      answer_of(say("ich bin allergisch gegen gräser und sesam")),
+      AllOf(HasSubstr("Allergie gegen Sesam"), HasSubstr("Unverträglichkeit gegen Gräser betrifft kein Essen")));
   say("mein Sohn verträgt keine Kuhmilch");
   EXPECT_THAT(answer_of(say("darf er milchreis essen?")), HasSubstr("das verträgt dein Sohn nicht"));
 }
