@@ -47,7 +47,7 @@ std::optional<std::string> feeling_of(const Message& message, std::uint64_t now)
 
 /// In the days after a loss, sadness, emptiness, tiredness and missing someone are the grief itself: nobody is asked
 /// what is wrong.
-constexpr std::string_view kFeelingsOfGrief[] = {"sad", "low", "tired", "lonely", "longing", "told"};
+constexpr std::string_view kFeelingsOfGrief[] = {"sad", "low", "tired", "stress", "lonely", "longing", "told"};
 
 /// After a loss, thanks, helplessness and the funeral are answered as part of it, not as everyday small talk; in the
 /// first days so is whatever else the user tells.
@@ -64,6 +64,8 @@ std::optional<std::string> word_after_a_loss(const Turn& turn, const std::option
   if (feeling == "grief") return kTurnTexts.text("loss.funeral");
   if (feeling && std::ranges::find(kFeelingsOfGrief, std::string_view(*feeling)) != std::end(kFeelingsOfGrief))
     return kTurnTexts.text("loss.continued");
+  // "meine geschwister helfen mir zum glück": in the first days relief is no news to cheer.
+  if (feeling == "relief" && turn.just_bereaved) return kTurnTexts.text("loss.continued");
   if (feeling || message.mentions("feelings.greeting") || !turn.just_bereaved) return std::nullopt;
   return kTurnTexts.text("loss.continued");
 }

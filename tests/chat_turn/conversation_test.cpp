@@ -252,6 +252,8 @@ TEST_F(Conversation, TheDaysAfterALossAreHeardAsPartOfIt) {
                                                       {"ich weiß gar nicht, wie es weitergehen soll", "hilflos"},
                                                       {"die wohnung fühlt sich so leer an ohne ihn", "Trauer braucht"},
                                                       {"bin so traurig und müde", "Trauer braucht"},
+                                                      {"hab die ganze nacht nicht geschlafen", "Trauer braucht"},
+                                                      {"meine geschwister helfen mir zum glück", "Trauer braucht"},
                                                       {"lieb von dir", "für dich da"}};
   for (const auto& [message, heard] : told) {
     const Json reply = say(message, soon);
