@@ -164,5 +164,15 @@ TEST(Foods, DishesOfSeveralWordsAndOtherSensesAreReadInTheirWords) {
   EXPECT_FALSE(holds_as_food("Nussknacker", "nuss"));
 }
 
+// Pollen, dust, stings and medicines are not eaten, also as the last part of a compound; food of the same sound is.
+TEST(Foods, WhatIsNotEatenIsToldApartFromFood) {
+  for (const char* word : {"Pollen", "Birkenpollen", "Gräser", "Hausstaubmilben", "Katzenhaare", "Katzen",
+                           "Wespenstiche", "Bienengift", "Penicillin", "Antibiotika", "Nickel", "Latex"})
+    EXPECT_TRUE(is_not_eaten(word)) << word;
+  for (const char* word :
+       {"Bienenstich", "Krebstiere", "Weichtier", "Haselnüsse", "Roggen", "Birkenzucker", "Federweißer"})
+    EXPECT_FALSE(is_not_eaten(word)) << word;
+}
+
 }  // namespace
 }  // namespace oxel
