@@ -985,8 +985,9 @@ std::optional<std::string> feeling_told(std::string_view message) {
           return kind;
   }
   if (!holds_any(words, lexicon.feeling_frames.frames)) return std::nullopt;
-  // How one is, in words of one's own that the lexicon does not hold.
-  return denies_a_good_state(words) ? "low" : "told";
+  // How one is, in words of one's own that the lexicon does not hold: "mir gehts super heute" is joy.
+  if (denies_a_good_state(words)) return "low";
+  return holds_unnegated(words, lexicon.feeling_frames.good) ? "joy" : "told";
 }
 
 bool tells_of_crisis(std::string_view message) {
