@@ -160,7 +160,9 @@ TEST_F(ChatGeo, APlaceIsHeardAsAPostcodeADistrictOrATownSaidInPassing) {
   const std::pair<const char*, const char*> conversations[] = {
       {"ich bin in 44147", "Löwen-Apotheke"},
       {"mein standort: 80469", "Schützen-Apotheke"},
-      {"bin grad in schwabing unterwegs", "Schützen-Apotheke"},
+      // A district beyond the map of its city gets what the map shows, not distances from a centre far away.
+      {"bin grad in schwabing unterwegs", "Meine Karte für München zeigt nur Altstadt & Maxvorstadt"},
+      {"bin grad im glockenbachviertel", "Schützen-Apotheke"},
       {"ich bin in 79098", "Für 79098 habe ich keine Karte"},
       {"komme aus kiel", "Für Kiel habe ich keine Karte"},
       {"Magdeburg", "Für Magdeburg habe ich keine Karte"},
