@@ -200,6 +200,53 @@ TEST_F(ChatGeo, APlaceIsHeardAsAPostcodeADistrictOrATownSaidInPassing) {
   EXPECT_THAT(answer_of(say("frankfurt oder apotheke")), HasSubstr("Für Frankfurt (Oder) habe ich keine Karte"));
 }
 
+TEST_F(ChatGeo, APlaceBeyondTheMapOfItsCityGetsWhatTheMapShowsAndNoDistances) {
+  const Json there = say("ich bin in schwabing, wo ist ne apotheke");
+  EXPECT_THAT(answer_of(there), AllOf(HasSubstr("**Schwabing** in München"),
+                                      HasSubstr("Meine Karte für München zeigt nur Altstadt & Maxvorstadt")));
+  EXPECT_EQ(there["geo_location_resolution"]["auto_executed_route"], nullptr);
+  // The user stays beyond the map until they say otherwise, whatever they ask for.
+  for (const char* question : {"wo ist die nächste apotheke", "gibts hier nen bäcker?"}) {
+    const Json reply = say(question);
+    EXPECT_EQ(reply["geo_route"], nullptr) << question;
+    EXPECT_THAT(answer_of(reply), HasSubstr("Schwabing liegt außerhalb davon")) << question;
+  }
+  // A landmark in the area of the map puts the user there; one beyond it is told the same as a district.
+  say("bin jetzt am stachus");
+  EXPECT_THAT(answer_of(say("apotheke?")), HasSubstr("Schützen-Apotheke"));
+  for (const char* question :
+       {"bin an den westfalenhallen, wo ist eine apotheke", "hörde, apotheke?", "apotheke in pasing"}) {
+    const Json reply = say(question);
+    EXPECT_EQ(reply["geo_route"], nullptr) << question;
+    EXPECT_THAT(answer_of(reply), HasSubstr("liegt außerhalb davon")) << question;
+  }
+  // A name that other towns share counts only beside the city's own; a compound names no landmark.
+  EXPECT_THAT(answer_of(say("münchen westend, wo ist ein bäcker")), HasSubstr("Westend liegt außerhalb"));
+  EXPECT_THAT(answer_of(say("wie komm ich zum u-bahnhof")), ::testing::Not(HasSubstr("finde ich Wege nur zu")));
+}
+
+TEST_F(ChatGeo, ATradeIsNoKindOfPlaceAndAPastHomeNoPlaceOfTheUser) {
+  for (const char* told : {"ich werd ärztin", "ich werde friseurin, die ausbildung beginnt im august",
+                           "meine tochter will tierärztin werden", "ich arbeite als elektriker"})
+    EXPECT_THAT(engines_of(say(told)), ::testing::Not(HasSubstr("location"))) << told;
+  const std::pair<const char*, const char*> moves[] = {
+      {"hab früher in dortmund gewohnt, jetzt wohn ich in kassel. wo ist eine apotheke?", "Für Kassel"},
+      {"früher münchen, jetzt leipzig – wo ist die nächste apotheke", "Für Leipzig"},
+      {"wohnte bis letztes jahr in münchen, jetzt in nürnberg. wo gibts hier nen bäcker", "Für Nürnberg"},
+  };
+  for (const auto& [move, town] : moves) {
+    const Json reply = say(move);
+    EXPECT_EQ(reply["geo_route"], nullptr) << move;
+    const Json& located = reply["geo_location_resolution"];
+    EXPECT_TRUE(located.is_null() || located["auto_executed_route"].is_null()) << move;
+    EXPECT_THAT(answer_of(reply), HasSubstr(town)) << move;
+  }
+  // A past home alone is no place of the user's: the question waits for one.
+  post(router, "/api/geo/location/reset-unknown");
+  EXPECT_THAT(answer_of(say("hab lange in münchen gelebt, wo ist hier eine apotheke")),
+              HasSubstr("Wo bist du gerade?"));
+}
+
 TEST_F(ChatGeo, WithoutACityTheQuestionStaysParked) {
   install_fake_program("curl", "exit 7");
   EXPECT_EQ(say("Bitte per IP-Adresse orten")["geo_location_resolution"], nullptr) << "nothing was asked yet";
