@@ -418,7 +418,8 @@ void find_the_way(Turn& turn) {
   const Message question = present_part_of(turn.message);
   if (const std::optional<PlaceOfAMapCity> place = place_of_a_map_city_named_in(question);
       place && !place->is_on_the_map)
-    return turn.answer_from_engine(kEngine, beyond_the_map(*geo, *place));
+    return turn.answer_from_engine(
+        kEngine, place->is_a_goal ? kTurnTexts.fill("geo.only_kinds", place->city.name) : beyond_the_map(*geo, *place));
   if (const std::optional<std::string> place = unknown_place_named_in(question))
     return turn.answer_from_engine(kEngine, kTurnTexts.fill("geo.other_city", *place));
   const bool names_a_region = region_cell_for_text(*geo, to_lower(routing_text(question))).has_value();

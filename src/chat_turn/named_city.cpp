@@ -140,10 +140,9 @@ std::optional<GeoCityEntry> city_of_postcode(std::string_view postcode) {
 
 /// "am Stachus", "an den Westfalenhallen", "in der Au": a word that introduces a district or a landmark, before the
 /// articles and fillers that may follow it.
-bool introduces_a_district(Words before) {
+bool introduces_a_district(Words before, std::string_view cue = "geo.leads_to_a_district") {
   for (const std::string_view word : std::views::reverse(before))
-    if (!is_filler(word) && !Message(word).mentions("geo.article"))
-      return Message(word).mentions("geo.leads_to_a_district");
+    if (!is_filler(word) && !Message(word).mentions("geo.article")) return Message(word).mentions(cue);
   return false;
 }
 
@@ -184,8 +183,10 @@ std::optional<PlaceOfAMapCity> place_named_in(const Message& message) {
           if (!stands) continue;
           std::optional<GeoCityEntry> city = table_entry(area.city);
           if (!city) continue;
-          return PlaceOfAMapCity{
-              .name = place, .city = std::move(*city), .is_on_the_map = is_one_of(place, area.on_the_map)};
+          return PlaceOfAMapCity{.name = place,
+                                 .city = std::move(*city),
+                                 .is_on_the_map = is_one_of(place, area.on_the_map),
+                                 .is_a_goal = introduces_a_district(before, "geo.leads_to_a_goal")};
         }
       }
       return std::nullopt;

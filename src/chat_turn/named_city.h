@@ -29,6 +29,8 @@ struct PlaceOfAMapCity {
   GeoCityEntry city;
   /// Whether it lies in the area that the city's map shows; a route from anywhere else would pretend its distances.
   bool is_on_the_map = false;
+  /// Named as where the user wants to go ("zum Signal Iduna Park"), not as where they are.
+  bool is_a_goal = false;
 };
 
 /// The district or landmark that the message names, introduced as a place, beside a kind of place or the city's name,
