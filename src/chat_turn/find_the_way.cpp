@@ -150,10 +150,16 @@ std::string beyond_the_map(const GeoEngineState& geo, const PlaceOfAMapCity& pla
 }
 
 /// Why no way is shown where `town` is: a place beyond its city's map, or a town without a map.
-std::string no_map_here(const GeoEngineState& geo, std::string_view town) {
-  if (const std::optional<PlaceOfAMapCity> place = place_of_a_map_city_called(town); place && !place->is_on_the_map)
+std::string no_map_here(const GeoEngineState& geo, const GeoCityEntry& town) {
+  if (const std::optional<PlaceOfAMapCity> place = place_of_a_map_city_called(town.name, {town.lat, town.lng});
+      place && !place->is_on_the_map)
     return beyond_the_map(geo, *place);
-  return kTurnTexts.fill("geo.no_map_here", town);
+  return kTurnTexts.fill("geo.no_map_here", town.name);
+}
+
+/// Where the user is taken to be, as an entry of its own.
+GeoCityEntry current_place(const GeoEngineState& geo) {
+  return {.name = geo.current_city_name, .lat = geo.current_lat, .lng = geo.current_lng};
 }
 
 /// A named town without a map of its own, or with a stand-in pack only, in a question for a way there: "Route von
@@ -221,10 +227,10 @@ std::optional<std::string> route_mismatch(const GeoEngineState& geo, const Messa
   const std::string& town = city ? city->name : geo.current_city_name;
   if (const MountedGeoPack* pack = find_by_geo_id(geo.mounted_packs, route.active_h3_res5);
       pack && pack->is_placeholder)
-    return no_map_here(geo, town);
+    return no_map_here(geo, city ? *city : current_place(geo));
   if (!map_covers(geo, town, route.active_h3_res5) &&
       !(city && region_cell_for_text(geo, to_lower(routing_text(question))) == route.active_h3_res5))
-    return no_map_here(geo, town);
+    return no_map_here(geo, city ? *city : current_place(geo));
   if (route.destination_poi.category != route_category_for_query(to_lower(routing_text(question))).category ||
       names_a_kind_no_map_has(question))
     return other_kind(geo, route);
@@ -240,7 +246,7 @@ std::string describe_route(const GeoEngineState& geo, const Message& question,
     if (const std::optional<GeoCityEntry> city = city_named_in(question))
       return kTurnTexts.fill("geo.other_city", city->name);
     if (geo.location_source != LocationSource::Unknown && !geo.current_city_name.empty())
-      return no_map_here(geo, geo.current_city_name);
+      return no_map_here(geo, current_place(geo));
     return kTurnTexts.text("geo.no_route");
   }
   if (auto mismatch = route_mismatch(geo, question, *route)) return std::move(*mismatch);
@@ -286,7 +292,8 @@ bool stands_without_map(const GeoEngineState& geo) {
 void confirm_location(Turn& turn, const GeoEngineState& geo, GeoLocationResolution location) {
   // A stand-in pack's crossing is made up: the user is told where they are taken to be, and that there is no map.
   const bool has_no_map = stands_without_map(geo);
-  const std::optional<PlaceOfAMapCity> beyond = place_of_a_map_city_called(geo.current_city_name);
+  const std::optional<PlaceOfAMapCity> beyond =
+      place_of_a_map_city_called(geo.current_city_name, {geo.current_lat, geo.current_lng});
   std::string answer = !has_no_map ? location.prose_summary
                        : beyond && !beyond->is_on_the_map
                            ? beyond_the_map(geo, *beyond, "geo.located_beyond_the_map")
@@ -342,7 +349,7 @@ void remember_town_in_passing(GeoEngineState& geo, const Message& message) {
 /// A question for a place after the user named a town in passing is answered there.
 void answer_in_town_in_passing(Turn& turn, GeoEngineState& geo, const Message& question) {
   const GeoCityEntry town = *geo.town_in_passing;
-  if (town.lat == 0 && town.lng == 0) return turn.answer_from_engine(kEngine, no_map_here(geo, town.name));
+  if (town.lat == 0 && town.lng == 0) return turn.answer_from_engine(kEngine, no_map_here(geo, town));
   geo.pending_geo_query = routing_text(question);
   confirm_location(
       turn, geo,
@@ -385,7 +392,7 @@ void answer_with_route(Turn& turn, GeoEngineState& geo, const Message& question)
 void answer_in_town_spoken_of(Turn& turn, GeoEngineState& geo, const Message& question, const GeoCityEntry& town) {
   const std::optional<std::string> cell = region_cell_for_text(geo, to_lower(town.name));
   const MountedGeoPack* pack = cell ? find_by_geo_id(geo.mounted_packs, *cell) : nullptr;
-  if (!pack || pack->is_placeholder) return turn.answer_from_engine(kEngine, no_map_here(geo, town.name));
+  if (!pack || pack->is_placeholder) return turn.answer_from_engine(kEngine, no_map_here(geo, town));
   answer_with_route(turn, geo, Message(fmt::format("{} in {}", question.text(), town.name)));
 }
 

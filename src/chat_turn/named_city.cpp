@@ -141,8 +141,10 @@ std::optional<GeoCityEntry> city_of_postcode(std::string_view postcode) {
 /// "am Stachus", "an den Westfalenhallen", "in der Au": a word that introduces a district or a landmark, before the
 /// articles and fillers that may follow it.
 bool introduces_a_district(Words before, std::string_view cue = "geo.leads_to_a_district") {
-  for (const std::string_view word : std::views::reverse(before))
-    if (!is_filler(word) && !Message(word).mentions("geo.article")) return Message(word).mentions(cue);
+  for (const std::string_view word : std::views::reverse(before)) {
+    if (Message(word).mentions(cue)) return true;
+    if (!is_filler(word) && !Message(word).mentions("geo.article")) return false;
+  }
   return false;
 }
 
@@ -324,10 +326,12 @@ std::optional<std::string> unknown_place_named_in(const Message& message) {
 
 std::optional<PlaceOfAMapCity> place_of_a_map_city_named_in(const Message& message) { return place_named_in(message); }
 
-std::optional<PlaceOfAMapCity> place_of_a_map_city_called(std::string_view name) {
+std::optional<PlaceOfAMapCity> place_of_a_map_city_called(std::string_view name, GeoPoint where) {
+  const std::string region = geo_cell_id(where, CellResolution::Region);
   for (const CityWithAMap& area : cities_with_a_map())
     if (is_one_of(name, area.districts) || is_one_of(name, area.shared_names))
-      if (std::optional<GeoCityEntry> city = table_entry(area.city))
+      if (std::optional<GeoCityEntry> city = table_entry(area.city);
+          city && geo_cell_id({city->lat, city->lng}, CellResolution::Region) == region)
         return PlaceOfAMapCity{
             .name = std::string(name), .city = std::move(*city), .is_on_the_map = is_one_of(name, area.on_the_map)};
   return std::nullopt;

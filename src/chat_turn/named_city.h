@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "geo_engine/cities.h"
+#include "geo_engine/geodesy.h"
 #include "policy/message.h"
 
 namespace oxel {
@@ -37,8 +38,9 @@ struct PlaceOfAMapCity {
 /// or opening the message; a name that other towns share ("Altstadt") only beside the city's own name.
 std::optional<PlaceOfAMapCity> place_of_a_map_city_named_in(const Message& message);
 
-/// The district or landmark of that very name, such as the name under which a location beyond a map was kept.
-std::optional<PlaceOfAMapCity> place_of_a_map_city_called(std::string_view name);
+/// The district or landmark of that very name in the region of `where`, such as the name under which a location beyond
+/// a map was kept; "Neuhausen" far from München is a town of its own.
+std::optional<PlaceOfAMapCity> place_of_a_map_city_called(std::string_view name, GeoPoint where);
 
 /// An entry for the place itself, named after it: at its own coordinates where the gazetteer knows it in its city's
 /// region, else at its city's.

@@ -222,6 +222,9 @@ TEST_F(ChatGeo, APlaceBeyondTheMapOfItsCityGetsWhatTheMapShowsAndNoDistances) {
   }
   // A name that other towns share counts only beside the city's own; a compound names no landmark.
   EXPECT_THAT(answer_of(say("münchen westend, wo ist ein bäcker")), HasSubstr("Westend liegt außerhalb"));
+  // Alone, such a name is the town of its own that bears it.
+  EXPECT_THAT(answer_of(say("bin in neuhausen, wo ist eine apotheke")),
+              HasSubstr("Für Neuhausen habe ich keine Karte"));
   EXPECT_THAT(answer_of(say("wie komm ich zum u-bahnhof")), ::testing::Not(HasSubstr("finde ich Wege nur zu")));
 }
 
