@@ -96,12 +96,14 @@ std::vector<std::string_view> clauses_of(std::string_view text) {
   return clauses;
 }
 
-/// The message without its clauses of the past: "hab früher in Dortmund gewohnt, jetzt wohn ich in Kassel" asks in
-/// Kassel, and "früher München, wo ist eine Apotheke" in no town named.
+/// The message without its clauses of the past and of someone else's town: "hab früher in Dortmund gewohnt, jetzt wohn
+/// ich in Kassel" asks in Kassel, "früher München, wo ist eine Apotheke" and "mein Kumpel wohnt in Dortmund, wo ist
+/// eine Apotheke" in no town named.
 Message present_part_of(const Message& message) {
   std::string text = message.text();
   for (const std::string_view clause : clauses_of(message.text()))
-    if (Message(clause).mentions("geo.tells_of_the_past"))
+    if (const Message piece(clause); piece.mentions("geo.tells_of_the_past") ||
+                                     (piece.mentions("geo.someone_elses_town") && !states_where_the_user_is(piece)))
       text.replace(clause.data() - message.text().data(), clause.size(), std::string(clause.size(), ' '));
   return Message(text);
 }
@@ -423,6 +425,10 @@ void find_the_way(Turn& turn) {
   }
   // "hab früher in Dortmund gewohnt, jetzt in Kassel: wo ist …" asks where the user is now.
   const Message question = present_part_of(turn.message);
+  // "mein Bruder wohnt in Kiel, gibt es da eine Apotheke?" asks in the town that the message spoke of.
+  if (const std::optional<GeoCityEntry> spoken_of = city_named_in(turn.message);
+      spoken_of && !city_named_in(question) && question.mentions("geo.refers_to_a_town"))
+    return answer_in_town_spoken_of(turn, *geo, question, *spoken_of);
   if (const std::optional<PlaceOfAMapCity> place = place_of_a_map_city_named_in(question);
       place && !place->is_on_the_map)
     return turn.answer_from_engine(
