@@ -244,10 +244,14 @@ TEST_F(ChatGeo, ATradeIsNoKindOfPlaceAndAPastHomeNoPlaceOfTheUser) {
     EXPECT_TRUE(located.is_null() || located["auto_executed_route"].is_null()) << move;
     EXPECT_THAT(answer_of(reply), HasSubstr(town)) << move;
   }
-  // A past home alone is no place of the user's: the question waits for one.
-  post(router, "/api/geo/location/reset-unknown");
-  EXPECT_THAT(answer_of(say("hab lange in münchen gelebt, wo ist hier eine apotheke")),
-              HasSubstr("Wo bist du gerade?"));
+  // A past home or someone else's town alone is no place of the user's: the question waits for one, unless it points
+  // there.
+  for (const char* elsewhere : {"hab lange in münchen gelebt, wo ist hier eine apotheke",
+                                "mein kumpel wohnt in dortmund, wo ist eine apotheke"}) {
+    post(router, "/api/geo/location/reset-unknown");
+    EXPECT_THAT(answer_of(say(elsewhere)), HasSubstr("Wo bist du gerade?")) << elsewhere;
+  }
+  EXPECT_THAT(answer_of(say("mein bruder wohnt in dortmund, gibt es da eine apotheke?")), HasSubstr("Löwen-Apotheke"));
 }
 
 TEST_F(ChatGeo, WithoutACityTheQuestionStaysParked) {
