@@ -240,12 +240,18 @@ std::optional<GeoCityEntry> town_named_in(const Message& message) {
 /// "in Dortmunt", "apotheke in münchn": a word introduced as a place that misses a town's name by one slip of the keys.
 std::optional<GeoCityEntry> town_misspelt_in(const Message& message) {
   const std::vector<std::string_view> words = words_of(message.text());
+  std::vector<std::string_view> candidates;
+  // A word that is all that is said ("dortmunt" after "Wo bist du gerade?") stands as a place too.
+  if (words.size() == 1) candidates.push_back(words.front());
   for (std::size_t at = 0; at + 1 < words.size(); ++at) {
     if (!Message(words[at]).mentions("geo.leads_to_a_place")) continue;
     std::size_t next = at + 1;
     while (next < words.size() && is_filler(words[next]) && !Message(words[next]).mentions("geo.article")) ++next;
-    if (next == words.size() || Message(words[next]).mentions("geo.no_place_name")) continue;
-    const Town* town = town_spelt_like(words[next]);
+    if (next < words.size()) candidates.push_back(words[next]);
+  }
+  for (const std::string_view word : candidates) {
+    if (Message(word).mentions("geo.no_place_name")) continue;
+    const Town* town = town_spelt_like(word);
     if (!town) continue;
     if (std::optional<GeoCityEntry> city = table_entry(town->name)) return city;
     return GeoCityEntry{.name = town->name, .lat = town->lat, .lng = town->lng};

@@ -163,6 +163,7 @@ TEST_F(ChatGeo, APlaceIsHeardAsAPostcodeADistrictOrATownSaidInPassing) {
       // A district beyond the map of its city gets what the map shows, not distances from a centre far away.
       {"bin grad in schwabing unterwegs", "Meine Karte für München zeigt nur Altstadt & Maxvorstadt"},
       {"bin grad im glockenbachviertel", "Schützen-Apotheke"},
+      {"dortmunt", "Löwen-Apotheke"},
       {"ich bin in 79098", "Für 79098 habe ich keine Karte"},
       {"komme aus kiel", "Für Kiel habe ich keine Karte"},
       {"Magdeburg", "Für Magdeburg habe ich keine Karte"},
