@@ -138,7 +138,7 @@ std::optional<GeoCityEntry> city_of_postcode(std::string_view postcode) {
   return std::nullopt;
 }
 
-/// "am Stachus", "an den Westfalenhallen", "in der Au": a word that introduces a district or a landmark, before the
+/// "am Stachus", "an den Westfalenhallen", "auf der Wiesn": a word that introduces a district or a landmark, before the
 /// articles and fillers that may follow it.
 bool introduces_a_district(Words before, std::string_view cue = "geo.leads_to_a_district") {
   for (const std::string_view word : std::views::reverse(before)) {
@@ -149,9 +149,19 @@ bool introduces_a_district(Words before, std::string_view cue = "geo.leads_to_a_
 }
 
 /// Whether the word behind a name joins it to a compound: "zum U-Bahnhof" names no landmark.
-bool is_joined_on(std::string_view lower, std::string_view name_end) {
-  const std::size_t end = name_end.data() + name_end.size() - lower.data();
-  return end < lower.size() && lower[end] == '-';
+bool is_joined_on(std::string_view text, std::string_view name_end) {
+  const std::size_t end = name_end.data() + name_end.size() - text.data();
+  return end < text.size() && text[end] == '-';
+}
+
+/// Whether a district's or landmark's name of `name_words` words, starting with `first`, stands as a place.
+bool stands_as_a_district(const Message& message, Words before, Words behind, std::size_t name_words,
+                          std::string_view first) {
+  const bool beside_the_city = (!before.empty() && is_city_word(to_lower(before.back()))) ||
+                               (!behind.empty() && is_city_word(to_lower(behind.front())));
+  return name_words > 1 || stands_as_place(before, behind) || introduces_a_district(before) ||
+         stands_beside_a_kind_of_place(before, behind) || beside_the_city ||
+         opens_a_question_for_a_place(message, before, behind, first);
 }
 
 /// "Ich bin in Schwabing", "Apotheke Hörde", "am Stachus", "Dortmunder U", "münchen westend": a district or landmark of
@@ -175,14 +185,8 @@ std::optional<PlaceOfAMapCity> place_named_in(const Message& message) {
           if (is_joined_on(message.text(), words[at + place_words.size() - 1])) continue;
           const Words before = words.first(at);
           const Words behind = words.subspan(at + place_words.size());
-          const bool beside_the_city = (!before.empty() && is_city_word(to_lower(before.back()))) ||
-                                       (!behind.empty() && is_city_word(to_lower(behind.front())));
-          const bool stands = shared ? names_the_city
-                                     : place_words.size() > 1 || stands_as_place(before, behind) ||
-                                           introduces_a_district(before) ||
-                                           stands_beside_a_kind_of_place(before, behind) || beside_the_city ||
-                                           opens_a_question_for_a_place(message, before, behind, words[at]);
-          if (!stands) continue;
+          if (shared ? !names_the_city : !stands_as_a_district(message, before, behind, place_words.size(), words[at]))
+            continue;
           std::optional<GeoCityEntry> city = table_entry(area.city);
           if (!city) continue;
           return PlaceOfAMapCity{.name = place,
