@@ -274,14 +274,17 @@ std::optional<GeoLocationResolution> take_location(const Turn& turn, GeoEngineSt
   if (was_asked && message.mentions("geo.wants_ip_lookup"))
     return detect_location_by_ip(geo, "", turn.request.now_epoch_sec);
 
-  // "mein Kumpel wohnt in Dortmund" answers no question of where the user is.
+  // "mein Kumpel wohnt in Dortmund" answers no question of where the user is; "bin in München geboren und wohne jetzt
+  // in Dortmund" says where they are now.
   const bool tells_of_someone_else = message.mentions("geo.someone_elses_town") && !states_where_the_user_is(message);
-  const std::optional<GeoCityEntry> city = (was_asked && !tells_of_someone_else) || states_where_the_user_is(message)
-                                               ? place_stated_in(message)
-                                               : std::nullopt;
+  const Message present = present_part_of(message);
+  const std::optional<GeoCityEntry> city =
+      (was_asked && !tells_of_someone_else) || states_where_the_user_is(message) || states_where_the_user_is(present)
+          ? place_stated_in(states_where_the_user_is(message) ? message : present)
+          : std::nullopt;
   if (!city) return std::nullopt;
   // "Ich bin in Köln, wo ist ein Bäcker?" brings its own question.
-  if (asks_the_way(message)) geo.pending_geo_query = routing_text(message);
+  if (asks_the_way(message)) geo.pending_geo_query = routing_text(present);
   return set_active_location(
       geo, {city->name, city->postal_code, city->lat, city->lng, LocationSource::ChatInteractiveAnswer},
       turn.request.now_epoch_sec);

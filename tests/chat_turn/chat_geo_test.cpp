@@ -253,6 +253,10 @@ TEST_F(ChatGeo, ATradeIsNoKindOfPlaceAndAPastHomeNoPlaceOfTheUser) {
     EXPECT_THAT(answer_of(say(elsewhere)), HasSubstr("Wo bist du gerade?")) << elsewhere;
   }
   EXPECT_THAT(answer_of(say("mein bruder wohnt in dortmund, gibt es da eine apotheke?")), HasSubstr("Löwen-Apotheke"));
+  // The way is shown in the town where the user is now, never in the one they left.
+  const Json now = say("hab früher in münchen gewohnt, jetzt bin ich in dortmund, wo ist ne apotheke");
+  EXPECT_EQ(now["geo_location_resolution"]["auto_executed_route"]["query_resolved_region"],
+            "Dortmund (Innenstadt & Kreuzviertel)");
 }
 
 TEST_F(ChatGeo, WithoutACityTheQuestionStaysParked) {
