@@ -35,9 +35,11 @@ bool goes_to_a_town(const Message& message) {
          (message.mentions("geo.time_ahead") && !message.mentions("geo.someone_elses_town"));
 }
 
-/// "ich bin in Köln", "wir wohnen in Jena"; "meine Eltern wohnen in Dortmund" says where others are.
+/// "ich bin in Köln", "wir wohnen in Jena"; "meine Eltern wohnen in Dortmund" says where others are, and "am Wochenende
+/// bin ich in Köln" where the user will be.
 bool states_where_the_user_is(const Message& message) {
-  return message.mentions("geo.states_location") && !message.mentions("geo.someone_else_lives_there");
+  return message.mentions("geo.states_location") && !message.mentions("geo.someone_else_lives_there") &&
+         !message.mentions("geo.time_ahead");
 }
 
 /// "Ladesäule für mein E-Auto in Dortmund", "Bürgeramt München wo", "köln apotheke am dom": the kind of place or the
@@ -60,7 +62,7 @@ bool is_a_short_question_for_wares(const Message& message) {
          (words.size() <= kWordsOfWaresAlone || city_named_in(message));
 }
 
-bool asks_the_way(const Message& message) {
+bool asks_the_way_in_one_clause(const Message& message) {
   if (is_a_short_question_for_wares(message)) return true;
   if (!names_a_kind_of_place(message)) return false;
   if (message.mentions("geo.asks_the_way")) return true;
@@ -75,18 +77,91 @@ bool asks_the_way(const Message& message) {
   return city_named_in(message) || unknown_place_named_in(message);
 }
 
+/// The pieces of a message between its commas, full stops and dashes and around "und" and "aber": "war gestern auf dem
+/// Fest und bin noch in Bielefeld, meine Füße tun weh, nächste Apotheke?" asks in its last piece.
+std::vector<std::string_view> clauses_of(std::string_view text) {
+  std::vector<std::string_view> clauses;
+  for (const std::string_view piece :
+       split_words(text, [](char32_t character) { return std::u32string_view(U",;.!?–:").contains(character); })) {
+    const std::vector<std::string_view> words = words_of(piece);
+    std::size_t start = 0;
+    for (std::size_t at = 0; at < words.size(); ++at)
+      if (Message(words[at]).mentions("geo.joins_clauses") && at > 0) {
+        const std::size_t end = words[at].data() - piece.data();
+        clauses.push_back(piece.substr(start, end - start));
+        start = end + words[at].size();
+      }
+    clauses.push_back(piece.substr(start));
+  }
+  return clauses;
+}
+
+/// The message without its clauses of the past and of someone else's town: "hab früher in Dortmund gewohnt, jetzt wohn
+/// ich in Kassel" asks in Kassel, "früher München, wo ist eine Apotheke" and "mein Kumpel wohnt in Dortmund, wo ist
+/// eine Apotheke" in no town named.
+Message present_part_of(const Message& message) {
+  std::string text = message.text();
+  for (const std::string_view clause : clauses_of(message.text()))
+    if (const Message piece(clause); piece.mentions("geo.tells_of_the_past") ||
+                                     (piece.mentions("geo.someone_elses_town") && !states_where_the_user_is(piece)))
+      text.replace(clause.data() - message.text().data(), clause.size(), std::string(clause.size(), ' '));
+  return Message(text);
+}
+
+/// A question for a kind of place, in the whole message or in one of its clauses, whatever the others tell.
+bool asks_the_way(const Message& message) {
+  if (asks_the_way_in_one_clause(message)) return true;
+  const std::vector<std::string_view> clauses = clauses_of(message.text());
+  return clauses.size() > 1 && std::ranges::any_of(clauses, [](std::string_view clause) {
+           const Message piece(clause);
+           return names_a_kind_of_place(piece) && asks_the_way_in_one_clause(piece);
+         });
+}
+
 /// The question as the router reads it: everyday words for a kind of place ("wo krieg ich nen Cappuccino", "hab
 /// Hunger") gain the word of the map's own kind, and a district ("Apotheke in der Maxvorstadt") the name of its city.
 std::string routing_text(const Message& message) {
-  const std::string_view kind = message.mentions("geo.wants_a_craft")    ? " handwerk"
-                                : message.mentions("geo.wants_a_cafe")   ? " café"
-                                : message.mentions("geo.wants_a_bakery") ? " bäcker"
-                                                                         : "";
+  const std::string_view kind = message.mentions("geo.wants_a_craft")      ? " handwerk"
+                                : message.mentions("geo.wants_a_pharmacy") ? " apotheke"
+                                : message.mentions("geo.wants_a_cafe")     ? " café"
+                                : message.mentions("geo.wants_a_bakery")   ? " bäcker"
+                                                                           : "";
   std::string text = message.text() + std::string(kind);
   if (const std::optional<GeoCityEntry> city = city_named_in(message);
       city && !message.lower().contains(to_lower(city->name)))
     text += " " + city->name;
   return text;
+}
+
+/// "Altstadt & Maxvorstadt": the area that the map of `city` shows, as its pack's title names it.
+std::string area_of_the_map(const GeoEngineState& geo, const GeoCityEntry& city) {
+  const std::optional<std::string> cell = region_cell_for_text(geo, to_lower(city.name));
+  const MountedGeoPack* pack = cell ? find_by_geo_id(geo.mounted_packs, *cell) : nullptr;
+  std::string title = pack ? pack->region_title : city.name;
+  if (const std::string head = city.name + " ("; title.starts_with(head) && title.ends_with(')'))
+    title = title.substr(head.size(), title.size() - head.size() - 1);
+  return title;
+}
+
+/// A district or landmark beyond its city's map: the user learns what the map shows instead of distances from its
+/// centre.
+std::string beyond_the_map(const GeoEngineState& geo, const PlaceOfAMapCity& place,
+                           std::string_view text = "geo.beyond_the_map") {
+  return kTurnTexts.fill_named(
+      text, {{"city", place.city.name}, {"area", area_of_the_map(geo, place.city)}, {"place", place.name}});
+}
+
+/// Why no way is shown where `town` is: a place beyond its city's map, or a town without a map.
+std::string no_map_here(const GeoEngineState& geo, const GeoCityEntry& town) {
+  if (const std::optional<PlaceOfAMapCity> place = place_of_a_map_city_called(town.name, {town.lat, town.lng});
+      place && !place->is_on_the_map)
+    return beyond_the_map(geo, *place);
+  return kTurnTexts.fill("geo.no_map_here", town.name);
+}
+
+/// Where the user is taken to be, as an entry of its own.
+GeoCityEntry current_place(const GeoEngineState& geo) {
+  return {.name = geo.current_city_name, .lat = geo.current_lat, .lng = geo.current_lng};
 }
 
 /// A named town without a map of its own, or with a stand-in pack only, in a question for a way there: "Route von
@@ -104,7 +179,8 @@ std::optional<GeoCityEntry> town_without_map(const GeoEngineState& geo, const Me
 /// A named town with a map of its own, in a question for a way between two of its places: "wie komm ich vom Alten
 /// Markt zur Reinoldikirche in Dortmund". The map leads only to kinds of places, so the user is told that.
 std::optional<GeoCityEntry> town_with_map(const GeoEngineState& geo, const Message& message) {
-  if (!message.mentions("geo.asks_for_a_route")) return std::nullopt;
+  const bool asks_for_a_landmark = message.mentions("geo.asks_the_way") && place_of_a_map_city_named_in(message);
+  if (!message.mentions("geo.asks_for_a_route") && !asks_for_a_landmark) return std::nullopt;
   std::optional<GeoCityEntry> city = city_named_in(message);
   if (!city) return std::nullopt;
   const std::optional<std::string> cell = region_cell_for_text(geo, to_lower(city->name));
@@ -153,10 +229,10 @@ std::optional<std::string> route_mismatch(const GeoEngineState& geo, const Messa
   const std::string& town = city ? city->name : geo.current_city_name;
   if (const MountedGeoPack* pack = find_by_geo_id(geo.mounted_packs, route.active_h3_res5);
       pack && pack->is_placeholder)
-    return kTurnTexts.fill("geo.no_map_here", town);
+    return no_map_here(geo, city ? *city : current_place(geo));
   if (!map_covers(geo, town, route.active_h3_res5) &&
       !(city && region_cell_for_text(geo, to_lower(routing_text(question))) == route.active_h3_res5))
-    return kTurnTexts.fill("geo.no_map_here", town);
+    return no_map_here(geo, city ? *city : current_place(geo));
   if (route.destination_poi.category != route_category_for_query(to_lower(routing_text(question))).category ||
       names_a_kind_no_map_has(question))
     return other_kind(geo, route);
@@ -172,7 +248,7 @@ std::string describe_route(const GeoEngineState& geo, const Message& question,
     if (const std::optional<GeoCityEntry> city = city_named_in(question))
       return kTurnTexts.fill("geo.other_city", city->name);
     if (geo.location_source != LocationSource::Unknown && !geo.current_city_name.empty())
-      return kTurnTexts.fill("geo.no_map_here", geo.current_city_name);
+      return no_map_here(geo, current_place(geo));
     return kTurnTexts.text("geo.no_route");
   }
   if (auto mismatch = route_mismatch(geo, question, *route)) return std::move(*mismatch);
@@ -198,11 +274,17 @@ std::optional<GeoLocationResolution> take_location(const Turn& turn, GeoEngineSt
   if (was_asked && message.mentions("geo.wants_ip_lookup"))
     return detect_location_by_ip(geo, "", turn.request.now_epoch_sec);
 
+  // "mein Kumpel wohnt in Dortmund" answers no question of where the user is; "bin in München geboren und wohne jetzt
+  // in Dortmund" says where they are now.
+  const bool tells_of_someone_else = message.mentions("geo.someone_elses_town") && !states_where_the_user_is(message);
+  const Message present = present_part_of(message);
   const std::optional<GeoCityEntry> city =
-      was_asked || states_where_the_user_is(message) ? place_stated_in(message) : std::nullopt;
+      (was_asked && !tells_of_someone_else) || states_where_the_user_is(message) || states_where_the_user_is(present)
+          ? place_stated_in(states_where_the_user_is(message) ? message : present)
+          : std::nullopt;
   if (!city) return std::nullopt;
   // "Ich bin in Köln, wo ist ein Bäcker?" brings its own question.
-  if (asks_the_way(message)) geo.pending_geo_query = routing_text(message);
+  if (asks_the_way(message)) geo.pending_geo_query = routing_text(present);
   return set_active_location(
       geo, {city->name, city->postal_code, city->lat, city->lng, LocationSource::ChatInteractiveAnswer},
       turn.request.now_epoch_sec);
@@ -218,8 +300,12 @@ bool stands_without_map(const GeoEngineState& geo) {
 void confirm_location(Turn& turn, const GeoEngineState& geo, GeoLocationResolution location) {
   // A stand-in pack's crossing is made up: the user is told where they are taken to be, and that there is no map.
   const bool has_no_map = stands_without_map(geo);
-  std::string answer =
-      has_no_map ? kTurnTexts.fill("geo.located_without_map", geo.current_city_name) : location.prose_summary;
+  const std::optional<PlaceOfAMapCity> beyond =
+      place_of_a_map_city_called(geo.current_city_name, {geo.current_lat, geo.current_lng});
+  std::string answer = !has_no_map ? location.prose_summary
+                       : beyond && !beyond->is_on_the_map
+                           ? beyond_the_map(geo, *beyond, "geo.located_beyond_the_map")
+                           : kTurnTexts.fill("geo.located_without_map", geo.current_city_name);
   if (const auto& question = location.auto_executed_pending_query) {
     auto& route = location.auto_executed_route;
     if (!has_no_map) answer += "\n\n" + describe_route(geo, Message(*question), route);
@@ -230,8 +316,8 @@ void confirm_location(Turn& turn, const GeoEngineState& geo, GeoLocationResoluti
   turn.response.geo_location_resolution = std::move(location);
 }
 
-void ask_for_location(Turn& turn, GeoEngineState& geo) {
-  geo.pending_geo_query = routing_text(turn.message);
+void ask_for_location(Turn& turn, GeoEngineState& geo, const Message& question) {
+  geo.pending_geo_query = routing_text(question);
   GeoLocationPrompt prompt{.prompt_id = fmt::format("geo_prompt_{}", turn.request.turn_number),
                            .pending_query = turn.request.query,
                            .message_de = kTurnTexts.text("geo.where_are_you"),
@@ -269,11 +355,10 @@ void remember_town_in_passing(GeoEngineState& geo, const Message& message) {
 }
 
 /// A question for a place after the user named a town in passing is answered there.
-void answer_in_town_in_passing(Turn& turn, GeoEngineState& geo) {
+void answer_in_town_in_passing(Turn& turn, GeoEngineState& geo, const Message& question) {
   const GeoCityEntry town = *geo.town_in_passing;
-  if (town.lat == 0 && town.lng == 0)
-    return turn.answer_from_engine(kEngine, kTurnTexts.fill("geo.no_map_here", town.name));
-  geo.pending_geo_query = routing_text(turn.message);
+  if (town.lat == 0 && town.lng == 0) return turn.answer_from_engine(kEngine, no_map_here(geo, town));
+  geo.pending_geo_query = routing_text(question);
   confirm_location(
       turn, geo,
       set_active_location(geo, {town.name, town.postal_code, town.lat, town.lng, LocationSource::ChatInteractiveAnswer},
@@ -312,12 +397,11 @@ void answer_with_route(Turn& turn, GeoEngineState& geo, const Message& question)
 
 /// A question for a place after the user said where they are going, or one that points to the town they spoke of
 /// ("gibt es da …"), is answered there; the location stays.
-void answer_in_town_spoken_of(Turn& turn, GeoEngineState& geo, const GeoCityEntry& town) {
+void answer_in_town_spoken_of(Turn& turn, GeoEngineState& geo, const Message& question, const GeoCityEntry& town) {
   const std::optional<std::string> cell = region_cell_for_text(geo, to_lower(town.name));
   const MountedGeoPack* pack = cell ? find_by_geo_id(geo.mounted_packs, *cell) : nullptr;
-  if (!pack || pack->is_placeholder)
-    return turn.answer_from_engine(kEngine, kTurnTexts.fill("geo.no_map_here", town.name));
-  answer_with_route(turn, geo, Message(fmt::format("{} in {}", turn.message.text(), town.name)));
+  if (!pack || pack->is_placeholder) return turn.answer_from_engine(kEngine, no_map_here(geo, town));
+  answer_with_route(turn, geo, Message(fmt::format("{} in {}", question.text(), town.name)));
 }
 
 }  // namespace
@@ -345,21 +429,31 @@ void find_the_way(Turn& turn) {
     remember_town_in_passing(*geo, turn.message);
     return;
   }
-  if (const std::optional<std::string> place = unknown_place_named_in(turn.message))
+  // "hab früher in Dortmund gewohnt, jetzt in Kassel: wo ist …" asks where the user is now.
+  const Message question = present_part_of(turn.message);
+  // "mein Bruder wohnt in Kiel, gibt es da eine Apotheke?" asks in the town that the message spoke of.
+  if (const std::optional<GeoCityEntry> spoken_of = city_named_in(turn.message);
+      spoken_of && !city_named_in(question) && question.mentions("geo.refers_to_a_town"))
+    return answer_in_town_spoken_of(turn, *geo, question, *spoken_of);
+  if (const std::optional<PlaceOfAMapCity> place = place_of_a_map_city_named_in(question);
+      place && !place->is_on_the_map)
+    return turn.answer_from_engine(
+        kEngine, place->is_a_goal ? kTurnTexts.fill("geo.only_kinds", place->city.name) : beyond_the_map(*geo, *place));
+  if (const std::optional<std::string> place = unknown_place_named_in(question))
     return turn.answer_from_engine(kEngine, kTurnTexts.fill("geo.other_city", *place));
-  const bool names_a_region = region_cell_for_text(*geo, to_lower(routing_text(turn.message))).has_value();
+  const bool names_a_region = region_cell_for_text(*geo, to_lower(routing_text(question))).has_value();
   const bool knows_no_place = !names_a_region && (geo->location_source == LocationSource::Unknown ||
-                                                  (is_unchosen_home(*geo) && !city_named_in(turn.message)));
-  const bool names_a_town = names_a_region || city_named_in(turn.message);
+                                                  (is_unchosen_home(*geo) && !city_named_in(question)));
+  const bool names_a_town = names_a_region || city_named_in(question);
   // "wo ist da eine Apotheke?" after "meine Eltern wohnen in Kiel" asks there, wherever the user is now; after "ich
   // fahr morgen nach Kiel" so does any question for a place while the user is nowhere else.
-  if (geo->town_spoken_of && !names_a_town && turn.message.mentions("geo.refers_to_a_town"))
-    return answer_in_town_spoken_of(turn, *geo, GeoCityEntry(*geo->town_spoken_of));
+  if (geo->town_spoken_of && !names_a_town && question.mentions("geo.refers_to_a_town"))
+    return answer_in_town_spoken_of(turn, *geo, question, GeoCityEntry(*geo->town_spoken_of));
   if (geo->town_ahead && !names_a_town && knows_no_place)
-    return answer_in_town_spoken_of(turn, *geo, GeoCityEntry(*geo->town_ahead));
-  if (knows_no_place && geo->town_in_passing) return answer_in_town_in_passing(turn, *geo);
-  if (knows_no_place) return ask_for_location(turn, *geo);
-  answer_with_route(turn, *geo, turn.message);
+    return answer_in_town_spoken_of(turn, *geo, question, GeoCityEntry(*geo->town_ahead));
+  if (knows_no_place && geo->town_in_passing) return answer_in_town_in_passing(turn, *geo, question);
+  if (knows_no_place) return ask_for_location(turn, *geo, question);
+  answer_with_route(turn, *geo, question);
 }
 
 }  // namespace oxel::steps

@@ -2,6 +2,7 @@
 
 #include <ranges>
 
+#include "geo_engine/grid.h"
 #include "reading/towns.h"
 #include "support/assets.h"
 
@@ -14,9 +15,14 @@ using Words = std::span<const std::string_view>;
 struct CityWithAMap {
   std::string city;
   Texts leading_digits;
+  /// Districts and landmarks that name the city on their own.
   Texts districts;
+  /// Names that other towns have too ("Altstadt", "Westend"): they count only beside the city's own name.
+  Texts shared_names;
+  /// Those of the places above that lie in the area that the city's map shows.
+  Texts on_the_map;
 };
-BOOST_DESCRIBE_STRUCT(CityWithAMap, (), (city, leading_digits, districts))
+BOOST_DESCRIBE_STRUCT(CityWithAMap, (), (city, leading_digits, districts, shared_names, on_the_map))
 
 struct CitiesWithAMap {
   std::vector<CityWithAMap> areas;
@@ -106,12 +112,14 @@ const GeoCityEntry* table_city_named_in(const Message& message) {
 /// opens with the town, closed by a comma or a full stop or followed by what is said of it ("Jena ist so schön, such
 /// ein Café").
 bool opens_a_question_for_a_place(const Message& message, Words before, Words behind, std::string_view name) {
-  if (!before.empty() || !names_a_kind_of_place(message)) return false;
+  // "jetzt Leipzig – wo ist …" opens with a filler.
+  if (!std::ranges::all_of(before, is_filler) || !names_a_kind_of_place(message)) return false;
   const std::string_view text = message.text();
   const std::size_t end = name.data() + name.size() - text.data();
   // "Halle (Saale): wo ist …" closes the bracket of the name first.
   std::string_view rest = text.substr(end);
   if (rest.starts_with(')')) rest.remove_prefix(1);
+  if (rest.starts_with(" –") || rest.starts_with(" -")) return true;
   return rest.starts_with(',') || rest.starts_with('.') || rest.starts_with('!') || rest.starts_with(':') ||
          (!behind.empty() && Message(behind.front()).mentions("geo.says_of_a_town"));
 }
@@ -130,23 +138,68 @@ std::optional<GeoCityEntry> city_of_postcode(std::string_view postcode) {
   return std::nullopt;
 }
 
-/// "Ich bin in Schwabing", "Apotheke Hörde": a district of a city with a map, introduced as a place or beside a kind
-/// of place.
-std::optional<GeoCityEntry> city_of_district_named_in(const Message& message) {
-  const std::vector<std::string_view> all_words = words_of(message.lower());
+/// "am Stachus", "an den Westfalenhallen", "auf der Wiesn": a word that introduces a district or a landmark, before the
+/// articles and fillers that may follow it.
+bool introduces_a_district(Words before, std::string_view cue = "geo.leads_to_a_district") {
+  for (const std::string_view word : std::views::reverse(before)) {
+    if (Message(word).mentions(cue)) return true;
+    if (!is_filler(word) && !Message(word).mentions("geo.article")) return false;
+  }
+  return false;
+}
+
+/// Whether the word behind a name joins it to a compound: "zum U-Bahnhof" names no landmark.
+bool is_joined_on(std::string_view text, std::string_view name_end) {
+  const std::size_t end = name_end.data() + name_end.size() - text.data();
+  return end < text.size() && text[end] == '-';
+}
+
+/// Whether a district's or landmark's name of `name_words` words, starting with `first`, stands as a place.
+bool stands_as_a_district(const Message& message, Words before, Words behind, std::size_t name_words,
+                          std::string_view first) {
+  const bool beside_the_city = (!before.empty() && is_city_word(to_lower(before.back()))) ||
+                               (!behind.empty() && is_city_word(to_lower(behind.front())));
+  return name_words > 1 || stands_as_place(before, behind) || introduces_a_district(before) ||
+         stands_beside_a_kind_of_place(before, behind) || beside_the_city ||
+         opens_a_question_for_a_place(message, before, behind, first);
+}
+
+/// "Ich bin in Schwabing", "Apotheke Hörde", "am Stachus", "Dortmunder U", "münchen westend": a district or landmark of
+/// a city with a map, introduced as a place, beside a kind of place or the city's name, or opening the message. A name
+/// of several words ("Signal Iduna Park") is one wherever it stands; a name that other towns share only beside the
+/// city's own.
+std::optional<PlaceOfAMapCity> place_named_in(const Message& message) {
+  const std::vector<std::string_view> all_words = words_of(message.text());
   const Words words = all_words;
-  for (const CityWithAMap& area : cities_with_a_map())
-    for (const std::string& district : area.districts) {
-      const std::string district_name = to_lower(district);
-      const std::vector<std::string_view> district_words = words_of(district_name);
-      for (std::size_t at = 0; at + district_words.size() <= words.size(); ++at) {
-        if (!std::ranges::equal(words.subspan(at, district_words.size()), district_words)) continue;
-        const Words before = words.first(at);
-        const Words behind = words.subspan(at + district_words.size());
-        if (stands_as_place(before, behind) || stands_beside_a_kind_of_place(before, behind))
-          return table_entry(area.city);
+  std::vector<std::string> lowered;
+  for (const std::string_view word : words) lowered.push_back(to_lower(word));
+  const GeoCityEntry* named_city = table_city_named_in(message);
+  for (const CityWithAMap& area : cities_with_a_map()) {
+    const bool names_the_city = named_city && named_city->name == area.city;
+    const auto find = [&](const Texts& names, bool shared) -> std::optional<PlaceOfAMapCity> {
+      for (const std::string& place : names) {
+        const std::string place_name = to_lower(place);
+        const std::vector<std::string_view> place_words = words_of(place_name);
+        for (std::size_t at = 0; at + place_words.size() <= words.size(); ++at) {
+          if (!std::ranges::equal(std::span(lowered).subspan(at, place_words.size()), place_words)) continue;
+          if (is_joined_on(message.text(), words[at + place_words.size() - 1])) continue;
+          const Words before = words.first(at);
+          const Words behind = words.subspan(at + place_words.size());
+          if (shared ? !names_the_city : !stands_as_a_district(message, before, behind, place_words.size(), words[at]))
+            continue;
+          std::optional<GeoCityEntry> city = table_entry(area.city);
+          if (!city) continue;
+          return PlaceOfAMapCity{.name = place,
+                                 .city = std::move(*city),
+                                 .is_on_the_map = is_one_of(place, area.on_the_map),
+                                 .is_a_goal = introduces_a_district(before, "geo.leads_to_a_goal")};
+        }
       }
-    }
+      return std::nullopt;
+    };
+    if (auto place = find(area.districts, false)) return place;
+    if (auto place = find(area.shared_names, true)) return place;
+  }
   return std::nullopt;
 }
 
@@ -188,15 +241,69 @@ std::optional<GeoCityEntry> town_named_in(const Message& message) {
   return origin;
 }
 
+/// "in Dortmunt", "apotheke in münchn": a word introduced as a place that misses a town's name by one slip of the keys.
+std::optional<GeoCityEntry> town_misspelt_in(const Message& message) {
+  const std::vector<std::string_view> words = words_of(message.text());
+  std::vector<std::string_view> candidates;
+  // A word that is all that is said ("dortmunt" after "Wo bist du gerade?") stands as a place too.
+  if (words.size() == 1) candidates.push_back(words.front());
+  for (std::size_t at = 0; at + 1 < words.size(); ++at) {
+    if (!Message(words[at]).mentions("geo.leads_to_a_place")) continue;
+    std::size_t next = at + 1;
+    while (next < words.size() && is_filler(words[next]) && !Message(words[next]).mentions("geo.article")) ++next;
+    if (next < words.size()) candidates.push_back(words[next]);
+  }
+  for (const std::string_view word : candidates) {
+    if (Message(word).mentions("geo.no_place_name")) continue;
+    const Town* town = town_spelt_like(word);
+    if (!town) continue;
+    if (std::optional<GeoCityEntry> city = table_entry(town->name)) return city;
+    return GeoCityEntry{.name = town->name, .lat = town->lat, .lng = town->lng};
+  }
+  return std::nullopt;
+}
+
 }  // namespace
 
-bool names_a_kind_of_place(const Message& message) {
+namespace {
+
+bool holds_a_kind_of_place(const Message& message) {
   return message.mentions("geo.names_a_kind_of_place") || message.mentions("geo.kind_beyond_the_maps");
 }
 
+/// "ich werd Ärztin", "arbeite als Elektriker", "will Bäcker werden": a word for a kind of place that names a trade.
+bool stands_as_a_trade(Words before, Words behind) {
+  if (!behind.empty() && Message(behind.front()).mentions("geo.becomes_after")) return true;
+  for (const std::string_view word : std::views::reverse(before.last(std::min<std::size_t>(before.size(), 3)))) {
+    if (Message(word).mentions("geo.becomes_before")) return true;
+    if (!Message(word).mentions("geo.before_a_trade")) return false;
+  }
+  return false;
+}
+
+/// The message without the words that name a trade rather than a place.
+Message without_trades(const Message& message) {
+  const std::vector<std::string_view> all_words = words_of(message.text());
+  const Words words = all_words;
+  std::string text = message.text();
+  bool changed = false;
+  for (std::size_t at = 0; at < words.size(); ++at) {
+    if (!holds_a_kind_of_place(Message(words[at])) || !stands_as_a_trade(words.first(at), words.subspan(at + 1)))
+      continue;
+    text.replace(words[at].data() - message.text().data(), words[at].size(), std::string(words[at].size(), ' '));
+    changed = true;
+  }
+  return changed ? Message(text) : message;
+}
+
+}  // namespace
+
+bool names_a_kind_of_place(const Message& message) { return holds_a_kind_of_place(without_trades(message)); }
+
 bool names_a_kind_no_map_has(const Message& message) {
-  return (message.mentions("geo.kind_no_map_has") || message.mentions("geo.kind_beyond_the_maps")) &&
-         !message.mentions("geo.kind_a_map_has");
+  const Message places = without_trades(message);
+  return (places.mentions("geo.kind_no_map_has") || places.mentions("geo.kind_beyond_the_maps")) &&
+         !places.mentions("geo.kind_a_map_has");
 }
 
 std::optional<std::string> unknown_place_named_in(const Message& message) {
@@ -227,12 +334,45 @@ std::optional<std::string> unknown_place_named_in(const Message& message) {
   return std::nullopt;
 }
 
+std::optional<PlaceOfAMapCity> place_of_a_map_city_named_in(const Message& message) { return place_named_in(message); }
+
+std::optional<PlaceOfAMapCity> place_of_a_map_city_called(std::string_view name, GeoPoint where) {
+  const std::string region = geo_cell_id(where, CellResolution::Region);
+  for (const CityWithAMap& area : cities_with_a_map())
+    if (is_one_of(name, area.districts) || is_one_of(name, area.shared_names))
+      if (std::optional<GeoCityEntry> city = table_entry(area.city);
+          city && geo_cell_id({city->lat, city->lng}, CellResolution::Region) == region)
+        return PlaceOfAMapCity{
+            .name = std::string(name), .city = std::move(*city), .is_on_the_map = is_one_of(name, area.on_the_map)};
+  return std::nullopt;
+}
+
+GeoCityEntry location_of(const PlaceOfAMapCity& place) {
+  GeoCityEntry location{.name = place.name, .lat = place.city.lat, .lng = place.city.lng};
+  const std::string region = geo_cell_id({place.city.lat, place.city.lng}, CellResolution::Region);
+  for (const TownMention& mention : town_names_in(place.name))
+    if (geo_cell_id({mention.town->lat, mention.town->lng}, CellResolution::Region) == region) {
+      location.lat = mention.town->lat;
+      location.lng = mention.town->lng;
+    }
+  return location;
+}
+
+/// The city that `clause` names, or the place beyond its map that the clause puts the user in.
+std::optional<GeoCityEntry> place_of_clause(const Message& clause) {
+  std::optional<GeoCityEntry> city = city_named_in(clause);
+  if (!city) return std::nullopt;
+  const std::optional<PlaceOfAMapCity> place = place_named_in(clause);
+  if (place && !place->is_on_the_map && place->city.name == city->name) return location_of(*place);
+  return city;
+}
+
 std::optional<GeoCityEntry> place_stated_in(const Message& message) {
   const std::vector<std::string_view> clauses =
       split_words(message.text(), [](char32_t character) { return std::u32string_view(U",;.!?").contains(character); });
   for (const std::string_view clause : std::views::reverse(clauses))
-    if (std::optional<GeoCityEntry> city = city_named_in(Message(clause))) return city;
-  return city_named_in(message);
+    if (std::optional<GeoCityEntry> city = place_of_clause(Message(clause))) return city;
+  return place_of_clause(message);
 }
 
 /// Whether `town` is named in full where a city of the table shares its first word: "Frankfurt (Oder)" in
@@ -270,10 +410,10 @@ std::optional<GeoCityEntry> city_named_in(const Message& message) {
     if (town && town->name != city->name && table_city_is_only_an_origin(message)) return town;
     return town && names_the_town_in_full(message, *city, *town) ? *town : *city;
   }
-  if (std::optional<GeoCityEntry> city = city_of_district_named_in(message)) return city;
+  if (std::optional<PlaceOfAMapCity> place = place_named_in(message)) return place->city;
   if (std::optional<GeoCityEntry> town = town_named_in(message)) return town;
   if (const std::optional<std::string_view> postcode = postcode_named_in(message)) return city_of_postcode(*postcode);
-  return std::nullopt;
+  return town_misspelt_in(message);
 }
 
 }  // namespace oxel

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "geo_engine/cities.h"
+#include "geo_engine/geodesy.h"
 #include "policy/message.h"
 
 namespace oxel {
@@ -21,8 +22,33 @@ bool names_a_kind_no_map_has(const Message& message);
 /// are all that is said.
 std::optional<GeoCityEntry> city_named_in(const Message& message);
 
+/// A district or landmark of a city with a map: "Schwabing", "das U", "Westfalenhallen".
+struct PlaceOfAMapCity {
+  /// As the city's list spells it.
+  std::string name;
+  /// The city's entry of the table.
+  GeoCityEntry city;
+  /// Whether it lies in the area that the city's map shows; a route from anywhere else would pretend its distances.
+  bool is_on_the_map = false;
+  /// Named as where the user wants to go ("zum Signal Iduna Park"), not as where they are.
+  bool is_a_goal = false;
+};
+
+/// The district or landmark that the message names, introduced as a place, beside a kind of place or the city's name,
+/// or opening the message; a name that other towns share ("Altstadt") only beside the city's own name.
+std::optional<PlaceOfAMapCity> place_of_a_map_city_named_in(const Message& message);
+
+/// The district or landmark of that very name in the region of `where`, such as the name under which a location beyond
+/// a map was kept; "Neuhausen" far from München is a town of its own.
+std::optional<PlaceOfAMapCity> place_of_a_map_city_called(std::string_view name, GeoPoint where);
+
+/// An entry for the place itself, named after it: at its own coordinates where the gazetteer knows it in its city's
+/// region, else at its city's.
+GeoCityEntry location_of(const PlaceOfAMapCity& place);
+
 /// Where the message says the user is: the place of its last clause that names one, since people correct themselves
-/// ("wohne eigentlich in Dortmund, bin aber gerade in Jena").
+/// ("wohne eigentlich in Dortmund, bin aber gerade in Jena"). A district or landmark beyond its city's map gives an
+/// entry of its own (`location_of`), so that no way is shown from a centre where the user does not stand.
 std::optional<GeoCityEntry> place_stated_in(const Message& message);
 
 /// A word that the message introduces as a place ("Apotheke in Kleinkleckersdorf") but that names no place known

@@ -12,6 +12,8 @@ namespace {
 
 /// "Bad Homburg vor der Höhe" has five words; no town in the list has more than six.
 constexpr std::size_t kLongestNameWords = 6;
+/// Shorter names are too close to one another, and to everyday words, to be guessed from a slip.
+constexpr std::size_t kShortestSlipName = 6;
 /// Words that end a town's proper name and start a description of where it lies: "Weil am Rhein" is also "Weil".
 constexpr std::string_view kDescriptions[] = {" am ", " an der ", " im ",  " in der ",
                                               " in ", " ob ",     " bei ", " vor der "};
@@ -76,7 +78,36 @@ const Index& index() {
   return index;
 }
 
+/// Whether `a` becomes `b` by one letter added, dropped, changed or swapped with its neighbour.
+bool is_one_slip_apart(std::u32string_view a, std::u32string_view b) {
+  if (a.size() > b.size()) std::swap(a, b);
+  if (b.size() - a.size() > 1) return false;
+  std::size_t at = 0;
+  while (at < a.size() && a[at] == b[at]) ++at;
+  if (at == a.size()) return a.size() != b.size();
+  if (a.size() < b.size()) return a.substr(at) == b.substr(at + 1);
+  if (a.substr(at + 1) == b.substr(at + 1)) return true;
+  return at + 1 < a.size() && a[at] == b[at + 1] && a[at + 1] == b[at] && a.substr(at + 2) == b.substr(at + 2);
+}
+
 }  // namespace
+
+const Town* town_spelt_like(std::string_view word) {
+  const std::string key = key_of(word);
+  const std::u32string typed = to_chars(key);
+  if (typed.size() < kShortestSlipName || index().contains(key)) return nullptr;
+  const Town* found = nullptr;
+  for (const auto& [name, town] : index()) {
+    const std::u32string known = to_chars(name);
+    // A slip of the first letter is rare, and turns words into towns: "in metern" is not Detern.
+    if (known.size() + 1 < typed.size() || known.size() > typed.size() + 1 || known.front() != typed.front() ||
+        !is_one_slip_apart(typed, known))
+      continue;
+    if (found && found != town) return nullptr;
+    found = town;
+  }
+  return found;
+}
 
 std::span<const Town> known_towns() {
   static const std::vector<Town> towns = read_towns();

@@ -32,4 +32,9 @@ struct TownMention {
 /// the caller to judge.
 std::vector<TownMention> town_names_in(std::string_view text);
 
+/// The one town whose name `word` misses by a single slip of the keys ("Dortmunt", "Münchn", "Bielefled"); nothing when
+/// `word` is a town's own name, is shorter than six letters, starts with another letter, or is as close to several
+/// towns.
+const Town* town_spelt_like(std::string_view word);
+
 }  // namespace oxel

@@ -160,7 +160,10 @@ TEST_F(ChatGeo, APlaceIsHeardAsAPostcodeADistrictOrATownSaidInPassing) {
   const std::pair<const char*, const char*> conversations[] = {
       {"ich bin in 44147", "Löwen-Apotheke"},
       {"mein standort: 80469", "Schützen-Apotheke"},
-      {"bin grad in schwabing unterwegs", "Schützen-Apotheke"},
+      // A district beyond the map of its city gets what the map shows, not distances from a centre far away.
+      {"bin grad in schwabing unterwegs", "Meine Karte für München zeigt nur Altstadt & Maxvorstadt"},
+      {"bin grad im glockenbachviertel", "Schützen-Apotheke"},
+      {"dortmunt", "Löwen-Apotheke"},
       {"ich bin in 79098", "Für 79098 habe ich keine Karte"},
       {"komme aus kiel", "Für Kiel habe ich keine Karte"},
       {"Magdeburg", "Für Magdeburg habe ich keine Karte"},
@@ -196,6 +199,64 @@ TEST_F(ChatGeo, APlaceIsHeardAsAPostcodeADistrictOrATownSaidInPassing) {
               HasSubstr("Auf meiner Karte für Dortmund finde ich Wege nur zu"));
   // A town named in full is not the city of the table that shares its first word.
   EXPECT_THAT(answer_of(say("frankfurt oder apotheke")), HasSubstr("Für Frankfurt (Oder) habe ich keine Karte"));
+}
+
+TEST_F(ChatGeo, APlaceBeyondTheMapOfItsCityGetsWhatTheMapShowsAndNoDistances) {
+  const Json there = say("ich bin in schwabing, wo ist ne apotheke");
+  EXPECT_THAT(answer_of(there), AllOf(HasSubstr("**Schwabing** in München"),
+                                      HasSubstr("Meine Karte für München zeigt nur Altstadt & Maxvorstadt")));
+  EXPECT_EQ(there["geo_location_resolution"]["auto_executed_route"], nullptr);
+  // The user stays beyond the map until they say otherwise, whatever they ask for.
+  for (const char* question : {"wo ist die nächste apotheke", "gibts hier nen bäcker?"}) {
+    const Json reply = say(question);
+    EXPECT_EQ(reply["geo_route"], nullptr) << question;
+    EXPECT_THAT(answer_of(reply), HasSubstr("Schwabing liegt außerhalb davon")) << question;
+  }
+  // A landmark in the area of the map puts the user there; one beyond it is told the same as a district.
+  say("bin jetzt am stachus");
+  EXPECT_THAT(answer_of(say("apotheke?")), HasSubstr("Schützen-Apotheke"));
+  for (const char* question :
+       {"bin an den westfalenhallen, wo ist eine apotheke", "hörde, apotheke?", "apotheke in pasing"}) {
+    const Json reply = say(question);
+    EXPECT_EQ(reply["geo_route"], nullptr) << question;
+    EXPECT_THAT(answer_of(reply), HasSubstr("liegt außerhalb davon")) << question;
+  }
+  // A name that other towns share counts only beside the city's own; a compound names no landmark.
+  EXPECT_THAT(answer_of(say("münchen westend, wo ist ein bäcker")), HasSubstr("Westend liegt außerhalb"));
+  // Alone, such a name is the town of its own that bears it.
+  EXPECT_THAT(answer_of(say("bin in neuhausen, wo ist eine apotheke")),
+              HasSubstr("Für Neuhausen habe ich keine Karte"));
+  EXPECT_THAT(answer_of(say("wie komm ich zum u-bahnhof")), ::testing::Not(HasSubstr("finde ich Wege nur zu")));
+}
+
+TEST_F(ChatGeo, ATradeIsNoKindOfPlaceAndAPastHomeNoPlaceOfTheUser) {
+  for (const char* told : {"ich werd ärztin", "ich werde friseurin, die ausbildung beginnt im august",
+                           "meine tochter will tierärztin werden", "ich arbeite als elektriker"})
+    EXPECT_THAT(engines_of(say(told)), ::testing::Not(HasSubstr("location"))) << told;
+  const std::pair<const char*, const char*> moves[] = {
+      {"hab früher in dortmund gewohnt, jetzt wohn ich in kassel. wo ist eine apotheke?", "Für Kassel"},
+      {"früher münchen, jetzt leipzig – wo ist die nächste apotheke", "Für Leipzig"},
+      {"wohnte bis letztes jahr in münchen, jetzt in nürnberg. wo gibts hier nen bäcker", "Für Nürnberg"},
+  };
+  for (const auto& [move, town] : moves) {
+    const Json reply = say(move);
+    EXPECT_EQ(reply["geo_route"], nullptr) << move;
+    const Json& located = reply["geo_location_resolution"];
+    EXPECT_TRUE(located.is_null() || located["auto_executed_route"].is_null()) << move;
+    EXPECT_THAT(answer_of(reply), HasSubstr(town)) << move;
+  }
+  // A past home or someone else's town alone is no place of the user's: the question waits for one, unless it points
+  // there.
+  for (const char* elsewhere : {"hab lange in münchen gelebt, wo ist hier eine apotheke",
+                                "mein kumpel wohnt in dortmund, wo ist eine apotheke"}) {
+    post(router, "/api/geo/location/reset-unknown");
+    EXPECT_THAT(answer_of(say(elsewhere)), HasSubstr("Wo bist du gerade?")) << elsewhere;
+  }
+  EXPECT_THAT(answer_of(say("mein bruder wohnt in dortmund, gibt es da eine apotheke?")), HasSubstr("Löwen-Apotheke"));
+  // The way is shown in the town where the user is now, never in the one they left.
+  const Json now = say("hab früher in münchen gewohnt, jetzt bin ich in dortmund, wo ist ne apotheke");
+  EXPECT_EQ(now["geo_location_resolution"]["auto_executed_route"]["query_resolved_region"],
+            "Dortmund (Innenstadt & Kreuzviertel)");
 }
 
 TEST_F(ChatGeo, WithoutACityTheQuestionStaysParked) {

@@ -41,5 +41,20 @@ TEST(Towns, KnowsWhereTheyLieAndNoMadeUpNames) {
   EXPECT_GT(known_towns().size(), 10000u);
 }
 
+TEST(Towns, KnowsANameMissedByOneSlipOfTheKeysButNoWordOfAnotherStart) {
+  const std::pair<const char*, const char*> slips[] = {
+      {"dortmunt", "Dortmund"}, {"münchn", "München"},        {"bielefled", "Bielefeld"},
+      {"nürnbrg", "Nürnberg"},  {"Regensbrug", "Regensburg"}, {"muenchn", "München"},
+  };
+  for (const auto& [typed, town] : slips) {
+    const Town* found = town_spelt_like(typed);
+    ASSERT_NE(found, nullptr) << typed;
+    EXPECT_EQ(found->name, town) << typed;
+  }
+  // A town's own name, a short word and a slip of the first letter ("metern" beside Detern) are no slips.
+  for (const char* word : {"Dortmund", "kassel", "halle", "metern", "zukunft", "eile"})
+    EXPECT_EQ(town_spelt_like(word), nullptr) << word;
+}
+
 }  // namespace
 }  // namespace oxel
