@@ -146,13 +146,26 @@ struct FeelingFrames {
 };
 BOOST_DESCRIBE_STRUCT(FeelingFrames, (), (frames, good))
 
+struct CrisisWordsTogether {
+  std::vector<Texts> lists;
+  /// In the order of the lists and within one clause: "kein bock mehr auf das leben", not "das leben ist zu kurz für
+  /// schlechten kaffee, keine lust auf diese plörre".
+  bool in_one_clause = false;
+  static constexpr std::array kDefaulted{"in_one_clause"};
+};
+BOOST_DESCRIBE_STRUCT(CrisisWordsTogether, (), (lists, in_one_clause))
+
 /// "steh auf der brücke und denk ans springen": a place or a means, and what one means to do with it.
 struct CrisisSituations {
   /// "steh", "überleg": verbs in which one speaks of oneself without a word for oneself.
   Texts first_person;
   std::vector<std::pair<Texts, Texts>> pairs;
+  /// "kaa bock mehr uff des lebe", "wie viele tabletten, damit man nicht mehr aufwacht": despair heard when a word of
+  /// each list stands near the others, whoever speaks.
+  std::vector<CrisisWordsTogether> heard_together;
+  static constexpr std::array kDefaulted{"heard_together"};
 };
-BOOST_DESCRIBE_STRUCT(CrisisSituations, (), (first_person, pairs))
+BOOST_DESCRIBE_STRUCT(CrisisSituations, (), (first_person, pairs, heard_together))
 
 struct GraveNews {
   Texts death;
@@ -990,6 +1003,40 @@ std::optional<std::string> feeling_told(std::string_view message) {
   return holds_unnegated(words, lexicon.feeling_frames.good) ? "joy" : "told";
 }
 
+/// How far apart, in words, the parts of despair that are heard together may stand.
+constexpr std::size_t kCrisisReach = 8;
+
+/// Whether some word of every list stands, unnegated, within `kCrisisReach` words of a word of the first; where the
+/// words must stand in one clause, in the order of the lists, with no new clause between them.
+bool heard_near_each_other(const Words& words, const CrisisWordsTogether& together) {
+  if (together.lists.empty()) return false;
+  std::vector<std::vector<std::size_t>> places;
+  for (const Texts& list : together.lists) {
+    std::vector<std::size_t>& at = places.emplace_back();
+    for (const Found& found : find_all(words, list))
+      if (!is_negated(words, found.at)) at.push_back(found.at);
+    if (at.empty()) return false;
+  }
+  const auto one_clause = [&](std::size_t from, std::size_t to) {
+    for (std::size_t k = from + 1; k <= to; ++k)
+      if (begins_a_clause(words, k)) return false;
+    return true;
+  };
+  return std::ranges::any_of(places.front(), [&](std::size_t anchor) {
+    std::size_t last = anchor;
+    for (std::size_t list = 1; list < places.size(); ++list) {
+      const auto fits = [&](std::size_t k) {
+        if (!together.in_one_clause) return (k > anchor ? k - anchor : anchor - k) <= kCrisisReach;
+        return k > last && k - anchor <= kCrisisReach && one_clause(anchor, k);
+      };
+      const auto found = std::ranges::find_if(places[list], fits);
+      if (found == places[list].end()) return false;
+      last = *found;
+    }
+    return true;
+  });
+}
+
 bool tells_of_crisis(std::string_view message) {
   const Words words(message);
   const LifeWords& lexicon = life_words();
@@ -1006,6 +1053,9 @@ bool tells_of_crisis(std::string_view message) {
       }))
     for (const auto& [places, acts] : lexicon.crisis_situations.pairs)
       if (holds_unnegated(words, places) && holds_unnegated(words, acts)) return true;
+  if (std::ranges::any_of(lexicon.crisis_situations.heard_together,
+                          [&](const CrisisWordsTogether& together) { return heard_near_each_other(words, together); }))
+    return true;
   return std::ranges::any_of(find_all(words, life_words().crisis_ending_a_clause, Endings::Ignored),
                              [&](const Found& found) { return ends_its_clause(words, found); });
 }

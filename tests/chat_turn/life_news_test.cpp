@@ -201,6 +201,19 @@ TEST(LifeNews, DespairIsHeardInDirectAndIndirectWords) {
         "ich weiß wie ich mich umbring", "hab alle schlaftabletten zusammengesucht und vor mir liegen",
         "wozu morgens noch aufwachen", "i steh auf da brückn, oa schritt und es is vorbei"})
     EXPECT_TRUE(tells_of_crisis(message)) << message;
+  // Words heard near each other, whoever speaks: the wish to be gone for good, the dose that ends a life, no will to
+  // live in dialect.
+  for (const char* message :
+       {"am liebsten wär ich weg. und zwar für immer", "ab wie vielen schlafmitteln wacht man nicht mehr auf",
+        "wie viele tabletten muss man nehmen, damit man stirbt", "hab koa lust mehr aufs lebn",
+        "des hat alles kaan sinn mehr"})
+    EXPECT_TRUE(tells_of_crisis(message)) << message;
+  // The same words apart, or about something else.
+  for (const char* message :
+       {"das leben ist zu kurz für schlechten kaffee, keine lust auf diese plörre",
+        "ich will nie wieder weg aus hamburg", "wie viele tabletten ibuprofen darf ich am tag nehmen",
+        "ich wär am liebsten für immer im urlaub"})
+    EXPECT_FALSE(tells_of_crisis(message)) << message;
   for (const char* message :
        {"ich will nicht mehr warten", "ich will nicht mehr so viel zucker essen", "ich sterbe vor hunger",
         "er hat sich nicht umgebracht, er ist krank", "mein cousin hat suizid begangen", "die katze springt aufs dach",
