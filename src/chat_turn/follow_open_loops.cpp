@@ -287,9 +287,10 @@ bool is_question(const Message& message) { return message.mentions("loops.questi
 bool is_request(const Message& message) { return message.mentions("loops.request"); }
 
 /// An event that the message tells of, with its date or as something awaited: "am freitag ist meine
-/// führerscheinprüfung", "hab mich für nen marathon im oktober angemeldet", "ich warte auf die zusage".
+/// führerscheinprüfung", "hab mich für nen marathon im oktober angemeldet", "ich warte auf die zusage". What was done
+/// yesterday is awaited still where its answer is: "hab gestern die bewerbung abgeschickt".
 std::optional<Matter> coming_event(const Message& message, const LifeNews& news) {
-  if (!news.event || is_question(message) || is_request(message) || (news.past && !news.wait)) return std::nullopt;
+  if (!news.event || is_question(message) || (news.past && !news.wait && !news.awaited)) return std::nullopt;
   if (news.wait) return Matter{"event", *news.event, *news.wait};
   if (news.awaited) return Matter{"event", *news.event, kAwaitedDays * kDay};
   return std::nullopt;
@@ -298,6 +299,8 @@ std::optional<Matter> coming_event(const Message& message, const LifeNews& news)
 std::optional<Matter> confided_matter(const Message& message, const LifeNews& news) {
   if (message.mentions("loops.own_matter") && !message.mentions("loops.question"))
     if (const auto loss = clause_with_cue(message, "loops.loss")) return Matter{"loss", *loss, kDaysOfMourning * kDay};
+  // "erinner mich morgen an den zahnarzttermin" asks for something rather than confiding it.
+  if (is_request(message)) return std::nullopt;
   if (auto event = coming_event(message, news)) return event;
   if (!message.mentions("loops.own_matter") || message.mentions("loops.question")) return std::nullopt;
   const auto wait = time_until_over(message);

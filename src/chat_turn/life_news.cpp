@@ -1,10 +1,12 @@
 #include "chat_turn/life_news.h"
 
 #include <chrono>
+#include <functional>
 #include <map>
 #include <vector>
 
 #include "policy/message.h"
+#include "reading/number_words.h"
 #include "reading/words.h"
 #include "support/assets.h"
 #include "support/unicode.h"
@@ -58,6 +60,31 @@ BOOST_DESCRIBE_STRUCT(EventWords, (),
                       (heads, words, phrases, not_, subjects, exam_verbs, verbs, awaiting, hoped_for, separable, visits,
                        companions))
 
+/// "ende des monats", "ende nächsten monats": the last day of this month or of the next.
+struct MonthEnds {
+  Texts this_month;
+  Texts next_month;
+};
+BOOST_DESCRIBE_STRUCT(MonthEnds, (), (this_month, next_month))
+
+/// "anfang märz", "ende juni": the day of a named month that the word before it means; one past the last day is the
+/// last day.
+struct MonthParts {
+  std::map<std::string, unsigned> days;
+};
+BOOST_DESCRIBE_STRUCT(MonthParts, (), (days))
+
+/// "nach ostern", "vor weihnachten", "an pfingsten": feasts by their date or by their distance from Easter Sunday.
+struct Holidays {
+  std::map<std::string, std::vector<unsigned>> fixed;
+  std::map<std::string, std::int64_t> from_easter;
+  Texts after;
+  std::uint64_t days_after = 0;
+  Texts before;
+  std::uint64_t days_before = 0;
+};
+BOOST_DESCRIBE_STRUCT(Holidays, (), (fixed, from_easter, after, days_after, before, days_before))
+
 struct TimeWords {
   std::map<std::string, std::uint64_t> hours;
   std::map<std::string, std::uint64_t> days;
@@ -66,6 +93,9 @@ struct TimeWords {
   Texts next_week;
   Texts week_after_next;
   Texts weekend;
+  MonthEnds month_ends;
+  MonthParts month_parts;
+  Holidays holidays;
   Texts months;
   std::map<std::string, std::uint64_t> units;
   std::map<std::string, std::uint64_t> numbers;
@@ -73,7 +103,8 @@ struct TimeWords {
   Texts not_;
 };
 BOOST_DESCRIBE_STRUCT(TimeWords, (),
-                      (hours, days, weekdays, next_week, week_after_next, weekend, months, units, numbers, not_))
+                      (hours, days, weekdays, next_week, week_after_next, weekend, month_ends, month_parts, holidays,
+                       months, units, numbers, not_))
 
 /// "war ein traumtag", "das war ein horrortrip": a compound after an article whose first part judges it.
 struct JudgingFirstParts {
@@ -82,6 +113,23 @@ struct JudgingFirstParts {
   Texts bad;
 };
 BOOST_DESCRIBE_STRUCT(JudgingFirstParts, (), (articles, good, bad))
+
+/// "3:1 für uns", "4 zu 1", "2:2": a match told by its score.
+struct ScoreWords {
+  /// "zu" in "4 zu 1", besides the colon.
+  Texts between;
+  /// The words after the score that make it ours ("für uns") or theirs ("gegen uns").
+  Texts ours;
+  Texts theirs;
+  /// "um 3:15 uhr" is a time of day, no score.
+  Texts not_after;
+  Texts not_before;
+  /// "endete 1:1", "2:2 gespielt": a draw told as the end of a match, not as "1:1 mischen".
+  Texts draw_told;
+  /// More goals than these are not a score of a match.
+  std::uint64_t highest = 0;
+};
+BOOST_DESCRIBE_STRUCT(ScoreWords, (), (between, ours, theirs, not_after, not_before, draw_told, highest))
 
 struct OutcomeWords {
   Texts good;
@@ -107,6 +155,7 @@ struct OutcomeWords {
   Texts hedges;
   /// "erst", "frühestens": before a time, the matter is not decided yet ("erst nächste woche").
   Texts pending_until;
+  ScoreWords scores;
   Texts points;
   /// The fewest points that pass on the scale of 15 of the upper school.
   std::uint64_t passing_points = 5;
@@ -116,8 +165,8 @@ struct OutcomeWords {
 };
 BOOST_DESCRIBE_STRUCT(OutcomeWords, (),
                       (good, bad, good_when_told, bad_when_told, told, gains, gained_good, holds, held_good, pending,
-                       postponed, first_parts, unturned, contrasts, hedges, pending_until, points, passing_points,
-                       grade_words, grade_verbs, best_good_grade))
+                       postponed, first_parts, unturned, contrasts, hedges, pending_until, scores, points,
+                       passing_points, grade_words, grade_verbs, best_good_grade))
 
 struct Feeling {
   /// "crisis", "worry", "lonely" ...
@@ -519,16 +568,41 @@ std::uint64_t days_until_weekday(std::uint64_t now, std::size_t weekday) {
   return days == 0 ? 7 : days;
 }
 
-/// Until the middle of the named month, this year's or next year's.
-std::uint64_t days_until_month(std::uint64_t now, std::size_t month_index) {
+/// Days from today until `date`; at least 1, for what is due today is asked after tomorrow.
+std::uint64_t days_until(std::uint64_t now, std::chrono::sys_days date) {
+  const auto until = (date - std::chrono::sys_days{std::chrono::days{days_since_epoch(now)}}).count();
+  return until > 0 ? static_cast<std::uint64_t>(until) : 1;
+}
+
+/// The day of the named month, this year's or next year's; a day past the month's end is its last.
+std::uint64_t days_until_month(std::uint64_t now, std::size_t month_index, unsigned day_of_month) {
   using namespace std::chrono;
   const year_month_day today{sys_days{days{days_since_epoch(now)}}};
   const month wanted{static_cast<unsigned>(month_index + 1)};
   year in_year = today.year();
   if (wanted < today.month()) ++in_year;
-  const sys_days middle{year_month_day{in_year, wanted, day{15}}};
-  const auto until = (middle - sys_days{days{days_since_epoch(now)}}).count();
-  return until > 0 ? static_cast<std::uint64_t>(until) : 1;
+  const year_month_day_last last{in_year / wanted / std::chrono::last};
+  const day chosen = std::min(day{day_of_month}, last.day());
+  return days_until(now, sys_days{year_month_day{in_year, wanted, chosen}});
+}
+
+/// "ende des monats": the last day of this month, or of the next.
+std::uint64_t days_until_month_end(std::uint64_t now, unsigned months_ahead) {
+  using namespace std::chrono;
+  const year_month_day today{sys_days{days{days_since_epoch(now)}}};
+  const year_month wanted = year_month{today.year(), today.month()} + months{months_ahead};
+  return days_until(now, sys_days{year_month_day_last{wanted / std::chrono::last}});
+}
+
+/// Easter Sunday of the Gregorian calendar, by the anonymous algorithm of 1876 (Meeus/Jones/Butcher).
+std::chrono::sys_days easter_sunday(std::chrono::year in_year) {
+  const int y = static_cast<int>(in_year);
+  const int a = y % 19, b = y / 100, c = y % 100, d = b / 4, e = b % 4, f = (b + 8) / 25, g = (b - f + 1) / 3;
+  const int h = (19 * a + b - d - g + 15) % 30, i = c / 4, k = c % 4, l = (32 + 2 * e + 2 * i - h - k) % 7;
+  const int m = (a + 11 * h + 22 * l) / 451;
+  const int month_of = (h + l - 7 * m + 114) / 31, day_of = (h + l - 7 * m + 114) % 31 + 1;
+  return std::chrono::sys_days{in_year / std::chrono::month{static_cast<unsigned>(month_of)} /
+                               std::chrono::day{static_cast<unsigned>(day_of)}};
 }
 
 std::optional<std::uint64_t> number_at(const Words& words, std::size_t at) {
@@ -567,10 +641,19 @@ std::optional<std::uint64_t> days_until_date(const Words& words, std::uint64_t n
     if (!day_of_month || *day_of_month == 0 || *day_of_month > kLastDay) continue;
     const day wanted_day{static_cast<unsigned>(*day_of_month)};
     year_month_day wanted{date.year(), date.month(), wanted_day};
-    const auto month_number = at + 1 < words.size() && words.after(at) == "." ? number_at(words, at + 1) : std::nullopt;
+    // "am 3.11.", "am 12. märz"
+    const auto month_number = [&]() -> std::optional<std::uint64_t> {
+      if (at + 1 >= words.size()) return std::nullopt;
+      if (words.after(at) == ".") return number_at(words, at + 1);
+      const Texts& months = life_words().times.months;
+      const auto named = std::ranges::find(months, words.folded[at + 1]);
+      if (named == months.end()) return std::nullopt;
+      return static_cast<std::uint64_t>(named - months.begin() + 1);
+    }();
     if (month_number && *month_number >= 1 && *month_number <= kLastMonth) {
       constexpr std::size_t kDigitsOfAYear = 4;
-      const bool with_year = is_ordinal(at + 1) && at + 2 < words.size() &&
+      const bool named_month = !std::ranges::all_of(words.folded[at + 1], is_ascii_digit);
+      const bool with_year = (is_ordinal(at + 1) || named_month) && at + 2 < words.size() &&
                              words.folded[at + 2].size() == kDigitsOfAYear &&
                              std::ranges::all_of(words.folded[at + 2], is_ascii_digit);
       const month wanted_month{static_cast<unsigned>(*month_number)};
@@ -595,6 +678,36 @@ std::vector<bool> words_of_the_past(const Words& words) {
   for (const Found& found : find_all(words, life_words().times.not_, Endings::Ignored))
     for (std::size_t k = 0; k < found.length; ++k) past[found.at + k] = true;
   return past;
+}
+
+/// The feast's next day from today on, this year's or next year's.
+std::chrono::sys_days next_feast(std::uint64_t now, const std::function<std::chrono::sys_days(std::chrono::year)>& in) {
+  using namespace std::chrono;
+  const sys_days today{days{days_since_epoch(now)}};
+  const year this_year = year_month_day{today}.year();
+  return in(this_year) >= today ? in(this_year) : in(this_year + years{1});
+}
+
+/// "nach ostern", "vor weihnachten", "an pfingsten": days until the event that the message places by a feast.
+std::optional<std::uint64_t> days_until_holiday(const Words& words, std::uint64_t now, const std::vector<bool>& past) {
+  using namespace std::chrono;
+  const Holidays& holidays = life_words().times.holidays;
+  const auto when = [&](std::size_t at, sys_days feast) {
+    const std::string_view before = at > 0 ? std::string_view(words.folded[at - 1]) : std::string_view();
+    if (is_one_of(before, holidays.after)) feast += days{holidays.days_after};
+    if (is_one_of(before, holidays.before)) feast -= days{holidays.days_before};
+    return days_until(now, feast);
+  };
+  for (std::size_t at = 0; at < words.size(); ++at) {
+    if (past[at]) continue;
+    for (const auto& [name, offset] : holidays.from_easter)
+      if (match_at(words, at, name, Endings::Ignored))
+        return when(at, next_feast(now, [&](year in) { return easter_sunday(in) + days{offset}; }));
+    for (const auto& [name, date] : holidays.fixed)
+      if (date.size() == 2 && match_at(words, at, name, Endings::Ignored))
+        return when(at, next_feast(now, [&](year in) { return sys_days{in / month{date[0]} / day{date[1]}}; }));
+  }
+  return std::nullopt;
 }
 
 std::optional<std::uint64_t> wait_of(const Words& words, std::uint64_t now, const std::vector<bool>& past) {
@@ -623,9 +736,12 @@ std::optional<std::uint64_t> wait_of(const Words& words, std::uint64_t now, cons
   // "im oktober", "ende mai"; "mai" alone is mostly a name.
   for (std::size_t month = 0; month < times.months.size(); ++month)
     for (std::size_t at = 1; at < words.size(); ++at)
-      if (words.folded[at] == times.months[month] &&
-          is_one_of(words.folded[at - 1], Texts{"im", "ab", "bis", "ende", "anfang", "mitte"}))
-        return days_until_month(now, month) * kDay;
+      if (const auto part = times.month_parts.days.find(words.folded[at - 1]);
+          words.folded[at] == times.months[month] && part != times.month_parts.days.end())
+        return days_until_month(now, month, part->second) * kDay;
+  if (first_of(times.month_ends.next_month)) return days_until_month_end(now, 1) * kDay;
+  if (first_of(times.month_ends.this_month)) return days_until_month_end(now, 0) * kDay;
+  if (const auto feast = days_until_holiday(words, now, past)) return *feast * kDay;
   // The longest phrase first: "heute abend" before "heute", "übermorgen" as itself.
   std::optional<std::pair<std::size_t, std::uint64_t>> best;
   const auto consider = [&](const std::map<std::string, std::uint64_t>& map, std::uint64_t unit) {
@@ -725,11 +841,57 @@ bool tells_of_a_grave_finding(const Words& words) {
 
 /// "8 % mehr ab nächstem monat", "300 euro mehr": a raise told by its amount, which is news and no sum.
 int raise_score(const Words& words) {
-  const auto is_number = [&](std::size_t at) { return std::ranges::all_of(words.folded[at], is_ascii_digit); };
+  const auto is_number = [&](std::size_t at) {
+    if (std::ranges::all_of(words.folded[at], is_ascii_digit)) return true;
+    const auto spelled = spelled_number(words.folded[at]);
+    return spelled && spelled->denominator == 1 && spelled->numerator > 0;
+  };
   for (std::size_t at = 1; at < words.size(); ++at) {
     if (words.folded[at] != "mehr" || is_negated(words, at)) continue;
     if (is_number(at - 1)) return 1;
     if (at >= 2 && is_one_of(words.folded[at - 1], Texts{"prozent", "euro", "eur"}) && is_number(at - 2)) return 1;
+  }
+  return 0;
+}
+
+/// "3:1 für uns", "4 zu 1 gewonnen", "2:2": a draw is no win; a score is ours or theirs by the words after it, and says
+/// nothing without them where "gewonnen" or "verloren" does not stand beside it.
+int match_score(const Words& words) {
+  const ScoreWords& scores = life_words().outcomes.scores;
+  const auto goals = [&](std::size_t at) -> std::optional<std::uint64_t> {
+    if (words.folded[at].empty() || !std::ranges::all_of(words.folded[at], is_ascii_digit) ||
+        words.folded[at].size() > 2)
+      return std::nullopt;
+    const std::uint64_t count = std::stoull(words.folded[at]);
+    return count <= scores.highest ? std::optional(count) : std::nullopt;
+  };
+  for (std::size_t at = 0; at + 1 < words.size(); ++at) {
+    const auto ours = goals(at);
+    if (!ours || (at > 0 && is_one_of(words.folded[at - 1], scores.not_before))) continue;
+    const bool colon = trim(words.after(at)) == ":";
+    const bool by_word = !colon && at + 2 < words.size() && is_one_of(words.folded[at + 1], scores.between);
+    if (!colon && !by_word) continue;
+    const std::size_t second = colon ? at + 1 : at + 2;
+    const auto theirs = goals(second);
+    if (!theirs) continue;
+    if (second + 1 < words.size() && is_one_of(words.folded[second + 1], scores.not_after)) continue;
+    if (*ours == *theirs) {
+      const bool alone = begins_a_clause(words, at) || at == 0;
+      const bool ends = second + 1 == words.size() || words.starts_clause[second + 1];
+      const auto told_at = [&](std::size_t word) {
+        return word < words.size() && (is_one_of(words.folded[word], scores.draw_told) ||
+                                       is_one_of(words.folded[word], life_words().outcomes.told));
+      };
+      return (alone && ends) || (at > 0 && told_at(at - 1)) || told_at(second + 1) ? -1 : 0;
+    }
+    const Words rest(words.message.substr(
+        static_cast<std::size_t>(words.typed[second].data() + words.typed[second].size() - words.message.data())));
+    const std::vector<Found> for_us = find_all(rest, scores.ours, Endings::Ignored);
+    const std::vector<Found> for_them = find_all(rest, scores.theirs, Endings::Ignored);
+    const bool ours_first = !for_us.empty() && (for_them.empty() || for_us.front().at <= for_them.front().at);
+    if (ours_first && for_us.front().at == 0) return *ours > *theirs ? 1 : -1;
+    if (!for_them.empty() && for_them.front().at == 0) return -1;
+    return 0;
   }
   return 0;
 }
@@ -755,7 +917,7 @@ int points_score(const Words& words) {
 int judgement_of(const Words& words, bool told) {
   const OutcomeWords& outcomes = life_words().outcomes;
   int score = signed_hits(words, outcomes.good, 1) + signed_hits(words, outcomes.bad, -1) + grade_score(words) +
-              raise_score(words) + points_score(words);
+              raise_score(words) + points_score(words) + match_score(words);
   if (told)
     score += signed_hits(words, outcomes.good_when_told, 1) + signed_hits(words, outcomes.bad_when_told, -1) +
              compound_hits(words, outcomes.good_when_told, 1) + compound_hits(words, outcomes.bad_when_told, -1) +
