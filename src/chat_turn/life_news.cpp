@@ -28,6 +28,21 @@ struct EventVisits {
 };
 BOOST_DESCRIBE_STRUCT(EventVisits, (), (heads))
 
+/// "zum amt", "vors gericht", "beim notar": an appointment named by where one goes.
+struct EventOffices {
+  Texts prepositions;
+  Texts articles;
+  /// The last part of the office's name: "amt" in "bürgeramt", "gericht" in "arbeitsgericht".
+  Texts heads;
+};
+BOOST_DESCRIBE_STRUCT(EventOffices, (), (prepositions, articles, heads))
+
+/// "und", "übrigens": words that open a clause without being part of the event it names.
+struct LeadingWords {
+  Texts words;
+};
+BOOST_DESCRIBE_STRUCT(LeadingWords, (), (words))
+
 /// "bei siemens", "beim hausarzt", "mit meinem chef".
 struct EventCompanions {
   Texts prepositions;
@@ -54,11 +69,13 @@ struct EventWords {
   std::map<std::string, Texts> separable;
   /// "arzt", "kardiologe": a visit that is an event where the message fears it.
   EventVisits visits;
+  EventOffices offices;
+  LeadingWords leading_words;
   EventCompanions companions;
 };
 BOOST_DESCRIBE_STRUCT(EventWords, (),
                       (heads, words, phrases, not_, subjects, exam_verbs, verbs, awaiting, hoped_for, separable, visits,
-                       companions))
+                       offices, leading_words, companions))
 
 /// "ende des monats", "ende nächsten monats": the last day of this month or of the next.
 struct MonthEnds {
@@ -232,12 +249,14 @@ struct MatterWords {
   std::vector<MatterKind> kinds;
   /// "der film war super": the words before the thing whose outcome a message tells.
   MatterSubjects subjects;
+  /// The kind of matter whose news a score is: "2:1 für uns".
+  std::string score_kind;
   /// "ergebnis", "bescheid": what any awaited matter brings.
   Texts answers;
   /// Words that tell no matter from another: "wegen", "heute", "bekommen".
   Texts common;
 };
-BOOST_DESCRIBE_STRUCT(MatterWords, (), (kinds, subjects, answers, common))
+BOOST_DESCRIBE_STRUCT(MatterWords, (), (kinds, subjects, score_kind, answers, common))
 
 /// The lexicon as the file has it. Every word that is looked for is folded on reading; the texts that a map holds as
 /// values (what "meine" is in the words of the one who answers) stay as written.
@@ -488,6 +507,8 @@ bool is_event_word(std::string_view word, bool feared = false) {
 std::string clause_around(const Words& words, std::string_view text, std::size_t at) {
   std::size_t start = at;
   while (start > 0 && !words.starts_clause[start]) --start;
+  // "und ich hab mich bei zalando beworben"
+  while (start < at && is_one_of(words.folded[start], life_words().events.leading_words.words)) ++start;
   std::size_t end = at;
   while (end + 1 < words.size() && !words.starts_clause[end + 1]) ++end;
   const auto offset = [&](std::string_view word) { return static_cast<std::size_t>(word.data() - text.data()); };
@@ -537,6 +558,16 @@ std::optional<std::string> event_of(const Words& words, std::string_view text, b
     if (const std::size_t with = with_whom(words, last)) last = with;
     const char* end = words.typed[last].data() + words.typed[last].size();
     return std::string(words.typed[first].data(), end);
+  }
+  // "morgen muss ich zum amt wegen dem elterngeld", "nächste woche muss ich vors gericht"
+  for (std::size_t at = 0; at + 1 < words.size(); ++at) {
+    if (!is_one_of(words.folded[at], events.offices.prepositions)) continue;
+    std::size_t office = at + 1;
+    if (office + 1 < words.size() && is_one_of(words.folded[office], events.offices.articles)) ++office;
+    if (!words.starts_clause[office] && std::ranges::any_of(events.offices.heads, [&](const std::string& head) {
+          return has_head(words.folded[office], head);
+        }))
+      return clause_around(words, text, at);
   }
   // "schreib morgen physik"
   if (holds_any(words, events.exam_verbs))
@@ -849,14 +880,23 @@ int raise_score(const Words& words) {
   for (std::size_t at = 1; at < words.size(); ++at) {
     if (words.folded[at] != "mehr" || is_negated(words, at)) continue;
     if (is_number(at - 1)) return 1;
-    if (at >= 2 && is_one_of(words.folded[at - 1], Texts{"prozent", "euro", "eur"}) && is_number(at - 2)) return 1;
+    // "8 prozent mehr", "200 euro brutto mehr"
+    std::size_t amount = at - 1;
+    while (amount > 0 && is_one_of(words.folded[amount], Texts{"prozent", "euro", "eur", "brutto", "netto"})) --amount;
+    if (amount + 1 < at && is_number(amount)) return 1;
   }
   return 0;
 }
 
-/// "3:1 für uns", "4 zu 1 gewonnen", "2:2": a draw is no win; a score is ours or theirs by the words after it, and says
-/// nothing without them where "gewonnen" or "verloren" does not stand beside it.
-int match_score(const Words& words) {
+/// Where a score stands in the words: the first number, the second, and their values.
+struct Score {
+  std::size_t at = 0;
+  std::size_t second = 0;
+  std::uint64_t ours = 0;
+  std::uint64_t theirs = 0;
+};
+
+std::optional<Score> score_in(const Words& words) {
   const ScoreWords& scores = life_words().outcomes.scores;
   const auto goals = [&](std::size_t at) -> std::optional<std::uint64_t> {
     if (words.folded[at].empty() || !std::ranges::all_of(words.folded[at], is_ascii_digit) ||
@@ -875,24 +915,33 @@ int match_score(const Words& words) {
     const auto theirs = goals(second);
     if (!theirs) continue;
     if (second + 1 < words.size() && is_one_of(words.folded[second + 1], scores.not_after)) continue;
-    if (*ours == *theirs) {
-      const bool alone = begins_a_clause(words, at) || at == 0;
-      const bool ends = second + 1 == words.size() || words.starts_clause[second + 1];
-      const auto told_at = [&](std::size_t word) {
-        return word < words.size() && (is_one_of(words.folded[word], scores.draw_told) ||
-                                       is_one_of(words.folded[word], life_words().outcomes.told));
-      };
-      return (alone && ends) || (at > 0 && told_at(at - 1)) || told_at(second + 1) ? -1 : 0;
-    }
-    const Words rest(words.message.substr(
-        static_cast<std::size_t>(words.typed[second].data() + words.typed[second].size() - words.message.data())));
-    const std::vector<Found> for_us = find_all(rest, scores.ours, Endings::Ignored);
-    const std::vector<Found> for_them = find_all(rest, scores.theirs, Endings::Ignored);
-    const bool ours_first = !for_us.empty() && (for_them.empty() || for_us.front().at <= for_them.front().at);
-    if (ours_first && for_us.front().at == 0) return *ours > *theirs ? 1 : -1;
-    if (!for_them.empty() && for_them.front().at == 0) return -1;
-    return 0;
+    return Score{.at = at, .second = second, .ours = *ours, .theirs = *theirs};
   }
+  return std::nullopt;
+}
+
+/// "3:1 für uns", "4 zu 1 gewonnen", "2:2": a draw is no win where it stands alone or is told as the end of a match; a
+/// score is ours or theirs by the words after it, and says nothing without them.
+int match_score(const Words& words) {
+  const ScoreWords& scores = life_words().outcomes.scores;
+  const auto score = score_in(words);
+  if (!score) return 0;
+  const auto [at, second, ours, theirs] = *score;
+  if (ours == theirs) {
+    const bool alone = begins_a_clause(words, at) || at == 0;
+    const bool ends = second + 1 == words.size() || words.starts_clause[second + 1];
+    const auto told_at = [&](std::size_t word) {
+      return word < words.size() && (is_one_of(words.folded[word], scores.draw_told) ||
+                                     is_one_of(words.folded[word], life_words().outcomes.told));
+    };
+    return (alone && ends) || (at > 0 && told_at(at - 1)) || told_at(second + 1) ? -1 : 0;
+  }
+  const Words rest(words.message.substr(
+      static_cast<std::size_t>(words.typed[second].data() + words.typed[second].size() - words.message.data())));
+  const std::vector<Found> for_us = find_all(rest, scores.ours, Endings::Ignored);
+  const std::vector<Found> for_them = find_all(rest, scores.theirs, Endings::Ignored);
+  if (!for_us.empty() && for_us.front().at == 0) return ours > theirs ? 1 : -1;
+  if (!for_them.empty() && for_them.front().at == 0) return -1;
   return 0;
 }
 
@@ -1031,7 +1080,8 @@ std::size_t kinds_named(const Words& said, const Words& told, const Words& title
     if (!names(told) && !names(title)) continue;
     if (names(said))
       named += 2;
-    else if (std::ranges::any_of(kind.outcomes, [&](const std::string& word) { return holds_name(said, word); }))
+    else if (std::ranges::any_of(kind.outcomes, [&](const std::string& word) { return holds_name(said, word); }) ||
+             (kind.kind == life_words().matters.score_kind && score_in(said)))
       named += 1;
   }
   return named;
@@ -1185,6 +1235,14 @@ std::optional<std::string> companion_of(std::string_view message) {
   return std::nullopt;
 }
 
+/// "team", "finale", "ziel": a word of the matters themselves, which is no other thing that news may be of.
+bool is_matter_word(std::string_view word) {
+  return std::ranges::any_of(life_words().matters.kinds, [&](const MatterKind& kind) {
+    const auto is = [&](const std::string& entry) { return !entry.contains(' ') && word_matches(word, entry); };
+    return std::ranges::any_of(kind.names, is) || std::ranges::any_of(kind.outcomes, is);
+  });
+}
+
 std::optional<std::string> told_subject_of(std::string_view message) {
   const Words words(message);
   const LifeWords& lexicon = life_words();
@@ -1195,12 +1253,14 @@ std::optional<std::string> told_subject_of(std::string_view message) {
     // "der film gestern war super"; what is now ("der kleine ist da") may well be the matter itself.
     std::size_t verb = kNoun + 1;
     if (verb + 1 < words.size() && is_one_of(words.folded[verb], lexicon.times.not_)) ++verb;
-    if (is_one_of(words.folded[verb], lexicon.matters.subjects.past_verbs)) return words.folded[kNoun];
+    if (is_one_of(words.folded[verb], lexicon.matters.subjects.past_verbs) && !is_matter_word(words.folded[kNoun]))
+      return words.folded[kNoun];
   }
   // "wir waren im zoo, war schön", "hab mir den film angeschaut, war ok": a thing done, told with its article.
   for (std::size_t at = 1; at < words.size(); ++at)
     if (is_one_of(words.folded[at - 1], lexicon.matters.subjects.of_things) && !words.starts_clause[at] &&
-        !is_common(words.folded[at]) && !std::ranges::any_of(words.folded[at], is_ascii_digit))
+        !is_common(words.folded[at]) && !std::ranges::any_of(words.folded[at], is_ascii_digit) &&
+        !is_matter_word(words.folded[at]))
       return words.folded[at];
   return std::nullopt;
 }
