@@ -77,6 +77,16 @@ BOOST_DESCRIBE_STRUCT(EventWords, (),
                       (heads, words, phrases, not_, subjects, exam_verbs, verbs, awaiting, hoped_for, separable, visits,
                        offices, leading_words, companions))
 
+/// "ende der woche", "anfang nächster woche": a weekday of this week or of the next.
+struct WeekParts {
+  std::map<std::string, std::uint64_t> days;
+  Texts this_week;
+  /// "diese woche": the part of the week that it means alone.
+  Texts this_week_alone;
+  std::string alone_means;
+};
+BOOST_DESCRIBE_STRUCT(WeekParts, (), (days, this_week, this_week_alone, alone_means))
+
 /// "ende des monats", "ende nächsten monats": the last day of this month or of the next.
 struct MonthEnds {
   Texts this_month;
@@ -110,6 +120,7 @@ struct TimeWords {
   Texts next_week;
   Texts week_after_next;
   Texts weekend;
+  WeekParts week_parts;
   MonthEnds month_ends;
   MonthParts month_parts;
   Holidays holidays;
@@ -120,8 +131,8 @@ struct TimeWords {
   Texts not_;
 };
 BOOST_DESCRIBE_STRUCT(TimeWords, (),
-                      (hours, days, weekdays, next_week, week_after_next, weekend, month_ends, month_parts, holidays,
-                       months, units, numbers, not_))
+                      (hours, days, weekdays, next_week, week_after_next, weekend, week_parts, month_ends, month_parts,
+                       holidays, months, units, numbers, not_))
 
 /// "war ein traumtag", "das war ein horrortrip": a compound after an article whose first part judges it.
 struct JudgingFirstParts {
@@ -641,6 +652,9 @@ std::optional<std::uint64_t> number_at(const Words& words, std::size_t at) {
   if (!word.empty() && std::ranges::all_of(word, is_ascii_digit) && word.size() <= 3) return std::stoull(word);
   const auto& numbers = life_words().times.numbers;
   if (const auto found = numbers.find(word); found != numbers.end()) return found->second;
+  // "in vierzehn tagen", "in zwanzig minuten"
+  if (const auto spelled = spelled_number(word); spelled && spelled->denominator == 1 && spelled->numerator > 0)
+    return static_cast<std::uint64_t>(spelled->numerator);
   return std::nullopt;
 }
 
@@ -711,6 +725,32 @@ std::vector<bool> words_of_the_past(const Words& words) {
   return past;
 }
 
+/// "ende der woche", "anfang nächster woche", "diese woche": days until that weekday, at least one.
+std::optional<std::uint64_t> days_until_week_part(const Words& words, std::uint64_t now,
+                                                  const std::vector<bool>& past) {
+  const TimeWords& times = life_words().times;
+  const std::uint64_t today = weekday_of(now);
+  // What is due today is asked after tomorrow; a part of this week that is over is next week's.
+  const auto in_this_week = [&](std::uint64_t weekday) {
+    return weekday >= today ? std::max<std::uint64_t>(weekday - today, 1) : weekday + kDaysOfAWeek - today;
+  };
+  for (std::size_t at = 0; at + 1 < words.size(); ++at) {
+    const auto part = times.week_parts.days.find(words.folded[at]);
+    if (past[at] || part == times.week_parts.days.end()) continue;
+    const auto follows = [&](const Texts& entries) {
+      return std::ranges::any_of(
+          entries, [&](const std::string& entry) { return match_at(words, at + 1, entry, Endings::Ignored) > 0; });
+    };
+    if (follows(times.next_week)) return kDaysOfAWeek - today + part->second;
+    if (follows(times.week_parts.this_week)) return in_this_week(part->second);
+  }
+  const auto alone = times.week_parts.days.find(times.week_parts.alone_means);
+  for (std::size_t at = 0; at < words.size() && alone != times.week_parts.days.end(); ++at)
+    for (const std::string& entry : times.week_parts.this_week_alone)
+      if (!past[at] && match_at(words, at, entry, Endings::Ignored)) return in_this_week(alone->second);
+  return std::nullopt;
+}
+
 /// The feast's next day from today on, this year's or next year's.
 std::chrono::sys_days next_feast(std::uint64_t now, const std::function<std::chrono::sys_days(std::chrono::year)>& in) {
   using namespace std::chrono;
@@ -770,6 +810,7 @@ std::optional<std::uint64_t> wait_of(const Words& words, std::uint64_t now, cons
       if (const auto part = times.month_parts.days.find(words.folded[at - 1]);
           words.folded[at] == times.months[month] && part != times.month_parts.days.end())
         return days_until_month(now, month, part->second) * kDay;
+  if (const auto part = days_until_week_part(words, now, past)) return *part * kDay;
   if (first_of(times.month_ends.next_month)) return days_until_month_end(now, 1) * kDay;
   if (first_of(times.month_ends.this_month)) return days_until_month_end(now, 0) * kDay;
   if (const auto feast = days_until_holiday(words, now, past)) return *feast * kDay;

@@ -35,6 +35,12 @@ TEST(LifeNews, TheDateOfAnEventIsCountedFromTheClock) {
       {"nach ostern hab ich die abschlussprüfung", 79 * kDay},  // Easter Sunday 2027 is 28 March
       {"an pfingsten ist die hochzeit", 121 * kDay},
       {"vor weihnachten ist die betriebsfeier", 341 * kDay},
+      // A part of this week or the next, counts in words.
+      {"ende der woche kommen die ergebnisse", kDay},  // it is Friday already
+      {"anfang nächster woche ist das gespräch", 4 * kDay},
+      {"mitte nächster woche ist die besichtigung", 5 * kDay},
+      {"in vierzehn tagen ist die op", 14 * kDay},
+      {"in nem monat ist die hochzeit", 30 * kDay},
       // A date with its month, this year's or next; a weekday of a week to come.
       {"am 3.11. ist mein erster tag in der neuen firma", 292 * kDay},
       {"am 14.2.2028 ist die verhandlung", 395 * kDay},
