@@ -503,6 +503,27 @@ bool has_head(std::string_view word, std::string_view head) {
   return false;
 }
 
+/// Heads this long are heard with one letter missing, as a dropped umlaut leaves them: "prufung", "gesprech", "klausr".
+constexpr std::size_t kShortestTypedHead = 7;
+
+/// "vorstellungsgesprech", "prufungen": the head with one of its letters left out, at the end of the word. Only a
+/// missing letter: one typed wrong would make "vertrag" of "vortrag" and "setzung" of "sitzung".
+bool has_head_typed(std::string_view word, std::string_view head) {
+  const bool only_compound = head.starts_with('-');
+  if (only_compound) head.remove_prefix(1);
+  if (head.size() < kShortestTypedHead) return false;
+  const std::size_t typed = head.size() - 1;
+  for (std::size_t end = word.size(); end + 3 >= word.size() && end >= typed; --end) {
+    if (!is_ending(word.substr(end))) continue;
+    const std::string_view tail = word.substr(end - typed, typed);
+    if (only_compound && end == typed) continue;
+    for (std::size_t missing = 0; missing < head.size(); ++missing)
+      if (tail.substr(0, missing) == head.substr(0, missing) && tail.substr(missing) == head.substr(missing + 1))
+        return true;
+  }
+  return false;
+}
+
 /// `feared` where the message fears what comes: then a visit to the doctor is an event too.
 bool is_event_word(std::string_view word, bool feared = false) {
   const EventWords& events = life_words().events;
@@ -511,8 +532,11 @@ bool is_event_word(std::string_view word, bool feared = false) {
   const auto ends_in = [&](const Texts& heads) {
     return std::ranges::any_of(heads, [&](const std::string& head) { return has_head(word, head); });
   };
+  const auto typed_in = [&](const Texts& heads) {
+    return std::ranges::any_of(heads, [&](const std::string& head) { return has_head_typed(word, head); });
+  };
   return std::ranges::find(events.words, word) != events.words.end() || ends_in(events.heads) ||
-         (feared && ends_in(events.visits.heads));
+         (feared && ends_in(events.visits.heads)) || typed_in(events.heads);
 }
 
 std::string clause_around(const Words& words, std::string_view text, std::size_t at) {
@@ -1279,7 +1303,11 @@ std::optional<std::string> companion_of(std::string_view message) {
 /// "team", "finale", "ziel": a word of the matters themselves, which is no other thing that news may be of.
 bool is_matter_word(std::string_view word) {
   return std::ranges::any_of(life_words().matters.kinds, [&](const MatterKind& kind) {
-    const auto is = [&](const std::string& entry) { return !entry.contains(' ') && word_matches(word, entry); };
+    const auto is = [&](const std::string& entry) {
+      // "achtelfinale" of "finale", but no "motor" of "tor".
+      return !entry.contains(' ') &&
+             (word_matches(word, entry) || (entry.size() > kShortestStem && has_head(word, entry)));
+    };
     return std::ranges::any_of(kind.names, is) || std::ranges::any_of(kind.outcomes, is);
   });
 }

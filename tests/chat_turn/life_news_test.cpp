@@ -175,10 +175,15 @@ TEST(LifeNews, AnEventIsNamedByTheHeadOfItsCompound) {
       {"zweite runde nächste woche", "zweite runde"},
       {"samstag haben wir auswärtsspiel", "auswärtsspiel"},
       {"am 12. märz ist meine einbürgerung", "einbürgerung"},
+      // A head typed with a letter left out, as a dropped umlaut leaves it.
+      {"morgen vorstellungsgesprach bei rewe", "vorstellungsgesprach bei rewe"},
+      {"übermorgen prufung", "prufung"},
+      {"in vierzehn tagen hab ich die klausr in mathe", "klausr in mathe"},
   };
   for (const auto& [message, event] : cases)
     EXPECT_EQ(read_life_news(message, kFixedClockEpochSec).event, event) << message;
-  for (const char* message : {"zum beispiel morgen", "wir haben heute schach gespielt", "ich muss morgen arbeiten"})
+  for (const char* message : {"zum beispiel morgen", "wir haben heute schach gespielt", "ich muss morgen arbeiten",
+                              "am vortag packe ich", "morgen unterschreibe ich den arbeitsvertrag"})
     EXPECT_FALSE(read_life_news(message, kFixedClockEpochSec).event.has_value()) << message;
 }
 
