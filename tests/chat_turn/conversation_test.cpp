@@ -451,6 +451,44 @@ TEST_F(Conversation, NewsOfOneOfSeveralMattersClosesTheOneItNamesOrAsksWhich) {
   EXPECT_EQ(say("lief alles gut", later)["episodic_status"]["newly_resolved_loop"]["loop_id"], asked_about);
 }
 
+// Where several matters are due, a score is news of the match, an offer of the application, a finding of the tests;
+// news that any of them could have is asked about.
+TEST_F(Conversation, TheKindOfAnOutcomeTellsWhichOfSeveralMattersItCloses) {
+  const char* const events[] = {"am montag hab ich die fahrprüfung",        "samstag ist unser heimspiel",
+                                "hab mich bei der sparkasse beworben",      "die blutwerte kommen nächste woche",
+                                "am dienstag ist die wohnungsbesichtigung", "übermorgen ist der gerichtstermin"};
+  const std::pair<const char*, int> news[] = {{"durchgefallen", 0},
+                                              {"2:2", 1},
+                                              {"wir sind aufgestiegen", 1},
+                                              {"die wollen mich", 2},
+                                              {"werte sind unauffällig", 3},
+                                              {"wir haben die wohnung", 4},
+                                              {"vermieter hat sich für andere entschieden", 4},
+                                              {"freispruch", 5},
+                                              {"hat geklappt", -1},
+                                              {"war nix", -1}};
+  for (const auto& [told, meant] : news) {
+    const std::shared_ptr<AppState> fresh = build_app_state();
+    const Router own = build_router(*fresh);
+    const auto say = [&](const char* query, std::uint64_t at) {
+      return post(own, "/api/interact", {{"query", query}, {"now_epoch_sec", at}});
+    };
+    Texts loops;
+    for (const char* event : events) {
+      const Json opened = say(event, kFixedClockEpochSec + 60 * loops.size())["episodic_status"]["newly_created_loop"];
+      ASSERT_TRUE(opened.is_object()) << event;
+      loops.push_back(opened["loop_id"]);
+    }
+    const Json reply = say(told, kFixedClockEpochSec + 10 * kDay);
+    if (meant < 0) {
+      EXPECT_TRUE(reply["episodic_status"]["newly_resolved_loop"].is_null()) << told;
+      EXPECT_THAT(answer_of(reply), HasSubstr("Geht es um")) << told;
+    } else {
+      EXPECT_EQ(reply["episodic_status"]["newly_resolved_loop"]["loop_id"], loops[meant]) << told;
+    }
+  }
+}
+
 // A score, a printer's trouble or a request is no news of a match told before; its own news is.
 TEST_F(Conversation, WhatIsNoNewsOfAMatterLeavesItOpen) {
   const Json opened = say("samstag haben wir auswärtsspiel")["episodic_status"]["newly_created_loop"];
