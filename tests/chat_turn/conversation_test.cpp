@@ -306,6 +306,8 @@ TEST_F(Conversation, EventsToldInOwnWordsOpenLoopsThatTheirOutcomesClose) {
       {"am 23.2. ist meine verhandlung am arbeitsgericht", "freispruch!!", "RESOLVED_POSITIVE"},
       {"ende des monats zieh ich um", "war ne bruchbude, nix für uns", "RESOLVED_NEUTRAL"},
       {"in zehn tagen ist das probetraining beim verein", "die wollen mich im team", "RESOLVED_POSITIVE"},
+      {"sonntag spielt meine tochter im pokalfinale", "hammer spiel, 4:2!", "RESOLVED_POSITIVE"},
+      {"übermorgen fahrprüfung", "hab den lappen!!", "RESOLVED_POSITIVE"},
   };
   const char* const greetings[] = {"hi", "moin", "servus", "hey", "na du", "guten abend", "hallöchen"};
   std::size_t next_greeting = 0;
@@ -351,6 +353,9 @@ TEST_F(Conversation, DecisionsToComeAreAwaitedAndTheirNewsInOtherWordsIsHeard) {
       {"ich warte seit wochen auf den bafög bescheid", "noch keine antwort", ""},
       {"die uni schickt die zulassungen mitte februar", "zugelassen!!", "RESOLVED_POSITIVE"},
       {"am donnerstag ist mein gehaltsgespräch", "200 euro brutto mehr", "RESOLVED_POSITIVE"},
+      {"hab mich bei drei firmen beworben", "bis jetzt nix", ""},
+      {"am montag spielen wir gegen den tsv", "wurde abgesagt wegen schnee", ""},
+      {"morgen frag ich meinen chef nach mehr gehalt", "chef will noch drüber nachdenken", ""},
   };
   std::uint64_t now = kFixedClockEpochSec;
   for (const auto& [event, outcome, state] : stories) {
