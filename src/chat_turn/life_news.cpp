@@ -109,8 +109,10 @@ struct Holidays {
   std::uint64_t days_after = 0;
   Texts before;
   std::uint64_t days_before = 0;
+  /// "letzten sommer", "seit ostern": a feast that is over.
+  Texts of_the_past;
 };
-BOOST_DESCRIBE_STRUCT(Holidays, (), (fixed, from_easter, after, days_after, before, days_before))
+BOOST_DESCRIBE_STRUCT(Holidays, (), (fixed, from_easter, after, days_after, before, days_before, of_the_past))
 
 struct TimeWords {
   std::map<std::string, std::uint64_t> hours;
@@ -794,7 +796,7 @@ std::optional<std::uint64_t> days_until_holiday(const Words& words, std::uint64_
     return days_until(now, feast);
   };
   for (std::size_t at = 0; at < words.size(); ++at) {
-    if (past[at]) continue;
+    if (past[at] || (at > 0 && is_one_of(words.folded[at - 1], holidays.of_the_past))) continue;
     for (const auto& [name, offset] : holidays.from_easter)
       if (match_at(words, at, name, Endings::Ignored))
         return when(at, next_feast(now, [&](year in) { return easter_sunday(in) + days{offset}; }));

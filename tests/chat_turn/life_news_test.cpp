@@ -35,6 +35,7 @@ TEST(LifeNews, TheDateOfAnEventIsCountedFromTheClock) {
       {"nach ostern hab ich die abschlussprüfung", 79 * kDay},  // Easter Sunday 2027 is 28 March
       {"an pfingsten ist die hochzeit", 121 * kDay},
       {"vor weihnachten ist die betriebsfeier", 341 * kDay},
+      {"im sommer heiraten wir", 181 * kDay},  // the middle of July
       // A part of this week or the next, counts in words.
       {"ende der woche kommen die ergebnisse", kDay},  // it is Friday already
       {"anfang nächster woche ist das gespräch", 4 * kDay},
@@ -64,8 +65,8 @@ TEST(LifeNews, TheDateOfAnEventIsCountedFromTheClock) {
     EXPECT_TRUE(news.awaited) << message;
     EXPECT_EQ(news.outcome, Outcome::None) << message;
   }
-  for (const char* message :
-       {"guten morgen, die prüfung war gestern", "heute morgen war der termin", "das gleiche spiel"})
+  for (const char* message : {"guten morgen, die prüfung war gestern", "heute morgen war der termin",
+                              "das gleiche spiel", "letzten sommer war die hochzeit", "seit ostern hab ich physio"})
     EXPECT_FALSE(read_life_news(message, kFixedClockEpochSec).wait.has_value()) << message;
 }
 
