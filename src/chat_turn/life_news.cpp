@@ -543,7 +543,8 @@ bool is_event_word(std::string_view word, bool feared = false) {
 
 std::string clause_around(const Words& words, std::string_view text, std::size_t at) {
   std::size_t start = at;
-  while (start > 0 && !words.starts_clause[start]) --start;
+  // "am 1. april fang ich an": the point of an ordinal ends no clause.
+  while (start > 0 && !begins_a_clause(words, start)) --start;
   // "und ich hab mich bei zalando beworben"
   while (start < at && is_one_of(words.folded[start], life_words().events.leading_words.words)) ++start;
   std::size_t end = at;
@@ -691,9 +692,14 @@ std::optional<std::uint64_t> days_from_count(const Words& words) {
     if (words.folded[at] != "in") continue;
     std::size_t count_at = at + 1;
     if (words.folded[count_at] == "ein" && count_at + 2 < words.size()) ++count_at;  // "in ein paar tagen"
-    const auto count = number_at(words, count_at);
     const auto unit = units.find(words.folded[count_at + 1]);
-    if (count && unit != units.end()) return *count * unit->second;
+    if (unit == units.end()) continue;
+    if (const auto count = number_at(words, count_at)) return *count * unit->second;
+    // "in anderthalb wochen", "in zweieinhalb monaten": the days rounded up.
+    if (const auto spelled = spelled_number(words.folded[count_at]); spelled && spelled->numerator > 0)
+      return static_cast<std::uint64_t>(
+          (spelled->numerator * static_cast<std::int64_t>(unit->second) + spelled->denominator - 1) /
+          spelled->denominator);
   }
   return std::nullopt;
 }
@@ -707,7 +713,7 @@ std::optional<std::uint64_t> days_until_date(const Words& words, std::uint64_t n
   const year_month_day date{today};
   const auto is_ordinal = [&](std::size_t at) { return words.after(at).starts_with('.'); };
   for (std::size_t at = 1; at < words.size(); ++at) {
-    if (!is_ordinal(at) || !is_one_of(words.folded[at - 1], Texts{"am", "zum", "ab", "bis"})) continue;
+    if (!is_ordinal(at) || !is_one_of(words.folded[at - 1], Texts{"am", "zum", "ab", "bis", "den"})) continue;
     const auto day_of_month = number_at(words, at);
     if (!day_of_month || *day_of_month == 0 || *day_of_month > kLastDay) continue;
     const day wanted_day{static_cast<unsigned>(*day_of_month)};

@@ -42,6 +42,8 @@ TEST(LifeNews, TheDateOfAnEventIsCountedFromTheClock) {
       {"mitte nächster woche ist die besichtigung", 5 * kDay},
       {"in vierzehn tagen ist die op", 14 * kDay},
       {"in nem monat ist die hochzeit", 30 * kDay},
+      {"in anderthalb wochen ist die op", 11 * kDay},
+      {"den 12. hab ich vorstellungsgespräch", 28 * kDay},
       // A date with its month, this year's or next; a weekday of a week to come.
       {"am 3.11. ist mein erster tag in der neuen firma", 292 * kDay},
       {"am 14.2.2028 ist die verhandlung", 395 * kDay},
@@ -174,6 +176,7 @@ TEST(LifeNews, AnEventIsNamedByTheHeadOfItsCompound) {
       {"die prüfung beim tüv ist am 3.", "prüfung beim tüv"},
       {"am freitag hab ich die klausur in bio", "klausur in bio"},
       {"zweite runde nächste woche", "zweite runde"},
+      {"am 1. april fang ich an", "am 1. april fang ich an"},
       {"samstag haben wir auswärtsspiel", "auswärtsspiel"},
       {"am 12. märz ist meine einbürgerung", "einbürgerung"},
       // A head typed with a letter left out, as a dropped umlaut leaves it.
