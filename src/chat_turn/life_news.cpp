@@ -161,6 +161,13 @@ struct ScoreWords {
 };
 BOOST_DESCRIBE_STRUCT(ScoreWords, (), (between, ours, theirs, not_after, not_before, draw_told, highest))
 
+/// "bestandn", "zusgae": outcome words typed with a letter left out or two swapped, but for the forms that are other
+/// words.
+struct OutcomeTypos {
+  Texts not_;
+};
+BOOST_DESCRIBE_STRUCT(OutcomeTypos, (), (not_))
+
 struct OutcomeWords {
   Texts good;
   Texts bad;
@@ -177,6 +184,7 @@ struct OutcomeWords {
   /// "verschoben", "vertagt": the awaited matter is put off, whatever else the message names.
   Texts postponed;
   JudgingFirstParts first_parts;
+  OutcomeTypos typos;
   /// "leider", "zum glück": words that no negation turns round ("leider nix", "zum glück nicht").
   Texts unturned;
   /// "aber", "trotzdem": what follows carries the news.
@@ -195,7 +203,7 @@ struct OutcomeWords {
 };
 BOOST_DESCRIBE_STRUCT(OutcomeWords, (),
                       (good, bad, good_when_told, bad_when_told, told, gains, gained_good, holds, held_good, pending,
-                       postponed, first_parts, unturned, contrasts, hedges, pending_until, scores, points,
+                       postponed, first_parts, typos, unturned, contrasts, hedges, pending_until, scores, points,
                        passing_points, grade_words, grade_verbs, best_good_grade))
 
 struct Feeling {
@@ -877,6 +885,38 @@ int signed_hits(const Words& words, const Texts& entries, int sign) {
   return score;
 }
 
+/// Entries this long are heard with a letter left out, and from one letter shorter with two letters swapped.
+constexpr std::size_t kShortestTypedOutcome = 7;
+
+/// "bestandn" of "bestanden", "zusgae" of "zusage".
+bool is_typed_as(std::string_view word, std::string_view entry) {
+  if (entry.size() >= kShortestTypedOutcome && word.size() + 1 == entry.size())
+    for (std::size_t missing = 0; missing < entry.size(); ++missing)
+      if (word.substr(0, missing) == entry.substr(0, missing) && word.substr(missing) == entry.substr(missing + 1))
+        return true;
+  if (entry.size() + 1 >= kShortestTypedOutcome && word.size() == entry.size())
+    for (std::size_t at = 0; at + 1 < entry.size(); ++at)
+      if (word[at] == entry[at + 1] && word[at + 1] == entry[at] && word[at] != word[at + 1] &&
+          word.substr(0, at) == entry.substr(0, at) && word.substr(at + 2) == entry.substr(at + 2))
+        return true;
+  return false;
+}
+
+/// Outcome words of one word, typed with a letter left out or two swapped, where the word is none of the lexicon's.
+int typo_hits(const Words& words, const Texts& entries, int sign) {
+  const OutcomeWords& outcomes = life_words().outcomes;
+  int score = 0;
+  for (std::size_t at = 0; at < words.size(); ++at) {
+    const std::string& word = words.folded[at];
+    if (is_one_of(word, outcomes.typos.not_) || is_one_of(word, outcomes.good) || is_one_of(word, outcomes.bad))
+      continue;
+    if (std::ranges::any_of(entries,
+                            [&](const std::string& entry) { return !entry.contains(' ') && is_typed_as(word, entry); }))
+      score += is_negated(words, at) ? -sign : sign;
+  }
+  return score;
+}
+
 /// "wunderschön", "stinklangweilig": a judgement with a word in front that only makes it stronger.
 int compound_hits(const Words& words, const Texts& entries, int sign) {
   int score = 0;
@@ -1038,7 +1078,8 @@ int points_score(const Words& words) {
 /// How the words judge what went, good above zero; `told` when the message tells how something went ("lief", "war").
 int judgement_of(const Words& words, bool told) {
   const OutcomeWords& outcomes = life_words().outcomes;
-  int score = signed_hits(words, outcomes.good, 1) + signed_hits(words, outcomes.bad, -1) + grade_score(words) +
+  int score = signed_hits(words, outcomes.good, 1) + signed_hits(words, outcomes.bad, -1) +
+              typo_hits(words, outcomes.good, 1) + typo_hits(words, outcomes.bad, -1) + grade_score(words) +
               raise_score(words) + points_score(words) + match_score(words);
   if (told)
     score += signed_hits(words, outcomes.good_when_told, 1) + signed_hits(words, outcomes.bad_when_told, -1) +

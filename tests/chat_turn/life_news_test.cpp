@@ -158,6 +158,11 @@ TEST(LifeNews, AnOutcomeIsTurnedRoundByANegation) {
       {"verurteilt, wir müssen zahlen", Outcome::Bad},
       {"war ne bruchbude, nix für uns", Outcome::Bad},
       {"tausend euro mehr im jahr", Outcome::Good},
+      // Typed with a letter left out or two swapped, unless that makes another word ("gereicht" and "gericht").
+      {"bestandn!!!", Outcome::Good},
+      {"durchgefalln", Outcome::Bad},
+      {"zusgae bekommen", Outcome::Good},
+      {"bin morgen im gericht", Outcome::None},
   };
   for (const auto& [message, outcome] : cases)
     EXPECT_EQ(read_life_news(message, kFixedClockEpochSec).outcome, outcome) << message;
