@@ -308,6 +308,11 @@ TEST_F(Conversation, EventsToldInOwnWordsOpenLoopsThatTheirOutcomesClose) {
       {"in zehn tagen ist das probetraining beim verein", "die wollen mich im team", "RESOLVED_POSITIVE"},
       {"sonntag spielt meine tochter im pokalfinale", "hammer spiel, 4:2!", "RESOLVED_POSITIVE"},
       {"übermorgen fahrprüfung", "hab den lappen!!", "RESOLVED_POSITIVE"},
+      {"übermorgen ist die entscheidung vom gericht wegen dem sorgerecht", "ich hab das sorgerecht bekommen!",
+       "RESOLVED_POSITIVE"},
+      {"warte noch auf die ergebnisse vom bluttest", "werte alle ok", "RESOLVED_POSITIVE"},
+      {"freitag in einer woche hab ich das abschlussgespräch", "lief nicht so doll", "RESOLVED_NEUTRAL"},
+      {"ich warte auf die zusage für die wohnung", "wohnung ist weg", "RESOLVED_NEUTRAL"},
   };
   const char* const greetings[] = {"hi", "moin", "servus", "hey", "na du", "guten abend", "hallöchen"};
   std::size_t next_greeting = 0;

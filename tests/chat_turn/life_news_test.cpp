@@ -49,6 +49,7 @@ TEST(LifeNews, TheDateOfAnEventIsCountedFromTheClock) {
       {"am 14.2.2028 ist die verhandlung", 395 * kDay},
       {"am 10.1. ist das konzert", 360 * kDay},
       {"am dienstag in einer woche hab ich meine prüfung", 11 * kDay},
+      {"freitag in einer woche hab ich das abschlussgespräch", 7 * kDay},
       {"nächste woche mittwoch ist das gespräch", 5 * kDay},
       {"übernächste woche montag ist die op", 10 * kDay},
       {"übernächste woche ist die op", 14 * kDay},
