@@ -161,6 +161,13 @@ struct ScoreWords {
 };
 BOOST_DESCRIBE_STRUCT(ScoreWords, (), (between, ours, theirs, not_after, not_before, draw_told, highest))
 
+/// "turniersieger", "terminabsage": outcome words that keep their sense as the last part of a compound.
+struct OutcomeHeads {
+  Texts good;
+  Texts bad;
+};
+BOOST_DESCRIBE_STRUCT(OutcomeHeads, (), (good, bad))
+
 /// "bestandn", "zusgae": outcome words typed with a letter left out or two swapped, but for the forms that are other
 /// words.
 struct OutcomeTypos {
@@ -184,6 +191,7 @@ struct OutcomeWords {
   /// "verschoben", "vertagt": the awaited matter is put off, whatever else the message names.
   Texts postponed;
   JudgingFirstParts first_parts;
+  OutcomeHeads heads;
   OutcomeTypos typos;
   /// "leider", "zum glück": words that no negation turns round ("leider nix", "zum glück nicht").
   Texts unturned;
@@ -203,7 +211,7 @@ struct OutcomeWords {
 };
 BOOST_DESCRIBE_STRUCT(OutcomeWords, (),
                       (good, bad, good_when_told, bad_when_told, told, gains, gained_good, holds, held_good, pending,
-                       postponed, first_parts, typos, unturned, contrasts, hedges, pending_until, scores, points,
+                       postponed, first_parts, heads, typos, unturned, contrasts, hedges, pending_until, scores, points,
                        passing_points, grade_words, grade_verbs, best_good_grade))
 
 struct Feeling {
@@ -1080,8 +1088,9 @@ int points_score(const Words& words) {
 int judgement_of(const Words& words, bool told) {
   const OutcomeWords& outcomes = life_words().outcomes;
   int score = signed_hits(words, outcomes.good, 1) + signed_hits(words, outcomes.bad, -1) +
-              typo_hits(words, outcomes.good, 1) + typo_hits(words, outcomes.bad, -1) + grade_score(words) +
-              raise_score(words) + points_score(words) + match_score(words);
+              typo_hits(words, outcomes.good, 1) + typo_hits(words, outcomes.bad, -1) +
+              compound_hits(words, outcomes.heads.good, 1) + compound_hits(words, outcomes.heads.bad, -1) +
+              grade_score(words) + raise_score(words) + points_score(words) + match_score(words);
   if (told)
     score += signed_hits(words, outcomes.good_when_told, 1) + signed_hits(words, outcomes.bad_when_told, -1) +
              compound_hits(words, outcomes.good_when_told, 1) + compound_hits(words, outcomes.bad_when_told, -1) +

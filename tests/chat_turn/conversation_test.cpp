@@ -313,6 +313,8 @@ TEST_F(Conversation, EventsToldInOwnWordsOpenLoopsThatTheirOutcomesClose) {
       {"warte noch auf die ergebnisse vom bluttest", "werte alle ok", "RESOLVED_POSITIVE"},
       {"freitag in einer woche hab ich das abschlussgespräch", "lief nicht so doll", "RESOLVED_NEUTRAL"},
       {"ich warte auf die zusage für die wohnung", "wohnung ist weg", "RESOLVED_NEUTRAL"},
+      {"donnerstag ist endlich der termin beim neurologen, hab bisschen bammel", "alles unauffällig, zum glück",
+       "RESOLVED_POSITIVE"},
   };
   const char* const greetings[] = {"hi", "moin", "servus", "hey", "na du", "guten abend", "hallöchen"};
   std::size_t next_greeting = 0;

@@ -164,6 +164,8 @@ TEST(LifeNews, AnOutcomeIsTurnedRoundByANegation) {
       {"durchgefalln", Outcome::Bad},
       {"zusgae bekommen", Outcome::Good},
       {"bin morgen im gericht", Outcome::None},
+      {"die jungs sind turniersieger geworden", Outcome::Good},
+      {"er hat sie jemand anderem gegeben", Outcome::Bad},
   };
   for (const auto& [message, outcome] : cases)
     EXPECT_EQ(read_life_news(message, kFixedClockEpochSec).outcome, outcome) << message;
