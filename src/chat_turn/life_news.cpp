@@ -1359,15 +1359,13 @@ std::optional<std::string> companion_of(std::string_view message) {
   return std::nullopt;
 }
 
-/// "team", "finale", "ziel": a word of the matters themselves, which is no other thing that news may be of.
+/// "team", "finale", "ziel": a word that names a kind of matter, which is no other thing that news may be of.
 bool is_matter_word(std::string_view word) {
   return std::ranges::any_of(life_words().matters.kinds, [&](const MatterKind& kind) {
-    const auto is = [&](const std::string& entry) {
+    return std::ranges::any_of(kind.names, [&](const std::string& name) {
       // "achtelfinale" of "finale", but no "motor" of "tor".
-      return !entry.contains(' ') &&
-             (word_matches(word, entry) || (entry.size() > kShortestStem && has_head(word, entry)));
-    };
-    return std::ranges::any_of(kind.names, is) || std::ranges::any_of(kind.outcomes, is);
+      return !name.contains(' ') && (word_matches(word, name) || (name.size() > kShortestStem && has_head(word, name)));
+    });
   });
 }
 

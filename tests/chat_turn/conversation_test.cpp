@@ -507,7 +507,8 @@ TEST_F(Conversation, WhatIsNoNewsOfAMatterLeavesItOpen) {
   ASSERT_TRUE(opened.is_object());
   std::uint64_t now = kFixedClockEpochSec + 30 * 3600;
   for (const char* other : {"essig und wasser 1:1 mischen", "ich hab ein problem mit meinem drucker",
-                            "das verhältnis ist 2:1", "erinner mich morgen an den zahnarzttermin"}) {
+                            "das verhältnis ist 2:1", "erinner mich morgen an den zahnarzttermin",
+                            "das wetter war mies", "ich hab ein problem mit excel", "das baby ist wach"}) {
     const Json status = say(other, {{"now_epoch_sec", now += 600}})["episodic_status"];
     EXPECT_TRUE(status["newly_resolved_loop"].is_null() && status["newly_created_loop"].is_null()) << other;
   }
