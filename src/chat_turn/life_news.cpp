@@ -845,9 +845,9 @@ std::optional<std::uint64_t> wait_of(const Words& words, std::uint64_t now, cons
     const std::uint64_t until_monday = kDaysOfAWeek - weekday_of(now);
     if (first_of(times.week_after_next)) return (until_monday + kDaysOfAWeek + *weekday) * kDay;
     if (first_of(times.next_week)) return (until_monday + *weekday) * kDay;
-    // "freitag in einer woche" on a Friday is a week from today.
-    if (count && (*count == kDaysOfAWeek || *count == kDaysOfAWeek + 1))
-      return (days_until_weekday(now, *weekday) % kDaysOfAWeek + kDaysOfAWeek) * kDay;
+    // "samstag in zwei wochen"; "freitag in einer woche" on a Friday is a week from today.
+    if (count && (*count % kDaysOfAWeek == 0 || *count == kDaysOfAWeek + 1))
+      return (days_until_weekday(now, *weekday) % kDaysOfAWeek + *count / kDaysOfAWeek * kDaysOfAWeek) * kDay;
   }
   if (count) return *count * kDay;
   if (const auto days = days_until_date(words, now)) return *days * kDay;

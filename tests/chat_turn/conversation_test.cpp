@@ -363,6 +363,9 @@ TEST_F(Conversation, DecisionsToComeAreAwaitedAndTheirNewsInOtherWordsIsHeard) {
       {"hab mich bei drei firmen beworben", "bis jetzt nix", ""},
       {"am montag spielen wir gegen den tsv", "wurde abgesagt wegen schnee", ""},
       {"morgen frag ich meinen chef nach mehr gehalt", "chef will noch drüber nachdenken", ""},
+      {"bewerbung für die ausbildung zum mechatroniker ist raus", "noch nix gehört leider", ""},
+      {"ich warte auf post vom finanzamt wegen der nachzahlung", "krieg sogar geld zurück", "RESOLVED_POSITIVE"},
+      {"in neun tagen ist das probearbeiten in der bäckerei", "hab nen vertrag bekommen", "RESOLVED_POSITIVE"},
   };
   std::uint64_t now = kFixedClockEpochSec;
   for (const auto& [event, outcome, state] : stories) {

@@ -50,6 +50,7 @@ TEST(LifeNews, TheDateOfAnEventIsCountedFromTheClock) {
       {"am 10.1. ist das konzert", 360 * kDay},
       {"am dienstag in einer woche hab ich meine prüfung", 11 * kDay},
       {"freitag in einer woche hab ich das abschlussgespräch", 7 * kDay},
+      {"samstag in zwei wochen ist unser halbmarathon", 15 * kDay},
       {"nächste woche mittwoch ist das gespräch", 5 * kDay},
       {"übernächste woche montag ist die op", 10 * kDay},
       {"übernächste woche ist die op", 14 * kDay},
