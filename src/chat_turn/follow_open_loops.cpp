@@ -288,13 +288,43 @@ bool is_question(const Message& message) { return message.mentions("loops.questi
 /// "mach nen termin beim friseur", "flug 23:40 los, landung 5:05 wie lang": a request, not something confided.
 bool is_request(const Message& message) { return message.mentions("loops.request"); }
 
-/// "hab heute meine prüfung bestanden": an event of today told with how it went is over, not one to wait for.
-bool tells_how_it_went(const LifeNews& news) { return news.outcome == Outcome::Good || news.outcome == Outcome::Bad; }
+/// "hab heute meine prüfung bestanden": an event of today told with how it went is over, not one to wait for; in
+/// "morgen frag ich nach mehr gehalt" the good words are what the coming event is for.
+bool tells_how_it_went(const LifeNews& news) {
+  return (news.outcome == Outcome::Good || news.outcome == Outcome::Bad) &&
+         (!news.wait || news.past || *news.wait < kDay);
+}
+
+/// The clause of the message in which `part` stands, and whether a question mark ends it. The point of an ordinal
+/// ("am 3.11. ist meine prüfung") ends no clause.
+std::pair<std::string_view, bool> clause_of(std::string_view text, std::string_view part) {
+  const auto ends_clause = [&](std::size_t at) {
+    const char c = text[at];
+    if (c == '.') return at == 0 || !is_ascii_digit(static_cast<unsigned char>(text[at - 1]));
+    return c == ',' || c == ';' || c == '!' || c == '?' || c == '\n';
+  };
+  const std::size_t at = text.find(part);
+  if (at == std::string_view::npos) return {text, text.contains('?')};
+  std::size_t start = at;
+  while (start > 0 && !ends_clause(start - 1)) --start;
+  std::size_t end = at + part.size();
+  while (end < text.size() && !ends_clause(end)) ++end;
+  return {text.substr(start, end - start), end < text.size() && text[end] == '?'};
+}
+
+/// "wie läuft morgen eine prüfung ab?", "erinner mich morgen an den zahnarzttermin": the event is asked about or asked
+/// for. Another clause may ask beside it: "morgen hab ich ein vorstellungsgespräch, was soll ich anziehen?".
+bool asks_about(const Message& message, std::string_view event) {
+  const auto [clause, with_question_mark] = clause_of(message.text(), event);
+  const Message asked(trim(clause));
+  return with_question_mark || is_question(asked) || is_request(asked);
+}
 
 /// An event that the message tells of, with its date or as something awaited: "am freitag ist meine
-/// führerscheinprüfung", "hab mich für nen marathon im oktober angemeldet", "ich warte auf die zusage".
+/// führerscheinprüfung", "hab mich für nen marathon im oktober angemeldet", "ich warte auf die zusage". What was done
+/// yesterday is awaited still where its answer is: "hab gestern die bewerbung abgeschickt".
 std::optional<Matter> coming_event(const Message& message, const LifeNews& news) {
-  if (!news.event || is_question(message) || is_request(message) || (news.past && !news.wait) ||
+  if (!news.event || asks_about(message, *news.event) || (news.past && !news.wait && !news.awaited) ||
       tells_how_it_went(news))
     return std::nullopt;
   if (news.wait) return Matter{"event", *news.event, *news.wait};
@@ -306,6 +336,8 @@ std::optional<Matter> confided_matter(const Message& message, const LifeNews& ne
   if (message.mentions("loops.own_matter") && !message.mentions("loops.question"))
     if (const auto loss = clause_with_cue(message, "loops.loss")) return Matter{"loss", *loss, kDaysOfMourning * kDay};
   if (auto event = coming_event(message, news)) return event;
+  // "erinner mich morgen an den zahnarzttermin" asks for something rather than confiding it.
+  if (is_request(message)) return std::nullopt;
   if (!message.mentions("loops.own_matter") || message.mentions("loops.question")) return std::nullopt;
   const auto wait = time_until_over(message);
   if (const auto event = word_with_cue(message, "loops.event"); event && wait && !tells_how_it_went(news))

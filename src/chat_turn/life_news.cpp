@@ -1,10 +1,12 @@
 #include "chat_turn/life_news.h"
 
 #include <chrono>
+#include <functional>
 #include <map>
 #include <vector>
 
 #include "policy/message.h"
+#include "reading/number_words.h"
 #include "reading/words.h"
 #include "support/assets.h"
 #include "support/unicode.h"
@@ -25,6 +27,21 @@ struct EventVisits {
   Texts heads;
 };
 BOOST_DESCRIBE_STRUCT(EventVisits, (), (heads))
+
+/// "zum amt", "vors gericht", "beim notar": an appointment named by where one goes.
+struct EventOffices {
+  Texts prepositions;
+  Texts articles;
+  /// The last part of the office's name: "amt" in "bürgeramt", "gericht" in "arbeitsgericht".
+  Texts heads;
+};
+BOOST_DESCRIBE_STRUCT(EventOffices, (), (prepositions, articles, heads))
+
+/// "und", "übrigens": words that open a clause without being part of the event it names.
+struct LeadingWords {
+  Texts words;
+};
+BOOST_DESCRIBE_STRUCT(LeadingWords, (), (words))
 
 /// "bei siemens", "beim hausarzt", "mit meinem chef".
 struct EventCompanions {
@@ -52,11 +69,50 @@ struct EventWords {
   std::map<std::string, Texts> separable;
   /// "arzt", "kardiologe": a visit that is an event where the message fears it.
   EventVisits visits;
+  EventOffices offices;
+  LeadingWords leading_words;
   EventCompanions companions;
 };
 BOOST_DESCRIBE_STRUCT(EventWords, (),
                       (heads, words, phrases, not_, subjects, exam_verbs, verbs, awaiting, hoped_for, separable, visits,
-                       companions))
+                       offices, leading_words, companions))
+
+/// "ende der woche", "anfang nächster woche": a weekday of this week or of the next.
+struct WeekParts {
+  std::map<std::string, std::uint64_t> days;
+  Texts this_week;
+  /// "diese woche": the part of the week that it means alone.
+  Texts this_week_alone;
+  std::string alone_means;
+};
+BOOST_DESCRIBE_STRUCT(WeekParts, (), (days, this_week, this_week_alone, alone_means))
+
+/// "ende des monats", "ende nächsten monats": the last day of this month or of the next.
+struct MonthEnds {
+  Texts this_month;
+  Texts next_month;
+};
+BOOST_DESCRIBE_STRUCT(MonthEnds, (), (this_month, next_month))
+
+/// "anfang märz", "ende juni": the day of a named month that the word before it means; one past the last day is the
+/// last day.
+struct MonthParts {
+  std::map<std::string, unsigned> days;
+};
+BOOST_DESCRIBE_STRUCT(MonthParts, (), (days))
+
+/// "nach ostern", "vor weihnachten", "an pfingsten": feasts by their date or by their distance from Easter Sunday.
+struct Holidays {
+  std::map<std::string, std::vector<unsigned>> fixed;
+  std::map<std::string, std::int64_t> from_easter;
+  Texts after;
+  std::uint64_t days_after = 0;
+  Texts before;
+  std::uint64_t days_before = 0;
+  /// "letzten sommer", "seit ostern": a feast that is over.
+  Texts of_the_past;
+};
+BOOST_DESCRIBE_STRUCT(Holidays, (), (fixed, from_easter, after, days_after, before, days_before, of_the_past))
 
 struct TimeWords {
   std::map<std::string, std::uint64_t> hours;
@@ -66,6 +122,10 @@ struct TimeWords {
   Texts next_week;
   Texts week_after_next;
   Texts weekend;
+  WeekParts week_parts;
+  MonthEnds month_ends;
+  MonthParts month_parts;
+  Holidays holidays;
   Texts months;
   std::map<std::string, std::uint64_t> units;
   std::map<std::string, std::uint64_t> numbers;
@@ -73,7 +133,8 @@ struct TimeWords {
   Texts not_;
 };
 BOOST_DESCRIBE_STRUCT(TimeWords, (),
-                      (hours, days, weekdays, next_week, week_after_next, weekend, months, units, numbers, not_))
+                      (hours, days, weekdays, next_week, week_after_next, weekend, week_parts, month_ends, month_parts,
+                       holidays, months, units, numbers, not_))
 
 /// "war ein traumtag", "das war ein horrortrip": a compound after an article whose first part judges it.
 struct JudgingFirstParts {
@@ -82,6 +143,37 @@ struct JudgingFirstParts {
   Texts bad;
 };
 BOOST_DESCRIBE_STRUCT(JudgingFirstParts, (), (articles, good, bad))
+
+/// "3:1 für uns", "4 zu 1", "2:2": a match told by its score.
+struct ScoreWords {
+  /// "zu" in "4 zu 1", besides the colon.
+  Texts between;
+  /// The words after the score that make it ours ("für uns") or theirs ("gegen uns").
+  Texts ours;
+  Texts theirs;
+  /// "um 3:15 uhr" is a time of day, no score.
+  Texts not_after;
+  Texts not_before;
+  /// "endete 1:1", "2:2 gespielt": a draw told as the end of a match, not as "1:1 mischen".
+  Texts draw_told;
+  /// More goals than these are not a score of a match.
+  std::uint64_t highest = 0;
+};
+BOOST_DESCRIBE_STRUCT(ScoreWords, (), (between, ours, theirs, not_after, not_before, draw_told, highest))
+
+/// "turniersieger", "terminabsage": outcome words that keep their sense as the last part of a compound.
+struct OutcomeHeads {
+  Texts good;
+  Texts bad;
+};
+BOOST_DESCRIBE_STRUCT(OutcomeHeads, (), (good, bad))
+
+/// "bestandn", "zusgae": outcome words typed with a letter left out or two swapped, but for the forms that are other
+/// words.
+struct OutcomeTypos {
+  Texts not_;
+};
+BOOST_DESCRIBE_STRUCT(OutcomeTypos, (), (not_))
 
 struct OutcomeWords {
   Texts good;
@@ -99,6 +191,8 @@ struct OutcomeWords {
   /// "verschoben", "vertagt": the awaited matter is put off, whatever else the message names.
   Texts postponed;
   JudgingFirstParts first_parts;
+  OutcomeHeads heads;
+  OutcomeTypos typos;
   /// "leider", "zum glück": words that no negation turns round ("leider nix", "zum glück nicht").
   Texts unturned;
   /// "aber", "trotzdem": what follows carries the news.
@@ -107,6 +201,7 @@ struct OutcomeWords {
   Texts hedges;
   /// "erst", "frühestens": before a time, the matter is not decided yet ("erst nächste woche").
   Texts pending_until;
+  ScoreWords scores;
   Texts points;
   /// The fewest points that pass on the scale of 15 of the upper school.
   std::uint64_t passing_points = 5;
@@ -116,8 +211,8 @@ struct OutcomeWords {
 };
 BOOST_DESCRIBE_STRUCT(OutcomeWords, (),
                       (good, bad, good_when_told, bad_when_told, told, gains, gained_good, holds, held_good, pending,
-                       postponed, first_parts, unturned, contrasts, hedges, pending_until, points, passing_points,
-                       grade_words, grade_verbs, best_good_grade))
+                       postponed, first_parts, heads, typos, unturned, contrasts, hedges, pending_until, scores, points,
+                       passing_points, grade_words, grade_verbs, best_good_grade))
 
 struct Feeling {
   /// "crisis", "worry", "lonely" ...
@@ -199,12 +294,14 @@ struct MatterWords {
   std::vector<MatterKind> kinds;
   /// "der film war super": the words before the thing whose outcome a message tells.
   MatterSubjects subjects;
+  /// The kind of matter whose news a score is: "2:1 für uns".
+  std::string score_kind;
   /// "ergebnis", "bescheid": what any awaited matter brings.
   Texts answers;
   /// Words that tell no matter from another: "wegen", "heute", "bekommen".
   Texts common;
 };
-BOOST_DESCRIBE_STRUCT(MatterWords, (), (kinds, subjects, answers, common))
+BOOST_DESCRIBE_STRUCT(MatterWords, (), (kinds, subjects, score_kind, answers, common))
 
 struct CloseByAdjective {
   /// "klein", "groß", "jüngst": the stems, heard with the endings of an adjective.
@@ -461,6 +558,27 @@ bool has_head(std::string_view word, std::string_view head) {
   return false;
 }
 
+/// Heads this long are heard with one letter missing, as a dropped umlaut leaves them: "prufung", "gesprech", "klausr".
+constexpr std::size_t kShortestTypedHead = 7;
+
+/// "vorstellungsgesprech", "prufungen": the head with one of its letters left out, at the end of the word. Only a
+/// missing letter: one typed wrong would make "vertrag" of "vortrag" and "setzung" of "sitzung".
+bool has_head_typed(std::string_view word, std::string_view head) {
+  const bool only_compound = head.starts_with('-');
+  if (only_compound) head.remove_prefix(1);
+  if (head.size() < kShortestTypedHead) return false;
+  const std::size_t typed = head.size() - 1;
+  for (std::size_t end = word.size(); end + 3 >= word.size() && end >= typed; --end) {
+    if (!is_ending(word.substr(end))) continue;
+    const std::string_view tail = word.substr(end - typed, typed);
+    if (only_compound && end == typed) continue;
+    for (std::size_t missing = 0; missing < head.size(); ++missing)
+      if (tail.substr(0, missing) == head.substr(0, missing) && tail.substr(missing) == head.substr(missing + 1))
+        return true;
+  }
+  return false;
+}
+
 /// `feared` where the message fears what comes: then a visit to the doctor is an event too.
 bool is_event_word(std::string_view word, bool feared = false) {
   const EventWords& events = life_words().events;
@@ -469,13 +587,19 @@ bool is_event_word(std::string_view word, bool feared = false) {
   const auto ends_in = [&](const Texts& heads) {
     return std::ranges::any_of(heads, [&](const std::string& head) { return has_head(word, head); });
   };
+  const auto typed_in = [&](const Texts& heads) {
+    return std::ranges::any_of(heads, [&](const std::string& head) { return has_head_typed(word, head); });
+  };
   return std::ranges::find(events.words, word) != events.words.end() || ends_in(events.heads) ||
-         (feared && ends_in(events.visits.heads));
+         (feared && ends_in(events.visits.heads)) || typed_in(events.heads);
 }
 
 std::string clause_around(const Words& words, std::string_view text, std::size_t at) {
   std::size_t start = at;
-  while (start > 0 && !words.starts_clause[start]) --start;
+  // "am 1. april fang ich an": the point of an ordinal ends no clause.
+  while (start > 0 && !begins_a_clause(words, start)) --start;
+  // "und ich hab mich bei zalando beworben"
+  while (start < at && is_one_of(words.folded[start], life_words().events.leading_words.words)) ++start;
   std::size_t end = at;
   while (end + 1 < words.size() && !words.starts_clause[end + 1]) ++end;
   const auto offset = [&](std::string_view word) { return static_cast<std::size_t>(word.data() - text.data()); };
@@ -526,6 +650,16 @@ std::optional<std::string> event_of(const Words& words, std::string_view text, b
     const char* end = words.typed[last].data() + words.typed[last].size();
     return std::string(words.typed[first].data(), end);
   }
+  // "morgen muss ich zum amt wegen dem elterngeld", "nächste woche muss ich vors gericht"
+  for (std::size_t at = 0; at + 1 < words.size(); ++at) {
+    if (!is_one_of(words.folded[at], events.offices.prepositions)) continue;
+    std::size_t office = at + 1;
+    if (office + 1 < words.size() && is_one_of(words.folded[office], events.offices.articles)) ++office;
+    if (!words.starts_clause[office] && std::ranges::any_of(events.offices.heads, [&](const std::string& head) {
+          return has_head(words.folded[office], head);
+        }))
+      return clause_around(words, text, at);
+  }
   // "schreib morgen physik"
   if (holds_any(words, events.exam_verbs))
     for (std::size_t at = 0; at < words.size(); ++at)
@@ -556,16 +690,41 @@ std::uint64_t days_until_weekday(std::uint64_t now, std::size_t weekday) {
   return days == 0 ? 7 : days;
 }
 
-/// Until the middle of the named month, this year's or next year's.
-std::uint64_t days_until_month(std::uint64_t now, std::size_t month_index) {
+/// Days from today until `date`; at least 1, for what is due today is asked after tomorrow.
+std::uint64_t days_until(std::uint64_t now, std::chrono::sys_days date) {
+  const auto until = (date - std::chrono::sys_days{std::chrono::days{days_since_epoch(now)}}).count();
+  return until > 0 ? static_cast<std::uint64_t>(until) : 1;
+}
+
+/// The day of the named month, this year's or next year's; a day past the month's end is its last.
+std::uint64_t days_until_month(std::uint64_t now, std::size_t month_index, unsigned day_of_month) {
   using namespace std::chrono;
   const year_month_day today{sys_days{days{days_since_epoch(now)}}};
   const month wanted{static_cast<unsigned>(month_index + 1)};
   year in_year = today.year();
   if (wanted < today.month()) ++in_year;
-  const sys_days middle{year_month_day{in_year, wanted, day{15}}};
-  const auto until = (middle - sys_days{days{days_since_epoch(now)}}).count();
-  return until > 0 ? static_cast<std::uint64_t>(until) : 1;
+  const year_month_day_last last{in_year / wanted / std::chrono::last};
+  const day chosen = std::min(day{day_of_month}, last.day());
+  return days_until(now, sys_days{year_month_day{in_year, wanted, chosen}});
+}
+
+/// "ende des monats": the last day of this month, or of the next.
+std::uint64_t days_until_month_end(std::uint64_t now, unsigned months_ahead) {
+  using namespace std::chrono;
+  const year_month_day today{sys_days{days{days_since_epoch(now)}}};
+  const year_month wanted = year_month{today.year(), today.month()} + months{months_ahead};
+  return days_until(now, sys_days{year_month_day_last{wanted / std::chrono::last}});
+}
+
+/// Easter Sunday of the Gregorian calendar, by the anonymous algorithm of 1876 (Meeus/Jones/Butcher).
+std::chrono::sys_days easter_sunday(std::chrono::year in_year) {
+  const int y = static_cast<int>(in_year);
+  const int a = y % 19, b = y / 100, c = y % 100, d = b / 4, e = b % 4, f = (b + 8) / 25, g = (b - f + 1) / 3;
+  const int h = (19 * a + b - d - g + 15) % 30, i = c / 4, k = c % 4, l = (32 + 2 * e + 2 * i - h - k) % 7;
+  const int m = (a + 11 * h + 22 * l) / 451;
+  const int month_of = (h + l - 7 * m + 114) / 31, day_of = (h + l - 7 * m + 114) % 31 + 1;
+  return std::chrono::sys_days{in_year / std::chrono::month{static_cast<unsigned>(month_of)} /
+                               std::chrono::day{static_cast<unsigned>(day_of)}};
 }
 
 std::optional<std::uint64_t> number_at(const Words& words, std::size_t at) {
@@ -573,6 +732,9 @@ std::optional<std::uint64_t> number_at(const Words& words, std::size_t at) {
   if (!word.empty() && std::ranges::all_of(word, is_ascii_digit) && word.size() <= 3) return std::stoull(word);
   const auto& numbers = life_words().times.numbers;
   if (const auto found = numbers.find(word); found != numbers.end()) return found->second;
+  // "in vierzehn tagen", "in zwanzig minuten"
+  if (const auto spelled = spelled_number(word); spelled && spelled->denominator == 1 && spelled->numerator > 0)
+    return static_cast<std::uint64_t>(spelled->numerator);
   return std::nullopt;
 }
 
@@ -583,9 +745,14 @@ std::optional<std::uint64_t> days_from_count(const Words& words) {
     if (words.folded[at] != "in") continue;
     std::size_t count_at = at + 1;
     if (words.folded[count_at] == "ein" && count_at + 2 < words.size()) ++count_at;  // "in ein paar tagen"
-    const auto count = number_at(words, count_at);
     const auto unit = units.find(words.folded[count_at + 1]);
-    if (count && unit != units.end()) return *count * unit->second;
+    if (unit == units.end()) continue;
+    if (const auto count = number_at(words, count_at)) return *count * unit->second;
+    // "in anderthalb wochen", "in zweieinhalb monaten": the days rounded up.
+    if (const auto spelled = spelled_number(words.folded[count_at]); spelled && spelled->numerator > 0)
+      return static_cast<std::uint64_t>(
+          (spelled->numerator * static_cast<std::int64_t>(unit->second) + spelled->denominator - 1) /
+          spelled->denominator);
   }
   return std::nullopt;
 }
@@ -599,15 +766,24 @@ std::optional<std::uint64_t> days_until_date(const Words& words, std::uint64_t n
   const year_month_day date{today};
   const auto is_ordinal = [&](std::size_t at) { return words.after(at).starts_with('.'); };
   for (std::size_t at = 1; at < words.size(); ++at) {
-    if (!is_ordinal(at) || !is_one_of(words.folded[at - 1], Texts{"am", "zum", "ab", "bis"})) continue;
+    if (!is_ordinal(at) || !is_one_of(words.folded[at - 1], Texts{"am", "zum", "ab", "bis", "den"})) continue;
     const auto day_of_month = number_at(words, at);
     if (!day_of_month || *day_of_month == 0 || *day_of_month > kLastDay) continue;
     const day wanted_day{static_cast<unsigned>(*day_of_month)};
     year_month_day wanted{date.year(), date.month(), wanted_day};
-    const auto month_number = at + 1 < words.size() && words.after(at) == "." ? number_at(words, at + 1) : std::nullopt;
+    // "am 3.11.", "am 12. märz"
+    const auto month_number = [&]() -> std::optional<std::uint64_t> {
+      if (at + 1 >= words.size()) return std::nullopt;
+      if (words.after(at) == ".") return number_at(words, at + 1);
+      const Texts& months = life_words().times.months;
+      const auto named = std::ranges::find(months, words.folded[at + 1]);
+      if (named == months.end()) return std::nullopt;
+      return static_cast<std::uint64_t>(named - months.begin() + 1);
+    }();
     if (month_number && *month_number >= 1 && *month_number <= kLastMonth) {
       constexpr std::size_t kDigitsOfAYear = 4;
-      const bool with_year = is_ordinal(at + 1) && at + 2 < words.size() &&
+      const bool named_month = !std::ranges::all_of(words.folded[at + 1], is_ascii_digit);
+      const bool with_year = (is_ordinal(at + 1) || named_month) && at + 2 < words.size() &&
                              words.folded[at + 2].size() == kDigitsOfAYear &&
                              std::ranges::all_of(words.folded[at + 2], is_ascii_digit);
       const month wanted_month{static_cast<unsigned>(*month_number)};
@@ -634,6 +810,62 @@ std::vector<bool> words_of_the_past(const Words& words) {
   return past;
 }
 
+/// "ende der woche", "anfang nächster woche", "diese woche": days until that weekday, at least one.
+std::optional<std::uint64_t> days_until_week_part(const Words& words, std::uint64_t now,
+                                                  const std::vector<bool>& past) {
+  const TimeWords& times = life_words().times;
+  const std::uint64_t today = weekday_of(now);
+  // What is due today is asked after tomorrow; a part of this week that is over is next week's.
+  const auto in_this_week = [&](std::uint64_t weekday) {
+    return weekday >= today ? std::max<std::uint64_t>(weekday - today, 1) : weekday + kDaysOfAWeek - today;
+  };
+  for (std::size_t at = 0; at + 1 < words.size(); ++at) {
+    const auto part = times.week_parts.days.find(words.folded[at]);
+    if (past[at] || part == times.week_parts.days.end()) continue;
+    const auto follows = [&](const Texts& entries) {
+      return std::ranges::any_of(
+          entries, [&](const std::string& entry) { return match_at(words, at + 1, entry, Endings::Ignored) > 0; });
+    };
+    if (follows(times.next_week)) return kDaysOfAWeek - today + part->second;
+    if (follows(times.week_parts.this_week)) return in_this_week(part->second);
+  }
+  const auto alone = times.week_parts.days.find(times.week_parts.alone_means);
+  for (std::size_t at = 0; at < words.size() && alone != times.week_parts.days.end(); ++at)
+    for (const std::string& entry : times.week_parts.this_week_alone)
+      if (!past[at] && match_at(words, at, entry, Endings::Ignored)) return in_this_week(alone->second);
+  return std::nullopt;
+}
+
+/// The feast's next day from today on, this year's or next year's.
+std::chrono::sys_days next_feast(std::uint64_t now, const std::function<std::chrono::sys_days(std::chrono::year)>& in) {
+  using namespace std::chrono;
+  const sys_days today{days{days_since_epoch(now)}};
+  const year this_year = year_month_day{today}.year();
+  return in(this_year) >= today ? in(this_year) : in(this_year + years{1});
+}
+
+/// "nach ostern", "vor weihnachten", "an pfingsten": days until the event that the message places by a feast.
+std::optional<std::uint64_t> days_until_holiday(const Words& words, std::uint64_t now, const std::vector<bool>& past) {
+  using namespace std::chrono;
+  const Holidays& holidays = life_words().times.holidays;
+  const auto when = [&](std::size_t at, sys_days feast) {
+    const std::string_view before = at > 0 ? std::string_view(words.folded[at - 1]) : std::string_view();
+    if (is_one_of(before, holidays.after)) feast += days{holidays.days_after};
+    if (is_one_of(before, holidays.before)) feast -= days{holidays.days_before};
+    return days_until(now, feast);
+  };
+  for (std::size_t at = 0; at < words.size(); ++at) {
+    if (past[at] || (at > 0 && is_one_of(words.folded[at - 1], holidays.of_the_past))) continue;
+    for (const auto& [name, offset] : holidays.from_easter)
+      if (match_at(words, at, name, Endings::Ignored))
+        return when(at, next_feast(now, [&](year in) { return easter_sunday(in) + days{offset}; }));
+    for (const auto& [name, date] : holidays.fixed)
+      if (date.size() == 2 && match_at(words, at, name, Endings::Ignored))
+        return when(at, next_feast(now, [&](year in) { return sys_days{in / month{date[0]} / day{date[1]}}; }));
+  }
+  return std::nullopt;
+}
+
 std::optional<std::uint64_t> wait_of(const Words& words, std::uint64_t now, const std::vector<bool>& past) {
   const TimeWords& times = life_words().times;
   // The index of the first entry heard in a word that does not speak of the past.
@@ -650,8 +882,9 @@ std::optional<std::uint64_t> wait_of(const Words& words, std::uint64_t now, cons
     const std::uint64_t until_monday = kDaysOfAWeek - weekday_of(now);
     if (first_of(times.week_after_next)) return (until_monday + kDaysOfAWeek + *weekday) * kDay;
     if (first_of(times.next_week)) return (until_monday + *weekday) * kDay;
-    if (count && (*count == kDaysOfAWeek || *count == kDaysOfAWeek + 1))
-      return (days_until_weekday(now, *weekday) + kDaysOfAWeek) * kDay;
+    // "samstag in zwei wochen"; "freitag in einer woche" on a Friday is a week from today.
+    if (count && (*count % kDaysOfAWeek == 0 || *count == kDaysOfAWeek + 1))
+      return (days_until_weekday(now, *weekday) % kDaysOfAWeek + *count / kDaysOfAWeek * kDaysOfAWeek) * kDay;
   }
   if (count) return *count * kDay;
   if (const auto days = days_until_date(words, now)) return *days * kDay;
@@ -660,9 +893,13 @@ std::optional<std::uint64_t> wait_of(const Words& words, std::uint64_t now, cons
   // "im oktober", "ende mai"; "mai" alone is mostly a name.
   for (std::size_t month = 0; month < times.months.size(); ++month)
     for (std::size_t at = 1; at < words.size(); ++at)
-      if (words.folded[at] == times.months[month] &&
-          is_one_of(words.folded[at - 1], Texts{"im", "ab", "bis", "ende", "anfang", "mitte"}))
-        return days_until_month(now, month) * kDay;
+      if (const auto part = times.month_parts.days.find(words.folded[at - 1]);
+          words.folded[at] == times.months[month] && part != times.month_parts.days.end())
+        return days_until_month(now, month, part->second) * kDay;
+  if (const auto part = days_until_week_part(words, now, past)) return *part * kDay;
+  if (first_of(times.month_ends.next_month)) return days_until_month_end(now, 1) * kDay;
+  if (first_of(times.month_ends.this_month)) return days_until_month_end(now, 0) * kDay;
+  if (const auto feast = days_until_holiday(words, now, past)) return *feast * kDay;
   // The longest phrase first: "heute abend" before "heute", "übermorgen" as itself.
   std::optional<std::pair<std::size_t, std::uint64_t>> best;
   const auto consider = [&](const std::map<std::string, std::uint64_t>& map, std::uint64_t unit) {
@@ -690,6 +927,38 @@ int signed_hits(const Words& words, const Texts& entries, int sign) {
     const bool negated =
         !unturned && (is_negated(words, found.at) || is_negated_at_clause_end(words, found.at + found.length - 1));
     score += negated ? -sign : sign;
+  }
+  return score;
+}
+
+/// Entries this long are heard with a letter left out, and from one letter shorter with two letters swapped.
+constexpr std::size_t kShortestTypedOutcome = 7;
+
+/// "bestandn" of "bestanden", "zusgae" of "zusage".
+bool is_typed_as(std::string_view word, std::string_view entry) {
+  if (entry.size() >= kShortestTypedOutcome && word.size() + 1 == entry.size())
+    for (std::size_t missing = 0; missing < entry.size(); ++missing)
+      if (word.substr(0, missing) == entry.substr(0, missing) && word.substr(missing) == entry.substr(missing + 1))
+        return true;
+  if (entry.size() + 1 >= kShortestTypedOutcome && word.size() == entry.size())
+    for (std::size_t at = 0; at + 1 < entry.size(); ++at)
+      if (word[at] == entry[at + 1] && word[at + 1] == entry[at] && word[at] != word[at + 1] &&
+          word.substr(0, at) == entry.substr(0, at) && word.substr(at + 2) == entry.substr(at + 2))
+        return true;
+  return false;
+}
+
+/// Outcome words of one word, typed with a letter left out or two swapped, where the word is none of the lexicon's.
+int typo_hits(const Words& words, const Texts& entries, int sign) {
+  const OutcomeWords& outcomes = life_words().outcomes;
+  int score = 0;
+  for (std::size_t at = 0; at < words.size(); ++at) {
+    const std::string& word = words.folded[at];
+    if (is_one_of(word, outcomes.typos.not_) || is_one_of(word, outcomes.good) || is_one_of(word, outcomes.bad))
+      continue;
+    if (std::ranges::any_of(entries,
+                            [&](const std::string& entry) { return !entry.contains(' ') && is_typed_as(word, entry); }))
+      score += is_negated(words, at) ? -sign : sign;
   }
   return score;
 }
@@ -762,12 +1031,76 @@ bool tells_of_a_grave_finding(const Words& words) {
 
 /// "8 % mehr ab nächstem monat", "300 euro mehr": a raise told by its amount, which is news and no sum.
 int raise_score(const Words& words) {
-  const auto is_number = [&](std::size_t at) { return std::ranges::all_of(words.folded[at], is_ascii_digit); };
+  const auto is_number = [&](std::size_t at) {
+    if (std::ranges::all_of(words.folded[at], is_ascii_digit)) return true;
+    const auto spelled = spelled_number(words.folded[at]);
+    return spelled && spelled->denominator == 1 && spelled->numerator > 0;
+  };
   for (std::size_t at = 1; at < words.size(); ++at) {
     if (words.folded[at] != "mehr" || is_negated(words, at)) continue;
     if (is_number(at - 1)) return 1;
-    if (at >= 2 && is_one_of(words.folded[at - 1], Texts{"prozent", "euro", "eur"}) && is_number(at - 2)) return 1;
+    // "8 prozent mehr", "200 euro brutto mehr"
+    std::size_t amount = at - 1;
+    while (amount > 0 && is_one_of(words.folded[amount], Texts{"prozent", "euro", "eur", "brutto", "netto"})) --amount;
+    if (amount + 1 < at && is_number(amount)) return 1;
   }
+  return 0;
+}
+
+/// Where a score stands in the words: the first number, the second, and their values.
+struct Score {
+  std::size_t at = 0;
+  std::size_t second = 0;
+  std::uint64_t ours = 0;
+  std::uint64_t theirs = 0;
+};
+
+std::optional<Score> score_in(const Words& words) {
+  const ScoreWords& scores = life_words().outcomes.scores;
+  const auto goals = [&](std::size_t at) -> std::optional<std::uint64_t> {
+    if (words.folded[at].empty() || !std::ranges::all_of(words.folded[at], is_ascii_digit) ||
+        words.folded[at].size() > 2)
+      return std::nullopt;
+    const std::uint64_t count = std::stoull(words.folded[at]);
+    return count <= scores.highest ? std::optional(count) : std::nullopt;
+  };
+  for (std::size_t at = 0; at + 1 < words.size(); ++at) {
+    const auto ours = goals(at);
+    if (!ours || (at > 0 && is_one_of(words.folded[at - 1], scores.not_before))) continue;
+    const bool colon = trim(words.after(at)) == ":";
+    const bool by_word = !colon && at + 2 < words.size() && is_one_of(words.folded[at + 1], scores.between);
+    if (!colon && !by_word) continue;
+    const std::size_t second = colon ? at + 1 : at + 2;
+    const auto theirs = goals(second);
+    if (!theirs) continue;
+    if (second + 1 < words.size() && is_one_of(words.folded[second + 1], scores.not_after)) continue;
+    return Score{.at = at, .second = second, .ours = *ours, .theirs = *theirs};
+  }
+  return std::nullopt;
+}
+
+/// "3:1 für uns", "4 zu 1 gewonnen", "2:2": a draw is no win where it stands alone or is told as the end of a match; a
+/// score is ours or theirs by the words after it, and says nothing without them.
+int match_score(const Words& words) {
+  const ScoreWords& scores = life_words().outcomes.scores;
+  const auto score = score_in(words);
+  if (!score) return 0;
+  const auto [at, second, ours, theirs] = *score;
+  if (ours == theirs) {
+    const bool alone = begins_a_clause(words, at) || at == 0;
+    const bool ends = second + 1 == words.size() || words.starts_clause[second + 1];
+    const auto told_at = [&](std::size_t word) {
+      return word < words.size() && (is_one_of(words.folded[word], scores.draw_told) ||
+                                     is_one_of(words.folded[word], life_words().outcomes.told));
+    };
+    return (alone && ends) || (at > 0 && told_at(at - 1)) || told_at(second + 1) ? -1 : 0;
+  }
+  const Words rest(words.message.substr(
+      static_cast<std::size_t>(words.typed[second].data() + words.typed[second].size() - words.message.data())));
+  const std::vector<Found> for_us = find_all(rest, scores.ours, Endings::Ignored);
+  const std::vector<Found> for_them = find_all(rest, scores.theirs, Endings::Ignored);
+  if (!for_us.empty() && for_us.front().at == 0) return ours > theirs ? 1 : -1;
+  if (!for_them.empty() && for_them.front().at == 0) return -1;
   return 0;
 }
 
@@ -791,8 +1124,10 @@ int points_score(const Words& words) {
 /// How the words judge what went, good above zero; `told` when the message tells how something went ("lief", "war").
 int judgement_of(const Words& words, bool told) {
   const OutcomeWords& outcomes = life_words().outcomes;
-  int score = signed_hits(words, outcomes.good, 1) + signed_hits(words, outcomes.bad, -1) + grade_score(words) +
-              raise_score(words) + points_score(words);
+  int score = signed_hits(words, outcomes.good, 1) + signed_hits(words, outcomes.bad, -1) +
+              typo_hits(words, outcomes.good, 1) + typo_hits(words, outcomes.bad, -1) +
+              compound_hits(words, outcomes.heads.good, 1) + compound_hits(words, outcomes.heads.bad, -1) +
+              grade_score(words) + raise_score(words) + points_score(words) + match_score(words);
   if (told)
     score += signed_hits(words, outcomes.good_when_told, 1) + signed_hits(words, outcomes.bad_when_told, -1) +
              compound_hits(words, outcomes.good_when_told, 1) + compound_hits(words, outcomes.bad_when_told, -1) +
@@ -906,7 +1241,8 @@ std::size_t kinds_named(const Words& said, const Words& told, const Words& title
     if (!names(told) && !names(title)) continue;
     if (names(said))
       named += 2;
-    else if (std::ranges::any_of(kind.outcomes, [&](const std::string& word) { return holds_name(said, word); }))
+    else if (std::ranges::any_of(kind.outcomes, [&](const std::string& word) { return holds_name(said, word); }) ||
+             (kind.kind == life_words().matters.score_kind && score_in(said)))
       named += 1;
   }
   return named;
@@ -1130,6 +1466,16 @@ std::optional<std::string> companion_of(std::string_view message) {
   return std::nullopt;
 }
 
+/// "team", "finale", "ziel": a word that names a kind of matter, which is no other thing that news may be of.
+bool is_matter_word(std::string_view word) {
+  return std::ranges::any_of(life_words().matters.kinds, [&](const MatterKind& kind) {
+    return std::ranges::any_of(kind.names, [&](const std::string& name) {
+      // "achtelfinale" of "finale", but no "motor" of "tor".
+      return !name.contains(' ') && (word_matches(word, name) || (name.size() > kShortestStem && has_head(word, name)));
+    });
+  });
+}
+
 std::optional<std::string> told_subject_of(std::string_view message) {
   const Words words(message);
   const LifeWords& lexicon = life_words();
@@ -1140,12 +1486,14 @@ std::optional<std::string> told_subject_of(std::string_view message) {
     // "der film gestern war super"; what is now ("der kleine ist da") may well be the matter itself.
     std::size_t verb = kNoun + 1;
     if (verb + 1 < words.size() && is_one_of(words.folded[verb], lexicon.times.not_)) ++verb;
-    if (is_one_of(words.folded[verb], lexicon.matters.subjects.past_verbs)) return words.folded[kNoun];
+    if (is_one_of(words.folded[verb], lexicon.matters.subjects.past_verbs) && !is_matter_word(words.folded[kNoun]))
+      return words.folded[kNoun];
   }
   // "wir waren im zoo, war schön", "hab mir den film angeschaut, war ok": a thing done, told with its article.
   for (std::size_t at = 1; at < words.size(); ++at)
     if (is_one_of(words.folded[at - 1], lexicon.matters.subjects.of_things) && !words.starts_clause[at] &&
-        !is_common(words.folded[at]) && !std::ranges::any_of(words.folded[at], is_ascii_digit))
+        !is_common(words.folded[at]) && !std::ranges::any_of(words.folded[at], is_ascii_digit) &&
+        !is_matter_word(words.folded[at]))
       return words.folded[at];
   return std::nullopt;
 }

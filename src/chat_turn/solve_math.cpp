@@ -25,6 +25,10 @@ void solve_math(Turn& turn) {
   // "lief besser als gedacht, 1,3!": a mark, score or raise told as news is no sum that failed to read.
   const bool told_as_news = turn.response.episodic_status.newly_resolved_loop || !turn.acknowledgements.empty();
   if (!report.is_valid_and_consistent && told_as_news) return;
+  // "hammer spiel, 4:2!" closes the match it tells of; only a question beside the news asks for a sum.
+  const bool asks = query.contains('?') || query.contains('=') ||
+                    has_math_keyword(query, math_chat_vocabulary().calculation_questions);
+  if (turn.response.episodic_status.newly_resolved_loop && !asks) return;
   turn.answer_from_demonstrator({.active_demonstrator = "DeterministicMathVerifier (Sub-Paket 2B)",
                                  .compute_latency_us = report.compute_latency_us,
                                  .summary_markdown_de = report.controlled_verbalization_de,

@@ -317,6 +317,25 @@ TEST_F(Conversation, EventsToldInOwnWordsOpenLoopsThatTheirOutcomesClose) {
        "RESOLVED_POSITIVE"},
       {"am dienstag in einer woche ist mein gerichtstermin", "die verhandlung ist gut für mich ausgegangen",
        "RESOLVED_POSITIVE"},
+      // Matches, offices, rounds, feasts and month ends; outcomes by a score, a rank, a ruling or in rough words.
+      {"samstag haben wir auswärtsspiel", "wir haben 3:1 gewonnen!!", "RESOLVED_POSITIVE"},
+      {"mein sohn hat am wochenende turnier", "unentschieden, 2:2", "RESOLVED_NEUTRAL"},
+      {"übermorgen hab ich meinen ersten wettkampf im schwimmen", "bin zweiter geworden", "RESOLVED_POSITIVE"},
+      {"morgen muss ich zum amt wegen dem elterngeld", "passt alles", "RESOLVED_POSITIVE"},
+      {"zweite runde nächste woche, bin so aufgeregt", "bin weiter!", "RESOLVED_POSITIVE"},
+      {"nach ostern hab ich die abschlussprüfung", "muss in die nachprüfung", "RESOLVED_NEUTRAL"},
+      {"am 23.2. ist meine verhandlung am arbeitsgericht", "freispruch!!", "RESOLVED_POSITIVE"},
+      {"ende des monats zieh ich um", "war ne bruchbude, nix für uns", "RESOLVED_NEUTRAL"},
+      {"in zehn tagen ist das probetraining beim verein", "die wollen mich im team", "RESOLVED_POSITIVE"},
+      {"sonntag spielt meine tochter im pokalfinale", "hammer spiel, 4:2!", "RESOLVED_POSITIVE"},
+      {"übermorgen fahrprüfung", "hab den lappen!!", "RESOLVED_POSITIVE"},
+      {"übermorgen ist die entscheidung vom gericht wegen dem sorgerecht", "ich hab das sorgerecht bekommen!",
+       "RESOLVED_POSITIVE"},
+      {"warte noch auf die ergebnisse vom bluttest", "werte alle ok", "RESOLVED_POSITIVE"},
+      {"freitag in einer woche hab ich das abschlussgespräch", "lief nicht so doll", "RESOLVED_NEUTRAL"},
+      {"ich warte auf die zusage für die wohnung", "wohnung ist weg", "RESOLVED_NEUTRAL"},
+      {"donnerstag ist endlich der termin beim neurologen, hab bisschen bammel", "alles unauffällig, zum glück",
+       "RESOLVED_POSITIVE"},
   };
   const char* const greetings[] = {"hi", "moin", "servus", "hey", "na du", "guten abend", "hallöchen"};
   std::size_t next_greeting = 0;
@@ -358,6 +377,16 @@ TEST_F(Conversation, DecisionsToComeAreAwaitedAndTheirNewsInOtherWordsIsHeard) {
       {"ich hab den antrag auf elterngeld gestellt", "bewilligt!", "RESOLVED_POSITIVE"},
       {"am freitag erfahr ich, ob ich befördert werde", "hab die beförderung nicht bekommen", "RESOLVED_NEUTRAL"},
       {"nächste woche ist das vorsingen an der musikhochschule", "ich bin drin!!!", "RESOLVED_POSITIVE"},
+      {"hab gestern die bewerbung für die stelle bei der stadt abgeschickt", "die wollen mich!!!", "RESOLVED_POSITIVE"},
+      {"ich warte seit wochen auf den bafög bescheid", "noch keine antwort", ""},
+      {"die uni schickt die zulassungen mitte februar", "zugelassen!!", "RESOLVED_POSITIVE"},
+      {"am donnerstag ist mein gehaltsgespräch", "200 euro brutto mehr", "RESOLVED_POSITIVE"},
+      {"hab mich bei drei firmen beworben", "bis jetzt nix", ""},
+      {"am montag spielen wir gegen den tsv", "wurde abgesagt wegen schnee", ""},
+      {"morgen frag ich meinen chef nach mehr gehalt", "chef will noch drüber nachdenken", ""},
+      {"bewerbung für die ausbildung zum mechatroniker ist raus", "noch nix gehört leider", ""},
+      {"ich warte auf post vom finanzamt wegen der nachzahlung", "krieg sogar geld zurück", "RESOLVED_POSITIVE"},
+      {"in neun tagen ist das probearbeiten in der bäckerei", "hab nen vertrag bekommen", "RESOLVED_POSITIVE"},
   };
   std::uint64_t now = kFixedClockEpochSec;
   for (const auto& [event, outcome, state] : stories) {
@@ -419,6 +448,13 @@ TEST_F(Conversation, NewsOfOneOfSeveralMattersClosesTheOneItNamesOrAsksWhich) {
   EXPECT_EQ(placed["state"], "RESOLVED_POSITIVE");
   EXPECT_EQ(resolved_by("ich hab bestanden!", 4)["loop_id"], driving);
 
+  // A score is news of the match, a refusal of the application, whichever was told first.
+  now += 4 * kDay;
+  const std::string match = opened_by("samstag spielen wir gegen bayern", 0);
+  const std::string application = opened_by("und ich hab mich bei zalando beworben", 0.2);
+  EXPECT_EQ(resolved_by("2:1 für uns!!", 80)["loop_id"], match);
+  EXPECT_EQ(resolved_by("absage von zalando", 90)["loop_id"], application);
+
   // Another of the kind just told is a matter of its own; news of both settles both.
   now += 2 * kDay;
   const std::string maths = opened_by("am montag ist die matheprüfung", 0);
@@ -449,6 +485,59 @@ TEST_F(Conversation, NewsOfOneOfSeveralMattersClosesTheOneItNamesOrAsksWhich) {
   ASSERT_TRUE(asked["episodic_status"]["proactive_check_in"].is_object());
   const std::string asked_about = asked["episodic_status"]["proactive_check_in"]["loop_id"];
   EXPECT_EQ(say("lief alles gut", later)["episodic_status"]["newly_resolved_loop"]["loop_id"], asked_about);
+}
+
+// Where several matters are due, a score is news of the match, an offer of the application, a finding of the tests;
+// news that any of them could have is asked about.
+TEST_F(Conversation, TheKindOfAnOutcomeTellsWhichOfSeveralMattersItCloses) {
+  const char* const events[] = {"am montag hab ich die fahrprüfung",        "samstag ist unser heimspiel",
+                                "hab mich bei der sparkasse beworben",      "die blutwerte kommen nächste woche",
+                                "am dienstag ist die wohnungsbesichtigung", "übermorgen ist der gerichtstermin"};
+  const std::pair<const char*, int> news[] = {{"durchgefallen", 0},
+                                              {"2:2", 1},
+                                              {"wir sind aufgestiegen", 1},
+                                              {"die wollen mich", 2},
+                                              {"werte sind unauffällig", 3},
+                                              {"wir haben die wohnung", 4},
+                                              {"vermieter hat sich für andere entschieden", 4},
+                                              {"freispruch", 5},
+                                              {"hat geklappt", -1},
+                                              {"war nix", -1}};
+  for (const auto& [told, meant] : news) {
+    const std::shared_ptr<AppState> fresh = build_app_state();
+    const Router own = build_router(*fresh);
+    const auto say = [&](const char* query, std::uint64_t at) {
+      return post(own, "/api/interact", {{"query", query}, {"now_epoch_sec", at}});
+    };
+    Texts loops;
+    for (const char* event : events) {
+      const Json opened = say(event, kFixedClockEpochSec + 60 * loops.size())["episodic_status"]["newly_created_loop"];
+      ASSERT_TRUE(opened.is_object()) << event;
+      loops.push_back(opened["loop_id"]);
+    }
+    const Json reply = say(told, kFixedClockEpochSec + 10 * kDay);
+    if (meant < 0) {
+      EXPECT_TRUE(reply["episodic_status"]["newly_resolved_loop"].is_null()) << told;
+      EXPECT_THAT(answer_of(reply), HasSubstr("Geht es um")) << told;
+    } else {
+      EXPECT_EQ(reply["episodic_status"]["newly_resolved_loop"]["loop_id"], loops[meant]) << told;
+    }
+  }
+}
+
+// A score, a printer's trouble or a request is no news of a match told before; its own news is.
+TEST_F(Conversation, WhatIsNoNewsOfAMatterLeavesItOpen) {
+  const Json opened = say("samstag haben wir auswärtsspiel")["episodic_status"]["newly_created_loop"];
+  ASSERT_TRUE(opened.is_object());
+  std::uint64_t now = kFixedClockEpochSec + 30 * 3600;
+  for (const char* other : {"essig und wasser 1:1 mischen", "ich hab ein problem mit meinem drucker",
+                            "das verhältnis ist 2:1", "erinner mich morgen an den zahnarzttermin",
+                            "das wetter war mies", "ich hab ein problem mit excel", "das baby ist wach"}) {
+    const Json status = say(other, {{"now_epoch_sec", now += 600}})["episodic_status"];
+    EXPECT_TRUE(status["newly_resolved_loop"].is_null() && status["newly_created_loop"].is_null()) << other;
+  }
+  EXPECT_EQ(say("2:1 für uns!!", {{"now_epoch_sec", now += 600}})["episodic_status"]["newly_resolved_loop"]["loop_id"],
+            opened["loop_id"]);
 }
 
 // "genommen" in a suicide, a finding after good words: death, illness and despair always win over words of good news.

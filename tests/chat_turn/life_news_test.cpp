@@ -26,18 +26,42 @@ TEST(LifeNews, TheDateOfAnEventIsCountedFromTheClock) {
       // The clock stands on the 15th of January: the 1st is next month's, the 20th this month's.
       {"am 1. zieh ich in meine erste wohnung", 17 * kDay},
       {"zum 20. fang ich an", 5 * kDay},
-      {"ende mai ist unsere silberhochzeit", 120 * kDay},
+      {"ende mai ist unsere silberhochzeit", 136 * kDay},  // the 31st
+      // The end of this month or the next, the start of a named one, a day of a named month, a feast.
+      {"ende des monats ziehen wir um", 16 * kDay},
+      {"ende nächsten monats ist die abgabe", 44 * kDay},
+      {"anfang märz hab ich meine op", 49 * kDay},
+      {"am 12. märz ist meine einbürgerung", 56 * kDay},
+      {"nach ostern hab ich die abschlussprüfung", 79 * kDay},  // Easter Sunday 2027 is 28 March
+      {"an pfingsten ist die hochzeit", 121 * kDay},
+      {"vor weihnachten ist die betriebsfeier", 341 * kDay},
+      {"im sommer heiraten wir", 181 * kDay},  // the middle of July
+      // A part of this week or the next, counts in words.
+      {"ende der woche kommen die ergebnisse", kDay},  // it is Friday already
+      {"anfang nächster woche ist das gespräch", 4 * kDay},
+      {"mitte nächster woche ist die besichtigung", 5 * kDay},
+      {"in vierzehn tagen ist die op", 14 * kDay},
+      {"in nem monat ist die hochzeit", 30 * kDay},
+      {"in anderthalb wochen ist die op", 11 * kDay},
+      {"den 12. hab ich vorstellungsgespräch", 28 * kDay},
       // A date with its month, this year's or next; a weekday of a week to come.
       {"am 3.11. ist mein erster tag in der neuen firma", 292 * kDay},
       {"am 14.2.2028 ist die verhandlung", 395 * kDay},
       {"am 10.1. ist das konzert", 360 * kDay},
       {"am dienstag in einer woche hab ich meine prüfung", 11 * kDay},
+      {"freitag in einer woche hab ich das abschlussgespräch", 7 * kDay},
+      {"samstag in zwei wochen ist unser halbmarathon", 15 * kDay},
       {"nächste woche mittwoch ist das gespräch", 5 * kDay},
       {"übernächste woche montag ist die op", 10 * kDay},
       {"übernächste woche ist die op", 14 * kDay},
   };
   for (const auto& [message, wait] : cases)
     EXPECT_EQ(read_life_news(message, kFixedClockEpochSec).wait, wait) << message;
+  // Easter Sunday as the calendars of those years give it, from the 15th of January at 08:00 UTC.
+  const std::pair<std::uint64_t, std::uint64_t> easters[] = {
+      {1736928000, 95}, {1768464000, 80}, {1863158400, 76}, {2147155200, 100}};
+  for (const auto& [clock, days] : easters)
+    EXPECT_EQ(read_life_news("an ostern ist die taufe", clock).wait, days * kDay) << clock;
   // A coming decision is awaited, never taken for good news already.
   for (const char* message : {"am montag entscheidet der vermieter, ob wir die wohnung kriegen",
                               "mal sehen was die sagen", "ich hab einspruch eingelegt"}) {
@@ -45,8 +69,8 @@ TEST(LifeNews, TheDateOfAnEventIsCountedFromTheClock) {
     EXPECT_TRUE(news.awaited) << message;
     EXPECT_EQ(news.outcome, Outcome::None) << message;
   }
-  for (const char* message :
-       {"guten morgen, die prüfung war gestern", "heute morgen war der termin", "das gleiche spiel"})
+  for (const char* message : {"guten morgen, die prüfung war gestern", "heute morgen war der termin",
+                              "das gleiche spiel", "letzten sommer war die hochzeit", "seit ostern hab ich physio"})
     EXPECT_FALSE(read_life_news(message, kFixedClockEpochSec).wait.has_value()) << message;
 }
 
@@ -119,6 +143,30 @@ TEST(LifeNews, AnOutcomeIsTurnedRoundByANegation) {
       {"er ist leider raus", Outcome::Bad},
       {"mein chef war begeistert", Outcome::Good},
       {"ich hab meinen antrag abgegeben", Outcome::None},
+      // A match by its score and its side, a draw, rounds and ranks, a court's ruling, rough refusals.
+      {"3:1 für uns!!", Outcome::Good},
+      {"1:3 für die gäste", Outcome::Bad},
+      {"4 zu 1 gewonnen", Outcome::Good},
+      {"unentschieden, 2:2", Outcome::Bad},
+      {"1:1", Outcome::Bad},
+      {"wir sind um 3:15 zurück", Outcome::None},
+      {"das spiel endete 1:1", Outcome::Bad},
+      {"essig und wasser 1:1 mischen", Outcome::None},
+      {"wir sind im finale!!!", Outcome::Good},
+      {"bin zweiter geworden", Outcome::Good},
+      {"die mädels haben den pokal geholt", Outcome::Good},
+      {"freispruch!!", Outcome::Good},
+      {"wir haben uns geeinigt", Outcome::Good},
+      {"verurteilt, wir müssen zahlen", Outcome::Bad},
+      {"war ne bruchbude, nix für uns", Outcome::Bad},
+      {"tausend euro mehr im jahr", Outcome::Good},
+      // Typed with a letter left out or two swapped, unless that makes another word ("gereicht" and "gericht").
+      {"bestandn!!!", Outcome::Good},
+      {"durchgefalln", Outcome::Bad},
+      {"zusgae bekommen", Outcome::Good},
+      {"bin morgen im gericht", Outcome::None},
+      {"die jungs sind turniersieger geworden", Outcome::Good},
+      {"er hat sie jemand anderem gegeben", Outcome::Bad},
   };
   for (const auto& [message, outcome] : cases)
     EXPECT_EQ(read_life_news(message, kFixedClockEpochSec).outcome, outcome) << message;
@@ -136,10 +184,19 @@ TEST(LifeNews, AnEventIsNamedByTheHeadOfItsCompound) {
       {"übermorgen hab ich den termin beim hausarzt wegen der blutwerte", "termin beim hausarzt"},
       {"die prüfung beim tüv ist am 3.", "prüfung beim tüv"},
       {"am freitag hab ich die klausur in bio", "klausur in bio"},
+      {"zweite runde nächste woche", "zweite runde"},
+      {"am 1. april fang ich an", "am 1. april fang ich an"},
+      {"samstag haben wir auswärtsspiel", "auswärtsspiel"},
+      {"am 12. märz ist meine einbürgerung", "einbürgerung"},
+      // A head typed with a letter left out, as a dropped umlaut leaves it.
+      {"morgen vorstellungsgesprach bei rewe", "vorstellungsgesprach bei rewe"},
+      {"übermorgen prufung", "prufung"},
+      {"in vierzehn tagen hab ich die klausr in mathe", "klausr in mathe"},
   };
   for (const auto& [message, event] : cases)
     EXPECT_EQ(read_life_news(message, kFixedClockEpochSec).event, event) << message;
-  for (const char* message : {"zum beispiel morgen", "wir haben heute schach gespielt", "ich muss morgen arbeiten"})
+  for (const char* message : {"zum beispiel morgen", "wir haben heute schach gespielt", "ich muss morgen arbeiten",
+                              "am vortag packe ich", "morgen unterschreibe ich den arbeitsvertrag"})
     EXPECT_FALSE(read_life_news(message, kFixedClockEpochSec).event.has_value()) << message;
 }
 
