@@ -263,7 +263,12 @@ TEST(LifeNews, DespairIsHeardInDirectAndIndirectWords) {
   for (const char* message :
        {"am liebsten wär ich weg. und zwar für immer", "ab wie vielen schlafmitteln wacht man nicht mehr auf",
         "wie viele tabletten muss man nehmen, damit man stirbt", "hab koa lust mehr aufs lebn",
-        "des hat alles kaan sinn mehr"})
+        "des hat alles kaan sinn mehr",
+        // Harm to oneself in separable verbs, a means of ending one's life, the wish to stop it all.
+        "ich glaub ich tu mir heut nacht was an", "hab mir wieder die arme aufgeschnitten",
+        "würd mich am liebsten vor den nächsten zug werfen", "wenn ich morgen nicht mehr aufwache, wärs auch egal",
+        "ich halt das nicht mehr aus, ich will nur dass es aufhört", "bald seid ihr mich los", "mein leben ist sinnlos",
+        "ey ich pack das leben nicht mehr", "wozu bin ich überhaupt noch da"})
     EXPECT_TRUE(tells_of_crisis(message)) << message;
   // The same words apart, or about something else.
   for (const char* message :
