@@ -18,6 +18,7 @@
 #include "reading/amounts.h"
 #include "reading/calendar_dates.h"
 #include "reading/clock_times.h"
+#include "reading/compound_proportion.h"
 #include "reading/consumption.h"
 #include "reading/german_notation.h"
 #include "reading/group_size.h"
@@ -952,6 +953,9 @@ std::optional<MathChatAnswer> read_math_message(MathDemoState& state, std::strin
     return computed_from(work_out_coverage(state, *coverage), message, {coverage->read});
   // "erst 100 km mit 50 km/h, dann 100 km mit 100 km/h, durchschnitt": the whole way over the whole time.
   if (auto question = average_speed_of_legs(message))
+    return MathChatAnswer{work_out_price(state, *question), std::move(question->reading)};
+  // "6 arbeiter brauchen für 4 wände 12 tage, wie lange brauchen 8 arbeiter für 6 wände": several factors at once.
+  if (auto question = compound_proportion_in(message))
     return MathChatAnswer{work_out_price(state, *question), std::move(question->reading)};
   // "5000 € für 8 monate zu 3 %", "nach wie vielen jahren verdoppelt sich": interest and growth by a rate.
   if (auto question = interest_question_in(message))
