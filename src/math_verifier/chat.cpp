@@ -25,6 +25,7 @@
 #include "reading/interest_question.h"
 #include "reading/list_statistics.h"
 #include "reading/math_words.h"
+#include "reading/percent_of_group.h"
 #include "reading/price_question.h"
 #include "reading/recipe_scaling.h"
 #include "reading/rounding.h"
@@ -1006,6 +1007,9 @@ std::optional<MathChatAnswer> read_math_message(MathDemoState& state, std::strin
   if (const auto answer = unit_answer_from_chat_text(text))
     return computed_from(work_out_units(state, *answer, text), message, {answer->expression});
   if (auto question = price_question_in(message))
+    return MathChatAnswer{work_out_price(state, *question), std::move(question->reading)};
+  // "in einem dorf mit 1800 einwohnern sind 27 % über 65, wie viele": a percent of a group told as a story.
+  if (auto question = percent_of_group_in(message))
     return MathChatAnswer{work_out_price(state, *question), std::move(question->reading)};
   if (const auto request = formula_request_from_chat_text(text))
     return computed_from(work_out_formula(state, *request, text), message, *request);

@@ -997,6 +997,11 @@ std::optional<PriceQuestion> price_per_unit(std::string_view message) {
         price.end + 1 < words.size() && is_any_of(words[price.end], lexicon.per) ? unit_at(words, price.end + 1).unit
         : price.first >= 2 && is_any_of(words[price.first - 2], lexicon.per)     ? unit_at(words, price.first - 1).unit
                                                                                  : nullptr;
+    // "kilopreis 6,80 €", "der literpreis ist 1,20": the unit is named in the word of the price.
+    for (std::size_t back = 1; !per && back <= 2 && back <= price.first; ++back) {
+      const std::string& word = words[price.first - back];
+      if (word.ends_with("preis") && word.size() > 5) per = unit_spelled(word.substr(0, word.size() - 5));
+    }
     if (!per || per->quantity != bought.unit->quantity || per->quantity == "Geldbetrag") return std::nullopt;
     const auto euros = price.in_si(), si = bought.in_si();
     const auto units = si ? *si / unit_scale(*per) : std::nullopt;
