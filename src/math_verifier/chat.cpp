@@ -627,10 +627,11 @@ MathReport work_out_interest(MathDemoState& state, const InterestQuestion& quest
   if (!report.is_valid_and_consistent || report.solutions.size() != 1) return report;
   if (question.is_money) report = with_rounded_cents(state, std::move(report));
   std::string prose = report.controlled_verbalization_de;
-  if (!question.counted.empty()) {
+  if (!question.is_money && !question.is_percent) {
     const double value = report.solutions.front();
     if (std::abs(value) < 1e15 && value != std::floor(value))
-      prose = kMathVerifierTexts.fill("counted_about", prose, std::llround(value), question.counted);
+      prose = kMathVerifierTexts.fill("counted_about", prose,
+                                      trim_end(fmt::format("{} {}", std::llround(value), question.counted)));
   }
   if (!question.assumption.empty()) prose += "\n\n" + question.assumption;
   if (const auto days = exact_value_of(question.sum_of_365_days); days && !question.sum_of_365_days.empty())

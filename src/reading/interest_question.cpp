@@ -236,7 +236,12 @@ std::optional<InterestQuestion> years_to_target(const InterestText& read) {
   for (const auto& [stem, times] : lexicon.multiples)
     if (read.text.has({stem})) multiple = exact_value_of(times);
   const bool falls = read.text.has(lexicon.falls);
-  if (!read.is_interest && !multiple && !falls && !read.text.has(lexicon.rises) && !read.text.has(lexicon.deposits))
+  // "wann sind aus 500 euro 1000 euro geworden": one amount grows into the other.
+  const bool grows_into = std::ranges::any_of(read.parts, [&](const Part& part) {
+    return part.kind != Kind::Rate && part.word > 0 && read.text.is(part.word - 1, {"aus"});
+  });
+  if (!read.is_interest && !multiple && !falls && !grows_into && !read.text.has(lexicon.rises) &&
+      !read.text.has(lexicon.deposits))
     return std::nullopt;
   std::vector<const Part*> amounts = read.of(Kind::Money);
   const bool is_money = !amounts.empty();
@@ -343,7 +348,12 @@ std::optional<InterestQuestion> with_deposits(const InterestText& read) {
   const std::string rate =
       monthly ? fmt::format("{} % / 12", sum_text(rates[0]->value)) : fmt::format("{} %", sum_text(rates[0]->value));
   const std::string n = sum_text(*count);
-  const bool at_start = read.text.has(lexicon.at_start);
+  // "am anfang jedes jahres" beside the deposit; "anfangs 1000 euro" names the capital at the start instead.
+  bool at_start = false;
+  for (std::size_t index = deposit->word >= 6 ? deposit->word - 6 : 0; index <= deposit->word + 6; ++index)
+    at_start |= read.text.is(index, lexicon.at_start) &&
+                !(index + 1 < read.text.words.size() && read.text.words[index + 1].number) &&
+                !(index + 2 < read.text.words.size() && read.text.words[index + 2].number);
   std::string sum = fmt::format("{} * ((1 + {})^{} - 1) / ({})", sum_text(deposit->value), rate, n, rate);
   if (at_start) sum = fmt::format("{} * (1 + {})", sum, rate);
   if (start) sum = fmt::format("{} * (1 + {})^{} + {}", sum_text(start->value), rate, n, sum);
@@ -375,8 +385,8 @@ std::optional<InterestQuestion> credited_often(const InterestText& read) {
                                 sum_text(*count));
   if (asks_interest(read, false)) sum += " - " + sum_text(money[0]->value);
   InterestQuestion found = asked(sum, read.text, {money[0], rates[0], periods[0]});
-  found.assumption =
-      kInterestTexts.fill("credited_each", times == 12 ? "Monat" : "Quartal", times == 12 ? "Zwölftel" : "Viertel");
+  found.assumption = kInterestTexts.fill("credited_each", times == 12 ? "jeden Monat" : "jedes Quartal",
+                                         times == 12 ? "Zwölftel" : "Viertel");
   return found;
 }
 
@@ -411,6 +421,21 @@ std::optional<InterestQuestion> simple_interest(const InterestText& read) {
   return found;
 }
 
+/// What a count that grows counts: the noun of the question ("wie viele einwohner"), else the one behind its number,
+/// unless that is the verb of the change ("80000 sinkt").
+std::string counted_of(const InterestText& read, const Part& amount) {
+  const InterestWords& lexicon = interest_words();
+  const std::size_t question = read.question();
+  if (question + 2 < read.text.words.size() && read.text.is(question + 1, {"viele"}) &&
+      !read.text.words[question + 2].number &&
+      std::ranges::all_of(to_chars(read.text.words[question + 2].folded), is_alphabetic) &&
+      read.text.words[question + 2].folded.size() > 3 && !read.text.is(question + 2, lexicon.end_asked))
+    return std::string(read.text.words[question + 2].span.in(read.text.message));
+  const std::string noun = folded_for_reading(amount.noun);
+  if (begins_with_any(noun, lexicon.rises) || begins_with_any(noun, lexicon.falls)) return "";
+  return amount.noun;
+}
+
 /// "die stadt hat 52000 einwohner und wächst jedes jahr um 2 %, wie viele nach 5 jahren", "miete 780 €, steigt
 /// jährlich um 3 %", "verliert jedes jahr 15 % an wert".
 std::optional<InterestQuestion> growth_each_year(const InterestText& read) {
@@ -431,7 +456,7 @@ std::optional<InterestQuestion> growth_each_year(const InterestText& read) {
                                              sum_text(rates[0]->value), sum_text(years)),
                                  read.text, {amounts[0], rates[0], periods[0]});
   found.is_money = is_money || read.is_interest;
-  if (!found.is_money) found.counted = amounts[0]->noun;
+  if (!found.is_money) found.counted = counted_of(read, *amounts[0]);
   return found;
 }
 

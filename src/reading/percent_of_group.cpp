@@ -16,9 +16,12 @@ struct GroupPercentWords {
   Texts bound_comparisons;
   Texts negations;
   Texts stay_apart;
+  std::vector<std::pair<std::string, std::string>> opposites;
+  std::string comment_opposites;
 };
 BOOST_DESCRIBE_STRUCT(GroupPercentWords, (),
-                      (comment, percent_signs, count_asked, bounds, bound_comparisons, negations, stay_apart))
+                      (comment, percent_signs, count_asked, bounds, bound_comparisons, negations, stay_apart, opposites,
+                       comment_opposites))
 
 const GroupPercentWords& group_percent_words() {
   static const GroupPercentWords words = read_asset<GroupPercentWords>("reading/group_percent_words.json");
@@ -65,8 +68,16 @@ std::optional<PriceQuestion> percent_of_group_in(std::string_view message) {
   if (!group || rates.empty() || rates.size() > 3) return std::nullopt;
   std::string sum = plain_number(text.words[*group].number->value);
   for (std::size_t rate : rates) sum += " * " + plain_number(text.words[rate].number->value) + " %";
+  // "40 % mädchen, wie viele jungen": a count asked of the opposite of the part named is the rest of the group.
+  const auto opposite_asked = [&] {
+    const std::size_t part = rates.back() + 2;
+    for (const auto& [one, other] : lexicon.opposites)
+      for (const auto& [named, asked] : {std::pair{one, other}, std::pair{other, one}})
+        if (text.near(part, part + 2, {named}) && text.near(question + 1, question + 3, {asked})) return true;
+    return false;
+  };
   // "wie viele kinder ohne haustier": the rest of the last part.
-  if (text.near(question, text.words.size(), lexicon.negations)) {
+  if (text.near(question, text.words.size(), lexicon.negations) || opposite_asked()) {
     const std::size_t last = rates.back();
     const std::string tail = " * " + plain_number(text.words[last].number->value) + " %";
     sum = sum.substr(0, sum.size() - tail.size()) + " * (1 - " + plain_number(text.words[last].number->value) + " %)";

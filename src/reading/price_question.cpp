@@ -997,6 +997,15 @@ std::optional<PriceQuestion> price_per_unit(std::string_view message) {
         price.end + 1 < words.size() && is_any_of(words[price.end], lexicon.per) ? unit_at(words, price.end + 1).unit
         : price.first >= 2 && is_any_of(words[price.first - 2], lexicon.per)     ? unit_at(words, price.first - 1).unit
                                                                                  : nullptr;
+    // "das kilo kostet 3 euro", "der liter 1,20 €": one unit named with its article before the price.
+    for (std::size_t back = 2; !per && back <= 3 && back + 1 <= price.first; ++back) {
+      const UnitAt unit = unit_at(words, price.first - back);
+      if (unit.unit && price.first - back + unit.length <= price.first &&
+          is_one_of(words[price.first - back - 1], {"das", "der", "ein", "eine", "einen", "1", "je", "pro"}) &&
+          std::ranges::all_of(std::views::iota(price.first - back + unit.length, price.first),
+                              [&](std::size_t at) { return !number_at(words, at); }))
+        per = unit.unit;
+    }
     // "kilopreis 6,80 €", "der literpreis ist 1,20": the unit is named in the word of the price.
     for (std::size_t back = 1; !per && back <= 2 && back <= price.first; ++back) {
       const std::string& word = words[price.first - back];
