@@ -622,12 +622,17 @@ MathReport work_out_periods(MathDemoState& state, const PeriodsToTarget& periods
 /// Interest, deposits and growth by a rate: the sum, in cents where it is money, and what it assumes.
 MathReport work_out_interest(MathDemoState& state, const InterestQuestion& question) {
   if (question.periods) return work_out_periods(state, *question.periods);
-  PriceQuestion priced{.sum = question.sum, .is_money = question.is_money, .is_percent = question.is_percent};
+  const bool is_measure = chat_unit_for_symbol(question.counted) != nullptr;
+  PriceQuestion priced{.sum = question.sum,
+                       .is_money = question.is_money,
+                       .is_percent = question.is_percent,
+                       .unit = is_measure ? question.counted : ""};
   MathReport report = work_out_price(state, priced);
   if (!report.is_valid_and_consistent || report.solutions.size() != 1) return report;
   if (question.is_money) report = with_rounded_cents(state, std::move(report));
   std::string prose = report.controlled_verbalization_de;
-  if (!question.is_money && !question.is_percent) {
+  // A count of people or things is whole; a length or a weight keeps its decimals.
+  if (!question.is_money && !question.is_percent && !is_measure) {
     const double value = report.solutions.front();
     if (std::abs(value) < 1e15 && value != std::floor(value))
       prose = kMathVerifierTexts.fill("counted_about", prose,

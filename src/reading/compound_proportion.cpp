@@ -19,10 +19,12 @@ struct ProportionWords {
   Texts conditions;
   std::string comment_stay_apart;
   Texts stay_apart;
+  Texts articles;
+  std::string comment_articles;
 };
 BOOST_DESCRIBE_STRUCT(ProportionWords, (),
                       (comment, agents, outputs, repeats, questions, long_asked, conditions, comment_stay_apart,
-                       stay_apart))
+                       stay_apart, articles, comment_articles))
 
 const ProportionWords& proportion_words() {
   static const ProportionWords words = read_asset<ProportionWords>("reading/proportion_words.json");
@@ -44,6 +46,12 @@ struct Measure {
   bool is_money = false;
 };
 
+/// The stem that the singular and plural of a noun share: "haus" of "häuser", "wand" of "wände".
+std::string kind_of_noun(std::string_view noun) {
+  const std::string plain = replace_all(replace_all(replace_all(noun, "ae", "a"), "oe", "o"), "ue", "u");
+  return plain.substr(0, std::min<std::size_t>(plain.size(), 4));
+}
+
 std::optional<Measure> measure_at(const StoryText& text, std::size_t index) {
   const ProportionWords& lexicon = proportion_words();
   const NumberPart& number = *text.words[index].number;
@@ -63,7 +71,7 @@ std::optional<Measure> measure_at(const StoryText& text, std::size_t index) {
   }
   const std::string noun = text.behind(index);
   if (noun.size() < 2 || !std::ranges::all_of(to_chars(noun), is_alphabetic)) return std::nullopt;
-  measure.kind = noun.substr(0, std::min<std::size_t>(noun.size(), 4));
+  measure.kind = kind_of_noun(noun);
   measure.shown = std::string(text.words[index + 1].span.in(text.message));
   if (begins_with_any(noun, lexicon.repeats))
     measure.role = Role::Time;
@@ -80,9 +88,9 @@ std::optional<PriceQuestion> compound_proportion_in(std::string_view message) {
   const ProportionWords& lexicon = proportion_words();
   const StoryText text = story_text_of(message);
   const std::vector<std::size_t> numbers = text.numbers();
-  if (numbers.size() < 5 || numbers.size() % 2 == 0 || numbers.size() > 9 ||
-      std::ranges::any_of(text.words,
-                          [&](const StoryWord& word) { return is_one_of(word.folded, lexicon.stay_apart); }))
+  if (numbers.size() < 4 || numbers.size() > 9 || std::ranges::any_of(text.words, [&](const StoryWord& word) {
+        return is_one_of(word.folded, lexicon.stay_apart);
+      }))
     return std::nullopt;
   std::vector<Measure> measures;
   for (std::size_t index : numbers) {
@@ -90,6 +98,22 @@ std::optional<PriceQuestion> compound_proportion_in(std::string_view message) {
     if (!measure) return std::nullopt;
     measures.push_back(*measure);
   }
+  // "ein wasserhahn ... 2 wasserhähne", "für ein haus ... für 2 häuser": one of what is counted elsewhere.
+  for (std::size_t index = 0; index + 1 < text.words.size(); ++index) {
+    if (text.words[index].number || !is_one_of(text.words[index].folded, lexicon.articles) ||
+        text.words[index + 1].number)
+      continue;
+    const std::string kind = kind_of_noun(text.words[index + 1].folded);
+    const auto found = std::ranges::find_if(measures, [&](const Measure& other) { return other.kind == kind; });
+    if (kind.size() < 3 || found == measures.end()) continue;
+    Measure one = *found;
+    one.word = index;
+    one.value = *Fraction::of(1, 1);
+    one.shown = std::string(text.words[index + 1].span.in(text.message));
+    measures.push_back(one);
+  }
+  std::ranges::sort(measures, {}, &Measure::word);
+  if (measures.size() % 2 == 0) return std::nullopt;
   std::map<std::string, std::vector<const Measure*>> kinds;
   for (const Measure& measure : measures) kinds[measure.kind].push_back(&measure);
   const Measure* told = nullptr;
@@ -102,21 +126,33 @@ std::optional<PriceQuestion> compound_proportion_in(std::string_view message) {
     }
   }
   if (!told) return std::nullopt;
-  // A noun of no list does the work where nobody else does, else it is what is done.
+  // Nouns of no list: the first named does the work where nobody else does, the next is what is done.
   std::map<Role, int> roles;
   for (const auto& [kind, of_kind] : kinds) ++roles[of_kind.front()->role];
-  if (roles[Role::Unknown] > 1) return std::nullopt;
-  const Role unknown_is = roles[Role::Agent] == 0    ? Role::Agent
-                          : roles[Role::Output] == 0 ? Role::Output
-                                                     : Role::Unknown;
+  std::map<std::string, Role> unknown_roles;
+  bool has_agent = roles[Role::Agent] > 0, has_output = roles[Role::Output] > 0;
+  for (const Measure& measure : measures) {
+    if (measure.role != Role::Unknown || unknown_roles.contains(measure.kind)) continue;
+    if (!has_agent) {
+      unknown_roles[measure.kind] = Role::Agent;
+      has_agent = true;
+    } else if (!has_output) {
+      unknown_roles[measure.kind] = Role::Output;
+      has_output = true;
+    } else {
+      return std::nullopt;
+    }
+  }
   const auto role_of = [&](const Measure& measure) {
-    return measure.role == Role::Unknown ? unknown_is : measure.role;
+    return measure.role == Role::Unknown ? unknown_roles.at(measure.kind) : measure.role;
   };
-  if (role_of(*told) == Role::Unknown || (roles[Role::Output] + (unknown_is == Role::Output)) > 1) return std::nullopt;
+  int outputs = 0;
+  for (const auto& [kind, of_kind] : kinds) outputs += role_of(*of_kind.front()) == Role::Output;
+  if (outputs > 1) return std::nullopt;
   // The case told and the case asked: split where the question begins, or, where it comes first, at "wenn".
   std::size_t question = text.words.size();
   for (std::size_t index = 0; index < text.words.size(); ++index)
-    if (text.is(index, lexicon.questions)) {
+    if (!text.words[index].number && is_one_of(text.words[index].folded, lexicon.questions)) {
       question = index;
       break;
     }
@@ -150,7 +186,8 @@ std::optional<PriceQuestion> compound_proportion_in(std::string_view message) {
                   : fmt::format(" * {} / {}", sum_text(before->value), sum_text(now->value));
   }
   PriceQuestion found{.sum = sum, .is_money = told->is_money, .unit = told->is_money ? "" : told->shown};
-  for (const Measure& measure : measures) found.reading.use(text.words[measure.word].span);
+  for (const Measure& measure : measures)
+    if (text.words[measure.word].number) found.reading.use(text.words[measure.word].span);
   return found;
 }
 

@@ -27,6 +27,7 @@ struct InterestWords {
   Texts per_month;
   Texts per_quarter;
   Texts per_day;
+  Texts per_week;
   Texts credited;
   Texts deposits;
   Texts at_start;
@@ -43,12 +44,18 @@ struct InterestWords {
   Texts falls;
   Texts each_time;
   Texts stay_apart;
+  Texts repayments;
+  Texts instalment_asked;
+  Texts loans;
+  /// Words that begin a message telling of oneself rather than asking.
+  Texts tellers;
 };
 BOOST_DESCRIBE_STRUCT(InterestWords, (),
                       (comment, percent_signs, money_signs, capitals, interest, interest_amounts, rate_names, periods,
-                       day_words, one_words, per_year, per_month, per_quarter, per_day, credited, deposits, at_start,
-                       simple, compound, questions, rate_asked, capital_asked, years_asked, end_asked, cost_asked,
-                       multiples, rises, falls, each_time, stay_apart))
+                       day_words, one_words, per_year, per_month, per_quarter, per_day, per_week, credited, deposits,
+                       at_start, simple, compound, questions, rate_asked, capital_asked, years_asked, end_asked,
+                       cost_asked, multiples, rises, falls, each_time, stay_apart, repayments, instalment_asked, loans,
+                       tellers))
 
 const InterestWords& interest_words() {
   static const InterestWords words = read_asset<InterestWords>("reading/interest_words.json");
@@ -107,7 +114,7 @@ struct InterestText {
   /// The first word that asks, or the end.
   std::size_t question() const {
     for (std::size_t index = 0; index < text.words.size(); ++index)
-      if (text.is(index, interest_words().questions)) return index;
+      if (!text.words[index].number && is_one_of(text.words[index].folded, interest_words().questions)) return index;
     return text.words.size();
   }
 };
@@ -139,6 +146,9 @@ std::optional<InterestText> read_parts(std::string_view message) {
     } else if (read.is_interest) {
       // "kredit 15000 zu 6,9 %": beside interest, an amount without a unit is money.
       part.kind = Kind::Money;
+    } else if (const ChatUnit* unit = text.unit_behind(index); unit && unit->quantity != "Zeit") {
+      // "sie ist 20 cm hoch": an amount with a unit grows like a count.
+      part.noun = unit->symbol;
     } else if (!behind.empty() && std::ranges::all_of(to_chars(behind), is_alphabetic) && behind.size() > 2) {
       part.noun = std::string(text.words[index + 1].span.in(message));
     } else {
@@ -230,7 +240,10 @@ bool asks_interest(const InterestText& read, bool unless_said) {
 std::optional<InterestQuestion> years_to_target(const InterestText& read) {
   const InterestWords& lexicon = interest_words();
   const auto rates = read.of(Kind::Rate);
-  if (!read.has_phrase(lexicon.years_asked) || rates.size() != 1 || !read.of(Kind::Period).empty() || read.said_period)
+  // "ich tilge jeden monat 300 €": the time to pay a loan back is no growth to a target.
+  if (!read.has_phrase(lexicon.years_asked) || rates.size() != 1 || !read.of(Kind::Period).empty() ||
+      read.said_period || read.text.has(lexicon.repayments) || read.text.has(lexicon.loans) ||
+      read.has_phrase(lexicon.per_month))
     return std::nullopt;
   std::optional<Fraction> multiple;
   for (const auto& [stem, times] : lexicon.multiples)
@@ -390,6 +403,27 @@ std::optional<InterestQuestion> credited_often(const InterestText& read) {
   return found;
 }
 
+/// "kredit 20000 €, 5 jahre laufzeit, 4 % zinsen, wie hoch ist die monatliche rate": the same payment each month
+/// (or year) that pays the loan and its interest back within the time.
+std::optional<InterestQuestion> loan_instalment(const InterestText& read) {
+  const InterestWords& lexicon = interest_words();
+  const auto money = read.of(Kind::Money), rates = read.of(Kind::Rate), periods = read.of(Kind::Period);
+  if (!read.has_phrase(lexicon.instalment_asked) || rates.size() != 1 || money.size() != 1 || periods.size() != 1 ||
+      !read.of(Kind::Count).empty() || read.said_period)
+    return std::nullopt;
+  const bool yearly = !read.has_phrase(lexicon.per_month) && read.has_phrase(lexicon.per_year);
+  const auto count = periods[0]->years * *Fraction::of(yearly ? 1 : 12, 1);
+  if (!count || !count->is_whole() || count->numerator() <= 0 || count->numerator() > 1200) return std::nullopt;
+  const std::string rate =
+      yearly ? fmt::format("{} %", sum_text(rates[0]->value)) : fmt::format("{} % / 12", sum_text(rates[0]->value));
+  const std::string n = sum_text(*count);
+  InterestQuestion found = asked(
+      fmt::format("{} * ({}) * (1 + {})^{} / ((1 + {})^{} - 1)", sum_text(money[0]->value), rate, rate, n, rate, n),
+      read.text, {money[0], rates[0], periods[0]});
+  found.assumption = kInterestTexts.fill("instalment", yearly ? "Jahr" : "Monat", n, yearly ? "Jahren" : "Monaten");
+  return found;
+}
+
 /// "5000 € für 8 monate zu 3 %", "kredit 15000 € zu 6,9 %, zinsen im monat", "tagesgeld 2,5 %, 90 tage".
 std::optional<InterestQuestion> simple_interest(const InterestText& read) {
   const InterestWords& lexicon = interest_words();
@@ -448,12 +482,17 @@ std::optional<InterestQuestion> growth_each_year(const InterestText& read) {
   if (rates.size() != 1 || periods.size() != 1 || amounts.size() != 1 || rises == falls || read.said_period ||
       !read.has_phrase(lexicon.each_time) || read.text.has(lexicon.deposits))
     return std::nullopt;
-  const auto years = periods[0]->years;
-  if (!years.is_whole() || years.numerator() <= 0 || years.numerator() > 200 ||
-      read.text.behind(periods[0]->word).starts_with("monat"))
+  // "jede woche um 10 %, nach 4 wochen": the rate holds for each period of its own, which the time must count whole.
+  Fraction each = *Fraction::of(1, 1);
+  if (read.has_phrase(lexicon.per_week)) each = *Fraction::of(7, 360);
+  if (read.has_phrase(lexicon.per_month)) each = *Fraction::of(1, 12);
+  if (read.has_phrase(lexicon.per_day)) each = *Fraction::of(1, 360);
+  const auto times = periods[0]->years / each;
+  if (!times || !times->is_whole() || times->numerator() <= 0 || times->numerator() > 1200 ||
+      periods[0]->unit_years != each)
     return std::nullopt;
   InterestQuestion found = asked(fmt::format("{} * (1 {} {} %)^{}", sum_text(amounts[0]->value), falls ? "-" : "+",
-                                             sum_text(rates[0]->value), sum_text(years)),
+                                             sum_text(rates[0]->value), sum_text(*times)),
                                  read.text, {amounts[0], rates[0], periods[0]});
   found.is_money = is_money || read.is_interest;
   if (!found.is_money) found.counted = counted_of(read, *amounts[0]);
@@ -465,8 +504,15 @@ std::optional<InterestQuestion> growth_each_year(const InterestText& read) {
 std::optional<InterestQuestion> interest_question_in(std::string_view message) {
   const auto read = read_parts(message);
   if (!read || read->parts.empty() || read->text.has(interest_words().stay_apart)) return std::nullopt;
-  for (auto reader :
-       {years_to_target, rate_back, capital_back, with_deposits, credited_often, simple_interest, growth_each_year})
+  // "ich habe 4 % zinsen und 1000 euro" tells of oneself, and asks nothing; "zinsen für 1500 € bei 5 %" asks.
+  if (read->question() == read->text.words.size() && !message.contains('?') &&
+      read->text.is(0, interest_words().tellers))
+    return std::nullopt;
+  // A loan paid back in instalments owes interest on less each month: its total interest is no simple sum.
+  if (read->text.has(interest_words().repayments) && !read->has_phrase(interest_words().instalment_asked))
+    return std::nullopt;
+  for (auto reader : {loan_instalment, years_to_target, rate_back, capital_back, with_deposits, credited_often,
+                      simple_interest, growth_each_year})
     if (auto found = reader(*read)) return found;
   return std::nullopt;
 }

@@ -19,6 +19,9 @@ TEST(InterestQuestion, ReadsEachRoleOfTheNumbersIntoOneSum) {
       {"5000 euro bei 4 % zinsen, monatlich verzinst, wie viel nach 3 jahren", "5000 * (1 + 4 % / 12)^36"},
       {"ein auto kostet 24000 € und verliert jedes jahr 15 % an wert, wert nach 3 jahren", "24000 * (1 - 15 %)^3"},
       {"festgeld 25.000 € für 18 monate, 3,2 % p.a. ohne zinseszins, wie viel zinsen", "25000 * 3.2 % * 18 / 12"},
+      {"kredit 20000 €, 5 jahre laufzeit, 4 % zinsen, wie hoch ist die monatliche rate",
+       "20000 * (4 % / 12) * (1 + 4 % / 12)^60 / ((1 + 4 % / 12)^60 - 1)"},
+      {"eine pflanze wächst jede woche um 10 %, sie ist 20 cm hoch, wie hoch nach 4 wochen", "20 * (1 + 10 %)^4"},
   };
   for (const auto& [message, sum] : cases) {
     const auto question = interest_question_in(message);
@@ -40,8 +43,14 @@ TEST(InterestQuestion, CountsTheYearsToATargetOrAMultiple) {
 }
 
 TEST(InterestQuestion, LeavesWhatItCannotPlaceOrWhatOthersRead) {
-  for (const char* message : {"2500 euro zu 2% zinsen fuer 4 jahre mit zinseszins", "was ist 3 mal 4 prozent",
-                              "ich habe 3 katzen und 2 hunde"})
+  // Whole years of compound interest are the price reader's; paying a loan back owes interest on less each month;
+  // a rate each week says nothing of 18 months.
+  for (const char* message :
+       {"2500 euro zu 2% zinsen fuer 4 jahre mit zinseszins", "was ist 3 mal 4 prozent",
+        "ich habe 3 katzen und 2 hunde",
+        "ich tilge jeden monat 300 € von meinem kredit über 10000 € bei 5 % zinsen, wie lange dauert es",
+        "die pflanze wächst jede woche um 10 %, sie ist 20 cm hoch, wie hoch nach 18 monaten",
+        "ich habe 4 % zinsen und 1000 euro"})
     EXPECT_FALSE(interest_question_in(message)) << message;
 }
 
@@ -51,6 +60,10 @@ TEST(CompoundProportion, ScalesByEachFactorDirectlyOrInversely) {
       {"5 hühner legen in 6 tagen 25 eier, wie viele eier legen 8 hühner in 9 tagen", "25 * 8 / 5 * 9 / 6"},
       {"15 arbeiter schaffen in 8 tagen 240 m zaun, wie viele arbeiter braucht man fuer 360 m in 6 tagen",
        "15 * 8 / 6 * 360 / 240"},
+      // One named by its article, in the singular, counts as 1 beside its plural.
+      {"ein wasserhahn füllt in 8 minuten 40 liter, wie lange brauchen 2 wasserhähne für 120 liter",
+       "8 * 120 / 40 * 1 / 2"},
+      {"12 arbeiter brauchen 6 tage für ein haus, wie viele tage brauchen 9 arbeiter für 2 häuser", "6 * 12 / 9 * 2"},
   };
   for (const auto& [message, sum] : cases) {
     const auto question = compound_proportion_in(message);
@@ -60,6 +73,7 @@ TEST(CompoundProportion, ScalesByEachFactorDirectlyOrInversely) {
   }
   EXPECT_FALSE(compound_proportion_in("4 maler brauchen 9 tage, wie lange brauchen 6 maler"));
   EXPECT_FALSE(compound_proportion_in("6 arbeiter brauchen 12 tage, wie lange brauchen 8 arbeiter für 6 wände"));
+  EXPECT_FALSE(compound_proportion_in("6 freunde essen in 2 stunden 12 pizzen, 3 freunde trinken 9 bier"));
 }
 
 TEST(PercentOfGroup, TakesEachPercentOfTheOneBefore) {
@@ -67,6 +81,7 @@ TEST(PercentOfGroup, TakesEachPercentOfTheOneBefore) {
       {"in einem dorf mit 1800 einwohnern sind 27 % über 65, wie viele sind das", "1800 * 27 %"},
       {"30 % der 240 mitarbeiter arbeiten in teilzeit, davon 25 % männer, wie viele männer", "240 * 30 % * 25 %"},
       {"in der klasse sind 28 kinder, 25 % davon haben ein haustier, wie viele ohne haustier", "28 * (1 - 25 %)"},
+      {"eine schulklasse mit 25 schülern hat 40 % mädchen, wie viele jungen sind in der klasse", "25 * (1 - 40 %)"},
   };
   for (const auto& [message, sum] : cases) {
     const auto question = percent_of_group_in(message);
