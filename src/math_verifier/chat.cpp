@@ -611,11 +611,17 @@ MathReport work_out_periods(MathDemoState& state, const PeriodsToTarget& periods
                   kMathVerifierTexts.fill("periods_to_target_unreachable", shown(start), shown(target)));
   const double exact = std::log(target / start) / std::log(factor);
   const long whole = std::lround(std::ceil(exact - 1e-9));
-  const std::string reached =
-      fmt::format("nach {} Jahren: {}", whole, shown(start * std::pow(factor, static_cast<double>(whole))));
-  std::string prose =
-      kMathVerifierTexts.fill(factor > 1 ? "periods_to_target" : "periods_to_target_falls", shown(start), shown(target),
-                              replace_all(periods.rate, ".", ","), german_decimal(exact, 2), whole, reached);
+  const double at_whole = start * std::pow(factor, static_cast<double>(whole));
+  // "≈ 35,00 Jahre" would hide that the 35th year falls just short.
+  const std::string span =
+      std::abs(exact - std::round(exact)) < 0.005 ? german_decimal(exact, 4) : german_decimal(exact, 2);
+  const std::string rate = replace_all(periods.rate, ".", ",");
+  std::string prose = periods.is_multiple
+                          ? kMathVerifierTexts.fill("periods_to_multiple", german_amount(periods.target), rate, span,
+                                                    whole, german_decimal(at_whole, 4))
+                          : kMathVerifierTexts.fill(factor > 1 ? "periods_to_target" : "periods_to_target_falls",
+                                                    shown(start), shown(target), rate, span, whole,
+                                                    fmt::format("nach {} Jahren: {}", whole, shown(at_whole)));
   return counted_report(state, "count_years", expression, whole, std::move(prose));
 }
 

@@ -19,12 +19,14 @@ struct ProportionWords {
   Texts conditions;
   std::string comment_stay_apart;
   Texts stay_apart;
+  /// Between two numbers, these make a sum of them.
+  Texts operators;
   Texts articles;
   std::string comment_articles;
 };
 BOOST_DESCRIBE_STRUCT(ProportionWords, (),
                       (comment, agents, outputs, repeats, questions, long_asked, conditions, comment_stay_apart,
-                       stay_apart, articles, comment_articles))
+                       stay_apart, operators, articles, comment_articles))
 
 const ProportionWords& proportion_words() {
   static const ProportionWords words = read_asset<ProportionWords>("reading/proportion_words.json");
@@ -88,9 +90,10 @@ std::optional<PriceQuestion> compound_proportion_in(std::string_view message) {
   const ProportionWords& lexicon = proportion_words();
   const StoryText text = story_text_of(message);
   const std::vector<std::size_t> numbers = text.numbers();
-  if (numbers.size() < 4 || numbers.size() > 9 || std::ranges::any_of(text.words, [&](const StoryWord& word) {
-        return is_one_of(word.folded, lexicon.stay_apart);
-      }))
+  if (numbers.size() < 4 || numbers.size() > 9 ||
+      std::ranges::any_of(text.words,
+                          [&](const StoryWord& word) { return is_one_of(word.folded, lexicon.stay_apart); }) ||
+      text.joins_numbers(lexicon.operators))
     return std::nullopt;
   std::vector<Measure> measures;
   for (std::size_t index : numbers) {

@@ -49,13 +49,15 @@ struct InterestWords {
   Texts loans;
   /// Words that begin a message telling of oneself rather than asking.
   Texts tellers;
+  /// "aus 8000 € werden 8500 €": the second amount is what the first became.
+  Texts grows_into;
 };
 BOOST_DESCRIBE_STRUCT(InterestWords, (),
                       (comment, percent_signs, money_signs, capitals, interest, interest_amounts, rate_names, periods,
                        day_words, one_words, per_year, per_month, per_quarter, per_day, per_week, credited, deposits,
                        at_start, simple, compound, questions, rate_asked, capital_asked, years_asked, end_asked,
                        cost_asked, multiples, rises, falls, each_time, stay_apart, repayments, instalment_asked, loans,
-                       tellers))
+                       tellers, grows_into))
 
 const InterestWords& interest_words() {
   static const InterestWords words = read_asset<InterestWords>("reading/interest_words.json");
@@ -275,6 +277,7 @@ std::optional<InterestQuestion> years_to_target(const InterestText& read) {
     periods.target = target->value;
   } else if (amounts.size() <= 1 && multiple) {
     periods.start = amounts.empty() ? *Fraction::of(1, 1) : amounts[0]->value;
+    periods.is_multiple = amounts.empty();
     periods.target = *(periods.start * *multiple);
   } else {
     return std::nullopt;
@@ -293,14 +296,36 @@ std::optional<InterestQuestion> rate_back(const InterestText& read) {
     return std::nullopt;
   const auto span = span_of(read);
   if (!span) return std::nullopt;
+  // "250 € zinsen", "zinsen sind 45 euro": the amount with the word of interest beside it, no other number between.
   const auto is_interest = [&](const Part* part) {
-    return read.text.near(part->word + 1, part->word + 3, lexicon.interest_amounts);
+    for (std::size_t index = part->word + 1; index <= part->word + 3 && index < read.text.words.size(); ++index) {
+      if (read.text.words[index].number) break;
+      if (is_one_of(read.text.words[index].folded, lexicon.interest_amounts)) return true;
+    }
+    for (std::size_t index = part->word; index > 0 && part->word - index < 3;) {
+      --index;
+      if (read.text.words[index].number) break;
+      if (is_one_of(read.text.words[index].folded, lexicon.interest_amounts)) return true;
+    }
+    return false;
   };
-  const Part* interest = is_interest(money[0]) == is_interest(money[1])
-                             ? (money[0]->value.to_double() < money[1]->value.to_double() ? money[0] : money[1])
-                             : (is_interest(money[0]) ? money[0] : money[1]);
-  const Part* capital = interest == money[0] ? money[1] : money[0];
-  InterestQuestion found = asked(fmt::format("{} / ({}{}) * 100", sum_text(interest->value), sum_text(capital->value),
+  const Part* interest = nullptr;
+  const Part* capital = nullptr;
+  std::string gained;
+  if (is_interest(money[0]) != is_interest(money[1])) {
+    interest = is_interest(money[0]) ? money[0] : money[1];
+    capital = interest == money[0] ? money[1] : money[0];
+    gained = sum_text(interest->value);
+  } else if (!is_interest(money[0]) && read.text.has(lexicon.grows_into) &&
+             (span->years.to_double() <= 1 || read.has_phrase(lexicon.simple))) {
+    // "aus 8000 € werden in zwei jahren 8500 €": the interest is what the capital grew by.
+    capital = money[0]->value.to_double() < money[1]->value.to_double() ? money[0] : money[1];
+    interest = capital == money[0] ? money[1] : money[0];
+    gained = fmt::format("({} - {})", sum_text(interest->value), sum_text(capital->value));
+  } else {
+    return std::nullopt;
+  }
+  InterestQuestion found = asked(fmt::format("{} / ({}{}) * 100", gained, sum_text(capital->value),
                                              span->factor.empty() ? "" : " " + span->factor),
                                  read.text, {interest, capital});
   use_period(found, read);
@@ -503,7 +528,7 @@ std::optional<InterestQuestion> growth_each_year(const InterestText& read) {
 
 std::optional<InterestQuestion> interest_question_in(std::string_view message) {
   const auto read = read_parts(message);
-  if (!read || read->parts.empty() || read->text.has(interest_words().stay_apart)) return std::nullopt;
+  if (!read || read->parts.empty() || read->text.joins_numbers(interest_words().stay_apart)) return std::nullopt;
   // "ich habe 4 % zinsen und 1000 euro" tells of oneself, and asks nothing; "zinsen für 1500 € bei 5 %" asks.
   if (read->question() == read->text.words.size() && !message.contains('?') &&
       read->text.is(0, interest_words().tellers))

@@ -24,6 +24,8 @@ struct PeriodsToTarget {
   /// Whether the amounts are money, and the rate in percent as typed.
   bool is_money = true;
   std::string rate;
+  /// "verdoppelt sich" names no amount: the start is 1 and the target the multiple.
+  bool is_multiple = false;
 };
 
 struct InterestQuestion {

@@ -987,7 +987,14 @@ std::optional<PriceQuestion> energy_cost(std::string_view message) {
 std::optional<PriceQuestion> price_per_unit(std::string_view message) {
   const PriceWords& lexicon = price_words();
   const AmountWords words = amount_words_of(with_decimal_points(message));
-  const std::vector<Amount> amounts = amounts_in(words);
+  std::vector<Amount> amounts = amounts_in(words);
+  // "das kilo kostet 8,99": a number right behind "kostet" is a price, also without its euro sign.
+  if (amounts.size() == 1 && amounts.front().unit->quantity != "Geldbetrag")
+    for (std::size_t index = 1; index < words.size(); ++index)
+      if (const auto value = number_at(words, index); value && begins_any(words[index - 1], {"kost"}) &&
+                                                      !unit_at(words, index + 1).unit &&
+                                                      (index < amounts.front().first || index >= amounts.front().end))
+        amounts.push_back({.value = *value, .unit = chat_unit_for_symbol("€"), .first = index, .end = index + 1});
   if (amounts.size() != 2 || numbers_in(message).size() != 2) return std::nullopt;
   for (std::size_t index = 0; index < 2; ++index) {
     const Amount &price = amounts[index], &bought = amounts[1 - index];

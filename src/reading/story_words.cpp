@@ -52,6 +52,14 @@ std::string StoryText::before(std::size_t index) const {
   return index > 0 && !words[index - 1].number ? words[index - 1].folded : "";
 }
 
+bool StoryText::joins_numbers(const Texts& operators) const {
+  for (std::size_t index = 1; index + 1 < words.size(); ++index)
+    if (!words[index].number && is_one_of(words[index].folded, operators) && words[index - 1].number &&
+        (words[index + 1].number || is_one_of(words[index + 1].folded, {"(", "-"})))
+      return true;
+  return false;
+}
+
 std::vector<std::size_t> StoryText::numbers() const {
   std::vector<std::size_t> found;
   for (std::size_t index = 0; index < words.size(); ++index)

@@ -39,6 +39,8 @@ struct StoryText {
   /// The folded word right behind the number at `index`, when it is one of letters or a sign.
   std::string behind(std::size_t index) const;
   std::string before(std::size_t index) const;
+  /// Whether one of `operators` ("mal", "geteilt", "*") stands between two numbers: "3 mal 4", not "rechne mal".
+  bool joins_numbers(const Texts& operators) const;
   /// The indices of the words that are numbers.
   std::vector<std::size_t> numbers() const;
 };
