@@ -1018,10 +1018,11 @@ std::optional<MathChatAnswer> read_math_message(MathDemoState& state, std::strin
     return computed_from(work_out_asked(state, ratio->sum, ratio->shown, ratio->unit), message, {ratio->sum});
   if (const auto answer = unit_answer_from_chat_text(text))
     return computed_from(work_out_units(state, *answer, text), message, {answer->expression});
-  if (auto question = price_question_in(message))
-    return MathChatAnswer{work_out_price(state, *question), std::move(question->reading)};
-  // "in einem dorf mit 1800 einwohnern sind 27 % über 65, wie viele": a percent of a group told as a story.
+  // "in einem dorf mit 1800 einwohnern sind 27 % über 65, wie viele", "40 % mädchen, wie viele jungen": a percent of
+  // a group told as a story, and the rest of it where the others are asked.
   if (auto question = percent_of_group_in(message))
+    return MathChatAnswer{work_out_price(state, *question), std::move(question->reading)};
+  if (auto question = price_question_in(message))
     return MathChatAnswer{work_out_price(state, *question), std::move(question->reading)};
   if (const auto request = formula_request_from_chat_text(text))
     return computed_from(work_out_formula(state, *request, text), message, *request);

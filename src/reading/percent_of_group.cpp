@@ -18,10 +18,12 @@ struct GroupPercentWords {
   Texts stay_apart;
   std::vector<std::pair<std::string, std::string>> opposites;
   std::string comment_opposites;
+  Texts not_nouns;
+  std::string comment_not_nouns;
 };
 BOOST_DESCRIBE_STRUCT(GroupPercentWords, (),
                       (comment, percent_signs, count_asked, bounds, bound_comparisons, negations, stay_apart, opposites,
-                       comment_opposites))
+                       comment_opposites, not_nouns, comment_not_nouns))
 
 const GroupPercentWords& group_percent_words() {
   static const GroupPercentWords words = read_asset<GroupPercentWords>("reading/group_percent_words.json");
@@ -59,6 +61,7 @@ std::optional<PriceQuestion> percent_of_group_in(std::string_view message) {
                                    begins_with_any(text.words[index - 2].folded, lexicon.bound_comparisons)))) {
       bounds.push_back(index);
     } else if (!group && text.behind(index).size() > 2 && !text.unit_behind(index) &&
+               number.value == std::floor(number.value) && !is_one_of(text.behind(index), lexicon.not_nouns) &&
                std::ranges::all_of(to_chars(text.behind(index)), is_alphabetic)) {
       group = index;
     } else {
