@@ -386,12 +386,20 @@ std::optional<InterestQuestion> with_deposits(const InterestText& read) {
   const std::string rate =
       monthly ? fmt::format("{} % / 12", sum_text(rates[0]->value)) : fmt::format("{} %", sum_text(rates[0]->value));
   const std::string n = sum_text(*count);
-  // "am anfang jedes jahres" beside the deposit; "anfangs 1000 euro" names the capital at the start instead.
+  // "am anfang jedes jahres", "jedes jahr am anfang" beside the deposit; "anfangs 1000 euro" names the capital at
+  // the start instead.
+  const auto per_period = phrases_in(read.text, monthly ? lexicon.per_month : lexicon.per_year);
   bool at_start = false;
-  for (std::size_t index = deposit->word >= 6 ? deposit->word - 6 : 0; index <= deposit->word + 6; ++index)
-    at_start |= read.text.is(index, lexicon.at_start) &&
-                !(index + 1 < read.text.words.size() && read.text.words[index + 1].number) &&
-                !(index + 2 < read.text.words.size() && read.text.words[index + 2].number);
+  for (std::size_t index = deposit->word >= 6 ? deposit->word - 6 : 0; index <= deposit->word + 6; ++index) {
+    if (!read.text.is(index, lexicon.at_start)) continue;
+    const bool beside_period = std::ranges::any_of(per_period, [&](const auto& phrase) {
+      return (phrase.second < index && index - phrase.second <= 2) ||
+             (phrase.first > index && phrase.first - index <= 3);
+    });
+    const bool before_number = (index + 1 < read.text.words.size() && read.text.words[index + 1].number) ||
+                               (index + 2 < read.text.words.size() && read.text.words[index + 2].number);
+    at_start |= beside_period || !before_number;
+  }
   std::string sum = fmt::format("{} * ((1 + {})^{} - 1) / ({})", sum_text(deposit->value), rate, n, rate);
   if (at_start) sum = fmt::format("{} * (1 + {})", sum, rate);
   if (start) sum = fmt::format("{} * (1 + {})^{} + {}", sum_text(start->value), rate, n, sum);
