@@ -616,12 +616,18 @@ MathReport work_out_periods(MathDemoState& state, const PeriodsToTarget& periods
   const std::string span =
       std::abs(exact - std::round(exact)) < 0.005 ? german_decimal(exact, 4) : german_decimal(exact, 2);
   const std::string rate = replace_all(periods.rate, ".", ",");
-  std::string prose = periods.is_multiple
-                          ? kMathVerifierTexts.fill("periods_to_multiple", german_amount(periods.target), rate, span,
-                                                    whole, german_decimal(at_whole, 4))
-                          : kMathVerifierTexts.fill(factor > 1 ? "periods_to_target" : "periods_to_target_falls",
-                                                    shown(start), shown(target), rate, span, whole,
-                                                    fmt::format("nach {} Jahren: {}", whole, shown(at_whole)));
+  std::string prose;
+  if (periods.is_multiple && factor < 1)
+    prose = kMathVerifierTexts.fill("periods_to_share", periods.target.fraction_text(), rate,
+                                    periods.by_inflation ? "Inflation" : "Verlust", span, whole,
+                                    german_decimal(at_whole, 4));
+  else if (periods.is_multiple)
+    prose = kMathVerifierTexts.fill("periods_to_multiple", german_amount(periods.target), rate, span, whole,
+                                    german_decimal(at_whole, 4));
+  else
+    prose = kMathVerifierTexts.fill(factor > 1 ? "periods_to_target" : "periods_to_target_falls", shown(start),
+                                    shown(target), rate, span, whole,
+                                    fmt::format("nach {} Jahren: {}", whole, shown(at_whole)));
   return counted_report(state, "count_years", expression, whole, std::move(prose));
 }
 

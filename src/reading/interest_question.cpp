@@ -51,13 +51,14 @@ struct InterestWords {
   Texts tellers;
   /// "aus 8000 € werden 8500 €": the second amount is what the first became.
   Texts grows_into;
+  Texts inflation;
 };
 BOOST_DESCRIBE_STRUCT(InterestWords, (),
                       (comment, percent_signs, money_signs, capitals, interest, interest_amounts, rate_names, periods,
                        day_words, one_words, per_year, per_month, per_quarter, per_day, per_week, credited, deposits,
                        at_start, simple, compound, questions, rate_asked, capital_asked, years_asked, end_asked,
                        cost_asked, multiples, rises, falls, each_time, stay_apart, repayments, instalment_asked, loans,
-                       tellers, grows_into))
+                       tellers, grows_into, inflation))
 
 const InterestWords& interest_words() {
   static const InterestWords words = read_asset<InterestWords>("reading/interest_words.json");
@@ -250,7 +251,18 @@ std::optional<InterestQuestion> years_to_target(const InterestText& read) {
   std::optional<Fraction> multiple;
   for (const auto& [stem, times] : lexicon.multiples)
     if (read.text.has({stem})) multiple = exact_value_of(times);
-  const bool falls = read.text.has(lexicon.falls);
+  // "wann ist es nur noch die hälfte wert": a share of what there is now.
+  const Part* share = nullptr;
+  for (const Part& part : read.parts)
+    if (part.kind == Kind::Count && read.text.words[part.word].number->spelled &&
+        read.text.words[part.word].number->spelled->denominator > 1 && part.value.to_double() < 1) {
+      if (share) return std::nullopt;
+      share = &part;
+      multiple = part.value;
+    }
+  // Prices that rise by inflation leave money worth 1 / (1 + rate) of itself each year.
+  const bool inflation = read.text.has(lexicon.inflation);
+  const bool falls = read.text.has(lexicon.falls) || share || inflation;
   // "wann sind aus 500 euro 1000 euro geworden": one amount grows into the other.
   const bool grows_into = std::ranges::any_of(read.parts, [&](const Part& part) {
     return part.kind != Kind::Rate && part.word > 0 && read.text.is(part.word - 1, {"aus"});
@@ -260,12 +272,18 @@ std::optional<InterestQuestion> years_to_target(const InterestText& read) {
     return std::nullopt;
   std::vector<const Part*> amounts = read.of(Kind::Money);
   const bool is_money = !amounts.empty();
-  for (const Part* count : read.of(Kind::Count)) amounts.push_back(count);
-  if (amounts.size() + rates.size() != read.parts.size()) return std::nullopt;
+  for (const Part* count : read.of(Kind::Count))
+    if (count != share) amounts.push_back(count);
+  if (amounts.size() + rates.size() + (share ? 1 : 0) != read.parts.size()) return std::nullopt;
   PeriodsToTarget periods{.is_money = is_money || read.is_interest, .rate = sum_text(rates[0]->value)};
   const auto rate = rates[0]->value / *Fraction::of(100, 1);
   if (!rate) return std::nullopt;
-  periods.factor = *(falls ? *Fraction::of(1, 1) - *rate : *Fraction::of(1, 1) + *rate);
+  const auto factor = inflation ? *Fraction::of(1, 1) / *(*Fraction::of(1, 1) + *rate)
+                      : falls   ? *Fraction::of(1, 1) - *rate
+                                : *Fraction::of(1, 1) + *rate;
+  if (!factor) return std::nullopt;
+  periods.factor = *factor;
+  periods.by_inflation = inflation;
   if (amounts.size() == 2 && !multiple) {
     const bool first_larger = amounts[0]->value.to_double() > amounts[1]->value.to_double();
     const Part* start = (first_larger == falls) ? amounts[0] : amounts[1];
@@ -468,7 +486,9 @@ std::optional<InterestQuestion> simple_interest(const InterestText& read) {
   if (!span) return std::nullopt;
   // Whole years with interest on interest are the compound interest of the price reader.
   const bool simple = read.has_phrase(lexicon.simple);
-  if (span->is_named && !span->in_days && span->years.to_double() > 1 && !simple) return std::nullopt;
+  // "für 18 monate" is simple interest for the months; "für 3 jahre" with nothing said is compounded.
+  const bool in_years = !periods.empty() && periods[0]->unit_years == *Fraction::of(1, 1);
+  if (in_years && span->years.to_double() > 1 && !simple) return std::nullopt;
   if (!simple && read.has_phrase(lexicon.compound) && span->years.to_double() > 1) return std::nullopt;
   const std::string capital = sum_text(money[0]->value), rate = sum_text(rates[0]->value);
   const std::string factor = span->factor.empty() ? "" : " " + span->factor;

@@ -26,6 +26,8 @@ struct PeriodsToTarget {
   std::string rate;
   /// "verdoppelt sich" names no amount: the start is 1 and the target the multiple.
   bool is_multiple = false;
+  /// The amount loses what inflation takes of its worth: `factor` is 1 / (1 + rate).
+  bool by_inflation = false;
 };
 
 struct InterestQuestion {

@@ -19,6 +19,8 @@ TEST(InterestQuestion, ReadsEachRoleOfTheNumbersIntoOneSum) {
       {"5000 euro bei 4 % zinsen, monatlich verzinst, wie viel nach 3 jahren", "5000 * (1 + 4 % / 12)^36"},
       {"ein auto kostet 24000 € und verliert jedes jahr 15 % an wert, wert nach 3 jahren", "24000 * (1 - 15 %)^3"},
       {"festgeld 25.000 € für 18 monate, 3,2 % p.a. ohne zinseszins, wie viel zinsen", "25000 * 3.2 % * 18 / 12"},
+      {"3000 € für 18 monate zu 2 % zinsen, wie viel zinsen", "3000 * 2 % * 18 / 12"},
+      {"welcher zinssatz ergibt aus 8000 € in zwei jahren 8500 € ohne zinseszins", "(8500 - 8000) / (8000 * 2) * 100"},
       {"kredit 20000 €, 5 jahre laufzeit, 4 % zinsen, wie hoch ist die monatliche rate",
        "20000 * (4 % / 12) * (1 + 4 % / 12)^60 / ((1 + 4 % / 12)^60 - 1)"},
       {"eine pflanze wächst jede woche um 10 %, sie ist 20 cm hoch, wie hoch nach 4 wochen", "20 * (1 + 10 %)^4"},
@@ -36,6 +38,11 @@ TEST(InterestQuestion, CountsTheYearsToATargetOrAMultiple) {
   ASSERT_TRUE(doubled && doubled->periods);
   EXPECT_EQ(doubled->periods->target, *Fraction::of(2, 1));
   EXPECT_EQ(doubled->periods->factor, *Fraction::of(104, 100));
+  // Inflation leaves 1 / (1 + rate) of the worth each year.
+  const auto halved = interest_question_in("bei 3 % inflation, wann ist mein geld nur noch die hälfte wert");
+  ASSERT_TRUE(halved && halved->periods);
+  EXPECT_EQ(halved->periods->target, *Fraction::of(1, 2));
+  EXPECT_EQ(halved->periods->factor, *Fraction::of(100, 103));
   const auto reached = interest_question_in("nach wie vielen jahren werden aus 5000 € bei 3 % zinsen 8000 €");
   ASSERT_TRUE(reached && reached->periods);
   EXPECT_EQ(reached->periods->start, *Fraction::of(5000, 1));
