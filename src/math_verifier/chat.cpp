@@ -18,11 +18,14 @@
 #include "reading/amounts.h"
 #include "reading/calendar_dates.h"
 #include "reading/clock_times.h"
+#include "reading/compound_proportion.h"
 #include "reading/consumption.h"
 #include "reading/german_notation.h"
 #include "reading/group_size.h"
+#include "reading/interest_question.h"
 #include "reading/list_statistics.h"
 #include "reading/math_words.h"
+#include "reading/percent_of_group.h"
 #include "reading/price_question.h"
 #include "reading/recipe_scaling.h"
 #include "reading/rounding.h"
@@ -578,6 +581,81 @@ MathReport counted_report(MathDemoState& state, std::string action, std::string 
   return publish_math_report(state, std::move(report));
 }
 
+/// The cents of a sum whose exact value outgrows a fraction: "5000 * (1 + 4 % / 12)^36".
+MathReport with_rounded_cents(MathDemoState& state, MathReport report) {
+  if (!report.is_valid_and_consistent || report.solutions.size() != 1 || exact_value_of(report.input_expression))
+    return report;
+  const double value = report.solutions.front();
+  if (!std::isfinite(value) || std::abs(value) > 1e15) return report;
+  const auto cents = Fraction::of(static_cast<Fraction::Integer>(std::llround(value * 100)), 100);
+  if (!cents) return report;
+  std::string prose = kMathVerifierTexts.fill("in_cents", report.controlled_verbalization_de, cents_text(*cents));
+  return reworded(state, std::move(report), std::move(prose));
+}
+
+std::string german_decimal(double value, int places) {
+  return replace_all(fmt::format("{:.{}f}", value, places), ".", ",");
+}
+
+/// "nach wie vielen jahren verdoppelt sich": the whole years until the amount is reached, and the exact span.
+MathReport work_out_periods(MathDemoState& state, const PeriodsToTarget& periods) {
+  const auto shown = [&](double value) {
+    return periods.is_money ? german_decimal(value, 2) + " €" : german_decimal(value, value < 100 ? 2 : 0);
+  };
+  const double start = periods.start.to_double(), target = periods.target.to_double();
+  const double factor = periods.factor.to_double();
+  const std::string expression =
+      fmt::format("{} * {}^n >= {}", sum_text(periods.start), sum_text(periods.factor), sum_text(periods.target));
+  if (start <= 0 || target <= 0 || factor <= 0 || factor == 1 || (target > start) != (factor > 1) || target == start)
+    return unread(state, "count_years", expression,
+                  kMathVerifierTexts.fill("periods_to_target_unreachable", shown(start), shown(target)));
+  const double exact = std::log(target / start) / std::log(factor);
+  const long whole = std::lround(std::ceil(exact - 1e-9));
+  const double at_whole = start * std::pow(factor, static_cast<double>(whole));
+  // "≈ 35,00 Jahre" would hide that the 35th year falls just short.
+  const std::string span =
+      std::abs(exact - std::round(exact)) < 0.005 ? german_decimal(exact, 4) : german_decimal(exact, 2);
+  const std::string rate = replace_all(periods.rate, ".", ",");
+  std::string prose;
+  if (periods.is_multiple && factor < 1)
+    prose = kMathVerifierTexts.fill("periods_to_share", periods.target.fraction_text(), rate,
+                                    periods.by_inflation ? "Inflation" : "Verlust", span, whole,
+                                    german_decimal(at_whole, 4));
+  else if (periods.is_multiple)
+    prose = kMathVerifierTexts.fill("periods_to_multiple", german_amount(periods.target), rate, span, whole,
+                                    german_decimal(at_whole, 4));
+  else
+    prose = kMathVerifierTexts.fill(factor > 1 ? "periods_to_target" : "periods_to_target_falls", shown(start),
+                                    shown(target), rate, span, whole,
+                                    fmt::format("nach {} Jahren: {}", whole, shown(at_whole)));
+  return counted_report(state, "count_years", expression, whole, std::move(prose));
+}
+
+/// Interest, deposits and growth by a rate: the sum, in cents where it is money, and what it assumes.
+MathReport work_out_interest(MathDemoState& state, const InterestQuestion& question) {
+  if (question.periods) return work_out_periods(state, *question.periods);
+  const bool is_measure = chat_unit_for_symbol(question.counted) != nullptr;
+  PriceQuestion priced{.sum = question.sum,
+                       .is_money = question.is_money,
+                       .is_percent = question.is_percent,
+                       .unit = is_measure ? question.counted : ""};
+  MathReport report = work_out_price(state, priced);
+  if (!report.is_valid_and_consistent || report.solutions.size() != 1) return report;
+  if (question.is_money) report = with_rounded_cents(state, std::move(report));
+  std::string prose = report.controlled_verbalization_de;
+  // A count of people or things is whole; a length or a weight keeps its decimals.
+  if (!question.is_money && !question.is_percent && !is_measure) {
+    const double value = report.solutions.front();
+    if (std::abs(value) < 1e15 && value != std::floor(value))
+      prose = kMathVerifierTexts.fill("counted_about", prose,
+                                      trim_end(fmt::format("{} {}", std::llround(value), question.counted)));
+  }
+  if (!question.assumption.empty()) prose += "\n\n" + question.assumption;
+  if (const auto days = exact_value_of(question.sum_of_365_days); days && !question.sum_of_365_days.empty())
+    prose += " " + kMathVerifierTexts.fill("interest_days_365", cents_text(*days));
+  return reworded(state, std::move(report), std::move(prose));
+}
+
 std::string date_text(const CalendarDate& date, bool with_year) {
   return with_year ? fmt::format("{}.{}.{}", date.day, date.month, *date.year)
                    : fmt::format("{}.{}.", date.day, date.month);
@@ -895,6 +973,12 @@ std::optional<MathChatAnswer> read_math_message(MathDemoState& state, std::strin
   // "erst 100 km mit 50 km/h, dann 100 km mit 100 km/h, durchschnitt": the whole way over the whole time.
   if (auto question = average_speed_of_legs(message))
     return MathChatAnswer{work_out_price(state, *question), std::move(question->reading)};
+  // "6 arbeiter brauchen für 4 wände 12 tage, wie lange brauchen 8 arbeiter für 6 wände": several factors at once.
+  if (auto question = compound_proportion_in(message))
+    return MathChatAnswer{work_out_price(state, *question), std::move(question->reading)};
+  // "5000 € für 8 monate zu 3 %", "nach wie vielen jahren verdoppelt sich": interest and growth by a rate.
+  if (auto question = interest_question_in(message))
+    return MathChatAnswer{work_out_interest(state, *question), std::move(question->reading)};
   // "fernseher 100 watt, 4 h am tag, 30 tage, 0,32 €/kwh": amounts and rates put together to what is asked. Where a
   // conversion gives the same amount, it shows the rule of three in the person's own terms.
   if (auto question = consumption_question_in(message)) {
@@ -940,6 +1024,10 @@ std::optional<MathChatAnswer> read_math_message(MathDemoState& state, std::strin
     return computed_from(work_out_asked(state, ratio->sum, ratio->shown, ratio->unit), message, {ratio->sum});
   if (const auto answer = unit_answer_from_chat_text(text))
     return computed_from(work_out_units(state, *answer, text), message, {answer->expression});
+  // "in einem dorf mit 1800 einwohnern sind 27 % über 65, wie viele", "40 % mädchen, wie viele jungen": a percent of
+  // a group told as a story, and the rest of it where the others are asked.
+  if (auto question = percent_of_group_in(message))
+    return MathChatAnswer{work_out_price(state, *question), std::move(question->reading)};
   if (auto question = price_question_in(message))
     return MathChatAnswer{work_out_price(state, *question), std::move(question->reading)};
   if (const auto request = formula_request_from_chat_text(text))

@@ -506,6 +506,10 @@ std::optional<Problem> problem_of(std::string_view message) {
     if (!unit.unit) continue;
     const auto dimension = dimension_of(unit.unit->quantity);
     if (!dimension) return std::nullopt;
+    // "das kilo kostet 3 euro": the unit the price is for, told before it, which the price reader reads.
+    if (after_article && at + unit.length + 1 < text.words.size() &&
+        begins_as(text.words[at + unit.length], {"kost"}) && number_at(text.words, at + unit.length + 1))
+      return std::nullopt;
     if (after_per || (after_article && money_asked && unit.unit->quantity != "Geldbetrag")) {
       ask_per(asked, unit_scale(*unit.unit), *dimension, unit.unit->symbol);
     } else {

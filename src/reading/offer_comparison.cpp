@@ -295,7 +295,22 @@ class OfferReader {
                             });
     if (offers_.size() >= 2) return compares || per_unit || base_ || asks_which;
     // One pack of a weight or a volume, and its base price asked for: "pro kg", "grundpreis", "was kostet ein kilo".
-    return !offers_.front().quantity.empty() && (per_unit || one_unit_asked(offers_.front().quantity));
+    return !offers_.front().quantity.empty() && (per_unit || one_unit_asked(offers_.front().quantity)) &&
+           !tells_price_per_unit();
+  }
+
+  /// "kilopreis 6,80 €, ich nehme 650 g": the price told is one of a unit already, and what is asked costs that rate.
+  bool tells_price_per_unit() const {
+    for (std::size_t at = 0; at + 1 < words_.size(); ++at) {
+      const std::string& word = words_[at].folded;
+      if (!word.ends_with("preis") || word.size() <= 5) continue;
+      const ChatUnit* unit = unit_spelled(folded_for_units(word.substr(0, word.size() - 5)));
+      const std::size_t end = words_[at].span.end;
+      const bool before_a_number = std::ranges::any_of(
+          numbers_, [&](const NumberPart& number) { return number.span.begin >= end && number.span.begin - end <= 8; });
+      if (unit && before_a_number) return true;
+    }
+    return false;
   }
 
   /// "was kostet ein kilo": one unit of the offer's kind named behind an article. Where the next number after it is a

@@ -987,7 +987,14 @@ std::optional<PriceQuestion> energy_cost(std::string_view message) {
 std::optional<PriceQuestion> price_per_unit(std::string_view message) {
   const PriceWords& lexicon = price_words();
   const AmountWords words = amount_words_of(with_decimal_points(message));
-  const std::vector<Amount> amounts = amounts_in(words);
+  std::vector<Amount> amounts = amounts_in(words);
+  // "das kilo kostet 8,99": a number right behind "kostet" is a price, also without its euro sign.
+  if (amounts.size() == 1 && amounts.front().unit->quantity != "Geldbetrag")
+    for (std::size_t index = 1; index < words.size(); ++index)
+      if (const auto value = number_at(words, index); value && begins_any(words[index - 1], {"kost"}) &&
+                                                      !unit_at(words, index + 1).unit &&
+                                                      (index < amounts.front().first || index >= amounts.front().end))
+        amounts.push_back({.value = *value, .unit = chat_unit_for_symbol("€"), .first = index, .end = index + 1});
   if (amounts.size() != 2 || numbers_in(message).size() != 2) return std::nullopt;
   for (std::size_t index = 0; index < 2; ++index) {
     const Amount &price = amounts[index], &bought = amounts[1 - index];
@@ -997,6 +1004,20 @@ std::optional<PriceQuestion> price_per_unit(std::string_view message) {
         price.end + 1 < words.size() && is_any_of(words[price.end], lexicon.per) ? unit_at(words, price.end + 1).unit
         : price.first >= 2 && is_any_of(words[price.first - 2], lexicon.per)     ? unit_at(words, price.first - 1).unit
                                                                                  : nullptr;
+    // "das kilo kostet 3 euro", "der liter 1,20 €": one unit named with its article before the price.
+    for (std::size_t back = 2; !per && back <= 3 && back + 1 <= price.first; ++back) {
+      const UnitAt unit = unit_at(words, price.first - back);
+      if (unit.unit && price.first - back + unit.length <= price.first &&
+          is_one_of(words[price.first - back - 1], {"das", "der", "ein", "eine", "einen", "1", "je", "pro"}) &&
+          std::ranges::all_of(std::views::iota(price.first - back + unit.length, price.first),
+                              [&](std::size_t at) { return !number_at(words, at); }))
+        per = unit.unit;
+    }
+    // "kilopreis 6,80 €", "der literpreis ist 1,20": the unit is named in the word of the price.
+    for (std::size_t back = 1; !per && back <= 2 && back <= price.first; ++back) {
+      const std::string& word = words[price.first - back];
+      if (word.ends_with("preis") && word.size() > 5) per = unit_spelled(word.substr(0, word.size() - 5));
+    }
     if (!per || per->quantity != bought.unit->quantity || per->quantity == "Geldbetrag") return std::nullopt;
     const auto euros = price.in_si(), si = bought.in_si();
     const auto units = si ? *si / unit_scale(*per) : std::nullopt;
