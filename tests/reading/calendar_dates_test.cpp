@@ -91,5 +91,62 @@ TEST(CalendarDates, CountsTheWholeYearsOfAnAge) {
     EXPECT_FALSE(age_asked(message)) << message;
 }
 
+// The turn's date is Friday, 15 January 2027; counts from Python's datetime.date.
+TEST(CalendarDates, CountsFromTheTurnsDateWhereOneEndIsNotWritten) {
+  const CalendarDate today{.day = 15, .month = 1, .year = 2027};
+  const std::tuple<const char*, long> spans[] = {
+      {"wie viele tage noch bis weihnachten", 343},
+      {"wieviele tage noch bis zum 1. august", 198},
+      {"seit dem 3.9.2025 sind wir zusammen, wie viele tage sind das", 499},
+      {"tage vom 14. maerz bis ende mai", 78},
+      {"wieviel tage sind es von heute bis zum 30.6.", 166},
+  };
+  for (const auto& [message, days] : spans) {
+    const auto question = date_span_asked(message, today);
+    if (!question) {
+      ADD_FAILURE() << message;
+      continue;
+    }
+    EXPECT_EQ(question->days, days) << message;
+    EXPECT_TRUE(unread_parts(message, question->reading).empty()) << message;
+  }
+  const std::tuple<const char*, int, int, int> shifts[] = {
+      {"welches datum ist in 90 tagen", 15, 4, 2027},
+      {"3 monate kündigungsfrist ab heute, wann ist schluss", 15, 4, 2027},
+      {"6 wochen nach dem 12.1. ist welches datum", 23, 2, 2027},
+  };
+  for (const auto& [message, day, month, year] : shifts) {
+    const auto question = date_shift_asked(message, today);
+    if (!question) {
+      ADD_FAILURE() << message;
+      continue;
+    }
+    EXPECT_EQ(std::tuple(question->to.day, question->to.month, question->to.year.value_or(0)),
+              std::tuple(day, month, year))
+        << message;
+  }
+  // A span in the future told as news is no date asked.
+  EXPECT_FALSE(date_shift_asked("ich hab in 3 wochen prüfung, wann soll ich anfangen zu lernen", today));
+  EXPECT_EQ(age_asked("wie alt ist mein opa, geboren 2.5.1941", today)->years, 85);
+  EXPECT_EQ(weekday_asked("welcher wochentag ist heiligabend", today)->weekday, 4);
+  const auto pregnancy = pregnancy_asked("in welcher ssw bin ich, letzte periode am 1.11.2026", today);
+  ASSERT_TRUE(pregnancy);
+  EXPECT_EQ(pregnancy->days_along, 75);
+  EXPECT_EQ(std::tuple(pregnancy->due.day, pregnancy->due.month, *pregnancy->due.year), std::tuple(8, 8, 2027));
+}
+
+TEST(CalendarDates, TakesTheDateOfAMomentInGermany) {
+  // 22:30 UTC is the next day in summer, not in winter: on New Year's Eve it takes 23:30 UTC.
+  const std::tuple<std::uint64_t, int, int, int> moments[] = {{1'800'000'000, 15, 1, 2027},
+                                                              {1'782'858'600, 1, 7, 2026},
+                                                              {1'798'756'200, 31, 12, 2026},
+                                                              {1'798'759'800, 1, 1, 2027}};
+  for (const auto& [epoch, day, month, year] : moments) {
+    const CalendarDate date = calendar_date_at(epoch);
+    EXPECT_EQ(std::tuple(date.day, date.month, date.year.value_or(0)), std::tuple(day, month, year)) << epoch;
+  }
+  EXPECT_EQ(german_date_text({.day = 28, .month = 11, .year = 2025}), "Freitag, 28. November 2025");
+}
+
 }  // namespace
 }  // namespace oxel::testing

@@ -1,0 +1,18 @@
+#pragma once
+
+/// Questions of the calendar in a chat message, answered with the dates in German and the count of days.
+
+#include <optional>
+#include <string_view>
+
+#include "math_verifier/chat.h"
+#include "reading/calendar_dates.h"
+
+namespace oxel {
+
+/// An age, a pregnancy, a weekday, the days between two dates or a date shifted by days, weeks or months, counted
+/// from `today` where the message names only one date; nothing where the message asks none of them.
+std::optional<MathChatAnswer> answer_calendar_question(MathDemoState& state, std::string_view message,
+                                                       const CalendarDate& today);
+
+}  // namespace oxel
