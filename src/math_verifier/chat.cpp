@@ -791,6 +791,8 @@ std::optional<MathChatAnswer> read_math_message(MathDemoState& state, std::strin
     if (auto report = work_out_budget_left(state, *left))
       return MathChatAnswer{std::move(*report), std::move(left->reading)};
   if (auto answer = answer_calendar_question(state, message, calendar_date_at(now_epoch_sec))) return answer;
+  // "2:45 + 1:30 + 0:50", "lieder 3:45, 4:10, 5:02": spans of time, before a colon is taken for a time of day.
+  if (auto answer = answer_duration_question(state, message)) return answer;
   if (auto question = clock_shift_asked(message)) {
     const std::string from = clock_text(question->from.minutes), to = clock_text(question->to.minutes);
     const int shift = std::abs(question->minutes);

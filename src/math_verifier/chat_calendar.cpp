@@ -6,6 +6,7 @@
 
 #include "math_verifier/texts.h"
 #include "reading/amounts.h"
+#include "reading/durations.h"
 #include "reading/units.h"
 
 namespace oxel {
@@ -132,7 +133,46 @@ MathChatAnswer shift_answer(MathDemoState& state, DateShiftQuestion question, co
   return MathChatAnswer{std::move(report), std::move(question.reading)};
 }
 
+/// "4 h 15 min", "12 min 57 s", "1 h 50 min 45 s".
+std::string span_text(long seconds) {
+  const long hours = seconds / 3600, minutes = seconds / 60 % 60, rest = seconds % 60;
+  if (rest != 0)
+    return hours ? kMathVerifierTexts.fill("span_h_min_s", hours, minutes, rest)
+                 : kMathVerifierTexts.fill("span_min_s", minutes, rest);
+  return hours ? kMathVerifierTexts.fill("span_h_min", hours, minutes) : kMathVerifierTexts.fill("span_min", minutes);
+}
+
+/// The same span the other way: "255 min", or "12:57" and "1:50:45" where it has seconds.
+std::string span_beside(long seconds) {
+  if (seconds % 60 == 0) return kMathVerifierTexts.fill("span_min", seconds / 60);
+  return seconds >= 3600 ? fmt::format("{}:{:02}:{:02}", seconds / 3600, seconds / 60 % 60, seconds % 60)
+                         : fmt::format("{}:{:02}", seconds / 60, seconds % 60);
+}
+
 }  // namespace
+
+std::optional<MathChatAnswer> answer_duration_question(MathDemoState& state, std::string_view message) {
+  auto question = duration_arithmetic_asked(message);
+  if (!question) return std::nullopt;
+  std::string terms;
+  for (const DurationTerm& term : question->terms)
+    terms += (terms.empty() ? "" : term.subtracted ? " − " : " + ") + term.typed;
+  if (question->times != 1) terms = kMathVerifierTexts.fill("span_times", question->times, terms);
+  std::string prose =
+      kMathVerifierTexts.fill("duration_terms", terms, span_text(question->seconds), span_beside(question->seconds));
+  if (std::ranges::any_of(question->terms, &DurationTerm::colons))
+    prose += "\n\n" + kMathVerifierTexts.text(question->minutes_and_seconds ? "colons_as_minutes" : "colons_as_hours");
+  MathReport report{.action_performed = "convert_units",
+                    .input_expression = terms,
+                    .is_valid_and_consistent = true,
+                    .solutions = {static_cast<double>(question->seconds) / 60},
+                    .result_unit_symbol = "min",
+                    .result_quantity_de = "Zeit",
+                    .result_dimension_vector = "[s]",
+                    .compute_latency_us = 1,
+                    .controlled_verbalization_de = std::move(prose)};
+  return MathChatAnswer{publish_math_report(state, std::move(report)), std::move(question->reading)};
+}
 
 std::optional<MathChatAnswer> answer_calendar_question(MathDemoState& state, std::string_view message,
                                                        const CalendarDate& today) {

@@ -1,6 +1,7 @@
 #pragma once
 
-/// Questions of the calendar in a chat message, answered with the dates in German and the count of days.
+/// Questions of the calendar in a chat message, answered with the dates in German and the count of days, and spans of
+/// time added up.
 
 #include <optional>
 #include <string_view>
@@ -14,5 +15,9 @@ namespace oxel {
 /// from `today` where the message names only one date; nothing where the message asks none of them.
 std::optional<MathChatAnswer> answer_calendar_question(MathDemoState& state, std::string_view message,
                                                        const CalendarDate& today);
+
+/// "1 h 20 + 45 min + 2 h 10 = 4 h 15 min (255 min)", with how colons were read; nothing where no sum of spans of
+/// time is asked.
+std::optional<MathChatAnswer> answer_duration_question(MathDemoState& state, std::string_view message);
 
 }  // namespace oxel
