@@ -20,6 +20,7 @@
 #include "reading/calendar_dates.h"
 #include "reading/clock_times.h"
 #include "reading/consumption.h"
+#include "reading/discount_vat.h"
 #include "reading/german_notation.h"
 #include "reading/group_size.h"
 #include "reading/list_statistics.h"
@@ -853,6 +854,9 @@ std::optional<MathChatAnswer> read_math_message(MathDemoState& state, std::strin
     if (!as_conversion || as_conversion->diagnosis)
       return MathChatAnswer{work_out_price(state, *question), std::move(question->reading)};
   }
+  // "netto 1428 € minus 15 % rabatt, was ist brutto": each step on the price that the words have reached.
+  if (auto question = discount_with_vat_in(message))
+    return MathChatAnswer{work_out_price(state, *question), std::move(question->reading)};
   // "500 g für 2,49 € oder 1 kg für 4,29 €": offers by their price per unit.
   if (auto comparison = offer_comparison_in(message))
     return MathChatAnswer{work_out_offers(state, *comparison), std::move(comparison->reading)};
