@@ -34,6 +34,7 @@ struct CalendarWords {
   Texts age_questions;
   std::vector<std::tuple<std::string, int, int>> named_days;
   std::vector<std::pair<std::string, int>> relative_days;
+  std::vector<std::pair<std::string, int>> easter_days;
   std::vector<std::pair<std::string, int>> month_parts;
   Texts past_words;
   Texts past_tense;
@@ -48,7 +49,7 @@ struct CalendarWords {
 BOOST_DESCRIBE_STRUCT(CalendarWords, (),
                       (comment, months, span_questions, week_words, both_days_count, working_days, workdays, weekdays,
                        weekday_names, weekday_questions, shift_questions, earlier, shift_units, age_questions,
-                       named_days, relative_days, month_parts, past_words, past_tense, from_now_words,
+                       named_days, relative_days, easter_days, month_parts, past_words, past_tense, from_now_words,
                        today_shift_questions, today_span_questions, pregnancy_words, period_words, due_words,
                        month_names))
 
@@ -140,6 +141,14 @@ Toward tense_of(const std::vector<std::string>& words) {
   return has_any(words, lexicon.past_tense) || has_any(words, lexicon.past_words) ? Toward::Back : Toward::Ahead;
 }
 
+/// Easter Sunday of a Gregorian year, by the anonymous computus.
+long easter_sunday(int year) {
+  const int a = year % 19, b = year / 100, c = year % 100, d = b / 4, e = b % 4, f = (b + 8) / 25, g = (b - f + 1) / 3;
+  const int h = (19 * a + b - d - g + 15) % 30, i = c / 4, k = c % 4, l = (32 + 2 * e + 2 * i - h - k) % 7;
+  const int m = (a + 11 * h + 22 * l) / 451, month = (h + l - 7 * m + 114) / 31, day = (h + l - 7 * m + 114) % 31 + 1;
+  return day_number(day, month, year);
+}
+
 /// "weihnachten", "ende mai", "heute": dates that are named by words rather than written in digits.
 std::vector<CalendarDate> named_dates_in(std::string_view message, const std::optional<CalendarDate>& today) {
   const CalendarWords& lexicon = calendar_words();
@@ -165,6 +174,25 @@ std::vector<CalendarDate> named_dates_in(std::string_view message, const std::op
         }
       const int year = date.year.value_or(today ? *today->year : 2001);
       date.day = day == 0 ? days_in_month(*month, year) : day;
+      dates.push_back(date);
+    }
+    // "ostern", "pfingsten 2028": a feast that moves with Easter, the next one from the turn's date without a year.
+    for (const auto& [name, offset] : lexicon.easter_days) {
+      if (word != name) continue;
+      CalendarDate date{.span = words[index].span};
+      std::optional<int> year;
+      if (index + 1 < words.size() && words[index + 1].folded.size() == 4)
+        if (const auto named = parse_integer<int>(words[index + 1].folded); named && *named > 1582) {
+          year = *named;
+          date.span.end = words[index + 1].span.end;
+        }
+      if (!year && !today) continue;
+      long day = easter_sunday(year.value_or(*today->year)) + offset;
+      if (!year && day < day_number_of_date(*today)) day = easter_sunday(*today->year + 1) + offset;
+      const CalendarDate feast = date_of_day_number(day);
+      date.day = feast.day;
+      date.month = feast.month;
+      date.year = feast.year;
       dates.push_back(date);
     }
     if (!today) continue;
@@ -287,7 +315,8 @@ std::optional<DateSpanQuestion> date_span_asked(std::string_view message, const 
       dates = {now, in_year_of(dates.front(), today, Toward::Ahead)};
       from_today = true;
     }
-  } else if (dates.size() == 2) {
+  } else if (dates.size() == 2 && !dates.back().year) {
+    // "zwischen 1. januar und 31. dezember 2027": the first date is in the year of the second where that has one.
     dates.front() = in_year_of(dates.front(), today, tense_of(folded));
   }
   if (dates.size() != 2) return std::nullopt;
@@ -402,17 +431,18 @@ std::optional<DateShiftQuestion> date_shift_asked(std::string_view message, cons
     unit_days = unit->second;
   }
   if (!count) return std::nullopt;
+  // "in 90 tagen", "vor 100 tagen": from the turn's date, the word before the span says which way.
+  bool back = false;
   if (from_now) {
-    const std::string_view before = message.substr(0, count->span.begin);
-    const std::vector<std::string> ahead = folded_words(before);
-    if (ahead.empty() || !is_one_of(ahead.back(), words.from_now_words)) return std::nullopt;
+    const std::vector<std::string> ahead = folded_words(message.substr(0, count->span.begin));
+    back = !ahead.empty() && is_one_of(ahead.back(), words.earlier);
+    if (ahead.empty() || (!back && !is_one_of(ahead.back(), words.from_now_words))) return std::nullopt;
+  } else {
+    // "3 Wochen vor dem 1.5.": the word between the span and the date says which way.
+    const std::string_view between =
+        message.substr(count->span.end, from.span.begin > count->span.end ? from.span.begin - count->span.end : 0);
+    back = has_any(folded_words(between), words.earlier);
   }
-  // "3 Wochen vor dem 1.5.": the word between the span and the date says which way.
-  const std::string_view between =
-      from_now
-          ? std::string_view()
-          : message.substr(count->span.end, from.span.begin > count->span.end ? from.span.begin - count->span.end : 0);
-  const bool back = has_any(folded_words(between), words.earlier);
   DateShiftQuestion question{
       .from = from, .count = static_cast<long>(count->value) * (back ? -1 : 1), .unit_days = unit_days};
   constexpr int kCommonYear = 2001;

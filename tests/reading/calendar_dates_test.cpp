@@ -100,6 +100,8 @@ TEST(CalendarDates, CountsFromTheTurnsDateWhereOneEndIsNotWritten) {
       {"seit dem 3.9.2025 sind wir zusammen, wie viele tage sind das", 499},
       {"tage vom 14. maerz bis ende mai", 78},
       {"wieviel tage sind es von heute bis zum 30.6.", 166},
+      {"wie viele tage liegen zwischen 1. januar und 31. dezember 2027", 364},
+      {"wieviele tage sind es bis ostern", 72},
   };
   for (const auto& [message, days] : spans) {
     const auto question = date_span_asked(message, today);
@@ -114,6 +116,7 @@ TEST(CalendarDates, CountsFromTheTurnsDateWhereOneEndIsNotWritten) {
       {"welches datum ist in 90 tagen", 15, 4, 2027},
       {"3 monate kündigungsfrist ab heute, wann ist schluss", 15, 4, 2027},
       {"6 wochen nach dem 12.1. ist welches datum", 23, 2, 2027},
+      {"vor 100 tagen war welches datum", 7, 10, 2026},
   };
   for (const auto& [message, day, month, year] : shifts) {
     const auto question = date_shift_asked(message, today);
@@ -146,6 +149,14 @@ TEST(CalendarDates, TakesTheDateOfAMomentInGermany) {
     EXPECT_EQ(std::tuple(date.day, date.month, date.year.value_or(0)), std::tuple(day, month, year)) << epoch;
   }
   EXPECT_EQ(german_date_text({.day = 28, .month = 11, .year = 2025}), "Freitag, 28. November 2025");
+  // Easter Sundays as the church calendars list them, and a feast that moves with it.
+  const std::tuple<const char*, int, int> feasts[] = {
+      {"ostern 2024", 31, 3}, {"ostern 2025", 20, 4}, {"ostern 2038", 25, 4}, {"pfingstmontag 2028", 5, 6}};
+  for (const auto& [message, day, month] : feasts) {
+    const std::vector<CalendarDate> dates = calendar_dates_in(message);
+    ASSERT_EQ(dates.size(), 1U) << message;
+    EXPECT_EQ(std::pair(dates.front().day, dates.front().month), std::pair(day, month)) << message;
+  }
 }
 
 }  // namespace
