@@ -41,6 +41,7 @@ struct CalendarWords {
   Texts from_now_words;
   Texts today_shift_questions;
   Texts today_span_questions;
+  Texts weekday_leads;
   Texts pregnancy_words;
   Texts period_words;
   Texts due_words;
@@ -50,8 +51,8 @@ BOOST_DESCRIBE_STRUCT(CalendarWords, (),
                       (comment, months, span_questions, week_words, both_days_count, working_days, workdays, weekdays,
                        weekday_names, weekday_questions, shift_questions, earlier, shift_units, age_questions,
                        named_days, relative_days, easter_days, month_parts, past_words, past_tense, from_now_words,
-                       today_shift_questions, today_span_questions, pregnancy_words, period_words, due_words,
-                       month_names))
+                       today_shift_questions, today_span_questions, weekday_leads, pregnancy_words, period_words,
+                       due_words, month_names))
 
 const TextCatalogue kCalendarTexts("reading/texts.txt");
 
@@ -201,6 +202,19 @@ std::vector<CalendarDate> named_dates_in(std::string_view message, const std::op
     if (next_is({"ist", "war"}) && index + 2 < words.size() &&
         (is_ascii_digit(words[index + 2].folded.front()) || is_one_of(words[index + 2].folded, {"der", "den"})))
       continue;
+    // "bis freitag", "am naechsten montag": the next of that weekday after the turn's date.
+    for (std::size_t weekday = 0; weekday < lexicon.weekdays.size(); ++weekday)
+      // "bis freitag 17.4.2026" names the weekday of the date behind it.
+      if (word == lexicon.weekdays[weekday].front() && index > 0 &&
+          is_one_of(words[index - 1].folded, lexicon.weekday_leads) &&
+          !(index + 1 < words.size() && is_ascii_digit(words[index + 1].folded.front()))) {
+        const long now = day_number_of_date(*today);
+        const long ahead =
+            ((static_cast<long>(weekday) - weekday_of(today->day, today->month, *today->year)) % 7 + 7) % 7;
+        CalendarDate date = date_of_day_number(now + (ahead == 0 ? 7 : ahead));
+        date.span = words[index].span;
+        dates.push_back(date);
+      }
     for (const auto& [name, offset] : lexicon.relative_days)
       if (word == name) {
         CalendarDate date = date_of_day_number(day_number_of_date(*today) + offset);
@@ -298,12 +312,24 @@ std::optional<DateSpanQuestion> date_span_asked(std::string_view message, const 
   };
   const std::vector<std::string> folded = folded_words(message);
   bool from_today = false, to_today = false;
+  const auto is_relative = [&](const CalendarDate& date) {
+    return std::ranges::any_of(words.relative_days, [&](const auto& entry) {
+      return folded_for_reading(date.span.in(message)) == entry.first;
+    });
+  };
+  // "morgen hab ich einen termin, wie viele tage noch bis freitag": only "von morgen" begins the span.
+  if (dates.size() == 2 && is_relative(dates.front())) {
+    const std::vector<std::string> before = folded_words(message.substr(0, dates.front().span.begin));
+    if (before.empty() || !is_one_of(before.back(), {"von", "vom", "ab", "seit", "zwischen"}))
+      dates.erase(dates.begin());
+  }
   // "wie viele tage noch bis weihnachten", "seit dem 3.9.2025": the other end is the turn's date.
   if (dates.size() == 1 && today) {
     const bool other_number = std::ranges::any_of(
         numbers_in(message), [&](const NumberPart& number) { return !number.span.overlaps(dates.front().span); });
     // "heute war ein scheiß tag" asks nothing: the span needs a question and a day other than the turn's.
-    if (other_number || !has_any(folded, words.today_span_questions) ||
+    // "morgen hab ich einen termin": a day named from the turn's date is when something happens, no end of a span.
+    if (other_number || is_relative(dates.front()) || !has_any(folded, words.today_span_questions) ||
         (dates.front().year && day_number_of_date(dates.front()) == day_number_of_date(*today)))
       return std::nullopt;
     CalendarDate now = *today;
@@ -469,6 +495,10 @@ std::optional<DateShiftQuestion> date_shift_asked(std::string_view message, cons
 std::optional<AgeQuestion> age_asked(std::string_view message, const std::optional<CalendarDate>& today) {
   const std::vector<CalendarDate> dates = calendar_dates_in(message, today);
   if (dates.empty() || dates.size() > 2 || !has_any(folded_words(message), calendar_words().age_questions))
+    return std::nullopt;
+  // "mein sohn ist heute 5 jahre alt geworden" tells an age on the turn's date; it asks none.
+  if (dates.size() == 1 && today && dates.front().year &&
+      day_number_of_date(dates.front()) == day_number_of_date(*today))
     return std::nullopt;
   AgeQuestion question{.born = dates.front()};
   for (const CalendarDate& date : dates) question.reading.use(date.span);

@@ -102,6 +102,8 @@ TEST(CalendarDates, CountsFromTheTurnsDateWhereOneEndIsNotWritten) {
       {"wieviel tage sind es von heute bis zum 30.6.", 166},
       {"wie viele tage liegen zwischen 1. januar und 31. dezember 2027", 364},
       {"wieviele tage sind es bis ostern", 72},
+      {"morgen hab ich einen termin, wie viele tage noch bis freitag", 7},
+      {"von montag 11.1.2027 bis freitag 22.1.2027 wie viele tage", 11},
   };
   for (const auto& [message, days] : spans) {
     const auto question = date_span_asked(message, today);
@@ -131,6 +133,7 @@ TEST(CalendarDates, CountsFromTheTurnsDateWhereOneEndIsNotWritten) {
   // A span in the future told as news is no date asked.
   EXPECT_FALSE(date_shift_asked("ich hab in 3 wochen prüfung, wann soll ich anfangen zu lernen", today));
   EXPECT_EQ(age_asked("wie alt ist mein opa, geboren 2.5.1941", today)->years, 85);
+  EXPECT_FALSE(age_asked("mein sohn ist heute 5 jahre alt geworden", today));
   EXPECT_EQ(weekday_asked("welcher wochentag ist heiligabend", today)->weekday, 4);
   const auto pregnancy = pregnancy_asked("in welcher ssw bin ich, letzte periode am 1.11.2026", today);
   ASSERT_TRUE(pregnancy);
