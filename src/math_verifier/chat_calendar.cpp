@@ -161,7 +161,11 @@ std::optional<MathChatAnswer> answer_duration_question(MathDemoState& state, std
   std::string prose =
       kMathVerifierTexts.fill("duration_terms", terms, span_text(question->seconds), span_beside(question->seconds));
   if (std::ranges::any_of(question->terms, &DurationTerm::colons))
-    prose += "\n\n" + kMathVerifierTexts.text(question->minutes_and_seconds ? "colons_as_minutes" : "colons_as_hours");
+    prose += "\n\n" + kMathVerifierTexts.text(question->minutes_and_seconds && question->hours_minutes_seconds
+                                                  ? "colons_as_both"
+                                              : question->minutes_and_seconds   ? "colons_as_minutes"
+                                              : question->hours_minutes_seconds ? "colons_as_hours_and_seconds"
+                                                                                : "colons_as_hours");
   MathReport report{.action_performed = "convert_units",
                     .input_expression = terms,
                     .is_valid_and_consistent = true,

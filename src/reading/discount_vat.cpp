@@ -130,7 +130,7 @@ std::optional<PriceQuestion> discount_with_vat_in(std::string_view message) {
       if (number && !taken[*number]) {
         Step step{.kind = Step::Kind::Discount, .at = *number, .number = number};
         // "20 euro rabatt vom bruttopreis", "50 € rabatt auf den nettopreis".
-        for (std::size_t ahead = index + 1; ahead <= index + 3 && ahead < tokens.size(); ++ahead) {
+        for (std::size_t ahead = index + 1; ahead <= index + 5 && ahead < tokens.size(); ++ahead) {
           if (tokens[ahead].number || tokens[ahead].folded == ",") break;
           if (is_word(tokens[ahead], words.net_words)) step.of = Base::Net;
           if (is_word(tokens[ahead], words.gross_words)) step.of = Base::Gross;
@@ -189,7 +189,7 @@ std::optional<PriceQuestion> discount_with_vat_in(std::string_view message) {
     const bool net = is_word(tokens[index], words.net_words), gross = is_word(tokens[index], words.gross_words);
     const bool of_a_step = std::ranges::any_of(steps, [&](const Step& step) {
       return step.kind == Step::Kind::Discount && step.of && step.number && index > *step.number &&
-             index <= *step.number + 4;
+             index <= *step.number + 6;
     });
     if ((!net && !gross) || of_a_step) continue;
     const std::size_t distance = index > *price ? index - *price : *price - index;
@@ -246,6 +246,10 @@ std::optional<PriceQuestion> discount_with_vat_in(std::string_view message) {
     if (without || (is_word(tokens[index], words.net_words) && tokens[index].folded != "ohne"))
       asks_net = true;
     else if (is_word(tokens[index], words.gross_words))
+      asks_gross = true;
+    // "was kommt inkl mwst raus" asks the gross price, "wie viel mwst" the tax.
+    else if (is_word(tokens[index], words.vat_words) && index > 0 &&
+             (is_word(tokens[index - 1], words.gross_words) || is_word(tokens[index - 1], {"mit"})))
       asks_gross = true;
     else if (is_word(tokens[index], words.vat_words) && !(index > 0 && tokens[index - 1].folded == "ohne"))
       asks_vat = true;

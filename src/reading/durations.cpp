@@ -23,10 +23,11 @@ struct DurationWords {
   Texts short_pieces;
   Texts clock_words;
   Texts period_nouns;
+  Texts label_words;
 };
 BOOST_DESCRIBE_STRUCT(DurationWords, (),
                       (comment, hour_units, minute_units, second_units, plus_words, minus_words, sum_questions,
-                       short_pieces, clock_words, period_nouns))
+                       short_pieces, clock_words, period_nouns, label_words))
 
 const DurationWords& duration_words() {
   static const DurationWords words = read_asset<DurationWords>("reading/duration_words.json");
@@ -151,7 +152,7 @@ std::optional<DurationArithmetic> duration_arithmetic_asked(std::string_view mes
   for (std::size_t index = 0; index < tokens.size();) {
     const std::string& word = tokens[index].folded;
     if (is_one_of(word, words.minus_words)) subtract_next = true;
-    plus_sign |= word == "+";
+    plus_sign |= word == "+" || word == "plus";
     if (auto term = term_at(tokens, index)) {
       term->term.subtracted = subtract_next && !found.empty();
       subtract_next = false;
@@ -171,7 +172,8 @@ std::optional<DurationArithmetic> duration_arithmetic_asked(std::string_view mes
     if (std::ranges::any_of(found, [&](const TermAt& term) { return term.term.span.overlaps(number.span); })) continue;
     const auto before =
         std::ranges::find_if(tokens, [&](const Word& token) { return token.span.end > number.span.begin; });
-    const bool labelled = before != tokens.begin() && is_one_of(std::prev(before)->folded, words.short_pieces);
+    const bool labelled = before != tokens.begin() && (is_one_of(std::prev(before)->folded, words.short_pieces) ||
+                                                       is_one_of(std::prev(before)->folded, words.label_words));
     if (labelled && number.value < 100) {
       question.reading.use(number.span);
       continue;
@@ -184,6 +186,12 @@ std::optional<DurationArithmetic> duration_arithmetic_asked(std::string_view mes
         std::ranges::any_of(tokens, [&](const Word& token) {
           return &token != &*behind && token.folded.starts_with(behind->folded.substr(0, 4));
         });
+    // "4 videos: 12:30, 8:45, 15:10 und 6:05": the count of the spans listed.
+    if (behind != tokens.end() && !is_digits(*behind) && unit_seconds(*behind) == 0 &&
+        number.value == static_cast<double>(found.size())) {
+      question.reading.use(number.span);
+      continue;
+    }
     if (question.times != 1 || found.size() != 1 || number.value != static_cast<long>(number.value) ||
         number.value < 2 || number.value > 10000 || !pieces_named_twice ||
         is_one_of(behind->folded, words.period_nouns))
@@ -194,19 +202,16 @@ std::optional<DurationArithmetic> duration_arithmetic_asked(std::string_view mes
   if (found.size() < 2 && question.times == 1) return std::nullopt;
   if (!plus_sign && !has(words.sum_questions) && !has(words.minus_words)) return std::nullopt;
   // "3:45" is minutes and seconds for a song, or beside a span with seconds; else hours and minutes.
-  question.minutes_and_seconds = has(words.short_pieces) || std::ranges::any_of(found, [](const TermAt& term) {
-                                   return term.colon_parts.size() == 3;
-                                 });
+  const bool minutes_first = has(words.short_pieces) || std::ranges::any_of(found, [](const TermAt& term) {
+                               return term.colon_parts.size() == 3;
+                             });
   for (TermAt& term : found) {
     if (term.term.colons) {
       const std::vector<int>& parts = term.colon_parts;
-      const long first = term.colon_unit == 60          ? 60
-                         : term.colon_unit == 3600      ? 3600
-                         : parts.size() == 3            ? 3600
-                         : question.minutes_and_seconds ? 60
-                                                        : 3600;
+      const long first = term.colon_unit != 0 ? term.colon_unit : parts.size() == 3 ? 3600 : minutes_first ? 60 : 3600;
       term.term.seconds = parts[0] * first + parts[1] * first / 60 + (parts.size() == 3 ? parts[2] : 0);
-      if (term.colon_unit == 60) question.minutes_and_seconds = true;
+      question.minutes_and_seconds |= parts.size() == 2 && first == 60;
+      question.hours_minutes_seconds |= parts.size() == 3;
     }
     question.seconds += (term.term.subtracted ? -1 : 1) * term.term.seconds;
     question.reading.use(term.term.span);

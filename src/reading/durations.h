@@ -33,8 +33,10 @@ struct DurationArithmetic {
   /// A count of pieces of the one span: "13 folgen zu je 24 min".
   long times = 1;
   long seconds = 0;
-  /// How the colons were read: as minutes and seconds ("3:45" of a song), else as hours and minutes.
+  /// How the colons were read: as minutes and seconds ("3:45" of a song), else as hours and minutes; three parts are
+  /// hours, minutes and seconds.
   bool minutes_and_seconds = false;
+  bool hours_minutes_seconds = false;
   Reading reading;
 };
 

@@ -16,6 +16,9 @@ TEST(Durations, AddsAndTakesAwaySpansAsTheyAreTyped) {
       {"training 1:15, dann 0:45 laufen, dann 35 min dehnen, wieviel zeit insgesamt", (75 + 45 + 35) * 60, false},
       {"lauf 1 52:30, lauf 2 49:45 wie lang zusammen", 3150 + 2985, true},
       {"eine folge ist 24 min, 13 folgen, wie lange dauert die staffel", 13 * 24 * 60, false},
+      {"folge 1 42 min folge 2 47 min folge 3 39 min wie lang alle", (42 + 47 + 39) * 60, false},
+      {"ich hab 4 videos: 12:30, 8:45, 15:10 und 6:05 wie lang insgesamt", 750 + 525 + 910 + 365, true},
+      {"3 h 15 min plus 2 h 50 min plus 45 min", (195 + 170 + 45) * 60, false},
   };
   for (const auto& [message, seconds, minutes_and_seconds] : cases) {
     const auto question = duration_arithmetic_asked(message);
