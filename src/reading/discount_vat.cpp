@@ -23,11 +23,12 @@ struct DiscountVatWords {
   Texts gross_words;
   Texts paid_words;
   Texts question_words;
+  Texts other_questions;
   std::string standard_vat;
 };
 BOOST_DESCRIBE_STRUCT(DiscountVatWords, (),
                       (comment, discount_nouns, discount_operators, vat_words, vat_added, vat_removed, net_words,
-                       gross_words, paid_words, question_words, standard_vat))
+                       gross_words, paid_words, question_words, other_questions, standard_vat))
 
 const DiscountVatWords& lexicon() {
   static const DiscountVatWords words = read_asset<DiscountVatWords>("reading/discount_vat_words.json");
@@ -179,6 +180,8 @@ std::optional<PriceQuestion> discount_with_vat_in(std::string_view message) {
   const auto named = [&](const Texts& stems) {
     return std::ranges::any_of(tokens, [&](const Token& token) { return is_word(token, stems); });
   };
+  // "was war der preis vorher", "wie viel spare ich": the old price or the saving, which the price reader works out.
+  if (named(words.other_questions)) return std::nullopt;
   if (!price || !has_discount || (!names_vat && !named(words.net_words) && !named({"brutto", "bruttopreis"})))
     return std::nullopt;
   // The price given is net or gross by the nearest word that says so.

@@ -24,10 +24,11 @@ struct DurationWords {
   Texts clock_words;
   Texts period_nouns;
   Texts label_words;
+  Texts break_words;
 };
 BOOST_DESCRIBE_STRUCT(DurationWords, (),
                       (comment, hour_units, minute_units, second_units, plus_words, minus_words, sum_questions,
-                       short_pieces, clock_words, period_nouns, label_words))
+                       short_pieces, clock_words, period_nouns, label_words, break_words))
 
 const DurationWords& duration_words() {
   static const DurationWords words = read_asset<DurationWords>("reading/duration_words.json");
@@ -163,7 +164,11 @@ std::optional<DurationArithmetic> duration_arithmetic_asked(std::string_view mes
       ++index;
     }
   }
-  if (found.empty()) return std::nullopt;
+  // "6 stunden, pause 30 min": a break is taken from a working time, which the reader of working hours knows.
+  const bool names_a_break = std::ranges::any_of(tokens, [&](const Word& token) {
+    return std::ranges::any_of(words.break_words, [&](const std::string& stem) { return token.folded.contains(stem); });
+  });
+  if (found.empty() || names_a_break) return std::nullopt;
   const bool any_colons = std::ranges::any_of(found, [](const TermAt& term) { return term.term.colons; });
   if (any_colons && has(words.clock_words)) return std::nullopt;
   // Numbers outside the spans: a label ("lauf 1"), one count of pieces, or else no sum of spans is asked.
