@@ -185,6 +185,17 @@ std::optional<MathChatAnswer> answer_calendar_question(MathDemoState& state, std
   if (auto question = weekday_asked(message, today)) return weekday_answer(state, message, std::move(*question), today);
   if (auto question = date_span_asked(message, today)) return span_answer(state, message, std::move(*question));
   if (auto question = date_shift_asked(message, today)) return shift_answer(state, std::move(*question), today);
+  if (auto question = named_day_asked(message, today)) {
+    // The day's name as typed, with a capital: "Ostern".
+    std::string name(question->date.span.in(message));
+    name = name.substr(0, name.find(' '));
+    if (!name.empty() && name.front() >= 'a' && name.front() <= 'z')
+      name.front() = static_cast<char>(name.front() - 32);
+    std::string prose = kMathVerifierTexts.fill("named_day", name, german_date_text(question->date));
+    MathReport report =
+        counted_report(state, "name_date", short_date(question->date), question->date.day, std::move(prose));
+    return MathChatAnswer{std::move(report), std::move(question->reading)};
+  }
   return std::nullopt;
 }
 

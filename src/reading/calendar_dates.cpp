@@ -42,6 +42,7 @@ struct CalendarWords {
   Texts today_shift_questions;
   Texts today_span_questions;
   Texts weekday_leads;
+  Texts named_day_questions;
   Texts pregnancy_words;
   Texts period_words;
   Texts due_words;
@@ -51,8 +52,8 @@ BOOST_DESCRIBE_STRUCT(CalendarWords, (),
                       (comment, months, span_questions, week_words, both_days_count, working_days, workdays, weekdays,
                        weekday_names, weekday_questions, shift_questions, earlier, shift_units, age_questions,
                        named_days, relative_days, easter_days, month_parts, past_words, past_tense, from_now_words,
-                       today_shift_questions, today_span_questions, weekday_leads, pregnancy_words, period_words,
-                       due_words, month_names))
+                       today_shift_questions, today_span_questions, weekday_leads, named_day_questions, pregnancy_words,
+                       period_words, due_words, month_names))
 
 const TextCatalogue kCalendarTexts("reading/texts.txt");
 
@@ -426,6 +427,20 @@ std::optional<WeekdayQuestion> weekday_asked(std::string_view message, const std
   }
   if (question.date.day > days_in_month(question.date.month, *question.date.year)) return std::nullopt;
   question.weekday = weekday_of(question.date.day, question.date.month, *question.date.year);
+  return question;
+}
+
+std::optional<NamedDayQuestion> named_day_asked(std::string_view message, const std::optional<CalendarDate>& today) {
+  const std::vector<CalendarDate> dates = calendar_dates_in(message, today);
+  const std::vector<std::string> folded = folded_words(message);
+  if (dates.size() != 1 || !has_any(folded, calendar_words().named_day_questions) ||
+      is_ascii_digit(dates.front().span.in(message).front()))
+    return std::nullopt;
+  // A feast with its year named, or the turn's: "wann ist ostern 2030", "wann ist heiligabend".
+  if (!unread_parts(message, Reading{{dates.front().span}}).empty()) return std::nullopt;
+  NamedDayQuestion question{.date = in_year_of(dates.front(), today, Toward::Ahead)};
+  if (!question.date.year) return std::nullopt;
+  question.reading.use(question.date.span);
   return question;
 }
 

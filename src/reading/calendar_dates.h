@@ -84,6 +84,14 @@ struct WeekdayQuestion {
 std::optional<WeekdayQuestion> weekday_asked(std::string_view message,
                                              const std::optional<CalendarDate>& today = std::nullopt);
 
+/// "wann ist ostern", "auf welchen tag fällt pfingsten 2028": the date of a day named by a word.
+struct NamedDayQuestion {
+  CalendarDate date;
+  Reading reading;
+};
+std::optional<NamedDayQuestion> named_day_asked(std::string_view message,
+                                                const std::optional<CalendarDate>& today = std::nullopt);
+
 /// "welches Datum ist 30 Tage nach dem 15.1.2026", "frist 14 tage ab dem 20.12.", "3 wochen vor dem 1.5.2027", and
 /// from `today`: "welches datum ist in 90 tagen".
 struct DateShiftQuestion {

@@ -135,6 +135,10 @@ TEST(CalendarDates, CountsFromTheTurnsDateWhereOneEndIsNotWritten) {
   EXPECT_EQ(age_asked("wie alt ist mein opa, geboren 2.5.1941", today)->years, 85);
   EXPECT_FALSE(age_asked("mein sohn ist heute 5 jahre alt geworden", today));
   EXPECT_EQ(weekday_asked("welcher wochentag ist heiligabend", today)->weekday, 4);
+  const auto easter = named_day_asked("wann ist ostern", today);
+  ASSERT_TRUE(easter);
+  EXPECT_EQ(std::tuple(easter->date.day, easter->date.month, *easter->date.year), std::tuple(28, 3, 2027));
+  EXPECT_FALSE(named_day_asked("wann ist der 3.5.", today));
   const auto pregnancy = pregnancy_asked("in welcher ssw bin ich, letzte periode am 1.11.2026", today);
   ASSERT_TRUE(pregnancy);
   EXPECT_EQ(pregnancy->days_along, 75);
