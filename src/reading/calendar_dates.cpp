@@ -161,8 +161,16 @@ std::vector<CalendarDate> named_dates_in(std::string_view message, const std::op
     const auto next_is = [&](std::initializer_list<std::string_view> followers) {
       return index + 1 < words.size() && std::ranges::find(followers, words[index + 1].folded) != followers.end();
     };
+    // "weinachten" for "weihnachten": a long name typed with one letter wrong, but no longer word that begins with it.
+    const auto names = [&](const std::string& name) {
+      return word == name || (name.size() >= 8 && word.size() + 1 >= name.size() && word.size() <= name.size() + 1 &&
+                              begins_with_stem(word, name));
+    };
     for (const auto& [name, day, month] : lexicon.named_days)
-      if (word == name) dates.push_back({.span = words[index].span, .day = day, .month = month});
+      if (names(name)) {
+        dates.push_back({.span = words[index].span, .day = day, .month = month});
+        break;
+      }
     for (const auto& [part, day] : lexicon.month_parts) {
       const std::size_t at = index + 1 < words.size() && is_one_of(words[index + 1].folded, {"des", "im"}) ? 2 : 1;
       if (word != part || index + at >= words.size() || is_ascii_digit(words[index + at].folded.front())) continue;
@@ -180,7 +188,7 @@ std::vector<CalendarDate> named_dates_in(std::string_view message, const std::op
     }
     // "ostern", "pfingsten 2028": a feast that moves with Easter, the next one from the turn's date without a year.
     for (const auto& [name, offset] : lexicon.easter_days) {
-      if (word != name) continue;
+      if (!names(name) || (!dates.empty() && dates.back().span.begin == words[index].span.begin)) continue;
       CalendarDate date{.span = words[index].span};
       std::optional<int> year;
       if (index + 1 < words.size() && words[index + 1].folded.size() == 4)
@@ -352,7 +360,11 @@ std::optional<DateSpanQuestion> date_span_asked(std::string_view message, const 
                             .asks_weeks = asks(words.week_words),
                             .from_today = from_today,
                             .to_today = to_today};
-  question.both_days_count = has_any(folded, words.both_days_count);
+  // "ohne den abreisetag" leaves that end out.
+  for (std::size_t index = 0; index < folded.size(); ++index)
+    if (is_one_of(folded[index], words.both_days_count))
+      question.both_days_count =
+          !(index > 0 && folded[index - 1] == "ohne") && !(index > 1 && folded[index - 2] == "ohne");
   if (has_any(folded, words.working_days)) question.counted = DateSpanQuestion::Counted::WorkingDays;
   if (has_any(folded, words.workdays)) question.counted = DateSpanQuestion::Counted::Workdays;
   for (std::size_t weekday = 0; weekday < words.weekdays.size(); ++weekday)

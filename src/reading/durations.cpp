@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <span>
 
+#include "reading/number_words.h"
 #include "reading/words.h"
 #include "support/assets.h"
 #include "support/fraction.h"
@@ -50,7 +51,14 @@ long unit_seconds(const Word& token) {
 
 /// A number at `index`, "2" or "1,5", and the tokens it takes.
 std::optional<std::pair<Fraction, std::size_t>> number_at(const std::vector<Word>& tokens, std::size_t index) {
-  if (index >= tokens.size() || !is_digits(tokens[index])) return std::nullopt;
+  if (index >= tokens.size()) return std::nullopt;
+  // "zwei stunden": a number in words, but not the article of "eine Stunde" alone.
+  if (!is_digits(tokens[index])) {
+    const auto spelled = spelled_number(tokens[index].folded);
+    if (!spelled || spelled->is_share || tokens[index].folded.starts_with("ein")) return std::nullopt;
+    const auto value = Fraction::of(spelled->numerator, spelled->denominator);
+    return value ? std::optional(std::pair{*value, std::size_t{1}}) : std::nullopt;
+  }
   if (index + 2 < tokens.size() && (tokens[index + 1].folded == "," || tokens[index + 1].folded == ".") &&
       adjacent(tokens[index], tokens[index + 1]) && adjacent(tokens[index + 1], tokens[index + 2]) &&
       is_digits(tokens[index + 2]))
@@ -77,26 +85,33 @@ struct TermAt {
 };
 
 std::optional<TermAt> term_at(const std::vector<Word>& tokens, std::size_t index) {
-  if (index >= tokens.size() || !is_digits(tokens[index])) return std::nullopt;
+  if (index >= tokens.size()) return std::nullopt;
   TermAt found;
-  // "2:45", "1:02:30".
-  std::size_t at = index;
-  found.colon_parts.push_back(parse_integer<int>(tokens[at].folded).value_or(-1));
-  while (at + 2 < tokens.size() && tokens[at + 1].folded == ":" && adjacent(tokens[at], tokens[at + 1]) &&
-         adjacent(tokens[at + 1], tokens[at + 2]) && is_digits(tokens[at + 2]) && tokens[at + 2].folded.size() == 2) {
-    found.colon_parts.push_back(parse_integer<int>(tokens[at + 2].folded).value_or(99));
-    at += 2;
-  }
-  if (found.colon_parts.size() > 1) {
-    if (found.colon_parts.size() > 3 ||
-        std::ranges::any_of(std::span(found.colon_parts).subspan(1), [](int part) { return part >= 60; }))
+  if (!is_digits(tokens[index])) {
+    // "zwei stunden": spelled, a span only with its unit right behind it.
+    if (!number_at(tokens, index) || index + 1 >= tokens.size() || unit_seconds(tokens[index + 1]) == 0)
       return std::nullopt;
-    found.term.colons = true;
-    if (at + 1 < tokens.size()) found.colon_unit = unit_seconds(tokens[at + 1]);
-    if (found.colon_unit == 1) return std::nullopt;
-    found.length = at + 1 - index + (found.colon_unit ? 1 : 0);
-    found.term.span = {tokens[index].span.begin, tokens[index + found.length - 1].span.end};
-    return found;
+  }
+  std::size_t at = index;
+  if (is_digits(tokens[index])) {
+    // "2:45", "1:02:30".
+    found.colon_parts.push_back(parse_integer<int>(tokens[at].folded).value_or(-1));
+    while (at + 2 < tokens.size() && tokens[at + 1].folded == ":" && adjacent(tokens[at], tokens[at + 1]) &&
+           adjacent(tokens[at + 1], tokens[at + 2]) && is_digits(tokens[at + 2]) && tokens[at + 2].folded.size() == 2) {
+      found.colon_parts.push_back(parse_integer<int>(tokens[at + 2].folded).value_or(99));
+      at += 2;
+    }
+    if (found.colon_parts.size() > 1) {
+      if (found.colon_parts.size() > 3 ||
+          std::ranges::any_of(std::span(found.colon_parts).subspan(1), [](int part) { return part >= 60; }))
+        return std::nullopt;
+      found.term.colons = true;
+      if (at + 1 < tokens.size()) found.colon_unit = unit_seconds(tokens[at + 1]);
+      if (found.colon_unit == 1) return std::nullopt;
+      found.length = at + 1 - index + (found.colon_unit ? 1 : 0);
+      found.term.span = {tokens[index].span.begin, tokens[index + found.length - 1].span.end};
+      return found;
+    }
   }
   found.colon_parts.clear();
   // "1 h 20", "3 stunden 45 min", "1,5 std", "3 min 20 s".
@@ -191,6 +206,14 @@ std::optional<DurationArithmetic> duration_arithmetic_asked(std::string_view mes
         std::ranges::any_of(tokens, [&](const Word& token) {
           return &token != &*behind && token.folded.starts_with(behind->folded.substr(0, 4));
         });
+    // "5 x 22 min", "3 mal 45 minuten": a count of the one span.
+    if (behind != tokens.end() && is_one_of(behind->folded, {"x", "mal", "×"}) && found.size() == 1 &&
+        question.times == 1 && number.value == static_cast<long>(number.value) && number.value >= 2 &&
+        number.value <= 10000 && number.span.end <= found.front().term.span.begin) {
+      question.times = static_cast<long>(number.value);
+      question.reading.use(number.span);
+      continue;
+    }
     // "4 videos: 12:30, 8:45, 15:10 und 6:05": the count of the spans listed.
     if (behind != tokens.end() && !is_digits(*behind) && unit_seconds(*behind) == 0 &&
         number.value == static_cast<double>(found.size())) {

@@ -37,6 +37,7 @@ TEST(CalendarDates, CountsBothDaysOrOnlyTheWeekdaysAsked) {
       {"urlaub vom 12.7. bis einschließlich 26.7., wie viele tage", 15},
       {"wie viele tage sind es vom 1. märz bis 31. märz, beide tage mitgezählt", 31},
       {"praktikum vom 1.2.2026 bis einschliesslich 30.4.2026, wie viele tage", 89},
+      {"urlaub vom 28.7.2026 bis 15.8.2026 mit an- und abreisetag, wie viele tage", 19},
       {"wie viele arbeitstage (mo-fr) vom 2.3.2026 bis 13.3.2026", 10},
       {"wie viele werktage vom 2.3.2026 bis 14.3.2026", 12},
       {"wie viele montage zwischen dem 1.6.2026 und dem 30.6.2026", 5},
@@ -52,6 +53,8 @@ TEST(CalendarDates, CountsBothDaysOrOnlyTheWeekdaysAsked) {
     EXPECT_TRUE(question->both_days_count) << message;
   }
   EXPECT_FALSE(date_span_asked("wie viele montage vom 1.6. bis 30.6.")->missing.empty());
+  EXPECT_FALSE(
+      date_span_asked("urlaub vom 28.7.2026 bis 15.8.2026 ohne den abreisetag, wie viele tage")->both_days_count);
 }
 
 TEST(CalendarDates, ShiftsADateAndNamesItsWeekday) {
@@ -102,6 +105,7 @@ TEST(CalendarDates, CountsFromTheTurnsDateWhereOneEndIsNotWritten) {
       {"wieviel tage sind es von heute bis zum 30.6.", 166},
       {"wie viele tage liegen zwischen 1. januar und 31. dezember 2027", 364},
       {"wieviele tage sind es bis ostern", 72},
+      {"wie viele tage sind es noch bis weinachten", 343},
       {"morgen hab ich einen termin, wie viele tage noch bis freitag", 7},
       {"von montag 11.1.2027 bis freitag 22.1.2027 wie viele tage", 11},
   };

@@ -19,6 +19,8 @@ TEST(Durations, AddsAndTakesAwaySpansAsTheyAreTyped) {
       {"folge 1 42 min folge 2 47 min folge 3 39 min wie lang alle", (42 + 47 + 39) * 60, false},
       {"ich hab 4 videos: 12:30, 8:45, 15:10 und 6:05 wie lang insgesamt", 750 + 525 + 910 + 365, true},
       {"3 h 15 min plus 2 h 50 min plus 45 min", (195 + 170 + 45) * 60, false},
+      {"zwei stunden plus 45 minuten plus 1 stunde 10", (120 + 45 + 70) * 60, false},
+      {"5 x 22 min, wie lange insgesamt", 5 * 22 * 60, false},
   };
   for (const auto& [message, seconds, minutes_and_seconds] : cases) {
     const auto question = duration_arithmetic_asked(message);
