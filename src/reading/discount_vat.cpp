@@ -124,8 +124,15 @@ std::optional<PriceQuestion> discount_with_vat_in(std::string_view message) {
     const Token& token = tokens[index];
     if (in_question[index] || token.number) continue;
     if (is_word(token, words.discount_operators)) {
-      if (const auto number = number_beside(tokens, index, true); number && !taken[*number])
-        take_step({.kind = Step::Kind::Discount, .at = index, .number = number});
+      // "minus 20 % steuer" takes a tax off, which is no discount.
+      const auto number = number_beside(tokens, index, true);
+      const bool is_tax =
+          number &&
+          std::ranges::any_of(tokens.begin() + static_cast<std::ptrdiff_t>(*number) + 1,
+                              tokens.begin() + static_cast<std::ptrdiff_t>(std::min(tokens.size(), *number + 3)),
+                              [&](const Token& next) { return is_word(next, words.vat_words); });
+      if (is_tax) return std::nullopt;
+      if (number && !taken[*number]) take_step({.kind = Step::Kind::Discount, .at = index, .number = number});
     } else if (is_word(token, words.discount_nouns)) {
       const auto number = number_beside(tokens, index, false);
       if (number && !taken[*number]) {
