@@ -70,8 +70,16 @@ std::vector<Token> tokens_of(std::string_view message) {
   return tokens;
 }
 
-/// `sum` as one factor of a product: "(800 - 50)".
-std::string factor(const std::string& sum) { return sum.contains(" - ") ? "(" + sum + ")" : sum; }
+/// `sum` as one factor of a product: "(800 - 50)", but "1428 * (1 - 15 %)" as it is.
+std::string factor(const std::string& sum) {
+  int depth = 0;
+  for (std::size_t at = 0; at < sum.size(); ++at) {
+    depth += sum[at] == '(' ? 1 : sum[at] == ')' ? -1 : 0;
+    if (depth == 0 && at + 2 < sum.size() && sum[at] == ' ' && sum[at + 1] == '-' && sum[at + 2] == ' ')
+      return "(" + sum + ")";
+  }
+  return sum;
+}
 
 /// What a price is at a step: net or gross.
 enum class Base { Net, Gross };

@@ -13,8 +13,8 @@ TEST(DiscountWithVat, TakesTheStepsInTheOrderOfTheWords) {
       {"brutto 595 €, 50 € nachlass, wie viel netto", "(595 - 50) / (1 + 19 %)"},
       {"brutto 119 €, erst die mwst raus, dann 30 € rabatt, was bleibt netto", "119 / (1 + 19 %) - 30"},
       {"600 € netto abzüglich 25 € gutschrift zuzüglich 7 % ust", "(600 - 25) * (1 + 7 %)"},
-      {"brutto 178,50 inkl. 19 %, 15 % rabatt, was zahl ich netto", "(178.5 * (1 - 15 %)) / (1 + 19 %)"},
-      {"netto 3.200 €, 8 % rabatt, was kommt inkl mwst raus", "(3200 * (1 - 8 %)) * (1 + 19 %)"},
+      {"brutto 178,50 inkl. 19 %, 15 % rabatt, was zahl ich netto", "178.5 * (1 - 15 %) / (1 + 19 %)"},
+      {"netto 3.200 €, 8 % rabatt, was kommt inkl mwst raus", "3200 * (1 - 8 %) * (1 + 19 %)"},
       {"artikel 39,90 € zzgl. 19 % mwst, 2 € rabatt pro stück auf den nettopreis",
        "39.9 * (1 + 19 %) - 2 * (1 + 19 %)"},
   };
