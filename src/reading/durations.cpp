@@ -26,10 +26,11 @@ struct DurationWords {
   Texts period_nouns;
   Texts label_words;
   Texts break_words;
+  Texts each_words;
 };
 BOOST_DESCRIBE_STRUCT(DurationWords, (),
                       (comment, hour_units, minute_units, second_units, plus_words, minus_words, sum_questions,
-                       short_pieces, clock_words, period_nouns, label_words, break_words))
+                       short_pieces, clock_words, period_nouns, label_words, break_words, each_words))
 
 const DurationWords& duration_words() {
   static const DurationWords words = read_asset<DurationWords>("reading/duration_words.json");
@@ -201,11 +202,14 @@ std::optional<DurationArithmetic> duration_arithmetic_asked(std::string_view mes
     const auto behind =
         std::ranges::find_if(tokens, [&](const Word& token) { return token.span.begin >= number.span.end; });
     // "13 folgen" after "eine folge ist 24 min": the pieces are named twice; "2 kinder" beside 45 min are no pieces.
+    // "3 folgen zu je 52 minuten": pieces, each of the one span.
     const bool pieces_named_twice =
         behind != tokens.end() && behind->folded.size() > 3 && unit_seconds(*behind) == 0 &&
-        std::ranges::any_of(tokens, [&](const Word& token) {
-          return &token != &*behind && token.folded.starts_with(behind->folded.substr(0, 4));
-        });
+        (std::ranges::any_of(tokens,
+                             [&](const Word& token) {
+                               return &token != &*behind && token.folded.starts_with(behind->folded.substr(0, 4));
+                             }) ||
+         (std::next(behind) != tokens.end() && is_one_of(std::next(behind)->folded, words.each_words)));
     // "5 x 22 min", "3 mal 45 minuten": a count of the one span.
     if (behind != tokens.end() && is_one_of(behind->folded, {"x", "mal", "×"}) && found.size() == 1 &&
         question.times == 1 && number.value == static_cast<long>(number.value) && number.value >= 2 &&
@@ -228,7 +232,12 @@ std::optional<DurationArithmetic> duration_arithmetic_asked(std::string_view mes
     question.reading.use(number.span);
   }
   if (found.size() < 2 && question.times == 1) return std::nullopt;
-  if (!plus_sign && !has(words.sum_questions) && !has(words.minus_words)) return std::nullopt;
+  // "wie viele stunden": the time is asked in a unit of its own.
+  bool unit_asked = false;
+  for (std::size_t index = 1; index < tokens.size(); ++index)
+    unit_asked |=
+        unit_seconds(tokens[index]) >= 60 && is_one_of(tokens[index - 1].folded, {"viele", "wieviele", "wieviel"});
+  if (!plus_sign && !unit_asked && !has(words.sum_questions) && !has(words.minus_words)) return std::nullopt;
   // "3:45" is minutes and seconds for a song, or beside a span with seconds; else hours and minutes.
   const bool minutes_first = has(words.short_pieces) || std::ranges::any_of(found, [](const TermAt& term) {
                                return term.colon_parts.size() == 3;

@@ -21,6 +21,7 @@ TEST(Durations, AddsAndTakesAwaySpansAsTheyAreTyped) {
       {"3 h 15 min plus 2 h 50 min plus 45 min", (195 + 170 + 45) * 60, false},
       {"zwei stunden plus 45 minuten plus 1 stunde 10", (120 + 45 + 70) * 60, false},
       {"5 x 22 min, wie lange insgesamt", 5 * 22 * 60, false},
+      {"drei folgen zu je 52 minuten, wie lange insgesamt", 3 * 52 * 60, false},
   };
   for (const auto& [message, seconds, minutes_and_seconds] : cases) {
     const auto question = duration_arithmetic_asked(message);
