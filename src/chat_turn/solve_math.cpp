@@ -14,7 +14,7 @@ void solve_math(Turn& turn) {
   std::optional<MathChatAnswer> answer;
   {
     const auto math = turn.areas.math.lock();
-    answer = read_math_message(*math, query);
+    answer = read_math_message(*math, query, turn.request.now_epoch_sec);
     if (!answer) return;
     // A result that leaves a number of the message aside answers another question than the one asked.
     if (const auto unread = unread_parts(query, answer->reading);

@@ -4,6 +4,7 @@
 #include <regex>
 #include <set>
 
+#include "math_verifier/chat_calendar.h"
 #include "math_verifier/chat_conversion.h"
 #include "math_verifier/chat_coverage.h"
 #include "math_verifier/chat_extraction.h"
@@ -20,6 +21,7 @@
 #include "reading/clock_times.h"
 #include "reading/compound_proportion.h"
 #include "reading/consumption.h"
+#include "reading/discount_vat.h"
 #include "reading/german_notation.h"
 #include "reading/group_size.h"
 #include "reading/interest_question.h"
@@ -567,20 +569,6 @@ MathReport work_out_formula(MathDemoState& state, const FormulaRequest& request,
   return reworded(state, std::move(report), std::move(prose));
 }
 
-/// A count worked out exactly that has no unit: years of age, a weekday, a day of the month.
-MathReport counted_report(MathDemoState& state, std::string action, std::string expression, long value,
-                          std::string prose) {
-  MathReport report{.action_performed = std::move(action),
-                    .input_expression = std::move(expression),
-                    .is_valid_and_consistent = true,
-                    .solutions = {static_cast<double>(value)},
-                    .result_quantity_de = "Anzahl",
-                    .result_dimension_vector = "[1] (dimensionslos)",
-                    .compute_latency_us = 1,
-                    .controlled_verbalization_de = std::move(prose)};
-  return publish_math_report(state, std::move(report));
-}
-
 /// The cents of a sum whose exact value outgrows a fraction: "5000 * (1 + 4 % / 12)^36".
 MathReport with_rounded_cents(MathDemoState& state, MathReport report) {
   if (!report.is_valid_and_consistent || report.solutions.size() != 1 || exact_value_of(report.input_expression))
@@ -654,33 +642,6 @@ MathReport work_out_interest(MathDemoState& state, const InterestQuestion& quest
   if (const auto days = exact_value_of(question.sum_of_365_days); days && !question.sum_of_365_days.empty())
     prose += " " + kMathVerifierTexts.fill("interest_days_365", cents_text(*days));
   return reworded(state, std::move(report), std::move(prose));
-}
-
-std::string date_text(const CalendarDate& date, bool with_year) {
-  return with_year ? fmt::format("{}.{}.{}", date.day, date.month, *date.year)
-                   : fmt::format("{}.{}.", date.day, date.month);
-}
-
-/// "1.3. bis 15.4. = 45 Tage", with weeks where they are asked for.
-MathReport work_out_date_span(MathDemoState& state, const DateSpanQuestion& question, std::string_view message) {
-  const bool with_year =
-      calendar_dates_in(message).front().year.has_value() || calendar_dates_in(message).back().year.has_value();
-  const std::string from = date_text(question.from, with_year), to = date_text(question.to, with_year);
-  using Counted = DateSpanQuestion::Counted;
-  const std::string counted = question.counted == Counted::WorkingDays ? "Arbeitstage (Montag bis Freitag)"
-                              : question.counted == Counted::Workdays  ? "Werktage (Montag bis Samstag)"
-                                                                       : weekday_name(question.weekday) + "e";
-  std::string prose =
-      question.counted != Counted::EveryDay
-          ? kMathVerifierTexts.fill("weekdays_in_span", from, to, question.days, counted)
-      : question.asks_weeks
-          ? kMathVerifierTexts.fill("date_span_in_weeks", from, to, question.days, question.days / 7, question.days % 7)
-      : question.both_days_count ? kMathVerifierTexts.fill("date_span_both_days", from, to, question.days)
-                                 : kMathVerifierTexts.fill("date_span", from, to, question.days);
-  if (question.leap_day_unknown) prose += " " + kMathVerifierTexts.text("leap_day_unknown");
-  const ChatUnit& days = *chat_unit_for_symbol("d");
-  return exact_report(state, "count_days", fmt::format("{} bis {}", from, to), *Fraction::of(question.days, 1), days,
-                      std::move(prose));
 }
 
 /// What the tokens of an equation or a chain tell about it.
@@ -798,9 +759,9 @@ std::string without(std::string_view message, const std::vector<TextSpan>& spans
 
 /// "pi auf 3 stellen runden": the sum without the rounding, then its value to that many places.
 std::optional<MathChatAnswer> rounded_answer(MathDemoState& state, std::string_view message,
-                                             const RoundingAsked& rounding) {
+                                             const RoundingAsked& rounding, std::uint64_t now_epoch_sec) {
   const std::string rest = without(message, rounding.words);
-  std::optional<MathChatAnswer> answer = read_math_message(state, rest);
+  std::optional<MathChatAnswer> answer = read_math_message(state, rest, now_epoch_sec);
   if (!answer) {
     const std::string sum = to_verifier_notation(with_digits(trim(rest)));
     if (!outline_of(sum).is_readable || !outline_of(sum).unknowns.empty()) return std::nullopt;
@@ -829,7 +790,8 @@ std::optional<MathChatAnswer> rounded_answer(MathDemoState& state, std::string_v
 /// "wir sind zu dritt, 87,60 plus 10 % trinkgeld, was zahlt jeder": the cost read without the group, then shared by
 /// it; or a price per head times the group. Where the cost cannot be read, the group stays unread and no share is
 /// given.
-std::optional<MathChatAnswer> shared_answer(MathDemoState& state, std::string_view message, const GroupShare& group) {
+std::optional<MathChatAnswer> shared_answer(MathDemoState& state, std::string_view message, const GroupShare& group,
+                                            std::uint64_t now_epoch_sec) {
   const std::string rest = without(message, group.words);
   MathChatAnswer answer;
   std::string cost;
@@ -838,7 +800,7 @@ std::optional<MathChatAnswer> shared_answer(MathDemoState& state, std::string_vi
     cost = plain_number(numbers.front().value);
     answer.reading.use(numbers.front().span);
   } else {
-    std::optional<MathChatAnswer> read = read_math_message(state, rest);
+    std::optional<MathChatAnswer> read = read_math_message(state, rest, now_epoch_sec);
     // "pizza 28 euro plus 3 euro lieferung": costs listed one after another, each in euros, make the bill.
     if (!read) {
       const bool all_in_euros = std::ranges::all_of(numbers, [&](const NumberPart& number) {
@@ -882,13 +844,14 @@ std::optional<MathChatAnswer> shared_answer(MathDemoState& state, std::string_vi
   return answer;
 }
 
-std::optional<MathChatAnswer> read_math_message(MathDemoState& state, std::string_view message) {
+std::optional<MathChatAnswer> read_math_message(MathDemoState& state, std::string_view message,
+                                                std::uint64_t now_epoch_sec) {
   message = trim(message);
-  if (const auto rounding = rounding_asked(message)) return rounded_answer(state, message, *rounding);
+  if (const auto rounding = rounding_asked(message)) return rounded_answer(state, message, *rounding, now_epoch_sec);
   // "rezept für 4 personen ... für 6": every amount scaled, before a group reads the people as sharing a cost.
   if (auto question = recipe_question_in(message))
     return MathChatAnswer{work_out_recipe(state, *question), std::move(question->reading)};
-  if (const auto group = group_share_in(message)) return shared_answer(state, message, *group);
+  if (const auto group = group_share_in(message)) return shared_answer(state, message, *group, now_epoch_sec);
   if (!check_math_input_length(message)) {
     auto report = refuse_overlong_equation(state, message);
     if (!report) return std::nullopt;
@@ -906,44 +869,9 @@ std::optional<MathChatAnswer> read_math_message(MathDemoState& state, std::strin
   if (auto left = budget_left_in(message))
     if (auto report = work_out_budget_left(state, *left))
       return MathChatAnswer{std::move(*report), std::move(left->reading)};
-  if (auto question = age_asked(message)) {
-    if (!question->missing.empty())
-      return MathChatAnswer{unread(state, "read_message", message, question->missing), std::move(question->reading)};
-    std::string prose = kMathVerifierTexts.fill("age_on_date", date_text(question->born, true),
-                                                date_text(question->on, true), question->years);
-    MathReport report = counted_report(
-        state, "count_years", fmt::format("{} bis {}", date_text(question->born, true), date_text(question->on, true)),
-        question->years, std::move(prose));
-    return MathChatAnswer{std::move(report), std::move(question->reading)};
-  }
-  if (auto question = weekday_asked(message)) {
-    if (!question->missing.empty())
-      return MathChatAnswer{unread(state, "read_message", message, question->missing), std::move(question->reading)};
-    const std::string date = date_text(question->date, true);
-    MathReport report =
-        counted_report(state, "name_weekday", date, question->weekday,
-                       kMathVerifierTexts.fill("weekday_of_date", date, weekday_name(question->weekday)));
-    return MathChatAnswer{std::move(report), std::move(question->reading)};
-  }
-  if (auto question = date_span_asked(message)) {
-    if (!question->missing.empty())
-      return MathChatAnswer{unread(state, "read_message", message, question->missing), std::move(question->reading)};
-    return MathChatAnswer{work_out_date_span(state, *question, message), std::move(question->reading)};
-  }
-  if (auto question = date_shift_asked(message)) {
-    const bool with_year = question->from.year.has_value();
-    const long count = std::abs(question->count);
-    const std::string span = question->unit_days == 7   ? fmt::format("{} {}", count, count == 1 ? "Woche" : "Wochen")
-                             : question->unit_days == 0 ? fmt::format("{} {}", count, count == 1 ? "Monat" : "Monate")
-                                                        : fmt::format("{} {}", count, count == 1 ? "Tag" : "Tage");
-    const std::string from = date_text(question->from, with_year), to = date_text(question->to, with_year);
-    std::string prose = kMathVerifierTexts.fill(question->count < 0 ? "date_before" : "date_after", from, span, to);
-    if (question->leap_day_unknown) prose += " " + kMathVerifierTexts.text("leap_day_unknown");
-    MathReport report =
-        counted_report(state, "shift_date", fmt::format("{} {} {}", from, question->count < 0 ? "-" : "+", span),
-                       question->to.day, std::move(prose));
-    return MathChatAnswer{std::move(report), std::move(question->reading)};
-  }
+  if (auto answer = answer_calendar_question(state, message, calendar_date_at(now_epoch_sec))) return answer;
+  // "2:45 + 1:30 + 0:50", "lieder 3:45, 4:10, 5:02": spans of time, before a colon is taken for a time of day.
+  if (auto answer = answer_duration_question(state, message)) return answer;
   if (auto question = clock_shift_asked(message)) {
     const std::string from = clock_text(question->from.minutes), to = clock_text(question->to.minutes);
     const int shift = std::abs(question->minutes);
@@ -1010,6 +938,9 @@ std::optional<MathChatAnswer> read_math_message(MathDemoState& state, std::strin
     if (!as_conversion || as_conversion->diagnosis)
       return MathChatAnswer{work_out_price(state, *question), std::move(question->reading)};
   }
+  // "netto 1428 € minus 15 % rabatt, was ist brutto": each step on the price that the words have reached.
+  if (auto question = discount_with_vat_in(message))
+    return MathChatAnswer{work_out_price(state, *question), std::move(question->reading)};
   // "500 g für 2,49 € oder 1 kg für 4,29 €": offers by their price per unit.
   if (auto comparison = offer_comparison_in(message))
     return MathChatAnswer{work_out_offers(state, *comparison), std::move(comparison->reading)};

@@ -2,11 +2,13 @@
 
 /// Mathematics in a chat message.
 
+#include <cstdint>
 #include <optional>
 #include <string_view>
 
 #include "math_verifier/math_state.h"
 #include "reading/reading.h"
+#include "support/clock.h"
 
 namespace oxel {
 
@@ -34,8 +36,10 @@ struct MathChatAnswer {
   Reading reading;
 };
 
-/// As `answer_math_message`, with the numbers of the message that the result was computed from.
-std::optional<MathChatAnswer> read_math_message(MathDemoState& state, std::string_view message);
+/// As `answer_math_message`, with the numbers of the message that the result was computed from. Dates count from the
+/// day of `now_epoch_sec` ("wie viele tage noch bis weihnachten").
+std::optional<MathChatAnswer> read_math_message(MathDemoState& state, std::string_view message,
+                                                std::uint64_t now_epoch_sec = kFixedClockEpochSec);
 
 /// Publishes, in place of a result, the one sentence that says which parts of `message` could not be used.
 MathReport refuse_unread_parts(MathDemoState& state, std::string_view message, std::string sentence);

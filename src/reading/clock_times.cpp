@@ -3,6 +3,7 @@
 #include <regex>
 
 #include "reading/amounts.h"
+#include "reading/durations.h"
 #include "reading/german_notation.h"
 #include "support/assets.h"
 #include "support/numbers.h"
@@ -214,6 +215,11 @@ std::optional<ClockShiftQuestion> clock_shift_asked(std::string_view message) {
     }
   }
   if (spans.empty() || spans.size() > 3) return std::nullopt;
+  // "fahrt 2 std 35": the minutes bare behind the hours.
+  const std::vector<TextSpan> bare_minutes = bare_minutes_in(message);
+  for (const TextSpan& bare : bare_minutes)
+    if (const auto count = parse_integer<int>(bare.in(message)); count && seconds)
+      seconds = *seconds + *Fraction::of(*count * 60, 1);
   const auto minutes = seconds ? *seconds / *Fraction::of(60, 1) : std::nullopt;
   // A way at a speed takes what it takes: to the nearest minute.
   const bool by_speed = spans.size() == 2 && spans[0].unit->quantity != spans[1].unit->quantity;
@@ -269,6 +275,7 @@ std::optional<ClockShiftQuestion> clock_shift_asked(std::string_view message) {
       if (const auto value = parse_real(part)) typed.push_back(*value);
   }
   use_numbers_of_value(question.reading, message, typed);
+  for (const TextSpan& bare : bare_minutes) question.reading.use(bare);
   return question;
 }
 

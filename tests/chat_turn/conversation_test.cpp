@@ -741,5 +741,11 @@ TEST_F(Conversation, AReplySaysItsPhaseAndItsHabitByName) {
   }
 }
 
+// The turn's date is the request's: on Wednesday, 1 December 2027 (noon UTC), Christmas Eve is 23 days away.
+TEST_F(Conversation, DatesCountFromTheDayOfTheRequest) {
+  const Json reply = say("wie viele tage noch bis weihnachten", {{"now_epoch_sec", 1'827'662'400}});
+  EXPECT_THAT(answer_of(reply), AllOf(HasSubstr("Mittwoch, 1. Dezember 2027"), HasSubstr("= 23 Tage")));
+}
+
 }  // namespace
 }  // namespace oxel::testing

@@ -1,0 +1,202 @@
+#include "math_verifier/chat_calendar.h"
+
+#include <cstdlib>
+
+#include <fmt/format.h>
+
+#include "math_verifier/texts.h"
+#include "reading/amounts.h"
+#include "reading/durations.h"
+#include "reading/units.h"
+
+namespace oxel {
+
+MathReport counted_report(MathDemoState& state, std::string action, std::string expression, long value,
+                          std::string prose, std::string_view unit_symbol) {
+  MathReport report{.action_performed = std::move(action),
+                    .input_expression = std::move(expression),
+                    .is_valid_and_consistent = true,
+                    .solutions = {static_cast<double>(value)},
+                    .result_quantity_de = "Anzahl",
+                    .result_dimension_vector = "[1] (dimensionslos)",
+                    .compute_latency_us = 1,
+                    .controlled_verbalization_de = std::move(prose)};
+  if (const ChatUnit* unit = unit_symbol.empty() ? nullptr : chat_unit_for_symbol(unit_symbol)) {
+    report.result_unit_symbol = unit->symbol;
+    report.result_quantity_de = unit->quantity;
+    if (const ChatUnit* si = si_unit_of(unit->quantity)) report.result_dimension_vector = "[" + si->symbol + "]";
+  }
+  return publish_math_report(state, std::move(report));
+}
+
+namespace {
+
+/// "1 Tag", "45 Tage", "3 Wochen", "1 Monat".
+std::string counted(long count, std::string_view one, std::string_view many) {
+  return kMathVerifierTexts.fill(count == 1 ? one : many, count);
+}
+
+std::string days_text(long days) { return counted(days, "count_day", "count_days"); }
+
+/// "8.1.2027": the short form for the expression of the report.
+std::string short_date(const CalendarDate& date) {
+  return date.year ? fmt::format("{}.{}.{}", date.day, date.month, *date.year)
+                   : fmt::format("{}.{}.", date.day, date.month);
+}
+
+MathChatAnswer missing(MathDemoState& state, std::string_view message, std::string sentence, Reading reading) {
+  return MathChatAnswer{refuse_unread_parts(state, message, std::move(sentence)), std::move(reading)};
+}
+
+MathChatAnswer age_answer(MathDemoState& state, std::string_view message, AgeQuestion question) {
+  if (!question.missing.empty()) return missing(state, message, question.missing, std::move(question.reading));
+  std::string prose = kMathVerifierTexts.fill("age_on_date", german_date_text(question.born),
+                                              german_date_text(question.on), question.years);
+  MathReport report =
+      counted_report(state, "count_years", fmt::format("{} bis {}", short_date(question.born), short_date(question.on)),
+                     question.years, std::move(prose));
+  return MathChatAnswer{std::move(report), std::move(question.reading)};
+}
+
+MathChatAnswer pregnancy_answer(MathDemoState& state, const PregnancyQuestion& question, const CalendarDate& today) {
+  std::string prose;
+  if (question.days_along) {
+    const long weeks = *question.days_along / 7, days = *question.days_along % 7;
+    prose = kMathVerifierTexts.fill("pregnancy_week", german_date_text(question.period), german_date_text(today), weeks,
+                                    days, counted(weeks, "count_week", "count_weeks"), days_text(days), weeks + 1) +
+            "\n\n";
+  }
+  prose += kMathVerifierTexts.fill("pregnancy_due", german_date_text(question.period), german_date_text(question.due));
+  prose += "\n\n" + kMathVerifierTexts.text("pregnancy_note");
+  MathReport report = counted_report(state, "shift_date", fmt::format("{} + 280 Tage", short_date(question.period)),
+                                     question.days_along.value_or(280), std::move(prose), "d");
+  return MathChatAnswer{std::move(report), question.reading};
+}
+
+MathChatAnswer weekday_answer(MathDemoState& state, std::string_view message, WeekdayQuestion question,
+                              const CalendarDate& today) {
+  if (!question.missing.empty()) return missing(state, message, question.missing, std::move(question.reading));
+  const bool past = day_number_of(question.date) < day_number_of(today);
+  std::string prose = kMathVerifierTexts.fill(past ? "weekday_of_past_date" : "weekday_of_date",
+                                              german_date_text(question.date, false), weekday_name(question.weekday));
+  MathReport report =
+      counted_report(state, "name_weekday", short_date(question.date), question.weekday, std::move(prose));
+  return MathChatAnswer{std::move(report), std::move(question.reading)};
+}
+
+/// "Montag, 1. März 2027 bis Donnerstag, 15. April 2027 = 45 Tage", and whether both end days were counted.
+MathChatAnswer span_answer(MathDemoState& state, std::string_view message, DateSpanQuestion question) {
+  if (!question.missing.empty()) return missing(state, message, question.missing, std::move(question.reading));
+  const std::string from = german_date_text(question.from), to = german_date_text(question.to);
+  const std::string shown_from = question.from_today ? kMathVerifierTexts.fill("from_today", from) : from;
+  const std::string shown_to = question.to_today ? kMathVerifierTexts.fill("to_today", to) : to;
+  using Counted = DateSpanQuestion::Counted;
+  std::string prose;
+  if (question.counted != Counted::EveryDay) {
+    const std::string kind = question.counted == Counted::WorkingDays ? kMathVerifierTexts.text("working_days")
+                             : question.counted == Counted::Workdays
+                                 ? kMathVerifierTexts.text("workdays")
+                                 : kMathVerifierTexts.fill("one_weekday", weekday_name(question.weekday));
+    prose = kMathVerifierTexts.fill("weekdays_in_span", shown_from, shown_to, question.days, kind);
+  } else if (question.both_days_count) {
+    prose = kMathVerifierTexts.fill("date_span_both_days", shown_from, shown_to, days_text(question.days));
+  } else {
+    prose = question.asks_weeks
+                ? kMathVerifierTexts.fill("date_span_in_weeks", shown_from, shown_to, days_text(question.days),
+                                          counted(question.days / 7, "count_week", "count_weeks"),
+                                          days_text(question.days % 7))
+                : kMathVerifierTexts.fill("date_span", shown_from, shown_to, days_text(question.days));
+    prose += "\n\n" + kMathVerifierTexts.fill("date_span_ends", days_text(question.days + 1));
+  }
+  if (question.leap_day_unknown) prose += " " + kMathVerifierTexts.text("leap_day_unknown");
+  MathReport report =
+      counted_report(state, "count_days", fmt::format("{} bis {}", short_date(question.from), short_date(question.to)),
+                     question.days, std::move(prose), "d");
+  return MathChatAnswer{std::move(report), std::move(question.reading)};
+}
+
+MathChatAnswer shift_answer(MathDemoState& state, DateShiftQuestion question, const CalendarDate& today) {
+  const long count = std::abs(question.count);
+  const std::string span = question.unit_days == 7   ? counted(count, "count_week", "count_weeks")
+                           : question.unit_days == 0 ? counted(count, "count_month", "count_months")
+                                                     : days_text(count * question.unit_days);
+  const bool from_today = question.from.year && question.from.day == today.day && question.from.month == today.month &&
+                          question.from.year == today.year;
+  std::string from = german_date_text(question.from);
+  if (from_today) from = kMathVerifierTexts.fill("shifted_from_today", from);
+  std::string prose = kMathVerifierTexts.fill(question.count < 0 ? "date_before" : "date_after", from, span,
+                                              german_date_text(question.to));
+  if (question.leap_day_unknown) prose += " " + kMathVerifierTexts.text("leap_day_unknown");
+  MathReport report = counted_report(
+      state, "shift_date", fmt::format("{} {} {}", short_date(question.from), question.count < 0 ? "-" : "+", span),
+      question.to.day, std::move(prose));
+  return MathChatAnswer{std::move(report), std::move(question.reading)};
+}
+
+/// "4 h 15 min", "12 min 57 s", "1 h 50 min 45 s".
+std::string span_text(long seconds) {
+  const long hours = seconds / 3600, minutes = seconds / 60 % 60, rest = seconds % 60;
+  if (rest != 0)
+    return hours ? kMathVerifierTexts.fill("span_h_min_s", hours, minutes, rest)
+                 : kMathVerifierTexts.fill("span_min_s", minutes, rest);
+  return hours ? kMathVerifierTexts.fill("span_h_min", hours, minutes) : kMathVerifierTexts.fill("span_min", minutes);
+}
+
+/// The same span the other way: "255 min", or "12:57" and "1:50:45" where it has seconds.
+std::string span_beside(long seconds) {
+  if (seconds % 60 == 0) return kMathVerifierTexts.fill("span_min", seconds / 60);
+  return seconds >= 3600 ? fmt::format("{}:{:02}:{:02}", seconds / 3600, seconds / 60 % 60, seconds % 60)
+                         : fmt::format("{}:{:02}", seconds / 60, seconds % 60);
+}
+
+}  // namespace
+
+std::optional<MathChatAnswer> answer_duration_question(MathDemoState& state, std::string_view message) {
+  auto question = duration_arithmetic_asked(message);
+  if (!question) return std::nullopt;
+  std::string terms;
+  for (const DurationTerm& term : question->terms)
+    terms += (terms.empty() ? "" : term.subtracted ? " − " : " + ") + term.typed;
+  if (question->times != 1) terms = kMathVerifierTexts.fill("span_times", question->times, terms);
+  std::string prose =
+      kMathVerifierTexts.fill("duration_terms", terms, span_text(question->seconds), span_beside(question->seconds));
+  if (std::ranges::any_of(question->terms, &DurationTerm::colons))
+    prose += "\n\n" + kMathVerifierTexts.text(question->minutes_and_seconds && question->hours_minutes_seconds
+                                                  ? "colons_as_both"
+                                              : question->minutes_and_seconds   ? "colons_as_minutes"
+                                              : question->hours_minutes_seconds ? "colons_as_hours_and_seconds"
+                                                                                : "colons_as_hours");
+  MathReport report{.action_performed = "convert_units",
+                    .input_expression = terms,
+                    .is_valid_and_consistent = true,
+                    .solutions = {static_cast<double>(question->seconds) / 60},
+                    .result_unit_symbol = "min",
+                    .result_quantity_de = "Zeit",
+                    .result_dimension_vector = "[s]",
+                    .compute_latency_us = 1,
+                    .controlled_verbalization_de = std::move(prose)};
+  return MathChatAnswer{publish_math_report(state, std::move(report)), std::move(question->reading)};
+}
+
+std::optional<MathChatAnswer> answer_calendar_question(MathDemoState& state, std::string_view message,
+                                                       const CalendarDate& today) {
+  if (auto question = pregnancy_asked(message, today)) return pregnancy_answer(state, *question, today);
+  if (auto question = age_asked(message, today)) return age_answer(state, message, std::move(*question));
+  if (auto question = weekday_asked(message, today)) return weekday_answer(state, message, std::move(*question), today);
+  if (auto question = date_span_asked(message, today)) return span_answer(state, message, std::move(*question));
+  if (auto question = date_shift_asked(message, today)) return shift_answer(state, std::move(*question), today);
+  if (auto question = named_day_asked(message, today)) {
+    // The day's name as typed, with a capital: "Ostern".
+    std::string name(question->date.span.in(message));
+    name = name.substr(0, name.find(' '));
+    if (!name.empty() && name.front() >= 'a' && name.front() <= 'z')
+      name.front() = static_cast<char>(name.front() - 32);
+    std::string prose = kMathVerifierTexts.fill("named_day", name, german_date_text(question->date));
+    MathReport report =
+        counted_report(state, "name_date", short_date(question->date), question->date.day, std::move(prose));
+    return MathChatAnswer{std::move(report), std::move(question->reading)};
+  }
+  return std::nullopt;
+}
+
+}  // namespace oxel

@@ -1,0 +1,40 @@
+#include "reading/discount_vat.h"
+
+#include <gmock/gmock.h>
+
+namespace oxel::testing {
+namespace {
+
+// Each step on the price the words have reached; an amount off the net or gross price that the words name.
+TEST(DiscountWithVat, TakesTheStepsInTheOrderOfTheWords) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"netto 800 €, 50 € rabatt auf den nettopreis, dann 19 % mwst drauf", "(800 - 50) * (1 + 19 %)"},
+      {"netto 420 euro, 19 prozent mwst drauf und dann 20 euro rabatt vom bruttopreis", "420 * (1 + 19 %) - 20"},
+      {"brutto 595 €, 50 € nachlass, wie viel netto", "(595 - 50) / (1 + 19 %)"},
+      {"brutto 119 €, erst die mwst raus, dann 30 € rabatt, was bleibt netto", "119 / (1 + 19 %) - 30"},
+      {"600 € netto abzüglich 25 € gutschrift zuzüglich 7 % ust", "(600 - 25) * (1 + 7 %)"},
+      {"brutto 178,50 inkl. 19 %, 15 % rabatt, was zahl ich netto", "178.5 * (1 - 15 %) / (1 + 19 %)"},
+      {"netto 3.200 €, 8 % rabatt, was kommt inkl mwst raus", "3200 * (1 - 8 %) * (1 + 19 %)"},
+      {"artikel 39,90 € zzgl. 19 % mwst, 2 € rabatt pro stück auf den nettopreis",
+       "39.9 * (1 + 19 %) - 2 * (1 + 19 %)"},
+  };
+  for (const auto& [message, sum] : cases) {
+    const auto question = discount_with_vat_in(message);
+    if (!question) {
+      ADD_FAILURE() << message;
+      continue;
+    }
+    EXPECT_EQ(question->sum, sum) << message;
+    EXPECT_TRUE(unread_parts(message, question->reading).empty()) << message;
+  }
+}
+
+TEST(DiscountWithVat, LeavesADiscountAloneOrATaxAloneToThePriceReader) {
+  for (const char* message :
+       {"jacke kostet 80 euro, 20 % rabatt", "brutto 1.190 € inkl. 19 % mwst, wie viel ist die mwst",
+        "100 euro netto, wieviel brutto mit 19%"})
+    EXPECT_FALSE(discount_with_vat_in(message)) << message;
+}
+
+}  // namespace
+}  // namespace oxel::testing
