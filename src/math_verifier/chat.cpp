@@ -506,7 +506,10 @@ const ChatUnit* shown_unit(const ChatUnit& si, const FormulaRequest& request, st
              (symbols.size() == 0 || std::ranges::find(symbols, amount.unit->symbol) != symbols.end());
     });
   };
-  if (si.quantity == "Energie" && has_unit_of("Leistung", {}) && has_unit_of("Zeit", {"h", "min", "d"}))
+  // So is one from a voltage, a current and hours.
+  const bool has_power = has_unit_of("Leistung", {}) ||
+                         (has_unit_of("Elektrische Spannung", {}) && has_unit_of("Elektrische Stromstärke", {}));
+  if (si.quantity == "Energie" && has_power && has_unit_of("Zeit", {"h", "min", "d"}))
     if (const ChatUnit* unit = chat_unit_for_symbol("kWh")) return unit;
   // A density from grams and cubic centimetres is shown in g/cm³: a unit of the quantity made of the person's own.
   for (const ChatUnit& candidate : chat_unit_table().units) {
@@ -546,6 +549,10 @@ MathReport work_out_formula(MathDemoState& state, const FormulaRequest& request,
                         "\n\n" + report.controlled_verbalization_de;
     return reworded(state, std::move(report), std::move(prose));
   }
+  // A torque has the dimension of an energy, and its own unit.
+  if (const ChatUnit* own = request.quantity.empty() ? nullptr : si_unit_of(request.quantity);
+      own && own == si_unit_of_dimension(report.result_dimension_vector))
+    si = own;
   // "Tempo 50 und 1200 kg" without a unit for the speed would give an energy in kg: no result in the wrong kind.
   if (!request.quantity.empty() && si->quantity != request.quantity) {
     Texts bare;
@@ -816,6 +823,11 @@ std::optional<MathChatAnswer> read_math_message(MathDemoState& state, std::strin
     if (!report) return std::nullopt;
     return computed_from(std::move(*report), message, {message});
   }
+  // "Frequenz bei 0,02 s": no reader may answer with a rule of three or a product in place of the law it lacks.
+  if (const auto quantity = quantity_without_formula(message))
+    return computed_from(
+        unread(state, "verify_or_solve", message, kMathVerifierTexts.fill("quantity_without_formula", *quantity)),
+        message, {});
   // "durchschnitt von 3, 7 und 12": numbers listed in a sentence, before any reader takes them for a sum.
   if (auto question = list_question_in(message))
     return MathChatAnswer{work_out_list(state, *question, message), std::move(question->reading)};
