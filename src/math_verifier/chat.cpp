@@ -15,6 +15,7 @@
 #include "math_verifier/texts.h"
 #include "math_verifier/tokenizer.h"
 #include "math_verifier/verifier.h"
+#include "reading/working_hours.h"
 #include "reading/amounts.h"
 #include "reading/calendar_dates.h"
 #include "reading/clock_times.h"
@@ -828,6 +829,9 @@ std::optional<MathChatAnswer> read_math_message(MathDemoState& state, std::strin
     return computed_from(
         unread(state, "verify_or_solve", message, kMathVerifierTexts.fill("quantity_without_formula", *quantity)),
         message, {});
+  // "vertrag 38,5 h, 42 h gearbeitet", "teilzeit 75 % von 40 h": hours against a contract or a full time.
+  if (auto question = working_hours_in(message))
+    return MathChatAnswer{work_out_price(state, *question), std::move(question->reading)};
   // "durchschnitt von 3, 7 und 12": numbers listed in a sentence, before any reader takes them for a sum.
   if (auto question = list_question_in(message))
     return MathChatAnswer{work_out_list(state, *question, message), std::move(question->reading)};
