@@ -3,6 +3,8 @@
 #include <cmath>
 #include <map>
 
+#include <fmt/format.h>
+
 #include "reading/calendar_dates.h"
 #include "reading/units.h"
 #include "support/assets.h"
@@ -51,6 +53,10 @@ struct TableQuestionWords {
   double standard_vat = 19;
   std::vector<Superlative> superlatives;
   Texts quantity_columns, price_columns, index_columns;
+  /// "was kostet das im jahr" of amounts a month: twelve times each, where the rows are no months themselves.
+  Texts per_year;
+  /// The label of a last row that already sums the rows above it: "gesamt;772,99".
+  Texts total_rows;
   std::map<std::string, std::string> units;
 };
 BOOST_DESCRIBE_STRUCT(TableQuestionWords, (),
@@ -59,7 +65,7 @@ BOOST_DESCRIBE_STRUCT(TableQuestionWords, (),
                        without_vat, raise, lower, factors, into_unit, paid, compared_with, people, age_columns,
                        share_of_all, better, worse, lower_is_better, unsupported, filter_prepositions, articles,
                        neutral, excluding, compound_tails, standard_vat, superlatives, quantity_columns, price_columns,
-                       index_columns, units))
+                       index_columns, per_year, total_rows, units))
 
 const TableQuestionWords& question_words() {
   static const auto words = read_asset<TableQuestionWords>("data_benchmark_engine/table_questions.json");
@@ -192,12 +198,43 @@ std::optional<Grid> grid_with(const std::vector<Line>& lines, std::string_view d
   return best;
 }
 
+/// Rows without a header line ("jan;1200", "miete;700"), split by a sign that no sentence uses; their columns are
+/// named by their place.
+std::optional<Grid> headless_grid_with(const std::vector<Line>& lines, std::string_view delimiter) {
+  std::optional<Grid> best;
+  for (std::size_t first = 0; first < lines.size(); ++first) {
+    const Texts fields = fields_of(lines[first].text, delimiter);
+    if (fields.size() < 2 || !has_letter(fields.front()) || !has_number(fields)) continue;
+    Grid grid{{}, {}, lines[first].span, {}};
+    for (std::size_t index = 0; index < fields.size(); ++index)
+      grid.header.push_back(fmt::format("Spalte {}", index + 1));
+    for (std::size_t at = first; at < lines.size(); ++at) {
+      Texts row = fields_of(lines[at].text, delimiter);
+      if (row.size() != fields.size() || !has_number(row) || !has_letter(row.front())) break;
+      grid.rows.push_back(std::move(row));
+      grid.block.end = lines[at].span.end;
+    }
+    if (grid.rows.size() >= 2 && (!best || grid.rows.size() > best->rows.size())) best = std::move(grid);
+  }
+  return best;
+}
+
+/// A last row that sums the others is no row of its own: summed again it would count everything twice.
+void drop_total_row(Grid& grid) {
+  if (grid.rows.size() > 2 && is_one_of(folded_for_reading(grid.rows.back().front()), question_words().total_rows))
+    grid.rows.pop_back();
+}
+
 std::optional<Grid> pasted_grid(std::string_view message) {
   const std::vector<Line> lines = lines_of(message);
   if (lines.size() < 3) return std::nullopt;
-  for (const std::string_view delimiter : {"\t", ";", "|", " - ", ",", "  ", " "}) {
-    std::optional<Grid> grid = grid_with(lines, delimiter);
+  std::vector<std::optional<Grid>> found;
+  for (const std::string_view delimiter : {"\t", ";", "|", " - ", ",", "  ", " "})
+    found.push_back(grid_with(lines, delimiter));
+  for (const std::string_view delimiter : {"\t", ";", "|"}) found.push_back(headless_grid_with(lines, delimiter));
+  for (std::optional<Grid>& grid : found) {
     if (!grid) continue;
+    drop_total_row(*grid);
     std::string around(message.substr(0, grid->block.begin));
     around += " ";
     around += message.substr(grid->block.end);
@@ -562,6 +599,12 @@ class TableReader {
           used_numbers_.push_back(*factor);
           return factor;
         }
+    constexpr double kMonthsAYear = 12;
+    const bool rows_are_months = std::ranges::any_of(
+        grid_.rows, [](const Texts& row) { return month_named(folded_for_reading(row.front())).has_value(); });
+    const bool numbered =
+        std::ranges::any_of(asked, [](const std::string& word) { return table_cell_number(word).has_value(); });
+    if (question_.has(question_words().per_year) && !rows_are_months && !numbered) return kMonthsAYear;
     return std::nullopt;
   }
 

@@ -15,7 +15,6 @@
 #include "math_verifier/texts.h"
 #include "math_verifier/tokenizer.h"
 #include "math_verifier/verifier.h"
-#include "reading/working_hours.h"
 #include "reading/amounts.h"
 #include "reading/calendar_dates.h"
 #include "reading/clock_times.h"
@@ -29,6 +28,7 @@
 #include "reading/rounding.h"
 #include "reading/shopping.h"
 #include "reading/trip_legs.h"
+#include "reading/working_hours.h"
 #include "support/clock.h"
 #include "support/fraction.h"
 
