@@ -475,15 +475,27 @@ std::string clock_text(int minutes) { return fmt::format("{}:{:02}", minutes / 6
 MathReport work_out_time_span(MathDemoState& state, const TimeSpanQuestion& question) {
   const std::string from = clock_text(question.from.minutes), to = clock_text(question.to.minutes);
   const int hours = question.minutes / 60, minutes = question.minutes % 60;
+  const std::string pause =
+      question.break_minutes == 0 ? "" : kMathVerifierTexts.fill("time_span_break", question.break_minutes);
   std::string prose =
-      question.later_from
+      question.later_from && question.break_minutes != 0
+          ? kMathVerifierTexts.fill("time_spans_with_breaks", from, to, clock_text(question.later_from->minutes),
+                                    clock_text(question.later_to->minutes), question.breaks, question.break_minutes,
+                                    hours, minutes, question.minutes)
+      : question.later_from
           ? kMathVerifierTexts.fill("time_spans", from, to, clock_text(question.later_from->minutes),
                                     clock_text(question.later_to->minutes), hours, minutes, question.minutes)
+      : question.days > 1 ? kMathVerifierTexts.fill("time_span_on_days", question.days, from, to, pause, hours, minutes,
+                                                    question.minutes)
       : question.break_minutes == 0 ? kMathVerifierTexts.fill("time_span", from, to, hours, minutes, question.minutes)
                                     : kMathVerifierTexts.fill("time_span_with_break", from, to, question.break_minutes,
                                                               hours, minutes, question.minutes);
-  const std::string expression = fmt::format("{} - {}", to, from) +
-                                 (question.break_minutes ? fmt::format(" - {} min", question.break_minutes) : "");
+  std::string expression = fmt::format("{} - {}", to, from);
+  if (question.later_from)
+    expression +=
+        fmt::format(" + {} - {}", clock_text(question.later_to->minutes), clock_text(question.later_from->minutes));
+  if (question.break_minutes) expression += fmt::format(" - {} * {} min", question.breaks, question.break_minutes);
+  if (question.days > 1) expression = fmt::format("{} * ({})", question.days, expression);
   return exact_report(state, "convert_units", expression, *Fraction::of(question.minutes, 1),
                       *chat_unit_for_symbol("min"), std::move(prose));
 }
