@@ -156,8 +156,22 @@ bool join_decimal_commas(Texts& fields, std::size_t wanted) {
   return fields.size() == wanted;
 }
 
+/// "3 kg" and "18 °C": a number with a unit of the table behind it; the unit, folded.
+std::optional<std::string> unit_behind_number(std::string_view cell) {
+  cell = trim(cell);
+  const std::size_t end = cell.find_last_of("0123456789");
+  if (end == std::string_view::npos || end + 1 == cell.size()) return std::nullopt;
+  const std::string unit = folded_for_reading(trim(cell.substr(end + 1)));
+  const auto& units = question_words().units;
+  if (!units.contains(unit) || units.at(unit) == "€" || !table_cell_number(cell.substr(0, end + 1)))
+    return std::nullopt;
+  return unit;
+}
+
 bool has_number(const Texts& fields) {
-  return std::ranges::any_of(fields, [](const std::string& field) { return table_cell_number(field).has_value(); });
+  return std::ranges::any_of(fields, [](const std::string& field) {
+    return table_cell_number(field).has_value() || unit_behind_number(field).has_value();
+  });
 }
 
 bool has_letter(std::string_view text) {
@@ -189,6 +203,9 @@ std::optional<Grid> grid_with(const std::vector<Line>& lines, std::string_view d
       if (is_rule_line(lines[at].text)) continue;
       Texts fields = fields_of(lines[at].text, delimiter);
       if (delimiter == "," && fields.size() > header.size()) join_decimal_commas(fields, header.size());
+      // "carla 9" under "name  punkte": a short cell leaves one blank where the others leave two.
+      if (delimiter == "  " && fields.size() != header.size())
+        if (Texts single = fields_of(lines[at].text, " "); single.size() == header.size()) fields = std::move(single);
       if (fields.size() != header.size() || !has_number(fields)) break;
       grid.rows.push_back(std::move(fields));
       grid.block.end = lines[at].span.end;
@@ -219,6 +236,34 @@ std::optional<Grid> headless_grid_with(const std::vector<Line>& lines, std::stri
   return best;
 }
 
+std::string unit_of(std::string_view folded_header);
+
+/// "3 kg", "2 kg" in every cell of "menge": the numbers stay in the cells and the unit goes to the header,
+/// "menge (kg)", where the column's unit is read from.
+void move_units_to_header(Grid& grid) {
+  const auto& units = question_words().units;
+  for (std::size_t index = 0; index < grid.header.size(); ++index) {
+    std::optional<std::string> shared;
+    const bool alike = std::ranges::all_of(grid.rows, [&](const Texts& row) {
+      const auto unit = unit_behind_number(row[index]);
+      if (!shared) shared = unit;
+      return unit && *shared == *unit;
+    });
+    if (!alike || !shared || grid.rows.empty()) continue;
+    for (Texts& row : grid.rows)
+      row[index] = std::string(trim(std::string_view(row[index]).substr(0, row[index].find_last_of("0123456789") + 1)));
+    if (unit_of(folded_for_reading(grid.header[index])).empty()) grid.header[index] += " (" + units.at(*shared) + ")";
+  }
+}
+
+bool asks_to_compute(std::string_view folded_question) {
+  const TableQuestionWords& words = question_words();
+  for (const std::string_view word : split_words(folded_question, [](char32_t c) { return !is_alphanumeric(c); }))
+    for (const Texts* list : {&words.sum, &words.mean, &words.median, &words.max, &words.min, &words.sort})
+      if (std::ranges::any_of(*list, [&](const std::string& stem) { return word.starts_with(stem); })) return true;
+  return false;
+}
+
 /// A last row that sums the others is no row of its own: summed again it would count everything twice.
 void drop_total_row(Grid& grid) {
   if (grid.rows.size() > 2 && is_one_of(folded_for_reading(grid.rows.back().front()), question_words().total_rows))
@@ -231,16 +276,20 @@ std::optional<Grid> pasted_grid(std::string_view message) {
   std::vector<std::optional<Grid>> found;
   for (const std::string_view delimiter : {"\t", ";", "|", " - ", ",", "  ", " "})
     found.push_back(grid_with(lines, delimiter));
-  for (const std::string_view delimiter : {"\t", ";", "|"}) found.push_back(headless_grid_with(lines, delimiter));
-  for (std::optional<Grid>& grid : found) {
+  for (const std::string_view delimiter : {"\t", ";", "|", " "}) found.push_back(headless_grid_with(lines, delimiter));
+  for (std::size_t which = 0; which < found.size(); ++which) {
+    std::optional<Grid>& grid = found[which];
     if (!grid) continue;
     drop_total_row(*grid);
+    move_units_to_header(*grid);
     std::string around(message.substr(0, grid->block.begin));
     around += " ";
     around += message.substr(grid->block.end);
     grid->question = folded_for_reading(around);
     grid->typed_question = around;
     if (is_blank(grid->question)) return std::nullopt;
+    // "milch 2, brot 1, was fehlt noch": a list of words and numbers is a table only where a sum or the like is asked.
+    if (which + 1 == found.size() && !asks_to_compute(grid->question)) return std::nullopt;
     return grid;
   }
   return std::nullopt;
@@ -797,9 +846,10 @@ class TableReader {
     const TableQuestionWords& words = question_words();
     if (filter_.month != 0 && std::ranges::find(filter_.values, word) != filter_.values.end()) return true;
     for (const Texts* list :
-         {&words.sum, &words.mean, &words.median, &words.max, &words.min, &words.count, &words.how_much, &words.sort,
-          &words.descending, &words.vat, &words.discount, &words.percent, &words.difference, &words.per_row,
-          &words.better, &words.worse, &words.neutral})
+         {&words.sum,        &words.mean,     &words.median,     &words.max,   &words.min,      &words.count,
+          &words.how_much,   &words.sort,     &words.descending, &words.vat,   &words.discount, &words.percent,
+          &words.difference, &words.per_row,  &words.better,     &words.worse, &words.neutral,  &words.more_than,
+          &words.less_than,  &words.at_least, &words.at_most})
       if (begins_any(word, *list)) return true;
     if (std::ranges::any_of(columns_, [&](const Column& column) { return names_column(column, word); })) return true;
     // "in pfund": the unit that a column is asked in.
@@ -816,7 +866,10 @@ class TableReader {
   bool counts_a_column() const {
     const Texts& asked = question_.words();
     for (std::size_t at = 0; at + 1 < asked.size(); ++at)
-      if (is_one_of(asked[at], {"viele", "wieviele"}) && names_column(columns_[value_], asked[at + 1])) return true;
+      // "wie viele meilen sind das" of a column in km asks for an amount as well.
+      if (is_one_of(asked[at], {"viele", "wieviele"}) &&
+          (names_column(columns_[value_], asked[at + 1]) || column_of_unit(asked[at + 1], numeric_columns())))
+        return true;
     return false;
   }
 
@@ -1346,7 +1399,9 @@ class TableReader {
       if (auto share = share_of_sums()) return Texts{*share};
       if (auto share = share_of_rows(value)) return Texts{*share};
     }
-    if (question_.has(words.difference) || question_.has(words.minus))
+    // "wie viel mehr im februar als im januar": two columns compared, in each row kept.
+    const bool compares = question_.has_word("als") && (question_.has(words.how_much) || question_.has({"um wie"}));
+    if (question_.has(words.difference) || question_.has(words.minus) || compares)
       if (auto difference = row_differences()) return Texts{*difference};
     if (auto difference = difference_of_rows(value)) return Texts{*difference};
     if (question_.has(words.difference) && question_.has(words.max) && question_.has(words.min))
