@@ -658,10 +658,29 @@ std::string unit_answer_reply(const UnitAnswer& answer) {
   return answer.diagnosis ? *answer.diagnosis : result_line(answer.question, answer.value, *answer.unit);
 }
 
+/// "aquarium 80x35x40, wie viel liter", "umfang 7x4": sides multiplied without a unit, of a shape whose litres,
+/// square metres or rim are asked. Which unit they are in decides the result; the answer asks for it.
+std::optional<UnitAnswer> sides_without_unit(const AmountWords& words, const ChatUnitTable& table) {
+  for (std::size_t first = 0; first + 2 < words.size(); ++first) {
+    if (!number_at(words, first) || (first > 0 && (words[first - 1] == "*" || number_at(words, first - 1)))) continue;
+    std::size_t last = first;
+    while (last + 2 < words.size() && words[last + 1] == "*" && number_at(words, last + 2)) last += 2;
+    const std::size_t sides = (last - first) / 2 + 1;
+    if (sides < 2 || sides > 3 || (last + 1 < words.size() && unit_at(words, last + 1).unit)) continue;
+    const bool asks_unit = asked_unit(words, "Fläche") || asked_unit(words, "Volumen") || has_stem(words, {"kubik"});
+    if (!asks_unit && !has_stem(words, table.perimeter_questions)) continue;
+    Texts typed;
+    for (std::size_t at = first; at <= last; at += 2) typed.push_back(replace_all(words[at], ".", ","));
+    return UnitAnswer{.diagnosis = kMathVerifierTexts.fill("sides_without_unit", join(typed, " × "))};
+  }
+  return std::nullopt;
+}
+
 std::optional<UnitAnswer> unit_answer_from_chat_text(std::string_view message) {
   const AmountWords words = amount_words_of(message);
   const ChatUnitTable& table = chat_unit_table();
   if (auto answer = pace(words)) return answer;
+  if (auto answer = sides_without_unit(words, table)) return answer;
   // "wie viel Meter Zaun für einen Garten 25 x 18 m": sides multiplied are a shape's, not one length to convert.
   if (multiplied_lengths(words).size() >= 2)
     if (auto answer = area_or_volume(words, table.sides, table.size_questions)) return answer;
