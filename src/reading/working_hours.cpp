@@ -19,14 +19,27 @@ struct WorkingHoursWords {
   Texts percent_signs;
   Texts each;
   Texts days;
+  /// "stundenlohn", "die stunde": a sum of money that is paid for each hour.
+  Texts wage;
+  /// Words for "per" before a period: "die woche", "im monat".
+  Texts per;
+  /// Periods that hours are worked in, by a word of them, with their name.
+  std::vector<std::pair<std::string, std::string>> periods;
+  /// Hours of a period in one word: "39 wochenstunden".
+  std::vector<std::pair<std::string, std::string>> hours_of_period;
 };
-BOOST_DESCRIBE_STRUCT(WorkingHoursWords, (), (comment, overtime, contract, part_time, percent_signs, each, days))
+BOOST_DESCRIBE_STRUCT(WorkingHoursWords, (),
+                      (comment, overtime, contract, part_time, percent_signs, each, days, wage, per, periods,
+                       hours_of_period))
 
 const WorkingHoursWords& working_hours_words() {
   static const WorkingHoursWords words = [] {
     auto read = read_asset<WorkingHoursWords>("reading/working_hours_words.json");
-    for (Texts* list : {&read.overtime, &read.contract, &read.part_time, &read.percent_signs, &read.each, &read.days})
+    for (Texts* list : {&read.overtime, &read.contract, &read.part_time, &read.percent_signs, &read.each, &read.days,
+                        &read.wage, &read.per})
       for (std::string& word : *list) word = folded_for_units(word);
+    for (auto* pairs : {&read.periods, &read.hours_of_period})
+      for (auto& [word, name] : *pairs) word = folded_for_units(word);
     return read;
   }();
   return words;
@@ -124,6 +137,9 @@ std::optional<PriceQuestion> overtime(std::string_view message, const AmountWord
                         fmt::format("{} − {}", worked_text, spans[*contract].shown), message, typed);
 }
 
+std::optional<PriceQuestion> share_of_full_time(std::string_view message, const AmountWords& words,
+                                                const std::vector<WorkedSpan>& spans, bool has_percent);
+
 std::optional<PriceQuestion> part_time(std::string_view message, const AmountWords& words,
                                        const std::vector<WorkedSpan>& spans) {
   const WorkingHoursWords& lexicon = working_hours_words();
@@ -140,8 +156,32 @@ std::optional<PriceQuestion> part_time(std::string_view message, const AmountWor
                           fmt::format("{} % von {}", replace_all(words[at], ".", ","), spans.front().shown), message,
                           typed);
   }
+  // "25 stunden, vollzeit wären 40": a bare number a word or two behind the full time is in hours too.
+  std::vector<WorkedSpan> with_bare = spans;
+  constexpr std::size_t kNear = 3;
+  for (std::size_t at = 0; at < words.size() && with_bare.size() == 1; ++at) {
+    if (!has_stem({words[at]}, lexicon.part_time)) continue;
+    for (std::size_t index = at + 1; index < std::min(words.size(), at + kNear); ++index) {
+      const auto number = number_at(words, index);
+      const bool in_span =
+          std::ranges::any_of(spans, [&](const WorkedSpan& span) { return index >= span.first && index < span.end; });
+      if (!number || in_span || (index + 1 < words.size() && unit_at(words, index + 1).unit)) continue;
+      with_bare.push_back({.hours = *number,
+                           .first = index,
+                           .end = index + 1,
+                           .shown = replace_all(words[index], ".", ",") + " h",
+                           .typed = {number->to_double()}});
+      break;
+    }
+  }
+  return share_of_full_time(message, words, with_bare, !percents.empty());
+}
+
+std::optional<PriceQuestion> share_of_full_time(std::string_view message, const AmountWords& words,
+                                                const std::vector<WorkedSpan>& spans, bool has_percent) {
+  const WorkingHoursWords& lexicon = working_hours_words();
   // "20 stunden bei 40 stunden vollzeit, wie viel prozent": the share of the full time, in percent.
-  if (!percents.empty() || spans.size() != 2 || !has_stem(words, lexicon.percent_signs)) return std::nullopt;
+  if (has_percent || spans.size() != 2 || !has_stem(words, lexicon.percent_signs)) return std::nullopt;
   const auto full = contract_span(words, spans);
   const std::size_t whole = full ? *full : spans[0].hours.to_double() >= spans[1].hours.to_double() ? 0 : 1;
   const WorkedSpan& part = spans[1 - whole];
@@ -155,6 +195,71 @@ std::optional<PriceQuestion> part_time(std::string_view message, const AmountWor
   return question;
 }
 
+/// How often a period comes in a year: a month is 52/12 weeks, as a year has 52 weeks and 12 months.
+int periods_a_year(std::string_view period) { return period == "Woche" ? 52 : period == "Monat" ? 12 : 1; }
+
+std::optional<std::string> period_named(std::string_view word) {
+  for (const auto& [spelling, name] : working_hours_words().periods)
+    if (word == spelling) return name;
+  return std::nullopt;
+}
+
+/// The period at `index`, alone ("monatlich") or behind a word for "per" ("die woche", "in der woche"), and where
+/// its words end.
+std::optional<std::pair<std::string, std::size_t>> period_at(const AmountWords& words, std::size_t index) {
+  std::size_t at = index;
+  while (at < words.size() && at - index < 2 && is_any_of(words[at], working_hours_words().per)) ++at;
+  if (at >= words.size()) return std::nullopt;
+  const auto period = period_named(words[at]);
+  if (!period) return std::nullopt;
+  return std::pair{*period, at + 1};
+}
+
+/// "15,50 € die stunde, 38 stunden die woche, was im monat", "38 wochenstunden, wie viele im monat": hours of one
+/// period, paid by the hour or not, in another period.
+std::optional<PriceQuestion> hours_in_another_period(std::string_view message, const AmountWords& words,
+                                                     std::string_view folded) {
+  const WorkingHoursWords& lexicon = working_hours_words();
+  std::vector<Amount> money, hours;
+  for (const Amount& amount : amounts_in(words))
+    if (amount.unit->symbol == "€")
+      money.push_back(amount);
+    else if (amount.unit->symbol == "h")
+      hours.push_back(amount);
+    else
+      return std::nullopt;
+  if (hours.size() != 1 || money.size() > 1 || (money.size() == 1 && !names_any(words, folded, lexicon.wage)))
+    return std::nullopt;
+  const Amount& worked = hours.front();
+  std::optional<std::string> given;
+  std::size_t given_end = worked.end;
+  for (const auto& [spelling, name] : lexicon.hours_of_period)
+    if (words[worked.end - 1] == spelling) given = name;
+  if (const auto behind = period_at(words, worked.end); !given && behind) std::tie(given, given_end) = *behind;
+  if (!given) return std::nullopt;
+  // The period asked is one named apart from the hours: "was ist das im monat".
+  std::optional<std::string> asked;
+  for (std::size_t index = 0; index < words.size() && !asked; ++index)
+    if (index < worked.first || index >= given_end)
+      if (const auto period = period_at(words, index)) asked = period->first;
+  if (!asked || *asked == *given) return std::nullopt;
+  const int from = periods_a_year(*given), to = periods_a_year(*asked);
+  std::string sum = sum_text(worked.value);
+  std::vector<double> typed;
+  for (std::size_t index = worked.first; index < worked.end; ++index)
+    if (const auto number = number_at(words, index)) typed.push_back(number->to_double());
+  if (!money.empty()) {
+    sum = fmt::format("{} * {}", sum_text(money.front().value), sum);
+    for (std::size_t index = money.front().first; index < money.front().end; ++index)
+      if (const auto number = number_at(words, index)) typed.push_back(number->to_double());
+  }
+  sum += to == 1 ? fmt::format(" * {}", from) : fmt::format(" * {} / {}", from, to);
+  if (money.empty()) return hours_question(sum, "", message, typed);
+  PriceQuestion question{.sum = std::move(sum)};
+  use_numbers_of_value(question.reading, message, typed);
+  return question;
+}
+
 }  // namespace
 
 std::optional<PriceQuestion> working_hours_in(std::string_view message) {
@@ -163,10 +268,11 @@ std::optional<PriceQuestion> working_hours_in(std::string_view message) {
   const std::string folded = folded_for_units(text);
   const WorkingHoursWords& lexicon = working_hours_words();
   const bool asks_overtime = names_any(words, folded, lexicon.overtime);
-  if (!asks_overtime && !names_any(words, folded, lexicon.part_time)) return std::nullopt;
   const std::vector<WorkedSpan> spans = spans_of_time(words);
-  if (spans.empty()) return std::nullopt;
-  return asks_overtime ? overtime(message, words, spans) : part_time(message, words, spans);
+  if (asks_overtime) return spans.empty() ? std::nullopt : overtime(message, words, spans);
+  if (names_any(words, folded, lexicon.part_time) && !spans.empty())
+    if (auto share = part_time(message, words, spans)) return share;
+  return hours_in_another_period(message, words, folded);
 }
 
 }  // namespace oxel
