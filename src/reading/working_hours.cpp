@@ -70,17 +70,40 @@ std::string shown_amount(const Amount& amount, const AmountWords& words) {
 std::vector<WorkedSpan> spans_of_time(const AmountWords& words) {
   const WorkingHoursWords& lexicon = working_hours_words();
   std::vector<WorkedSpan> spans;
-  for (const Amount& amount : amounts_in(words)) {
+  const std::vector<Amount> amounts = amounts_in(words);
+  for (std::size_t which = 0; which < amounts.size(); ++which) {
+    const Amount& amount = amounts[which];
     if (amount.unit->quantity != "Zeit") continue;
+    // "4 tage à 9,5 stunden": the days count the span behind them, below.
+    if (amount.unit->symbol == "d" && which + 1 < amounts.size() && amount.end < words.size() &&
+        is_any_of(words[amount.end], lexicon.each) && amounts[which + 1].first == amount.end + 1)
+      continue;
     const auto seconds = amount.in_si();
     const auto hours = seconds ? *seconds / *Fraction::of(3600, 1) : std::nullopt;
     if (!hours) return {};
     WorkedSpan span{.hours = *hours, .first = amount.first, .end = amount.end, .shown = shown_amount(amount, words)};
     for (std::size_t index = amount.first; index < amount.end; ++index)
       if (const auto number = number_at(words, index)) span.typed.push_back(number->to_double());
+    // "8,5 + 9 + 7 stunden": numbers added before the unit are in it too.
+    const auto in_hours = unit_scale(*amount.unit) / *Fraction::of(3600, 1);
+    Texts added{span.shown};
+    while (in_hours && span.first >= 2 && words[span.first - 1] == "+")
+      if (const auto number = number_at(words, span.first - 2)) {
+        const auto more = *number * *in_hours;
+        const auto total = more ? span.hours + *more : std::nullopt;
+        if (!total) return {};
+        span.hours = *total;
+        span.first -= 2;
+        span.typed.push_back(number->to_double());
+        added.insert(added.begin(), replace_all(words[span.first], ".", ","));
+      } else {
+        break;
+      }
+    if (added.size() > 1) span.shown = "(" + join(added, " + ") + ")";
     // "4 tage à 9,5 stunden": a count of days, each of that span.
-    const std::size_t at = amount.first;
-    if (at >= 3 && is_any_of(words[at - 1], lexicon.each) && is_any_of(words[at - 2], lexicon.days))
+    const std::size_t at = span.first;
+    if (at >= 3 && is_any_of(words[at - 1], lexicon.each) &&
+        (is_any_of(words[at - 2], lexicon.days) || unit_at(words, at - 2).unit == chat_unit_for_symbol("d")))
       if (const auto count = number_at(words, at - 3); count && count->is_whole()) {
         const auto times = *count * span.hours;
         if (!times) return {};
@@ -94,19 +117,25 @@ std::vector<WorkedSpan> spans_of_time(const AmountWords& words) {
   return spans;
 }
 
-/// The span that a contract word stands close to: "vertrag 38,5 h", "38,5 stunden vertrag".
+/// The span that a contract word names: "vertrag 38,5 h", "40 stunden vertrag", "vertrag sind 35 stunden".
 std::optional<std::size_t> contract_span(const AmountWords& words, const std::vector<WorkedSpan>& spans) {
-  constexpr std::size_t kNear = 3;
+  constexpr std::size_t kBehind = 3;
   std::optional<std::size_t> found;
-  for (std::size_t index = 0; index < spans.size(); ++index) {
-    const std::size_t from = spans[index].first > kNear ? spans[index].first - kNear : 0;
-    const std::size_t to = std::min(words.size(), spans[index].end + kNear);
-    bool near = false;
-    for (std::size_t word = from; word < to; ++word)
-      near = near || has_stem({words[word]}, working_hours_words().contract);
-    if (!near) continue;
-    if (found) return std::nullopt;
-    found = index;
+  for (std::size_t word = 0; word < words.size(); ++word) {
+    if (!has_stem({words[word]}, working_hours_words().contract)) continue;
+    // Right behind the word, right before it, then a word or two behind it.
+    const auto span_where = [&](auto fits) -> std::optional<std::size_t> {
+      for (std::size_t index = 0; index < spans.size(); ++index)
+        if (fits(spans[index])) return index;
+      return std::nullopt;
+    };
+    std::optional<std::size_t> named = span_where([&](const WorkedSpan& span) { return span.first == word + 1; });
+    if (!named) named = span_where([&](const WorkedSpan& span) { return span.end == word; });
+    if (!named)
+      named = span_where([&](const WorkedSpan& span) { return span.first > word && span.first <= word + kBehind; });
+    if (!named) continue;
+    if (found && *found != *named) return std::nullopt;
+    found = named;
   }
   return found;
 }
@@ -182,8 +211,8 @@ std::optional<PriceQuestion> share_of_full_time(std::string_view message, const 
   const WorkingHoursWords& lexicon = working_hours_words();
   // "20 stunden bei 40 stunden vollzeit, wie viel prozent": the share of the full time, in percent.
   if (has_percent || spans.size() != 2 || !has_stem(words, lexicon.percent_signs)) return std::nullopt;
-  const auto full = contract_span(words, spans);
-  const std::size_t whole = full ? *full : spans[0].hours.to_double() >= spans[1].hours.to_double() ? 0 : 1;
+  // A part time is less than the full time, whichever is named first.
+  const std::size_t whole = spans[0].hours.to_double() >= spans[1].hours.to_double() ? 0 : 1;
   const WorkedSpan& part = spans[1 - whole];
   std::vector<double> typed = part.typed;
   typed.insert(typed.end(), spans[whole].typed.begin(), spans[whole].typed.end());

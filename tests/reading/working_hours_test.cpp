@@ -13,6 +13,8 @@ TEST(WorkingHours, ReadsOvertimeAndPartTimeIntoOneSum) {
       {"vertrag 38,5 h, diese woche 42 h 15 min gearbeitet, wie viele überstunden", "3.75", "h"},
       {"ich hab 40 stunden vertrag und diese woche 43,5 stunden gearbeitet wie viele überstunden", "3.5", "h"},
       {"soll 39 stunden, gearbeitet 36 std 20 min, wie viele minusstunden", "-2.6666666666666666", "h"},
+      {"40 stunden vertrag, gearbeitet: 8,5 + 9 + 8 + 9,5 + 7 stunden, überstunden?", "2", "h"},
+      {"ich hab 4 tage a 9,5 stunden gearbeitet, vertrag sind 35 stunden, überstunden?", "3", "h"},
       {"teilzeit 75 % von 40 h, wie viele stunden pro woche", "30", "h"},
       {"vollzeit 40 std, ich mache 80 prozent, wieviele stunden sind das", "32", "h"},
       {"20 stunden bei 40 stunden vollzeit, wie viel prozent", "50", ""},
