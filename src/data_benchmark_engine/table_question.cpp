@@ -57,6 +57,8 @@ struct TableQuestionWords {
   Texts per_year;
   /// The label of a last row that already sums the rows above it: "gesamt;772,99".
   Texts total_rows;
+  /// "ausgegeben", "eingenommen": of a column with both signs, the amounts below or above zero.
+  Texts spent, earned;
   std::map<std::string, std::string> units;
 };
 BOOST_DESCRIBE_STRUCT(TableQuestionWords, (),
@@ -65,7 +67,7 @@ BOOST_DESCRIBE_STRUCT(TableQuestionWords, (),
                        without_vat, raise, lower, factors, into_unit, paid, compared_with, people, age_columns,
                        share_of_all, better, worse, lower_is_better, unsupported, filter_prepositions, articles,
                        neutral, excluding, compound_tails, standard_vat, superlatives, quantity_columns, price_columns,
-                       index_columns, per_year, total_rows, units))
+                       index_columns, per_year, total_rows, spent, earned, units))
 
 const TableQuestionWords& question_words() {
   static const auto words = read_asset<TableQuestionWords>("data_benchmark_engine/table_questions.json");
@@ -110,6 +112,24 @@ bool is_rule_line(std::string_view line) {
   return !line.empty() && line.find_first_not_of("|:-+ \t") == std::string_view::npos && line.contains('-');
 }
 
+/// 'januar,"1.200,50"' and '"Kaffee, gemahlen";4,99': a delimiter inside quotes belongs to its cell.
+Texts quoted_fields_of(std::string_view text, std::string_view delimiter) {
+  Texts fields(1);
+  bool quoted = false;
+  for (std::size_t at = 0; at < text.size(); ++at) {
+    if (text[at] == '"') {
+      quoted = !quoted;
+    } else if (!quoted && text.substr(at).starts_with(delimiter)) {
+      fields.emplace_back();
+      at += delimiter.size() - 1;
+    } else {
+      fields.back() += text[at];
+    }
+  }
+  for (std::string& field : fields) field = std::string(trim(field));
+  return fields;
+}
+
 Texts fields_of(std::string_view line, std::string_view delimiter) {
   Texts fields;
   // "Stadt   Fläche km2": columns aligned by runs of spaces, a header of two words among them.
@@ -135,6 +155,7 @@ Texts fields_of(std::string_view line, std::string_view delimiter) {
   }
   // "miete ; 850 ;" ends with its delimiter; '"miete";"850,00"' quotes its cells.
   if (delimiter != " " && text.ends_with(delimiter)) text = trim(text.substr(0, text.size() - delimiter.size()));
+  if (text.contains('"')) return quoted_fields_of(text, delimiter);
   for (const std::string_view field : split(text, delimiter)) fields.emplace_back(trim_any(trim(field), U"\"'"));
   return fields;
 }
@@ -990,6 +1011,15 @@ class TableReader {
         return;
       }
     }
+    // "wie viel habe ich ausgegeben" of a statement with income and spending: the amounts below zero, and what came
+    // in above it.
+    const std::vector<double> values = values_in(value, kept_rows());
+    const bool both_signs = std::ranges::any_of(values, [](double cell) { return cell < 0; }) &&
+                            std::ranges::any_of(values, [](double cell) { return cell > 0; });
+    if (both_signs && question_.has(words.spent))
+      filter_ = {value, {}, '<', 0};
+    else if (both_signs && question_.has(words.earned))
+      filter_ = {value, {}, '>', 0};
   }
 
   /// "mehr als 9 km" bounds the column in km, whichever the question counts; "über 2000 m" is 2 of a column in km.
