@@ -24,9 +24,11 @@ struct ChatFormula {
   Texts cues;
   /// The quantity of the left side where its symbol names several: p is a momentum in "p = m * v".
   std::string quantity;
-  static constexpr std::array kDefaulted{"shape", "quantity"};
+  /// Taken only where the message names one of its cues: the fall of a stone is not every span of time and height.
+  bool named_only = false;
+  static constexpr std::array kDefaulted{"shape", "quantity", "named_only"};
 };
-BOOST_DESCRIBE_STRUCT(ChatFormula, (), (equation, shape, cues, quantity))
+BOOST_DESCRIBE_STRUCT(ChatFormula, (), (equation, shape, cues, quantity, named_only))
 
 /// A shape and the things of everyday life that have it: a pizza is a circle, a rain barrel a cylinder.
 struct ChatShape {
@@ -701,6 +703,7 @@ class FormulaReading {
   /// Whether `formula` may give a measure of this message: a law always; a shape's formula where the message names
   /// that shape, or names none and the sizes alone say which one it is (a radius and a height are no body yet).
   bool may_use(const ChatFormula& formula) const {
+    if (formula.named_only && !names_any_cue(folded_for_units(message_), formula.cues)) return false;
     if (formula.shape.empty()) return true;
     if (!shapes_.empty())
       return std::ranges::any_of(shapes_, [&](const ChatShape* shape) { return shape->name == formula.shape; });
