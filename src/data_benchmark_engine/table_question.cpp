@@ -1215,6 +1215,9 @@ class TableReader {
     if (rows.empty()) return kQuestionTexts.fill_named("no_rows_left", {{"filter", filter}});
     // "wie viel gramm insgesamt" sums the column in grams, not grams times a price.
     if (operation == Operation::Sum && product_columns() && !names_unit_of(value)) return say_products(rows, filter);
+    if (operation == Operation::Sum)
+      if (const auto together = columns_summed_together(); together.size() >= 2)
+        return say_sum_of_columns(rows, together, filter);
     std::vector<double> values = values_in(value, rows);
     if (operation == Operation::Sum) {
       const double total = sum_of(values);
@@ -1244,6 +1247,43 @@ class TableReader {
       }
       default: return say_sorted(rows, column);
     }
+  }
+
+  /// "wie viel habe ich im märz ausgegeben" of "monat;lebensmittel;freizeit": where the question names no column, the
+  /// columns of one kind (the same unit, no amount, age, count or time of their own) add up together.
+  std::vector<std::size_t> columns_summed_together() const {
+    const TableQuestionWords& words = question_words();
+    if (named_column(columns_, question_, true) || product_columns()) return {};
+    for (const std::string& word : question_.words())
+      if (column_of_unit(word, numeric_columns())) return {};
+    const std::vector<std::size_t> numeric = numeric_columns();
+    for (const std::size_t index : numeric) {
+      const Column& column = columns_[index];
+      const bool of_own_kind = begins_any(column.folded, words.quantity_columns) ||
+                               begins_any(column.folded, words.age_columns) ||
+                               begins_any(column.folded, words.index_columns) || is_year(column.name) ||
+                               month_named(column.folded).has_value() || table_cell_number(column.name).has_value();
+      if (of_own_kind || column.unit != columns_[numeric.front()].unit) return {};
+    }
+    return numeric;
+  }
+
+  std::string say_sum_of_columns(const std::vector<const Texts*>& rows, const std::vector<std::size_t>& together,
+                                 const std::string& filter) {
+    double total = 0;
+    int decimals = 0;
+    Texts names;
+    for (const std::size_t index : together) {
+      total += sum_of(values_in(index, rows));
+      decimals = std::max(decimals, columns_[index].decimals);
+      names.push_back("„" + columns_[index].name + "“");
+    }
+    const std::string last = names.back();
+    names.pop_back();
+    return kQuestionTexts.fill_named("sum_of_columns",
+                                     {{"columns", join(names, ", ") + " und " + last},
+                                      {"filter", filter},
+                                      {"value", value_text(total, columns_[together.front()], decimals)}});
   }
 
   std::string say_sorted(std::vector<const Texts*> rows, const Column& column) {
