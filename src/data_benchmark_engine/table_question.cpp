@@ -282,7 +282,9 @@ bool asks_to_compute(std::string_view folded_question) {
   for (const std::string_view word : split_words(folded_question, [](char32_t c) { return !is_alphanumeric(c); }))
     for (const Texts* list : {&words.sum, &words.mean, &words.median, &words.max, &words.min, &words.sort})
       if (std::ranges::any_of(*list, [&](const std::string& stem) { return word.starts_with(stem); })) return true;
-  return false;
+  // "was zahle ich im monat", "wie viel ist das".
+  const std::string spaced = " " + join(split_words(folded_question, is_whitespace), " ") + " ";
+  return std::ranges::any_of(words.how_much, [&](const std::string& phrase) { return spaced.contains(" " + phrase); });
 }
 
 /// A last row that sums the others is no row of its own: summed again it would count everything twice.
