@@ -157,8 +157,20 @@ std::vector<ClockTime> clock_times_of(const std::vector<Token>& tokens) {
                                [&](const ClockTime& time) { return time.span.begin == tokens[index].span.begin; });
   };
   const std::vector<ClockTime> sure = times;
+  // "von 8 bis 12 und von 13 bis 17 uhr": where the message speaks of hours of the clock, two bare hours across "bis"
+  // are a span too.
+  const bool of_the_clock = !sure.empty() || has_any(tokens, words.hour_words);
   for (std::size_t index = 0; index + 2 < tokens.size(); ++index) {
-    if (!is_one_of(tokens[index + 1].folded, words.range_words)) continue;
+    // "zwischen 10 und 14 uhr".
+    const bool between = index > 0 && tokens[index - 1].folded == "zwischen" && tokens[index + 1].folded == "und";
+    if (!is_one_of(tokens[index + 1].folded, words.range_words) && !between) continue;
+    if (of_the_clock && !starts_time(index) && !starts_time(index + 2) &&
+        std::ranges::find(ends, index + 1) == ends.end())
+      if (const auto first = bare_hour_at(tokens, index), second = bare_hour_at(tokens, index + 2); first && second) {
+        times.push_back(*first);
+        times.push_back(*second);
+        continue;
+      }
     // "8 bis 16:30": the hour before; "7:30 bis 16": the hour behind.
     if (starts_time(index + 2) && !starts_time(index))
       if (const auto hour = bare_hour_at(tokens, index);

@@ -77,6 +77,9 @@ TEST(ClockTimes, WorksOutOfficeHoursWithABreakOverTheDaysNamed) {
       {"an 4 tagen von 7 bis 15:30 uhr mit 45 min pause, wie viele stunden", 4 * (8 * 60 + 30 - 45)},
       {"montag 7:45 bis 16:15, dienstag 8 bis 17 uhr, pause jeweils 30 min. wie viele stunden insgesamt",
        8 * 60 + 30 + 9 * 60 - 2 * 30},
+      {"von 8 bis 12 und von 13 bis 17 uhr, wie viele stunden", 8 * 60},
+      {"zwischen 10 und 14 uhr wie viele stunden", 4 * 60},
+      {"mo-fr 7:30-16:00, 30 min pause, wochenstunden?", 5 * 8 * 60},
   };
   for (const auto& [message, minutes] : cases) {
     const auto question = time_span_asked(message);
@@ -85,7 +88,8 @@ TEST(ClockTimes, WorksOutOfficeHoursWithABreakOverTheDaysNamed) {
     EXPECT_TRUE(unread_parts(message, question->reading).empty()) << message;
   }
   // A bare number beside a span of time or of days is no time of day.
-  for (const char* message : {"16:30 - 2 stunden, wie lange", "2 bis 3 tage, wie lange dauert das"})
+  for (const char* message : {"16:30 - 2 stunden, wie lange", "2 bis 3 tage, wie lange dauert das",
+                              "um 8 uhr los, 2 bis 3 tage unterwegs, wie lange", "2 bis 3 stunden pro tag, wie lange"})
     EXPECT_FALSE(time_span_asked(message)) << message;
 }
 
