@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <map>
+#include <set>
 
 #include <fmt/format.h>
 
@@ -20,6 +21,23 @@ struct Superlative {
   Texts columns;
 };
 BOOST_DESCRIBE_STRUCT(Superlative, (), (stems, columns))
+
+/// Words of the money a table books.
+struct LedgerWords {
+  /// "was kostet das im jahr" of amounts a month: twelve times each, where the rows are no months themselves.
+  Texts per_year;
+  /// The label of a last row that already sums the rows above it: "gesamt;772,99".
+  Texts total_rows;
+  /// "ausgegeben", "eingenommen": of a column with both signs, the amounts below or above zero.
+  Texts spent, earned;
+  /// "stueckpreis", "stundenlohn": the ends of a price's header.
+  Texts price_endings;
+  /// "wer verdient am meisten": of hours and a wage, what a row earns.
+  Texts earnings;
+  /// "im schnitt pro monat" of dated rows: over the months they fall in.
+  Texts per_month;
+};
+BOOST_DESCRIBE_STRUCT(LedgerWords, (), (per_year, total_rows, spent, earned, price_endings, earnings, per_month))
 
 struct TableQuestionWords {
   std::string comment;
@@ -53,12 +71,7 @@ struct TableQuestionWords {
   double standard_vat = 19;
   std::vector<Superlative> superlatives;
   Texts quantity_columns, price_columns, index_columns;
-  /// "was kostet das im jahr" of amounts a month: twelve times each, where the rows are no months themselves.
-  Texts per_year;
-  /// The label of a last row that already sums the rows above it: "gesamt;772,99".
-  Texts total_rows;
-  /// "ausgegeben", "eingenommen": of a column with both signs, the amounts below or above zero.
-  Texts spent, earned;
+  LedgerWords ledger;
   std::map<std::string, std::string> units;
 };
 BOOST_DESCRIBE_STRUCT(TableQuestionWords, (),
@@ -67,7 +80,7 @@ BOOST_DESCRIBE_STRUCT(TableQuestionWords, (),
                        without_vat, raise, lower, factors, into_unit, paid, compared_with, people, age_columns,
                        share_of_all, better, worse, lower_is_better, unsupported, filter_prepositions, articles,
                        neutral, excluding, compound_tails, standard_vat, superlatives, quantity_columns, price_columns,
-                       index_columns, per_year, total_rows, spent, earned, units))
+                       index_columns, ledger, units))
 
 const TableQuestionWords& question_words() {
   static const auto words = read_asset<TableQuestionWords>("data_benchmark_engine/table_questions.json");
@@ -289,7 +302,8 @@ bool asks_to_compute(std::string_view folded_question) {
 
 /// A last row that sums the others is no row of its own: summed again it would count everything twice.
 void drop_total_row(Grid& grid) {
-  if (grid.rows.size() > 2 && is_one_of(folded_for_reading(grid.rows.back().front()), question_words().total_rows))
+  if (grid.rows.size() > 2 &&
+      is_one_of(folded_for_reading(grid.rows.back().front()), question_words().ledger.total_rows))
     grid.rows.pop_back();
 }
 
@@ -676,7 +690,7 @@ class TableReader {
         grid_.rows, [](const Texts& row) { return month_named(folded_for_reading(row.front())).has_value(); });
     const bool numbered =
         std::ranges::any_of(asked, [](const std::string& word) { return table_cell_number(word).has_value(); });
-    if (question_.has(question_words().per_year) && !rows_are_months && !numbered) return kMonthsAYear;
+    if (question_.has(question_words().ledger.per_year) && !rows_are_months && !numbered) return kMonthsAYear;
     return std::nullopt;
   }
 
@@ -1018,9 +1032,9 @@ class TableReader {
     const std::vector<double> values = values_in(value, kept_rows());
     const bool both_signs = std::ranges::any_of(values, [](double cell) { return cell < 0; }) &&
                             std::ranges::any_of(values, [](double cell) { return cell > 0; });
-    if (both_signs && question_.has(words.spent))
+    if (both_signs && question_.has(words.ledger.spent))
       filter_ = {value, {}, '<', 0};
-    else if (both_signs && question_.has(words.earned))
+    else if (both_signs && question_.has(words.ledger.earned))
       filter_ = {value, {}, '>', 0};
   }
 
@@ -1234,12 +1248,17 @@ class TableReader {
       return kQuestionTexts.fill_named(key, named);
     };
     switch (operation) {
-      case Operation::Mean: return fill("mean", sum_of(values) / static_cast<double>(values.size()), column.decimals);
+      case Operation::Mean:
+        if (auto per_month = mean_per_month(rows, value)) return *per_month;
+        return fill("mean", sum_of(values) / static_cast<double>(values.size()), column.decimals);
       case Operation::Median: return fill("median", median_of(values), column.decimals);
       case Operation::Max:
       case Operation::Min: {
         // "wer verdient am meisten (stunden x lohn)": the largest product of the two in a row.
         if (const auto product = named_product()) return say_extreme_product(operation, rows, *product);
+        // "wer verdient am meisten" of hours and a wage: what each earns.
+        if (const auto product = product_columns(); product && question_.has(question_words().ledger.earnings))
+          return say_extreme_product(operation, rows, *product);
         const auto extreme =
             operation == Operation::Max ? std::ranges::max_element(values) : std::ranges::min_element(values);
         const Texts& row = *rows[static_cast<std::size_t>(extreme - values.begin())];
@@ -1249,6 +1268,27 @@ class TableReader {
       }
       default: return say_sorted(rows, column);
     }
+  }
+
+  /// "wie viel gebe ich im schnitt pro monat aus" of rows dated over several months: their sum over the months.
+  std::optional<std::string> mean_per_month(const std::vector<const Texts*>& rows, std::size_t value) {
+    const auto dates = date_column();
+    if (!dates || !question_.has(question_words().ledger.per_month)) return std::nullopt;
+    std::set<std::pair<int, int>> months;
+    for (const Texts* row : rows) {
+      const CalendarDate date = calendar_dates_in((*row)[*dates]).front();
+      months.emplace(date.year.value_or(0), date.month);
+    }
+    if (months.size() < 2) return std::nullopt;
+    // A month between them without a row counts, with nothing in it.
+    const auto index_of = [](const std::pair<int, int>& month) { return month.first * 12 + month.second; };
+    const int count = index_of(*months.rbegin()) - index_of(*months.begin()) + 1;
+    const Column& column = columns_[value];
+    const double total = sum_of(values_in(value, rows));
+    return kQuestionTexts.fill_named("mean_per_month", {{"column", column.name},
+                                                        {"months", count},
+                                                        {"sum", german_table_number(total, column.decimals)},
+                                                        {"value", value_text(total / count, column, column.decimals)}});
   }
 
   /// "wie viel habe ich im märz ausgegeben" of "monat;lebensmittel;freizeit": where the question names no column, the
@@ -1349,9 +1389,10 @@ class TableReader {
     const TableQuestionWords& words = question_words();
     std::optional<std::size_t> quantity, price;
     for (const std::size_t index : numeric_columns()) {
-      // "stückpreis" is a price, though it begins like "stück".
+      // "stückpreis" and "stundenlohn" are prices, though they begin like "stück" and "stunden".
       const std::string& name = columns_[index].folded;
-      if (begins_any(name, words.price_columns) || name.ends_with("preis"))
+      if (begins_any(name, words.price_columns) ||
+          std::ranges::any_of(words.ledger.price_endings, [&](const std::string& end) { return name.ends_with(end); }))
         price = index;
       else if (begins_any(name, words.quantity_columns))
         quantity = index;
