@@ -1048,6 +1048,12 @@ class TableReader {
         return;
       }
     const auto column = column_of_unit(unit_word, numeric);
+    // "über 2 euro" of "preis;menge" without a sign in the cells: the column of prices.
+    if (const ChatUnit* money = unit_spelled(folded_for_units(unit_word)); !column && money && money->symbol == "€") {
+      for (const std::size_t index : numeric)
+        if (is_price_column(columns_[index])) filter_.column = index;
+      return;
+    }
     if (!column) return;
     const ChatUnit* given = unit_spelled(folded_for_units(unit_word));
     const ChatUnit* own = unit_of_column(columns_[*column]);
@@ -1384,6 +1390,14 @@ class TableReader {
   }
 
   /// A quantity and a price, or two columns named with "mal" between them.
+  /// "preis", "kosten", "stückpreis", "stundenlohn".
+  static bool is_price_column(const Column& column) {
+    const TableQuestionWords& words = question_words();
+    return begins_any(column.folded, words.price_columns) ||
+           std::ranges::any_of(words.ledger.price_endings,
+                               [&](const std::string& end) { return column.folded.ends_with(end); });
+  }
+
   std::optional<std::pair<std::size_t, std::size_t>> product_columns() const {
     if (const auto named = named_product()) return named;
     const TableQuestionWords& words = question_words();
@@ -1391,8 +1405,7 @@ class TableReader {
     for (const std::size_t index : numeric_columns()) {
       // "stückpreis" and "stundenlohn" are prices, though they begin like "stück" and "stunden".
       const std::string& name = columns_[index].folded;
-      if (begins_any(name, words.price_columns) ||
-          std::ranges::any_of(words.ledger.price_endings, [&](const std::string& end) { return name.ends_with(end); }))
+      if (is_price_column(columns_[index]))
         price = index;
       else if (begins_any(name, words.quantity_columns))
         quantity = index;
@@ -1652,7 +1665,9 @@ class TableReader {
     return std::nullopt;
   }
 
-  std::string say_rows_kept(std::size_t value) {
+  std::string say_rows_kept(std::size_t asked) {
+    // A bound on another column than the one asked ("über 2 euro") shows that column's values.
+    const std::size_t value = filter_.relation != 0 && filter_.column ? *filter_.column : asked;
     const Column& column = columns_[value];
     Texts listed;
     for (const Texts* row : kept_rows()) {
