@@ -9,6 +9,7 @@
 #include "reading/calendar_dates.h"
 #include "reading/units.h"
 #include "support/assets.h"
+#include "support/fraction.h"
 #include "support/numbers.h"
 #include "support/text.h"
 #include "support/unicode.h"
@@ -202,7 +203,24 @@ std::optional<std::string> unit_behind_number(std::string_view cell) {
   return unit;
 }
 
+/// "8:00", "16:30": a time of day in a cell, in minutes since midnight.
+std::optional<int> clock_cell(std::string_view cell) {
+  cell = trim(cell);
+  if (cell.ends_with(" uhr") || cell.ends_with(" Uhr")) cell = trim(cell.substr(0, cell.size() - 4));
+  const auto parts = split_once(cell, ":");
+  if (!parts || parts->first.empty() || parts->first.size() > 2 || parts->second.size() != 2 ||
+      !std::ranges::all_of(parts->first, is_ascii_digit) || !std::ranges::all_of(parts->second, is_ascii_digit))
+    return std::nullopt;
+  const int hour = parse_integer<int>(parts->first).value_or(99),
+            minute = parse_integer<int>(parts->second).value_or(99);
+  if (hour > 24 || minute > 59) return std::nullopt;
+  return hour * 60 + minute;
+}
+
 bool has_number(const Texts& fields) {
+  // "mo;8:00;16:30": a row with a time it begins and one it ends.
+  if (std::ranges::count_if(fields, [](const std::string& field) { return clock_cell(field).has_value(); }) >= 2)
+    return true;
   return std::ranges::any_of(fields, [](const std::string& field) {
     return table_cell_number(field).has_value() || unit_behind_number(field).has_value();
   });
@@ -290,6 +308,35 @@ void move_units_to_header(Grid& grid) {
   }
 }
 
+/// "tag;von;bis" with times of day: a column of how long each row lasts, less a column of its break ("pause" in
+/// minutes), in hours where that is exact and in minutes otherwise.
+void add_spans_of_clock_columns(Grid& grid) {
+  std::vector<std::size_t> clocks;
+  for (std::size_t index = 0; index < grid.header.size(); ++index)
+    if (std::ranges::all_of(grid.rows, [&](const Texts& row) { return clock_cell(row[index]).has_value(); }))
+      clocks.push_back(index);
+  if (clocks.size() != 2 || grid.rows.empty()) return;
+  std::optional<std::size_t> pause;
+  for (std::size_t index = 0; index < grid.header.size(); ++index)
+    if (folded_for_reading(grid.header[index]).contains("pause") &&
+        std::ranges::all_of(grid.rows, [&](const Texts& row) { return table_cell_number(row[index]).has_value(); }))
+      pause = index;
+  constexpr int kDay = 24 * 60, kMinutesOfAHundredthHour = 3;
+  std::vector<int> minutes;
+  for (const Texts& row : grid.rows) {
+    int span = *clock_cell(row[clocks[1]]) - *clock_cell(row[clocks[0]]);
+    if (span < 0) span += kDay;
+    if (pause) span -= static_cast<int>(*table_cell_number(row[*pause]));
+    minutes.push_back(span);
+  }
+  const bool in_hours = std::ranges::all_of(minutes, [](int span) { return span % kMinutesOfAHundredthHour == 0; });
+  grid.header.push_back(pause ? (in_hours ? "Arbeitszeit ohne Pause (h)" : "Arbeitszeit ohne Pause (min)")
+                              : (in_hours ? "Dauer (h)" : "Dauer (min)"));
+  for (std::size_t row = 0; row < grid.rows.size(); ++row)
+    grid.rows[row].push_back(in_hours ? replace_all(*Fraction::of(minutes[row], 60)->decimal_text(), ".", ",")
+                                      : std::to_string(minutes[row]));
+}
+
 bool asks_to_compute(std::string_view folded_question) {
   const TableQuestionWords& words = question_words();
   for (const std::string_view word : split_words(folded_question, [](char32_t c) { return !is_alphanumeric(c); }))
@@ -319,6 +366,7 @@ std::optional<Grid> pasted_grid(std::string_view message) {
     if (!grid) continue;
     drop_total_row(*grid);
     move_units_to_header(*grid);
+    add_spans_of_clock_columns(*grid);
     std::string around(message.substr(0, grid->block.begin));
     around += " ";
     around += message.substr(grid->block.end);
