@@ -2,10 +2,14 @@
 
 #include <cmath>
 #include <map>
+#include <set>
+
+#include <fmt/format.h>
 
 #include "reading/calendar_dates.h"
 #include "reading/units.h"
 #include "support/assets.h"
+#include "support/fraction.h"
 #include "support/numbers.h"
 #include "support/text.h"
 #include "support/unicode.h"
@@ -18,6 +22,23 @@ struct Superlative {
   Texts columns;
 };
 BOOST_DESCRIBE_STRUCT(Superlative, (), (stems, columns))
+
+/// Words of the money a table books.
+struct LedgerWords {
+  /// "was kostet das im jahr" of amounts a month: twelve times each, where the rows are no months themselves.
+  Texts per_year;
+  /// The label of a last row that already sums the rows above it: "gesamt;772,99".
+  Texts total_rows;
+  /// "ausgegeben", "eingenommen": of a column with both signs, the amounts below or above zero.
+  Texts spent, earned;
+  /// "stueckpreis", "stundenlohn": the ends of a price's header.
+  Texts price_endings;
+  /// "wer verdient am meisten": of hours and a wage, what a row earns.
+  Texts earnings;
+  /// "im schnitt pro monat" of dated rows: over the months they fall in.
+  Texts per_month;
+};
+BOOST_DESCRIBE_STRUCT(LedgerWords, (), (per_year, total_rows, spent, earned, price_endings, earnings, per_month))
 
 struct TableQuestionWords {
   std::string comment;
@@ -51,6 +72,7 @@ struct TableQuestionWords {
   double standard_vat = 19;
   std::vector<Superlative> superlatives;
   Texts quantity_columns, price_columns, index_columns;
+  LedgerWords ledger;
   std::map<std::string, std::string> units;
 };
 BOOST_DESCRIBE_STRUCT(TableQuestionWords, (),
@@ -59,7 +81,7 @@ BOOST_DESCRIBE_STRUCT(TableQuestionWords, (),
                        without_vat, raise, lower, factors, into_unit, paid, compared_with, people, age_columns,
                        share_of_all, better, worse, lower_is_better, unsupported, filter_prepositions, articles,
                        neutral, excluding, compound_tails, standard_vat, superlatives, quantity_columns, price_columns,
-                       index_columns, units))
+                       index_columns, ledger, units))
 
 const TableQuestionWords& question_words() {
   static const auto words = read_asset<TableQuestionWords>("data_benchmark_engine/table_questions.json");
@@ -104,6 +126,24 @@ bool is_rule_line(std::string_view line) {
   return !line.empty() && line.find_first_not_of("|:-+ \t") == std::string_view::npos && line.contains('-');
 }
 
+/// 'januar,"1.200,50"' and '"Kaffee, gemahlen";4,99': a delimiter inside quotes belongs to its cell.
+Texts quoted_fields_of(std::string_view text, std::string_view delimiter) {
+  Texts fields(1);
+  bool quoted = false;
+  for (std::size_t at = 0; at < text.size(); ++at) {
+    if (text[at] == '"') {
+      quoted = !quoted;
+    } else if (!quoted && text.substr(at).starts_with(delimiter)) {
+      fields.emplace_back();
+      at += delimiter.size() - 1;
+    } else {
+      fields.back() += text[at];
+    }
+  }
+  for (std::string& field : fields) field = std::string(trim(field));
+  return fields;
+}
+
 Texts fields_of(std::string_view line, std::string_view delimiter) {
   Texts fields;
   // "Stadt   Fläche km2": columns aligned by runs of spaces, a header of two words among them.
@@ -129,6 +169,7 @@ Texts fields_of(std::string_view line, std::string_view delimiter) {
   }
   // "miete ; 850 ;" ends with its delimiter; '"miete";"850,00"' quotes its cells.
   if (delimiter != " " && text.ends_with(delimiter)) text = trim(text.substr(0, text.size() - delimiter.size()));
+  if (text.contains('"')) return quoted_fields_of(text, delimiter);
   for (const std::string_view field : split(text, delimiter)) fields.emplace_back(trim_any(trim(field), U"\"'"));
   return fields;
 }
@@ -150,8 +191,39 @@ bool join_decimal_commas(Texts& fields, std::size_t wanted) {
   return fields.size() == wanted;
 }
 
+/// "3 kg" and "18 °C": a number with a unit of the table behind it; the unit, folded.
+std::optional<std::string> unit_behind_number(std::string_view cell) {
+  cell = trim(cell);
+  const std::size_t end = cell.find_last_of("0123456789");
+  if (end == std::string_view::npos || end + 1 == cell.size()) return std::nullopt;
+  const std::string unit = folded_for_reading(trim(cell.substr(end + 1)));
+  const auto& units = question_words().units;
+  if (!units.contains(unit) || units.at(unit) == "€" || !table_cell_number(cell.substr(0, end + 1)))
+    return std::nullopt;
+  return unit;
+}
+
+/// "8:00", "16:30": a time of day in a cell, in minutes since midnight.
+std::optional<int> clock_cell(std::string_view cell) {
+  cell = trim(cell);
+  if (cell.ends_with(" uhr") || cell.ends_with(" Uhr")) cell = trim(cell.substr(0, cell.size() - 4));
+  const auto parts = split_once(cell, ":");
+  if (!parts || parts->first.empty() || parts->first.size() > 2 || parts->second.size() != 2 ||
+      !std::ranges::all_of(parts->first, is_ascii_digit) || !std::ranges::all_of(parts->second, is_ascii_digit))
+    return std::nullopt;
+  const int hour = parse_integer<int>(parts->first).value_or(99),
+            minute = parse_integer<int>(parts->second).value_or(99);
+  if (hour > 24 || minute > 59) return std::nullopt;
+  return hour * 60 + minute;
+}
+
 bool has_number(const Texts& fields) {
-  return std::ranges::any_of(fields, [](const std::string& field) { return table_cell_number(field).has_value(); });
+  // "mo;8:00;16:30": a row with a time it begins and one it ends.
+  if (std::ranges::count_if(fields, [](const std::string& field) { return clock_cell(field).has_value(); }) >= 2)
+    return true;
+  return std::ranges::any_of(fields, [](const std::string& field) {
+    return table_cell_number(field).has_value() || unit_behind_number(field).has_value();
+  });
 }
 
 bool has_letter(std::string_view text) {
@@ -183,6 +255,9 @@ std::optional<Grid> grid_with(const std::vector<Line>& lines, std::string_view d
       if (is_rule_line(lines[at].text)) continue;
       Texts fields = fields_of(lines[at].text, delimiter);
       if (delimiter == "," && fields.size() > header.size()) join_decimal_commas(fields, header.size());
+      // "carla 9" under "name  punkte": a short cell leaves one blank where the others leave two.
+      if (delimiter == "  " && fields.size() != header.size())
+        if (Texts single = fields_of(lines[at].text, " "); single.size() == header.size()) fields = std::move(single);
       if (fields.size() != header.size() || !has_number(fields)) break;
       grid.rows.push_back(std::move(fields));
       grid.block.end = lines[at].span.end;
@@ -192,18 +267,114 @@ std::optional<Grid> grid_with(const std::vector<Line>& lines, std::string_view d
   return best;
 }
 
+/// Rows without a header line ("jan;1200", "miete;700"), split by a sign that no sentence uses; their columns are
+/// named by their place.
+std::optional<Grid> headless_grid_with(const std::vector<Line>& lines, std::string_view delimiter) {
+  std::optional<Grid> best;
+  for (std::size_t first = 0; first < lines.size(); ++first) {
+    const Texts fields = fields_of(lines[first].text, delimiter);
+    if (fields.size() < 2 || !has_letter(fields.front()) || !has_number(fields)) continue;
+    Grid grid{{}, {}, lines[first].span, {}};
+    for (std::size_t index = 0; index < fields.size(); ++index)
+      grid.header.push_back(fmt::format("Spalte {}", index + 1));
+    for (std::size_t at = first; at < lines.size(); ++at) {
+      Texts row = fields_of(lines[at].text, delimiter);
+      if (row.size() != fields.size() || !has_number(row) || !has_letter(row.front())) break;
+      grid.rows.push_back(std::move(row));
+      grid.block.end = lines[at].span.end;
+    }
+    if (grid.rows.size() >= 2 && (!best || grid.rows.size() > best->rows.size())) best = std::move(grid);
+  }
+  return best;
+}
+
+std::string unit_of(std::string_view folded_header);
+
+/// "3 kg", "2 kg" in every cell of "menge": the numbers stay in the cells and the unit goes to the header,
+/// "menge (kg)", where the column's unit is read from.
+void move_units_to_header(Grid& grid) {
+  const auto& units = question_words().units;
+  for (std::size_t index = 0; index < grid.header.size(); ++index) {
+    std::optional<std::string> shared;
+    const bool alike = std::ranges::all_of(grid.rows, [&](const Texts& row) {
+      const auto unit = unit_behind_number(row[index]);
+      if (!shared) shared = unit;
+      return unit && *shared == *unit;
+    });
+    if (!alike || !shared || grid.rows.empty()) continue;
+    for (Texts& row : grid.rows)
+      row[index] = std::string(trim(std::string_view(row[index]).substr(0, row[index].find_last_of("0123456789") + 1)));
+    if (unit_of(folded_for_reading(grid.header[index])).empty()) grid.header[index] += " (" + units.at(*shared) + ")";
+  }
+}
+
+/// "tag;von;bis" with times of day: a column of how long each row lasts, less a column of its break ("pause" in
+/// minutes), in hours where that is exact and in minutes otherwise.
+void add_spans_of_clock_columns(Grid& grid) {
+  std::vector<std::size_t> clocks;
+  for (std::size_t index = 0; index < grid.header.size(); ++index)
+    if (std::ranges::all_of(grid.rows, [&](const Texts& row) { return clock_cell(row[index]).has_value(); }))
+      clocks.push_back(index);
+  if (clocks.size() != 2 || grid.rows.empty()) return;
+  std::optional<std::size_t> pause;
+  for (std::size_t index = 0; index < grid.header.size(); ++index)
+    if (folded_for_reading(grid.header[index]).contains("pause") &&
+        std::ranges::all_of(grid.rows, [&](const Texts& row) { return table_cell_number(row[index]).has_value(); }))
+      pause = index;
+  constexpr int kDay = 24 * 60, kMinutesOfAHundredthHour = 3;
+  std::vector<int> minutes;
+  for (const Texts& row : grid.rows) {
+    int span = *clock_cell(row[clocks[1]]) - *clock_cell(row[clocks[0]]);
+    if (span < 0) span += kDay;
+    if (pause) span -= static_cast<int>(*table_cell_number(row[*pause]));
+    minutes.push_back(span);
+  }
+  const bool in_hours = std::ranges::all_of(minutes, [](int span) { return span % kMinutesOfAHundredthHour == 0; });
+  grid.header.push_back(pause ? (in_hours ? "Arbeitszeit ohne Pause (h)" : "Arbeitszeit ohne Pause (min)")
+                              : (in_hours ? "Dauer (h)" : "Dauer (min)"));
+  for (std::size_t row = 0; row < grid.rows.size(); ++row)
+    grid.rows[row].push_back(in_hours ? replace_all(*Fraction::of(minutes[row], 60)->decimal_text(), ".", ",")
+                                      : std::to_string(minutes[row]));
+}
+
+bool asks_to_compute(std::string_view folded_question) {
+  const TableQuestionWords& words = question_words();
+  for (const std::string_view word : split_words(folded_question, [](char32_t c) { return !is_alphanumeric(c); }))
+    for (const Texts* list : {&words.sum, &words.mean, &words.median, &words.max, &words.min, &words.sort})
+      if (std::ranges::any_of(*list, [&](const std::string& stem) { return word.starts_with(stem); })) return true;
+  // "was zahle ich im monat", "wie viel ist das".
+  const std::string spaced = " " + join(split_words(folded_question, is_whitespace), " ") + " ";
+  return std::ranges::any_of(words.how_much, [&](const std::string& phrase) { return spaced.contains(" " + phrase); });
+}
+
+/// A last row that sums the others is no row of its own: summed again it would count everything twice.
+void drop_total_row(Grid& grid) {
+  if (grid.rows.size() > 2 &&
+      is_one_of(folded_for_reading(grid.rows.back().front()), question_words().ledger.total_rows))
+    grid.rows.pop_back();
+}
+
 std::optional<Grid> pasted_grid(std::string_view message) {
   const std::vector<Line> lines = lines_of(message);
   if (lines.size() < 3) return std::nullopt;
-  for (const std::string_view delimiter : {"\t", ";", "|", " - ", ",", "  ", " "}) {
-    std::optional<Grid> grid = grid_with(lines, delimiter);
+  std::vector<std::optional<Grid>> found;
+  for (const std::string_view delimiter : {"\t", ";", "|", " - ", ",", "  ", " "})
+    found.push_back(grid_with(lines, delimiter));
+  for (const std::string_view delimiter : {"\t", ";", "|", " "}) found.push_back(headless_grid_with(lines, delimiter));
+  for (std::size_t which = 0; which < found.size(); ++which) {
+    std::optional<Grid>& grid = found[which];
     if (!grid) continue;
+    drop_total_row(*grid);
+    move_units_to_header(*grid);
+    add_spans_of_clock_columns(*grid);
     std::string around(message.substr(0, grid->block.begin));
     around += " ";
     around += message.substr(grid->block.end);
     grid->question = folded_for_reading(around);
     grid->typed_question = around;
     if (is_blank(grid->question)) return std::nullopt;
+    // "milch 2, brot 1, was fehlt noch": a list of words and numbers is a table only where a sum or the like is asked.
+    if (which + 1 == found.size() && !asks_to_compute(grid->question)) return std::nullopt;
     return grid;
   }
   return std::nullopt;
@@ -562,6 +733,12 @@ class TableReader {
           used_numbers_.push_back(*factor);
           return factor;
         }
+    constexpr double kMonthsAYear = 12;
+    const bool rows_are_months = std::ranges::any_of(
+        grid_.rows, [](const Texts& row) { return month_named(folded_for_reading(row.front())).has_value(); });
+    const bool numbered =
+        std::ranges::any_of(asked, [](const std::string& word) { return table_cell_number(word).has_value(); });
+    if (question_.has(question_words().ledger.per_year) && !rows_are_months && !numbered) return kMonthsAYear;
     return std::nullopt;
   }
 
@@ -754,9 +931,10 @@ class TableReader {
     const TableQuestionWords& words = question_words();
     if (filter_.month != 0 && std::ranges::find(filter_.values, word) != filter_.values.end()) return true;
     for (const Texts* list :
-         {&words.sum, &words.mean, &words.median, &words.max, &words.min, &words.count, &words.how_much, &words.sort,
-          &words.descending, &words.vat, &words.discount, &words.percent, &words.difference, &words.per_row,
-          &words.better, &words.worse, &words.neutral})
+         {&words.sum,        &words.mean,     &words.median,     &words.max,   &words.min,      &words.count,
+          &words.how_much,   &words.sort,     &words.descending, &words.vat,   &words.discount, &words.percent,
+          &words.difference, &words.per_row,  &words.better,     &words.worse, &words.neutral,  &words.more_than,
+          &words.less_than,  &words.at_least, &words.at_most})
       if (begins_any(word, *list)) return true;
     if (std::ranges::any_of(columns_, [&](const Column& column) { return names_column(column, word); })) return true;
     // "in pfund": the unit that a column is asked in.
@@ -773,7 +951,10 @@ class TableReader {
   bool counts_a_column() const {
     const Texts& asked = question_.words();
     for (std::size_t at = 0; at + 1 < asked.size(); ++at)
-      if (is_one_of(asked[at], {"viele", "wieviele"}) && names_column(columns_[value_], asked[at + 1])) return true;
+      // "wie viele meilen sind das" of a column in km asks for an amount as well.
+      if (is_one_of(asked[at], {"viele", "wieviele"}) &&
+          (names_column(columns_[value_], asked[at + 1]) || column_of_unit(asked[at + 1], numeric_columns())))
+        return true;
     return false;
   }
 
@@ -894,6 +1075,15 @@ class TableReader {
         return;
       }
     }
+    // "wie viel habe ich ausgegeben" of a statement with income and spending: the amounts below zero, and what came
+    // in above it.
+    const std::vector<double> values = values_in(value, kept_rows());
+    const bool both_signs = std::ranges::any_of(values, [](double cell) { return cell < 0; }) &&
+                            std::ranges::any_of(values, [](double cell) { return cell > 0; });
+    if (both_signs && question_.has(words.ledger.spent))
+      filter_ = {value, {}, '<', 0};
+    else if (both_signs && question_.has(words.ledger.earned))
+      filter_ = {value, {}, '>', 0};
   }
 
   /// "mehr als 9 km" bounds the column in km, whichever the question counts; "über 2000 m" is 2 of a column in km.
@@ -906,6 +1096,12 @@ class TableReader {
         return;
       }
     const auto column = column_of_unit(unit_word, numeric);
+    // "über 2 euro" of "preis;menge" without a sign in the cells: the column of prices.
+    if (const ChatUnit* money = unit_spelled(folded_for_units(unit_word)); !column && money && money->symbol == "€") {
+      for (const std::size_t index : numeric)
+        if (is_price_column(columns_[index])) filter_.column = index;
+      return;
+    }
     if (!column) return;
     const ChatUnit* given = unit_spelled(folded_for_units(unit_word));
     const ChatUnit* own = unit_of_column(columns_[*column]);
@@ -1089,6 +1285,9 @@ class TableReader {
     if (rows.empty()) return kQuestionTexts.fill_named("no_rows_left", {{"filter", filter}});
     // "wie viel gramm insgesamt" sums the column in grams, not grams times a price.
     if (operation == Operation::Sum && product_columns() && !names_unit_of(value)) return say_products(rows, filter);
+    if (operation == Operation::Sum)
+      if (const auto together = columns_summed_together(); together.size() >= 2)
+        return say_sum_of_columns(rows, together, filter);
     std::vector<double> values = values_in(value, rows);
     if (operation == Operation::Sum) {
       const double total = sum_of(values);
@@ -1103,12 +1302,17 @@ class TableReader {
       return kQuestionTexts.fill_named(key, named);
     };
     switch (operation) {
-      case Operation::Mean: return fill("mean", sum_of(values) / static_cast<double>(values.size()), column.decimals);
+      case Operation::Mean:
+        if (auto per_month = mean_per_month(rows, value)) return *per_month;
+        return fill("mean", sum_of(values) / static_cast<double>(values.size()), column.decimals);
       case Operation::Median: return fill("median", median_of(values), column.decimals);
       case Operation::Max:
       case Operation::Min: {
         // "wer verdient am meisten (stunden x lohn)": the largest product of the two in a row.
         if (const auto product = named_product()) return say_extreme_product(operation, rows, *product);
+        // "wer verdient am meisten" of hours and a wage: what each earns.
+        if (const auto product = product_columns(); product && question_.has(question_words().ledger.earnings))
+          return say_extreme_product(operation, rows, *product);
         const auto extreme =
             operation == Operation::Max ? std::ranges::max_element(values) : std::ranges::min_element(values);
         const Texts& row = *rows[static_cast<std::size_t>(extreme - values.begin())];
@@ -1118,6 +1322,64 @@ class TableReader {
       }
       default: return say_sorted(rows, column);
     }
+  }
+
+  /// "wie viel gebe ich im schnitt pro monat aus" of rows dated over several months: their sum over the months.
+  std::optional<std::string> mean_per_month(const std::vector<const Texts*>& rows, std::size_t value) {
+    const auto dates = date_column();
+    if (!dates || !question_.has(question_words().ledger.per_month)) return std::nullopt;
+    std::set<std::pair<int, int>> months;
+    for (const Texts* row : rows) {
+      const CalendarDate date = calendar_dates_in((*row)[*dates]).front();
+      months.emplace(date.year.value_or(0), date.month);
+    }
+    if (months.size() < 2) return std::nullopt;
+    // A month between them without a row counts, with nothing in it.
+    const auto index_of = [](const std::pair<int, int>& month) { return month.first * 12 + month.second; };
+    const int count = index_of(*months.rbegin()) - index_of(*months.begin()) + 1;
+    const Column& column = columns_[value];
+    const double total = sum_of(values_in(value, rows));
+    return kQuestionTexts.fill_named("mean_per_month", {{"column", column.name},
+                                                        {"months", count},
+                                                        {"sum", german_table_number(total, column.decimals)},
+                                                        {"value", value_text(total / count, column, column.decimals)}});
+  }
+
+  /// "wie viel habe ich im märz ausgegeben" of "monat;lebensmittel;freizeit": where the question names no column, the
+  /// columns of one kind (the same unit, no amount, age, count or time of their own) add up together.
+  std::vector<std::size_t> columns_summed_together() const {
+    const TableQuestionWords& words = question_words();
+    if (named_column(columns_, question_, true) || product_columns()) return {};
+    for (const std::string& word : question_.words())
+      if (column_of_unit(word, numeric_columns())) return {};
+    const std::vector<std::size_t> numeric = numeric_columns();
+    for (const std::size_t index : numeric) {
+      const Column& column = columns_[index];
+      const bool of_own_kind = begins_any(column.folded, words.quantity_columns) ||
+                               begins_any(column.folded, words.age_columns) ||
+                               begins_any(column.folded, words.index_columns) || is_year(column.name) ||
+                               month_named(column.folded).has_value() || table_cell_number(column.name).has_value();
+      if (of_own_kind || column.unit != columns_[numeric.front()].unit) return {};
+    }
+    return numeric;
+  }
+
+  std::string say_sum_of_columns(const std::vector<const Texts*>& rows, const std::vector<std::size_t>& together,
+                                 const std::string& filter) {
+    double total = 0;
+    int decimals = 0;
+    Texts names;
+    for (const std::size_t index : together) {
+      total += sum_of(values_in(index, rows));
+      decimals = std::max(decimals, columns_[index].decimals);
+      names.push_back("„" + columns_[index].name + "“");
+    }
+    const std::string last = names.back();
+    names.pop_back();
+    return kQuestionTexts.fill_named("sum_of_columns",
+                                     {{"columns", join(names, ", ") + " und " + last},
+                                      {"filter", filter},
+                                      {"value", value_text(total, columns_[together.front()], decimals)}});
   }
 
   std::string say_sorted(std::vector<const Texts*> rows, const Column& column) {
@@ -1176,14 +1438,22 @@ class TableReader {
   }
 
   /// A quantity and a price, or two columns named with "mal" between them.
+  /// "preis", "kosten", "stückpreis", "stundenlohn".
+  static bool is_price_column(const Column& column) {
+    const TableQuestionWords& words = question_words();
+    return begins_any(column.folded, words.price_columns) ||
+           std::ranges::any_of(words.ledger.price_endings,
+                               [&](const std::string& end) { return column.folded.ends_with(end); });
+  }
+
   std::optional<std::pair<std::size_t, std::size_t>> product_columns() const {
     if (const auto named = named_product()) return named;
     const TableQuestionWords& words = question_words();
     std::optional<std::size_t> quantity, price;
     for (const std::size_t index : numeric_columns()) {
-      // "stückpreis" is a price, though it begins like "stück".
+      // "stückpreis" and "stundenlohn" are prices, though they begin like "stück" and "stunden".
       const std::string& name = columns_[index].folded;
-      if (begins_any(name, words.price_columns) || name.ends_with("preis"))
+      if (is_price_column(columns_[index]))
         price = index;
       else if (begins_any(name, words.quantity_columns))
         quantity = index;
@@ -1303,7 +1573,9 @@ class TableReader {
       if (auto share = share_of_sums()) return Texts{*share};
       if (auto share = share_of_rows(value)) return Texts{*share};
     }
-    if (question_.has(words.difference) || question_.has(words.minus))
+    // "wie viel mehr im februar als im januar": two columns compared, in each row kept.
+    const bool compares = question_.has_word("als") && (question_.has(words.how_much) || question_.has({"um wie"}));
+    if (question_.has(words.difference) || question_.has(words.minus) || compares)
       if (auto difference = row_differences()) return Texts{*difference};
     if (auto difference = difference_of_rows(value)) return Texts{*difference};
     if (question_.has(words.difference) && question_.has(words.max) && question_.has(words.min))
@@ -1441,7 +1713,9 @@ class TableReader {
     return std::nullopt;
   }
 
-  std::string say_rows_kept(std::size_t value) {
+  std::string say_rows_kept(std::size_t asked) {
+    // A bound on another column than the one asked ("über 2 euro") shows that column's values.
+    const std::size_t value = filter_.relation != 0 && filter_.column ? *filter_.column : asked;
     const Column& column = columns_[value];
     Texts listed;
     for (const Texts* row : kept_rows()) {

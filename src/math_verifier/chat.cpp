@@ -33,6 +33,7 @@
 #include "reading/rounding.h"
 #include "reading/shopping.h"
 #include "reading/trip_legs.h"
+#include "reading/working_hours.h"
 #include "support/clock.h"
 #include "support/fraction.h"
 
@@ -479,15 +480,27 @@ std::string clock_text(int minutes) { return fmt::format("{}:{:02}", minutes / 6
 MathReport work_out_time_span(MathDemoState& state, const TimeSpanQuestion& question) {
   const std::string from = clock_text(question.from.minutes), to = clock_text(question.to.minutes);
   const int hours = question.minutes / 60, minutes = question.minutes % 60;
+  const std::string pause =
+      question.break_minutes == 0 ? "" : kMathVerifierTexts.fill("time_span_break", question.break_minutes);
   std::string prose =
-      question.later_from
+      question.later_from && question.break_minutes != 0
+          ? kMathVerifierTexts.fill("time_spans_with_breaks", from, to, clock_text(question.later_from->minutes),
+                                    clock_text(question.later_to->minutes), question.breaks, question.break_minutes,
+                                    hours, minutes, question.minutes)
+      : question.later_from
           ? kMathVerifierTexts.fill("time_spans", from, to, clock_text(question.later_from->minutes),
                                     clock_text(question.later_to->minutes), hours, minutes, question.minutes)
+      : question.days > 1 ? kMathVerifierTexts.fill("time_span_on_days", question.days, from, to, pause, hours, minutes,
+                                                    question.minutes)
       : question.break_minutes == 0 ? kMathVerifierTexts.fill("time_span", from, to, hours, minutes, question.minutes)
                                     : kMathVerifierTexts.fill("time_span_with_break", from, to, question.break_minutes,
                                                               hours, minutes, question.minutes);
-  const std::string expression = fmt::format("{} - {}", to, from) +
-                                 (question.break_minutes ? fmt::format(" - {} min", question.break_minutes) : "");
+  std::string expression = fmt::format("{} - {}", to, from);
+  if (question.later_from)
+    expression +=
+        fmt::format(" + {} - {}", clock_text(question.later_to->minutes), clock_text(question.later_from->minutes));
+  if (question.break_minutes) expression += fmt::format(" - {} * {} min", question.breaks, question.break_minutes);
+  if (question.days > 1) expression = fmt::format("{} * ({})", question.days, expression);
   return exact_report(state, "convert_units", expression, *Fraction::of(question.minutes, 1),
                       *chat_unit_for_symbol("min"), std::move(prose));
 }
@@ -511,7 +524,10 @@ const ChatUnit* shown_unit(const ChatUnit& si, const FormulaRequest& request, st
              (symbols.size() == 0 || std::ranges::find(symbols, amount.unit->symbol) != symbols.end());
     });
   };
-  if (si.quantity == "Energie" && has_unit_of("Leistung", {}) && has_unit_of("Zeit", {"h", "min", "d"}))
+  // So is one from a voltage, a current and hours.
+  const bool has_power = has_unit_of("Leistung", {}) ||
+                         (has_unit_of("Elektrische Spannung", {}) && has_unit_of("Elektrische Stromstärke", {}));
+  if (si.quantity == "Energie" && has_power && has_unit_of("Zeit", {"h", "min", "d"}))
     if (const ChatUnit* unit = chat_unit_for_symbol("kWh")) return unit;
   // A density from grams and cubic centimetres is shown in g/cm³: a unit of the quantity made of the person's own.
   for (const ChatUnit& candidate : chat_unit_table().units) {
@@ -551,6 +567,10 @@ MathReport work_out_formula(MathDemoState& state, const FormulaRequest& request,
                         "\n\n" + report.controlled_verbalization_de;
     return reworded(state, std::move(report), std::move(prose));
   }
+  // A torque has the dimension of an energy, and its own unit.
+  if (const ChatUnit* own = request.quantity.empty() ? nullptr : si_unit_of(request.quantity);
+      own && own == si_unit_of_dimension(report.result_dimension_vector))
+    si = own;
   // "Tempo 50 und 1200 kg" without a unit for the speed would give an energy in kg: no result in the wrong kind.
   if (!request.quantity.empty() && si->quantity != request.quantity) {
     Texts bare;
@@ -857,6 +877,14 @@ std::optional<MathChatAnswer> read_math_message(MathDemoState& state, std::strin
     if (!report) return std::nullopt;
     return computed_from(std::move(*report), message, {message});
   }
+  // "Frequenz bei 0,02 s": no reader may answer with a rule of three or a product in place of the law it lacks.
+  if (const auto quantity = quantity_without_formula(message))
+    return computed_from(
+        unread(state, "verify_or_solve", message, kMathVerifierTexts.fill("quantity_without_formula", *quantity)),
+        message, {});
+  // "vertrag 38,5 h, 42 h gearbeitet", "teilzeit 75 % von 40 h": hours against a contract or a full time.
+  if (auto question = working_hours_in(message))
+    return MathChatAnswer{work_out_price(state, *question), std::move(question->reading)};
   // "durchschnitt von 3, 7 und 12": numbers listed in a sentence, before any reader takes them for a sum.
   if (auto question = list_question_in(message))
     return MathChatAnswer{work_out_list(state, *question, message), std::move(question->reading)};

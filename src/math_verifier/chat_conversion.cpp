@@ -658,10 +658,82 @@ std::string unit_answer_reply(const UnitAnswer& answer) {
   return answer.diagnosis ? *answer.diagnosis : result_line(answer.question, answer.value, *answer.unit);
 }
 
+/// The price of one unit of area or volume behind `index`: "35 € pro m²", "12,99 euro je quadratmeter", "35 €/m²".
+std::optional<std::pair<Fraction, const ChatUnit*>> price_per_size_at(const AmountWords& words, std::size_t index) {
+  const auto price = number_at(words, index);
+  if (!price || index + 1 >= words.size()) return std::nullopt;
+  const auto of_size = [](const ChatUnit* unit) {
+    return unit && (unit->quantity == "Fläche" || unit->quantity == "Volumen") ? unit : nullptr;
+  };
+  const std::string& behind = words[index + 1];
+  for (const std::string_view sign : {"€/", "euro/", "eur/"})
+    if (behind.starts_with(sign))
+      if (const ChatUnit* unit = of_size(unit_spelled(behind.substr(sign.size())))) return std::pair{*price, unit};
+  const UnitAt money = unit_at(words, index + 1);
+  if (!money.unit || money.unit->symbol != "€") return std::nullopt;
+  const std::size_t per = index + 1 + money.length;
+  if (per + 1 >= words.size() || !is_one_of(words[per], {"pro", "je", "per", "/", "den", "das", "fuer"}))
+    return std::nullopt;
+  if (const ChatUnit* unit = of_size(unit_at(words, per + 1).unit)) return std::pair{*price, unit};
+  return std::nullopt;
+}
+
+/// "badezimmer 2,4x1,8 m, fliesen 35 €/m², was kostet das": the area or volume of the sides at a price for each
+/// square metre or litre of it.
+std::optional<UnitAnswer> priced_size(const AmountWords& words) {
+  const std::vector<Amount> sides = multiplied_lengths(words);
+  if (sides.size() < 2 || sides.size() > 3) return std::nullopt;
+  std::optional<std::pair<Fraction, const ChatUnit*>> price;
+  for (std::size_t index = 0; index < words.size(); ++index)
+    if (const auto found = price_per_size_at(words, index)) {
+      if (price) return std::nullopt;
+      price = found;
+    }
+  if (!price || price->second->quantity != (sides.size() == 2 ? "Fläche" : "Volumen")) return std::nullopt;
+  std::optional<Fraction> size = Fraction::of(1, 1);
+  std::string expression, question;
+  for (const Amount& side : sides) {
+    const auto si = side.in_si();
+    size = size && si ? *size * *si : std::nullopt;
+    expression += (expression.empty() ? "" : " * ") + plain_amount(side);
+    question += (question.empty() ? "" : " · ") + typed_text(side);
+  }
+  const auto in_unit = size ? *size / unit_scale(*price->second) : std::nullopt;
+  const auto cost = in_unit ? *in_unit * price->first : std::nullopt;
+  const ChatUnit* euro = chat_unit_for_symbol("€");
+  if (!cost || !euro) return std::nullopt;
+  const std::string each = amount_text(price->first, *euro) + "/" + price->second->symbol;
+  return UnitAnswer{.expression = fmt::format("{} / {} * {}", expression, sum_text(unit_scale(*price->second)),
+                                              sum_text(price->first)),
+                    .question = question + " · " + each,
+                    .value = *cost,
+                    .unit = euro};
+}
+
+/// "aquarium 80x35x40, wie viel liter", "umfang 7x4": sides multiplied without a unit, of a shape whose litres,
+/// square metres or rim are asked. Which unit they are in decides the result; the answer asks for it.
+std::optional<UnitAnswer> sides_without_unit(const AmountWords& words, const ChatUnitTable& table) {
+  for (std::size_t first = 0; first + 2 < words.size(); ++first) {
+    if (!number_at(words, first) || (first > 0 && (words[first - 1] == "*" || number_at(words, first - 1)))) continue;
+    std::size_t last = first;
+    while (last + 2 < words.size() && words[last + 1] == "*" && number_at(words, last + 2)) last += 2;
+    const std::size_t sides = (last - first) / 2 + 1;
+    if (sides < 2 || sides > 3 || (last + 1 < words.size() && unit_at(words, last + 1).unit)) continue;
+    const bool asks_unit = asked_unit(words, "Fläche") || asked_unit(words, "Volumen") || has_stem(words, {"kubik"});
+    if (!asks_unit && !has_stem(words, table.perimeter_questions)) continue;
+    Texts typed;
+    for (std::size_t at = first; at <= last; at += 2) typed.push_back(replace_all(words[at], ".", ","));
+    return UnitAnswer{.diagnosis = kMathVerifierTexts.fill("sides_without_unit", join(typed, " × "))};
+  }
+  return std::nullopt;
+}
+
 std::optional<UnitAnswer> unit_answer_from_chat_text(std::string_view message) {
   const AmountWords words = amount_words_of(message);
   const ChatUnitTable& table = chat_unit_table();
   if (auto answer = pace(words)) return answer;
+  if (auto answer = sides_without_unit(words, table)) return answer;
+  if (auto answer = priced_size(words)) return answer;
   // "wie viel Meter Zaun für einen Garten 25 x 18 m": sides multiplied are a shape's, not one length to convert.
   if (multiplied_lengths(words).size() >= 2)
     if (auto answer = area_or_volume(words, table.sides, table.size_questions)) return answer;

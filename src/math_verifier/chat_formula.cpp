@@ -24,9 +24,11 @@ struct ChatFormula {
   Texts cues;
   /// The quantity of the left side where its symbol names several: p is a momentum in "p = m * v".
   std::string quantity;
-  static constexpr std::array kDefaulted{"shape", "quantity"};
+  /// Taken only where the message names one of its cues: the fall of a stone is not every span of time and height.
+  bool named_only = false;
+  static constexpr std::array kDefaulted{"shape", "quantity", "named_only"};
 };
-BOOST_DESCRIBE_STRUCT(ChatFormula, (), (equation, shape, cues, quantity))
+BOOST_DESCRIBE_STRUCT(ChatFormula, (), (equation, shape, cues, quantity, named_only))
 
 /// A shape and the things of everyday life that have it: a pizza is a circle, a rain barrel a cylinder.
 struct ChatShape {
@@ -85,12 +87,14 @@ struct ChatFormulaTable {
   Texts everyday_words;
   /// Cues of formulas that are everyday things, and so ask for nothing without sizes.
   Texts everyday_cues;
+  /// Stems of quantities of school physics that no formula here gives, and how a sentence names each.
+  std::vector<std::pair<std::string, std::string>> formula_less_quantities;
 };
 BOOST_DESCRIBE_STRUCT(ChatFormulaTable, (),
                       (formulas, shapes, diameter_things, not_shape_words, volume_asking, measures, measure_heads,
                        size_names, quantity_words, unit_quantities, asking_words, asking_verbs_behind, question_symbols,
                        unit_symbols, single_length, other_lengths, per_words, bare_speed, letter_names, body_cues,
-                       constants, everyday_words, everyday_cues))
+                       constants, everyday_words, everyday_cues, formula_less_quantities))
 
 /// With its words folded as `folded_for_units` folds a message.
 const ChatFormulaTable& chat_formula_table() {
@@ -105,7 +109,8 @@ const ChatFormulaTable& chat_formula_table() {
       const auto shape = std::ranges::find(read.shapes, formula.shape, &ChatShape::name);
       if (shape != read.shapes.end()) formula.cues.insert(formula.cues.end(), shape->words.begin(), shape->words.end());
     }
-    for (auto* pairs : {&read.quantity_words, &read.unit_quantities, &read.question_symbols})
+    for (auto* pairs :
+         {&read.quantity_words, &read.unit_quantities, &read.question_symbols, &read.formula_less_quantities})
       for (auto& [words, symbol] : *pairs) words = folded_for_units(words);
     for (std::string& word : read.asking_words) word = folded_for_units(word);
     for (std::string& word : read.asking_verbs_behind) word = folded_for_units(word);
@@ -698,6 +703,7 @@ class FormulaReading {
   /// Whether `formula` may give a measure of this message: a law always; a shape's formula where the message names
   /// that shape, or names none and the sizes alone say which one it is (a radius and a height are no body yet).
   bool may_use(const ChatFormula& formula) const {
+    if (formula.named_only && !names_any_cue(folded_for_units(message_), formula.cues)) return false;
     if (formula.shape.empty()) return true;
     if (!shapes_.empty())
       return std::ranges::any_of(shapes_, [&](const ChatShape* shape) { return shape->name == formula.shape; });
@@ -746,6 +752,9 @@ class FormulaReading {
     });
     const bool is_physics = is_law(names) && !names_shape;
     if (is_physics) found.quantity = names_own_quantity ? catalogued->quantity : *quantity_of(wanted);
+    // "M = F * r": a lever arm is a length like a radius, and the torque is still its own quantity.
+    else if (names_own_quantity && !names_shape)
+      found.quantity = catalogued->quantity;
     for (const std::string& name : names)
       if (bindings_.contains(name)) {
         std::string value = bindings_.at(name);
@@ -904,6 +913,19 @@ std::optional<FormulaRequest> formula_request_from_chat_text(std::string_view ty
   const std::string message = with_sizes_spelled(with_amperes_spelled(typed));
   const FormulaReading reading(message);
   return reading.is_request() ? std::optional(reading.request()) : std::nullopt;
+}
+
+std::optional<std::string> quantity_without_formula(std::string_view message) {
+  if (std::ranges::none_of(message, is_ascii_digit)) return std::nullopt;
+  const std::string folded = folded_for_units(message);
+  const auto words = split_words(folded, [](char32_t c) { return !is_alphabetic(c); });
+  for (const auto& [stem, name] : chat_formula_table().formula_less_quantities) {
+    const bool named = stem.contains(' ')
+                           ? folded.contains(stem)
+                           : std::ranges::any_of(words, [&](std::string_view word) { return word.starts_with(stem); });
+    if (named) return name;
+  }
+  return std::nullopt;
 }
 
 }  // namespace oxel

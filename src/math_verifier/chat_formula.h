@@ -35,4 +35,8 @@ std::optional<FormulaRequest> formula_request_from_chat_text(std::string_view me
 /// for it. The sentence that asks for the values, naming each; nothing when the message gives a value or names none.
 std::optional<std::string> values_asked_for(std::string_view message);
 
+/// "Wie hoch ist die Frequenz bei 0,02 s": how a sentence names a quantity of school physics that the message asks
+/// with its values and that no formula here gives; nothing when it names none or gives no number.
+std::optional<std::string> quantity_without_formula(std::string_view message);
+
 }  // namespace oxel

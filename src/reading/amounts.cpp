@@ -26,12 +26,34 @@ bool is_near(std::string_view typed, std::string_view spelling) {
   return typed.size() - front - back <= 1 && spelling.size() - front - back <= 1;
 }
 
+/// "30x40x50cm", "2,5×3,20" and "6*4,5m": sizes multiplied without blanks, in words of their own around "*".
+Texts split_products(std::string_view word) {
+  Texts pieces;
+  std::size_t begin = 0;
+  for (std::size_t at = 1; at + 1 < word.size(); ++at) {
+    const std::size_t sign = word.substr(at).starts_with("×")       ? std::string_view("×").size()
+                             : (word[at] == 'x' || word[at] == '*') ? 1
+                                                                    : 0;
+    if (sign == 0 || !is_ascii_digit(word[at - 1]) || at + sign >= word.size() || !is_ascii_digit(word[at + sign]))
+      continue;
+    pieces.emplace_back(word.substr(begin, at - begin));
+    pieces.emplace_back("*");
+    begin = at + sign;
+  }
+  pieces.emplace_back(word.substr(begin));
+  if (word == "×") pieces.back() = "*";
+  return pieces;
+}
+
 }  // namespace
 
 AmountWords amount_words_of(std::string_view message) {
   std::vector<std::string> words;
   const std::string folded = folded_for_units(message);
-  for (std::string_view word : split_words(folded)) {
+  Texts pieces;
+  for (std::string_view word : split_words(folded))
+    for (std::string& piece : split_products(word)) pieces.push_back(std::move(piece));
+  for (std::string_view word : pieces) {
     // 5'9" is five feet nine inches, 6' six feet.
     if (const auto feet = split_once(trim_any(word, U",;!?:()"), "'");
         feet && !feet->first.empty() && std::ranges::all_of(feet->first, is_ascii_digit)) {

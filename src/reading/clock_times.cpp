@@ -35,11 +35,22 @@ struct ClockWords {
   Texts later_words;
   /// "soll um 19 Uhr fertig sein": beside the time given, it is when something ends, and the start is asked.
   Texts ready_words;
+  /// "8 bis 16:30": between a bare hour and a time of day, which makes the hour one too.
+  Texts range_words;
+  /// "einer halben stunde pause": breaks in words, in minutes.
+  std::vector<std::pair<std::string, int>> spelled_breaks;
+  /// "pause jeweils 30 min", "je 8 bis 16 uhr": a break or a span for every day named.
+  Texts each_day;
+  /// "an 4 tagen": the days that a span of a day is worked on.
+  Texts day_nouns;
+  /// Each day of the week, Monday first: its stem and its short form ("mo bis fr").
+  std::vector<std::pair<std::string, std::string>> weekdays;
 };
 BOOST_DESCRIBE_STRUCT(ClockWords, (),
                       (comment, hour_words, half_past, quarter, three_quarters, past, to, time_words, span_questions,
                        break_words, not_followed_by, minute_units, hour_units, when_questions, leaving_words,
-                       earlier_words, later_words, ready_words))
+                       earlier_words, later_words, ready_words, range_words, spelled_breaks, each_day, day_nouns,
+                       weekdays))
 
 const ClockWords& clock_words() {
   static const ClockWords words = read_asset<ClockWords>("reading/clock_words.json");
@@ -111,17 +122,65 @@ std::optional<std::pair<ClockTime, std::size_t>> clock_time_at(const std::vector
   return std::nullopt;
 }
 
+/// "8" of "8 bis 16:30" and "vier" of "halb acht bis vier": a bare hour beside a time of day across "bis".
+std::optional<ClockTime> bare_hour_at(const std::vector<Token>& tokens, std::size_t index) {
+  if (index + 1 < tokens.size() && tokens[index + 1].span.begin == tokens[index].span.end &&
+      is_one_of(tokens[index + 1].folded, {":", ".", ","}))
+    return std::nullopt;
+  // "16:30 - 2 stunden" takes a span away.
+  const ClockWords& words = clock_words();
+  if (index + 1 < tokens.size() &&
+      (is_one_of(tokens[index + 1].folded, words.minute_units) ||
+       is_one_of(tokens[index + 1].folded, words.hour_units) || is_one_of(tokens[index + 1].folded, words.day_nouns)))
+    return std::nullopt;
+  const auto hour = hour_of(tokens, index, 24);
+  if (!hour || (!is_number_token(tokens[index]) && *hour > 12)) return std::nullopt;
+  return ClockTime{tokens[index].span, *hour * 60, *hour <= 12};
+}
+
 std::vector<ClockTime> clock_times_of(const std::vector<Token>& tokens) {
-  const bool speaks_of_time = has_any(tokens, clock_words().time_words);
+  const ClockWords& words = clock_words();
+  const bool speaks_of_time = has_any(tokens, words.time_words);
   std::vector<ClockTime> times;
+  // Where each time found ends, by token.
+  std::vector<std::size_t> ends;
   for (std::size_t index = 0; index < tokens.size();) {
     if (const auto found = clock_time_at(tokens, index, speaks_of_time)) {
       times.push_back(found->first);
+      ends.push_back(index + found->second);
       index += found->second;
     } else {
       ++index;
     }
   }
+  const auto starts_time = [&](std::size_t index) {
+    return std::ranges::any_of(times,
+                               [&](const ClockTime& time) { return time.span.begin == tokens[index].span.begin; });
+  };
+  const std::vector<ClockTime> sure = times;
+  // "von 8 bis 12 und von 13 bis 17 uhr": where the message speaks of hours of the clock, two bare hours across "bis"
+  // are a span too.
+  const bool of_the_clock = !sure.empty() || has_any(tokens, words.hour_words);
+  for (std::size_t index = 0; index + 2 < tokens.size(); ++index) {
+    // "zwischen 10 und 14 uhr".
+    const bool between = index > 0 && tokens[index - 1].folded == "zwischen" && tokens[index + 1].folded == "und";
+    if (!is_one_of(tokens[index + 1].folded, words.range_words) && !between) continue;
+    if (of_the_clock && !starts_time(index) && !starts_time(index + 2) &&
+        std::ranges::find(ends, index + 1) == ends.end())
+      if (const auto first = bare_hour_at(tokens, index), second = bare_hour_at(tokens, index + 2); first && second) {
+        times.push_back(*first);
+        times.push_back(*second);
+        continue;
+      }
+    // "8 bis 16:30": the hour before; "7:30 bis 16": the hour behind.
+    if (starts_time(index + 2) && !starts_time(index))
+      if (const auto hour = bare_hour_at(tokens, index);
+          hour && std::ranges::none_of(ends, [&](std::size_t end) { return end == index + 1; }))
+        times.push_back(*hour);
+    if (std::ranges::find(ends, index + 1) != ends.end() && !starts_time(index + 2))
+      if (const auto hour = bare_hour_at(tokens, index + 2)) times.push_back(*hour);
+  }
+  if (times.size() != sure.size()) std::ranges::sort(times, {}, [](const ClockTime& time) { return time.span.begin; });
   return times;
 }
 
@@ -137,12 +196,50 @@ std::optional<std::pair<int, TextSpan>> break_of(const std::vector<Token>& token
     const auto is_break = [&](const std::string& word) {
       return is_one_of(word, words.break_words) || word.ends_with("pause");
     };
-    const bool named_before = index > 0 && is_break(tokens[index - 1].folded);
+    // "pause jeweils 30 min".
+    const bool named_before =
+        (index > 0 && is_break(tokens[index - 1].folded)) ||
+        (index > 1 && is_one_of(tokens[index - 1].folded, words.each_day) && is_break(tokens[index - 2].folded));
     const bool named_behind = index + 2 < tokens.size() && is_break(tokens[index + 2].folded);
     if (named_before || named_behind)
       return std::pair{*amount * (in_hours ? 60 : 1), TextSpan{tokens[index].span.begin, tokens[index + 1].span.end}};
   }
+  // "mit einer halben stunde pause", "viertelstunde pause".
+  for (std::size_t index = 0; index < tokens.size(); ++index)
+    for (const auto& [phrase, minutes] : words.spelled_breaks) {
+      const std::vector<std::string_view> parts = split_words(phrase, is_whitespace);
+      if (index + parts.size() > tokens.size()) continue;
+      bool fits = true;
+      for (std::size_t part = 0; part < parts.size(); ++part) fits = fits && tokens[index + part].folded == parts[part];
+      const std::size_t behind = index + parts.size();
+      const bool named = (behind < tokens.size() && tokens[behind].folded.ends_with("pause")) ||
+                         (index > 0 && tokens[index - 1].folded.ends_with("pause"));
+      if (fits && named) return std::pair{minutes, TextSpan{tokens[index].span.begin, tokens[behind - 1].span.end}};
+    }
   return std::nullopt;
+}
+
+/// "mo bis fr", "montag bis freitag", "an 4 tagen": how many days a span of a day is worked, with the words that say
+/// so; one day where none are named.
+std::pair<int, std::vector<TextSpan>> days_named(const std::vector<Token>& tokens) {
+  const ClockWords& words = clock_words();
+  const auto weekday_of = [&](const Token& token) -> std::optional<int> {
+    for (std::size_t day = 0; day < words.weekdays.size(); ++day)
+      if (token.folded == words.weekdays[day].second || token.folded.starts_with(words.weekdays[day].first))
+        return static_cast<int>(day);
+    return std::nullopt;
+  };
+  for (std::size_t index = 0; index + 2 < tokens.size(); ++index) {
+    if (!is_one_of(tokens[index + 1].folded, words.range_words)) continue;
+    const auto first = weekday_of(tokens[index]), last = weekday_of(tokens[index + 2]);
+    if (first && last && *first != *last)
+      return {(*last - *first + 7) % 7 + 1, {TextSpan{tokens[index].span.begin, tokens[index + 2].span.end}}};
+  }
+  for (std::size_t index = 0; index + 1 < tokens.size(); ++index)
+    if (const auto count = is_number_token(tokens[index]) ? parse_integer<int>(tokens[index].folded) : std::nullopt;
+        count && *count >= 1 && *count <= 7 && is_one_of(tokens[index + 1].folded, words.day_nouns))
+      return {*count, {TextSpan{tokens[index].span.begin, tokens[index + 1].span.end}}};
+  return {1, {}};
 }
 
 }  // namespace
@@ -176,12 +273,28 @@ std::optional<TimeSpanQuestion> time_span_asked(std::string_view message) {
       question.later_to = second;
     }
   }
-  // The second span begins after the first ends.
-  if (question.later_from && question.later_from->minutes < question.to.minutes) return std::nullopt;
-  if (const auto pause = break_of(tokens); pause && pause->first < question.minutes) {
+  // The second span begins after the first ends, unless each is of a day of its own: "montag 7:45 bis 16:15,
+  // dienstag 8 bis 17 uhr".
+  const bool of_two_days =
+      question.later_from && std::ranges::count_if(tokens, [](const Token& token) {
+                               return std::ranges::any_of(clock_words().weekdays, [&](const auto& day) {
+                                 return token.folded.starts_with(day.first);
+                               });
+                             }) == 2;
+  if (question.later_from && question.later_from->minutes < question.to.minutes && !of_two_days) return std::nullopt;
+  const int spans = question.later_from ? 2 : 1;
+  if (const auto pause = break_of(tokens); pause && pause->first * spans < question.minutes) {
+    // "pause jeweils 30 min" of two days is a break on each.
     question.break_minutes = pause->first;
-    question.minutes -= pause->first;
+    question.breaks = of_two_days && has_any(tokens, clock_words().each_day) ? 2 : 1;
+    question.minutes -= pause->first * question.breaks;
     question.reading.use(pause->second);
+  }
+  // "mo bis fr je 8 bis 16:30": the span of a day, on every day named.
+  if (const auto [days, named] = days_named(tokens); !question.later_from && days > 1) {
+    question.days = days;
+    question.minutes *= days;
+    for (const TextSpan& span : named) question.reading.use(span);
   }
   return question;
 }

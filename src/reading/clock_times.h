@@ -32,7 +32,11 @@ struct TimeSpanQuestion {
   std::optional<ClockTime> later_from;
   std::optional<ClockTime> later_to;
   int break_minutes = 0;
-  /// From the first time to the second, the night over where the second is earlier, less the break.
+  /// How often the break is taken: once, or on each of two days.
+  int breaks = 1;
+  /// The days that the span is worked on: "mo bis fr je 8 bis 16:30" is five.
+  int days = 1;
+  /// From the first time to the second, the night over where the second is earlier, less the breaks, on every day.
   int minutes = 0;
   Reading reading;
 };

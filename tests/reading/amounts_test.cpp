@@ -34,6 +34,21 @@ TEST(Amounts, ReadsALetterAsAmpereOnlyBesideElectricAmounts) {
   for (const auto& [message, amounts] : cases) EXPECT_EQ(amounts_of(message), amounts) << message;
 }
 
+TEST(Amounts, SplitsSizesMultipliedWithoutBlanks) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"zimmer 7x4 m", "zimmer 7 * 4 m"},
+      {"karton 30x40x50cm", "karton 30 * 40 * 50 cm"},
+      {"2,5×3,20 m", "2.5 * 3.20 m"},
+      {"6*4,5m", "6 * 4.5 m"},
+      {"4,5 × 3 m", "4.5 * 3 m"},
+      // A sign without a digit on both sides multiplies nothing.
+      {"3x täglich", "3 x taeglich"},
+      {"x4 und 5x", "x4 und 5 x"},
+  };
+  for (const auto& [message, words] : cases)
+    EXPECT_EQ(join(amount_words_of(with_decimal_points(message)), " "), words) << message;
+}
+
 TEST(Amounts, ReadsFeetAndInchesByTheirMarks) {
   const auto found = amounts_in(amount_words_of("sie ist 5'4\" groß"));
   ASSERT_EQ(found.size(), 1u);

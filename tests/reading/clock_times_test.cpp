@@ -66,6 +66,33 @@ TEST(ClockTimes, AddsTwoSpansOfADayAndSeveralSpansToATime) {
   EXPECT_EQ(shift->to.minutes, 16 * 60 + 15);
 }
 
+TEST(ClockTimes, WorksOutOfficeHoursWithABreakOverTheDaysNamed) {
+  // Minutes by hand: each day's span less its break, times the days named.
+  const std::pair<const char*, int> cases[] = {
+      {"8 bis 16:30 mit 30 min pause, wie viele stunden", 8 * 60},
+      {"von halb acht bis vier mit einer halben stunde pause wie viel stunden", 8 * 60},
+      {"7:30 bis 16 mit viertelstunde pause, wie lange", 8 * 60 + 15},
+      {"mo bis fr je 8 bis 16:30 mit 30 min pause, wie viele stunden die woche", 5 * 8 * 60},
+      {"montag bis donnerstag 7 uhr bis 15:45, pause 45 minuten, wie viele stunden", 4 * 8 * 60},
+      {"an 4 tagen von 7 bis 15:30 uhr mit 45 min pause, wie viele stunden", 4 * (8 * 60 + 30 - 45)},
+      {"montag 7:45 bis 16:15, dienstag 8 bis 17 uhr, pause jeweils 30 min. wie viele stunden insgesamt",
+       8 * 60 + 30 + 9 * 60 - 2 * 30},
+      {"von 8 bis 12 und von 13 bis 17 uhr, wie viele stunden", 8 * 60},
+      {"zwischen 10 und 14 uhr wie viele stunden", 4 * 60},
+      {"mo-fr 7:30-16:00, 30 min pause, wochenstunden?", 5 * 8 * 60},
+  };
+  for (const auto& [message, minutes] : cases) {
+    const auto question = time_span_asked(message);
+    ASSERT_TRUE(question) << message;
+    EXPECT_EQ(question->minutes, minutes) << message;
+    EXPECT_TRUE(unread_parts(message, question->reading).empty()) << message;
+  }
+  // A bare number beside a span of time or of days is no time of day.
+  for (const char* message : {"16:30 - 2 stunden, wie lange", "2 bis 3 tage, wie lange dauert das",
+                              "um 8 uhr los, 2 bis 3 tage unterwegs, wie lange", "2 bis 3 stunden pro tag, wie lange"})
+    EXPECT_FALSE(time_span_asked(message)) << message;
+}
+
 TEST(ClockTimes, ArrivesAfterTheWayAtItsSpeed) {
   const std::pair<const char*, int> cases[] = {
       {"abfahrt 8:30, 210 km, schnitt 90 km/h, wann bin ich da", 10 * 60 + 50},
