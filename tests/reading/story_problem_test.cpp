@@ -1,0 +1,73 @@
+#include "reading/story_problem.h"
+
+#include <gmock/gmock.h>
+
+namespace oxel::testing {
+namespace {
+
+/// The value of the first answer, worked out from the root.
+std::optional<Fraction> first_answer(const StoryProblem& problem) {
+  if (problem.answers.empty()) return std::nullopt;
+  const StoryAnswer& answer = problem.answers.front();
+  const auto ax = answer.per_x * problem.solution;
+  return ax ? *ax + answer.offset : std::nullopt;
+}
+
+// Answers worked out by hand.
+TEST(StoryProblem, ReadsTheEquationAndAnswersForWhomTheQuestionAsks) {
+  const std::tuple<const char*, const char*, long, long> cases[] = {
+      {"tom ist 3 mal so alt wie seine tochter, zusammen sind sie 48. wie alt ist die tochter?", "3*x + x = 48", 12, 1},
+      {"oma ist doppelt so alt wie mama, zusammen sind sie 117, wie alt ist oma", "2*x + x = 117", 78, 1},
+      {"lisa ist 4 jahre juenger als ihr bruder. zusammen sind sie 30. wie alt ist lisa?", "x - 4 + x = 30", 13, 1},
+      {"ein vater ist heute 40, sein sohn 10. in wie vielen jahren ist der vater doppelt so alt wie der sohn?",
+       "40 + x = 2*(10 + x)", 20, 1},
+      {"die mutter ist 30 jahre älter als ihr sohn. in 5 jahren ist sie doppelt so alt wie er. wie alt ist der sohn "
+       "jetzt?",
+       "x + 30 + 5 = 2*(x + 5)", 25, 1},
+      {"mein opa ist 5 mal so alt wie meine schwester und 48 jahre aelter als sie. wie alt ist meine schwester",
+       "5*x = x + 48", 12, 1},
+      {"mein vater ist viermal so alt wie ich und zusammen sind wir 50 jahre alt. wie alt bin ich", "4*x + x = 50", 10,
+       1},
+      {"max ist halb so alt wie sein vater. zusammen sind sie 66 jahre. wie alt ist der vater?", "x/2 + x = 66", 44, 1},
+      {"anna und ben haben zusammen 56 €, anna hat 8 € mehr als ben. wie viel hat ben?", "x + 8 + x = 56", 24, 1},
+      {"schläger und ball kosten zusammen 1,10 €, der schläger kostet 1 € mehr als der ball. was kostet der ball",
+       "x + 1 + x = 1.1", 1, 20},
+      {"in einer klasse sind 28 kinder, es sind 4 mädchen mehr als jungen. wie viele jungen", "x + 4 + x = 28", 12, 1},
+      {"karl hat doppelt so viel geld wie susi und susi hat 15 euro weniger als karl. wieviel hat karl", "x = 2*x - 15",
+       30, 1},
+      {"drei aufeinanderfolgende ungerade zahlen ergeben 81, welche ist die größte", "x + (x + 2) + (x + 4) = 81", 29,
+       1},
+      {"summe von 3 aufeinanderfolgenden zahlen ist 36 welche ist die mittlere", "x + (x + 1) + (x + 2) = 36", 12, 1},
+  };
+  for (const auto& [message, equation, numerator, denominator] : cases) {
+    const auto problem = story_problem_in(message);
+    if (!problem) {
+      ADD_FAILURE() << message;
+      continue;
+    }
+    EXPECT_EQ(problem->missing, "") << message;
+    EXPECT_EQ(problem->equation, equation) << message;
+    EXPECT_EQ(first_answer(*problem), Fraction::of(numerator, denominator)) << message;
+  }
+}
+
+TEST(StoryProblem, SaysWhatIsMissingWhereTheStoryDoesNotDetermineTheAnswer) {
+  for (const char* message : {"mein sohn ist 3 mal so alt wie meine tochter. wie alt ist sie",
+                              "tom ist 3 mal so alt wie lisa, zusammen sind sie 48, und tom ist 40. wie alt ist lisa",
+                              "zwei aufeinanderfolgende gerade zahlen haben die summe 45"}) {
+    const auto problem = story_problem_in(message);
+    ASSERT_TRUE(problem) << message;
+    EXPECT_NE(problem->missing, "") << message;
+    EXPECT_EQ(problem->equation, "") << message;
+  }
+}
+
+TEST(StoryProblem, TakesNoMessageThatTellsNoStory) {
+  for (const char* message : {"was ist 17 mal 23", "mein kind ist 5 jahre alt", "wie alt ist helene fischer",
+                              "20% nachlass auf 1.200 euro, was zahle ich", "4 pizzen à 8,50 euro, wie viel zusammen",
+                              "gehalt 3.250 € und 4 % mehr", "wir sind zu viert und zahlen 3 mal 12,50 eintritt"})
+    EXPECT_FALSE(story_problem_in(message)) << message;
+}
+
+}  // namespace
+}  // namespace oxel::testing
