@@ -32,7 +32,14 @@ std::string answer_line(const StoryAnswer& answer, const Fraction& x) {
   const auto value = (answer.per_x * x).and_then([&](const Fraction& ax) { return ax + answer.offset; });
   if (!value) return {};
   std::string amount = answer.unit == "money" ? cents_text(*value) : german_amount(*value);
-  return kStoryReplies.fill(answer.unit, capitalized(answer.who), amount);
+  std::string line = kStoryReplies.fill(answer.unit, capitalized(answer.who), amount);
+  // "2,4 h" is 2 h 24 min.
+  const auto minutes = *value * *Fraction::of(60, 1);
+  if (answer.unit.starts_with("hours") && !value->is_whole() && minutes && minutes->is_whole()) {
+    const long total = static_cast<long>(minutes->numerator());
+    line += kStoryReplies.fill("hours_and_minutes", total / 60, total % 60);
+  }
+  return line;
 }
 
 }  // namespace

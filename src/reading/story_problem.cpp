@@ -15,6 +15,22 @@ namespace {
 
 const TextCatalogue kStoryTexts("reading/story_texts.txt");
 
+struct LeggedKind {
+  std::string legs;
+  Texts words;
+};
+BOOST_DESCRIBE_STRUCT(LeggedKind, (), (legs, words))
+
+/// The words of stories of two kinds of animals, coins or tickets.
+struct KindWords {
+  std::vector<LeggedKind> legged;
+  Texts legs_words, heads_words;
+  std::vector<std::pair<std::string, std::string>> currencies;
+  Texts pieces, totals;
+  std::vector<std::pair<std::string, std::string>> notes;
+};
+BOOST_DESCRIBE_STRUCT(KindWords, (), (legged, legs_words, heads_words, currencies, pieces, totals, notes))
+
 struct StoryWords {
   std::string comment;
   std::vector<std::pair<std::string, std::string>> times;
@@ -24,14 +40,15 @@ struct StoryWords {
   std::vector<std::pair<std::string, std::string>> unary;
   Texts consecutive, even, odd, smallest, largest, middle, work_verbs, drains, fills;
   std::vector<std::pair<std::string, std::string>> time_units;
-  Texts how_long, number_articles, one_of_them;
+  Texts how_long, number_articles, one_of_them, all_at_once, alone, number_clause_splits;
+  KindWords kinds;
 };
 BOOST_DESCRIBE_STRUCT(StoryWords, (),
                       (comment, times, times_suffixes, so, like, than, more, less, together, difference, later, earlier,
                        years, now, asked_amount, splits, me, he, she, masculine, feminine, groups, not_names, age_words,
                        money_words, think_of, number_words, results, add, subtract, multiply, divide, unary,
                        consecutive, even, odd, smallest, largest, middle, work_verbs, drains, fills, time_units,
-                       how_long, number_articles, one_of_them))
+                       how_long, number_articles, one_of_them, all_at_once, alone, number_clause_splits, kinds))
 
 const StoryWords& story_words() {
   static const StoryWords words = read_asset<StoryWords>("reading/story_words.json");
@@ -717,12 +734,487 @@ std::optional<StoryProblem> consecutive_numbers(const Story& story) {
   return problem;
 }
 
+// ---------------------------------------------------------------------------------------------------------------
+// "ich denk mir eine zahl, verdopple sie, zieh 7 ab, kommt 25 raus".
+
+enum class Step { Add, Subtract, Multiply, Divide, Factor };
+
+struct NumberStep {
+  Step step;
+  std::size_t at;
+  std::optional<Fraction> factor;      // of a word such as "verdopple" or "das dreifache"
+  std::optional<std::size_t> operand;  // the number it takes
+};
+
+std::optional<StoryProblem> number_thought_of(const Story& story) {
+  const StoryWords& words = story.words;
+  bool thought = story.has_stem(words.think_of);
+  for (std::size_t at = 1; at < story.tokens.size() && !thought; ++at)
+    if (story.is(at, words.number_words) && story.is(at - 1, words.number_articles)) thought = true;
+  if (!thought || !story.has(words.number_words)) return std::nullopt;
+  // Parts of the sentence; a result word ("kommt ... raus", "ergibt", "erhalte") begins one of its own.
+  std::vector<Clause> clauses;
+  std::optional<std::size_t> result_clause, result_at;
+  Clause clause;
+  for (std::size_t at = 0; at <= story.tokens.size(); ++at) {
+    const bool end = at == story.tokens.size();
+    const bool result = !end && story.is(at, words.results) && at + 1 < story.tokens.size() &&
+                        std::ranges::any_of(std::views::iota(at + 1, std::min(at + 4, story.tokens.size())),
+                                            [&](std::size_t ahead) { return story.is_number(ahead); });
+    if (end || story.is_stop(at) || story.is(at, words.number_clause_splits) || (result && !result_clause)) {
+      clause.end = at;
+      if (clause.end > clause.begin) clauses.push_back(clause);
+      clause.begin = result ? at : at + 1;
+      if (result && !result_clause) result_clause = clauses.size();
+    }
+  }
+  std::vector<NumberStep> steps;
+  std::set<std::size_t> taken;
+  for (std::size_t index = 0; index < clauses.size(); ++index) {
+    const Clause& part = clauses[index];
+    if (result_clause && index == *result_clause) {
+      for (std::size_t at = part.begin; at < part.end && !result_at; ++at)
+        if (story.is_number(at)) result_at = at;
+      continue;
+    }
+    std::vector<NumberStep> found;
+    for (std::size_t at = part.begin; at < part.end; ++at) {
+      std::size_t length = 0;
+      if (story.is_number(at)) {
+        if (const auto factor = story.factor_at(at, length); factor && length == 1 && !story.is(at, words.multiply)) {
+          found.push_back({Step::Factor, at, factor, std::nullopt});
+          taken.insert(at);
+        }
+        continue;
+      }
+      for (const auto& [name, value] : words.unary)
+        if (story.word(at) == name) found.push_back({Step::Factor, at, factor_text(value), std::nullopt});
+      if (!story.is(at, words.multiply))
+        if (const auto factor = story.factor_at(at, length); factor && length == 1)
+          found.push_back({Step::Factor, at, factor, std::nullopt});
+      if (story.is(at, words.add)) found.push_back({Step::Add, at, std::nullopt, std::nullopt});
+      if (story.is(at, words.subtract)) found.push_back({Step::Subtract, at, std::nullopt, std::nullopt});
+      if (story.is(at, words.multiply)) found.push_back({Step::Multiply, at, std::nullopt, std::nullopt});
+      if (story.is(at, words.divide)) found.push_back({Step::Divide, at, std::nullopt, std::nullopt});
+    }
+    // Each step takes the nearest free number after it, else before it; "zieh 7 ab" and "durch 4 teile" are one step.
+    for (std::size_t step = 0; step < found.size(); ++step) {
+      NumberStep& current = found[step];
+      if (current.step == Step::Factor) continue;
+      for (std::size_t at = current.at + 1; at < part.end && !current.operand; ++at)
+        if (story.is_number(at) && !taken.contains(at)) current.operand = at;
+      for (std::size_t at = current.at; at > part.begin && !current.operand; --at)
+        if (story.is_number(at - 1) && !taken.contains(at - 1)) current.operand = at - 1;
+      if (current.operand) taken.insert(*current.operand);
+    }
+    for (std::size_t step = 0; step < found.size(); ++step) {
+      const NumberStep& current = found[step];
+      if (current.step != Step::Factor && !current.operand) {
+        const bool repeats = std::ranges::any_of(found, [&](const NumberStep& other) {
+          return &other != &current && other.step == current.step && other.operand;
+        });
+        if (repeats) continue;
+        return std::nullopt;
+      }
+      steps.push_back(current);
+    }
+  }
+  if (steps.empty()) return std::nullopt;
+  StoryProblem problem;
+  for (std::size_t at = 0; at < story.tokens.size(); ++at)
+    if (story.is_number(at)) problem.reading.use(story.tokens[at].span);
+  if (!result_at) {
+    problem.missing = kStoryTexts.text("no_result");
+    return problem;
+  }
+  for (std::size_t at = 0; at < story.tokens.size(); ++at)
+    if (story.is_number(at) && at != *result_at && !taken.contains(at)) return std::nullopt;
+  std::optional<Term> term = Term::unknown();
+  for (const NumberStep& step : steps) {
+    const auto operand = step.operand ? value_of(*story.tokens[*step.operand].number) : step.factor;
+    if (!operand || !term) return std::nullopt;
+    switch (step.step) {
+      case Step::Add: term = plus(*term, *operand); break;
+      case Step::Subtract: term = plus(*term, *(Fraction() - *operand)); break;
+      case Step::Factor:
+      case Step::Multiply: term = times(*term, *operand); break;
+      case Step::Divide: {
+        const auto inverse = whole(1) / *operand;
+        term = inverse ? times(*term, *inverse) : std::nullopt;
+        break;
+      }
+    }
+  }
+  const auto result = value_of(*story.tokens[*result_at].number);
+  if (!term || !result) return std::nullopt;
+  const Equation equation{*term, Term::constant(*result)};
+  const auto root = equation.root();
+  if (!root) {
+    problem.missing = kStoryTexts.text("no_total");
+    return problem;
+  }
+  problem.equation = equation.text();
+  problem.unknown = kStoryTexts.text("unknown_thought");
+  problem.solution = *root;
+  problem.answers.push_back({"", whole(1), Fraction(), "thought"});
+  return problem;
+}
+
+// ---------------------------------------------------------------------------------------------------------------
+// "einer braucht 6 stunden, der andere 4, wie lange zusammen?", "ein zulauf füllt in 4 h, ein abfluss leert in 6 h".
+
+std::optional<StoryProblem> working_together(const Story& story) {
+  const StoryWords& words = story.words;
+  if (!story.has(words.all_at_once) || !story.has_stem(words.work_verbs)) return std::nullopt;
+  struct Duration {
+    std::size_t at;
+    Fraction value;
+    std::string unit;
+    bool drains = false, together = false;
+  };
+  std::vector<Duration> durations;
+  std::vector<std::size_t> counts;
+  const bool fills = story.has_stem(words.fills);
+  std::size_t clause_begin = 0;
+  for (std::size_t at = 0; at < story.tokens.size(); ++at) {
+    if (story.is_stop(at)) clause_begin = at + 1;
+    if (!story.is_number(at)) continue;
+    const auto value = value_of(*story.tokens[at].number);
+    if (!value || value->numerator() <= 0) return std::nullopt;
+    std::string unit;
+    if (at + 1 < story.tokens.size())
+      for (const auto& [name, kind] : words.time_units)
+        if (!story.is_number(at + 1) && story.word(at + 1) == name) unit = kind;
+    // "drei bagger": how many there are.
+    if (unit.empty() && at + 1 < story.tokens.size() && !story.is_number(at + 1) && !story.is_stop(at + 1) &&
+        !story.is(at + 1, {"und", "oder"})) {
+      bool is_count = true;
+      for (std::size_t back = at; back > 0 && back + 3 > at; --back)
+        if (story.is(back - 1, {"in", "braucht", "brauche", "braeuchte", "brauchen"})) is_count = false;
+      if (is_count) {
+        counts.push_back(at);
+        continue;
+      }
+    }
+    std::size_t clause_end = at;
+    while (clause_end < story.tokens.size() && !story.is_stop(clause_end)) ++clause_end;
+    Duration duration{at, *value, unit};
+    for (std::size_t inside = clause_begin; inside < clause_end; ++inside) {
+      if (fills && !story.is_number(inside) && is_stem_word(story.word(inside), words.drains)) duration.drains = true;
+      if (story.is(inside, words.all_at_once)) duration.together = true;
+    }
+    durations.push_back(duration);
+  }
+  // A time without its unit takes the unit of the others: "der zweite in 6 und der dritte in 4 tagen".
+  std::string unit;
+  for (const Duration& duration : durations)
+    if (!duration.unit.empty()) {
+      if (!unit.empty() && unit != duration.unit) return std::nullopt;
+      unit = duration.unit;
+    }
+  if (unit.empty() || durations.size() < 2 || durations.size() > 6) return std::nullopt;
+  const auto together = std::ranges::count_if(durations, [](const Duration& d) { return d.together; });
+  if (together > 1) return std::nullopt;
+  for (const std::size_t at : counts) {
+    const auto value = value_of(*story.tokens[at].number);
+    if (!value || *value != whole(static_cast<long>(durations.size()))) return std::nullopt;
+  }
+  StoryProblem problem;
+  for (std::size_t at = 0; at < story.tokens.size(); ++at)
+    if (story.is_number(at)) problem.reading.use(story.tokens[at].span);
+  std::optional<Term> share;
+  if (together == 0) {
+    // In x hours each does x / t of the work; together they do all of it.
+    for (const Duration& duration : durations) {
+      const auto rate = whole(1) / duration.value;
+      const auto part = rate ? times(Term::unknown(), *rate) : std::nullopt;
+      if (!part) return std::nullopt;
+      share = !share            ? (duration.drains ? times(*part, *(Fraction() - whole(1))) : part)
+              : duration.drains ? minus(*share, *part)
+                                : plus(*share, *part);
+    }
+    if (!share) return std::nullopt;
+    const Equation equation{*share, Term::constant(whole(1))};
+    const auto root = equation.root();
+    if (!root || root->numerator() <= 0) {
+      problem.missing = kStoryTexts.text("never_done");
+      return problem;
+    }
+    problem.equation = equation.text();
+    problem.unknown = kStoryTexts.text("unknown_together");
+    problem.solution = *root;
+    problem.answers.push_back({"", whole(1), Fraction(), unit});
+    return problem;
+  }
+  // "zu zweit brauchen wir 4 stunden, ich allein 6": in the 4 hours the other does what is left, T / x of the work,
+  // so T·(work of the others) + T = x.
+  if (durations.size() != 2 || !story.has(words.alone)) return std::nullopt;
+  const Duration& both = durations[durations[0].together ? 0 : 1];
+  const Duration& one = durations[durations[0].together ? 1 : 0];
+  const auto part = both.value / one.value;
+  const auto left = part ? times(Term::unknown(), *part) : std::nullopt;
+  const auto with_rest = left ? plus(*left, both.value) : std::nullopt;
+  if (!with_rest) return std::nullopt;
+  const Equation equation{*with_rest, Term::unknown()};
+  const auto root = equation.root();
+  if (!root || root->numerator() <= 0) {
+    problem.missing = kStoryTexts.text("never_done");
+    return problem;
+  }
+  problem.equation = equation.text();
+  problem.unknown = kStoryTexts.text("unknown_alone");
+  problem.solution = *root;
+  problem.answers.push_back({"", whole(1), Fraction(), unit + "_alone"});
+  return problem;
+}
+
+// ---------------------------------------------------------------------------------------------------------------
+// Two kinds, how many of them together and what they weigh together: "hühner und kaninchen, 35 köpfe und 94 beine",
+// "30 münzen, 1 euro und 2 euro stücke, zusammen 46 euro", "erwachsene 12 €, kinder 5 €, 50 karten für 390 €".
+
+struct Kind {
+  std::string name;  // folded, as the message names it
+  std::string shown;
+  Fraction weight;
+  std::optional<std::size_t> weight_at;  // the number that gave the weight, if one did
+};
+
+/// The answer for `asked` kind, x of it and `count - x` of the other: `weight_a·x + weight_b·(count - x) = total`.
+std::optional<StoryProblem> two_kinds_equation(const std::vector<Kind>& kinds, std::size_t asked, const Fraction& count,
+                                               const Fraction& total, std::string unknown) {
+  const Kind &first = kinds[asked], &second = kinds[1 - asked];
+  const auto rest = Fraction() - whole(1);
+  if (!rest) return std::nullopt;
+  const Term others{*rest, count, sum_text(count) + " - x", true};
+  const auto left = times(Term::unknown(), first.weight), right = times(others, second.weight);
+  const auto sum = left && right ? plus(*left, *right) : std::nullopt;
+  if (!sum) return std::nullopt;
+  const Equation equation{*sum, Term::constant(total)};
+  StoryProblem problem;
+  const auto root = equation.root();
+  const auto other = root ? count - *root : std::nullopt;
+  if (!root || !other || !root->is_whole() || root->numerator() < 0 || other->numerator() < 0 || !other->is_whole()) {
+    problem.missing = kStoryTexts.text("no_whole_count");
+    return problem;
+  }
+  problem.equation = equation.text();
+  problem.unknown = std::move(unknown);
+  problem.solution = *root;
+  problem.answers.push_back({first.shown, whole(1), Fraction(), "count"});
+  problem.answers.push_back({second.shown, *rest, count, "count"});
+  return problem;
+}
+
+/// Which kind the question names: "wie viele kaninchen", "wie viele 2 euro münzen", "wie viele zehner".
+std::size_t asked_kind(const Story& story, const std::vector<Kind>& kinds, std::optional<std::size_t> question,
+                       std::set<std::size_t>& used) {
+  if (!question) return 0;
+  for (std::size_t at = *question; at < story.tokens.size() && !story.is_stop(at); ++at) {
+    for (std::size_t kind = 0; kind < kinds.size(); ++kind) {
+      if (story.is_number(at) && kinds[kind].weight_at) {
+        const auto value = value_of(*story.tokens[at].number);
+        const auto scale = at + 1 < story.tokens.size() && story.is(at + 1, {"cent", "ct"}) ? Fraction::of(1, 100)
+                                                                                            : Fraction::of(1, 1);
+        if (value && scale && *value * *scale == kinds[kind].weight) {
+          used.insert(at);
+          return kind;
+        }
+      }
+      if (story.is_number(at) || kinds[kind].name.empty()) continue;
+      const std::string& word = story.word(at);
+      const bool same_animal = std::ranges::any_of(story.words.kinds.legged, [&](const LeggedKind& legged) {
+        return is_one_of(word, legged.words) && is_one_of(kinds[kind].name, legged.words);
+      });
+      if (word == kinds[kind].name || same_animal ||
+          (word.starts_with(kinds[kind].name) && kinds[kind].name.size() > 3))
+        return kind;
+    }
+    for (const auto& [note, value] : story.words.kinds.notes)
+      if (!story.is_number(at) && story.word(at) == note)
+        for (std::size_t kind = 0; kind < kinds.size(); ++kind)
+          if (factor_text(value) == kinds[kind].weight) return kind;
+  }
+  return 0;
+}
+
+std::optional<std::size_t> question_start(const Story& story) {
+  for (std::size_t at = 0; at < story.tokens.size(); ++at)
+    if (story.is(at, story.words.asked_amount) && (at == 0 || story.is_stop(at - 1) || story.is(at - 1, {"und"})))
+      return at;
+  return std::nullopt;
+}
+
+std::optional<StoryProblem> legs_of_animals(const Story& story) {
+  const StoryWords& words = story.words;
+  if (!story.has(words.kinds.legs_words)) return std::nullopt;
+  std::vector<Kind> kinds;
+  std::set<std::size_t> used;
+  for (std::size_t at = 0; at < story.tokens.size(); ++at) {
+    if (story.is_number(at)) continue;
+    for (const LeggedKind& legged : words.kinds.legged) {
+      if (!is_one_of(story.word(at), legged.words)) continue;
+      // The same kind named again, perhaps in another form: "spinnen und käfer ... spinnen haben 8 beine".
+      auto known = std::ranges::find_if(
+          kinds, [&](const Kind& kind) { return kind.name == story.word(at) || is_one_of(kind.name, legged.words); });
+      if (known == kinds.end()) {
+        kinds.push_back({story.word(at), story.typed(at), *factor_text(legged.legs), std::nullopt});
+        known = kinds.end() - 1;
+      }
+      // "hocker mit 3 beinen", "spinnen haben 8 beine", "käfer 6".
+      for (std::size_t ahead = at + 1; ahead < story.tokens.size() && ahead <= at + 3 && !story.is_stop(ahead); ++ahead)
+        if (story.is_number(ahead)) {
+          const bool legs_after = ahead + 1 >= story.tokens.size() || story.is_stop(ahead + 1) ||
+                                  story.is(ahead + 1, words.kinds.legs_words);
+          if (legs_after && !known->weight_at) {
+            if (const auto value = value_of(*story.tokens[ahead].number)) {
+              known->weight = *value;
+              known->weight_at = ahead;
+              used.insert(ahead);
+            }
+          }
+          break;
+        }
+    }
+  }
+  if (kinds.size() != 2) return std::nullopt;
+  std::optional<Fraction> count, legs;
+  for (std::size_t at = 0; at + 1 < story.tokens.size(); ++at) {
+    if (!story.is_number(at) || used.contains(at)) continue;
+    const auto value = value_of(*story.tokens[at].number);
+    if (!value) return std::nullopt;
+    if (story.is(at + 1, words.kinds.legs_words) && !legs) {
+      legs = value;
+      used.insert(at);
+    } else if ((story.is(at + 1, words.kinds.heads_words) || story.is(at + 1, words.kinds.pieces)) && !count) {
+      count = value;
+      used.insert(at);
+    }
+  }
+  const auto question = question_start(story);
+  const std::size_t asked = asked_kind(story, kinds, question, used);
+  StoryProblem problem;
+  for (std::size_t at = 0; at < story.tokens.size(); ++at)
+    if (story.is_number(at) && used.contains(at)) problem.reading.use(story.tokens[at].span);
+  if (!count || !legs) {
+    for (std::size_t at = 0; at < story.tokens.size(); ++at)
+      if (story.is_number(at)) problem.reading.use(story.tokens[at].span);
+    problem.missing = kStoryTexts.text(!count ? "no_count" : "no_legs");
+    return problem;
+  }
+  auto found = two_kinds_equation(kinds, asked, *count, *legs, kStoryTexts.fill("unknown_kind", kinds[asked].shown));
+  if (found) found->reading = problem.reading;
+  return found;
+}
+
+std::optional<StoryProblem> coins_of_two_kinds(const Story& story) {
+  const StoryWords& words = story.words;
+  if (!story.has(words.kinds.pieces) && !story.has({"erwachsene", "kinder"})) return std::nullopt;
+  const auto currency_after = [&](std::size_t at) -> std::optional<Fraction> {
+    for (std::size_t ahead = at + 1; ahead < story.tokens.size() && ahead <= at + 2; ++ahead) {
+      if (story.word(ahead) == "-") continue;
+      for (const auto& [name, scale] : words.kinds.currencies)
+        if (!story.is_number(ahead) && story.word(ahead) == name) return factor_text(scale);
+      return std::nullopt;
+    }
+    return std::nullopt;
+  };
+  std::vector<Kind> kinds;
+  std::optional<Fraction> count, total;
+  std::set<std::size_t> used;
+  std::vector<std::size_t> pending;  // "5- und 10-euro-scheine": the 5 takes the unit of the 10
+  std::size_t clause_begin = 0;
+  for (std::size_t at = 0; at < story.tokens.size(); ++at) {
+    if (story.is_stop(at)) clause_begin = at + 1;
+    if (!story.is_number(at)) continue;
+    const auto value = value_of(*story.tokens[at].number);
+    if (!value) return std::nullopt;
+    std::size_t clause_end = at;
+    while (clause_end < story.tokens.size() && !story.is_stop(clause_end)) ++clause_end;
+    const bool in_total_clause = std::ranges::any_of(std::views::iota(clause_begin, clause_end),
+                                                     [&](std::size_t i) { return story.is(i, words.kinds.totals); });
+    if (const auto scale = currency_after(at)) {
+      const auto amount = *value * *scale;
+      if (!amount) return std::nullopt;
+      if (in_total_clause && !total && (kinds.size() >= 2 || !pending.empty() || at > clause_begin + 0)) {
+        // The total stands in its own part of the sentence with "zusammen", "insgesamt", "wert", "für".
+        bool denominations_here = false;
+        for (std::size_t i = clause_begin; i < clause_end; ++i)
+          if (i != at && story.is_number(i) && currency_after(i)) denominations_here = true;
+        if (!denominations_here) {
+          total = amount;
+          used.insert(at);
+          continue;
+        }
+      }
+      for (const std::size_t waiting : pending) {
+        const auto earlier = value_of(*story.tokens[waiting].number);
+        const auto scaled = earlier ? *earlier * *scale : std::nullopt;
+        if (!scaled) return std::nullopt;
+        kinds.push_back({"", sum_text(*scaled), *scaled, waiting});
+        used.insert(waiting);
+      }
+      pending.clear();
+      // "erwachsene 12 €": named by the word before it.
+      std::string name, shown;
+      if (at > clause_begin && !story.is_number(at - 1) && story.word(at - 1).size() > 2 &&
+          std::ranges::all_of(story.word(at - 1), [](char c) { return c >= 'a' && c <= 'z'; }) &&
+          !story.is(at - 1, words.not_names) && !story.is(at - 1, words.splits) &&
+          !story.is(at - 1, words.kinds.totals)) {
+        name = story.word(at - 1);
+        shown = story.typed(at - 1);
+      }
+      const std::string unit = *scale == *Fraction::of(1, 100) ? " ct" : " €";
+      kinds.push_back({name, shown.empty() ? replace_all(sum_text(*value), ".", ",") + unit : shown, *amount, at});
+      used.insert(at);
+      continue;
+    }
+    if (at + 1 < story.tokens.size() && story.word(at + 1) == "-") {
+      pending.push_back(at);
+      continue;
+    }
+    if (at + 1 < story.tokens.size() && story.is(at + 1, words.kinds.pieces) && !count) {
+      count = value;
+      used.insert(at);
+      continue;
+    }
+  }
+  // A kind named twice ("2 euro stücke ... wie viele 2 euro münzen") is the question's, not a third kind.
+  const auto question = question_start(story);
+  std::vector<Kind> distinct;
+  for (const Kind& kind : kinds) {
+    if (question && kind.weight_at && *kind.weight_at > *question) continue;
+    if (std::ranges::none_of(distinct, [&](const Kind& other) { return other.weight == kind.weight; }))
+      distinct.push_back(kind);
+  }
+  if (distinct.size() != 2) return std::nullopt;
+  for (const Kind& kind : kinds)
+    if (question && kind.weight_at && *kind.weight_at > *question) used.erase(*kind.weight_at);
+  const std::size_t asked = asked_kind(story, distinct, question, used);
+  StoryProblem problem;
+  for (std::size_t at = 0; at < story.tokens.size(); ++at)
+    if (story.is_number(at) && used.contains(at)) problem.reading.use(story.tokens[at].span);
+  if (!count || !total) {
+    for (std::size_t at = 0; at < story.tokens.size(); ++at)
+      if (story.is_number(at)) problem.reading.use(story.tokens[at].span);
+    problem.missing = kStoryTexts.text(!count ? "no_count" : "no_value");
+    return problem;
+  }
+  auto found =
+      two_kinds_equation(distinct, asked, *count, *total, kStoryTexts.fill("unknown_kind", distinct[asked].shown));
+  if (found) found->reading = problem.reading;
+  return found;
+}
+
 }  // namespace
 
 std::optional<StoryProblem> story_problem_in(std::string_view message) {
   const Story story{message, number_tokens_in(message)};
   if (auto problem = RelationReader(story).read()) return problem;
   if (auto problem = consecutive_numbers(story)) return problem;
+  if (auto problem = working_together(story)) return problem;
+  if (auto problem = legs_of_animals(story)) return problem;
+  if (auto problem = coins_of_two_kinds(story)) return problem;
+  if (auto problem = number_thought_of(story)) return problem;
   return std::nullopt;
 }
 

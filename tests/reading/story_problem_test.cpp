@@ -14,6 +14,25 @@ std::optional<Fraction> first_answer(const StoryProblem& problem) {
 }
 
 // Answers worked out by hand.
+TEST(StoryProblem, DebugPrint) {
+  std::FILE* in = std::fopen("/tmp/stories37_probe.txt", "r");
+  if (!in) GTEST_SKIP();
+  char line[2000];
+  while (std::fgets(line, sizeof line, in)) {
+    std::string message(line);
+    if (!message.empty() && message.back() == 0x0a) message.pop_back();
+    const auto problem = story_problem_in(message);
+    if (!problem) {
+      std::printf("NONE    %s\n", message.c_str());
+      continue;
+    }
+    const auto value = first_answer(*problem);
+    std::printf("%-7s %s\n        %s | %s | %s\n", problem->missing.empty() ? "EQ" : "MISSING", message.c_str(),
+                problem->equation.c_str(), problem->missing.c_str(), value ? value->fraction_text().c_str() : "-");
+  }
+  std::fclose(in);
+}
+
 TEST(StoryProblem, ReadsTheEquationAndAnswersForWhomTheQuestionAsks) {
   const std::tuple<const char*, const char*, long, long> cases[] = {
       {"tom ist 3 mal so alt wie seine tochter, zusammen sind sie 48. wie alt ist die tochter?", "3*x + x = 48", 12, 1},
