@@ -31,8 +31,10 @@ std::string shown(const std::string& equation) { return replace_all(equation, "*
 std::string answer_line(const StoryAnswer& answer, const Fraction& x) {
   const auto value = (answer.per_x * x).and_then([&](const Fraction& ax) { return ax + answer.offset; });
   if (!value) return {};
-  std::string amount = answer.unit == "money" ? cents_text(*value) : german_amount(*value);
-  std::string line = kStoryReplies.fill(answer.unit, capitalized(answer.who), amount);
+  const bool is_money = answer.unit.starts_with("money") || answer.unit.ends_with("money");
+  std::string amount = is_money ? cents_text(*value) : german_amount(*value);
+  std::string line = kStoryReplies.fill(answer.unit, capitalized(answer.who), amount,
+                                        answer.suffix.empty() ? "" : " " + answer.suffix);
   // "2,4 h" is 2 h 24 min.
   const auto minutes = *value * *Fraction::of(60, 1);
   if (answer.unit.starts_with("hours") && !value->is_whole() && minutes && minutes->is_whole()) {

@@ -22,8 +22,10 @@ struct StoryAnswer {
   std::string who;
   Fraction per_x;
   Fraction offset;
-  /// "Jahre", "€", "h", "min", "Tage" or empty for a bare count.
+  /// How the answer is worded: "age", "money", "count", "hours", "whole" and the like.
   std::string unit;
+  /// The unit behind the value where the wording has none of its own: "€", "m", "Seiten".
+  std::string suffix = {};
 };
 
 struct StoryProblem {

@@ -90,3 +90,18 @@ TEST(StoryProblem, TakesNoMessageThatTellsNoStory) {
 
 }  // namespace
 }  // namespace oxel::testing
+#include "reading/number_tokens.h"
+namespace oxel::testing {
+TEST(StoryProblem, DebugTokens) {
+  for (
+      const char* m :
+      {"tom gibt ein drittel seines taschengelds für süßes aus und ein viertel für ein heft. es bleiben ihm 15 €. wie viel taschengeld hatte er",
+       "2/5 meines geldes habe ich ausgegeben, jetzt hab ich noch 84 euro. wie viel hatte ich am anfang"}) {
+    for (const auto& t : number_tokens_in(m))
+      if (t.number)
+        std::printf("[%s=%g%s] ", std::string(t.span.in(m)).c_str(), t.number->value,
+                    t.number->spelled && t.number->spelled->is_share ? " share" : "");
+    std::printf("\n");
+  }
+}
+}  // namespace oxel::testing
