@@ -25,6 +25,12 @@ std::string capitalized(const std::string& name) {
   return to_upper(first) + name.substr(first.size());
 }
 
+/// "12", "2,4", or "2/3 ≈ 0,6667" where the decimals have no end.
+std::string exact_text(const Fraction& value) {
+  const std::string amount = german_amount(value);
+  return amount.starts_with("≈ ") ? value.fraction_text() + " " + amount : amount;
+}
+
 std::string shown(const std::string& equation) { return replace_all(equation, "*", "·"); }
 
 /// "Tochter ist 12 Jahre alt.", "Ben: 24,00 €", "In 20 Jahren."
@@ -37,9 +43,11 @@ std::string answer_line(const StoryAnswer& answer, const Fraction& x) {
                                         answer.suffix.empty() ? "" : " " + answer.suffix);
   // "2,4 h" is 2 h 24 min.
   const auto minutes = *value * *Fraction::of(60, 1);
-  if (answer.unit.starts_with("hours") && !value->is_whole() && minutes && minutes->is_whole()) {
+  if ((answer.unit.starts_with("hours") || answer.unit == "after_hours") && !value->is_whole() && minutes &&
+      minutes->is_whole()) {
     const long total = static_cast<long>(minutes->numerator());
-    line += kStoryReplies.fill("hours_and_minutes", total / 60, total % 60);
+    line += total < 60 ? kStoryReplies.fill("in_minutes", total)
+                       : kStoryReplies.fill("hours_and_minutes", total / 60, total % 60);
   }
   return line;
 }
@@ -61,7 +69,7 @@ MathReport work_out_story(MathDemoState& state, const StoryProblem& problem, std
   for (const StoryAnswer& answer : problem.answers) answers.push_back(answer_line(answer, problem.solution));
   std::string prose = kStoryReplies.fill("reply", shown(problem.equation), problem.unknown,
                                          terms.empty() ? "" : " (" + join(terms, ", ") + ")",
-                                         german_amount(problem.solution), join(answers, ", "));
+                                         exact_text(problem.solution), capitalized(join(answers, ", ")));
   report.controlled_verbalization_de = std::move(prose);
   return publish_math_report(state, std::move(report));
 }

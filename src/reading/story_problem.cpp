@@ -31,12 +31,27 @@ struct KindWords {
 };
 BOOST_DESCRIBE_STRUCT(KindWords, (), (legged, legs_words, heads_words, currencies, coins, pieces, totals, notes))
 
+/// The words of those who work together.
+struct WorkWords {
+  Texts work_verbs, drains, fills;
+  std::vector<std::pair<std::string, std::string>> time_units;
+  Texts how_long, all_at_once, alone;
+};
+BOOST_DESCRIBE_STRUCT(WorkWords, (), (work_verbs, drains, fills, time_units, how_long, all_at_once, alone))
+
 /// The words of shares taken from a whole and of what remains.
 struct ShareWords {
   Texts rest, remains, whole_asked;
   std::vector<std::pair<std::string, std::string>> shown_units;
 };
 BOOST_DESCRIBE_STRUCT(ShareWords, (), (rest, remains, whole_asked, shown_units))
+
+/// The words of two who move towards each other or one who catches up.
+struct MotionWords {
+  Texts towards, catch_up, later, speed_words, distance_units, clock, how_far, minutes_asked;
+};
+BOOST_DESCRIBE_STRUCT(MotionWords, (),
+                      (towards, catch_up, later, speed_words, distance_units, clock, how_far, minutes_asked))
 
 struct StoryWords {
   std::string comment;
@@ -45,18 +60,19 @@ struct StoryWords {
       splits, me, he, she, masculine, feminine, groups, not_names, age_words, money_words, think_of, number_words,
       results, add, subtract, multiply, divide;
   std::vector<std::pair<std::string, std::string>> unary;
-  Texts consecutive, even, odd, smallest, largest, middle, work_verbs, drains, fills;
-  std::vector<std::pair<std::string, std::string>> time_units;
-  Texts how_long, number_articles, one_of_them, all_at_once, alone, number_clause_splits;
+  Texts consecutive, even, odd, smallest, largest, middle;
+  Texts number_articles, one_of_them, number_clause_splits;
+  WorkWords work;
   ShareWords shares;
+  MotionWords motion;
   KindWords kinds;
 };
 BOOST_DESCRIBE_STRUCT(StoryWords, (),
                       (comment, times, times_suffixes, so, like, than, more, less, together, difference, later, earlier,
                        years, now, asked_amount, splits, me, he, she, masculine, feminine, groups, not_names, age_words,
                        money_words, think_of, number_words, results, add, subtract, multiply, divide, unary,
-                       consecutive, even, odd, smallest, largest, middle, work_verbs, drains, fills, time_units,
-                       how_long, number_articles, one_of_them, all_at_once, alone, number_clause_splits, shares, kinds))
+                       consecutive, even, odd, smallest, largest, middle, number_articles, one_of_them,
+                       number_clause_splits, work, shares, motion, kinds))
 
 const StoryWords& story_words() {
   static const StoryWords words = read_asset<StoryWords>("reading/story_words.json");
@@ -873,7 +889,7 @@ std::optional<StoryProblem> number_thought_of(const Story& story) {
 
 std::optional<StoryProblem> working_together(const Story& story) {
   const StoryWords& words = story.words;
-  if (!story.has(words.all_at_once) || !story.has_stem(words.work_verbs)) return std::nullopt;
+  if (!story.has(words.work.all_at_once) || !story.has_stem(words.work.work_verbs)) return std::nullopt;
   struct Duration {
     std::size_t at;
     Fraction value;
@@ -882,7 +898,7 @@ std::optional<StoryProblem> working_together(const Story& story) {
   };
   std::vector<Duration> durations;
   std::vector<std::size_t> counts;
-  const bool fills = story.has_stem(words.fills);
+  const bool fills = story.has_stem(words.work.fills);
   std::size_t clause_begin = 0;
   for (std::size_t at = 0; at < story.tokens.size(); ++at) {
     if (story.is_stop(at)) clause_begin = at + 1;
@@ -891,7 +907,7 @@ std::optional<StoryProblem> working_together(const Story& story) {
     if (!value || value->numerator() <= 0) return std::nullopt;
     std::string unit;
     if (at + 1 < story.tokens.size())
-      for (const auto& [name, kind] : words.time_units)
+      for (const auto& [name, kind] : words.work.time_units)
         if (!story.is_number(at + 1) && story.word(at + 1) == name) unit = kind;
     // "drei bagger": how many there are.
     if (unit.empty() && at + 1 < story.tokens.size() && !story.is_number(at + 1) && !story.is_stop(at + 1) &&
@@ -908,8 +924,9 @@ std::optional<StoryProblem> working_together(const Story& story) {
     while (clause_end < story.tokens.size() && !story.is_stop(clause_end)) ++clause_end;
     Duration duration{at, *value, unit};
     for (std::size_t inside = clause_begin; inside < clause_end; ++inside) {
-      if (fills && !story.is_number(inside) && is_stem_word(story.word(inside), words.drains)) duration.drains = true;
-      if (story.is(inside, words.all_at_once)) duration.together = true;
+      if (fills && !story.is_number(inside) && is_stem_word(story.word(inside), words.work.drains))
+        duration.drains = true;
+      if (story.is(inside, words.work.all_at_once)) duration.together = true;
     }
     durations.push_back(duration);
   }
@@ -956,7 +973,7 @@ std::optional<StoryProblem> working_together(const Story& story) {
   }
   // "zu zweit brauchen wir 4 stunden, ich allein 6": in the 4 hours the other does what is left, T / x of the work,
   // so T·(work of the others) + T = x.
-  if (durations.size() != 2 || !story.has(words.alone)) return std::nullopt;
+  if (durations.size() != 2 || !story.has(words.work.alone)) return std::nullopt;
   const Duration& both = durations[durations[0].together ? 0 : 1];
   const Duration& one = durations[durations[0].together ? 1 : 0];
   const auto part = both.value / one.value;
@@ -1311,6 +1328,126 @@ std::optional<StoryProblem> shares_of_a_whole(const Story& story) {
   return problem;
 }
 
+// ---------------------------------------------------------------------------------------------------------------
+// Two who move: towards each other from a distance apart, or one after the other who set off earlier.
+
+std::optional<StoryProblem> two_who_move(const Story& story) {
+  const MotionWords& words = story.words.motion;
+  const bool towards = story.has(words.towards), catch_up = story.has(words.catch_up);
+  if (!towards && !catch_up) return std::nullopt;
+  struct Speed {
+    std::size_t at;
+    Fraction value;
+    bool later = false;
+  };
+  std::vector<Speed> speeds;
+  std::vector<std::size_t> waiting;  // "mit 65 und 75 km/h"
+  std::optional<Fraction> distance, lead;
+  std::vector<Fraction> clocks;
+  StoryProblem problem;
+  std::size_t clause_begin = 0;
+  for (std::size_t at = 0; at < story.tokens.size(); ++at) {
+    if (story.is_stop(at)) clause_begin = at + 1;
+    if (!story.is_number(at)) continue;
+    const auto value = value_of(*story.tokens[at].number);
+    if (!value) return std::nullopt;
+    const auto word_at = [&](std::size_t index) -> std::string {
+      return index < story.tokens.size() && !story.is_number(index) ? story.word(index) : std::string();
+    };
+    const bool per_hour = (is_one_of(word_at(at + 1), words.distance_units) && word_at(at + 2) == "/" &&
+                           is_one_of(word_at(at + 3), {"h", "std", "stunde"})) ||
+                          is_one_of(word_at(at + 1), words.speed_words);
+    std::size_t clause_end = at;
+    while (clause_end < story.tokens.size() && !story.is_stop(clause_end)) ++clause_end;
+    const bool later_clause = std::ranges::any_of(std::views::iota(clause_begin, clause_end),
+                                                  [&](std::size_t i) { return story.is(i, words.later); });
+    if (per_hour) {
+      for (const std::size_t earlier : waiting)
+        speeds.push_back({earlier, *value_of(*story.tokens[earlier].number), later_clause});
+      waiting.clear();
+      speeds.push_back({at, *value, later_clause});
+    } else if (word_at(at + 1) == "und" && at + 2 < story.tokens.size() && story.is_number(at + 2)) {
+      waiting.push_back(at);
+    } else if (is_one_of(word_at(at + 1), words.distance_units) && !distance) {
+      distance = value;
+    } else if (is_one_of(word_at(at + 1), words.clock)) {
+      clocks.push_back(*value);
+    } else {
+      std::string unit;
+      for (const auto& [name, kind] : story.words.work.time_units)
+        if (word_at(at + 1) == name) unit = kind;
+      const bool is_later = std::ranges::any_of(std::views::iota(at + 1, std::min(at + 4, story.tokens.size())),
+                                                [&](std::size_t i) { return story.is(i, words.later); });
+      // "zwei autos", "eins mit 80 km/h": who they are, not a value.
+      const bool counts_them =
+          unit.empty() && story.tokens[at].number->spelled && (*value == whole(1) || *value == whole(2));
+      if (counts_them) {
+        problem.reading.use(story.tokens[at].span);
+        continue;
+      }
+      if ((unit != "hours" && unit != "minutes") || !is_later || lead) return std::nullopt;
+      lead = unit == "hours" ? value : *value / whole(60);
+    }
+    problem.reading.use(story.tokens[at].span);
+  }
+  if (speeds.size() != 2 || !waiting.empty()) return std::nullopt;
+  if (!clocks.empty() && std::ranges::any_of(clocks, [&](const Fraction& clock) { return clock != clocks.front(); }))
+    return std::nullopt;
+  const auto question = question_start(story);
+  const bool far_asked = question && std::ranges::any_of(std::views::iota(*question, story.tokens.size()),
+                                                         [&](std::size_t i) { return story.is(i, words.how_far); });
+  const bool minutes_asked =
+      question && std::ranges::any_of(std::views::iota(*question, story.tokens.size()),
+                                      [&](std::size_t i) { return story.is(i, words.minutes_asked); });
+  const bool time_asked = !far_asked || story.has({"wann"}) || minutes_asked;
+  const auto time_answer = [&] {
+    if (minutes_asked)
+      problem.answers.push_back({"", whole(60), Fraction(), "after_minutes"});
+    else
+      problem.answers.push_back({"", whole(1), Fraction(), "after_hours"});
+  };
+  if (towards && !lead) {
+    if (!distance) {
+      problem.missing = kStoryTexts.text("no_distance");
+      return problem;
+    }
+    const auto first = times(Term::unknown(), speeds[0].value), second = times(Term::unknown(), speeds[1].value);
+    const auto both = first && second ? plus(*first, *second) : std::nullopt;
+    if (!both) return std::nullopt;
+    const Equation equation{*both, Term::constant(*distance)};
+    const auto root = equation.root();
+    if (!root || root->numerator() <= 0) return std::nullopt;
+    problem.equation = equation.text();
+    problem.unknown = kStoryTexts.text("unknown_hours_until");
+    problem.solution = *root;
+    if (time_asked) time_answer();
+    if (far_asked) problem.answers.push_back({"", speeds[0].value, Fraction(), "first_distance"});
+    return problem;
+  }
+  if (!catch_up || !lead || distance) return std::nullopt;
+  // The one who sets off later must be the faster one, and catches up after x hours of its own.
+  const Speed& chaser = speeds[0].later ? speeds[0] : speeds[1];
+  const Speed& ahead = speeds[0].later ? speeds[1] : speeds[0];
+  if (chaser.later == ahead.later) return std::nullopt;
+  if (chaser.value.to_double() <= ahead.value.to_double()) {
+    problem.missing = kStoryTexts.text("never_caught");
+    return problem;
+  }
+  const auto chased = times(Term::unknown(), chaser.value);
+  const auto head_start = plus(Term::unknown(), *lead);
+  const auto fled = head_start ? times(*head_start, ahead.value) : std::nullopt;
+  if (!chased || !fled) return std::nullopt;
+  const Equation equation{*chased, *fled};
+  const auto root = equation.root();
+  if (!root || root->numerator() <= 0) return std::nullopt;
+  problem.equation = equation.text();
+  problem.unknown = kStoryTexts.text("unknown_hours_chasing");
+  problem.solution = *root;
+  if (time_asked) time_answer();
+  if (far_asked) problem.answers.push_back({"", chaser.value, Fraction(), "catch_distance"});
+  return problem;
+}
+
 }  // namespace
 
 std::optional<StoryProblem> story_problem_in(std::string_view message) {
@@ -1321,6 +1458,7 @@ std::optional<StoryProblem> story_problem_in(std::string_view message) {
   if (auto problem = legs_of_animals(story)) return problem;
   if (auto problem = coins_of_two_kinds(story)) return problem;
   if (auto problem = shares_of_a_whole(story)) return problem;
+  if (auto problem = two_who_move(story)) return problem;
   if (auto problem = number_thought_of(story)) return problem;
   return std::nullopt;
 }

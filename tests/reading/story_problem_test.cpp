@@ -14,25 +14,6 @@ std::optional<Fraction> first_answer(const StoryProblem& problem) {
 }
 
 // Answers worked out by hand.
-TEST(StoryProblem, DebugPrint) {
-  std::FILE* in = std::fopen("/tmp/stories37_probe.txt", "r");
-  if (!in) GTEST_SKIP();
-  char line[2000];
-  while (std::fgets(line, sizeof line, in)) {
-    std::string message(line);
-    if (!message.empty() && message.back() == 0x0a) message.pop_back();
-    const auto problem = story_problem_in(message);
-    if (!problem) {
-      std::printf("NONE    %s\n", message.c_str());
-      continue;
-    }
-    const auto value = first_answer(*problem);
-    std::printf("%-7s %s\n        %s | %s | %s\n", problem->missing.empty() ? "EQ" : "MISSING", message.c_str(),
-                problem->equation.c_str(), problem->missing.c_str(), value ? value->fraction_text().c_str() : "-");
-  }
-  std::fclose(in);
-}
-
 TEST(StoryProblem, ReadsTheEquationAndAnswersForWhomTheQuestionAsks) {
   const std::tuple<const char*, const char*, long, long> cases[] = {
       {"tom ist 3 mal so alt wie seine tochter, zusammen sind sie 48. wie alt ist die tochter?", "3*x + x = 48", 12, 1},
@@ -89,19 +70,4 @@ TEST(StoryProblem, TakesNoMessageThatTellsNoStory) {
 }
 
 }  // namespace
-}  // namespace oxel::testing
-#include "reading/number_tokens.h"
-namespace oxel::testing {
-TEST(StoryProblem, DebugTokens) {
-  for (
-      const char* m :
-      {"tom gibt ein drittel seines taschengelds für süßes aus und ein viertel für ein heft. es bleiben ihm 15 €. wie viel taschengeld hatte er",
-       "2/5 meines geldes habe ich ausgegeben, jetzt hab ich noch 84 euro. wie viel hatte ich am anfang"}) {
-    for (const auto& t : number_tokens_in(m))
-      if (t.number)
-        std::printf("[%s=%g%s] ", std::string(t.span.in(m)).c_str(), t.number->value,
-                    t.number->spelled && t.number->spelled->is_share ? " share" : "");
-    std::printf("\n");
-  }
-}
 }  // namespace oxel::testing
