@@ -66,10 +66,11 @@ MathReport work_out_story(MathDemoState& state, const StoryProblem& problem, std
   for (const auto& [who, term] : problem.terms)
     terms.push_back(kStoryReplies.fill("term", capitalized(who), shown(term)));
   Texts answers;
-  for (const StoryAnswer& answer : problem.answers) answers.push_back(answer_line(answer, problem.solution));
+  for (const StoryAnswer& answer : problem.answers)
+    answers.push_back(kStoryReplies.fill("answer", capitalized(answer_line(answer, problem.solution))));
   std::string prose = kStoryReplies.fill("reply", shown(problem.equation), problem.unknown,
                                          terms.empty() ? "" : " (" + join(terms, ", ") + ")",
-                                         exact_text(problem.solution), capitalized(join(answers, ", ")));
+                                         exact_text(problem.solution), join(answers, ", "));
   report.controlled_verbalization_de = std::move(prose);
   return publish_math_report(state, std::move(report));
 }

@@ -421,8 +421,12 @@ bool RelationReader::read_clause(std::size_t index) {
     if (!value) return false;
     Statement statement{.relation = in_clause(words_.difference) ? Relation::Difference : Relation::Sum,
                         .amount = *value};
+    // "anna und ben haben zusammen", "die summe der alter von mutter und kind": the names joined by "und".
     for (std::size_t at = clause.begin; at < *number; ++at)
-      if (is_name(at)) statement.members.push_back(at);
+      if (is_name(at) &&
+          ((at > clause.begin && story_.word(at - 1) == "und") || (at + 1 < *number && story_.word(at + 1) == "und") ||
+           (at + 2 < *number && story_.word(at + 2) == "und" && !is_name(at + 1))))
+        statement.members.push_back(at);
     used_numbers_.insert(*number);
     statements_.push_back(statement);
     return true;
@@ -474,6 +478,11 @@ std::optional<StoryProblem> RelationReader::read() {
       if (slot && is_name(*slot)) add_name(story_.word(*slot), *slot);
   for (const Statement& statement : statements_)
     for (const std::size_t member : statement.members) add_name(story_.word(member), member);
+  const std::size_t told_names = names.size();
+  // "wie alt ist die tochter, wenn der vater dreimal so alt ist wie sie": whom the question names is in the story.
+  if (question_clause_)
+    for (std::size_t at = clauses_[*question_clause_].begin; at < clauses_[*question_clause_].end; ++at)
+      if (is_name(at)) add_name(story_.word(at), at);
   const auto gender_of = [&](const std::string& name) {
     return is_one_of(name, words_.masculine) ? 'm' : is_one_of(name, words_.feminine) ? 'f' : '?';
   };
@@ -524,13 +533,13 @@ std::optional<StoryProblem> RelationReader::read() {
     // "und 48 jahre älter als sie": the subject of the part before; "der vater ist 28 jahre älter": than the other.
     if (relation && !subject && index > 0) subject = parties[index - 1].first;
     if (relation && statement.object_is_now) object = subject;
-    if (relation && !object && subject && names.size() == 2) object = names[0] == *subject ? names[1] : names[0];
+    if (relation && !object && subject && told_names == 2) object = names[0] == *subject ? names[1] : names[0];
     if (statement.relation == Relation::Given && !subject && statement.subject)
       subject = resolve(statement.subject, "");
     if ((relation && (!subject || !object || (*subject == *object && !statement.object_is_now))) ||
         (statement.relation == Relation::Given && !subject)) {
       // With fewer than two names it is no story of people compared.
-      if (names.size() < 2) return std::nullopt;
+      if (told_names < 2 || names.size() < 2) return std::nullopt;
       return refuse(kStoryTexts.text("who_unread"));
     }
   }
@@ -899,7 +908,10 @@ std::optional<StoryProblem> number_thought_of(const Story& story) {
 
 std::optional<StoryProblem> working_together(const Story& story) {
   const StoryWords& words = story.words;
-  if (!story.has(words.work.all_at_once) || !story.has_stem(words.work.work_verbs)) return std::nullopt;
+  const bool in_a_group = std::ranges::any_of(
+      story.tokens, [](const NumberToken& token) { return token.number && token.folded.starts_with("zu "); });
+  if ((!story.has(words.work.all_at_once) && !in_a_group) || !story.has_stem(words.work.work_verbs))
+    return std::nullopt;
   struct Duration {
     std::size_t at;
     Fraction value;
@@ -936,7 +948,10 @@ std::optional<StoryProblem> working_together(const Story& story) {
     for (std::size_t inside = clause_begin; inside < clause_end; ++inside) {
       if (fills && !story.is_number(inside) && is_stem_word(story.word(inside), words.work.drains))
         duration.drains = true;
-      if (story.is(inside, words.work.all_at_once)) duration.together = true;
+      // "zusammen", "gemeinsam", and "zu zweit", which is a number too.
+      if (story.is(inside, words.work.all_at_once) ||
+          (story.is_number(inside) && story.word(inside).starts_with("zu ")))
+        duration.together = true;
     }
     durations.push_back(duration);
   }
@@ -1623,12 +1638,57 @@ std::optional<StoryProblem> mixture_of_two(const Story& story) {
   return std::nullopt;
 }
 
+// ---------------------------------------------------------------------------------------------------------------
+// "die summe zweier zahlen ist 100, ihre differenz ist 24".
+
+std::optional<StoryProblem> sum_and_difference(const Story& story) {
+  const StoryWords& words = story.words;
+  if (!story.has(words.groups)) return std::nullopt;
+  std::optional<Fraction> sum, difference;
+  StoryProblem problem;
+  std::size_t clause_begin = 0;
+  for (std::size_t at = 0; at < story.tokens.size(); ++at) {
+    if (story.is_stop(at)) clause_begin = at + 1;
+    if (!story.is_number(at)) continue;
+    const auto value = value_of(*story.tokens[at].number);
+    if (!value) return std::nullopt;
+    problem.reading.use(story.tokens[at].span);
+    // "zwei zahlen", "zweier zahlen": how many.
+    if (at + 1 < story.tokens.size() && story.is(at + 1, words.groups) && *value == whole(2)) continue;
+    bool in_sum = false, in_difference = false;
+    for (std::size_t inside = clause_begin; inside < at; ++inside) {
+      in_sum = in_sum || story.is(inside, words.together);
+      in_difference = in_difference || story.is(inside, words.difference);
+    }
+    if (in_difference && !difference)
+      difference = value;
+    else if (in_sum && !in_difference && !sum)
+      sum = value;
+    else
+      return std::nullopt;
+  }
+  if (!sum || !difference) return std::nullopt;
+  const auto larger = plus(Term::unknown(), *difference);
+  const auto both = larger ? plus(Term::unknown(), *larger) : std::nullopt;
+  if (!both) return std::nullopt;
+  const Equation equation{*both, Term::constant(*sum)};
+  const auto root = equation.root();
+  if (!root) return std::nullopt;
+  problem.equation = equation.text();
+  problem.unknown = kStoryTexts.text("unknown_smaller");
+  problem.solution = *root;
+  problem.answers.push_back({kStoryTexts.text("larger_number"), whole(1), *difference, "count"});
+  problem.answers.push_back({kStoryTexts.text("smaller_number"), whole(1), Fraction(), "count"});
+  return problem;
+}
+
 }  // namespace
 
 std::optional<StoryProblem> story_problem_in(std::string_view message) {
   const Story story{message, number_tokens_in(message)};
   if (auto problem = RelationReader(story).read()) return problem;
   if (auto problem = consecutive_numbers(story)) return problem;
+  if (auto problem = sum_and_difference(story)) return problem;
   if (auto problem = working_together(story)) return problem;
   if (auto problem = legs_of_animals(story)) return problem;
   if (auto problem = coins_of_two_kinds(story)) return problem;
