@@ -37,7 +37,7 @@ std::string shown(const std::string& equation) { return replace_all(equation, "*
 std::string answer_line(const StoryAnswer& answer, const Fraction& x) {
   const auto value = (answer.per_x * x).and_then([&](const Fraction& ax) { return ax + answer.offset; });
   if (!value) return {};
-  const bool is_money = answer.unit.starts_with("money") || answer.unit.ends_with("money");
+  const bool is_money = answer.unit.contains("money") || answer.unit.contains("price");
   std::string amount = is_money ? cents_text(*value) : german_amount(*value);
   std::string line = kStoryReplies.fill(answer.unit, capitalized(answer.who), amount,
                                         answer.suffix.empty() ? "" : " " + answer.suffix);

@@ -368,11 +368,12 @@ bool RelationReader::read_clause(std::size_t index) {
           break;
         }
       }
-      if (!like) continue;
+      // "doppelt so alt wie der sohn", or "doppelt so alt" than the other one.
+      if (!so || (!like && *so + 2 < clause.end)) continue;
       Statement statement{.relation = Relation::Times, .amount = *factor};
       statement.subject = name_before(clause, at);
-      statement.object = name_after(clause, *like);
-      if (!statement.object && *like + 1 < clause.end && story_.is(*like + 1, words_.now))
+      if (like) statement.object = name_after(clause, *like);
+      if (like && !statement.object && *like + 1 < clause.end && story_.is(*like + 1, words_.now))
         statement.object_is_now = true;
       for (std::size_t part = at; part < at + length; ++part)
         if (story_.is_number(part)) used_numbers_.insert(part);
@@ -411,8 +412,11 @@ bool RelationReader::read_clause(std::size_t index) {
                                [&](std::size_t at) { return story_.is(at, list); });
   };
   // "drei geschwister", "3 freunde": how many there are, or all of them together.
-  for (std::size_t at = clause.begin; at + 1 < clause.end; ++at)
-    if (story_.is_number(at) && story_.is(at + 1, words_.groups)) {
+  for (std::size_t at = clause.begin; at < clause.end; ++at)
+    if (story_.is_number(at) &&
+        ((at + 1 < clause.end && story_.is(at + 1, words_.groups)) ||
+         (at > clause.begin && story_.is(at - 1, {"die", "alle", "wir", "ihr"}) && story_.tokens[at].number->spelled &&
+          at + 1 < clause.end && story_.is_number(at + 1)))) {
       group_numbers_.push_back(at);
       used_numbers_.insert(at);
     }
@@ -835,10 +839,15 @@ std::optional<StoryProblem> number_thought_of(const Story& story) {
       if (!story.is(at, words.multiply))
         if (const auto factor = story.factor_at(at, length); factor && length == 1)
           found.push_back({Step::Factor, at, factor, std::nullopt});
-      if (story.is(at, words.add)) found.push_back({Step::Add, at, std::nullopt, std::nullopt});
-      if (story.is(at, words.subtract)) found.push_back({Step::Subtract, at, std::nullopt, std::nullopt});
-      if (story.is(at, words.multiply)) found.push_back({Step::Multiply, at, std::nullopt, std::nullopt});
-      if (story.is(at, words.divide)) found.push_back({Step::Divide, at, std::nullopt, std::nullopt});
+      const auto add_step = [&](Step step) {
+        // "geteilt durch", "multipliziere mal": one step in two words.
+        if (!found.empty() && found.back().step == step && found.back().at + 1 == at) return;
+        found.push_back({step, at, std::nullopt, std::nullopt});
+      };
+      if (story.is(at, words.add)) add_step(Step::Add);
+      if (story.is(at, words.subtract)) add_step(Step::Subtract);
+      if (story.is(at, words.multiply)) add_step(Step::Multiply);
+      if (story.is(at, words.divide)) add_step(Step::Divide);
     }
     // Each step takes the nearest free number after it, else before it; "zieh 7 ab" and "durch 4 teile" are one step.
     for (std::size_t step = 0; step < found.size(); ++step) {
@@ -1582,7 +1591,7 @@ std::optional<StoryProblem> mixture_of_two(const Story& story) {
     problem.equation = equation.text();
     problem.unknown = kStoryTexts.text(by_percent ? "unknown_mixed_share" : "unknown_mixed_price");
     problem.solution = *root;
-    problem.answers.push_back({"", whole(1), Fraction(), "mixed_rate", rate_unit});
+    problem.answers.push_back({"", whole(1), Fraction(), by_price ? "mixed_price" : "mixed_rate", rate_unit});
     return problem;
   }
   // Two rates and the mixture: how much of each.
