@@ -1424,6 +1424,13 @@ std::optional<StoryProblem> two_who_move(const Story& story) {
     }
     problem.reading.use(story.tokens[at].span);
   }
+  // "eine stunde später", "eine minute danach": one, said with the article.
+  for (std::size_t at = 0; at + 2 < story.tokens.size() && !lead; ++at) {
+    if (story.is_number(at) || !story.is(at, {"eine", "einer"}) || story.is_number(at + 1)) continue;
+    for (const auto& [name, kind] : story.words.work.time_units)
+      if (story.word(at + 1) == name && (kind == "hours" || kind == "minutes") && story.is(at + 2, words.later))
+        lead = kind == "hours" ? whole(1) : *Fraction::of(1, 60);
+  }
   if (speeds.size() != 2 || !waiting.empty()) return std::nullopt;
   if (!clocks.empty() && std::ranges::any_of(clocks, [&](const Fraction& clock) { return clock != clocks.front(); }))
     return std::nullopt;
