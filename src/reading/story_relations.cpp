@@ -235,10 +235,12 @@ std::optional<StoryProblem> RelationReader::read() {
   const bool relates = std::ranges::any_of(statements_, [](const Statement& statement) {
     return statement.relation == Relation::Times || statement.relation == Relation::Plus;
   });
-  const bool totals = std::ranges::any_of(statements_, [](const Statement& statement) {
-    return statement.relation != Relation::Times && statement.relation != Relation::Plus;
+  // Without a question only a total makes it a story to solve: "mein vater ist dreimal so alt wie ich, zusammen sind
+  // wir 60"; "er ist doppelt so alt wie sein sohn, der ist 20" is only told.
+  const bool sums = std::ranges::any_of(statements_, [](const Statement& statement) {
+    return statement.relation == Relation::Sum || statement.relation == Relation::Difference;
   });
-  if (!relates || (!question_clause_ && !totals)) return std::nullopt;
+  if (!relates || (!question_clause_ && !sums)) return std::nullopt;
   StoryProblem problem;
   const auto refuse = [&](std::string sentence) {
     problem.missing = std::move(sentence);
@@ -408,7 +410,8 @@ std::optional<StoryProblem> RelationReader::read() {
     known[*base] = Term::unknown();
     propagate();
     const bool is_age = story_.has(words_.age_words);
-    unknown = kStoryTexts.fill(is_age ? "unknown_age" : "unknown_of", *base == "ich" ? "dir" : shown[*base]);
+    unknown =
+        kStoryTexts.fill(is_age ? "unknown_age" : "unknown_of", *base == "ich" ? "dir" : capitalized(shown[*base]));
   }
   for (const std::string& name : names)
     if (!known.contains(name)) return refuse(kStoryTexts.fill("not_determined", shown[name]));

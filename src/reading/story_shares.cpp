@@ -58,9 +58,13 @@ std::optional<StoryProblem> shares_of_a_whole(const Story& story) {
                                              [&](std::size_t at) { return story.is(at, words.shares.remains); });
   const bool asks_whole = std::ranges::any_of(std::views::iota(asked.begin, asked.end),
                                               [&](std::size_t at) { return story.is(at, words.shares.whole_asked); });
-  if (!says_left && !asks_whole) return std::nullopt;
-  std::optional<Term> rest = Term::unknown();
-  for (const Share& share : shares) {
+  // "ein drittel geht für miete drauf, das sind 900 euro": the share itself, not what is left.
+  const bool names_the_share = shares.size() == 1 && !shares.front().of_rest && !says_left &&
+                               left.begin + 1 < *remainder && story.is(left.begin, {"das", "dies", "dass"}) &&
+                               story.is(left.begin + 1, {"sind", "ist", "waren", "war", "macht", "machte"});
+  if (!says_left && !asks_whole && !names_the_share) return std::nullopt;
+  std::optional<Term> rest = names_the_share ? times(Term::unknown(), shares.front().part) : Term::unknown();
+  for (const Share& share : names_the_share ? std::vector<Share>{} : shares) {
     if (!rest) return std::nullopt;
     if (share.of_rest) {
       const auto kept = whole(1) - share.part;

@@ -14,6 +14,7 @@
 #include "support/assets.h"
 #include "support/numbers.h"
 #include "support/text.h"
+#include "support/unicode.h"
 
 namespace oxel::story_reading {
 
@@ -229,6 +230,12 @@ struct Story {
 struct Clause {
   std::size_t begin = 0, end = 0;
 };
+
+/// "Tochter" for "tochter": a name as a reply shows it.
+inline std::string capitalized(std::string_view name) {
+  const std::string_view first = first_chars(name, 1);
+  return to_upper(first) + std::string(name.substr(first.size()));
+}
 
 /// Where the question begins: "wie viele ...", "aus wie vielen ...".
 inline std::optional<std::size_t> question_start(const Story& story) {
