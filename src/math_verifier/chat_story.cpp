@@ -62,6 +62,13 @@ MathReport work_out_story(MathDemoState& state, const StoryProblem& problem, std
   if (!report.is_valid_and_consistent || report.solutions.size() != 1 ||
       std::abs(report.solutions.front() - exact) > 1e-9 * std::max(1.0, std::abs(exact)))
     return not_read(state, message, kStoryReplies.text("not_confirmed"));
+  // A negative age, count or time answers no story: "vor wie vielen jahren" that lies in the future.
+  for (const StoryAnswer& answer : problem.answers) {
+    const auto value =
+        (answer.per_x * problem.solution).and_then([&](const Fraction& ax) { return ax + answer.offset; });
+    if (!value || value->numerator() < 0)
+      return not_read(state, message, kStoryReplies.fill("negative", exact_text(problem.solution)));
+  }
   Texts terms;
   for (const auto& [who, term] : problem.terms)
     terms.push_back(kStoryReplies.fill("term", capitalized(who), shown(term)));

@@ -1,10 +1,20 @@
 #pragma once
 
-/// Word problems told as a story, whose answer is an unknown set up from the words: ages ("tom ist 3 mal so alt wie
-/// seine tochter, zusammen sind sie 48"), amounts that are more, less or so many times another's, consecutive numbers,
-/// two who work together, and a number thought of ("verdopple sie, zieh 7 ab, kommt 25 raus"). The story is read into
-/// one linear equation in one unknown `x`, by substitution as at school, for the equation engine to solve; the reply
-/// shows that equation. The words are data in assets/reading/story_words.json.
+/// Word problems told as a story, whose answer is an unknown set up from the words:
+///
+/// - ages and amounts compared: "tom ist 3 mal so alt wie seine tochter, zusammen sind sie 48", "anna hat 8 € mehr
+///   als ben", "in 5 jahren ist sie doppelt so alt wie er", "in wie vielen jahren ...";
+/// - consecutive numbers, and two numbers by their sum and difference;
+/// - a number thought of and what is done to it: "verdopple sie, zieh 7 ab, kommt 25 raus";
+/// - two who work together, or a pipe that fills and one that drains;
+/// - two who move towards each other, or one who sets off later and catches up;
+/// - two kinds of animals by heads and legs, of coins, notes or tickets by count and value;
+/// - shares taken from a whole or from what is left, back to the whole;
+/// - mixtures by price or by share, and water added to thin one.
+///
+/// The story is read into one linear equation in one unknown `x`, by substitution as at school, for the equation
+/// engine to solve; the reply shows that equation. A story that does not determine its answer is told which part is
+/// missing, and no number is given. The words are data in assets/reading/story_words.json.
 
 #include <optional>
 #include <string>
