@@ -36,6 +36,7 @@ class RelationReader {
   std::set<std::size_t> used_words_;
   std::optional<std::size_t> question_clause_;
   std::vector<std::size_t> group_numbers_;
+  std::string unit_;
 
   void split();
   bool is_name(std::size_t at) const;
@@ -88,8 +89,9 @@ bool RelationReader::is_name(std::size_t at) const {
 }
 
 std::optional<std::size_t> RelationReader::name_before(const Clause& clause, std::size_t at) const {
-  for (std::size_t back = at; back > clause.begin; --back)
-    if (is_name(back - 1) || is_pronoun(back - 1)) return back - 1;
+  // The subject comes first: "ich arbeite 3 stunden mehr", "es sind 4 mädchen mehr", "vor 5 jahren war peter".
+  for (std::size_t ahead = clause.begin; ahead < at; ++ahead)
+    if (is_name(ahead) || is_pronoun(ahead)) return ahead;
   return std::nullopt;
 }
 
@@ -211,6 +213,10 @@ bool RelationReader::read_clause(std::size_t index) {
            (at + 2 < *number && story_.word(at + 2) == "und" && !is_name(at + 1))))
         statement.members.push_back(at);
     used_numbers_.insert(*number);
+    // "zusammen 70 stunden": the unit of the answers.
+    if (*number + 1 < clause.end)
+      for (const auto& [name, shown] : words_.shares.shown_units)
+        if (story_.word(*number + 1) == name) unit_ = shown;
     statements_.push_back(statement);
     return true;
   }
@@ -265,9 +271,16 @@ std::optional<StoryProblem> RelationReader::read() {
     for (const std::size_t member : statement.members) add_name(story_.word(member), member);
   const std::size_t told_names = names.size();
   // "wie alt ist die tochter, wenn der vater dreimal so alt ist wie sie": whom the question names is in the story.
-  if (question_clause_)
-    for (std::size_t at = clauses_[*question_clause_].begin; at < clauses_[*question_clause_].end; ++at)
+  // Not where the question names one of the story already: "wie viel arbeite ich" is about "ich".
+  if (question_clause_) {
+    const Clause& asked_clause = clauses_[*question_clause_];
+    const auto told = std::views::iota(asked_clause.begin, asked_clause.end);
+    const bool names_told = std::ranges::any_of(told, [&](std::size_t at) {
+      return story_.is(at, words_.me) || std::ranges::find(names, story_.word(at)) != names.end();
+    });
+    for (std::size_t at = asked_clause.begin; at < asked_clause.end && !names_told; ++at)
       if (is_name(at)) add_name(story_.word(at), at);
+  }
   const auto gender_of = [&](const std::string& name) {
     return is_one_of(name, words_.masculine) ? 'm' : is_one_of(name, words_.feminine) ? 'f' : '?';
   };
@@ -344,6 +357,12 @@ std::optional<StoryProblem> RelationReader::read() {
   std::vector<std::string> asked;
   const bool shift_asked = std::ranges::any_of(statements_, [](const Statement& s) { return s.shift_is_unknown; });
   if (!shift_asked) {
+    // A name of the story, else the first word that could be one.
+    for (std::size_t at = question.begin; at < question.end && asked.empty(); ++at) {
+      if (story_.is(at, words_.groups)) break;
+      if (story_.is(at, words_.me) || (is_name(at) && std::ranges::find(names, story_.word(at)) != names.end()))
+        asked.push_back(story_.is(at, words_.me) ? std::string("ich") : story_.word(at));
+    }
     for (std::size_t at = question.begin; at < question.end && asked.empty(); ++at) {
       if (story_.is(at, words_.groups)) break;
       if (is_name(at) || is_pronoun(at)) {
@@ -488,11 +507,12 @@ std::optional<StoryProblem> RelationReader::read() {
   }
   for (const std::string& name : asked) {
     const Term& term = known.at(name);
-    const std::string who = name == "ich" ? "" : shown[name];
+    const std::string who = name != "ich" ? shown[name] : is_age ? "" : kStoryTexts.text("you");
     problem.answers.push_back({who, term.a, term.b,
                                is_age     ? (name == "ich" ? "age_you" : "age")
                                : is_money ? "money"
-                                          : "count"});
+                                          : "count",
+                               is_age || is_money ? "" : unit_});
   }
   for (std::size_t at = 0; at < story_.tokens.size(); ++at)
     if (used_numbers_.contains(at)) problem.reading.use(story_.tokens[at].span);
