@@ -213,6 +213,11 @@ struct Story {
         length = 2;
         return value_of(*tokens[at].number);
       }
+      // "8-mal", "3-fache".
+      if (at + 2 < tokens.size() && word(at + 1) == "-" && is(at + 2, words.times_suffixes)) {
+        length = 3;
+        return value_of(*tokens[at].number);
+      }
       return std::nullopt;
     }
     for (const auto& [name, value] : words.times)
