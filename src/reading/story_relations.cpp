@@ -236,11 +236,28 @@ bool RelationReader::read_clause(std::size_t index) {
 
 std::optional<StoryProblem> RelationReader::read() {
   split();
+  std::optional<std::size_t> not_read;
   for (std::size_t index = 0; index < clauses_.size(); ++index)
-    if (!read_clause(index)) return std::nullopt;
+    if (!read_clause(index) && !not_read) not_read = index;
   const bool relates = std::ranges::any_of(statements_, [](const Statement& statement) {
     return statement.relation == Relation::Times || statement.relation == Relation::Plus;
   });
+  // A comparison "als" or "wie" someone else makes it a story; a part of it that did not read is named, and no other
+  // reader takes its numbers for something else.
+  if (not_read) {
+    const bool compares = std::ranges::any_of(statements_, [](const Statement& statement) {
+      return (statement.relation == Relation::Times || statement.relation == Relation::Plus) && statement.object;
+    });
+    if (!compares || !question_clause_) return std::nullopt;
+    const Clause& part = clauses_[*not_read];
+    StoryProblem problem;
+    problem.missing = kStoryTexts.fill("part_unread", story_.message.substr(story_.tokens[part.begin].span.begin,
+                                                                            story_.tokens[part.end - 1].span.end -
+                                                                                story_.tokens[part.begin].span.begin));
+    for (std::size_t at = 0; at < story_.tokens.size(); ++at)
+      if (story_.is_number(at)) problem.reading.use(story_.tokens[at].span);
+    return problem;
+  }
   // Without a question only a total makes it a story to solve: "mein vater ist dreimal so alt wie ich, zusammen sind
   // wir 60"; "er ist doppelt so alt wie sein sohn, der ist 20" is only told.
   const bool sums = std::ranges::any_of(statements_, [](const Statement& statement) {
