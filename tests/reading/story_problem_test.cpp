@@ -76,16 +76,19 @@ TEST(StoryProblem, ReadsTheEquationAndAnswersForWhomTheQuestionAsks) {
 }
 
 TEST(StoryProblem, SaysWhatIsMissingWhereTheStoryDoesNotDetermineTheAnswer) {
-  for (const char* message :
-       {"mein sohn ist 3 mal so alt wie meine tochter. wie alt ist sie",
-        "tom ist 3 mal so alt wie lisa, zusammen sind sie 48, und tom ist 40. wie alt ist lisa",
-        "zwei aufeinanderfolgende gerade zahlen haben die summe 45",
-        "ich denk mir eine zahl und verdopple sie. welche zahl ist es",
-        "zwei autos fahren sich entgegen, eins mit 80 km/h, das andere mit 70 km/h. wann treffen sie sich",
-        "ein auto fährt mit 90 km/h los, 1 stunde später ein rad mit 20 km/h hinterher. wann holt es ein",
-        "hühner und kaninchen haben zusammen 94 beine. wie viele kaninchen",
-        "im stall sind hühner und kühe, 10 köpfe und 50 beine. wie viele kühe",
-        "ein zulauf füllt den tank in 6 h, ein abfluss leert ihn in 4 h. beide offen, wann ist er voll"}) {
+  for (
+      const char* message :
+      {"mein sohn ist 3 mal so alt wie meine tochter. wie alt ist sie",
+       "tom ist 3 mal so alt wie lisa, zusammen sind sie 48, und tom ist 40. wie alt ist lisa",
+       "zwei aufeinanderfolgende gerade zahlen haben die summe 45",
+       "ich denk mir eine zahl und verdopple sie. welche zahl ist es",
+       "zwei autos fahren sich entgegen, eins mit 80 km/h, das andere mit 70 km/h. wann treffen sie sich",
+       "ein auto fährt mit 90 km/h los, 1 stunde später ein rad mit 20 km/h hinterher. wann holt es ein",
+       "hühner und kaninchen haben zusammen 94 beine. wie viele kaninchen",
+       "im stall sind hühner und kühe, 10 köpfe und 50 beine. wie viele kühe",
+       "ein zulauf füllt den tank in 6 h, ein abfluss leert ihn in 4 h. beide offen, wann ist er voll",
+       "ein brett ist 2,40 m lang und wird in zwei stücke gesägt, das eine ist 60 cm länger als das andere. wie lang ist "
+       "das kürzere"}) {
     const auto problem = story_problem_in(message);
     ASSERT_TRUE(problem) << message;
     EXPECT_NE(problem->missing, "") << message;
