@@ -11,6 +11,7 @@
 #include "math_verifier/chat_formula.h"
 #include "math_verifier/chat_offers.h"
 #include "math_verifier/chat_shape_ratio.h"
+#include "math_verifier/chat_story.h"
 #include "math_verifier/evaluator.h"
 #include "math_verifier/examples.h"
 #include "math_verifier/texts.h"
@@ -867,6 +868,10 @@ std::optional<MathChatAnswer> shared_answer(MathDemoState& state, std::string_vi
 std::optional<MathChatAnswer> read_math_message(MathDemoState& state, std::string_view message,
                                                 std::uint64_t now_epoch_sec) {
   message = trim(message);
+  // "tom ist 3 mal so alt wie seine tochter, zusammen sind sie 48": a story read into an equation before any reader
+  // takes its numbers for a sum or a share.
+  if (auto story = story_problem_in(message))
+    return MathChatAnswer{work_out_story(state, *story, message), std::move(story->reading)};
   if (const auto rounding = rounding_asked(message)) return rounded_answer(state, message, *rounding, now_epoch_sec);
   // "rezept für 4 personen ... für 6": every amount scaled, before a group reads the people as sharing a cost.
   if (auto question = recipe_question_in(message))

@@ -14,6 +14,9 @@ namespace oxel {
 
 /// Answers a German message, with the first of these that applies:
 ///
+/// 0. A word problem told as a story is read into one equation that the verifier solves: "tom ist 3 mal so alt wie
+///    seine tochter, zusammen sind sie 48", "einer braucht 6 stunden, der andere 4, zusammen?"
+///    (reading/story_problem.h).
 /// 1. Amounts with units are converted or measured: "5 Meilen in km", "wie viele Minuten hat eine Woche", "3 m lang
 ///    und 1,5 m breit", a speed, a travel time, the rule of three. The result is exact and in the unit asked for, SI
 ///    beside it; a unit that is not known or does not fit is said to be so in one sentence.
