@@ -16,6 +16,7 @@
 #include "math_verifier/tokenizer.h"
 #include "math_verifier/verifier.h"
 #include "reading/amounts.h"
+#include "reading/bill.h"
 #include "reading/calendar_dates.h"
 #include "reading/clock_times.h"
 #include "reading/consumption.h"
@@ -804,8 +805,8 @@ std::optional<MathChatAnswer> shared_answer(MathDemoState& state, std::string_vi
   return answer;
 }
 
-std::optional<MathChatAnswer> read_math_message(MathDemoState& state, std::string_view message) {
-  message = trim(message);
+/// The message without blanks around it; the spans of what was read stand in it.
+std::optional<MathChatAnswer> read_trimmed_message(MathDemoState& state, std::string_view message) {
   if (const auto rounding = rounding_asked(message)) return rounded_answer(state, message, *rounding);
   // "rezept für 4 personen ... für 6": every amount scaled, before a group reads the people as sharing a cost.
   if (auto question = recipe_question_in(message))
@@ -819,6 +820,13 @@ std::optional<MathChatAnswer> read_math_message(MathDemoState& state, std::strin
   // "durchschnitt von 3, 7 und 12": numbers listed in a sentence, before any reader takes them for a sum.
   if (auto question = list_question_in(message))
     return MathChatAnswer{work_out_list(state, *question, message), std::move(question->reading)};
+  // "pizza für 38,40 und 4 getränke à 3,50": things and counts at a price each, added up, before a reader takes two
+  // of the numbers for a rule of three.
+  if (auto bill = bill_in(message)) {
+    if (!bill->missing.empty())
+      return MathChatAnswer{unread(state, "read_message", message, bill->missing), std::move(bill->reading)};
+    return MathChatAnswer{work_out_price(state, *bill), std::move(bill->reading)};
+  }
   if (auto count = affordable_count_in(message))
     if (auto report = work_out_affordable(state, *count))
       return MathChatAnswer{std::move(*report), std::move(count->reading)};
@@ -982,6 +990,18 @@ std::optional<MathChatAnswer> read_math_message(MathDemoState& state, std::strin
     return computed_from(unread(state, "verify_or_solve", message, *question), message, {});
   if (const auto id = example_for(words)) return computed_from(show_example(state, *id, message), message, {});
   return std::nullopt;
+}
+
+std::optional<MathChatAnswer> read_math_message(MathDemoState& state, std::string_view message) {
+  // "          , pizza 12,50 und ...": what stood before the trimmed text keeps its place in the message.
+  const std::string_view trimmed = trim(message);
+  std::optional<MathChatAnswer> answer = read_trimmed_message(state, trimmed);
+  if (answer)
+    for (TextSpan& span : answer->reading.used) {
+      span.begin += static_cast<std::size_t>(trimmed.data() - message.data());
+      span.end += static_cast<std::size_t>(trimmed.data() - message.data());
+    }
+  return answer;
 }
 
 std::optional<MathReport> answer_math_message(MathDemoState& state, std::string_view message) {
