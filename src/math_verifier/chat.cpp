@@ -692,20 +692,45 @@ std::vector<double> numbers_of_notation(std::string_view text) {
   return numbers;
 }
 
+/// The kinds of quantity whose units a sum in the verifier's notation names: "2 m - 40 cm" names lengths.
+std::set<std::string> quantities_of_notation(std::string_view text) {
+  std::set<std::string> quantities;
+  for (const std::string_view word :
+       split_words(text, [](char32_t c) { return c == ' ' || c == '(' || c == ')' || c == '*' || c == '+'; }))
+    if (is_ascii_digit(word.front()))
+      continue;
+    else if (const ChatUnit* unit = chat_unit_for_symbol(word))
+      quantities.insert(unit->quantity);
+    else if (const ChatUnit* spelled = unit_spelled(folded_for_units(word)))
+      quantities.insert(spelled->quantity);
+  return quantities;
+}
+
 MathChatAnswer computed_from(MathReport report, std::string_view message,
                              std::initializer_list<std::string_view> texts) {
   MathChatAnswer answer{.report = std::move(report)};
   std::vector<double> values;
-  for (const std::string_view text : texts) std::ranges::copy(numbers_of_notation(text), std::back_inserter(values));
-  use_numbers_of_value(answer.reading, message, values);
+  std::set<std::string> quantities;
+  for (const std::string_view text : texts) {
+    std::ranges::copy(numbers_of_notation(text), std::back_inserter(values));
+    quantities.merge(quantities_of_notation(text));
+  }
+  use_numbers_of_value(answer.reading, message, values, UnitsTaken::No);
+  // A number was taken with its unit where the sum computes in units of that kind; "2 - 40 - 75" took none.
+  for (const NumberPart& number : numbers_in(message))
+    if (const auto unit = unit_behind(message, number.span);
+        unit && answer.reading.has_used(number.span) && quantities.contains(unit->quantity))
+      answer.reading.use(unit->span);
   return answer;
 }
 
 MathChatAnswer computed_from(MathReport report, std::string_view message, const FormulaRequest& request) {
   MathChatAnswer answer = computed_from(std::move(report), message, {request.equation});
+  // A formula binds amounts with their units, "5 h" a day for "7 d" as well: each source was read with them.
   for (const std::string& source : request.sources) {
-    const MathChatAnswer bound = computed_from({}, message, {source});
-    std::ranges::copy(bound.reading.used, std::back_inserter(answer.reading.used));
+    Reading bound;
+    use_numbers_of_value(bound, message, numbers_of_notation(source));
+    std::ranges::copy(bound.used, std::back_inserter(answer.reading.used));
   }
   return answer;
 }
