@@ -28,6 +28,7 @@
 #include "reading/recipe_scaling.h"
 #include "reading/rounding.h"
 #include "reading/shopping.h"
+#include "reading/supplies.h"
 #include "reading/trip_legs.h"
 #include "support/clock.h"
 #include "support/fraction.h"
@@ -206,6 +207,19 @@ MathReport work_out_price(MathDemoState& state, const PriceQuestion& question) {
                               (is_rounded ? amount.substr(std::string_view("≈ ").size()) : amount) + " " +
                                   (question.is_percent ? "%" : question.unit));
   return reworded(state, std::move(report), line);
+}
+
+/// "(150 · 2) / 20 = 15", and the whole containers that takes where it is not whole: "9 Kisten".
+MathReport work_out_supply(MathDemoState& state, const SupplyQuestion& question) {
+  MathReport report = work_out_asked(state, question.sum, question.shown, question.unit);
+  if (question.is_money) return with_cents(state, std::move(report), true);
+  const auto value = exact_value_of(report.input_expression);
+  if (question.containers.empty() || !report.is_valid_and_consistent || !value || value->is_whole()) return report;
+  const double whole = std::ceil(value->to_double() - 1e-9);
+  const std::string amount = german_amount(*value);
+  std::string prose = kMathVerifierTexts.fill("whole_containers", plain_number(whole), question.containers,
+                                              question.shown, amount.starts_with("≈ ") ? amount : "= " + amount);
+  return reworded(state, std::move(report), std::move(prose));
 }
 
 /// A report of what could not be read, in one German sentence.
@@ -833,6 +847,13 @@ std::optional<MathChatAnswer> shared_answer(MathDemoState& state, std::string_vi
 /// The message without blanks around it; the spans of what was read stand in it.
 std::optional<MathChatAnswer> read_trimmed_message(MathDemoState& state, std::string_view message) {
   if (const auto rounding = rounding_asked(message)) return rounded_answer(state, message, *rounding);
+  // "150 gäste, jeder trinkt 2 flaschen, eine kiste hat 20 flaschen, wie viele kisten": each number by its role,
+  // before a group reads "jeder" as asking what one of the guests pays.
+  if (auto supply = supply_question_in(message)) {
+    if (!supply->missing.empty())
+      return MathChatAnswer{unread(state, "read_message", message, supply->missing), std::move(supply->reading)};
+    return MathChatAnswer{work_out_supply(state, *supply), std::move(supply->reading)};
+  }
   // "rezept für 4 personen ... für 6": every amount scaled, before a group reads the people as sharing a cost.
   if (auto question = recipe_question_in(message))
     return MathChatAnswer{work_out_recipe(state, *question), std::move(question->reading)};
