@@ -24,6 +24,7 @@
 #include "reading/group_size.h"
 #include "reading/list_statistics.h"
 #include "reading/math_words.h"
+#include "reading/percent_question.h"
 #include "reading/price_question.h"
 #include "reading/recipe_scaling.h"
 #include "reading/rounding.h"
@@ -988,6 +989,9 @@ std::optional<MathChatAnswer> read_trimmed_message(MathDemoState& state, std::st
     return MathChatAnswer{work_out_price(state, *question), std::move(question->reading)};
   // "18 euro die stunde, 25 stunden die woche": amounts per period before any conversion of their units.
   if (auto question = periodic_amount_in(message))
+    return MathChatAnswer{work_out_price(state, *question), std::move(question->reading)};
+  // "6 % steigung über 3,5 km, wie viele meter": a rise, before "3,5 km ... meter" is taken for a conversion alone.
+  if (auto question = gradient_rise_in(message))
     return MathChatAnswer{work_out_price(state, *question), std::move(question->reading)};
   const std::string text = to_verifier_notation(with_digits(message));
   if (const auto ratio = shape_ratio_asked(text))

@@ -724,15 +724,29 @@ std::optional<PriceQuestion> rise_at_gradient(const PercentText& text) {
     return amount.value.to_double() == plain[0]->number && amount.unit->quantity == "Länge";
   });
   if (length == amounts.end()) return std::nullopt;
-  PriceQuestion found{.sum = fmt::format("{} * {} %", plain[0]->value, rates[0]->value),
+  // "wie viele höhenmeter", "wie viele meter geht es hoch": the rise in the unit asked for, else in that of the way.
+  const ChatUnit* asked = unit_asked_in(with_decimal_points(text.message), "Länge");
+  if (!asked && std::ranges::any_of(text.tokens, [&](const Token& token) {
+        return is_one_of(token.folded, percent_words().metres_of_height);
+      }))
+    asked = chat_unit_for_symbol("m");
+  if (!asked) asked = length->unit;
+  const auto scale = unit_scale(*length->unit) / unit_scale(*asked);
+  const auto digits = scale ? scale->decimal_text() : std::nullopt;
+  if (!digits) return std::nullopt;
+  PriceQuestion found{.sum = asked == length->unit
+                                 ? fmt::format("{} * {} %", plain[0]->value, rates[0]->value)
+                                 : fmt::format("{} * {} * {} %", plain[0]->value, *digits, rates[0]->value),
                       .is_money = false,
-                      .unit = length->unit->symbol};
+                      .unit = asked->symbol};
   use_with_unit(found.reading, text.message, plain[0]->span);
   use_with_unit(found.reading, text.message, rates[0]->span);
   return found;
 }
 
 }  // namespace
+
+std::optional<PriceQuestion> gradient_rise_in(std::string_view message) { return rise_at_gradient(read_text(message)); }
 
 std::optional<PriceQuestion> percent_question_in(std::string_view message) {
   const PercentText text = read_text(message);

@@ -72,6 +72,7 @@ struct PriceWords {
   Texts pieces_asked;
   Texts cents_asked;
   Texts trip_per;
+  Texts round_trip;
   Texts tips;
   Texts tip_totals;
   Texts change_back;
@@ -84,8 +85,8 @@ BOOST_DESCRIBE_STRUCT(PriceWords, (),
                        before, remainder, still_there, gone, vat_included, vat_amount, on_top, savings, interest_only,
                        each, pieces, per, questions, operators, duration_questions, time_nouns, totals, one_of_them,
                        agents, lasts, joining, leaving, earnings, outputs, change_verbs, auxiliaries, pack_price_before,
-                       pack_sizes, pack_counts, pack_per, pieces_asked, cents_asked, trip_per, tips, tip_totals,
-                       change_back, handing_over, standard_vat, vat_words))
+                       pack_sizes, pack_counts, pack_per, pieces_asked, cents_asked, trip_per, round_trip, tips,
+                       tip_totals, change_back, handing_over, standard_vat, vat_words))
 
 const PriceWords& price_words() {
   static const PriceWords words = read_asset<PriceWords>("reading/price_words.json");
@@ -1142,7 +1143,12 @@ std::optional<PriceQuestion> trip_question_in(std::string_view message) {
   } else {
     values.push_back(use->value.to_double());
     values.push_back(100);
-    found.sum = fmt::format("{} * {} / 100", sum_text(use->value), sum_text(distance->value));
+    // "350 km hin und zurück" is driven twice.
+    const std::string folded = folded_for_units(message);
+    const bool both_ways =
+        std::ranges::any_of(lexicon.round_trip, [&](const std::string& words) { return folded.contains(words); });
+    found.sum =
+        fmt::format("{} * {}{} / 100", sum_text(use->value), both_ways ? "2 * " : "", sum_text(distance->value));
     found.is_money = false;
     found.unit = use->unit->symbol;
     if (price) {
