@@ -1,5 +1,6 @@
 #include "reading/bill.h"
 
+#include "reading/clock_times.h"
 #include "reading/number_tokens.h"
 #include "reading/units.h"
 #include "reading/words.h"
@@ -132,6 +133,8 @@ bool is_name(const NumberToken& word) {
 
 std::optional<PriceQuestion> bill_in(std::string_view message) {
   const BillWords& lexicon = bill_words();
+  // "zug fährt 13.52 ab und kommt 17.09 an": times of day, not prices.
+  if (!clock_times_in(message).empty()) return std::nullopt;
   const std::vector<NumberToken> tokens = number_tokens_in(message);
   for (std::size_t index = 0; index < tokens.size(); ++index) {
     const NumberToken& token = tokens[index];

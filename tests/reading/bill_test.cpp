@@ -47,7 +47,8 @@ TEST(Bill, LeavesSumsComparisonsAndChangeToTheirReaders) {
                               "7 äpfel kosten 3,50 € – was kosten 12", "gehalt 3.250 euro, miete 1.180, was bleibt",
                               "schnitzel 14,50 und 2 radler à 3,90, ich zahl mit 30 euro, was krieg ich zurück",
                               "verkaufspreis 120 euro, einkaufspreis 90 euro, handelsspanne in prozent",
-                              "der zug fährt um 6.48 uhr ab und ist um 9.12 uhr da", "pizza 9,50"})
+                              "der zug fährt um 6.48 uhr ab und ist um 9.12 uhr da", "pizza 9,50",
+                              "zug faehrt 13.52 ab und kommt 17.09 an wie lang is die fahrt"})
     EXPECT_FALSE(bill_in(message)) << message;
 }
 
