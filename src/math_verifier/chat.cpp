@@ -15,6 +15,7 @@
 #include "math_verifier/texts.h"
 #include "math_verifier/tokenizer.h"
 #include "math_verifier/verifier.h"
+#include "reading/ages.h"
 #include "reading/amounts.h"
 #include "reading/bill.h"
 #include "reading/calendar_dates.h"
@@ -893,6 +894,9 @@ std::optional<MathChatAnswer> read_trimmed_message(MathDemoState& state, std::st
         question->years, std::move(prose));
     return MathChatAnswer{std::move(report), std::move(question->reading)};
   }
+  // "tom ist 7 jahre älter als lisa. lisa ist 15. wie alt ist tom".
+  if (auto question = age_story_in(message))
+    return MathChatAnswer{work_out_price(state, *question), std::move(question->reading)};
   if (auto question = weekday_asked(message)) {
     if (!question->missing.empty())
       return MathChatAnswer{unread(state, "read_message", message, question->missing), std::move(question->reading)};
