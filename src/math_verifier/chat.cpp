@@ -17,6 +17,7 @@
 #include "math_verifier/verifier.h"
 #include "reading/ages.h"
 #include "reading/amounts.h"
+#include "reading/amounts_left.h"
 #include "reading/bill.h"
 #include "reading/calendar_dates.h"
 #include "reading/clock_times.h"
@@ -993,6 +994,9 @@ std::optional<MathChatAnswer> read_trimmed_message(MathDemoState& state, std::st
     return MathChatAnswer{work_out_price(state, *question), std::move(question->reading)};
   // "18 euro die stunde, 25 stunden die woche": amounts per period before any conversion of their units.
   if (auto question = periodic_amount_in(message))
+    return MathChatAnswer{work_out_price(state, *question), std::move(question->reading)};
+  // "2 m 40 cm, ich säge 75 cm ab, wie viel bleibt": amounts of a kind taken, put together or cut in words.
+  if (auto question = amounts_left_in(message))
     return MathChatAnswer{work_out_price(state, *question), std::move(question->reading)};
   // "6 % steigung über 3,5 km, wie viele meter": a rise, before "3,5 km ... meter" is taken for a conversion alone.
   if (auto question = gradient_rise_in(message))

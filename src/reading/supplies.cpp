@@ -75,13 +75,19 @@ std::optional<SupplyQuestion> supply_question_in(std::string_view message) {
   for (std::size_t index = 0; index + 1 < tokens.size() && !asked; ++index)
     if (is_one_of(tokens[index].folded, {"viel", "viele", "wieviel", "wieviele"}) && is_word(tokens[index + 1]))
       asked = index + 1;
-  if (!asked) return std::nullopt;
-  const ChatUnit* asked_unit = unit_spelled(folded_for_units(tokens[*asked].span.in(message)));
-  const std::string asked_noun = asked_unit ? "" : tokens[*asked].folded;
+  // "was bleibt übrig" asks what is left without "wie viel".
+  const auto remainder_from = [&](std::size_t from) {
+    return std::ranges::any_of(
+        tokens.begin() + static_cast<std::ptrdiff_t>(from), tokens.end(),
+        [&](const NumberToken& token) { return is_word(token) && is_stem_word(token.folded, lexicon.remainder); });
+  };
+  if (!asked && !(std::ranges::any_of(tokens, [](const NumberToken& token) { return token.folded == "was"; }) &&
+                  remainder_from(0)))
+    return std::nullopt;
+  const ChatUnit* asked_unit = asked ? unit_spelled(folded_for_units(tokens[*asked].span.in(message))) : nullptr;
+  const std::string asked_noun = asked && !asked_unit ? tokens[*asked].folded : "";
   const bool asks_containers = !asked_noun.empty() && is_one_of(asked_noun, lexicon.containers);
-  const bool asks_remainder = std::ranges::any_of(
-      tokens.begin() + static_cast<std::ptrdiff_t>(*asked), tokens.end(),
-      [&](const NumberToken& token) { return is_word(token) && is_stem_word(token.folded, lexicon.remainder); });
+  const bool asks_remainder = remainder_from(asked.value_or(0));
   if (!asks_containers && !asked_unit && !asks_remainder) return std::nullopt;
 
   // The clause of each token: from one clause end to the next.
