@@ -866,16 +866,16 @@ std::optional<MathChatAnswer> read_trimmed_message(MathDemoState& state, std::st
     if (!report) return std::nullopt;
     return computed_from(std::move(*report), message, {message});
   }
-  // "durchschnitt von 3, 7 und 12": numbers listed in a sentence, before any reader takes them for a sum.
-  if (auto question = list_question_in(message))
-    return MathChatAnswer{work_out_list(state, *question, message), std::move(question->reading)};
   // "pizza für 38,40 und 4 getränke à 3,50": things and counts at a price each, added up, before a reader takes two
-  // of the numbers for a rule of three.
+  // of the numbers for a rule of three, or the counts for values of a list.
   if (auto bill = bill_in(message)) {
     if (!bill->missing.empty())
       return MathChatAnswer{unread(state, "read_message", message, bill->missing), std::move(bill->reading)};
     return MathChatAnswer{work_out_price(state, *bill), std::move(bill->reading)};
   }
+  // "durchschnitt von 3, 7 und 12": numbers listed in a sentence, before any reader takes them for a sum.
+  if (auto question = list_question_in(message))
+    return MathChatAnswer{work_out_list(state, *question, message), std::move(question->reading)};
   if (auto count = affordable_count_in(message))
     if (auto report = work_out_affordable(state, *count))
       return MathChatAnswer{std::move(*report), std::move(count->reading)};

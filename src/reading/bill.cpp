@@ -29,10 +29,11 @@ struct BillWords {
   Texts paying;
   Texts operators;
   Texts questions;
+  Texts line_totals;
 };
 BOOST_DESCRIBE_STRUCT(BillWords, (),
                       (comment, joins, each, each_after, price_for, tips, rates, declines, declining_words, shares,
-                       divides, paying, operators, questions))
+                       divides, paying, operators, questions, line_totals))
 
 const BillWords& bill_words() {
   static const BillWords words = read_asset<BillWords>("reading/bill_words.json");
@@ -170,6 +171,7 @@ std::optional<PriceQuestion> bill_in(std::string_view message) {
   std::optional<long> sharers;
   std::vector<TextSpan> unpriced, unclear;
   std::size_t things = 0;
+  bool named = false;
   const std::vector<Entry> entries = entries_of(message, tokens);
   const auto use = [&](const NumberToken* number, const TextSpan& unit) {
     bill.reading.use(number->span);
@@ -215,9 +217,11 @@ std::optional<PriceQuestion> bill_in(std::string_view message) {
       bill.reading.use(last->span);
       continue;
     }
-    if (!has_name) return std::nullopt;
+    // "plus 4,80", "3 x 4,99": a price needs no name beside it; a count without price does.
+    if (!has_name && !looks_like_money(message, tokens, last)) return std::nullopt;
+    named |= has_name;
     // "was kosten 12": a count asked about, which a rule of three answers.
-    if (std::ranges::any_of(entry.words, [&](const NumberToken* word) {
+    if (!looks_like_money(message, tokens, last) && std::ranges::any_of(entry.words, [&](const NumberToken* word) {
           return word->span.begin < last->span.begin && is_one_of(word->folded, lexicon.questions);
         }))
       return std::nullopt;
@@ -249,14 +253,19 @@ std::optional<PriceQuestion> bill_in(std::string_view message) {
     const auto price = price_of(message, tokens, last);
     if (!count || !price) return std::nullopt;
     const std::vector<const NumberToken*> between = words_between(first, last);
+    // "2 x schnitzel = 29,00": the price of both, though "x" stands between.
+    const bool line_total = std::ranges::any_of(
+        between, [&](const NumberToken* word) { return is_one_of(word->folded, lexicon.line_totals); });
     const bool each =
-        std::ranges::any_of(between,
-                            [&](const NumberToken* word) {
-                              return is_one_of(word->folded, lexicon.each) || (is_one_of(word->folded, {"pro", "per"}));
-                            }) ||
-        (!between.empty() && is_one_of(between.front()->folded, lexicon.each_after) && between.size() == 1);
-    const bool for_all = std::ranges::any_of(
-        between, [&](const NumberToken* word) { return is_one_of(word->folded, lexicon.price_for); });
+        !line_total &&
+        (std::ranges::any_of(between,
+                             [&](const NumberToken* word) {
+                               return is_one_of(word->folded, lexicon.each) || is_one_of(word->folded, {"pro", "per"});
+                             }) ||
+         (!between.empty() && is_one_of(between.front()->folded, lexicon.each_after) && between.size() == 1));
+    const bool for_all = line_total || std::ranges::any_of(between, [&](const NumberToken* word) {
+                           return is_one_of(word->folded, lexicon.price_for);
+                         });
     // "2 hoch 3", "3 gleich 11": two numbers without money between them are no count and its price.
     if (!each && !looks_like_money(message, tokens, last)) return std::nullopt;
     use(first, {});
@@ -271,7 +280,8 @@ std::optional<PriceQuestion> bill_in(std::string_view message) {
       unclear.push_back({first->span.begin, last->span.end});
     }
   }
-  if (things < 2 && !(things == 1 && (tip_rate || tip_amount))) return std::nullopt;
+  // "2,50 + 4,80" names no thing: a sum for the calculator.
+  if (!named || (things < 2 && !(things == 1 && (tip_rate || tip_amount)))) return std::nullopt;
   if (!unpriced.empty() || !unclear.empty()) {
     if (terms.empty() && unclear.empty()) return std::nullopt;
     Texts quoted;

@@ -178,7 +178,8 @@ std::optional<SupplyQuestion> supply_question_in(std::string_view message) {
   if (asks_containers) {
     if (!costs.empty()) return std::nullopt;
     if (holds.empty()) {
-      if (need_of->noun.empty()) return std::nullopt;
+      // "wie viele kisten bier für 50 leute": without what each one drinks, the people are no content of a crate.
+      if (need_of->noun.empty() || (!heads.empty() && need_of == heads.front())) return std::nullopt;
       found.missing = kSupplyTexts.fill("supply_capacity_missing", "„" + need_of->noun + "“",
                                         "„" + std::string(tokens[*asked].span.in(message)) + "“");
       return found;

@@ -7,7 +7,8 @@
 namespace oxel::testing {
 namespace {
 
-// Totals by hand: 38,40 + 4 · 3,50 = 52,40; 2 · 2,90 + 14,50 = 20,30; 5 · 0,40 + 2 · 0,90 = 3,80.
+// Totals by hand: 38,40 + 4 · 3,50 = 52,40; 2 · 2,90 + 14,50 = 20,30; 5 · 0,40 + 2 · 0,90 = 3,80; a line
+// "2 x schnitzel = 29,00" is the price of both.
 TEST(Bill, AddsThingsAndCountsAtAPriceEachWithATipAndASharing) {
   const std::pair<const char*, const char*> cases[] = {
       {"pizza für 38,40 und 4 getränke à 3,50, was macht das", "52.4"},
@@ -18,6 +19,8 @@ TEST(Bill, AddsThingsAndCountsAtAPriceEachWithATipAndASharing) {
       {"tisch 7: 3 bier je 4,20, 1 wein 5,90, dazu 5 euro trinkgeld, was kommt raus", "23.5"},
       {"2 burger je 11,90 und 2 cola je 3,40, plus 10 % trinkgeld", "33.66"},
       {"3 döner a 6,50 und 3 ayran a 1,80 - teilen durch 3, was zahlt jeder", "8.3"},
+      {"2 x schnitzel = 29,00, 2 x bier = 8,40, summe?", "37.4"},
+      {"was kostet 3 mal 2,50 plus 4,80", "12.3"},
   };
   for (const auto& [message, total] : cases) {
     const auto bill = bill_in(message);
@@ -48,7 +51,7 @@ TEST(Bill, LeavesSumsComparisonsAndChangeToTheirReaders) {
                               "schnitzel 14,50 und 2 radler à 3,90, ich zahl mit 30 euro, was krieg ich zurück",
                               "verkaufspreis 120 euro, einkaufspreis 90 euro, handelsspanne in prozent",
                               "der zug fährt um 6.48 uhr ab und ist um 9.12 uhr da", "pizza 9,50",
-                              "zug faehrt 13.52 ab und kommt 17.09 an wie lang is die fahrt"})
+                              "zug faehrt 13.52 ab und kommt 17.09 an wie lang is die fahrt", "2,50 + 4,80"})
     EXPECT_FALSE(bill_in(message)) << message;
 }
 
