@@ -108,10 +108,21 @@ std::optional<PriceQuestion> amounts_left_in(std::string_view message) {
   if (parts) {
     found.sum = fmt::format("{} / {}", terms.front(), sum_text(*parts));
     found.shown = fmt::format("{} / {}", shown.front(), sum_text(*parts));
+  } else if (asks_whole) {
+    found.sum = join(terms, " + ");
+    found.shown = join(shown, " + ");
   } else {
-    const std::string sign = asks_whole ? " + " : " - ";
-    found.sum = join(terms, sign);
-    found.shown = join(shown, asks_whole ? " + " : " − ");
+    found.sum = join(terms, " - ");
+    found.shown = join(shown, " − ");
+    const auto left = exact_value_of(found.sum);
+    if (!left) return std::nullopt;
+    if (left->to_double() < 0) {
+      // "ich hab 2 m und brauche 3 stücke à 80 cm, wie viel fehlt": what is needed less what is there. Where more is
+      // taken than there was, nothing is left to give.
+      if (!asks_missing || amounts.size() != 2) return std::nullopt;
+      found.sum = terms[1] + " - " + terms[0];
+      found.shown = shown[1] + " − " + shown[0];
+    }
   }
   for (const NumberPart& number : numbers_in(message)) use_with_unit(found.reading, message, number.span);
   return found;

@@ -1225,6 +1225,12 @@ std::optional<PriceQuestion> shopping_list(const PriceText& text) {
     return std::nullopt;
   std::vector<std::string> terms;
   std::vector<const Item*> used;
+  // "ein bus hat 52 plätze, 3 klassen mit je 27 schülern" holds no price: a price has cents or a money sign.
+  const auto is_money = [&](const Item& item) {
+    const std::string_view typed = item.span.in(text.message);
+    return (typed.size() > 3 && (typed[typed.size() - 3] == ',' || typed[typed.size() - 3] == '.')) ||
+           text.near(item.word + 1, item.word + 1, lexicon.money_signs);
+  };
   const auto is_article = [&](std::size_t word) {
     return is_one_of(text.words[word].folded, {"ein", "eine", "einen", "einem", "einer", "nen", "'nen"});
   };
@@ -1248,10 +1254,11 @@ std::optional<PriceQuestion> shopping_list(const PriceText& text) {
                         text.items[index + 1].word - first.word <= 6 && (each || for_all);
     if (counts) {
       const Item& price = text.items[++index];
+      if (!is_money(price)) return std::nullopt;
       terms.push_back(each ? fmt::format("{} * {}", first.value, price.value) : price.value);
       used.push_back(&first);
       used.push_back(&price);
-    } else if (one && first.role == Role::Money) {
+    } else if (one && first.role == Role::Money && is_money(first)) {
       terms.push_back(first.value);
       used.push_back(&first);
     } else {

@@ -86,9 +86,7 @@ std::optional<SupplyQuestion> supply_question_in(std::string_view message) {
     return std::nullopt;
   const ChatUnit* asked_unit = asked ? unit_spelled(folded_for_units(tokens[*asked].span.in(message))) : nullptr;
   const std::string asked_noun = asked && !asked_unit ? tokens[*asked].folded : "";
-  const bool asks_containers = !asked_noun.empty() && is_one_of(asked_noun, lexicon.containers);
   const bool asks_remainder = remainder_from(asked.value_or(0));
-  if (!asks_containers && !asked_unit && !asks_remainder) return std::nullopt;
 
   // The clause of each token: from one clause end to the next.
   std::vector<std::size_t> clause(tokens.size());
@@ -101,6 +99,16 @@ std::optional<SupplyQuestion> supply_question_in(std::string_view message) {
       if (clause[index] == clause[at] && index != at && test(tokens[index], index)) return true;
     return false;
   };
+  // "ein blech ergibt 16 stücke, wie viele bleche": what is asked for is a container where a clause tells what one
+  // holds, as surely as where the word is a known container.
+  const bool tells_what_one_holds =
+      !asked_noun.empty() && std::ranges::any_of(std::views::iota(std::size_t{0}, tokens.size()), [&](std::size_t at) {
+        return at != *asked && is_word(tokens[at]) && same_noun(tokens[at].folded, asked_noun) &&
+               in_clause(at, [](const NumberToken& other, std::size_t) { return other.number.has_value(); });
+      });
+  const bool asks_containers =
+      !asked_noun.empty() && (is_one_of(asked_noun, lexicon.containers) || tells_what_one_holds);
+  if (!asks_containers && !asked_unit && !asks_remainder) return std::nullopt;
 
   std::vector<Told> told;
   for (std::size_t index = 0; index < tokens.size(); ++index) {
@@ -121,7 +129,10 @@ std::optional<SupplyQuestion> supply_question_in(std::string_view message) {
     const bool names_container = !asked_noun.empty() && in_clause(index, [&](const NumberToken& other, std::size_t) {
       return is_word(other) && same_noun(other.folded, asked_noun);
     });
-    const bool of_people = is_stem_word(noun, lexicon.people);
+    // "wir sind 12": the heads, named by who they are.
+    const bool we_are = index >= 2 && is_one_of(tokens[index - 2].folded, {"wir", "sind"}) &&
+                        is_one_of(tokens[index - 1].folded, {"sind", "waren", "wir"});
+    const bool of_people = is_stem_word(noun, lexicon.people) || we_are;
     const bool each =
         (index > 0 && is_one_of(tokens[index - 1].folded, lexicon.each)) ||
         in_clause(index, [&](const NumberToken& other, std::size_t at) {
