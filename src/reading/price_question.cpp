@@ -247,6 +247,15 @@ PriceText read_roles(std::string_view message) {
               is_one_of(words[index + 2].folded, lexicon.each) && words[index + 3].number &&
               !begins_any(behind, lexicon.money_signs)))
       role = Role::Count;
+    // "à 40 cent": money in cents, in euros for the sum, the unit read with it.
+    if (role == Role::Money && index + 1 < words.size() && !words[index + 1].number)
+      if (const ChatUnit* unit = unit_spelled(folded_for_units(words[index + 1].span.in(message)));
+          unit && unit->quantity == "Geldbetrag" && unit_scale(*unit) != *Fraction::of(1, 1))
+        if (const auto value = Fraction::from_decimal(plain_number(number.value)))
+          if (const auto euros = *value * unit_scale(*unit)) {
+            text.items.push_back({role, sum_text(*euros), index, {number.span.begin, words[index + 1].span.end}});
+            continue;
+          }
     if (role == Role::Rate && number.value < 0) {
       NumberPart positive = number;
       positive.value = -number.value;
@@ -591,9 +600,12 @@ std::optional<PriceQuestion> rule_of_three(const PriceText& text) {
   std::ranges::sort(numbers, {}, &Item::word);
   // "5 hefte à 1,20", "4 getränke je 3,50": a price of each piece, which no count scales; a bill of such items is
   // added, and a count asked of them costs that many pieces.
+  // "6 eier zu je 30 ct": the count a few words before.
   const auto is_each_price = [&](const Item* item) {
-    return item->word >= 2 && is_one_of(text.words[item->word - 1].folded, {"a", "à", "je"}) &&
-           (text.words[item->word - 2].number || (item->word >= 3 && text.words[item->word - 3].number));
+    if (item->word < 2 || !is_one_of(text.words[item->word - 1].folded, {"a", "à", "je"})) return false;
+    for (std::size_t back = 2; back <= 4 && back <= item->word; ++back)
+      if (text.words[item->word - back].number) return true;
+    return false;
   };
   if (std::ranges::any_of(numbers, is_each_price)) {
     if (!is_each_price(numbers[1]) || is_each_price(numbers[2]) || !text.has(lexicon.questions)) return std::nullopt;

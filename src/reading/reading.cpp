@@ -158,11 +158,13 @@ std::vector<TextSpan> unread_parts(std::string_view message, const Reading& read
   std::vector<std::optional<UnitBehind>> units;
   for (const NumberPart& number : numbers) units.push_back(unit_behind(message, number.span));
   // "2 m 40 cm", "3 stunden 45 min", "40 cent und 0,90 euro": where a kind of quantity comes in several units, a
-  // number computed with apart from its unit is taken in the wrong one.
+  // number computed with apart from its unit is taken in the wrong one. A bare price is in euros, so "40 cent" is
+  // another unit of money already.
   const auto in_several_units = [&](const UnitBehind& unit) {
-    return std::ranges::any_of(units, [&](const std::optional<UnitBehind>& other) {
-      return other && other->quantity == unit.quantity && other->symbol != unit.symbol;
-    });
+    return (unit.quantity == "Geldbetrag" && unit.symbol != "€") ||
+           std::ranges::any_of(units, [&](const std::optional<UnitBehind>& other) {
+             return other && other->quantity == unit.quantity && other->symbol != unit.symbol;
+           });
   };
   std::vector<TextSpan> unread;
   for (std::size_t index = 0; index < numbers.size(); ++index) {

@@ -51,6 +51,9 @@ TEST(Reading, TakesANumberWithoutItsUnitAsUnreadWhereItsKindComesInSeveralUnits)
   EXPECT_THAT(unread_of("5 brötchen zu je 40 cent und 2 brezeln je 0,90 euro", false), ElementsAre("40", "0,90"));
   EXPECT_THAT(unread_of("ein brett ist 2 m 40 cm lang, ich säge 75 cm ab", true), ElementsAre());
   EXPECT_THAT(unread_of("ein beet 3 m und 4 m, 12 pflanzen", false), ElementsAre());
+  // A bare price is in euros: cents alone are another unit already.
+  EXPECT_THAT(unread_of("3 brötchen à 40 cent, was kosten 7", false), ElementsAre("40"));
+  EXPECT_THAT(unread_of("3 brötchen à 40 €, was kosten 7", false), ElementsAre());
   // Values handed over as computed with were read with their units; a sum of bare numbers was not.
   const std::string message = "2 m 40 cm und 75 cm";
   const double values[] = {2, 40, 75};
