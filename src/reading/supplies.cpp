@@ -40,6 +40,12 @@ bool same_noun(std::string_view a, std::string_view b) {
   return x.compare(0, needed, y, 0, needed) == 0;
 }
 
+/// "luftballons" and "ballons": a compound and its last part name one thing.
+bool is_compound_of(std::string_view a, std::string_view b) {
+  const std::string_view longer = a.size() >= b.size() ? a : b, shorter = a.size() >= b.size() ? b : a;
+  return shorter.size() >= 4 && longer.ends_with(shorter);
+}
+
 bool is_word(const NumberToken& token) {
   return !token.number && std::ranges::any_of(to_chars(token.folded), is_alphabetic);
 }
@@ -200,6 +206,7 @@ std::optional<SupplyQuestion> supply_question_in(std::string_view message) {
     const bool alike = (one.unit == nullptr) == (need_of->unit == nullptr) &&
                        (!one.unit || one.unit->quantity == need_of->unit->quantity) &&
                        (one.unit || one.noun.empty() || need_of->noun.empty() || same_noun(one.noun, need_of->noun) ||
+                        is_compound_of(one.noun, need_of->noun) ||
                         (is_stem_word(one.noun, lexicon.people) && is_stem_word(need_of->noun, lexicon.people)));
     if (!alike || one.value == Fraction()) return std::nullopt;
     found.sum = fmt::format("{} / {}", need_sum.contains(' ') ? "(" + need_sum + ")" : need_sum, decimal(one.value));

@@ -8,7 +8,7 @@ namespace oxel::testing {
 namespace {
 
 // By hand: 150 · 2 / 20 = 15; 100 · 2 / 24 = 25/3; 235 / 50 = 4,7; 9 / 2 = 4,5; 18 · 0,25 kg = 4,5 kg;
-// 24 · 12,50 − 240 = 60; 12 · 2 / 16 = 3/2.
+// 24 · 12,50 − 240 = 60; 12 · 2 / 16 = 3/2; 20 · 3 / 25 = 12/5.
 TEST(Supplies, GivesEachNumberItsRoleByTheWordsAroundIt) {
   const std::tuple<const char*, const char*, const char*> cases[] = {
       {"für die party kommen 150 gäste, jeder trinkt 2 flaschen, eine kiste hat 20 flaschen, wie viele kisten", "15",
@@ -20,6 +20,7 @@ TEST(Supplies, GivesEachNumberItsRoleByTheWordsAroundIt) {
       {"jeder gast isst 250 g fleisch, 18 gäste, wie viel kg fleisch", "9/2", ""},
       {"jeder der 24 schüler zahlt 12,50 euro, der bus kostet 240 euro, wie viel bleibt übrig", "60", ""},
       {"jeder bekommt 2 stück kuchen, wir sind 12, ein blech ergibt 16 stücke, wie viele bleche", "3/2", "Bleche"},
+      {"20 kinder, jedes kind bekommt 3 luftballons, eine tüte hat 25 ballons, wie viele tüten", "12/5", "Tüten"},
   };
   for (const auto& [message, value, containers] : cases) {
     const auto question = supply_question_in(message);
