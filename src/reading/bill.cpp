@@ -284,13 +284,8 @@ std::optional<PriceQuestion> bill_in(std::string_view message) {
   if (!named || (things < 2 && !(things == 1 && (tip_rate || tip_amount)))) return std::nullopt;
   if (!unpriced.empty() || !unclear.empty()) {
     if (terms.empty() && unclear.empty()) return std::nullopt;
-    Texts quoted;
-    for (const TextSpan& span : unpriced.empty() ? unclear : unpriced)
-      quoted.push_back("„" + std::string(span.in(message)) + "“");
-    const std::string list = quoted.size() == 1
-                                 ? quoted.front()
-                                 : join(std::span(quoted).first(quoted.size() - 1), ", ") + " und " + quoted.back();
-    bill.missing = kBillTexts.fill(unpriced.empty() ? "bill_each_or_all" : "bill_price_missing", list);
+    bill.missing = kBillTexts.fill(unpriced.empty() ? "bill_each_or_all" : "bill_price_missing",
+                                   quoted_parts(message, unpriced.empty() ? unclear : unpriced));
     return bill;
   }
   bill.sum = join(terms, " + ");

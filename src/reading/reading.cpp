@@ -182,13 +182,15 @@ std::string unread_sentence(std::string_view message, const std::vector<TextSpan
   return unread_phrases_sentence(message, phrases);
 }
 
-std::string unread_phrases_sentence(std::string_view message, const std::vector<TextSpan>& phrases) {
+std::string quoted_parts(std::string_view message, const std::vector<TextSpan>& phrases) {
   Texts quoted;
   for (const TextSpan& span : phrases) quoted.push_back("„" + std::string(span.in(message)) + "“");
-  const std::string list = quoted.size() == 1
-                               ? quoted.front()
-                               : join(std::span(quoted).first(quoted.size() - 1), ", ") + " und " + quoted.back();
-  return kReadingTexts.fill(quoted.size() == 1 ? "unread_one" : "unread_many", list);
+  if (quoted.size() <= 1) return quoted.empty() ? "" : quoted.front();
+  return join(std::span(quoted).first(quoted.size() - 1), ", ") + " und " + quoted.back();
+}
+
+std::string unread_phrases_sentence(std::string_view message, const std::vector<TextSpan>& phrases) {
+  return kReadingTexts.fill(phrases.size() == 1 ? "unread_one" : "unread_many", quoted_parts(message, phrases));
 }
 
 }  // namespace oxel

@@ -68,6 +68,9 @@ TextSpan with_next_word(std::string_view message, TextSpan span);
 /// says that no result is given without them.
 std::string unread_sentence(std::string_view message, const std::vector<TextSpan>& unread);
 
+/// The parts quoted as they stand and listed: "„3 getränke“", "„2 m“, „40 cm“ und „75 cm“".
+std::string quoted_parts(std::string_view message, const std::vector<TextSpan>& phrases);
+
 /// The same sentence for parts that are named as they stand: "„l an siebter stelle“".
 std::string unread_phrases_sentence(std::string_view message, const std::vector<TextSpan>& phrases);
 
