@@ -17,7 +17,10 @@
 #include "math_verifier/texts.h"
 #include "math_verifier/tokenizer.h"
 #include "math_verifier/verifier.h"
+#include "reading/ages.h"
 #include "reading/amounts.h"
+#include "reading/amounts_left.h"
+#include "reading/bill.h"
 #include "reading/calendar_dates.h"
 #include "reading/clock_times.h"
 #include "reading/compound_proportion.h"
@@ -29,10 +32,12 @@
 #include "reading/list_statistics.h"
 #include "reading/math_words.h"
 #include "reading/percent_of_group.h"
+#include "reading/percent_question.h"
 #include "reading/price_question.h"
 #include "reading/recipe_scaling.h"
 #include "reading/rounding.h"
 #include "reading/shopping.h"
+#include "reading/supplies.h"
 #include "reading/trip_legs.h"
 #include "reading/working_hours.h"
 #include "support/clock.h"
@@ -212,6 +217,19 @@ MathReport work_out_price(MathDemoState& state, const PriceQuestion& question) {
                               (is_rounded ? amount.substr(std::string_view("≈ ").size()) : amount) + " " +
                                   (question.is_percent ? "%" : question.unit));
   return reworded(state, std::move(report), line);
+}
+
+/// "(150 · 2) / 20 = 15", and the whole containers that takes where it is not whole: "9 Kisten".
+MathReport work_out_supply(MathDemoState& state, const SupplyQuestion& question) {
+  MathReport report = work_out_asked(state, question.sum, question.shown, question.unit);
+  if (question.is_money) return with_cents(state, std::move(report), true);
+  const auto value = exact_value_of(report.input_expression);
+  if (question.containers.empty() || !report.is_valid_and_consistent || !value || value->is_whole()) return report;
+  const double whole = std::ceil(value->to_double() - 1e-9);
+  const std::string amount = german_amount(*value);
+  std::string prose = kMathVerifierTexts.fill("whole_containers", plain_number(whole), question.containers,
+                                              question.shown, amount.starts_with("≈ ") ? amount : "= " + amount);
+  return reworded(state, std::move(report), std::move(prose));
 }
 
 /// A report of what could not be read, in one German sentence.
@@ -751,20 +769,45 @@ std::vector<double> numbers_of_notation(std::string_view text) {
   return numbers;
 }
 
+/// The kinds of quantity whose units a sum in the verifier's notation names: "2 m - 40 cm" names lengths.
+std::set<std::string> quantities_of_notation(std::string_view text) {
+  std::set<std::string> quantities;
+  for (const std::string_view word :
+       split_words(text, [](char32_t c) { return c == ' ' || c == '(' || c == ')' || c == '*' || c == '+'; }))
+    if (is_ascii_digit(word.front()))
+      continue;
+    else if (const ChatUnit* unit = chat_unit_for_symbol(word))
+      quantities.insert(unit->quantity);
+    else if (const ChatUnit* spelled = unit_spelled(folded_for_units(word)))
+      quantities.insert(spelled->quantity);
+  return quantities;
+}
+
 MathChatAnswer computed_from(MathReport report, std::string_view message,
                              std::initializer_list<std::string_view> texts) {
   MathChatAnswer answer{.report = std::move(report)};
   std::vector<double> values;
-  for (const std::string_view text : texts) std::ranges::copy(numbers_of_notation(text), std::back_inserter(values));
-  use_numbers_of_value(answer.reading, message, values);
+  std::set<std::string> quantities;
+  for (const std::string_view text : texts) {
+    std::ranges::copy(numbers_of_notation(text), std::back_inserter(values));
+    quantities.merge(quantities_of_notation(text));
+  }
+  use_numbers_of_value(answer.reading, message, values, UnitsTaken::No);
+  // A number was taken with its unit where the sum computes in units of that kind; "2 - 40 - 75" took none.
+  for (const NumberPart& number : numbers_in(message))
+    if (const auto unit = unit_behind(message, number.span);
+        unit && answer.reading.has_used(number.span) && quantities.contains(unit->quantity))
+      answer.reading.use(unit->span);
   return answer;
 }
 
 MathChatAnswer computed_from(MathReport report, std::string_view message, const FormulaRequest& request) {
   MathChatAnswer answer = computed_from(std::move(report), message, {request.equation});
+  // A formula binds amounts with their units, "5 h" a day for "7 d" as well: each source was read with them.
   for (const std::string& source : request.sources) {
-    const MathChatAnswer bound = computed_from({}, message, {source});
-    std::ranges::copy(bound.reading.used, std::back_inserter(answer.reading.used));
+    Reading bound;
+    use_numbers_of_value(bound, message, numbers_of_notation(source));
+    std::ranges::copy(bound.used, std::back_inserter(answer.reading.used));
   }
   return answer;
 }
@@ -865,14 +908,21 @@ std::optional<MathChatAnswer> shared_answer(MathDemoState& state, std::string_vi
   return answer;
 }
 
-std::optional<MathChatAnswer> read_math_message(MathDemoState& state, std::string_view message,
-                                                std::uint64_t now_epoch_sec) {
-  message = trim(message);
+/// The message without blanks around it; the spans of what was read stand in it.
+std::optional<MathChatAnswer> read_trimmed_message(MathDemoState& state, std::string_view message,
+                                                   std::uint64_t now_epoch_sec) {
   // "tom ist 3 mal so alt wie seine tochter, zusammen sind sie 48": a story read into an equation before any reader
   // takes its numbers for a sum or a share.
   if (auto story = story_problem_in(message))
     return MathChatAnswer{work_out_story(state, *story, message), std::move(story->reading)};
   if (const auto rounding = rounding_asked(message)) return rounded_answer(state, message, *rounding, now_epoch_sec);
+  // "150 gäste, jeder trinkt 2 flaschen, eine kiste hat 20 flaschen, wie viele kisten": each number by its role,
+  // before a group reads "jeder" as asking what one of the guests pays.
+  if (auto supply = supply_question_in(message)) {
+    if (!supply->missing.empty())
+      return MathChatAnswer{unread(state, "read_message", message, supply->missing), std::move(supply->reading)};
+    return MathChatAnswer{work_out_supply(state, *supply), std::move(supply->reading)};
+  }
   // "rezept für 4 personen ... für 6": every amount scaled, before a group reads the people as sharing a cost.
   if (auto question = recipe_question_in(message))
     return MathChatAnswer{work_out_recipe(state, *question), std::move(question->reading)};
@@ -890,6 +940,13 @@ std::optional<MathChatAnswer> read_math_message(MathDemoState& state, std::strin
   // "vertrag 38,5 h, 42 h gearbeitet", "teilzeit 75 % von 40 h": hours against a contract or a full time.
   if (auto question = working_hours_in(message))
     return MathChatAnswer{work_out_price(state, *question), std::move(question->reading)};
+  // "pizza für 38,40 und 4 getränke à 3,50": things and counts at a price each, added up, before a reader takes two
+  // of the numbers for a rule of three, or the counts for values of a list.
+  if (auto bill = bill_in(message)) {
+    if (!bill->missing.empty())
+      return MathChatAnswer{unread(state, "read_message", message, bill->missing), std::move(bill->reading)};
+    return MathChatAnswer{work_out_price(state, *bill), std::move(bill->reading)};
+  }
   // "durchschnitt von 3, 7 und 12": numbers listed in a sentence, before any reader takes them for a sum.
   if (auto question = list_question_in(message))
     return MathChatAnswer{work_out_list(state, *question, message), std::move(question->reading)};
@@ -905,6 +962,9 @@ std::optional<MathChatAnswer> read_math_message(MathDemoState& state, std::strin
   if (auto answer = answer_calendar_question(state, message, calendar_date_at(now_epoch_sec))) return answer;
   // "2:45 + 1:30 + 0:50", "lieder 3:45, 4:10, 5:02": spans of time, before a colon is taken for a time of day.
   if (auto answer = answer_duration_question(state, message)) return answer;
+  // "tom ist 7 jahre älter als lisa. lisa ist 15. wie alt ist tom".
+  if (auto question = age_story_in(message))
+    return MathChatAnswer{work_out_price(state, *question), std::move(question->reading)};
   if (auto question = clock_shift_asked(message)) {
     const std::string from = clock_text(question->from.minutes), to = clock_text(question->to.minutes);
     const int shift = std::abs(question->minutes);
@@ -983,6 +1043,12 @@ std::optional<MathChatAnswer> read_math_message(MathDemoState& state, std::strin
   // "18 euro die stunde, 25 stunden die woche": amounts per period before any conversion of their units.
   if (auto question = periodic_amount_in(message))
     return MathChatAnswer{work_out_price(state, *question), std::move(question->reading)};
+  // "2 m 40 cm, ich säge 75 cm ab, wie viel bleibt": amounts of a kind taken, put together or cut in words.
+  if (auto question = amounts_left_in(message))
+    return MathChatAnswer{work_out_price(state, *question), std::move(question->reading)};
+  // "6 % steigung über 3,5 km, wie viele meter": a rise, before "3,5 km ... meter" is taken for a conversion alone.
+  if (auto question = gradient_rise_in(message))
+    return MathChatAnswer{work_out_price(state, *question), std::move(question->reading)};
   const std::string text = to_verifier_notation(with_digits(message));
   if (const auto ratio = shape_ratio_asked(text))
     return computed_from(work_out_asked(state, ratio->sum, ratio->shown, ratio->unit), message, {ratio->sum});
@@ -1034,6 +1100,19 @@ std::optional<MathChatAnswer> read_math_message(MathDemoState& state, std::strin
     return computed_from(unread(state, "verify_or_solve", message, *question), message, {});
   if (const auto id = example_for(words)) return computed_from(show_example(state, *id, message), message, {});
   return std::nullopt;
+}
+
+std::optional<MathChatAnswer> read_math_message(MathDemoState& state, std::string_view message,
+                                                std::uint64_t now_epoch_sec) {
+  // "          , pizza 12,50 und ...": what stood before the trimmed text keeps its place in the message.
+  const std::string_view trimmed = trim(message);
+  std::optional<MathChatAnswer> answer = read_trimmed_message(state, trimmed, now_epoch_sec);
+  if (answer)
+    for (TextSpan& span : answer->reading.used) {
+      span.begin += static_cast<std::size_t>(trimmed.data() - message.data());
+      span.end += static_cast<std::size_t>(trimmed.data() - message.data());
+    }
+  return answer;
 }
 
 std::optional<MathReport> answer_math_message(MathDemoState& state, std::string_view message) {

@@ -88,7 +88,7 @@ std::optional<CoverageSum> coverage_asked(std::string_view message) {
   Texts read;
   const auto take = [&](const Amount& amount) {
     for (std::size_t index = amount.first; index < amount.end; ++index) used[index] = true;
-    read.push_back(decimal(amount.value));
+    read.push_back(decimal(amount.value) + " " + amount.unit->symbol);
   };
 
   for (const Amount& amount : amounts) {

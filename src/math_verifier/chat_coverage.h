@@ -16,7 +16,8 @@ struct CoverageSum {
   std::string sum;
   /// As the reply shows it: "5 m · 4 m / 1,5 m²".
   std::string shown;
-  /// The numbers of the message that the sum was read from, in the verifier's notation: "4.2 3.5 2.22 10".
+  /// The numbers of the message that the sum was read from, in the verifier's notation, with the units of those that
+  /// have one: "4.2 m 3.5 m 2.22 m² 10".
   std::string read;
   /// The unit of the result, empty for a count.
   std::string unit;

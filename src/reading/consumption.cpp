@@ -336,15 +336,16 @@ std::optional<Factor> amount_factor(Text& text, const Amount& amount) {
   return factor;
 }
 
-/// "5 mal", "3 ladungen", "4 personen": a count, perhaps per a period; "liter 1,65", "der liter 1,80": a price per
-/// the unit in front of it.
+/// "5 mal", "3 ladungen", "4 personen": a count, perhaps per a period; "liter 1,65", "der liter 1,80", "liter kostet
+/// 1,79": a price per the unit in front of it.
 std::optional<Factor> number_factor(Text& text, std::size_t at, bool money_asked) {
   const ConsumptionWords& lexicon = consumption_words();
   const Fraction value = *number_at(text.words, at);
-  for (std::size_t back = 1; back <= 2 && back <= at; ++back) {
+  for (std::size_t back = 1; back <= 3 && back <= at; ++back) {
     const std::size_t word = at - back;
     const UnitAt unit = unit_at(text.words, word);
-    if (!unit.unit || text.taken[word] || word + unit.length != at || !money_asked) continue;
+    const bool priced_between = word + unit.length + 1 == at && text.begins(at - 1, lexicon.money_asked);
+    if (!unit.unit || text.taken[word] || (word + unit.length != at && !priced_between) || !money_asked) continue;
     const auto dimension = dimension_of(unit.unit->quantity);
     const auto si = dimension ? value / unit_scale(*unit.unit) : std::nullopt;
     if (!si || unit.unit->quantity == "Geldbetrag") return std::nullopt;

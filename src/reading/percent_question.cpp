@@ -176,9 +176,11 @@ PercentText read_text(std::string_view message) {
   return text;
 }
 
-PriceQuestion rate_found(std::string sum, std::string shown, std::initializer_list<const Token*> used) {
+/// A number is taken with its unit: where two are of one kind in two units, they were put in one ("250 ml von 2 l").
+PriceQuestion rate_found(const PercentText& text, std::string sum, std::string shown,
+                         std::initializer_list<const Token*> used) {
   PriceQuestion found{.sum = std::move(sum), .shown = std::move(shown), .is_money = false, .is_percent = true};
-  for (const Token* token : used) found.reading.use(token->span);
+  for (const Token* token : used) use_with_unit(found.reading, text.message, token->span);
   return found;
 }
 
@@ -386,9 +388,9 @@ std::optional<PriceQuestion> part_of_whole(const PercentText& text) {
   const std::string ratio = round ? fmt::format("({} / {})^2", part_value.text, whole_value.text)
                                   : fmt::format("{} / {}", part_value.text, whole_value.text);
   if (rest)
-    return rate_found(fmt::format("({1} - {0}) / {1} * 100", part_value.text, whole_value.text),
+    return rate_found(text, fmt::format("({1} - {0}) / {1} * 100", part_value.text, whole_value.text),
                       fmt::format("({1} - {0}) von {1}", part_value.shown, whole_value.shown), {part, whole});
-  return rate_found(ratio + " * 100",
+  return rate_found(text, ratio + " * 100",
                     round ? fmt::format("({} / {})²", part_value.shown, whole_value.shown)
                           : fmt::format("{} von {}", part_value.shown, whole_value.shown),
                     {part, whole});
@@ -470,13 +472,13 @@ std::optional<PriceQuestion> rate_of_change(const PercentText& text) {
   const std::size_t new_at = text.at(new_value);
   if (by_roles && text.near(new_at + 1, new_at + 2, lexicon.changes) && !text.before(new_at, lexicon.new_before, 3) &&
       !text.before(new_at, lexicon.to, 2))
-    return rate_found(fmt::format("{} / {} * 100", new_value->value, old_value->value),
+    return rate_found(text, fmt::format("{} / {} * 100", new_value->value, old_value->value),
                       fmt::format("{} von {}", new_value->value, old_value->value), {new_value, old_value});
   const bool fell = new_value->number < old_value->number;
   std::string sum = fell ? fmt::format("({} - {}) / {} * 100", old_value->value, new_value->value, old_value->value)
                          : fmt::format("({} - {}) / {} * 100", new_value->value, old_value->value, old_value->value);
-  PriceQuestion found = rate_found(std::move(sum), "", {});
-  for (const Token* token : used) found.reading.use(token->span);
+  PriceQuestion found = rate_found(text, std::move(sum), "", {});
+  for (const Token* token : used) use_with_unit(found.reading, text.message, token->span);
   return found;
 }
 
@@ -511,7 +513,7 @@ std::optional<PriceQuestion> margin_or_markup(const PercentText& text) {
                  !text.near(*text.percent_asked, text.tokens.size(), lexicon.cost_prices);
   }
   const Token* base = on_selling ? selling : cost;
-  return rate_found(fmt::format("({} - {}) / {} * 100", selling->value, cost->value, base->value),
+  return rate_found(text, fmt::format("({} - {}) / {} * 100", selling->value, cost->value, base->value),
                     fmt::format("({} - {}) von {}", selling->value, cost->value, base->value), {cost, selling});
 }
 
@@ -532,9 +534,9 @@ std::optional<PriceQuestion> change_of_rate(const PercentText& text) {
     const Token *change = rates[index], *now = rates[1 - index];
     if (!text.before(text.at(change), {"um"}, 1) || !text.percent_asked) continue;
     const bool fell = text.has(lexicon.falls) && !text.has(lexicon.rises);
-    PriceQuestion found =
-        rate_found(fmt::format("{} / ({} {} {}) * 100", change->value, now->value, fell ? "+" : "-", change->value), "",
-                   {change, now});
+    PriceQuestion found = rate_found(
+        text, fmt::format("{} / ({} {} {}) * 100", change->value, now->value, fell ? "+" : "-", change->value), "",
+        {change, now});
     return found;
   }
   const auto roles = old_and_new(text, rates[0], rates[1]);
@@ -546,11 +548,11 @@ std::optional<PriceQuestion> change_of_rate(const PercentText& text) {
   if (points) {
     const bool one_point = std::abs(new_rate->number - old_rate->number) == 1;
     PriceQuestion found{.sum = difference, .is_money = false, .unit = one_point ? "Prozentpunkt" : "Prozentpunkte"};
-    found.reading.use(old_rate->span);
-    found.reading.use(new_rate->span);
+    use_with_unit(found.reading, text.message, old_rate->span);
+    use_with_unit(found.reading, text.message, new_rate->span);
     return found;
   }
-  return rate_found(fmt::format("({}) / {} * 100", difference, old_rate->value), "", {old_rate, new_rate});
+  return rate_found(text, fmt::format("({}) / {} * 100", difference, old_rate->value), "", {old_rate, new_rate});
 }
 
 /// "was sind 20 % von 50 %", "30 % von 40 % von 500", "40 % sind mädchen, davon 25 % ...": a share of a share.
@@ -575,13 +577,13 @@ std::optional<PriceQuestion> share_of_share(const PercentText& text) {
     const std::size_t whole = text.at(plain[0]);
     if (whole < text.at(rates.back()) || !text.before(whole, {"von", "vom", "der", "des"}, 1)) return std::nullopt;
     found.sum = plain[0]->value + " * " + join(factors, " * ");
-    found.reading.use(plain[0]->span);
+    use_with_unit(found.reading, text.message, plain[0]->span);
   } else if (text.percent_asked || std::ranges::any_of(rates, is_rate)) {
-    found = rate_found(join(factors, " * ") + " * 100", "", {});
+    found = rate_found(text, join(factors, " * ") + " * 100", "", {});
   } else {
     found = {.sum = join(factors, " * "), .is_money = false};
   }
-  for (const Token* rate : rates) found.reading.use(rate->span);
+  for (const Token* rate : rates) use_with_unit(found.reading, text.message, rate->span);
   return found;
 }
 
@@ -603,7 +605,7 @@ std::optional<PriceQuestion> whole_from_part(const PercentText& text) {
       --back;
     if (!is_stem_word(text.word(back - 1), lexicon.what)) return std::nullopt;
     PriceQuestion found{.sum = fmt::format("{} / {} * {}", part.value, given->value, asked->value)};
-    for (const Token* token : {given, asked, &part}) found.reading.use(token->span);
+    for (const Token* token : {given, asked, &part}) use_with_unit(found.reading, text.message, token->span);
     return found;
   }
   const std::size_t rate_at = text.at(rates[0]);
@@ -627,8 +629,8 @@ std::optional<PriceQuestion> whole_from_part(const PercentText& text) {
     asks_whole |= text.near(rate_at + 3, text.tokens.size(), lexicon.what);
   if (!asks_whole) return std::nullopt;
   PriceQuestion found{.sum = fmt::format("{} / {} %", part.value, rates[0]->value)};
-  found.reading.use(part.span);
-  found.reading.use(rates[0]->span);
+  use_with_unit(found.reading, text.message, part.span);
+  use_with_unit(found.reading, text.message, rates[0]->span);
   return found;
 }
 
@@ -669,9 +671,9 @@ std::optional<PriceQuestion> remains_after_shares(const PercentText& text) {
     found.is_money = false;
     found.is_percent = text.percent_asked.has_value();
   } else {
-    found.reading.use(plain[0]->span);
+    use_with_unit(found.reading, text.message, plain[0]->span);
   }
-  for (const Token* share : shares) found.reading.use(share->span);
+  for (const Token* share : shares) use_with_unit(found.reading, text.message, share->span);
   return found;
 }
 
@@ -683,14 +685,14 @@ std::optional<PriceQuestion> one_in_every(const PercentText& text) {
     return std::nullopt;
   PriceQuestion found;
   if (text.percent_asked) {
-    found = rate_found(fmt::format("({}) * 100", shares[0]->value), shares[0]->value, {shares[0]});
+    found = rate_found(text, fmt::format("({}) * 100", shares[0]->value), shares[0]->value, {shares[0]});
   } else {
     if (plain.empty()) return std::nullopt;
     found.sum = fmt::format("({}) * {}", shares[0]->value, plain[0]->value);
     found.is_money = false;
-    found.reading.use(shares[0]->span);
+    use_with_unit(found.reading, text.message, shares[0]->span);
   }
-  if (!plain.empty()) found.reading.use(plain[0]->span);
+  if (!plain.empty()) use_with_unit(found.reading, text.message, plain[0]->span);
   return found;
 }
 
@@ -706,7 +708,8 @@ std::optional<PriceQuestion> rate_back(const PercentText& text) {
   const bool rose = text.near(rate_at > 4 ? rate_at - 4 : 0, rate_at + 3, lexicon.rises);
   if (fell == rose) return std::nullopt;
   const std::string& rate = rates[0]->value;
-  return rate_found(fell ? fmt::format("{0} / (100 - {0}) * 100", rate) : fmt::format("{0} / (100 + {0}) * 100", rate),
+  return rate_found(text,
+                    fell ? fmt::format("{0} / (100 - {0}) * 100", rate) : fmt::format("{0} / (100 + {0}) * 100", rate),
                     "", {rates[0]});
 }
 
@@ -721,15 +724,29 @@ std::optional<PriceQuestion> rise_at_gradient(const PercentText& text) {
     return amount.value.to_double() == plain[0]->number && amount.unit->quantity == "Länge";
   });
   if (length == amounts.end()) return std::nullopt;
-  PriceQuestion found{.sum = fmt::format("{} * {} %", plain[0]->value, rates[0]->value),
+  // "wie viele höhenmeter", "wie viele meter geht es hoch": the rise in the unit asked for, else in that of the way.
+  const ChatUnit* asked = unit_asked_in(with_decimal_points(text.message), "Länge");
+  if (!asked && std::ranges::any_of(text.tokens, [&](const Token& token) {
+        return is_one_of(token.folded, percent_words().metres_of_height);
+      }))
+    asked = chat_unit_for_symbol("m");
+  if (!asked) asked = length->unit;
+  const auto scale = unit_scale(*length->unit) / unit_scale(*asked);
+  const auto digits = scale ? scale->decimal_text() : std::nullopt;
+  if (!digits) return std::nullopt;
+  PriceQuestion found{.sum = asked == length->unit
+                                 ? fmt::format("{} * {} %", plain[0]->value, rates[0]->value)
+                                 : fmt::format("{} * {} * {} %", plain[0]->value, *digits, rates[0]->value),
                       .is_money = false,
-                      .unit = length->unit->symbol};
-  found.reading.use(plain[0]->span);
-  found.reading.use(rates[0]->span);
+                      .unit = asked->symbol};
+  use_with_unit(found.reading, text.message, plain[0]->span);
+  use_with_unit(found.reading, text.message, rates[0]->span);
   return found;
 }
 
 }  // namespace
+
+std::optional<PriceQuestion> gradient_rise_in(std::string_view message) { return rise_at_gradient(read_text(message)); }
 
 std::optional<PriceQuestion> percent_question_in(std::string_view message) {
   const PercentText text = read_text(message);

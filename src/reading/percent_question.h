@@ -13,6 +13,9 @@
 
 namespace oxel {
 
+/// "straße mit 12 % steigung, wie viele höhenmeter auf 2 km": the rise over a way at a gradient, in the unit asked for.
+std::optional<PriceQuestion> gradient_rise_in(std::string_view message);
+
 /// Nothing when the message asks none of these; the caller then reads it as a price question.
 std::optional<PriceQuestion> percent_question_in(std::string_view message);
 

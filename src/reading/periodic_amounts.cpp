@@ -340,7 +340,7 @@ std::optional<PriceQuestion> periodic_amount_in(std::string_view message) {
     found.unit = "h";
   }
   for (const Quantity& quantity : quantities) {
-    found.reading.use(quantity.span);
+    use_with_unit(found.reading, message, quantity.span);
     for (const TextSpan& span : quantity.less) found.reading.use(span);
   }
   return found;

@@ -72,6 +72,7 @@ struct PriceWords {
   Texts pieces_asked;
   Texts cents_asked;
   Texts trip_per;
+  Texts round_trip;
   Texts tips;
   Texts tip_totals;
   Texts change_back;
@@ -84,8 +85,8 @@ BOOST_DESCRIBE_STRUCT(PriceWords, (),
                        before, remainder, still_there, gone, vat_included, vat_amount, on_top, savings, interest_only,
                        each, pieces, per, questions, operators, duration_questions, time_nouns, totals, one_of_them,
                        agents, lasts, joining, leaving, earnings, outputs, change_verbs, auxiliaries, pack_price_before,
-                       pack_sizes, pack_counts, pack_per, pieces_asked, cents_asked, trip_per, tips, tip_totals,
-                       change_back, handing_over, standard_vat, vat_words))
+                       pack_sizes, pack_counts, pack_per, pieces_asked, cents_asked, trip_per, round_trip, tips,
+                       tip_totals, change_back, handing_over, standard_vat, vat_words))
 
 const PriceWords& price_words() {
   static const PriceWords words = read_asset<PriceWords>("reading/price_words.json");
@@ -246,6 +247,15 @@ PriceText read_roles(std::string_view message) {
               is_one_of(words[index + 2].folded, lexicon.each) && words[index + 3].number &&
               !begins_any(behind, lexicon.money_signs)))
       role = Role::Count;
+    // "à 40 cent": money in cents, in euros for the sum, the unit read with it.
+    if (role == Role::Money && index + 1 < words.size() && !words[index + 1].number)
+      if (const ChatUnit* unit = unit_spelled(folded_for_units(words[index + 1].span.in(message)));
+          unit && unit->quantity == "Geldbetrag" && unit_scale(*unit) != *Fraction::of(1, 1))
+        if (const auto value = Fraction::from_decimal(plain_number(number.value)))
+          if (const auto euros = *value * unit_scale(*unit)) {
+            text.items.push_back({role, sum_text(*euros), index, {number.span.begin, words[index + 1].span.end}});
+            continue;
+          }
     if (role == Role::Rate && number.value < 0) {
       NumberPart positive = number;
       positive.value = -number.value;
@@ -590,9 +600,12 @@ std::optional<PriceQuestion> rule_of_three(const PriceText& text) {
   std::ranges::sort(numbers, {}, &Item::word);
   // "5 hefte à 1,20", "4 getränke je 3,50": a price of each piece, which no count scales; a bill of such items is
   // added, and a count asked of them costs that many pieces.
+  // "6 eier zu je 30 ct": the count a few words before.
   const auto is_each_price = [&](const Item* item) {
-    return item->word >= 2 && is_one_of(text.words[item->word - 1].folded, {"a", "à", "je"}) &&
-           (text.words[item->word - 2].number || (item->word >= 3 && text.words[item->word - 3].number));
+    if (item->word < 2 || !is_one_of(text.words[item->word - 1].folded, {"a", "à", "je"})) return false;
+    for (std::size_t back = 2; back <= 4 && back <= item->word; ++back)
+      if (text.words[item->word - back].number) return true;
+    return false;
   };
   if (std::ranges::any_of(numbers, is_each_price)) {
     if (!is_each_price(numbers[1]) || is_each_price(numbers[2]) || !text.has(lexicon.questions)) return std::nullopt;
@@ -1163,7 +1176,12 @@ std::optional<PriceQuestion> trip_question_in(std::string_view message) {
   } else {
     values.push_back(use->value.to_double());
     values.push_back(100);
-    found.sum = fmt::format("{} * {} / 100", sum_text(use->value), sum_text(distance->value));
+    // "350 km hin und zurück" is driven twice.
+    const std::string folded = folded_for_units(message);
+    const bool both_ways =
+        std::ranges::any_of(lexicon.round_trip, [&](const std::string& words) { return folded.contains(words); });
+    found.sum =
+        fmt::format("{} * {}{} / 100", sum_text(use->value), both_ways ? "2 * " : "", sum_text(distance->value));
     found.is_money = false;
     found.unit = use->unit->symbol;
     if (price) {
@@ -1240,6 +1258,12 @@ std::optional<PriceQuestion> shopping_list(const PriceText& text) {
     return std::nullopt;
   std::vector<std::string> terms;
   std::vector<const Item*> used;
+  // "ein bus hat 52 plätze, 3 klassen mit je 27 schülern" holds no price: a price has cents or a money sign.
+  const auto is_money = [&](const Item& item) {
+    const std::string_view typed = item.span.in(text.message);
+    return (typed.size() > 3 && (typed[typed.size() - 3] == ',' || typed[typed.size() - 3] == '.')) ||
+           text.near(item.word + 1, item.word + 1, lexicon.money_signs);
+  };
   const auto is_article = [&](std::size_t word) {
     return is_one_of(text.words[word].folded, {"ein", "eine", "einen", "einem", "einer", "nen", "'nen"});
   };
@@ -1263,10 +1287,11 @@ std::optional<PriceQuestion> shopping_list(const PriceText& text) {
                         text.items[index + 1].word - first.word <= 6 && (each || for_all);
     if (counts) {
       const Item& price = text.items[++index];
+      if (!is_money(price)) return std::nullopt;
       terms.push_back(each ? fmt::format("{} * {}", first.value, price.value) : price.value);
       used.push_back(&first);
       used.push_back(&price);
-    } else if (one && first.role == Role::Money) {
+    } else if (one && first.role == Role::Money && is_money(first)) {
       terms.push_back(first.value);
       used.push_back(&first);
     } else {

@@ -4,6 +4,7 @@
 
 #include "reading/german_notation.h"
 #include "reading/group_size.h"
+#include "reading/units.h"
 #include "support/assets.h"
 #include "support/numbers.h"
 #include "support/text.h"
@@ -87,6 +88,11 @@ std::vector<NumberPart> numbers_in(std::string_view message) {
 }
 
 void use_numbers_of_value(Reading& reading, std::string_view message, std::span<const double> values) {
+  use_numbers_of_value(reading, message, values, UnitsTaken::WithTheirNumbers);
+}
+
+void use_numbers_of_value(Reading& reading, std::string_view message, std::span<const double> values,
+                          UnitsTaken units) {
   // Each value computed with stands for one number of the message: "2 pizzen für 2 leute" computed with one 2 has
   // left the other aside.
   std::vector<bool> spent(values.size(), false);
@@ -100,11 +106,16 @@ void use_numbers_of_value(Reading& reading, std::string_view message, std::span<
     return false;
   };
   const std::vector<NumberPart> numbers = numbers_in(message);
+  const auto use = [&](const NumberPart& number) {
+    reading.use(number.span);
+    if (units == UnitsTaken::WithTheirNumbers)
+      if (const auto unit = unit_behind(message, number.span)) reading.use(unit->span);
+  };
   for (std::size_t index = 0; index < numbers.size(); ++index) {
     const NumberPart& number = numbers[index];
     if (reading.has_used(number.span)) continue;
     if (take(number.value)) {
-      reading.use(number.span);
+      use(number);
       continue;
     }
     // "drei viertel" computed with as 3 and 4.
@@ -112,7 +123,7 @@ void use_numbers_of_value(Reading& reading, std::string_view message, std::span<
       const std::vector<bool> before = spent;
       if (take(static_cast<double>(number.spelled->numerator)) &&
           take(static_cast<double>(number.spelled->denominator))) {
-        reading.use(number.span);
+        use(number);
         continue;
       }
       spent = before;
@@ -122,15 +133,46 @@ void use_numbers_of_value(Reading& reading, std::string_view message, std::span<
         message[number.span.end] == '/' && numbers[index + 1].value != 0 &&
         take(number.value / numbers[index + 1].value)) {
       reading.use(number.span);
-      reading.use(numbers[index + 1].span);
+      use(numbers[index + 1]);
     }
   }
 }
 
+std::optional<UnitBehind> unit_behind(std::string_view message, TextSpan number) {
+  const TextSpan word = with_next_word(message, number);
+  if (word == number) return std::nullopt;
+  std::size_t begin = number.end;
+  while (begin < word.end && message[begin] == ' ') ++begin;
+  const ChatUnit* unit = unit_spelled(folded_for_units(message.substr(begin, word.end - begin)));
+  if (!unit) return std::nullopt;
+  return UnitBehind{{begin, word.end}, unit->symbol, unit->quantity};
+}
+
+void use_with_unit(Reading& reading, std::string_view message, TextSpan number) {
+  reading.use(number);
+  if (const auto unit = unit_behind(message, number)) reading.use(unit->span);
+}
+
 std::vector<TextSpan> unread_parts(std::string_view message, const Reading& reading) {
+  const std::vector<NumberPart> numbers = numbers_in(message);
+  std::vector<std::optional<UnitBehind>> units;
+  for (const NumberPart& number : numbers) units.push_back(unit_behind(message, number.span));
+  // "2 m 40 cm", "3 stunden 45 min", "40 cent und 0,90 euro": where a kind of quantity comes in several units, a
+  // number computed with apart from its unit is taken in the wrong one. A bare price is in euros, so "40 cent" is
+  // another unit of money already.
+  const auto in_several_units = [&](const UnitBehind& unit) {
+    return (unit.quantity == "Geldbetrag" && unit.symbol != "€") ||
+           std::ranges::any_of(units, [&](const std::optional<UnitBehind>& other) {
+             return other && other->quantity == unit.quantity && other->symbol != unit.symbol;
+           });
+  };
   std::vector<TextSpan> unread;
-  for (const NumberPart& number : numbers_in(message))
-    if (!reading.has_used(number.span)) unread.push_back(number.span);
+  for (std::size_t index = 0; index < numbers.size(); ++index) {
+    const NumberPart& number = numbers[index];
+    const std::optional<UnitBehind>& unit = units[index];
+    if (!reading.has_used(number.span) || (unit && in_several_units(*unit) && !reading.has_used(unit->span)))
+      unread.push_back(number.span);
+  }
   return unread;
 }
 
@@ -140,13 +182,15 @@ std::string unread_sentence(std::string_view message, const std::vector<TextSpan
   return unread_phrases_sentence(message, phrases);
 }
 
-std::string unread_phrases_sentence(std::string_view message, const std::vector<TextSpan>& phrases) {
+std::string quoted_parts(std::string_view message, const std::vector<TextSpan>& phrases) {
   Texts quoted;
   for (const TextSpan& span : phrases) quoted.push_back("„" + std::string(span.in(message)) + "“");
-  const std::string list = quoted.size() == 1
-                               ? quoted.front()
-                               : join(std::span(quoted).first(quoted.size() - 1), ", ") + " und " + quoted.back();
-  return kReadingTexts.fill(quoted.size() == 1 ? "unread_one" : "unread_many", list);
+  if (quoted.size() <= 1) return quoted.empty() ? "" : quoted.front();
+  return join(std::span(quoted).first(quoted.size() - 1), ", ") + " und " + quoted.back();
+}
+
+std::string unread_phrases_sentence(std::string_view message, const std::vector<TextSpan>& phrases) {
+  return kReadingTexts.fill(phrases.size() == 1 ? "unread_one" : "unread_many", quoted_parts(message, phrases));
 }
 
 }  // namespace oxel

@@ -442,6 +442,9 @@ std::optional<StoryProblem> RelationReader::read() {
       if (is_definition(index) && !known.contains(*parties[index].second)) base = parties[index].second;
     for (const std::string& name : names)
       if (!base && !known.contains(name)) base = name;
+    // "tom ist 7 jahre älter als lisa. lisa ist 15": every value follows from those given, without an unknown to
+    // solve for and nothing left to check them by; that is no equation, and a reader of plain comparisons answers it.
+    if (!base && std::ranges::all_of(used, std::identity{})) return std::nullopt;
     if (!base) return refuse(kStoryTexts.text("no_total"));
     known[*base] = Term::unknown();
     propagate();

@@ -34,6 +34,36 @@ TEST(Reading, ListsTheNumbersThatAResultLeftAside) {
 }
 
 // A value computed with once stands for one number: the same number told twice is used twice or not at all.
+// "2 m 40 cm minus 75 cm" computed as 2 - 40 - 75 took each number in the wrong unit; "3 m und 4 m" in metres is
+// right without the word.
+TEST(Reading, TakesANumberWithoutItsUnitAsUnreadWhereItsKindComesInSeveralUnits) {
+  const auto unread_of = [](std::string_view message, bool with_units) {
+    Reading reading;
+    for (const NumberPart& number : numbers_in(message))
+      with_units ? use_with_unit(reading, message, number.span) : reading.use(number.span);
+    std::vector<std::string> unread;
+    for (const TextSpan& span : unread_parts(message, reading)) unread.emplace_back(span.in(message));
+    return unread;
+  };
+  using ::testing::ElementsAre;
+  EXPECT_THAT(unread_of("ein brett ist 2 m 40 cm lang, ich säge 75 cm ab", false), ElementsAre("2", "40", "75"));
+  EXPECT_THAT(unread_of("3 stunden 45min zu fuß", false), ElementsAre("3", "45"));
+  EXPECT_THAT(unread_of("5 brötchen zu je 40 cent und 2 brezeln je 0,90 euro", false), ElementsAre("40", "0,90"));
+  EXPECT_THAT(unread_of("ein brett ist 2 m 40 cm lang, ich säge 75 cm ab", true), ElementsAre());
+  EXPECT_THAT(unread_of("ein beet 3 m und 4 m, 12 pflanzen", false), ElementsAre());
+  // A bare price is in euros: cents alone are another unit already.
+  EXPECT_THAT(unread_of("3 brötchen à 40 cent, was kosten 7", false), ElementsAre("40"));
+  EXPECT_THAT(unread_of("3 brötchen à 40 €, was kosten 7", false), ElementsAre());
+  // Values handed over as computed with were read with their units; a sum of bare numbers was not.
+  const std::string message = "2 m 40 cm und 75 cm";
+  const double values[] = {2, 40, 75};
+  Reading with_units, bare;
+  use_numbers_of_value(with_units, message, values);
+  use_numbers_of_value(bare, message, values, UnitsTaken::No);
+  EXPECT_TRUE(unread_parts(message, with_units).empty());
+  EXPECT_EQ(unread_parts(message, bare).size(), 3u);
+}
+
 TEST(Reading, TakesEachValueForOneNumberOnly) {
   const std::string message = "2 pizzen zu 9 euro für 2 leute";
   Reading once;

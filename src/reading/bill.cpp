@@ -1,0 +1,299 @@
+#include "reading/bill.h"
+
+#include "reading/clock_times.h"
+#include "reading/number_tokens.h"
+#include "reading/units.h"
+#include "reading/words.h"
+#include "support/assets.h"
+#include "support/fraction.h"
+#include "support/numbers.h"
+#include "support/text.h"
+
+namespace oxel {
+namespace {
+
+const TextCatalogue kBillTexts("reading/texts.txt");
+
+struct BillWords {
+  std::string comment;
+  Texts joins;
+  Texts each;
+  Texts each_after;
+  Texts price_for;
+  Texts tips;
+  Texts rates;
+  Texts declines;
+  Texts declining_words;
+  Texts shares;
+  Texts divides;
+  Texts paying;
+  Texts operators;
+  Texts questions;
+  Texts line_totals;
+};
+BOOST_DESCRIBE_STRUCT(BillWords, (),
+                      (comment, joins, each, each_after, price_for, tips, rates, declines, declining_words, shares,
+                       divides, paying, operators, questions, line_totals))
+
+const BillWords& bill_words() {
+  static const BillWords words = read_asset<BillWords>("reading/bill_words.json");
+  return words;
+}
+
+/// One thing of the bill: the words from one join to the next.
+struct Entry {
+  std::vector<const NumberToken*> numbers;
+  std::vector<const NumberToken*> words;
+  /// Ends at a ":" that heads what follows: "tisch 7:".
+  bool heads = false;
+};
+
+/// A number of the message with what stands right behind it: "3,50 €", "40 cent", "12".
+struct Price {
+  Fraction value;
+  TextSpan unit;
+};
+
+const NumberToken* token_behind(const std::vector<NumberToken>& tokens, const NumberToken* token) {
+  const auto at = static_cast<std::size_t>(token - tokens.data()) + 1;
+  return at < tokens.size() ? &tokens[at] : nullptr;
+}
+
+/// The unit right behind a number, if one stands there.
+const ChatUnit* unit_behind(std::string_view message, const std::vector<NumberToken>& tokens,
+                            const NumberToken* number) {
+  const NumberToken* behind = token_behind(tokens, number);
+  if (!behind || behind->number) return nullptr;
+  return unit_spelled(folded_for_units(behind->span.in(message)));
+}
+
+/// "3,50", "3,50 €", "40 cent", "12 euro": a number as money, in euros.
+std::optional<Price> price_of(std::string_view message, const std::vector<NumberToken>& tokens,
+                              const NumberToken* number) {
+  const auto value = Fraction::from_decimal(plain_number(number->number->value));
+  if (!value || number->number->value < 0) return std::nullopt;
+  const ChatUnit* unit = unit_behind(message, tokens, number);
+  if (!unit) return Price{*value, {}};
+  if (unit->quantity != "Geldbetrag") return std::nullopt;
+  const auto euros = *value * unit_scale(*unit);
+  if (!euros) return std::nullopt;
+  return Price{*euros, token_behind(tokens, number)->span};
+}
+
+/// Whether the number is typed as money: with cents ("3,50") or a money unit behind it.
+bool looks_like_money(std::string_view message, const std::vector<NumberToken>& tokens, const NumberToken* number) {
+  const std::string_view typed = number->span.in(message);
+  if (typed.size() > 3 && (typed[typed.size() - 3] == ',' || typed[typed.size() - 3] == '.')) return true;
+  const ChatUnit* unit = unit_behind(message, tokens, number);
+  return unit && unit->quantity == "Geldbetrag";
+}
+
+/// "4", "vier": a count of things, never a share or a sum of money.
+std::optional<long> count_of(std::string_view message, const std::vector<NumberToken>& tokens,
+                             const NumberToken* number) {
+  const double value = number->number->value;
+  if (value < 1 || value > 1000 || value != std::floor(value) || looks_like_money(message, tokens, number))
+    return std::nullopt;
+  if (number->number->spelled && number->number->spelled->denominator != 1) return std::nullopt;
+  if (unit_behind(message, tokens, number)) return std::nullopt;
+  return static_cast<long>(value);
+}
+
+std::vector<Entry> entries_of(std::string_view message, const std::vector<NumberToken>& tokens) {
+  const BillWords& lexicon = bill_words();
+  std::vector<Entry> entries(1);
+  std::size_t last_end = 0;
+  for (const NumberToken& token : tokens) {
+    const bool new_line = message.substr(last_end, token.span.begin - last_end).contains('\n');
+    last_end = token.span.end;
+    if (new_line && !(entries.back().numbers.empty() && entries.back().words.empty())) entries.emplace_back();
+    if (!token.number && is_one_of(token.folded, lexicon.joins)) {
+      if (token.folded == ":") entries.back().heads = true;
+      if (!(entries.back().numbers.empty() && entries.back().words.empty())) entries.emplace_back();
+      continue;
+    }
+    // "tomaten 1,99 gurke 0,79": a price ends its thing, and the next name or count begins another.
+    const Entry& open = entries.back();
+    const bool after_price = !open.numbers.empty() && looks_like_money(message, tokens, open.numbers.back()) &&
+                             (open.words.empty() || open.words.back()->span.begin < open.numbers.back()->span.begin ||
+                              unit_spelled(folded_for_units(open.words.back()->span.in(message))));
+    const bool begins_thing = token.number || (std::ranges::any_of(to_chars(token.folded), is_alphabetic) &&
+                                               !unit_spelled(folded_for_units(token.span.in(message))));
+    if (after_price && begins_thing) entries.emplace_back();
+    (token.number ? entries.back().numbers : entries.back().words).push_back(&token);
+  }
+  return entries;
+}
+
+bool is_name(const NumberToken& word) {
+  return std::ranges::any_of(to_chars(word.folded), is_alphabetic) && !is_one_of(word.folded, bill_words().each) &&
+         !is_one_of(word.folded, bill_words().price_for) && !is_one_of(word.folded, bill_words().each_after);
+}
+
+}  // namespace
+
+std::optional<PriceQuestion> bill_in(std::string_view message) {
+  const BillWords& lexicon = bill_words();
+  // "zug fährt 13.52 ab und kommt 17.09 an": times of day, not prices.
+  if (!clock_times_in(message).empty()) return std::nullopt;
+  const std::vector<NumberToken> tokens = number_tokens_in(message);
+  for (std::size_t index = 0; index < tokens.size(); ++index) {
+    const NumberToken& token = tokens[index];
+    if (token.number) continue;
+    if (is_one_of(token.folded, lexicon.operators)) return std::nullopt;
+    // "handelsspanne in prozent" asks a rate, not a total; only a tip is a rate behind its number.
+    if (is_one_of(token.folded, lexicon.rates) && (index == 0 || !tokens[index - 1].number)) return std::nullopt;
+    if (is_stem_word(token.folded, lexicon.declines) || is_one_of(token.folded, lexicon.declining_words)) {
+      // "pro stück" is a price each.
+      const bool each = is_one_of(token.folded, {"pro", "per"}) && index + 1 < tokens.size() &&
+                        is_one_of(tokens[index + 1].folded, lexicon.each_after);
+      if (!each) return std::nullopt;
+    }
+    // "ich zahl mit 30 euro": money handed over; "mit 10 % trinkgeld" is a tip.
+    if (is_one_of(token.folded, lexicon.paying)) {
+      bool before_amount = false, before_tip = false;
+      for (std::size_t ahead = index + 1; ahead < std::min(index + 5, tokens.size()); ++ahead) {
+        before_amount |= ahead < index + 4 && tokens[ahead].number.has_value();
+        before_tip |= !tokens[ahead].number && is_stem_word(tokens[ahead].folded, lexicon.tips);
+      }
+      if (before_amount && !before_tip) return std::nullopt;
+    }
+  }
+  const bool names_sharing = std::ranges::any_of(
+      tokens, [&](const NumberToken& token) { return !token.number && is_stem_word(token.folded, lexicon.shares); });
+  // "100 euro durch 7" is a sum; "teilen durch 3" shares the bill.
+  for (std::size_t index = 0; index + 1 < tokens.size(); ++index)
+    if (is_one_of(tokens[index].folded, lexicon.divides) && tokens[index + 1].number && !names_sharing)
+      return std::nullopt;
+  PriceQuestion bill;
+  Texts terms;
+  std::optional<std::string> tip_rate, tip_amount;
+  std::optional<long> sharers;
+  std::vector<TextSpan> unpriced, unclear;
+  std::size_t things = 0;
+  bool named = false;
+  const std::vector<Entry> entries = entries_of(message, tokens);
+  const auto use = [&](const NumberToken* number, const TextSpan& unit) {
+    bill.reading.use(number->span);
+    if (unit.end > unit.begin) bill.reading.use(unit);
+  };
+  for (std::size_t at = 0; at < entries.size(); ++at) {
+    const Entry& entry = entries[at];
+    if (entry.numbers.empty()) continue;
+    if (entry.numbers.size() > 2) return std::nullopt;
+    const bool names_tip = std::ranges::any_of(
+        entry.words, [&](const NumberToken* word) { return is_stem_word(word->folded, lexicon.tips); });
+    const NumberToken* last = entry.numbers.back();
+    const NumberToken* behind_last = token_behind(tokens, last);
+    // "teilen durch 3", "durch 3 geteilt": the bill shared among so many.
+    const auto before_last = static_cast<std::size_t>(last - tokens.data());
+    if (names_sharing && entry.numbers.size() == 1 && before_last > 0 &&
+        is_one_of(tokens[before_last - 1].folded, lexicon.divides)) {
+      const auto count = count_of(message, tokens, last);
+      if (!count || *count < 2 || sharers) return std::nullopt;
+      sharers = count;
+      bill.reading.use(last->span);
+      continue;
+    }
+    const bool is_rate = behind_last && is_one_of(behind_last->folded, lexicon.rates);
+    if (names_tip || is_rate) {
+      // "plus 10 % trinkgeld", "dazu 5 euro trinkgeld": one tip, on top of all.
+      if (!names_tip || entry.numbers.size() != 1 || tip_rate || tip_amount) return std::nullopt;
+      if (is_rate) {
+        tip_rate = plain_number(last->number->value);
+        use(last, behind_last->span);
+        continue;
+      }
+      const auto price = price_of(message, tokens, last);
+      if (!price || !looks_like_money(message, tokens, last)) return std::nullopt;
+      tip_amount = sum_text(price->value);
+      use(last, price->unit);
+      continue;
+    }
+    const bool has_name = std::ranges::any_of(entry.words, [](const NumberToken* word) { return is_name(*word); });
+    // "tisch 7:" names the table, not a price.
+    if (at == 0 && entry.heads && entry.numbers.size() == 1 && has_name && count_of(message, tokens, last) &&
+        entry.words.front()->span.begin < last->span.begin) {
+      bill.reading.use(last->span);
+      continue;
+    }
+    // "plus 4,80", "3 x 4,99": a price needs no name beside it; a count without price does.
+    if (!has_name && !looks_like_money(message, tokens, last)) return std::nullopt;
+    named |= has_name;
+    // "was kosten 12": a count asked about, which a rule of three answers.
+    if (!looks_like_money(message, tokens, last) && std::ranges::any_of(entry.words, [&](const NumberToken* word) {
+          return word->span.begin < last->span.begin && is_one_of(word->folded, lexicon.questions);
+        }))
+      return std::nullopt;
+    const auto words_between = [&](const NumberToken* from, const NumberToken* to) {
+      std::vector<const NumberToken*> between;
+      for (const NumberToken* word : entry.words)
+        if (word->span.begin > from->span.begin && word->span.begin < to->span.begin) between.push_back(word);
+      return between;
+    };
+    if (entry.numbers.size() == 1) {
+      const bool before_names = std::ranges::all_of(
+          entry.words, [&](const NumberToken* word) { return !is_name(*word) || word->span.begin > last->span.end; });
+      // "und 3 getränke": a count of things that has no price.
+      if (before_names && !looks_like_money(message, tokens, last) && count_of(message, tokens, last)) {
+        unpriced.push_back({last->span.begin, entry.words.back()->span.end});
+        bill.reading.use(last->span);
+        ++things;
+        continue;
+      }
+      const auto price = price_of(message, tokens, last);
+      if (!price || !looks_like_money(message, tokens, last)) return std::nullopt;
+      terms.push_back(sum_text(price->value));
+      use(last, price->unit);
+      ++things;
+      continue;
+    }
+    const NumberToken* first = entry.numbers.front();
+    const auto count = count_of(message, tokens, first);
+    const auto price = price_of(message, tokens, last);
+    if (!count || !price) return std::nullopt;
+    const std::vector<const NumberToken*> between = words_between(first, last);
+    // "2 x schnitzel = 29,00": the price of both, though "x" stands between.
+    const bool line_total = std::ranges::any_of(
+        between, [&](const NumberToken* word) { return is_one_of(word->folded, lexicon.line_totals); });
+    const bool each =
+        !line_total &&
+        (std::ranges::any_of(between,
+                             [&](const NumberToken* word) {
+                               return is_one_of(word->folded, lexicon.each) || is_one_of(word->folded, {"pro", "per"});
+                             }) ||
+         (!between.empty() && is_one_of(between.front()->folded, lexicon.each_after) && between.size() == 1));
+    const bool for_all = line_total || std::ranges::any_of(between, [&](const NumberToken* word) {
+                           return is_one_of(word->folded, lexicon.price_for);
+                         });
+    // "2 hoch 3", "3 gleich 11": two numbers without money between them are no count and its price.
+    if (!each && !looks_like_money(message, tokens, last)) return std::nullopt;
+    use(first, {});
+    use(last, price->unit);
+    ++things;
+    if (each) {
+      terms.push_back(fmt::format("{} * {}", *count, sum_text(price->value)));
+    } else if (for_all || *count == 1) {
+      terms.push_back(sum_text(price->value));
+    } else {
+      // "3 bier 12,60": the price of one beer or of all three.
+      unclear.push_back({first->span.begin, last->span.end});
+    }
+  }
+  // "2,50 + 4,80" names no thing: a sum for the calculator.
+  if (!named || (things < 2 && !(things == 1 && (tip_rate || tip_amount)))) return std::nullopt;
+  if (!unpriced.empty() || !unclear.empty()) {
+    if (terms.empty() && unclear.empty()) return std::nullopt;
+    bill.missing = kBillTexts.fill(unpriced.empty() ? "bill_each_or_all" : "bill_price_missing",
+                                   quoted_parts(message, unpriced.empty() ? unclear : unpriced));
+    return bill;
+  }
+  bill.sum = join(terms, " + ");
+  if (tip_rate) bill.sum = fmt::format("({}) * (1 + {} %)", bill.sum, *tip_rate);
+  if (tip_amount) bill.sum += " + " + *tip_amount;
+  if (sharers) bill.sum = fmt::format("({}) / {}", bill.sum, *sharers);
+  bill.is_money = true;
+  return bill;
+}
+
+}  // namespace oxel

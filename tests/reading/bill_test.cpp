@@ -1,0 +1,59 @@
+#include "reading/bill.h"
+
+#include <gmock/gmock.h>
+
+#include "support/fraction.h"
+
+namespace oxel::testing {
+namespace {
+
+// Totals by hand: 38,40 + 4 · 3,50 = 52,40; 2 · 2,90 + 14,50 = 20,30; 5 · 0,40 + 2 · 0,90 = 3,80; a line
+// "2 x schnitzel = 29,00" is the price of both.
+TEST(Bill, AddsThingsAndCountsAtAPriceEachWithATipAndASharing) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"pizza für 38,40 und 4 getränke à 3,50, was macht das", "52.4"},
+      {"2x cola je 2,90, 1 schnitzel 14,50", "20.3"},
+      {"einkauf:\nmilch 1,19\nbrot 2,49\n3 joghurt je 0,59\nwas kostet alles", "5.45"},
+      {"tomaten 1,99 gurke 0,79 und 4 paprika a 0,89 wieviel zusammen", "6.34"},
+      {"fünf brötchen zu je 40 cent und zwei brezeln je 0,90 euro", "3.8"},
+      {"tisch 7: 3 bier je 4,20, 1 wein 5,90, dazu 5 euro trinkgeld, was kommt raus", "23.5"},
+      {"2 burger je 11,90 und 2 cola je 3,40, plus 10 % trinkgeld", "33.66"},
+      {"3 döner a 6,50 und 3 ayran a 1,80 - teilen durch 3, was zahlt jeder", "8.3"},
+      {"2 x schnitzel = 29,00, 2 x bier = 8,40, summe?", "37.4"},
+      {"was kostet 3 mal 2,50 plus 4,80", "12.3"},
+  };
+  for (const auto& [message, total] : cases) {
+    const auto bill = bill_in(message);
+    if (!bill) {
+      ADD_FAILURE() << message;
+      continue;
+    }
+    EXPECT_EQ(bill->missing, "") << message;
+    const auto value = exact_value_of(bill->sum);
+    ASSERT_TRUE(value) << bill->sum;
+    EXPECT_EQ(*value, *Fraction::from_decimal(total)) << message << ": " << bill->sum;
+    EXPECT_TRUE(unread_parts(message, bill->reading).empty()) << message;
+  }
+}
+
+TEST(Bill, NamesAThingWithoutPriceOrACountWhosePriceCouldBeForAll) {
+  const auto unpriced = bill_in("pizza 12,50 und 3 getränke, was macht das");
+  ASSERT_TRUE(unpriced);
+  EXPECT_THAT(unpriced->missing, ::testing::HasSubstr("„3 getränke“ fehlt mir der Preis"));
+  const auto unclear = bill_in("schnitzel 14,50 und 3 bier 12,60");
+  ASSERT_TRUE(unclear);
+  EXPECT_THAT(unclear->missing, ::testing::HasSubstr("„3 bier 12,60“"));
+}
+
+TEST(Bill, LeavesSumsComparisonsAndChangeToTheirReaders) {
+  for (const char* message : {"500 g für 2,49 oder 1 kg für 4,29", "100 euro durch 7", "2y plus 3 gleich 11",
+                              "7 äpfel kosten 3,50 € – was kosten 12", "gehalt 3.250 euro, miete 1.180, was bleibt",
+                              "schnitzel 14,50 und 2 radler à 3,90, ich zahl mit 30 euro, was krieg ich zurück",
+                              "verkaufspreis 120 euro, einkaufspreis 90 euro, handelsspanne in prozent",
+                              "der zug fährt um 6.48 uhr ab und ist um 9.12 uhr da", "pizza 9,50",
+                              "zug faehrt 13.52 ab und kommt 17.09 an wie lang is die fahrt", "2,50 + 4,80"})
+    EXPECT_FALSE(bill_in(message)) << message;
+}
+
+}  // namespace
+}  // namespace oxel::testing
