@@ -108,13 +108,23 @@ const GeoCityEntry* table_city_named_in(const Message& message) {
   return match_city_alias(join(places, " "));
 }
 
+/// The most words of a district named after the town ("Innere Stadt", "Altstadt") that a town's name may take along.
+constexpr std::size_t kWordsOfADistrict = 3;
+
 /// "Jena, Innenstadt. Apotheke?", "Kiel: wo ist …" and "Ulm. Apotheke. Schnell": a question for a kind of place that
 /// opens with the town, closed by a comma or a full stop or followed by what is said of it ("Jena ist so schön, such
-/// ein Café").
+/// ein Café"). A word for a part of the town may stand between ("Salzburg Altstadt: wo ist …", "Linz Hauptbahnhof, …").
 bool opens_a_question_for_a_place(const Message& message, Words before, Words behind, std::string_view name) {
   // "jetzt Leipzig – wo ist …" opens with a filler.
   if (!std::ranges::all_of(before, is_filler) || !names_a_kind_of_place(message)) return false;
   const std::string_view text = message.text();
+  for (std::size_t taken = 0; taken < kWordsOfADistrict && behind.size() > 1; ++taken) {
+    const std::string_view next = behind.front();
+    const std::string_view gap(name.data() + name.size(), next.data());
+    if (!Message(next).mentions("geo.district_word") || gap.find_first_not_of(' ') != std::string_view::npos) break;
+    name = std::string_view(name.data(), next.data() + next.size());
+    behind = behind.subspan(1);
+  }
   const std::size_t end = name.data() + name.size() - text.data();
   // "Halle (Saale): wo ist …" closes the bracket of the name first.
   std::string_view rest = text.substr(end);
@@ -122,6 +132,18 @@ bool opens_a_question_for_a_place(const Message& message, Words before, Words be
   if (rest.starts_with(" –") || rest.starts_with(" -")) return true;
   return rest.starts_with(',') || rest.starts_with('.') || rest.starts_with('!') || rest.starts_with(':') ||
          (!behind.empty() && Message(behind.front()).mentions("geo.says_of_a_town"));
+}
+
+/// How far before "heißt" or "namens" the word for a town or village may stand: "ein Dorf, das heißt …".
+constexpr std::size_t kWordsToTheSettlement = 3;
+
+/// "wohn in nem Dorf, heißt Fischbachau", "ein Kaff namens Gersfeld", "unser Ort heißt Herrsching": a name that a word
+/// for a town or village introduces.
+bool is_named_as_a_settlement(Words before) {
+  if (before.empty() || !Message(before.back()).mentions("geo.names_a_settlement")) return false;
+  const Words leading = before.first(before.size() - 1);
+  return std::ranges::any_of(leading.last(std::min(leading.size(), kWordsToTheSettlement)),
+                             [](std::string_view word) { return Message(word).mentions("geo.settlement"); });
 }
 
 /// "Apotheke Ulm": a short name right behind the kind of place, with nothing after it.
@@ -226,7 +248,7 @@ std::optional<GeoCityEntry> town_named_in(const Message& message) {
     const Words before_words = words.first(first - words.begin());
     const Words behind_words = words.subspan(behind - words.begin());
     const bool is_long_name = char_count(mention.words) >= kShortestUnknownName;
-    if (stands_as_town(before_words, behind_words) ||
+    if (stands_as_town(before_words, behind_words) || is_named_as_a_settlement(before_words) ||
         (is_long_name && stands_beside_a_kind_of_place(before_words, behind_words)) ||
         ends_a_question_for_a_place(before_words, behind_words) ||
         opens_a_question_for_a_place(message, before_words, behind_words, mention.words)) {
@@ -309,6 +331,16 @@ bool names_a_kind_no_map_has(const Message& message) {
 std::optional<std::string> unknown_place_named_in(const Message& message) {
   if (city_named_in(message)) return std::nullopt;
   const std::vector<std::string_view> words = words_of(message.text());
+  const auto capitalised = [](std::string_view word) {
+    const std::string_view first = first_chars(word, 1);
+    return to_upper(first) + std::string(word.substr(first.size()));
+  };
+  for (std::size_t at = 1; at < words.size(); ++at)
+    if (const std::string_view word = words[at];
+        is_named_as_a_settlement(std::span(words).first(at)) && char_count(word) >= kShortestUnknownName &&
+        std::ranges::none_of(word, is_ascii_digit) && !Message(word).mentions("geo.no_place_name") &&
+        !word_names_a_kind_of_place(word))
+      return capitalised(word);
   for (std::size_t at = 0; at + 1 < words.size(); ++at) {
     if (!Message(words[at]).mentions("geo.leads_to_a_place")) continue;
     std::size_t next = at + 1;
@@ -328,8 +360,7 @@ std::optional<std::string> unknown_place_named_in(const Message& message) {
       if (postcode) return std::string(*postcode);
       continue;
     }
-    const std::string_view first = first_chars(word, 1);
-    return to_upper(first) + std::string(word.substr(first.size()));
+    return capitalised(word);
   }
   return std::nullopt;
 }
