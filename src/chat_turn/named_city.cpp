@@ -108,6 +108,36 @@ const GeoCityEntry* table_city_named_in(const Message& message) {
   return match_city_alias(join(places, " "));
 }
 
+/// How far from a town a place of the gazetteer may lie to be taken for one of its districts.
+constexpr std::uint32_t kFarthestDistrictM = 15'000;
+
+/// "Graz Lend": a place of the gazetteer that lies in or beside the town `name`.
+bool is_a_town_nearby(std::string_view name, std::string_view district) {
+  const std::vector<TownMention> towns = town_names_in(name);
+  const std::vector<TownMention> districts = town_names_in(district);
+  return std::ranges::any_of(towns, [&](const TownMention& town) {
+    return std::ranges::any_of(districts, [&](const TownMention& place) {
+      return haversine_distance_m({town.town->lat, town.town->lng}, {place.town->lat, place.town->lng}) <=
+             kFarthestDistrictM;
+    });
+  });
+}
+
+/// "Nürnberg Gostenhof, nächster Zahnarzt", "Bremen Vegesack wo ist …", "Hannover Linden Apotheke?": a district of
+/// any name right after the town's, closed by a comma, a colon or a dash or followed by the question.
+bool is_a_district_behind(std::string_view text, std::string_view name, std::string_view district,
+                          std::string_view after) {
+  const std::string_view gap(name.data() + name.size(), district.data());
+  // "Sonntag Abend, wo hat …" and "Wetter mies, wo ist …" name a time and the weather, not a town and its district.
+  if (gap.find_first_not_of(' ') != std::string_view::npos || is_filler(district) ||
+      Message(district).mentions("geo.not_a_district") || Message(name).mentions("geo.not_a_district") ||
+      Message(district).mentions("geo.says_of_a_town") || word_names_a_kind_of_place(district))
+    return false;
+  const std::string_view rest = text.substr(district.data() + district.size() - text.data());
+  return rest.starts_with(',') || rest.starts_with(':') || rest.starts_with(" –") || rest.starts_with(" -") ||
+         word_names_a_kind_of_place(after) || Message(after).mentions("geo.opens_a_question");
+}
+
 /// The most words of a district named after the town ("Innere Stadt", "Altstadt") that a town's name may take along.
 constexpr std::size_t kWordsOfADistrict = 3;
 
@@ -125,13 +155,21 @@ bool opens_a_question_for_a_place(const Message& message, Words before, Words be
     name = std::string_view(name.data(), next.data() + next.size());
     behind = behind.subspan(1);
   }
+  if (const std::string_view next = behind.empty() ? std::string_view() : behind.front();
+      behind.size() > 1 && (char_count(name) >= kShortestUnknownName || is_a_town_nearby(name, next)) &&
+      is_a_district_behind(text, name, next, behind[1])) {
+    name = std::string_view(name.data(), next.data() + next.size());
+    behind = behind.subspan(1);
+  }
   const std::size_t end = name.data() + name.size() - text.data();
   // "Halle (Saale): wo ist …" closes the bracket of the name first.
   std::string_view rest = text.substr(end);
   if (rest.starts_with(')')) rest.remove_prefix(1);
   if (rest.starts_with(" –") || rest.starts_with(" -")) return true;
+  // "Bremen wo ist ne Apotheke" asks right after the town.
   return rest.starts_with(',') || rest.starts_with('.') || rest.starts_with('!') || rest.starts_with(':') ||
-         (!behind.empty() && Message(behind.front()).mentions("geo.says_of_a_town"));
+         (!behind.empty() && (Message(behind.front()).mentions("geo.says_of_a_town") ||
+                              Message(behind.front()).mentions("geo.opens_a_question")));
 }
 
 /// How far before "heißt" or "namens" the word for a town or village may stand: "ein Dorf, das heißt …".
