@@ -108,6 +108,11 @@ const GeoCityEntry* table_city_named_in(const Message& message) {
   return match_city_alias(join(places, " "));
 }
 
+/// "Salzburg Altstadt", "Wien-Favoriten": blanks or one hyphen between a town's name and its district's.
+bool joins_a_district(std::string_view gap) {
+  return gap == "-" || (!gap.empty() && gap.find_first_not_of(' ') == std::string_view::npos);
+}
+
 /// How far from a town a place of the gazetteer may lie to be taken for one of its districts.
 constexpr std::uint32_t kFarthestDistrictM = 15'000;
 
@@ -129,7 +134,7 @@ bool is_a_district_behind(std::string_view text, std::string_view name, std::str
                           std::string_view after) {
   const std::string_view gap(name.data() + name.size(), district.data());
   // "Sonntag Abend, wo hat …" and "Wetter mies, wo ist …" name a time and the weather, not a town and its district.
-  if (gap.find_first_not_of(' ') != std::string_view::npos || is_filler(district) ||
+  if (!joins_a_district(gap) || is_filler(district) || Message(district).mentions("geo.opens_a_question") ||
       Message(district).mentions("geo.not_a_district") || Message(name).mentions("geo.not_a_district") ||
       Message(district).mentions("geo.says_of_a_town") || word_names_a_kind_of_place(district))
     return false;
@@ -151,7 +156,7 @@ bool opens_a_question_for_a_place(const Message& message, Words before, Words be
   for (std::size_t taken = 0; taken < kWordsOfADistrict && behind.size() > 1; ++taken) {
     const std::string_view next = behind.front();
     const std::string_view gap(name.data() + name.size(), next.data());
-    if (!Message(next).mentions("geo.district_word") || gap.find_first_not_of(' ') != std::string_view::npos) break;
+    if (!Message(next).mentions("geo.district_word") || !joins_a_district(gap)) break;
     name = std::string_view(name.data(), next.data() + next.size());
     behind = behind.subspan(1);
   }
