@@ -111,13 +111,16 @@ Message present_part_of(const Message& message) {
   return Message(text);
 }
 
-/// A question for a kind of place, in the whole message or in one of its clauses, whatever the others tell.
+/// A question for a kind of place, in the whole message or in one of its clauses, whatever the others tell; a clause
+/// that asks in a town that another clause names ("i bin in Winterthur, wo find man en Arzt") asks too.
 bool asks_the_way(const Message& message) {
   if (asks_the_way_in_one_clause(message)) return true;
   const std::vector<std::string_view> clauses = clauses_of(message.text());
-  return clauses.size() > 1 && std::ranges::any_of(clauses, [](std::string_view clause) {
+  const auto names_a_town = [&] { return city_named_in(message) || unknown_place_named_in(message); };
+  return clauses.size() > 1 && std::ranges::any_of(clauses, [&](std::string_view clause) {
            const Message piece(clause);
-           return names_a_kind_of_place(piece) && asks_the_way_in_one_clause(piece);
+           return names_a_kind_of_place(piece) &&
+                  (asks_the_way_in_one_clause(piece) || (piece.mentions("geo.asks") && names_a_town()));
          });
 }
 
