@@ -98,23 +98,29 @@ std::vector<std::string_view> clauses_of(std::string_view text) {
 
 /// The message without its clauses of the past and of someone else's town: "hab früher in Dortmund gewohnt, jetzt wohn
 /// ich in Kassel" asks in Kassel, "früher München, wo ist eine Apotheke" and "mein Kumpel wohnt in Dortmund, wo ist
-/// eine Apotheke" in no town named.
+/// eine Apotheke" in no town named. Someone's town stays where the user is staying with them: "bin bei meiner Oma, sie
+/// wohnt in Deggendorf".
 Message present_part_of(const Message& message) {
+  const bool stays_with_them = message.mentions("geo.stays_with_someone");
   std::string text = message.text();
   for (const std::string_view clause : clauses_of(message.text()))
-    if (const Message piece(clause); piece.mentions("geo.tells_of_the_past") ||
-                                     (piece.mentions("geo.someone_elses_town") && !states_where_the_user_is(piece)))
+    if (const Message piece(clause);
+        piece.mentions("geo.tells_of_the_past") ||
+        (piece.mentions("geo.someone_elses_town") && !states_where_the_user_is(piece) && !stays_with_them))
       text.replace(clause.data() - message.text().data(), clause.size(), std::string(clause.size(), ' '));
   return Message(text);
 }
 
-/// A question for a kind of place, in the whole message or in one of its clauses, whatever the others tell.
+/// A question for a kind of place, in the whole message or in one of its clauses, whatever the others tell; a clause
+/// that asks in a town that another clause names ("i bin in Winterthur, wo find man en Arzt") asks too.
 bool asks_the_way(const Message& message) {
   if (asks_the_way_in_one_clause(message)) return true;
   const std::vector<std::string_view> clauses = clauses_of(message.text());
-  return clauses.size() > 1 && std::ranges::any_of(clauses, [](std::string_view clause) {
+  const auto names_a_town = [&] { return city_named_in(message) || unknown_place_named_in(message); };
+  return clauses.size() > 1 && std::ranges::any_of(clauses, [&](std::string_view clause) {
            const Message piece(clause);
-           return names_a_kind_of_place(piece) && asks_the_way_in_one_clause(piece);
+           return names_a_kind_of_place(piece) &&
+                  (asks_the_way_in_one_clause(piece) || (piece.mentions("geo.asks") && names_a_town()));
          });
 }
 

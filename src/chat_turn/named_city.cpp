@@ -108,20 +108,85 @@ const GeoCityEntry* table_city_named_in(const Message& message) {
   return match_city_alias(join(places, " "));
 }
 
+/// "Salzburg Altstadt", "Wien-Favoriten": blanks or one hyphen between a town's name and its district's.
+bool joins_a_district(std::string_view gap) {
+  return gap == "-" || (!gap.empty() && gap.find_first_not_of(' ') == std::string_view::npos);
+}
+
+/// How far from a town a place of the gazetteer may lie to be taken for one of its districts.
+constexpr std::uint32_t kFarthestDistrictM = 15'000;
+
+/// "Graz Lend": a place of the gazetteer that lies in or beside the town `name`.
+bool is_a_town_nearby(std::string_view name, std::string_view district) {
+  const std::vector<TownMention> towns = town_names_in(name);
+  const std::vector<TownMention> districts = town_names_in(district);
+  return std::ranges::any_of(towns, [&](const TownMention& town) {
+    return std::ranges::any_of(districts, [&](const TownMention& place) {
+      return haversine_distance_m({town.town->lat, town.town->lng}, {place.town->lat, place.town->lng}) <=
+             kFarthestDistrictM;
+    });
+  });
+}
+
+/// "Nürnberg Gostenhof, nächster Zahnarzt", "Bremen Vegesack wo ist …", "Hannover Linden Apotheke?": a district of
+/// any name right after the town's, closed by a comma, a colon or a dash or followed by the question.
+bool is_a_district_behind(std::string_view text, std::string_view name, std::string_view district,
+                          std::string_view after) {
+  const std::string_view gap(name.data() + name.size(), district.data());
+  // "Sonntag Abend, wo hat …" and "Wetter mies, wo ist …" name a time and the weather, not a town and its district.
+  if (!joins_a_district(gap) || is_filler(district) || Message(district).mentions("geo.opens_a_question") ||
+      Message(district).mentions("geo.not_a_district") || Message(name).mentions("geo.not_a_district") ||
+      Message(district).mentions("geo.says_of_a_town") || word_names_a_kind_of_place(district))
+    return false;
+  const std::string_view rest = text.substr(district.data() + district.size() - text.data());
+  return rest.starts_with(',') || rest.starts_with(':') || rest.starts_with(" –") || rest.starts_with(" -") ||
+         word_names_a_kind_of_place(after) || Message(after).mentions("geo.opens_a_question");
+}
+
+/// The most words of a district named after the town ("Innere Stadt", "Altstadt") that a town's name may take along.
+constexpr std::size_t kWordsOfADistrict = 3;
+
 /// "Jena, Innenstadt. Apotheke?", "Kiel: wo ist …" and "Ulm. Apotheke. Schnell": a question for a kind of place that
 /// opens with the town, closed by a comma or a full stop or followed by what is said of it ("Jena ist so schön, such
-/// ein Café").
+/// ein Café"). A word for a part of the town may stand between ("Salzburg Altstadt: wo ist …", "Linz Hauptbahnhof, …").
 bool opens_a_question_for_a_place(const Message& message, Words before, Words behind, std::string_view name) {
   // "jetzt Leipzig – wo ist …" opens with a filler.
   if (!std::ranges::all_of(before, is_filler) || !names_a_kind_of_place(message)) return false;
   const std::string_view text = message.text();
+  for (std::size_t taken = 0; taken < kWordsOfADistrict && behind.size() > 1; ++taken) {
+    const std::string_view next = behind.front();
+    const std::string_view gap(name.data() + name.size(), next.data());
+    if (!Message(next).mentions("geo.district_word") || !joins_a_district(gap)) break;
+    name = std::string_view(name.data(), next.data() + next.size());
+    behind = behind.subspan(1);
+  }
+  if (const std::string_view next = behind.empty() ? std::string_view() : behind.front();
+      behind.size() > 1 && (char_count(name) >= kShortestUnknownName || is_a_town_nearby(name, next)) &&
+      is_a_district_behind(text, name, next, behind[1])) {
+    name = std::string_view(name.data(), next.data() + next.size());
+    behind = behind.subspan(1);
+  }
   const std::size_t end = name.data() + name.size() - text.data();
   // "Halle (Saale): wo ist …" closes the bracket of the name first.
   std::string_view rest = text.substr(end);
   if (rest.starts_with(')')) rest.remove_prefix(1);
   if (rest.starts_with(" –") || rest.starts_with(" -")) return true;
+  // "Bremen wo ist ne Apotheke" asks right after the town.
   return rest.starts_with(',') || rest.starts_with('.') || rest.starts_with('!') || rest.starts_with(':') ||
-         (!behind.empty() && Message(behind.front()).mentions("geo.says_of_a_town"));
+         (!behind.empty() && (Message(behind.front()).mentions("geo.says_of_a_town") ||
+                              Message(behind.front()).mentions("geo.opens_a_question")));
+}
+
+/// How far before "heißt" or "namens" the word for a town or village may stand: "ein Dorf, das heißt …".
+constexpr std::size_t kWordsToTheSettlement = 3;
+
+/// "wohn in nem Dorf, heißt Fischbachau", "ein Kaff namens Gersfeld", "unser Ort heißt Herrsching": a name that a word
+/// for a town or village introduces.
+bool is_named_as_a_settlement(Words before) {
+  if (before.empty() || !Message(before.back()).mentions("geo.names_a_settlement")) return false;
+  const Words leading = before.first(before.size() - 1);
+  return std::ranges::any_of(leading.last(std::min(leading.size(), kWordsToTheSettlement)),
+                             [](std::string_view word) { return Message(word).mentions("geo.settlement"); });
 }
 
 /// "Apotheke Ulm": a short name right behind the kind of place, with nothing after it.
@@ -226,7 +291,7 @@ std::optional<GeoCityEntry> town_named_in(const Message& message) {
     const Words before_words = words.first(first - words.begin());
     const Words behind_words = words.subspan(behind - words.begin());
     const bool is_long_name = char_count(mention.words) >= kShortestUnknownName;
-    if (stands_as_town(before_words, behind_words) ||
+    if (stands_as_town(before_words, behind_words) || is_named_as_a_settlement(before_words) ||
         (is_long_name && stands_beside_a_kind_of_place(before_words, behind_words)) ||
         ends_a_question_for_a_place(before_words, behind_words) ||
         opens_a_question_for_a_place(message, before_words, behind_words, mention.words)) {
@@ -309,6 +374,16 @@ bool names_a_kind_no_map_has(const Message& message) {
 std::optional<std::string> unknown_place_named_in(const Message& message) {
   if (city_named_in(message)) return std::nullopt;
   const std::vector<std::string_view> words = words_of(message.text());
+  const auto capitalised = [](std::string_view word) {
+    const std::string_view first = first_chars(word, 1);
+    return to_upper(first) + std::string(word.substr(first.size()));
+  };
+  for (std::size_t at = 1; at < words.size(); ++at)
+    if (const std::string_view word = words[at];
+        is_named_as_a_settlement(std::span(words).first(at)) && char_count(word) >= kShortestUnknownName &&
+        std::ranges::none_of(word, is_ascii_digit) && !Message(word).mentions("geo.no_place_name") &&
+        !word_names_a_kind_of_place(word))
+      return capitalised(word);
   for (std::size_t at = 0; at + 1 < words.size(); ++at) {
     if (!Message(words[at]).mentions("geo.leads_to_a_place")) continue;
     std::size_t next = at + 1;
@@ -328,8 +403,7 @@ std::optional<std::string> unknown_place_named_in(const Message& message) {
       if (postcode) return std::string(*postcode);
       continue;
     }
-    const std::string_view first = first_chars(word, 1);
-    return to_upper(first) + std::string(word.substr(first.size()));
+    return capitalised(word);
   }
   return std::nullopt;
 }
