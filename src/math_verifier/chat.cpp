@@ -495,25 +495,33 @@ MathReport exact_report(MathDemoState& state, std::string action, std::string ex
 
 std::string clock_text(int minutes) { return fmt::format("{}:{:02}", minutes / 60 % 24, minutes % 60); }
 
+/// " (8,5 h)" beside "8 h 30 min" where the span is asked in hours.
+std::string decimal_hours(long minutes, bool in_hours) {
+  if (!in_hours || minutes % 60 == 0) return "";
+  return kMathVerifierTexts.fill("in_decimal_hours", german_amount(*Fraction::of(minutes, 60)));
+}
+
 /// "7:45 bis 16:20 = 8 h 35 min (515 min)".
 MathReport work_out_time_span(MathDemoState& state, const TimeSpanQuestion& question) {
   const std::string from = clock_text(question.from.minutes), to = clock_text(question.to.minutes);
   const int hours = question.minutes / 60, minutes = question.minutes % 60;
+  const std::string in_hours = decimal_hours(question.minutes, question.in_hours);
   const std::string pause =
       question.break_minutes == 0 ? "" : kMathVerifierTexts.fill("time_span_break", question.break_minutes);
   std::string prose =
       question.later_from && question.break_minutes != 0
           ? kMathVerifierTexts.fill("time_spans_with_breaks", from, to, clock_text(question.later_from->minutes),
                                     clock_text(question.later_to->minutes), question.breaks, question.break_minutes,
-                                    hours, minutes, question.minutes)
+                                    hours, minutes, in_hours, question.minutes)
       : question.later_from
           ? kMathVerifierTexts.fill("time_spans", from, to, clock_text(question.later_from->minutes),
-                                    clock_text(question.later_to->minutes), hours, minutes, question.minutes)
+                                    clock_text(question.later_to->minutes), hours, minutes, in_hours, question.minutes)
       : question.days > 1 ? kMathVerifierTexts.fill("time_span_on_days", question.days, from, to, pause, hours, minutes,
-                                                    question.minutes)
-      : question.break_minutes == 0 ? kMathVerifierTexts.fill("time_span", from, to, hours, minutes, question.minutes)
-                                    : kMathVerifierTexts.fill("time_span_with_break", from, to, question.break_minutes,
-                                                              hours, minutes, question.minutes);
+                                                    in_hours, question.minutes)
+      : question.break_minutes == 0
+          ? kMathVerifierTexts.fill("time_span", from, to, hours, minutes, in_hours, question.minutes)
+          : kMathVerifierTexts.fill("time_span_with_break", from, to, question.break_minutes, hours, minutes, in_hours,
+                                    question.minutes);
   std::string expression = fmt::format("{} - {}", to, from);
   if (question.later_from)
     expression +=
@@ -981,8 +989,9 @@ std::optional<MathChatAnswer> read_trimmed_message(MathDemoState& state, std::st
     return MathChatAnswer{work_out_time_span(state, *question), std::move(question->reading)};
   if (auto question = duration_sum_asked(message)) {
     const std::string parts = replace_all(join(question->parts, " + "), ".", ",");
-    std::string prose = kMathVerifierTexts.fill("duration_sum", parts, question->minutes / 60, question->minutes % 60,
-                                                question->minutes);
+    std::string prose =
+        kMathVerifierTexts.fill("duration_sum", parts, question->minutes / 60, question->minutes % 60,
+                                decimal_hours(question->minutes, question->in_hours), question->minutes);
     MathReport report =
         exact_report(state, "convert_units", join(question->parts, " + "), *Fraction::of(question->minutes, 1),
                      *chat_unit_for_symbol("min"), std::move(prose));

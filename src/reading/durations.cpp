@@ -27,10 +27,11 @@ struct DurationWords {
   Texts label_words;
   Texts break_words;
   Texts each_words;
+  Texts per_piece_words;
 };
 BOOST_DESCRIBE_STRUCT(DurationWords, (),
                       (comment, hour_units, minute_units, second_units, plus_words, minus_words, sum_questions,
-                       short_pieces, clock_words, period_nouns, label_words, break_words, each_words))
+                       short_pieces, clock_words, period_nouns, label_words, break_words, each_words, per_piece_words))
 
 const DurationWords& duration_words() {
   static const DurationWords words = read_asset<DurationWords>("reading/duration_words.json");
@@ -230,6 +231,11 @@ std::optional<DurationArithmetic> duration_arithmetic_asked(std::string_view mes
       return std::nullopt;
     question.times = static_cast<long>(number.value);
     question.reading.use(number.span);
+    // "3 stunden 20 min für 7 hemden, wie lange pro hemd": the span is of all pieces, one piece's is asked.
+    const std::string stem = behind->folded.substr(0, 4);
+    for (auto after = std::next(behind); after != tokens.end() && std::next(after) != tokens.end(); ++after)
+      question.per_piece |=
+          is_one_of(after->folded, words.per_piece_words) && std::next(after)->folded.starts_with(stem);
   }
   if (found.size() < 2 && question.times == 1) return std::nullopt;
   // "wie viele stunden": the time is asked in a unit of its own.
@@ -254,7 +260,7 @@ std::optional<DurationArithmetic> duration_arithmetic_asked(std::string_view mes
     question.reading.use(term.term.span);
     question.terms.push_back(term.term);
   }
-  question.seconds *= question.times;
+  if (!question.per_piece) question.seconds *= question.times;
   if (question.seconds <= 0) return std::nullopt;
   if (!unread_parts(message, question.reading).empty()) return std::nullopt;
   return question;
