@@ -26,6 +26,7 @@
 #include "reading/compound_proportion.h"
 #include "reading/consumption.h"
 #include "reading/discount_vat.h"
+#include "reading/energy_bill.h"
 #include "reading/german_notation.h"
 #include "reading/group_size.h"
 #include "reading/interest_question.h"
@@ -1009,6 +1010,9 @@ std::optional<MathChatAnswer> read_trimmed_message(MathDemoState& state, std::st
   // "5000 € für 8 monate zu 3 %", "nach wie vielen jahren verdoppelt sich": interest and growth by a rate.
   if (auto question = interest_question_in(message))
     return MathChatAnswer{work_out_interest(state, *question), std::move(question->reading)};
+  // "3200 kwh im jahr, 29,5 ct, grundgebühr 12 € im monat": the energy at its price and the base fees, added.
+  if (auto question = energy_bill_in(message))
+    return MathChatAnswer{work_out_price(state, *question), std::move(question->reading)};
   // "fernseher 100 watt, 4 h am tag, 30 tage, 0,32 €/kwh": amounts and rates put together to what is asked. Where a
   // conversion gives the same amount, it shows the rule of three in the person's own terms.
   if (auto question = consumption_question_in(message)) {
@@ -1037,7 +1041,10 @@ std::optional<MathChatAnswer> read_trimmed_message(MathDemoState& state, std::st
     // "6 liter auf 100 km, wie viel für 350 km" without a price is a rule of three that the conversions show in full.
     const auto as_conversion =
         question->is_money ? std::nullopt : unit_answer_from_chat_text(to_verifier_notation(with_digits(message)));
-    if (!as_conversion || as_conversion->diagnosis)
+    // "für 200 km hin und zurück" is driven twice, which a rule of three of the numbers alone misses.
+    const auto value = exact_value_of(question->sum);
+    if (!as_conversion || as_conversion->diagnosis || !as_conversion->unit ||
+        as_conversion->unit->symbol != question->unit || !value || as_conversion->value != *value)
       return MathChatAnswer{work_out_price(state, *question), std::move(question->reading)};
   }
   // "netto 1428 € minus 15 % rabatt, was ist brutto": each step on the price that the words have reached.
