@@ -181,6 +181,24 @@ std::optional<MathChatAnswer> answer_duration_question(MathDemoState& state, std
   std::string terms;
   for (const DurationTerm& term : question->terms)
     terms += (terms.empty() ? "" : term.subtracted ? " − " : " + ") + term.typed;
+  if (question->pieces_per) {
+    // The pieces in one unit of time, exactly.
+    const Fraction rate = *Fraction::of(question->times * question->pieces_per, question->seconds);
+    const std::string shown = german_amount(rate);
+    std::string prose =
+        kMathVerifierTexts.fill("pieces_per_span", question->times, terms,
+                                shown.starts_with("≈") ? shown : "= " + shown, question->pieces_per_word);
+    MathReport report{
+        .action_performed = "convert_units",
+        .input_expression = fmt::format("{} * {} / {}", question->times, question->pieces_per, question->seconds),
+        .is_valid_and_consistent = true,
+        .solutions = {rate.to_double()},
+        .result_quantity_de = "Anzahl",
+        .result_dimension_vector = "[1] (dimensionslos)",
+        .compute_latency_us = 1,
+        .controlled_verbalization_de = std::move(prose)};
+    return MathChatAnswer{publish_math_report(state, std::move(report)), std::move(question->reading)};
+  }
   if (question->per_piece) {
     // The span of one piece, exactly: in minutes and seconds where it has whole seconds, else in minutes.
     const Fraction minutes = *Fraction::of(question->seconds, 60L * question->times);

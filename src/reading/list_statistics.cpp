@@ -294,6 +294,12 @@ std::optional<ListQuestion> list_question_in(std::string_view message) {
   // "45 km in 2 stunden, durchschnittsgeschwindigkeit": values of different units are a rate, not a list.
   const auto unit = shared_unit(message, values, question.reading);
   if (!unit) return std::nullopt;
+  // "18 km/h im mittel, 63 km, wie lange brauche ich": a mean to reach is of the values' unit.
+  if (target) {
+    Reading scratch;
+    const std::vector<Value> reached{{numbers[*target]}};
+    if (shared_unit(message, reached, scratch) != unit) return std::nullopt;
+  }
   question.unit = *unit;
   for (const Value& value : values) {
     const auto exact = amount_of(value.number.value);
