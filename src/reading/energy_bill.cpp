@@ -1,6 +1,7 @@
 #include "reading/energy_bill.h"
 
 #include <algorithm>
+#include <regex>
 
 #include <fmt/format.h>
 
@@ -40,7 +41,10 @@ Period period_of(std::string_view word) {
 
 std::optional<PriceQuestion> energy_bill_in(std::string_view message) {
   const EnergyBillWords& lexicon = energy_bill_words();
-  const AmountWords words = amount_words_of(with_decimal_points(message));
+  // "0,31 €/kwh", "2800 kwh/jahr": a rate written with a slash reads as one with "pro".
+  static const std::regex kSlash(R"(\s*/\s*(?=[^\d\s]))");
+  const AmountWords words =
+      amount_words_of(with_decimal_points(std::regex_replace(std::string(message), kSlash, " pro ")));
   const std::vector<Amount> amounts = amounts_in(words);
   if (amounts.size() != 3 || numbers_in(message).size() != 3) return std::nullopt;
   const Amount *energy = nullptr, *fee = nullptr, *price = nullptr;

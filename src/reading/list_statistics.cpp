@@ -1,5 +1,7 @@
 #include "reading/list_statistics.h"
 
+#include "reading/german_notation.h"
+
 #include <algorithm>
 
 #include "reading/amounts.h"
@@ -212,7 +214,7 @@ std::optional<std::string> shared_unit(std::string_view message, const std::vect
     std::string symbol;
     if (word == "€" || word == "euro" || word == "eur")
       symbol = "€";
-    else if (const ChatUnit* found = unit_of_amount(with_word.in(message)))
+    else if (const ChatUnit* found = unit_of_amount(with_decimal_points(with_word.in(message))))
       symbol = found->symbol;
     if (symbol.empty()) continue;
     if (!unit.empty() && unit != symbol) return std::nullopt;
