@@ -1011,8 +1011,11 @@ std::optional<MathChatAnswer> read_trimmed_message(MathDemoState& state, std::st
   if (auto question = interest_question_in(message))
     return MathChatAnswer{work_out_interest(state, *question), std::move(question->reading)};
   // "3200 kwh im jahr, 29,5 ct, grundgebühr 12 € im monat": the energy at its price and the base fees, added.
-  if (auto question = energy_bill_in(message))
+  if (auto question = energy_bill_in(message)) {
+    if (!question->missing.empty())
+      return MathChatAnswer{unread(state, "read_message", message, question->missing), std::move(question->reading)};
     return MathChatAnswer{work_out_price(state, *question), std::move(question->reading)};
+  }
   // "fernseher 100 watt, 4 h am tag, 30 tage, 0,32 €/kwh": amounts and rates put together to what is asked. Where a
   // conversion gives the same amount, it shows the rule of three in the person's own terms.
   if (auto question = consumption_question_in(message)) {

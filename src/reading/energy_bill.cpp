@@ -27,6 +27,8 @@ const EnergyBillWords& energy_bill_words() {
   return words;
 }
 
+const TextCatalogue kEnergyBillTexts("reading/texts.txt");
+
 enum class Period { None, Month, Year };
 
 Period period_of(std::string_view word) {
@@ -52,12 +54,17 @@ std::optional<PriceQuestion> energy_bill_in(std::string_view message) {
     if (amount.unit->symbol == "kWh" && !energy) {
       energy = &amount;
     } else if (amount.unit->quantity == "Geldbetrag") {
-      const bool after_fee_word =
+      // "grundgebühr 12 €", "12 € grundgebühr".
+      const auto is_fee_word = [&](const std::string& word) {
+        return std::ranges::any_of(lexicon.fee_words, [&](const std::string& stem) { return word.starts_with(stem); });
+      };
+      // A fee word behind the amount names it only where no number follows the word: "12 € grundgebühr im monat",
+      // not "32 ct, grundpreis 13,50 €".
+      bool after_fee_word =
           std::ranges::any_of(words.begin() + static_cast<long>(amount.first >= 3 ? amount.first - 3 : 0),
-                              words.begin() + static_cast<long>(amount.first), [&](const std::string& word) {
-                                return std::ranges::any_of(
-                                    lexicon.fee_words, [&](const std::string& stem) { return word.starts_with(stem); });
-                              });
+                              words.begin() + static_cast<long>(amount.first), is_fee_word);
+      for (std::size_t at = amount.end; at < amount.end + 2 && at < words.size(); ++at)
+        after_fee_word |= is_fee_word(words[at]) && !number_at(words, at + 1);
       if (after_fee_word && !fee)
         fee = &amount;
       else if (!price)
@@ -69,20 +76,40 @@ std::optional<PriceQuestion> energy_bill_in(std::string_view message) {
     }
   }
   if (!energy || !fee || !price) return std::nullopt;
-  // The period among the two words behind an amount: "im monat", "pro jahr", "monatlich".
+  // The period among the three words behind an amount, up to the next number ("im monat", "grundgebühr pro jahr",
+  // "monatlich"), else among those before it ("monatlicher grundpreis 8 €").
   std::vector<bool> attached(words.size(), false);
+  const auto is_number = [&](std::size_t at) { return number_at(words, at).has_value(); };
   const auto period_behind = [&](const Amount& amount) {
-    for (std::size_t at = amount.end; at < amount.end + 2 && at < words.size(); ++at)
+    for (std::size_t at = amount.end; at < amount.end + 3 && at < words.size() && !is_number(at); ++at)
       if (const Period period = period_of(words[at]); period != Period::None) {
         attached[at] = true;
         return period;
       }
     return Period::None;
   };
-  Period energy_period = period_behind(*energy);
-  const Period price_period = period_behind(*price), fee_period = period_behind(*fee);
+  const auto period_before = [&](const Amount& amount, Period behind) {
+    for (std::size_t back = 1; behind == Period::None && back <= 3 && back <= amount.first &&
+                               !is_number(amount.first - back) && !attached[amount.first - back];
+         ++back)
+      if (const Period period = period_of(words[amount.first - back]); period != Period::None) {
+        attached[amount.first - back] = true;
+        return period;
+      }
+    return behind;
+  };
+  Period energy_period = period_behind(*energy), price_period = period_behind(*price), fee_period = period_behind(*fee);
+  fee_period = period_before(*fee, fee_period);
+  energy_period = period_before(*energy, energy_period);
   if (energy_period == Period::None) energy_period = price_period;
-  if (fee_period == Period::None) return std::nullopt;
+  if (fee_period == Period::None) {
+    // "grundgebühr 12 €" alone: a fee of a month and one of a year give bills twelve fees apart.
+    PriceQuestion found;
+    found.missing = kEnergyBillTexts.fill("energy_fee_period", german_amount(fee->value) + " " + fee->unit->symbol);
+    const std::vector<double> values{energy->value.to_double(), price->value.to_double(), fee->value.to_double()};
+    use_numbers_of_value(found.reading, message, values);
+    return found;
+  }
   Period asked = Period::None;
   for (std::size_t at = 0; at < words.size(); ++at)
     if (const Period period = period_of(words[at]);
