@@ -26,6 +26,7 @@
 #include "reading/compound_proportion.h"
 #include "reading/consumption.h"
 #include "reading/discount_vat.h"
+#include "reading/energy_bill.h"
 #include "reading/german_notation.h"
 #include "reading/group_size.h"
 #include "reading/interest_question.h"
@@ -495,25 +496,33 @@ MathReport exact_report(MathDemoState& state, std::string action, std::string ex
 
 std::string clock_text(int minutes) { return fmt::format("{}:{:02}", minutes / 60 % 24, minutes % 60); }
 
+/// " (8,5 h)" beside "8 h 30 min" where the span is asked in hours.
+std::string decimal_hours(long minutes, bool in_hours) {
+  if (!in_hours || minutes % 60 == 0) return "";
+  return kMathVerifierTexts.fill("in_decimal_hours", german_amount(*Fraction::of(minutes, 60)));
+}
+
 /// "7:45 bis 16:20 = 8 h 35 min (515 min)".
 MathReport work_out_time_span(MathDemoState& state, const TimeSpanQuestion& question) {
   const std::string from = clock_text(question.from.minutes), to = clock_text(question.to.minutes);
   const int hours = question.minutes / 60, minutes = question.minutes % 60;
+  const std::string in_hours = decimal_hours(question.minutes, question.in_hours);
   const std::string pause =
       question.break_minutes == 0 ? "" : kMathVerifierTexts.fill("time_span_break", question.break_minutes);
   std::string prose =
       question.later_from && question.break_minutes != 0
           ? kMathVerifierTexts.fill("time_spans_with_breaks", from, to, clock_text(question.later_from->minutes),
                                     clock_text(question.later_to->minutes), question.breaks, question.break_minutes,
-                                    hours, minutes, question.minutes)
+                                    hours, minutes, in_hours, question.minutes)
       : question.later_from
           ? kMathVerifierTexts.fill("time_spans", from, to, clock_text(question.later_from->minutes),
-                                    clock_text(question.later_to->minutes), hours, minutes, question.minutes)
+                                    clock_text(question.later_to->minutes), hours, minutes, in_hours, question.minutes)
       : question.days > 1 ? kMathVerifierTexts.fill("time_span_on_days", question.days, from, to, pause, hours, minutes,
-                                                    question.minutes)
-      : question.break_minutes == 0 ? kMathVerifierTexts.fill("time_span", from, to, hours, minutes, question.minutes)
-                                    : kMathVerifierTexts.fill("time_span_with_break", from, to, question.break_minutes,
-                                                              hours, minutes, question.minutes);
+                                                    in_hours, question.minutes)
+      : question.break_minutes == 0
+          ? kMathVerifierTexts.fill("time_span", from, to, hours, minutes, in_hours, question.minutes)
+          : kMathVerifierTexts.fill("time_span_with_break", from, to, question.break_minutes, hours, minutes, in_hours,
+                                    question.minutes);
   std::string expression = fmt::format("{} - {}", to, from);
   if (question.later_from)
     expression +=
@@ -981,8 +990,9 @@ std::optional<MathChatAnswer> read_trimmed_message(MathDemoState& state, std::st
     return MathChatAnswer{work_out_time_span(state, *question), std::move(question->reading)};
   if (auto question = duration_sum_asked(message)) {
     const std::string parts = replace_all(join(question->parts, " + "), ".", ",");
-    std::string prose = kMathVerifierTexts.fill("duration_sum", parts, question->minutes / 60, question->minutes % 60,
-                                                question->minutes);
+    std::string prose =
+        kMathVerifierTexts.fill("duration_sum", parts, question->minutes / 60, question->minutes % 60,
+                                decimal_hours(question->minutes, question->in_hours), question->minutes);
     MathReport report =
         exact_report(state, "convert_units", join(question->parts, " + "), *Fraction::of(question->minutes, 1),
                      *chat_unit_for_symbol("min"), std::move(prose));
@@ -1000,6 +1010,12 @@ std::optional<MathChatAnswer> read_trimmed_message(MathDemoState& state, std::st
   // "5000 € für 8 monate zu 3 %", "nach wie vielen jahren verdoppelt sich": interest and growth by a rate.
   if (auto question = interest_question_in(message))
     return MathChatAnswer{work_out_interest(state, *question), std::move(question->reading)};
+  // "3200 kwh im jahr, 29,5 ct, grundgebühr 12 € im monat": the energy at its price and the base fees, added.
+  if (auto question = energy_bill_in(message)) {
+    if (!question->missing.empty())
+      return MathChatAnswer{unread(state, "read_message", message, question->missing), std::move(question->reading)};
+    return MathChatAnswer{work_out_price(state, *question), std::move(question->reading)};
+  }
   // "fernseher 100 watt, 4 h am tag, 30 tage, 0,32 €/kwh": amounts and rates put together to what is asked. Where a
   // conversion gives the same amount, it shows the rule of three in the person's own terms.
   if (auto question = consumption_question_in(message)) {
@@ -1028,7 +1044,10 @@ std::optional<MathChatAnswer> read_trimmed_message(MathDemoState& state, std::st
     // "6 liter auf 100 km, wie viel für 350 km" without a price is a rule of three that the conversions show in full.
     const auto as_conversion =
         question->is_money ? std::nullopt : unit_answer_from_chat_text(to_verifier_notation(with_digits(message)));
-    if (!as_conversion || as_conversion->diagnosis)
+    // "für 200 km hin und zurück" is driven twice, which a rule of three of the numbers alone misses.
+    const auto value = exact_value_of(question->sum);
+    if (!as_conversion || as_conversion->diagnosis || !as_conversion->unit ||
+        as_conversion->unit->symbol != question->unit || !value || as_conversion->value != *value)
       return MathChatAnswer{work_out_price(state, *question), std::move(question->reading)};
   }
   // "netto 1428 € minus 15 % rabatt, was ist brutto": each step on the price that the words have reached.

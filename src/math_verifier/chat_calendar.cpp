@@ -6,6 +6,7 @@
 
 #include "math_verifier/texts.h"
 #include "reading/amounts.h"
+#include "reading/clock_times.h"
 #include "reading/durations.h"
 #include "reading/units.h"
 
@@ -50,11 +51,24 @@ MathChatAnswer missing(MathDemoState& state, std::string_view message, std::stri
 
 MathChatAnswer age_answer(MathDemoState& state, std::string_view message, AgeQuestion question) {
   if (!question.missing.empty()) return missing(state, message, question.missing, std::move(question.reading));
+  const std::string span = fmt::format("{} bis {}", short_date(question.born), short_date(question.on));
+  if (question.unit_days >= 0) {
+    const long days = day_number_of(question.on) - day_number_of(question.born);
+    std::string age = question.unit_days == 1   ? days_text(question.count)
+                      : question.unit_days == 7 ? counted(question.count, "count_week", "count_weeks")
+                                                : counted(question.count, "count_month", "count_months");
+    if (question.unit_days == 7 && days % 7 != 0)
+      age = kMathVerifierTexts.fill("age_and_days", age, days_text(days % 7));
+    std::string prose =
+        kMathVerifierTexts.fill("age_on_date_in", german_date_text(question.born), german_date_text(question.on), age);
+    if (question.unit_days != 1) prose += " " + kMathVerifierTexts.fill("age_days_between", days_text(days));
+    MathReport report =
+        counted_report(state, "count_days", span, question.count, std::move(prose), question.unit_days == 1 ? "d" : "");
+    return MathChatAnswer{std::move(report), std::move(question.reading)};
+  }
   std::string prose = kMathVerifierTexts.fill("age_on_date", german_date_text(question.born),
                                               german_date_text(question.on), question.years);
-  MathReport report =
-      counted_report(state, "count_years", fmt::format("{} bis {}", short_date(question.born), short_date(question.on)),
-                     question.years, std::move(prose));
+  MathReport report = counted_report(state, "count_years", span, question.years, std::move(prose));
   return MathChatAnswer{std::move(report), std::move(question.reading)};
 }
 
@@ -151,15 +165,66 @@ std::string span_beside(long seconds) {
 
 }  // namespace
 
+namespace {
+
+/// " (6,25 h)" beside a span asked in hours ("wie viele stunden insgesamt") that is not whole hours.
+std::string hours_beside(long seconds, std::string_view message) {
+  if (!hours_asked(message) || seconds % 3600 == 0 || seconds < 3600) return "";
+  return kMathVerifierTexts.fill("in_decimal_hours", german_amount(*Fraction::of(seconds, 3600)));
+}
+
+}  // namespace
+
 std::optional<MathChatAnswer> answer_duration_question(MathDemoState& state, std::string_view message) {
   auto question = duration_arithmetic_asked(message);
   if (!question) return std::nullopt;
   std::string terms;
   for (const DurationTerm& term : question->terms)
     terms += (terms.empty() ? "" : term.subtracted ? " − " : " + ") + term.typed;
+  if (question->pieces_per) {
+    // The pieces in one unit of time, exactly.
+    const Fraction rate = *Fraction::of(question->times * question->pieces_per, question->seconds);
+    const std::string shown = german_amount(rate);
+    std::string prose =
+        kMathVerifierTexts.fill("pieces_per_span", question->times, terms,
+                                shown.starts_with("≈") ? shown : "= " + shown, question->pieces_per_word);
+    MathReport report{
+        .action_performed = "convert_units",
+        .input_expression = fmt::format("{} * {} / {}", question->times, question->pieces_per, question->seconds),
+        .is_valid_and_consistent = true,
+        .solutions = {rate.to_double()},
+        .result_quantity_de = "Anzahl",
+        .result_dimension_vector = "[1] (dimensionslos)",
+        .compute_latency_us = 1,
+        .controlled_verbalization_de = std::move(prose)};
+    return MathChatAnswer{publish_math_report(state, std::move(report)), std::move(question->reading)};
+  }
+  if (question->per_piece) {
+    // The span of one piece, exactly: in minutes and seconds where it has whole seconds, else in minutes.
+    const Fraction minutes = *Fraction::of(question->seconds, 60L * question->times);
+    const bool whole_seconds = question->seconds % question->times == 0;
+    const long each = question->seconds / question->times;
+    std::string prose =
+        kMathVerifierTexts.fill("span_per_piece", terms, question->times,
+                                whole_seconds ? "= " + span_text(each)
+                                              : (german_amount(minutes).starts_with("≈") ? "" : "= ") +
+                                                    kMathVerifierTexts.fill("span_in_minutes", german_amount(minutes)),
+                                span_beside(question->seconds));
+    MathReport report{.action_performed = "convert_units",
+                      .input_expression = fmt::format("({}) / {}", terms, question->times),
+                      .is_valid_and_consistent = true,
+                      .solutions = {minutes.to_double()},
+                      .result_unit_symbol = "min",
+                      .result_quantity_de = "Zeit",
+                      .result_dimension_vector = "[s]",
+                      .compute_latency_us = 1,
+                      .controlled_verbalization_de = std::move(prose)};
+    return MathChatAnswer{publish_math_report(state, std::move(report)), std::move(question->reading)};
+  }
   if (question->times != 1) terms = kMathVerifierTexts.fill("span_times", question->times, terms);
-  std::string prose =
-      kMathVerifierTexts.fill("duration_terms", terms, span_text(question->seconds), span_beside(question->seconds));
+  std::string prose = kMathVerifierTexts.fill("duration_terms", terms,
+                                              span_text(question->seconds) + hours_beside(question->seconds, message),
+                                              span_beside(question->seconds));
   if (std::ranges::any_of(question->terms, &DurationTerm::colons))
     prose += "\n\n" + kMathVerifierTexts.text(question->minutes_and_seconds && question->hours_minutes_seconds
                                                   ? "colons_as_both"

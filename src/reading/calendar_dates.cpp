@@ -1,6 +1,7 @@
 #include "reading/calendar_dates.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <regex>
 #include <span>
@@ -551,6 +552,19 @@ std::optional<AgeQuestion> age_asked(std::string_view message, const std::option
     std::swap(question.born, question.on);
   question.years = *question.on.year - *question.born.year -
                    (std::pair(question.on.month, question.on.day) < std::pair(question.born.month, question.born.day));
+  // "wie viele tage alt", "alter in wochen": a unit word of the calendar with no number before it.
+  const std::vector<std::string> words = folded_words(message);
+  for (std::size_t i = 0; i < words.size(); ++i) {
+    const bool counted = i > 0 && std::isdigit(static_cast<unsigned char>(words[i - 1].front()));
+    for (const auto& [unit, days] : calendar_words().shift_units)
+      if (!counted && words[i] == unit && question.unit_days < 0) question.unit_days = days;
+  }
+  const long days = day_number_of_date(question.on) - day_number_of_date(question.born);
+  if (question.unit_days == 0)
+    question.count = (*question.on.year - *question.born.year) * 12L + question.on.month - question.born.month -
+                     (question.on.day < question.born.day);
+  else if (question.unit_days > 0)
+    question.count = days / question.unit_days;
   return question;
 }
 

@@ -112,6 +112,10 @@ struct AgeQuestion {
   CalendarDate born;
   CalendarDate on;
   int years = 0;
+  /// The unit the age is asked in, as in `shift_units`: 1 for days, 7 for weeks, 0 for months; -1 for years.
+  int unit_days = -1;
+  /// The whole days, weeks or months from the birth to the date, where one of them is asked.
+  long count = 0;
   /// Where the date to count to or a year is missing, the German sentence that asks for it.
   std::string missing;
   Reading reading;

@@ -43,6 +43,9 @@ struct ClockWords {
   Texts each_day;
   /// "an 4 tagen": the days that a span of a day is worked on.
   Texts day_nouns;
+  /// "wecker 6:15", "ins bett um 22:45": a time that ends or begins a night or a time away.
+  Texts night_ends;
+  Texts night_starts;
   /// Each day of the week, Monday first: its stem and its short form ("mo bis fr").
   std::vector<std::pair<std::string, std::string>> weekdays;
 };
@@ -50,7 +53,7 @@ BOOST_DESCRIBE_STRUCT(ClockWords, (),
                       (comment, hour_words, half_past, quarter, three_quarters, past, to, time_words, span_questions,
                        break_words, not_followed_by, minute_units, hour_units, when_questions, leaving_words,
                        earlier_words, later_words, ready_words, range_words, spelled_breaks, each_day, day_nouns,
-                       weekdays))
+                       night_ends, night_starts, weekdays))
 
 const ClockWords& clock_words() {
   static const ClockWords words = read_asset<ClockWords>("reading/clock_words.json");
@@ -76,6 +79,30 @@ std::optional<int> hour_of(const std::vector<Token>& tokens, std::size_t index, 
 
 bool has_any(const std::vector<Token>& tokens, const Texts& words) {
   return std::ranges::any_of(tokens, [&](const Token& token) { return is_one_of(token.folded, words); });
+}
+
+/// Whether a word of the clause around `span` (between signs and "und") begins with one of `stems`.
+bool clause_has(const std::vector<Token>& tokens, const TextSpan& span, const Texts& stems) {
+  const auto separates = [](const Token& token) {
+    return token.folded == "," || token.folded == "." || token.folded == ";" || token.folded == "?" ||
+           token.folded == "!" || token.folded == "und";
+  };
+  std::size_t first = 0, last = tokens.size();
+  for (std::size_t index = 0; index < tokens.size(); ++index) {
+    if (!separates(tokens[index])) continue;
+    // A point between digits belongs to a time ("22.45").
+    if (tokens[index].folded == "." && index > 0 && index + 1 < tokens.size() &&
+        tokens[index - 1].span.end == tokens[index].span.begin &&
+        tokens[index + 1].span.begin == tokens[index].span.end && is_number_token(tokens[index + 1]))
+      continue;
+    if (tokens[index].span.end <= span.begin)
+      first = index + 1;
+    else if (tokens[index].span.begin >= span.end && last == tokens.size())
+      last = index;
+  }
+  for (std::size_t index = first; index < last; ++index)
+    if (begins_with_any(tokens[index].folded, stems)) return true;
+  return false;
 }
 
 /// A time at `index`, and the tokens it takes.
@@ -246,6 +273,15 @@ std::pair<int, std::vector<TextSpan>> days_named(const std::vector<Token>& token
 
 std::vector<ClockTime> clock_times_in(std::string_view message) { return clock_times_of(tokens_in(message)); }
 
+bool hours_asked(std::string_view message) {
+  const std::vector<Token> tokens = tokens_in(message);
+  for (std::size_t index = 0; index < tokens.size(); ++index)
+    if (is_one_of(tokens[index].folded, clock_words().hour_units) &&
+        (index == 0 || !is_number_token(tokens[index - 1])))
+      return true;
+  return false;
+}
+
 std::optional<TimeSpanQuestion> time_span_asked(std::string_view message) {
   constexpr int kDay = 24 * 60, kHalfDay = 12 * 60;
   const std::vector<Token> tokens = tokens_in(message);
@@ -255,6 +291,16 @@ std::optional<TimeSpanQuestion> time_span_asked(std::string_view message) {
   TimeSpanQuestion question;
   for (std::size_t pair = 0; pair < times.size(); pair += 2) {
     ClockTime first = times[pair], second = times[pair + 1];
+    // "wecker 6:15, ich geh um 22:45 ins bett": the morning named first ends the night.
+    if (times.size() == 2) {
+      const ClockWords& words = clock_words();
+      const bool first_ends = clause_has(tokens, first.span, words.night_ends),
+                 first_starts = clause_has(tokens, first.span, words.night_starts),
+                 second_ends = clause_has(tokens, second.span, words.night_ends),
+                 second_starts = clause_has(tokens, second.span, words.night_starts);
+      if ((first_ends && !first_starts && !second_ends) || (second_starts && !second_ends && !first_starts))
+        std::swap(first, second);
+    }
     int from = first.minutes, to = second.minutes;
     // "viertel nach acht bis 22:03" starts in the evening, "8 uhr bis halb fuenf" ends in the afternoon.
     if (first.either_half_of_day && from + kHalfDay <= to) from += kHalfDay;
@@ -296,6 +342,7 @@ std::optional<TimeSpanQuestion> time_span_asked(std::string_view message) {
     question.minutes *= days;
     for (const TextSpan& span : named) question.reading.use(span);
   }
+  question.in_hours = hours_asked(message);
   return question;
 }
 
@@ -416,6 +463,7 @@ std::optional<DurationSumQuestion> duration_sum_asked(std::string_view message) 
   question.minutes = static_cast<long>(minutes->numerator());
   use_numbers_of_value(question.reading, message, values);
   if (!unread_parts(message, question.reading).empty()) return std::nullopt;
+  question.in_hours = hours_asked(message);
   return question;
 }
 

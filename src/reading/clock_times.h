@@ -36,6 +36,8 @@ struct TimeSpanQuestion {
   int breaks = 1;
   /// The days that the span is worked on: "mo bis fr je 8 bis 16:30" is five.
   int days = 1;
+  /// Asked in hours ("wie viele stunden"), so shown in decimal hours too.
+  bool in_hours = false;
   /// From the first time to the second, the night over where the second is earlier, less the breaks, on every day.
   int minutes = 0;
   Reading reading;
@@ -59,11 +61,16 @@ struct ClockShiftQuestion {
 /// Nothing unless the message holds one time of day, one span of time in minutes or hours, and asks when.
 std::optional<ClockShiftQuestion> clock_shift_asked(std::string_view message);
 
+/// Whether a span is asked in hours: "wie viele stunden", "in std", an hour unit with no number before it.
+bool hours_asked(std::string_view message);
+
 /// "zug 45 min, dann 20 min umsteigen und nochmal 1 h 10 min bus, wie lange insgesamt": spans of time added up.
 struct DurationSumQuestion {
   /// As typed, in the verifier's notation: "45 min", "1 h 10 min".
   std::vector<std::string> parts;
   long minutes = 0;
+  /// Asked in hours ("wie viele stunden"), so shown in decimal hours too.
+  bool in_hours = false;
   Reading reading;
 };
 

@@ -431,11 +431,10 @@ std::optional<Problem> problem_of(std::string_view message) {
   for (std::size_t at = 0; at < text.words.size(); ++at) {
     if (text.taken[at]) continue;
     if (const std::size_t trip = text.phrase_at(at, lexicon.round_trip)) {
-      // "80 km hin und zurück", "hin und zurück 120 km" name the whole way; "23 km einfach, hin und zurück" twice.
+      // "hin und zurück 120 km" names the whole way; "80 km hin und zurück", "23 km einfach, hin und zurück" are
+      // driven twice.
       const auto is_way = [&](const Amount* amount) { return amount && amount->unit->quantity == "Länge"; };
-      const bool names_whole_way =
-          is_way(text.amount_from(at + trip)) ||
-          std::ranges::any_of(text.amounts, [&](const Amount& amount) { return amount.end == at && is_way(&amount); });
+      const bool names_whole_way = is_way(text.amount_from(at + trip));
       goes_back |= !names_whole_way;
       text.take(at, at + trip);
       continue;

@@ -27,10 +27,11 @@ struct DurationWords {
   Texts label_words;
   Texts break_words;
   Texts each_words;
+  Texts per_piece_words;
 };
 BOOST_DESCRIBE_STRUCT(DurationWords, (),
                       (comment, hour_units, minute_units, second_units, plus_words, minus_words, sum_questions,
-                       short_pieces, clock_words, period_nouns, label_words, break_words, each_words))
+                       short_pieces, clock_words, period_nouns, label_words, break_words, each_words, per_piece_words))
 
 const DurationWords& duration_words() {
   static const DurationWords words = read_asset<DurationWords>("reading/duration_words.json");
@@ -127,7 +128,13 @@ std::optional<TermAt> term_at(const std::vector<Word>& tokens, std::size_t index
     if (unit == 0) {
       // A bare whole number right behind an hour or a minute names the next smaller unit: "2 std 35".
       const bool followed = unit_at < tokens.size() && (tokens[unit_at].folded == ":" || is_digits(tokens[unit_at]));
-      if (last_unit <= 1 || followed || !number->first.is_whole() || number->first.to_double() >= 60) break;
+      // "in 90 minuten 15 seiten, wie lange pro seite": a count of pieces named again is no span.
+      const bool counts_pieces =
+          unit_at < tokens.size() && tokens[unit_at].folded.size() > 3 &&
+          std::any_of(tokens.begin() + static_cast<long>(unit_at) + 1, tokens.end(),
+                      [&](const Word& token) { return token.folded.starts_with(tokens[unit_at].folded.substr(0, 4)); });
+      if (last_unit <= 1 || followed || counts_pieces || !number->first.is_whole() || number->first.to_double() >= 60)
+        break;
       unit = last_unit / 60;
       end = unit_at;
     }
@@ -230,14 +237,27 @@ std::optional<DurationArithmetic> duration_arithmetic_asked(std::string_view mes
       return std::nullopt;
     question.times = static_cast<long>(number.value);
     question.reading.use(number.span);
+    // "3 stunden 20 min für 7 hemden, wie lange pro hemd": the span is of all pieces, one piece's is asked.
+    const std::string stem = behind->folded.substr(0, 4);
+    for (auto after = std::next(behind); after != tokens.end() && std::next(after) != tokens.end(); ++after)
+      question.per_piece |=
+          is_one_of(after->folded, words.per_piece_words) && std::next(after)->folded.starts_with(stem);
+    // "50 mails in 2 stunden 30 min, wie viele mails pro stunde": the pieces in one unit of time are asked.
+    for (std::size_t at = 0; at + 1 < tokens.size(); ++at)
+      if (is_one_of(tokens[at].folded, words.per_piece_words) && !is_digits(tokens[at]) &&
+          unit_seconds(tokens[at + 1]) >= 60 && (at == 0 || !is_digits(tokens[at - 1])))
+        question.pieces_per = unit_seconds(tokens[at + 1]), question.pieces_per_word = tokens[at + 1].folded;
   }
+  if (question.per_piece && question.pieces_per) return std::nullopt;
   if (found.size() < 2 && question.times == 1) return std::nullopt;
   // "wie viele stunden": the time is asked in a unit of its own.
   bool unit_asked = false;
   for (std::size_t index = 1; index < tokens.size(); ++index)
     unit_asked |=
         unit_seconds(tokens[index]) >= 60 && is_one_of(tokens[index - 1].folded, {"viele", "wieviele", "wieviel"});
-  if (!plus_sign && !unit_asked && !has(words.sum_questions) && !has(words.minus_words)) return std::nullopt;
+  if (!plus_sign && !unit_asked && !question.per_piece && !question.pieces_per && !has(words.sum_questions) &&
+      !has(words.minus_words))
+    return std::nullopt;
   // "3:45" is minutes and seconds for a song, or beside a span with seconds; else hours and minutes.
   const bool minutes_first = has(words.short_pieces) || std::ranges::any_of(found, [](const TermAt& term) {
                                return term.colon_parts.size() == 3;
@@ -254,7 +274,7 @@ std::optional<DurationArithmetic> duration_arithmetic_asked(std::string_view mes
     question.reading.use(term.term.span);
     question.terms.push_back(term.term);
   }
-  question.seconds *= question.times;
+  if (!question.per_piece && !question.pieces_per) question.seconds *= question.times;
   if (question.seconds <= 0) return std::nullopt;
   if (!unread_parts(message, question.reading).empty()) return std::nullopt;
   return question;

@@ -32,6 +32,13 @@ struct DurationArithmetic {
   std::vector<DurationTerm> terms;
   /// A count of pieces of the one span: "13 folgen zu je 24 min".
   long times = 1;
+  /// The span is of all `times` pieces and that of one piece is asked: "3 std für 7 hemden, wie lange pro hemd".
+  bool per_piece = false;
+  /// The pieces done in one unit of time are asked, in seconds, as in "wie viele mails pro stunde"; zero where not.
+  long pieces_per = 0;
+  /// That unit as typed: "stunde".
+  std::string pieces_per_word;
+  /// The whole span, of all pieces where `per_piece`.
   long seconds = 0;
   /// How the colons were read: as minutes and seconds ("3:45" of a song), else as hours and minutes; three parts are
   /// hours, minutes and seconds.

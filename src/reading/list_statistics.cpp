@@ -1,5 +1,7 @@
 #include "reading/list_statistics.h"
 
+#include "reading/german_notation.h"
+
 #include <algorithm>
 
 #include "reading/amounts.h"
@@ -212,7 +214,7 @@ std::optional<std::string> shared_unit(std::string_view message, const std::vect
     std::string symbol;
     if (word == "€" || word == "euro" || word == "eur")
       symbol = "€";
-    else if (const ChatUnit* found = unit_of_amount(with_word.in(message)))
+    else if (const ChatUnit* found = unit_of_amount(with_decimal_points(with_word.in(message))))
       symbol = found->symbol;
     if (symbol.empty()) continue;
     if (!unit.empty() && unit != symbol) return std::nullopt;
@@ -294,6 +296,12 @@ std::optional<ListQuestion> list_question_in(std::string_view message) {
   // "45 km in 2 stunden, durchschnittsgeschwindigkeit": values of different units are a rate, not a list.
   const auto unit = shared_unit(message, values, question.reading);
   if (!unit) return std::nullopt;
+  // "18 km/h im mittel, 63 km, wie lange brauche ich": a mean to reach is of the values' unit.
+  if (target) {
+    Reading scratch;
+    const std::vector<Value> reached{{numbers[*target]}};
+    if (shared_unit(message, reached, scratch) != unit) return std::nullopt;
+  }
   question.unit = *unit;
   for (const Value& value : values) {
     const auto exact = amount_of(value.number.value);

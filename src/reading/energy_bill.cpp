@@ -1,0 +1,135 @@
+#include "reading/energy_bill.h"
+
+#include <algorithm>
+#include <regex>
+
+#include <fmt/format.h>
+
+#include "reading/amounts.h"
+#include "reading/german_notation.h"
+#include "reading/reading.h"
+#include "support/assets.h"
+#include "support/fraction.h"
+
+namespace oxel {
+namespace {
+
+struct EnergyBillWords {
+  std::string comment;
+  Texts fee_words;
+  Texts years;
+  Texts months;
+};
+BOOST_DESCRIBE_STRUCT(EnergyBillWords, (), (comment, fee_words, years, months))
+
+const EnergyBillWords& energy_bill_words() {
+  static const EnergyBillWords words = read_asset<EnergyBillWords>("reading/energy_bill_words.json");
+  return words;
+}
+
+const TextCatalogue kEnergyBillTexts("reading/texts.txt");
+
+enum class Period { None, Month, Year };
+
+Period period_of(std::string_view word) {
+  const EnergyBillWords& lexicon = energy_bill_words();
+  const auto begins = [&](const Texts& stems) {
+    return std::ranges::any_of(stems, [&](const std::string& stem) { return word.starts_with(stem); });
+  };
+  return begins(lexicon.years) ? Period::Year : begins(lexicon.months) ? Period::Month : Period::None;
+}
+
+}  // namespace
+
+std::optional<PriceQuestion> energy_bill_in(std::string_view message) {
+  const EnergyBillWords& lexicon = energy_bill_words();
+  // "0,31 €/kwh", "2800 kwh/jahr": a rate written with a slash reads as one with "pro".
+  static const std::regex kSlash(R"(\s*/\s*(?=[^\d\s]))");
+  const AmountWords words =
+      amount_words_of(with_decimal_points(std::regex_replace(std::string(message), kSlash, " pro ")));
+  const std::vector<Amount> amounts = amounts_in(words);
+  if (amounts.size() != 3 || numbers_in(message).size() != 3) return std::nullopt;
+  const Amount *energy = nullptr, *fee = nullptr, *price = nullptr;
+  for (const Amount& amount : amounts) {
+    if (amount.unit->symbol == "kWh" && !energy) {
+      energy = &amount;
+    } else if (amount.unit->quantity == "Geldbetrag") {
+      // "grundgebühr 12 €", "12 € grundgebühr".
+      const auto is_fee_word = [&](const std::string& word) {
+        return std::ranges::any_of(lexicon.fee_words, [&](const std::string& stem) { return word.starts_with(stem); });
+      };
+      // A fee word behind the amount names it only where no number follows the word: "12 € grundgebühr im monat",
+      // not "32 ct, grundpreis 13,50 €".
+      bool after_fee_word =
+          std::ranges::any_of(words.begin() + static_cast<long>(amount.first >= 3 ? amount.first - 3 : 0),
+                              words.begin() + static_cast<long>(amount.first), is_fee_word);
+      for (std::size_t at = amount.end; at < amount.end + 2 && at < words.size(); ++at)
+        after_fee_word |= is_fee_word(words[at]) && !number_at(words, at + 1);
+      if (after_fee_word && !fee)
+        fee = &amount;
+      else if (!price)
+        price = &amount;
+      else
+        return std::nullopt;
+    } else {
+      return std::nullopt;
+    }
+  }
+  if (!energy || !fee || !price) return std::nullopt;
+  // The period among the three words behind an amount, up to the next number ("im monat", "grundgebühr pro jahr",
+  // "monatlich"), else among those before it ("monatlicher grundpreis 8 €").
+  std::vector<bool> attached(words.size(), false);
+  const auto is_number = [&](std::size_t at) { return number_at(words, at).has_value(); };
+  const auto period_behind = [&](const Amount& amount) {
+    for (std::size_t at = amount.end; at < amount.end + 3 && at < words.size() && !is_number(at); ++at)
+      if (const Period period = period_of(words[at]); period != Period::None) {
+        attached[at] = true;
+        return period;
+      }
+    return Period::None;
+  };
+  const auto period_before = [&](const Amount& amount, Period behind) {
+    for (std::size_t back = 1; behind == Period::None && back <= 3 && back <= amount.first &&
+                               !is_number(amount.first - back) && !attached[amount.first - back];
+         ++back)
+      if (const Period period = period_of(words[amount.first - back]); period != Period::None) {
+        attached[amount.first - back] = true;
+        return period;
+      }
+    return behind;
+  };
+  Period energy_period = period_behind(*energy), price_period = period_behind(*price), fee_period = period_behind(*fee);
+  fee_period = period_before(*fee, fee_period);
+  energy_period = period_before(*energy, energy_period);
+  if (energy_period == Period::None) energy_period = price_period;
+  if (fee_period == Period::None) {
+    // "grundgebühr 12 €" alone: a fee of a month and one of a year give bills twelve fees apart.
+    PriceQuestion found;
+    found.missing = kEnergyBillTexts.fill("energy_fee_period", german_amount(fee->value) + " " + fee->unit->symbol);
+    const std::vector<double> values{energy->value.to_double(), price->value.to_double(), fee->value.to_double()};
+    use_numbers_of_value(found.reading, message, values);
+    return found;
+  }
+  Period asked = Period::None;
+  for (std::size_t at = 0; at < words.size(); ++at)
+    if (const Period period = period_of(words[at]);
+        period != Period::None && !attached[at] && (asked == Period::None || asked == period))
+      asked = period;
+    else if (period != Period::None && !attached[at])
+      return std::nullopt;
+  if (energy_period == Period::None) energy_period = asked == Period::None ? Period::Year : asked;
+  if (asked == Period::None) asked = Period::Year;
+  const auto euros = [](const Amount& amount) { return amount.in_si(); };
+  const auto price_euros = euros(*price), fee_euros = euros(*fee);
+  if (!price_euros || !fee_euros) return std::nullopt;
+  // The bill of a year: the energy of a year at its price, and twelve base fees of a month.
+  PriceQuestion found;
+  found.sum = fmt::format("{}{} * {} + {}{}", sum_text(energy->value), energy_period == Period::Month ? " * 12" : "",
+                          sum_text(*price_euros), sum_text(*fee_euros), fee_period == Period::Month ? " * 12" : "");
+  if (asked == Period::Month) found.sum = "(" + found.sum + ") / 12";
+  const std::vector<double> values{energy->value.to_double(), price->value.to_double(), fee->value.to_double()};
+  use_numbers_of_value(found.reading, message, values);
+  return found;
+}
+
+}  // namespace oxel
