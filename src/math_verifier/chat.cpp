@@ -1049,7 +1049,8 @@ std::optional<MathChatAnswer> read_trimmed_message(MathDemoState& state, std::st
   // "6 % steigung über 3,5 km, wie viele meter": a rise, before "3,5 km ... meter" is taken for a conversion alone.
   if (auto question = gradient_rise_in(message))
     return MathChatAnswer{work_out_price(state, *question), std::move(question->reading)};
-  const std::string text = to_verifier_notation(with_digits(message));
+  // "12 m lang und 7,5 breit": a size without its unit takes the one unit of the message's lengths.
+  const std::string text = with_lengths_completed(to_verifier_notation(with_digits(message)));
   if (const auto ratio = shape_ratio_asked(text))
     return computed_from(work_out_asked(state, ratio->sum, ratio->shown, ratio->unit), message, {ratio->sum});
   if (const auto answer = unit_answer_from_chat_text(text))
