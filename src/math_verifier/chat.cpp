@@ -860,6 +860,25 @@ std::optional<MathChatAnswer> shared_answer(MathDemoState& state, std::string_vi
   MathChatAnswer answer;
   std::string cost;
   const std::vector<NumberPart> numbers = numbers_in(rest);
+  // "12 leute, pro person 15 euro essen und 5 euro getränke, plus 50 euro raummiete": the prices of each one times
+  // the group, and what the whole group pays once.
+  if (group.price_is_per_head && !group.fixed_costs.empty()) {
+    Texts each, once;
+    for (const NumberPart& number : numbers_in(message)) {
+      if (std::ranges::any_of(group.words, [&](const TextSpan& span) { return span.overlaps(number.span); })) continue;
+      const bool fixed = std::ranges::find(group.fixed_costs, number.span) != group.fixed_costs.end();
+      (fixed ? once : each).push_back(plain_number(number.value));
+      answer.reading.use(number.span);
+    }
+    if (!each.empty()) {
+      for (const TextSpan& span : group.words) answer.reading.use(span);
+      const std::string sum =
+          fmt::format("{} * {} + {}", each.size() > 1 ? "(" + join(each, " + ") + ")" : each.front(), group.people,
+                      join(once, " + "));
+      answer.report = with_cents(state, work_out_sum(state, sum, false), true);
+      return answer;
+    }
+  }
   if (numbers.size() == 1) {
     cost = plain_number(numbers.front().value);
     answer.reading.use(numbers.front().span);
