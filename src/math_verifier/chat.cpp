@@ -1062,6 +1062,9 @@ std::optional<MathChatAnswer> read_trimmed_message(MathDemoState& state, std::st
   // "18 euro die stunde, 25 stunden die woche": amounts per period before any conversion of their units.
   if (auto question = periodic_amount_in(message))
     return MathChatAnswer{work_out_price(state, *question), std::move(question->reading)};
+  // "ein teil 4 m x 3 m, der andere 2 m x 2,5 m, wie viel qm": a floor of rectangles, before its sides are added.
+  if (const auto rooms = rectangles_area_asked(to_verifier_notation(message)))
+    return computed_from(work_out_asked(state, rooms->sum, rooms->shown, rooms->unit), message, {rooms->sum});
   // "2 m 40 cm, ich säge 75 cm ab, wie viel bleibt": amounts of a kind taken, put together or cut in words.
   if (auto question = amounts_left_in(message))
     return MathChatAnswer{work_out_price(state, *question), std::move(question->reading)};
