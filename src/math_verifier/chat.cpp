@@ -869,6 +869,25 @@ std::optional<MathChatAnswer> shared_answer(MathDemoState& state, std::string_vi
   MathChatAnswer answer;
   std::string cost;
   const std::vector<NumberPart> numbers = numbers_in(rest);
+  // "12 leute, pro person 15 euro essen und 5 euro getränke, plus 50 euro raummiete": the prices of each one times
+  // the group, and what the whole group pays once.
+  if (group.price_is_per_head && !group.fixed_costs.empty()) {
+    Texts each, once;
+    for (const NumberPart& number : numbers_in(message)) {
+      if (std::ranges::any_of(group.words, [&](const TextSpan& span) { return span.overlaps(number.span); })) continue;
+      const bool fixed = std::ranges::find(group.fixed_costs, number.span) != group.fixed_costs.end();
+      (fixed ? once : each).push_back(plain_number(number.value));
+      answer.reading.use(number.span);
+    }
+    if (!each.empty()) {
+      for (const TextSpan& span : group.words) answer.reading.use(span);
+      const std::string sum =
+          fmt::format("{} * {} + {}", each.size() > 1 ? "(" + join(each, " + ") + ")" : each.front(), group.people,
+                      join(once, " + "));
+      answer.report = with_cents(state, work_out_sum(state, sum, false), true);
+      return answer;
+    }
+  }
   if (numbers.size() == 1) {
     cost = plain_number(numbers.front().value);
     answer.reading.use(numbers.front().span);
@@ -1062,13 +1081,17 @@ std::optional<MathChatAnswer> read_trimmed_message(MathDemoState& state, std::st
   // "18 euro die stunde, 25 stunden die woche": amounts per period before any conversion of their units.
   if (auto question = periodic_amount_in(message))
     return MathChatAnswer{work_out_price(state, *question), std::move(question->reading)};
+  // "ein teil 4 m x 3 m, der andere 2 m x 2,5 m, wie viel qm": a floor of rectangles, before its sides are added.
+  if (const auto rooms = rectangles_area_asked(to_verifier_notation(message)))
+    return computed_from(work_out_asked(state, rooms->sum, rooms->shown, rooms->unit), message, {rooms->sum});
   // "2 m 40 cm, ich säge 75 cm ab, wie viel bleibt": amounts of a kind taken, put together or cut in words.
   if (auto question = amounts_left_in(message))
     return MathChatAnswer{work_out_price(state, *question), std::move(question->reading)};
   // "6 % steigung über 3,5 km, wie viele meter": a rise, before "3,5 km ... meter" is taken for a conversion alone.
   if (auto question = gradient_rise_in(message))
     return MathChatAnswer{work_out_price(state, *question), std::move(question->reading)};
-  const std::string text = to_verifier_notation(with_digits(message));
+  // "12 m lang und 7,5 breit": a size without its unit takes the one unit of the message's lengths.
+  const std::string text = with_lengths_completed(to_verifier_notation(with_digits(message)));
   if (const auto ratio = shape_ratio_asked(text))
     return computed_from(work_out_asked(state, ratio->sum, ratio->shown, ratio->unit), message, {ratio->sum});
   if (const auto answer = unit_answer_from_chat_text(text))

@@ -40,8 +40,11 @@ struct ChatShape {
   Texts sides;
   /// Whether its sizes alone say it is this shape: a radius and a height may be a cylinder's or a cone's.
   bool implied;
+  /// Whether its sides stand beside a size that a word names: the parallel sides of a trapezoid beside its height.
+  bool sides_beside_named = false;
+  static constexpr std::array kDefaulted{"sides_beside_named"};
 };
-BOOST_DESCRIBE_STRUCT(ChatShape, (), (name, words, length_as, sides, implied))
+BOOST_DESCRIBE_STRUCT(ChatShape, (), (name, words, length_as, sides, implied, sides_beside_named))
 
 struct ChatFormulaTable {
   std::vector<ChatFormula> formulas;
@@ -89,12 +92,16 @@ struct ChatFormulaTable {
   Texts everyday_cues;
   /// Stems of quantities of school physics that no formula here gives, and how a sentence names each.
   std::vector<std::pair<std::string, std::string>> formula_less_quantities;
+  /// Words behind a size and before it that say a number without a unit is a length: "7,5 breit", "Breite 7,5".
+  Texts bare_size_behind;
+  Texts bare_size_before;
 };
 BOOST_DESCRIBE_STRUCT(ChatFormulaTable, (),
                       (formulas, shapes, diameter_things, not_shape_words, volume_asking, measures, measure_heads,
                        size_names, quantity_words, unit_quantities, asking_words, asking_verbs_behind, question_symbols,
                        unit_symbols, single_length, other_lengths, per_words, bare_speed, letter_names, body_cues,
-                       constants, everyday_words, everyday_cues, formula_less_quantities))
+                       constants, everyday_words, everyday_cues, formula_less_quantities, bare_size_behind,
+                       bare_size_before))
 
 /// With its words folded as `folded_for_units` folds a message.
 const ChatFormulaTable& chat_formula_table() {
@@ -141,10 +148,40 @@ bool names_any_cue(std::string_view folded, const Texts& cues) {
 }
 
 /// The shapes that the folded message names, by their own name or by a thing that has them.
+/// A shape named by a word inside another shape's word is not named: "Halbkreis" is no "Kreis", "Unterlegscheibe" no
+/// "Scheibe", and a kind of shape named stands for the shape. A shape named by its own name ("ein Beet in Trapezform")
+/// is the shape of the thing that the message names.
 std::vector<const ChatShape*> shapes_named_in(std::string_view folded) {
+  std::vector<std::pair<const ChatShape*, Texts>> named;
+  for (const ChatShape& shape : chat_formula_table().shapes) {
+    Texts cues;
+    for (const std::string& word : shape.words)
+      if (names_cue(folded, word)) cues.push_back(word);
+    if (!cues.empty()) named.emplace_back(&shape, std::move(cues));
+  }
+  const auto inside_other = [&](const std::pair<const ChatShape*, Texts>& shape) {
+    return std::ranges::all_of(shape.second, [&](const std::string& cue) {
+      return std::ranges::any_of(named, [&](const auto& other) {
+        return other.first != shape.first && std::ranges::any_of(other.second, [&](const std::string& longer) {
+                 return longer.size() > cue.size() && longer.contains(cue);
+               });
+      });
+    });
+  };
+  const auto by_own_name = [](const std::pair<const ChatShape*, Texts>& shape) {
+    return is_one_of(shape.first->words.front(), shape.second);
+  };
+  // "rechtwinkliges Dreieck" is a kind of "Dreieck", with formulas of its own.
+  const auto kind_named = [&](const std::pair<const ChatShape*, Texts>& shape) {
+    return std::ranges::any_of(named, [&](const auto& other) {
+      return other.first != shape.first && other.first->name.ends_with(" " + shape.first->name);
+    });
+  };
+  std::erase_if(named, [&](const auto& shape) { return inside_other(shape) || kind_named(shape); });
+  const bool any_by_name = std::ranges::any_of(named, by_own_name);
   std::vector<const ChatShape*> shapes;
-  for (const ChatShape& shape : chat_formula_table().shapes)
-    if (names_any_cue(folded, shape.words)) shapes.push_back(&shape);
+  for (const auto& shape : named)
+    if (!any_by_name || by_own_name(shape)) shapes.push_back(shape.first);
   return shapes;
 }
 
@@ -622,15 +659,18 @@ class FormulaReading {
     return {.diagnosis = kMathVerifierTexts.fill("formula_not_filled", *own_)};
   }
 
-  /// The names of `equation`, with c among them where the message gives it a value: "trapez a=10 c=6" names a side,
-  /// not the speed of light.
+  /// The names of `equation`, with a constant's letter among them where the message gives it a value or where it
+  /// is asked: "trapez a=10 c=6" names a side, not the speed of light; e and f are the diagonals of a rhombus.
   std::set<std::string> names_of(const std::string& equation) const {
     std::set<std::string> names = names_in(equation);
-    if (bindings_.contains("c"))
-      for (const auto side : split(equation, "="))
-        if (const auto tokens = tokenize_math_expression(side);
-            tokens && std::ranges::count(*tokens, "c", &MathToken::name) > 0)
-          names.insert("c");
+    const std::string left(
+        trim(split_once(equation, "=").value_or(std::pair{std::string_view(), std::string_view()}).first));
+    for (const auto side : split(equation, "="))
+      if (const auto tokens = tokenize_math_expression(side))
+        for (const MathToken& token : *tokens)
+          if (token.kind == MathTokenKind::Ident && (bindings_.contains(token.name) || token.name == left) &&
+              !is_math_function(token.name))
+            names.insert(token.name);
     return names;
   }
 
@@ -682,11 +722,25 @@ class FormulaReading {
       // "4 m Oberfläche" names what is asked of the sides, "4 m hoch" names a side.
       const auto is_size = [&](std::size_t at) {
         const auto symbol = symbol_for(words[at]);
-        return symbol &&
+        // "Katheten 6 m und 8 m lang": beside other sizes, a word names a size only of this shape.
+        const bool of_shape =
+            !shapes_.front()->sides_beside_named ||
+            std::ranges::any_of(chat_formula_table().formulas, [&](const ChatFormula& formula) {
+              return formula.shape == shapes_.front()->name && symbol && names_in(formula.equation).contains(*symbol);
+            });
+        return symbol && of_shape &&
                std::ranges::find(chat_formula_table().size_names, *symbol,
                                  &std::pair<std::string, std::string>::first) != chat_formula_table().size_names.end();
       };
-      if ((amount.first > 0 && is_size(amount.first - 1)) || (amount.end < words.size() && is_size(amount.end))) return;
+      // "parallele Seiten 10 m und 6 m, Abstand 4 m": a size that a word names is bound already, beside the sides.
+      // "6 m, Höhe 4 m": beside other sizes, a noun names the amount behind it, an adjective the one before it.
+      const bool beside = shapes_.front()->sides_beside_named;
+      const bool named_behind = amount.end < words.size() && is_size(amount.end) &&
+                                (!beside || is_one_of(words[amount.end], chat_formula_table().bare_size_behind));
+      if ((amount.first > 0 && is_size(amount.first - 1)) || named_behind) {
+        if (!beside) return;
+        continue;
+      }
       unnamed.push_back(amount);
     }
     if (unnamed.size() != sides.size()) return;
@@ -909,8 +963,40 @@ std::string with_sizes_spelled(std::string message) {
   return std::regex_replace(message, kSize, "$1 cm");
 }
 
+/// "4,5 lang und 3,2 m breit": a message of lengths in several units, or in none, stays as it is.
+std::string with_lengths_completed(std::string message) {
+  std::set<std::string> units;
+  for (const Amount& amount : amounts_in(amount_words_of(message)))
+    if (amount.unit->quantity == "Länge") units.insert(amount.unit->symbol);
+  if (units.size() != 1) return message;
+  const std::string& unit = *units.begin();
+  const Texts& behind = chat_formula_table().bare_size_behind;
+  const Texts& before = chat_formula_table().bare_size_before;
+  static const std::regex kNumber(R"((?:^|[\s,;:(])([0-9]+(?:\.[0-9]+)?)(?=[\s,;:?!.)]|$))");
+  std::string completed;
+  std::size_t copied = 0;
+  for (auto match = std::sregex_iterator(message.begin(), message.end(), kNumber); match != std::sregex_iterator();
+       ++match) {
+    const std::size_t end = static_cast<std::size_t>(match->position(1) + match->length(1));
+    const auto after = split_words(std::string_view(message).substr(end));
+    const auto ahead = split_words(std::string_view(message).substr(0, static_cast<std::size_t>(match->position(1))));
+    const std::string next = after.empty() ? "" : to_lower(trim_any(after.front(), U",;:?!.()"));
+    const std::string last = ahead.empty() ? "" : to_lower(trim_any(ahead.back(), U",;:?!.()"));
+    // "7,5 breit"; "Breite 7,5" where no unit follows the number.
+    const bool names_size =
+        is_one_of(next, behind) || (is_one_of(last, before) && (next.empty() || !parse_unit_spec(next)) &&
+                                    (after.empty() || !trim_any(after.front(), U",;:?!.()").empty()));
+    // "2 hoch 3" is a power.
+    const bool is_power = next == "hoch" && after.size() > 1 && is_ascii_digit(after[1].front());
+    if (!names_size || is_power) continue;
+    completed += message.substr(copied, end - copied) + " " + unit;
+    copied = end;
+  }
+  return completed + message.substr(copied);
+}
+
 std::optional<FormulaRequest> formula_request_from_chat_text(std::string_view typed) {
-  const std::string message = with_sizes_spelled(with_amperes_spelled(typed));
+  const std::string message = with_lengths_completed(with_sizes_spelled(with_amperes_spelled(typed)));
   const FormulaReading reading(message);
   return reading.is_request() ? std::optional(reading.request()) : std::nullopt;
 }

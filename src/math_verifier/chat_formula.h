@@ -29,6 +29,9 @@ struct FormulaRequest {
 
 /// Expects the message in the verifier's notation. Nothing when it names no value to put into a formula, or asks for
 /// nothing.
+/// "Garten 12 m lang und 7,5 breit": the message with a size typed without its unit in the one unit of its lengths.
+std::string with_lengths_completed(std::string message);
+
 std::optional<FormulaRequest> formula_request_from_chat_text(std::string_view message);
 
 /// "Wie groß ist die kinetische Energie meines Autos?": a formula that the message names by its cue, without a value

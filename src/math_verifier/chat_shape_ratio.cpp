@@ -2,6 +2,7 @@
 
 #include <regex>
 
+#include "reading/amounts.h"
 #include "reading/units.h"
 #include "support/assets.h"
 #include "support/text.h"
@@ -26,17 +27,19 @@ struct ShapeRatioWords {
   Texts percent_words;
   /// Units of the amount that a recipe scales: "200 g Mehl", "3 Eier".
   Texts amount_units;
+  /// Words that ask for an area: "qm", "Fläche".
+  Texts area_words;
 };
 BOOST_DESCRIBE_STRUCT(ShapeRatioWords, (),
                       (round_things, bodies, volume_words, recipe_words, larger_words, smaller_words, small_words,
-                       large_words, factor_words, percent_words, amount_units))
+                       large_words, factor_words, percent_words, amount_units, area_words))
 
 const ShapeRatioWords& shape_ratio_words() {
   static const ShapeRatioWords words = [] {
     auto read = read_asset<ShapeRatioWords>("math_verifier/shape_ratio.json");
     for (Texts* list : {&read.round_things, &read.bodies, &read.volume_words, &read.recipe_words, &read.larger_words,
                         &read.smaller_words, &read.small_words, &read.large_words, &read.factor_words,
-                        &read.percent_words, &read.amount_units})
+                        &read.percent_words, &read.amount_units, &read.area_words})
       for (std::string& word : *list) word = folded_for_units(word);
     return read;
   }();
@@ -142,6 +145,37 @@ std::optional<ShapeRatio> shape_ratio_asked(std::string_view message) {
     return ShapeRatio{.sum = sum, .shown = shown};
   }
   return std::nullopt;
+}
+
+std::optional<ShapeRatio> rectangles_area_asked(std::string_view message) {
+  const std::string folded = folded_for_units(message);
+  std::vector<Token> words;
+  static const std::regex kWord(R"([a-z]+)");
+  for (auto it = std::sregex_iterator(folded.begin(), folded.end(), kWord); it != std::sregex_iterator(); ++it)
+    words.push_back({it->str(), static_cast<std::size_t>(it->position())});
+  if (!has_word(words, shape_ratio_words().area_words) && !folded.contains("²")) return std::nullopt;
+  static const std::regex kRectangle(R"(([0-9]+(?:\.[0-9]+)?)\s*([a-z]+)?\s*[x×*]\s*([0-9]+(?:\.[0-9]+)?)\s*([a-z]+))");
+  static const std::regex kNumber(R"([0-9]+(?:\.[0-9]+)?)");
+  Texts sums, shown;
+  std::string unit;
+  std::size_t sides = 0;
+  for (auto match = std::sregex_iterator(folded.begin(), folded.end(), kRectangle); match != std::sregex_iterator();
+       ++match) {
+    const std::string second_unit = (*match)[4];
+    const std::string first_unit = (*match)[2].matched ? std::string((*match)[2]) : second_unit;
+    const ChatUnit* length = chat_unit_for_symbol(second_unit);
+    if (!length || length->quantity != "Länge" || first_unit != second_unit || (!unit.empty() && unit != second_unit))
+      return std::nullopt;
+    unit = second_unit;
+    sums.push_back(fmt::format("{} * {}", (*match)[1].str(), (*match)[3].str()));
+    shown.push_back(
+        replace_all(fmt::format("{} {} · {} {}", (*match)[1].str(), unit, (*match)[3].str(), unit), ".", ","));
+    sides += 2;
+  }
+  const auto numbers =
+      std::distance(std::sregex_iterator(folded.begin(), folded.end(), kNumber), std::sregex_iterator());
+  if (sums.size() < 2 || static_cast<std::size_t>(numbers) != sides) return std::nullopt;
+  return ShapeRatio{join(sums, " + "), join(shown, " + "), unit + "²"};
 }
 
 }  // namespace oxel

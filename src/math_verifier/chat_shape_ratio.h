@@ -23,4 +23,9 @@ struct ShapeRatio {
 /// sizes of the same kind, asks how they compare, and holds no number beyond those and one amount to scale.
 std::optional<ShapeRatio> shape_ratio_asked(std::string_view message);
 
+/// Expects the message in the verifier's notation. "L-förmiges Zimmer, ein Teil 4 m x 3 m, der andere 2 m x 2,5 m, wie
+/// viel qm": the area of a floor of several rectangles, each typed as its two sides with "x", in one unit of length.
+/// Nothing unless there are two rectangles or more, an area is asked, and every number of the message is a side.
+std::optional<ShapeRatio> rectangles_area_asked(std::string_view message);
+
 }  // namespace oxel

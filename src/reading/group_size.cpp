@@ -24,10 +24,13 @@ struct GroupLexicon {
   Texts each_one;
   Texts share_verbs;
   Texts all_together;
+  Texts fixed_costs;
+  Texts clause_joints;
+  Texts mine;
 };
 BOOST_DESCRIBE_STRUCT(GroupLexicon, (),
                       (comment, group_words, group_ordinal_suffix, we, we_verbs, fillers, person_words, per, heads,
-                       each_one, share_verbs, all_together))
+                       each_one, share_verbs, all_together, fixed_costs, clause_joints, mine))
 
 const GroupLexicon& group_lexicon() {
   static const GroupLexicon lexicon = read_asset<GroupLexicon>("reading/group_words.json");
@@ -70,10 +73,48 @@ std::size_t token_at(const std::vector<Word>& tokens, std::size_t begin) {
   return tokens.size();
 }
 
+/// "meine freundin und ich", "meine frau, meine zwei kinder und ich": the people named one by one beside the one who
+/// writes, each after a word that makes them theirs, with the count that stands in front of them.
+std::optional<Group> listed_with_me(const std::vector<Word>& tokens) {
+  const GroupLexicon& lexicon = group_lexicon();
+  for (std::size_t index = 1; index < tokens.size(); ++index) {
+    if (tokens[index].folded != "ich" || tokens[index - 1].folded != "und") continue;
+    int people = 1;
+    std::size_t first = index;
+    // Back from "und ich": each member begins with "meine", "mein", "meinem".
+    std::size_t at = index - 1;
+    while (at > 0) {
+      std::size_t begin = at;
+      while (begin > 0 && !begins_any(tokens[begin - 1].folded, lexicon.mine) && index - begin < 12) --begin;
+      if (begin == 0 || !begins_any(tokens[begin - 1].folded, lexicon.mine)) break;
+      --begin;
+      int count = 1;
+      for (std::size_t word = begin; word < at; ++word)
+        if (const auto number = spelled_number(tokens[word].folded); number && number->denominator == 1)
+          count = static_cast<int>(number->numerator);
+        else if (!tokens[word].folded.empty() && is_ascii_digit(tokens[word].folded.front()))
+          count = std::atoi(tokens[word].folded.c_str());
+      people += count;
+      first = begin;
+      if (begin == 0 || !is_one_of(tokens[begin - 1].folded, {"und", "sowie"})) {
+        at = begin;
+        // "meine frau, meine zwei kinder": a comma joins them, and no token stands for it.
+        if (begin > 0 && begins_any(tokens[begin - 1].folded, lexicon.mine)) continue;
+        if (begin > 0 && tokens[begin - 1].span.end + 1 < tokens[begin].span.begin) continue;
+        break;
+      }
+      at = begin - 1;
+    }
+    if (people >= 2 && first < index) return Group{{tokens[first].span.begin, tokens[index].span.end}, people};
+  }
+  return std::nullopt;
+}
+
 std::optional<Group> group_in(std::string_view message, const std::vector<Word>& tokens) {
   const GroupLexicon& lexicon = group_lexicon();
   if (const std::vector<GroupWord> words = group_words_in(message); words.size() == 1)
     return Group{words.front().span, words.front().people};
+  if (auto listed = listed_with_me(tokens)) return listed;
   const std::vector<NumberPart> numbers = numbers_in(message);
   std::optional<Group> found;
   int groups = 0;
@@ -133,19 +174,59 @@ std::optional<GroupShare> group_share_in(std::string_view message) {
     return index < tokens.size() && is_ascii_digit(tokens[index].folded.front()) &&
            !group->span.overlaps(tokens[index].span);
   };
+  // The clause of a word: from the comma before it to the comma behind it.
+  // A comma between digits is a decimal one.
+  const auto is_break = [&](std::size_t at) {
+    return is_one_of(std::string(1, message[at]), {",", ";", ":"}) &&
+           !(at > 0 && at + 1 < message.size() && is_ascii_digit(message[at - 1]) && is_ascii_digit(message[at + 1]));
+  };
+  const auto clause_of = [&](TextSpan span) {
+    std::size_t begin = span.begin, end = span.end;
+    while (begin > 0 && !is_break(begin - 1)) --begin;
+    while (end < message.size() && !is_break(end)) ++end;
+    return TextSpan{begin, end};
+  };
+  const std::vector<NumberPart> numbers = numbers_in(message);
+  const auto has_number = [&](TextSpan clause, bool before, TextSpan at) {
+    return std::ranges::any_of(numbers, [&](const NumberPart& number) {
+      return !group->span.overlaps(number.span) && clause.begin <= number.span.begin && number.span.end <= clause.end &&
+             (before ? number.span.end <= at.begin : number.span.begin >= at.end);
+    });
+  };
+  // "was zahlen wir", "was kostet das zusammen": the whole group's cost is asked.
+  const bool asks_all = std::ranges::any_of(tokens, [&](const Word& token) {
+    return !group->span.overlaps(token.span) && is_one_of(token.folded, lexicon.all_together) &&
+           std::ranges::none_of(lexicon.we_verbs, [&](const std::string& verb) {
+             return message.substr(token.span.end).starts_with(" " + verb);
+           });
+  });
   for (std::size_t index = 0; index < tokens.size(); ++index) {
     const Word& token = tokens[index];
     if (group->span.overlaps(token.span)) continue;
     if (index + 1 < tokens.size() && is_one_of(token.folded, lexicon.per) &&
         begins_any(tokens[index + 1].folded, lexicon.heads)) {
-      share.words.push_back({token.span.begin, tokens[index + 1].span.end});
-      // "12 euro pro person", "12 € pro kopf", "pro person 12 euro": the price of one.
+      const TextSpan words{token.span.begin, tokens[index + 1].span.end};
+      share.words.push_back(words);
+      // "12 euro pro person", "12 € pro kopf", "pro person 12 euro", "68 € menü und 25 € getränke pro kopf": the
+      // price of one, in the clause of the words.
       const bool after_price = (index >= 1 && is_money_number(index - 1)) ||
                                (index >= 2 && is_money_number(index - 2) &&
-                                is_one_of(tokens[index - 1].folded, {"euro", "eur", "€", "eus"}));
-      const bool before_price = is_money_number(index + 2);
+                                is_one_of(tokens[index - 1].folded, {"euro", "eur", "€", "eus"})) ||
+                               has_number(clause_of(words), true, words);
+      const bool before_price = is_money_number(index + 2) || has_number(clause_of(words), false, words);
       (after_price || before_price ? per_head_price : asks_share) = true;
       ++index;
+    } else if (is_one_of(token.folded, lexicon.each_one) &&
+               ((index > 0 && is_one_of(tokens[index - 1].folded, lexicon.per)) ||
+                (has_number(clause_of(token.span), false, token.span) && asks_all))) {
+      // "jeweils für jeden von uns", "jeder kriegt eine pizza für 9,50 ... was zahlen wir": the prices are each one's.
+      share.words.push_back(token.span);
+      per_head_price = true;
+    } else if (is_one_of(token.folded, lexicon.each_one) && index + 2 < tokens.size() &&
+               is_one_of(tokens[index + 1].folded, lexicon.per) &&
+               is_one_of(tokens[index + 2].folded, lexicon.each_one)) {
+      // "jeweils für jeden": the words before the each one's prices.
+      share.words.push_back(token.span);
     } else if (is_one_of(token.folded, lexicon.each_one)) {
       // "jeder dritte von 96 gästen" is one in three of them, not what each one pays.
       if (index + 1 < tokens.size() && tokens[index + 1].folded.size() > 1 &&
@@ -160,8 +241,33 @@ std::optional<GroupShare> group_share_in(std::string_view message) {
     }
   }
   if (per_head_price == asks_share) return std::nullopt;
-  if (group->needs_share_question && !asks_share) return std::nullopt;
+  // "85 gäste, 68 € pro kopf": a count of people is a group where a share is asked or a price is one of theirs.
+  if (group->needs_share_question && !asks_share && !per_head_price) return std::nullopt;
   share.price_is_per_head = per_head_price;
+  // "location 1200 miete", "plus 50 euro raummiete": a cost of the whole party, beside the prices of each one.
+  if (per_head_price)
+    for (const NumberPart& number : numbers) {
+      if (group->span.overlaps(number.span)) continue;
+      // "getränke 12 euro pro person und saalmiete 800": the part of the clause between its joints.
+      TextSpan part = clause_of(number.span);
+      const std::string lower = to_lower(message);
+      for (const std::string& joint : lexicon.clause_joints) {
+        const std::string spaced = " " + joint + " ";
+        for (std::size_t at = lower.find(spaced, part.begin); at != std::string::npos && at < part.end;
+             at = lower.find(spaced, at + 1))
+          if (at < number.span.begin)
+            part.begin = std::max(part.begin, at + 1);
+          else
+            part.end = std::min(part.end, at);
+      }
+      const std::string_view clause = part.in(message);
+      const bool fixed = std::ranges::any_of(words_in(clause), [&](const Word& word) {
+        return std::ranges::any_of(lexicon.fixed_costs, [&](const std::string& stem) {
+          return word.folded.starts_with(stem) || (stem.size() >= 5 && word.folded.ends_with(stem));
+        });
+      });
+      if (fixed) share.fixed_costs.push_back(number.span);
+    }
   return share;
 }
 

@@ -26,6 +26,8 @@ struct GroupShare {
   std::vector<TextSpan> words;
   /// "12 euro pro person, wir sind zu fünft, was zahlen wir": the price is one share, and all of them are asked.
   bool price_is_per_head = false;
+  /// Beside prices per head, the numbers that cost the whole group once: "saalmiete 800", "dazu 150 € für den dj".
+  std::vector<TextSpan> fixed_costs;
 };
 
 /// Nothing unless the message names a group of two or more and asks what one pays, or names a price per head and

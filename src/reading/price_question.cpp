@@ -598,6 +598,14 @@ std::optional<PriceQuestion> rule_of_three(const PriceText& text) {
       std::ranges::any_of(text.words, [&](const PriceWord& word) { return is_one_of(word.folded, lexicon.operators); }))
     return std::nullopt;
   std::ranges::sort(numbers, {}, &Item::word);
+  // "die parallelen Seiten sind 5 m und 3 m, Höhe 2 m, wie groß ist es": three lengths are the sizes of a shape, which
+  // no rule of three scales.
+  if (std::ranges::all_of(numbers, [&](const Item* item) {
+        if (item->word + 1 >= text.words.size()) return false;
+        const ChatUnit* unit = chat_unit_for_symbol(text.words[item->word + 1].folded);
+        return unit && unit->quantity == "Länge";
+      }))
+    return std::nullopt;
   // "5 hefte à 1,20", "4 getränke je 3,50": a price of each piece, which no count scales; a bill of such items is
   // added, and a count asked of them costs that many pieces.
   // "6 eier zu je 30 ct": the count a few words before.

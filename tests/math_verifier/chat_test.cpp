@@ -229,6 +229,18 @@ TEST(MathChat, ConvertsAndMeasuresInThePersonsOwnUnits) {
 }
 
 // Sizes, laws of physics and bodies in everyday words; the values come from python3's fractions and decimal.
+// A size typed without its unit is in the one unit of the message's lengths, and not where there is none; a circle
+// inside a longer word of a shape is that shape.
+TEST(MathChat, CompletesSizesAndReadsShapesInsideWords) {
+  expect_replies({
+      {"garten 12 m lang und 7,5 breit, wie groß ist die fläche", "12 m · 7,5 m = 90 m²"},
+      {"beet 12 lang und 7 breit, wie groß ist die fläche", "no engine"},
+      {"halbkreis mit durchmesser 6 m, fläche", "A ≈ 14,1372 m²"},
+      {"kreis mit durchmesser 6 m, fläche", "A ≈ 28,2743 m²"},
+      {"rhombus diagonale e 10 cm und f 7 cm flächeninhalt", "A = 35 cm²"},
+  });
+}
+
 TEST(MathChat, ReadsQuantitiesAsTheyAreMeant) {
   const std::pair<std::string, const char*> cases[] = {
       {"heizlüfter 2 kw 3 stunden wie viel energie", "E = 6 kWh**"},

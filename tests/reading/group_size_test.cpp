@@ -18,6 +18,9 @@ TEST(GroupSize, ReadsTheGroupThatSharesACost) {
       {"wir sind zu zwanzigst, 600 euro für den bus, pro kopf", 20, false},
       {"die kaution ist 2.100 euro, wir sind also 3, was zahlt jeder", 3, false},
       {"der eintritt kostet 12 euro pro person, wir sind zu fünft, was zahlen wir", 5, true},
+      {"karten je 11,50 und popcorn 6,90, jeweils für jeden von uns, meine freundin und ich", 2, true},
+      {"wir sind zu dritt, jeder kriegt eine pizza für 9,50 und ein getränk für 3,20, was zahlen wir", 3, true},
+      {"85 gäste, 68 € menü und 25 € getränke pro kopf, location 1200 miete", 85, true},
   };
   for (const auto& [message, people, per_head] : cases) {
     const auto share = group_share_in(message);
@@ -28,6 +31,18 @@ TEST(GroupSize, ReadsTheGroupThatSharesACost) {
     EXPECT_EQ(share->people, people) << message;
     EXPECT_EQ(share->price_is_per_head, per_head) << message;
   }
+}
+
+// Beside the prices of each one, what the whole group pays once: a decimal comma does not end the clause.
+TEST(GroupSize, KeepsCostsOfTheWholeGroupApart) {
+  const std::string message = "firmenfeier 40 personen, getränke 12,50 euro pro person und saalmiete 800, kosten?";
+  const auto share = group_share_in(message);
+  ASSERT_TRUE(share);
+  ASSERT_EQ(share->fixed_costs.size(), 1u);
+  EXPECT_EQ(share->fixed_costs.front().in(message), "800");
+  const auto plain = group_share_in("wir sind 12 leute, pro person 15,50 euro essen, gesamt?");
+  ASSERT_TRUE(plain);
+  EXPECT_TRUE(plain->fixed_costs.empty());
 }
 
 TEST(GroupSize, FindsNoShareWhereNoneIsAsked) {
