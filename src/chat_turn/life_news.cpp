@@ -190,6 +190,9 @@ struct OutcomeWords {
   Texts pending;
   /// "verschoben", "vertagt": the awaited matter is put off, whatever else the message names.
   Texts postponed;
+  /// "die firma hat abgesagt", "chef hatte keine zeit", "hab mich vertan": beside a time to come, the matter is put
+  /// off to it rather than gone wrong.
+  Texts put_off;
   JudgingFirstParts first_parts;
   OutcomeHeads heads;
   OutcomeTypos typos;
@@ -211,8 +214,8 @@ struct OutcomeWords {
 };
 BOOST_DESCRIBE_STRUCT(OutcomeWords, (),
                       (good, bad, good_when_told, bad_when_told, told, gains, gained_good, holds, held_good, pending,
-                       postponed, first_parts, heads, typos, unturned, contrasts, hedges, pending_until, scores, points,
-                       passing_points, grade_words, grade_verbs, best_good_grade))
+                       postponed, put_off, first_parts, heads, typos, unturned, contrasts, hedges, pending_until,
+                       scores, points, passing_points, grade_words, grade_verbs, best_good_grade))
 
 struct Feeling {
   /// "crisis", "worry", "lonely" ...
@@ -974,7 +977,8 @@ int compound_hits(const Words& words, const Texts& entries, int sign) {
   return score;
 }
 
-/// "war ein traumtag", "kein horrortag": a compound whose first part judges it, after an article.
+/// "war ein traumtag", "kein horrortag", "war der horror": a compound whose first part judges it, or that part
+/// alone, after an article.
 int first_part_hits(const Words& words, const Texts& parts, int sign) {
   constexpr std::size_t kShortestRest = 3;
   const Texts& articles = life_words().outcomes.first_parts.articles;
@@ -982,7 +986,8 @@ int first_part_hits(const Words& words, const Texts& parts, int sign) {
   for (std::size_t at = 1; at < words.size(); ++at)
     if (is_one_of(words.folded[at - 1], articles))
       for (const std::string& part : parts)
-        if (words.folded[at].starts_with(part) && words.folded[at].size() >= part.size() + kShortestRest)
+        if (words.folded[at].starts_with(part) &&
+            (words.folded[at].size() == part.size() || words.folded[at].size() >= part.size() + kShortestRest))
           score += is_negated(words, at) ? -sign : sign;
   return score;
 }
@@ -1273,6 +1278,11 @@ LifeNews read_life_news(std::string_view message, std::uint64_t now_epoch_sec) {
   if (news.outcome == Outcome::None && news.wait &&
       !find_all(words, life_words().outcomes.pending_until, Endings::Ignored).empty())
     news.outcome = Outcome::Pending;
+  // "die firma hat abgesagt, jetzt erst in zwei wochen": put off to the time that the message names.
+  if (news.wait && !news.past && news.outcome != Outcome::Good && holds_any(words, life_words().outcomes.put_off)) {
+    news.outcome = Outcome::Pending;
+    news.postponed = true;
+  }
   // "ist alles gut gegangen?" asks how it went rather than telling it.
   const bool asks = message.contains('?');
   if ((news.awaited || asks) && news.outcome != Outcome::Pending) news.outcome = Outcome::None;
