@@ -187,6 +187,8 @@ struct OutcomeWords {
   /// "wir haben die wohnung!!": what one now has.
   Texts holds;
   Texts held_good;
+  /// "wegen", "um": what follows is what a matter is about, not what one has.
+  Texts topics;
   Texts pending;
   /// "verschoben", "vertagt": the awaited matter is put off, whatever else the message names.
   Texts postponed;
@@ -213,9 +215,9 @@ struct OutcomeWords {
   std::uint64_t best_good_grade = 3;
 };
 BOOST_DESCRIBE_STRUCT(OutcomeWords, (),
-                      (good, bad, good_when_told, bad_when_told, told, gains, gained_good, holds, held_good, pending,
-                       postponed, put_off, first_parts, heads, typos, unturned, contrasts, hedges, pending_until,
-                       scores, points, passing_points, grade_words, grade_verbs, best_good_grade))
+                      (good, bad, good_when_told, bad_when_told, told, gains, gained_good, holds, held_good, topics,
+                       pending, postponed, put_off, first_parts, heads, typos, unturned, contrasts, hedges,
+                       pending_until, scores, points, passing_points, grade_words, grade_verbs, best_good_grade))
 
 struct Feeling {
   /// "crisis", "worry", "lonely" ...
@@ -1126,6 +1128,9 @@ int points_score(const Words& words) {
   return 0;
 }
 
+/// How many words before what one has a word may make it the topic of a matter: "wegen dem neuen kredit".
+constexpr std::size_t kTopicReach = 3;
+
 /// How the words judge what went, good above zero; `told` when the message tells how something went ("lief", "war").
 int judgement_of(const Words& words, bool told) {
   const OutcomeWords& outcomes = life_words().outcomes;
@@ -1147,7 +1152,17 @@ int judgement_of(const Words& words, bool told) {
     score += denied ? -static_cast<int>(find_all(words, outcomes.gained_good).size())
                     : signed_hits(words, outcomes.gained_good, 1);
   }
-  if (score == 0 && holds_any(words, outcomes.holds)) score += signed_hits(words, outcomes.held_good, 1);
+  if (score == 0 && holds_any(words, outcomes.holds)) {
+    // "das gespräch mit der bank wegen dem kredit": what a matter is about is not had yet.
+    for (const Found& found : find_all(words, outcomes.held_good)) {
+      const std::size_t from = found.at >= kTopicReach ? found.at - kTopicReach : 0;
+      const bool topic = std::ranges::any_of(std::views::iota(from, found.at), [&](std::size_t at) {
+        return is_one_of(words.folded[at], outcomes.topics);
+      });
+      if (!topic)
+        score += is_negated(words, found.at) || is_negated_at_clause_end(words, found.at + found.length - 1) ? -1 : 1;
+    }
+  }
   return score;
 }
 
