@@ -1293,8 +1293,15 @@ LifeNews read_life_news(std::string_view message, std::uint64_t now_epoch_sec) {
   if (news.outcome == Outcome::None && news.wait &&
       !find_all(words, life_words().outcomes.pending_until, Endings::Ignored).empty())
     news.outcome = Outcome::Pending;
-  // "die firma hat abgesagt, jetzt erst in zwei wochen": put off to the time that the message names.
-  if (news.wait && !news.past && news.outcome != Outcome::Good && holds_any(words, life_words().outcomes.put_off)) {
+  // "die firma hat abgesagt, jetzt erst in zwei wochen": put off to the time that the message names. Bad news of
+  // another kind stays bad: "war krank und bin durchgefallen, nachprüfung nächste woche".
+  const OutcomeWords& outcomes = life_words().outcomes;
+  const bool bad_only_as_put_off = std::ranges::all_of(find_all(words, outcomes.bad), [&](const Found& bad) {
+    return std::ranges::any_of(find_all(words, outcomes.put_off), [&](const Found& off) { return off.at == bad.at; });
+  });
+  if (news.wait && !news.past &&
+      (news.outcome == Outcome::None || (news.outcome == Outcome::Bad && bad_only_as_put_off)) &&
+      holds_any(words, outcomes.put_off)) {
     news.outcome = Outcome::Pending;
     news.postponed = true;
   }

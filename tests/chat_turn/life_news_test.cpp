@@ -178,6 +178,7 @@ TEST(LifeNews, AnOutcomeIsTurnedRoundByANegation) {
       {"chef hatte keine zeit, machen wir nächste woche", Outcome::Pending},
       {"war noch gar nicht, ist erst nächste woche, hab mich im datum vertan", Outcome::Pending},
       {"die firma hat abgesagt", Outcome::Bad},
+      {"war krank und bin durchgefallen, nachprüfung nächste woche", Outcome::Bad},
       // What a matter is about is not had yet; what one has is good news.
       {"heute nachmittag hab ich das gespräch mit der bank wegen dem kredit", Outcome::None},
       {"wir haben den kredit!!", Outcome::Good},
