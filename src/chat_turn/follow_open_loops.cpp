@@ -100,7 +100,7 @@ std::vector<EpisodicOpenLoop*> narrowed(std::vector<EpisodicOpenLoop*> loops, co
 /// it without one ("hat geklappt!"), then of a matter told at least an hour before: what was confided a moment ago has
 /// not happened yet. News of someone close ("mein sohn hat 2:1 gewonnen") is not news of a matter of another. The
 /// example household's matters count only where the user has told none of their own.
-NewsSubject subject_of_news(OpenLoopsArea& area, const Turn& turn) {
+NewsSubject subject_of_news(OpenLoopsArea& area, const Turn& turn, bool put_off = false) {
   const std::uint64_t now = turn.request.now_epoch_sec;
   const std::string& text = turn.message.text();
   const bool own_open = std::ranges::any_of(area.loops, [](const auto& entry) {
@@ -126,8 +126,8 @@ NewsSubject subject_of_news(OpenLoopsArea& area, const Turn& turn) {
   std::vector<EpisodicOpenLoop*> loops;
   for (const auto& [loop, naming] : candidates)
     if (naming == best) loops.push_back(loop);
-  // "der film gestern war super" is news of the film.
-  if (!best.names() && told_subject_of(text)) return {};
+  // "der film gestern war super" is news of the film; what is put off was awaited already.
+  if (!best.names() && !put_off && told_subject_of(text)) return {};
   loops = narrowed(std::move(loops), area, best.names(), now);
   if (loops.size() == 1) return {.loop = loops.front(), .naming = best};
   std::ranges::sort(loops, std::greater{}, &EpisodicOpenLoop::created_at_epoch_sec);
@@ -221,7 +221,7 @@ bool place_earlier_news(Turn& turn, OpenLoopsArea& area, const LifeNews& news) {
 bool resolve_mentioned_loop(Turn& turn, OpenLoopsArea& area, const LifeNews& news) {
   const Outcome outcome = outcome_told(turn.message, news);
   if (outcome == Outcome::None) return false;
-  const NewsSubject subject = subject_of_news(area, turn);
+  const NewsSubject subject = subject_of_news(area, turn, outcome == Outcome::Pending);
   if (subject.loop == nullptr && subject.unclear.empty()) return false;
   // "ich warte noch auf die zusage" may well be a new matter rather than news of an old one; what is put off was
   // awaited already.

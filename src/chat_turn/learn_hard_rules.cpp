@@ -49,10 +49,14 @@ std::vector<HardPolicyRule> stated_rules(const Message& message, std::uint64_t t
     else
       rules.push_back({id, std::string(kIntoleranceCategory), text_of("intolerance", food), turn_number});
   };
+  // "darf kein Sellerie essen wegen allergie", "Garnelen gehen bei mir gar nicht (allergisch)": where the message
+  // names no other allergen, the allergy that it names is that of the food it rules out.
+  const bool allergic = stated_allergens(message.text()).empty() && message.mentions("allergy.named_allergy");
   for (const std::string& substance : stated_intolerances(message.text()))
-    if (!is_not_eaten(substance)) add_once(substance, false);
+    if (!is_not_eaten(substance)) add_once(substance, allergic);
   // "Wenn ich Garnelen esse, kriege ich Ausschlag" is a rule as much as "ich vertrage keine Garnelen".
-  for (const FoodReaction& reaction : stated_reactions(message.text())) add_once(reaction.food, reaction.is_allergy);
+  for (const FoodReaction& reaction : stated_reactions(message.text()))
+    add_once(reaction.food, reaction.is_allergy || allergic);
   if (message.mentions("rules.english_comments"))
     rules.push_back({"CODE_COMMENTS_ENGLISH", "CODING_STYLE", kTurnTexts.text("rule.english_comments"), turn_number});
   return rules;

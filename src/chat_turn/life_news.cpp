@@ -187,9 +187,14 @@ struct OutcomeWords {
   /// "wir haben die wohnung!!": what one now has.
   Texts holds;
   Texts held_good;
+  /// "wegen", "um": what follows is what a matter is about, not what one has.
+  Texts topics;
   Texts pending;
   /// "verschoben", "vertagt": the awaited matter is put off, whatever else the message names.
   Texts postponed;
+  /// "die firma hat abgesagt", "chef hatte keine zeit", "hab mich vertan": beside a time to come, the matter is put
+  /// off to it rather than gone wrong.
+  Texts put_off;
   JudgingFirstParts first_parts;
   OutcomeHeads heads;
   OutcomeTypos typos;
@@ -210,9 +215,9 @@ struct OutcomeWords {
   std::uint64_t best_good_grade = 3;
 };
 BOOST_DESCRIBE_STRUCT(OutcomeWords, (),
-                      (good, bad, good_when_told, bad_when_told, told, gains, gained_good, holds, held_good, pending,
-                       postponed, first_parts, heads, typos, unturned, contrasts, hedges, pending_until, scores, points,
-                       passing_points, grade_words, grade_verbs, best_good_grade))
+                      (good, bad, good_when_told, bad_when_told, told, gains, gained_good, holds, held_good, topics,
+                       pending, postponed, put_off, first_parts, heads, typos, unturned, contrasts, hedges,
+                       pending_until, scores, points, passing_points, grade_words, grade_verbs, best_good_grade))
 
 struct Feeling {
   /// "crisis", "worry", "lonely" ...
@@ -974,7 +979,8 @@ int compound_hits(const Words& words, const Texts& entries, int sign) {
   return score;
 }
 
-/// "war ein traumtag", "kein horrortag": a compound whose first part judges it, after an article.
+/// "war ein traumtag", "kein horrortag", "war der horror": a compound whose first part judges it, or that part
+/// alone, after an article.
 int first_part_hits(const Words& words, const Texts& parts, int sign) {
   constexpr std::size_t kShortestRest = 3;
   const Texts& articles = life_words().outcomes.first_parts.articles;
@@ -982,7 +988,8 @@ int first_part_hits(const Words& words, const Texts& parts, int sign) {
   for (std::size_t at = 1; at < words.size(); ++at)
     if (is_one_of(words.folded[at - 1], articles))
       for (const std::string& part : parts)
-        if (words.folded[at].starts_with(part) && words.folded[at].size() >= part.size() + kShortestRest)
+        if (words.folded[at].starts_with(part) &&
+            (words.folded[at].size() == part.size() || words.folded[at].size() >= part.size() + kShortestRest))
           score += is_negated(words, at) ? -sign : sign;
   return score;
 }
@@ -1121,6 +1128,9 @@ int points_score(const Words& words) {
   return 0;
 }
 
+/// How many words before what one has a word may make it the topic of a matter: "wegen dem neuen kredit".
+constexpr std::size_t kTopicReach = 3;
+
 /// How the words judge what went, good above zero; `told` when the message tells how something went ("lief", "war").
 int judgement_of(const Words& words, bool told) {
   const OutcomeWords& outcomes = life_words().outcomes;
@@ -1142,7 +1152,17 @@ int judgement_of(const Words& words, bool told) {
     score += denied ? -static_cast<int>(find_all(words, outcomes.gained_good).size())
                     : signed_hits(words, outcomes.gained_good, 1);
   }
-  if (score == 0 && holds_any(words, outcomes.holds)) score += signed_hits(words, outcomes.held_good, 1);
+  if (score == 0 && holds_any(words, outcomes.holds)) {
+    // "das gespräch mit der bank wegen dem kredit": what a matter is about is not had yet.
+    for (const Found& found : find_all(words, outcomes.held_good)) {
+      const std::size_t from = found.at >= kTopicReach ? found.at - kTopicReach : 0;
+      const bool topic = std::ranges::any_of(std::views::iota(from, found.at), [&](std::size_t at) {
+        return is_one_of(words.folded[at], outcomes.topics);
+      });
+      if (!topic)
+        score += is_negated(words, found.at) || is_negated_at_clause_end(words, found.at + found.length - 1) ? -1 : 1;
+    }
+  }
   return score;
 }
 
@@ -1273,6 +1293,18 @@ LifeNews read_life_news(std::string_view message, std::uint64_t now_epoch_sec) {
   if (news.outcome == Outcome::None && news.wait &&
       !find_all(words, life_words().outcomes.pending_until, Endings::Ignored).empty())
     news.outcome = Outcome::Pending;
+  // "die firma hat abgesagt, jetzt erst in zwei wochen": put off to the time that the message names. Bad news of
+  // another kind stays bad: "war krank und bin durchgefallen, nachprüfung nächste woche".
+  const OutcomeWords& outcomes = life_words().outcomes;
+  const bool bad_only_as_put_off = std::ranges::all_of(find_all(words, outcomes.bad), [&](const Found& bad) {
+    return std::ranges::any_of(find_all(words, outcomes.put_off), [&](const Found& off) { return off.at == bad.at; });
+  });
+  if (news.wait && !news.past &&
+      (news.outcome == Outcome::None || (news.outcome == Outcome::Bad && bad_only_as_put_off)) &&
+      holds_any(words, outcomes.put_off)) {
+    news.outcome = Outcome::Pending;
+    news.postponed = true;
+  }
   // "ist alles gut gegangen?" asks how it went rather than telling it.
   const bool asks = message.contains('?');
   if ((news.awaited || asks) && news.outcome != Outcome::Pending) news.outcome = Outcome::None;

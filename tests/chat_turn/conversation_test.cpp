@@ -336,6 +336,12 @@ TEST_F(Conversation, EventsToldInOwnWordsOpenLoopsThatTheirOutcomesClose) {
       {"ich warte auf die zusage für die wohnung", "wohnung ist weg", "RESOLVED_NEUTRAL"},
       {"donnerstag ist endlich der termin beim neurologen, hab bisschen bammel", "alles unauffällig, zum glück",
        "RESOLVED_POSITIVE"},
+      // Told without naming the event: a move done, a treatment over, a court against one, a day in one word.
+      {"nächsten samstag ziehen wir um", "alles drüben, keine kiste kaputt", "RESOLVED_POSITIVE"},
+      {"morgen werden mir die weisheitszähne gezogen", "zähne sind raus, halb so wild", "RESOLVED_POSITIVE"},
+      {"nächste woche ist mein gerichtstermin wegen der kündigung", "der richter hat gegen mich entschieden",
+       "RESOLVED_NEUTRAL"},
+      {"am montag ist mein erster arbeitstag", "war der horror", "RESOLVED_NEUTRAL"},
   };
   const char* const greetings[] = {"hi", "moin", "servus", "hey", "na du", "guten abend", "hallöchen"};
   std::size_t next_greeting = 0;
@@ -573,6 +579,33 @@ TEST_F(Conversation, APostponedMatterStaysOpenAndIsAskedAfterLater) {
               Not(HasSubstr(opened["proactive_question_template"].get<std::string>())));
   EXPECT_THAT(answer_of(say("hi", {{"now_epoch_sec", kFixedClockEpochSec + 9 * kDay}})),
               HasSubstr(opened["proactive_question_template"].get<std::string>()));
+}
+
+// A refusal, no time or a date mistaken, beside the new date: the matter waits for that date, and then its news
+// closes it.
+TEST_F(Conversation, AMatterPutOffInOtherWordsWaitsForItsNewDate) {
+  const std::array<const char*, 3> stories[] = {
+      {"am mittwoch hab ich die zahnarzt op", "war noch gar nicht, ist erst nächste woche, hab mich im datum vertan",
+       "die op ist gut verlaufen"},
+      {"am freitag kommt die umzugsfirma", "die firma hat abgesagt, jetzt erst in zwei wochen",
+       "alles heil angekommen"},
+      {"am montag hab ich das jahresgespräch mit meinem chef", "chef hatte keine zeit, machen wir nächste woche",
+       "lief super"},
+  };
+  std::uint64_t now = kFixedClockEpochSec;
+  for (const auto& [event, put_off, outcome] : stories) {
+    const Json opened = say(event, {{"now_epoch_sec", now}})["episodic_status"]["newly_created_loop"];
+    ASSERT_TRUE(opened.is_object()) << event;
+    const std::uint64_t due = opened["follow_up_after_epoch_sec"].get<std::uint64_t>() + 3600;
+    const Json waits = say(put_off, {{"now_epoch_sec", due}});
+    EXPECT_TRUE(waits["episodic_status"]["newly_resolved_loop"].is_null()) << put_off;
+    EXPECT_THAT(answer_of(waits), HasSubstr("warten")) << put_off;
+    const std::string question = opened["proactive_question_template"];
+    EXPECT_THAT(answer_of(say("hi", {{"now_epoch_sec", due + 2 * kDay}})), Not(HasSubstr(question))) << put_off;
+    now = due + 15 * kDay;
+    const Json told = say(outcome, {{"now_epoch_sec", now}});
+    EXPECT_EQ(told["episodic_status"]["newly_resolved_loop"]["loop_id"], opened["loop_id"]) << outcome;
+  }
 }
 
 TEST_F(Conversation, TheExampleHouseholdNeverFollowsTheUsersOwnNewsOrWorry) {

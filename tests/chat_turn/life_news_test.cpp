@@ -167,6 +167,21 @@ TEST(LifeNews, AnOutcomeIsTurnedRoundByANegation) {
       {"bin morgen im gericht", Outcome::None},
       {"die jungs sind turniersieger geworden", Outcome::Good},
       {"er hat sie jemand anderem gegeben", Outcome::Bad},
+      // Told without naming the event: a move done, a treatment over, a court's decision, a day judged in a word.
+      {"alles drüben, keine kiste kaputt", Outcome::Good},
+      {"zähne sind raus, halb so wild", Outcome::Good},
+      {"der richter hat gegen mich entschieden", Outcome::Bad},
+      {"war der horror", Outcome::Bad},
+      {"war ein albtraum ehrlich gesagt", Outcome::Bad},
+      // Put off in other words: a refusal or no time beside a time to come, a date mistaken.
+      {"die firma hat abgesagt, jetzt erst in zwei wochen", Outcome::Pending},
+      {"chef hatte keine zeit, machen wir nächste woche", Outcome::Pending},
+      {"war noch gar nicht, ist erst nächste woche, hab mich im datum vertan", Outcome::Pending},
+      {"die firma hat abgesagt", Outcome::Bad},
+      {"war krank und bin durchgefallen, nachprüfung nächste woche", Outcome::Bad},
+      // What a matter is about is not had yet; what one has is good news.
+      {"heute nachmittag hab ich das gespräch mit der bank wegen dem kredit", Outcome::None},
+      {"wir haben den kredit!!", Outcome::Good},
   };
   for (const auto& [message, outcome] : cases)
     EXPECT_EQ(read_life_news(message, kFixedClockEpochSec).outcome, outcome) << message;
@@ -212,6 +227,12 @@ TEST(LifeNews, FeelingsAreHeardInTheirWordsAndNotWhenDenied) {
       {"ich vermisse meine oma", "longing"},
       {"mein papa hat krebs", "worry"},
       {"wir kriegen ein baby", "joy"},
+      {"meine frau ist in der 12. woche", "joy"},
+      {"meine frau ist in der woche immer im büro", std::nullopt},
+      {"dange dir", "thanks"},
+      {"mein kopf rattert die ganze nacht", "stress"},
+      {"heute will ich einfach nur im bett bleiben", "low"},
+      {"sonntags ist es so still in meiner wohnung", "lonely"},
       {"ich weiß echt nicht, wie es weitergehen soll", "helpless"},
       {"heute haben wir ihn im garten begraben", "grief"},
       {"goethe ist 1832 gestorben", std::nullopt},
