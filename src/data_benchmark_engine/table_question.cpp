@@ -1737,7 +1737,10 @@ class TableReader {
     const Texts& asked = question_.words();
     const auto other_than = [&](std::size_t b) -> std::optional<std::size_t> {
       // "verbrauch auf 100 km": the column used up is the one of a unit that is neither money nor `b`.
-      if (question_.has(rates.consumption))
+      // "verbrauch", "durchschnittsverbrauch".
+      if (std::ranges::any_of(asked, [&](const std::string& word) {
+            return std::ranges::any_of(rates.consumption, [&](const std::string& stem) { return word.contains(stem); });
+          }))
         for (const std::size_t index : numeric_columns())
           if (index != b && index != money_column() && unit_of_column(columns_[index])) return index;
       if (std::ranges::any_of(asked, [&](const std::string& w) { return begins_any(w, rates.money_words); }) ||
