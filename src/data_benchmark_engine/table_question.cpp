@@ -61,6 +61,18 @@ struct WeightWords {
 };
 BOOST_DESCRIBE_STRUCT(WeightWords, (), (weighted, strong_columns, weak_columns))
 
+/// "wie viel hab ich abgenommen": the change of a column from its first row to its last.
+struct ChangeWords {
+  Texts lost, gained;
+};
+BOOST_DESCRIBE_STRUCT(ChangeWords, (), (lost, gained))
+
+/// "ich verdiene 2100 netto ... wie viel bleibt übrig": an amount in the words, less the column's sum.
+struct BudgetWords {
+  Texts income, remaining;
+};
+BOOST_DESCRIBE_STRUCT(BudgetWords, (), (income, remaining))
+
 /// "Zählerstand": readings that grow from row to row, of which what was used is the difference.
 struct MeterWords {
   Texts columns, used;
@@ -75,9 +87,12 @@ struct ArithmeticWords {
   std::map<std::string, std::string> kind_words;
   /// Words that name one thing: "kalorien" names the column "kcal/100g".
   std::vector<Texts> synonyms;
+  ChangeWords change_over_rows;
+  BudgetWords budget;
   MeterWords meter_readings;
 };
-BOOST_DESCRIBE_STRUCT(ArithmeticWords, (), (rates, weights, kind_words, synonyms, meter_readings))
+BOOST_DESCRIBE_STRUCT(ArithmeticWords, (),
+                      (rates, weights, kind_words, synonyms, change_over_rows, budget, meter_readings))
 
 struct TableQuestionWords {
   std::string comment;
@@ -1675,6 +1690,8 @@ class TableReader {
   std::optional<Texts> special_questions(std::size_t value) {
     const TableQuestionWords& words = question_words();
     if (auto used = meter_used(value)) return Texts{*used};
+    if (auto change = change_over_rows(value)) return Texts{*change};
+    if (auto rest = remaining_of_income(value)) return Texts{*rest};
     // "tore pro spiel" in each row; "im schnitt pro liter" over all rows together.
     if (question_.has(words.mean) || rate_compound())
       if (auto ratio = say_ratio()) return Texts{*ratio};
@@ -1846,6 +1863,63 @@ class TableReader {
                                       {"value", value_text(weighted / weights, column, std::max(column.decimals, 2))}});
   }
 
+  std::string with_unit_of(const Column& column, std::string text) const {
+    return column.unit.empty() ? text : text + " " + column.unit;
+  }
+
+  /// "wie viel hab ich abgenommen" of a log of weights: from the first row to the last.
+  std::optional<std::string> change_over_rows(std::size_t value) {
+    const ChangeWords& words = question_words().arithmetic.change_over_rows;
+    const bool lost = question_.word_of(words.lost).has_value(), gained = question_.word_of(words.gained).has_value();
+    if (lost == gained || grid_.rows.size() < 2 || question_.has(question_words().sum) ||
+        question_.has(question_words().mean) || question_.has(question_words().percent) || filter_.column ||
+        !named_rows().empty())
+      return std::nullopt;
+    const Column& column = columns_[value];
+    const Texts& first = grid_.rows.front();
+    const Texts& last = grid_.rows.back();
+    const double from = table_cell_number(first[value]).value_or(0), to = table_cell_number(last[value]).value_or(0);
+    const std::string text = german_table_number(std::abs(to - from), column.decimals);
+    values_.push_back(text);
+    return kQuestionTexts.fill_named("row_change",
+                                     {{"from_label", first[label_column()]},
+                                      {"to_label", last[label_column()]},
+                                      {"from", with_unit_of(column, german_table_number(from, column.decimals))},
+                                      {"to", with_unit_of(column, german_table_number(to, column.decimals))},
+                                      {"column", column.name},
+                                      {"value", with_unit_of(column, text)},
+                                      {"direction", kQuestionTexts.text(to >= from ? "grown" : "shrunk")}});
+  }
+
+  /// "ich verdiene 2100 netto ... wie viel bleibt übrig": the amount named beside a word of income, less the sum.
+  std::optional<std::string> remaining_of_income(std::size_t value) {
+    const BudgetWords& words = question_words().arithmetic.budget;
+    if (!question_.word_of(words.remaining)) return std::nullopt;
+    const Texts& asked = question_.words();
+    std::optional<double> income;
+    for (std::size_t at = 0; at < asked.size() && !income; ++at) {
+      const auto number = table_cell_number(replace_all(asked[at], "€", ""));
+      // "19 %" is a rate, no amount.
+      const bool percent =
+          asked[at].ends_with('%') || (at + 1 < asked.size() && is_one_of(asked[at + 1], question_words().percent));
+      if (!number || *number <= 0 || percent) continue;
+      for (std::size_t near = at >= 3 ? at - 3 : 0; near < std::min(asked.size(), at + 4); ++near)
+        if (near != at && begins_any(asked[near], words.income)) income = number;
+    }
+    if (!income) return std::nullopt;
+    used_numbers_.push_back(*income);
+    const Column& column = columns_[value];
+    const double total = sum_of(values_in(value, kept_rows()));
+    const std::string unit = column.unit.empty() ? "€" : column.unit;
+    const std::string text = german_table_number(*income - total, column.decimals);
+    values_.push_back(text);
+    return kQuestionTexts.fill_named("remaining",
+                                     {{"income", german_table_number(*income, column.decimals) + " " + unit},
+                                      {"column", column.name},
+                                      {"sum", german_table_number(total, column.decimals) + " " + unit},
+                                      {"value", text + " " + unit}});
+  }
+
   /// "wie viel strom hab ich verbraucht" of readings of a meter: the last less the first; of a named row, that row less
   /// the one before; "im schnitt" the steps' mean.
   std::optional<std::string> meter_used(std::size_t value) {
@@ -1864,9 +1938,10 @@ class TableReader {
       if (row == 0 || row >= rows) return std::nullopt;
       const std::string text = german_table_number(cell(row) - cell(row - 1), column.decimals);
       values_.push_back(text);
-      return kQuestionTexts.fill_named(
-          "meter_used_row",
-          {{"column", column.name}, {"from_label", label(row - 1)}, {"to_label", label(row)}, {"value", text}});
+      return kQuestionTexts.fill_named("meter_used_row", {{"column", column.name},
+                                                          {"from_label", label(row - 1)},
+                                                          {"to_label", label(row)},
+                                                          {"value", with_unit_of(column, text)}});
     }
     if (rows < 2) return std::nullopt;
     const double used = cell(rows - 1) - cell(0);
@@ -1874,7 +1949,7 @@ class TableReader {
       const std::string text = german_table_number(used / static_cast<double>(rows - 1), column.decimals);
       values_.push_back(text);
       return kQuestionTexts.fill_named("meter_mean", {{"column", column.name},
-                                                      {"value", text},
+                                                      {"value", with_unit_of(column, text)},
                                                       {"sum", german_table_number(used, column.decimals)},
                                                       {"steps", rows - 1}});
     }
@@ -1884,7 +1959,7 @@ class TableReader {
                                                     {"filter", ""},
                                                     {"from", german_table_number(cell(0), column.decimals)},
                                                     {"to", german_table_number(cell(rows - 1), column.decimals)},
-                                                    {"value", text}});
+                                                    {"value", with_unit_of(column, text)}});
   }
 
   /// "2023 mehr als 2022", "2023 gegenüber 2022", "2023 im vergleich zu 2022": the row named first against the second.
