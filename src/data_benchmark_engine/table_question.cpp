@@ -498,7 +498,12 @@ std::vector<Column> columns_of(const Grid& grid) {
 /// A column of row numbers, years or weeks says which row, not how much.
 bool is_index_column(const Column& column, const Grid& grid) {
   if (!column.numeric) return false;
-  if (begins_any(column.folded, question_words().index_columns)) return true;
+  // "kw" and "kw 12" count weeks, "kwh" does not.
+  if (std::ranges::any_of(question_words().index_columns, [&](const std::string& stem) {
+        return column.folded.starts_with(stem) &&
+               (column.folded.size() == stem.size() || !is_ascii_alpha(column.folded[stem.size()]));
+      }))
+    return true;
   for (std::size_t row = 0; row < grid.rows.size(); ++row)
     if (table_cell_number(grid.rows[row][column.index]) != static_cast<double>(row + 1)) return false;
   return true;
@@ -889,7 +894,9 @@ class TableReader {
     const Texts& asked = question_.words();
     for (std::size_t at = 1; at < asked.size(); ++at)
       if (is_one_of(asked[at - 1], question_words().into_unit))
-        if (const ChatUnit* unit = unit_spelled(folded_for_units(asked[at]))) return unit;
+        // "in min pro km" asks for a rate, not the column in minutes.
+        if (at + 1 >= asked.size() || !is_one_of(asked[at + 1], question_words().arithmetic.rates.separators))
+          if (const ChatUnit* unit = unit_spelled(folded_for_units(asked[at]))) return unit;
     return nullptr;
   }
 
@@ -1783,7 +1790,8 @@ class TableReader {
     }
     // "was kostet mich der kilometer im schnitt".
     for (std::size_t at = 1; at < asked.size(); ++at)
-      if (is_one_of(asked[at - 1], {"der", "den", "ein", "einen", "jeder", "jeden"}))
+      if (is_one_of(asked[at - 1],
+                    {"der", "die", "das", "den", "ein", "eine", "einen", "jeder", "jede", "jedes", "jeden"}))
         if (const auto b = column_named_by(asked[at]); b && b != money_column())
           if (const auto a = other_than(*b)) return Ratio{*a, *b};
     return std::nullopt;
