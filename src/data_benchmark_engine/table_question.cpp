@@ -68,10 +68,11 @@ struct ChangeWords {
 BOOST_DESCRIBE_STRUCT(ChangeWords, (), (lost, gained))
 
 /// "ich verdiene 2100 netto ... wie viel bleibt übrig": an amount in the words, less the column's sum.
+/// "wie viel hab ich gespart" of a column of income and one of spending: the first's sum less the second's.
 struct BudgetWords {
-  Texts income, remaining;
+  Texts income, remaining, saved, income_columns, expense_columns;
 };
-BOOST_DESCRIBE_STRUCT(BudgetWords, (), (income, remaining))
+BOOST_DESCRIBE_STRUCT(BudgetWords, (), (income, remaining, saved, income_columns, expense_columns))
 
 /// "Zählerstand": readings that grow from row to row, of which what was used is the difference.
 struct MeterWords {
@@ -1699,6 +1700,7 @@ class TableReader {
     if (auto used = meter_used(value)) return Texts{*used};
     if (auto change = change_over_rows(value)) return Texts{*change};
     if (auto rest = remaining_of_income(value)) return Texts{*rest};
+    if (auto saved = saved_of_columns()) return Texts{*saved};
     // "tore pro spiel" in each row; "im schnitt pro liter" over all rows together.
     if (question_.has(words.mean) || rate_compound())
       if (auto ratio = say_ratio()) return Texts{*ratio};
@@ -1926,6 +1928,30 @@ class TableReader {
                                       {"column", column.name},
                                       {"sum", german_table_number(total, column.decimals) + " " + unit},
                                       {"value", text + " " + unit}});
+  }
+
+  std::optional<std::string> saved_of_columns() {
+    const BudgetWords& words = question_words().arithmetic.budget;
+    if (!question_.word_of(words.saved) && !question_.has(words.saved)) return std::nullopt;
+    std::optional<std::size_t> income, expense;
+    for (const std::size_t index : numeric_columns()) {
+      if (!income && begins_any(columns_[index].folded, words.income_columns)) income = index;
+      if (!expense && begins_any(columns_[index].folded, words.expense_columns)) expense = index;
+    }
+    if (!income || !expense) return std::nullopt;
+    const std::vector<const Texts*> rows = kept_rows();
+    const double in = sum_of(values_in(*income, rows)), out = sum_of(values_in(*expense, rows));
+    const Column& column = columns_[*income];
+    const int places = std::max(column.decimals, columns_[*expense].decimals);
+    const std::string text = german_table_number(in - out, places);
+    values_.push_back(text);
+    return kQuestionTexts.fill_named(
+        "saved", {{"income", column.name},
+                  {"expense", columns_[*expense].name},
+                  {"income_sum", with_unit_of(column, german_table_number(in, places))},
+                  {"expense_sum", with_unit_of(columns_[*expense], german_table_number(out, places))},
+                  {"filter", filter_text()},
+                  {"value", with_unit_of(column, text)}});
   }
 
   /// "wie viel strom hab ich verbraucht" of readings of a meter: the last less the first; of a named row, that row less
