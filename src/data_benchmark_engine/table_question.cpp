@@ -1046,8 +1046,10 @@ class TableReader {
     return std::ranges::any_of(grid_.rows, [&](const Texts& row) {
       return std::ranges::any_of(row, [&](const std::string& cell) {
         const std::string folded = folded_for_reading(cell);
+        // "januar" names the row "jan".
         return folded == word || (word.size() >= 4 && folded.starts_with(word)) ||
-               (folded.size() >= 4 && word.starts_with(folded));
+               (folded.size() >= 4 && word.starts_with(folded)) ||
+               (month_named(folded) && month_named(folded) == month_named(word));
       });
     });
   }
