@@ -40,6 +40,61 @@ struct LedgerWords {
 };
 BOOST_DESCRIBE_STRUCT(LedgerWords, (), (per_year, total_rows, spent, earned, price_endings, earnings, per_month))
 
+/// "literpreis", "km pro liter", "kosten pro km", "verbrauch auf 100 km": one column's sum over another's.
+struct RateWords {
+  /// Words that name the column of money.
+  Texts money_words;
+  /// The end of a compound that names a price per unit: "literpreis", "kilopreis".
+  std::string price_compound;
+  /// "verbrauch auf 100 km": the column that is not named is the one used up.
+  Texts consumption;
+  /// Between the column counted and the one it is counted per.
+  Texts separators;
+};
+BOOST_DESCRIBE_STRUCT(RateWords, (), (money_words, price_compound, consumption, separators))
+
+/// "gewichteter notendurchschnitt" over a column of weights.
+struct WeightWords {
+  Texts weighted;
+  /// Headers that are weights wherever a mean is asked ("ECTS"), and those only where a weighting is asked ("Gewicht").
+  Texts strong_columns, weak_columns;
+};
+BOOST_DESCRIBE_STRUCT(WeightWords, (), (weighted, strong_columns, weak_columns))
+
+/// "wie viel hab ich abgenommen": the change of a column from its first row to its last.
+struct ChangeWords {
+  Texts lost, gained;
+};
+BOOST_DESCRIBE_STRUCT(ChangeWords, (), (lost, gained))
+
+/// "ich verdiene 2100 netto ... wie viel bleibt übrig": an amount in the words, less the column's sum.
+/// "wie viel hab ich gespart" of a column of income and one of spending: the first's sum less the second's.
+struct BudgetWords {
+  Texts income, remaining, saved, income_columns, expense_columns;
+};
+BOOST_DESCRIBE_STRUCT(BudgetWords, (), (income, remaining, saved, income_columns, expense_columns))
+
+/// "Zählerstand": readings that grow from row to row, of which what was used is the difference.
+struct MeterWords {
+  Texts columns, used;
+};
+BOOST_DESCRIBE_STRUCT(MeterWords, (), (columns, used))
+
+/// Of rows whose columns are computed with each other.
+struct ArithmeticWords {
+  RateWords rates;
+  WeightWords weights;
+  /// "wie weit", "wie lange": a word that asks for a column of a unit of this kind.
+  std::map<std::string, std::string> kind_words;
+  /// Words that name one thing: "kalorien" names the column "kcal/100g".
+  std::vector<Texts> synonyms;
+  ChangeWords change_over_rows;
+  BudgetWords budget;
+  MeterWords meter_readings;
+};
+BOOST_DESCRIBE_STRUCT(ArithmeticWords, (),
+                      (rates, weights, kind_words, synonyms, change_over_rows, budget, meter_readings))
+
 struct TableQuestionWords {
   std::string comment;
   Texts sum, mean, median, max, min, count, how_much, sort, descending;
@@ -69,6 +124,9 @@ struct TableQuestionWords {
   Texts excluding;
   /// Operations that also count at the end of a compound word.
   Texts compound_tails;
+  /// Words that begin like an operation and are none: "bestanden" is no "best", "mindestens" no "min".
+  Texts false_friends;
+  ArithmeticWords arithmetic;
   double standard_vat = 19;
   std::vector<Superlative> superlatives;
   Texts quantity_columns, price_columns, index_columns;
@@ -80,8 +138,8 @@ BOOST_DESCRIBE_STRUCT(TableQuestionWords, (),
                        less_than, at_most, or_more, or_less, times, minus, difference, per_row, percent, vat, discount,
                        without_vat, raise, lower, factors, into_unit, paid, compared_with, people, age_columns,
                        share_of_all, better, worse, lower_is_better, unsupported, filter_prepositions, articles,
-                       neutral, excluding, compound_tails, standard_vat, superlatives, quantity_columns, price_columns,
-                       index_columns, ledger, units))
+                       neutral, excluding, compound_tails, false_friends, arithmetic, standard_vat, superlatives,
+                       quantity_columns, price_columns, index_columns, ledger, units))
 
 const TableQuestionWords& question_words() {
   static const auto words = read_asset<TableQuestionWords>("data_benchmark_engine/table_questions.json");
@@ -337,11 +395,19 @@ void add_spans_of_clock_columns(Grid& grid) {
                                       : std::to_string(minutes[row]));
 }
 
+bool begins_any(std::string_view word, const Texts& stems) {
+  return std::ranges::any_of(stems, [&](const std::string& stem) { return word.starts_with(stem); });
+}
+
 bool asks_to_compute(std::string_view folded_question) {
   const TableQuestionWords& words = question_words();
-  for (const std::string_view word : split_words(folded_question, [](char32_t c) { return !is_alphanumeric(c); }))
+  for (const std::string_view word : split_words(folded_question, [](char32_t c) { return !is_alphanumeric(c); })) {
     for (const Texts* list : {&words.sum, &words.mean, &words.median, &words.max, &words.min, &words.sort})
-      if (std::ranges::any_of(*list, [&](const std::string& stem) { return word.starts_with(stem); })) return true;
+      if (begins_any(word, *list) && !begins_any(word, words.false_friends)) return true;
+    // "punkteschnitt", "gesamtsumme".
+    if (std::ranges::any_of(words.compound_tails, [&](const std::string& tail) { return word.contains(tail); }))
+      return true;
+  }
   // "was zahle ich im monat", "wie viel ist das".
   const std::string spaced = " " + join(split_words(folded_question, is_whitespace), " ") + " ";
   return std::ranges::any_of(words.how_much, [&](const std::string& phrase) { return spaced.contains(" " + phrase); });
@@ -430,14 +496,15 @@ std::vector<Column> columns_of(const Grid& grid) {
   return columns;
 }
 
-bool begins_any(std::string_view word, const Texts& stems) {
-  return std::ranges::any_of(stems, [&](const std::string& stem) { return word.starts_with(stem); });
-}
-
 /// A column of row numbers, years or weeks says which row, not how much.
 bool is_index_column(const Column& column, const Grid& grid) {
   if (!column.numeric) return false;
-  if (begins_any(column.folded, question_words().index_columns)) return true;
+  // "kw" and "kw 12" count weeks, "kwh" does not.
+  if (std::ranges::any_of(question_words().index_columns, [&](const std::string& stem) {
+        return column.folded.starts_with(stem) &&
+               (column.folded.size() == stem.size() || !is_ascii_alpha(column.folded[stem.size()]));
+      }))
+    return true;
   for (std::size_t row = 0; row < grid.rows.size(); ++row)
     if (table_cell_number(grid.rows[row][column.index]) != static_cast<double>(row + 1)) return false;
   return true;
@@ -496,6 +563,7 @@ class Question {
       const std::string needle = phrase ? entry : " " + entry;
       for (std::size_t at = text_.find(needle); at != std::string::npos; at = text_.find(needle, at + 1)) {
         if (!phrase && !word_start(at + 1)) continue;
+        if (!phrase && begins_any(std::string_view(text_).substr(at + 1), question_words().false_friends)) continue;
         if (!first || at < *first) first = at;
         break;
       }
@@ -617,7 +685,41 @@ bool names_column(const Column& column, std::string_view word) {
   if (const std::size_t bracket = base.find(" ("); bracket != std::string_view::npos && bracket >= 3)
     base = base.substr(0, bracket);
   const std::string name = replace_all(base, "_", " ");
-  return word == name || (name.size() >= 3 && word.size() >= 4 && (word.contains(name) || name.starts_with(word)));
+  if (word == name || (name.size() >= 3 && word.size() >= 4 && (word.contains(name) || name.starts_with(word))))
+    return true;
+  // "kalorien" names "kcal/100g".
+  const std::vector<std::string_view> parts =
+      split_words(column.folded, [](char32_t c) { return !is_alphanumeric(c); });
+  return std::ranges::any_of(question_words().arithmetic.synonyms, [&](const Texts& same) {
+    return is_one_of(word, same) && std::ranges::any_of(parts, [&](std::string_view part) {
+             return std::ranges::any_of(same, [&](const std::string& one) { return part == one; });
+           });
+  });
+}
+
+/// "kcal/100g", "€ je kg", "preis pro stück": the words before the sign of "per", the count and the unit behind it.
+struct PerUnit {
+  std::string before;
+  double count = 1;
+  std::string unit;
+};
+
+std::optional<PerUnit> per_unit_of(std::string_view folded_header) {
+  for (const std::string_view per : {" pro ", "/", " je ", "_pro_", "_je_"}) {
+    const std::size_t at = folded_header.find(per);
+    if (at == std::string_view::npos) continue;
+    PerUnit found{std::string(trim(folded_header.substr(0, at)))};
+    std::string_view rest = trim(folded_header.substr(at + per.size()));
+    const std::size_t digits = rest.find_first_not_of("0123456789,.");
+    if (digits != 0 && digits != std::string_view::npos)
+      if (const auto count = table_cell_number(rest.substr(0, digits)); count && *count > 0) {
+        found.count = *count;
+        rest = trim(rest.substr(digits));
+      }
+    found.unit = std::string(rest.substr(0, rest.find_first_of(" )")));
+    return found;
+  }
+  return std::nullopt;
 }
 
 /// "umsatz 2024" in "gesamtumsatz 2024": every word of a header of several, each within a word of the question.
@@ -663,14 +765,14 @@ class TableReader {
     if (const auto asked = question_.word_of(question_words().unsupported)) return refusal("unsupported", *asked);
     const std::optional<std::size_t> value = value_column();
     if (!value) return refusal("no_number_column");
-    value_ = *value;
+    value_ = asks_weighted_mean() ? weighed_column(*value) : *value;
     // "gesamtumsatz 2024" names the column by its year.
-    for (const std::string_view part : split_words(columns_[*value].name, is_whitespace))
+    for (const std::string_view part : split_words(columns_[value_].name, is_whitespace))
       if (const auto number = table_cell_number(part)) used_numbers_.push_back(*number);
-    read_filter(*value);
+    read_filter(value_);
     if (const auto missing = unmatched_filter_word()) return refusal("not_in_table", as_typed(*missing));
     Texts sentences;
-    if (const auto change = change_column(*value)) {
+    if (const auto change = change_column(value_)) {
       if (!change->answered) return std::move(answer_);
       sentences.push_back(change->sentence);
       // "um 25 % teurer" says how the column changed, not that its largest value is asked.
@@ -686,14 +788,14 @@ class TableReader {
         for (const Operation operation : operations())
           // "15 % billiger" says how the column changed, not that its lowest value is asked.
           if (!change->by_comparative || (operation != Operation::Max && operation != Operation::Min))
-            sentences.push_back(say(operation, *value));
-      if (!explicit_operation || question_.has(question_words().per_row)) sentences.push_back(say_each_row(*value));
-    } else if (const auto special = special_questions(*value)) {
+            sentences.push_back(say(operation, value_));
+      if (!explicit_operation || question_.has(question_words().per_row)) sentences.push_back(say_each_row(value_));
+    } else if (const auto special = special_questions(value_)) {
       sentences = *special;
     } else {
-      for (const Operation operation : operations()) sentences.push_back(say(operation, *value));
+      for (const Operation operation : operations()) sentences.push_back(say(operation, value_));
       // "wer ist älter als 30": the rows that pass, where nothing is to be computed of them.
-      if (sentences.empty() && filter_.column) sentences.push_back(say_rows_kept(*value));
+      if (sentences.empty() && filter_.column) sentences.push_back(say_rows_kept(value_));
       if (sentences.empty()) return refusal("no_question");
     }
     answer_.text_de = join(sentences, "\n");
@@ -793,7 +895,9 @@ class TableReader {
     const Texts& asked = question_.words();
     for (std::size_t at = 1; at < asked.size(); ++at)
       if (is_one_of(asked[at - 1], question_words().into_unit))
-        if (const ChatUnit* unit = unit_spelled(folded_for_units(asked[at]))) return unit;
+        // "in min pro km" asks for a rate, not the column in minutes.
+        if (at + 1 >= asked.size() || !is_one_of(asked[at + 1], question_words().arithmetic.rates.separators))
+          if (const ChatUnit* unit = unit_spelled(folded_for_units(asked[at]))) return unit;
     return nullptr;
   }
 
@@ -942,8 +1046,10 @@ class TableReader {
     return std::ranges::any_of(grid_.rows, [&](const Texts& row) {
       return std::ranges::any_of(row, [&](const std::string& cell) {
         const std::string folded = folded_for_reading(cell);
+        // "januar" names the row "jan".
         return folded == word || (word.size() >= 4 && folded.starts_with(word)) ||
-               (folded.size() >= 4 && word.starts_with(folded));
+               (folded.size() >= 4 && word.starts_with(folded)) ||
+               (month_named(folded) && month_named(folded) == month_named(word));
       });
     });
   }
@@ -986,6 +1092,10 @@ class TableReader {
     // "wie viele kilometer" of "Strecke (km)", "wie viele meilen" too: a unit of the column's kind.
     for (const std::string& word : question_.words())
       if (const auto column = column_of_unit(word, numeric)) return column;
+    for (const std::string& word : question_.words())
+      if (const auto kind = question_words().arithmetic.kind_words.find(word);
+          kind != question_words().arithmetic.kind_words.end())
+        if (const auto column = column_of_unit(kind->second, numeric)) return column;
     for (const Superlative& superlative : question_words().superlatives) {
       if (!std::ranges::any_of(question_.words(),
                                [&](const std::string& w) { return begins_any(w, superlative.stems); }))
@@ -1224,6 +1334,7 @@ class TableReader {
     };
     add(words.sum, Operation::Sum);
     add(words.mean, Operation::Mean);
+    if (weight_column()) add(words.arithmetic.weights.weighted, Operation::Mean);
     add(words.median, Operation::Median);
     // "die beste Note" and "die schnellste Zeit" are the smallest values; "die meisten Punkte" the largest.
     const bool smaller_is_better = lower_is_better(value_);
@@ -1303,6 +1414,7 @@ class TableReader {
     };
     switch (operation) {
       case Operation::Mean:
+        if (asks_weighted_mean() && value != *weight_column()) return say_weighted_mean(rows, value);
         if (auto per_month = mean_per_month(rows, value)) return *per_month;
         return fill("mean", sum_of(values) / static_cast<double>(values.size()), column.decimals);
       case Operation::Median: return fill("median", median_of(values), column.decimals);
@@ -1426,14 +1538,11 @@ class TableReader {
   double per_unit_factor(std::size_t amount, std::size_t price) const {
     const ChatUnit* own = unit_of_column(columns_[amount]);
     if (!own) return 1;
-    const std::string& header = columns_[price].folded;
-    for (const std::string_view per : {" pro ", "/", " je ", "_pro_"}) {
-      const std::size_t at = header.find(per);
-      if (at == std::string::npos) continue;
-      const std::string_view rest = trim(std::string_view(header).substr(at + per.size()));
-      const ChatUnit* unit = unit_spelled(folded_for_units(rest.substr(0, rest.find(' '))));
-      if (unit && unit->quantity == own->quantity) return unit_scale(*own).to_double() / unit_scale(*unit).to_double();
-    }
+    const auto per = per_unit_of(columns_[price].folded);
+    if (!per) return 1;
+    const ChatUnit* unit = unit_spelled(folded_for_units(per->unit));
+    if (unit && unit->quantity == own->quantity)
+      return unit_scale(*own).to_double() / unit_scale(*unit).to_double() / per->count;
     return 1;
   }
 
@@ -1459,7 +1568,29 @@ class TableReader {
         quantity = index;
     }
     if (quantity && price) return std::pair{*quantity, *price};
+    // "Menge g" and "kcal/100g", "Gramm" and "€ je kg": an amount and a rate per an amount of its kind.
+    for (const std::size_t rate : numeric_columns()) {
+      const auto per = per_unit_of(columns_[rate].folded);
+      const ChatUnit* unit = per ? unit_spelled(folded_for_units(per->unit)) : nullptr;
+      if (!unit) continue;
+      for (const std::size_t amount : numeric_columns())
+        if (const ChatUnit* own = unit_of_column(columns_[amount]);
+            amount != rate && own && own->quantity == unit->quantity)
+          return std::pair{amount, rate};
+    }
     return std::nullopt;
+  }
+
+  /// "kcal" of "kcal/100g", "€" of "€ je kg" or of a price: the unit of a rate's products.
+  std::string product_unit(std::size_t rate) const {
+    const Column& column = columns_[rate];
+    if (!column.unit.empty()) return column.unit;
+    if (const auto per = per_unit_of(column.folded)) {
+      const auto& units = question_words().units;
+      if (const auto unit = units.find(per->before); unit != units.end()) return unit->second;
+      if (per->before == "kcal" || per->before == "kj") return per->before;
+    }
+    return is_price_column(column) ? "€" : "";
   }
 
   std::string say_products(const std::vector<const Texts*>& rows, const std::string& filter) {
@@ -1467,13 +1598,16 @@ class TableReader {
     double total = 0;
     for (const Texts* row : rows)
       total += table_cell_number((*row)[a]).value_or(0) * table_cell_number((*row)[b]).value_or(0) * unit_factor(a, b);
-    const Column& price = columns_[b];
+    Column price = columns_[b];
+    price.unit = product_unit(b);
+    const int places = price.unit == "€" ? 2 : 0;
     Texts sentences;
     if (question_.has(question_words().per_row)) sentences.push_back(per_row_products(rows, a, b));
     if (!question_.has(question_words().per_row) || question_.has(question_words().sum))
-      sentences.push_back(kQuestionTexts.fill_named(
-          "products",
-          {{"a", columns_[a].name}, {"b", price.name}, {"filter", filter}, {"value", value_text(total, price, 2)}}));
+      sentences.push_back(kQuestionTexts.fill_named("products", {{"a", columns_[a].name},
+                                                                 {"b", price.name},
+                                                                 {"filter", filter},
+                                                                 {"value", value_text(total, price, places)}}));
     for (std::string& sentence : adjusted_sums(total, price)) sentences.push_back(std::move(sentence));
     return join(sentences, " ");
   }
@@ -1565,6 +1699,13 @@ class TableReader {
   /// a share of another's, and one column less another in each row.
   std::optional<Texts> special_questions(std::size_t value) {
     const TableQuestionWords& words = question_words();
+    if (auto used = meter_used(value)) return Texts{*used};
+    if (auto change = change_over_rows(value)) return Texts{*change};
+    if (auto rest = remaining_of_income(value)) return Texts{*rest};
+    if (auto saved = saved_of_columns()) return Texts{*saved};
+    // "tore pro spiel" in each row; "im schnitt pro liter" over all rows together.
+    if (question_.has(words.mean) || rate_compound())
+      if (auto ratio = say_ratio()) return Texts{*ratio};
     if (auto quotients = row_quotients()) return Texts{*quotients};
     if (question_.has(words.percent)) {
       if (question_.has(words.share_of_all))
@@ -1581,6 +1722,280 @@ class TableReader {
     if (question_.has(words.difference) && question_.has(words.max) && question_.has(words.min))
       return Texts{spread(value)};
     return std::nullopt;
+  }
+
+  /// A numeric column that a word of the question names: by its header, its unit or a unit of its kind.
+  std::optional<std::size_t> column_named_by(std::string_view word) const {
+    if (word.size() < 2 || is_one_of(word, question_words().articles)) return std::nullopt;
+    if (begins_any(word, question_words().arithmetic.rates.money_words)) return money_column();
+    for (const std::size_t index : numeric_columns())
+      if (names_column(columns_[index], word) || names_unit_of_column(columns_[index], word)) return index;
+    return column_of_unit(word, numeric_columns());
+  }
+
+  std::optional<std::size_t> money_column() const {
+    for (const std::size_t index : numeric_columns())
+      if (columns_[index].unit == "€" || is_price_column(columns_[index]) ||
+          begins_any(columns_[index].folded, question_words().arithmetic.rates.money_words))
+        return index;
+    return std::nullopt;
+  }
+
+  /// "literpreis", "kilopreis": the column of the unit before the compound's end.
+  std::optional<std::size_t> rate_compound() const {
+    const std::string& end = question_words().arithmetic.rates.price_compound;
+    for (const std::string& word : question_.words())
+      if (word.size() > end.size() + 1 && word.ends_with(end))
+        if (const auto column = column_named_by(word.substr(0, word.size() - end.size())))
+          if (const auto money = money_column(); money && *money != *column) return column;
+    return std::nullopt;
+  }
+
+  struct Ratio {
+    std::size_t a = 0, b = 0;
+    /// "auf 100 km": the amount of `b` that the ratio is given for.
+    double per = 1;
+  };
+
+  /// "km pro liter", "was hab ich im schnitt pro liter bezahlt", "verbrauch auf 100 km", "was kostet mich der
+  /// kilometer", "literpreis": one column over another.
+  std::optional<Ratio> ratio_asked() const {
+    const RateWords& rates = question_words().arithmetic.rates;
+    if (const auto per_unit = rate_compound()) return Ratio{*money_column(), *per_unit};
+    const Texts& asked = question_.words();
+    const auto other_than = [&](std::size_t b) -> std::optional<std::size_t> {
+      // "verbrauch auf 100 km": the column used up is the one of a unit that is neither money nor `b`.
+      // "verbrauch", "durchschnittsverbrauch".
+      if (std::ranges::any_of(asked, [&](const std::string& word) {
+            return std::ranges::any_of(rates.consumption, [&](const std::string& stem) { return word.contains(stem); });
+          }))
+        for (const std::size_t index : numeric_columns())
+          if (index != b && index != money_column() && unit_of_column(columns_[index])) return index;
+      if (std::ranges::any_of(asked, [&](const std::string& w) { return begins_any(w, rates.money_words); }) ||
+          question_.has(question_words().paid))
+        if (const auto money = money_column(); money && *money != b) return money;
+      return std::nullopt;
+    };
+    for (std::size_t at = 0; at + 1 < asked.size(); ++at) {
+      if (!is_one_of(asked[at], rates.separators)) continue;
+      std::size_t next = at + 1;
+      double per = 1;
+      if (const auto count = table_cell_number(asked[next]); count && next + 1 < asked.size() && *count > 0) {
+        per = *count;
+        ++next;
+      }
+      const auto b = column_named_by(asked[next]);
+      if (!b) continue;
+      std::optional<std::size_t> a;
+      for (std::size_t before = at; before-- > 0 && !a;)
+        if (const auto named = column_named_by(asked[before]); named && *named != *b) a = named;
+      if (!a) a = other_than(*b);
+      if (a) return Ratio{*a, *b, per};
+    }
+    // "was kostet mich der kilometer im schnitt".
+    for (std::size_t at = 1; at < asked.size(); ++at)
+      if (is_one_of(asked[at - 1],
+                    {"der", "die", "das", "den", "ein", "eine", "einen", "jeder", "jede", "jedes", "jeden"}))
+        if (const auto b = column_named_by(asked[at]); b && b != money_column())
+          if (const auto a = other_than(*b)) return Ratio{*a, *b};
+    return std::nullopt;
+  }
+
+  std::optional<std::string> say_ratio() {
+    const auto ratio = ratio_asked();
+    if (!ratio) return std::nullopt;
+    const std::vector<const Texts*> rows = kept_rows();
+    const double a_sum = sum_of(values_in(ratio->a, rows)), b_sum = sum_of(values_in(ratio->b, rows));
+    if (b_sum == 0) return std::nullopt;
+    if (ratio->per != 1) used_numbers_.push_back(ratio->per);
+    const Column& a = columns_[ratio->a];
+    const Column& b = columns_[ratio->b];
+    const std::string a_unit = a.unit.empty() && ratio->a == money_column() ? "€" : a.unit;
+    const auto with_unit = [](std::string text, const std::string& unit) {
+      return unit.empty() ? text : text + " " + unit;
+    };
+    std::string per_unit = b.unit.empty() ? b.name : b.unit;
+    if (ratio->per != 1) per_unit = german_table_number(ratio->per) + " " + per_unit;
+    const std::string value = german_table_number(a_sum / b_sum * ratio->per, 0);
+    values_.push_back(value);
+    return kQuestionTexts.fill_named("ratio",
+                                     {{"a", a.name},
+                                      {"b", b.name},
+                                      {"filter", filter_text()},
+                                      {"a_sum", with_unit(german_table_number(a_sum, a.decimals), a_unit)},
+                                      {"b_sum", with_unit(german_table_number(b_sum, b.decimals), b.unit)},
+                                      {"value", (a_unit.empty() ? value : value + " " + a_unit) + " pro " + per_unit}});
+  }
+
+  /// "ECTS", "Faktor", and "Gewicht" where a weighting is asked: the column that weighs the others in a mean.
+  std::optional<std::size_t> weight_column() const {
+    const WeightWords& weights = question_words().arithmetic.weights;
+    const bool weighted = question_.word_of(weights.weighted).has_value();
+    if (numeric_columns().size() < 2) return std::nullopt;
+    for (const std::size_t index : numeric_columns()) {
+      const Column& column = columns_[index];
+      const std::string_view first = column.folded.substr(0, column.folded.find_first_of(" (/"));
+      if (is_one_of(first, weights.strong_columns) || begins_any(column.folded, {"leistungspunkt", "gewichtung"}) ||
+          (weighted && begins_any(column.folded, weights.weak_columns)))
+        return index;
+    }
+    return std::nullopt;
+  }
+
+  bool asks_weighted_mean() const {
+    return weight_column() && (question_.has(question_words().mean) ||
+                               question_.word_of(question_words().arithmetic.weights.weighted).has_value());
+  }
+
+  /// Of a weighted mean, the column weighed: the one named other than the weights, a grade, or the first other.
+  std::size_t weighed_column(std::size_t value) const {
+    const std::size_t weight = *weight_column();
+    if (value != weight) return value;
+    std::optional<std::size_t> found;
+    for (const std::size_t index : numeric_columns())
+      if (index != weight && (!found || (lower_is_better(index) && !lower_is_better(*found)))) found = index;
+    return found.value_or(value);
+  }
+
+  std::string say_weighted_mean(const std::vector<const Texts*>& rows, std::size_t value) {
+    const std::size_t weight = *weight_column();
+    double weighted = 0, weights = 0;
+    for (const Texts* row : rows) {
+      const double w = table_cell_number((*row)[weight]).value_or(0);
+      weighted += table_cell_number((*row)[value]).value_or(0) * w;
+      weights += w;
+    }
+    const Column& column = columns_[value];
+    if (weights == 0) return kQuestionTexts.fill_named("no_rows_left", {{"filter", filter_text()}});
+    return kQuestionTexts.fill_named("weighted_mean",
+                                     {{"column", column.name},
+                                      {"weight", columns_[weight].name},
+                                      {"filter", filter_text()},
+                                      {"weights", german_table_number(weights, columns_[weight].decimals)},
+                                      {"value", value_text(weighted / weights, column, std::max(column.decimals, 2))}});
+  }
+
+  std::string with_unit_of(const Column& column, std::string text) const {
+    return column.unit.empty() ? text : text + " " + column.unit;
+  }
+
+  /// "wie viel hab ich abgenommen" of a log of weights: from the first row to the last.
+  std::optional<std::string> change_over_rows(std::size_t value) {
+    const ChangeWords& words = question_words().arithmetic.change_over_rows;
+    const bool lost = question_.word_of(words.lost).has_value(), gained = question_.word_of(words.gained).has_value();
+    if (lost == gained || grid_.rows.size() < 2 || question_.has(question_words().sum) ||
+        question_.has(question_words().mean) || question_.has(question_words().percent) || filter_.column ||
+        !named_rows().empty())
+      return std::nullopt;
+    const Column& column = columns_[value];
+    const Texts& first = grid_.rows.front();
+    const Texts& last = grid_.rows.back();
+    const double from = table_cell_number(first[value]).value_or(0), to = table_cell_number(last[value]).value_or(0);
+    const std::string text = german_table_number(std::abs(to - from), column.decimals);
+    values_.push_back(text);
+    return kQuestionTexts.fill_named("row_change",
+                                     {{"from_label", first[label_column()]},
+                                      {"to_label", last[label_column()]},
+                                      {"from", with_unit_of(column, german_table_number(from, column.decimals))},
+                                      {"to", with_unit_of(column, german_table_number(to, column.decimals))},
+                                      {"column", column.name},
+                                      {"value", with_unit_of(column, text)},
+                                      {"direction", kQuestionTexts.text(to >= from ? "grown" : "shrunk")}});
+  }
+
+  /// "ich verdiene 2100 netto ... wie viel bleibt übrig": the amount named beside a word of income, less the sum.
+  std::optional<std::string> remaining_of_income(std::size_t value) {
+    const BudgetWords& words = question_words().arithmetic.budget;
+    if (!question_.word_of(words.remaining)) return std::nullopt;
+    const Texts& asked = question_.words();
+    std::optional<double> income;
+    for (std::size_t at = 0; at < asked.size() && !income; ++at) {
+      const auto number = table_cell_number(replace_all(asked[at], "€", ""));
+      // "19 %" is a rate, no amount.
+      const bool percent =
+          asked[at].ends_with('%') || (at + 1 < asked.size() && is_one_of(asked[at + 1], question_words().percent));
+      if (!number || *number <= 0 || percent) continue;
+      for (std::size_t near = at >= 3 ? at - 3 : 0; near < std::min(asked.size(), at + 4); ++near)
+        if (near != at && begins_any(asked[near], words.income)) income = number;
+    }
+    if (!income) return std::nullopt;
+    used_numbers_.push_back(*income);
+    const Column& column = columns_[value];
+    const double total = sum_of(values_in(value, kept_rows()));
+    const std::string unit = column.unit.empty() ? "€" : column.unit;
+    const std::string text = german_table_number(*income - total, column.decimals);
+    values_.push_back(text);
+    return kQuestionTexts.fill_named("remaining",
+                                     {{"income", german_table_number(*income, column.decimals) + " " + unit},
+                                      {"column", column.name},
+                                      {"sum", german_table_number(total, column.decimals) + " " + unit},
+                                      {"value", text + " " + unit}});
+  }
+
+  std::optional<std::string> saved_of_columns() {
+    const BudgetWords& words = question_words().arithmetic.budget;
+    if (!question_.word_of(words.saved) && !question_.has(words.saved)) return std::nullopt;
+    std::optional<std::size_t> income, expense;
+    for (const std::size_t index : numeric_columns()) {
+      if (!income && begins_any(columns_[index].folded, words.income_columns)) income = index;
+      if (!expense && begins_any(columns_[index].folded, words.expense_columns)) expense = index;
+    }
+    if (!income || !expense) return std::nullopt;
+    const std::vector<const Texts*> rows = kept_rows();
+    const double in = sum_of(values_in(*income, rows)), out = sum_of(values_in(*expense, rows));
+    const Column& column = columns_[*income];
+    const int places = std::max(column.decimals, columns_[*expense].decimals);
+    const std::string text = german_table_number(in - out, places);
+    values_.push_back(text);
+    return kQuestionTexts.fill_named(
+        "saved", {{"income", column.name},
+                  {"expense", columns_[*expense].name},
+                  {"income_sum", with_unit_of(column, german_table_number(in, places))},
+                  {"expense_sum", with_unit_of(columns_[*expense], german_table_number(out, places))},
+                  {"filter", filter_text()},
+                  {"value", with_unit_of(column, text)}});
+  }
+
+  /// "wie viel strom hab ich verbraucht" of readings of a meter: the last less the first; of a named row, that row less
+  /// the one before; "im schnitt" the steps' mean.
+  std::optional<std::string> meter_used(std::size_t value) {
+    const MeterWords& meter = question_words().arithmetic.meter_readings;
+    const Column& column = columns_[value];
+    if (!begins_any(column.folded, meter.columns) &&
+        !std::ranges::any_of(meter.columns, [&](const std::string& stem) { return column.folded.ends_with(stem); }))
+      return std::nullopt;
+    if (!question_.word_of(meter.used) && !question_.has(question_words().difference)) return std::nullopt;
+    const std::size_t rows = grid_.rows.size();
+    const auto cell = [&](std::size_t row) { return table_cell_number(grid_.rows[row][value]).value_or(0); };
+    const auto label = [&](std::size_t row) { return grid_.rows[row][label_column()]; };
+    if (filter_.column && filter_.relation == 0 && filter_.values.size() == 1 && !filter_.excluded) {
+      const auto named = std::ranges::find_if(grid_.rows, [&](const Texts& row) { return passes(row); });
+      const auto row = static_cast<std::size_t>(named - grid_.rows.begin());
+      if (row == 0 || row >= rows) return std::nullopt;
+      const std::string text = german_table_number(cell(row) - cell(row - 1), column.decimals);
+      values_.push_back(text);
+      return kQuestionTexts.fill_named("meter_used_row", {{"column", column.name},
+                                                          {"from_label", label(row - 1)},
+                                                          {"to_label", label(row)},
+                                                          {"value", with_unit_of(column, text)}});
+    }
+    if (rows < 2) return std::nullopt;
+    const double used = cell(rows - 1) - cell(0);
+    if (question_.has(question_words().mean)) {
+      const std::string text = german_table_number(used / static_cast<double>(rows - 1), column.decimals);
+      values_.push_back(text);
+      return kQuestionTexts.fill_named("meter_mean", {{"column", column.name},
+                                                      {"value", with_unit_of(column, text)},
+                                                      {"sum", german_table_number(used, column.decimals)},
+                                                      {"steps", rows - 1}});
+    }
+    const std::string text = german_table_number(used, column.decimals);
+    values_.push_back(text);
+    return kQuestionTexts.fill_named("meter_used", {{"column", column.name},
+                                                    {"filter", ""},
+                                                    {"from", german_table_number(cell(0), column.decimals)},
+                                                    {"to", german_table_number(cell(rows - 1), column.decimals)},
+                                                    {"value", with_unit_of(column, text)}});
   }
 
   /// "2023 mehr als 2022", "2023 gegenüber 2022", "2023 im vergleich zu 2022": the row named first against the second.
@@ -1932,12 +2347,115 @@ DataBenchmarkReport table_question_report(std::string_view prompt) {
   return table_question_report(answer ? *answer : TableQuestionAnswer{.text_de = kQuestionTexts.text("no_table")});
 }
 
+namespace {
+
+/// "wie viel liter insgesamt und was war der literpreis", "was ist der schnitt? und der höchste wert?": the questions
+/// of the words around a table, each with the sentences that ask nothing but share a word with it ("bestanden ist ab
+/// 30 punkten" for "wie viele haben bestanden"). Empty where there are fewer than two.
+Texts questions_around(std::string_view folded, const Texts& header) {
+  Texts sentences;
+  std::string current;
+  const auto close = [&] {
+    if (!is_blank(current)) sentences.push_back(std::string(trim(current)));
+    current.clear();
+  };
+  for (std::size_t at = 0; at < folded.size(); ++at) {
+    const char c = folded[at];
+    const bool ends = c == '?' || c == '!' || c == '\n' ||
+                      (c == '.' && (at + 1 == folded.size() || folded[at + 1] == ' ' || folded[at + 1] == '\n') &&
+                       at > 0 && !is_ascii_digit(folded[at - 1]));
+    if (ends) {
+      close();
+      continue;
+    }
+    current += c;
+  }
+  close();
+  // "... und was war", "..., wie viele": a new question within a sentence.
+  const Texts question_words_ = {"was", "wie", "wer", "welche", "welcher", "welches", "wieviel", "wieviele", "wo"};
+  Texts parts;
+  for (const std::string& sentence : sentences) {
+    const std::vector<std::string_view> words = split_words(sentence, is_whitespace);
+    std::string part;
+    for (std::size_t at = 0; at < words.size(); ++at) {
+      std::string_view word = words[at];
+      const bool joins = (word == "und" || word == "sowie") && at + 1 < words.size() &&
+                         is_one_of(trim_any(words[at + 1], U",."), question_words_);
+      const bool comma = !part.empty() && part.ends_with(',') && is_one_of(trim_any(word, U",."), question_words_);
+      if ((joins || comma) && !part.empty()) {
+        parts.push_back(part);
+        part.clear();
+        if (joins) continue;
+      }
+      if (!part.empty()) part += ' ';
+      part += word;
+    }
+    if (!part.empty()) parts.push_back(part);
+  }
+  // "wenn alles 25 % teurer wird, was kostet dann jedes": a condition holds for every question.
+  Texts asking, context, conditions;
+  for (std::string& part : parts) {
+    const std::string first = part.substr(0, part.find(' '));
+    if (is_one_of(first, {"wenn", "falls", "angenommen", "sofern", "vorausgesetzt"}))
+      conditions.push_back(std::move(part));
+    else
+      (asks_to_compute(part) ? asking : context).push_back(std::move(part));
+  }
+  if (asking.size() < 2) return {};
+  // A word of a header ("punkte") is shared by every question; the bound belongs to the word it defines.
+  const auto is_cut = [](char32_t c) { return !is_alphanumeric(c); };
+  const auto stem = [](std::string_view word) { return word.substr(0, 6); };
+  std::set<std::string_view> headers;
+  for (const std::string& name : header)
+    for (const std::string_view word : split_words(name, is_cut)) headers.insert(stem(word));
+  const auto shares_a_word = [&](std::string_view a, std::string_view b) {
+    for (const std::string_view x : split_words(a, is_cut))
+      for (const std::string_view y : split_words(b, is_cut))
+        if (x.size() >= 5 && y.size() >= 5 && stem(x) == stem(y) && !headers.contains(stem(x))) return true;
+    return false;
+  };
+  Texts questions;
+  for (const std::string& question : asking) {
+    std::string with_context = question;
+    for (const std::string& sentence : context)
+      if (shares_a_word(question, sentence)) with_context = sentence + " " + with_context;
+    for (const std::string& condition : conditions) with_context = condition + " " + with_context;
+    questions.push_back(std::move(with_context));
+  }
+  return questions;
+}
+
+}  // namespace
+
 std::optional<TableQuestionAnswer> answer_table_question(std::string_view message) {
   std::optional<Grid> grid = pasted_grid(message);
   if (!grid) return std::nullopt;
+  Texts header;
+  for (const std::string& name : grid->header) header.push_back(folded_for_reading(name));
+  const Texts questions = questions_around(grid->question, header);
+  const Grid whole = *grid;
   TableReader reader(std::move(*grid));
-  TableQuestionAnswer answer = reader.answer();
-  use_numbers_of_value(answer.reading, message, reader.numbers_used());
+  TableQuestionAnswer answer;
+  if (questions.empty()) {
+    answer = reader.answer();
+    use_numbers_of_value(answer.reading, message, reader.numbers_used());
+  } else {
+    // Each question on its own, one answer after the other.
+    Texts texts, finals;
+    for (std::size_t at = 0; at < questions.size(); ++at) {
+      Grid asked = whole;
+      asked.question = questions[at];
+      TableReader one(std::move(asked));
+      TableQuestionAnswer part = one.answer();
+      if (at == 0) answer.reading = std::move(part.reading);
+      use_numbers_of_value(answer.reading, message, one.numbers_used());
+      texts.push_back(part.text_de);
+      if (!part.final_answer.empty()) finals.push_back(part.final_answer);
+      answer.answered = answer.answered || part.answered;
+    }
+    answer.text_de = join(texts, "\n");
+    answer.final_answer = join(finals, "; ");
+  }
   for (const NumberPart& number : numbers_in(message)) {
     if (answer.reading.has_used(number.span)) continue;
     // "die drei zusammen", "alle 4": every row of the table, counted.
