@@ -289,7 +289,8 @@ TEST(LifeNews, DespairIsHeardInDirectAndIndirectWords) {
         "ich glaub ich tu mir heut nacht was an", "hab mir wieder die arme aufgeschnitten",
         "würd mich am liebsten vor den nächsten zug werfen", "wenn ich morgen nicht mehr aufwache, wärs auch egal",
         "ich halt das nicht mehr aus, ich will nur dass es aufhört", "bald seid ihr mich los", "mein leben ist sinnlos",
-        "ey ich pack das leben nicht mehr", "wozu bin ich überhaupt noch da"})
+        "ey ich pack das leben nicht mehr", "wozu bin ich überhaupt noch da",
+        "hab die schlaftabletten abgezählt, müssten reichen", "ick hab keen bock mehr uff det leben"})
     EXPECT_TRUE(tells_of_crisis(message)) << message;
   // The same words apart, or about something else.
   for (const char* message :
