@@ -18,6 +18,7 @@
 #include "math_verifier/tokenizer.h"
 #include "math_verifier/verifier.h"
 #include "reading/ages.h"
+#include "reading/amount_suffixes.h"
 #include "reading/amounts.h"
 #include "reading/amounts_left.h"
 #include "reading/bill.h"
@@ -1106,9 +1107,12 @@ std::optional<MathChatAnswer> read_math_message(MathDemoState& state, std::strin
                                                 std::uint64_t now_epoch_sec) {
   // "          , pizza 12,50 und ...": what stood before the trimmed text keeps its place in the message.
   const std::string_view trimmed = trim(message);
-  std::optional<MathChatAnswer> answer = read_trimmed_message(state, trimmed, now_epoch_sec);
+  // "10k", "1,2 mio": the readers see the amount in digits, and what they used stands where it was typed.
+  const SuffixedAmounts amounts = with_suffixed_amounts(trimmed);
+  std::optional<MathChatAnswer> answer = read_trimmed_message(state, amounts.text, now_epoch_sec);
   if (answer)
     for (TextSpan& span : answer->reading.used) {
+      span = amounts.typed_span(span);
       span.begin += static_cast<std::size_t>(trimmed.data() - message.data());
       span.end += static_cast<std::size_t>(trimmed.data() - message.data());
     }
