@@ -943,6 +943,8 @@ std::optional<MathChatAnswer> read_trimmed_message(MathDemoState& state, std::st
     return MathChatAnswer{work_out_price(state, *question), std::move(question->reading)};
   // "pizza für 38,40 und 4 getränke à 3,50": things and counts at a price each, added up, before a reader takes two
   // of the numbers for a rule of three, or the counts for values of a list.
+  if (auto question = pieces_needed_in(message))
+    return MathChatAnswer{work_out_price(state, *question), std::move(question->reading)};
   if (auto bill = bill_in(message)) {
     if (!bill->missing.empty())
       return MathChatAnswer{unread(state, "read_message", message, bill->missing), std::move(bill->reading)};

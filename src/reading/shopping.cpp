@@ -1,6 +1,9 @@
 #include "reading/shopping.h"
 
 #include <algorithm>
+#include <cmath>
+
+#include <fmt/format.h>
 
 #include "reading/amounts.h"
 #include "reading/words.h"
@@ -22,9 +25,14 @@ struct ShoppingLexicon {
   Texts spent;
   Texts budget;
   Texts left;
+  Texts needs;
+  Texts per_piece;
+  Texts pieces;
+  Texts not_pieces;
 };
 BOOST_DESCRIBE_STRUCT(ShoppingLexicon, (),
-                      (comment, buy_verbs, how_many, price_marks, containers, one_container, gone, spent, budget, left))
+                      (comment, buy_verbs, how_many, price_marks, containers, one_container, gone, spent, budget, left,
+                       needs, per_piece, pieces, not_pieces))
 
 const ShoppingLexicon& shopping_lexicon() {
   static const ShoppingLexicon lexicon = read_asset<ShoppingLexicon>("reading/shopping_words.json");
@@ -169,6 +177,52 @@ std::optional<BudgetLeft> budget_left_in(std::string_view message) {
     use_amount(left.reading, tokens, numbers[index]);
   }
   return left;
+}
+
+std::optional<PriceQuestion> pieces_needed_in(std::string_view message) {
+  const ShoppingLexicon& lexicon = shopping_lexicon();
+  const std::vector<Word> tokens = tokens_in(message);
+  if (has_word(tokens, lexicon.not_pieces) || message.contains('%')) return std::nullopt;
+  const std::vector<Placed> numbers = placed_numbers(message, tokens);
+  if (numbers.size() != 2) return std::nullopt;
+  // "0,45 das stück", "0,29 € pro stück", "je 0,95", or a price typed with its cents.
+  const auto is_price = [&](const Placed& placed) {
+    std::size_t after = placed.after;
+    const bool in_euros = is_money_word(folded_at(tokens, after));
+    if (in_euros) ++after;
+    const bool per_piece = is_one_of(folded_at(tokens, after), lexicon.per_piece) &&
+                           is_one_of(folded_at(tokens, after + 1), lexicon.pieces);
+    const std::string_view typed = placed.number.span.in(message);
+    const bool cents = typed.size() > 3 && typed[typed.size() - 3] == ',';
+    return per_piece || is_one_of(folded_at(tokens, placed.before), {"je", "à", "stueckpreis"}) || cents || in_euros;
+  };
+  // "ich brauch 14", "brauche 18 stück": a whole count after a word of needing.
+  const auto is_count = [&](const Placed& placed) {
+    const double value = placed.number.value;
+    if (value < 1 || value != std::floor(value) || placed.number.span.in(message).contains(',')) return false;
+    if (is_money_word(folded_at(tokens, placed.after))) return false;
+    for (std::size_t back = 0; back < 3 && placed.before >= back && placed.before - back < tokens.size(); ++back)
+      if (begins_with_any(tokens[placed.before - back].folded, lexicon.needs)) return true;
+    return false;
+  };
+  // A count of kilos or litres is priced by its unit, not by the piece.
+  for (const Placed& placed : numbers)
+    if (const auto unit = unit_behind(message, placed.number.span); unit && unit->quantity != "Geldbetrag")
+      return std::nullopt;
+  for (const auto& [price, count] : {std::pair{numbers[0], numbers[1]}, std::pair{numbers[1], numbers[0]}}) {
+    if (!is_price(price) || is_price(count) || !is_count(count)) continue;
+    const auto price_value = amount_of(price.number.value), count_value = amount_of(count.number.value);
+    if (!price_value || !count_value) return std::nullopt;
+    PriceQuestion question;
+    question.sum =
+        fmt::format("{} * {}", price_value->decimal_text().value_or("0"), count_value->decimal_text().value_or("0"));
+    use_amount(question.reading, tokens, price);
+    TextSpan counted = count.number.span;
+    if (is_one_of(folded_at(tokens, count.after), lexicon.pieces)) counted.end = tokens[count.after].span.end;
+    question.reading.use(counted);
+    return question;
+  }
+  return std::nullopt;
 }
 
 }  // namespace oxel

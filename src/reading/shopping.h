@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "reading/price_question.h"
 #include "reading/reading.h"
 #include "support/fraction.h"
 
@@ -40,5 +41,9 @@ struct BudgetLeft {
   Reading reading;
 };
 std::optional<BudgetLeft> budget_left_in(std::string_view message);
+
+/// "brötchen 0,45 das stück, ich brauch 14": a price of one piece and the count needed, "0.45 * 14". Nothing unless
+/// the message holds just those two numbers, one a price and the other a whole count after a word of needing.
+std::optional<PriceQuestion> pieces_needed_in(std::string_view message);
 
 }  // namespace oxel
