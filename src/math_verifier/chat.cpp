@@ -463,6 +463,66 @@ std::optional<MathReport> work_out_budget_left(MathDemoState& state, const Budge
                          kMathVerifierTexts.fill("budget_left", expression, cents_text(*rest)));
 }
 
+/// "reichen 10 euro?" after a list: the list's sum against the budget, with what is left or missing.
+std::optional<MathChatAnswer> budget_against_list(MathDemoState& state, std::string_view message) {
+  auto budget = budget_against_list_in(message);
+  if (!budget) return std::nullopt;
+  auto bill = bill_in(budget->list);
+  std::string sum;
+  Reading reading = std::move(budget->reading);
+  if (bill && !bill->missing.empty())
+    return MathChatAnswer{unread(state, "read_message", message, bill->missing), std::move(bill->reading)};
+  if (bill) {
+    sum = bill->sum;
+    for (const TextSpan& span : bill->reading.used) reading.use(span);
+  } else {
+    // A plain list of prices, each maybe for a count: "nudeln 1,29, soße 2,19", "4 kinokarten zu je 9,50".
+    const std::vector<NumberPart> numbers = numbers_in(budget->list);
+    Texts prices;
+    const auto word_before = [&](const NumberPart& number) {
+      const std::string_view before = trim(std::string_view(budget->list).substr(0, number.span.begin));
+      const std::size_t space = before.find_last_of(' ');
+      return to_lower(space == std::string_view::npos ? before : before.substr(space + 1));
+    };
+    const auto is_price = [&](const NumberPart& number) {
+      const std::string_view typed = number.span.in(message);
+      const auto unit = unit_behind(message, number.span);
+      return (typed.size() > 3 && typed[typed.size() - 3] == ',') || (unit && unit->symbol == "€");
+    };
+    for (std::size_t index = 0; index < numbers.size(); ++index) {
+      const auto value = amount_of(numbers[index].value);
+      if (!value) return std::nullopt;
+      std::string price = value->decimal_text().value_or("0");
+      use_with_unit(reading, message, numbers[index].span);
+      if (!is_price(numbers[index])) {
+        // A whole count is only money with the price of one behind it.
+        const bool counted = index + 1 < numbers.size() && is_price(numbers[index + 1]) &&
+                             is_any_of(word_before(numbers[index + 1]), {"je", "à", "a", "zu", "x"});
+        if (!counted || value->denominator() != 1) return std::nullopt;
+        const auto each = amount_of(numbers[++index].value);
+        if (!each) return std::nullopt;
+        price += " * " + each->decimal_text().value_or("0");
+        use_with_unit(reading, message, numbers[index].span);
+      }
+      prices.push_back(price);
+    }
+    if (prices.empty()) return std::nullopt;
+    sum = join(prices, " + ");
+  }
+  const auto total = exact_value_of(sum);
+  const auto rest = total ? budget->budget - *total : std::nullopt;
+  if (!rest) return std::nullopt;
+  const bool enough = rest->to_double() >= 0;
+  const Fraction shown = enough ? *rest : *(Fraction() - *rest);
+  const std::string items = replace_all(replace_all(sum, ".", ","), "*", "·");
+  std::string prose = kMathVerifierTexts.fill(enough ? "budget_enough" : "budget_short", cents_text(budget->budget),
+                                              items, cents_text(*rest), cents_text(*total), cents_text(shown));
+  return MathChatAnswer{
+      shopping_report(state, fmt::format("{} - ({})", budget->budget.decimal_text().value_or("0"), sum), *rest, "€",
+                      std::move(prose)),
+      std::move(reading)};
+}
+
 /// A conversion, an area or a speed, worked out exactly; or what could not be read in it.
 MathReport work_out_units(MathDemoState& state, const UnitAnswer& answer, std::string_view message) {
   if (answer.diagnosis) return unread(state, "convert_units", message, *answer.diagnosis);
@@ -943,6 +1003,7 @@ std::optional<MathChatAnswer> read_trimmed_message(MathDemoState& state, std::st
     return MathChatAnswer{work_out_price(state, *question), std::move(question->reading)};
   // "pizza für 38,40 und 4 getränke à 3,50": things and counts at a price each, added up, before a reader takes two
   // of the numbers for a rule of three, or the counts for values of a list.
+  if (auto answer = budget_against_list(state, message)) return answer;
   if (auto question = pieces_needed_in(message))
     return MathChatAnswer{work_out_price(state, *question), std::move(question->reading)};
   if (auto bill = bill_in(message)) {

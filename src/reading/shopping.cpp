@@ -29,10 +29,13 @@ struct ShoppingLexicon {
   Texts per_piece;
   Texts pieces;
   Texts not_pieces;
+  Texts suffices;
+  Texts budget_of;
+  Texts budget_cues;
 };
 BOOST_DESCRIBE_STRUCT(ShoppingLexicon, (),
                       (comment, buy_verbs, how_many, price_marks, containers, one_container, gone, spent, budget, left,
-                       needs, per_piece, pieces, not_pieces))
+                       needs, per_piece, pieces, not_pieces, suffices, budget_of, budget_cues))
 
 const ShoppingLexicon& shopping_lexicon() {
   static const ShoppingLexicon lexicon = read_asset<ShoppingLexicon>("reading/shopping_words.json");
@@ -177,6 +180,57 @@ std::optional<BudgetLeft> budget_left_in(std::string_view message) {
     use_amount(left.reading, tokens, numbers[index]);
   }
   return left;
+}
+
+std::optional<BudgetAgainstList> budget_against_list_in(std::string_view message) {
+  const ShoppingLexicon& lexicon = shopping_lexicon();
+  const std::vector<Word> tokens = tokens_in(message);
+  const std::vector<Placed> numbers = placed_numbers(message, tokens);
+  if (numbers.size() < 2 || message.contains('%')) return std::nullopt;
+  const auto stem_at = [&](std::size_t index, const Texts& stems) {
+    return index < tokens.size() && begins_with_any(tokens[index].folded, stems);
+  };
+  const bool asks_left = std::ranges::any_of(tokens, [&](const Word& token) {
+    return (begins_with_any(token.folded, lexicon.left) && token.folded != "noch") ||
+           begins_with_any(token.folded, lexicon.suffices);
+  });
+  std::optional<std::size_t> budget;
+  for (std::size_t index = 0; index < numbers.size() && !budget; ++index) {
+    const Placed& placed = numbers[index];
+    const std::size_t behind = placed.after + (is_money_word(folded_at(tokens, placed.after)) ? 1 : 0);
+    // "reichen 10 euro", "reicht das mit 20 €", "10 euro reichen?".
+    if (stem_at(placed.before, lexicon.suffices) ||
+        (placed.before >= 1 && stem_at(placed.before - 1, lexicon.suffices) &&
+         is_one_of(folded_at(tokens, placed.before), lexicon.budget_of)) ||
+        stem_at(behind, lexicon.suffices))
+      budget = index;
+    // "bleibt noch was von 15 €", "ich hab 50 € dabei, was bleibt".
+    else if (asks_left &&
+             (is_one_of(folded_at(tokens, placed.before), lexicon.budget_of) ||
+              is_one_of(folded_at(tokens, placed.before), lexicon.budget) || folded_at(tokens, behind) == "dabei"))
+      budget = index;
+  }
+  if (!budget) return std::nullopt;
+  const auto value = amount_of(numbers[*budget].number.value);
+  if (!value) return std::nullopt;
+  BudgetAgainstList found{*value, std::string(message), {}};
+  use_amount(found.reading, tokens, numbers[*budget]);
+  // The list is read without the budget and the words that ask about it; blanks keep every place of the message.
+  const auto blank = [&](TextSpan span) {
+    for (std::size_t at = span.begin; at < span.end; ++at) found.list[at] = ' ';
+  };
+  for (const TextSpan& span : found.reading.used) blank(span);
+  // "reichen 30 € für 4 kinokarten": what the budget is for, not the price of a count.
+  const Placed& spent_on = numbers[*budget];
+  const std::size_t behind = spent_on.after + (is_money_word(folded_at(tokens, spent_on.after)) ? 1 : 0);
+  if (folded_at(tokens, behind) == "fuer") blank(tokens[behind].span);
+  for (const Word& token : tokens)
+    if (begins_with_any(token.folded, lexicon.suffices) || is_one_of(token.folded, lexicon.budget_cues) ||
+        begins_with_any(token.folded, {"bleib", "reich"}))
+      blank(token.span);
+  for (std::size_t at = 0; at < found.list.size(); ++at)
+    if (found.list[at] == '?') found.list[at] = ' ';
+  return found;
 }
 
 std::optional<PriceQuestion> pieces_needed_in(std::string_view message) {

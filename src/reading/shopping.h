@@ -42,6 +42,15 @@ struct BudgetLeft {
 };
 std::optional<BudgetLeft> budget_left_in(std::string_view message);
 
+/// "milch 1,19, brot 2,49, reichen 10 euro?", "3 hefte zu 1,20 – bleibt noch was von 15 €": a budget beside a list,
+/// and the list as the message with the budget and the words asking about it blanked out, each in its place.
+struct BudgetAgainstList {
+  Fraction budget;
+  std::string list;
+  Reading reading;
+};
+std::optional<BudgetAgainstList> budget_against_list_in(std::string_view message);
+
 /// "brötchen 0,45 das stück, ich brauch 14": a price of one piece and the count needed, "0.45 * 14". Nothing unless
 /// the message holds just those two numbers, one a price and the other a whole count after a word of needing.
 std::optional<PriceQuestion> pieces_needed_in(std::string_view message);
