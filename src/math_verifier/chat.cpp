@@ -467,6 +467,9 @@ std::optional<MathReport> work_out_budget_left(MathDemoState& state, const Budge
 std::optional<MathChatAnswer> budget_against_list(MathDemoState& state, std::string_view message) {
   auto budget = budget_against_list_in(message);
   if (!budget) return std::nullopt;
+  // "spare 20 € im monat, reicht es nach 6 monaten" is no shopping list.
+  for (const NumberPart& number : numbers_in(budget->list))
+    if (const auto unit = unit_behind(message, number.span); unit && unit->symbol != "€") return std::nullopt;
   auto bill = bill_in(budget->list);
   std::string sum;
   Reading reading = std::move(budget->reading);
@@ -498,7 +501,12 @@ std::optional<MathChatAnswer> budget_against_list(MathDemoState& state, std::str
         // A whole count is only money with the price of one behind it.
         const bool counted = index + 1 < numbers.size() && is_price(numbers[index + 1]) &&
                              is_any_of(word_before(numbers[index + 1]), {"je", "à", "a", "zu", "x"});
-        if (!counted || value->denominator() != 1) return std::nullopt;
+        if (value->denominator() != 1) return std::nullopt;
+        // "2 hefte" without a price: the rest cannot be told.
+        if (!counted)
+          return MathChatAnswer{unread(state, "read_message", message,
+                                       unread_sentence(message, {with_next_word(message, numbers[index].span)})),
+                                std::move(reading)};
         const auto each = amount_of(numbers[++index].value);
         if (!each) return std::nullopt;
         price += " * " + each->decimal_text().value_or("0");

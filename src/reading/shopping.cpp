@@ -32,10 +32,11 @@ struct ShoppingLexicon {
   Texts suffices;
   Texts budget_of;
   Texts budget_cues;
+  Texts not_lists;
 };
 BOOST_DESCRIBE_STRUCT(ShoppingLexicon, (),
                       (comment, buy_verbs, how_many, price_marks, containers, one_container, gone, spent, budget, left,
-                       needs, per_piece, pieces, not_pieces, suffices, budget_of, budget_cues))
+                       needs, per_piece, pieces, not_pieces, suffices, budget_of, budget_cues, not_lists))
 
 const ShoppingLexicon& shopping_lexicon() {
   static const ShoppingLexicon lexicon = read_asset<ShoppingLexicon>("reading/shopping_words.json");
@@ -186,7 +187,9 @@ std::optional<BudgetAgainstList> budget_against_list_in(std::string_view message
   const ShoppingLexicon& lexicon = shopping_lexicon();
   const std::vector<Word> tokens = tokens_in(message);
   const std::vector<Placed> numbers = placed_numbers(message, tokens);
-  if (numbers.size() < 2 || message.contains('%')) return std::nullopt;
+  if (numbers.size() < 2 || message.contains('%') ||
+      std::ranges::any_of(tokens, [&](const Word& token) { return begins_with_any(token.folded, lexicon.not_lists); }))
+    return std::nullopt;
   const auto stem_at = [&](std::size_t index, const Texts& stems) {
     return index < tokens.size() && begins_with_any(tokens[index].folded, stems);
   };
