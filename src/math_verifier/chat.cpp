@@ -40,6 +40,7 @@
 #include "reading/shopping.h"
 #include "reading/supplies.h"
 #include "reading/trip_legs.h"
+#include "reading/whole_from_part.h"
 #include "reading/working_hours.h"
 #include "support/clock.h"
 #include "support/fraction.h"
@@ -982,6 +983,9 @@ std::optional<MathChatAnswer> read_trimmed_message(MathDemoState& state, std::st
                                                    std::uint64_t now_epoch_sec) {
   // "tom ist 3 mal so alt wie seine tochter, zusammen sind sie 48": a story read into an equation before any reader
   // takes its numbers for a sum or a share.
+  // "15 % angezahlt, das sind 3600 €": a part and its rate, before a story reads the rate as a change of the price.
+  if (auto question = whole_from_part_in(message))
+    return MathChatAnswer{work_out_price(state, *question), std::move(question->reading)};
   if (auto story = story_problem_in(message))
     return MathChatAnswer{work_out_story(state, *story, message), std::move(story->reading)};
   if (const auto rounding = rounding_asked(message)) return rounded_answer(state, message, *rounding, now_epoch_sec);
