@@ -16,11 +16,12 @@ struct WholeFromPartWords {
   std::string comment;
   Texts percent_signs;
   Texts ties;
+  Texts equals;
   Texts wholes;
   Texts rests;
   Texts changes;
 };
-BOOST_DESCRIBE_STRUCT(WholeFromPartWords, (), (comment, percent_signs, ties, wholes, rests, changes))
+BOOST_DESCRIBE_STRUCT(WholeFromPartWords, (), (comment, percent_signs, ties, equals, wholes, rests, changes))
 
 const WholeFromPartWords& whole_from_part_words() {
   static const auto words = read_asset<WholeFromPartWords>("reading/whole_from_part_words.json");
@@ -55,13 +56,15 @@ std::optional<PriceQuestion> whole_from_part_in(std::string_view message) {
   const std::size_t first = std::min(rate, amount) + (rate < amount ? 2 : (in_euros ? 2 : 1));
   const std::size_t last = std::max(rate, amount);
   std::size_t others = 0;
+  bool equated = false;
   for (std::size_t at = first; at < last; ++at) {
     const std::string_view word = folded(at);
+    equated = equated || is_one_of(word, lexicon.equals);
     if (is_money(word) || is_one_of(word, lexicon.ties) || !is_alphabetic(static_cast<unsigned char>(word.front())))
       continue;
     ++others;
   }
-  if (others > 3 || !in_euros) return std::nullopt;
+  if (others > 3 || !in_euros || !equated) return std::nullopt;
   const bool asks_rest = std::ranges::any_of(
       tokens, [&](const NumberToken& token) { return !token.number && is_stem_word(token.folded, lexicon.rests); });
   const bool asks_whole = std::ranges::any_of(
