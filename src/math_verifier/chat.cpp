@@ -524,8 +524,9 @@ std::optional<MathChatAnswer> budget_against_list(MathDemoState& state, std::str
   const bool enough = rest->to_double() >= 0;
   const Fraction shown = enough ? *rest : *(Fraction() - *rest);
   const std::string items = replace_all(replace_all(sum, ".", ","), "*", "·");
-  std::string prose = kMathVerifierTexts.fill(enough ? "budget_enough" : "budget_short", cents_text(budget->budget),
-                                              items, cents_text(*rest), cents_text(*total), cents_text(shown));
+  std::string prose = kMathVerifierTexts.fill(
+      budget->is_sale ? (enough ? "profit_made" : "profit_lost") : (enough ? "budget_enough" : "budget_short"),
+      cents_text(budget->budget), items, cents_text(*rest), cents_text(*total), cents_text(shown));
   return MathChatAnswer{
       shopping_report(state, fmt::format("{} - ({})", budget->budget.decimal_text().value_or("0"), sum), *rest, "€",
                       std::move(prose)),

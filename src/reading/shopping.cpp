@@ -33,10 +33,14 @@ struct ShoppingLexicon {
   Texts budget_of;
   Texts budget_cues;
   Texts not_lists;
+  Texts sales;
+  Texts sale_marks;
+  Texts profit_asked;
 };
 BOOST_DESCRIBE_STRUCT(ShoppingLexicon, (),
                       (comment, buy_verbs, how_many, price_marks, containers, one_container, gone, spent, budget, left,
-                       needs, per_piece, pieces, not_pieces, suffices, budget_of, budget_cues, not_lists))
+                       needs, per_piece, pieces, not_pieces, suffices, budget_of, budget_cues, not_lists, sales,
+                       sale_marks, profit_asked))
 
 const ShoppingLexicon& shopping_lexicon() {
   static const ShoppingLexicon lexicon = read_asset<ShoppingLexicon>("reading/shopping_words.json");
@@ -213,10 +217,24 @@ std::optional<BudgetAgainstList> budget_against_list_in(std::string_view message
               is_one_of(folded_at(tokens, placed.before), lexicon.budget) || folded_at(tokens, behind) == "dabei"))
       budget = index;
   }
+  // "verkauf für 55, gewinn?", "verkaufe die tasche für 49 euro, was bleibt mir": the sale price against the costs.
+  bool is_sale = false;
+  const bool asks_profit = std::ranges::any_of(
+      tokens, [&](const Word& token) { return begins_with_any(token.folded, lexicon.profit_asked); });
+  for (std::size_t index = 0; index < numbers.size() && asks_profit; ++index) {
+    const Placed& placed = numbers[index];
+    const bool marked = is_one_of(folded_at(tokens, placed.before), lexicon.sale_marks);
+    for (std::size_t back = 0; back < 4 && placed.before >= back && placed.before - back < tokens.size(); ++back)
+      if (is_one_of(tokens[placed.before - back].folded, lexicon.sales) && (marked || back == 0)) {
+        if (budget && *budget != index) return std::nullopt;
+        budget = index;
+        is_sale = true;
+      }
+  }
   if (!budget) return std::nullopt;
   const auto value = amount_of(numbers[*budget].number.value);
   if (!value) return std::nullopt;
-  BudgetAgainstList found{*value, std::string(message), {}};
+  BudgetAgainstList found{*value, std::string(message), is_sale, {}};
   use_amount(found.reading, tokens, numbers[*budget]);
   // The list is read without the budget and the words that ask about it; blanks keep every place of the message.
   const auto blank = [&](TextSpan span) {
@@ -229,7 +247,8 @@ std::optional<BudgetAgainstList> budget_against_list_in(std::string_view message
   if (folded_at(tokens, behind) == "fuer") blank(tokens[behind].span);
   for (const Word& token : tokens)
     if (begins_with_any(token.folded, lexicon.suffices) || is_one_of(token.folded, lexicon.budget_cues) ||
-        begins_with_any(token.folded, {"bleib", "reich"}))
+        begins_with_any(token.folded, {"bleib", "reich"}) || is_one_of(token.folded, lexicon.sales) ||
+        begins_with_any(token.folded, lexicon.profit_asked))
       blank(token.span);
   for (std::size_t at = 0; at < found.list.size(); ++at)
     if (found.list[at] == '?') found.list[at] = ' ';

@@ -44,9 +44,12 @@ std::optional<BudgetLeft> budget_left_in(std::string_view message);
 
 /// "milch 1,19, brot 2,49, reichen 10 euro?", "3 hefte zu 1,20 – bleibt noch was von 15 €": a budget beside a list,
 /// and the list as the message with the budget and the words asking about it blanked out, each in its place.
+/// "6 knäuel zu je 4,95, verkauf für 55, gewinn?": a sale price against the costs, read the same way.
 struct BudgetAgainstList {
   Fraction budget;
   std::string list;
+  /// The budget is a sale price, and what is left of it the profit.
+  bool is_sale = false;
   Reading reading;
 };
 std::optional<BudgetAgainstList> budget_against_list_in(std::string_view message);
