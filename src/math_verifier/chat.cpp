@@ -22,6 +22,7 @@
 #include "reading/amounts.h"
 #include "reading/amounts_left.h"
 #include "reading/bill.h"
+#include "reading/bill_period.h"
 #include "reading/calendar_dates.h"
 #include "reading/clock_times.h"
 #include "reading/compound_proportion.h"
@@ -966,6 +967,12 @@ std::optional<MathChatAnswer> shared_answer(MathDemoState& state, std::string_vi
     }
   }
   for (const TextSpan& span : group.words) answer.reading.use(span);
+  // "274,50 fürs quartal, 3 leute, pro person pro monat": the bill's share of the shorter period first.
+  if (const auto period = bill_period_in(message); period && !group.price_is_per_head) {
+    cost = fmt::format("{} * {} / {}", cost.contains(' ') ? "(" + cost + ")" : cost, period->months_asked,
+                       period->months_given);
+    for (const TextSpan& span : period->reading.used) answer.reading.use(span);
+  }
   const std::string sum = fmt::format("{} {} {}", cost.contains(' ') ? "(" + cost + ")" : cost,
                                       group.price_is_per_head ? "*" : "/", group.people);
   // A bill shared out is money, also where only "rechnung" or its cents say so.
@@ -1017,6 +1024,22 @@ std::optional<MathChatAnswer> read_trimmed_message(MathDemoState& state, std::st
   // "pizza für 38,40 und 4 getränke à 3,50": things and counts at a price each, added up, before a reader takes two
   // of the numbers for a rule of three, or the counts for values of a list.
   if (auto answer = budget_against_list(state, message)) return answer;
+  // "die jahresrechnung ist 479,88 euro, wie viel im monat".
+  if (const auto period = bill_period_in(message); period && !group_share_in(message)) {
+    const std::vector<NumberPart> numbers = numbers_in(message);
+    const auto amount = numbers.size() == 1 ? amount_of(numbers.front().value) : std::nullopt;
+    if (amount) {
+      MathChatAnswer answer{with_cents(state,
+                                       work_out_sum(state,
+                                                    fmt::format("{} * {} / {}", amount->decimal_text().value_or("0"),
+                                                                period->months_asked, period->months_given),
+                                                    false),
+                                       true),
+                            std::move(period->reading)};
+      use_with_unit(answer.reading, message, numbers.front().span);
+      return answer;
+    }
+  }
   if (auto question = pieces_needed_in(message))
     return MathChatAnswer{work_out_price(state, *question), std::move(question->reading)};
   if (auto bill = bill_in(message)) {
