@@ -932,7 +932,14 @@ std::optional<MathChatAnswer> shared_answer(MathDemoState& state, std::string_vi
   MathChatAnswer answer;
   std::string cost;
   const std::vector<NumberPart> numbers = numbers_in(rest);
-  if (numbers.size() == 1) {
+  // "86 €, wir runden auf 95 auf": the bill rounded up, tip and all, is what is shared.
+  const bool rounded_up = numbers.size() == 2 && numbers[1].value > numbers[0].value &&
+                          to_lower(trim(std::string_view(rest).substr(0, numbers[1].span.begin))).ends_with(" auf") &&
+                          has_stem(amount_words_of(rest), {"rund", "aufrund", "aufgerund"});
+  if (rounded_up) {
+    cost = plain_number(numbers[1].value);
+    for (const NumberPart& number : numbers) use_with_unit(answer.reading, rest, number.span);
+  } else if (numbers.size() == 1) {
     cost = plain_number(numbers.front().value);
     answer.reading.use(numbers.front().span);
   } else {
