@@ -64,7 +64,7 @@ std::optional<PriceQuestion> whole_from_part_in(std::string_view message) {
       continue;
     ++others;
   }
-  if (others > 3 || !in_euros || !equated) return std::nullopt;
+  if (others > 5 || !in_euros || !equated) return std::nullopt;
   const bool asks_rest = std::ranges::any_of(
       tokens, [&](const NumberToken& token) { return !token.number && is_stem_word(token.folded, lexicon.rests); });
   const bool asks_whole = std::ranges::any_of(
