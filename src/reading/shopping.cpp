@@ -224,6 +224,12 @@ std::optional<BudgetAgainstList> budget_against_list_in(std::string_view message
   for (std::size_t index = 0; index < numbers.size() && asks_profit; ++index) {
     const Placed& placed = numbers[index];
     const bool marked = is_one_of(folded_at(tokens, placed.before), lexicon.sale_marks);
+    // "ich verkaufe 12 stück zu je 1,50" sells a count at a price each, which is no sale price alone.
+    const std::string_view typed = placed.number.span.in(message);
+    const bool is_price = is_money_word(folded_at(tokens, placed.after)) ||
+                          (typed.size() > 3 && typed[typed.size() - 3] == ',') || placed.after >= tokens.size() ||
+                          !is_alphabetic(static_cast<unsigned char>(tokens[placed.after].folded.front()));
+    if (!marked && !is_price && is_one_of(folded_at(tokens, placed.before), lexicon.sales)) return std::nullopt;
     for (std::size_t back = 0; back < 4 && placed.before >= back && placed.before - back < tokens.size(); ++back)
       if (is_one_of(tokens[placed.before - back].folded, lexicon.sales) && (marked || back == 0)) {
         if (budget && *budget != index) return std::nullopt;
