@@ -18,9 +18,11 @@
 #include "math_verifier/tokenizer.h"
 #include "math_verifier/verifier.h"
 #include "reading/ages.h"
+#include "reading/amount_suffixes.h"
 #include "reading/amounts.h"
 #include "reading/amounts_left.h"
 #include "reading/bill.h"
+#include "reading/bill_period.h"
 #include "reading/calendar_dates.h"
 #include "reading/clock_times.h"
 #include "reading/compound_proportion.h"
@@ -40,6 +42,7 @@
 #include "reading/shopping.h"
 #include "reading/supplies.h"
 #include "reading/trip_legs.h"
+#include "reading/whole_from_part.h"
 #include "reading/working_hours.h"
 #include "support/clock.h"
 #include "support/fraction.h"
@@ -461,6 +464,75 @@ std::optional<MathReport> work_out_budget_left(MathDemoState& state, const Budge
   if (!rest) return std::nullopt;
   return shopping_report(state, expression, *rest, "€",
                          kMathVerifierTexts.fill("budget_left", expression, cents_text(*rest)));
+}
+
+/// "reichen 10 euro?" after a list: the list's sum against the budget, with what is left or missing.
+std::optional<MathChatAnswer> budget_against_list(MathDemoState& state, std::string_view message) {
+  auto budget = budget_against_list_in(message);
+  if (!budget) return std::nullopt;
+  // "spare 20 € im monat, reicht es nach 6 monaten" is no shopping list.
+  for (const NumberPart& number : numbers_in(budget->list))
+    if (const auto unit = unit_behind(message, number.span); unit && unit->symbol != "€") return std::nullopt;
+  auto bill = bill_in(budget->list);
+  std::string sum;
+  Reading reading = std::move(budget->reading);
+  if (bill && !bill->missing.empty())
+    return MathChatAnswer{unread(state, "read_message", message, bill->missing), std::move(bill->reading)};
+  if (bill) {
+    sum = bill->sum;
+    for (const TextSpan& span : bill->reading.used) reading.use(span);
+  } else {
+    // A plain list of prices, each maybe for a count: "nudeln 1,29, soße 2,19", "4 kinokarten zu je 9,50".
+    const std::vector<NumberPart> numbers = numbers_in(budget->list);
+    Texts prices;
+    const auto word_before = [&](const NumberPart& number) {
+      const std::string_view before = trim(std::string_view(budget->list).substr(0, number.span.begin));
+      const std::size_t space = before.find_last_of(' ');
+      return to_lower(space == std::string_view::npos ? before : before.substr(space + 1));
+    };
+    const auto is_price = [&](const NumberPart& number) {
+      const std::string_view typed = number.span.in(message);
+      const auto unit = unit_behind(message, number.span);
+      return (typed.size() > 3 && typed[typed.size() - 3] == ',') || (unit && unit->symbol == "€");
+    };
+    for (std::size_t index = 0; index < numbers.size(); ++index) {
+      const auto value = amount_of(numbers[index].value);
+      if (!value) return std::nullopt;
+      std::string price = value->decimal_text().value_or("0");
+      use_with_unit(reading, message, numbers[index].span);
+      if (!is_price(numbers[index])) {
+        // A whole count is only money with the price of one behind it.
+        const bool counted = index + 1 < numbers.size() && is_price(numbers[index + 1]) &&
+                             is_any_of(word_before(numbers[index + 1]), {"je", "à", "a", "zu", "x"});
+        if (value->denominator() != 1) return std::nullopt;
+        // "2 hefte" without a price: the rest cannot be told.
+        if (!counted)
+          return MathChatAnswer{unread(state, "read_message", message,
+                                       unread_sentence(message, {with_next_word(message, numbers[index].span)})),
+                                std::move(reading)};
+        const auto each = amount_of(numbers[++index].value);
+        if (!each) return std::nullopt;
+        price += " * " + each->decimal_text().value_or("0");
+        use_with_unit(reading, message, numbers[index].span);
+      }
+      prices.push_back(price);
+    }
+    if (prices.empty()) return std::nullopt;
+    sum = join(prices, " + ");
+  }
+  const auto total = exact_value_of(sum);
+  const auto rest = total ? budget->budget - *total : std::nullopt;
+  if (!rest) return std::nullopt;
+  const bool enough = rest->to_double() >= 0;
+  const Fraction shown = enough ? *rest : *(Fraction() - *rest);
+  const std::string items = replace_all(replace_all(sum, ".", ","), "*", "·");
+  std::string prose = kMathVerifierTexts.fill(
+      budget->is_sale ? (enough ? "profit_made" : "profit_lost") : (enough ? "budget_enough" : "budget_short"),
+      cents_text(budget->budget), items, cents_text(*rest), cents_text(*total), cents_text(shown));
+  return MathChatAnswer{
+      shopping_report(state, fmt::format("{} - ({})", budget->budget.decimal_text().value_or("0"), sum), *rest, "€",
+                      std::move(prose)),
+      std::move(reading)};
 }
 
 /// A conversion, an area or a speed, worked out exactly; or what could not be read in it.
@@ -888,7 +960,14 @@ std::optional<MathChatAnswer> shared_answer(MathDemoState& state, std::string_vi
       return answer;
     }
   }
-  if (numbers.size() == 1) {
+  // "86 €, wir runden auf 95 auf": the bill rounded up, tip and all, is what is shared.
+  const bool rounded_up = numbers.size() == 2 && numbers[1].value > numbers[0].value &&
+                          to_lower(trim(std::string_view(rest).substr(0, numbers[1].span.begin))).ends_with(" auf") &&
+                          has_stem(amount_words_of(rest), {"rund", "aufrund", "aufgerund"});
+  if (rounded_up) {
+    cost = plain_number(numbers[1].value);
+    for (const NumberPart& number : numbers) use_with_unit(answer.reading, rest, number.span);
+  } else if (numbers.size() == 1) {
     cost = plain_number(numbers.front().value);
     answer.reading.use(numbers.front().span);
   } else {
@@ -923,6 +1002,12 @@ std::optional<MathChatAnswer> shared_answer(MathDemoState& state, std::string_vi
     }
   }
   for (const TextSpan& span : group.words) answer.reading.use(span);
+  // "274,50 fürs quartal, 3 leute, pro person pro monat": the bill's share of the shorter period first.
+  if (const auto period = bill_period_in(message); period && !group.price_is_per_head) {
+    cost = fmt::format("{} * {} / {}", cost.contains(' ') ? "(" + cost + ")" : cost, period->months_asked,
+                       period->months_given);
+    for (const TextSpan& span : period->reading.used) answer.reading.use(span);
+  }
   const std::string sum = fmt::format("{} {} {}", cost.contains(' ') ? "(" + cost + ")" : cost,
                                       group.price_is_per_head ? "*" : "/", group.people);
   // A bill shared out is money, also where only "rechnung" or its cents say so.
@@ -941,6 +1026,9 @@ std::optional<MathChatAnswer> read_trimmed_message(MathDemoState& state, std::st
                                                    std::uint64_t now_epoch_sec) {
   // "tom ist 3 mal so alt wie seine tochter, zusammen sind sie 48": a story read into an equation before any reader
   // takes its numbers for a sum or a share.
+  // "15 % angezahlt, das sind 3600 €": a part and its rate, before a story reads the rate as a change of the price.
+  if (auto question = whole_from_part_in(message))
+    return MathChatAnswer{work_out_price(state, *question), std::move(question->reading)};
   if (auto story = story_problem_in(message))
     return MathChatAnswer{work_out_story(state, *story, message), std::move(story->reading)};
   if (const auto rounding = rounding_asked(message)) return rounded_answer(state, message, *rounding, now_epoch_sec);
@@ -970,6 +1058,25 @@ std::optional<MathChatAnswer> read_trimmed_message(MathDemoState& state, std::st
     return MathChatAnswer{work_out_price(state, *question), std::move(question->reading)};
   // "pizza für 38,40 und 4 getränke à 3,50": things and counts at a price each, added up, before a reader takes two
   // of the numbers for a rule of three, or the counts for values of a list.
+  if (auto answer = budget_against_list(state, message)) return answer;
+  // "die jahresrechnung ist 479,88 euro, wie viel im monat".
+  if (const auto period = bill_period_in(message); period && !group_share_in(message)) {
+    const std::vector<NumberPart> numbers = numbers_in(message);
+    const auto amount = numbers.size() == 1 ? amount_of(numbers.front().value) : std::nullopt;
+    if (amount) {
+      MathChatAnswer answer{with_cents(state,
+                                       work_out_sum(state,
+                                                    fmt::format("{} * {} / {}", amount->decimal_text().value_or("0"),
+                                                                period->months_asked, period->months_given),
+                                                    false),
+                                       true),
+                            std::move(period->reading)};
+      use_with_unit(answer.reading, message, numbers.front().span);
+      return answer;
+    }
+  }
+  if (auto question = pieces_needed_in(message))
+    return MathChatAnswer{work_out_price(state, *question), std::move(question->reading)};
   if (auto bill = bill_in(message)) {
     if (!bill->missing.empty())
       return MathChatAnswer{unread(state, "read_message", message, bill->missing), std::move(bill->reading)};
@@ -1148,9 +1255,12 @@ std::optional<MathChatAnswer> read_math_message(MathDemoState& state, std::strin
                                                 std::uint64_t now_epoch_sec) {
   // "          , pizza 12,50 und ...": what stood before the trimmed text keeps its place in the message.
   const std::string_view trimmed = trim(message);
-  std::optional<MathChatAnswer> answer = read_trimmed_message(state, trimmed, now_epoch_sec);
+  // "10k", "1,2 mio": the readers see the amount in digits, and what they used stands where it was typed.
+  const SuffixedAmounts amounts = with_suffixed_amounts(trimmed);
+  std::optional<MathChatAnswer> answer = read_trimmed_message(state, amounts.text, now_epoch_sec);
   if (answer)
     for (TextSpan& span : answer->reading.used) {
+      span = amounts.typed_span(span);
       span.begin += static_cast<std::size_t>(trimmed.data() - message.data());
       span.end += static_cast<std::size_t>(trimmed.data() - message.data());
     }

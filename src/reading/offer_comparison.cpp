@@ -25,11 +25,12 @@ struct OfferWords {
   Texts one_unit;
   /// A pizza of 30 cm is 30 cm across: its price does not go by the length.
   Texts round_things;
+  Texts each_asked;
   std::map<std::string, std::string> compared_units;
 };
 BOOST_DESCRIBE_STRUCT(OfferWords, (),
                       (comment, comparisons, per_unit, base_price, price_before, labels_before, not_things,
-                       alternatives, times, one_unit, round_things, compared_units))
+                       alternatives, times, one_unit, round_things, each_asked, compared_units))
 
 const OfferWords& offer_words() {
   static const auto words = read_asset<OfferWords>("reading/offer_words.json");
@@ -293,7 +294,10 @@ class OfferReader {
     const bool asks_which = message_.contains('?') && std::ranges::any_of(words_, [&](const Word& w) {
                               return is_one_of(w.folded, lexicon.alternatives);
                             });
-    if (offers_.size() >= 2) return compares || per_unit || base_ || asks_which;
+    // "was kostet eine rolle jeweils" asks the price of one piece of every offer.
+    const bool asks_each =
+        std::ranges::any_of(words_, [&](const Word& w) { return is_one_of(w.folded, lexicon.each_asked); });
+    if (offers_.size() >= 2) return compares || per_unit || base_ || asks_which || asks_each;
     // One pack of a weight or a volume, and its base price asked for: "pro kg", "grundpreis", "was kostet ein kilo".
     return !offers_.front().quantity.empty() && (per_unit || one_unit_asked(offers_.front().quantity)) &&
            !tells_price_per_unit();

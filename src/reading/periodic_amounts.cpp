@@ -282,6 +282,11 @@ std::optional<PriceQuestion> periodic_amount_in(std::string_view message) {
     if ((is_one_of(text.tokens[index].folded, lexicon.blockers) || text.tokens[index].folded.starts_with("prozent")) &&
         !(index > 0 && text.tokens[index - 1].folded == "ohne"))
       return std::nullopt;
+  // "65 netto, brutto gesamt": a net amount asked for gross carries VAT, which the readers of VAT add.
+  const auto names = [&](std::string_view word) {
+    return std::ranges::any_of(text.tokens, [&](const Word& token) { return token.folded == word; });
+  };
+  if (names("netto") && names("brutto")) return std::nullopt;
   std::vector<Quantity> quantities;
   for (const NumberPart& number : numbers) {
     std::size_t at = 0;

@@ -23,10 +23,12 @@ struct VatWords {
   std::string reduced_rate;
   Texts without;
   Texts asked;
+  /// "enthalten", "rausrechnen": the tax inside a gross price.
+  Texts contained;
   Texts added;
   Texts francs;
 };
-BOOST_DESCRIBE_STRUCT(VatWords, (), (countries, reduced, reduced_rate, without, asked, added, francs))
+BOOST_DESCRIBE_STRUCT(VatWords, (), (countries, reduced, reduced_rate, without, asked, contained, added, francs))
 
 struct PriceWords {
   std::string comment;
@@ -931,6 +933,15 @@ std::optional<PriceQuestion> changed_price(const PriceText& text) {
       if (begins_any(text.words[index].folded, lexicon.vat) && (text.near(index + 1, index + 2, lexicon.vat_amount)))
         return true;
     }
+    // "sind 19 % mwst enthalten, wie viel ist das", "die vorsteuer aus 1190 euro rausrechnen": the tax contained in
+    // the price, asked after it or taken out of it.
+    for (std::size_t index = 0; index < text.words.size(); ++index)
+      if (begins_any(text.words[index].folded, lexicon.vat) &&
+          std::ranges::any_of(
+              text.words,
+              [&](const PriceWord& word) { return begins_any(word.folded, lexicon.vat_words.contained); }) &&
+          (text.has(lexicon.questions) || text.has({"rausrechn", "herausrechn", "rauszurechn", "herauszurechn"})))
+        return true;
     // "der MwSt-Betrag", "Steueranteil": the tax named in one word with its amount.
     for (const PriceWord& word : text.words) {
       std::string folded = word.folded;

@@ -1,6 +1,9 @@
 #include "reading/shopping.h"
 
 #include <algorithm>
+#include <cmath>
+
+#include <fmt/format.h>
 
 #include "reading/amounts.h"
 #include "reading/words.h"
@@ -22,9 +25,22 @@ struct ShoppingLexicon {
   Texts spent;
   Texts budget;
   Texts left;
+  Texts needs;
+  Texts per_piece;
+  Texts pieces;
+  Texts not_pieces;
+  Texts suffices;
+  Texts budget_of;
+  Texts budget_cues;
+  Texts not_lists;
+  Texts sales;
+  Texts sale_marks;
+  Texts profit_asked;
 };
 BOOST_DESCRIBE_STRUCT(ShoppingLexicon, (),
-                      (comment, buy_verbs, how_many, price_marks, containers, one_container, gone, spent, budget, left))
+                      (comment, buy_verbs, how_many, price_marks, containers, one_container, gone, spent, budget, left,
+                       needs, per_piece, pieces, not_pieces, suffices, budget_of, budget_cues, not_lists, sales,
+                       sale_marks, profit_asked))
 
 const ShoppingLexicon& shopping_lexicon() {
   static const ShoppingLexicon lexicon = read_asset<ShoppingLexicon>("reading/shopping_words.json");
@@ -169,6 +185,126 @@ std::optional<BudgetLeft> budget_left_in(std::string_view message) {
     use_amount(left.reading, tokens, numbers[index]);
   }
   return left;
+}
+
+std::optional<BudgetAgainstList> budget_against_list_in(std::string_view message) {
+  const ShoppingLexicon& lexicon = shopping_lexicon();
+  const std::vector<Word> tokens = tokens_in(message);
+  const std::vector<Placed> numbers = placed_numbers(message, tokens);
+  if (numbers.size() < 2 || message.contains('%') ||
+      std::ranges::any_of(tokens, [&](const Word& token) { return begins_with_any(token.folded, lexicon.not_lists); }))
+    return std::nullopt;
+  const auto stem_at = [&](std::size_t index, const Texts& stems) {
+    return index < tokens.size() && begins_with_any(tokens[index].folded, stems);
+  };
+  const bool asks_left = std::ranges::any_of(tokens, [&](const Word& token) {
+    return (begins_with_any(token.folded, lexicon.left) && token.folded != "noch") ||
+           begins_with_any(token.folded, lexicon.suffices);
+  });
+  std::optional<std::size_t> budget;
+  for (std::size_t index = 0; index < numbers.size() && !budget; ++index) {
+    const Placed& placed = numbers[index];
+    const std::size_t behind = placed.after + (is_money_word(folded_at(tokens, placed.after)) ? 1 : 0);
+    // "reichen 10 euro", "reicht das mit 20 €", "10 euro reichen?".
+    if (stem_at(placed.before, lexicon.suffices) ||
+        (placed.before >= 1 && stem_at(placed.before - 1, lexicon.suffices) &&
+         is_one_of(folded_at(tokens, placed.before), lexicon.budget_of)) ||
+        stem_at(behind, lexicon.suffices))
+      budget = index;
+    // "bleibt noch was von 15 €", "ich hab 50 € dabei, was bleibt".
+    else if (asks_left &&
+             (is_one_of(folded_at(tokens, placed.before), lexicon.budget_of) ||
+              is_one_of(folded_at(tokens, placed.before), lexicon.budget) || folded_at(tokens, behind) == "dabei"))
+      budget = index;
+  }
+  // "verkauf für 55, gewinn?", "verkaufe die tasche für 49 euro, was bleibt mir": the sale price against the costs.
+  bool is_sale = false;
+  const bool asks_profit = std::ranges::any_of(
+      tokens, [&](const Word& token) { return begins_with_any(token.folded, lexicon.profit_asked); });
+  for (std::size_t index = 0; index < numbers.size() && asks_profit; ++index) {
+    const Placed& placed = numbers[index];
+    const bool marked = is_one_of(folded_at(tokens, placed.before), lexicon.sale_marks);
+    // "ich verkaufe 12 stück zu je 1,50" sells a count at a price each, which is no sale price alone.
+    const std::string_view typed = placed.number.span.in(message);
+    const bool is_price = is_money_word(folded_at(tokens, placed.after)) ||
+                          (typed.size() > 3 && typed[typed.size() - 3] == ',') || placed.after >= tokens.size() ||
+                          !is_alphabetic(static_cast<unsigned char>(tokens[placed.after].folded.front()));
+    if (!marked && !is_price && is_one_of(folded_at(tokens, placed.before), lexicon.sales)) return std::nullopt;
+    for (std::size_t back = 0; back < 4 && placed.before >= back && placed.before - back < tokens.size(); ++back)
+      if (is_one_of(tokens[placed.before - back].folded, lexicon.sales) && (marked || back == 0)) {
+        if (budget && *budget != index) return std::nullopt;
+        budget = index;
+        is_sale = true;
+      }
+  }
+  if (!budget) return std::nullopt;
+  const auto value = amount_of(numbers[*budget].number.value);
+  if (!value) return std::nullopt;
+  BudgetAgainstList found{*value, std::string(message), is_sale, {}};
+  use_amount(found.reading, tokens, numbers[*budget]);
+  // The list is read without the budget and the words that ask about it; blanks keep every place of the message.
+  const auto blank = [&](TextSpan span) {
+    for (std::size_t at = span.begin; at < span.end; ++at) found.list[at] = ' ';
+  };
+  for (const TextSpan& span : found.reading.used) blank(span);
+  // "reichen 30 € für 4 kinokarten": what the budget is for, not the price of a count.
+  const Placed& spent_on = numbers[*budget];
+  const std::size_t behind = spent_on.after + (is_money_word(folded_at(tokens, spent_on.after)) ? 1 : 0);
+  if (folded_at(tokens, behind) == "fuer") blank(tokens[behind].span);
+  for (const Word& token : tokens)
+    if (begins_with_any(token.folded, lexicon.suffices) || is_one_of(token.folded, lexicon.budget_cues) ||
+        begins_with_any(token.folded, {"bleib", "reich"}) || is_one_of(token.folded, lexicon.sales) ||
+        begins_with_any(token.folded, lexicon.profit_asked))
+      blank(token.span);
+  for (std::size_t at = 0; at < found.list.size(); ++at)
+    if (found.list[at] == '?') found.list[at] = ' ';
+  return found;
+}
+
+std::optional<PriceQuestion> pieces_needed_in(std::string_view message) {
+  const ShoppingLexicon& lexicon = shopping_lexicon();
+  const std::vector<Word> tokens = tokens_in(message);
+  if (has_word(tokens, lexicon.not_pieces) || message.contains('%')) return std::nullopt;
+  const std::vector<Placed> numbers = placed_numbers(message, tokens);
+  if (numbers.size() != 2) return std::nullopt;
+  // "0,45 das stück", "0,29 € pro stück", "je 0,95", or a price typed with its cents.
+  const auto is_price = [&](const Placed& placed) {
+    std::size_t after = placed.after;
+    const bool in_euros = is_money_word(folded_at(tokens, after));
+    if (in_euros) ++after;
+    const bool per_piece = is_one_of(folded_at(tokens, after), lexicon.per_piece) &&
+                           is_one_of(folded_at(tokens, after + 1), lexicon.pieces);
+    const std::string_view typed = placed.number.span.in(message);
+    const bool cents = typed.size() > 3 && typed[typed.size() - 3] == ',';
+    return per_piece || is_one_of(folded_at(tokens, placed.before), {"je", "à", "stueckpreis"}) || cents || in_euros;
+  };
+  // "ich brauch 14", "brauche 18 stück": a whole count after a word of needing.
+  const auto is_count = [&](const Placed& placed) {
+    const double value = placed.number.value;
+    if (value < 1 || value != std::floor(value) || placed.number.span.in(message).contains(',')) return false;
+    if (is_money_word(folded_at(tokens, placed.after))) return false;
+    for (std::size_t back = 0; back < 3 && placed.before >= back && placed.before - back < tokens.size(); ++back)
+      if (begins_with_any(tokens[placed.before - back].folded, lexicon.needs)) return true;
+    return false;
+  };
+  // A count of kilos or litres is priced by its unit, not by the piece.
+  for (const Placed& placed : numbers)
+    if (const auto unit = unit_behind(message, placed.number.span); unit && unit->quantity != "Geldbetrag")
+      return std::nullopt;
+  for (const auto& [price, count] : {std::pair{numbers[0], numbers[1]}, std::pair{numbers[1], numbers[0]}}) {
+    if (!is_price(price) || is_price(count) || !is_count(count)) continue;
+    const auto price_value = amount_of(price.number.value), count_value = amount_of(count.number.value);
+    if (!price_value || !count_value) return std::nullopt;
+    PriceQuestion question;
+    question.sum =
+        fmt::format("{} * {}", price_value->decimal_text().value_or("0"), count_value->decimal_text().value_or("0"));
+    use_amount(question.reading, tokens, price);
+    TextSpan counted = count.number.span;
+    if (is_one_of(folded_at(tokens, count.after), lexicon.pieces)) counted.end = tokens[count.after].span.end;
+    question.reading.use(counted);
+    return question;
+  }
+  return std::nullopt;
 }
 
 }  // namespace oxel

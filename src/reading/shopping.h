@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "reading/price_question.h"
 #include "reading/reading.h"
 #include "support/fraction.h"
 
@@ -40,5 +41,21 @@ struct BudgetLeft {
   Reading reading;
 };
 std::optional<BudgetLeft> budget_left_in(std::string_view message);
+
+/// "milch 1,19, brot 2,49, reichen 10 euro?", "3 hefte zu 1,20 – bleibt noch was von 15 €": a budget beside a list,
+/// and the list as the message with the budget and the words asking about it blanked out, each in its place.
+/// "6 knäuel zu je 4,95, verkauf für 55, gewinn?": a sale price against the costs, read the same way.
+struct BudgetAgainstList {
+  Fraction budget;
+  std::string list;
+  /// The budget is a sale price, and what is left of it the profit.
+  bool is_sale = false;
+  Reading reading;
+};
+std::optional<BudgetAgainstList> budget_against_list_in(std::string_view message);
+
+/// "brötchen 0,45 das stück, ich brauch 14": a price of one piece and the count needed, "0.45 * 14". Nothing unless
+/// the message holds just those two numbers, one a price and the other a whole count after a word of needing.
+std::optional<PriceQuestion> pieces_needed_in(std::string_view message);
 
 }  // namespace oxel

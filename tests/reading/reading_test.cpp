@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include "reading/amount_suffixes.h"
+
 namespace oxel::testing {
 namespace {
 
@@ -93,6 +95,34 @@ TEST(Reading, NamesSeveralUnreadPartsInOneSentence) {
   EXPECT_THAT(sentence, ::testing::HasSubstr("„2 kg“ und „3 m/s“"));
   EXPECT_TRUE(sentence.ends_with('.')) << sentence;
   EXPECT_FALSE(sentence.substr(0, sentence.size() - 1).contains(". ")) << sentence;
+}
+
+}  // namespace
+}  // namespace oxel::testing
+
+namespace oxel::testing {
+namespace {
+
+// "10k" is read as 10000, and what a reader used of "10000" stands where "10k" was typed.
+TEST(SuffixedAmounts, ReadsThousandsAndMillionsAndMapsBackWhatWasUsed) {
+  const std::tuple<const char*, const char*> cases[] = {
+      {"10k mal 12", "10000 mal 12"},
+      {"2,5k gespart", "2500 gespart"},
+      {"1,2 mio geteilt durch 4", "1200000 geteilt durch 4"},
+      {"3 tsd. euro plus 450", "3000 euro plus 450"},
+      {"500 mille durch 8", "500000 durch 8"},
+      {"5km und 10kg", "5km und 10kg"},
+  };
+  for (const auto& [typed, read] : cases) EXPECT_EQ(with_suffixed_amounts(typed).text, read) << typed;
+  const SuffixedAmounts amounts = with_suffixed_amounts("von 2,5k sind 20 %");
+  ASSERT_EQ(amounts.text, "von 2500 sind 20 %");
+  EXPECT_EQ(amounts.typed_span({4, 8}), (TextSpan{4, 8}));
+  EXPECT_EQ(amounts.typed_span({14, 16}), (TextSpan{14, 16}));
+  const SuffixedAmounts later = with_suffixed_amounts("10k und 3 tsd und 7");
+  ASSERT_EQ(later.text, "10000 und 3000 und 7");
+  EXPECT_EQ(later.typed_span({0, 5}), (TextSpan{0, 3}));
+  EXPECT_EQ(later.typed_span({10, 14}), (TextSpan{8, 13}));
+  EXPECT_EQ(later.typed_span({19, 20}), (TextSpan{18, 19}));
 }
 
 }  // namespace
