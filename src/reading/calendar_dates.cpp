@@ -198,7 +198,8 @@ std::vector<CalendarDate> named_dates_in(std::string_view message, const std::op
           date.span.end = words[index + 1].span.end;
         }
       if (!year && !today) continue;
-      long day = easter_sunday(year.value_or(*today->year)) + offset;
+      // Not value_or: its argument would read the turn's date even where there is none.
+      long day = easter_sunday(year ? *year : *today->year) + offset;
       if (!year && day < day_number_of_date(*today)) day = easter_sunday(*today->year + 1) + offset;
       const CalendarDate feast = date_of_day_number(day);
       date.day = feast.day;
