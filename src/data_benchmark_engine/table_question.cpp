@@ -1834,7 +1834,9 @@ class TableReader {
     if (numeric_columns().size() < 2) return std::nullopt;
     for (const std::size_t index : numeric_columns()) {
       const Column& column = columns_[index];
-      const std::string_view first = column.folded.substr(0, column.folded.find_first_of(" (/"));
+      // A view of the name itself: `std::string::substr` would give a temporary that dies with this line.
+      const std::string_view folded = column.folded;
+      const std::string_view first = folded.substr(0, folded.find_first_of(" (/"));
       if (is_one_of(first, weights.strong_columns) || begins_any(column.folded, {"leistungspunkt", "gewichtung"}) ||
           (weighted && begins_any(column.folded, weights.weak_columns)))
         return index;
