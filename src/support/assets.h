@@ -37,10 +37,11 @@ std::string_view asset(std::string_view name);
 /// The assets whose names begin with `prefix`, sorted by name.
 std::span<const EmbeddedFile> assets_under(std::string_view prefix);
 
-/// A JSON asset as a record, a container of records or a `Json`.
+/// A JSON asset as a record, a container of records or a `Json`. A member that its record has no field for is a
+/// mistake in the asset, as a missing one is.
 template <class T>
 T read_asset(std::string_view name) {
-  Result<T> value = read_json<T>(asset(name));
+  Result<T> value = read_json_exactly<T>(asset(name));
   if (!value) throw std::logic_error(fmt::format("asset {}: {}", name, value.error()));
   return std::move(*value);
 }

@@ -22,6 +22,12 @@ class JsonCursor {
 
   explicit JsonCursor(std::string_view text) : text_(text) {}
 
+  /// Whether a record may hold members it has no field for; they are skipped. Files written by other versions of
+  /// this program may; the program's own assets may not, since a member that nothing reads is a mistake in them. A
+  /// member named "_" or "about" is a comment and always skipped.
+  bool skips_unknown_members() const { return skips_unknown_members_; }
+  void reject_unknown_members() { skips_unknown_members_ = false; }
+
   /// The first character of the next value.
   char peek();
 
@@ -68,6 +74,7 @@ class JsonCursor {
   std::size_t offset_ = 0;
   int depth_ = 0;
   bool just_opened_ = false;
+  bool skips_unknown_members_ = true;
 };
 
 }  // namespace oxel

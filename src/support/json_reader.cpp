@@ -9,6 +9,9 @@ namespace {
 /// More than Boost.Describe can list.
 constexpr std::size_t kMaxFields = 128;
 
+/// A member that says what a file holds, for its readers: "_" or "about".
+bool is_comment(std::string_view key) { return key == "_" || key == "about"; }
+
 void read_object_form(JsonCursor& cursor, void* record, std::span<const FieldReader> fields,
                       std::span<const FieldAlias> aliases) {
   std::bitset<kMaxFields> seen;
@@ -18,6 +21,7 @@ void read_object_form(JsonCursor& cursor, void* record, std::span<const FieldRea
       key = alias->field;
     const std::size_t index = std::ranges::find(fields, key, &FieldReader::name) - fields.begin();
     if (index == fields.size()) {
+      if (!cursor.skips_unknown_members() && !is_comment(key)) cursor.reject(fmt::format("unknown field `{}`", key));
       cursor.skip();
       continue;
     }
@@ -51,9 +55,11 @@ void read_record(JsonCursor& cursor, void* record, std::string_view type, std::s
   }
 }
 
-Result<void> read_document(std::string_view text, void* value, ErasedReader read, bool with_position) {
+Result<void> read_document(std::string_view text, void* value, ErasedReader read, bool with_position,
+                           UnknownMembers unknown) {
   try {
     JsonCursor cursor(text);
+    if (unknown == UnknownMembers::Rejected) cursor.reject_unknown_members();
     read(cursor, value);
     cursor.finish();
     return {};

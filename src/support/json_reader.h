@@ -3,7 +3,8 @@
 /// Reads records strictly: exact types and integer widths, no field twice, none missing. The first mistake ends the
 /// read, and nothing partial comes back.
 ///
-/// A record is an object (members in any order, unknown ones skipped) or an array of its values in field order.
+/// A record is an object (members in any order, unknown ones skipped unless read exactly) or an array of its values in
+/// field order.
 /// Optionals may be left out of an object. A record loosens the rules with static members:
 ///
 ///     static constexpr std::array kDefaulted{"notes", "weight"};      // may be left out; keep their initial value
@@ -46,7 +47,9 @@ struct FieldReader {
 
 void read_record(JsonCursor& cursor, void* record, std::string_view type, std::span<const FieldReader> fields,
                  std::span<const FieldAlias> aliases);
-Result<void> read_document(std::string_view text, void* value, ErasedReader read, bool with_position);
+enum class UnknownMembers { Skipped, Rejected };
+Result<void> read_document(std::string_view text, void* value, ErasedReader read, bool with_position,
+                           UnknownMembers unknown);
 
 template <class T>
 constexpr bool is_defaulted([[maybe_unused]] std::string_view field) {
@@ -104,10 +107,10 @@ void read_tuple(JsonCursor& cursor, T& tuple) {
 }
 
 template <class T>
-Result<T> read_whole(std::string_view text, bool with_position) {
+Result<T> read_whole(std::string_view text, bool with_position, UnknownMembers unknown = UnknownMembers::Skipped) {
   T value{};
   const ErasedReader read = [](JsonCursor& cursor, void* erased) { read_into(cursor, *static_cast<T*>(erased)); };
-  OXEL_TRY(read_document(text, &value, read, with_position));
+  OXEL_TRY(read_document(text, &value, read, with_position, unknown));
   return value;
 }
 
@@ -164,7 +167,14 @@ Result<T> read_json(std::string_view text) {
   return detail::read_whole<T>(text, true);
 }
 
-/// The same rules for a value that is already parsed; the error has no position.
+/// The same rules, and no member that the record has no field for: for the program's own data, where such a member
+/// is a misspelt or forgotten field.
+template <class T>
+Result<T> read_json_exactly(std::string_view text) {
+  return detail::read_whole<T>(text, true, detail::UnknownMembers::Rejected);
+}
+
+/// The same rules as `read_json` for a value that is already parsed; the error has no position.
 template <class T>
 Result<T> from_value(const Json& value) {
   return detail::read_whole<T>(to_json(value), false);

@@ -57,6 +57,13 @@ TEST(JsonReader, AcceptsObjectAndArrayForms) {
               R"({"text":"😀","level":1,"weight":null,"stage":"TRUSTED","default":{}})");
 }
 
+TEST(JsonReader, ReadsDataOfItsOwnWithoutAMemberThatNothingReads) {
+  EXPECT_EQ(read_json_exactly<Note>(R"({"_": "what it is", "about": ["and why"], "text": "", "level": 1})")->level, 1);
+  const auto misspelt = read_json_exactly<std::vector<Note>>("[{\"text\": \"\", \"level\": 1,\n \"wieght\": 0.5}]");
+  ASSERT_FALSE(misspelt);
+  EXPECT_EQ(misspelt.error(), "unknown field `wieght` at line 2 column 10");
+}
+
 TEST(JsonReader, NamesTheFirstMistakeAndItsPlace) {
   const std::pair<std::string, std::string> cases[] = {
       {"", "EOF while parsing a value at line 1 column 0"},

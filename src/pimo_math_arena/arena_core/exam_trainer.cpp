@@ -12,18 +12,22 @@ constexpr std::string_view kFractionModuleId = "k06_m02";
 struct ExamPreset {
   std::string id;
   std::string title_de;
+  /// The subject that the exam page lists the preset under.
+  std::string subject;
   Texts module_ids;
   /// Makes it a subject's puzzle workshop, which is held in this stage.
   std::optional<PimoGradeCode> puzzle_grade;
 };
-BOOST_DESCRIBE_STRUCT(ExamPreset, (), (id, title_de, module_ids, puzzle_grade))
+BOOST_DESCRIBE_STRUCT(ExamPreset, (), (id, title_de, subject, module_ids, puzzle_grade))
 
 ExamPreset choose_preset(const PimoStudentState& student, std::string_view id, Texts module_ids) {
   static const auto presets = read_asset<std::vector<ExamPreset>>("pimo_math_arena/exam_presets.json");
   id = is_blank(id) ? kDefaultExamPresetId : trim(id);
   if (const auto preset = std::ranges::find(presets, id, &ExamPreset::id); preset != presets.end()) return *preset;
   if (module_ids.empty()) module_ids.push_back(student.active_module_id);
-  return {std::string(id), kArenaFeedback.fill("exam_custom_title", student.active_grade), std::move(module_ids)};
+  return {.id = std::string(id),
+          .title_de = kArenaFeedback.fill("exam_custom_title", student.active_grade),
+          .module_ids = std::move(module_ids)};
 }
 
 /// Maths from grade 7 on, or a stage of a subject; a stage that the subject does not have means its last.
