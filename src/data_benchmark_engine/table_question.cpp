@@ -7,6 +7,7 @@
 #include <fmt/format.h>
 
 #include "reading/calendar_dates.h"
+#include "reading/number_words.h"
 #include "reading/units.h"
 #include "support/assets.h"
 #include "support/fraction.h"
@@ -95,11 +96,33 @@ struct ArithmeticWords {
 BOOST_DESCRIBE_STRUCT(ArithmeticWords, (),
                       (rates, weights, kind_words, synonyms, change_over_rows, budget, meter_readings))
 
+/// A column whose every cell says yes or no ("bezahlt": "ja", "nein"), and the words that ask for either side.
+struct StatusWords {
+  std::string comment;
+  Texts yes_cells, no_cells, asks_no, asks_yes;
+};
+BOOST_DESCRIBE_STRUCT(StatusWords, (), (comment, yes_cells, no_cells, asks_no, asks_yes))
+
+/// Of questions that keep some rows, group them or compare two of their values.
+struct ShapeWords {
+  /// "spanne", "wie weit auseinander": the largest value less the smallest.
+  Texts spread;
+  /// "die top 3", "welche 3 ... am meisten": the words that stand before the count of rows asked.
+  Texts top, top_determiners;
+  /// "je kategorie", "pro klasse": before a text column whose values group the rows.
+  Texts group_by;
+  /// "um wie viel prozent mehr": a percent of a named row asks for a change, not for its share.
+  Texts change_asked;
+  StatusWords status;
+};
+BOOST_DESCRIBE_STRUCT(ShapeWords, (), (spread, top, top_determiners, group_by, change_asked, status))
+
 struct TableQuestionWords {
   std::string comment;
   Texts sum, mean, median, max, min, count, how_much, sort, descending;
   Texts more_than, at_least, less_than, at_most, or_more, or_less;
   Texts times, minus, difference, per_row, percent, vat, discount, without_vat;
+  ShapeWords shapes;
   /// "erhöhe alle preise um 10 %", "wenn alles 20 % billiger wird": every value of a column changed by a percent.
   Texts raise, lower;
   /// "verdopple die tore", "halbiere alle mengen": every value of a column multiplied.
@@ -136,7 +159,7 @@ struct TableQuestionWords {
 BOOST_DESCRIBE_STRUCT(TableQuestionWords, (),
                       (comment, sum, mean, median, max, min, count, how_much, sort, descending, more_than, at_least,
                        less_than, at_most, or_more, or_less, times, minus, difference, per_row, percent, vat, discount,
-                       without_vat, raise, lower, factors, into_unit, paid, compared_with, people, age_columns,
+                       without_vat, shapes, raise, lower, factors, into_unit, paid, compared_with, people, age_columns,
                        share_of_all, better, worse, lower_is_better, unsupported, filter_prepositions, articles,
                        neutral, excluding, compound_tails, false_friends, arithmetic, standard_vat, superlatives,
                        quantity_columns, price_columns, index_columns, ledger, units))
@@ -530,11 +553,14 @@ struct Filter {
   std::optional<std::size_t> column;
   /// Of a text column, as typed; a row passes with any of them.
   Texts values;
-  /// For a comparison: '>', 'g' (at least), '<', 'l' (at most).
+  /// For a comparison: '>', 'g' (at least), '<', 'l' (at most); 't' and 'b' keep the `bound` rows of the highest and
+  /// the lowest values.
   char relation = 0;
   double bound = 0;
   /// The named values are the rows left out.
   bool excluded = false;
+  /// The values are one side of a column of yes and no.
+  bool status = false;
   /// Of a column of dates, the month that a row's date must fall in: "im märz" over "01.03.".
   int month = 0;
 };
@@ -805,6 +831,11 @@ class TableReader {
   }
 
   std::span<const double> numbers_used() const { return used_numbers_; }
+
+  /// The row of the largest or smallest value that the answer named, for a question that follows ("und wie viele
+  /// mehr als X").
+  std::optional<std::size_t> extreme_row() const { return extreme_row_; }
+  void follow_row(std::optional<std::size_t> row) { reference_row_ = row; }
 
   std::size_t row_count() const { return grid_.rows.size(); }
 
@@ -1167,6 +1198,7 @@ class TableReader {
         used_numbers_.push_back(*bound);
         return;
       }
+    if (read_top_filter(value)) return;
     if (read_month_filter()) return;
     for (const Column& column : columns_) {
       if (column.numeric) continue;
@@ -1185,6 +1217,7 @@ class TableReader {
         return;
       }
     }
+    if (read_status_filter(value)) return;
     // "wie viel habe ich ausgegeben" of a statement with income and spending: the amounts below zero, and what came
     // in above it.
     const std::vector<double> values = values_in(value, kept_rows());
@@ -1194,6 +1227,77 @@ class TableReader {
       filter_ = {value, {}, '<', 0};
     else if (both_signs && question_.has(words.ledger.earned))
       filter_ = {value, {}, '>', 0};
+  }
+
+  /// "was ist noch offen" of a column "bezahlt" with "ja" and "nein": the rows of the side that the question asks.
+  bool read_status_filter(std::size_t value) {
+    const StatusWords& words = question_words().shapes.status;
+    const auto side_of = [&](const std::string& cell) {
+      const std::string folded = folded_for_reading(cell);
+      return is_one_of(folded, words.yes_cells) ? 1 : is_one_of(folded, words.no_cells) ? -1 : 0;
+    };
+    const auto asks_no = question_.position_of(words.asks_no), asks_yes = question_.position_of(words.asks_yes);
+    if (!asks_no && !asks_yes) return false;
+    for (const Column& column : columns_) {
+      if (column.numeric || column.index == value || grid_.rows.empty() ||
+          !std::ranges::all_of(grid_.rows, [&](const Texts& row) { return side_of(row[column.index]) != 0; }))
+        continue;
+      // "noch nicht bezahlt" holds "bezahlt" as well: the side asked first in the sentence holds.
+      int asked = asks_no && (!asks_yes || *asks_no <= *asks_yes) ? -1 : 1;
+      // A header that names the open side ("offen": "ja") turns the cells round.
+      if (begins_any(column.folded, words.asks_no)) asked = -asked;
+      Filter status{column.index};
+      status.status = true;
+      for (const Texts& row : grid_.rows)
+        if (side_of(row[column.index]) == asked) status.values.push_back(row[column.index]);
+      if (status.values.empty()) status.values.push_back(asked == 1 ? words.yes_cells.front() : words.no_cells.front());
+      filter_ = std::move(status);
+      return true;
+    }
+    return false;
+  }
+
+  /// "die top 3", "welche 3 produkte am meisten", "die zwei schlechtesten": the rows of the highest or lowest values.
+  bool read_top_filter(std::size_t value) {
+    const TableQuestionWords& words = question_words();
+    const Texts& asked = question_.words();
+    const auto extreme = [&](std::string_view word) {
+      return !begins_any(word, words.false_friends) &&
+             (begins_any(word, words.max) || begins_any(word, words.min) || begins_any(word, words.better) ||
+              begins_any(word, words.worse) || is_one_of(word, words.shapes.top)) &&
+             !is_one_of(word, {"mehr", "weniger"});
+    };
+    for (std::size_t at = 0; at < asked.size(); ++at) {
+      std::optional<double> count = table_cell_number(asked[at]);
+      if (!count)
+        if (const auto spelled = spelled_number(asked[at]); spelled && !spelled->is_share) count = spelled->to_double();
+      if (!count || *count < 1 || *count != std::floor(*count) || *count >= static_cast<double>(grid_.rows.size()))
+        continue;
+      const bool before = at > 0 && (is_one_of(asked[at - 1], words.shapes.top_determiners) || extreme(asked[at - 1]));
+      const bool after = at + 1 < asked.size() && extreme(asked[at + 1]);
+      if (!before && !after) continue;
+      if (!(at > 0 && extreme(asked[at - 1])) && !after &&
+          !std::ranges::any_of(asked.begin() + static_cast<std::ptrdiff_t>(at) + 1, asked.end(), extreme))
+        continue;
+      // "die top 3" and "die 3 besten" of points: the highest; of grades or times the best are the lowest.
+      const bool smaller_is_better = lower_is_better(value);
+      bool highest = true;
+      for (std::size_t word = 0; word < asked.size(); ++word) {
+        const std::string& w = asked[word];
+        if (!extreme(w)) continue;
+        if (begins_any(w, words.better) || is_one_of(w, words.shapes.top))
+          highest = !smaller_is_better;
+        else if (begins_any(w, words.worse))
+          highest = smaller_is_better;
+        else
+          highest = !begins_any(w, words.min);
+        break;
+      }
+      filter_ = {value, {}, highest ? 't' : 'b', *count};
+      used_numbers_.push_back(*count);
+      return true;
+    }
+    return false;
   }
 
   /// "mehr als 9 km" bounds the column in km, whichever the question counts; "über 2000 m" is 2 of a column in km.
@@ -1298,12 +1402,28 @@ class TableReader {
     }
   }
 
-  bool passes(const Texts& row) const { return passes(filter_, row); }
+  static bool keeps_extremes(const Filter& filter) { return filter.relation == 't' || filter.relation == 'b'; }
 
+  bool passes(const Texts& row) const {
+    if (!keeps_extremes(filter_)) return passes(filter_, row);
+    const std::vector<const Texts*> kept = kept_rows();
+    return std::ranges::find(kept, &row) != kept.end();
+  }
+
+  /// The rows that the filter keeps; of "die top 3", the highest first, with every row that ties with the last.
   std::vector<const Texts*> kept_rows() const {
     std::vector<const Texts*> rows;
     for (const Texts& row : grid_.rows)
-      if (passes(row)) rows.push_back(&row);
+      if (keeps_extremes(filter_) || passes(filter_, row)) rows.push_back(&row);
+    if (!keeps_extremes(filter_)) return rows;
+    const auto number = [&](const Texts* row) { return table_cell_number((*row)[*filter_.column]).value_or(0); };
+    std::ranges::stable_sort(rows, [&](const Texts* a, const Texts* b) {
+      return filter_.relation == 't' ? number(a) > number(b) : number(a) < number(b);
+    });
+    const auto count = static_cast<std::size_t>(filter_.bound);
+    std::size_t end = std::min(count, rows.size());
+    while (end > 0 && end < rows.size() && number(rows[end]) == number(rows[end - 1])) ++end;
+    rows.resize(end);
     return rows;
   }
 
@@ -1311,9 +1431,17 @@ class TableReader {
     if (!filter_.column) return "";
     if (filter_.month != 0)
       return kQuestionTexts.fill_named("filter_month", {{"value", as_typed(filter_.values.front())}});
+    if (keeps_extremes(filter_))
+      return kQuestionTexts.fill_named(filter_.relation == 't' ? "filter_top" : "filter_bottom",
+                                       {{"count", static_cast<std::size_t>(filter_.bound)}});
     if (filter_.relation == 0) {
       Texts quoted;
-      for (const std::string& value : filter_.values) quoted.push_back(fmt::format("„{}“", value));
+      std::set<std::string> seen;
+      for (const std::string& value : filter_.values)
+        if (seen.insert(value).second) quoted.push_back(fmt::format("„{}“", value));
+      if (filter_.status)
+        return kQuestionTexts.fill_named("filter_status",
+                                         {{"column", columns_[*filter_.column].name}, {"value", join(quoted, ", ")}});
       return kQuestionTexts.fill_named(filter_.excluded ? "filter_excluded" : "filter_value",
                                        {{"value", join(quoted, ", ")}});
     }
@@ -1428,6 +1556,7 @@ class TableReader {
         const auto extreme =
             operation == Operation::Max ? std::ranges::max_element(values) : std::ranges::min_element(values);
         const Texts& row = *rows[static_cast<std::size_t>(extreme - values.begin())];
+        extreme_row_ = static_cast<std::size_t>(&row - grid_.rows.data());
         named.emplace_back("label", row[label_column()]);
         values_.push_back(row[label_column()]);
         return fill(operation == Operation::Max ? "max" : "min", *extreme, decimals_of(row[value]));
@@ -1707,7 +1836,14 @@ class TableReader {
     if (question_.has(words.mean) || rate_compound())
       if (auto ratio = say_ratio()) return Texts{*ratio};
     if (auto quotients = row_quotients()) return Texts{*quotients};
+    if (auto groups = per_group(value)) return groups;
     if (question_.has(words.percent)) {
+      // "wie viel prozent sind bananen": the share of the row named, where no change is asked.
+      if (auto in_row = percent_change_in_row()) return Texts{*in_row};
+      const ChangeWords& change = words.arithmetic.change_over_rows;
+      if (filter_.relation == 0 && filter_.month == 0 && !filter_.excluded &&
+          !question_.has(words.shapes.change_asked) && !question_.has(change.lost) && !question_.has(change.gained))
+        if (auto share = share_of_rows(value)) return Texts{*share};
       if (question_.has(words.share_of_all))
         if (auto share = share_of_rows(value)) return Texts{*share};
       if (auto change = percent_change(value)) return Texts{*change};
@@ -1718,9 +1854,12 @@ class TableReader {
     const bool compares = question_.has_word("als") && (question_.has(words.how_much) || question_.has({"um wie"}));
     if (question_.has(words.difference) || question_.has(words.minus) || compares)
       if (auto difference = row_differences()) return Texts{*difference};
-    if (auto difference = difference_of_rows(value)) return Texts{*difference};
-    if (question_.has(words.difference) && question_.has(words.max) && question_.has(words.min))
+    const bool high = question_.has(words.max) || question_.has(words.better);
+    const bool low = question_.has(words.min) || question_.has(words.worse);
+    if ((question_.has(words.shapes.spread) || (question_.has(words.difference) && high && low)) &&
+        named_rows().size() < 2)
       return Texts{spread(value)};
+    if (auto difference = difference_of_rows(value)) return difference;
     return std::nullopt;
   }
 
@@ -2149,7 +2288,7 @@ class TableReader {
 
   /// "wie viel mehr punkte hat anna als ben", "um wie viel ist brot teurer als milch", "differenz zwischen anna und
   /// carla": the gap between the values of the two rows.
-  std::optional<std::string> difference_of_rows(std::size_t value) {
+  std::optional<Texts> difference_of_rows(std::size_t value) {
     const TableQuestionWords& words = question_words();
     const bool compares = question_.has_word("als") && (question_.has(words.how_much) || question_.has({"um wie"}));
     if (!compares && !question_.has(words.difference)) return std::nullopt;
@@ -2159,6 +2298,21 @@ class TableReader {
       seen.push_back(row);
       return false;
     });
+    // "wer hat die meisten und wie viele mehr als mia": the row of the extreme against the one named.
+    Texts sentences;
+    if (rows.size() == 1 && compares) {
+      std::optional<std::size_t> reference = reference_row_;
+      if (!reference)
+        for (const Operation operation : operations())
+          if (operation == Operation::Max || operation == Operation::Min) {
+            const Filter named = std::exchange(filter_, Filter{});
+            sentences.push_back(say(operation, value));
+            filter_ = named;
+            reference = extreme_row_;
+            break;
+          }
+      if (reference && *reference != rows[0]) rows.insert(rows.begin(), *reference);
+    }
     if (rows.size() != 2) return std::nullopt;
     const Column& column = columns_[value];
     const double first = table_cell_number(grid_.rows[rows[0]][value]).value_or(0);
@@ -2167,12 +2321,79 @@ class TableReader {
     const double difference = std::abs(first - second);
     const std::string text = german_table_number(difference, column.decimals);
     values_.push_back(text);
-    return kQuestionTexts.fill_named("row_difference", {{"column", column.name},
-                                                        {"first", grid_.rows[rows[0]][0]},
-                                                        {"first_value", german_table_number(first, column.decimals)},
-                                                        {"second", grid_.rows[rows[1]][0]},
-                                                        {"second_value", german_table_number(second, column.decimals)},
-                                                        {"value", text}});
+    sentences.push_back(
+        kQuestionTexts.fill_named("row_difference", {{"column", column.name},
+                                                     {"first", grid_.rows[rows[0]][0]},
+                                                     {"first_value", german_table_number(first, column.decimals)},
+                                                     {"second", grid_.rows[rows[1]][0]},
+                                                     {"second_value", german_table_number(second, column.decimals)},
+                                                     {"value", text}}));
+    return sentences;
+  }
+
+  /// "durchschnittsnote pro klasse", "wie viel je kategorie", "welche klasse hat den besseren schnitt": the sum or
+  /// mean of the rows of each value of a text column, in the order the values first appear.
+  std::optional<Texts> per_group(std::size_t value) {
+    const TableQuestionWords& words = question_words();
+    const Texts& asked = question_.words();
+    std::optional<std::size_t> group;
+    bool which_group = false;
+    for (std::size_t at = 0; at + 1 < asked.size() && !group; ++at) {
+      const bool by = is_one_of(asked[at], words.shapes.group_by);
+      const bool which = is_one_of(asked[at], {"welche", "welcher", "welches", "welchen"});
+      if (!by && !which) continue;
+      std::size_t next = at + 1;
+      while (next + 1 < asked.size() && is_one_of(asked[next], words.articles)) ++next;
+      for (const Column& column : columns_)
+        if (!column.numeric && names_column(column, asked[next])) {
+          group = column.index;
+          which_group = which;
+        }
+    }
+    if (!group) return std::nullopt;
+    const std::vector<Operation> operations = this->operations();
+    const auto has = [&](Operation operation) { return std::ranges::find(operations, operation) != operations.end(); };
+    const bool mean = has(Operation::Mean);
+    if (!mean && !has(Operation::Sum)) return std::nullopt;
+    // "welche klasse hat den besseren schnitt": one group is asked, by the extreme of its sums or means.
+    const std::optional<Operation> extreme = has(Operation::Max)   ? std::optional(Operation::Max)
+                                             : has(Operation::Min) ? std::optional(Operation::Min)
+                                                                   : std::nullopt;
+    if (which_group && !extreme) return std::nullopt;
+    std::vector<std::pair<std::string, std::vector<double>>> groups;
+    for (const Texts* row : kept_rows()) {
+      const std::string& label = (*row)[*group];
+      auto found = std::ranges::find_if(groups, [&](const auto& one) { return one.first == label; });
+      if (found == groups.end()) found = groups.insert(groups.end(), {label, {}});
+      found->second.push_back(table_cell_number((*row)[value]).value_or(0));
+    }
+    // "welcher artikel": a column of one row each groups nothing.
+    if (groups.size() < 2 || groups.size() == kept_rows().size()) return std::nullopt;
+    const Column& column = columns_[value];
+    Texts listed;
+    std::vector<double> results;
+    for (const auto& [label, values] : groups) {
+      const double result = mean ? sum_of(values) / static_cast<double>(values.size()) : sum_of(values);
+      results.push_back(result);
+      const std::string text = german_table_number(result, column.decimals);
+      if (!extreme) values_.push_back(text);
+      listed.push_back(fmt::format("{} {}", label, column.unit.empty() ? text : text + " " + column.unit));
+    }
+    Texts sentences = {kQuestionTexts.fill_named(mean ? "group_mean" : "group_sum", {{"column", column.name},
+                                                                                     {"group", columns_[*group].name},
+                                                                                     {"filter", filter_text()},
+                                                                                     {"list", join(listed, ", ")}})};
+    if (extreme) {
+      const auto at = static_cast<std::size_t>(
+          (*extreme == Operation::Max ? std::ranges::max_element(results) : std::ranges::min_element(results)) -
+          results.begin());
+      const std::string text = german_table_number(results[at], column.decimals);
+      values_.push_back(groups[at].first);
+      values_.push_back(text);
+      sentences.push_back(kQuestionTexts.fill_named(*extreme == Operation::Max ? "group_max" : "group_min",
+                                                    {{"label", groups[at].first}, {"value", text}}));
+    }
+    return sentences;
   }
 
   /// "unterschied zwischen höchstem und niedrigstem wert": the spread of the column.
@@ -2255,6 +2476,8 @@ class TableReader {
   bool bound_is_mean_ = false;
   Texts values_;
   std::vector<double> used_numbers_;
+  /// The row of the extreme that this answer named, and the one that an earlier question of the message named.
+  std::optional<std::size_t> extreme_row_, reference_row_;
   TableQuestionAnswer answer_;
 };
 
@@ -2444,11 +2667,14 @@ std::optional<TableQuestionAnswer> answer_table_question(std::string_view messag
   } else {
     // Each question on its own, one answer after the other.
     Texts texts, finals;
+    std::optional<std::size_t> extreme_row;
     for (std::size_t at = 0; at < questions.size(); ++at) {
       Grid asked = whole;
       asked.question = questions[at];
       TableReader one(std::move(asked));
+      one.follow_row(extreme_row);
       TableQuestionAnswer part = one.answer();
+      extreme_row = one.extreme_row();
       if (at == 0) answer.reading = std::move(part.reading);
       use_numbers_of_value(answer.reading, message, one.numbers_used());
       texts.push_back(part.text_de);
