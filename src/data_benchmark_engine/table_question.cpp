@@ -638,15 +638,23 @@ class Question {
     return "";
   }
 
-  /// The number right before the first phrase of the list: "3 oder schlechter" gives 3.
+  /// The number right before the first phrase of the list, or before the one word that names what it counts: "3
+  /// oder schlechter" and "40 punkte oder mehr" give 3 and 40.
   std::optional<double> number_before(const Texts& list) const {
+    const auto last_number = [](std::string_view before) {
+      const std::size_t start = before.find_last_not_of("0123456789,.-");
+      return table_cell_number(before.substr(start == std::string_view::npos ? 0 : start + 1));
+    };
     for (const std::string& entry : list) {
       const std::size_t at = text_.find(" " + entry);
       if (at == std::string::npos) continue;
       const std::string_view before = trim(std::string_view(text_).substr(0, at));
-      const std::size_t start = before.find_last_not_of("0123456789,.-");
-      if (const auto value = table_cell_number(before.substr(start == std::string_view::npos ? 0 : start + 1)))
-        return value;
+      if (const auto value = last_number(before)) return value;
+      const std::size_t space = before.find_last_of(' ');
+      if (space == std::string_view::npos) continue;
+      const std::string_view word = before.substr(space + 1);
+      if (!word.empty() && std::ranges::all_of(word, [](char c) { return is_ascii_alpha(c); }))
+        if (const auto value = last_number(trim(before.substr(0, space)))) return value;
     }
     return std::nullopt;
   }
@@ -1065,12 +1073,16 @@ class TableReader {
   bool is_known_word(const std::string& word) const {
     const TableQuestionWords& words = question_words();
     if (filter_.month != 0 && std::ranges::find(filter_.values, word) != filter_.values.end()) return true;
-    for (const Texts* list :
-         {&words.sum,        &words.mean,     &words.median,     &words.max,   &words.min,      &words.count,
-          &words.how_much,   &words.sort,     &words.descending, &words.vat,   &words.discount, &words.percent,
-          &words.difference, &words.per_row,  &words.better,     &words.worse, &words.neutral,  &words.more_than,
-          &words.less_than,  &words.at_least, &words.at_most})
+    for (const Texts* list : {&words.sum,      &words.mean,      &words.median,     &words.max,        &words.min,
+                              &words.count,    &words.how_much,  &words.sort,       &words.descending, &words.vat,
+                              &words.discount, &words.percent,   &words.difference, &words.per_row,    &words.better,
+                              &words.worse,    &words.more_than, &words.less_than,  &words.at_least,   &words.at_most})
       if (begins_any(word, *list)) return true;
+    // "mit" and "was" are words of their own, not the beginnings of "mitte" and "wasser".
+    if (std::ranges::any_of(words.neutral, [&](const std::string& stem) {
+          return word == stem || (stem.size() >= 4 && word.starts_with(stem));
+        }))
+      return true;
     if (std::ranges::any_of(columns_, [&](const Column& column) { return names_column(column, word); })) return true;
     // "in pfund": the unit that a column is asked in.
     if (word.size() >= 2 && unit_spelled(folded_for_units(word))) return true;
@@ -1483,8 +1495,15 @@ class TableReader {
     if (filter_.relation != 0)
       std::erase_if(found, [](const auto& op) { return op.second == Operation::Max || op.second == Operation::Min; });
     // "mit mwst?" and "abzüglich 10 % rabatt" ask for the sum with it.
-    if (found.empty() && (question_.has(words.how_much) || question_.has(words.vat) || question_.has(words.discount) ||
-                          counts_a_column()))
+    // "wer hat noch nicht bezahlt" asks who, not how much.
+    const bool asks_who =
+        std::ranges::any_of(question_.words(),
+                            [](const std::string& word) {
+                              return is_one_of(word, {"wer", "welche", "welcher", "welches", "welchen"});
+                            }) &&
+        !question_.has({"wie viel", "wieviel"});
+    if (found.empty() && ((question_.has(words.how_much) && !(asks_who && filter_.column)) ||
+                          question_.has(words.vat) || question_.has(words.discount) || counts_a_column()))
       found.emplace_back(0, Operation::Sum);
     // "wie viele kilo insgesamt" asks for a sum; a count of rows goes with no other measure.
     const auto has = [&](Operation operation) {
@@ -1856,8 +1875,8 @@ class TableReader {
       if (auto difference = row_differences()) return Texts{*difference};
     const bool high = question_.has(words.max) || question_.has(words.better);
     const bool low = question_.has(words.min) || question_.has(words.worse);
-    if ((question_.has(words.shapes.spread) || (question_.has(words.difference) && high && low)) &&
-        named_rows().size() < 2)
+    const bool between = question_.has(words.difference) || question_.has_word("zwischen");
+    if ((question_.has(words.shapes.spread) || (between && high && low)) && named_rows().size() < 2)
       return Texts{spread(value)};
     if (auto difference = difference_of_rows(value)) return difference;
     return std::nullopt;
