@@ -113,9 +113,11 @@ struct ShapeWords {
   Texts group_by;
   /// "um wie viel prozent mehr": a percent of a named row asks for a change, not for its share.
   Texts change_asked;
+  /// "wie lange": of a column of durations, asked of several rows, their sum.
+  Texts how_long;
   StatusWords status;
 };
-BOOST_DESCRIBE_STRUCT(ShapeWords, (), (spread, top, top_determiners, group_by, change_asked, status))
+BOOST_DESCRIBE_STRUCT(ShapeWords, (), (spread, top, top_determiners, group_by, change_asked, how_long, status))
 
 struct TableQuestionWords {
   std::string comment;
@@ -1502,7 +1504,9 @@ class TableReader {
                               return is_one_of(word, {"wer", "welche", "welcher", "welches", "welchen"});
                             }) &&
         !question_.has({"wie viel", "wieviel"});
-    if (found.empty() && ((question_.has(words.how_much) && !(asks_who && filter_.column)) ||
+    // "wie lange brauche ich für das, was offen ist": the time of several rows together; of one row, that row.
+    const bool how_long = question_.has(words.shapes.how_long) && kept_rows().size() > 1;
+    if (found.empty() && ((question_.has(words.how_much) && !(asks_who && filter_.column)) || how_long ||
                           question_.has(words.vat) || question_.has(words.discount) || counts_a_column()))
       found.emplace_back(0, Operation::Sum);
     // "wie viele kilo insgesamt" asks for a sum; a count of rows goes with no other measure.
