@@ -115,9 +115,13 @@ struct ShapeWords {
   Texts change_asked;
   /// "wie lange": of a column of durations, asked of several rows, their sum.
   Texts how_long;
+  /// "wie viele tore hat paula": the verbs behind which the one asked of stands, and words there that name no one.
+  Texts subject_verbs, not_names;
   StatusWords status;
 };
-BOOST_DESCRIBE_STRUCT(ShapeWords, (), (spread, top, top_determiners, group_by, change_asked, how_long, status))
+BOOST_DESCRIBE_STRUCT(ShapeWords, (),
+                      (spread, top, top_determiners, group_by, change_asked, how_long, subject_verbs, not_names,
+                       status))
 
 struct TableQuestionWords {
   std::string comment;
@@ -807,6 +811,7 @@ class TableReader {
       if (const auto number = table_cell_number(part)) used_numbers_.push_back(*number);
     read_filter(value_);
     if (const auto missing = unmatched_filter_word()) return refusal("not_in_table", as_typed(*missing));
+    if (const auto missing = unknown_subject()) return refusal("not_in_table", as_typed(*missing));
     Texts sentences;
     if (const auto change = change_column(value_)) {
       if (!change->answered) return std::move(answer_);
@@ -1064,6 +1069,26 @@ class TableReader {
     return std::nullopt;
   }
 
+  /// "wie viele tore hat paula geschossen": the one of whom the question asks, behind its verb, where the table has no
+  /// such row. The answer would be the whole column's.
+  std::optional<std::string> unknown_subject() const {
+    const ShapeWords& words = question_words().shapes;
+    const Texts& asked = question_.words();
+    if (!question_.has({"wie viel", "wieviel"})) return std::nullopt;
+    for (std::size_t at = 0; at + 1 < asked.size(); ++at) {
+      if (!is_one_of(asked[at], words.subject_verbs)) continue;
+      std::size_t next = at + 1;
+      while (next + 1 < asked.size() && is_one_of(asked[next], question_words().articles)) ++next;
+      const std::string& word = asked[next];
+      // "hat gekostet", "hat geschossen": a participle, and no one named.
+      if (word.size() < 3 || !std::ranges::all_of(word, is_ascii_alpha) || is_one_of(word, words.not_names) ||
+          (word.starts_with("ge") && word.size() >= 6) || spelled_number(word))
+        return std::nullopt;
+      return is_known_word(word) ? std::nullopt : std::optional(word);
+    }
+    return std::nullopt;
+  }
+
   /// "käse" for "kaese": the word of the question as the user typed it.
   std::string as_typed(std::string_view folded) const {
     for (const std::string_view word :
@@ -1074,7 +1099,8 @@ class TableReader {
 
   bool is_known_word(const std::string& word) const {
     const TableQuestionWords& words = question_words();
-    if (filter_.month != 0 && std::ranges::find(filter_.values, word) != filter_.values.end()) return true;
+    for (const Filter* filter : {&filter_, &also_})
+      if (filter->month != 0 && std::ranges::find(filter->values, word) != filter->values.end()) return true;
     for (const Texts* list : {&words.sum,      &words.mean,      &words.median,     &words.max,        &words.min,
                               &words.count,    &words.how_much,  &words.sort,       &words.descending, &words.vat,
                               &words.discount, &words.percent,   &words.difference, &words.per_row,    &words.better,
@@ -1213,7 +1239,31 @@ class TableReader {
         return;
       }
     if (read_top_filter(value)) return;
-    if (read_month_filter()) return;
+    // "was hab ich im märz für essen ausgegeben": the month and the value of a text column both hold.
+    if (read_month_filter()) {
+      Filter month = std::exchange(filter_, Filter{});
+      if (read_named_filter(value))
+        also_ = std::move(month);
+      else
+        filter_ = std::move(month);
+      return;
+    }
+    if (read_named_filter(value)) return;
+    // "wie viel habe ich ausgegeben" of a statement with income and spending: the amounts below zero, and what came
+    // in above it.
+    const std::vector<double> values = values_in(value, kept_rows());
+    const bool both_signs = std::ranges::any_of(values, [](double cell) { return cell < 0; }) &&
+                            std::ranges::any_of(values, [](double cell) { return cell > 0; });
+    if (both_signs && question_.has(words.ledger.spent))
+      filter_ = {value, {}, '<', 0};
+    else if (both_signs && question_.has(words.ledger.earned))
+      filter_ = {value, {}, '>', 0};
+  }
+
+  /// "nur fürs tanken", "gruppe A", "ohne miete", "was ist noch offen": the rows of the values of a text column that
+  /// the question names.
+  bool read_named_filter(std::size_t value) {
+    const TableQuestionWords& words = question_words();
     for (const Column& column : columns_) {
       if (column.numeric) continue;
       Filter named{column.index};
@@ -1228,19 +1278,10 @@ class TableReader {
       const auto kept = std::ranges::count_if(grid_.rows, [&](const Texts& row) { return passes(named, row); });
       if (!named.values.empty() && static_cast<std::size_t>(kept) < grid_.rows.size()) {
         filter_ = std::move(named);
-        return;
+        return true;
       }
     }
-    if (read_status_filter(value)) return;
-    // "wie viel habe ich ausgegeben" of a statement with income and spending: the amounts below zero, and what came
-    // in above it.
-    const std::vector<double> values = values_in(value, kept_rows());
-    const bool both_signs = std::ranges::any_of(values, [](double cell) { return cell < 0; }) &&
-                            std::ranges::any_of(values, [](double cell) { return cell > 0; });
-    if (both_signs && question_.has(words.ledger.spent))
-      filter_ = {value, {}, '<', 0};
-    else if (both_signs && question_.has(words.ledger.earned))
-      filter_ = {value, {}, '>', 0};
+    return read_status_filter(value);
   }
 
   /// "was ist noch offen" of a column "bezahlt" with "ja" and "nein": the rows of the side that the question asks.
@@ -1419,7 +1460,7 @@ class TableReader {
   static bool keeps_extremes(const Filter& filter) { return filter.relation == 't' || filter.relation == 'b'; }
 
   bool passes(const Texts& row) const {
-    if (!keeps_extremes(filter_)) return passes(filter_, row);
+    if (!keeps_extremes(filter_)) return passes(filter_, row) && passes(also_, row);
     const std::vector<const Texts*> kept = kept_rows();
     return std::ranges::find(kept, &row) != kept.end();
   }
@@ -1428,7 +1469,7 @@ class TableReader {
   std::vector<const Texts*> kept_rows() const {
     std::vector<const Texts*> rows;
     for (const Texts& row : grid_.rows)
-      if (keeps_extremes(filter_) || passes(filter_, row)) rows.push_back(&row);
+      if (keeps_extremes(filter_) || (passes(filter_, row) && passes(also_, row))) rows.push_back(&row);
     if (!keeps_extremes(filter_)) return rows;
     const auto number = [&](const Texts* row) { return table_cell_number((*row)[*filter_.column]).value_or(0); };
     std::ranges::stable_sort(rows, [&](const Texts* a, const Texts* b) {
@@ -1442,30 +1483,35 @@ class TableReader {
   }
 
   std::string filter_text() const {
-    if (!filter_.column) return "";
-    if (filter_.month != 0)
-      return kQuestionTexts.fill_named("filter_month", {{"value", as_typed(filter_.values.front())}});
-    if (keeps_extremes(filter_))
-      return kQuestionTexts.fill_named(filter_.relation == 't' ? "filter_top" : "filter_bottom",
-                                       {{"count", static_cast<std::size_t>(filter_.bound)}});
-    if (filter_.relation == 0) {
+    if (!also_.column) return filter_text(filter_);
+    return filter_text(filter_) + filter_text(also_);
+  }
+
+  std::string filter_text(const Filter& filter) const {
+    if (!filter.column) return "";
+    if (filter.month != 0)
+      return kQuestionTexts.fill_named("filter_month", {{"value", as_typed(filter.values.front())}});
+    if (keeps_extremes(filter))
+      return kQuestionTexts.fill_named(filter.relation == 't' ? "filter_top" : "filter_bottom",
+                                       {{"count", static_cast<std::size_t>(filter.bound)}});
+    if (filter.relation == 0) {
       Texts quoted;
       std::set<std::string> seen;
-      for (const std::string& value : filter_.values)
+      for (const std::string& value : filter.values)
         if (seen.insert(value).second) quoted.push_back(fmt::format("„{}“", value));
-      if (filter_.status)
+      if (filter.status)
         return kQuestionTexts.fill_named("filter_status",
-                                         {{"column", columns_[*filter_.column].name}, {"value", join(quoted, ", ")}});
-      return kQuestionTexts.fill_named(filter_.excluded ? "filter_excluded" : "filter_value",
+                                         {{"column", columns_[*filter.column].name}, {"value", join(quoted, ", ")}});
+      return kQuestionTexts.fill_named(filter.excluded ? "filter_excluded" : "filter_value",
                                        {{"value", join(quoted, ", ")}});
     }
-    const std::string_view relation = filter_.relation == '>'   ? "more"
-                                      : filter_.relation == 'g' ? "at_least"
-                                      : filter_.relation == '<' ? "less"
-                                                                : "at_most";
-    return kQuestionTexts.fill_named("filter_compare", {{"column", columns_[*filter_.column].name},
+    const std::string_view relation = filter.relation == '>'   ? "more"
+                                      : filter.relation == 'g' ? "at_least"
+                                      : filter.relation == '<' ? "less"
+                                                               : "at_most";
+    return kQuestionTexts.fill_named("filter_compare", {{"column", columns_[*filter.column].name},
                                                         {"relation", kQuestionTexts.text(relation)},
-                                                        {"value", german_table_number(filter_.bound, 0)}});
+                                                        {"value", german_table_number(filter.bound, 0)}});
   }
 
   std::vector<Operation> operations() const {
@@ -2495,6 +2541,8 @@ class TableReader {
   Question question_;
   std::size_t value_ = 0;
   Filter filter_;
+  /// The month that rows must also fall in: "im märz für essen".
+  Filter also_;
   /// "über dem durchschnitt": the filter's bound is the column's mean, which is then not asked for.
   bool bound_is_mean_ = false;
   Texts values_;
