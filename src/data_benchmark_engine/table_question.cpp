@@ -1552,8 +1552,10 @@ class TableReader {
         !question_.has({"wie viel", "wieviel"});
     // "wie lange brauche ich für das, was offen ist": the time of several rows together; of one row, that row.
     const bool how_long = question_.has(words.shapes.how_long) && kept_rows().size() > 1;
-    if (found.empty() && ((question_.has(words.how_much) && !(asks_who && filter_.column)) || how_long ||
-                          question_.has(words.vat) || question_.has(words.discount) || counts_a_column()))
+    // "rechne für jede zeile preis mal menge" asks for the products.
+    if (found.empty() &&
+        ((question_.has(words.how_much) && !(asks_who && filter_.column)) || how_long || named_product() ||
+         question_.has(words.vat) || question_.has(words.discount) || counts_a_column()))
       found.emplace_back(0, Operation::Sum);
     // "wie viele kilo insgesamt" asks for a sum; a count of rows goes with no other measure.
     const auto has = [&](Operation operation) {
@@ -1621,6 +1623,10 @@ class TableReader {
         if (const auto product = named_product()) return say_extreme_product(operation, rows, *product);
         // "wer verdient am meisten" of hours and a wage: what each earns.
         if (const auto product = product_columns(); product && question_.has(question_words().ledger.earnings))
+          return say_extreme_product(operation, rows, *product);
+        // "welcher artikel kostet mich insgesamt am meisten": of a quantity and a price, the row's total.
+        if (const auto product = product_columns();
+            product && question_.has(question_words().sum) && (value == product->first || value == product->second))
           return say_extreme_product(operation, rows, *product);
         const auto extreme =
             operation == Operation::Max ? std::ranges::max_element(values) : std::ranges::min_element(values);

@@ -108,6 +108,15 @@ constexpr QuestionCase kQuestions[] = {
     // A named row's share, and a bound before the word it counts.
     {"produkt;verkauft\napfel;120\nbirne;80\nwie viel prozent sind birnen", "40 %"},
     {"name;punkte\nalex;34\nbea;41\ncem;28\ndora;45\nwie viele haben 40 punkte oder mehr", "2"},
+    // A month and a value of a text column together.
+    {"datum;kategorie;betrag\n01.02.;essen;12,50\n02.03.;tanken;60,00\n05.03.;essen;8,20\n09.03.;essen;23,10\nwas hab "
+     "ich im märz für essen ausgegeben",
+     "31,30"},
+    // Quantity times price: each row's, and the row whose total is the largest.
+    {"artikel;preis;menge\nmilch;1,19;3\nbrot;2,49;1\nkäse;3,99;2\nrechne für jede zeile preis mal menge",
+     "3,57; 2,49; 7,98"},
+    {"artikel;preis;menge\nmilch;1,19;3\nbrot;2,49;1\nkäse;3,99;2\nwelcher artikel kostet mich insgesamt am meisten",
+     "14,04; 7,98; käse"},
 };
 
 TEST(TableQuestion, AnswersFromThePastedTableInGermanNumbers) {
@@ -130,7 +139,8 @@ TEST(TableQuestion, SaysWhatItCouldNotDoAndLeavesAnUnusedNumberUnread) {
   for (const auto& [question, named] :
        {std::pair{"a;b\nx;1\ny;2\nsumme und standardabweichung", "„standardabweichung“"},
         std::pair{"ware;preis\nbrot;2,50\nmilch;1,10\nsumme für käse", "„käse“"},
-        std::pair{"laden;umsatz\nnord;12400\nsued;9800\nwie viel umsatz hatte der laden in mitte", "„mitte“"}}) {
+        std::pair{"laden;umsatz\nnord;12400\nsued;9800\nwie viel umsatz hatte der laden in mitte", "„mitte“"},
+        std::pair{"spieler;tore\nlena;14\nmia;9\nwie viele tore hat paula geschossen", "„paula“"}}) {
     const auto refused = answer_table_question(question);
     ASSERT_TRUE(refused) << question;
     EXPECT_FALSE(refused->answered) << question;
