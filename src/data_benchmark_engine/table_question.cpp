@@ -2301,6 +2301,22 @@ class TableReader {
   /// "wie viel prozent macht die miete aus": the rows that the question names, as a share of the whole column.
   std::optional<std::string> share_of_rows(std::size_t value) {
     if (!filter_.column || filter_.relation != 0) return std::nullopt;
+    // "wie viel prozent der aufgaben sind erledigt": of the rows themselves, counted, where no number column is named.
+    const Column& label = columns_[label_column()];
+    const Texts& asked = question_.words();
+    const auto names_rows = [&](std::size_t at) {
+      return at > 0 && is_one_of(asked[at - 1], {"der", "aller", "allen", "von", "den"}) &&
+             names_column(label, asked[at]);
+    };
+    bool of_rows = false;
+    for (std::size_t at = 0; at < asked.size(); ++at) of_rows = of_rows || names_rows(at);
+    if (!label.numeric && !named_column(columns_, question_, true) && of_rows) {
+      const std::size_t part = kept_rows().size(), whole = grid_.rows.size();
+      const std::string share = german_table_number(static_cast<double>(part) / static_cast<double>(whole) * 100, 0);
+      values_.push_back(share + " %");
+      return kQuestionTexts.fill_named("rows_share",
+                                       {{"part", part}, {"whole", whole}, {"filter", filter_text()}, {"value", share}});
+    }
     const double part = sum_of(values_in(value, kept_rows()));
     std::vector<const Texts*> all;
     for (const Texts& row : grid_.rows) all.push_back(&row);

@@ -98,6 +98,11 @@ constexpr QuestionCase kQuestions[] = {
     // Means per group, and the group that is best by them.
     {"klasse;schüler;note\n5a;tim;2\n5b;max;1\n5a;ela;3\n5b;ida;2\ndurchschnittsnote pro klasse", "2,5; 1,5"},
     {"klasse;schüler;note\n5a;tim;2\n5b;max;1\n5a;ela;3\n5b;ida;2\nwelche klasse hat den besseren schnitt", "5b; 1,5"},
+    {"abteilung;name;tage\nit;a;3\nit;b;5\nhr;c;2\nhr;d;8\nsumme nach abteilung", "8; 10"},
+    // A share of the rows counted, where the question counts the rows themselves.
+    {"aufgabe;stunden;status\nfenster;2;erledigt\nsteuer;5;offen\nkeller;3;erledigt\ngarten;4;offen\nauto;1;offen\nwie "
+     "viel prozent der aufgaben sind erledigt",
+     "40 %"},
     // The spread, and the extreme with its gap to a row named in the same or the next question.
     {"wochentag;schritte\nmo;8200\ndi;11350\nmi;6400\nwie viel liegt zwischen dem höchsten und dem niedrigsten wert",
      "4.950"},
