@@ -117,11 +117,13 @@ struct ShapeWords {
   Texts how_long;
   /// "wie viele tore hat paula": the verbs behind which the one asked of stands, and words there that name no one.
   Texts subject_verbs, not_names;
+  /// "pro tag im schnitt": columns of periods, of which a mean is one of the period's totals.
+  Texts period_columns;
   StatusWords status;
 };
 BOOST_DESCRIBE_STRUCT(ShapeWords, (),
                       (spread, top, top_determiners, group_by, change_asked, how_long, subject_verbs, not_names,
-                       status))
+                       period_columns, status))
 
 struct TableQuestionWords {
   std::string comment;
@@ -1101,10 +1103,11 @@ class TableReader {
     const TableQuestionWords& words = question_words();
     for (const Filter* filter : {&filter_, &also_})
       if (filter->month != 0 && std::ranges::find(filter->values, word) != filter->values.end()) return true;
-    for (const Texts* list : {&words.sum,      &words.mean,      &words.median,     &words.max,        &words.min,
-                              &words.count,    &words.how_much,  &words.sort,       &words.descending, &words.vat,
-                              &words.discount, &words.percent,   &words.difference, &words.per_row,    &words.better,
-                              &words.worse,    &words.more_than, &words.less_than,  &words.at_least,   &words.at_most})
+    for (const Texts* list :
+         {&words.sum,        &words.mean,    &words.median,     &words.max,   &words.min,       &words.count,
+          &words.how_much,   &words.sort,    &words.descending, &words.vat,   &words.discount,  &words.percent,
+          &words.difference, &words.per_row, &words.better,     &words.worse, &words.more_than, &words.less_than,
+          &words.at_least,   &words.at_most, &words.shapes.top})
       if (begins_any(word, *list)) return true;
     // "mit" and "was" are words of their own, not the beginnings of "mitte" and "wasser".
     if (std::ranges::any_of(words.neutral, [&](const std::string& stem) {
@@ -1550,6 +1553,12 @@ class TableReader {
                               return is_one_of(word, {"wer", "welche", "welcher", "welches", "welchen"});
                             }) &&
         !question_.has({"wie viel", "wieviel"});
+    // "wer kommt alles" lists who; "alles" sums nothing there.
+    if (asks_who && filter_.column) {
+      Texts summing = words.sum;
+      std::erase(summing, "alles");
+      if (!question_.has(summing)) std::erase_if(found, [](const auto& op) { return op.second == Operation::Sum; });
+    }
     // "wie lange brauche ich für das, was offen ist": the time of several rows together; of one row, that row.
     const bool how_long = question_.has(words.shapes.how_long) && kept_rows().size() > 1;
     // "rechne für jede zeile preis mal menge" asks for the products.
@@ -2461,6 +2470,19 @@ class TableReader {
     // "welcher artikel": a column of one row each groups nothing.
     if (groups.size() < 2 || groups.size() == kept_rows().size()) return std::nullopt;
     const Column& column = columns_[value];
+    // "wie viele minuten pro tag im schnitt": of days, weeks or months, the mean of what each holds together.
+    if (mean && !extreme && begins_any(columns_[*group].folded, words.shapes.period_columns)) {
+      double total = 0;
+      for (const auto& one : groups) total += sum_of(one.second);
+      const std::string text = german_table_number(total / static_cast<double>(groups.size()), column.decimals);
+      values_.push_back(text);
+      return Texts{
+          kQuestionTexts.fill_named("mean_per_group", {{"column", column.name},
+                                                       {"group", columns_[*group].name},
+                                                       {"value", column.unit.empty() ? text : text + " " + column.unit},
+                                                       {"sum", german_table_number(total, column.decimals)},
+                                                       {"count", groups.size()}})};
+    }
     Texts listed;
     std::vector<double> results;
     for (const auto& [label, values] : groups) {

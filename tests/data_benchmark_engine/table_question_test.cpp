@@ -89,6 +89,7 @@ constexpr QuestionCase kQuestions[] = {
     {"gast;zusage;personen\nmüller;ja;2\nschmidt;nein;3\nweber;ja;4\nwie viele personen kommen", "6"},
     {"kunde,betrag,status\nmeier,250,bezahlt\nkrause,180,offen\nlang,90,offen\nwer hat noch nicht bezahlt",
      "krause; lang"},
+    {"gast;zugesagt;personen\nhuber;ja;4\nstein;nein;3\noma;ja;1\nwer kommt alles", "huber; oma"},
     // The top or bottom rows, counted in digits or words; of grades the best are the lowest.
     {"produkt;verkauft\napfel;120\nbirne;45\nbanane;210\nkiwi;80\nwelche zwei haben sich am meisten verkauft",
      "banane; apfel"},
@@ -99,6 +100,9 @@ constexpr QuestionCase kQuestions[] = {
     {"klasse;schüler;note\n5a;tim;2\n5b;max;1\n5a;ela;3\n5b;ida;2\ndurchschnittsnote pro klasse", "2,5; 1,5"},
     {"klasse;schüler;note\n5a;tim;2\n5b;max;1\n5a;ela;3\n5b;ida;2\nwelche klasse hat den besseren schnitt", "5b; 1,5"},
     {"abteilung;name;tage\nit;a;3\nit;b;5\nhr;c;2\nhr;d;8\nsumme nach abteilung", "8; 10"},
+    // Per day in the mean: what the days hold together, over the days.
+    {"tag;fach;minuten\nmo;mathe;30\nmo;englisch;20\ndi;mathe;45\nmi;englisch;40\nwie viele minuten pro tag im schnitt",
+     "45"},
     // A share of the rows counted, where the question counts the rows themselves.
     {"aufgabe;stunden;status\nfenster;2;erledigt\nsteuer;5;offen\nkeller;3;erledigt\ngarten;4;offen\nauto;1;offen\nwie "
      "viel prozent der aufgaben sind erledigt",
