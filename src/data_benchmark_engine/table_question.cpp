@@ -1241,7 +1241,13 @@ class TableReader {
         used_numbers_.push_back(*bound);
         return;
       }
-    if (read_top_filter(value)) return;
+    // "die top 3 der offenen": the highest of the rows that a text column keeps.
+    if (read_top_filter(value)) {
+      Filter top = std::exchange(filter_, Filter{});
+      if (read_named_filter(value)) also_ = std::exchange(filter_, Filter{});
+      filter_ = std::move(top);
+      return;
+    }
     // "was hab ich im märz für essen ausgegeben": the month and the value of a text column both hold.
     if (read_month_filter()) {
       Filter month = std::exchange(filter_, Filter{});
@@ -1472,7 +1478,7 @@ class TableReader {
   std::vector<const Texts*> kept_rows() const {
     std::vector<const Texts*> rows;
     for (const Texts& row : grid_.rows)
-      if (keeps_extremes(filter_) || (passes(filter_, row) && passes(also_, row))) rows.push_back(&row);
+      if ((keeps_extremes(filter_) || passes(filter_, row)) && passes(also_, row)) rows.push_back(&row);
     if (!keeps_extremes(filter_)) return rows;
     const auto number = [&](const Texts* row) { return table_cell_number((*row)[*filter_.column]).value_or(0); };
     std::ranges::stable_sort(rows, [&](const Texts* a, const Texts* b) {
@@ -2513,6 +2519,7 @@ class TableReader {
   std::string spread(std::size_t value) {
     const Column& column = columns_[value];
     const std::vector<double> values = values_in(value, kept_rows());
+    if (values.empty()) return kQuestionTexts.fill_named("no_rows_left", {{"filter", filter_text()}});
     const double range = std::ranges::max(values) - std::ranges::min(values);
     const std::string text = german_table_number(range, column.decimals);
     values_.push_back(text);
@@ -2585,7 +2592,7 @@ class TableReader {
   Question question_;
   std::size_t value_ = 0;
   Filter filter_;
-  /// The month that rows must also fall in: "im märz für essen".
+  /// What rows must also pass: the month of "im märz für essen", the text of "die top 3 der offenen".
   Filter also_;
   /// "über dem durchschnitt": the filter's bound is the column's mean, which is then not asked for.
   bool bound_is_mean_ = false;

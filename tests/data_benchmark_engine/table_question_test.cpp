@@ -96,6 +96,9 @@ constexpr QuestionCase kQuestions[] = {
     {"produkt;verkauft\napfel;120\nbirne;45\nbanane;210\nkiwi;80\nwie viel haben die drei besten zusammen verkauft",
      "410"},
     {"name;note\nA;2\nB;1\nC;3\nD;4\ndie 2 besten", "B; A"},
+    {"rechnung;betrag;bezahlt\nstrom;84,00;ja\nwasser;32,50;nein\nhandy;15,00;nein\ngas;50,00;nein\ndie top 2 der "
+     "offenen",
+     "gas; wasser"},
     // Means per group, and the group that is best by them.
     {"klasse;schüler;note\n5a;tim;2\n5b;max;1\n5a;ela;3\n5b;ida;2\ndurchschnittsnote pro klasse", "2,5; 1,5"},
     {"klasse;schüler;note\n5a;tim;2\n5b;max;1\n5a;ela;3\n5b;ida;2\nwelche klasse hat den besseren schnitt", "5b; 1,5"},
