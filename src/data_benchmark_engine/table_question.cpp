@@ -1715,17 +1715,28 @@ class TableReader {
 
   std::string say_sorted(std::vector<const Texts*> rows, const Column& column) {
     const bool descending = question_.has(question_words().descending);
-    std::ranges::stable_sort(rows, [&](const Texts* a, const Texts* b) {
-      const double x = table_cell_number((*a)[column.index]).value_or(0);
-      const double y = table_cell_number((*b)[column.index]).value_or(0);
-      return descending ? x > y : x < y;
-    });
+    // "sortier nach preis mal menge": by each row's product.
+    const auto product = named_product();
+    const auto key = [&](const Texts* row) {
+      if (!product) return table_cell_number((*row)[column.index]).value_or(0);
+      return table_cell_number((*row)[product->first]).value_or(0) *
+             table_cell_number((*row)[product->second]).value_or(0) * unit_factor(product->first, product->second);
+    };
+    std::ranges::stable_sort(
+        rows, [&](const Texts* a, const Texts* b) { return descending ? key(a) > key(b) : key(a) < key(b); });
     Texts listed;
     for (const Texts* row : rows)
-      listed.push_back(fmt::format(
-          "{} ({})", (*row)[label_column()],
-          german_table_number(*table_cell_number((*row)[column.index]), decimals_of((*row)[column.index]))));
+      listed.push_back(fmt::format("{} ({})", (*row)[label_column()],
+                                   product ? german_table_number(key(row), std::max(columns_[product->first].decimals,
+                                                                                    columns_[product->second].decimals))
+                                           : german_table_number(key(row), decimals_of((*row)[column.index]))));
     values_.push_back(join(listed, ", "));
+    if (product)
+      return kQuestionTexts.fill_named("sorted_products",
+                                       {{"a", columns_[product->first].name},
+                                        {"b", columns_[product->second].name},
+                                        {"order", kQuestionTexts.text(descending ? "descending" : "ascending")},
+                                        {"list", join(listed, ", ")}});
     return kQuestionTexts.fill_named("sorted", {{"column", column.name},
                                                 {"order", kQuestionTexts.text(descending ? "descending" : "ascending")},
                                                 {"list", join(listed, ", ")}});

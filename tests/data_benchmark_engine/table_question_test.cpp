@@ -127,6 +127,8 @@ constexpr QuestionCase kQuestions[] = {
     // Quantity times price: each row's, and the row whose total is the largest.
     {"artikel;preis;menge\nmilch;1,19;3\nbrot;2,49;1\nkäse;3,99;2\nrechne für jede zeile preis mal menge",
      "3,57; 2,49; 7,98"},
+    {"artikel;preis;menge\nmilch;1,19;3\nbrot;2,49;1\nkäse;3,99;2\nsortier nach preis mal menge absteigend",
+     "käse (7,98), milch (3,57), brot (2,49)"},
     {"artikel;preis;menge\nmilch;1,19;3\nbrot;2,49;1\nkäse;3,99;2\nwelcher artikel kostet mich insgesamt am meisten",
      "14,04; 7,98; käse"},
 };
