@@ -119,11 +119,15 @@ struct ShapeWords {
   Texts subject_verbs, not_names;
   /// "pro tag im schnitt": columns of periods, of which a mean is one of the period's totals.
   Texts period_columns;
+  /// "die meisten", "am wenigsten": superlatives of an amount, which of a group is its total.
+  Texts total_superlatives;
+  /// "mein", "unser": between the verb and the one asked of.
+  Texts possessives;
   StatusWords status;
 };
 BOOST_DESCRIBE_STRUCT(ShapeWords, (),
                       (spread, top, top_determiners, group_by, change_asked, how_long, subject_verbs, not_names,
-                       period_columns, status))
+                       period_columns, total_superlatives, possessives, status))
 
 struct TableQuestionWords {
   std::string comment;
@@ -1080,7 +1084,9 @@ class TableReader {
     for (std::size_t at = 0; at + 1 < asked.size(); ++at) {
       if (!is_one_of(asked[at], words.subject_verbs)) continue;
       std::size_t next = at + 1;
-      while (next + 1 < asked.size() && is_one_of(asked[next], question_words().articles)) ++next;
+      while (next + 1 < asked.size() &&
+             (is_one_of(asked[next], question_words().articles) || is_one_of(asked[next], words.possessives)))
+        ++next;
       const std::string& word = asked[next];
       // "hat gekostet", "hat geschossen": a participle, and no one named.
       if (word.size() < 3 || !std::ranges::all_of(word, is_ascii_alpha) || is_one_of(word, words.not_names) ||
@@ -2471,12 +2477,16 @@ class TableReader {
     const std::vector<Operation> operations = this->operations();
     const auto has = [&](Operation operation) { return std::ranges::find(operations, operation) != operations.end(); };
     const bool mean = has(Operation::Mean);
-    if (!mean && !has(Operation::Sum)) return std::nullopt;
     // "welche klasse hat den besseren schnitt": one group is asked, by the extreme of its sums or means.
     const std::optional<Operation> extreme = has(Operation::Max)   ? std::optional(Operation::Max)
                                              : has(Operation::Min) ? std::optional(Operation::Min)
                                                                    : std::nullopt;
     if (which_group && !extreme) return std::nullopt;
+    // "in welcher kategorie hab ich am meisten ausgegeben", "welcher spieler hat die meisten tore": of amounts, the
+    // group's total; "welcher tag war am wärmsten" asks of single rows.
+    const bool of_totals = which_group && (question_.has(words.how_much) || question_.has(words.paid) ||
+                                           question_.has(words.shapes.total_superlatives));
+    if (!mean && !has(Operation::Sum) && !of_totals) return std::nullopt;
     std::vector<std::pair<std::string, std::vector<double>>> groups;
     for (const Texts* row : kept_rows()) {
       const std::string& label = (*row)[*group];

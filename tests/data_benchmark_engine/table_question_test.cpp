@@ -103,6 +103,9 @@ constexpr QuestionCase kQuestions[] = {
     {"klasse;schüler;note\n5a;tim;2\n5b;max;1\n5a;ela;3\n5b;ida;2\ndurchschnittsnote pro klasse", "2,5; 1,5"},
     {"klasse;schüler;note\n5a;tim;2\n5b;max;1\n5a;ela;3\n5b;ida;2\nwelche klasse hat den besseren schnitt", "5b; 1,5"},
     {"abteilung;name;tage\nit;a;3\nit;b;5\nhr;c;2\nhr;d;8\nsumme nach abteilung", "8; 10"},
+    {"datum;kategorie;betrag\n01.03.;essen;12,50\n02.03.;tanken;60,00\n05.03.;essen;8,20\n09.03.;essen;43,10\nin welcher "
+     "kategorie hab ich am meisten ausgegeben",
+     "essen; 63,80"},
     // Per day in the mean: what the days hold together, over the days.
     {"tag;fach;minuten\nmo;mathe;30\nmo;englisch;20\ndi;mathe;45\nmi;englisch;40\nwie viele minuten pro tag im schnitt",
      "45"},
