@@ -1306,12 +1306,16 @@ class TableReader {
       const std::string folded = folded_for_reading(cell);
       return is_one_of(folded, words.yes_cells) ? 1 : is_one_of(folded, words.no_cells) ? -1 : 0;
     };
-    const auto asks_no = question_.position_of(words.asks_no), asks_yes = question_.position_of(words.asks_yes);
-    if (!asks_no && !asks_yes) return false;
+    const auto asks_no = question_.position_of(words.asks_no);
     for (const Column& column : columns_) {
       if (column.numeric || column.index == value || grid_.rows.empty() ||
           !std::ranges::all_of(grid_.rows, [&](const Texts& row) { return side_of(row[column.index]) != 0; }))
         continue;
+      // "welche pakete sind zugestellt" of a column "zugestellt": its header names the side of "ja".
+      std::optional<std::size_t> asks_yes = question_.position_of(words.asks_yes);
+      if (const auto header = question_.position_of({column.folded}); header && (!asks_yes || *header < *asks_yes))
+        asks_yes = header;
+      if (!asks_no && !asks_yes) continue;
       // "noch nicht bezahlt" holds "bezahlt" as well: the side asked first in the sentence holds.
       int asked = asks_no && (!asks_yes || *asks_no <= *asks_yes) ? -1 : 1;
       // A header that names the open side ("offen": "ja") turns the cells round.
@@ -2464,11 +2468,18 @@ class TableReader {
     for (std::size_t at = 0; at + 1 < asked.size() && !group; ++at) {
       const bool by = is_one_of(asked[at], words.shapes.group_by);
       const bool which = is_one_of(asked[at], {"welche", "welcher", "welches", "welchen"});
+      // "wer ist insgesamt am meisten gelaufen" of several rows for each runner: the runners.
+      if (asked[at] == "wer" && !columns_[label_column()].numeric) {
+        group = label_column();
+        which_group = true;
+        continue;
+      }
       if (!by && !which) continue;
       std::size_t next = at + 1;
       while (next + 1 < asked.size() && is_one_of(asked[next], words.articles)) ++next;
+      // "pro woche" groups by a column of week numbers as well.
       for (const Column& column : columns_)
-        if (!column.numeric && names_column(column, asked[next])) {
+        if ((!column.numeric || is_index_column(column, grid_)) && names_column(column, asked[next])) {
           group = column.index;
           which_group = which;
         }

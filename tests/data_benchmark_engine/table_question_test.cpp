@@ -106,9 +106,12 @@ constexpr QuestionCase kQuestions[] = {
     {"datum;kategorie;betrag\n01.03.;essen;12,50\n02.03.;tanken;60,00\n05.03.;essen;8,20\n09.03.;essen;43,10\nin welcher "
      "kategorie hab ich am meisten ausgegeben",
      "essen; 63,80"},
+    {"woche;laeufer;km\n1;jan;12\n1;tim;8\n2;jan;15\n2;tim;10\nwer ist insgesamt am meisten gelaufen", "jan; 27"},
+    {"paket;gewicht kg;zugestellt\nA;2,5;ja\nB;1,2;nein\nC;4,0;nein\nD;0,8;ja\nwelche pakete sind zugestellt", "A; D"},
     // Per day in the mean: what the days hold together, over the days.
     {"tag;fach;minuten\nmo;mathe;30\nmo;englisch;20\ndi;mathe;45\nmi;englisch;40\nwie viele minuten pro tag im schnitt",
      "45"},
+    {"woche;km\n1;12\n1;8\n2;15\n3;9\n3;14\nwieviel km pro woche im schnitt", "19,33"},
     // A share of the rows counted, where the question counts the rows themselves.
     {"aufgabe;stunden;status\nfenster;2;erledigt\nsteuer;5;offen\nkeller;3;erledigt\ngarten;4;offen\nauto;1;offen\nwie "
      "viel prozent der aufgaben sind erledigt",
