@@ -2438,7 +2438,13 @@ class TableReader {
             reference = extreme_row_;
             break;
           }
-      if (reference && *reference != rows[0]) rows.insert(rows.begin(), *reference);
+      // "wer hat die meisten und wie viele mehr als berlin", where berlin has the most itself.
+      if (reference && *reference == rows[0]) {
+        sentences.push_back(kQuestionTexts.fill_named("named_is_extreme", {{"row", grid_.rows[rows[0]][0]}}));
+        values_.push_back("0");
+        return sentences;
+      }
+      if (reference) rows.insert(rows.begin(), *reference);
     }
     if (rows.size() != 2) return std::nullopt;
     const Column& column = columns_[value];

@@ -123,6 +123,7 @@ constexpr QuestionCase kQuestions[] = {
      "viele mehr als hamburg",
      "berlin; 3.755.251; 1.863.129"},
     {"spieler;tore\nlena;14\nmia;9\nsara;21\nwer hat die wenigsten tore und um wie viel weniger als lena", "mia; 9; 5"},
+    {"spieler;tore\nlena;14\nmia;9\nsara;21\nwer hat die meisten tore und wie viele mehr als sara", "sara; 21; 0"},
     // A named row's share, and a bound before the word it counts.
     {"produkt;verkauft\napfel;120\nbirne;80\nwie viel prozent sind birnen", "40 %"},
     {"name;punkte\nalex;34\nbea;41\ncem;28\ndora;45\nwie viele haben 40 punkte oder mehr", "2"},
