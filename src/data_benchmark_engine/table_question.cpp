@@ -7,6 +7,7 @@
 #include <fmt/format.h>
 
 #include "reading/calendar_dates.h"
+#include "reading/number_words.h"
 #include "reading/units.h"
 #include "support/assets.h"
 #include "support/fraction.h"
@@ -95,11 +96,45 @@ struct ArithmeticWords {
 BOOST_DESCRIBE_STRUCT(ArithmeticWords, (),
                       (rates, weights, kind_words, synonyms, change_over_rows, budget, meter_readings))
 
+/// A column whose every cell says yes or no ("bezahlt": "ja", "nein"), and the words that ask for either side.
+struct StatusWords {
+  std::string comment;
+  Texts yes_cells, no_cells, asks_no, asks_yes;
+};
+BOOST_DESCRIBE_STRUCT(StatusWords, (), (comment, yes_cells, no_cells, asks_no, asks_yes))
+
+/// Of questions that keep some rows, group them or compare two of their values.
+struct ShapeWords {
+  /// "spanne", "wie weit auseinander": the largest value less the smallest.
+  Texts spread;
+  /// "die top 3", "welche 3 ... am meisten": the words that stand before the count of rows asked.
+  Texts top, top_determiners;
+  /// "je kategorie", "pro klasse": before a text column whose values group the rows.
+  Texts group_by;
+  /// "um wie viel prozent mehr": a percent of a named row asks for a change, not for its share.
+  Texts change_asked;
+  /// "wie lange": of a column of durations, asked of several rows, their sum.
+  Texts how_long;
+  /// "wie viele tore hat paula": the verbs behind which the one asked of stands, and words there that name no one.
+  Texts subject_verbs, not_names;
+  /// "pro tag im schnitt": columns of periods, of which a mean is one of the period's totals.
+  Texts period_columns;
+  /// "die meisten", "am wenigsten": superlatives of an amount, which of a group is its total.
+  Texts total_superlatives;
+  /// "mein", "unser": between the verb and the one asked of.
+  Texts possessives;
+  StatusWords status;
+};
+BOOST_DESCRIBE_STRUCT(ShapeWords, (),
+                      (spread, top, top_determiners, group_by, change_asked, how_long, subject_verbs, not_names,
+                       period_columns, total_superlatives, possessives, status))
+
 struct TableQuestionWords {
   std::string comment;
   Texts sum, mean, median, max, min, count, how_much, sort, descending;
   Texts more_than, at_least, less_than, at_most, or_more, or_less;
   Texts times, minus, difference, per_row, percent, vat, discount, without_vat;
+  ShapeWords shapes;
   /// "erhöhe alle preise um 10 %", "wenn alles 20 % billiger wird": every value of a column changed by a percent.
   Texts raise, lower;
   /// "verdopple die tore", "halbiere alle mengen": every value of a column multiplied.
@@ -136,7 +171,7 @@ struct TableQuestionWords {
 BOOST_DESCRIBE_STRUCT(TableQuestionWords, (),
                       (comment, sum, mean, median, max, min, count, how_much, sort, descending, more_than, at_least,
                        less_than, at_most, or_more, or_less, times, minus, difference, per_row, percent, vat, discount,
-                       without_vat, raise, lower, factors, into_unit, paid, compared_with, people, age_columns,
+                       without_vat, shapes, raise, lower, factors, into_unit, paid, compared_with, people, age_columns,
                        share_of_all, better, worse, lower_is_better, unsupported, filter_prepositions, articles,
                        neutral, excluding, compound_tails, false_friends, arithmetic, standard_vat, superlatives,
                        quantity_columns, price_columns, index_columns, ledger, units))
@@ -530,11 +565,14 @@ struct Filter {
   std::optional<std::size_t> column;
   /// Of a text column, as typed; a row passes with any of them.
   Texts values;
-  /// For a comparison: '>', 'g' (at least), '<', 'l' (at most).
+  /// For a comparison: '>', 'g' (at least), '<', 'l' (at most); 't' and 'b' keep the `bound` rows of the highest and
+  /// the lowest values.
   char relation = 0;
   double bound = 0;
   /// The named values are the rows left out.
   bool excluded = false;
+  /// The values are one side of a column of yes and no.
+  bool status = false;
   /// Of a column of dates, the month that a row's date must fall in: "im märz" over "01.03.".
   int month = 0;
 };
@@ -612,15 +650,23 @@ class Question {
     return "";
   }
 
-  /// The number right before the first phrase of the list: "3 oder schlechter" gives 3.
+  /// The number right before the first phrase of the list, or before the one word that names what it counts: "3
+  /// oder schlechter" and "40 punkte oder mehr" give 3 and 40.
   std::optional<double> number_before(const Texts& list) const {
+    const auto last_number = [](std::string_view before) {
+      const std::size_t start = before.find_last_not_of("0123456789,.-");
+      return table_cell_number(before.substr(start == std::string_view::npos ? 0 : start + 1));
+    };
     for (const std::string& entry : list) {
       const std::size_t at = text_.find(" " + entry);
       if (at == std::string::npos) continue;
       const std::string_view before = trim(std::string_view(text_).substr(0, at));
-      const std::size_t start = before.find_last_not_of("0123456789,.-");
-      if (const auto value = table_cell_number(before.substr(start == std::string_view::npos ? 0 : start + 1)))
-        return value;
+      if (const auto value = last_number(before)) return value;
+      const std::size_t space = before.find_last_of(' ');
+      if (space == std::string_view::npos) continue;
+      const std::string_view word = before.substr(space + 1);
+      if (!word.empty() && std::ranges::all_of(word, [](char c) { return is_ascii_alpha(c); }))
+        if (const auto value = last_number(trim(before.substr(0, space)))) return value;
     }
     return std::nullopt;
   }
@@ -771,6 +817,7 @@ class TableReader {
       if (const auto number = table_cell_number(part)) used_numbers_.push_back(*number);
     read_filter(value_);
     if (const auto missing = unmatched_filter_word()) return refusal("not_in_table", as_typed(*missing));
+    if (const auto missing = unknown_subject()) return refusal("not_in_table", as_typed(*missing));
     Texts sentences;
     if (const auto change = change_column(value_)) {
       if (!change->answered) return std::move(answer_);
@@ -805,6 +852,11 @@ class TableReader {
   }
 
   std::span<const double> numbers_used() const { return used_numbers_; }
+
+  /// The row of the largest or smallest value that the answer named, for a question that follows ("und wie viele
+  /// mehr als X").
+  std::optional<std::size_t> extreme_row() const { return extreme_row_; }
+  void follow_row(std::optional<std::size_t> row) { reference_row_ = row; }
 
   std::size_t row_count() const { return grid_.rows.size(); }
 
@@ -1023,6 +1075,28 @@ class TableReader {
     return std::nullopt;
   }
 
+  /// "wie viele tore hat paula geschossen": the one of whom the question asks, behind its verb, where the table has no
+  /// such row. The answer would be the whole column's.
+  std::optional<std::string> unknown_subject() const {
+    const ShapeWords& words = question_words().shapes;
+    const Texts& asked = question_.words();
+    if (!question_.has({"wie viel", "wieviel"})) return std::nullopt;
+    for (std::size_t at = 0; at + 1 < asked.size(); ++at) {
+      if (!is_one_of(asked[at], words.subject_verbs)) continue;
+      std::size_t next = at + 1;
+      while (next + 1 < asked.size() &&
+             (is_one_of(asked[next], question_words().articles) || is_one_of(asked[next], words.possessives)))
+        ++next;
+      const std::string& word = asked[next];
+      // "hat gekostet", "hat geschossen": a participle, and no one named.
+      if (word.size() < 3 || !std::ranges::all_of(word, is_ascii_alpha) || is_one_of(word, words.not_names) ||
+          (word.starts_with("ge") && word.size() >= 6) || spelled_number(word))
+        return std::nullopt;
+      return is_known_word(word) ? std::nullopt : std::optional(word);
+    }
+    return std::nullopt;
+  }
+
   /// "käse" for "kaese": the word of the question as the user typed it.
   std::string as_typed(std::string_view folded) const {
     for (const std::string_view word :
@@ -1033,13 +1107,19 @@ class TableReader {
 
   bool is_known_word(const std::string& word) const {
     const TableQuestionWords& words = question_words();
-    if (filter_.month != 0 && std::ranges::find(filter_.values, word) != filter_.values.end()) return true;
+    for (const Filter* filter : {&filter_, &also_})
+      if (filter->month != 0 && std::ranges::find(filter->values, word) != filter->values.end()) return true;
     for (const Texts* list :
-         {&words.sum,        &words.mean,     &words.median,     &words.max,   &words.min,      &words.count,
-          &words.how_much,   &words.sort,     &words.descending, &words.vat,   &words.discount, &words.percent,
-          &words.difference, &words.per_row,  &words.better,     &words.worse, &words.neutral,  &words.more_than,
-          &words.less_than,  &words.at_least, &words.at_most})
+         {&words.sum,        &words.mean,    &words.median,     &words.max,   &words.min,       &words.count,
+          &words.how_much,   &words.sort,    &words.descending, &words.vat,   &words.discount,  &words.percent,
+          &words.difference, &words.per_row, &words.better,     &words.worse, &words.more_than, &words.less_than,
+          &words.at_least,   &words.at_most, &words.shapes.top})
       if (begins_any(word, *list)) return true;
+    // "mit" and "was" are words of their own, not the beginnings of "mitte" and "wasser".
+    if (std::ranges::any_of(words.neutral, [&](const std::string& stem) {
+          return word == stem || (stem.size() >= 4 && word.starts_with(stem));
+        }))
+      return true;
     if (std::ranges::any_of(columns_, [&](const Column& column) { return names_column(column, word); })) return true;
     // "in pfund": the unit that a column is asked in.
     if (word.size() >= 2 && unit_spelled(folded_for_units(word))) return true;
@@ -1167,7 +1247,38 @@ class TableReader {
         used_numbers_.push_back(*bound);
         return;
       }
-    if (read_month_filter()) return;
+    // "die top 3 der offenen": the highest of the rows that a text column keeps.
+    if (read_top_filter(value)) {
+      Filter top = std::exchange(filter_, Filter{});
+      if (read_named_filter(value)) also_ = std::exchange(filter_, Filter{});
+      filter_ = std::move(top);
+      return;
+    }
+    // "was hab ich im märz für essen ausgegeben": the month and the value of a text column both hold.
+    if (read_month_filter()) {
+      Filter month = std::exchange(filter_, Filter{});
+      if (read_named_filter(value))
+        also_ = std::move(month);
+      else
+        filter_ = std::move(month);
+      return;
+    }
+    if (read_named_filter(value)) return;
+    // "wie viel habe ich ausgegeben" of a statement with income and spending: the amounts below zero, and what came
+    // in above it.
+    const std::vector<double> values = values_in(value, kept_rows());
+    const bool both_signs = std::ranges::any_of(values, [](double cell) { return cell < 0; }) &&
+                            std::ranges::any_of(values, [](double cell) { return cell > 0; });
+    if (both_signs && question_.has(words.ledger.spent))
+      filter_ = {value, {}, '<', 0};
+    else if (both_signs && question_.has(words.ledger.earned))
+      filter_ = {value, {}, '>', 0};
+  }
+
+  /// "nur fürs tanken", "gruppe A", "ohne miete", "was ist noch offen": the rows of the values of a text column that
+  /// the question names.
+  bool read_named_filter(std::size_t value) {
+    const TableQuestionWords& words = question_words();
     for (const Column& column : columns_) {
       if (column.numeric) continue;
       Filter named{column.index};
@@ -1182,18 +1293,85 @@ class TableReader {
       const auto kept = std::ranges::count_if(grid_.rows, [&](const Texts& row) { return passes(named, row); });
       if (!named.values.empty() && static_cast<std::size_t>(kept) < grid_.rows.size()) {
         filter_ = std::move(named);
-        return;
+        return true;
       }
     }
-    // "wie viel habe ich ausgegeben" of a statement with income and spending: the amounts below zero, and what came
-    // in above it.
-    const std::vector<double> values = values_in(value, kept_rows());
-    const bool both_signs = std::ranges::any_of(values, [](double cell) { return cell < 0; }) &&
-                            std::ranges::any_of(values, [](double cell) { return cell > 0; });
-    if (both_signs && question_.has(words.ledger.spent))
-      filter_ = {value, {}, '<', 0};
-    else if (both_signs && question_.has(words.ledger.earned))
-      filter_ = {value, {}, '>', 0};
+    return read_status_filter(value);
+  }
+
+  /// "was ist noch offen" of a column "bezahlt" with "ja" and "nein": the rows of the side that the question asks.
+  bool read_status_filter(std::size_t value) {
+    const StatusWords& words = question_words().shapes.status;
+    const auto side_of = [&](const std::string& cell) {
+      const std::string folded = folded_for_reading(cell);
+      return is_one_of(folded, words.yes_cells) ? 1 : is_one_of(folded, words.no_cells) ? -1 : 0;
+    };
+    const auto asks_no = question_.position_of(words.asks_no);
+    for (const Column& column : columns_) {
+      if (column.numeric || column.index == value || grid_.rows.empty() ||
+          !std::ranges::all_of(grid_.rows, [&](const Texts& row) { return side_of(row[column.index]) != 0; }))
+        continue;
+      // "welche pakete sind zugestellt" of a column "zugestellt": its header names the side of "ja".
+      std::optional<std::size_t> asks_yes = question_.position_of(words.asks_yes);
+      if (const auto header = question_.position_of({column.folded}); header && (!asks_yes || *header < *asks_yes))
+        asks_yes = header;
+      if (!asks_no && !asks_yes) continue;
+      // "noch nicht bezahlt" holds "bezahlt" as well: the side asked first in the sentence holds.
+      int asked = asks_no && (!asks_yes || *asks_no <= *asks_yes) ? -1 : 1;
+      // A header that names the open side ("offen": "ja") turns the cells round.
+      if (begins_any(column.folded, words.asks_no)) asked = -asked;
+      Filter status{column.index};
+      status.status = true;
+      for (const Texts& row : grid_.rows)
+        if (side_of(row[column.index]) == asked) status.values.push_back(row[column.index]);
+      if (status.values.empty()) status.values.push_back(asked == 1 ? words.yes_cells.front() : words.no_cells.front());
+      filter_ = std::move(status);
+      return true;
+    }
+    return false;
+  }
+
+  /// "die top 3", "welche 3 produkte am meisten", "die zwei schlechtesten": the rows of the highest or lowest values.
+  bool read_top_filter(std::size_t value) {
+    const TableQuestionWords& words = question_words();
+    const Texts& asked = question_.words();
+    const auto extreme = [&](std::string_view word) {
+      return !begins_any(word, words.false_friends) &&
+             (begins_any(word, words.max) || begins_any(word, words.min) || begins_any(word, words.better) ||
+              begins_any(word, words.worse) || is_one_of(word, words.shapes.top)) &&
+             !is_one_of(word, {"mehr", "weniger"});
+    };
+    for (std::size_t at = 0; at < asked.size(); ++at) {
+      std::optional<double> count = table_cell_number(asked[at]);
+      if (!count)
+        if (const auto spelled = spelled_number(asked[at]); spelled && !spelled->is_share) count = spelled->to_double();
+      if (!count || *count < 1 || *count != std::floor(*count) || *count >= static_cast<double>(grid_.rows.size()))
+        continue;
+      const bool before = at > 0 && (is_one_of(asked[at - 1], words.shapes.top_determiners) || extreme(asked[at - 1]));
+      const bool after = at + 1 < asked.size() && extreme(asked[at + 1]);
+      if (!before && !after) continue;
+      if (!(at > 0 && extreme(asked[at - 1])) && !after &&
+          !std::ranges::any_of(asked.begin() + static_cast<std::ptrdiff_t>(at) + 1, asked.end(), extreme))
+        continue;
+      // "die top 3" and "die 3 besten" of points: the highest; of grades or times the best are the lowest.
+      const bool smaller_is_better = lower_is_better(value);
+      bool highest = true;
+      for (std::size_t word = 0; word < asked.size(); ++word) {
+        const std::string& w = asked[word];
+        if (!extreme(w)) continue;
+        if (begins_any(w, words.better) || is_one_of(w, words.shapes.top))
+          highest = !smaller_is_better;
+        else if (begins_any(w, words.worse))
+          highest = smaller_is_better;
+        else
+          highest = !begins_any(w, words.min);
+        break;
+      }
+      filter_ = {value, {}, highest ? 't' : 'b', *count};
+      used_numbers_.push_back(*count);
+      return true;
+    }
+    return false;
   }
 
   /// "mehr als 9 km" bounds the column in km, whichever the question counts; "über 2000 m" is 2 of a column in km.
@@ -1298,32 +1476,61 @@ class TableReader {
     }
   }
 
-  bool passes(const Texts& row) const { return passes(filter_, row); }
+  static bool keeps_extremes(const Filter& filter) { return filter.relation == 't' || filter.relation == 'b'; }
 
+  bool passes(const Texts& row) const {
+    if (!keeps_extremes(filter_)) return passes(filter_, row) && passes(also_, row);
+    const std::vector<const Texts*> kept = kept_rows();
+    return std::ranges::find(kept, &row) != kept.end();
+  }
+
+  /// The rows that the filter keeps; of "die top 3", the highest first, with every row that ties with the last.
   std::vector<const Texts*> kept_rows() const {
     std::vector<const Texts*> rows;
     for (const Texts& row : grid_.rows)
-      if (passes(row)) rows.push_back(&row);
+      if ((keeps_extremes(filter_) || passes(filter_, row)) && passes(also_, row)) rows.push_back(&row);
+    if (!keeps_extremes(filter_)) return rows;
+    const auto number = [&](const Texts* row) { return table_cell_number((*row)[*filter_.column]).value_or(0); };
+    std::ranges::stable_sort(rows, [&](const Texts* a, const Texts* b) {
+      return filter_.relation == 't' ? number(a) > number(b) : number(a) < number(b);
+    });
+    const auto count = static_cast<std::size_t>(filter_.bound);
+    std::size_t end = std::min(count, rows.size());
+    while (end > 0 && end < rows.size() && number(rows[end]) == number(rows[end - 1])) ++end;
+    rows.resize(end);
     return rows;
   }
 
   std::string filter_text() const {
-    if (!filter_.column) return "";
-    if (filter_.month != 0)
-      return kQuestionTexts.fill_named("filter_month", {{"value", as_typed(filter_.values.front())}});
-    if (filter_.relation == 0) {
+    if (!also_.column) return filter_text(filter_);
+    return filter_text(filter_) + filter_text(also_);
+  }
+
+  std::string filter_text(const Filter& filter) const {
+    if (!filter.column) return "";
+    if (filter.month != 0)
+      return kQuestionTexts.fill_named("filter_month", {{"value", as_typed(filter.values.front())}});
+    if (keeps_extremes(filter))
+      return kQuestionTexts.fill_named(filter.relation == 't' ? "filter_top" : "filter_bottom",
+                                       {{"count", static_cast<std::size_t>(filter.bound)}});
+    if (filter.relation == 0) {
       Texts quoted;
-      for (const std::string& value : filter_.values) quoted.push_back(fmt::format("„{}“", value));
-      return kQuestionTexts.fill_named(filter_.excluded ? "filter_excluded" : "filter_value",
+      std::set<std::string> seen;
+      for (const std::string& value : filter.values)
+        if (seen.insert(value).second) quoted.push_back(fmt::format("„{}“", value));
+      if (filter.status)
+        return kQuestionTexts.fill_named("filter_status",
+                                         {{"column", columns_[*filter.column].name}, {"value", join(quoted, ", ")}});
+      return kQuestionTexts.fill_named(filter.excluded ? "filter_excluded" : "filter_value",
                                        {{"value", join(quoted, ", ")}});
     }
-    const std::string_view relation = filter_.relation == '>'   ? "more"
-                                      : filter_.relation == 'g' ? "at_least"
-                                      : filter_.relation == '<' ? "less"
-                                                                : "at_most";
-    return kQuestionTexts.fill_named("filter_compare", {{"column", columns_[*filter_.column].name},
+    const std::string_view relation = filter.relation == '>'   ? "more"
+                                      : filter.relation == 'g' ? "at_least"
+                                      : filter.relation == '<' ? "less"
+                                                               : "at_most";
+    return kQuestionTexts.fill_named("filter_compare", {{"column", columns_[*filter.column].name},
                                                         {"relation", kQuestionTexts.text(relation)},
-                                                        {"value", german_table_number(filter_.bound, 0)}});
+                                                        {"value", german_table_number(filter.bound, 0)}});
   }
 
   std::vector<Operation> operations() const {
@@ -1355,8 +1562,25 @@ class TableReader {
     if (filter_.relation != 0)
       std::erase_if(found, [](const auto& op) { return op.second == Operation::Max || op.second == Operation::Min; });
     // "mit mwst?" and "abzüglich 10 % rabatt" ask for the sum with it.
-    if (found.empty() && (question_.has(words.how_much) || question_.has(words.vat) || question_.has(words.discount) ||
-                          counts_a_column()))
+    // "wer hat noch nicht bezahlt" asks who, not how much.
+    const bool asks_who =
+        std::ranges::any_of(question_.words(),
+                            [](const std::string& word) {
+                              return is_one_of(word, {"wer", "welche", "welcher", "welches", "welchen"});
+                            }) &&
+        !question_.has({"wie viel", "wieviel"});
+    // "wer kommt alles" lists who; "alles" sums nothing there.
+    if (asks_who && filter_.column) {
+      Texts summing = words.sum;
+      std::erase(summing, "alles");
+      if (!question_.has(summing)) std::erase_if(found, [](const auto& op) { return op.second == Operation::Sum; });
+    }
+    // "wie lange brauche ich für das, was offen ist": the time of several rows together; of one row, that row.
+    const bool how_long = question_.has(words.shapes.how_long) && kept_rows().size() > 1;
+    // "rechne für jede zeile preis mal menge" asks for the products.
+    if (found.empty() &&
+        ((question_.has(words.how_much) && !(asks_who && filter_.column)) || how_long || named_product() ||
+         question_.has(words.vat) || question_.has(words.discount) || counts_a_column()))
       found.emplace_back(0, Operation::Sum);
     // "wie viele kilo insgesamt" asks for a sum; a count of rows goes with no other measure.
     const auto has = [&](Operation operation) {
@@ -1425,9 +1649,14 @@ class TableReader {
         // "wer verdient am meisten" of hours and a wage: what each earns.
         if (const auto product = product_columns(); product && question_.has(question_words().ledger.earnings))
           return say_extreme_product(operation, rows, *product);
+        // "welcher artikel kostet mich insgesamt am meisten": of a quantity and a price, the row's total.
+        if (const auto product = product_columns();
+            product && question_.has(question_words().sum) && (value == product->first || value == product->second))
+          return say_extreme_product(operation, rows, *product);
         const auto extreme =
             operation == Operation::Max ? std::ranges::max_element(values) : std::ranges::min_element(values);
         const Texts& row = *rows[static_cast<std::size_t>(extreme - values.begin())];
+        extreme_row_ = static_cast<std::size_t>(&row - grid_.rows.data());
         named.emplace_back("label", row[label_column()]);
         values_.push_back(row[label_column()]);
         return fill(operation == Operation::Max ? "max" : "min", *extreme, decimals_of(row[value]));
@@ -1496,17 +1725,28 @@ class TableReader {
 
   std::string say_sorted(std::vector<const Texts*> rows, const Column& column) {
     const bool descending = question_.has(question_words().descending);
-    std::ranges::stable_sort(rows, [&](const Texts* a, const Texts* b) {
-      const double x = table_cell_number((*a)[column.index]).value_or(0);
-      const double y = table_cell_number((*b)[column.index]).value_or(0);
-      return descending ? x > y : x < y;
-    });
+    // "sortier nach preis mal menge": by each row's product.
+    const auto product = named_product();
+    const auto key = [&](const Texts* row) {
+      if (!product) return table_cell_number((*row)[column.index]).value_or(0);
+      return table_cell_number((*row)[product->first]).value_or(0) *
+             table_cell_number((*row)[product->second]).value_or(0) * unit_factor(product->first, product->second);
+    };
+    std::ranges::stable_sort(
+        rows, [&](const Texts* a, const Texts* b) { return descending ? key(a) > key(b) : key(a) < key(b); });
     Texts listed;
     for (const Texts* row : rows)
-      listed.push_back(fmt::format(
-          "{} ({})", (*row)[label_column()],
-          german_table_number(*table_cell_number((*row)[column.index]), decimals_of((*row)[column.index]))));
+      listed.push_back(fmt::format("{} ({})", (*row)[label_column()],
+                                   product ? german_table_number(key(row), std::max(columns_[product->first].decimals,
+                                                                                    columns_[product->second].decimals))
+                                           : german_table_number(key(row), decimals_of((*row)[column.index]))));
     values_.push_back(join(listed, ", "));
+    if (product)
+      return kQuestionTexts.fill_named("sorted_products",
+                                       {{"a", columns_[product->first].name},
+                                        {"b", columns_[product->second].name},
+                                        {"order", kQuestionTexts.text(descending ? "descending" : "ascending")},
+                                        {"list", join(listed, ", ")}});
     return kQuestionTexts.fill_named("sorted", {{"column", column.name},
                                                 {"order", kQuestionTexts.text(descending ? "descending" : "ascending")},
                                                 {"list", join(listed, ", ")}});
@@ -1707,7 +1947,14 @@ class TableReader {
     if (question_.has(words.mean) || rate_compound())
       if (auto ratio = say_ratio()) return Texts{*ratio};
     if (auto quotients = row_quotients()) return Texts{*quotients};
+    if (auto groups = per_group(value)) return groups;
     if (question_.has(words.percent)) {
+      // "wie viel prozent sind bananen": the share of the row named, where no change is asked.
+      if (auto in_row = percent_change_in_row()) return Texts{*in_row};
+      const ChangeWords& change = words.arithmetic.change_over_rows;
+      if (filter_.relation == 0 && filter_.month == 0 && !filter_.excluded &&
+          !question_.has(words.shapes.change_asked) && !question_.has(change.lost) && !question_.has(change.gained))
+        if (auto share = share_of_rows(value)) return Texts{*share};
       if (question_.has(words.share_of_all))
         if (auto share = share_of_rows(value)) return Texts{*share};
       if (auto change = percent_change(value)) return Texts{*change};
@@ -1718,9 +1965,12 @@ class TableReader {
     const bool compares = question_.has_word("als") && (question_.has(words.how_much) || question_.has({"um wie"}));
     if (question_.has(words.difference) || question_.has(words.minus) || compares)
       if (auto difference = row_differences()) return Texts{*difference};
-    if (auto difference = difference_of_rows(value)) return Texts{*difference};
-    if (question_.has(words.difference) && question_.has(words.max) && question_.has(words.min))
+    const bool high = question_.has(words.max) || question_.has(words.better);
+    const bool low = question_.has(words.min) || question_.has(words.worse);
+    const bool between = question_.has(words.difference) || question_.has_word("zwischen");
+    if ((question_.has(words.shapes.spread) || (between && high && low)) && named_rows().size() < 2)
       return Texts{spread(value)};
+    if (auto difference = difference_of_rows(value)) return difference;
     return std::nullopt;
   }
 
@@ -2087,6 +2337,22 @@ class TableReader {
   /// "wie viel prozent macht die miete aus": the rows that the question names, as a share of the whole column.
   std::optional<std::string> share_of_rows(std::size_t value) {
     if (!filter_.column || filter_.relation != 0) return std::nullopt;
+    // "wie viel prozent der aufgaben sind erledigt": of the rows themselves, counted, where no number column is named.
+    const Column& label = columns_[label_column()];
+    const Texts& asked = question_.words();
+    const auto names_rows = [&](std::size_t at) {
+      return at > 0 && is_one_of(asked[at - 1], {"der", "aller", "allen", "von", "den"}) &&
+             names_column(label, asked[at]);
+    };
+    bool of_rows = false;
+    for (std::size_t at = 0; at < asked.size(); ++at) of_rows = of_rows || names_rows(at);
+    if (!label.numeric && !named_column(columns_, question_, true) && of_rows) {
+      const std::size_t part = kept_rows().size(), whole = grid_.rows.size();
+      const std::string share = german_table_number(static_cast<double>(part) / static_cast<double>(whole) * 100, 0);
+      values_.push_back(share + " %");
+      return kQuestionTexts.fill_named("rows_share",
+                                       {{"part", part}, {"whole", whole}, {"filter", filter_text()}, {"value", share}});
+    }
     const double part = sum_of(values_in(value, kept_rows()));
     std::vector<const Texts*> all;
     for (const Texts& row : grid_.rows) all.push_back(&row);
@@ -2149,7 +2415,7 @@ class TableReader {
 
   /// "wie viel mehr punkte hat anna als ben", "um wie viel ist brot teurer als milch", "differenz zwischen anna und
   /// carla": the gap between the values of the two rows.
-  std::optional<std::string> difference_of_rows(std::size_t value) {
+  std::optional<Texts> difference_of_rows(std::size_t value) {
     const TableQuestionWords& words = question_words();
     const bool compares = question_.has_word("als") && (question_.has(words.how_much) || question_.has({"um wie"}));
     if (!compares && !question_.has(words.difference)) return std::nullopt;
@@ -2159,6 +2425,27 @@ class TableReader {
       seen.push_back(row);
       return false;
     });
+    // "wer hat die meisten und wie viele mehr als mia": the row of the extreme against the one named.
+    Texts sentences;
+    if (rows.size() == 1 && compares) {
+      std::optional<std::size_t> reference = reference_row_;
+      if (!reference)
+        for (const Operation operation : operations())
+          if (operation == Operation::Max || operation == Operation::Min) {
+            const Filter named = std::exchange(filter_, Filter{});
+            sentences.push_back(say(operation, value));
+            filter_ = named;
+            reference = extreme_row_;
+            break;
+          }
+      // "wer hat die meisten und wie viele mehr als berlin", where berlin has the most itself.
+      if (reference && *reference == rows[0]) {
+        sentences.push_back(kQuestionTexts.fill_named("named_is_extreme", {{"row", grid_.rows[rows[0]][0]}}));
+        values_.push_back("0");
+        return sentences;
+      }
+      if (reference) rows.insert(rows.begin(), *reference);
+    }
     if (rows.size() != 2) return std::nullopt;
     const Column& column = columns_[value];
     const double first = table_cell_number(grid_.rows[rows[0]][value]).value_or(0);
@@ -2167,18 +2454,110 @@ class TableReader {
     const double difference = std::abs(first - second);
     const std::string text = german_table_number(difference, column.decimals);
     values_.push_back(text);
-    return kQuestionTexts.fill_named("row_difference", {{"column", column.name},
-                                                        {"first", grid_.rows[rows[0]][0]},
-                                                        {"first_value", german_table_number(first, column.decimals)},
-                                                        {"second", grid_.rows[rows[1]][0]},
-                                                        {"second_value", german_table_number(second, column.decimals)},
-                                                        {"value", text}});
+    sentences.push_back(
+        kQuestionTexts.fill_named("row_difference", {{"column", column.name},
+                                                     {"first", grid_.rows[rows[0]][0]},
+                                                     {"first_value", german_table_number(first, column.decimals)},
+                                                     {"second", grid_.rows[rows[1]][0]},
+                                                     {"second_value", german_table_number(second, column.decimals)},
+                                                     {"value", text}}));
+    return sentences;
+  }
+
+  /// "durchschnittsnote pro klasse", "wie viel je kategorie", "welche klasse hat den besseren schnitt": the sum or
+  /// mean of the rows of each value of a text column, in the order the values first appear.
+  std::optional<Texts> per_group(std::size_t value) {
+    const TableQuestionWords& words = question_words();
+    const Texts& asked = question_.words();
+    std::optional<std::size_t> group;
+    bool which_group = false;
+    for (std::size_t at = 0; at + 1 < asked.size() && !group; ++at) {
+      const bool by = is_one_of(asked[at], words.shapes.group_by);
+      const bool which = is_one_of(asked[at], {"welche", "welcher", "welches", "welchen"});
+      // "wer ist insgesamt am meisten gelaufen" of several rows for each runner: the runners.
+      if (asked[at] == "wer" && !columns_[label_column()].numeric) {
+        group = label_column();
+        which_group = true;
+        continue;
+      }
+      if (!by && !which) continue;
+      std::size_t next = at + 1;
+      while (next + 1 < asked.size() && is_one_of(asked[next], words.articles)) ++next;
+      // "pro woche" groups by a column of week numbers as well.
+      for (const Column& column : columns_)
+        if ((!column.numeric || is_index_column(column, grid_)) && names_column(column, asked[next])) {
+          group = column.index;
+          which_group = which;
+        }
+    }
+    if (!group) return std::nullopt;
+    const std::vector<Operation> operations = this->operations();
+    const auto has = [&](Operation operation) { return std::ranges::find(operations, operation) != operations.end(); };
+    const bool mean = has(Operation::Mean);
+    // "welche klasse hat den besseren schnitt": one group is asked, by the extreme of its sums or means.
+    const std::optional<Operation> extreme = has(Operation::Max)   ? std::optional(Operation::Max)
+                                             : has(Operation::Min) ? std::optional(Operation::Min)
+                                                                   : std::nullopt;
+    if (which_group && !extreme) return std::nullopt;
+    // "in welcher kategorie hab ich am meisten ausgegeben", "welcher spieler hat die meisten tore": of amounts, the
+    // group's total; "welcher tag war am wärmsten" asks of single rows.
+    const bool of_totals = which_group && (question_.has(words.how_much) || question_.has(words.paid) ||
+                                           question_.has(words.shapes.total_superlatives));
+    if (!mean && !has(Operation::Sum) && !of_totals) return std::nullopt;
+    std::vector<std::pair<std::string, std::vector<double>>> groups;
+    for (const Texts* row : kept_rows()) {
+      const std::string& label = (*row)[*group];
+      auto found = std::ranges::find_if(groups, [&](const auto& one) { return one.first == label; });
+      if (found == groups.end()) found = groups.insert(groups.end(), {label, {}});
+      found->second.push_back(table_cell_number((*row)[value]).value_or(0));
+    }
+    // "welcher artikel": a column of one row each groups nothing.
+    if (groups.size() < 2 || groups.size() == kept_rows().size()) return std::nullopt;
+    const Column& column = columns_[value];
+    // "wie viele minuten pro tag im schnitt": of days, weeks or months, the mean of what each holds together.
+    if (mean && !extreme && begins_any(columns_[*group].folded, words.shapes.period_columns)) {
+      double total = 0;
+      for (const auto& one : groups) total += sum_of(one.second);
+      const std::string text = german_table_number(total / static_cast<double>(groups.size()), column.decimals);
+      values_.push_back(text);
+      return Texts{
+          kQuestionTexts.fill_named("mean_per_group", {{"column", column.name},
+                                                       {"group", columns_[*group].name},
+                                                       {"value", column.unit.empty() ? text : text + " " + column.unit},
+                                                       {"sum", german_table_number(total, column.decimals)},
+                                                       {"count", groups.size()}})};
+    }
+    Texts listed;
+    std::vector<double> results;
+    for (const auto& [label, values] : groups) {
+      const double result = mean ? sum_of(values) / static_cast<double>(values.size()) : sum_of(values);
+      results.push_back(result);
+      const std::string text = german_table_number(result, column.decimals);
+      if (!extreme) values_.push_back(text);
+      listed.push_back(fmt::format("{} {}", label, column.unit.empty() ? text : text + " " + column.unit));
+    }
+    Texts sentences = {kQuestionTexts.fill_named(mean ? "group_mean" : "group_sum", {{"column", column.name},
+                                                                                     {"group", columns_[*group].name},
+                                                                                     {"filter", filter_text()},
+                                                                                     {"list", join(listed, ", ")}})};
+    if (extreme) {
+      const auto at = static_cast<std::size_t>(
+          (*extreme == Operation::Max ? std::ranges::max_element(results) : std::ranges::min_element(results)) -
+          results.begin());
+      const std::string text = german_table_number(results[at], column.decimals);
+      values_.push_back(groups[at].first);
+      values_.push_back(text);
+      sentences.push_back(kQuestionTexts.fill_named(*extreme == Operation::Max ? "group_max" : "group_min",
+                                                    {{"label", groups[at].first}, {"value", text}}));
+    }
+    return sentences;
   }
 
   /// "unterschied zwischen höchstem und niedrigstem wert": the spread of the column.
   std::string spread(std::size_t value) {
     const Column& column = columns_[value];
     const std::vector<double> values = values_in(value, kept_rows());
+    if (values.empty()) return kQuestionTexts.fill_named("no_rows_left", {{"filter", filter_text()}});
     const double range = std::ranges::max(values) - std::ranges::min(values);
     const std::string text = german_table_number(range, column.decimals);
     values_.push_back(text);
@@ -2251,10 +2630,14 @@ class TableReader {
   Question question_;
   std::size_t value_ = 0;
   Filter filter_;
+  /// What rows must also pass: the month of "im märz für essen", the text of "die top 3 der offenen".
+  Filter also_;
   /// "über dem durchschnitt": the filter's bound is the column's mean, which is then not asked for.
   bool bound_is_mean_ = false;
   Texts values_;
   std::vector<double> used_numbers_;
+  /// The row of the extreme that this answer named, and the one that an earlier question of the message named.
+  std::optional<std::size_t> extreme_row_, reference_row_;
   TableQuestionAnswer answer_;
 };
 
@@ -2444,11 +2827,14 @@ std::optional<TableQuestionAnswer> answer_table_question(std::string_view messag
   } else {
     // Each question on its own, one answer after the other.
     Texts texts, finals;
+    std::optional<std::size_t> extreme_row;
     for (std::size_t at = 0; at < questions.size(); ++at) {
       Grid asked = whole;
       asked.question = questions[at];
       TableReader one(std::move(asked));
+      one.follow_row(extreme_row);
       TableQuestionAnswer part = one.answer();
+      extreme_row = one.extreme_row();
       if (at == 0) answer.reading = std::move(part.reading);
       use_numbers_of_value(answer.reading, message, one.numbers_used());
       texts.push_back(part.text_de);

@@ -80,6 +80,64 @@ constexpr QuestionCase kQuestions[] = {
     {"klasse;schüler\n5a;28\n5b;25\n6a;30\nwie viel prozent aller schüler sind in der 5b", "30,12 %"},
     {"lauf;zeit\nlauf 1;31\nlauf 2;29\nlauf 3;33\ndurchschnitt ohne lauf 3", "30"},
     {"name;5k zeiten\nanna;25\nben;22\ncarl;27\ndurchschnitt der 5k zeiten", "24,67"},
+    // A column of yes and no keeps the side that the question asks, and only where it asks one.
+    {"rechnung;betrag;bezahlt\nstrom;84,00;ja\nwasser;32,50;nein\ninternet;39,99;nein\nwie viel ist noch offen",
+     "72,49"},
+    {"rechnung;betrag;bezahlt\nstrom;84,00;ja\nwasser;32,50;nein\ninternet;39,99;nein\nwas kosten die rechnungen "
+     "zusammen",
+     "156,49"},
+    {"gast;zusage;personen\nmüller;ja;2\nschmidt;nein;3\nweber;ja;4\nwie viele personen kommen", "6"},
+    {"kunde,betrag,status\nmeier,250,bezahlt\nkrause,180,offen\nlang,90,offen\nwer hat noch nicht bezahlt",
+     "krause; lang"},
+    {"gast;zugesagt;personen\nhuber;ja;4\nstein;nein;3\noma;ja;1\nwer kommt alles", "huber; oma"},
+    // The top or bottom rows, counted in digits or words; of grades the best are the lowest.
+    {"produkt;verkauft\napfel;120\nbirne;45\nbanane;210\nkiwi;80\nwelche zwei haben sich am meisten verkauft",
+     "banane; apfel"},
+    {"produkt;verkauft\napfel;120\nbirne;45\nbanane;210\nkiwi;80\nwie viel haben die drei besten zusammen verkauft",
+     "410"},
+    {"name;note\nA;2\nB;1\nC;3\nD;4\ndie 2 besten", "B; A"},
+    {"rechnung;betrag;bezahlt\nstrom;84,00;ja\nwasser;32,50;nein\nhandy;15,00;nein\ngas;50,00;nein\ndie top 2 der "
+     "offenen",
+     "gas; wasser"},
+    // Means per group, and the group that is best by them.
+    {"klasse;schüler;note\n5a;tim;2\n5b;max;1\n5a;ela;3\n5b;ida;2\ndurchschnittsnote pro klasse", "2,5; 1,5"},
+    {"klasse;schüler;note\n5a;tim;2\n5b;max;1\n5a;ela;3\n5b;ida;2\nwelche klasse hat den besseren schnitt", "5b; 1,5"},
+    {"abteilung;name;tage\nit;a;3\nit;b;5\nhr;c;2\nhr;d;8\nsumme nach abteilung", "8; 10"},
+    {"datum;kategorie;betrag\n01.03.;essen;12,50\n02.03.;tanken;60,00\n05.03.;essen;8,20\n09.03.;essen;43,10\nin welcher "
+     "kategorie hab ich am meisten ausgegeben",
+     "essen; 63,80"},
+    {"woche;laeufer;km\n1;jan;12\n1;tim;8\n2;jan;15\n2;tim;10\nwer ist insgesamt am meisten gelaufen", "jan; 27"},
+    {"paket;gewicht kg;zugestellt\nA;2,5;ja\nB;1,2;nein\nC;4,0;nein\nD;0,8;ja\nwelche pakete sind zugestellt", "A; D"},
+    // Per day in the mean: what the days hold together, over the days.
+    {"tag;fach;minuten\nmo;mathe;30\nmo;englisch;20\ndi;mathe;45\nmi;englisch;40\nwie viele minuten pro tag im schnitt",
+     "45"},
+    {"woche;km\n1;12\n1;8\n2;15\n3;9\n3;14\nwieviel km pro woche im schnitt", "19,33"},
+    // A share of the rows counted, where the question counts the rows themselves.
+    {"aufgabe;stunden;status\nfenster;2;erledigt\nsteuer;5;offen\nkeller;3;erledigt\ngarten;4;offen\nauto;1;offen\nwie "
+     "viel prozent der aufgaben sind erledigt",
+     "40 %"},
+    // The spread, and the extreme with its gap to a row named in the same or the next question.
+    {"wochentag;schritte\nmo;8200\ndi;11350\nmi;6400\nwie viel liegt zwischen dem höchsten und dem niedrigsten wert",
+     "4.950"},
+    {"stadt;einwohner\nberlin;3755251\nhamburg;1892122\nköln;1084831\nwelche stadt hat die meisten einwohner und wie "
+     "viele mehr als hamburg",
+     "berlin; 3.755.251; 1.863.129"},
+    {"spieler;tore\nlena;14\nmia;9\nsara;21\nwer hat die wenigsten tore und um wie viel weniger als lena", "mia; 9; 5"},
+    {"spieler;tore\nlena;14\nmia;9\nsara;21\nwer hat die meisten tore und wie viele mehr als sara", "sara; 21; 0"},
+    // A named row's share, and a bound before the word it counts.
+    {"produkt;verkauft\napfel;120\nbirne;80\nwie viel prozent sind birnen", "40 %"},
+    {"name;punkte\nalex;34\nbea;41\ncem;28\ndora;45\nwie viele haben 40 punkte oder mehr", "2"},
+    // A month and a value of a text column together.
+    {"datum;kategorie;betrag\n01.02.;essen;12,50\n02.03.;tanken;60,00\n05.03.;essen;8,20\n09.03.;essen;23,10\nwas hab "
+     "ich im märz für essen ausgegeben",
+     "31,30"},
+    // Quantity times price: each row's, and the row whose total is the largest.
+    {"artikel;preis;menge\nmilch;1,19;3\nbrot;2,49;1\nkäse;3,99;2\nrechne für jede zeile preis mal menge",
+     "3,57; 2,49; 7,98"},
+    {"artikel;preis;menge\nmilch;1,19;3\nbrot;2,49;1\nkäse;3,99;2\nsortier nach preis mal menge absteigend",
+     "käse (7,98), milch (3,57), brot (2,49)"},
+    {"artikel;preis;menge\nmilch;1,19;3\nbrot;2,49;1\nkäse;3,99;2\nwelcher artikel kostet mich insgesamt am meisten",
+     "14,04; 7,98; käse"},
 };
 
 TEST(TableQuestion, AnswersFromThePastedTableInGermanNumbers) {
@@ -101,7 +159,9 @@ TEST(TableQuestion, SaysWhatItCouldNotDoAndLeavesAnUnusedNumberUnread) {
   // A measure that is not computed here, and a row that the table lacks, give no result that leaves them aside.
   for (const auto& [question, named] :
        {std::pair{"a;b\nx;1\ny;2\nsumme und standardabweichung", "„standardabweichung“"},
-        std::pair{"ware;preis\nbrot;2,50\nmilch;1,10\nsumme für käse", "„käse“"}}) {
+        std::pair{"ware;preis\nbrot;2,50\nmilch;1,10\nsumme für käse", "„käse“"},
+        std::pair{"laden;umsatz\nnord;12400\nsued;9800\nwie viel umsatz hatte der laden in mitte", "„mitte“"},
+        std::pair{"spieler;tore\nlena;14\nmia;9\nwie viele tore hat paula geschossen", "„paula“"}}) {
     const auto refused = answer_table_question(question);
     ASSERT_TRUE(refused) << question;
     EXPECT_FALSE(refused->answered) << question;
