@@ -30,6 +30,16 @@ struct VatWords {
 };
 BOOST_DESCRIBE_STRUCT(VatWords, (), (countries, reduced, reduced_rate, without, asked, contained, added, francs))
 
+/// How a value beside the price is asked.
+struct AskedWords {
+  /// "wie viel mehr", "um wieviel": the amount of a change is asked, not the price it leads to.
+  Texts change;
+  Texts questions;
+  /// "was kostet es dann", "endpreis": the price after a discount, asked beside what it saves.
+  Texts new_price;
+};
+BOOST_DESCRIBE_STRUCT(AskedWords, (), (change, questions, new_price))
+
 struct PriceWords {
   std::string comment;
   Texts percent_signs;
@@ -79,6 +89,7 @@ struct PriceWords {
   Texts tip_totals;
   Texts change_back;
   Texts handing_over;
+  AskedWords asked;
   std::string standard_vat;
   VatWords vat_words;
 };
@@ -88,7 +99,7 @@ BOOST_DESCRIBE_STRUCT(PriceWords, (),
                        each, pieces, per, questions, operators, duration_questions, time_nouns, totals, one_of_them,
                        agents, lasts, joining, leaving, earnings, outputs, change_verbs, auxiliaries, pack_price_before,
                        pack_sizes, pack_counts, pack_per, pieces_asked, cents_asked, trip_per, round_trip, tips,
-                       tip_totals, change_back, handing_over, standard_vat, vat_words))
+                       tip_totals, change_back, handing_over, asked, standard_vat, vat_words))
 
 const PriceWords& price_words() {
   static const PriceWords words = read_asset<PriceWords>("reading/price_words.json");
@@ -968,6 +979,113 @@ std::optional<PriceQuestion> changed_price(const PriceText& text) {
   });
   const bool asks_before = text.has(lexicon.before) && !old_price_given;
   const std::string divisor = changes.size() == 1 ? factors.substr(3) : "(" + factors.substr(3) + ")";
+  const auto is_question_word = [&](std::size_t at) {
+    return !text.words[at].number && is_word_of(text.words[at].folded, lexicon.asked.questions);
+  };
+  const auto names_percent = [&](std::size_t first, std::size_t last) {
+    for (std::size_t at = first; at <= last && at < text.words.size(); ++at)
+      if (begins_any(text.words[at].folded, lexicon.percent_signs)) return true;
+    return false;
+  };
+  // "wie viel euro mehr sind das", "um wieviel steigt sie", "wie viel zahl ich weniger": the change itself is asked,
+  // not the price it leads to; "wie viel prozent mehr" asks a rate, which is read elsewhere.
+  const std::optional<std::size_t> change_asked_at = [&]() -> std::optional<std::size_t> {
+    for (std::size_t at = 0; at + 1 < text.words.size(); ++at) {
+      if (text.words[at].folded == "um" && begins_any(text.words[at + 1].folded, {"wie", "wievel"}) &&
+          !names_percent(at + 1, at + 3))
+        return at;
+      if (text.words[at].number || !is_word_of(text.words[at].folded, lexicon.asked.change)) continue;
+      for (std::size_t back = 1; back <= 4 && back <= at && !text.words[at - back].number; ++back)
+        if (is_question_word(at - back) && text.words[at - back].folded != "um" && !names_percent(at - back, at))
+          return at;
+    }
+    return std::nullopt;
+  }();
+  // "wie viel spare ich und was kostet er dann", "ersparnis und endpreis": what comes off and what is paid.
+  const auto savings_at = std::ranges::find_if(
+      text.words, [&](const PriceWord& word) { return !word.number && begins_any(word.folded, lexicon.savings); });
+  const auto new_price_at =
+      savings_at == text.words.end()
+          ? text.words.end()
+          : std::find_if(savings_at + 1, text.words.end(), [&](const PriceWord& word) {
+              const std::size_t at = static_cast<std::size_t>(&word - text.words.data());
+              const bool price_follows = (at + 1 < text.words.size() && text.words[at + 1].number) ||
+                                         (at + 2 < text.words.size() && text.words[at + 2].number);
+              return !word.number && begins_any(word.folded, lexicon.asked.new_price) && !price_follows;
+            });
+  const bool asks_savings_and_price = changes.size() == 1 && *changes.front().first == '-' &&
+                                      new_price_at != text.words.end() && !asks_before && !names_net;
+  // "wie viel ist netto und wie hoch der steuerbetrag", "brutto und mwst bei 19 %", "die mwst und der nettobetrag":
+  // the other price and the tax, each asked, joined by "und".
+  struct VatPair {
+    std::size_t price_word;
+    std::size_t vat_word;
+    bool price_first;
+  };
+  const std::optional<VatPair> vat_pair = [&]() -> std::optional<VatPair> {
+    if (!has_vat_only || changes.size() != 1) return std::nullopt;
+    const auto skippable = [&](std::size_t at) {
+      return is_one_of(text.words[at].folded,
+                       {"wie", "hoch", "viel", "ist", "sind", "der", "die", "das", "den", "dem"});
+    };
+    const auto is_price_word = [&](std::size_t at) {
+      return !text.words[at].number &&
+             (begins_any(text.words[at].folded, lexicon.net) || begins_any(text.words[at].folded, {"brutto"}));
+    };
+    const auto is_vat_word = [&](std::size_t at) {
+      return !text.words[at].number && begins_any(text.words[at].folded, lexicon.vat) && !is_price_word(at);
+    };
+    for (std::size_t at = 1; at + 1 < text.words.size(); ++at) {
+      if (text.words[at].folded != "und") continue;
+      std::size_t right = at + 1;
+      while (right + 1 < text.words.size() && skippable(right)) ++right;
+      const std::size_t left = at - 1;
+      if (is_price_word(left) && is_vat_word(right)) return VatPair{left, right, true};
+      if (is_vat_word(left) && is_price_word(right)) return VatPair{right, left, false};
+    }
+    return std::nullopt;
+  }();
+  if (vat_pair) {
+    const bool net_asked_of_gross = begins_any(text.words[vat_pair->price_word].folded, lexicon.net);
+    const std::string& rate = changes.front().second;
+    AskedValue price{kPriceTexts.text(net_asked_of_gross ? "label_net" : "label_gross"),
+                     net_asked_of_gross ? fmt::format("{} / {}", *base, divisor) : *base + factors};
+    AskedValue tax{kPriceTexts.text("label_vat"), net_asked_of_gross ? fmt::format("{0} - {0} / {1}", *base, divisor)
+                                                                     : fmt::format("{} * {}", *base, rate)};
+    if (!vat_pair->price_first) std::swap(price, tax);
+    PriceQuestion found{.sum = price.sum, .label = price.label, .also = {tax}};
+    for (const Item* item : used) found.reading.use(item->span);
+    for (std::size_t at = std::min(vat_pair->price_word, vat_pair->vat_word);
+         at <= std::max(vat_pair->price_word, vat_pair->vat_word); ++at)
+      found.reading.use(text.words[at].span);
+    return found;
+  }
+  if (asks_savings_and_price) {
+    PriceQuestion found{.sum = fmt::format("{} * {}", *base, changes.front().second),
+                        .label = kPriceTexts.text("label_savings"),
+                        .also = {{kPriceTexts.text("label_new_price"), *base + factors}}};
+    for (const Item* item : used) found.reading.use(item->span);
+    found.reading.use(savings_at->span);
+    found.reading.use(new_price_at->span);
+    return found;
+  }
+  // "15 % teurer, das sind 3000 euro", "um 5 % gestiegen, das sind 42 euro mehr": the amount after the rate is the
+  // change itself, a share of the old price.
+  const bool change_given = [&] {
+    if (changes.size() != 1 || rates.size() != 1 || used.front()->role != Role::Money) return false;
+    const std::size_t at = used.front()->word;
+    return at >= 2 && rates.front()->word < at && text.words[at - 2].folded == "das" &&
+           is_one_of(text.words[at - 1].folded, {"sind", "ist", "macht", "waren", "war"});
+  }();
+  if (change_given && asks_before) {
+    PriceQuestion found = question(fmt::format("{} / {}", *base, changes.front().second), {});
+    for (const Item* item : used) found.reading.use(item->span);
+    const std::size_t at = used.front()->word;
+    found.reading.use(text.words[at - 2].span);
+    for (std::size_t ahead = at + 1; ahead <= at + 2 && ahead < text.words.size(); ++ahead)
+      if (is_word_of(text.words[ahead].folded, lexicon.asked.change)) found.reading.use(text.words[ahead].span);
+    return found;
+  }
   std::string sum;
   if (asks_vat && vat_on_net)
     sum = fmt::format("{} * {}", *base, changes.size() == 1 ? changes[0].second : "(" + factors.substr(3) + " - 1)");
@@ -975,12 +1093,13 @@ std::optional<PriceQuestion> changed_price(const PriceText& text) {
     sum = fmt::format("{0} - {0} / {1}", *base, divisor);
   else if (asks_net || asks_before)
     sum = fmt::format("{} / {}", *base, divisor);
-  else if (text.has(lexicon.savings) && changes.size() == 1)
+  else if ((text.has(lexicon.savings) || change_asked_at) && changes.size() == 1)
     sum = fmt::format("{} * {}", *base, changes[0].second);
   else
     sum = *base + factors;
   PriceQuestion found = question(std::move(sum), {});
   for (const Item* item : used) found.reading.use(item->span);
+  if (change_asked_at) found.reading.use(text.words[*change_asked_at].span);
   return found;
 }
 

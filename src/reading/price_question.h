@@ -8,14 +8,26 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "reading/reading.h"
 
 namespace oxel {
 
+/// A further value that the same message asks for: "wie viel spare ich und was kostet es dann" asks two.
+struct AskedValue {
+  /// What the value is, in German: "Ersparnis", "MwSt", "Teil zu 5".
+  std::string label;
+  /// In the verifier's notation, like the question's own sum.
+  std::string sum;
+};
+
 struct PriceQuestion {
   /// In the verifier's notation: "89.90 * (1 - 30 %)", "59.50 / (1 + 19 %)", "10000 * (1 + 3 %)^5".
   std::string sum;
+  /// Where the message asks more than one value: what `sum` is, and the others in the order they are asked.
+  std::string label;
+  std::vector<AskedValue> also;
   /// The question in the person's terms where the sum would hide it: "30 von 120" for a share in percent.
   std::string shown;
   /// Whether the result is an amount of money (to the cent), or else a rate in percent or a count.

@@ -56,6 +56,59 @@ TEST(PriceQuestion, ReadsEachKindOfPriceIntoOneSum) {
   }
 }
 
+TEST(PriceQuestion, TakesTheChangeItselfWhereItIsAskedOrGiven) {
+  const std::pair<const char*, const char*> cases[] = {
+      // The amount of a rise or a cut is asked, not the price it leads to.
+      {"ich kriege 4,2 % mehr gehalt, verdiene jetzt 3150 euro, wie viel euro mehr sind das", "3150 * 4.2 %"},
+      {"miete 780 euro wird um 3,5 prozent erhöht, um wieviel euro steigt sie", "780 * 3.5 %"},
+      {"das abo kostet 12,99 und wird um 15 % teurer, um wieviel euro", "12.99 * 15 %"},
+      // The new price where no change is asked.
+      {"das abo kostet 12,99 und wird um 15 % teurer, was kostet es dann", "12.99 * (1 + 15 %)"},
+      // The change given after the rate, and the old price asked.
+      {"15 % teurer, das sind 3000 euro, was hat das auto vorher gekostet", "3000 / 15 %"},
+      {"die miete ist um 5 % gestiegen, das sind 42 euro mehr. wie hoch war die alte miete", "42 / 5 %"},
+      {"die 84 euro sind schon 20 % weniger, was war der ursprüngliche preis", "84 / (1 - 20 %)"},
+  };
+  for (const auto& [message, sum] : cases) {
+    const auto question = price_question_in(message);
+    ASSERT_TRUE(question) << message;
+    EXPECT_EQ(question->sum, sum) << message;
+    EXPECT_TRUE(question->also.empty()) << message;
+    EXPECT_TRUE(unread_parts(message, question->reading).empty()) << message;
+  }
+}
+
+TEST(PriceQuestion, GivesEachValueThatIsAskedAtOnce) {
+  struct Case {
+    const char* message;
+    std::vector<std::pair<std::string, std::string>> asked;
+  };
+  const Case cases[] = {
+      {"mantel 180 euro, 25 % rabatt, wie viel spare ich und was kostet er dann",
+       {{"Ersparnis", "180 * 25 %"}, {"Neuer Preis", "180 * (1 - 25 %)"}}},
+      {"schuhe 120 euro reduziert um 35 %, ersparnis und endpreis?",
+       {{"Ersparnis", "120 * 35 %"}, {"Neuer Preis", "120 * (1 - 35 %)"}}},
+      {"rechnung 357 euro brutto mit 19 % mwst, wie viel ist netto und wie hoch der steuerbetrag",
+       {{"Netto", "357 / (1 + 19 %)"}, {"MwSt", "357 - 357 / (1 + 19 %)"}}},
+      {"netto 250 euro, wie viel brutto und mwst bei 19 %", {{"Brutto", "250 * (1 + 19 %)"}, {"MwSt", "250 * 19 %"}}},
+      {"brutto 59,50 bei 19 %, wie hoch ist die mwst und der nettobetrag",
+       {{"MwSt", "59.5 - 59.5 / (1 + 19 %)"}, {"Netto", "59.5 / (1 + 19 %)"}}},
+  };
+  for (const Case& c : cases) {
+    const auto question = price_question_in(c.message);
+    ASSERT_TRUE(question) << c.message;
+    std::vector<std::pair<std::string, std::string>> asked{{question->label, question->sum}};
+    for (const AskedValue& also : question->also) asked.emplace_back(also.label, also.sum);
+    EXPECT_EQ(asked, c.asked) << c.message;
+    EXPECT_TRUE(unread_parts(c.message, question->reading).empty()) << c.message;
+  }
+  // One value asked is one value given.
+  const auto saved = price_question_in("fernseher kostet 899 euro, 15 prozent rabatt, wie viel spar ich");
+  ASSERT_TRUE(saved);
+  EXPECT_EQ(saved->sum, "899 * 15 %");
+  EXPECT_TRUE(saved->also.empty());
+}
+
 TEST(PriceQuestion, WorksOutTheFuelOfATripOrAsksForTheConsumption) {
   const std::tuple<const char*, const char*, const char*> cases[] = {
       {"verbrauch 6,8 l/100km, 520 km, wie viel liter", "6.8 * 520 / 100", "l"},
