@@ -223,6 +223,12 @@ PriceText read_roles(std::string_view message) {
     for (const std::string& stem : lexicon.discounts)
       if (!word.number && stem.size() >= 6 && word.folded.size() > stem.size() && word.folded.ends_with(stem))
         word.folded = stem;
+  // "Preiserhöhung", "Mieterhöhung", "Preisaufschlag": a rise by its last part.
+  for (PriceWord& word : text.words)
+    for (const std::string& stem : lexicon.increases)
+      if (!word.number && stem.size() >= 6 && word.folded.size() > stem.size() + 2 &&
+          word.folded.find(stem, 3) != std::string::npos)
+        word.folded = stem;
   // "49,90 ohne MwSt" names the net price, as a word of its own.
   for (std::size_t index = 0; index + 1 < text.words.size(); ++index)
     if (is_one_of(text.words[index].folded, lexicon.vat_words.without) &&
@@ -990,9 +996,9 @@ std::optional<PriceQuestion> changed_price(const PriceText& text) {
   // "wie viel euro mehr sind das", "um wieviel steigt sie", "wie viel zahl ich weniger": the change itself is asked,
   // not the price it leads to; "wie viel prozent mehr" asks a rate, which is read elsewhere.
   const std::optional<std::size_t> change_asked_at = [&]() -> std::optional<std::size_t> {
-    for (std::size_t at = 0; at + 1 < text.words.size(); ++at) {
-      if (text.words[at].folded == "um" && begins_any(text.words[at + 1].folded, {"wie", "wievel"}) &&
-          !names_percent(at + 1, at + 3))
+    for (std::size_t at = 0; at < text.words.size(); ++at) {
+      if (text.words[at].folded == "um" && at + 1 < text.words.size() &&
+          begins_any(text.words[at + 1].folded, {"wie", "wievel"}) && !names_percent(at + 1, at + 3))
         return at;
       if (text.words[at].number || !is_word_of(text.words[at].folded, lexicon.asked.change)) continue;
       for (std::size_t back = 1; back <= 4 && back <= at && !text.words[at - back].number; ++back)
@@ -1506,7 +1512,10 @@ std::optional<PriceQuestion> price_question_in(std::string_view message) {
     return begins_any(word.folded, lexicon.money_signs) || begins_any(word.folded, lexicon.vat) ||
            begins_any(word.folded, lexicon.interest) || begins_any(word.folded, lexicon.discounts) ||
            begins_any(word.folded, lexicon.net) || begins_any(word.folded, lexicon.savings) || compares ||
-           begins_any(word.folded, {"brutto", "preis", "kost", "rechnung", "zahle", "bezahl", "gezahlt"});
+           begins_any(word.folded, {"brutto", "preis", "kost", "rechnung", "zahle", "bezahl", "gezahlt"}) ||
+           // "stundenlohn von 13,80", "die rente", "miete 780": amounts of money by what they are.
+           word.folded.ends_with("lohn") || word.folded.ends_with("gehalt") || word.folded.ends_with("miete") ||
+           word.folded == "rente";
   });
   std::optional<PriceQuestion> found = change_from_payment(text);
   if (!found) found = compound_interest(text);

@@ -62,6 +62,10 @@ TEST(PriceQuestion, TakesTheChangeItselfWhereItIsAskedOrGiven) {
       {"ich kriege 4,2 % mehr gehalt, verdiene jetzt 3150 euro, wie viel euro mehr sind das", "3150 * 4.2 %"},
       {"miete 780 euro wird um 3,5 prozent erhöht, um wieviel euro steigt sie", "780 * 3.5 %"},
       {"das abo kostet 12,99 und wird um 15 % teurer, um wieviel euro", "12.99 * 15 %"},
+      {"rente 1480 euro steigt um 4,57 prozent wieviel bekomm ich mehr", "1480 * 4.57 %"},
+      {"die miete von 920 euro sinkt um 5 prozent, wie viel zahl ich weniger", "920 * 5 %"},
+      {"mein stundenlohn von 13,80 steigt um 5 %, was krieg ich dann pro stunde", "13.8 * (1 + 5 %)"},
+      {"nach einer preiserhöhung um 8 % zahle ich 54 euro, was hab ich vorher bezahlt", "54 / (1 + 8 %)"},
       // The new price where no change is asked.
       {"das abo kostet 12,99 und wird um 15 % teurer, was kostet es dann", "12.99 * (1 + 15 %)"},
       // The change given after the rate, and the old price asked.
