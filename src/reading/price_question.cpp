@@ -40,6 +40,16 @@ struct AskedWords {
 };
 BOOST_DESCRIBE_STRUCT(AskedWords, (), (change, questions, new_price))
 
+/// A vessel, a store or a battery filled to a share: "zu drei vierteln voll", "zu 65 % belegt".
+struct FillWords {
+  Texts filled;
+  /// "wie viel passt noch rein", "was ist noch frei", "wie viel fehlt bis voll": the room left is asked.
+  Texts room_asked;
+  /// "wie viel ist drin": what it holds is asked.
+  Texts content_asked;
+};
+BOOST_DESCRIBE_STRUCT(FillWords, (), (filled, room_asked, content_asked))
+
 struct PriceWords {
   std::string comment;
   Texts percent_signs;
@@ -90,6 +100,7 @@ struct PriceWords {
   Texts change_back;
   Texts handing_over;
   AskedWords asked;
+  FillWords fill;
   std::string standard_vat;
   VatWords vat_words;
 };
@@ -99,7 +110,7 @@ BOOST_DESCRIBE_STRUCT(PriceWords, (),
                        each, pieces, per, questions, operators, duration_questions, time_nouns, totals, one_of_them,
                        agents, lasts, joining, leaving, earnings, outputs, change_verbs, auxiliaries, pack_price_before,
                        pack_sizes, pack_counts, pack_per, pieces_asked, cents_asked, trip_per, round_trip, tips,
-                       tip_totals, change_back, handing_over, asked, standard_vat, vat_words))
+                       tip_totals, change_back, handing_over, asked, fill, standard_vat, vat_words))
 
 const PriceWords& price_words() {
   static const PriceWords words = read_asset<PriceWords>("reading/price_words.json");
@@ -413,6 +424,47 @@ std::optional<PriceQuestion> share_gone(const PriceText& text) {
   return question(rates.empty() ? fmt::format("{} * ({})", money[0]->value, part->value)
                                 : fmt::format("{} * {} %", money[0]->value, part->value),
                   {money[0], part});
+}
+
+/// "der tank fasst 60 liter und ist zu drei vierteln voll, wie viel passt noch rein", "die platte hat 2 tb und ist zu
+/// 65 % belegt, wie viel ist frei": what a vessel holds at a share, or the room it has left.
+std::optional<PriceQuestion> filled_share(const PriceText& text) {
+  const PriceWords& lexicon = price_words();
+  std::vector<const Item*> wholes = text.of(Role::Money);
+  for (const Item* count : text.of(Role::Count)) wholes.push_back(count);
+  const auto rates = text.of(Role::Rate), shares = text.of(Role::Share);
+  if (text.items.size() != 2 || wholes.size() != 1 || rates.size() + shares.size() != 1) return std::nullopt;
+  const Item *whole = wholes.front(), *part = rates.empty() ? shares.front() : rates.front();
+  // "zu drei vierteln voll", "zu 2/3 gefüllt", "zu 30 % geladen".
+  std::size_t behind = part->word;
+  while (behind < text.words.size() && text.words[behind].span.begin < part->span.end) ++behind;
+  if (!rates.empty()) ++behind;
+  std::size_t filled_at = text.words.size();
+  for (std::size_t at = behind; at < text.words.size() && at <= behind + 1; ++at)
+    if (!text.words[at].number && is_word_of(text.words[at].folded, lexicon.fill.filled)) filled_at = at;
+  if (filled_at == text.words.size() || part->word == 0 || text.words[part->word - 1].folded != "zu")
+    return std::nullopt;
+  bool room = false, content = false;
+  for (std::size_t at = filled_at + 1; at < text.words.size(); ++at) {
+    room |= !text.words[at].number && is_word_of(text.words[at].folded, lexicon.fill.room_asked);
+    content |= !text.words[at].number && is_word_of(text.words[at].folded, lexicon.fill.content_asked);
+  }
+  if (room == content) return std::nullopt;
+  const std::string share = rates.empty() ? "(" + part->value + ")" : part->value + " %";
+  PriceQuestion found =
+      question(room ? fmt::format("{} * (1 - {})", whole->value, share) : fmt::format("{} * {}", whole->value, share),
+               {whole, part});
+  found.reading.use(text.words[filled_at].span);
+  found.is_money = false;
+  // In the unit of the whole: "15 l", "0,7 TB", "2800 mAh".
+  if (whole->word + 1 < text.words.size() && !text.words[whole->word + 1].number) {
+    const PriceWord& unit_word = text.words[whole->word + 1];
+    const std::string_view typed = unit_word.span.in(text.message);
+    const ChatUnit* unit = unit_spelled(folded_for_units(typed));
+    found.unit = unit ? unit->symbol : std::string(typed);
+    found.reading.use(unit_word.span);
+  }
+  return found;
 }
 
 std::optional<PriceQuestion> remainder(const PriceText& text) {
@@ -1497,6 +1549,8 @@ std::optional<PriceQuestion> items_at_price(const PriceText& text) {
 
 }  // namespace
 
+std::optional<PriceQuestion> filled_share_in(std::string_view message) { return filled_share(read_roles(message)); }
+
 std::optional<PriceQuestion> price_question_in(std::string_view message) {
   if (auto cost = periodic_amount_in(message)) return cost;
   if (auto cost = energy_cost(message)) return cost;
@@ -1523,6 +1577,7 @@ std::optional<PriceQuestion> price_question_in(std::string_view message) {
   if (!found) found = percent_question_in(message);
   if (!found) found = saving_target_in(message);
   if (!found && text.has(lexicon.interest_only)) found = yearly_interest(text);
+  if (!found) found = filled_share(text);
   if (!found) found = remainder(text);
   if (!found) found = share_gone(text);
   if (!found) found = rule_of_three(text);

@@ -53,6 +53,11 @@ std::optional<PriceQuestion> trip_question_in(std::string_view message);
 /// twelve months. Nothing unless every number takes part and only one way gives what is asked.
 std::optional<PriceQuestion> periodic_amount_in(std::string_view message);
 
+/// "der tank fasst 60 liter und ist zu drei vierteln voll, wie viel passt noch rein", "zu 30 % geladen, 4000 mah, wie
+/// viel fehlt bis voll": what a vessel, a store or a battery holds at a share, or the room it has left. Nothing unless
+/// the message names the whole, the share it is filled to and which of the two is asked.
+std::optional<PriceQuestion> filled_share_in(std::string_view message);
+
 /// Nothing when the message names no price, rate or share to work out.
 std::optional<PriceQuestion> price_question_in(std::string_view message);
 

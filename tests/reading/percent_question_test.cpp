@@ -23,6 +23,9 @@ TEST(PercentQuestion, ReadsTheWholeAndThePartFromTheWords) {
       {"45 von 50 paketen wurden pünktlich geliefert, wie viel prozent zu spät", 10, 1},
       {"18 leute haben bestanden, insgesamt haben 24 mitgeschrieben, wieviel prozent", 75, 1},
       {"im verein sind 120 mitglieder, 90 sind gekommen. wie viel prozent fehlen", 25, 1},
+      // Work done and what is still open of it.
+      {"ich hab 18 von 25 seiten geschrieben, wie viel prozent fehlen noch", 28, 1},
+      {"von 40 raten sind 30 abbezahlt, wie viel prozent sind noch offen", 25, 1},
       {"von 200 eiern waren 8 kaputt, wieviel prozent sind heil geblieben", 96, 1},
       {"unter 50 befragten haben 35 ein auto, wie viel prozent haben keins", 30, 1},
       {"das dorf hat 840 einwohner, davon sind 210 kinder. wie viel prozent sind erwachsene", 75, 1},

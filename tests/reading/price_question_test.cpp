@@ -113,6 +113,25 @@ TEST(PriceQuestion, GivesEachValueThatIsAskedAtOnce) {
   EXPECT_TRUE(saved->also.empty());
 }
 
+TEST(PriceQuestion, FillsAWholeToAShareAndGivesWhatIsInItOrTheRoomLeft) {
+  const std::tuple<const char*, const char*, const char*> cases[] = {
+      {"der tank fasst 60 liter und ist zu drei vierteln voll, wie viel passt noch rein", "60 * (1 - (3/4))", "l"},
+      {"der eimer fasst 12 liter, ist zu 2/3 gefüllt, wie viel liter sind drin", "12 * (2/3)", "l"},
+      {"der akku ist zu 30 % geladen und hat 4000 mah, wie viel mah fehlen bis voll", "4000 * (1 - 30 %)", "mah"},
+  };
+  for (const auto& [message, sum, unit] : cases) {
+    const auto question = filled_share_in(message);
+    ASSERT_TRUE(question) << message;
+    EXPECT_EQ(question->sum, sum) << message;
+    EXPECT_EQ(question->unit, unit) << message;
+    EXPECT_FALSE(question->is_money) << message;
+    EXPECT_TRUE(unread_parts(message, question->reading).empty()) << message;
+  }
+  // Neither the room nor the content asked, or no share it is filled to.
+  EXPECT_FALSE(filled_share_in("der tank fasst 60 liter und ist zu drei vierteln voll"));
+  EXPECT_FALSE(filled_share_in("der tank fasst 60 liter, 3/4 davon sind verbraucht, wie viel ist noch drin"));
+}
+
 TEST(PriceQuestion, WorksOutTheFuelOfATripOrAsksForTheConsumption) {
   const std::tuple<const char*, const char*, const char*> cases[] = {
       {"verbrauch 6,8 l/100km, 520 km, wie viel liter", "6.8 * 520 / 100", "l"},
