@@ -1075,6 +1075,10 @@ std::optional<MathChatAnswer> read_trimmed_message(MathDemoState& state, std::st
   // "zu 65 % voll, wie viel ist frei": a whole filled to a share, before a share of a group or a supply reads it.
   if (auto question = filled_share_in(message))
     return MathChatAnswer{work_out_price(state, *question), std::move(question->reading)};
+  // "12 euro netto die stunde, 40 stunden, abzüge 20 %, brutto": pay by hours and deductions, before a formula reads
+  // the hours as a time.
+  if (auto question = pay_after_deductions_in(message))
+    return MathChatAnswer{work_out_price(state, *question), std::move(question->reading)};
   if (auto story = story_problem_in(message))
     return MathChatAnswer{work_out_story(state, *story, message), std::move(story->reading)};
   if (const auto rounding = rounding_asked(message)) return rounded_answer(state, message, *rounding, now_epoch_sec);

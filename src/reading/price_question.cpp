@@ -50,6 +50,24 @@ struct FillWords {
 };
 BOOST_DESCRIBE_STRUCT(FillWords, (), (filled, room_asked, content_asked))
 
+/// Pay before and after what is taken off it: "abzüge 20 %", "davon gehen 22 % steuern weg".
+struct PayWords {
+  Texts deductions;
+  Texts hours;
+  /// "die stunde", "pro stunde": the pay is for each hour.
+  Texts per;
+  /// "was bleibt", "was hab ich raus": the pay after the deductions is asked.
+  Texts net_asked;
+};
+BOOST_DESCRIBE_STRUCT(PayWords, (), (deductions, hours, per, net_asked))
+
+/// A whole and the share of it that is taken or filled.
+struct SharedWholes {
+  FillWords fill;
+  PayWords pay;
+};
+BOOST_DESCRIBE_STRUCT(SharedWholes, (), (fill, pay))
+
 struct PriceWords {
   std::string comment;
   Texts percent_signs;
@@ -100,7 +118,7 @@ struct PriceWords {
   Texts change_back;
   Texts handing_over;
   AskedWords asked;
-  FillWords fill;
+  SharedWholes shared;
   std::string standard_vat;
   VatWords vat_words;
 };
@@ -110,7 +128,7 @@ BOOST_DESCRIBE_STRUCT(PriceWords, (),
                        each, pieces, per, questions, operators, duration_questions, time_nouns, totals, one_of_them,
                        agents, lasts, joining, leaving, earnings, outputs, change_verbs, auxiliaries, pack_price_before,
                        pack_sizes, pack_counts, pack_per, pieces_asked, cents_asked, trip_per, round_trip, tips,
-                       tip_totals, change_back, handing_over, asked, fill, standard_vat, vat_words))
+                       tip_totals, change_back, handing_over, asked, shared, standard_vat, vat_words))
 
 const PriceWords& price_words() {
   static const PriceWords words = read_asset<PriceWords>("reading/price_words.json");
@@ -441,13 +459,13 @@ std::optional<PriceQuestion> filled_share(const PriceText& text) {
   if (!rates.empty()) ++behind;
   std::size_t filled_at = text.words.size();
   for (std::size_t at = behind; at < text.words.size() && at <= behind + 1; ++at)
-    if (!text.words[at].number && is_word_of(text.words[at].folded, lexicon.fill.filled)) filled_at = at;
+    if (!text.words[at].number && is_word_of(text.words[at].folded, lexicon.shared.fill.filled)) filled_at = at;
   if (filled_at == text.words.size() || part->word == 0 || text.words[part->word - 1].folded != "zu")
     return std::nullopt;
   bool room = false, content = false;
   for (std::size_t at = filled_at + 1; at < text.words.size(); ++at) {
-    room |= !text.words[at].number && is_word_of(text.words[at].folded, lexicon.fill.room_asked);
-    content |= !text.words[at].number && is_word_of(text.words[at].folded, lexicon.fill.content_asked);
+    room |= !text.words[at].number && is_word_of(text.words[at].folded, lexicon.shared.fill.room_asked);
+    content |= !text.words[at].number && is_word_of(text.words[at].folded, lexicon.shared.fill.content_asked);
   }
   if (room == content) return std::nullopt;
   const std::string share = rates.empty() ? "(" + part->value + ")" : part->value + " %";
@@ -1550,6 +1568,66 @@ std::optional<PriceQuestion> items_at_price(const PriceText& text) {
 }  // namespace
 
 std::optional<PriceQuestion> filled_share_in(std::string_view message) { return filled_share(read_roles(message)); }
+
+std::optional<PriceQuestion> pay_after_deductions_in(std::string_view message) {
+  const PriceWords& lexicon = price_words();
+  const PriceText text = read_roles(message);
+  const auto rates = text.of(Role::Rate), money = text.of(Role::Money);
+  if (rates.size() != 1 || money.empty() || money.size() > 2 || text.items.size() != rates.size() + money.size())
+    return std::nullopt;
+  const Item* rate = rates.front();
+  // The rate is that of the deductions: "abzüge sind 20 %", "30 % abzüge", "22 % steuern weg".
+  const std::size_t from = rate->word >= 3 ? rate->word - 3 : 0;
+  bool deducted = false;
+  std::size_t deduction_at = 0;
+  for (std::size_t at = from; at <= rate->word + 3 && at < text.words.size(); ++at)
+    if (!text.words[at].number && begins_any(text.words[at].folded, lexicon.shared.pay.deductions)) {
+      deducted = true;
+      deduction_at = at;
+      break;
+    }
+  if (!deducted) return std::nullopt;
+  // "40 stunden" is the time worked; "12 euro die stunde" is the pay for each hour of it.
+  const auto is_hours = [&](const Item* item) {
+    const std::size_t behind = item->word + 1;
+    return behind < text.words.size() && begins_any(text.words[behind].folded, lexicon.shared.pay.hours);
+  };
+  const Item *pay = nullptr, *hours = nullptr;
+  for (const Item* item : money) (is_hours(item) ? hours : pay) = item;
+  if (!pay || (money.size() == 2 && !hours)) return std::nullopt;
+  if (hours) {
+    bool per_hour = false;
+    for (std::size_t at = pay->word + 1; at <= pay->word + 4 && at + 1 < text.words.size(); ++at)
+      per_hour |= is_one_of(text.words[at].folded, lexicon.shared.pay.per) &&
+                  begins_any(text.words[at + 1].folded, lexicon.shared.pay.hours);
+    for (std::size_t at = pay->word >= 3 ? pay->word - 3 : 0; at < pay->word; ++at)
+      per_hour |= begins_any(text.words[at].folded, {"stundenlohn", "stundensatz"});
+    if (!per_hour) return std::nullopt;
+  }
+  // The pay given is net or gross by the word beside it, else gross; the other one is asked.
+  const std::size_t last = std::max({pay->word, rate->word, hours ? hours->word : 0});
+  std::optional<bool> given_net;
+  for (std::size_t at = pay->word >= 2 ? pay->word - 2 : 0; at <= pay->word + 2 && at < text.words.size(); ++at) {
+    if (begins_any(text.words[at].folded, lexicon.net)) given_net = true;
+    if (begins_any(text.words[at].folded, {"brutto"})) given_net = false;
+  }
+  bool asks_net = false, asks_gross = false;
+  for (std::size_t at = last + 1; at < text.words.size(); ++at) {
+    asks_net |= begins_any(text.words[at].folded, lexicon.net) ||
+                is_word_of(text.words[at].folded, lexicon.shared.pay.net_asked);
+    asks_gross |= begins_any(text.words[at].folded, {"brutto"});
+  }
+  if (asks_net == asks_gross) return std::nullopt;
+  const bool from_net = given_net.value_or(false);
+  if (from_net == asks_net) return std::nullopt;
+  const std::string earned = hours ? fmt::format("{} * {}", pay->value, hours->value) : pay->value;
+  PriceQuestion found = question(from_net ? fmt::format("{} / (1 - {} %)", earned, rate->value)
+                                          : fmt::format("{} * (1 - {} %)", earned, rate->value),
+                                 {pay, rate});
+  if (hours) use_with_unit(found.reading, message, hours->span);
+  found.reading.use(text.words[deduction_at].span);
+  return found;
+}
 
 std::optional<PriceQuestion> price_question_in(std::string_view message) {
   if (auto cost = periodic_amount_in(message)) return cost;

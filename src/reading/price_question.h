@@ -58,6 +58,11 @@ std::optional<PriceQuestion> periodic_amount_in(std::string_view message);
 /// the message names the whole, the share it is filled to and which of the two is asked.
 std::optional<PriceQuestion> filled_share_in(std::string_view message);
 
+/// "12 euro netto die stunde, 40 stunden, abzüge 20 %, was ist das brutto", "ich will 2000 netto, abzüge 35 %, wie viel
+/// brutto": pay, for the hours worked where it is for each hour, from gross to net by the rate of the deductions, or
+/// back. Nothing unless the message names the deductions' rate and asks the other side of the pay it gives.
+std::optional<PriceQuestion> pay_after_deductions_in(std::string_view message);
+
 /// Nothing when the message names no price, rate or share to work out.
 std::optional<PriceQuestion> price_question_in(std::string_view message);
 

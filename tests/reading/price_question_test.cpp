@@ -132,6 +132,28 @@ TEST(PriceQuestion, FillsAWholeToAShareAndGivesWhatIsInItOrTheRoomLeft) {
   EXPECT_FALSE(filled_share_in("der tank fasst 60 liter, 3/4 davon sind verbraucht, wie viel ist noch drin"));
 }
 
+TEST(PriceQuestion, TakesPayFromGrossToNetOrBackByItsDeductions) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"ich krieg 12 euro netto die stunde und arbeite 40 stunden, abzüge sind 20 %, was ist das brutto",
+       "12 * 40 / (1 - 20 %)"},
+      {"stundenlohn 16 euro brutto, 160 stunden, 30 % abzüge, was bleibt netto", "16 * 160 * (1 - 30 %)"},
+      {"ich arbeite 25 stunden für 14 euro die stunde, davon gehen 22 % steuern weg, was hab ich raus",
+       "14 * 25 * (1 - 22 %)"},
+      {"ich will 2000 netto im monat, abzüge 35 %, wie viel brutto brauche ich", "2000 / (1 - 35 %)"},
+  };
+  for (const auto& [message, sum] : cases) {
+    const auto question = pay_after_deductions_in(message);
+    ASSERT_TRUE(question) << message;
+    EXPECT_EQ(question->sum, sum) << message;
+    EXPECT_TRUE(unread_parts(message, question->reading).empty()) << message;
+  }
+  // Nothing asked of the other side, a rate that is no deduction, hours without a pay for each.
+  for (const char* message : {"stundenlohn 16 euro brutto, 160 stunden, 30 % abzüge",
+                              "16 euro brutto die stunde, 160 stunden, 5 % mehr, was netto",
+                              "800 euro brutto für 40 stunden, 20 % abzug, was bleibt netto"})
+    EXPECT_FALSE(pay_after_deductions_in(message)) << message;
+}
+
 TEST(PriceQuestion, WorksOutTheFuelOfATripOrAsksForTheConsumption) {
   const std::tuple<const char*, const char*, const char*> cases[] = {
       {"verbrauch 6,8 l/100km, 520 km, wie viel liter", "6.8 * 520 / 100", "l"},
