@@ -37,8 +37,10 @@ struct AskedWords {
   Texts questions;
   /// "was kostet es dann", "endpreis": the price after a discount, asked beside what it saves.
   Texts new_price;
+  /// "was verdiene ich jetzt", "was kostet es dann": the price after a change.
+  Texts now;
 };
-BOOST_DESCRIBE_STRUCT(AskedWords, (), (change, questions, new_price))
+BOOST_DESCRIBE_STRUCT(AskedWords, (), (change, questions, new_price, now))
 
 /// A vessel, a store or a battery filled to a share: "zu drei vierteln voll", "zu 65 % belegt".
 struct FillWords {
@@ -1071,7 +1073,7 @@ std::optional<PriceQuestion> changed_price(const PriceText& text) {
           begins_any(text.words[at + 1].folded, {"wie", "wievel"}) && !names_percent(at + 1, at + 3))
         return at;
       if (text.words[at].number || !is_word_of(text.words[at].folded, lexicon.asked.change)) continue;
-      for (std::size_t back = 1; back <= 4 && back <= at && !text.words[at - back].number; ++back)
+      for (std::size_t back = 1; back <= 5 && back <= at && !text.words[at - back].number; ++back)
         if (is_question_word(at - back) && text.words[at - back].folded != "um" && !names_percent(at - back, at))
           return at;
     }
@@ -1153,10 +1155,18 @@ std::optional<PriceQuestion> changed_price(const PriceText& text) {
     return at >= 2 && rates.front()->word < at && text.words[at - 2].folded == "das" &&
            is_one_of(text.words[at - 1].folded, {"sind", "ist", "macht", "waren", "war"});
   }();
-  if (change_given && asks_before) {
-    PriceQuestion found = question(fmt::format("{} / {}", *base, changes.front().second), {});
-    for (const Item* item : used) found.reading.use(item->span);
+  if (change_given) {
+    // "was war es vorher", "was verdiene ich jetzt", or both where the question names neither.
     const std::size_t at = used.front()->word;
+    const bool asks_now = text.near_word(at + 1, text.words.size(), lexicon.asked.now);
+    const std::string before = fmt::format("{} / {}", *base, changes.front().second);
+    const std::string now = fmt::format("{0} / {1} {2} {0}", *base, changes.front().second, changes.front().first);
+    PriceQuestion found = question(asks_now && !asks_before ? now : before, {});
+    if (asks_now == asks_before) {
+      found.label = kPriceTexts.text("label_before");
+      found.also.push_back({kPriceTexts.text("label_now"), now});
+    }
+    for (const Item* item : used) found.reading.use(item->span);
     found.reading.use(text.words[at - 2].span);
     for (std::size_t ahead = at + 1; ahead <= at + 2 && ahead < text.words.size(); ++ahead)
       if (is_word_of(text.words[ahead].folded, lexicon.asked.change)) found.reading.use(text.words[ahead].span);

@@ -71,6 +71,9 @@ TEST(PriceQuestion, TakesTheChangeItselfWhereItIsAskedOrGiven) {
       // The change given after the rate, and the old price asked.
       {"15 % teurer, das sind 3000 euro, was hat das auto vorher gekostet", "3000 / 15 %"},
       {"die miete ist um 5 % gestiegen, das sind 42 euro mehr. wie hoch war die alte miete", "42 / 5 %"},
+      {"ich bekomme 3 % mehr, das sind 90 euro, was verdiene ich jetzt", "90 / 3 % + 90"},
+      {"20 % billiger, das sind 30 euro weniger, was kostet es jetzt", "30 / 20 % - 30"},
+      {"gehalt 3000, 5 % mehr, wie viel hab ich dann mehr im monat", "3000 * 5 %"},
       {"die 84 euro sind schon 20 % weniger, was war der ursprüngliche preis", "84 / (1 - 20 %)"},
   };
   for (const auto& [message, sum] : cases) {
@@ -106,6 +109,12 @@ TEST(PriceQuestion, GivesEachValueThatIsAskedAtOnce) {
     EXPECT_EQ(asked, c.asked) << c.message;
     EXPECT_TRUE(unread_parts(c.message, question->reading).empty()) << c.message;
   }
+  // A change given and neither price asked: the one before and the one after.
+  const auto both = price_question_in("15 % teurer, das sind 3000 euro");
+  ASSERT_TRUE(both);
+  EXPECT_EQ(both->sum, "3000 / 15 %");
+  ASSERT_EQ(both->also.size(), 1u);
+  EXPECT_EQ(both->also.front().sum, "3000 / 15 % + 3000");
   // One value asked is one value given.
   const auto saved = price_question_in("fernseher kostet 899 euro, 15 prozent rabatt, wie viel spar ich");
   ASSERT_TRUE(saved);
