@@ -32,6 +32,35 @@ TEST(RatioSplit, GivesEachPartOfTheWhole) {
   }
 }
 
+TEST(RatioSplit, SharesAWholeWhereOneGetsAMultipleOfTheOther) {
+  struct Case {
+    const char* message;
+    std::vector<std::pair<std::string, std::string>> shares;
+  };
+  const Case cases[] = {
+      {"anna und ben teilen 120 euro, anna kriegt doppelt so viel wie ben, wie viel kriegt jeder",
+       {{"Anna", "120 * 2 / (2 + 1)"}, {"Ben", "120 / (2 + 1)"}}},
+      {"lisa bekommt dreimal so viel wie tom, zusammen 200 euro",
+       {{"Lisa", "200 * 3 / (3 + 1)"}, {"Tom", "200 / (3 + 1)"}}},
+      {"die rechnung von 84 euro teilen, ich zahle halb so viel wie du",
+       {{"Ich", "84 * 0.5 / (0.5 + 1)"}, {"Du", "84 / (0.5 + 1)"}}},
+      {"wir sind zu dritt und zahlen 96 euro, einer zahlt doppelt so viel wie die anderen, wie viel zahlt jeder",
+       {{"Einer", "96 * 2 / (2 + 2)"}, {"Jeder der anderen", "96 / (2 + 2)"}}},
+  };
+  for (const Case& c : cases) {
+    const auto question = ratio_split_in(c.message);
+    ASSERT_TRUE(question) << c.message;
+    std::vector<std::pair<std::string, std::string>> shares{{question->label, question->sum}};
+    for (const AskedValue& also : question->also) shares.emplace_back(also.label, also.sum);
+    EXPECT_EQ(shares, c.shares) << c.message;
+    EXPECT_TRUE(unread_parts(c.message, question->reading).empty()) << c.message;
+  }
+  // A part is given, not the whole: the story readers answer it.
+  EXPECT_FALSE(ratio_split_in("ich habe doppelt so viel wie du, du hast 20 euro, wie viel hab ich"));
+  // Against the others, but how many share is not said.
+  EXPECT_FALSE(ratio_split_in("wir zahlen 96 euro zusammen, einer zahlt doppelt so viel wie die anderen"));
+}
+
 TEST(RatioSplit, AsksForWhatIsMissingAndLeavesOtherRatiosAlone) {
   for (const char* message :
        {"900 euro im verhältnis aufteilen", "im verhältnis 2 zu 3 aufteilen, wie viel kriegt jeder",
