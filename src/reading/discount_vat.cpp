@@ -209,14 +209,15 @@ std::optional<PriceQuestion> discount_with_vat_in(std::string_view message) {
   for (std::size_t index = 0; index < tokens.size(); ++index)
     if (tokens[index].number && !taken[index]) left.push_back(index);
   std::optional<std::size_t> price, count;
+  std::vector<TextSpan> each_words;
   if (left.size() == 2 && is_count(left[0]) != is_count(left[1])) {
     count = is_count(left[0]) ? left[0] : left[1];
     price = is_count(left[0]) ? left[1] : left[0];
     // The price is one of each piece: "je 24,90", "a 3,20", "45,50 pro stück", "preis pro stück 7,50".
-    bool each = false;
     for (std::size_t at = *price >= 3 ? *price - 3 : 0; at <= *price + 3 && at < tokens.size(); ++at)
-      each |= at != *count + 1 && (is_word(tokens[at], words.each_words) || is_word(tokens[at], words.piece_words));
-    if (!each || tokens[*price].is_rate) return std::nullopt;
+      if (at != *count + 1 && (is_word(tokens[at], words.each_words) || is_word(tokens[at], words.piece_words)))
+        each_words.push_back(tokens[at].span);
+    if (each_words.empty() || tokens[*price].is_rate) return std::nullopt;
   } else if (left.size() == 1 && !tokens[left[0]].is_rate) {
     price = left[0];
   } else if (!left.empty()) {
@@ -265,6 +266,7 @@ std::optional<PriceQuestion> discount_with_vat_in(std::string_view message) {
     question.reading.use(tokens[*count].span);
     if (*count + 1 < tokens.size() && is_word(tokens[*count + 1], words.piece_words))
       question.reading.use(tokens[*count + 1].span);
+    for (const TextSpan& span : each_words) question.reading.use(span);
   }
   Base now = given;
   for (const Step& step : steps) {

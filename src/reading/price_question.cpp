@@ -465,9 +465,14 @@ std::optional<PriceQuestion> filled_share(const PriceText& text) {
   if (filled_at == text.words.size() || part->word == 0 || text.words[part->word - 1].folded != "zu")
     return std::nullopt;
   bool room = false, content = false;
+  std::vector<TextSpan> asked;
   for (std::size_t at = filled_at + 1; at < text.words.size(); ++at) {
-    room |= !text.words[at].number && is_word_of(text.words[at].folded, lexicon.shared.fill.room_asked);
-    content |= !text.words[at].number && is_word_of(text.words[at].folded, lexicon.shared.fill.content_asked);
+    const bool names_room = !text.words[at].number && is_word_of(text.words[at].folded, lexicon.shared.fill.room_asked);
+    const bool names_content =
+        !text.words[at].number && is_word_of(text.words[at].folded, lexicon.shared.fill.content_asked);
+    if (names_room || names_content) asked.push_back(text.words[at].span);
+    room |= names_room;
+    content |= names_content;
   }
   if (room == content) return std::nullopt;
   const std::string share = rates.empty() ? "(" + part->value + ")" : part->value + " %";
@@ -475,6 +480,7 @@ std::optional<PriceQuestion> filled_share(const PriceText& text) {
       question(room ? fmt::format("{} * (1 - {})", whole->value, share) : fmt::format("{} * {}", whole->value, share),
                {whole, part});
   found.reading.use(text.words[filled_at].span);
+  for (const TextSpan& span : asked) found.reading.use(span);
   found.is_money = false;
   // In the unit of the whole: "15 l", "0,7 TB", "2800 mAh".
   if (whole->word + 1 < text.words.size() && !text.words[whole->word + 1].number) {
@@ -1604,12 +1610,16 @@ std::optional<PriceQuestion> pay_after_deductions_in(std::string_view message) {
   };
   const Item *pay = nullptr, *hours = nullptr;
   for (const Item* item : money) (is_hours(item) ? hours : pay) = item;
+  std::optional<TextSpan> per_hour_span;
   if (!pay || (money.size() == 2 && !hours)) return std::nullopt;
   if (hours) {
     bool per_hour = false;
     for (std::size_t at = pay->word + 1; at <= pay->word + 4 && at + 1 < text.words.size(); ++at)
-      per_hour |= is_one_of(text.words[at].folded, lexicon.shared.pay.per) &&
-                  begins_any(text.words[at + 1].folded, lexicon.shared.pay.hours);
+      if (is_one_of(text.words[at].folded, lexicon.shared.pay.per) &&
+          begins_any(text.words[at + 1].folded, lexicon.shared.pay.hours)) {
+        per_hour = true;
+        per_hour_span = TextSpan{text.words[at].span.begin, text.words[at + 1].span.end};
+      }
     for (std::size_t at = pay->word >= 3 ? pay->word - 3 : 0; at < pay->word; ++at)
       per_hour |= begins_any(text.words[at].folded, {"stundenlohn", "stundensatz"});
     if (!per_hour) return std::nullopt;
@@ -1635,6 +1645,7 @@ std::optional<PriceQuestion> pay_after_deductions_in(std::string_view message) {
                                           : fmt::format("{} * (1 - {} %)", earned, rate->value),
                                  {pay, rate});
   if (hours) use_with_unit(found.reading, message, hours->span);
+  if (per_hour_span) found.reading.use(*per_hour_span);
   found.reading.use(text.words[deduction_at].span);
   return found;
 }

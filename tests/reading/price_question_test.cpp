@@ -85,6 +85,25 @@ TEST(PriceQuestion, TakesTheChangeItselfWhereItIsAskedOrGiven) {
   }
 }
 
+// The words that decide what is asked are marked as read, so that no turn takes them for words left aside.
+TEST(PriceQuestion, MarksTheWordsThatDecideWhatIsAsked) {
+  using Reader = std::optional<PriceQuestion> (*)(std::string_view);
+  const std::tuple<const char*, const char*, Reader> cases[] = {
+      {"rente 1480 euro steigt um 4,57 prozent wieviel bekomm ich mehr", "mehr", price_question_in},
+      {"die miete von 920 euro sinkt um 5 prozent, wie viel zahl ich weniger", "weniger", price_question_in},
+      {"der tank fasst 60 liter und ist zu drei vierteln voll, wie viel passt noch rein", "passt", filled_share_in},
+      {"ich will 2000 netto im monat, abzüge 35 %, wie viel brutto brauche ich", "abzüge", pay_after_deductions_in},
+      {"ich krieg 12 euro netto die stunde und arbeite 40 stunden, abzüge sind 20 %, was ist das brutto", "die stunde",
+       pay_after_deductions_in},
+  };
+  for (const auto& [message, word, reader] : cases) {
+    const auto question = reader(message);
+    ASSERT_TRUE(question) << message;
+    const std::size_t at = std::string_view(message).rfind(word);
+    EXPECT_TRUE(question->reading.has_used({at, at + std::string_view(word).size()})) << message;
+  }
+}
+
 TEST(PriceQuestion, GivesEachValueThatIsAskedAtOnce) {
   struct Case {
     const char* message;
