@@ -1088,15 +1088,19 @@ std::optional<PriceQuestion> changed_price(const PriceText& text) {
   // "wie viel spare ich und was kostet er dann", "ersparnis und endpreis": what comes off and what is paid.
   const auto savings_at = std::ranges::find_if(
       text.words, [&](const PriceWord& word) { return !word.number && begins_any(word.folded, lexicon.savings); });
+  // Asked after the saving ("und was kostet es dann"), or before it with its question ("was kostet die jetzt und
+  // wie viel spare ich"); a price word with a number behind names the price given.
   const auto new_price_at =
-      savings_at == text.words.end()
-          ? text.words.end()
-          : std::find_if(savings_at + 1, text.words.end(), [&](const PriceWord& word) {
-              const std::size_t at = static_cast<std::size_t>(&word - text.words.data());
-              const bool price_follows = (at + 1 < text.words.size() && text.words[at + 1].number) ||
-                                         (at + 2 < text.words.size() && text.words[at + 2].number);
-              return !word.number && begins_any(word.folded, lexicon.asked.new_price) && !price_follows;
-            });
+      savings_at == text.words.end() ? text.words.end() : std::ranges::find_if(text.words, [&](const PriceWord& word) {
+        const std::size_t at = static_cast<std::size_t>(&word - text.words.data());
+        const std::size_t savings = static_cast<std::size_t>(savings_at - text.words.begin());
+        const bool price_follows = (at + 1 < text.words.size() && text.words[at + 1].number) ||
+                                   (at + 2 < text.words.size() && text.words[at + 2].number);
+        const bool asked_before =
+            at < savings && at > 0 && (is_question_word(at - 1) || (at > 1 && is_question_word(at - 2)));
+        return !word.number && begins_any(word.folded, lexicon.asked.new_price) && !price_follows &&
+               (at > savings || asked_before);
+      });
   const bool asks_savings_and_price = changes.size() == 1 && *changes.front().first == '-' &&
                                       new_price_at != text.words.end() && !asks_before && !names_net;
   // "wie viel ist netto und wie hoch der steuerbetrag", "brutto und mwst bei 19 %", "die mwst und der nettobetrag":

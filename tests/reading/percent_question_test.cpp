@@ -26,6 +26,7 @@ TEST(PercentQuestion, ReadsTheWholeAndThePartFromTheWords) {
       // Work done and what is still open of it.
       {"ich hab 18 von 25 seiten geschrieben, wie viel prozent fehlen noch", 28, 1},
       {"von 40 raten sind 30 abbezahlt, wie viel prozent sind noch offen", 25, 1},
+      {"der speicher hat 64 gb, 48 gb sind belegt, wie viel prozent sind frei", 25, 1},
       {"von 200 eiern waren 8 kaputt, wieviel prozent sind heil geblieben", 96, 1},
       {"unter 50 befragten haben 35 ein auto, wie viel prozent haben keins", 30, 1},
       {"das dorf hat 840 einwohner, davon sind 210 kinder. wie viel prozent sind erwachsene", 75, 1},

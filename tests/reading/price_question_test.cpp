@@ -112,6 +112,8 @@ TEST(PriceQuestion, GivesEachValueThatIsAskedAtOnce) {
   const Case cases[] = {
       {"mantel 180 euro, 25 % rabatt, wie viel spare ich und was kostet er dann",
        {{"Ersparnis", "180 * 25 %"}, {"Neuer Preis", "180 * (1 - 25 %)"}}},
+      {"kaffeemaschine 249, jetzt 20 % billiger, was kostet die jetzt und wie viel spare ich",
+       {{"Ersparnis", "249 * 20 %"}, {"Neuer Preis", "249 * (1 - 20 %)"}}},
       {"schuhe 120 euro reduziert um 35 %, ersparnis und endpreis?",
        {{"Ersparnis", "120 * 35 %"}, {"Neuer Preis", "120 * (1 - 35 %)"}}},
       {"rechnung 357 euro brutto mit 19 % mwst, wie viel ist netto und wie hoch der steuerbetrag",
