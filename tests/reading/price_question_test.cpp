@@ -66,6 +66,7 @@ TEST(PriceQuestion, TakesTheChangeItselfWhereItIsAskedOrGiven) {
       {"die miete von 920 euro sinkt um 5 prozent, wie viel zahl ich weniger", "920 * 5 %"},
       {"mein stundenlohn von 13,80 steigt um 5 %, was krieg ich dann pro stunde", "13.8 * (1 + 5 %)"},
       {"nach einer preiserhöhung um 8 % zahle ich 54 euro, was hab ich vorher bezahlt", "54 / (1 + 8 %)"},
+      {"meine miete 1150 euro wird um 2,5 % angehoben, wie viel muss ich mehr zahlen", "1150 * 2.5 %"},
       // The new price where no change is asked.
       {"das abo kostet 12,99 und wird um 15 % teurer, was kostet es dann", "12.99 * (1 + 15 %)"},
       // The change given after the rate, and the old price asked.
