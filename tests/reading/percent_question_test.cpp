@@ -68,6 +68,7 @@ TEST(PercentQuestion, ReadsTheWholeAndThePartFromTheWords) {
       // Shares in words, one after another or all of the whole.
       {"jeder dritte von 96 gästen isst vegetarisch, wie viele sind das", 32, 1},
       {"ich hab 600 euro, die hälfte geht weg, dann noch ein drittel vom rest, wie viel bleibt", 200, 1},
+      {"ein drittel vom lohn geht für miete weg, dann ein viertel vom rest für essen, lohn 2400, was bleibt", 1200, 1},
       {"erbe 60000, ein drittel an die kirche, ein viertel an den neffen, was bleibt", 25000, 1},
       {"ein zehntel und ein fünftel gehen weg von 500, was bleibt", 350, 1},
       {"lohn 3000, 20 % steuern, von dem rest 10 % miete, wie viel bleibt", 2160, 1},
