@@ -37,6 +37,7 @@
 #include "reading/percent_of_group.h"
 #include "reading/percent_question.h"
 #include "reading/price_question.h"
+#include "reading/ratio_split.h"
 #include "reading/recipe_scaling.h"
 #include "reading/rounding.h"
 #include "reading/shopping.h"
@@ -208,7 +209,43 @@ MathReport with_cents(MathDemoState& state, MathReport report, std::string_view 
 }
 
 /// A price, a rate or a share, read into one sum: to the cent where it is money, with "%" where it is a rate.
+MathReport unread(MathDemoState& state, std::string action, std::string_view input, std::string diagnosis);
+
+/// "`180 * 25 % = 45` – also **45 €**": one value of several asked, worked exactly; nothing where it has no value.
+std::optional<std::string> asked_value_line(const std::string& sum, const PriceQuestion& question) {
+  const auto value = exact_value_of(sum);
+  if (!value) return std::nullopt;
+  const std::string amount = german_amount(*value);
+  const bool is_rounded = amount.starts_with("≈ ");
+  const std::string shown = replace_all(sum, ".", ",");
+  const std::string unit = question.is_percent ? " %" : question.unit.empty() ? "" : " " + question.unit;
+  std::string line = kMathVerifierTexts.fill(
+      "asked_sum", shown, is_rounded ? "≈" : "=",
+      (is_rounded ? amount.substr(std::string_view("≈ ").size()) : amount) + (question.is_money ? "" : unit));
+  if (!question.is_money) return line;
+  const auto cents = rounded_to(*value, 2);
+  if (!cents) return std::nullopt;
+  return kMathVerifierTexts.fill(*cents == *value ? "in_euros" : "in_cents", line, cents_text(*value));
+}
+
+/// Several values asked at once, each on a line with its name: "Ersparnis: … · Neuer Preis: …".
+MathReport work_out_asked_values(MathDemoState& state, const PriceQuestion& question) {
+  MathReport report = work_out_sum(state, question.sum, false);
+  if (!report.is_valid_and_consistent) return report;
+  Texts lines;
+  const auto first = asked_value_line(question.sum, question);
+  if (!first) return report;
+  lines.push_back(kMathVerifierTexts.fill("asked_value", question.label, *first));
+  for (const AskedValue& asked : question.also) {
+    const auto line = asked_value_line(asked.sum, question);
+    if (!line) return unread(state, "read_message", question.sum, kMathVerifierTexts.text("asked_value_missing"));
+    lines.push_back(kMathVerifierTexts.fill("asked_value", asked.label, *line));
+  }
+  return reworded(state, std::move(report), join(lines, "\n"));
+}
+
 MathReport work_out_price(MathDemoState& state, const PriceQuestion& question) {
+  if (!question.also.empty()) return work_out_asked_values(state, question);
   MathReport report = work_out_sum(state, question.sum, false);
   if (question.is_money) return with_cents(state, std::move(report), true);
   const auto value = exact_value_of(report.input_expression);
@@ -1028,6 +1065,19 @@ std::optional<MathChatAnswer> read_trimmed_message(MathDemoState& state, std::st
   // takes its numbers for a sum or a share.
   // "15 % angezahlt, das sind 3600 €": a part and its rate, before a story reads the rate as a change of the price.
   if (auto question = whole_from_part_in(message))
+    return MathChatAnswer{work_out_price(state, *question), std::move(question->reading)};
+  // "900 euro im verhältnis 5 zu 3 aufteilen": each part of the whole, before its numbers are taken for a sum.
+  if (auto question = ratio_split_in(message)) {
+    if (!question->missing.empty())
+      return MathChatAnswer{unread(state, "read_message", message, question->missing), std::move(question->reading)};
+    return MathChatAnswer{work_out_price(state, *question), std::move(question->reading)};
+  }
+  // "zu 65 % voll, wie viel ist frei": a whole filled to a share, before a share of a group or a supply reads it.
+  if (auto question = filled_share_in(message))
+    return MathChatAnswer{work_out_price(state, *question), std::move(question->reading)};
+  // "12 euro netto die stunde, 40 stunden, abzüge 20 %, brutto": pay by hours and deductions, before a formula reads
+  // the hours as a time.
+  if (auto question = pay_after_deductions_in(message))
     return MathChatAnswer{work_out_price(state, *question), std::move(question->reading)};
   if (auto story = story_problem_in(message))
     return MathChatAnswer{work_out_story(state, *story, message), std::move(story->reading)};

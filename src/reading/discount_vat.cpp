@@ -24,11 +24,15 @@ struct DiscountVatWords {
   Texts paid_words;
   Texts question_words;
   Texts other_questions;
+  Texts piece_words;
+  Texts count_before;
+  Texts each_words;
   std::string standard_vat;
 };
 BOOST_DESCRIBE_STRUCT(DiscountVatWords, (),
                       (comment, discount_nouns, discount_operators, vat_words, vat_added, vat_removed, net_words,
-                       gross_words, paid_words, question_words, other_questions, standard_vat))
+                       gross_words, paid_words, question_words, other_questions, piece_words, count_before, each_words,
+                       standard_vat))
 
 const DiscountVatWords& lexicon() {
   static const DiscountVatWords words = read_asset<DiscountVatWords>("reading/discount_vat_words.json");
@@ -141,7 +145,11 @@ std::optional<PriceQuestion> discount_with_vat_in(std::string_view message) {
                               [&](const Token& next) { return is_word(next, words.vat_words); });
       if (is_tax) return std::nullopt;
       if (number && !taken[*number]) take_step({.kind = Step::Kind::Discount, .at = index, .number = number});
-    } else if (is_word(token, words.discount_nouns)) {
+    } else if (is_word(token, words.discount_nouns) ||
+               // "Mengenrabatt", "Treuenachlass": a compound is a discount by its last part.
+               std::ranges::any_of(words.discount_nouns, [&](const std::string& stem) {
+                 return stem.size() >= 6 && token.folded.size() > stem.size() && token.folded.ends_with(stem);
+               })) {
       const auto number = number_beside(tokens, index, false);
       if (number && !taken[*number]) {
         Step step{.kind = Step::Kind::Discount, .at = *number, .number = number};
@@ -182,12 +190,38 @@ std::optional<PriceQuestion> discount_with_vat_in(std::string_view message) {
       take_step({.kind = Step::Kind::AddVat, .at = index + 1, .number = index + 1});
   }
   std::ranges::sort(steps, {}, &Step::at);
-  // One price; every other number is a step.
-  std::optional<std::size_t> price;
-  for (std::size_t index = 0; index < tokens.size(); ++index) {
-    if (!tokens[index].number || taken[index]) continue;
-    if (price || tokens[index].is_rate) return std::nullopt;
-    price = index;
+  // "4 stück", "menge 24", "wir nehmen 6", "8 lampen zu je 15 euro": a count of pieces at the price each.
+  const auto is_count = [&](std::size_t at) {
+    const NumberPart& number = *tokens[at].number;
+    if (tokens[at].is_rate || number.value <= 0 || number.value != static_cast<double>(static_cast<long>(number.value)))
+      return false;
+    if (at + 1 < tokens.size() && is_word(tokens[at + 1], words.piece_words)) return true;
+    if (at + 3 < tokens.size() && !tokens[at + 1].number && is_word(tokens[at + 2], words.each_words) &&
+        (tokens[at + 3].number ||
+         (is_word(tokens[at + 3], words.each_words) && at + 4 < tokens.size() && tokens[at + 4].number)))
+      return true;
+    for (std::size_t back = 1; back <= 2 && back <= at; ++back)
+      if (is_word(tokens[at - back], words.count_before)) return true;
+    return false;
+  };
+  // One price, perhaps with a count of pieces; every other number is a step.
+  std::vector<std::size_t> left;
+  for (std::size_t index = 0; index < tokens.size(); ++index)
+    if (tokens[index].number && !taken[index]) left.push_back(index);
+  std::optional<std::size_t> price, count;
+  std::vector<TextSpan> each_words;
+  if (left.size() == 2 && is_count(left[0]) != is_count(left[1])) {
+    count = is_count(left[0]) ? left[0] : left[1];
+    price = is_count(left[0]) ? left[1] : left[0];
+    // The price is one of each piece: "je 24,90", "a 3,20", "45,50 pro stück", "preis pro stück 7,50".
+    for (std::size_t at = *price >= 3 ? *price - 3 : 0; at <= *price + 3 && at < tokens.size(); ++at)
+      if (at != *count + 1 && (is_word(tokens[at], words.each_words) || is_word(tokens[at], words.piece_words)))
+        each_words.push_back(tokens[at].span);
+    if (each_words.empty() || tokens[*price].is_rate) return std::nullopt;
+  } else if (left.size() == 1 && !tokens[left[0]].is_rate) {
+    price = left[0];
+  } else if (!left.empty()) {
+    return std::nullopt;
   }
   const bool has_discount =
       std::ranges::any_of(steps, [](const Step& step) { return step.kind == Step::Kind::Discount; });
@@ -227,6 +261,13 @@ std::optional<PriceQuestion> discount_with_vat_in(std::string_view message) {
   PriceQuestion question{.is_money = true};
   question.reading.use(tokens[*price].span);
   std::string sum = plain_number(tokens[*price].number->value);
+  if (count) {
+    sum = fmt::format("{} * {}", plain_number(tokens[*count].number->value), sum);
+    question.reading.use(tokens[*count].span);
+    if (*count + 1 < tokens.size() && is_word(tokens[*count + 1], words.piece_words))
+      question.reading.use(tokens[*count + 1].span);
+    for (const TextSpan& span : each_words) question.reading.use(span);
+  }
   Base now = given;
   for (const Step& step : steps) {
     if (step.number) question.reading.use(tokens[*step.number].span);

@@ -642,10 +642,20 @@ std::optional<PriceQuestion> remains_after_shares(const PercentText& text) {
   std::vector<const Token*> shares = text.of(Kind::Share);
   for (const Token* rate : text.of(Kind::Rate)) shares.push_back(rate);
   std::ranges::sort(shares, {}, [&](const Token* token) { return text.at(token); });
+  // "ein drittel vom lohn geht weg, dann ein viertel vom rest, lohn 2400": the whole named again with its amount.
+  const auto names_whole_again = [&](std::size_t at) {
+    if (at == 0) return false;
+    const std::string& noun = text.word(at - 1);
+    if (noun.size() < 3) return false;
+    for (std::size_t index = 0; index + 2 < at; ++index)
+      if (is_one_of(text.word(index), {"von", "vom", "des"}) && text.word(index + 1) == noun) return true;
+    return false;
+  };
   // "ich ess ein viertel, mein bruder die hälfte vom rest, wie viel ist übrig": of a whole that is one, or 100 %.
   if (plain.size() > 1 || shares.size() < 2 || text.numbers.size() != shares.size() + plain.size() ||
       (!plain.empty() && text.at(plain[0]) > text.at(shares[0]) &&
-       !(text.at(plain[0]) > text.at(shares.back()) && text.before(text.at(plain[0]), {"von", "vom"}, 1))) ||
+       !(text.at(plain[0]) > text.at(shares.back()) &&
+         (text.before(text.at(plain[0]), {"von", "vom"}, 1) || names_whole_again(text.at(plain[0]))))) ||
       text.has(lexicon.rises) || text.has({"mwst", "ust", "mehrwert"}))
     return std::nullopt;
   // "was bleibt", "wie viel ist übrig", "was hab ich noch" ("nochmal" is no question).

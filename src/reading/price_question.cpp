@@ -30,6 +30,46 @@ struct VatWords {
 };
 BOOST_DESCRIBE_STRUCT(VatWords, (), (countries, reduced, reduced_rate, without, asked, contained, added, francs))
 
+/// How a value beside the price is asked.
+struct AskedWords {
+  /// "wie viel mehr", "um wieviel": the amount of a change is asked, not the price it leads to.
+  Texts change;
+  Texts questions;
+  /// "was kostet es dann", "endpreis": the price after a discount, asked beside what it saves.
+  Texts new_price;
+  /// "was verdiene ich jetzt", "was kostet es dann": the price after a change.
+  Texts now;
+};
+BOOST_DESCRIBE_STRUCT(AskedWords, (), (change, questions, new_price, now))
+
+/// A vessel, a store or a battery filled to a share: "zu drei vierteln voll", "zu 65 % belegt".
+struct FillWords {
+  Texts filled;
+  /// "wie viel passt noch rein", "was ist noch frei", "wie viel fehlt bis voll": the room left is asked.
+  Texts room_asked;
+  /// "wie viel ist drin": what it holds is asked.
+  Texts content_asked;
+};
+BOOST_DESCRIBE_STRUCT(FillWords, (), (filled, room_asked, content_asked))
+
+/// Pay before and after what is taken off it: "abzüge 20 %", "davon gehen 22 % steuern weg".
+struct PayWords {
+  Texts deductions;
+  Texts hours;
+  /// "die stunde", "pro stunde": the pay is for each hour.
+  Texts per;
+  /// "was bleibt", "was hab ich raus": the pay after the deductions is asked.
+  Texts net_asked;
+};
+BOOST_DESCRIBE_STRUCT(PayWords, (), (deductions, hours, per, net_asked))
+
+/// A whole and the share of it that is taken or filled.
+struct SharedWholes {
+  FillWords fill;
+  PayWords pay;
+};
+BOOST_DESCRIBE_STRUCT(SharedWholes, (), (fill, pay))
+
 struct PriceWords {
   std::string comment;
   Texts percent_signs;
@@ -79,6 +119,8 @@ struct PriceWords {
   Texts tip_totals;
   Texts change_back;
   Texts handing_over;
+  AskedWords asked;
+  SharedWholes shared;
   std::string standard_vat;
   VatWords vat_words;
 };
@@ -88,7 +130,7 @@ BOOST_DESCRIBE_STRUCT(PriceWords, (),
                        each, pieces, per, questions, operators, duration_questions, time_nouns, totals, one_of_them,
                        agents, lasts, joining, leaving, earnings, outputs, change_verbs, auxiliaries, pack_price_before,
                        pack_sizes, pack_counts, pack_per, pieces_asked, cents_asked, trip_per, round_trip, tips,
-                       tip_totals, change_back, handing_over, standard_vat, vat_words))
+                       tip_totals, change_back, handing_over, asked, shared, standard_vat, vat_words))
 
 const PriceWords& price_words() {
   static const PriceWords words = read_asset<PriceWords>("reading/price_words.json");
@@ -211,6 +253,12 @@ PriceText read_roles(std::string_view message) {
   for (PriceWord& word : text.words)
     for (const std::string& stem : lexicon.discounts)
       if (!word.number && stem.size() >= 6 && word.folded.size() > stem.size() && word.folded.ends_with(stem))
+        word.folded = stem;
+  // "Preiserhöhung", "Mieterhöhung", "Preisaufschlag": a rise by its last part.
+  for (PriceWord& word : text.words)
+    for (const std::string& stem : lexicon.increases)
+      if (!word.number && stem.size() >= 6 && word.folded.size() > stem.size() + 2 &&
+          word.folded.find(stem, 3) != std::string::npos)
         word.folded = stem;
   // "49,90 ohne MwSt" names the net price, as a word of its own.
   for (std::size_t index = 0; index + 1 < text.words.size(); ++index)
@@ -396,6 +444,53 @@ std::optional<PriceQuestion> share_gone(const PriceText& text) {
   return question(rates.empty() ? fmt::format("{} * ({})", money[0]->value, part->value)
                                 : fmt::format("{} * {} %", money[0]->value, part->value),
                   {money[0], part});
+}
+
+/// "der tank fasst 60 liter und ist zu drei vierteln voll, wie viel passt noch rein", "die platte hat 2 tb und ist zu
+/// 65 % belegt, wie viel ist frei": what a vessel holds at a share, or the room it has left.
+std::optional<PriceQuestion> filled_share(const PriceText& text) {
+  const PriceWords& lexicon = price_words();
+  std::vector<const Item*> wholes = text.of(Role::Money);
+  for (const Item* count : text.of(Role::Count)) wholes.push_back(count);
+  const auto rates = text.of(Role::Rate), shares = text.of(Role::Share);
+  if (text.items.size() != 2 || wholes.size() != 1 || rates.size() + shares.size() != 1) return std::nullopt;
+  const Item *whole = wholes.front(), *part = rates.empty() ? shares.front() : rates.front();
+  // "zu drei vierteln voll", "zu 2/3 gefüllt", "zu 30 % geladen".
+  std::size_t behind = part->word;
+  while (behind < text.words.size() && text.words[behind].span.begin < part->span.end) ++behind;
+  if (!rates.empty()) ++behind;
+  std::size_t filled_at = text.words.size();
+  for (std::size_t at = behind; at < text.words.size() && at <= behind + 1; ++at)
+    if (!text.words[at].number && is_word_of(text.words[at].folded, lexicon.shared.fill.filled)) filled_at = at;
+  if (filled_at == text.words.size() || part->word == 0 || text.words[part->word - 1].folded != "zu")
+    return std::nullopt;
+  bool room = false, content = false;
+  std::vector<TextSpan> asked;
+  for (std::size_t at = filled_at + 1; at < text.words.size(); ++at) {
+    const bool names_room = !text.words[at].number && is_word_of(text.words[at].folded, lexicon.shared.fill.room_asked);
+    const bool names_content =
+        !text.words[at].number && is_word_of(text.words[at].folded, lexicon.shared.fill.content_asked);
+    if (names_room || names_content) asked.push_back(text.words[at].span);
+    room |= names_room;
+    content |= names_content;
+  }
+  if (room == content) return std::nullopt;
+  const std::string share = rates.empty() ? "(" + part->value + ")" : part->value + " %";
+  PriceQuestion found =
+      question(room ? fmt::format("{} * (1 - {})", whole->value, share) : fmt::format("{} * {}", whole->value, share),
+               {whole, part});
+  found.reading.use(text.words[filled_at].span);
+  for (const TextSpan& span : asked) found.reading.use(span);
+  found.is_money = false;
+  // In the unit of the whole: "15 l", "0,7 TB", "2800 mAh".
+  if (whole->word + 1 < text.words.size() && !text.words[whole->word + 1].number) {
+    const PriceWord& unit_word = text.words[whole->word + 1];
+    const std::string_view typed = unit_word.span.in(text.message);
+    const ChatUnit* unit = unit_spelled(folded_for_units(typed));
+    found.unit = unit ? unit->symbol : std::string(typed);
+    found.reading.use(unit_word.span);
+  }
+  return found;
 }
 
 std::optional<PriceQuestion> remainder(const PriceText& text) {
@@ -968,6 +1063,125 @@ std::optional<PriceQuestion> changed_price(const PriceText& text) {
   });
   const bool asks_before = text.has(lexicon.before) && !old_price_given;
   const std::string divisor = changes.size() == 1 ? factors.substr(3) : "(" + factors.substr(3) + ")";
+  const auto is_question_word = [&](std::size_t at) {
+    return !text.words[at].number && is_word_of(text.words[at].folded, lexicon.asked.questions);
+  };
+  const auto names_percent = [&](std::size_t first, std::size_t last) {
+    for (std::size_t at = first; at <= last && at < text.words.size(); ++at)
+      if (begins_any(text.words[at].folded, lexicon.percent_signs)) return true;
+    return false;
+  };
+  // "wie viel euro mehr sind das", "um wieviel steigt sie", "wie viel zahl ich weniger": the change itself is asked,
+  // not the price it leads to; "wie viel prozent mehr" asks a rate, which is read elsewhere.
+  const std::optional<std::size_t> change_asked_at = [&]() -> std::optional<std::size_t> {
+    for (std::size_t at = 0; at < text.words.size(); ++at) {
+      if (text.words[at].folded == "um" && at + 1 < text.words.size() &&
+          begins_any(text.words[at + 1].folded, {"wie", "wievel"}) && !names_percent(at + 1, at + 3))
+        return at;
+      if (text.words[at].number || !is_word_of(text.words[at].folded, lexicon.asked.change)) continue;
+      for (std::size_t back = 1; back <= 5 && back <= at && !text.words[at - back].number; ++back)
+        if (is_question_word(at - back) && text.words[at - back].folded != "um" && !names_percent(at - back, at))
+          return at;
+    }
+    return std::nullopt;
+  }();
+  // "wie viel spare ich und was kostet er dann", "ersparnis und endpreis": what comes off and what is paid.
+  const auto savings_at = std::ranges::find_if(
+      text.words, [&](const PriceWord& word) { return !word.number && begins_any(word.folded, lexicon.savings); });
+  // Asked after the saving ("und was kostet es dann"), or before it with its question ("was kostet die jetzt und
+  // wie viel spare ich"); a price word with a number behind names the price given.
+  const auto new_price_at =
+      savings_at == text.words.end() ? text.words.end() : std::ranges::find_if(text.words, [&](const PriceWord& word) {
+        const std::size_t at = static_cast<std::size_t>(&word - text.words.data());
+        const std::size_t savings = static_cast<std::size_t>(savings_at - text.words.begin());
+        const bool price_follows = (at + 1 < text.words.size() && text.words[at + 1].number) ||
+                                   (at + 2 < text.words.size() && text.words[at + 2].number);
+        const bool asked_before =
+            at < savings && at > 0 && (is_question_word(at - 1) || (at > 1 && is_question_word(at - 2)));
+        return !word.number && begins_any(word.folded, lexicon.asked.new_price) && !price_follows &&
+               (at > savings || asked_before);
+      });
+  const bool asks_savings_and_price = changes.size() == 1 && *changes.front().first == '-' &&
+                                      new_price_at != text.words.end() && !asks_before && !names_net;
+  // "wie viel ist netto und wie hoch der steuerbetrag", "brutto und mwst bei 19 %", "die mwst und der nettobetrag":
+  // the other price and the tax, each asked, joined by "und".
+  struct VatPair {
+    std::size_t price_word;
+    std::size_t vat_word;
+    bool price_first;
+  };
+  const std::optional<VatPair> vat_pair = [&]() -> std::optional<VatPair> {
+    if (!has_vat_only || changes.size() != 1) return std::nullopt;
+    const auto skippable = [&](std::size_t at) {
+      return is_one_of(text.words[at].folded,
+                       {"wie", "hoch", "viel", "ist", "sind", "der", "die", "das", "den", "dem"});
+    };
+    const auto is_price_word = [&](std::size_t at) {
+      return !text.words[at].number &&
+             (begins_any(text.words[at].folded, lexicon.net) || begins_any(text.words[at].folded, {"brutto"}));
+    };
+    const auto is_vat_word = [&](std::size_t at) {
+      return !text.words[at].number && begins_any(text.words[at].folded, lexicon.vat) && !is_price_word(at);
+    };
+    for (std::size_t at = 1; at + 1 < text.words.size(); ++at) {
+      if (text.words[at].folded != "und") continue;
+      std::size_t right = at + 1;
+      while (right + 1 < text.words.size() && skippable(right)) ++right;
+      const std::size_t left = at - 1;
+      if (is_price_word(left) && is_vat_word(right)) return VatPair{left, right, true};
+      if (is_vat_word(left) && is_price_word(right)) return VatPair{right, left, false};
+    }
+    return std::nullopt;
+  }();
+  if (vat_pair) {
+    const bool net_asked_of_gross = begins_any(text.words[vat_pair->price_word].folded, lexicon.net);
+    const std::string& rate = changes.front().second;
+    AskedValue price{kPriceTexts.text(net_asked_of_gross ? "label_net" : "label_gross"),
+                     net_asked_of_gross ? fmt::format("{} / {}", *base, divisor) : *base + factors};
+    AskedValue tax{kPriceTexts.text("label_vat"), net_asked_of_gross ? fmt::format("{0} - {0} / {1}", *base, divisor)
+                                                                     : fmt::format("{} * {}", *base, rate)};
+    if (!vat_pair->price_first) std::swap(price, tax);
+    PriceQuestion found{.sum = price.sum, .label = price.label, .also = {tax}};
+    for (const Item* item : used) found.reading.use(item->span);
+    for (std::size_t at = std::min(vat_pair->price_word, vat_pair->vat_word);
+         at <= std::max(vat_pair->price_word, vat_pair->vat_word); ++at)
+      found.reading.use(text.words[at].span);
+    return found;
+  }
+  if (asks_savings_and_price) {
+    PriceQuestion found{.sum = fmt::format("{} * {}", *base, changes.front().second),
+                        .label = kPriceTexts.text("label_savings"),
+                        .also = {{kPriceTexts.text("label_new_price"), *base + factors}}};
+    for (const Item* item : used) found.reading.use(item->span);
+    found.reading.use(savings_at->span);
+    found.reading.use(new_price_at->span);
+    return found;
+  }
+  // "15 % teurer, das sind 3000 euro", "um 5 % gestiegen, das sind 42 euro mehr": the amount after the rate is the
+  // change itself, a share of the old price.
+  const bool change_given = [&] {
+    if (changes.size() != 1 || rates.size() != 1 || used.front()->role != Role::Money) return false;
+    const std::size_t at = used.front()->word;
+    return at >= 2 && rates.front()->word < at && text.words[at - 2].folded == "das" &&
+           is_one_of(text.words[at - 1].folded, {"sind", "ist", "macht", "waren", "war"});
+  }();
+  if (change_given) {
+    // "was war es vorher", "was verdiene ich jetzt", or both where the question names neither.
+    const std::size_t at = used.front()->word;
+    const bool asks_now = text.near_word(at + 1, text.words.size(), lexicon.asked.now);
+    const std::string before = fmt::format("{} / {}", *base, changes.front().second);
+    const std::string now = fmt::format("{0} / {1} {2} {0}", *base, changes.front().second, changes.front().first);
+    PriceQuestion found = question(asks_now && !asks_before ? now : before, {});
+    if (asks_now == asks_before) {
+      found.label = kPriceTexts.text("label_before");
+      found.also.push_back({kPriceTexts.text("label_now"), now});
+    }
+    for (const Item* item : used) found.reading.use(item->span);
+    found.reading.use(text.words[at - 2].span);
+    for (std::size_t ahead = at + 1; ahead <= at + 2 && ahead < text.words.size(); ++ahead)
+      if (is_word_of(text.words[ahead].folded, lexicon.asked.change)) found.reading.use(text.words[ahead].span);
+    return found;
+  }
   std::string sum;
   if (asks_vat && vat_on_net)
     sum = fmt::format("{} * {}", *base, changes.size() == 1 ? changes[0].second : "(" + factors.substr(3) + " - 1)");
@@ -975,12 +1189,13 @@ std::optional<PriceQuestion> changed_price(const PriceText& text) {
     sum = fmt::format("{0} - {0} / {1}", *base, divisor);
   else if (asks_net || asks_before)
     sum = fmt::format("{} / {}", *base, divisor);
-  else if (text.has(lexicon.savings) && changes.size() == 1)
+  else if ((text.has(lexicon.savings) || change_asked_at) && changes.size() == 1)
     sum = fmt::format("{} * {}", *base, changes[0].second);
   else
     sum = *base + factors;
   PriceQuestion found = question(std::move(sum), {});
   for (const Item* item : used) found.reading.use(item->span);
+  if (change_asked_at) found.reading.use(text.words[*change_asked_at].span);
   return found;
 }
 
@@ -1372,6 +1587,73 @@ std::optional<PriceQuestion> items_at_price(const PriceText& text) {
 
 }  // namespace
 
+std::optional<PriceQuestion> filled_share_in(std::string_view message) { return filled_share(read_roles(message)); }
+
+std::optional<PriceQuestion> pay_after_deductions_in(std::string_view message) {
+  const PriceWords& lexicon = price_words();
+  const PriceText text = read_roles(message);
+  const auto rates = text.of(Role::Rate), money = text.of(Role::Money);
+  if (rates.size() != 1 || money.empty() || money.size() > 2 || text.items.size() != rates.size() + money.size())
+    return std::nullopt;
+  const Item* rate = rates.front();
+  // The rate is that of the deductions: "abzüge sind 20 %", "30 % abzüge", "22 % steuern weg".
+  const std::size_t from = rate->word >= 3 ? rate->word - 3 : 0;
+  bool deducted = false;
+  std::size_t deduction_at = 0;
+  for (std::size_t at = from; at <= rate->word + 3 && at < text.words.size(); ++at)
+    if (!text.words[at].number && begins_any(text.words[at].folded, lexicon.shared.pay.deductions)) {
+      deducted = true;
+      deduction_at = at;
+      break;
+    }
+  if (!deducted) return std::nullopt;
+  // "40 stunden" is the time worked; "12 euro die stunde" is the pay for each hour of it.
+  const auto is_hours = [&](const Item* item) {
+    const std::size_t behind = item->word + 1;
+    return behind < text.words.size() && begins_any(text.words[behind].folded, lexicon.shared.pay.hours);
+  };
+  const Item *pay = nullptr, *hours = nullptr;
+  for (const Item* item : money) (is_hours(item) ? hours : pay) = item;
+  std::optional<TextSpan> per_hour_span;
+  if (!pay || (money.size() == 2 && !hours)) return std::nullopt;
+  if (hours) {
+    bool per_hour = false;
+    for (std::size_t at = pay->word + 1; at <= pay->word + 4 && at + 1 < text.words.size(); ++at)
+      if (is_one_of(text.words[at].folded, lexicon.shared.pay.per) &&
+          begins_any(text.words[at + 1].folded, lexicon.shared.pay.hours)) {
+        per_hour = true;
+        per_hour_span = TextSpan{text.words[at].span.begin, text.words[at + 1].span.end};
+      }
+    for (std::size_t at = pay->word >= 3 ? pay->word - 3 : 0; at < pay->word; ++at)
+      per_hour |= begins_any(text.words[at].folded, {"stundenlohn", "stundensatz"});
+    if (!per_hour) return std::nullopt;
+  }
+  // The pay given is net or gross by the word beside it, else gross; the other one is asked.
+  const std::size_t last = std::max({pay->word, rate->word, hours ? hours->word : 0});
+  std::optional<bool> given_net;
+  for (std::size_t at = pay->word >= 2 ? pay->word - 2 : 0; at <= pay->word + 2 && at < text.words.size(); ++at) {
+    if (begins_any(text.words[at].folded, lexicon.net)) given_net = true;
+    if (begins_any(text.words[at].folded, {"brutto"})) given_net = false;
+  }
+  bool asks_net = false, asks_gross = false;
+  for (std::size_t at = last + 1; at < text.words.size(); ++at) {
+    asks_net |= begins_any(text.words[at].folded, lexicon.net) ||
+                is_word_of(text.words[at].folded, lexicon.shared.pay.net_asked);
+    asks_gross |= begins_any(text.words[at].folded, {"brutto"});
+  }
+  if (asks_net == asks_gross) return std::nullopt;
+  const bool from_net = given_net.value_or(false);
+  if (from_net == asks_net) return std::nullopt;
+  const std::string earned = hours ? fmt::format("{} * {}", pay->value, hours->value) : pay->value;
+  PriceQuestion found = question(from_net ? fmt::format("{} / (1 - {} %)", earned, rate->value)
+                                          : fmt::format("{} * (1 - {} %)", earned, rate->value),
+                                 {pay, rate});
+  if (hours) use_with_unit(found.reading, message, hours->span);
+  if (per_hour_span) found.reading.use(*per_hour_span);
+  found.reading.use(text.words[deduction_at].span);
+  return found;
+}
+
 std::optional<PriceQuestion> price_question_in(std::string_view message) {
   if (auto cost = periodic_amount_in(message)) return cost;
   if (auto cost = energy_cost(message)) return cost;
@@ -1387,7 +1669,10 @@ std::optional<PriceQuestion> price_question_in(std::string_view message) {
     return begins_any(word.folded, lexicon.money_signs) || begins_any(word.folded, lexicon.vat) ||
            begins_any(word.folded, lexicon.interest) || begins_any(word.folded, lexicon.discounts) ||
            begins_any(word.folded, lexicon.net) || begins_any(word.folded, lexicon.savings) || compares ||
-           begins_any(word.folded, {"brutto", "preis", "kost", "rechnung", "zahle", "bezahl", "gezahlt"});
+           begins_any(word.folded, {"brutto", "preis", "kost", "rechnung", "zahle", "bezahl", "gezahlt"}) ||
+           // "stundenlohn von 13,80", "die rente", "miete 780": amounts of money by what they are.
+           word.folded.ends_with("lohn") || word.folded.ends_with("gehalt") || word.folded.ends_with("miete") ||
+           word.folded == "rente";
   });
   std::optional<PriceQuestion> found = change_from_payment(text);
   if (!found) found = compound_interest(text);
@@ -1395,6 +1680,7 @@ std::optional<PriceQuestion> price_question_in(std::string_view message) {
   if (!found) found = percent_question_in(message);
   if (!found) found = saving_target_in(message);
   if (!found && text.has(lexicon.interest_only)) found = yearly_interest(text);
+  if (!found) found = filled_share(text);
   if (!found) found = remainder(text);
   if (!found) found = share_gone(text);
   if (!found) found = rule_of_three(text);

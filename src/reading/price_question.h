@@ -8,14 +8,26 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "reading/reading.h"
 
 namespace oxel {
 
+/// A further value that the same message asks for: "wie viel spare ich und was kostet es dann" asks two.
+struct AskedValue {
+  /// What the value is, in German: "Ersparnis", "MwSt", "Teil zu 5".
+  std::string label;
+  /// In the verifier's notation, like the question's own sum.
+  std::string sum;
+};
+
 struct PriceQuestion {
   /// In the verifier's notation: "89.90 * (1 - 30 %)", "59.50 / (1 + 19 %)", "10000 * (1 + 3 %)^5".
   std::string sum;
+  /// Where the message asks more than one value: what `sum` is, and the others in the order they are asked.
+  std::string label;
+  std::vector<AskedValue> also;
   /// The question in the person's terms where the sum would hide it: "30 von 120" for a share in percent.
   std::string shown;
   /// Whether the result is an amount of money (to the cent), or else a rate in percent or a count.
@@ -40,6 +52,16 @@ std::optional<PriceQuestion> trip_question_in(std::string_view message);
 /// amounts per period and counts of periods, multiplied or divided to the amount of money asked for, a year being
 /// twelve months. Nothing unless every number takes part and only one way gives what is asked.
 std::optional<PriceQuestion> periodic_amount_in(std::string_view message);
+
+/// "der tank fasst 60 liter und ist zu drei vierteln voll, wie viel passt noch rein", "zu 30 % geladen, 4000 mah, wie
+/// viel fehlt bis voll": what a vessel, a store or a battery holds at a share, or the room it has left. Nothing unless
+/// the message names the whole, the share it is filled to and which of the two is asked.
+std::optional<PriceQuestion> filled_share_in(std::string_view message);
+
+/// "12 euro netto die stunde, 40 stunden, abzüge 20 %, was ist das brutto", "ich will 2000 netto, abzüge 35 %, wie viel
+/// brutto": pay, for the hours worked where it is for each hour, from gross to net by the rate of the deductions, or
+/// back. Nothing unless the message names the deductions' rate and asks the other side of the pay it gives.
+std::optional<PriceQuestion> pay_after_deductions_in(std::string_view message);
 
 /// Nothing when the message names no price, rate or share to work out.
 std::optional<PriceQuestion> price_question_in(std::string_view message);

@@ -17,6 +17,12 @@ TEST(DiscountWithVat, TakesTheStepsInTheOrderOfTheWords) {
       {"netto 3.200 €, 8 % rabatt, was kommt inkl mwst raus", "3200 * (1 - 8 %) * (1 + 19 %)"},
       {"artikel 39,90 € zzgl. 19 % mwst, 2 € rabatt pro stück auf den nettopreis",
        "39.9 * (1 + 19 %) - 2 * (1 + 19 %)"},
+      // A price of each piece times the count of pieces, however the count is named.
+      {"stuhl 89 euro netto pro stück, wir nehmen 6, 10 % mengenrabatt und dann 19 % mwst drauf",
+       "6 * 89 * (1 - 10 %) * (1 + 19 %)"},
+      {"8 lampen zu je 15 euro netto zuzüglich 19 % mwst, abzüglich 2 % skonto", "8 * 15 * (1 + 19 %) * (1 - 2 %)"},
+      {"preis pro stück 7,50 € netto, menge 24, rabatt 15 %, mwst 19 %, gesamt brutto?",
+       "24 * 7.5 * (1 - 15 %) * (1 + 19 %)"},
   };
   for (const auto& [message, sum] : cases) {
     const auto question = discount_with_vat_in(message);
@@ -32,7 +38,9 @@ TEST(DiscountWithVat, TakesTheStepsInTheOrderOfTheWords) {
 TEST(DiscountWithVat, LeavesADiscountAloneOrATaxAloneToThePriceReader) {
   for (const char* message :
        {"jacke kostet 80 euro, 20 % rabatt", "brutto 1.190 € inkl. 19 % mwst, wie viel ist die mwst",
-        "100 euro netto, wieviel brutto mit 19%"})
+        "100 euro netto, wieviel brutto mit 19%",
+        // Two numbers left beside the steps, neither of them a count of pieces.
+        "netto 45,50 und 30, 3 % rabatt, +19 % ust"})
     EXPECT_FALSE(discount_with_vat_in(message)) << message;
 }
 

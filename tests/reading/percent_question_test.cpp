@@ -23,6 +23,10 @@ TEST(PercentQuestion, ReadsTheWholeAndThePartFromTheWords) {
       {"45 von 50 paketen wurden pünktlich geliefert, wie viel prozent zu spät", 10, 1},
       {"18 leute haben bestanden, insgesamt haben 24 mitgeschrieben, wieviel prozent", 75, 1},
       {"im verein sind 120 mitglieder, 90 sind gekommen. wie viel prozent fehlen", 25, 1},
+      // Work done and what is still open of it.
+      {"ich hab 18 von 25 seiten geschrieben, wie viel prozent fehlen noch", 28, 1},
+      {"von 40 raten sind 30 abbezahlt, wie viel prozent sind noch offen", 25, 1},
+      {"der speicher hat 64 gb, 48 gb sind belegt, wie viel prozent sind frei", 25, 1},
       {"von 200 eiern waren 8 kaputt, wieviel prozent sind heil geblieben", 96, 1},
       {"unter 50 befragten haben 35 ein auto, wie viel prozent haben keins", 30, 1},
       {"das dorf hat 840 einwohner, davon sind 210 kinder. wie viel prozent sind erwachsene", 75, 1},
@@ -64,6 +68,7 @@ TEST(PercentQuestion, ReadsTheWholeAndThePartFromTheWords) {
       // Shares in words, one after another or all of the whole.
       {"jeder dritte von 96 gästen isst vegetarisch, wie viele sind das", 32, 1},
       {"ich hab 600 euro, die hälfte geht weg, dann noch ein drittel vom rest, wie viel bleibt", 200, 1},
+      {"ein drittel vom lohn geht für miete weg, dann ein viertel vom rest für essen, lohn 2400, was bleibt", 1200, 1},
       {"erbe 60000, ein drittel an die kirche, ein viertel an den neffen, was bleibt", 25000, 1},
       {"ein zehntel und ein fünftel gehen weg von 500, was bleibt", 350, 1},
       {"lohn 3000, 20 % steuern, von dem rest 10 % miete, wie viel bleibt", 2160, 1},

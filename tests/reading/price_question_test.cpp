@@ -56,6 +56,135 @@ TEST(PriceQuestion, ReadsEachKindOfPriceIntoOneSum) {
   }
 }
 
+TEST(PriceQuestion, TakesTheChangeItselfWhereItIsAskedOrGiven) {
+  const std::pair<const char*, const char*> cases[] = {
+      // The amount of a rise or a cut is asked, not the price it leads to.
+      {"ich kriege 4,2 % mehr gehalt, verdiene jetzt 3150 euro, wie viel euro mehr sind das", "3150 * 4.2 %"},
+      {"miete 780 euro wird um 3,5 prozent erhöht, um wieviel euro steigt sie", "780 * 3.5 %"},
+      {"das abo kostet 12,99 und wird um 15 % teurer, um wieviel euro", "12.99 * 15 %"},
+      {"rente 1480 euro steigt um 4,57 prozent wieviel bekomm ich mehr", "1480 * 4.57 %"},
+      {"die miete von 920 euro sinkt um 5 prozent, wie viel zahl ich weniger", "920 * 5 %"},
+      {"mein stundenlohn von 13,80 steigt um 5 %, was krieg ich dann pro stunde", "13.8 * (1 + 5 %)"},
+      {"nach einer preiserhöhung um 8 % zahle ich 54 euro, was hab ich vorher bezahlt", "54 / (1 + 8 %)"},
+      {"meine miete 1150 euro wird um 2,5 % angehoben, wie viel muss ich mehr zahlen", "1150 * 2.5 %"},
+      // The new price where no change is asked.
+      {"das abo kostet 12,99 und wird um 15 % teurer, was kostet es dann", "12.99 * (1 + 15 %)"},
+      // The change given after the rate, and the old price asked.
+      {"15 % teurer, das sind 3000 euro, was hat das auto vorher gekostet", "3000 / 15 %"},
+      {"die miete ist um 5 % gestiegen, das sind 42 euro mehr. wie hoch war die alte miete", "42 / 5 %"},
+      {"ich bekomme 3 % mehr, das sind 90 euro, was verdiene ich jetzt", "90 / 3 % + 90"},
+      {"20 % billiger, das sind 30 euro weniger, was kostet es jetzt", "30 / 20 % - 30"},
+      {"gehalt 3000, 5 % mehr, wie viel hab ich dann mehr im monat", "3000 * 5 %"},
+      {"die 84 euro sind schon 20 % weniger, was war der ursprüngliche preis", "84 / (1 - 20 %)"},
+  };
+  for (const auto& [message, sum] : cases) {
+    const auto question = price_question_in(message);
+    ASSERT_TRUE(question) << message;
+    EXPECT_EQ(question->sum, sum) << message;
+    EXPECT_TRUE(question->also.empty()) << message;
+    EXPECT_TRUE(unread_parts(message, question->reading).empty()) << message;
+  }
+}
+
+// The words that decide what is asked are marked as read, so that no turn takes them for words left aside.
+TEST(PriceQuestion, MarksTheWordsThatDecideWhatIsAsked) {
+  using Reader = std::optional<PriceQuestion> (*)(std::string_view);
+  const std::tuple<const char*, const char*, Reader> cases[] = {
+      {"rente 1480 euro steigt um 4,57 prozent wieviel bekomm ich mehr", "mehr", price_question_in},
+      {"die miete von 920 euro sinkt um 5 prozent, wie viel zahl ich weniger", "weniger", price_question_in},
+      {"der tank fasst 60 liter und ist zu drei vierteln voll, wie viel passt noch rein", "passt", filled_share_in},
+      {"ich will 2000 netto im monat, abzüge 35 %, wie viel brutto brauche ich", "abzüge", pay_after_deductions_in},
+      {"ich krieg 12 euro netto die stunde und arbeite 40 stunden, abzüge sind 20 %, was ist das brutto", "die stunde",
+       pay_after_deductions_in},
+  };
+  for (const auto& [message, word, reader] : cases) {
+    const auto question = reader(message);
+    ASSERT_TRUE(question) << message;
+    const std::size_t at = std::string_view(message).rfind(word);
+    EXPECT_TRUE(question->reading.has_used({at, at + std::string_view(word).size()})) << message;
+  }
+}
+
+TEST(PriceQuestion, GivesEachValueThatIsAskedAtOnce) {
+  struct Case {
+    const char* message;
+    std::vector<std::pair<std::string, std::string>> asked;
+  };
+  const Case cases[] = {
+      {"mantel 180 euro, 25 % rabatt, wie viel spare ich und was kostet er dann",
+       {{"Ersparnis", "180 * 25 %"}, {"Neuer Preis", "180 * (1 - 25 %)"}}},
+      {"kaffeemaschine 249, jetzt 20 % billiger, was kostet die jetzt und wie viel spare ich",
+       {{"Ersparnis", "249 * 20 %"}, {"Neuer Preis", "249 * (1 - 20 %)"}}},
+      {"schuhe 120 euro reduziert um 35 %, ersparnis und endpreis?",
+       {{"Ersparnis", "120 * 35 %"}, {"Neuer Preis", "120 * (1 - 35 %)"}}},
+      {"rechnung 357 euro brutto mit 19 % mwst, wie viel ist netto und wie hoch der steuerbetrag",
+       {{"Netto", "357 / (1 + 19 %)"}, {"MwSt", "357 - 357 / (1 + 19 %)"}}},
+      {"netto 250 euro, wie viel brutto und mwst bei 19 %", {{"Brutto", "250 * (1 + 19 %)"}, {"MwSt", "250 * 19 %"}}},
+      {"brutto 59,50 bei 19 %, wie hoch ist die mwst und der nettobetrag",
+       {{"MwSt", "59.5 - 59.5 / (1 + 19 %)"}, {"Netto", "59.5 / (1 + 19 %)"}}},
+  };
+  for (const Case& c : cases) {
+    const auto question = price_question_in(c.message);
+    ASSERT_TRUE(question) << c.message;
+    std::vector<std::pair<std::string, std::string>> asked{{question->label, question->sum}};
+    for (const AskedValue& also : question->also) asked.emplace_back(also.label, also.sum);
+    EXPECT_EQ(asked, c.asked) << c.message;
+    EXPECT_TRUE(unread_parts(c.message, question->reading).empty()) << c.message;
+  }
+  // A change given and neither price asked: the one before and the one after.
+  const auto both = price_question_in("15 % teurer, das sind 3000 euro");
+  ASSERT_TRUE(both);
+  EXPECT_EQ(both->sum, "3000 / 15 %");
+  ASSERT_EQ(both->also.size(), 1u);
+  EXPECT_EQ(both->also.front().sum, "3000 / 15 % + 3000");
+  // One value asked is one value given.
+  const auto saved = price_question_in("fernseher kostet 899 euro, 15 prozent rabatt, wie viel spar ich");
+  ASSERT_TRUE(saved);
+  EXPECT_EQ(saved->sum, "899 * 15 %");
+  EXPECT_TRUE(saved->also.empty());
+}
+
+TEST(PriceQuestion, FillsAWholeToAShareAndGivesWhatIsInItOrTheRoomLeft) {
+  const std::tuple<const char*, const char*, const char*> cases[] = {
+      {"der tank fasst 60 liter und ist zu drei vierteln voll, wie viel passt noch rein", "60 * (1 - (3/4))", "l"},
+      {"der eimer fasst 12 liter, ist zu 2/3 gefüllt, wie viel liter sind drin", "12 * (2/3)", "l"},
+      {"der akku ist zu 30 % geladen und hat 4000 mah, wie viel mah fehlen bis voll", "4000 * (1 - 30 %)", "mah"},
+  };
+  for (const auto& [message, sum, unit] : cases) {
+    const auto question = filled_share_in(message);
+    ASSERT_TRUE(question) << message;
+    EXPECT_EQ(question->sum, sum) << message;
+    EXPECT_EQ(question->unit, unit) << message;
+    EXPECT_FALSE(question->is_money) << message;
+    EXPECT_TRUE(unread_parts(message, question->reading).empty()) << message;
+  }
+  // Neither the room nor the content asked, or no share it is filled to.
+  EXPECT_FALSE(filled_share_in("der tank fasst 60 liter und ist zu drei vierteln voll"));
+  EXPECT_FALSE(filled_share_in("der tank fasst 60 liter, 3/4 davon sind verbraucht, wie viel ist noch drin"));
+}
+
+TEST(PriceQuestion, TakesPayFromGrossToNetOrBackByItsDeductions) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"ich krieg 12 euro netto die stunde und arbeite 40 stunden, abzüge sind 20 %, was ist das brutto",
+       "12 * 40 / (1 - 20 %)"},
+      {"stundenlohn 16 euro brutto, 160 stunden, 30 % abzüge, was bleibt netto", "16 * 160 * (1 - 30 %)"},
+      {"ich arbeite 25 stunden für 14 euro die stunde, davon gehen 22 % steuern weg, was hab ich raus",
+       "14 * 25 * (1 - 22 %)"},
+      {"ich will 2000 netto im monat, abzüge 35 %, wie viel brutto brauche ich", "2000 / (1 - 35 %)"},
+  };
+  for (const auto& [message, sum] : cases) {
+    const auto question = pay_after_deductions_in(message);
+    ASSERT_TRUE(question) << message;
+    EXPECT_EQ(question->sum, sum) << message;
+    EXPECT_TRUE(unread_parts(message, question->reading).empty()) << message;
+  }
+  // Nothing asked of the other side, a rate that is no deduction, hours without a pay for each.
+  for (const char* message : {"stundenlohn 16 euro brutto, 160 stunden, 30 % abzüge",
+                              "16 euro brutto die stunde, 160 stunden, 5 % mehr, was netto",
+                              "800 euro brutto für 40 stunden, 20 % abzug, was bleibt netto"})
+    EXPECT_FALSE(pay_after_deductions_in(message)) << message;
+}
+
 TEST(PriceQuestion, WorksOutTheFuelOfATripOrAsksForTheConsumption) {
   const std::tuple<const char*, const char*, const char*> cases[] = {
       {"verbrauch 6,8 l/100km, 520 km, wie viel liter", "6.8 * 520 / 100", "l"},

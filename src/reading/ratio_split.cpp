@@ -1,0 +1,225 @@
+#include "reading/ratio_split.h"
+
+#include <algorithm>
+
+#include <fmt/format.h>
+
+#include "reading/number_tokens.h"
+#include "reading/words.h"
+#include "support/assets.h"
+#include "support/numbers.h"
+#include "support/text.h"
+
+namespace oxel {
+namespace {
+
+const TextCatalogue kRatioTexts("reading/texts.txt");
+
+struct RatioWords {
+  std::string comment;
+  Texts ratio;
+  Texts separators;
+  Texts splits;
+  Texts money;
+  /// "doppelt so viel wie", "dreimal so viel wie": the word and how many times.
+  std::vector<std::pair<std::string, double>> times;
+  /// "zu dritt": how many share.
+  std::vector<std::pair<std::string, int>> groups;
+  /// "wie die anderen": all but the one named.
+  Texts others;
+  Texts group_one;
+  /// "zusammen 200 euro", "teilen", "wie viel zahlt jeder": the number is the whole that is shared.
+  Texts shared_whole;
+};
+BOOST_DESCRIBE_STRUCT(RatioWords, (),
+                      (comment, ratio, separators, splits, money, times, groups, others, group_one, shared_whole))
+
+const RatioWords& ratio_words() {
+  static const auto words = read_asset<RatioWords>("reading/ratio_words.json");
+  return words;
+}
+
+/// The numbers of a ratio as typed, "5 zu 3" or "2:3:5": the token of each number, and the separators between.
+struct Ratio {
+  std::vector<std::size_t> parts;
+  std::vector<std::size_t> separators;
+};
+
+std::optional<Ratio> ratio_from(const std::vector<NumberToken>& tokens, std::size_t at) {
+  const RatioWords& lexicon = ratio_words();
+  Ratio ratio;
+  if (!tokens[at].number) return std::nullopt;
+  ratio.parts.push_back(at);
+  while (at + 2 < tokens.size() && !tokens[at + 1].number && is_one_of(tokens[at + 1].folded, lexicon.separators) &&
+         tokens[at + 2].number) {
+    ratio.separators.push_back(at + 1);
+    ratio.parts.push_back(at + 2);
+    at += 2;
+  }
+  if (ratio.parts.size() < 2) return std::nullopt;
+  for (const std::size_t part : ratio.parts)
+    if (tokens[part].number->value <= 0) return std::nullopt;
+  return ratio;
+}
+
+std::string capitalized(std::string_view word) {
+  if (word.empty()) return {};
+  std::string shown(word);
+  if (shown.front() >= 'a' && shown.front() <= 'z') shown.front() = static_cast<char>(shown.front() - 'a' + 'A');
+  return shown;
+}
+
+/// "anna kriegt doppelt so viel wie ben", "wir sind zu dritt, einer zahlt doppelt so viel wie die anderen": a whole
+/// shared where one gets a multiple of what the other or each of the others gets.
+std::optional<PriceQuestion> multiple_split(std::string_view message, const std::vector<NumberToken>& tokens) {
+  const RatioWords& lexicon = ratio_words();
+  std::optional<std::size_t> so;
+  for (std::size_t at = 1; at + 3 < tokens.size(); ++at)
+    if (tokens[at].folded == "so" && tokens[at + 1].folded == "viel" && tokens[at + 2].folded == "wie") so = at;
+  // "du hast 20 euro, wie viel hab ich" gives a part, not the whole.
+  const auto shared = std::ranges::find_if(tokens, [&](const NumberToken& token) {
+    return !token.number && begins_with_any(token.folded, lexicon.shared_whole);
+  });
+  if (!so || shared == tokens.end()) return std::nullopt;
+  // The multiple right before "so viel": "doppelt", "dreimal", "3 mal".
+  std::optional<double> times;
+  std::size_t multiple_at = *so - 1;
+  std::optional<std::size_t> times_number;
+  for (const auto& [word, value] : lexicon.times)
+    if (tokens[multiple_at].folded == word) times = value;
+  // "dreimal", "halb": a multiple spelled as a number word.
+  if (tokens[multiple_at].number && tokens[multiple_at].number->spelled) {
+    if (!times) times = tokens[multiple_at].number->value;
+    times_number = multiple_at;
+  }
+  if (!times && tokens[multiple_at].folded == "mal" && multiple_at > 0 && tokens[multiple_at - 1].number) {
+    --multiple_at;
+    times = tokens[multiple_at].number->value;
+    times_number = multiple_at;
+  }
+  if (!times || *times <= 0 || multiple_at < 2) return std::nullopt;
+  // Who gets the multiple, two words before it with the verb between, and whom it is compared with.
+  const NumberToken& subject = tokens[multiple_at - 2];
+  std::size_t other_at = *so + 3;
+  while (other_at + 1 < tokens.size() && is_one_of(tokens[other_at].folded, {"die", "der", "den", "dem", "alle"}))
+    ++other_at;
+  const NumberToken& other = tokens[other_at];
+  if (subject.number || other.number) return std::nullopt;
+  const bool against_others = is_one_of(other.folded, lexicon.others);
+  // How many share where one is set against the others: "zu dritt", "wir sind 4".
+  std::optional<int> group;
+  std::optional<std::size_t> group_number;
+  for (std::size_t at = 0; at < tokens.size(); ++at) {
+    for (const auto& [word, size] : lexicon.groups)
+      if (tokens[at].folded == word) group = size;
+    if (at >= 2 && tokens[at].number && tokens[at - 1].folded == "sind" && tokens[at - 2].folded == "wir") {
+      group = static_cast<int>(tokens[at].number->value);
+      group_number = at;
+    }
+  }
+  PriceQuestion found;
+  std::vector<std::size_t> wholes;
+  for (std::size_t at = 0; at < tokens.size(); ++at)
+    if (tokens[at].number && at != times_number && at != group_number) wholes.push_back(at);
+  if (against_others && (!group || *group < 2 || !is_one_of(subject.folded, lexicon.group_one))) return std::nullopt;
+  if (wholes.size() != 1) {
+    found.missing = kRatioTexts.text(wholes.empty() ? "multiple_whole_missing" : "ratio_too_many");
+    return found;
+  }
+  const NumberToken& whole = tokens[wholes.front()];
+  const auto is_money_at = [&](std::size_t at) {
+    return at < tokens.size() && !tokens[at].number && is_one_of(tokens[at].folded, lexicon.money);
+  };
+  found.is_money = is_money_at(wholes.front() + 1) || (wholes.front() > 0 && is_money_at(wholes.front() - 1));
+  if (found.is_money)
+    found.reading.use(tokens[is_money_at(wholes.front() + 1) ? wholes.front() + 1 : wholes.front() - 1].span);
+  const std::string total = plain_number(whole.number->value), multiple = plain_number(*times);
+  const int rest = against_others ? *group - 1 : 1;
+  const std::string parts = fmt::format("{} + {}", multiple, rest);
+  found.label = against_others ? kRatioTexts.text("multiple_one") : capitalized(subject.span.in(message));
+  found.sum = fmt::format("{} * {} / ({})", total, multiple, parts);
+  found.also.push_back({against_others ? kRatioTexts.text("multiple_each_other") : capitalized(other.span.in(message)),
+                        fmt::format("{} / ({})", total, parts)});
+  found.reading.use(whole.span);
+  found.reading.use(tokens[multiple_at].span);
+  if (times_number && *times_number + 1 < *so) found.reading.use(tokens[*times_number + 1].span);
+  if (group_number) found.reading.use(tokens[*group_number].span);
+  found.reading.use({tokens[*so].span.begin, other.span.end});
+  found.reading.use(subject.span);
+  found.reading.use(shared->span);
+  return found;
+}
+
+}  // namespace
+
+std::optional<PriceQuestion> ratio_split_in(std::string_view message) {
+  const RatioWords& lexicon = ratio_words();
+  const std::vector<NumberToken> tokens = number_tokens_in(message);
+  if (auto multiple = multiple_split(message, tokens)) return multiple;
+  const auto named = std::ranges::find_if(
+      tokens, [&](const NumberToken& token) { return !token.number && begins_with_any(token.folded, lexicon.ratio); });
+  const auto split = std::ranges::find_if(
+      tokens, [&](const NumberToken& token) { return !token.number && begins_with_any(token.folded, lexicon.splits); });
+  if (named == tokens.end() || split == tokens.end()) return std::nullopt;
+  PriceQuestion found;
+  found.reading.use(named->span);
+  found.reading.use(split->span);
+  // "im verhältnis 5 zu 3", "im verhältnis von 2:3:5": the ratio follows its word.
+  std::optional<Ratio> ratio;
+  for (std::size_t at = static_cast<std::size_t>(named - tokens.begin()) + 1;
+       !ratio && at < tokens.size() && at <= static_cast<std::size_t>(named - tokens.begin()) + 3; ++at)
+    ratio = ratio_from(tokens, at);
+  if (!ratio) {
+    found.missing = kRatioTexts.text("ratio_missing");
+    return found;
+  }
+  std::vector<std::size_t> wholes;
+  for (std::size_t at = 0; at < tokens.size(); ++at)
+    if (tokens[at].number && std::ranges::find(ratio->parts, at) == ratio->parts.end()) wholes.push_back(at);
+  Texts shown;
+  for (const std::size_t part : ratio->parts) shown.push_back(std::string(tokens[part].span.in(message)));
+  if (wholes.empty()) {
+    found.missing = kRatioTexts.fill("ratio_whole_missing", join(shown, " : "));
+    return found;
+  }
+  if (wholes.size() > 1) {
+    found.missing = kRatioTexts.text("ratio_too_many");
+    return found;
+  }
+  const NumberToken& whole = tokens[wholes.front()];
+  const auto is_money_at = [&](std::size_t at) {
+    return at < tokens.size() && !tokens[at].number && is_one_of(tokens[at].folded, lexicon.money);
+  };
+  found.is_money = is_money_at(wholes.front() + 1) || (wholes.front() > 0 && is_money_at(wholes.front() - 1));
+  if (!found.is_money) {
+    if (const auto unit = unit_behind(message, whole.span)) {
+      found.unit = unit->symbol;
+      found.reading.use(unit->span);
+    }
+  } else {
+    found.reading.use(tokens[is_money_at(wholes.front() + 1) ? wholes.front() + 1 : wholes.front() - 1].span);
+  }
+  Texts values;
+  for (const std::size_t part : ratio->parts) values.push_back(plain_number(tokens[part].number->value));
+  const std::string total = plain_number(whole.number->value);
+  const std::string sum_of_parts = join(values, " + ");
+  double parts_in_all = 0;
+  for (const std::size_t part : ratio->parts) parts_in_all += tokens[part].number->value;
+  for (std::size_t index = 0; index < values.size(); ++index) {
+    AskedValue part{kRatioTexts.fill("ratio_part", replace_all(values[index], ".", ","),
+                                     replace_all(plain_number(parts_in_all), ".", ",")),
+                    fmt::format("{} * {} / ({})", total, values[index], sum_of_parts)};
+    if (index == 0) {
+      found.label = std::move(part.label);
+      found.sum = std::move(part.sum);
+    } else {
+      found.also.push_back(std::move(part));
+    }
+  }
+  found.reading.use(whole.span);
+  for (const std::size_t part : ratio->parts) found.reading.use(tokens[part].span);
+  for (const std::size_t separator : ratio->separators) found.reading.use(tokens[separator].span);
+  return found;
+}
+
+}  // namespace oxel

@@ -1,0 +1,18 @@
+#pragma once
+
+/// A whole split in a ratio: "900 euro im verhältnis 5 zu 3 aufteilen", "erbe von 60.000 im verhältnis 2:3:5". Each
+/// part is the whole times its number over the sum of the numbers. The words are data in
+/// assets/reading/ratio_words.json.
+
+#include <optional>
+#include <string_view>
+
+#include "reading/price_question.h"
+
+namespace oxel {
+
+/// Nothing unless the message names a ratio and asks for it to be shared out; where the whole or the ratio is missing,
+/// the question says which, and holds no sum.
+std::optional<PriceQuestion> ratio_split_in(std::string_view message);
+
+}  // namespace oxel

@@ -1,0 +1,79 @@
+#include "reading/ratio_split.h"
+
+#include <gmock/gmock.h>
+
+namespace oxel::testing {
+namespace {
+
+TEST(RatioSplit, GivesEachPartOfTheWhole) {
+  struct Case {
+    const char* message;
+    std::vector<std::string> sums;
+    bool is_money;
+  };
+  const Case cases[] = {
+      {"900 euro im verhältnis 5 zu 3 aufteilen", {"900 * 5 / (5 + 3)", "900 * 3 / (5 + 3)"}, true},
+      {"erbe von 60.000 im verhaeltnis 2:3:5 aufteilen",
+       {"60000 * 2 / (2 + 3 + 5)", "60000 * 3 / (2 + 3 + 5)", "60000 * 5 / (2 + 3 + 5)"},
+       false},
+      {"gewinn 4500 € verteilen im verhältnis 4 zu 5, wie viel bekommt jeder",
+       {"4500 * 4 / (4 + 5)", "4500 * 5 / (4 + 5)"},
+       true},
+  };
+  for (const Case& c : cases) {
+    const auto question = ratio_split_in(c.message);
+    ASSERT_TRUE(question) << c.message;
+    ASSERT_TRUE(question->missing.empty()) << c.message;
+    std::vector<std::string> sums{question->sum};
+    for (const AskedValue& also : question->also) sums.push_back(also.sum);
+    EXPECT_EQ(sums, c.sums) << c.message;
+    EXPECT_EQ(question->is_money, c.is_money) << c.message;
+    EXPECT_TRUE(unread_parts(c.message, question->reading).empty()) << c.message;
+  }
+}
+
+TEST(RatioSplit, SharesAWholeWhereOneGetsAMultipleOfTheOther) {
+  struct Case {
+    const char* message;
+    std::vector<std::pair<std::string, std::string>> shares;
+  };
+  const Case cases[] = {
+      {"anna und ben teilen 120 euro, anna kriegt doppelt so viel wie ben, wie viel kriegt jeder",
+       {{"Anna", "120 * 2 / (2 + 1)"}, {"Ben", "120 / (2 + 1)"}}},
+      {"lisa bekommt dreimal so viel wie tom, zusammen 200 euro",
+       {{"Lisa", "200 * 3 / (3 + 1)"}, {"Tom", "200 / (3 + 1)"}}},
+      {"die rechnung von 84 euro teilen, ich zahle halb so viel wie du",
+       {{"Ich", "84 * 0.5 / (0.5 + 1)"}, {"Du", "84 / (0.5 + 1)"}}},
+      {"wir sind zu dritt und zahlen 96 euro, einer zahlt doppelt so viel wie die anderen, wie viel zahlt jeder",
+       {{"Einer", "96 * 2 / (2 + 2)"}, {"Jeder der anderen", "96 / (2 + 2)"}}},
+  };
+  for (const Case& c : cases) {
+    const auto question = ratio_split_in(c.message);
+    ASSERT_TRUE(question) << c.message;
+    std::vector<std::pair<std::string, std::string>> shares{{question->label, question->sum}};
+    for (const AskedValue& also : question->also) shares.emplace_back(also.label, also.sum);
+    EXPECT_EQ(shares, c.shares) << c.message;
+    EXPECT_TRUE(unread_parts(c.message, question->reading).empty()) << c.message;
+  }
+  // A part is given, not the whole: the story readers answer it.
+  EXPECT_FALSE(ratio_split_in("ich habe doppelt so viel wie du, du hast 20 euro, wie viel hab ich"));
+  // Against the others, but how many share is not said.
+  EXPECT_FALSE(ratio_split_in("wir zahlen 96 euro zusammen, einer zahlt doppelt so viel wie die anderen"));
+}
+
+TEST(RatioSplit, AsksForWhatIsMissingAndLeavesOtherRatiosAlone) {
+  for (const char* message :
+       {"900 euro im verhältnis aufteilen", "im verhältnis 2 zu 3 aufteilen, wie viel kriegt jeder",
+        "300 und 200 euro im verhältnis 2 zu 3 aufteilen"}) {
+    const auto question = ratio_split_in(message);
+    ASSERT_TRUE(question) << message;
+    EXPECT_FALSE(question->missing.empty()) << message;
+    EXPECT_TRUE(question->sum.empty()) << message;
+  }
+  // A ratio that nobody shares out.
+  EXPECT_FALSE(ratio_split_in("das seitenverhältnis ist 16 zu 9"));
+  EXPECT_FALSE(ratio_split_in("wie viel sind 3 zu 4 in prozent"));
+}
+
+}  // namespace
+}  // namespace oxel::testing
