@@ -6,6 +6,7 @@
 #include "geo_engine/navigation.h"
 #include "geo_engine/widgets.h"
 #include "reading/foods.h"
+#include "reading/reading.h"
 
 namespace oxel::steps {
 namespace {
@@ -28,6 +29,21 @@ bool is_a_bare_question(const Message& message) {
   return clauses.size() > 1 && is_bare(clauses.back()) && names_a_kind_of_place(Message(clauses.back()));
 }
 
+/// German postcodes have five digits; a number of the message that is one names a place, not a quantity.
+constexpr std::size_t kPostcodeDigits = 5;
+
+/// "taxi 42,80 + 3 euro trinkgeld durch 4", "ich tanke 42,3 liter zu 1,799, was macht das", "im restaurant 19 %, zum
+/// mitnehmen 7 %": numbers with a question for a value or a way to work one out. The places in such a message say
+/// where the sum arose; only a question for where ("wo ist …", "route zur …") still asks for a place.
+bool asks_for_a_value(const Message& message) {
+  if (message.mentions("geo.asks_where")) return false;
+  if (!message.mentions("geo.asks_for_a_value") && !message.mentions("geo.works_out_a_value")) return false;
+  return std::ranges::any_of(numbers_in(message.text()), [&](const NumberPart& number) {
+    const std::string_view digits = number.span.in(message.text());
+    return !(digits.size() == kPostcodeDigits && std::ranges::all_of(digits, is_ascii_digit));
+  });
+}
+
 /// "ich fahr morgen nach Kiel", "besuche meine Tante in Kassel", "wir ziehen nächsten Monat nach Dortmund": where the
 /// user is going. Someone else's town named with a time ("mein Bruder wohnt in Köln, morgen hab ich frei") is not.
 bool goes_to_a_town(const Message& message) {
@@ -35,11 +51,12 @@ bool goes_to_a_town(const Message& message) {
          (message.mentions("geo.time_ahead") && !message.mentions("geo.someone_elses_town"));
 }
 
-/// "ich bin in Köln", "wir wohnen in Jena"; "meine Eltern wohnen in Dortmund" says where others are, and "am Wochenende
-/// bin ich in Köln" where the user will be.
+/// "ich bin in Köln", "wir wohnen in Jena"; "meine Eltern wohnen in Dortmund" and "meine Schwester arbeitet jetzt in
+/// einer Apotheke in Köln" say where others are, and "am Wochenende bin ich in Köln" where the user will be.
 bool states_where_the_user_is(const Message& message) {
-  return message.mentions("geo.states_location") && !message.mentions("geo.someone_else_lives_there") &&
-         !message.mentions("geo.time_ahead");
+  const bool tells_of_someone_else = message.mentions("geo.someone_else_lives_there") ||
+                                     (message.mentions("geo.someone_elses_town") && !message.mentions("geo.the_user"));
+  return message.mentions("geo.states_location") && !tells_of_someone_else && !message.mentions("geo.time_ahead");
 }
 
 /// "Ladesäule für mein E-Auto in Dortmund", "Bürgeramt München wo", "köln apotheke am dom": the kind of place or the
@@ -65,7 +82,8 @@ bool is_a_short_question_for_wares(const Message& message) {
 bool asks_the_way_in_one_clause(const Message& message) {
   if (is_a_short_question_for_wares(message)) return true;
   if (!names_a_kind_of_place(message)) return false;
-  if (message.mentions("geo.asks_the_way")) return true;
+  // "mama braucht was aus der apotheke, welche ist am nächsten" asks after telling what for.
+  if (message.mentions("geo.asks_the_way") || message.mentions("geo.asks_which_is_nearest")) return true;
   if (message.mentions("geo.tells_of_a_visit")) return false;
   // "Was zu essen in der Nähe?" asks for a place near the user.
   if (message.mentions("geo.asks_nearby")) return true;
@@ -416,6 +434,8 @@ void find_the_way(Turn& turn) {
   const auto geo = turn.areas.geo.lock();
   // "Hier in Nürnberg ist es so stressig" is heard as a feeling, and still says where the user is.
   if (turn.is_taken()) return remember_town_in_passing(*geo, turn.message);
+  // A sum with the place where it arose is left to the readers of numbers.
+  if (asks_for_a_value(turn.message)) return remember_town_in_passing(*geo, turn.message);
   if (const std::optional<GeoLocationResolution> location = take_location(turn, *geo)) {
     geo->town_in_passing.reset();
     geo->town_ahead.reset();
