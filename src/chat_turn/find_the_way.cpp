@@ -15,6 +15,16 @@ constexpr const char* kEngine = "GeoSpatialProseNavigation";
 constexpr int kQuickCities = 5;
 constexpr std::size_t kWordsOfABareQuestion = 3;
 
+/// `clause` without the words for a part of a town right behind the town's name: "München Hbf", "Köln Innenstadt".
+Message without_parts_of_towns(const Message& clause) {
+  const std::vector<std::string_view> words = words_of(clause.text());
+  std::string text = clause.text();
+  for (std::size_t at = 1; at < words.size(); ++at)
+    if (Message(words[at]).mentions("geo.district_word") && city_named_in(Message(words[at - 1])))
+      text.replace(words[at].data() - clause.text().data(), words[at].size(), std::string(words[at].size(), ' '));
+  return Message(text);
+}
+
 /// "Apotheke?", "Notdienst Apotheke", "Bäcker bitte": a kind of place and hardly anything else, and no dish
 /// ("Hummersuppe im Restaurant?" asks about food).
 bool is_a_bare_question(const Message& message) {
@@ -26,7 +36,10 @@ bool is_a_bare_question(const Message& message) {
   // "Vom Essen Bauchweh, Apotheke?": the question comes last, after what led to it.
   const std::vector<std::string_view> clauses = split_words(
       message.text(), [](char32_t character) { return std::u32string_view(U",;.!?–:").contains(character); });
-  return clauses.size() > 1 && is_bare(clauses.back()) && names_a_kind_of_place(Message(clauses.back()));
+  if (clauses.size() < 2 || !is_bare(clauses.back())) return false;
+  // "bin grad aus dem Zug gestiegen, München Hbf" says where the user stands: the station is part of the town's name.
+  const Message last(clauses.back());
+  return names_a_kind_of_place(message.text().contains('?') ? last : without_parts_of_towns(last));
 }
 
 /// German postcodes have five digits; a number of the message that is one names a place, not a quantity.
