@@ -47,10 +47,15 @@ constexpr std::size_t kPostcodeDigits = 5;
 
 /// "taxi 42,80 + 3 euro trinkgeld durch 4", "ich tanke 42,3 liter zu 1,799, was macht das", "im restaurant 19 %, zum
 /// mitnehmen 7 %": numbers with a question for a value or a way to work one out. The places in such a message say
-/// where the sum arose; only a question for where ("wo ist …", "route zur …") still asks for a place.
+/// where the sum arose; only a question for where ("wo ist …", "route zur …") still asks for a place, and a way to work
+/// out a value beside a question for the way is part of what is looked for ("gibts ne Apotheke, die 24 Stunden pro Tag
+/// offen hat").
 bool asks_for_a_value(const Message& message) {
   if (message.mentions("geo.asks_where")) return false;
-  if (!message.mentions("geo.asks_for_a_value") && !message.mentions("geo.works_out_a_value")) return false;
+  if (!message.mentions("geo.asks_for_a_value") &&
+      (!message.mentions("geo.works_out_a_value") || message.mentions("geo.asks_the_way") ||
+       message.mentions("geo.asks_which_is_nearest") || message.mentions("geo.asks_nearby")))
+    return false;
   return std::ranges::any_of(numbers_in(message.text()), [&](const NumberPart& number) {
     const std::string_view digits = number.span.in(message.text());
     return !(digits.size() == kPostcodeDigits && std::ranges::all_of(digits, is_ascii_digit));
