@@ -80,10 +80,14 @@ bool states_where_the_user_is(const Message& message) {
 /// "Ladesäule für mein E-Auto in Dortmund", "Bürgeramt München wo", "köln apotheke am dom": the kind of place or the
 /// town comes first, as in a search.
 bool reads_as_a_search(const Message& message) {
+  constexpr std::size_t kWordsOfATerseSearch = 5;
   const std::vector<std::string_view> words = words_of(message.text());
   if (words.empty()) return false;
   const Message first(words.front());
-  return names_a_kind_of_place(first) || city_named_in(first);
+  if (names_a_kind_of_place(first) || city_named_in(first)) return true;
+  // "in dortmund ne apo": a terse search may open with where.
+  return words.size() > 1 && words.size() <= kWordsOfATerseSearch && first.mentions("geo.leads_to_a_place") &&
+         city_named_in(Message(words[1]));
 }
 
 /// "Wo ist die nächste Apotheke?", and the short forms that name a town beside the kind of place: "Apotheke in

@@ -86,10 +86,13 @@ bool stands_as_town(Words before, Words behind) {
   return stands_as_place(before, behind);
 }
 
-/// "Apotheke Bielefeld" and "Bielefeld Apotheke" name the town beside what is looked for there.
+/// "Apotheke Bielefeld" and "Bielefeld Apotheke" name the town beside what is looked for there; "route zur Schützen
+/// Apotheke" names the pharmacy itself.
 bool stands_beside_a_kind_of_place(Words before, Words behind) {
-  return (!before.empty() && word_names_a_kind_of_place(before.back())) ||
-         (!behind.empty() && word_names_a_kind_of_place(behind.front()));
+  if (!before.empty() && word_names_a_kind_of_place(before.back())) return true;
+  const bool names_the_place = !before.empty() && (Message(before.back()).mentions("geo.leads_to_a_goal") ||
+                                                   Message(before.back()).mentions("geo.article"));
+  return !behind.empty() && word_names_a_kind_of_place(behind.front()) && !names_the_place;
 }
 
 /// The words right before a city's name, where "aus", "von" or "eigentlich" say that it is where someone comes from.
