@@ -224,6 +224,10 @@ TEST_F(ChatGeo, APlaceQuestionIsAnsweredInTheLatestTownTheUserSaidTheyAreIn) {
        "wo gibts hier nen bäcker",
        "Für Kassel habe ich keine Karte",
        false},
+      {{"ich bin in dortmund", "bin jetzt für zwei tage in rostock"},
+       "wo gibt es hier einen bäcker",
+       "Für Rostock habe ich keine Karte",
+       false},
   };
   for (const Conversation& conversation : conversations) {
     post(router, "/api/geo/location/set", Json{{"city_or_plz", "Dortmund"}});
