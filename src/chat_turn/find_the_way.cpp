@@ -62,6 +62,45 @@ bool asks_for_a_value(const Message& message) {
   });
 }
 
+/// Proper names shorter than this ("am See", "auf Ex") are mostly words of their own.
+constexpr std::size_t kShortestNameAway = 4;
+
+/// "bin auf Sylt", "sind am Gardasee", "Urlaub an der Ostsee": where the user stays, named by an island, a lake or a
+/// coast that no town of the gazetteer is called, as typed with a capital; "im Urlaub" says only that they are away,
+/// and gives an empty name. A word for where one is in any town ("bin am Bahnhof", "bin auf der Arbeit") or for what
+/// one is doing ("bin am Packen") is neither.
+std::optional<std::string> place_away_named_in(const Message& message) {
+  const std::vector<std::string_view> words = words_of(message.text());
+  for (std::size_t at = 0; at + 1 < words.size(); ++at) {
+    const std::string_view rest = std::string_view(message.text()).substr(words[at].data() - message.text().data());
+    const std::size_t pair_end = words[at + 1].data() + words[at + 1].size() - rest.data();
+    std::size_t next = at + 2;
+    if (!Message(rest.substr(0, pair_end)).mentions("geo.stays_away")) {
+      // "bin an der Ostsee" takes three words.
+      if (next >= words.size()) continue;
+      const std::size_t triple_end = words[next].data() + words[next].size() - rest.data();
+      if (!Message(rest.substr(0, triple_end)).mentions("geo.stays_away")) continue;
+      ++next;
+    }
+    while (next < words.size() && Message(words[next]).mentions("geo.article")) ++next;
+    if (next == words.size()) continue;
+    const std::string_view word = words[next];
+    const Message said(word);
+    // "bin am Verzweifeln", "sind am Packen": what the user is doing.
+    const bool is_a_doing =
+        to_lower(words[next - 1]) == "am" && (word.ends_with("en") || word.ends_with("eln") || word.ends_with("ern"));
+    if (is_a_doing || char_count(word) < kShortestNameAway || std::ranges::any_of(word, is_ascii_digit) ||
+        names_a_kind_of_place(said) || said.mentions("geo.district_word") || said.mentions("geo.no_place_name") ||
+        said.mentions("geo.whereabouts_in_town") || said.mentions("geo.filler") ||
+        said.mentions("geo.opens_a_question") || said.mentions("geo.time_ahead"))
+      continue;
+    const std::string_view first = first_chars(word, 1);
+    return to_upper(first) + std::string(word.substr(first.size()));
+  }
+  if (message.mentions("geo.away_from_home")) return std::string();
+  return std::nullopt;
+}
+
 /// "ich fahr morgen nach Kiel", "besuche meine Tante in Kassel", "wir ziehen nächsten Monat nach Dortmund": where the
 /// user is going. Someone else's town named with a time ("mein Bruder wohnt in Köln, morgen hab ich frei") is not.
 bool goes_to_a_town(const Message& message) {
@@ -489,6 +528,11 @@ void find_the_way(Turn& turn) {
         kEngine, place->is_a_goal ? kTurnTexts.fill("geo.only_kinds", place->city.name) : beyond_the_map(*geo, *place));
   if (const std::optional<std::string> place = unknown_place_named_in(question))
     return turn.answer_from_engine(kEngine, kTurnTexts.fill("geo.other_city", *place));
+  // "bin auf Sylt, Apotheke?": a way in the town that the user was in before would lead nowhere near them.
+  if (!city_named_in(question))
+    if (const std::optional<std::string> away = place_away_named_in(question))
+      return away->empty() ? ask_for_location(turn, *geo, question)
+                           : turn.answer_from_engine(kEngine, kTurnTexts.fill("geo.no_map_here", *away));
   const bool names_a_region = region_cell_for_text(*geo, to_lower(routing_text(question))).has_value();
   const bool knows_no_place = !names_a_region && (geo->location_source == LocationSource::Unknown ||
                                                   (is_unchosen_home(*geo) && !city_named_in(question)));

@@ -228,6 +228,12 @@ TEST_F(ChatGeo, APlaceQuestionIsAnsweredInTheLatestTownTheUserSaidTheyAreIn) {
        "wo gibt es hier einen bäcker",
        "Für Rostock habe ich keine Karte",
        false},
+      // An island, a lake or a coast is no town of a map; a station or the office lies in the town told before.
+      {{"ich bin in dortmund"}, "bin auf sylt, apotheke?", "Für Sylt habe ich keine Karte", false},
+      {{"ich bin in dortmund"}, "sind am gardasee, apotheke in der nähe?", "Für Gardasee habe ich keine Karte", false},
+      {{"ich bin in dortmund"}, "sind gerade im urlaub, wo ist hier eine apotheke", "Wo bist du gerade?", false},
+      {{"ich bin in dortmund"}, "bin am bahnhof, wo ist ne apotheke", "Dortmund", true},
+      {{"ich bin in dortmund"}, "bin am verzweifeln, wo ist die nächste apotheke", "Dortmund", true},
   };
   for (const Conversation& conversation : conversations) {
     post(router, "/api/geo/location/set", Json{{"city_or_plz", "Dortmund"}});
