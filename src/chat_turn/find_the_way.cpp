@@ -6,6 +6,7 @@
 #include "geo_engine/navigation.h"
 #include "geo_engine/widgets.h"
 #include "reading/foods.h"
+#include "reading/reading.h"
 
 namespace oxel::steps {
 namespace {
@@ -13,6 +14,16 @@ namespace {
 constexpr const char* kEngine = "GeoSpatialProseNavigation";
 constexpr int kQuickCities = 5;
 constexpr std::size_t kWordsOfABareQuestion = 3;
+
+/// `clause` without the words for a part of a town right behind the town's name: "München Hbf", "Köln Innenstadt".
+Message without_parts_of_towns(const Message& clause) {
+  const std::vector<std::string_view> words = words_of(clause.text());
+  std::string text = clause.text();
+  for (std::size_t at = 1; at < words.size(); ++at)
+    if (Message(words[at]).mentions("geo.district_word") && city_named_in(Message(words[at - 1])))
+      text.replace(words[at].data() - clause.text().data(), words[at].size(), std::string(words[at].size(), ' '));
+  return Message(text);
+}
 
 /// "Apotheke?", "Notdienst Apotheke", "Bäcker bitte": a kind of place and hardly anything else, and no dish
 /// ("Hummersuppe im Restaurant?" asks about food).
@@ -25,7 +36,69 @@ bool is_a_bare_question(const Message& message) {
   // "Vom Essen Bauchweh, Apotheke?": the question comes last, after what led to it.
   const std::vector<std::string_view> clauses = split_words(
       message.text(), [](char32_t character) { return std::u32string_view(U",;.!?–:").contains(character); });
-  return clauses.size() > 1 && is_bare(clauses.back()) && names_a_kind_of_place(Message(clauses.back()));
+  if (clauses.size() < 2 || !is_bare(clauses.back())) return false;
+  // "bin grad aus dem Zug gestiegen, München Hbf" says where the user stands: the station is part of the town's name.
+  const Message last(clauses.back());
+  return names_a_kind_of_place(message.text().contains('?') ? last : without_parts_of_towns(last));
+}
+
+/// German postcodes have five digits; a number of the message that is one names a place, not a quantity.
+constexpr std::size_t kPostcodeDigits = 5;
+
+/// "taxi 42,80 + 3 euro trinkgeld durch 4", "ich tanke 42,3 liter zu 1,799, was macht das", "im restaurant 19 %, zum
+/// mitnehmen 7 %": numbers with a question for a value or a way to work one out. The places in such a message say
+/// where the sum arose; only a question for where ("wo ist …", "route zur …") still asks for a place, and a way to work
+/// out a value beside a question for the way is part of what is looked for ("gibts ne Apotheke, die 24 Stunden pro Tag
+/// offen hat").
+bool asks_for_a_value(const Message& message) {
+  if (message.mentions("geo.asks_where")) return false;
+  if (!message.mentions("geo.asks_for_a_value") &&
+      (!message.mentions("geo.works_out_a_value") || message.mentions("geo.asks_the_way") ||
+       message.mentions("geo.asks_which_is_nearest") || message.mentions("geo.asks_nearby")))
+    return false;
+  return std::ranges::any_of(numbers_in(message.text()), [&](const NumberPart& number) {
+    const std::string_view digits = number.span.in(message.text());
+    return !(digits.size() == kPostcodeDigits && std::ranges::all_of(digits, is_ascii_digit));
+  });
+}
+
+/// Proper names shorter than this ("am See", "auf Ex") are mostly words of their own.
+constexpr std::size_t kShortestNameAway = 4;
+
+/// "bin auf Sylt", "sind am Gardasee", "Urlaub an der Ostsee": where the user stays, named by an island, a lake or a
+/// coast that no town of the gazetteer is called, as typed with a capital; "im Urlaub" says only that they are away,
+/// and gives an empty name. A word for where one is in any town ("bin am Bahnhof", "bin auf der Arbeit") or for what
+/// one is doing ("bin am Packen") is neither.
+std::optional<std::string> place_away_named_in(const Message& message) {
+  const std::vector<std::string_view> words = words_of(message.text());
+  for (std::size_t at = 0; at + 1 < words.size(); ++at) {
+    const std::string_view rest = std::string_view(message.text()).substr(words[at].data() - message.text().data());
+    const std::size_t pair_end = words[at + 1].data() + words[at + 1].size() - rest.data();
+    std::size_t next = at + 2;
+    if (!Message(rest.substr(0, pair_end)).mentions("geo.stays_away")) {
+      // "bin an der Ostsee" takes three words.
+      if (next >= words.size()) continue;
+      const std::size_t triple_end = words[next].data() + words[next].size() - rest.data();
+      if (!Message(rest.substr(0, triple_end)).mentions("geo.stays_away")) continue;
+      ++next;
+    }
+    while (next < words.size() && Message(words[next]).mentions("geo.article")) ++next;
+    if (next == words.size()) continue;
+    const std::string_view word = words[next];
+    const Message said(word);
+    // "bin am Verzweifeln", "sind am Packen": what the user is doing.
+    const bool is_a_doing =
+        to_lower(words[next - 1]) == "am" && (word.ends_with("en") || word.ends_with("eln") || word.ends_with("ern"));
+    if (is_a_doing || char_count(word) < kShortestNameAway || std::ranges::any_of(word, is_ascii_digit) ||
+        names_a_kind_of_place(said) || said.mentions("geo.district_word") || said.mentions("geo.no_place_name") ||
+        said.mentions("geo.whereabouts_in_town") || said.mentions("geo.filler") ||
+        said.mentions("geo.opens_a_question") || said.mentions("geo.time_ahead"))
+      continue;
+    const std::string_view first = first_chars(word, 1);
+    return to_upper(first) + std::string(word.substr(first.size()));
+  }
+  if (message.mentions("geo.away_from_home")) return std::string();
+  return std::nullopt;
 }
 
 /// "ich fahr morgen nach Kiel", "besuche meine Tante in Kassel", "wir ziehen nächsten Monat nach Dortmund": where the
@@ -35,20 +108,25 @@ bool goes_to_a_town(const Message& message) {
          (message.mentions("geo.time_ahead") && !message.mentions("geo.someone_elses_town"));
 }
 
-/// "ich bin in Köln", "wir wohnen in Jena"; "meine Eltern wohnen in Dortmund" says where others are, and "am Wochenende
-/// bin ich in Köln" where the user will be.
+/// "ich bin in Köln", "wir wohnen in Jena"; "meine Eltern wohnen in Dortmund" and "meine Schwester arbeitet jetzt in
+/// einer Apotheke in Köln" say where others are, and "am Wochenende bin ich in Köln" where the user will be.
 bool states_where_the_user_is(const Message& message) {
-  return message.mentions("geo.states_location") && !message.mentions("geo.someone_else_lives_there") &&
-         !message.mentions("geo.time_ahead");
+  const bool tells_of_someone_else = message.mentions("geo.someone_else_lives_there") ||
+                                     (message.mentions("geo.someone_elses_town") && !message.mentions("geo.the_user"));
+  return message.mentions("geo.states_location") && !tells_of_someone_else && !message.mentions("geo.time_ahead");
 }
 
 /// "Ladesäule für mein E-Auto in Dortmund", "Bürgeramt München wo", "köln apotheke am dom": the kind of place or the
 /// town comes first, as in a search.
 bool reads_as_a_search(const Message& message) {
+  constexpr std::size_t kWordsOfATerseSearch = 5;
   const std::vector<std::string_view> words = words_of(message.text());
   if (words.empty()) return false;
   const Message first(words.front());
-  return names_a_kind_of_place(first) || city_named_in(first);
+  if (names_a_kind_of_place(first) || city_named_in(first)) return true;
+  // "in dortmund ne apo": a terse search may open with where.
+  return words.size() > 1 && words.size() <= kWordsOfATerseSearch && first.mentions("geo.leads_to_a_place") &&
+         city_named_in(Message(words[1]));
 }
 
 /// "Wo ist die nächste Apotheke?", and the short forms that name a town beside the kind of place: "Apotheke in
@@ -65,7 +143,8 @@ bool is_a_short_question_for_wares(const Message& message) {
 bool asks_the_way_in_one_clause(const Message& message) {
   if (is_a_short_question_for_wares(message)) return true;
   if (!names_a_kind_of_place(message)) return false;
-  if (message.mentions("geo.asks_the_way")) return true;
+  // "mama braucht was aus der apotheke, welche ist am nächsten" asks after telling what for.
+  if (message.mentions("geo.asks_the_way") || message.mentions("geo.asks_which_is_nearest")) return true;
   if (message.mentions("geo.tells_of_a_visit")) return false;
   // "Was zu essen in der Nähe?" asks for a place near the user.
   if (message.mentions("geo.asks_nearby")) return true;
@@ -416,6 +495,8 @@ void find_the_way(Turn& turn) {
   const auto geo = turn.areas.geo.lock();
   // "Hier in Nürnberg ist es so stressig" is heard as a feeling, and still says where the user is.
   if (turn.is_taken()) return remember_town_in_passing(*geo, turn.message);
+  // A sum with the place where it arose is left to the readers of numbers.
+  if (asks_for_a_value(turn.message)) return remember_town_in_passing(*geo, turn.message);
   if (const std::optional<GeoLocationResolution> location = take_location(turn, *geo)) {
     geo->town_in_passing.reset();
     geo->town_ahead.reset();
@@ -447,6 +528,11 @@ void find_the_way(Turn& turn) {
         kEngine, place->is_a_goal ? kTurnTexts.fill("geo.only_kinds", place->city.name) : beyond_the_map(*geo, *place));
   if (const std::optional<std::string> place = unknown_place_named_in(question))
     return turn.answer_from_engine(kEngine, kTurnTexts.fill("geo.other_city", *place));
+  // "bin auf Sylt, Apotheke?": a way in the town that the user was in before would lead nowhere near them.
+  if (!city_named_in(question))
+    if (const std::optional<std::string> away = place_away_named_in(question))
+      return away->empty() ? ask_for_location(turn, *geo, question)
+                           : turn.answer_from_engine(kEngine, kTurnTexts.fill("geo.no_map_here", *away));
   const bool names_a_region = region_cell_for_text(*geo, to_lower(routing_text(question))).has_value();
   const bool knows_no_place = !names_a_region && (geo->location_source == LocationSource::Unknown ||
                                                   (is_unchosen_home(*geo) && !city_named_in(question)));

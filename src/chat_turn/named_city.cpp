@@ -86,16 +86,30 @@ bool stands_as_town(Words before, Words behind) {
   return stands_as_place(before, behind);
 }
 
-/// "Apotheke Bielefeld" and "Bielefeld Apotheke" name the town beside what is looked for there.
+/// "Apotheke Bielefeld" and "Bielefeld Apotheke" name the town beside what is looked for there; "route zur Schützen
+/// Apotheke" names the pharmacy itself.
 bool stands_beside_a_kind_of_place(Words before, Words behind) {
-  return (!before.empty() && word_names_a_kind_of_place(before.back())) ||
-         (!behind.empty() && word_names_a_kind_of_place(behind.front()));
+  if (!before.empty() && word_names_a_kind_of_place(before.back())) return true;
+  const bool names_the_place = !before.empty() && (Message(before.back()).mentions("geo.leads_to_a_goal") ||
+                                                   Message(before.back()).mentions("geo.article"));
+  return !behind.empty() && word_names_a_kind_of_place(behind.front()) && !names_the_place;
 }
 
+/// The words right before a city's name, where "aus", "von" or "eigentlich" say that it is where someone comes from.
+constexpr std::size_t kWordsBeforeAnOrigin = 2;
+
+bool is_an_origin(Words before) {
+  return std::ranges::any_of(before.last(std::min(before.size(), kWordsBeforeAnOrigin)),
+                             [](std::string_view word) { return Message(word).mentions("geo.origin"); });
+}
+
+/// The city of the table that the message names as a place; where it names another beside the one the user comes
+/// from ("bin aus Dortmund, aber grad bei meinem Freund in Frankfurt"), that other.
 const GeoCityEntry* table_city_named_in(const Message& message) {
   const std::vector<std::string_view> all_words = words_of(message.lower());
   const Words words = all_words;
   Texts places;
+  Texts origins;
   for (std::size_t at = 0; at < words.size(); ++at) {
     const std::string_view word = words[at];
     const bool is_name = is_city_word(word);
@@ -103,9 +117,11 @@ const GeoCityEntry* table_city_named_in(const Message& message) {
     const bool is_plain = is_name && word != "essen" && !is_ascii_digit(word.front());
     // "in der Hamburger Innenstadt" takes its article with the adjective.
     const auto stands = is_name ? stands_as_town : stands_as_place;
-    if (is_plain || stands(words.first(at), words.subspan(at + 1))) places.emplace_back(word);
+    if (is_plain || stands(words.first(at), words.subspan(at + 1)))
+      (is_an_origin(words.first(at)) ? origins : places).emplace_back(word);
   }
-  return match_city_alias(join(places, " "));
+  if (const GeoCityEntry* city = match_city_alias(join(places, " "))) return city;
+  return match_city_alias(join(origins, " "));
 }
 
 /// "Salzburg Altstadt", "Wien-Favoriten": blanks or one hyphen between a town's name and its district's.
@@ -485,7 +501,11 @@ std::optional<GeoCityEntry> city_named_in(const Message& message) {
     return town && names_the_town_in_full(message, *city, *town) ? *town : *city;
   }
   if (std::optional<PlaceOfAMapCity> place = place_named_in(message)) return place->city;
-  if (std::optional<GeoCityEntry> town = town_named_in(message)) return town;
+  // "in Minga", "FFM, Apotheke?": a city of the table by another name is the table's entry, with its map.
+  if (std::optional<GeoCityEntry> town = town_named_in(message)) {
+    if (std::optional<GeoCityEntry> entry = table_entry(town->name)) return entry;
+    return town;
+  }
   if (const std::optional<std::string_view> postcode = postcode_named_in(message)) return city_of_postcode(*postcode);
   return town_misspelt_in(message);
 }

@@ -63,6 +63,29 @@ std::vector<std::string> names_of(const Town& town) {
 
 using Index = std::map<std::string, const Town*, std::less<>>;
 
+struct Nicknames {
+  std::string town;
+  Texts names;
+};
+BOOST_DESCRIBE_STRUCT(Nicknames, (), (town, names))
+
+struct NicknameLexicon {
+  std::vector<Nicknames> towns;
+};
+BOOST_DESCRIBE_STRUCT(NicknameLexicon, (), (towns))
+
+/// "Kölle" and "FFM": the names by which people call a town besides its own, each to the town's entry.
+Index nicknames(const Index& own_names) {
+  Index names;
+  for (const Nicknames& entry : read_asset<NicknameLexicon>("reading/town_nicknames.json").towns) {
+    const auto town = own_names.find(key_of(entry.town));
+    if (town == own_names.end())
+      throw std::logic_error(fmt::format("asset reading/town_nicknames.json: no town {}", entry.town));
+    for (const std::string& name : entry.names) names.emplace(key_of(name), town->second);
+  }
+  return names;
+}
+
 const Index& index() {
   static const Index index = [] {
     Index own_names;
@@ -72,7 +95,9 @@ const Index& index() {
       own_names.emplace(key_of(names.front()), &town);
       for (std::size_t at = 1; at < names.size(); ++at) short_names.emplace(key_of(names[at]), &town);
     }
+    Index spoken_names = nicknames(own_names);
     own_names.merge(short_names);  // keeps a town's own name where a short name of another town is the same
+    own_names.merge(spoken_names);
     return own_names;
   }();
   return index;

@@ -201,6 +201,58 @@ TEST_F(ChatGeo, APlaceIsHeardAsAPostcodeADistrictOrATownSaidInPassing) {
   EXPECT_THAT(answer_of(say("frankfurt oder apotheke")), HasSubstr("Für Frankfurt (Oder) habe ich keine Karte"));
 }
 
+TEST_F(ChatGeo, APlaceQuestionIsAnsweredInTheLatestTownTheUserSaidTheyAreIn) {
+  struct Conversation {
+    std::vector<const char*> told;
+    const char* question;
+    const char* answer;
+    bool has_route;
+  };
+  const Conversation conversations[] = {
+      {{"bin grad aus dem zug gestiegen, münchen hbf"}, "gibts hier ne apotheke", "München", true},
+      {{"ich wohn in münchen", "bin wieder daheim in dortmund"}, "wo ist die nächste apotheke", "Dortmund", true},
+      // Where the user comes from is not where they are.
+      {{"bin aus dortmund aber grad bei meinem freund in frankfurt"},
+       "wo ist hier eine apotheke",
+       "Für Frankfurt am Main habe ich keine Karte",
+       false},
+      {{"bin übers wochenende bei meinen eltern in meschede"},
+       "mama braucht was aus der apotheke, welche ist am nächsten",
+       "Für Meschede habe ich keine Karte",
+       false},
+      {{"ich bin in dortmund", "bin jetzt bei meiner tante in kassel"},
+       "wo gibts hier nen bäcker",
+       "Für Kassel habe ich keine Karte",
+       false},
+      {{"ich bin in dortmund", "bin jetzt für zwei tage in rostock"},
+       "wo gibt es hier einen bäcker",
+       "Für Rostock habe ich keine Karte",
+       false},
+      // An island, a lake or a coast is no town of a map; a station or the office lies in the town told before.
+      {{"ich bin in dortmund"}, "bin auf sylt, apotheke?", "Für Sylt habe ich keine Karte", false},
+      {{"ich bin in dortmund"}, "sind am gardasee, apotheke in der nähe?", "Für Gardasee habe ich keine Karte", false},
+      {{"ich bin in dortmund"}, "sind gerade im urlaub, wo ist hier eine apotheke", "Wo bist du gerade?", false},
+      {{"ich bin in dortmund"}, "bin am bahnhof, wo ist ne apotheke", "Dortmund", true},
+      {{"ich bin in dortmund"}, "bin am verzweifeln, wo ist die nächste apotheke", "Dortmund", true},
+  };
+  for (const Conversation& conversation : conversations) {
+    post(router, "/api/geo/location/set", Json{{"city_or_plz", "Dortmund"}});
+    post(router, "/api/geo/location/reset-unknown");
+    for (const char* told : conversation.told) say(told);
+    const Json reply = say(conversation.question);
+    EXPECT_THAT(answer_of(reply), HasSubstr(conversation.answer)) << conversation.question;
+    EXPECT_EQ(reply["geo_route"] != nullptr, conversation.has_route) << conversation.question;
+  }
+  // A sum with the place where it arose, or news of someone there, asks for no way.
+  for (const char* message : {"taxi 42,80 + 3 euro trinkgeld durch 4", "ich tanke 42,3 liter zu 1,799, was macht das",
+                              "meine schwester arbeitet jetzt in einer apotheke in köln"}) {
+    const Json reply = say(message);
+    EXPECT_EQ(reply["geo_route"], nullptr) << message;
+    EXPECT_EQ(reply["geo_location_prompt"], nullptr) << message;
+    EXPECT_EQ(reply["geo_location_resolution"], nullptr) << message;
+  }
+}
+
 TEST_F(ChatGeo, APlaceBeyondTheMapOfItsCityGetsWhatTheMapShowsAndNoDistances) {
   const Json there = say("ich bin in schwabing, wo ist ne apotheke");
   EXPECT_THAT(answer_of(there), AllOf(HasSubstr("**Schwabing** in München"),

@@ -22,6 +22,10 @@ TEST(Towns, NamesAreFoundAsTypedWithTheirWords) {
       {"bin in graz", "Graz", "graz"},
       {"st. pölten apotheke", "Sankt Pölten", "st. pölten"},
       {"hier in nürnberg", "Nürnberg", "nürnberg"},
+      // Nicknames, which a slip of the keys would take for other towns ("Kölle" is not Körle).
+      {"in kölle wo is ne apotheke", "Köln", "kölle"},
+      {"ffm, apotheke mit notdienst?", "Frankfurt am Main", "ffm"},
+      {"züri, wo hets e apothek", "Zürich", "züri"},
   };
   for (const auto& [text, town, words] : cases) {
     const std::vector<TownMention> found = town_names_in(text);
