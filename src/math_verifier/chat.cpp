@@ -36,6 +36,7 @@
 #include "reading/math_words.h"
 #include "reading/percent_of_group.h"
 #include "reading/percent_question.h"
+#include "reading/posts_along.h"
 #include "reading/price_question.h"
 #include "reading/recipe_scaling.h"
 #include "reading/rounding.h"
@@ -1032,6 +1033,13 @@ std::optional<MathChatAnswer> read_trimmed_message(MathDemoState& state, std::st
   if (auto story = story_problem_in(message))
     return MathChatAnswer{work_out_story(state, *story, message), std::move(story->reading)};
   if (const auto rounding = rounding_asked(message)) return rounded_answer(state, message, *rounding, now_epoch_sec);
+  // "zaun 20 m, alle 2 m ein pfosten, an beiden enden": the gaps and the posts at the ends, before a supply counts
+  // the gaps alone.
+  if (auto question = posts_along_in(message)) {
+    if (!question->missing.empty())
+      return MathChatAnswer{unread(state, "read_message", message, question->missing), std::move(question->reading)};
+    return MathChatAnswer{work_out_price(state, *question), std::move(question->reading)};
+  }
   // "150 gäste, jeder trinkt 2 flaschen, eine kiste hat 20 flaschen, wie viele kisten": each number by its role,
   // before a group reads "jeder" as asking what one of the guests pays.
   if (auto supply = supply_question_in(message)) {
