@@ -90,6 +90,10 @@ std::optional<PriceQuestion> percent_of_group_in(std::string_view message) {
     }
   }
   if (!group || rates.empty() || rates.size() > 3) return std::nullopt;
+  // "24 kinder, 5/12 davon": a share of the group named before it. "ein viertel von 36 schülern hat gefehlt, wie
+  // viele waren da" tells of the share first, and who is asked for is read by the stories of shares.
+  if (std::ranges::any_of(rates, [&](const Rate& rate) { return !rate.factor.ends_with('%') && rate.first < *group; }))
+    return std::nullopt;
   std::string sum = plain_number(text.words[*group].number->value);
   // "40 % mädchen, wie viele jungen": a count asked of the opposite of the part named is the rest of the group.
   const auto opposite_asked = [&] {
