@@ -886,7 +886,14 @@ MathChatAnswer computed_from(MathReport report, std::string_view message,
 MathChatAnswer computed_from(MathReport report, std::string_view message, const FormulaRequest& request) {
   MathChatAnswer answer = computed_from(std::move(report), message, {request.equation});
   // A formula binds amounts with their units, "5 h" a day for "7 d" as well: each source was read with them.
+  // "E = 1/2 m v^2, m = 2 kg": the 2 of the power is the formula's, and the 2 of the mass is a number of its own.
   for (const std::string& source : request.sources) {
+    Reading beside = answer.reading;
+    use_numbers_of_value(beside, message, numbers_of_notation(source));
+    if (beside.used.size() > answer.reading.used.size()) {
+      answer.reading = std::move(beside);
+      continue;
+    }
     Reading bound;
     use_numbers_of_value(bound, message, numbers_of_notation(source));
     std::ranges::copy(bound.used, std::back_inserter(answer.reading.used));

@@ -36,15 +36,17 @@ struct ChatShape {
   Texts words;
   /// The symbol that a length stands for in this shape ("ein Rohr, 2 m lang" is the height of a cylinder).
   std::string length_as;
+  /// The symbol that a width stands for ("ein Giebel, unten 9 m breit" is the base of its triangle).
+  std::string width_as;
   /// The symbols of its sides, for lengths that no word names: "Quader 2 m, 3 m, 4 m" are l, b and h.
   Texts sides;
   /// Whether its sizes alone say it is this shape: a radius and a height may be a cylinder's or a cone's.
   bool implied;
   /// Whether its sides stand beside a size that a word names: the parallel sides of a trapezoid beside its height.
   bool sides_beside_named = false;
-  static constexpr std::array kDefaulted{"sides_beside_named"};
+  static constexpr std::array kDefaulted{"width_as", "sides_beside_named"};
 };
-BOOST_DESCRIBE_STRUCT(ChatShape, (), (name, words, length_as, sides, implied, sides_beside_named))
+BOOST_DESCRIBE_STRUCT(ChatShape, (), (name, words, length_as, width_as, sides, implied, sides_beside_named))
 
 struct ChatFormulaTable {
   std::vector<ChatFormula> formulas;
@@ -611,12 +613,15 @@ class FormulaReading {
     const std::string& length = chat_formula_table().single_length;
     // "ein Rohr, 10 cm Durchmesser, 2 m lang": the length of a pipe is the height of its cylinder.
     for (const ChatShape* shape : shapes_)
-      if (!shape->length_as.empty() && bindings_.contains(length) && !bindings_.contains(shape->length_as)) {
-        bindings_[shape->length_as] = bindings_.at(length);
-        sources_[shape->length_as] = sources_.at(length);
-        bindings_.erase(length);
-        sources_.erase(length);
-      }
+      for (const auto& [typed, meant] :
+           {std::pair{length, shape->length_as}, std::pair{std::string("b"), shape->width_as}})
+        if (!meant.empty() && bindings_.contains(typed) && !bindings_.contains(meant) &&
+            (meant != shape->width_as || !(bindings_.contains("a") || bindings_.contains("c")))) {
+          bindings_[meant] = bindings_.at(typed);
+          sources_[meant] = sources_.at(typed);
+          bindings_.erase(typed);
+          sources_.erase(typed);
+        }
     std::optional<std::string> target = asked_symbol(message_);
     if (own_) return own_request(target);
     if (!target)
