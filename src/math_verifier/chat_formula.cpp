@@ -97,13 +97,16 @@ struct ChatFormulaTable {
   /// Words behind a size and before it that say a number without a unit is a length: "7,5 breit", "Breite 7,5".
   Texts bare_size_behind;
   Texts bare_size_before;
+  /// Words that say a triangle has a right angle, and the everyday names of its sides: "die kurzen Seiten".
+  Texts right_angle_words;
+  std::vector<std::pair<std::string, std::string>> right_triangle_sides;
 };
 BOOST_DESCRIBE_STRUCT(ChatFormulaTable, (),
                       (formulas, shapes, diameter_things, not_shape_words, volume_asking, measures, measure_heads,
                        size_names, quantity_words, unit_quantities, asking_words, asking_verbs_behind, question_symbols,
                        unit_symbols, single_length, other_lengths, per_words, bare_speed, letter_names, body_cues,
                        constants, everyday_words, everyday_cues, formula_less_quantities, bare_size_behind,
-                       bare_size_before))
+                       bare_size_before, right_angle_words, right_triangle_sides))
 
 /// With its words folded as `folded_for_units` folds a message.
 const ChatFormulaTable& chat_formula_table() {
@@ -993,15 +996,30 @@ std::string with_lengths_completed(std::string message) {
                                     (after.empty() || !trim_any(after.front(), U",;:?!.()").empty()));
     // "2 hoch 3" is a power.
     const bool is_power = next == "hoch" && after.size() > 1 && is_ascii_digit(after[1].front());
-    if (!names_size || is_power) continue;
+    // "6 und 8 cm": two lengths that share the unit behind the second.
+    const bool shares_unit = is_one_of(next, {"und", "bzw", "oder"}) && after.size() > 2 &&
+                             parse_real(after[1]).has_value() && trim_any(after[2], U",;:?!.()") == unit;
+    if (!(names_size || shares_unit) || is_power) continue;
     completed += message.substr(copied, end - copied) + " " + unit;
     copied = end;
   }
   return completed + message.substr(copied);
 }
 
+/// "rechtwinkliges Dreieck, die kurzen Seiten 6 und 8 cm, die lange Seite?": the legs and the hypotenuse.
+std::string with_right_triangle_sides(std::string message) {
+  const ChatFormulaTable& table = chat_formula_table();
+  const std::string folded = folded_for_units(message);
+  if (std::ranges::none_of(table.right_angle_words, [&](const std::string& word) { return folded.contains(word); }))
+    return message;
+  for (const auto& [everyday, name] : table.right_triangle_sides)
+    message = std::regex_replace(message, std::regex("\\b" + everyday + "\\b", std::regex::icase), name);
+  return message;
+}
+
 std::optional<FormulaRequest> formula_request_from_chat_text(std::string_view typed) {
-  const std::string message = with_lengths_completed(with_sizes_spelled(with_amperes_spelled(typed)));
+  const std::string message =
+      with_lengths_completed(with_sizes_spelled(with_amperes_spelled(with_right_triangle_sides(std::string(typed)))));
   const FormulaReading reading(message);
   return reading.is_request() ? std::optional(reading.request()) : std::nullopt;
 }
