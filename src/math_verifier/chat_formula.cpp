@@ -1017,9 +1017,19 @@ std::string with_right_triangle_sides(std::string message) {
   return message;
 }
 
+/// "2400 kg/m3", "470 kg pro m³", "12 m2": units with their power typed as a plain digit or their quotient in words.
+std::string with_powers_written(std::string message) {
+  static const std::regex kPerCube(R"(\b(kg|g|t)\s+pro\s+(m|cm|dm)\s*(?:³|\^3|3)(?![0-9]))", std::regex::icase);
+  static const std::regex kQuotientPower(R"(/\s*(m|cm|dm|mm|s)([23])(?![0-9A-Za-z]))");
+  static const std::regex kAmountPower(R"(([0-9]\s*)(m|cm|dm|mm|km)([23])(?![0-9A-Za-z]))");
+  message = std::regex_replace(message, kPerCube, "$1/$2^3");
+  message = std::regex_replace(message, kQuotientPower, "/$1^$2");
+  return std::regex_replace(message, kAmountPower, "$1$2^$3");
+}
+
 std::optional<FormulaRequest> formula_request_from_chat_text(std::string_view typed) {
-  const std::string message =
-      with_lengths_completed(with_sizes_spelled(with_amperes_spelled(with_right_triangle_sides(std::string(typed)))));
+  const std::string message = with_lengths_completed(
+      with_sizes_spelled(with_amperes_spelled(with_right_triangle_sides(with_powers_written(std::string(typed))))));
   const FormulaReading reading(message);
   return reading.is_request() ? std::optional(reading.request()) : std::nullopt;
 }
