@@ -1027,9 +1027,21 @@ std::string with_powers_written(std::string message) {
   return std::regex_replace(message, kAmountPower, "$1$2^$3");
 }
 
+/// "4 m lang, 12 x 14 cm querschnitt": the two sides of a cross-section are the width and the height of the body.
+std::string with_cross_section(std::string message) {
+  static const std::regex kBehind(
+      R"(([0-9]+(?:[.,][0-9]+)?)\s*(?:x|×|\*|mal)\s*([0-9]+(?:[.,][0-9]+)?)\s*(mm|cm|dm|m)\s+(?:im\s+)?querschnitt\b)",
+      std::regex::icase);
+  static const std::regex kBefore(
+      R"(\bquerschnitt\s+(?:von\s+)?([0-9]+(?:[.,][0-9]+)?)\s*(?:x|×|\*|mal)\s*([0-9]+(?:[.,][0-9]+)?)\s*(mm|cm|dm|m)\b)",
+      std::regex::icase);
+  message = std::regex_replace(message, kBehind, "$1 $3 breit und $2 $3 hoch");
+  return std::regex_replace(message, kBefore, "$1 $3 breit und $2 $3 hoch");
+}
+
 std::optional<FormulaRequest> formula_request_from_chat_text(std::string_view typed) {
-  const std::string message = with_lengths_completed(
-      with_sizes_spelled(with_amperes_spelled(with_right_triangle_sides(with_powers_written(std::string(typed))))));
+  const std::string message = with_lengths_completed(with_sizes_spelled(
+      with_amperes_spelled(with_right_triangle_sides(with_cross_section(with_powers_written(std::string(typed)))))));
   const FormulaReading reading(message);
   return reading.is_request() ? std::optional(reading.request()) : std::nullopt;
 }
