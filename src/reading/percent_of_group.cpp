@@ -16,14 +16,16 @@ struct GroupPercentWords {
   Texts bound_comparisons;
   Texts negations;
   Texts stay_apart;
+  /// Words beside which a share of the group asks what remains, which the readers of remainders answer.
+  Texts shares_apart;
   std::vector<std::pair<std::string, std::string>> opposites;
   std::string comment_opposites;
   Texts not_nouns;
   std::string comment_not_nouns;
 };
 BOOST_DESCRIBE_STRUCT(GroupPercentWords, (),
-                      (comment, percent_signs, count_asked, bounds, bound_comparisons, negations, stay_apart, opposites,
-                       comment_opposites, not_nouns, comment_not_nouns))
+                      (comment, percent_signs, count_asked, bounds, bound_comparisons, negations, stay_apart,
+                       shares_apart, opposites, comment_opposites, not_nouns, comment_not_nouns))
 
 const GroupPercentWords& group_percent_words() {
   static const GroupPercentWords words = read_asset<GroupPercentWords>("reading/group_percent_words.json");
@@ -92,7 +94,12 @@ std::optional<PriceQuestion> percent_of_group_in(std::string_view message) {
   if (!group || rates.empty() || rates.size() > 3) return std::nullopt;
   // "24 kinder, 5/12 davon": a share of the group named before it. "ein viertel von 36 schülern hat gefehlt, wie
   // viele waren da" tells of the share first, and who is asked for is read by the stories of shares.
-  if (std::ranges::any_of(rates, [&](const Rate& rate) { return !rate.factor.ends_with('%') && rate.first < *group; }))
+  const bool has_share = std::ranges::any_of(rates, [](const Rate& rate) { return !rate.factor.ends_with('%'); });
+  if (std::ranges::any_of(rates,
+                          [&](const Rate& rate) { return !rate.factor.ends_with('%') && rate.first < *group; }) ||
+      (has_share && std::ranges::any_of(text.words, [&](const StoryWord& word) {
+         return !word.number && is_one_of(word.folded, lexicon.shares_apart);
+       })))
     return std::nullopt;
   std::string sum = plain_number(text.words[*group].number->value);
   // "40 % mädchen, wie viele jungen": a count asked of the opposite of the part named is the rest of the group.
