@@ -36,6 +36,7 @@
 #include "reading/math_words.h"
 #include "reading/percent_of_group.h"
 #include "reading/percent_question.h"
+#include "reading/posts_along.h"
 #include "reading/price_question.h"
 #include "reading/ratio_split.h"
 #include "reading/recipe_scaling.h"
@@ -922,7 +923,14 @@ MathChatAnswer computed_from(MathReport report, std::string_view message,
 MathChatAnswer computed_from(MathReport report, std::string_view message, const FormulaRequest& request) {
   MathChatAnswer answer = computed_from(std::move(report), message, {request.equation});
   // A formula binds amounts with their units, "5 h" a day for "7 d" as well: each source was read with them.
+  // "E = 1/2 m v^2, m = 2 kg": the 2 of the power is the formula's, and the 2 of the mass is a number of its own.
   for (const std::string& source : request.sources) {
+    Reading beside = answer.reading;
+    use_numbers_of_value(beside, message, numbers_of_notation(source));
+    if (beside.used.size() > answer.reading.used.size()) {
+      answer.reading = std::move(beside);
+      continue;
+    }
     Reading bound;
     use_numbers_of_value(bound, message, numbers_of_notation(source));
     std::ranges::copy(bound.used, std::back_inserter(answer.reading.used));
@@ -1082,6 +1090,13 @@ std::optional<MathChatAnswer> read_trimmed_message(MathDemoState& state, std::st
   if (auto story = story_problem_in(message))
     return MathChatAnswer{work_out_story(state, *story, message), std::move(story->reading)};
   if (const auto rounding = rounding_asked(message)) return rounded_answer(state, message, *rounding, now_epoch_sec);
+  // "zaun 20 m, alle 2 m ein pfosten, an beiden enden": the gaps and the posts at the ends, before a supply counts
+  // the gaps alone.
+  if (auto question = posts_along_in(message)) {
+    if (!question->missing.empty())
+      return MathChatAnswer{unread(state, "read_message", message, question->missing), std::move(question->reading)};
+    return MathChatAnswer{work_out_price(state, *question), std::move(question->reading)};
+  }
   // "150 gäste, jeder trinkt 2 flaschen, eine kiste hat 20 flaschen, wie viele kisten": each number by its role,
   // before a group reads "jeder" as asking what one of the guests pays.
   if (auto supply = supply_question_in(message)) {

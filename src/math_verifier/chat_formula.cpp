@@ -36,15 +36,17 @@ struct ChatShape {
   Texts words;
   /// The symbol that a length stands for in this shape ("ein Rohr, 2 m lang" is the height of a cylinder).
   std::string length_as;
+  /// The symbol that a width stands for ("ein Giebel, unten 9 m breit" is the base of its triangle).
+  std::string width_as;
   /// The symbols of its sides, for lengths that no word names: "Quader 2 m, 3 m, 4 m" are l, b and h.
   Texts sides;
   /// Whether its sizes alone say it is this shape: a radius and a height may be a cylinder's or a cone's.
   bool implied;
   /// Whether its sides stand beside a size that a word names: the parallel sides of a trapezoid beside its height.
   bool sides_beside_named = false;
-  static constexpr std::array kDefaulted{"sides_beside_named"};
+  static constexpr std::array kDefaulted{"width_as", "sides_beside_named"};
 };
-BOOST_DESCRIBE_STRUCT(ChatShape, (), (name, words, length_as, sides, implied, sides_beside_named))
+BOOST_DESCRIBE_STRUCT(ChatShape, (), (name, words, length_as, width_as, sides, implied, sides_beside_named))
 
 struct ChatFormulaTable {
   std::vector<ChatFormula> formulas;
@@ -95,13 +97,16 @@ struct ChatFormulaTable {
   /// Words behind a size and before it that say a number without a unit is a length: "7,5 breit", "Breite 7,5".
   Texts bare_size_behind;
   Texts bare_size_before;
+  /// Words that say a triangle has a right angle, and the everyday names of its sides: "die kurzen Seiten".
+  Texts right_angle_words;
+  std::vector<std::pair<std::string, std::string>> right_triangle_sides;
 };
 BOOST_DESCRIBE_STRUCT(ChatFormulaTable, (),
                       (formulas, shapes, diameter_things, not_shape_words, volume_asking, measures, measure_heads,
                        size_names, quantity_words, unit_quantities, asking_words, asking_verbs_behind, question_symbols,
                        unit_symbols, single_length, other_lengths, per_words, bare_speed, letter_names, body_cues,
                        constants, everyday_words, everyday_cues, formula_less_quantities, bare_size_behind,
-                       bare_size_before))
+                       bare_size_before, right_angle_words, right_triangle_sides))
 
 /// With its words folded as `folded_for_units` folds a message.
 const ChatFormulaTable& chat_formula_table() {
@@ -611,12 +616,15 @@ class FormulaReading {
     const std::string& length = chat_formula_table().single_length;
     // "ein Rohr, 10 cm Durchmesser, 2 m lang": the length of a pipe is the height of its cylinder.
     for (const ChatShape* shape : shapes_)
-      if (!shape->length_as.empty() && bindings_.contains(length) && !bindings_.contains(shape->length_as)) {
-        bindings_[shape->length_as] = bindings_.at(length);
-        sources_[shape->length_as] = sources_.at(length);
-        bindings_.erase(length);
-        sources_.erase(length);
-      }
+      for (const auto& [typed, meant] :
+           {std::pair{length, shape->length_as}, std::pair{std::string("b"), shape->width_as}})
+        if (!meant.empty() && bindings_.contains(typed) && !bindings_.contains(meant) &&
+            (meant != shape->width_as || !(bindings_.contains("a") || bindings_.contains("c")))) {
+          bindings_[meant] = bindings_.at(typed);
+          sources_[meant] = sources_.at(typed);
+          bindings_.erase(typed);
+          sources_.erase(typed);
+        }
     std::optional<std::string> target = asked_symbol(message_);
     if (own_) return own_request(target);
     if (!target)
@@ -988,15 +996,52 @@ std::string with_lengths_completed(std::string message) {
                                     (after.empty() || !trim_any(after.front(), U",;:?!.()").empty()));
     // "2 hoch 3" is a power.
     const bool is_power = next == "hoch" && after.size() > 1 && is_ascii_digit(after[1].front());
-    if (!names_size || is_power) continue;
+    // "6 und 8 cm": two lengths that share the unit behind the second.
+    const bool shares_unit = is_one_of(next, {"und", "bzw", "oder"}) && after.size() > 2 &&
+                             parse_real(after[1]).has_value() && trim_any(after[2], U",;:?!.()") == unit;
+    if (!(names_size || shares_unit) || is_power) continue;
     completed += message.substr(copied, end - copied) + " " + unit;
     copied = end;
   }
   return completed + message.substr(copied);
 }
 
+/// "rechtwinkliges Dreieck, die kurzen Seiten 6 und 8 cm, die lange Seite?": the legs and the hypotenuse.
+std::string with_right_triangle_sides(std::string message) {
+  const ChatFormulaTable& table = chat_formula_table();
+  const std::string folded = folded_for_units(message);
+  if (std::ranges::none_of(table.right_angle_words, [&](const std::string& word) { return folded.contains(word); }))
+    return message;
+  for (const auto& [everyday, name] : table.right_triangle_sides)
+    message = std::regex_replace(message, std::regex("\\b" + everyday + "\\b", std::regex::icase), name);
+  return message;
+}
+
+/// "2400 kg/m3", "470 kg pro m³", "12 m2": units with their power typed as a plain digit or their quotient in words.
+std::string with_powers_written(std::string message) {
+  static const std::regex kPerCube(R"(\b(kg|g|t)\s+pro\s+(m|cm|dm)\s*(?:³|\^3|3)(?![0-9]))", std::regex::icase);
+  static const std::regex kQuotientPower(R"(/\s*(m|cm|dm|mm|s)([23])(?![0-9A-Za-z]))");
+  static const std::regex kAmountPower(R"(([0-9]\s*)(m|cm|dm|mm|km)([23])(?![0-9A-Za-z]))");
+  message = std::regex_replace(message, kPerCube, "$1/$2^3");
+  message = std::regex_replace(message, kQuotientPower, "/$1^$2");
+  return std::regex_replace(message, kAmountPower, "$1$2^$3");
+}
+
+/// "4 m lang, 12 x 14 cm querschnitt": the two sides of a cross-section are the width and the height of the body.
+std::string with_cross_section(std::string message) {
+  static const std::regex kBehind(
+      R"(([0-9]+(?:[.,][0-9]+)?)\s*(?:x|×|\*|mal)\s*([0-9]+(?:[.,][0-9]+)?)\s*(mm|cm|dm|m)\s+(?:im\s+)?querschnitt\b)",
+      std::regex::icase);
+  static const std::regex kBefore(
+      R"(\bquerschnitt\s+(?:von\s+)?([0-9]+(?:[.,][0-9]+)?)\s*(?:x|×|\*|mal)\s*([0-9]+(?:[.,][0-9]+)?)\s*(mm|cm|dm|m)\b)",
+      std::regex::icase);
+  message = std::regex_replace(message, kBehind, "$1 $3 breit und $2 $3 hoch");
+  return std::regex_replace(message, kBefore, "$1 $3 breit und $2 $3 hoch");
+}
+
 std::optional<FormulaRequest> formula_request_from_chat_text(std::string_view typed) {
-  const std::string message = with_lengths_completed(with_sizes_spelled(with_amperes_spelled(typed)));
+  const std::string message = with_lengths_completed(with_sizes_spelled(
+      with_amperes_spelled(with_right_triangle_sides(with_cross_section(with_powers_written(std::string(typed)))))));
   const FormulaReading reading(message);
   return reading.is_request() ? std::optional(reading.request()) : std::nullopt;
 }

@@ -7,7 +7,11 @@ namespace oxel {
 Texts tokenize_words(std::string_view text) {
   Texts words;
   for (const std::string_view word : split_words(text, [](char32_t character) { return !is_alphanumeric(character); }))
-    if (char_count(word) >= 3) words.emplace_back(word);
+    // "31" of "hat 31 tage" tells months apart; a single digit mostly counts the letters or syllables of the answer,
+    // and other words of two letters tell nothing.
+    if (char_count(word) >= 3 ||
+        (word.size() >= 2 && std::ranges::all_of(word, [](char c) { return c >= '0' && c <= '9'; })))
+      words.emplace_back(word);
   return words;
 }
 

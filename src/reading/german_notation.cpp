@@ -5,6 +5,7 @@
 
 #include "reading/math_words.h"
 #include "reading/units.h"
+#include "support/fraction.h"
 
 namespace oxel {
 namespace {
@@ -204,6 +205,21 @@ std::string rewrite_fraction_powers(std::string text) {
   return std::regex_replace(text, kPower, "^($1)");
 }
 
+/// "1/4 %" is a quarter of a percent, 0.25 %, not 1 divided by 4 %.
+std::string rewrite_fraction_percents(std::string text) {
+  static const std::regex kShareOfPercent(R"((^|[^0-9.)(])([0-9]{1,9})/([0-9]{1,9})(\s*%))");
+  std::string rewritten;
+  std::smatch match;
+  while (std::regex_search(text, match, kShareOfPercent)) {
+    const auto share = Fraction::of(std::stoll(match.str(2)), std::stoll(match.str(3)));
+    const auto decimal = share ? share->decimal_text() : std::nullopt;
+    rewritten += match.prefix().str() + match.str(1) +
+                 (decimal ? *decimal : fmt::format("({}/{}) * 1", match.str(2), match.str(3))) + match.str(4);
+    text = match.suffix().str();
+  }
+  return rewritten + text;
+}
+
 std::string rewrite_roots(std::string text) {
   for (const std::string& phrase : math_chat_vocabulary().root_words)
     text = rewrite_phrase(text, phrase, "√", [](std::string_view, std::string_view behind) {
@@ -277,8 +293,8 @@ std::string to_verifier_notation(std::string_view message) {
   std::string text = rewrite_numbers(message);
   for (const auto& [typed, plain] : kSymbols) text = replace_all(text, typed, plain);
   text = rewrite_factorials(rewrite_ordinal_powers(std::move(text)));
-  return rewrite_fraction_quotients(rewrite_fraction_powers(
-      rewrite_operators(rewrite_roots(rewrite_degrees(rewrite_function_words(std::move(text)))))));
+  return rewrite_fraction_quotients(rewrite_fraction_powers(rewrite_fraction_percents(
+      rewrite_operators(rewrite_roots(rewrite_degrees(rewrite_function_words(std::move(text))))))));
 }
 
 }  // namespace oxel

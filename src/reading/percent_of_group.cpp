@@ -16,14 +16,16 @@ struct GroupPercentWords {
   Texts bound_comparisons;
   Texts negations;
   Texts stay_apart;
+  /// Words beside which a share of the group asks what remains, which the readers of remainders answer.
+  Texts shares_apart;
   std::vector<std::pair<std::string, std::string>> opposites;
   std::string comment_opposites;
   Texts not_nouns;
   std::string comment_not_nouns;
 };
 BOOST_DESCRIBE_STRUCT(GroupPercentWords, (),
-                      (comment, percent_signs, count_asked, bounds, bound_comparisons, negations, stay_apart, opposites,
-                       comment_opposites, not_nouns, comment_not_nouns))
+                      (comment, percent_signs, count_asked, bounds, bound_comparisons, negations, stay_apart,
+                       shares_apart, opposites, comment_opposites, not_nouns, comment_not_nouns))
 
 const GroupPercentWords& group_percent_words() {
   static const GroupPercentWords words = read_asset<GroupPercentWords>("reading/group_percent_words.json");
@@ -49,13 +51,34 @@ std::optional<PriceQuestion> percent_of_group_in(std::string_view message) {
   if (question == text.words.size()) return std::nullopt;
   // "wie viel prozent" asks a rate, not a count.
   if (text.near(question, question + 2, lexicon.percent_signs)) return std::nullopt;
-  std::vector<std::size_t> rates, bounds;
+  // A rate is a percent ("25 %") or a share of the group ("5/12", "drei viertel"), written as a factor of the sum.
+  struct Rate {
+    std::size_t first, last;
+    std::string factor;
+  };
+  std::vector<Rate> rates;
+  std::vector<std::size_t> bounds;
   std::optional<std::size_t> group;
-  for (std::size_t index : text.numbers()) {
+  const auto typed_share_at = [&](std::size_t index) {
+    return index + 2 < text.words.size() && text.words[index + 1].folded == "/" && text.words[index + 2].number &&
+           text.words[index + 1].span.begin == text.words[index].span.end &&
+           text.words[index + 2].span.begin == text.words[index + 1].span.end;
+  };
+  const std::vector<std::size_t> numbers = text.numbers();
+  for (std::size_t at = 0; at < numbers.size(); ++at) {
+    const std::size_t index = numbers[at];
     const NumberPart& number = *text.words[index].number;
     if (number.value <= 0) return std::nullopt;
-    if (is_one_of(text.behind(index), lexicon.percent_signs) || text.is(index + 1, lexicon.percent_signs)) {
-      rates.push_back(index);
+    if (typed_share_at(index)) {
+      const double below = text.words[index + 2].number->value;
+      if (below <= number.value || number.value != std::floor(number.value) || below != std::floor(below))
+        return std::nullopt;
+      rates.push_back({index, index + 2, fmt::format("({}/{})", plain_number(number.value), plain_number(below))});
+      ++at;
+    } else if (number.spelled && number.spelled->is_share && number.value < 1) {
+      rates.push_back({index, index, fmt::format("({}/{})", number.spelled->numerator, number.spelled->denominator)});
+    } else if (is_one_of(text.behind(index), lexicon.percent_signs) || text.is(index + 1, lexicon.percent_signs)) {
+      rates.push_back({index, index, plain_number(number.value) + " %"});
     } else if (!rates.empty() && (is_one_of(text.before(index), lexicon.bounds) ||
                                   (is_one_of(text.before(index), {"als"}) && index >= 2 &&
                                    begins_with_any(text.words[index - 2].folded, lexicon.bound_comparisons)))) {
@@ -69,25 +92,32 @@ std::optional<PriceQuestion> percent_of_group_in(std::string_view message) {
     }
   }
   if (!group || rates.empty() || rates.size() > 3) return std::nullopt;
+  // "24 kinder, 5/12 davon": a share of the group named before it. "ein viertel von 36 schülern hat gefehlt, wie
+  // viele waren da" tells of the share first, and who is asked for is read by the stories of shares.
+  const bool has_share = std::ranges::any_of(rates, [](const Rate& rate) { return !rate.factor.ends_with('%'); });
+  if (std::ranges::any_of(rates,
+                          [&](const Rate& rate) { return !rate.factor.ends_with('%') && rate.first < *group; }) ||
+      (has_share && std::ranges::any_of(text.words, [&](const StoryWord& word) {
+         return !word.number && is_one_of(word.folded, lexicon.shares_apart);
+       })))
+    return std::nullopt;
   std::string sum = plain_number(text.words[*group].number->value);
-  for (std::size_t rate : rates) sum += " * " + plain_number(text.words[rate].number->value) + " %";
   // "40 % mädchen, wie viele jungen": a count asked of the opposite of the part named is the rest of the group.
   const auto opposite_asked = [&] {
-    const std::size_t part = rates.back() + 2;
+    const std::size_t part = rates.back().last + 2;
     for (const auto& [one, other] : lexicon.opposites)
       for (const auto& [named, asked] : {std::pair{one, other}, std::pair{other, one}})
         if (text.near(part, part + 2, {named}) && text.near(question + 1, question + 3, {asked})) return true;
     return false;
   };
   // "wie viele kinder ohne haustier": the rest of the last part.
-  if (text.near(question, text.words.size(), lexicon.negations) || opposite_asked()) {
-    const std::size_t last = rates.back();
-    const std::string tail = " * " + plain_number(text.words[last].number->value) + " %";
-    sum = sum.substr(0, sum.size() - tail.size()) + " * (1 - " + plain_number(text.words[last].number->value) + " %)";
-  }
+  const bool rest_asked = text.near(question, text.words.size(), lexicon.negations) || opposite_asked();
+  for (std::size_t index = 0; index < rates.size(); ++index)
+    sum +=
+        index + 1 == rates.size() && rest_asked ? " * (1 - " + rates[index].factor + ")" : " * " + rates[index].factor;
   PriceQuestion found{.sum = sum, .is_money = false};
   found.reading.use(text.words[*group].span);
-  for (std::size_t rate : rates) found.reading.use(text.words[rate].span);
+  for (const Rate& rate : rates) found.reading.use({text.words[rate.first].span.begin, text.words[rate.last].span.end});
   for (std::size_t bound : bounds) found.reading.use(text.words[bound].span);
   return found;
 }

@@ -66,7 +66,12 @@ TextSpan with_next_word(std::string_view message, TextSpan span) {
   while (end < message.size()) {
     std::size_t next = end;
     const char32_t c = next_char(message, next);
-    if (!is_alphabetic(c) && c != U'²' && c != U'³' && c != '/' && c != U'°' && c != U'€' && c != '%') break;
+    // "kg/m3", "m2": a power typed as a plain digit behind the letters of its unit.
+    const bool is_power = (c == '2' || c == '3') && end > at &&
+                          is_alphabetic(static_cast<unsigned char>(message[end - 1])) &&
+                          (next == message.size() || !is_alphanumeric(static_cast<unsigned char>(message[next])));
+    if (!is_alphabetic(c) && !is_power && c != U'²' && c != U'³' && c != '/' && c != U'°' && c != U'€' && c != '%')
+      break;
     end = next;
   }
   return end > at ? TextSpan{span.begin, end} : span;

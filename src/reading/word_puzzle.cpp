@@ -23,6 +23,8 @@ struct WordPuzzleWords {
   Texts ends_with;
   Texts begins_with;
   Texts not_clue;
+  /// "hat 31 tage", "mit 8 beinen": the words before a number that counts something of the meaning.
+  Texts clue_counts;
   Texts statements;
   Texts requests;
   Texts letters_articles;
@@ -41,8 +43,8 @@ struct WordPuzzleWords {
 };
 BOOST_DESCRIBE_STRUCT(WordPuzzleWords, (),
                       (comment, letter_cues, pattern_cues, anagram_cues, scramble_cues, links_to_word, length_words,
-                       at_least, all_letters, known_letters, ends_with, begins_with, not_clue, statements, requests,
-                       letters_articles, slot_words, word_counts, some_letters, ordinals, ordinals_from_end,
+                       at_least, all_letters, known_letters, ends_with, begins_with, not_clue, clue_counts, statements,
+                       requests, letters_articles, slot_words, word_counts, some_letters, ordinals, ordinals_from_end,
                        place_fillers, edge_nouns))
 
 const WordPuzzleWords& puzzle_words() {
@@ -207,7 +209,7 @@ class PuzzleReader {
         !(letter_cue || pattern_cue || short_message || length_named_ || any_word_cue() || mostly_pattern()))
       return std::nullopt;
     if (question_.kind == WordPuzzleQuestion::Kind::Letters &&
-        !(letter_cue || pattern_cue || any_word_cue() || any_token_in(words.scramble_cues)))
+        !(letter_cue || pattern_cue || any_word_cue() || any_token_in(words.scramble_cues) || spaced_capitals()))
       return std::nullopt;
     if (question_.kind == WordPuzzleQuestion::Kind::Letters)
       question_.shorter_words =
@@ -238,6 +240,17 @@ class PuzzleReader {
   bool mostly_pattern() const {
     const auto taken = std::ranges::count_if(tokens_, [](const Token& token) { return token.used; });
     return static_cast<std::size_t>(taken) * 2 > tokens_.size();
+  }
+
+  /// "E B R E D R E E welches obst": capitals typed one by one are letters to lay, whatever words go with them.
+  bool spaced_capitals() const {
+    constexpr std::size_t kFewest = 4;
+    std::size_t run = 0;
+    for (const Token& token : tokens_) {
+      run = is_one_letter(token.text) && to_upper(token.text) == token.text ? run + 1 : 0;
+      if (run >= kFewest) return true;
+    }
+    return false;
   }
 
   bool any_word_cue() const {
@@ -588,7 +601,13 @@ class PuzzleReader {
     Texts clue;
     for (std::size_t at = 0; at < tokens_.size(); ++at) {
       Token& token = tokens_[at];
-      if (token.used || !is_letters(token.text) || letter_count(token.text) < 2) continue;
+      // "hat 31 tage": a number that counts something of the meaning is part of the clue.
+      const bool counts_in_clue =
+          !token.used && !token.text.empty() && at > 0 && in(puzzle_words().clue_counts, tokens_[at - 1].folded) &&
+          std::ranges::all_of(token.text, [](char c) { return c >= '0' && c <= '9'; }) && at + 1 < tokens_.size() &&
+          !tokens_[at + 1].used && is_letters(tokens_[at + 1].text) && letter_count(tokens_[at + 1].text) >= 2 &&
+          !in(puzzle_words().not_clue, tokens_[at + 1].folded);
+      if (!counts_in_clue && (token.used || !is_letters(token.text) || letter_count(token.text) < 2)) continue;
       clue.emplace_back(token.text);
       token.used = true;
     }

@@ -147,5 +147,14 @@ TEST(WordPuzzleReader, LeavesANumberItCannotPlaceUnread) {
   EXPECT_EQ(unread_parts(message, question->reading).size(), 1u);
 }
 
+TEST(WordPuzzleReader, ReadsANumberThatTheClueCountsWithIt) {
+  const char* message = "sommermonat mit 4 buchstaben, fängt mit j an und hat 31 tage";
+  const auto question = read_word_puzzle(message);
+  ASSERT_TRUE(question);
+  EXPECT_EQ(question->pattern, "J___");
+  EXPECT_EQ(question->clue, "sommermonat hat 31 tage");
+  EXPECT_TRUE(unread_parts(message, question->reading).empty());
+}
+
 }  // namespace
 }  // namespace oxel
