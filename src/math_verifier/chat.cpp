@@ -443,7 +443,9 @@ std::optional<MathReport> work_out_affordable(MathDemoState& state, const Afford
 /// "3 · 20 − 17 = 43 flaschen".
 std::optional<MathReport> work_out_pieces_left(MathDemoState& state, const PiecesLeft& left) {
   auto total = left.containers * left.per_container;
-  std::string expression = german_amount(left.containers) + " · " + german_amount(left.per_container);
+  // "120 − 87": places counted themselves show no count of one each.
+  std::string expression = german_amount(left.containers) +
+                           (left.per_container == *Fraction::of(1, 1) ? "" : " · " + german_amount(left.per_container));
   for (const Fraction& gone : left.gone) {
     total = total ? *total - gone : std::nullopt;
     expression += " − " + german_amount(gone);
@@ -968,6 +970,21 @@ std::optional<MathChatAnswer> shared_answer(MathDemoState& state, std::string_vi
     cost = plain_number(numbers[1].value);
     for (const NumberPart& number : numbers) use_with_unit(answer.reading, rest, number.span);
   } else if (numbers.size() == 1) {
+    // "150 euro und trinkgeld, pro person": a tip without its amount is no part of the share that could be given.
+    const std::vector<Word> words = words_in(rest);
+    for (std::size_t at = 0; at < words.size(); ++at)
+      if (const Word& word = words[at]; word.folded.starts_with("trinkgeld")) {
+        // "250 euro inkl trinkgeld": the tip is in the amount already.
+        if (at > 0 &&
+            is_one_of(words[at - 1].folded, {"inkl", "inklusive", "incl", "einschliesslich", "samt", "mit"})) {
+          answer.reading.use({words[at - 1].span.begin, word.span.end});
+          continue;
+        }
+        for (const TextSpan& span : group.words) answer.reading.use(span);
+        answer.reading.use(numbers.front().span);
+        answer.report = refuse_unread_parts(state, message, unread_phrases_sentence(message, {word.span}));
+        return answer;
+      }
     cost = plain_number(numbers.front().value);
     answer.reading.use(numbers.front().span);
   } else {
@@ -1021,6 +1038,33 @@ std::optional<MathChatAnswer> shared_answer(MathDemoState& state, std::string_vi
   return answer;
 }
 
+/// "garten 25 x 14 m, zaun rundherum, tor 3 m, meter zaun kostet 12,50": the length that the message gives without
+/// its price for each metre, at that price. Nothing unless the rest is a length worked out of the message's sizes.
+std::optional<MathChatAnswer> priced_length_answer(MathDemoState& state, std::string_view message,
+                                                   const LengthPrice& price, std::uint64_t now_epoch_sec) {
+  const std::string rest = without(message, {price.span});
+  std::optional<MathChatAnswer> read = read_math_message(state, rest, now_epoch_sec);
+  if (!read || !read->report.is_valid_and_consistent || read->report.solutions.size() != 1) return std::nullopt;
+  // "2,5 m stoff" alone is an amount, not a length worked out; the price of a plain amount is read elsewhere.
+  const ChatUnit* unit = chat_unit_for_symbol(read->report.result_unit_symbol);
+  if (!unit || unit->quantity != "Länge" || !contains_any(read->report.input_expression, {"*", "+", "-", "/", "="}))
+    return std::nullopt;
+  const auto scale = unit_scale(*unit) / unit_scale(*price.per);
+  const auto length = Fraction::from_decimal(fmt::format("{:.6f}", read->report.solutions.front()));
+  const auto in_units = scale && length ? *length * *scale : std::nullopt;
+  if (!in_units) return std::nullopt;
+  const std::string line = std::string(
+      trim(read->report.controlled_verbalization_de.substr(0, read->report.controlled_verbalization_de.find('\n'))));
+  MathChatAnswer answer{
+      with_cents(state, work_out_sum(state, fmt::format("{} * {}", sum_text(*in_units), sum_text(price.euros)), false),
+                 true),
+      std::move(read->reading)};
+  answer.report.controlled_verbalization_de = line + "\n\n" + answer.report.controlled_verbalization_de;
+  use_numbers_of_value(answer.reading, message, std::array{price.euros.to_double()});
+  answer.reading.use(price.span);
+  return answer;
+}
+
 /// The message without blanks around it; the spans of what was read stand in it.
 std::optional<MathChatAnswer> read_trimmed_message(MathDemoState& state, std::string_view message,
                                                    std::uint64_t now_epoch_sec) {
@@ -1048,6 +1092,8 @@ std::optional<MathChatAnswer> read_trimmed_message(MathDemoState& state, std::st
     if (!report) return std::nullopt;
     return computed_from(std::move(*report), message, {message});
   }
+  if (const auto price = length_price_in(message))
+    if (auto answer = priced_length_answer(state, message, *price, now_epoch_sec)) return answer;
   // "Frequenz bei 0,02 s": no reader may answer with a rule of three or a product in place of the law it lacks.
   if (const auto quantity = quantity_without_formula(message))
     return computed_from(

@@ -281,7 +281,9 @@ std::optional<PriceQuestion> bill_in(std::string_view message) {
     }
   }
   // "2,50 + 4,80" names no thing: a sum for the calculator.
-  if (!named || (things < 2 && !(things == 1 && (tip_rate || tip_amount)))) return std::nullopt;
+  // "78,50 € rechnung + 5 % trinkgeld": one amount with a tip on top is a bill, named or not.
+  const bool one_with_tip = things == 1 && (tip_rate || tip_amount);
+  if ((!named && !one_with_tip) || (things < 2 && !one_with_tip)) return std::nullopt;
   if (!unpriced.empty() || !unclear.empty()) {
     if (terms.empty() && unclear.empty()) return std::nullopt;
     bill.missing = kBillTexts.fill(unpriced.empty() ? "bill_each_or_all" : "bill_price_missing",

@@ -10,6 +10,8 @@
 #include <string_view>
 
 #include "reading/reading.h"
+#include "reading/units.h"
+#include "support/fraction.h"
 
 namespace oxel {
 
@@ -40,6 +42,17 @@ std::optional<PriceQuestion> trip_question_in(std::string_view message);
 /// amounts per period and counts of periods, multiplied or divided to the amount of money asked for, a year being
 /// twelve months. Nothing unless every number takes part and only one way gives what is asked.
 std::optional<PriceQuestion> periodic_amount_in(std::string_view message);
+
+/// A price for each metre (or other unit of length) of something whose length the rest of the message gives: "meter
+/// zaun kostet 12,50", "pro meter 9 euro", "4,50 € pro meter", "laufender meter 18,50", "meterpreis 7".
+struct LengthPrice {
+  /// The words of the price, the unit it is for among them.
+  TextSpan span;
+  Fraction euros;
+  const ChatUnit* per = nullptr;
+};
+/// Nothing unless the message names one such price.
+std::optional<LengthPrice> length_price_in(std::string_view message);
 
 /// Nothing when the message names no price, rate or share to work out.
 std::optional<PriceQuestion> price_question_in(std::string_view message);
