@@ -472,6 +472,23 @@ std::optional<MathReport> work_out_budget_left(MathDemoState& state, const Budge
 std::optional<MathChatAnswer> budget_against_list(MathDemoState& state, std::string_view message) {
   auto budget = budget_against_list_in(message);
   if (!budget) return std::nullopt;
+  // "3 kg äpfel zu 2,40 das kilo": an amount at its price per unit.
+  if (auto priced = priced_amount_in(budget->list); priced && priced->missing.empty()) {
+    for (const TextSpan& span : priced->reading.used) budget->reading.use(span);
+    const auto total = exact_value_of(priced->sum);
+    const auto rest = total ? budget->budget - *total : std::nullopt;
+    if (total && rest && !budget->is_sale) {
+      const bool enough = rest->to_double() >= 0;
+      const std::string items = replace_all(replace_all(priced->sum, ".", ","), "*", "·");
+      std::string prose = kMathVerifierTexts.fill(enough ? "budget_enough" : "budget_short", cents_text(budget->budget),
+                                                  items, cents_text(*rest), cents_text(*total),
+                                                  cents_text(enough ? *rest : *(Fraction() - *rest)));
+      return MathChatAnswer{
+          shopping_report(state, fmt::format("{} - ({})", budget->budget.decimal_text().value_or("0"), priced->sum),
+                          *rest, "€", std::move(prose)),
+          std::move(budget->reading)};
+    }
+  }
   // "spare 20 € im monat, reicht es nach 6 monaten" is no shopping list.
   for (const NumberPart& number : numbers_in(budget->list))
     if (const auto unit = unit_behind(message, number.span); unit && unit->symbol != "€") return std::nullopt;
@@ -934,6 +951,15 @@ std::optional<MathChatAnswer> rounded_answer(MathDemoState& state, std::string_v
   return answer;
 }
 
+/// "45 euro im monat, wieviel im jahr": a cost for one period and another asked, which the readers of periods turn
+/// into each other.
+bool names_two_periods(std::string_view message) {
+  return std::ranges::count_if(words_in(message), [](const Word& word) {
+           return is_one_of(word.folded, {"tag", "tage", "taeglich", "woche", "wochen", "woechentlich", "monat",
+                                          "monate", "monatlich", "jahr", "jahre", "jaehrlich", "quartal"});
+         }) >= 2;
+}
+
 /// "wir sind zu dritt, 87,60 plus 10 % trinkgeld, was zahlt jeder": the cost read without the group, then shared by
 /// it; or a price per head times the group. Where the cost cannot be read, the group stays unread and no share is
 /// given.
@@ -969,7 +995,7 @@ std::optional<MathChatAnswer> shared_answer(MathDemoState& state, std::string_vi
   if (rounded_up) {
     cost = plain_number(numbers[1].value);
     for (const NumberPart& number : numbers) use_with_unit(answer.reading, rest, number.span);
-  } else if (numbers.size() == 1) {
+  } else if (numbers.size() == 1 && !names_two_periods(rest)) {
     // "150 euro und trinkgeld, pro person": a tip without its amount is no part of the share that could be given.
     const std::vector<Word> words = words_in(rest);
     for (std::size_t at = 0; at < words.size(); ++at)
@@ -1020,7 +1046,9 @@ std::optional<MathChatAnswer> shared_answer(MathDemoState& state, std::string_vi
   }
   for (const TextSpan& span : group.words) answer.reading.use(span);
   // "274,50 fürs quartal, 3 leute, pro person pro monat": the bill's share of the shorter period first.
-  if (const auto period = bill_period_in(message); period && !group.price_is_per_head) {
+  // Where the cost was read with its periods ("45 euro im monat, wieviel im jahr"), they are in it already.
+  if (const auto period = bill_period_in(message);
+      period && !group.price_is_per_head && !(numbers.size() == 1 && names_two_periods(rest))) {
     cost = fmt::format("{} * {} / {}", cost.contains(' ') ? "(" + cost + ")" : cost, period->months_asked,
                        period->months_given);
     for (const TextSpan& span : period->reading.used) answer.reading.use(span);

@@ -449,6 +449,16 @@ std::optional<PriceQuestion> remainder(const PriceText& text) {
     for (const Item* item : money)
       if (item->word + 1 < text.words.size() && begins_any(text.words[item->word + 1].folded, {"rate"}))
         return std::nullopt;
+    // "50 euro dabei, 3 kg äpfel zu 2,40 das kilo": an amount at its price per unit takes that much.
+    std::string rest(text.message);
+    rest.replace(money[0]->span.begin, money[0]->span.end - money[0]->span.begin,
+                 money[0]->span.end - money[0]->span.begin, ' ');
+    if (auto priced = priced_amount_in(rest)) {
+      PriceQuestion found{.sum = fmt::format("{} - ({})", money[0]->value, priced->sum)};
+      found.reading = std::move(priced->reading);
+      found.reading.use(money[0]->span);
+      return found;
+    }
     // "3 hefte a 1,20": a count at a price each takes that much.
     std::vector<std::string> values;
     for (std::size_t index = 0; index < money.size(); ++index) {
@@ -626,6 +636,12 @@ std::optional<PriceQuestion> rule_of_three(const PriceText& text) {
     found.is_money = true;
     return found;
   }
+  // "eintritt pro kind 8 euro": a price for each one named before it, which no rule of three scales.
+  if (std::ranges::any_of(numbers, [&](const Item* item) {
+        return item->word >= 2 && is_one_of(text.words[item->word - 2].folded, {"pro", "je", "per"}) &&
+               !text.words[item->word - 1].number;
+      }))
+    return std::nullopt;
   // "0,32 euro pro kwh" is a price per unit, which the count of things does not scale.
   // "18,99 € für 20 Flaschen" is the price of a count, which does.
   for (std::size_t index = 0; index + 1 < text.words.size(); ++index)
@@ -1016,9 +1032,11 @@ std::optional<PriceQuestion> energy_cost(std::string_view message) {
   return found;
 }
 
+}  // namespace
+
 /// "1,99 € pro Kilo, ich kauf 2,5 kg", "Benzin 1,79 €/l, 45 Liter": a price per unit times an amount in a unit of its
 /// kind.
-std::optional<PriceQuestion> price_per_unit(std::string_view message) {
+std::optional<PriceQuestion> priced_amount_in(std::string_view message) {
   const PriceWords& lexicon = price_words();
   const AmountWords words = amount_words_of(with_decimal_points(message));
   std::vector<Amount> amounts = amounts_in(words);
@@ -1034,7 +1052,11 @@ std::optional<PriceQuestion> price_per_unit(std::string_view message) {
         continue;
       const std::string& before = words[index - 1];
       const UnitAt unit_before = unit_at(words, index - 1);
-      if (begins_any(before, {"kost"}) || (before.size() > 5 && before.ends_with("preis")) ||
+      // "zu 2,40 das kilo": a number with the unit it is per behind it.
+      const bool per_unit_behind = index + 2 < words.size() && is_any_of(words[index + 1], lexicon.per) &&
+                                   unit_at(words, index + 2).unit &&
+                                   !is_money(Amount{.unit = unit_at(words, index + 2).unit});
+      if (per_unit_behind || begins_any(before, {"kost"}) || (before.size() > 5 && before.ends_with("preis")) ||
           (unit_before.unit && unit_before.length == 1 && !is_money(Amount{.unit = unit_before.unit}) &&
            (index < 2 || !number_at(words, index - 2))))
         amounts.push_back({.value = *value, .unit = chat_unit_for_symbol("€"), .first = index, .end = index + 1});
@@ -1099,6 +1121,8 @@ std::optional<PriceQuestion> price_per_unit(std::string_view message) {
   }
   return std::nullopt;
 }
+
+namespace {
 
 /// "6er pack, 1,5 l flaschen, für 3,54, literpreis", "2500 blatt für 19,99, ein blatt in cent", "16 rollen für 6,49,
 /// pro rolle": the price of a pack of things, each of a size, per piece or per unit of their size.
@@ -1468,7 +1492,7 @@ std::optional<LengthPrice> length_price_in(std::string_view message) {
 std::optional<PriceQuestion> price_question_in(std::string_view message) {
   if (auto cost = periodic_amount_in(message)) return cost;
   if (auto cost = energy_cost(message)) return cost;
-  if (auto cost = price_per_unit(message)) return cost;
+  if (auto cost = priced_amount_in(message)) return cost;
   if (auto cost = pack_price_in(message)) return cost;
   const PriceText text = read_roles(message);
   const PriceWords& lexicon = price_words();

@@ -30,6 +30,10 @@ struct PriceQuestion {
   Reading reading;
 };
 
+/// "1,99 € pro kilo, ich kauf 2,5 kg", "3 kg mehl, 1 kg kostet 0,89", "2,5 m stoff, der meter 7,90": an amount at a
+/// price per unit of its kind, or at the price of a given amount of it. Nothing unless those are all its numbers.
+std::optional<PriceQuestion> priced_amount_in(std::string_view message);
+
 /// "6er pack, 1,5 l flaschen, für 3,54, literpreis", "16 rollen für 6,49, pro rolle": the price of a pack per piece or
 /// per unit of its size. Nothing unless the message names a pack, its price and that question alone.
 std::optional<PriceQuestion> pack_price_in(std::string_view message);
