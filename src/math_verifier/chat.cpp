@@ -1151,6 +1151,9 @@ std::optional<MathChatAnswer> read_trimmed_message(MathDemoState& state, std::st
   }
   if (auto question = pieces_needed_in(message))
     return MathChatAnswer{work_out_price(state, *question), std::move(question->reading)};
+  // "lisa 15, ich 12, 6 euro trinkgeld teilen wir, was zahlt lisa": one's own and a share of the tip.
+  if (auto question = own_share_in(message))
+    return MathChatAnswer{work_out_price(state, *question), std::move(question->reading)};
   if (auto bill = bill_in(message)) {
     if (!bill->missing.empty())
       return MathChatAnswer{unread(state, "read_message", message, bill->missing), std::move(bill->reading)};
@@ -1252,6 +1255,9 @@ std::optional<MathChatAnswer> read_trimmed_message(MathDemoState& state, std::st
   }
   // "netto 1428 € minus 15 % rabatt, was ist brutto": each step on the price that the words have reached.
   if (auto question = discount_with_vat_in(message))
+    return MathChatAnswer{work_out_price(state, *question), std::move(question->reading)};
+  // "1,2 kg hackfleisch, kilopreis 8,99": an amount at a price per unit told, before an offer's base price is asked.
+  if (auto question = priced_amount_in(message))
     return MathChatAnswer{work_out_price(state, *question), std::move(question->reading)};
   // "500 g für 2,49 € oder 1 kg für 4,29 €": offers by their price per unit.
   if (auto comparison = offer_comparison_in(message))
