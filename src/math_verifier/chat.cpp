@@ -1072,11 +1072,29 @@ std::optional<MathChatAnswer> priced_length_answer(MathDemoState& state, std::st
                                                    const LengthPrice& price, std::uint64_t now_epoch_sec) {
   const std::string rest = without(message, {price.span});
   std::optional<MathChatAnswer> read = read_math_message(state, rest, now_epoch_sec);
-  if (!read || !read->report.is_valid_and_consistent || read->report.solutions.size() != 1) return std::nullopt;
+  // "zaun um den garten, tor 3 m, meter 12 euro": a way round whose sizes are not all there is asked for them, and
+  // no other length is priced in its place.
+  const bool way_round = has_stem(amount_words_of(message), chat_unit_table().perimeter_questions);
+  // "ich kauf 12 m zaun": one amount with the thing bought behind it, which is no way round.
+  const std::vector<NumberPart> numbers = numbers_in(rest);
+  const bool one_bought = [&] {
+    if (numbers.size() != 1) return false;
+    const auto unit = unit_behind(rest, numbers.front().span);
+    const std::string_view after = std::string_view(rest).substr(unit ? unit->span.end : numbers.front().span.end);
+    return after.starts_with(' ') && after.size() > 1 && after[1] != ' ';
+  }();
+  const auto refused = [&]() -> std::optional<MathChatAnswer> {
+    if (!way_round || one_bought) return std::nullopt;
+    if (read && !read->report.is_valid_and_consistent) return read;
+    MathChatAnswer answer;
+    answer.report = refuse_unread_parts(state, message, unread_phrases_sentence(message, {price.span}));
+    return answer;
+  };
+  if (!read || !read->report.is_valid_and_consistent || read->report.solutions.size() != 1) return refused();
   // "2,5 m stoff" alone is an amount, not a length worked out; the price of a plain amount is read elsewhere.
   const ChatUnit* unit = chat_unit_for_symbol(read->report.result_unit_symbol);
   if (!unit || unit->quantity != "Länge" || !contains_any(read->report.input_expression, {"*", "+", "-", "/", "="}))
-    return std::nullopt;
+    return refused();
   const auto scale = unit_scale(*unit) / unit_scale(*price.per);
   const auto length = Fraction::from_decimal(fmt::format("{:.6f}", read->report.solutions.front()));
   const auto in_units = scale && length ? *length * *scale : std::nullopt;

@@ -35,11 +35,12 @@ struct GroupLexicon {
   Texts me_included;
   Texts me_excluded;
   Texts others;
+  std::vector<std::pair<std::string, int>> free_counts;
 };
 BOOST_DESCRIBE_STRUCT(GroupLexicon, (),
                       (comment, group_words, group_ordinal_suffix, we, we_verbs, fillers, person_words, per, heads,
                        each_one, share_verbs, all_together, fixed_costs, clause_joints, mine, pay_verbs, nothing,
-                       invited, me_included, me_excluded, others))
+                       invited, me_included, me_excluded, others, free_counts))
 
 const GroupLexicon& group_lexicon() {
   static const GroupLexicon lexicon = read_asset<GroupLexicon>("reading/group_words.json");
@@ -241,6 +242,11 @@ std::optional<GroupShare> group_share_in(std::string_view message) {
     if (group->span.overlaps(clause)) clause.begin = std::max(clause.begin, group->span.end);
     free_clauses.push_back(clause);
     int free = 1;
+    // "beide zahlen nichts", "alle sind eingeladen".
+    for (const Word& word : tokens)
+      if (clause.begin <= word.span.begin && word.span.end <= token.span.begin)
+        for (const auto& [spelled, count] : lexicon.free_counts)
+          if (word.folded == spelled) free = count;
     for (const NumberPart& number : numbers) {
       if (number.span.begin < clause.begin || number.span.end > token.span.begin) continue;
       const auto count = people_of(number);
