@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "reader_cases.h"
 #include "support/fraction.h"
 
 namespace oxel::testing {
@@ -59,23 +60,13 @@ TEST(Bill, LeavesSumsComparisonsAndChangeToTheirReaders) {
 
 // What one of them pays of their own, with their share of the tip: 15 + 6 / 2 = 18; 12 + 9 / 3 = 15; 14,90 · 1,1.
 TEST(Bill, GivesOnesOwnAmountWithAShareOfTheTip) {
-  const std::pair<const char*, const char*> cases[] = {
-      {"lisa hatte essen für 15 euro, ich für 12 euro, 6 euro trinkgeld teilen wir, was zahlt lisa", "18"},
+  const ReaderCase cases[] = {
+      {"lisa hatte essen für 15 euro, ich für 12 euro, 6 euro trinkgeld teilen wir, was zahlt lisa", "18", ""},
       {"jeder zahlt sein essen plus anteil am trinkgeld: ich 12, lisa 15, max 18, trinkgeld 9 euro. was zahle ich",
-       "15"},
-      {"ich hatte ein schnitzel für 14,90, anna pasta für 11,50, 10 % trinkgeld, was zahle ich", "16.39"},
+       "15", ""},
+      {"ich hatte ein schnitzel für 14,90, anna pasta für 11,50, 10 % trinkgeld, was zahle ich", "1639/100", ""},
   };
-  for (const auto& [message, total] : cases) {
-    const auto share = own_share_in(message);
-    if (!share) {
-      ADD_FAILURE() << message;
-      continue;
-    }
-    const auto value = exact_value_of(share->sum);
-    ASSERT_TRUE(value) << share->sum;
-    EXPECT_EQ(*value, *Fraction::from_decimal(total)) << message << ": " << share->sum;
-    EXPECT_TRUE(unread_parts(message, share->reading).empty()) << message;
-  }
+  expect_read_as([](const char* message) { return own_share_in(message); }, cases, &PriceQuestion::missing);
   // Nobody asked about, someone asked who paid nothing, or no tip: no share.
   for (const char* message : {"lisa 15, ich 12, trinkgeld 6, was macht das zusammen",
                               "lisa 15, ich 12, trinkgeld 6, was zahlt tom", "lisa 15, ich 12, was zahlt lisa"})
