@@ -264,6 +264,8 @@ std::optional<PriceQuestion> bill_in(std::string_view message) {
     const auto count = count_of(message, tokens, first);
     const auto price = price_of(message, tokens, last);
     if (!count || !price) return std::nullopt;
+    // "4 reihen a 20 stühle": a count of things behind the second number, not a price each.
+    if (behind_last && is_name(*behind_last) && !looks_like_money(message, tokens, last)) return std::nullopt;
     const std::vector<const NumberToken*> between = words_between(first, last);
     // "2 x schnitzel = 29,00": the price of both, though "x" stands between.
     const bool line_total = std::ranges::any_of(
