@@ -213,21 +213,16 @@ std::optional<GroupShare> group_share_in(std::string_view message) {
              (before ? number.span.end <= at.begin : number.span.begin >= at.end);
     });
   };
-  // "wir sind 9 inklusive mir", "10 leute ohne mich ... inklusive mir": whether the one who writes is counted.
+  // "wir sind 9 inklusive mir": the one who writes is counted; "10 leute ohne mich" are ten beside them, who share
+  // with them unless they say that they pay nothing.
   const std::vector<Word> words = words_in(message);
-  std::optional<TextSpan> excluded;
-  for (const std::string& phrase : lexicon.me_excluded)
-    if (const auto span = phrase_in(words, phrase); span && !excluded) excluded = span;
-  for (const std::string& phrase : lexicon.me_included)
-    if (const auto span = phrase_in(words, phrase)) {
-      share.words.push_back(*span);
-      if (excluded) {
-        share.words.push_back(*excluded);
-        ++share.people;
-        excluded.reset();
+  for (const Texts* phrases : {&lexicon.me_included, &lexicon.me_excluded})
+    for (const std::string& phrase : *phrases)
+      if (const auto span = phrase_in(words, phrase); span && !group->span.overlaps(*span)) {
+        share.words.push_back(*span);
+        if (phrases == &lexicon.me_excluded) ++share.people;
+        break;
       }
-      break;
-    }
   // "ich zahl nix", "das geburtstagskind zahlt nichts", "2 davon sind eingeladen": those who pay nothing leave the
   // group that shares, one for each clause that says so, with its count where it gives one.
   std::vector<TextSpan> free_clauses;

@@ -662,6 +662,12 @@ std::optional<PriceQuestion> rule_of_three(const PriceText& text) {
                            text.near(0, numbers[0]->word, lexicon.questions);
   if (asked_first) std::rotate(numbers.begin(), numbers.begin() + 1, numbers.end());
   const Item* asked = numbers[2];
+  // "3 kg äpfel, 2 kg birnen, das kilo 2,50": a price with its cents stands last, and nothing is asked of it.
+  const auto has_cents = [&](const Item* item) {
+    const std::string_view typed = item->span.in(text.message);
+    return typed.size() > 3 && (typed[typed.size() - 3] == ',' || typed[typed.size() - 3] == '.');
+  };
+  if (has_cents(asked) && !has_cents(numbers[0]) && !has_cents(numbers[1])) return std::nullopt;
   // "jetzt kommen 3 dazu", "2 fallen weg", "2 werden verkauft": the count asked about is the old one changed by the
   // last number, with the word of the change right behind it.
   // "2 pferde werden verkauft": the thing counted may stand between.
