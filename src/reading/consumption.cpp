@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <regex>
+#include <span>
 
 #include "reading/amounts.h"
 #include "reading/german_notation.h"
@@ -736,6 +737,16 @@ std::optional<PriceQuestion> consumption_question_in(std::string_view message) {
   }
   use_numbers_of_value(question.reading, message, typed);
   use_numbers_of_value(question.reading, message, asked.typed);
+  // "hin und zurück", "einfach": the words of the way, which the trip was worked out with.
+  const ConsumptionWords& lexicon = consumption_words();
+  const std::vector<Word> words = words_in(message);
+  for (const Texts* phrases : {&lexicon.round_trip, &lexicon.one_way})
+    for (const std::string& phrase : *phrases) {
+      const std::vector<Word> parts = words_in(phrase);
+      for (std::size_t at = 0; !parts.empty() && at + parts.size() <= words.size(); ++at)
+        if (std::ranges::equal(parts, std::span(words).subspan(at, parts.size()), {}, &Word::folded, &Word::folded))
+          question.reading.use({words[at].span.begin, words[at + parts.size() - 1].span.end});
+    }
   return question;
 }
 
