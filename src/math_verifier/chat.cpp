@@ -481,7 +481,9 @@ std::optional<MathReport> work_out_affordable(MathDemoState& state, const Afford
 /// "3 · 20 − 17 = 43 flaschen".
 std::optional<MathReport> work_out_pieces_left(MathDemoState& state, const PiecesLeft& left) {
   auto total = left.containers * left.per_container;
-  std::string expression = german_amount(left.containers) + " · " + german_amount(left.per_container);
+  // "120 − 87": places counted themselves show no count of one each.
+  std::string expression = german_amount(left.containers) +
+                           (left.per_container == *Fraction::of(1, 1) ? "" : " · " + german_amount(left.per_container));
   for (const Fraction& gone : left.gone) {
     total = total ? *total - gone : std::nullopt;
     expression += " − " + german_amount(gone);
@@ -508,6 +510,23 @@ std::optional<MathReport> work_out_budget_left(MathDemoState& state, const Budge
 std::optional<MathChatAnswer> budget_against_list(MathDemoState& state, std::string_view message) {
   auto budget = budget_against_list_in(message);
   if (!budget) return std::nullopt;
+  // "3 kg äpfel zu 2,40 das kilo": an amount at its price per unit.
+  if (auto priced = priced_amount_in(budget->list); priced && priced->missing.empty()) {
+    for (const TextSpan& span : priced->reading.used) budget->reading.use(span);
+    const auto total = exact_value_of(priced->sum);
+    const auto rest = total ? budget->budget - *total : std::nullopt;
+    if (total && rest && !budget->is_sale) {
+      const bool enough = rest->to_double() >= 0;
+      const std::string items = replace_all(replace_all(priced->sum, ".", ","), "*", "·");
+      std::string prose = kMathVerifierTexts.fill(enough ? "budget_enough" : "budget_short", cents_text(budget->budget),
+                                                  items, cents_text(*rest), cents_text(*total),
+                                                  cents_text(enough ? *rest : *(Fraction() - *rest)));
+      return MathChatAnswer{
+          shopping_report(state, fmt::format("{} - ({})", budget->budget.decimal_text().value_or("0"), priced->sum),
+                          *rest, "€", std::move(prose)),
+          std::move(budget->reading)};
+    }
+  }
   // "spare 20 € im monat, reicht es nach 6 monaten" is no shopping list.
   for (const NumberPart& number : numbers_in(budget->list))
     if (const auto unit = unit_behind(message, number.span); unit && unit->symbol != "€") return std::nullopt;
@@ -977,6 +996,15 @@ std::optional<MathChatAnswer> rounded_answer(MathDemoState& state, std::string_v
   return answer;
 }
 
+/// "45 euro im monat, wieviel im jahr": a cost for one period and another asked, which the readers of periods turn
+/// into each other.
+bool names_two_periods(std::string_view message) {
+  return std::ranges::count_if(words_in(message), [](const Word& word) {
+           return is_one_of(word.folded, {"tag", "tage", "taeglich", "woche", "wochen", "woechentlich", "monat",
+                                          "monate", "monatlich", "jahr", "jahre", "jaehrlich", "quartal"});
+         }) >= 2;
+}
+
 /// "wir sind zu dritt, 87,60 plus 10 % trinkgeld, was zahlt jeder": the cost read without the group, then shared by
 /// it; or a price per head times the group. Where the cost cannot be read, the group stays unread and no share is
 /// given.
@@ -1012,7 +1040,22 @@ std::optional<MathChatAnswer> shared_answer(MathDemoState& state, std::string_vi
   if (rounded_up) {
     cost = plain_number(numbers[1].value);
     for (const NumberPart& number : numbers) use_with_unit(answer.reading, rest, number.span);
-  } else if (numbers.size() == 1) {
+  } else if (numbers.size() == 1 && !names_two_periods(rest)) {
+    // "150 euro und trinkgeld, pro person": a tip without its amount is no part of the share that could be given.
+    const std::vector<Word> words = words_in(rest);
+    for (std::size_t at = 0; at < words.size(); ++at)
+      if (const Word& word = words[at]; word.folded.starts_with("trinkgeld")) {
+        // "250 euro inkl trinkgeld": the tip is in the amount already.
+        if (at > 0 &&
+            is_one_of(words[at - 1].folded, {"inkl", "inklusive", "incl", "einschliesslich", "samt", "mit"})) {
+          answer.reading.use({words[at - 1].span.begin, word.span.end});
+          continue;
+        }
+        for (const TextSpan& span : group.words) answer.reading.use(span);
+        answer.reading.use(numbers.front().span);
+        answer.report = refuse_unread_parts(state, message, unread_phrases_sentence(message, {word.span}));
+        return answer;
+      }
     cost = plain_number(numbers.front().value);
     answer.reading.use(numbers.front().span);
   } else {
@@ -1048,7 +1091,9 @@ std::optional<MathChatAnswer> shared_answer(MathDemoState& state, std::string_vi
   }
   for (const TextSpan& span : group.words) answer.reading.use(span);
   // "274,50 fürs quartal, 3 leute, pro person pro monat": the bill's share of the shorter period first.
-  if (const auto period = bill_period_in(message); period && !group.price_is_per_head) {
+  // Where the cost was read with its periods ("45 euro im monat, wieviel im jahr"), they are in it already.
+  if (const auto period = bill_period_in(message);
+      period && !group.price_is_per_head && !(numbers.size() == 1 && names_two_periods(rest))) {
     cost = fmt::format("{} * {} / {}", cost.contains(' ') ? "(" + cost + ")" : cost, period->months_asked,
                        period->months_given);
     for (const TextSpan& span : period->reading.used) answer.reading.use(span);
@@ -1063,6 +1108,51 @@ std::optional<MathChatAnswer> shared_answer(MathDemoState& state, std::string_vi
                           return typed.size() > 3 && typed[typed.size() - 3] == ',';
                         });
   answer.report = with_cents(state, work_out_sum(state, sum, false), is_price);
+  return answer;
+}
+
+/// "garten 25 x 14 m, zaun rundherum, tor 3 m, meter zaun kostet 12,50": the length that the message gives without
+/// its price for each metre, at that price. Nothing unless the rest is a length worked out of the message's sizes.
+std::optional<MathChatAnswer> priced_length_answer(MathDemoState& state, std::string_view message,
+                                                   const LengthPrice& price, std::uint64_t now_epoch_sec) {
+  const std::string rest = without(message, {price.span});
+  std::optional<MathChatAnswer> read = read_math_message(state, rest, now_epoch_sec);
+  // "zaun um den garten, tor 3 m, meter 12 euro": a way round whose sizes are not all there is asked for them, and
+  // no other length is priced in its place.
+  const bool way_round = has_stem(amount_words_of(message), chat_unit_table().perimeter_questions);
+  // "ich kauf 12 m zaun": one amount with the thing bought behind it, which is no way round.
+  const std::vector<NumberPart> numbers = numbers_in(rest);
+  const bool one_bought = [&] {
+    if (numbers.size() != 1) return false;
+    const auto unit = unit_behind(rest, numbers.front().span);
+    const std::string_view after = std::string_view(rest).substr(unit ? unit->span.end : numbers.front().span.end);
+    return after.starts_with(' ') && after.size() > 1 && after[1] != ' ';
+  }();
+  const auto refused = [&]() -> std::optional<MathChatAnswer> {
+    if (!way_round || one_bought) return std::nullopt;
+    if (read && !read->report.is_valid_and_consistent) return read;
+    MathChatAnswer answer;
+    answer.report = refuse_unread_parts(state, message, unread_phrases_sentence(message, {price.span}));
+    return answer;
+  };
+  if (!read || !read->report.is_valid_and_consistent || read->report.solutions.size() != 1) return refused();
+  // "2,5 m stoff" alone is an amount, not a length worked out; the price of a plain amount is read elsewhere.
+  const ChatUnit* unit = chat_unit_for_symbol(read->report.result_unit_symbol);
+  if (!unit || unit->quantity != "Länge" || !contains_any(read->report.input_expression, {"*", "+", "-", "/", "="}))
+    return refused();
+  const auto scale = unit_scale(*unit) / unit_scale(*price.per);
+  const auto length = Fraction::from_decimal(fmt::format("{:.6f}", read->report.solutions.front()));
+  const auto in_units = scale && length ? *length * *scale : std::nullopt;
+  if (!in_units) return std::nullopt;
+  const std::string line = std::string(
+      trim(read->report.controlled_verbalization_de.substr(0, read->report.controlled_verbalization_de.find('\n'))));
+  MathChatAnswer answer{
+      with_cents(state, work_out_sum(state, fmt::format("{} * {}", sum_text(*in_units), sum_text(price.euros)), false),
+                 true),
+      std::move(read->reading)};
+  answer.report.controlled_verbalization_de = line + "\n\n" + answer.report.controlled_verbalization_de;
+  use_numbers_of_value(answer.reading, message, std::array{price.euros.to_double()});
+  answer.reading.use(price.span);
   return answer;
 }
 
@@ -1113,6 +1203,8 @@ std::optional<MathChatAnswer> read_trimmed_message(MathDemoState& state, std::st
     if (!report) return std::nullopt;
     return computed_from(std::move(*report), message, {message});
   }
+  if (const auto price = length_price_in(message))
+    if (auto answer = priced_length_answer(state, message, *price, now_epoch_sec)) return answer;
   // "Frequenz bei 0,02 s": no reader may answer with a rule of three or a product in place of the law it lacks.
   if (const auto quantity = quantity_without_formula(message))
     return computed_from(
@@ -1141,6 +1233,9 @@ std::optional<MathChatAnswer> read_trimmed_message(MathDemoState& state, std::st
     }
   }
   if (auto question = pieces_needed_in(message))
+    return MathChatAnswer{work_out_price(state, *question), std::move(question->reading)};
+  // "lisa 15, ich 12, 6 euro trinkgeld teilen wir, was zahlt lisa": one's own and a share of the tip.
+  if (auto question = own_share_in(message))
     return MathChatAnswer{work_out_price(state, *question), std::move(question->reading)};
   if (auto bill = bill_in(message)) {
     if (!bill->missing.empty())
@@ -1243,6 +1338,9 @@ std::optional<MathChatAnswer> read_trimmed_message(MathDemoState& state, std::st
   }
   // "netto 1428 € minus 15 % rabatt, was ist brutto": each step on the price that the words have reached.
   if (auto question = discount_with_vat_in(message))
+    return MathChatAnswer{work_out_price(state, *question), std::move(question->reading)};
+  // "1,2 kg hackfleisch, kilopreis 8,99": an amount at a price per unit told, before an offer's base price is asked.
+  if (auto question = priced_amount_in(message))
     return MathChatAnswer{work_out_price(state, *question), std::move(question->reading)};
   // "500 g für 2,49 € oder 1 kg für 4,29 €": offers by their price per unit.
   if (auto comparison = offer_comparison_in(message))

@@ -518,6 +518,11 @@ std::optional<UnitAnswer> travel(const AmountWords& words, const Texts& duration
 std::optional<UnitAnswer> proportion(const AmountWords& words, const Texts& asking) {
   const std::vector<Amount> amounts = amounts_in(words);
   if (amounts.size() != 3 || !has_stem(words, asking)) return std::nullopt;
+  // "lisa ist 8 jahre alt": an age, no time that anything goes on for.
+  if (std::ranges::any_of(amounts, [&](const Amount& amount) {
+        return amount.end < words.size() && amount.unit->quantity == "Zeit" && words[amount.end] == "alt";
+      }))
+    return std::nullopt;
   // "250 g Käse, 100 g kosten 1,89 €": the price is of the amount beside it, and the one apart is asked about.
   const bool asked_first =
       amounts[0].unit->quantity == amounts[1].unit->quantity && amounts[1].unit->quantity != amounts[2].unit->quantity;

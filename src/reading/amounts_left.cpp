@@ -20,8 +20,11 @@ struct AmountsLeftWords {
   Texts each;
   Texts into;
   Texts questions;
+  Texts ways_round;
+  Texts sides;
 };
-BOOST_DESCRIBE_STRUCT(AmountsLeftWords, (), (comment, quantities, left, missing, whole, part, each, into, questions))
+BOOST_DESCRIBE_STRUCT(AmountsLeftWords, (),
+                      (comment, quantities, left, missing, whole, part, each, into, questions, ways_round, sides))
 
 const AmountsLeftWords& amounts_left_words() {
   static const AmountsLeftWords words = [] {
@@ -42,6 +45,12 @@ std::optional<PriceQuestion> amounts_left_in(std::string_view message) {
   const AmountWords words = amount_words_of(with_decimal_points(message));
   const std::vector<Amount> amounts = amounts_in(words);
   if (amounts.empty() || !has_stem(words, lexicon.questions)) return std::nullopt;
+  // "garten 25 m lang und 14 m breit, zaun rundherum, 3 m für das tor": the sizes of a shape.
+  const auto sides = std::ranges::count_if(
+      lexicon.sides, [&](const std::string& side) { return std::ranges::find(words, side) != words.end(); });
+  if (sides >= 2 ||
+      std::ranges::any_of(words, [&](const std::string& word) { return is_one_of(word, lexicon.ways_round); }))
+    return std::nullopt;
   const std::string& quantity = amounts.front().unit->quantity;
   if (!is_one_of(quantity, lexicon.quantities) ||
       std::ranges::any_of(amounts, [&](const Amount& amount) { return amount.unit->quantity != quantity; }))

@@ -30,10 +30,12 @@ struct BillWords {
   Texts operators;
   Texts questions;
   Texts line_totals;
+  Texts pay_verbs;
+  Texts not_names;
 };
 BOOST_DESCRIBE_STRUCT(BillWords, (),
                       (comment, joins, each, each_after, price_for, tips, rates, declines, declining_words, shares,
-                       divides, paying, operators, questions, line_totals))
+                       divides, paying, operators, questions, line_totals, pay_verbs, not_names))
 
 const BillWords& bill_words() {
   static const BillWords words = read_asset<BillWords>("reading/bill_words.json");
@@ -165,6 +167,11 @@ std::optional<PriceQuestion> bill_in(std::string_view message) {
   for (std::size_t index = 0; index + 1 < tokens.size(); ++index)
     if (is_one_of(tokens[index].folded, lexicon.divides) && tokens[index + 1].number && !names_sharing)
       return std::nullopt;
+  // Money named anywhere: a price with cents or a sign, or a word of paying.
+  const bool names_money = std::ranges::any_of(tokens, [&](const NumberToken& token) {
+    return token.number ? looks_like_money(message, tokens, &token)
+                        : is_stem_word(token.folded, {"kost", "zahl", "preis", "eintritt", "euro", "€"});
+  });
   PriceQuestion bill;
   Texts terms;
   std::optional<std::string> tip_rate, tip_amount;
@@ -242,7 +249,12 @@ std::optional<PriceQuestion> bill_in(std::string_view message) {
         continue;
       }
       const auto price = price_of(message, tokens, last);
-      if (!price || !looks_like_money(message, tokens, last)) return std::nullopt;
+      // "oma 9" beside "3 kinder à 6,50": a whole number after a name is a price where the bill names money.
+      const bool named_before = std::ranges::any_of(
+          entry.words, [&](const NumberToken* word) { return is_name(*word) && word->span.end <= last->span.begin; });
+      const bool whole_after_name = named_before && names_money && count_of(message, tokens, last).has_value() &&
+                                    !(behind_last && is_one_of(behind_last->folded, {"x", "*", "mal", "hoch"}));
+      if (!price || !(looks_like_money(message, tokens, last) || whole_after_name)) return std::nullopt;
       terms.push_back(sum_text(price->value));
       use(last, price->unit);
       ++things;
@@ -252,6 +264,8 @@ std::optional<PriceQuestion> bill_in(std::string_view message) {
     const auto count = count_of(message, tokens, first);
     const auto price = price_of(message, tokens, last);
     if (!count || !price) return std::nullopt;
+    // "4 reihen a 20 stühle": a count of things behind the second number, not a price each.
+    if (behind_last && is_name(*behind_last) && !looks_like_money(message, tokens, last)) return std::nullopt;
     const std::vector<const NumberToken*> between = words_between(first, last);
     // "2 x schnitzel = 29,00": the price of both, though "x" stands between.
     const bool line_total = std::ranges::any_of(
@@ -281,7 +295,9 @@ std::optional<PriceQuestion> bill_in(std::string_view message) {
     }
   }
   // "2,50 + 4,80" names no thing: a sum for the calculator.
-  if (!named || (things < 2 && !(things == 1 && (tip_rate || tip_amount)))) return std::nullopt;
+  // "78,50 € rechnung + 5 % trinkgeld": one amount with a tip on top is a bill, named or not.
+  const bool one_with_tip = things == 1 && (tip_rate || tip_amount);
+  if ((!named && !one_with_tip) || (things < 2 && !one_with_tip)) return std::nullopt;
   if (!unpriced.empty() || !unclear.empty()) {
     if (terms.empty() && unclear.empty()) return std::nullopt;
     bill.missing = kBillTexts.fill(unpriced.empty() ? "bill_each_or_all" : "bill_price_missing",
@@ -294,6 +310,95 @@ std::optional<PriceQuestion> bill_in(std::string_view message) {
   if (sharers) bill.sum = fmt::format("({}) / {}", bill.sum, *sharers);
   bill.is_money = true;
   return bill;
+}
+
+std::optional<PriceQuestion> own_share_in(std::string_view message) {
+  const BillWords& lexicon = bill_words();
+  const std::vector<NumberToken> tokens = number_tokens_in(message);
+  // The clauses, split at signs and at "und": "lisa 15", "ich für 12 euro", "6 euro trinkgeld teilen wir".
+  std::vector<std::vector<const NumberToken*>> clauses(1);
+  for (const NumberToken& token : tokens) {
+    if (!token.number && (is_one_of(token.folded, {",", ";", ".", ":", "?", "!", "und"}))) {
+      if (!clauses.back().empty()) clauses.emplace_back();
+      continue;
+    }
+    clauses.back().push_back(&token);
+  }
+  struct Person {
+    std::string name;
+    TextSpan span;
+    Fraction own;
+  };
+  std::vector<Person> people;
+  std::optional<Fraction> tip_amount;
+  std::optional<std::string> tip_rate;
+  std::optional<std::size_t> asked;
+  PriceQuestion found;
+  const auto names_tip = [&](const std::vector<const NumberToken*>& clause) {
+    return std::ranges::any_of(
+        clause, [&](const NumberToken* token) { return !token->number && is_stem_word(token->folded, lexicon.tips); });
+  };
+  const auto name_of = [&](const NumberToken* token) {
+    return !token->number && std::ranges::all_of(to_chars(token->folded), is_alphabetic) && token->folded.size() > 1 &&
+           !is_one_of(token->folded, lexicon.not_names) && !unit_spelled(folded_for_units(token->span.in(message)));
+  };
+  std::vector<const std::vector<const NumberToken*>*> questions;
+  for (const auto& clause : clauses) {
+    std::vector<const NumberToken*> numbers;
+    for (const NumberToken* token : clause)
+      if (token->number) numbers.push_back(token);
+    if (numbers.empty()) {
+      if (std::ranges::any_of(clause,
+                              [&](const NumberToken* token) { return is_one_of(token->folded, lexicon.questions); }))
+        questions.push_back(&clause);
+      continue;
+    }
+    if (numbers.size() != 1) return std::nullopt;
+    const NumberToken* number = numbers.front();
+    const auto value = Fraction::from_decimal(plain_number(number->number->value));
+    if (!value || number->number->value <= 0) return std::nullopt;
+    const NumberToken* behind = token_behind(tokens, number);
+    const bool is_rate = behind && is_one_of(behind->folded, lexicon.rates);
+    const ChatUnit* unit = is_rate ? nullptr : unit_behind(message, tokens, number);
+    if (unit && unit->quantity != "Geldbetrag") return std::nullopt;
+    found.reading.use(number->span);
+    if (is_rate || unit) found.reading.use(behind->span);
+    if (names_tip(clause)) {
+      if (tip_amount || tip_rate) return std::nullopt;
+      if (is_rate)
+        tip_rate = plain_number(number->number->value);
+      else
+        tip_amount = unit ? *value * unit_scale(*unit) : value;
+      if (!tip_rate && !tip_amount) return std::nullopt;
+      continue;
+    }
+    // "lisa hatte essen für 15 euro", "ich 12": the one named first in the clause, before the amount.
+    const NumberToken* first = clause.front();
+    if (first == number || !(first->folded == "ich" || name_of(first)) || is_rate) return std::nullopt;
+    const auto euros = unit ? *value * unit_scale(*unit) : value;
+    if (!euros) return std::nullopt;
+    people.push_back({first->folded, first->span, *euros});
+    found.reading.use(first->span);
+  }
+  if (people.size() < 2 || (!tip_amount && !tip_rate) || questions.size() != 1) return std::nullopt;
+  // "was zahlt lisa", "was zahle ich", "wie viel muss tom zahlen".
+  const auto& question = *questions.front();
+  if (std::ranges::none_of(question,
+                           [&](const NumberToken* token) { return is_stem_word(token->folded, lexicon.pay_verbs); }))
+    return std::nullopt;
+  for (const NumberToken* token : question)
+    for (std::size_t at = 0; at < people.size(); ++at)
+      if (token->folded == people[at].name) {
+        if (asked && *asked != at) return std::nullopt;
+        asked = at;
+        found.reading.use(token->span);
+      }
+  if (!asked) return std::nullopt;
+  const std::string own = sum_text(people[*asked].own);
+  found.sum = tip_rate ? fmt::format("{} * (1 + {} %)", own, *tip_rate)
+                       : fmt::format("{} + {} / {}", own, sum_text(*tip_amount), people.size());
+  found.is_money = true;
+  return found;
 }
 
 }  // namespace oxel

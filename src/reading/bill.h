@@ -18,4 +18,10 @@ namespace oxel {
 /// a count, a price or the tip.
 std::optional<PriceQuestion> bill_in(std::string_view message);
 
+/// "lisa hatte essen für 15 euro, ich für 12 euro, 6 euro trinkgeld teilen wir, was zahlt lisa": each of those named
+/// pays their own amount, and the tip is shared among them alike (or, as a rate, added to each). The one asked about
+/// pays "15 + 6 / 2". Nothing unless every number is one person's amount or the tip, and the question names one of
+/// them.
+std::optional<PriceQuestion> own_share_in(std::string_view message);
+
 }  // namespace oxel

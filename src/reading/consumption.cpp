@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <regex>
+#include <span>
 
 #include "reading/amounts.h"
 #include "reading/german_notation.h"
@@ -23,6 +24,7 @@ struct ConsumptionWords {
   Texts period_adverbs;
   Texts period_compounds;
   Texts round_trip;
+  Texts trip_days;
   Texts one_way;
   Texts commute;
   Texts all_day;
@@ -41,8 +43,8 @@ struct ConsumptionWords {
 };
 BOOST_DESCRIBE_STRUCT(ConsumptionWords, (),
                       (comment, per, per_hundred_only, hundred, periods, period_adverbs, period_compounds, round_trip,
-                       one_way, commute, all_day, priced_per, peak_power, older, newer, savings, equal, money_asked,
-                       distance_asked, time_asked, volume_asked, articles, counted))
+                       trip_days, one_way, commute, all_day, priced_per, peak_power, older, newer, savings, equal,
+                       money_asked, distance_asked, time_asked, volume_asked, articles, counted))
 
 const ConsumptionWords& consumption_words() {
   static const ConsumptionWords words = read_asset<ConsumptionWords>("reading/consumption_words.json");
@@ -413,6 +415,25 @@ std::optional<Problem> problem_of(std::string_view message) {
   const ConsumptionWords& lexicon = consumption_words();
   if (message.contains('%') || message.contains('=')) return std::nullopt;
   Text text{.words = words_for_rates(message)};
+  // "23 km zur arbeit und wieder zurück, 5 tage die woche": the days of a way to work are how often it is driven.
+  const bool is_trip =
+      std::ranges::any_of(text.words,
+                          [&](const std::string& word) {
+                            return std::ranges::any_of(
+                                lexicon.commute, [&](const std::string& stem) { return begins_with_stem(word, stem); });
+                          }) ||
+      std::ranges::any_of(lexicon.round_trip,
+                          [&](const std::string& phrase) { return folded_for_units(message).contains(phrase); });
+  for (std::size_t at = 1; is_trip && at + 2 < text.words.size(); ++at) {
+    const bool per_period = is_one_of(text.words[at + 1], lexicon.per) &&
+                            (period_named(text.words[at + 2]) ||
+                             (at + 3 < text.words.size() && is_one_of(text.words[at + 2], lexicon.per) &&
+                              period_named(text.words[at + 3])));
+    // "5 tage, wie weit in der woche": days counted alone are as many trips too.
+    const bool alone = !is_one_of(text.words[at + 1], lexicon.per) && !unit_at(text.words, at + 1).unit;
+    if (is_one_of(text.words[at], lexicon.trip_days) && number_at(text.words, at - 1) && (per_period || alone))
+      text.words[at] = "mal";
+  }
   text.amounts = amounts_in(text.words);
   text.taken.assign(text.words.size(), false);
   // "monatskosten", "jahresersparnis": what is asked behind the period it is asked per.
@@ -716,6 +737,16 @@ std::optional<PriceQuestion> consumption_question_in(std::string_view message) {
   }
   use_numbers_of_value(question.reading, message, typed);
   use_numbers_of_value(question.reading, message, asked.typed);
+  // "hin und zurück", "einfach": the words of the way, which the trip was worked out with.
+  const ConsumptionWords& lexicon = consumption_words();
+  const std::vector<Word> words = words_in(message);
+  for (const Texts* phrases : {&lexicon.round_trip, &lexicon.one_way})
+    for (const std::string& phrase : *phrases) {
+      const std::vector<Word> parts = words_in(phrase);
+      for (std::size_t at = 0; !parts.empty() && at + parts.size() <= words.size(); ++at)
+        if (std::ranges::equal(parts, std::span(words).subspan(at, parts.size()), {}, &Word::folded, &Word::folded))
+          question.reading.use({words[at].span.begin, words[at + parts.size() - 1].span.end});
+    }
   return question;
 }
 

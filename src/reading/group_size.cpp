@@ -1,6 +1,8 @@
 #include "reading/group_size.h"
 
+#include <algorithm>
 #include <cmath>
+#include <span>
 
 #include "reading/number_words.h"
 #include "reading/reading.h"
@@ -27,10 +29,18 @@ struct GroupLexicon {
   Texts fixed_costs;
   Texts clause_joints;
   Texts mine;
+  Texts pay_verbs;
+  Texts nothing;
+  Texts invited;
+  Texts me_included;
+  Texts me_excluded;
+  Texts others;
+  std::vector<std::pair<std::string, int>> free_counts;
 };
 BOOST_DESCRIBE_STRUCT(GroupLexicon, (),
                       (comment, group_words, group_ordinal_suffix, we, we_verbs, fillers, person_words, per, heads,
-                       each_one, share_verbs, all_together, fixed_costs, clause_joints, mine))
+                       each_one, share_verbs, all_together, fixed_costs, clause_joints, mine, pay_verbs, nothing,
+                       invited, me_included, me_excluded, others, free_counts))
 
 const GroupLexicon& group_lexicon() {
   static const GroupLexicon lexicon = read_asset<GroupLexicon>("reading/group_words.json");
@@ -147,6 +157,16 @@ std::optional<Group> group_in(std::string_view message, const std::vector<Word>&
   return groups == 1 ? found : std::nullopt;
 }
 
+/// Where `phrase` ("inklusive mir") stands in the words of the message, as a span.
+std::optional<TextSpan> phrase_in(const std::vector<Word>& words, std::string_view phrase) {
+  const std::vector<Word> parts = words_in(phrase);
+  if (parts.empty()) return std::nullopt;
+  for (std::size_t index = 0; index + parts.size() <= words.size(); ++index)
+    if (std::ranges::equal(parts, std::span(words).subspan(index, parts.size()), {}, &Word::folded, &Word::folded))
+      return TextSpan{words[index].span.begin, words[index + parts.size() - 1].span.end};
+  return std::nullopt;
+}
+
 }  // namespace
 
 std::vector<GroupWord> group_words_in(std::string_view message) {
@@ -193,6 +213,51 @@ std::optional<GroupShare> group_share_in(std::string_view message) {
              (before ? number.span.end <= at.begin : number.span.begin >= at.end);
     });
   };
+  // "wir sind 9 inklusive mir": the one who writes is counted; "10 leute ohne mich" are ten beside them, who share
+  // with them unless they say that they pay nothing.
+  const std::vector<Word> words = words_in(message);
+  for (const Texts* phrases : {&lexicon.me_included, &lexicon.me_excluded})
+    for (const std::string& phrase : *phrases)
+      if (const auto span = phrase_in(words, phrase); span && !group->span.overlaps(*span)) {
+        share.words.push_back(*span);
+        if (phrases == &lexicon.me_excluded) ++share.people;
+        break;
+      }
+  // "ich zahl nix", "das geburtstagskind zahlt nichts", "2 davon sind eingeladen": those who pay nothing leave the
+  // group that shares, one for each clause that says so, with its count where it gives one.
+  std::vector<TextSpan> free_clauses;
+  for (std::size_t index = 0; index < tokens.size(); ++index) {
+    const Word& token = tokens[index];
+    // "ich zahl nix", "zwei zahlen nicht", but not "ich zahle nicht mehr als 20": the word of nothing ends its clause.
+    const bool pays_nothing =
+        begins_any(token.folded, lexicon.pay_verbs) && index + 1 < tokens.size() &&
+        is_one_of(tokens[index + 1].folded, lexicon.nothing) &&
+        (index + 2 >= tokens.size() || is_one_of(tokens[index + 2].folded, {",", ".", ";", "!", "?", "und", "mit"}));
+    if ((!pays_nothing && !is_one_of(token.folded, lexicon.invited)) || group->span.overlaps(token.span)) continue;
+    TextSpan clause = clause_of(token.span);
+    if (std::ranges::find(free_clauses, clause) != free_clauses.end()) continue;
+    // The clause may begin with the group itself: "wir sind zu siebt, 2 davon ..." has its own clause.
+    if (group->span.overlaps(clause)) clause.begin = std::max(clause.begin, group->span.end);
+    free_clauses.push_back(clause);
+    int free = 1;
+    // "beide zahlen nichts", "alle sind eingeladen".
+    for (const Word& word : tokens)
+      if (clause.begin <= word.span.begin && word.span.end <= token.span.begin)
+        for (const auto& [spelled, count] : lexicon.free_counts)
+          if (word.folded == spelled) free = count;
+    for (const NumberPart& number : numbers) {
+      if (number.span.begin < clause.begin || number.span.end > token.span.begin) continue;
+      const auto count = people_of(number);
+      if (!count && number.value != 1) return std::nullopt;
+      free = count.value_or(1);
+    }
+    const std::size_t end = pays_nothing ? tokens[index + 1].span.end : token.span.end;
+    std::size_t begin = clause.begin;
+    while (begin < end && message[begin] == ' ') ++begin;
+    share.words.push_back({begin, end});
+    share.people -= free;
+  }
+  if (share.people < 1) return std::nullopt;
   // "was zahlen wir", "was kostet das zusammen": the whole group's cost is asked.
   const bool asks_all = std::ranges::any_of(tokens, [&](const Word& token) {
     return !group->span.overlaps(token.span) && is_one_of(token.folded, lexicon.all_together) &&
@@ -232,6 +297,10 @@ std::optional<GroupShare> group_share_in(std::string_view message) {
       if (index + 1 < tokens.size() && tokens[index + 1].folded.size() > 1 &&
           group_word_value(tokens[index + 1].folded.substr(0, tokens[index + 1].folded.find_last_not_of("enrs") + 1)))
         return std::nullopt;
+      share.words.push_back(token.span);
+      asks_share = true;
+    } else if (!free_clauses.empty() && is_one_of(token.folded, lexicon.others)) {
+      // "was zahlen die anderen": each of those who pay.
       share.words.push_back(token.span);
       asks_share = true;
     } else if (begins_any(token.folded, lexicon.share_verbs) &&

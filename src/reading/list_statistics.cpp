@@ -55,17 +55,22 @@ std::vector<ListFigure> figures_named(const std::vector<Word>& words) {
   const auto add = [&](ListFigure figure) {
     if (std::ranges::find(figures, figure) == figures.end()) figures.push_back(figure);
   };
-  for (const Word& word : words) {
-    const std::string_view folded = word.folded;
+  const auto is_number = [&](std::size_t at) {
+    return at < words.size() && is_ascii_digit(static_cast<unsigned char>(words[at].folded.front()));
+  };
+  for (std::size_t at = 0; at < words.size(); ++at) {
+    const std::string_view folded = words[at].folded;
+    // "ich 12, lisa 15, max 18": a name between the amounts of a list, not the largest of them.
+    const bool names_one = at > 0 && is_number(at - 1) && is_number(at + 1);
     if (is_mean_word(folded))
       add(ListFigure::Mean);
     else if (begins_with_any(folded, lexicon.median))
       add(ListFigure::Median);
     else if (begins_with_any(folded, lexicon.range))
       add(ListFigure::Range);
-    else if (begins_with_any(folded, lexicon.largest))
+    else if (begins_with_any(folded, lexicon.largest) && !names_one)
       add(ListFigure::Largest);
-    else if (begins_with_any(folded, lexicon.smallest))
+    else if (begins_with_any(folded, lexicon.smallest) && !names_one)
       add(ListFigure::Smallest);
     else if (begins_with_any(folded, lexicon.sum))
       add(ListFigure::Sum);

@@ -307,6 +307,14 @@ class OfferReader {
   bool tells_price_per_unit() const {
     for (std::size_t at = 0; at + 1 < words_.size(); ++at) {
       const std::string& word = words_[at].folded;
+      // "pro meter 11 euro": the price of one unit, with the number right behind it.
+      if (is_one_of(word, {"pro", "je", "per"}) && unit_spelled(folded_for_units(words_[at + 1].folded))) {
+        const std::size_t end = words_[at + 1].span.end;
+        if (std::ranges::any_of(numbers_, [&](const NumberPart& number) {
+              return number.span.begin >= end && trim(message_.substr(end, number.span.begin - end)).empty();
+            }))
+          return true;
+      }
       if (!word.ends_with("preis") || word.size() <= 5) continue;
       const ChatUnit* unit = unit_spelled(folded_for_units(word.substr(0, word.size() - 5)));
       const std::size_t end = words_[at].span.end;

@@ -7,6 +7,7 @@
 #include "reading/percent_question.h"
 #include "reading/saving_target.h"
 #include "reading/units.h"
+#include "reading/words.h"
 #include "support/assets.h"
 #include "support/text.h"
 
@@ -71,7 +72,6 @@ struct SharedWholes {
 BOOST_DESCRIBE_STRUCT(SharedWholes, (), (fill, pay))
 
 struct PriceWords {
-  std::string comment;
   Texts percent_signs;
   Texts money_signs;
   Texts discounts;
@@ -123,14 +123,15 @@ struct PriceWords {
   SharedWholes shared;
   std::string standard_vat;
   VatWords vat_words;
+  Texts shape_sizes;
 };
 BOOST_DESCRIBE_STRUCT(PriceWords, (),
-                      (comment, percent_signs, money_signs, discounts, increases, vat, net, gross, interest, years,
-                       before, remainder, still_there, gone, vat_included, vat_amount, on_top, savings, interest_only,
-                       each, pieces, per, questions, operators, duration_questions, time_nouns, totals, one_of_them,
-                       agents, lasts, joining, leaving, earnings, outputs, change_verbs, auxiliaries, pack_price_before,
+                      (percent_signs, money_signs, discounts, increases, vat, net, gross, interest, years, before,
+                       remainder, still_there, gone, vat_included, vat_amount, on_top, savings, interest_only, each,
+                       pieces, per, questions, operators, duration_questions, time_nouns, totals, one_of_them, agents,
+                       lasts, joining, leaving, earnings, outputs, change_verbs, auxiliaries, pack_price_before,
                        pack_sizes, pack_counts, pack_per, pieces_asked, cents_asked, trip_per, round_trip, tips,
-                       tip_totals, change_back, handing_over, asked, shared, standard_vat, vat_words))
+                       tip_totals, change_back, handing_over, asked, shared, standard_vat, vat_words, shape_sizes))
 
 const PriceWords& price_words() {
   static const PriceWords words = read_asset<PriceWords>("reading/price_words.json");
@@ -542,6 +543,16 @@ std::optional<PriceQuestion> remainder(const PriceText& text) {
     for (const Item* item : money)
       if (item->word + 1 < text.words.size() && begins_any(text.words[item->word + 1].folded, {"rate"}))
         return std::nullopt;
+    // "50 euro dabei, 3 kg äpfel zu 2,40 das kilo": an amount at its price per unit takes that much.
+    std::string rest(text.message);
+    rest.replace(money[0]->span.begin, money[0]->span.end - money[0]->span.begin,
+                 money[0]->span.end - money[0]->span.begin, ' ');
+    if (auto priced = priced_amount_in(rest)) {
+      PriceQuestion found{.sum = fmt::format("{} - ({})", money[0]->value, priced->sum)};
+      found.reading = std::move(priced->reading);
+      found.reading.use(money[0]->span);
+      return found;
+    }
     // "3 hefte a 1,20": a count at a price each takes that much.
     std::vector<std::string> values;
     for (std::size_t index = 0; index < money.size(); ++index) {
@@ -719,6 +730,12 @@ std::optional<PriceQuestion> rule_of_three(const PriceText& text) {
     found.is_money = true;
     return found;
   }
+  // "eintritt pro kind 8 euro": a price for each one named before it, which no rule of three scales.
+  if (std::ranges::any_of(numbers, [&](const Item* item) {
+        return item->word >= 2 && is_one_of(text.words[item->word - 2].folded, {"pro", "je", "per"}) &&
+               !text.words[item->word - 1].number;
+      }))
+    return std::nullopt;
   // "0,32 euro pro kwh" is a price per unit, which the count of things does not scale.
   // "18,99 € für 20 Flaschen" is the price of a count, which does.
   for (std::size_t index = 0; index + 1 < text.words.size(); ++index)
@@ -739,6 +756,12 @@ std::optional<PriceQuestion> rule_of_three(const PriceText& text) {
                            text.near(0, numbers[0]->word, lexicon.questions);
   if (asked_first) std::rotate(numbers.begin(), numbers.begin() + 1, numbers.end());
   const Item* asked = numbers[2];
+  // "3 kg äpfel, 2 kg birnen, das kilo 2,50": a price with its cents stands last, and nothing is asked of it.
+  const auto has_cents = [&](const Item* item) {
+    const std::string_view typed = item->span.in(text.message);
+    return typed.size() > 3 && (typed[typed.size() - 3] == ',' || typed[typed.size() - 3] == '.');
+  };
+  if (has_cents(asked) && !has_cents(numbers[0]) && !has_cents(numbers[1])) return std::nullopt;
   // "jetzt kommen 3 dazu", "2 fallen weg", "2 werden verkauft": the count asked about is the old one changed by the
   // last number, with the word of the change right behind it.
   // "2 pferde werden verkauft": the thing counted may stand between.
@@ -1229,23 +1252,53 @@ std::optional<PriceQuestion> energy_cost(std::string_view message) {
   return found;
 }
 
+}  // namespace
+
 /// "1,99 € pro Kilo, ich kauf 2,5 kg", "Benzin 1,79 €/l, 45 Liter": a price per unit times an amount in a unit of its
 /// kind.
-std::optional<PriceQuestion> price_per_unit(std::string_view message) {
+std::optional<PriceQuestion> priced_amount_in(std::string_view message) {
   const PriceWords& lexicon = price_words();
   const AmountWords words = amount_words_of(with_decimal_points(message));
   std::vector<Amount> amounts = amounts_in(words);
-  // "das kilo kostet 8,99": a number right behind "kostet" is a price, also without its euro sign.
-  if (amounts.size() == 1 && amounts.front().unit->quantity != "Geldbetrag")
-    for (std::size_t index = 1; index < words.size(); ++index)
-      if (const auto value = number_at(words, index); value && begins_any(words[index - 1], {"kost"}) &&
-                                                      !unit_at(words, index + 1).unit &&
-                                                      (index < amounts.front().first || index >= amounts.front().end))
+  const auto is_money = [](const Amount& amount) { return amount.unit->quantity == "Geldbetrag"; };
+  // "das kilo kostet 8,99", "kilopreis 8,99", "der meter 7,90": a number right behind "kostet", a word of a price or
+  // a unit is a price, also without its euro sign.
+  if (std::ranges::none_of(amounts, is_money))
+    for (std::size_t index = 1; index < words.size(); ++index) {
+      const auto value = number_at(words, index);
+      if (!value || unit_at(words, index + 1).unit || std::ranges::any_of(amounts, [&](const Amount& amount) {
+            return index >= amount.first && index < amount.end;
+          }))
+        continue;
+      const std::string& before = words[index - 1];
+      const UnitAt unit_before = unit_at(words, index - 1);
+      // "zu 2,40 das kilo": a number with the unit it is per behind it.
+      const bool per_unit_behind = index + 2 < words.size() && is_any_of(words[index + 1], lexicon.per) &&
+                                   unit_at(words, index + 2).unit &&
+                                   !is_money(Amount{.unit = unit_at(words, index + 2).unit});
+      if (per_unit_behind || begins_any(before, {"kost"}) || (before.size() > 5 && before.ends_with("preis")) ||
+          (unit_before.unit && unit_before.length == 1 && !is_money(Amount{.unit = unit_before.unit}) &&
+           (index < 2 || !number_at(words, index - 2))))
         amounts.push_back({.value = *value, .unit = chat_unit_for_symbol("€"), .first = index, .end = index + 1});
+    }
+  // "3 kg mehl, 1 kg kostet 0,89", "350 g käse, 100 g kosten 1,79": the price of a given amount, and the amount bought.
+  if (amounts.size() == 3 && numbers_in(message).size() == 3 && is_money(amounts[2]) && !is_money(amounts[0]) &&
+      !is_money(amounts[1]) && amounts[0].unit->quantity == amounts[1].unit->quantity &&
+      amounts[2].first <= amounts[1].end + 2 &&
+      !std::ranges::any_of(words, [&](const std::string& word) { return is_any_of(word, lexicon.operators); })) {
+    const auto euros = amounts[2].in_si(), bought = amounts[0].in_si(), per = amounts[1].in_si();
+    if (!euros || !bought || !per || *per == Fraction()) return std::nullopt;
+    const auto units = *bought / *per;
+    if (!units) return std::nullopt;
+    PriceQuestion found{.sum = fmt::format("{} * {}", sum_text(*euros), sum_text(*units))};
+    const double values[] = {amounts[0].value.to_double(), amounts[1].value.to_double(), amounts[2].value.to_double()};
+    use_numbers_of_value(found.reading, message, values);
+    return found;
+  }
   if (amounts.size() != 2 || numbers_in(message).size() != 2) return std::nullopt;
   for (std::size_t index = 0; index < 2; ++index) {
     const Amount &price = amounts[index], &bought = amounts[1 - index];
-    if (price.unit->quantity != "Geldbetrag") continue;
+    if (!is_money(price)) continue;
     // "9,90 € pro Kilo", and "das Kilo 9,90 €" with the unit before.
     const ChatUnit* per =
         price.end + 1 < words.size() && is_any_of(words[price.end], lexicon.per) ? unit_at(words, price.end + 1).unit
@@ -1255,17 +1308,29 @@ std::optional<PriceQuestion> price_per_unit(std::string_view message) {
     for (std::size_t back = 2; !per && back <= 3 && back + 1 <= price.first; ++back) {
       const UnitAt unit = unit_at(words, price.first - back);
       if (unit.unit && price.first - back + unit.length <= price.first &&
-          is_one_of(words[price.first - back - 1], {"das", "der", "ein", "eine", "einen", "1", "je", "pro"}) &&
+          is_one_of(words[price.first - back - 1],
+                    {"das", "der", "ein", "eine", "einen", "1", "je", "pro", "laufender", "laufende", "lfd"}) &&
           std::ranges::all_of(std::views::iota(price.first - back + unit.length, price.first),
                               [&](std::size_t at) { return !number_at(words, at); }))
         per = unit.unit;
     }
+    // "kilo 2,49", "meter 6,50": the unit alone right before the price.
+    if (const UnitAt unit = price.first >= 1 ? unit_at(words, price.first - 1) : UnitAt{};
+        !per && unit.unit && unit.length == 1 && (price.first < 2 || !number_at(words, price.first - 2)))
+      per = unit.unit;
     // "kilopreis 6,80 €", "der literpreis ist 1,20": the unit is named in the word of the price.
     for (std::size_t back = 1; !per && back <= 2 && back <= price.first; ++back) {
       const std::string& word = words[price.first - back];
       if (word.ends_with("preis") && word.size() > 5) per = unit_spelled(word.substr(0, word.size() - 5));
     }
     if (!per || per->quantity != bought.unit->quantity || per->quantity == "Geldbetrag") return std::nullopt;
+    // "radius 1,8 m", "tor 3 m", "6 m lang": a size of a shape or a gap in it, whose length is not what is bought.
+    const auto names_size = [&](std::size_t at) {
+      return at < words.size() && is_one_of(words[at], lexicon.shape_sizes);
+    };
+    if ((bought.first > 0 && names_size(bought.first - 1)) || (bought.first > 1 && names_size(bought.first - 2)) ||
+        names_size(bought.end))
+      return std::nullopt;
     const auto euros = price.in_si(), si = bought.in_si();
     const auto units = si ? *si / unit_scale(*per) : std::nullopt;
     if (!euros || !units) return std::nullopt;
@@ -1276,6 +1341,8 @@ std::optional<PriceQuestion> price_per_unit(std::string_view message) {
   }
   return std::nullopt;
 }
+
+namespace {
 
 /// "6er pack, 1,5 l flaschen, für 3,54, literpreis", "2500 blatt für 19,99, ein blatt in cent", "16 rollen für 6,49,
 /// pro rolle": the price of a pack of things, each of a size, per piece or per unit of their size.
@@ -1654,10 +1721,65 @@ std::optional<PriceQuestion> pay_after_deductions_in(std::string_view message) {
   return found;
 }
 
+std::optional<LengthPrice> length_price_in(std::string_view message) {
+  const PriceWords& lexicon = price_words();
+  const std::vector<Word> tokens = tokens_in(message);
+  const auto length_unit = [&](std::size_t at) -> const ChatUnit* {
+    if (at >= tokens.size()) return nullptr;
+    const std::string& folded = tokens[at].folded;
+    // "meterpreis": the unit in the word of the price.
+    const std::string_view typed =
+        folded.size() > 5 && folded.ends_with("preis") ? std::string_view(folded).substr(0, folded.size() - 5) : folded;
+    const ChatUnit* unit = unit_spelled(folded_for_units(typed));
+    return unit && unit->quantity == "Länge" ? unit : nullptr;
+  };
+  const auto is_money_at = [&](std::size_t at) {
+    return at < tokens.size() && begins_any(tokens[at].folded, lexicon.money_signs);
+  };
+  std::optional<LengthPrice> found;
+  for (const NumberPart& number : numbers_in(message)) {
+    const auto euros = Fraction::from_decimal(plain_number(number.value));
+    if (!euros || number.value <= 0) continue;
+    std::size_t after = 0, before = tokens.size();
+    while (after < tokens.size() && tokens[after].span.begin < number.span.end) ++after;
+    for (std::size_t at = 0; at < tokens.size() && tokens[at].span.end <= number.span.begin; ++at) before = at;
+    TextSpan span = number.span;
+    const bool money = is_money_at(after);
+    if (money) span.end = tokens[after++].span.end;
+    const ChatUnit* per = nullptr;
+    // "4,50 pro meter", "9 €/m", "9 euro den meter".
+    if (after + 1 < tokens.size() && is_one_of(tokens[after].folded, {"pro", "je", "per", "/", "den", "das", "fuer"}))
+      if ((per = length_unit(after + 1))) span.end = tokens[after + 1].span.end;
+    // "pro meter 9 euro", "der meter kostet 3,20", "meter zaun kostet 12,50", "laufender meter 18,50".
+    if (!per && before < tokens.size()) {
+      std::size_t at = before;
+      if (at > 0 && is_one_of(tokens[at].folded, {"kostet", "kosten", "fuer", "zu", "ist", "je", "a", "à"})) --at;
+      for (std::size_t back = 0; back < 2 && !per && back <= at; ++back) {
+        if (!(per = length_unit(at - back))) continue;
+        std::size_t first = at - back;
+        while (first > 0 && at - first < 4 &&
+               is_one_of(tokens[first - 1].folded, {"pro", "je", "per", "der", "den", "das", "ein", "einen", "1",
+                                                    "laufender", "laufende", "lfd"}))
+          --first;
+        span.begin = tokens[first].span.begin;
+      }
+    }
+    // A length with its unit ("2 m") is a size, not a price; a price has cents, a sign or a word of cost.
+    const std::string_view typed = number.span.in(message);
+    const bool cents = typed.size() > 3 && typed[typed.size() - 3] == ',';
+    const bool costs = before < tokens.size() && begins_any(tokens[before].folded, {"kost", "preis"});
+    if (!per || !(money || cents || costs || tokens[before < tokens.size() ? before : 0].folded.ends_with("preis")))
+      continue;
+    if (found) return std::nullopt;
+    found = LengthPrice{span, *euros, per};
+  }
+  return found;
+}
+
 std::optional<PriceQuestion> price_question_in(std::string_view message) {
   if (auto cost = periodic_amount_in(message)) return cost;
   if (auto cost = energy_cost(message)) return cost;
-  if (auto cost = price_per_unit(message)) return cost;
+  if (auto cost = priced_amount_in(message)) return cost;
   if (auto cost = pack_price_in(message)) return cost;
   const PriceText text = read_roles(message);
   const PriceWords& lexicon = price_words();

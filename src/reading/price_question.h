@@ -11,6 +11,8 @@
 #include <vector>
 
 #include "reading/reading.h"
+#include "reading/units.h"
+#include "support/fraction.h"
 
 namespace oxel {
 
@@ -40,6 +42,10 @@ struct PriceQuestion {
   Reading reading;
 };
 
+/// "1,99 € pro kilo, ich kauf 2,5 kg", "3 kg mehl, 1 kg kostet 0,89", "2,5 m stoff, der meter 7,90": an amount at a
+/// price per unit of its kind, or at the price of a given amount of it. Nothing unless those are all its numbers.
+std::optional<PriceQuestion> priced_amount_in(std::string_view message);
+
 /// "6er pack, 1,5 l flaschen, für 3,54, literpreis", "16 rollen für 6,49, pro rolle": the price of a pack per piece or
 /// per unit of its size. Nothing unless the message names a pack, its price and that question alone.
 std::optional<PriceQuestion> pack_price_in(std::string_view message);
@@ -62,6 +68,17 @@ std::optional<PriceQuestion> filled_share_in(std::string_view message);
 /// brutto": pay, for the hours worked where it is for each hour, from gross to net by the rate of the deductions, or
 /// back. Nothing unless the message names the deductions' rate and asks the other side of the pay it gives.
 std::optional<PriceQuestion> pay_after_deductions_in(std::string_view message);
+
+/// A price for each metre (or other unit of length) of something whose length the rest of the message gives: "meter
+/// zaun kostet 12,50", "pro meter 9 euro", "4,50 € pro meter", "laufender meter 18,50", "meterpreis 7".
+struct LengthPrice {
+  /// The words of the price, the unit it is for among them.
+  TextSpan span;
+  Fraction euros;
+  const ChatUnit* per = nullptr;
+};
+/// Nothing unless the message names one such price.
+std::optional<LengthPrice> length_price_in(std::string_view message);
 
 /// Nothing when the message names no price, rate or share to work out.
 std::optional<PriceQuestion> price_question_in(std::string_view message);

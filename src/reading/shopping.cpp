@@ -36,11 +36,15 @@ struct ShoppingLexicon {
   Texts sales;
   Texts sale_marks;
   Texts profit_asked;
+  Texts seat_holders;
+  Texts seats;
+  Texts taken;
+  Texts free;
 };
 BOOST_DESCRIBE_STRUCT(ShoppingLexicon, (),
                       (comment, buy_verbs, how_many, price_marks, containers, one_container, gone, spent, budget, left,
                        needs, per_piece, pieces, not_pieces, suffices, budget_of, budget_cues, not_lists, sales,
-                       sale_marks, profit_asked))
+                       sale_marks, profit_asked, seat_holders, seats, taken, free))
 
 const ShoppingLexicon& shopping_lexicon() {
   static const ShoppingLexicon lexicon = read_asset<ShoppingLexicon>("reading/shopping_words.json");
@@ -92,6 +96,53 @@ bool asks_how_many(const std::vector<Word>& tokens) {
   return std::ranges::any_of(tokens, [&](const Word& token) { return is_one_of(token.folded, lexicon.how_many); });
 }
 
+/// "12 wagen mit je 64 plätzen, 517 sitzen schon, wie viele frei", "das hotel hat 120 zimmer, 87 sind belegt": seats
+/// in so many rows or carriages, or counted themselves, less those taken. Every number is one of the three.
+std::optional<PiecesLeft> seats_left(std::string_view message, const std::vector<Word>& tokens) {
+  const ShoppingLexicon& lexicon = shopping_lexicon();
+  const auto free =
+      std::ranges::find_if(tokens, [&](const Word& token) { return is_one_of(token.folded, lexicon.free); });
+  if (free == tokens.end() || !has_word(tokens, lexicon.taken) ||
+      std::ranges::any_of(tokens, [](const Word& token) { return is_money_word(token.folded); }))
+    return std::nullopt;
+  PiecesLeft left;
+  std::optional<Fraction> holders, per_holder, seats;
+  for (const Placed& placed : placed_numbers(message, tokens)) {
+    const auto value = amount_of(placed.number.value);
+    if (!value || !value->is_whole() || placed.number.value < 0) return std::nullopt;
+    const std::string_view behind = folded_at(tokens, placed.after);
+    const std::string_view before = folded_at(tokens, placed.before);
+    const TextSpan with_word{placed.number.span.begin,
+                             placed.after < tokens.size() ? tokens[placed.after].span.end : placed.number.span.end};
+    if (!holders && is_one_of(behind, lexicon.seat_holders)) {
+      holders = *value;
+      left.reading.use(with_word);
+    } else if (!per_holder && holders && is_one_of(before, {"à", "a", "je", "zu", "mit"}) &&
+               is_one_of(behind, lexicon.seats)) {
+      per_holder = *value;
+      left.reading.use(with_word);
+      left.reading.use(tokens[placed.before].span);
+    } else if (!holders && !seats && is_one_of(behind, lexicon.seats)) {
+      seats = *value;
+      left.reading.use(with_word);
+    } else {
+      // "517 sitzen schon", "87 sind belegt", "140 kinder fahren mit": a word of taking close behind.
+      bool taken = false;
+      for (std::size_t at = placed.after; at < std::min(placed.after + 3, tokens.size()) && !taken; ++at)
+        taken = is_one_of(tokens[at].folded, lexicon.taken);
+      if (!taken) return std::nullopt;
+      left.gone.push_back(*value);
+      left.reading.use(placed.number.span);
+    }
+  }
+  if (left.gone.empty() || (holders.has_value() != per_holder.has_value()) || (!holders && !seats)) return std::nullopt;
+  left.containers = holders ? *holders : *seats;
+  left.per_container = per_holder ? *per_holder : *Fraction::of(1, 1);
+  left.pieces = std::string(free->span.in(message));
+  left.reading.use(free->span);
+  return left;
+}
+
 }  // namespace
 
 std::optional<AffordableCount> affordable_count_in(std::string_view message) {
@@ -119,6 +170,7 @@ std::optional<AffordableCount> affordable_count_in(std::string_view message) {
 std::optional<PiecesLeft> pieces_left_in(std::string_view message) {
   const ShoppingLexicon& lexicon = shopping_lexicon();
   const std::vector<Word> tokens = tokens_in(message);
+  if (auto seats = seats_left(message, tokens)) return seats;
   if (!has_word(tokens, lexicon.gone) || !has_word(tokens, lexicon.containers)) return std::nullopt;
   if (!asks_how_many(tokens) &&
       !std::ranges::any_of(tokens, [&](const Word& token) { return begins_with_any(token.folded, lexicon.left); }))

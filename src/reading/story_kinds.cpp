@@ -153,10 +153,8 @@ std::optional<StoryProblem> coins_of_two_kinds(const Story& story) {
   std::optional<Fraction> count, total;
   std::set<std::size_t> used;
   std::vector<std::size_t> pending;  // "5- und 10-euro-scheine": the 5 takes the unit of the 10
-  std::size_t clause_begin = 0;
-  for (std::size_t at = 0; at < story.tokens.size(); ++at) {
-    if (story.is_stop(at)) clause_begin = at + 1;
-    if (!story.is_number(at)) continue;
+  for (const Story::Placed& number : story.numbers()) {
+    const std::size_t at = number.at, clause_begin = number.clause_begin;
     const auto value = value_of(*story.tokens[at].number);
     if (!value) return std::nullopt;
     std::size_t clause_end = at;

@@ -211,10 +211,8 @@ std::optional<StoryProblem> sum_and_difference(const Story& story) {
   if (!story.has(words.groups)) return std::nullopt;
   std::optional<Fraction> sum, difference;
   StoryProblem problem;
-  std::size_t clause_begin = 0;
-  for (std::size_t at = 0; at < story.tokens.size(); ++at) {
-    if (story.is_stop(at)) clause_begin = at + 1;
-    if (!story.is_number(at)) continue;
+  for (const Story::Placed& number : story.numbers()) {
+    const std::size_t at = number.at, clause_begin = number.clause_begin;
     const auto value = value_of(*story.tokens[at].number);
     if (!value) return std::nullopt;
     problem.reading.use(story.tokens[at].span);

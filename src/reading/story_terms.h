@@ -178,6 +178,22 @@ struct Story {
   const StoryWords& words = story_words();
 
   const std::string& word(std::size_t at) const { return tokens.at(at).folded; }
+
+  /// A number of the story: where it stands, and where the clause it stands in begins.
+  struct Placed {
+    std::size_t at = 0;
+    std::size_t clause_begin = 0;
+  };
+  /// The numbers in their order, which the readers of stories go through one by one.
+  std::vector<Placed> numbers() const {
+    std::vector<Placed> found;
+    std::size_t clause_begin = 0;
+    for (std::size_t at = 0; at < tokens.size(); ++at) {
+      if (is_stop(at)) clause_begin = at + 1;
+      if (is_number(at)) found.push_back({at, clause_begin});
+    }
+    return found;
+  }
   bool is_number(std::size_t at) const { return tokens.at(at).number.has_value(); }
   bool is(std::size_t at, const Texts& list) const { return !is_number(at) && is_one_of(word(at), list); }
   bool has(const Texts& list) const {

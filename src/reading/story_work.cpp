@@ -19,10 +19,8 @@ std::optional<StoryProblem> working_together(const Story& story) {
   std::vector<Duration> durations;
   std::vector<std::size_t> counts;
   const bool fills = story.has_stem(words.work.fills);
-  std::size_t clause_begin = 0;
-  for (std::size_t at = 0; at < story.tokens.size(); ++at) {
-    if (story.is_stop(at)) clause_begin = at + 1;
-    if (!story.is_number(at)) continue;
+  for (const Story::Placed& number : story.numbers()) {
+    const std::size_t at = number.at, clause_begin = number.clause_begin;
     const auto value = value_of(*story.tokens[at].number);
     if (!value || value->numerator() <= 0) return std::nullopt;
     std::string unit;

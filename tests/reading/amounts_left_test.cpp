@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "reader_cases.h"
 #include "support/fraction.h"
 
 namespace oxel::testing {
@@ -10,7 +11,7 @@ namespace {
 // By hand: 240 − 75 = 165 cm; 320 − 4 · 75 = 20 cm; 1200 − 750 = 450 g; 2500 / 4 = 625 ml; 12,6 / 3 = 4,2 m;
 // 1,8 + 2,4 = 4,2 kg; 3 · 80 − 200 = 40 cm missing.
 TEST(AmountsLeft, TakesPutsTogetherAndCutsAmountsOfOneKindInTheirUnits) {
-  const std::tuple<const char*, const char*, const char*> cases[] = {
+  const ReaderCase cases[] = {
       {"ein brett ist 2 m 40 cm lang, ich säge 75 cm ab, wie viel bleibt", "165", "cm"},
       {"stoff 3 m 20 cm, ich schneide 4 stücke à 75 cm ab, was bleibt", "20", "cm"},
       {"kuchen braucht 1 kg 200 g mehl, ich hab 750 g, wie viel fehlt", "450", "g"},
@@ -19,18 +20,7 @@ TEST(AmountsLeft, TakesPutsTogetherAndCutsAmountsOfOneKindInTheirUnits) {
       {"ein paket 1 kg 800 g und eins 2 kg 400 g, zusammen wie viel kg", "21/5", "kg"},
       {"ich hab 2 m stoff und brauche 3 stücke à 80 cm, wie viel fehlt", "40", "cm"},
   };
-  for (const auto& [message, value, unit] : cases) {
-    const auto question = amounts_left_in(message);
-    if (!question) {
-      ADD_FAILURE() << message;
-      continue;
-    }
-    const auto computed = exact_value_of(question->sum);
-    ASSERT_TRUE(computed) << question->sum;
-    EXPECT_EQ(computed->fraction_text(), value) << message << ": " << question->sum;
-    EXPECT_EQ(question->unit, unit) << message;
-    EXPECT_TRUE(unread_parts(message, question->reading).empty()) << message;
-  }
+  expect_read_as([](const char* message) { return amounts_left_in(message); }, cases, &PriceQuestion::unit);
 }
 
 TEST(AmountsLeft, LeavesConversionsMixedKindsAndUnplacedNumbersAlone) {

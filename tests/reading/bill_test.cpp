@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "reader_cases.h"
 #include "support/fraction.h"
 
 namespace oxel::testing {
@@ -21,6 +22,8 @@ TEST(Bill, AddsThingsAndCountsAtAPriceEachWithATipAndASharing) {
       {"3 döner a 6,50 und 3 ayran a 1,80 - teilen durch 3, was zahlt jeder", "8.3"},
       {"2 x schnitzel = 29,00, 2 x bier = 8,40, summe?", "37.4"},
       {"was kostet 3 mal 2,50 plus 4,80", "12.3"},
+      {"78,50 € rechnung + 5 % trinkgeld", "82.425"},
+      {"2 erwachsene à 12, 3 kinder à 6,50, oma zahlt seniorenpreis 9, was kostet das zusammen", "52.5"},
   };
   for (const auto& [message, total] : cases) {
     const auto bill = bill_in(message);
@@ -53,6 +56,21 @@ TEST(Bill, LeavesSumsComparisonsAndChangeToTheirReaders) {
                               "der zug fährt um 6.48 uhr ab und ist um 9.12 uhr da", "pizza 9,50",
                               "zug faehrt 13.52 ab und kommt 17.09 an wie lang is die fahrt", "2,50 + 4,80"})
     EXPECT_FALSE(bill_in(message)) << message;
+}
+
+// What one of them pays of their own, with their share of the tip: 15 + 6 / 2 = 18; 12 + 9 / 3 = 15; 14,90 · 1,1.
+TEST(Bill, GivesOnesOwnAmountWithAShareOfTheTip) {
+  const ReaderCase cases[] = {
+      {"lisa hatte essen für 15 euro, ich für 12 euro, 6 euro trinkgeld teilen wir, was zahlt lisa", "18", ""},
+      {"jeder zahlt sein essen plus anteil am trinkgeld: ich 12, lisa 15, max 18, trinkgeld 9 euro. was zahle ich",
+       "15", ""},
+      {"ich hatte ein schnitzel für 14,90, anna pasta für 11,50, 10 % trinkgeld, was zahle ich", "1639/100", ""},
+  };
+  expect_read_as([](const char* message) { return own_share_in(message); }, cases, &PriceQuestion::missing);
+  // Nobody asked about, someone asked who paid nothing, or no tip: no share.
+  for (const char* message : {"lisa 15, ich 12, trinkgeld 6, was macht das zusammen",
+                              "lisa 15, ich 12, trinkgeld 6, was zahlt tom", "lisa 15, ich 12, was zahlt lisa"})
+    EXPECT_FALSE(own_share_in(message)) << message;
 }
 
 }  // namespace

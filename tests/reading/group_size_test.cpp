@@ -21,6 +21,11 @@ TEST(GroupSize, ReadsTheGroupThatSharesACost) {
       {"karten je 11,50 und popcorn 6,90, jeweils für jeden von uns, meine freundin und ich", 2, true},
       {"wir sind zu dritt, jeder kriegt eine pizza für 9,50 und ein getränk für 3,20, was zahlen wir", 3, true},
       {"85 gäste, 68 € menü und 25 € getränke pro kopf, location 1200 miete", 85, true},
+      // Those who pay nothing leave the group; the one who writes is counted where they say so.
+      {"wir sind 9 inklusive mir, ich zahl nix, rechnung 171 euro, was zahlen die anderen", 8, false},
+      {"rechnung 240 € für 6 leute, das geburtstagskind zahlt nichts, wie viel zahlt jeder andere", 5, false},
+      {"wir sind zu siebt, 2 davon sind eingeladen und zahlen nicht, rechnung 185 euro, was zahlt jeder", 5, false},
+      {"wir waren 10 leute ohne mich, rechnung 220 euro, teilen gleich inklusive mir, wie viel pro person", 11, false},
   };
   for (const auto& [message, people, per_head] : cases) {
     const auto share = group_share_in(message);
@@ -49,7 +54,7 @@ TEST(GroupSize, FindsNoShareWhereNoneIsAsked) {
   for (const char* message :
        {"für 4 personen 500 g nudeln, wir sind zu sechst", "2 erwachsene à 14 euro und 3 kinder à 8 euro eintritt",
         "vorrat reicht 4 wochen bei 6 personen, jetzt sind wir 8", "was ist 48 geteilt durch 6",
-        "treffen um zu acht uhr"})
+        "treffen um zu acht uhr", "wir sind 2, beide zahlen nichts, rechnung 50 euro, was zahlt jeder"})
     EXPECT_FALSE(group_share_in(message)) << message;
 }
 

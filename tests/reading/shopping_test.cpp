@@ -37,6 +37,29 @@ TEST(Shopping, CountsWhatIsLeftInCratesAndOfABudget) {
   EXPECT_DOUBLE_EQ(one->containers.to_double(), 1);
   EXPECT_FALSE(pieces_left_in("3 kisten à 20 flaschen für 6,99 euro, 17 getrunken, was bleibt"));
 
+  // Seats in rows or carriages, or counted themselves, less those taken; every number has its part.
+  const std::tuple<const char*, double, double, double> seats[] = {
+      {"12 wagen mit je 64 plätzen, 517 sitzen schon, wie viele plätze sind noch frei", 12, 64, 517},
+      {"zwoelf wagen je vierundsechzig plaetze, fuenfhundertsiebzehn belegt, wie viele frei", 12, 64, 517},
+      {"das hotel hat 120 zimmer, 87 sind belegt, wie viele noch frei", 120, 1, 87},
+      {"3 busse mit je 52 sitzplätzen, 140 kinder fahren mit, wie viele plätze bleiben leer", 3, 52, 140},
+  };
+  for (const auto& [text, holders, each, taken] : seats) {
+    const auto left = pieces_left_in(text);
+    if (!left) {
+      ADD_FAILURE() << text;
+      continue;
+    }
+    EXPECT_DOUBLE_EQ(left->containers.to_double(), holders) << text;
+    EXPECT_DOUBLE_EQ(left->per_container.to_double(), each) << text;
+    ASSERT_EQ(left->gone.size(), 1u) << text;
+    EXPECT_DOUBLE_EQ(left->gone.front().to_double(), taken) << text;
+    EXPECT_TRUE(unread_parts(text, left->reading).empty()) << text;
+  }
+  // A price, or a number that no word takes, is no count of seats.
+  EXPECT_FALSE(pieces_left_in("12 wagen mit je 64 plätzen für 5 euro, 517 sitzen schon, wie viele frei"));
+  EXPECT_FALSE(pieces_left_in("12 wagen mit je 64 plätzen, 517 sitzen schon, 3 stehen, wie viele frei"));
+
   const char* message = "budget 50 euro, ich hab schon 12,99 und 23,50 ausgegeben, wie viel hab ich noch";
   const auto budget = budget_left_in(message);
   ASSERT_TRUE(budget);

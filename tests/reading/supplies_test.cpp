@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "reader_cases.h"
 #include "support/fraction.h"
 
 namespace oxel::testing {
@@ -10,7 +11,7 @@ namespace {
 // By hand: 150 · 2 / 20 = 15; 100 · 2 / 24 = 25/3; 235 / 50 = 4,7; 9 / 2 = 4,5; 18 · 0,25 kg = 4,5 kg;
 // 24 · 12,50 − 240 = 60; 12 · 2 / 16 = 3/2; 20 · 3 / 25 = 12/5.
 TEST(Supplies, GivesEachNumberItsRoleByTheWordsAroundIt) {
-  const std::tuple<const char*, const char*, const char*> cases[] = {
+  const ReaderCase cases[] = {
       {"für die party kommen 150 gäste, jeder trinkt 2 flaschen, eine kiste hat 20 flaschen, wie viele kisten", "15",
        "Kisten"},
       {"bei 100 gästen die jeder 2 flaschen trinken und kisten zu 24 flaschen, wieviele kisten", "25/3", "Kisten"},
@@ -22,18 +23,7 @@ TEST(Supplies, GivesEachNumberItsRoleByTheWordsAroundIt) {
       {"jeder bekommt 2 stück kuchen, wir sind 12, ein blech ergibt 16 stücke, wie viele bleche", "3/2", "Bleche"},
       {"20 kinder, jedes kind bekommt 3 luftballons, eine tüte hat 25 ballons, wie viele tüten", "12/5", "Tüten"},
   };
-  for (const auto& [message, value, containers] : cases) {
-    const auto question = supply_question_in(message);
-    if (!question) {
-      ADD_FAILURE() << message;
-      continue;
-    }
-    const auto computed = exact_value_of(question->sum);
-    ASSERT_TRUE(computed) << question->sum;
-    EXPECT_EQ(computed->fraction_text(), value) << message << ": " << question->sum;
-    EXPECT_EQ(question->containers, containers) << message;
-    EXPECT_TRUE(unread_parts(message, question->reading).empty()) << message;
-  }
+  expect_read_as([](const char* message) { return supply_question_in(message); }, cases, &SupplyQuestion::containers);
 }
 
 TEST(Supplies, AsksWhatAContainerHoldsAndLeavesOtherStoriesAlone) {
