@@ -46,6 +46,9 @@ struct ClockWords {
   /// "wecker 6:15", "ins bett um 22:45": a time that ends or begins a night or a time away.
   Texts night_ends;
   Texts night_starts;
+  /// "alle 8 stunden": a span that repeats, and "die dritte": which of the times it gives is asked.
+  Texts every;
+  std::vector<std::pair<std::string, int>> ordinals;
   /// Each day of the week, Monday first: its stem and its short form ("mo bis fr").
   std::vector<std::pair<std::string, std::string>> weekdays;
 };
@@ -53,7 +56,7 @@ BOOST_DESCRIBE_STRUCT(ClockWords, (),
                       (comment, hour_words, half_past, quarter, three_quarters, past, to, time_words, span_questions,
                        break_words, not_followed_by, minute_units, hour_units, when_questions, leaving_words,
                        earlier_words, later_words, ready_words, range_words, spelled_breaks, each_day, day_nouns,
-                       night_ends, night_starts, weekdays))
+                       night_ends, night_starts, every, ordinals, weekdays))
 
 const ClockWords& clock_words() {
   static const ClockWords words = read_asset<ClockWords>("reading/clock_words.json");
@@ -424,6 +427,25 @@ std::optional<ClockShiftQuestion> clock_shift_asked(std::string_view message) {
       ready_given |= gap < 24;
     }
   const bool back = leaves_when_asked || (nearest && nearest->second) || (ready_given && !nearest);
+  // "alle 8 stunden, erste um 7 uhr, wann die dritte": the third lies two spans after the first.
+  const auto repeats_at = std::ranges::find_if(tokens, [&](const Token& token) {
+    return outside_time(token) && is_one_of(token.folded, words.every);
+  });
+  if (repeats_at != tokens.end() && !back && spans.size() == 1 && !by_speed) {
+    question.reading.use(repeats_at->span);
+    for (std::size_t index = asked_at; index < tokens.size(); ++index) {
+      const auto ordinal = std::ranges::find(words.ordinals, tokens[index].folded, [](const auto& entry) {
+        return entry.first;
+      });
+      if (ordinal == words.ordinals.end()) continue;
+      const long whole = static_cast<long>(question.minutes) * (ordinal->second - 1);
+      // A count that runs past the next day says no time of day alone.
+      if (ordinal->second < 2 || whole >= kDay) return std::nullopt;
+      question.minutes = static_cast<int>(whole);
+      question.reading.use(tokens[index].span);
+      break;
+    }
+  }
   if (back) question.minutes = -question.minutes;
   question.to = ClockTime{{}, ((question.from.minutes + question.minutes) % kDay + kDay) % kDay};
   question.reading.use(question.from.span);
