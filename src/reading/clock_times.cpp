@@ -428,15 +428,13 @@ std::optional<ClockShiftQuestion> clock_shift_asked(std::string_view message) {
     }
   const bool back = leaves_when_asked || (nearest && nearest->second) || (ready_given && !nearest);
   // "alle 8 stunden, erste um 7 uhr, wann die dritte": the third lies two spans after the first.
-  const auto repeats_at = std::ranges::find_if(tokens, [&](const Token& token) {
-    return outside_time(token) && is_one_of(token.folded, words.every);
-  });
+  const auto repeats_at = std::ranges::find_if(
+      tokens, [&](const Token& token) { return outside_time(token) && is_one_of(token.folded, words.every); });
   if (repeats_at != tokens.end() && !back && spans.size() == 1 && !by_speed) {
     question.reading.use(repeats_at->span);
     for (std::size_t index = asked_at; index < tokens.size(); ++index) {
-      const auto ordinal = std::ranges::find(words.ordinals, tokens[index].folded, [](const auto& entry) {
-        return entry.first;
-      });
+      const auto ordinal =
+          std::ranges::find(words.ordinals, tokens[index].folded, [](const auto& entry) { return entry.first; });
       if (ordinal == words.ordinals.end()) continue;
       const long whole = static_cast<long>(question.minutes) * (ordinal->second - 1);
       // A count that runs past the next day says no time of day alone.
