@@ -1029,6 +1029,9 @@ std::optional<MathChatAnswer> read_trimmed_message(MathDemoState& state, std::st
   // "15 % angezahlt, das sind 3600 €": a part and its rate, before a story reads the rate as a change of the price.
   if (auto question = whole_from_part_in(message))
     return MathChatAnswer{work_out_price(state, *question), std::move(question->reading)};
+  // "solaranlage 9000 €, spart 750 € im jahr, wann amortisiert": before a story adds or multiplies the two amounts.
+  if (auto question = payback_time_in(message))
+    return MathChatAnswer{work_out_price(state, *question), std::move(question->reading)};
   if (auto story = story_problem_in(message))
     return MathChatAnswer{work_out_story(state, *story, message), std::move(story->reading)};
   if (const auto rounding = rounding_asked(message)) return rounded_answer(state, message, *rounding, now_epoch_sec);
