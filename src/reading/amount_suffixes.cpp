@@ -4,6 +4,7 @@
 #include <regex>
 
 #include "reading/amounts.h"
+#include "reading/durations.h"
 #include "reading/words.h"
 #include "support/assets.h"
 #include "support/fraction.h"
@@ -72,6 +73,7 @@ SuffixedAmounts with_suffixed_amounts(std::string_view message) {
   std::size_t copied = 0;
   // "7 1/2 zoll", "1 3/4 liter": a whole and a proper fraction behind it are one mixed number.
   static const std::regex kFractionBehind(R"( (\d{1,3})/(\d{1,3})(?![\d/]|[.,]\d))");
+  const std::vector<TextSpan> bare_minutes = bare_minutes_in(message);
   for (const NumberPart& number : numbers_in(message)) {
     if (number.spelled || number.span.begin < copied) continue;
     std::match_results<std::string_view::const_iterator> fraction;
@@ -97,6 +99,15 @@ SuffixedAmounts with_suffixed_amounts(std::string_view message) {
         copied = end;
         continue;
       }
+    }
+    // "3 stunden 30", "1 std 45": the minutes bare behind the hours.
+    if (std::ranges::find(bare_minutes, number.span) != bare_minutes.end() && !unit_behind(message, number.span)) {
+      result.text.append(message.substr(copied, number.span.end - copied));
+      const std::size_t begin = result.text.size();
+      result.text += " min";
+      result.replaced.push_back({{begin, result.text.size()}, {number.span.end, number.span.end}});
+      copied = number.span.end;
+      continue;
     }
     std::optional<long long> factor;
     std::size_t end = number.span.end;

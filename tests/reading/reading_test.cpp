@@ -119,6 +119,9 @@ TEST(SuffixedAmounts, ReadsThousandsAndMillionsAndMapsBackWhatWasUsed) {
       {"3 5/4 liter", "3 5/4 liter"},
       {"2,5 1/2 liter", "2,5 1/2 liter"},
       {"4 1/2/3", "4 1/2/3"},
+      // Minutes bare behind hours.
+      {"3 stunden 30 in minuten", "3 stunden 30 min in minuten"},
+      {"3 stunden 30 euro", "3 stunden 30 euro"},
   };
   for (const auto& [typed, read] : cases) EXPECT_EQ(with_suffixed_amounts(typed).text, read) << typed;
   const SuffixedAmounts amounts = with_suffixed_amounts("von 2,5k sind 20 %");
