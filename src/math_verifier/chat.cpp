@@ -1103,6 +1103,9 @@ std::optional<MathChatAnswer> read_trimmed_message(MathDemoState& state, std::st
   // "tom ist 7 jahre älter als lisa. lisa ist 15. wie alt ist tom".
   if (auto question = age_story_in(message))
     return MathChatAnswer{work_out_price(state, *question), std::move(question->reading)};
+  // "abfahrt 13:10, ankunft 16:40, 245 km, schnitt": the way over the time between the two.
+  if (auto question = speed_between_times(message))
+    return MathChatAnswer{work_out_price(state, *question), std::move(question->reading)};
   if (auto question = clock_shift_asked(message)) {
     const std::string from = clock_text(question->from.minutes), to = clock_text(question->to.minutes);
     const int shift = std::abs(question->minutes);

@@ -2,9 +2,12 @@
 
 #include <regex>
 
+#include <fmt/format.h>
+
 #include "reading/amounts.h"
 #include "reading/durations.h"
 #include "reading/german_notation.h"
+#include "reading/units.h"
 #include "support/assets.h"
 #include "support/numbers.h"
 #include "support/text.h"
@@ -484,6 +487,37 @@ std::optional<DurationSumQuestion> duration_sum_asked(std::string_view message) 
   use_numbers_of_value(question.reading, message, values);
   if (!unread_parts(message, question.reading).empty()) return std::nullopt;
   question.in_hours = hours_asked(message);
+  return question;
+}
+
+std::optional<PriceQuestion> speed_between_times(std::string_view message) {
+  constexpr int kDay = 24 * 60;
+  const std::vector<Token> tokens = tokens_in(message);
+  const std::vector<ClockTime> times = clock_times_of(tokens);
+  const AmountWords words = amount_words_of(with_decimal_points(message));
+  if (times.size() != 2 || !has_stem(words, chat_unit_table().speed_questions)) return std::nullopt;
+  const std::vector<Amount> amounts = amounts_in(words);
+  if (amounts.size() != 1 || amounts.front().unit->quantity != "Länge") return std::nullopt;
+  const auto metres = amounts.front().in_si();
+  // The second time is the arrival, the night over where it is earlier.
+  int from = times[0].minutes, to = times[1].minutes;
+  if (times[0].either_half_of_day && from + kDay / 2 <= to) from += kDay / 2;
+  if (to < from && times[1].either_half_of_day && to + kDay / 2 > from) to += kDay / 2;
+  if (to <= from) to += kDay;
+  if (!metres || to - from >= kDay) return std::nullopt;
+  PriceQuestion question;
+  question.is_money = false;
+  question.unit = "km/h";
+  const auto km = *metres / *Fraction::of(1000, 1);
+  if (!km) return std::nullopt;
+  question.sum = fmt::format("{} / ({} / 60)", sum_text(*km), to - from);
+  question.shown = fmt::format("{} km / {} h {} min", sum_text(*km), (to - from) / 60, (to - from) % 60);
+  question.reading.use(times[0].span);
+  question.reading.use(times[1].span);
+  const std::vector<NumberPart> numbers = numbers_in(message);
+  for (const NumberPart& number : numbers)
+    if (!number.span.overlaps(times[0].span) && !number.span.overlaps(times[1].span))
+      use_with_unit(question.reading, message, number.span);
   return question;
 }
 
