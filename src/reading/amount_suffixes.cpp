@@ -24,8 +24,10 @@ struct SuffixLexicon {
   std::string comment;
   std::vector<Suffix> attached;
   std::vector<Suffix> apart;
+  /// "darf nur 80 fahren": a bare number before these is a speed in km/h.
+  Texts driving;
 };
-BOOST_DESCRIBE_STRUCT(SuffixLexicon, (), (comment, attached, apart))
+BOOST_DESCRIBE_STRUCT(SuffixLexicon, (), (comment, attached, apart, driving))
 
 const SuffixLexicon& suffix_lexicon() {
   static const SuffixLexicon lexicon = read_asset<SuffixLexicon>("reading/amount_suffixes.json");
@@ -105,6 +107,17 @@ SuffixedAmounts with_suffixed_amounts(std::string_view message) {
       result.text.append(message.substr(copied, number.span.end - copied));
       const std::size_t begin = result.text.size();
       result.text += " min";
+      result.replaced.push_back({{begin, result.text.size()}, {number.span.end, number.span.end}});
+      copied = number.span.end;
+      continue;
+    }
+    // "ich darf nur 80 fahren": a speed on the road, without its unit.
+    if (const auto behind = word_behind(message, number.span.end, true);
+        behind && is_one_of(behind->first, suffix_lexicon().driving) && number.value >= 5 && number.value <= 300 &&
+        !unit_behind(message, number.span)) {
+      result.text.append(message.substr(copied, number.span.end - copied));
+      const std::size_t begin = result.text.size();
+      result.text += " km/h";
       result.replaced.push_back({{begin, result.text.size()}, {number.span.end, number.span.end}});
       copied = number.span.end;
       continue;

@@ -122,6 +122,10 @@ TEST(SuffixedAmounts, ReadsThousandsAndMillionsAndMapsBackWhatWasUsed) {
       // Minutes bare behind hours.
       {"3 stunden 30 in minuten", "3 stunden 30 min in minuten"},
       {"3 stunden 30 euro", "3 stunden 30 euro"},
+      // A bare speed on the road.
+      {"darf nur 80 fahren, 100 km", "darf nur 80 km/h fahren, 100 km"},
+      {"darf nur 80 km/h fahren", "darf nur 80 km/h fahren"},
+      {"wir 2 fahren", "wir 2 fahren"},
   };
   for (const auto& [typed, read] : cases) EXPECT_EQ(with_suffixed_amounts(typed).text, read) << typed;
   const SuffixedAmounts amounts = with_suffixed_amounts("von 2,5k sind 20 %");
