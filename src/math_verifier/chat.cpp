@@ -1177,6 +1177,9 @@ std::optional<MathChatAnswer> read_trimmed_message(MathDemoState& state, std::st
   // the hours as a time.
   if (auto question = pay_after_deductions_in(message))
     return MathChatAnswer{work_out_price(state, *question), std::move(question->reading)};
+  // "solaranlage 9000 €, spart 750 € im jahr, wann amortisiert": before a story adds or multiplies the two amounts.
+  if (auto question = payback_time_in(message))
+    return MathChatAnswer{work_out_price(state, *question), std::move(question->reading)};
   if (auto story = story_problem_in(message))
     return MathChatAnswer{work_out_story(state, *story, message), std::move(story->reading)};
   if (const auto rounding = rounding_asked(message)) return rounded_answer(state, message, *rounding, now_epoch_sec);
@@ -1259,6 +1262,9 @@ std::optional<MathChatAnswer> read_trimmed_message(MathDemoState& state, std::st
   if (auto answer = answer_duration_question(state, message)) return answer;
   // "tom ist 7 jahre älter als lisa. lisa ist 15. wie alt ist tom".
   if (auto question = age_story_in(message))
+    return MathChatAnswer{work_out_price(state, *question), std::move(question->reading)};
+  // "abfahrt 13:10, ankunft 16:40, 245 km, schnitt": the way over the time between the two.
+  if (auto question = speed_between_times(message))
     return MathChatAnswer{work_out_price(state, *question), std::move(question->reading)};
   if (auto question = clock_shift_asked(message)) {
     const std::string from = clock_text(question->from.minutes), to = clock_text(question->to.minutes);

@@ -138,8 +138,10 @@ MathChatAnswer shift_answer(MathDemoState& state, DateShiftQuestion question, co
                           question.from.year == today.year;
   std::string from = german_date_text(question.from);
   if (from_today) from = kMathVerifierTexts.fill("shifted_from_today", from);
-  std::string prose = kMathVerifierTexts.fill(question.count < 0 ? "date_before" : "date_after", from, span,
-                                              german_date_text(question.to));
+  std::string prose = question.counts_first_day
+                          ? kMathVerifierTexts.fill("date_span_both_days", from, german_date_text(question.to), span)
+                          : kMathVerifierTexts.fill(question.count < 0 ? "date_before" : "date_after", from, span,
+                                                    german_date_text(question.to));
   if (question.leap_day_unknown) prose += " " + kMathVerifierTexts.text("leap_day_unknown");
   MathReport report = counted_report(
       state, "shift_date", fmt::format("{} {} {}", short_date(question.from), question.count < 0 ? "-" : "+", span),

@@ -1,9 +1,14 @@
 #include "reading/amount_suffixes.h"
 
+#include <cmath>
+#include <regex>
+
 #include "reading/amounts.h"
+#include "reading/durations.h"
 #include "reading/words.h"
 #include "support/assets.h"
 #include "support/fraction.h"
+#include "support/numbers.h"
 #include "support/text.h"
 
 namespace oxel {
@@ -19,8 +24,10 @@ struct SuffixLexicon {
   std::string comment;
   std::vector<Suffix> attached;
   std::vector<Suffix> apart;
+  /// "darf nur 80 fahren": a bare number before these is a speed in km/h.
+  Texts driving;
 };
-BOOST_DESCRIBE_STRUCT(SuffixLexicon, (), (comment, attached, apart))
+BOOST_DESCRIBE_STRUCT(SuffixLexicon, (), (comment, attached, apart, driving))
 
 const SuffixLexicon& suffix_lexicon() {
   static const SuffixLexicon lexicon = read_asset<SuffixLexicon>("reading/amount_suffixes.json");
@@ -66,8 +73,55 @@ TextSpan SuffixedAmounts::typed_span(TextSpan written) const {
 SuffixedAmounts with_suffixed_amounts(std::string_view message) {
   SuffixedAmounts result;
   std::size_t copied = 0;
+  // "7 1/2 zoll", "1 3/4 liter": a whole and a proper fraction behind it are one mixed number.
+  static const std::regex kFractionBehind(R"( (\d{1,3})/(\d{1,3})(?![\d/]|[.,]\d))");
+  const std::vector<TextSpan> bare_minutes = bare_minutes_in(message);
   for (const NumberPart& number : numbers_in(message)) {
     if (number.spelled || number.span.begin < copied) continue;
+    std::match_results<std::string_view::const_iterator> fraction;
+    if (number.value >= 0 && number.value == std::floor(number.value) &&
+        !message.substr(number.span.begin, number.span.end - number.span.begin).contains(',') &&
+        !message.substr(number.span.begin, number.span.end - number.span.begin).contains('.') &&
+        std::regex_search(message.begin() + static_cast<std::ptrdiff_t>(number.span.end), message.end(), fraction,
+                          kFractionBehind, std::regex_constants::match_continuous)) {
+      const auto numerator = parse_integer<long long>(fraction.str(1)),
+                 denominator = parse_integer<long long>(fraction.str(2));
+      const auto whole = amount_of(number.value);
+      const auto share = numerator && denominator && *numerator > 0 && *numerator < *denominator
+                             ? Fraction::of(*numerator, *denominator)
+                             : std::nullopt;
+      const auto mixed = whole && share ? *whole + *share : std::nullopt;
+      // Only where it has a decimal of its own: "2 1/3" stays as typed.
+      if (const auto digits = mixed ? mixed->decimal_text() : std::nullopt) {
+        const std::size_t end = number.span.end + static_cast<std::size_t>(fraction.length(0));
+        result.text.append(message.substr(copied, number.span.begin - copied));
+        const std::size_t begin = result.text.size();
+        result.text += replace_all(*digits, ".", ",");
+        result.replaced.push_back({{begin, result.text.size()}, {number.span.begin, end}});
+        copied = end;
+        continue;
+      }
+    }
+    // "3 stunden 30", "1 std 45": the minutes bare behind the hours.
+    if (std::ranges::find(bare_minutes, number.span) != bare_minutes.end() && !unit_behind(message, number.span)) {
+      result.text.append(message.substr(copied, number.span.end - copied));
+      const std::size_t begin = result.text.size();
+      result.text += " min";
+      result.replaced.push_back({{begin, result.text.size()}, {number.span.end, number.span.end}});
+      copied = number.span.end;
+      continue;
+    }
+    // "ich darf nur 80 fahren": a speed on the road, without its unit.
+    if (const auto behind = word_behind(message, number.span.end, true);
+        behind && is_one_of(behind->first, suffix_lexicon().driving) && number.value >= 5 && number.value <= 300 &&
+        !unit_behind(message, number.span)) {
+      result.text.append(message.substr(copied, number.span.end - copied));
+      const std::size_t begin = result.text.size();
+      result.text += " km/h";
+      result.replaced.push_back({{begin, result.text.size()}, {number.span.end, number.span.end}});
+      copied = number.span.end;
+      continue;
+    }
     std::optional<long long> factor;
     std::size_t end = number.span.end;
     for (const bool apart : {false, true}) {

@@ -1,7 +1,8 @@
 #pragma once
 
-/// Amounts written with a short form for thousands or millions: "10k", "2,5k", "3 tsd", "1,2 mio", "500 mille". The
-/// readers see them in digits, and what they used is told back in the places the person typed.
+/// Amounts written with a short form for thousands or millions: "10k", "2,5k", "3 tsd", "1,2 mio", "500 mille", and
+/// mixed numbers, a whole and a fraction: "7 1/2 zoll", and minutes bare behind hours: "3 stunden 30". The readers see
+/// them in digits, and what they used is told back in the places the person typed.
 
 #include <string>
 #include <string_view>

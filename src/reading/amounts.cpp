@@ -174,8 +174,12 @@ std::optional<Amount> amount_at(const AmountWords& words, std::size_t index) {
   const std::size_t digits = is_negative ? index + 1 : index;
   const auto value = number_at(words, digits);
   if (!value) return std::nullopt;
-  UnitAt unit = unit_at(words, digits + 1);
+  // "7 englische pfund": the word of the unit's system stands between the number and the unit.
+  const std::size_t system =
+      digits + 2 < words.size() && is_any_of(words[digits + 1], chat_unit_table().unit_systems) ? 1 : 0;
+  UnitAt unit = unit_at(words, digits + 1 + system);
   if (!unit.unit) return std::nullopt;
+  unit.length += system;
   if (unit.unit->symbol == "Pfund" && has_stem(words, chat_unit_table().imperial_cues))
     unit.unit = chat_unit_for_symbol("lb");
   // "2 kN" beside a force or a pressure is kilonewtons, not the knots of a ship.

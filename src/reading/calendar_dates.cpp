@@ -48,13 +48,16 @@ struct CalendarWords {
   Texts period_words;
   Texts due_words;
   Texts month_names;
+  /// "der letzte tag", "wann ist der letzte": the last day of a span of days that begins on the date given.
+  Texts last_day;
+  Texts weekday_phrases;
 };
 BOOST_DESCRIBE_STRUCT(CalendarWords, (),
                       (comment, months, span_questions, week_words, both_days_count, working_days, workdays, weekdays,
                        weekday_names, weekday_questions, shift_questions, earlier, shift_units, age_questions,
                        named_days, relative_days, easter_days, month_parts, past_words, past_tense, from_now_words,
                        today_shift_questions, today_span_questions, weekday_leads, named_day_questions, pregnancy_words,
-                       period_words, due_words, month_names))
+                       period_words, due_words, month_names, last_day, weekday_phrases))
 
 const TextCatalogue kCalendarTexts("reading/texts.txt");
 
@@ -169,7 +172,14 @@ std::vector<CalendarDate> named_dates_in(std::string_view message, const std::op
     };
     for (const auto& [name, day, month] : lexicon.named_days)
       if (names(name)) {
-        dates.push_back({.span = words[index].span, .day = day, .month = month});
+        CalendarDate date{.span = words[index].span, .day = day, .month = month};
+        // "heiligabend 2027": the year right behind the name.
+        if (index + 1 < words.size() && words[index + 1].folded.size() == 4)
+          if (const auto year = parse_integer<int>(words[index + 1].folded); year && *year > 1582) {
+            date.year = *year;
+            date.span.end = words[index + 1].span.end;
+          }
+        dates.push_back(date);
         break;
       }
     for (const auto& [part, day] : lexicon.month_parts) {
@@ -432,7 +442,15 @@ std::string weekday_name(int weekday) { return calendar_words().weekday_names.at
 std::optional<WeekdayQuestion> weekday_asked(std::string_view message, const std::optional<CalendarDate>& today) {
   const std::vector<CalendarDate> dates = calendar_dates_in(message, today);
   const std::vector<std::string> folded = folded_words(message);
-  if (dates.size() != 1 || !has_any(folded, calendar_words().weekday_questions)) return std::nullopt;
+  // "welcher tag ist der 3. oktober 2028", "auf welchen tag fällt der 17.6.": the day of the week, in two words.
+  const bool asks_day = std::ranges::any_of(calendar_words().weekday_phrases, [&](const std::string& phrase) {
+    const std::vector<std::string> parts = folded_words(phrase);
+    return std::ranges::search(folded, parts).begin() != folded.end();
+  });
+  const bool asks_weekday = has_any(folded, calendar_words().weekday_questions);
+  if (dates.size() != 1 || (!asks_weekday && !asks_day)) return std::nullopt;
+  // "welcher tag ist 30 tage nach dem 15.1." asks for a date: the two words ask the weekday only of a date alone.
+  if (!asks_weekday && !unread_parts(message, Reading{{dates.front().span}}).empty()) return std::nullopt;
   WeekdayQuestion question{.date = in_year_of(dates.front(), today, tense_of(folded))};
   question.reading.use(question.date.span);
   if (!question.date.year) {
@@ -462,7 +480,7 @@ std::optional<DateShiftQuestion> date_shift_asked(std::string_view message, cons
   const CalendarWords& words = calendar_words();
   std::vector<CalendarDate> dates = calendar_dates_in(message, today);
   const std::vector<std::string> folded = folded_words(message);
-  if (!has_any(folded, words.shift_questions)) return std::nullopt;
+  if (!has_any(folded, words.shift_questions) && !has_any(folded, words.last_day)) return std::nullopt;
   // "welches datum ist in 90 tagen": from the turn's date, where the span is asked from now.
   const bool from_now = dates.empty() && today && has_any(folded, words.today_shift_questions);
   if (from_now) {
@@ -500,12 +518,24 @@ std::optional<DateShiftQuestion> date_shift_asked(std::string_view message, cons
   }
   DateShiftQuestion question{
       .from = from, .count = static_cast<long>(count->value) * (back ? -1 : 1), .unit_days = unit_days};
+  // "10 tage lang, der 28. ist der erste tag, wann ist der letzte": the span holds its first day.
+  const std::vector<Word> tokens = tokens_in(message);
+  for (std::size_t index = 0; index < tokens.size(); ++index) {
+    if (!is_one_of(tokens[index].folded, words.last_day)) continue;
+    const std::string& next = index + 1 < tokens.size() ? tokens[index + 1].folded : std::string();
+    const bool of_a_day =
+        next.empty() || !std::isalpha(static_cast<unsigned char>(next.front())) || next.starts_with("tag");
+    if (!of_a_day) continue;
+    if (back || unit_days == 0 || count->value < 1) return std::nullopt;
+    question.counts_first_day = true;
+    question.reading.use(tokens[index].span);
+  }
   constexpr int kCommonYear = 2001;
   const int year = from.year.value_or(kCommonYear);
   if (from.day > days_in_month(from.month, year)) return std::nullopt;
   const long first = day_number(from.day, from.month, year);
   if (unit_days > 0) {
-    question.to = date_of_day_number(first + question.count * unit_days);
+    question.to = date_of_day_number(first + question.count * unit_days - (question.counts_first_day ? 1 : 0));
   } else {
     // A month on is the same day of the month, or the last one where it has fewer days.
     const long months = from.month - 1 + question.count;

@@ -100,6 +100,8 @@ struct DateShiftQuestion {
   long count = 0;
   int unit_days = 1;
   CalendarDate to;
+  /// The last day of the span is asked, and the date given is its first: "14 tage ab dem 25.7., letzter tag".
+  bool counts_first_day = false;
   bool leap_day_unknown = false;
   Reading reading;
 };

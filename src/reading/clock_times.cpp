@@ -2,9 +2,12 @@
 
 #include <regex>
 
+#include <fmt/format.h>
+
 #include "reading/amounts.h"
 #include "reading/durations.h"
 #include "reading/german_notation.h"
+#include "reading/units.h"
 #include "support/assets.h"
 #include "support/numbers.h"
 #include "support/text.h"
@@ -46,6 +49,9 @@ struct ClockWords {
   /// "wecker 6:15", "ins bett um 22:45": a time that ends or begins a night or a time away.
   Texts night_ends;
   Texts night_starts;
+  /// "alle 8 stunden": a span that repeats, and "die dritte": which of the times it gives is asked.
+  Texts every;
+  std::vector<std::pair<std::string, int>> ordinals;
   /// Each day of the week, Monday first: its stem and its short form ("mo bis fr").
   std::vector<std::pair<std::string, std::string>> weekdays;
 };
@@ -53,7 +59,7 @@ BOOST_DESCRIBE_STRUCT(ClockWords, (),
                       (comment, hour_words, half_past, quarter, three_quarters, past, to, time_words, span_questions,
                        break_words, not_followed_by, minute_units, hour_units, when_questions, leaving_words,
                        earlier_words, later_words, ready_words, range_words, spelled_breaks, each_day, day_nouns,
-                       night_ends, night_starts, weekdays))
+                       night_ends, night_starts, every, ordinals, weekdays))
 
 const ClockWords& clock_words() {
   static const ClockWords words = read_asset<ClockWords>("reading/clock_words.json");
@@ -424,6 +430,23 @@ std::optional<ClockShiftQuestion> clock_shift_asked(std::string_view message) {
       ready_given |= gap < 24;
     }
   const bool back = leaves_when_asked || (nearest && nearest->second) || (ready_given && !nearest);
+  // "alle 8 stunden, erste um 7 uhr, wann die dritte": the third lies two spans after the first.
+  const auto repeats_at = std::ranges::find_if(
+      tokens, [&](const Token& token) { return outside_time(token) && is_one_of(token.folded, words.every); });
+  if (repeats_at != tokens.end() && !back && spans.size() == 1 && !by_speed) {
+    question.reading.use(repeats_at->span);
+    for (std::size_t index = asked_at; index < tokens.size(); ++index) {
+      const auto ordinal =
+          std::ranges::find(words.ordinals, tokens[index].folded, [](const auto& entry) { return entry.first; });
+      if (ordinal == words.ordinals.end()) continue;
+      const long whole = static_cast<long>(question.minutes) * (ordinal->second - 1);
+      // A count that runs past the next day says no time of day alone.
+      if (ordinal->second < 2 || whole >= kDay) return std::nullopt;
+      question.minutes = static_cast<int>(whole);
+      question.reading.use(tokens[index].span);
+      break;
+    }
+  }
   if (back) question.minutes = -question.minutes;
   question.to = ClockTime{{}, ((question.from.minutes + question.minutes) % kDay + kDay) % kDay};
   question.reading.use(question.from.span);
@@ -464,6 +487,37 @@ std::optional<DurationSumQuestion> duration_sum_asked(std::string_view message) 
   use_numbers_of_value(question.reading, message, values);
   if (!unread_parts(message, question.reading).empty()) return std::nullopt;
   question.in_hours = hours_asked(message);
+  return question;
+}
+
+std::optional<PriceQuestion> speed_between_times(std::string_view message) {
+  constexpr int kDay = 24 * 60;
+  const std::vector<Token> tokens = tokens_in(message);
+  const std::vector<ClockTime> times = clock_times_of(tokens);
+  const AmountWords words = amount_words_of(with_decimal_points(message));
+  if (times.size() != 2 || !has_stem(words, chat_unit_table().speed_questions)) return std::nullopt;
+  const std::vector<Amount> amounts = amounts_in(words);
+  if (amounts.size() != 1 || amounts.front().unit->quantity != "Länge") return std::nullopt;
+  const auto metres = amounts.front().in_si();
+  // The second time is the arrival, the night over where it is earlier.
+  int from = times[0].minutes, to = times[1].minutes;
+  if (times[0].either_half_of_day && from + kDay / 2 <= to) from += kDay / 2;
+  if (to < from && times[1].either_half_of_day && to + kDay / 2 > from) to += kDay / 2;
+  if (to <= from) to += kDay;
+  if (!metres || to - from >= kDay) return std::nullopt;
+  PriceQuestion question;
+  question.is_money = false;
+  question.unit = "km/h";
+  const auto km = *metres / *Fraction::of(1000, 1);
+  if (!km) return std::nullopt;
+  question.sum = fmt::format("{} / ({} / 60)", sum_text(*km), to - from);
+  question.shown = fmt::format("{} km / {} h {} min", sum_text(*km), (to - from) / 60, (to - from) % 60);
+  question.reading.use(times[0].span);
+  question.reading.use(times[1].span);
+  const std::vector<NumberPart> numbers = numbers_in(message);
+  for (const NumberPart& number : numbers)
+    if (!number.span.overlaps(times[0].span) && !number.span.overlaps(times[1].span))
+      use_with_unit(question.reading, message, number.span);
   return question;
 }
 

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "reading/price_question.h"
 #include "reading/reading.h"
 
 namespace oxel {
@@ -60,6 +61,11 @@ struct ClockShiftQuestion {
 
 /// Nothing unless the message holds one time of day, one span of time in minutes or hours, and asks when.
 std::optional<ClockShiftQuestion> clock_shift_asked(std::string_view message);
+
+/// "losgefahren um 8:15, angekommen um 10:45, 200 km, wie schnell im schnitt": the way over the time between two
+/// times of day, in km/h. Nothing unless the message holds two times, one distance and no other number, and asks a
+/// speed.
+std::optional<PriceQuestion> speed_between_times(std::string_view message);
 
 /// Whether a span is asked in hours: "wie viele stunden", "in std", an hour unit with no number before it.
 bool hours_asked(std::string_view message);

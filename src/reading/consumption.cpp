@@ -199,8 +199,25 @@ std::size_t read_one_rate(Text& text, std::size_t at, Factor& factor, const Amou
 /// What follows a value to make it a rate: "pro 100 km", "am tag", "die woche", "täglich", "pro ladung", also
 /// several ("950 kwh pro kwp im jahr"). Returns the words it takes, and divides the factor.
 std::size_t read_rate_behind(Text& text, std::size_t at, Factor& factor, const Amount* amount) {
+  const ConsumptionWords& lexicon = consumption_words();
   std::size_t taken = 0;
-  while (const std::size_t rate = read_one_rate(text, at + taken, factor, amount)) taken += rate;
+  bool priced_per_unit = false;
+  while (true) {
+    // "0,30 € pro kwh, pro woche": a price per unit of what is used holds for every period, so a period behind it
+    // asks for the cost per that period.
+    const std::size_t next = at + taken;
+    const bool period_next =
+        text.has(next, lexicon.period_adverbs) ||
+        (text.has(next, lexicon.per) && next + 1 < text.words.size() && period_named(text.words[next + 1]));
+    if (priced_per_unit && period_next) break;
+    const std::size_t rate = read_one_rate(text, next, factor, amount);
+    if (rate == 0) break;
+    if (const UnitAt unit = text.has(next, lexicon.per) ? unit_at(text.words, next + 1) : UnitAt{};
+        amount && amount->unit->quantity == "Geldbetrag" && unit.unit &&
+        (unit.unit->quantity == "Energie" || unit.unit->quantity == "Volumen" || unit.unit->quantity == "Masse"))
+      priced_per_unit = true;
+    taken += rate;
+  }
   return taken;
 }
 
@@ -552,6 +569,12 @@ std::optional<Problem> problem_of(std::string_view message) {
     asked.unit = unit_of_symbol("€");
   else if (has_stem_of(lexicon.volume_asked))
     asked.unit = unit_of_symbol("l");
+  // "450 w, 4 stunden am tag, 0,31 € die kwh, pro monat": a price and a period asked per, with no other question,
+  // ask for the cost per that period.
+  else if (!asked.per_names.empty() && std::ranges::any_of(text.amounts, [](const Amount& amount) {
+             return amount.unit->quantity == "Geldbetrag";
+           }))
+    asked.unit = unit_of_symbol("€");
   if (!asked.unit) return std::nullopt;
   asked.dimension = dimension_of(asked.unit->quantity);
   // Two of a kind, the old and the new, are compared where a saving is asked: their difference counts.

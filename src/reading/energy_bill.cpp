@@ -10,6 +10,7 @@
 #include "reading/reading.h"
 #include "support/assets.h"
 #include "support/fraction.h"
+#include "support/unicode.h"
 
 namespace oxel {
 namespace {
@@ -19,8 +20,12 @@ struct EnergyBillWords {
   Texts fee_words;
   Texts years;
   Texts months;
+  /// "spart 40 euro im jahr", "ersparnis 750 € jährlich": the amount saved per a period.
+  Texts savings;
+  /// "wann amortisiert", "hat sich bezahlt gemacht", "bis es sich rechnet": a payback time is asked.
+  Texts payback_questions;
 };
-BOOST_DESCRIBE_STRUCT(EnergyBillWords, (), (comment, fee_words, years, months))
+BOOST_DESCRIBE_STRUCT(EnergyBillWords, (), (comment, fee_words, years, months, savings, payback_questions))
 
 const EnergyBillWords& energy_bill_words() {
   static const EnergyBillWords words = read_asset<EnergyBillWords>("reading/energy_bill_words.json");
@@ -129,6 +134,68 @@ std::optional<PriceQuestion> energy_bill_in(std::string_view message) {
   if (asked == Period::Month) found.sum = "(" + found.sum + ") / 12";
   const std::vector<double> values{energy->value.to_double(), price->value.to_double(), fee->value.to_double()};
   use_numbers_of_value(found.reading, message, values);
+  return found;
+}
+
+std::optional<PriceQuestion> payback_time_in(std::string_view message) {
+  const EnergyBillWords& lexicon = energy_bill_words();
+  static const std::regex kSlash(R"(\s*/\s*(?=[^\d\s]))");
+  const AmountWords words =
+      amount_words_of(with_decimal_points(std::regex_replace(std::string(message), kSlash, " pro ")));
+  const auto begins = [&](std::string_view word, const Texts& stems) {
+    return std::ranges::any_of(stems, [&](const std::string& stem) { return word.starts_with(stem); });
+  };
+  if (std::ranges::none_of(words, [&](const std::string& word) { return begins(word, lexicon.payback_questions); }))
+    return std::nullopt;
+  const std::vector<Amount> amounts = amounts_in(words);
+  if (amounts.size() != 2 || numbers_in(message).size() != 2) return std::nullopt;
+  const auto is_number = [&](std::size_t at) { return number_at(words, at).has_value(); };
+  // The period and the word of saving beside an amount, up to the next number: "spart 40 euro im jahr",
+  // "jährliche ersparnis 750 €".
+  struct Beside {
+    Period period = Period::None;
+    bool saved = false;
+  };
+  const auto beside = [&](const Amount& amount) {
+    Beside found;
+    const std::size_t first = amount.first >= 3 ? amount.first - 3 : 0;
+    for (std::size_t at = amount.first; at-- > first && !is_number(at);) {
+      if (const Period period = period_of(words[at]); period != Period::None) found.period = period;
+      found.saved |= begins(words[at], lexicon.savings);
+    }
+    for (std::size_t at = amount.end; at < amount.end + 3 && at < words.size() && !is_number(at); ++at) {
+      if (const Period period = period_of(words[at]); period != Period::None && found.period == Period::None)
+        found.period = period;
+      found.saved |= begins(words[at], lexicon.savings);
+    }
+    return found;
+  };
+  const Beside first = beside(amounts[0]), second = beside(amounts[1]);
+  const bool first_saves = first.period != Period::None && first.saved;
+  const bool second_saves = second.period != Period::None && second.saved;
+  if (first_saves == second_saves || amounts[0].unit->quantity != "Geldbetrag" ||
+      amounts[1].unit->quantity != "Geldbetrag")
+    return std::nullopt;
+  const Amount& spent = first_saves ? amounts[1] : amounts[0];
+  const Amount& saved = first_saves ? amounts[0] : amounts[1];
+  const Period per = first_saves ? first.period : second.period;
+  if ((first_saves ? second : first).period != Period::None) return std::nullopt;
+  const auto spent_euros = spent.in_si(), saved_euros = saved.in_si();
+  if (!spent_euros || !saved_euros || saved_euros->to_double() <= 0) return std::nullopt;
+  PriceQuestion found;
+  found.is_money = false;
+  found.unit = kEnergyBillTexts.text("payback_years");
+  found.sum = per == Period::Month ? fmt::format("{} / ({} * 12)", sum_text(*spent_euros), sum_text(*saved_euros))
+                                   : fmt::format("{} / {}", sum_text(*spent_euros), sum_text(*saved_euros));
+  const std::vector<double> values{spent.value.to_double(), saved.value.to_double()};
+  use_numbers_of_value(found.reading, message, values);
+  for (std::size_t at = 0; at < words.size(); ++at)
+    if (begins(words[at], lexicon.payback_questions) || period_of(words[at]) != Period::None) {
+      // The words that ask and the period saved per stand in the message as typed.
+      const std::string_view typed = words[at];
+      if (const std::size_t where = to_lower(message).find(typed); where != std::string::npos)
+        found.reading.use({where, where + typed.size()});
+    }
   return found;
 }
 

@@ -15,4 +15,9 @@ namespace oxel {
 /// period, and no other number.
 std::optional<PriceQuestion> energy_bill_in(std::string_view message);
 
+/// "wärmepumpe 12000 euro, spart 1500 euro im jahr, wann amortisiert": what is spent once over what is saved in a
+/// year, in years. Nothing unless the message holds these two amounts of money and no other number, and asks when
+/// the spending pays back.
+std::optional<PriceQuestion> payback_time_in(std::string_view message);
+
 }  // namespace oxel

@@ -55,6 +55,8 @@ struct ChatUnitTable {
   Texts intensive_quantities;
   /// Stems beside which a "Pfund" is the imperial pound, not half a kilogram.
   Texts imperial_cues;
+  /// Words between a number and its unit that name the system of the unit: "7 englische Pfund".
+  Texts unit_systems;
   /// Stems beside which "kN" is a kilonewton, not a knot.
   Texts force_cues;
   /// Stems of shapes whose size is not the product of their sides, which the formulas work out.
@@ -81,9 +83,9 @@ struct ChatUnitTable {
 };
 BOOST_DESCRIBE_STRUCT(ChatUnitTable, (),
                       (quantities, units, number_words, conversion_words, asking_words, conversion_cues, sides,
-                       intensive_quantities, imperial_cues, force_cues, shapes_with_formulas, size_questions,
-                       speed_questions, pace_questions, duration_questions, distance_questions, proportion_questions,
-                       each_words, perimeter_questions, idioms, question_words))
+                       intensive_quantities, imperial_cues, unit_systems, force_cues, shapes_with_formulas,
+                       size_questions, speed_questions, pace_questions, duration_questions, distance_questions,
+                       proportion_questions, each_words, perimeter_questions, idioms, question_words))
 
 /// With every spelling and word list folded as `folded_for_units` folds a message.
 const ChatUnitTable& chat_unit_table();

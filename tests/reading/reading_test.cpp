@@ -112,6 +112,20 @@ TEST(SuffixedAmounts, ReadsThousandsAndMillionsAndMapsBackWhatWasUsed) {
       {"3 tsd. euro plus 450", "3000 euro plus 450"},
       {"500 mille durch 8", "500000 durch 8"},
       {"5km und 10kg", "5km und 10kg"},
+      // A whole and a proper fraction behind it, where the two make a decimal.
+      {"7 1/2 zoll in cm", "7,5 zoll in cm"},
+      {"1 3/4 + 2 1/8", "1,75 + 2,125"},
+      {"2 1/3 tassen", "2 1/3 tassen"},
+      {"3 5/4 liter", "3 5/4 liter"},
+      {"2,5 1/2 liter", "2,5 1/2 liter"},
+      {"4 1/2/3", "4 1/2/3"},
+      // Minutes bare behind hours.
+      {"3 stunden 30 in minuten", "3 stunden 30 min in minuten"},
+      {"3 stunden 30 euro", "3 stunden 30 euro"},
+      // A bare speed on the road.
+      {"darf nur 80 fahren, 100 km", "darf nur 80 km/h fahren, 100 km"},
+      {"darf nur 80 km/h fahren", "darf nur 80 km/h fahren"},
+      {"wir 2 fahren", "wir 2 fahren"},
   };
   for (const auto& [typed, read] : cases) EXPECT_EQ(with_suffixed_amounts(typed).text, read) << typed;
   const SuffixedAmounts amounts = with_suffixed_amounts("von 2,5k sind 20 %");
@@ -123,6 +137,10 @@ TEST(SuffixedAmounts, ReadsThousandsAndMillionsAndMapsBackWhatWasUsed) {
   EXPECT_EQ(later.typed_span({0, 5}), (TextSpan{0, 3}));
   EXPECT_EQ(later.typed_span({10, 14}), (TextSpan{8, 13}));
   EXPECT_EQ(later.typed_span({19, 20}), (TextSpan{18, 19}));
+  const SuffixedAmounts mixed = with_suffixed_amounts("ca. 7 1/2 zoll");
+  ASSERT_EQ(mixed.text, "ca. 7,5 zoll");
+  EXPECT_EQ(mixed.typed_span({4, 7}), (TextSpan{4, 9}));
+  EXPECT_EQ(mixed.typed_span({8, 12}), (TextSpan{10, 14}));
 }
 
 }  // namespace
