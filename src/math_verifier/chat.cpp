@@ -1157,6 +1157,9 @@ std::optional<MathChatAnswer> read_trimmed_message(MathDemoState& state, std::st
   if (auto question = list_question_in(message)) {
     // "bisher 60 und 75, was brauche ich für einen schnitt von 70": the marks so far and the one still to come.
     if (question->mean_to_reach) use_role_words(question->reading, message, {"before", "rest"});
+    // "zwischen -4 und 11 grad, wie groß ist die spanne": the range of the values named.
+    if (std::ranges::find(question->figures, ListFigure::Range) != question->figures.end())
+      use_role_words(question->reading, message, {"range"});
     return MathChatAnswer{work_out_list(state, *question, message),
                           known_by(std::move(question->reading), message, {"reading/statistics_words.json"})};
   }
