@@ -6,6 +6,11 @@
 /// used. `unread_parts` then lists what the message holds that the reader did not use: a number, spelled in digits or
 /// words, with the word behind it. The turn gives no result while that list is not empty, and says instead, in
 /// `unread_sentence`, which parts could not be used.
+///
+/// The same holds for the words that say what the numbers are for (`role_words_in`: "noch frei", "pro person", "hin
+/// und zurück", "im Verhältnis", "ohne"): a reader that took one into account marks its span with `Reading::use`, all
+/// of a kind with `use_role_words`, or those its own lexicon names with `use_role_words_of_lexicon`. While one stands
+/// unused, `unread_role_words` lists it and the turn says so in `unread_role_sentence`.
 
 #include <initializer_list>
 #include <optional>
