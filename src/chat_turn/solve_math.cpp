@@ -20,6 +20,11 @@ void solve_math(Turn& turn) {
     if (const auto unread = unread_parts(query, answer->reading);
         !unread.empty() && answer->report.is_valid_and_consistent)
       answer->report = refuse_unread_parts(*math, query, unread_sentence(query, unread));
+    // So does one that used every number but not a word that says what they are for: "noch frei", "pro person",
+    // "hin und zurück". A reader that took such a word into account has marked it used.
+    if (const auto unread = unread_role_words(query, answer->reading);
+        !unread.empty() && answer->report.is_valid_and_consistent)
+      answer->report = refuse_unread_parts(*math, query, unread_role_sentence(query, unread));
   }
   const MathReport& report = answer->report;
   // "lief besser als gedacht, 1,3!": a mark, score or raise told as news is no sum that failed to read.

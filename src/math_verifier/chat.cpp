@@ -52,6 +52,58 @@
 namespace oxel {
 namespace {
 
+/// `reading` with the words that change what is asked marked used where the answering reader's own lexicons name
+/// them: that reader has taken them into account.
+Reading known_by(Reading reading, std::string_view message, std::initializer_list<std::string_view> lexicons) {
+  for (const std::string_view lexicon : lexicons) use_role_words_of_lexicon(reading, message, lexicon);
+  return reading;
+}
+
+/// A price question's reading with the words that change what is asked marked used: those that its lexicons name
+/// where the message tells its amounts and names other roles; in the clause that asks, a rest only where the sum
+/// takes something off and a difference only where it is the change alone or a subtraction. "4 % mehr gehalt, wie viel
+/// euro mehr" answered with the new salary has left the second "mehr" aside. A rest that repeats one of the story
+/// ("ein viertel fehlt ... wie viele fehlen") asks for what the story named. A way back counts where the sum goes
+/// twice, gives change or pays a loan back.
+Reading known_by_price_question(const PriceQuestion& question, std::string_view message) {
+  const Reading known = known_by(question.reading, message,
+                                 {"reading/price_words.json", "reading/percent_words.json", "reading/saving_words.json",
+                                  "reading/period_words.json"});
+  Reading reading = question.reading;
+  const TextSpan asked = asking_clause(message);
+  const std::string_view sum = question.sum;
+  // "(60 - 50) / 50" subtracts amounts; the "1 - " of a factor "(1 - 30 %)" takes a share off.
+  const bool subtracts = replace_all(replace_all(sum, "(1 - ", "("), "(1 + ", "(").contains(" - ");
+  const bool takes_off = subtracts || sum.contains("(1 - ") || sum.contains("/ (1 + ");
+  const bool is_change_alone = sum.contains('%') && !sum.contains("(1 ");
+  const std::vector<RoleWord> words = role_words_in(message);
+  const auto in_asked = [&](const RoleWord& word) { return word.span.begin >= asked.begin; };
+  const auto stem = [&](const RoleWord& word) { return folded_for_reading(word.span.in(message)).substr(0, 4); };
+  // "abends wieder zurück" is driven twice; "was bekomme ich zurück" is the change of a payment, and a loan is paid
+  // back with its interest.
+  const bool doubles = sum.contains("* 2") || sum.starts_with("2 *") || sum.contains("(2 *") || sum.contains(" 2 *");
+  const bool pays_back = subtracts || sum.contains('^');
+  for (const RoleWord& word : words) {
+    if (word.role == "there_and_back") {
+      if (known.has_used(word.span) && (doubles || pays_back)) reading.use(word.span);
+      continue;
+    }
+    const bool asks_what_it_is = in_asked(word) && (word.role == "rest" || word.role == "difference");
+    if (!asks_what_it_is) {
+      if (known.has_used(word.span)) reading.use(word.span);
+      continue;
+    }
+    const bool repeats_story = std::ranges::any_of(words, [&](const RoleWord& told) {
+      return !in_asked(told) && told.role == "rest" && word.role == "rest" && stem(told) == stem(word) &&
+             known.has_used(told.span);
+    });
+    if (repeats_story || (word.role == "rest" && takes_off) ||
+        (word.role == "difference" && (is_change_alone || subtracts)))
+      reading.use(word.span);
+  }
+  return reading;
+}
+
 MathReport reworded(MathDemoState& state, MathReport report, std::string prose) {
   report.controlled_verbalization_de = std::move(prose);
   return publish_math_report(state, std::move(report));
@@ -589,7 +641,7 @@ std::optional<MathChatAnswer> budget_against_list(MathDemoState& state, std::str
   return MathChatAnswer{
       shopping_report(state, fmt::format("{} - ({})", budget->budget.decimal_text().value_or("0"), sum), *rest, "€",
                       std::move(prose)),
-      std::move(reading)};
+      known_by(std::move(reading), message, {"reading/shopping_words.json", "reading/bill_words.json"})};
 }
 
 /// A conversion, an area or a speed, worked out exactly; or what could not be read in it.
@@ -1163,44 +1215,59 @@ std::optional<MathChatAnswer> read_trimmed_message(MathDemoState& state, std::st
   // takes its numbers for a sum or a share.
   // "15 % angezahlt, das sind 3600 €": a part and its rate, before a story reads the rate as a change of the price.
   if (auto question = whole_from_part_in(message))
-    return MathChatAnswer{work_out_price(state, *question), std::move(question->reading)};
+    return MathChatAnswer{work_out_price(state, *question),
+                          known_by(std::move(question->reading), message, {"reading/whole_from_part_words.json"})};
   // "900 euro im verhältnis 5 zu 3 aufteilen": each part of the whole, before its numbers are taken for a sum.
   if (auto question = ratio_split_in(message)) {
     if (!question->missing.empty())
       return MathChatAnswer{unread(state, "read_message", message, question->missing), std::move(question->reading)};
-    return MathChatAnswer{work_out_price(state, *question), std::move(question->reading)};
+    return MathChatAnswer{work_out_price(state, *question), known_by_price_question(*question, message)};
   }
   // "zu 65 % voll, wie viel ist frei": a whole filled to a share, before a share of a group or a supply reads it.
   if (auto question = filled_share_in(message))
-    return MathChatAnswer{work_out_price(state, *question), std::move(question->reading)};
+    return MathChatAnswer{work_out_price(state, *question), known_by_price_question(*question, message)};
   // "12 euro netto die stunde, 40 stunden, abzüge 20 %, brutto": pay by hours and deductions, before a formula reads
   // the hours as a time.
   if (auto question = pay_after_deductions_in(message))
-    return MathChatAnswer{work_out_price(state, *question), std::move(question->reading)};
+    return MathChatAnswer{work_out_price(state, *question), known_by_price_question(*question, message)};
   // "solaranlage 9000 €, spart 750 € im jahr, wann amortisiert": before a story adds or multiplies the two amounts.
   if (auto question = payback_time_in(message))
-    return MathChatAnswer{work_out_price(state, *question), std::move(question->reading)};
-  if (auto story = story_problem_in(message))
-    return MathChatAnswer{work_out_story(state, *story, message), std::move(story->reading)};
+    return MathChatAnswer{work_out_price(state, *question), known_by_price_question(*question, message)};
+  if (auto story = story_problem_in(message)) {
+    // "wie lange, bis sie voll ist": a time asked runs until the work is done.
+    if (std::ranges::any_of(story->answers, [](const StoryAnswer& answer) {
+          return contains_any(answer.unit, {"hours", "minutes", "days", "weeks"});
+        }))
+      use_role_words(story->reading, message, {"range"});
+    return MathChatAnswer{work_out_story(state, *story, message),
+                          known_by(std::move(story->reading), message, {"reading/story_words.json"})};
+  }
   if (const auto rounding = rounding_asked(message)) return rounded_answer(state, message, *rounding, now_epoch_sec);
   // "zaun 20 m, alle 2 m ein pfosten, an beiden enden": the gaps and the posts at the ends, before a supply counts
   // the gaps alone.
   if (auto question = posts_along_in(message)) {
     if (!question->missing.empty())
       return MathChatAnswer{unread(state, "read_message", message, question->missing), std::move(question->reading)};
-    return MathChatAnswer{work_out_price(state, *question), std::move(question->reading)};
+    return MathChatAnswer{work_out_price(state, *question), known_by_price_question(*question, message)};
   }
   // "150 gäste, jeder trinkt 2 flaschen, eine kiste hat 20 flaschen, wie viele kisten": each number by its role,
   // before a group reads "jeder" as asking what one of the guests pays.
   if (auto supply = supply_question_in(message)) {
     if (!supply->missing.empty())
-      return MathChatAnswer{unread(state, "read_message", message, supply->missing), std::move(supply->reading)};
-    return MathChatAnswer{work_out_supply(state, *supply), std::move(supply->reading)};
+      return MathChatAnswer{unread(state, "read_message", message, supply->missing),
+                            known_by(std::move(supply->reading), message, {"reading/supply_words.json"})};
+    return MathChatAnswer{work_out_supply(state, *supply),
+                          known_by(std::move(supply->reading), message, {"reading/supply_words.json"})};
   }
   // "rezept für 4 personen ... für 6": every amount scaled, before a group reads the people as sharing a cost.
   if (auto question = recipe_question_in(message))
-    return MathChatAnswer{work_out_recipe(state, *question), std::move(question->reading)};
-  if (const auto group = group_share_in(message)) return shared_answer(state, message, *group, now_epoch_sec);
+    return MathChatAnswer{work_out_recipe(state, *question),
+                          known_by(std::move(question->reading), message, {"reading/recipe_words.json"})};
+  if (const auto group = group_share_in(message)) {
+    auto answer = shared_answer(state, message, *group, now_epoch_sec);
+    if (answer) answer->reading = known_by(std::move(answer->reading), message, {"reading/group_words.json"});
+    return answer;
+  }
   if (!check_math_input_length(message)) {
     auto report = refuse_overlong_equation(state, message);
     if (!report) return std::nullopt;
@@ -1215,10 +1282,15 @@ std::optional<MathChatAnswer> read_trimmed_message(MathDemoState& state, std::st
         message, {});
   // "vertrag 38,5 h, 42 h gearbeitet", "teilzeit 75 % von 40 h": hours against a contract or a full time.
   if (auto question = working_hours_in(message))
-    return MathChatAnswer{work_out_price(state, *question), std::move(question->reading)};
+    return MathChatAnswer{work_out_price(state, *question),
+                          known_by(std::move(question->reading), message, {"reading/working_hours_words.json"})};
   // "pizza für 38,40 und 4 getränke à 3,50": things and counts at a price each, added up, before a reader takes two
   // of the numbers for a rule of three, or the counts for values of a list.
-  if (auto answer = budget_against_list(state, message)) return answer;
+  if (auto answer = budget_against_list(state, message)) {
+    // What a budget leaves after the list is its rest: "was bleibt übrig".
+    use_role_words(answer->reading, message, {"rest"});
+    return answer;
+  }
   // "die jahresrechnung ist 479,88 euro, wie viel im monat".
   if (const auto period = bill_period_in(message); period && !group_share_in(message)) {
     const std::vector<NumberPart> numbers = numbers_in(message);
@@ -1230,42 +1302,62 @@ std::optional<MathChatAnswer> read_trimmed_message(MathDemoState& state, std::st
                                                                 period->months_asked, period->months_given),
                                                     false),
                                        true),
-                            std::move(period->reading)};
+                            known_by(std::move(period->reading), message, {"reading/bill_periods.json"})};
       use_with_unit(answer.reading, message, numbers.front().span);
       return answer;
     }
   }
   if (auto question = pieces_needed_in(message))
-    return MathChatAnswer{work_out_price(state, *question), std::move(question->reading)};
+    return MathChatAnswer{work_out_price(state, *question),
+                          known_by(std::move(question->reading), message, {"reading/shopping_words.json"})};
   // "lisa 15, ich 12, 6 euro trinkgeld teilen wir, was zahlt lisa": one's own and a share of the tip.
   if (auto question = own_share_in(message))
-    return MathChatAnswer{work_out_price(state, *question), std::move(question->reading)};
+    return MathChatAnswer{work_out_price(state, *question), known_by_price_question(*question, message)};
   if (auto bill = bill_in(message)) {
     if (!bill->missing.empty())
-      return MathChatAnswer{unread(state, "read_message", message, bill->missing), std::move(bill->reading)};
-    return MathChatAnswer{work_out_price(state, *bill), std::move(bill->reading)};
+      return MathChatAnswer{unread(state, "read_message", message, bill->missing),
+                            known_by(std::move(bill->reading), message, {"reading/bill_words.json"})};
+    return MathChatAnswer{work_out_price(state, *bill),
+                          known_by(std::move(bill->reading), message, {"reading/bill_words.json"})};
   }
   // "durchschnitt von 3, 7 und 12": numbers listed in a sentence, before any reader takes them for a sum.
-  if (auto question = list_question_in(message))
-    return MathChatAnswer{work_out_list(state, *question, message), std::move(question->reading)};
+  if (auto question = list_question_in(message)) {
+    // "bisher 60 und 75, was brauche ich für einen schnitt von 70": the marks so far and the one still to come.
+    if (question->mean_to_reach) use_role_words(question->reading, message, {"before", "rest"});
+    // "zwischen -4 und 11 grad, wie groß ist die spanne": the range of the values named.
+    if (std::ranges::find(question->figures, ListFigure::Range) != question->figures.end())
+      use_role_words(question->reading, message, {"range"});
+    return MathChatAnswer{work_out_list(state, *question, message),
+                          known_by(std::move(question->reading), message, {"reading/statistics_words.json"})};
+  }
   if (auto count = affordable_count_in(message))
     if (auto report = work_out_affordable(state, *count))
-      return MathChatAnswer{std::move(*report), std::move(count->reading)};
+      return MathChatAnswer{std::move(*report),
+                            known_by(std::move(count->reading), message, {"reading/shopping_words.json"})};
   if (auto left = pieces_left_in(message))
     if (auto report = work_out_pieces_left(state, *left))
-      return MathChatAnswer{std::move(*report), std::move(left->reading)};
+      return MathChatAnswer{std::move(*report),
+                            known_by(std::move(left->reading), message, {"reading/shopping_words.json"})};
   if (auto left = budget_left_in(message))
     if (auto report = work_out_budget_left(state, *left))
-      return MathChatAnswer{std::move(*report), std::move(left->reading)};
-  if (auto answer = answer_calendar_question(state, message, calendar_date_at(now_epoch_sec))) return answer;
+      return MathChatAnswer{std::move(*report),
+                            known_by(std::move(left->reading), message, {"reading/shopping_words.json"})};
+  if (auto answer = answer_calendar_question(state, message, calendar_date_at(now_epoch_sec))) {
+    answer->reading = known_by(std::move(answer->reading), message, {"reading/calendar_words.json"});
+    return answer;
+  }
   // "2:45 + 1:30 + 0:50", "lieder 3:45, 4:10, 5:02": spans of time, before a colon is taken for a time of day.
-  if (auto answer = answer_duration_question(state, message)) return answer;
+  if (auto answer = answer_duration_question(state, message)) {
+    answer->reading = known_by(std::move(answer->reading), message, {"reading/duration_words.json"});
+    return answer;
+  }
   // "tom ist 7 jahre älter als lisa. lisa ist 15. wie alt ist tom".
   if (auto question = age_story_in(message))
-    return MathChatAnswer{work_out_price(state, *question), std::move(question->reading)};
+    return MathChatAnswer{work_out_price(state, *question),
+                          known_by(std::move(question->reading), message, {"reading/age_words.json"})};
   // "abfahrt 13:10, ankunft 16:40, 245 km, schnitt": the way over the time between the two.
   if (auto question = speed_between_times(message))
-    return MathChatAnswer{work_out_price(state, *question), std::move(question->reading)};
+    return MathChatAnswer{work_out_price(state, *question), known_by_price_question(*question, message)};
   if (auto question = clock_shift_asked(message)) {
     const std::string from = clock_text(question->from.minutes), to = clock_text(question->to.minutes);
     const int shift = std::abs(question->minutes);
@@ -1276,10 +1368,12 @@ std::optional<MathChatAnswer> read_trimmed_message(MathDemoState& state, std::st
     MathReport report = exact_report(
         state, "shift_clock_time", fmt::format("{} {} {} min", from, question->minutes < 0 ? "-" : "+", shift),
         *Fraction::of(question->to.minutes, 1), *chat_unit_for_symbol("min"), std::move(prose));
-    return MathChatAnswer{std::move(report), std::move(question->reading)};
+    return MathChatAnswer{std::move(report),
+                          known_by(std::move(question->reading), message, {"reading/clock_words.json"})};
   }
   if (auto question = time_span_asked(message))
-    return MathChatAnswer{work_out_time_span(state, *question), std::move(question->reading)};
+    return MathChatAnswer{work_out_time_span(state, *question),
+                          known_by(std::move(question->reading), message, {"reading/clock_words.json"})};
   if (auto question = duration_sum_asked(message)) {
     const std::string parts = replace_all(join(question->parts, " + "), ".", ",");
     std::string prose =
@@ -1288,25 +1382,37 @@ std::optional<MathChatAnswer> read_trimmed_message(MathDemoState& state, std::st
     MathReport report =
         exact_report(state, "convert_units", join(question->parts, " + "), *Fraction::of(question->minutes, 1),
                      *chat_unit_for_symbol("min"), std::move(prose));
-    return MathChatAnswer{std::move(report), std::move(question->reading)};
+    return MathChatAnswer{std::move(report), known_by(std::move(question->reading), message,
+                                                      {"reading/duration_words.json", "reading/clock_words.json"})};
   }
   // "eine Packung reicht für 1,44 m²" is what a pack covers, not its price.
-  if (const auto coverage = coverage_asked(to_verifier_notation(with_digits(message))))
-    return computed_from(work_out_coverage(state, *coverage), message, {coverage->read});
+  if (const auto coverage = coverage_asked(to_verifier_notation(with_digits(message)))) {
+    MathChatAnswer answer = computed_from(work_out_coverage(state, *coverage), message, {coverage->read});
+    answer.reading = known_by(std::move(answer.reading), message, {"math_verifier/coverage.json"});
+    return answer;
+  }
   // "erst 100 km mit 50 km/h, dann 100 km mit 100 km/h, durchschnitt": the whole way over the whole time.
   if (auto question = average_speed_of_legs(message))
-    return MathChatAnswer{work_out_price(state, *question), std::move(question->reading)};
+    return MathChatAnswer{work_out_price(state, *question),
+                          known_by(std::move(question->reading), message, {"reading/price_words.json"})};
   // "6 arbeiter brauchen für 4 wände 12 tage, wie lange brauchen 8 arbeiter für 6 wände": several factors at once.
   if (auto question = compound_proportion_in(message))
-    return MathChatAnswer{work_out_price(state, *question), std::move(question->reading)};
+    return MathChatAnswer{work_out_price(state, *question),
+                          known_by(std::move(question->reading), message, {"reading/proportion_words.json"})};
   // "5000 € für 8 monate zu 3 %", "nach wie vielen jahren verdoppelt sich": interest and growth by a rate.
-  if (auto question = interest_question_in(message))
-    return MathChatAnswer{work_out_interest(state, *question), std::move(question->reading)};
+  if (auto question = interest_question_in(message)) {
+    // "wann ist mein geld nur noch die hälfte wert": a share of the start that is still there.
+    if (question->periods && question->periods->is_multiple) use_role_words(question->reading, message, {"rest"});
+    return MathChatAnswer{work_out_interest(state, *question),
+                          known_by(std::move(question->reading), message, {"reading/interest_words.json"})};
+  }
   // "3200 kwh im jahr, 29,5 ct, grundgebühr 12 € im monat": the energy at its price and the base fees, added.
   if (auto question = energy_bill_in(message)) {
     if (!question->missing.empty())
-      return MathChatAnswer{unread(state, "read_message", message, question->missing), std::move(question->reading)};
-    return MathChatAnswer{work_out_price(state, *question), std::move(question->reading)};
+      return MathChatAnswer{unread(state, "read_message", message, question->missing),
+                            known_by(std::move(question->reading), message, {"reading/energy_bill_words.json"})};
+    return MathChatAnswer{work_out_price(state, *question),
+                          known_by(std::move(question->reading), message, {"reading/energy_bill_words.json"})};
   }
   // "fernseher 100 watt, 4 h am tag, 30 tage, 0,32 €/kwh": amounts and rates put together to what is asked. Where a
   // conversion gives the same amount, it shows the rule of three in the person's own terms.
@@ -1325,14 +1431,20 @@ std::optional<MathChatAnswer> read_trimmed_message(MathDemoState& state, std::st
       MathReport report = work_out_formula(state, *request, text);
       const auto si = *value * unit_scale(*unit);
       if (report.is_valid_and_consistent && report.solutions.size() == 1 && si &&
-          std::abs(report.solutions.front() - si->to_double()) <= 1e-9 * std::abs(si->to_double()))
-        return computed_from(std::move(report), message, *request);
+          std::abs(report.solutions.front() - si->to_double()) <= 1e-9 * std::abs(si->to_double())) {
+        MathChatAnswer answer = computed_from(std::move(report), message, *request);
+        answer.reading = known_by(std::move(answer.reading), message, {"reading/consumption_words.json"});
+        return answer;
+      }
     }
-    if (!conversion_agrees) return MathChatAnswer{work_out_price(state, *question), std::move(question->reading)};
+    if (!conversion_agrees)
+      return MathChatAnswer{work_out_price(state, *question),
+                            known_by(std::move(question->reading), message, {"reading/consumption_words.json"})};
   }
   if (auto question = trip_question_in(message)) {
     if (!question->missing.empty())
-      return MathChatAnswer{unread(state, "read_message", message, question->missing), std::move(question->reading)};
+      return MathChatAnswer{unread(state, "read_message", message, question->missing),
+                            known_by(std::move(question->reading), message, {"reading/price_words.json"})};
     // "6 liter auf 100 km, wie viel für 350 km" without a price is a rule of three that the conversions show in full.
     const auto as_conversion =
         question->is_money ? std::nullopt : unit_answer_from_chat_text(to_verifier_notation(with_digits(message)));
@@ -1340,46 +1452,70 @@ std::optional<MathChatAnswer> read_trimmed_message(MathDemoState& state, std::st
     const auto value = exact_value_of(question->sum);
     if (!as_conversion || as_conversion->diagnosis || !as_conversion->unit ||
         as_conversion->unit->symbol != question->unit || !value || as_conversion->value != *value)
-      return MathChatAnswer{work_out_price(state, *question), std::move(question->reading)};
+      return MathChatAnswer{work_out_price(state, *question),
+                            known_by(std::move(question->reading), message, {"reading/price_words.json"})};
   }
   // "netto 1428 € minus 15 % rabatt, was ist brutto": each step on the price that the words have reached.
   if (auto question = discount_with_vat_in(message))
-    return MathChatAnswer{work_out_price(state, *question), std::move(question->reading)};
+    return MathChatAnswer{work_out_price(state, *question),
+                          known_by(std::move(question->reading), message, {"reading/discount_vat_words.json"})};
   // "1,2 kg hackfleisch, kilopreis 8,99": an amount at a price per unit told, before an offer's base price is asked.
   if (auto question = priced_amount_in(message))
-    return MathChatAnswer{work_out_price(state, *question), std::move(question->reading)};
+    return MathChatAnswer{work_out_price(state, *question), known_by_price_question(*question, message)};
   // "500 g für 2,49 € oder 1 kg für 4,29 €": offers by their price per unit.
   if (auto comparison = offer_comparison_in(message))
-    return MathChatAnswer{work_out_offers(state, *comparison), std::move(comparison->reading)};
+    return MathChatAnswer{work_out_offers(state, *comparison),
+                          known_by(std::move(comparison->reading), message, {"reading/offer_words.json"})};
   // "2500 blatt für 19,99, ein blatt in cent": a pack's price per piece before any conversion.
   if (auto question = pack_price_in(message))
-    return MathChatAnswer{work_out_price(state, *question), std::move(question->reading)};
+    return MathChatAnswer{work_out_price(state, *question),
+                          known_by(std::move(question->reading), message, {"reading/price_words.json"})};
   // "18 euro die stunde, 25 stunden die woche": amounts per period before any conversion of their units.
   if (auto question = periodic_amount_in(message))
-    return MathChatAnswer{work_out_price(state, *question), std::move(question->reading)};
+    return MathChatAnswer{work_out_price(state, *question),
+                          known_by(std::move(question->reading), message, {"reading/period_words.json"})};
   // "ein teil 4 m x 3 m, der andere 2 m x 2,5 m, wie viel qm": a floor of rectangles, before its sides are added.
-  if (const auto rooms = rectangles_area_asked(to_verifier_notation(message)))
-    return computed_from(work_out_asked(state, rooms->sum, rooms->shown, rooms->unit), message, {rooms->sum});
+  if (const auto rooms = rectangles_area_asked(to_verifier_notation(message))) {
+    MathChatAnswer answer =
+        computed_from(work_out_asked(state, rooms->sum, rooms->shown, rooms->unit), message, {rooms->sum});
+    answer.reading = known_by(std::move(answer.reading), message, {"math_verifier/shape_ratio.json"});
+    return answer;
+  }
   // "2 m 40 cm, ich säge 75 cm ab, wie viel bleibt": amounts of a kind taken, put together or cut in words.
   if (auto question = amounts_left_in(message))
-    return MathChatAnswer{work_out_price(state, *question), std::move(question->reading)};
+    return MathChatAnswer{work_out_price(state, *question),
+                          known_by(std::move(question->reading), message, {"reading/amounts_left_words.json"})};
   // "6 % steigung über 3,5 km, wie viele meter": a rise, before "3,5 km ... meter" is taken for a conversion alone.
   if (auto question = gradient_rise_in(message))
-    return MathChatAnswer{work_out_price(state, *question), std::move(question->reading)};
+    return MathChatAnswer{work_out_price(state, *question),
+                          known_by(std::move(question->reading), message, {"reading/percent_words.json"})};
   // "12 m lang und 7,5 breit": a size without its unit takes the one unit of the message's lengths.
   const std::string text = with_lengths_completed(to_verifier_notation(with_digits(message)));
-  if (const auto ratio = shape_ratio_asked(text))
-    return computed_from(work_out_asked(state, ratio->sum, ratio->shown, ratio->unit), message, {ratio->sum});
-  if (const auto answer = unit_answer_from_chat_text(text))
-    return computed_from(work_out_units(state, *answer, text), message, {answer->expression});
+  if (const auto ratio = shape_ratio_asked(text)) {
+    MathChatAnswer answer =
+        computed_from(work_out_asked(state, ratio->sum, ratio->shown, ratio->unit), message, {ratio->sum});
+    answer.reading = known_by(std::move(answer.reading), message, {"math_verifier/shape_ratio.json"});
+    return answer;
+  }
+  if (const auto units = unit_answer_from_chat_text(text)) {
+    MathChatAnswer answer = computed_from(work_out_units(state, *units, text), message, {units->expression});
+    answer.reading = known_by(std::move(answer.reading), message, {"reading/units.json"});
+    // "die fläche ohne tür": what the sizes leave out is taken off.
+    if (units->expression.contains(" - ")) use_role_words(answer.reading, message, {"inclusion"});
+    return answer;
+  }
   // "in einem dorf mit 1800 einwohnern sind 27 % über 65, wie viele", "40 % mädchen, wie viele jungen": a percent of
   // a group told as a story, and the rest of it where the others are asked.
   if (auto question = percent_of_group_in(message))
-    return MathChatAnswer{work_out_price(state, *question), std::move(question->reading)};
+    return MathChatAnswer{work_out_price(state, *question),
+                          known_by(std::move(question->reading), message, {"reading/group_percent_words.json"})};
   if (auto question = price_question_in(message))
-    return MathChatAnswer{work_out_price(state, *question), std::move(question->reading)};
-  if (const auto request = formula_request_from_chat_text(text))
-    return computed_from(work_out_formula(state, *request, text), message, *request);
+    return MathChatAnswer{work_out_price(state, *question), known_by_price_question(*question, message)};
+  if (const auto request = formula_request_from_chat_text(text)) {
+    MathChatAnswer answer = computed_from(work_out_formula(state, *request, text), message, *request);
+    answer.reading = known_by(std::move(answer.reading), message, {"math_verifier/chat_formulas.json"});
+    return answer;
+  }
   if (const auto sum = sum_of_rate(text))
     return computed_from(with_cents(state, work_out_sum(state, *sum, false), text), message, {*sum});
   if (const auto share = share_asked_for(text))

@@ -228,11 +228,13 @@ std::optional<GroupShare> group_share_in(std::string_view message) {
   std::vector<TextSpan> free_clauses;
   for (std::size_t index = 0; index < tokens.size(); ++index) {
     const Word& token = tokens[index];
-    // "ich zahl nix", "zwei zahlen nicht", but not "ich zahle nicht mehr als 20": the word of nothing ends its clause.
-    const bool pays_nothing =
-        begins_any(token.folded, lexicon.pay_verbs) && index + 1 < tokens.size() &&
-        is_one_of(tokens[index + 1].folded, lexicon.nothing) &&
-        (index + 2 >= tokens.size() || is_one_of(tokens[index + 2].folded, {",", ".", ";", "!", "?", "und", "mit"}));
+    // "ich zahl nix", "zwei zahlen nicht", "ich zahl nix weil geburtstag", but not "ich zahle nicht mehr als 20": the
+    // word of nothing ends its clause.
+    const bool pays_nothing = begins_any(token.folded, lexicon.pay_verbs) && index + 1 < tokens.size() &&
+                              is_one_of(tokens[index + 1].folded, lexicon.nothing) &&
+                              (index + 2 >= tokens.size() ||
+                               is_one_of(tokens[index + 2].folded, {",", ".", ";", "!", "?", "und", "mit", "weil",
+                                                                    "weils", "da", "denn", "wegen", "heute"}));
     if ((!pays_nothing && !is_one_of(token.folded, lexicon.invited)) || group->span.overlaps(token.span)) continue;
     TextSpan clause = clause_of(token.span);
     if (std::ranges::find(free_clauses, clause) != free_clauses.end()) continue;

@@ -723,8 +723,17 @@ std::optional<PriceQuestion> rule_of_three(const PriceText& text) {
       if (text.words[item->word - back].number) return true;
     return false;
   };
+  // "14 reihen à 22 sitze, 250 karten verkauft": a count of other things is not priced by the price of each.
+  const auto counted_behind = [&](const Item* item) -> std::string {
+    const std::size_t behind = item->word + 1;
+    if (behind >= text.words.size() || text.words[behind].number) return "";
+    const std::string& word = text.words[behind].folded;
+    return std::ranges::all_of(word, is_ascii_lower) && word.size() > 1 ? word.substr(0, 4) : "";
+  };
   if (std::ranges::any_of(numbers, is_each_price)) {
     if (!is_each_price(numbers[1]) || is_each_price(numbers[2]) || !text.has(lexicon.questions)) return std::nullopt;
+    if (!counted_behind(numbers[2]).empty() && counted_behind(numbers[2]) != counted_behind(numbers[0]))
+      return std::nullopt;
     PriceQuestion found =
         question(fmt::format("{} * {}", numbers[2]->value, numbers[1]->value), {numbers[0], numbers[1], numbers[2]});
     found.is_money = true;

@@ -1,10 +1,14 @@
 #include "reading/reading.h"
 
 #include <cmath>
+#include <map>
+#include <mutex>
+#include <set>
 
 #include "reading/german_notation.h"
 #include "reading/group_size.h"
 #include "reading/units.h"
+#include "reading/words.h"
 #include "support/assets.h"
 #include "support/numbers.h"
 #include "support/text.h"
@@ -13,6 +17,51 @@ namespace oxel {
 namespace {
 
 const TextCatalogue kReadingTexts("reading/texts.txt");
+
+struct RoleEntry {
+  std::string role;
+  Texts words;
+  Texts stems;
+};
+BOOST_DESCRIBE_STRUCT(RoleEntry, (), (role, words, stems))
+
+struct RoleLexicon {
+  std::string comment;
+  std::vector<RoleEntry> roles;
+  /// Phrases in which a role's word says nothing of what is asked: "bis zur spitze" is a height, "tor frei lassen" a
+  /// gap in a fence.
+  Texts sizes_and_places;
+};
+BOOST_DESCRIBE_STRUCT(RoleLexicon, (), (comment, roles, sizes_and_places))
+
+std::vector<std::string> phrase_words(std::string_view phrase) {
+  std::vector<std::string> words;
+  for (const std::string_view word : split_words(phrase)) words.emplace_back(word);
+  return words;
+}
+
+/// A role word or phrase as its words: "pro kopf" is "pro", "kopf".
+struct RoleForm {
+  std::vector<std::string> words;
+  const std::string* role = nullptr;
+  bool is_stem = false;
+};
+
+/// The forms of every role, the longest phrases first so that "pro kopf" is found before any word of it.
+const std::vector<RoleForm>& role_forms() {
+  static const RoleLexicon lexicon = read_asset<RoleLexicon>("reading/role_words.json");
+  static const std::vector<RoleForm> forms = [] {
+    std::vector<RoleForm> all;
+    for (const RoleEntry& entry : lexicon.roles) {
+      for (const std::string& word : entry.words) all.push_back({phrase_words(word), &entry.role, false});
+      for (const std::string& stem : entry.stems) all.push_back({{stem}, &entry.role, true});
+    }
+    for (const std::string& phrase : lexicon.sizes_and_places) all.push_back({phrase_words(phrase), nullptr, false});
+    std::ranges::stable_sort(all, std::greater{}, [](const RoleForm& form) { return form.words.size(); });
+    return all;
+  }();
+  return forms;
+}
 
 bool is_digit_at(std::string_view text, std::size_t at) { return at < text.size() && is_ascii_digit(text[at]); }
 
@@ -55,6 +104,52 @@ std::vector<NumberPart> numbers_in_digits(std::string_view message) {
     numbers.push_back({{negative ? begin - 1 : begin, at}, negative ? -value : value});
   }
   return numbers;
+}
+
+/// Every word and phrase that the JSON asset `name` holds, folded, leaving out its comments and its lists of words
+/// that stop the reader ("blockers", "not_…").
+struct LexiconWords {
+  std::set<std::string, std::less<>> phrases;
+  std::vector<std::string> stems;
+  /// The phrases of more than one word, each as its words.
+  std::vector<std::vector<std::string>> long_phrases;
+};
+
+void collect_words(const Json& value, LexiconWords& words) {
+  if (value.is_string()) {
+    // A phrase names only itself: "hin und zurück" is no "zurück" of change given back.
+    const std::string folded = folded_for_reading(value.get<std::string>());
+    words.phrases.insert(folded);
+    if (folded.size() >= 4 && !folded.contains(' ')) words.stems.push_back(folded);
+    if (folded.contains(' ')) words.long_phrases.push_back(phrase_words(folded));
+  } else if (value.is_array()) {
+    for (const Json& item : value) collect_words(item, words);
+  } else if (value.is_object()) {
+    // Words that stop a reader are no words it models.
+    static const std::set<std::string, std::less<>> kStoppers{"blockers", "declines", "declining_words", "stay_apart",
+                                                              "other_questions"};
+    for (const auto& [key, item] : value.items())
+      if (!key.starts_with("comment") && !key.starts_with("not_") && !kStoppers.contains(key))
+        collect_words(item, words);
+  }
+}
+
+const LexiconWords& lexicon_words(std::string_view name) {
+  static std::mutex mutex;
+  static std::map<std::string, LexiconWords, std::less<>> read;
+  const std::lock_guard lock(mutex);
+  if (const auto known = read.find(name); known != read.end()) return known->second;
+  LexiconWords words;
+  collect_words(read_asset<Json>(name), words);
+  return read.emplace(std::string(name), std::move(words)).first->second;
+}
+
+bool names_role_word(const LexiconWords& lexicon, std::string_view folded) {
+  if (lexicon.phrases.contains(folded)) return true;
+  return std::ranges::all_of(split_words(folded), [&](std::string_view word) {
+    return lexicon.phrases.contains(word) ||
+           std::ranges::any_of(lexicon.stems, [&](const std::string& stem) { return word.starts_with(stem); });
+  });
 }
 
 }  // namespace
@@ -179,6 +274,101 @@ std::vector<TextSpan> unread_parts(std::string_view message, const Reading& read
       unread.push_back(number.span);
   }
   return unread;
+}
+
+std::vector<RoleWord> role_words_in(std::string_view message) {
+  const std::vector<Word> words = words_in(message);
+  std::vector<RoleWord> found;
+  for (std::size_t at = 0; at < words.size();) {
+    const RoleForm* match = nullptr;
+    for (const RoleForm& form : role_forms()) {
+      if (at + form.words.size() > words.size()) continue;
+      bool fits = true;
+      for (std::size_t index = 0; fits && index < form.words.size(); ++index)
+        fits = form.is_stem ? begins_with_stem(words[at].folded, form.words.front())
+                            : words[at + index].folded == form.words[index];
+      if (fits) {
+        match = &form;
+        break;
+      }
+    }
+    if (!match) {
+      ++at;
+      continue;
+    }
+    if (match->role)
+      found.push_back({{words[at].span.begin, words[at + match->words.size() - 1].span.end}, *match->role});
+    at += match->words.size();
+  }
+  return found;
+}
+
+void use_role_words(Reading& reading, std::string_view message, std::initializer_list<std::string_view> roles) {
+  for (const RoleWord& word : role_words_in(message))
+    if (std::ranges::find(roles, word.role) != roles.end()) reading.use(word.span);
+}
+
+void use_role_words_within(Reading& reading, std::string_view message, TextSpan region) {
+  for (const RoleWord& word : role_words_in(message))
+    if (word.span.begin >= region.begin && word.span.end <= region.end) reading.use(word.span);
+}
+
+void use_role_words_of_lexicon(Reading& reading, std::string_view message, std::string_view lexicon) {
+  const LexiconWords& known = lexicon_words(lexicon);
+  // "jedes jahr", "wie viel fehlt noch": where a phrase of the lexicon stands, the reader has read its words.
+  std::vector<TextSpan> phrases;
+  const std::vector<Word> words = words_in(message);
+  for (const std::vector<std::string>& phrase : known.long_phrases)
+    for (std::size_t at = 0; at + phrase.size() <= words.size(); ++at)
+      if (std::ranges::equal(phrase, std::span(words).subspan(at, phrase.size()), {}, {}, &Word::folded))
+        phrases.push_back({words[at].span.begin, words[at + phrase.size() - 1].span.end});
+  const std::vector<RoleWord> roles = role_words_in(message);
+  std::vector<bool> named(roles.size(), false);
+  for (std::size_t index = 0; index < roles.size(); ++index)
+    named[index] = names_role_word(known, folded_for_reading(roles[index].span.in(message))) ||
+                   std::ranges::any_of(phrases, [&](const TextSpan& phrase) {
+                     return phrase.begin <= roles[index].span.begin && roles[index].span.end <= phrase.end;
+                   });
+  // "fehlt noch", "noch übrig": two words of one role side by side say it once.
+  const auto word_at = [&](std::size_t begin) {
+    return std::ranges::find_if(words, [&](const Word& word) { return word.span.begin == begin; }) - words.begin();
+  };
+  for (std::size_t index = 0; index < roles.size(); ++index) {
+    const auto beside = [&](std::size_t other) {
+      return other < roles.size() && named[other] && roles[other].role == roles[index].role &&
+             std::abs(word_at(roles[other].span.begin) - word_at(roles[index].span.begin)) <= 2;
+    };
+    if (named[index] || beside(index - 1) || beside(index + 1)) reading.use(roles[index].span);
+  }
+}
+
+TextSpan asking_clause(std::string_view message) {
+  static const std::set<std::string, std::less<>> kQuestionWords{"wie",     "wieviel", "wieviele", "was",  "welche",
+                                                                 "welcher", "welches", "welchen",  "wann", "wievielen"};
+  const std::vector<Word> words = words_in(message);
+  for (auto word = words.rbegin(); word != words.rend(); ++word)
+    if (kQuestionWords.contains(word->folded)) return {word->span.begin, message.size()};
+  // "gehalt 3250 und 4 % mehr" asks for nothing but the sum it names.
+  return {message.size(), message.size()};
+}
+
+std::vector<TextSpan> unread_role_words(std::string_view message, const Reading& reading) {
+  std::vector<TextSpan> unread;
+  for (const RoleWord& word : role_words_in(message))
+    if (!reading.has_used(word.span)) unread.push_back(word.span);
+  return unread;
+}
+
+std::string unread_role_sentence(std::string_view message, const std::vector<TextSpan>& unread) {
+  // "noch" twice is one word that was not taken into account.
+  std::vector<TextSpan> distinct;
+  for (const TextSpan& span : unread)
+    if (std::ranges::none_of(distinct, [&](const TextSpan& seen) {
+          return folded_for_reading(seen.in(message)) == folded_for_reading(span.in(message));
+        }))
+      distinct.push_back(span);
+  return kReadingTexts.fill(distinct.size() == 1 ? "role_unread_one" : "role_unread_many",
+                            quoted_parts(message, distinct));
 }
 
 std::string unread_sentence(std::string_view message, const std::vector<TextSpan>& unread) {

@@ -6,7 +6,13 @@
 /// used. `unread_parts` then lists what the message holds that the reader did not use: a number, spelled in digits or
 /// words, with the word behind it. The turn gives no result while that list is not empty, and says instead, in
 /// `unread_sentence`, which parts could not be used.
+///
+/// The same holds for the words that say what the numbers are for (`role_words_in`: "noch frei", "pro person", "hin
+/// und zurück", "im Verhältnis", "ohne"): a reader that took one into account marks its span with `Reading::use`, all
+/// of a kind with `use_role_words`, or those its own lexicon names with `use_role_words_of_lexicon`. While one stands
+/// unused, `unread_role_words` lists it and the turn says so in `unread_role_sentence`.
 
+#include <initializer_list>
 #include <optional>
 #include <span>
 #include <string>
@@ -18,7 +24,8 @@
 
 namespace oxel {
 
-/// What a reader made of a message: the spans it took its values, units and words from.
+/// What a reader made of a message: the spans it took its values, units and words from. A reader marks a word that
+/// changes what is asked (see `role_words_in`) with `use` where it took that word into account.
 struct Reading {
   std::vector<TextSpan> used;
 
@@ -73,5 +80,40 @@ std::string quoted_parts(std::string_view message, const std::vector<TextSpan>& 
 
 /// The same sentence for parts that are named as they stand: "„l an siebter stelle“".
 std::string unread_phrases_sentence(std::string_view message, const std::vector<TextSpan>& phrases);
+
+/// A word that changes what is asked of the numbers around it: "noch", "übrig", "pro person", "hin und zurück",
+/// "im Verhältnis", "ohne". Its `role` names the kind of change ("rest", "difference", "each", "there_and_back",
+/// "ratio", "inclusion", "range", "before", "multiple"), as the lexicon of role words keeps them.
+struct RoleWord {
+  TextSpan span;
+  std::string role;
+};
+
+/// Every role word of `message`, left to right; a phrase ("pro kopf") is one role word, and a word stands in one.
+std::vector<RoleWord> role_words_in(std::string_view message);
+
+/// Marks every role word of `message` with one of `roles` used: for a reader that modelled that kind of change
+/// wherever the message names it ("bleibt" and "übrig" of a rest).
+void use_role_words(Reading& reading, std::string_view message, std::initializer_list<std::string_view> roles);
+
+/// Marks the role words that stand within `region` used: for a reader whose pattern took that phrase as a whole
+/// ("zu drei vierteln gefüllt, wie viel geht noch rein").
+void use_role_words_within(Reading& reading, std::string_view message, TextSpan region);
+
+/// Marks the role words of `message` that the reader's own lexicon, the JSON asset `lexicon`, names: a reader that
+/// knows "bleibt" or "hin und zurück" has taken it into account where it answers. Lists of words that stop the reader
+/// ("blockers", "declines", "not_…") name nothing it models. A word of a role phrase counts as
+/// named where the lexicon holds it or a stem of four letters or more that begins it.
+void use_role_words_of_lexicon(Reading& reading, std::string_view message, std::string_view lexicon);
+
+/// The clause that asks, from its last question word ("wie viel", "was", "welche", "wann") to the end; empty at the end
+/// of a message without one. A word of a rest or a difference there says what the result is.
+TextSpan asking_clause(std::string_view message);
+
+/// The role words of `message` that `reading` did not use.
+std::vector<TextSpan> unread_role_words(std::string_view message, const Reading& reading);
+
+/// One German sentence that names the `unread` role words of `message` and says that no result is given without them.
+std::string unread_role_sentence(std::string_view message, const std::vector<TextSpan>& unread);
 
 }  // namespace oxel

@@ -143,5 +143,79 @@ TEST(SuffixedAmounts, ReadsThousandsAndMillionsAndMapsBackWhatWasUsed) {
   EXPECT_EQ(mixed.typed_span({8, 12}), (TextSpan{10, 14}));
 }
 
+// The words that say what the numbers are for, found as people type them: inflected, in phrases, with "ae" for "ä".
+TEST(Reading, FindsTheWordsThatChangeWhatIsAsked) {
+  const struct {
+    std::string message;
+    std::vector<std::string> words;
+    std::vector<std::string> roles;
+  } cases[] = {
+      {"14 km zur arbeit und abends wieder zurück, wie viel pro person",
+       {"zurück", "pro person"},
+       {"there_and_back", "each"}},
+      {"100 km hin und zurueck, was bleibt übrig",
+       {"hin und zurueck", "bleibt", "übrig"},
+       {"there_and_back", "rest", "rest"}},
+      {"im Verhältnisses 5 zu 3, ich zahl nix", {"Verhältnisses", "zahl nix"}, {"ratio", "inclusion"}},
+      {"die ursprünglichen 45 euro, um wie viel teurer", {"ursprünglichen", "teurer"}, {"before", "difference"}},
+      {"was ist 17 mal 23", {}, {}},
+  };
+  for (const auto& [message, words, roles] : cases) {
+    std::vector<std::string> found, kinds;
+    for (const RoleWord& word : role_words_in(message)) {
+      found.emplace_back(word.span.in(message));
+      kinds.push_back(word.role);
+    }
+    EXPECT_EQ(found, words) << message;
+    EXPECT_EQ(kinds, roles) << message;
+  }
+}
+
+TEST(Reading, ListsTheRoleWordsThatAResultLeftAside) {
+  const std::string message = "12 wagen mit je 64 plätzen, 517 sitzen drin, wie viele sind noch frei";
+  Reading numbers_only;
+  const double values[] = {12, 64, 517};
+  use_numbers_of_value(numbers_only, message, values);
+  std::vector<std::string> unread;
+  for (const TextSpan& span : unread_role_words(message, numbers_only)) unread.emplace_back(span.in(message));
+  EXPECT_THAT(unread, ::testing::ElementsAre("je", "noch", "frei"));
+  EXPECT_THAT(unread_role_sentence(message, unread_role_words(message, numbers_only)),
+              ::testing::HasSubstr("Die Wörter „je“, „noch“ und „frei“ ändern, was gefragt ist"));
+
+  Reading capacity = numbers_only;
+  use_role_words(capacity, message, {"each", "rest"});
+  EXPECT_TRUE(unread_role_words(message, capacity).empty());
+}
+
+// A reader's lexicon names the words it models; a phrase of it names only itself, and a word of a role beside one it
+// names is said with it.
+TEST(Reading, MarksTheRoleWordsThatAReadersLexiconNames) {
+  const auto unread_after = [](const std::string& message, std::string_view lexicon) {
+    Reading reading;
+    use_role_words_of_lexicon(reading, message, lexicon);
+    std::vector<std::string> unread;
+    for (const TextSpan& span : unread_role_words(message, reading)) unread.emplace_back(span.in(message));
+    return unread;
+  };
+  // The lexicon of trips knows "hin und zurück" and "wieder zurück" but no "zurück" alone.
+  EXPECT_TRUE(unread_after("80 km hin und zurück bei 6 l/100 km", "reading/consumption_words.json").empty());
+  EXPECT_TRUE(unread_after("14 km zur arbeit und abends wieder zurück", "reading/consumption_words.json").empty());
+  EXPECT_THAT(unread_after("14 km zur arbeit, zurück nimmt mich ein kollege mit", "reading/consumption_words.json"),
+              ::testing::ElementsAre("zurück"));
+  // "fehlt" is a rest that the lexicon of a whole from its part names, and "noch" beside it says it again.
+  EXPECT_TRUE(
+      unread_after("8 % bezahlt, das waren 560 €, wie viel fehlt noch", "reading/whole_from_part_words.json").empty());
+  EXPECT_THAT(unread_after("zu zwei fünfteln voll, wie viel passt noch rein", "reading/whole_from_part_words.json"),
+              ::testing::ElementsAre("noch"));
+}
+
+TEST(Reading, FindsTheClauseThatAsks) {
+  const auto asked = [](std::string_view message) { return std::string(asking_clause(message).in(message)); };
+  EXPECT_EQ(asked("4 % mehr gehalt, bisher 3250 euro, wie viel euro mehr ist das"), "wie viel euro mehr ist das");
+  EXPECT_EQ(asked("was bleibt von 600 euro, wenn die hälfte weggeht"),
+            "was bleibt von 600 euro, wenn die hälfte weggeht");
+  EXPECT_EQ(asked("gehalt 3250 und 4 % mehr"), "");
+}
+
 }  // namespace
 }  // namespace oxel::testing
