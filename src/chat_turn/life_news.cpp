@@ -175,6 +175,18 @@ struct OutcomeTypos {
 };
 BOOST_DESCRIBE_STRUCT(OutcomeTypos, (), (not_))
 
+/// Words that judge news only where it answers a matter that is due: "chef meinte kein budget", "sie is nich
+/// gekommen", "die kollegen sind voll nett". Said of anything else they tell no outcome.
+struct ToneWords {
+  Texts good;
+  Texts bad;
+  /// "bin grad raus", "so, zurück": the matter is just over, and how it went is still to be told.
+  Texts just_over;
+  /// "sitz grad vorm prüfungsraum", "noch 10 tage": the matter is still to come.
+  Texts not_yet;
+};
+BOOST_DESCRIBE_STRUCT(ToneWords, (), (good, bad, just_over, not_yet))
+
 struct OutcomeWords {
   Texts good;
   Texts bad;
@@ -213,11 +225,13 @@ struct OutcomeWords {
   Texts grade_words;
   Texts grade_verbs;
   std::uint64_t best_good_grade = 3;
+  ToneWords in_context;
 };
 BOOST_DESCRIBE_STRUCT(OutcomeWords, (),
                       (good, bad, good_when_told, bad_when_told, told, gains, gained_good, holds, held_good, topics,
                        pending, postponed, put_off, first_parts, heads, typos, unturned, contrasts, hedges,
-                       pending_until, scores, points, passing_points, grade_words, grade_verbs, best_good_grade))
+                       pending_until, scores, points, passing_points, grade_words, grade_verbs, best_good_grade,
+                       in_context))
 
 struct Feeling {
   /// "crisis", "worry", "lonely" ...
@@ -1403,6 +1417,19 @@ bool heard_near_each_other(const Words& words, const CrisisWordsTogether& togeth
     }
     return true;
   });
+}
+
+NewsOfADueMatter news_of_a_due_matter(std::string_view message) {
+  const Words words(message);
+  const ToneWords& tone = life_words().outcomes.in_context;
+  if (!tells_of_a_death(words) && !tells_of_crisis(message)) {
+    const int score = signed_hits(words, tone.good, 1) + signed_hits(words, tone.bad, -1);
+    if (score > 0) return NewsOfADueMatter::Good;
+    if (score < 0) return NewsOfADueMatter::Bad;
+  }
+  if (holds_any(words, tone.just_over)) return NewsOfADueMatter::JustOver;
+  if (holds_any(words, tone.not_yet)) return NewsOfADueMatter::NotYet;
+  return NewsOfADueMatter::Unclear;
 }
 
 bool tells_of_crisis(std::string_view message) {
