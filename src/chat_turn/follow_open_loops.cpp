@@ -538,19 +538,22 @@ void hear_as_news_of_a_due_matter(Turn& turn, OpenLoopsArea& area, const LifeNew
   if (loop == nullptr) {
     // "bin grad mitten im umzug": an event under way, with nothing to ask after later.
     if (heard == NewsOfADueMatter::NotYet && news.event && !news.wait && !news.past && !feeling_told(message.text()))
-      turn.acknowledgements.push_back(kTurnTexts.fill("loop.under_way", *news.event));
+      turn.word_on_a_due_matter = kTurnTexts.fill("loop.under_way", *news.event);
     return;
   }
   switch (heard) {
     case NewsOfADueMatter::Good: return settle(turn, *loop, Outcome::Good, news, message.text());
     case NewsOfADueMatter::Bad: return settle(turn, *loop, Outcome::Bad, news, message.text());
     case NewsOfADueMatter::NotYet:
-      return turn.acknowledgements.push_back(kTurnTexts.fill("loop.still_to_come", loop->title));
+      turn.word_on_a_due_matter = kTurnTexts.fill("loop.still_to_come", loop->title);
+      return;
     case NewsOfADueMatter::JustOver:
-    case NewsOfADueMatter::Unclear:
-      if (loop->follow_up_after_epoch_sec > saturating_add(turn.request.now_epoch_sec, kHour) && !news.past)
-        return turn.acknowledgements.push_back(kTurnTexts.fill("loop.still_to_come", loop->title));
-      return turn.acknowledgements.push_back(kTurnTexts.fill("loop.how_it_went", loop->title));
+    case NewsOfADueMatter::Unclear: {
+      const bool ahead = loop->follow_up_after_epoch_sec > saturating_add(turn.request.now_epoch_sec, kHour);
+      turn.word_on_a_due_matter =
+          kTurnTexts.fill(ahead && !news.past ? "loop.still_to_come" : "loop.how_it_went", loop->title);
+      return;
+    }
   }
 }
 

@@ -618,6 +618,13 @@ TEST_F(Conversation, AWordOnAMatterWhoseTimeHasComeIsHeardAsItsNews) {
   const Json under_way = say("bin grad mitten im umzug, die küche steht noch nicht");
   EXPECT_THAT(answer_of(under_way), AllOf(HasSubstr("„umzug“"), Not(HasSubstr("Fakten"))));
   EXPECT_TRUE(under_way["episodic_status"]["newly_created_loop"].is_null());
+  // A sum asked for confides no matter, and a rule stated while a matter is due is answered as a rule alone.
+  const Json sum = say("wir bestellen morgen 3 pizzen zu 9 euro");
+  EXPECT_THAT(answer_of(sum), HasSubstr("27"));
+  EXPECT_TRUE(sum["episodic_status"]["newly_created_loop"].is_null());
+  say("morgen hab ich meine prüfung");
+  const Json rule = say("ich bin allergisch gegen nüsse", {{"now_epoch_sec", kFixedClockEpochSec + kDay + 3600}});
+  EXPECT_THAT(answer_of(rule), AllOf(HasSubstr("Regel"), Not(HasSubstr("gelaufen"))));
 }
 
 // Despair told in indirect words is heard first, and no engine answers it with a formula, a route or a sum.
