@@ -223,6 +223,8 @@ bool resolve_mentioned_loop(Turn& turn, OpenLoopsArea& area, const LifeNews& new
   if (outcome == Outcome::None) return false;
   const NewsSubject subject = subject_of_news(area, turn, outcome == Outcome::Pending);
   if (subject.loop == nullptr && subject.unclear.empty()) return false;
+  // "alle waren so nett zu mir" in the days after a loss speaks of those days, not of a matter it does not name.
+  if (turn.just_bereaved && !subject.naming.names()) return false;
   // "ich warte noch auf die zusage" may well be a new matter rather than news of an old one; what is put off was
   // awaited already.
   if (outcome == Outcome::Pending && news.event && !news.postponed && !subject.naming.names()) return false;
@@ -527,9 +529,11 @@ EpisodicOpenLoop* matter_at_its_time(OpenLoopsArea& area, std::uint64_t now, std
 /// budget dieses jahr" after the talk about a raise. Where its words do not tell how it went, the user is asked.
 void hear_as_news_of_a_due_matter(Turn& turn, OpenLoopsArea& area, const LifeNews& news) {
   const Message& message = turn.message;
-  if (turn.posed_task != PosedTask::None || message.text().size() > kLongestWordOnAMatter || is_question(message) ||
-      is_request(message) || message.mentions("feelings.greeting") || !turn.acknowledgements.empty() ||
-      turn.response.episodic_status.newly_resolved_loop || turn.response.episodic_status.newly_created_loop)
+  // In the days after a loss, what the user says is heard as part of it.
+  if (turn.grieving || turn.posed_task != PosedTask::None || message.text().size() > kLongestWordOnAMatter ||
+      is_question(message) || is_request(message) || message.mentions("feelings.greeting") ||
+      !turn.acknowledgements.empty() || turn.response.episodic_status.newly_resolved_loop ||
+      turn.response.episodic_status.newly_created_loop)
     return;
   const NewsOfADueMatter heard = news_of_a_due_matter(message.text());
   // "noch 10 tage und ich hab immer noch kein kleid": what is still to come is news of a matter long before its time.

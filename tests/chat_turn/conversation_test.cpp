@@ -625,6 +625,11 @@ TEST_F(Conversation, AWordOnAMatterWhoseTimeHasComeIsHeardAsItsNews) {
   say("morgen hab ich meine prüfung");
   const Json rule = say("ich bin allergisch gegen nüsse", {{"now_epoch_sec", kFixedClockEpochSec + kDay + 3600}});
   EXPECT_THAT(answer_of(rule), AllOf(HasSubstr("Regel"), Not(HasSubstr("gelaufen"))));
+  // In the days after a loss, kind words are of those days, not news of the matter.
+  say("meine oma ist gestorben", {{"now_epoch_sec", kFixedClockEpochSec + kDay + 7200}});
+  const Json kind = say("alle waren so nett zu mir", {{"now_epoch_sec", kFixedClockEpochSec + 2 * kDay}});
+  EXPECT_TRUE(kind["episodic_status"]["newly_resolved_loop"].is_null());
+  EXPECT_THAT(answer_of(kind), AllOf(HasSubstr("Trauer"), Not(HasSubstr("freut mich"))));
 }
 
 // Despair told in indirect words is heard first, and no engine answers it with a formula, a route or a sum.
