@@ -552,7 +552,10 @@ void hear_as_news_of_a_due_matter(Turn& turn, OpenLoopsArea& area, const LifeNew
       turn.word_on_a_due_matter = kTurnTexts.fill("loop.still_to_come", loop->title);
       return;
     case NewsOfADueMatter::JustOver:
+      turn.word_on_a_due_matter = kTurnTexts.fill("loop.how_it_went", loop->title);
+      return;
     case NewsOfADueMatter::Unclear: {
+      // Some hours before its time, a word of the day is no news of it yet.
       const bool ahead = loop->follow_up_after_epoch_sec > saturating_add(turn.request.now_epoch_sec, kHour);
       turn.word_on_a_due_matter =
           kTurnTexts.fill(ahead && !news.past ? "loop.still_to_come" : "loop.how_it_went", loop->title);

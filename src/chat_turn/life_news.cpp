@@ -1438,11 +1438,11 @@ bool heard_near_each_other(const Words& words, const CrisisWordsTogether& togeth
 NewsOfADueMatter news_of_a_due_matter(std::string_view message) {
   const Words words(message);
   const ToneWords& tone = life_words().outcomes.in_context;
-  if (!tells_of_a_death(words) && !tells_of_crisis(message)) {
-    const int score = signed_hits(words, tone.good, 1) + signed_hits(words, tone.bad, -1);
-    if (score > 0) return NewsOfADueMatter::Good;
-    if (score < 0) return NewsOfADueMatter::Bad;
-  }
+  // A death or despair is no news of a matter at all.
+  if (tells_of_a_death(words) || tells_of_crisis(message)) return NewsOfADueMatter::Unclear;
+  const int score = signed_hits(words, tone.good, 1) + signed_hits(words, tone.bad, -1);
+  if (score > 0) return NewsOfADueMatter::Good;
+  if (score < 0) return NewsOfADueMatter::Bad;
   if (holds_any(words, tone.just_over)) return NewsOfADueMatter::JustOver;
   if (holds_any(words, tone.not_yet)) return NewsOfADueMatter::NotYet;
   return NewsOfADueMatter::Unclear;
