@@ -65,6 +65,12 @@ void call_model(Turn& turn) {
   if (turn.answer_kind <= AnswerKind::Canned && !turn.acknowledgements.empty()) {
     turn.answer = join(turn.acknowledgements, "\n\n");
     turn.answer_kind = AnswerKind::Personal;
+  } else if (turn.word_on_a_due_matter && turn.answer_kind <= AnswerKind::Drafted &&
+             turn.response.llm_report.model_id_used == kSynthesizerModel) {
+    // Without a model, knowledge that shares a word with the user's news ("bin grad aus der bank raus") is no answer
+    // to it.
+    turn.answer = *turn.word_on_a_due_matter;
+    turn.answer_kind = AnswerKind::Personal;
   }
   const CadenceReport& cadence = turn.response.relationship_cadence;
   if (turn.answer_kind == AnswerKind::Drafted && cadence.situation_mode == SituationMode::ExecutiveHighLoad)

@@ -43,7 +43,17 @@ constexpr void (*kSteps[])(Turn&) = {
     steps::write_audit_entry,
     steps::remember,
 };
+
+/// The engines that compute or look something up: a message in crisis is told where help is, and none of them
+/// answers it with a formula, a route or an order.
+constexpr void (*kEngines[])(Turn&) = {
+    steps::find_the_way,     steps::route_by_entropy,     steps::consult_chess,     steps::solve_word_puzzle,
+    steps::mentor_sudoku,    steps::solve_math,           steps::run_habits,        steps::solve_reasoning_task,
+    steps::solve_table_task, steps::run_self_audit,       steps::ask_what_numbers_stand_for,
+};
 // clang-format on
+
+bool is_engine(void (*step)(Turn&)) { return std::ranges::find(kEngines, step) != std::end(kEngines); }
 
 }  // namespace
 
@@ -56,7 +66,8 @@ Result<FinishedTurn> run_interaction_turn(const TurnAreas& areas, const OxelAppI
   const RefusalMemory refusals;
   FinishedTurn finished;
   Turn turn{areas, request, finished.response};
-  for (const auto step : kSteps) step(turn);
+  for (const auto step : kSteps)
+    if (!turn.urgent || !is_engine(step)) step(turn);
   finished.audit_ticket = turn.audit_ticket;
   finished.computed = turn.is_computed();
   return finished;

@@ -223,6 +223,8 @@ bool resolve_mentioned_loop(Turn& turn, OpenLoopsArea& area, const LifeNews& new
   if (outcome == Outcome::None) return false;
   const NewsSubject subject = subject_of_news(area, turn, outcome == Outcome::Pending);
   if (subject.loop == nullptr && subject.unclear.empty()) return false;
+  // "alle waren so nett zu mir" in the days after a loss speaks of those days, not of a matter it does not name.
+  if (turn.just_bereaved && !subject.naming.names()) return false;
   // "ich warte noch auf die zusage" may well be a new matter rather than news of an old one; what is put off was
   // awaited already.
   if (outcome == Outcome::Pending && news.event && !news.postponed && !subject.naming.names()) return false;
@@ -333,6 +335,8 @@ std::optional<Matter> coming_event(const Message& message, const LifeNews& news)
 }
 
 std::optional<Matter> confided_matter(const Message& message, const LifeNews& news) {
+  // "urlaub vom 3. bis 17. august, wie viele tage": a message that asks for a computed value confides nothing.
+  if (message.mentions("loops.asks_for_a_value")) return std::nullopt;
   if (message.mentions("loops.own_matter") && !message.mentions("loops.question"))
     if (const auto loss = clause_with_cue(message, "loops.loss")) return Matter{"loss", *loss, kDaysOfMourning * kDay};
   if (auto event = coming_event(message, news)) return event;
@@ -500,6 +504,66 @@ ProactiveCheckIn check_in_for(const EpisodicOpenLoop& loop) {
                                                          : ExampleMark()};
 }
 
+/// How near its time a matter must be for a statement to be heard as news of it: "sitz grad vorm prüfungsraum" on the
+/// morning of the exam.
+constexpr std::uint64_t kNearItsTime = 12 * kHour;
+constexpr std::uint64_t kForever = std::numeric_limits<std::uint64_t>::max();
+/// A statement this long is a story or a task rather than a word on a matter.
+constexpr std::size_t kLongestWordOnAMatter = 200;
+
+/// The user's own matter whose time has come or is within `near` of now, told at least an hour ago: the one asked
+/// after last, else the one due first.
+EpisodicOpenLoop* matter_at_its_time(OpenLoopsArea& area, std::uint64_t now, std::uint64_t near = kNearItsTime) {
+  EpisodicOpenLoop* meant = nullptr;
+  for (auto& [id, loop] : area.loops) {
+    if (!is_open(loop) || !is_own(loop) || is_grief(loop) || now < saturating_add(loop.created_at_epoch_sec, kHour) ||
+        saturating_add(now, near) < loop.follow_up_after_epoch_sec)
+      continue;
+    if (area.last_asked && area.last_asked->loop_id == loop.loop_id) return &loop;
+    if (meant == nullptr || loop.follow_up_after_epoch_sec < meant->follow_up_after_epoch_sec) meant = &loop;
+  }
+  return meant;
+}
+
+/// While a matter's time has come, a statement that nothing else took is first heard as news of it: "chef meinte kein
+/// budget dieses jahr" after the talk about a raise. Where its words do not tell how it went, the user is asked.
+void hear_as_news_of_a_due_matter(Turn& turn, OpenLoopsArea& area, const LifeNews& news) {
+  const Message& message = turn.message;
+  // In the days after a loss, what the user says is heard as part of it.
+  if (turn.grieving || turn.posed_task != PosedTask::None || message.text().size() > kLongestWordOnAMatter ||
+      is_question(message) || is_request(message) || message.mentions("feelings.greeting") ||
+      !turn.acknowledgements.empty() || turn.response.episodic_status.newly_resolved_loop ||
+      turn.response.episodic_status.newly_created_loop)
+    return;
+  const NewsOfADueMatter heard = news_of_a_due_matter(message.text());
+  // "noch 10 tage und ich hab immer noch kein kleid": what is still to come is news of a matter long before its time.
+  EpisodicOpenLoop* loop =
+      matter_at_its_time(area, turn.request.now_epoch_sec, heard == NewsOfADueMatter::NotYet ? kForever : kNearItsTime);
+  if (loop == nullptr) {
+    // "bin grad mitten im umzug": an event under way, with nothing to ask after later.
+    if (heard == NewsOfADueMatter::NotYet && news.event && !news.wait && !news.past && !feeling_told(message.text()))
+      turn.word_on_a_due_matter = kTurnTexts.fill("loop.under_way", *news.event);
+    return;
+  }
+  switch (heard) {
+    case NewsOfADueMatter::Good: return settle(turn, *loop, Outcome::Good, news, message.text());
+    case NewsOfADueMatter::Bad: return settle(turn, *loop, Outcome::Bad, news, message.text());
+    case NewsOfADueMatter::NotYet:
+      turn.word_on_a_due_matter = kTurnTexts.fill("loop.still_to_come", loop->title);
+      return;
+    case NewsOfADueMatter::JustOver:
+      turn.word_on_a_due_matter = kTurnTexts.fill("loop.how_it_went", loop->title);
+      return;
+    case NewsOfADueMatter::Unclear: {
+      // Some hours before its time, a word of the day is no news of it yet.
+      const bool ahead = loop->follow_up_after_epoch_sec > saturating_add(turn.request.now_epoch_sec, kHour);
+      turn.word_on_a_due_matter =
+          kTurnTexts.fill(ahead && !news.past ? "loop.still_to_come" : "loop.how_it_went", loop->title);
+      return;
+    }
+  }
+}
+
 }  // namespace
 
 void follow_open_loops(Turn& turn) {
@@ -513,6 +577,7 @@ void follow_open_loops(Turn& turn) {
     if (!place_earlier_news(turn, *area, news) && !mourn_a_worry(turn, *area) &&
         !resolve_mentioned_loop(turn, *area, news))
       open_confided_loop(turn, *area, news);
+    hear_as_news_of_a_due_matter(turn, *area, news);
   }
   const bool tells_own_news = confiding && turn.message.mentions("loops.own_matter") && !is_question(turn.message);
   const EpisodicOpenLoop* due = survey_loops(turn, *area, !turn.grieving && !has_own_matters(*area) && !tells_own_news);

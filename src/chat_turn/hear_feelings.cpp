@@ -64,8 +64,9 @@ std::optional<std::string> word_after_a_loss(const Turn& turn, const std::option
   if (feeling == "grief") return kTurnTexts.text("loss.funeral");
   if (feeling && std::ranges::find(kFeelingsOfGrief, std::string_view(*feeling)) != std::end(kFeelingsOfGrief))
     return kTurnTexts.text("loss.continued");
-  // "meine geschwister helfen mir zum glück": in the first days relief is no news to cheer.
-  if (feeling == "relief" && turn.just_bereaved) return kTurnTexts.text("loss.continued");
+  // "meine geschwister helfen mir zum glück", "alle waren so nett zu mir": in the first days relief and joy are no news
+  // to cheer.
+  if ((feeling == "relief" || feeling == "joy") && turn.just_bereaved) return kTurnTexts.text("loss.continued");
   if (feeling || message.mentions("feelings.greeting") || !turn.just_bereaved) return std::nullopt;
   return kTurnTexts.text("loss.continued");
 }

@@ -129,12 +129,17 @@ struct TimeWords {
   Texts months;
   std::map<std::string, std::uint64_t> units;
   std::map<std::string, std::uint64_t> numbers;
+  /// "am ersten", "zum fünfzehnten": a day of the month in words.
+  std::map<std::string, std::uint64_t> ordinal_days;
+  /// "wir ziehen am ersten um", "am ersten gehts los": the words after a day in words by which it is a date, not "am
+  /// ersten tag".
+  Texts after_an_ordinal_day;
   /// "heute morgen", "gestern": what is over.
   Texts not_;
 };
 BOOST_DESCRIBE_STRUCT(TimeWords, (),
                       (hours, days, weekdays, next_week, week_after_next, weekend, week_parts, month_ends, month_parts,
-                       holidays, months, units, numbers, not_))
+                       holidays, months, units, numbers, ordinal_days, after_an_ordinal_day, not_))
 
 /// "war ein traumtag", "das war ein horrortrip": a compound after an article whose first part judges it.
 struct JudgingFirstParts {
@@ -175,6 +180,18 @@ struct OutcomeTypos {
 };
 BOOST_DESCRIBE_STRUCT(OutcomeTypos, (), (not_))
 
+/// Words that judge news only where it answers a matter that is due: "chef meinte kein budget", "sie is nich
+/// gekommen", "die kollegen sind voll nett". Said of anything else they tell no outcome.
+struct ToneWords {
+  Texts good;
+  Texts bad;
+  /// "bin grad raus", "so, zurück": the matter is just over, and how it went is still to be told.
+  Texts just_over;
+  /// "sitz grad vorm prüfungsraum", "noch 10 tage": the matter is still to come.
+  Texts not_yet;
+};
+BOOST_DESCRIBE_STRUCT(ToneWords, (), (good, bad, just_over, not_yet))
+
 struct OutcomeWords {
   Texts good;
   Texts bad;
@@ -190,6 +207,8 @@ struct OutcomeWords {
   /// "wegen", "um": what follows is what a matter is about, not what one has.
   Texts topics;
   Texts pending;
+  /// "noch nicht so weit", "noch nicht gut genug": not ready, which is news told, not a matter still undecided.
+  Texts not_ready;
   /// "verschoben", "vertagt": the awaited matter is put off, whatever else the message names.
   Texts postponed;
   /// "die firma hat abgesagt", "chef hatte keine zeit", "hab mich vertan": beside a time to come, the matter is put
@@ -213,11 +232,13 @@ struct OutcomeWords {
   Texts grade_words;
   Texts grade_verbs;
   std::uint64_t best_good_grade = 3;
+  ToneWords in_context;
 };
 BOOST_DESCRIBE_STRUCT(OutcomeWords, (),
                       (good, bad, good_when_told, bad_when_told, told, gains, gained_good, holds, held_good, topics,
-                       pending, postponed, put_off, first_parts, heads, typos, unturned, contrasts, hedges,
-                       pending_until, scores, points, passing_points, grade_words, grade_verbs, best_good_grade))
+                       pending, not_ready, postponed, put_off, first_parts, heads, typos, unturned, contrasts, hedges,
+                       pending_until, scores, points, passing_points, grade_words, grade_verbs, best_good_grade,
+                       in_context))
 
 struct Feeling {
   /// "crisis", "worry", "lonely" ...
@@ -771,8 +792,16 @@ std::optional<std::uint64_t> days_until_date(const Words& words, std::uint64_t n
   const year_month_day date{today};
   const auto is_ordinal = [&](std::size_t at) { return words.after(at).starts_with('.'); };
   for (std::size_t at = 1; at < words.size(); ++at) {
-    if (!is_ordinal(at) || !is_one_of(words.folded[at - 1], Texts{"am", "zum", "ab", "bis", "den"})) continue;
-    const auto day_of_month = number_at(words, at);
+    if (!is_one_of(words.folded[at - 1], Texts{"am", "zum", "ab", "bis", "den"})) continue;
+    const TimeWords& times = life_words().times;
+    const auto in_words = times.ordinal_days.find(words.folded[at]);
+    // "am ersten tag" is no date; "am ersten um", "am ersten." and "am ersten märz" are.
+    const bool date_in_words =
+        in_words != times.ordinal_days.end() &&
+        (at + 1 == words.size() || words.starts_clause[at + 1] ||
+         is_one_of(words.folded[at + 1], times.after_an_ordinal_day) || is_one_of(words.folded[at + 1], times.months));
+    if (!is_ordinal(at) && !date_in_words) continue;
+    const auto day_of_month = date_in_words ? std::optional(in_words->second) : number_at(words, at);
     if (!day_of_month || *day_of_month == 0 || *day_of_month > kLastDay) continue;
     const day wanted_day{static_cast<unsigned>(*day_of_month)};
     year_month_day wanted{date.year(), date.month(), wanted_day};
@@ -1180,6 +1209,7 @@ std::optional<int> judgement_after_a_contrast(const Words& words, bool told) {
 
 Outcome outcome_of(const Words& words) {
   const OutcomeWords& outcomes = life_words().outcomes;
+  if (holds_any(words, outcomes.not_ready)) return Outcome::Bad;
   if (holds_any(words, outcomes.pending) || holds_any(words, outcomes.postponed)) return Outcome::Pending;
   const bool told = holds_any(words, outcomes.told);
   const int score = judgement_after_a_contrast(words, told).value_or(judgement_of(words, told));
@@ -1403,6 +1433,19 @@ bool heard_near_each_other(const Words& words, const CrisisWordsTogether& togeth
     }
     return true;
   });
+}
+
+NewsOfADueMatter news_of_a_due_matter(std::string_view message) {
+  const Words words(message);
+  const ToneWords& tone = life_words().outcomes.in_context;
+  // A death or despair is no news of a matter at all.
+  if (tells_of_a_death(words) || tells_of_crisis(message)) return NewsOfADueMatter::Unclear;
+  const int score = signed_hits(words, tone.good, 1) + signed_hits(words, tone.bad, -1);
+  if (score > 0) return NewsOfADueMatter::Good;
+  if (score < 0) return NewsOfADueMatter::Bad;
+  if (holds_any(words, tone.just_over)) return NewsOfADueMatter::JustOver;
+  if (holds_any(words, tone.not_yet)) return NewsOfADueMatter::NotYet;
+  return NewsOfADueMatter::Unclear;
 }
 
 bool tells_of_crisis(std::string_view message) {

@@ -37,6 +37,21 @@ struct LifeNews {
 
 LifeNews read_life_news(std::string_view message, std::uint64_t now_epoch_sec);
 
+/// What a message that is no question tells of a matter whose time has come, by words that judge only there.
+enum class NewsOfADueMatter {
+  /// "die kollegen sind voll nett", "sie hat kaum geweint".
+  Good,
+  /// "chef meinte kein budget dieses jahr", "sie is nich gekommen".
+  Bad,
+  /// "bin grad aus der bank raus": over, but how it went is not told.
+  JustOver,
+  /// "sitz grad vorm prüfungsraum", "noch 10 tage und ich hab immer noch kein kleid".
+  NotYet,
+  Unclear,
+};
+
+NewsOfADueMatter news_of_a_due_matter(std::string_view message);
+
 /// "bei audi", "beim hausarzt", "mit meinem chef": where or with whom an event is, as the message writes it.
 std::optional<std::string> companion_of(std::string_view message);
 

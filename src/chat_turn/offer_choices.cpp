@@ -38,7 +38,7 @@ bool is_a_way(const ScoredCandidate& topic) { return topic.category == "GEO_TRAN
 void offer_choices(Turn& turn) {
   const OxelAppInteractionResponse& response = turn.response;
   const bool personal = !turn.acknowledgements.empty() || response.advisor_intervention.triggered ||
-                        response.episodic_status.newly_resolved_loop;
+                        response.episodic_status.newly_resolved_loop || turn.answer_kind == AnswerKind::Personal;
   if (turn.is_computed() || personal) return;
 
   const EntropyRoutingReport& routing = response.entropy_routing;

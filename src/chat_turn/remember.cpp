@@ -34,9 +34,19 @@ void let_asked_loop_rest(Turn& turn) {
   asked->second.follow_up_after_epoch_sec = saturating_add(turn.request.now_epoch_sec, kSecondsUntilAskingAgain);
 }
 
+/// "wir bestellen morgen 3 pizzen zu 9 euro": a message that an engine computed asks for a value and confides no
+/// matter to ask after.
+void withdraw_computed_matter(Turn& turn) {
+  auto& created = turn.response.episodic_status.newly_created_loop;
+  if (!turn.is_computed() || !created) return;
+  turn.areas.open_loops.lock()->loops.erase(created->loop_id);
+  created.reset();
+}
+
 }  // namespace
 
 void remember(Turn& turn) {
+  withdraw_computed_matter(turn);
   append_to_history(turn);
   let_asked_loop_rest(turn);
 }

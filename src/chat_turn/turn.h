@@ -55,6 +55,9 @@ struct Turn {
   bool just_bereaved = false;
   /// What the turn has to say about the user's own matters when no model says it better.
   Texts acknowledgements;
+  /// What to say of a matter of the user's whose time has come, where nothing else answers the message: "und, wie ist
+  /// es gelaufen?".
+  std::optional<std::string> word_on_a_due_matter;
   /// What the user must read before anything else in the answer, such as an allergen in what they ask for.
   Texts warnings;
   /// Help that the user must see first whatever else the turn answers, such as where to find it in a crisis.

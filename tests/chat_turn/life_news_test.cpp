@@ -54,6 +54,8 @@ TEST(LifeNews, TheDateOfAnEventIsCountedFromTheClock) {
       {"nächste woche mittwoch ist das gespräch", 5 * kDay},
       {"übernächste woche montag ist die op", 10 * kDay},
       {"übernächste woche ist die op", 14 * kDay},
+      {"wir ziehen am ersten um, überall nur kartons", 17 * kDay},
+      {"am zwanzigsten gehts los", 5 * kDay},
   };
   for (const auto& [message, wait] : cases)
     EXPECT_EQ(read_life_news(message, kFixedClockEpochSec).wait, wait) << message;
@@ -70,7 +72,8 @@ TEST(LifeNews, TheDateOfAnEventIsCountedFromTheClock) {
     EXPECT_EQ(news.outcome, Outcome::None) << message;
   }
   for (const char* message : {"guten morgen, die prüfung war gestern", "heute morgen war der termin",
-                              "das gleiche spiel", "letzten sommer war die hochzeit", "seit ostern hab ich physio"})
+                              "das gleiche spiel", "letzten sommer war die hochzeit", "seit ostern hab ich physio",
+                              "am ersten tag in der neuen schule hab ich angst"})
     EXPECT_FALSE(read_life_news(message, kFixedClockEpochSec).wait.has_value()) << message;
 }
 
@@ -88,6 +91,8 @@ TEST(LifeNews, AnOutcomeIsTurnedRoundByANegation) {
       {"hab ne 5 geschrieben", Outcome::Bad},
       {"die hochzeit war wunderschön", Outcome::Good},
       {"verschoben auf nächsten monat", Outcome::Pending},
+      {"spiel abgesagt, platz unbespielbar", Outcome::Pending},
+      {"trainer meint ich bin noch nicht so weit", Outcome::Bad},
       {"die haben sich immer noch nicht gemeldet", Outcome::Pending},
       {"ich hoffe, ich bestehe", Outcome::None},
       {"ist alles gut gegangen?", Outcome::None},
@@ -348,10 +353,33 @@ TEST(LifeNews, FeelingsAreHeardInRoughWordsAndSomeOnlyWhereTheyEndTheirClause) {
                                                       {"wir werden eltern", "joy"},
                                                       {"ich werd tante", "joy"},
                                                       {"lieb von dir", "thanks"},
-                                                      {"mein kleiner liegt auf der kinderstation", "worry"}};
+                                                      {"mein kleiner liegt auf der kinderstation", "worry"},
+                                                      {"so ein tag wo ich nur im bett liegen bleiben will", "low"},
+                                                      {"hab das gefühl ich mach alles falsch", "low"},
+                                                      {"irgendwie freut sich keiner für mich", "lonely"},
+                                                      {"naja, is halt so, bin das gewohnt", "lonely"},
+                                                      {"ich kann nicht aufhören an ihn zu denken", "longing"}};
   for (const auto& [message, feeling] : told) EXPECT_EQ(feeling_told(message), feeling) << message;
   for (const char* message : {"ich bin durch die stadt gelaufen", "das auto ist im eimer", "hab die wäsche gewaschen"})
     EXPECT_EQ(feeling_told(message), std::nullopt) << message;
+}
+
+// Words that judge only news of a matter whose time has come, turned round by a negation; and words by which it is
+// just over or still to come.
+TEST(LifeNews, NewsOfADueMatterIsHeardByWordsThatJudgeOnlyThere) {
+  const std::pair<const char*, NewsOfADueMatter> cases[] = {
+      {"chef meinte kein budget dieses jahr", NewsOfADueMatter::Bad},
+      {"sie is nich gekommen, hab ne stunde gewartet", NewsOfADueMatter::Bad},
+      {"er hat abgeblockt, keine chance", NewsOfADueMatter::Bad},
+      {"die lehrerin war total nett, er bleibt in der klasse", NewsOfADueMatter::Good},
+      {"sie hat kaum geweint und wollte abends gar nicht heim", NewsOfADueMatter::Good},
+      {"die waren gar nicht nett", NewsOfADueMatter::Bad},
+      {"so, zurück von ihren eltern", NewsOfADueMatter::JustOver},
+      {"sitz grad vorm prüfungsraum", NewsOfADueMatter::NotYet},
+      {"hab ne neue jacke", NewsOfADueMatter::Unclear},
+      {"mein opa ist gestorben, alle waren so nett", NewsOfADueMatter::Unclear},
+  };
+  for (const auto& [message, news] : cases) EXPECT_EQ(news_of_a_due_matter(message), news) << message;
 }
 
 // A matter told before is named by its own words, by a word of its kind, by an outcome only it has, or by what was
