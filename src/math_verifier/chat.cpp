@@ -1317,6 +1317,8 @@ std::optional<MathChatAnswer> read_trimmed_message(MathDemoState& state, std::st
     if (!bill->missing.empty())
       return MathChatAnswer{unread(state, "read_message", message, bill->missing),
                             known_by(std::move(bill->reading), message, {"reading/bill_words.json"})};
+    // "inkl. 10 % trinkgeld": the tip that the sum adds is what the bill includes.
+    if (bill->sum.contains("(1 + ")) use_role_words(bill->reading, message, {"inclusion"});
     return MathChatAnswer{work_out_price(state, *bill),
                           known_by(std::move(bill->reading), message, {"reading/bill_words.json"})};
   }
