@@ -50,6 +50,8 @@ struct CalendarWords {
   Texts month_names;
   /// "der letzte tag", "wann ist der letzte": the last day of a span of days that begins on the date given.
   Texts last_day;
+  /// "der 28. ist der erste tag": the date given is the first day of the span.
+  Texts first_day;
   Texts weekday_phrases;
 };
 BOOST_DESCRIBE_STRUCT(CalendarWords, (),
@@ -57,7 +59,7 @@ BOOST_DESCRIBE_STRUCT(CalendarWords, (),
                        weekday_names, weekday_questions, shift_questions, earlier, shift_units, age_questions,
                        named_days, relative_days, easter_days, month_parts, past_words, past_tense, from_now_words,
                        today_shift_questions, today_span_questions, weekday_leads, named_day_questions, pregnancy_words,
-                       period_words, due_words, month_names, last_day, weekday_phrases))
+                       period_words, due_words, month_names, last_day, first_day, weekday_phrases))
 
 const TextCatalogue kCalendarTexts("reading/texts.txt");
 
@@ -489,14 +491,26 @@ std::optional<DateShiftQuestion> date_shift_asked(std::string_view message, cons
   }
   if (dates.size() != 1) return std::nullopt;
   const CalendarDate from = in_year_of(dates.front(), today, Toward::Nearest);
-  // The one number outside the date, with "Tage", "Wochen" or "Monate" behind it.
+  // The one span outside the date, a number with "Tage", "Wochen" or "Monate" behind it. Told twice ("frist 4
+  // wochen, ... welches datum ist 4 wochen später"), it is one span; "der 28. ist der erste tag" names the date's day.
   std::optional<NumberPart> count;
+  std::vector<TextSpan> restated;
   int unit_days = 0;
+  const bool names_first_day = has_any(folded, words.first_day);
   for (const NumberPart& number : numbers_in(message)) {
     if (number.span.overlaps(from.span)) continue;
     const std::vector<std::string> behind = folded_words(with_next_word(message, number.span).in(message));
     const auto unit = std::ranges::find_if(
         words.shift_units, [&](const auto& entry) { return !behind.empty() && behind.back() == entry.first; });
+    const bool is_ordinal = number.span.end < message.size() && message[number.span.end] == '.';
+    if (names_first_day && !from_now && is_ordinal && number.value == from.day) {
+      restated.push_back(number.span);
+      continue;
+    }
+    if (count && unit != words.shift_units.end() && number.value == count->value && unit->second == unit_days) {
+      restated.push_back(number.span);
+      continue;
+    }
     if (count || unit == words.shift_units.end() || number.value != std::floor(number.value) || number.value < 0 ||
         number.value > 100000)
       return std::nullopt;
@@ -515,6 +529,12 @@ std::optional<DateShiftQuestion> date_shift_asked(std::string_view message, cons
     const std::string_view between =
         message.substr(count->span.end, from.span.begin > count->span.end ? from.span.begin - count->span.end : 0);
     back = has_any(folded_words(between), words.earlier);
+    // "15.3.2027 minus 10 tage", "4 wochen frueher": the word before the span or behind its unit.
+    const std::vector<std::string> ahead = folded_words(message.substr(0, count->span.begin));
+    const std::vector<std::string> behind =
+        folded_words(message.substr(count->span.end, std::min<std::size_t>(40, message.size() - count->span.end)));
+    if (from.span.end <= count->span.begin && !ahead.empty() && is_one_of(ahead.back(), words.earlier)) back = true;
+    if (behind.size() > 1 && is_one_of(behind[1], words.earlier)) back = true;
   }
   DateShiftQuestion question{
       .from = from, .count = static_cast<long>(count->value) * (back ? -1 : 1), .unit_days = unit_days};
@@ -548,6 +568,7 @@ std::optional<DateShiftQuestion> date_shift_asked(std::string_view message, cons
   if (!from.year) question.to.year.reset();
   if (!from_now) question.reading.use(from.span);
   question.reading.use(count->span);
+  for (const TextSpan& span : restated) question.reading.use(with_next_word(message, span));
   return question;
 }
 

@@ -496,6 +496,23 @@ std::optional<Problem> problem_of(std::string_view message) {
         text.take(at, at + 2 + unit.length);
         continue;
       }
+    // "jeden tag 14 km", "täglich 6 km": a period told before the amount it is the rate of.
+    if (const std::size_t period_words = text.has(at, lexicon.period_adverbs)                                   ? 1
+                                         : text.has(at, lexicon.per) && !text.has(at, lexicon.per_hundred_only) ? 2
+                                                                                                                : 0;
+        period_words > 0 && !text.taken[at + period_words - 1])
+      if (const auto period = period_named(text.words[at + period_words - 1]))
+        if (const Amount* amount = text.amount_from(at + period_words);
+            amount && amount->unit->quantity != "Geldbetrag") {
+          auto factor = amount_factor(text, *amount);
+          if (!factor || factor->is_rate) return std::nullopt;
+          factor->si = (factor->si / period->seconds).value_or(factor->si);
+          factor->dimension = plus(factor->dimension, kTime, -1);
+          factor->is_rate = true;
+          text.take(at, at + period_words);
+          problem.factors.push_back(*factor);
+          continue;
+        }
     if (const Amount* amount = text.amount_from(at)) {
       const auto factor = amount_factor(text, *amount);
       if (!factor) return std::nullopt;
