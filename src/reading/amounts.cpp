@@ -125,8 +125,27 @@ UnitAt named_unit_at(const AmountWords& words, std::size_t index) {
 }  // namespace
 
 UnitAt unit_at(const AmountWords& words, std::size_t index) {
+  const ChatUnitTable& table = chat_unit_table();
+  // "in englische pfund": the word of the unit's system before the unit asked for.
+  if (index + 1 < words.size() && is_any_of(words[index], table.unit_systems) &&
+      !(index > 0 && number_at(words, index - 1)))
+    if (UnitAt behind = unit_at(words, index + 1); behind.unit) {
+      ++behind.length;
+      return behind;
+    }
   UnitAt found = named_unit_at(words, index);
   if (!found.unit) return found;
+  // "pfund (englische pounds)", "pfund (us)": the system named behind the unit, alone or with its name in it.
+  if (found.unit->symbol == "Pfund" && has_stem(words, table.imperial_cues)) {
+    found.unit = chat_unit_for_symbol("lb");
+    const std::size_t end = index + found.length;
+    if (end < words.size() && (is_any_of(words[end], table.unit_systems) || is_one_of(words[end], {"us", "uk"}))) {
+      ++found.length;
+      if (const UnitAt again = named_unit_at(words, end + 1); again.unit && again.unit->quantity == "Masse")
+        found.length += again.length;
+    }
+    return found;
+  }
   // "150 Pfund (lb)", "3 Gallonen / gal": a unit's name with its abbreviation behind it, which says which one is meant.
   const std::size_t end = index + found.length;
   const std::size_t abbreviated = end < words.size() && words[end] == "/" ? end + 1 : end;
