@@ -690,6 +690,24 @@ MathReport work_out_time_span(MathDemoState& state, const TimeSpanQuestion& ques
   const std::string in_hours = decimal_hours(question.minutes, question.in_hours);
   const std::string pause =
       question.break_minutes == 0 ? "" : kMathVerifierTexts.fill("time_span_break", question.break_minutes);
+  std::vector<std::string> spans;
+  std::string expression;
+  for (const auto& [first, second] : question.spans) {
+    spans.push_back(kMathVerifierTexts.fill("clock_span", clock_text(first.minutes), clock_text(second.minutes)));
+    expression += fmt::format("{}{} - {}", expression.empty() ? "" : " + ", clock_text(second.minutes),
+                              clock_text(first.minutes));
+  }
+  if (question.spans.size() > 2 || question.several_breaks) {
+    const std::string last = spans.back();
+    spans.pop_back();
+    const int breaks = question.break_minutes * question.breaks;
+    std::string prose = kMathVerifierTexts.fill("time_sheet", join(spans, ", "), last,
+                                                breaks == 0 ? "" : kMathVerifierTexts.fill("time_span_break", breaks),
+                                                hours, minutes, in_hours, question.minutes);
+    if (breaks) expression += fmt::format(" - {} min", breaks);
+    return exact_report(state, "convert_units", expression, *Fraction::of(question.minutes, 1),
+                        *chat_unit_for_symbol("min"), std::move(prose));
+  }
   std::string prose =
       question.later_from && question.break_minutes != 0
           ? kMathVerifierTexts.fill("time_spans_with_breaks", from, to, clock_text(question.later_from->minutes),
@@ -704,10 +722,6 @@ MathReport work_out_time_span(MathDemoState& state, const TimeSpanQuestion& ques
           ? kMathVerifierTexts.fill("time_span", from, to, hours, minutes, in_hours, question.minutes)
           : kMathVerifierTexts.fill("time_span_with_break", from, to, question.break_minutes, hours, minutes, in_hours,
                                     question.minutes);
-  std::string expression = fmt::format("{} - {}", to, from);
-  if (question.later_from)
-    expression +=
-        fmt::format(" + {} - {}", clock_text(question.later_to->minutes), clock_text(question.later_from->minutes));
   if (question.break_minutes) expression += fmt::format(" - {} * {} min", question.breaks, question.break_minutes);
   if (question.days > 1) expression = fmt::format("{} * ({})", question.days, expression);
   return exact_report(state, "convert_units", expression, *Fraction::of(question.minutes, 1),

@@ -157,8 +157,11 @@ std::optional<std::pair<ClockTime, std::size_t>> clock_time_at(const std::vector
 
 /// "8" of "8 bis 16:30" and "vier" of "halb acht bis vier": a bare hour beside a time of day across "bis".
 std::optional<ClockTime> bare_hour_at(const std::vector<Token>& tokens, std::size_t index) {
+  // "16:30", "16,5": the hour of a time or a decimal; "8-16, di" ends a clause.
   if (index + 1 < tokens.size() && tokens[index + 1].span.begin == tokens[index].span.end &&
-      is_one_of(tokens[index + 1].folded, {":", ".", ","}))
+      is_one_of(tokens[index + 1].folded, {":", ".", ","}) &&
+      !(tokens[index + 1].folded == "," &&
+        (index + 2 == tokens.size() || tokens[index + 2].span.begin > tokens[index + 1].span.end)))
     return std::nullopt;
   // "16:30 - 2 stunden" takes a span away.
   const ClockWords& words = clock_words();
@@ -169,6 +172,15 @@ std::optional<ClockTime> bare_hour_at(const std::vector<Token>& tokens, std::siz
   const auto hour = hour_of(tokens, index, 24);
   if (!hour || (!is_number_token(tokens[index]) && *hour > 12)) return std::nullopt;
   return ClockTime{tokens[index].span, *hour * 60, *hour <= 12};
+}
+
+/// "montag", "mo", "dienstags": the weekday a word names, 0 for Monday.
+std::optional<int> weekday_of(const Token& token) {
+  const ClockWords& words = clock_words();
+  for (std::size_t day = 0; day < words.weekdays.size(); ++day)
+    if (token.folded == words.weekdays[day].second || token.folded.starts_with(words.weekdays[day].first))
+      return static_cast<int>(day);
+  return std::nullopt;
 }
 
 std::vector<ClockTime> clock_times_of(const std::vector<Token>& tokens) {
@@ -198,7 +210,9 @@ std::vector<ClockTime> clock_times_of(const std::vector<Token>& tokens) {
     // "zwischen 10 und 14 uhr".
     const bool between = index > 0 && tokens[index - 1].folded == "zwischen" && tokens[index + 1].folded == "und";
     if (!is_one_of(tokens[index + 1].folded, words.range_words) && !between) continue;
-    if (of_the_clock && !starts_time(index) && !starts_time(index + 2) &&
+    // "mo 8-16, di 8-17": a weekday before two bare hours makes them hours of its day.
+    const bool of_a_weekday = index > 0 && weekday_of(tokens[index - 1]).has_value();
+    if ((of_the_clock || of_a_weekday) && !starts_time(index) && !starts_time(index + 2) &&
         std::ranges::find(ends, index + 1) == ends.end())
       if (const auto first = bare_hour_at(tokens, index), second = bare_hour_at(tokens, index + 2); first && second) {
         times.push_back(*first);
@@ -218,9 +232,9 @@ std::vector<ClockTime> clock_times_of(const std::vector<Token>& tokens) {
 }
 
 /// "minus 30 min pause", "45 minuten pause": the break, with where it stands.
-std::optional<std::pair<int, TextSpan>> break_of(const std::vector<Token>& tokens) {
+std::optional<std::pair<int, TextSpan>> break_of(const std::vector<Token>& tokens, std::size_t from = 0) {
   const ClockWords& words = clock_words();
-  for (std::size_t index = 0; index + 1 < tokens.size(); ++index) {
+  for (std::size_t index = from; index + 1 < tokens.size(); ++index) {
     const auto amount = is_number_token(tokens[index]) ? parse_integer<int>(tokens[index].folded) : std::nullopt;
     const std::string& unit = tokens[index + 1].folded;
     const bool in_minutes = is_one_of(unit, words.minute_units), in_hours = is_one_of(unit, words.hour_units);
@@ -238,7 +252,7 @@ std::optional<std::pair<int, TextSpan>> break_of(const std::vector<Token>& token
       return std::pair{*amount * (in_hours ? 60 : 1), TextSpan{tokens[index].span.begin, tokens[index + 1].span.end}};
   }
   // "mit einer halben stunde pause", "viertelstunde pause".
-  for (std::size_t index = 0; index < tokens.size(); ++index)
+  for (std::size_t index = from; index < tokens.size(); ++index)
     for (const auto& [phrase, minutes] : words.spelled_breaks) {
       const std::vector<std::string_view> parts = split_words(phrase, is_whitespace);
       if (index + parts.size() > tokens.size()) continue;
@@ -256,12 +270,6 @@ std::optional<std::pair<int, TextSpan>> break_of(const std::vector<Token>& token
 /// so; one day where none are named.
 std::pair<int, std::vector<TextSpan>> days_named(const std::vector<Token>& tokens) {
   const ClockWords& words = clock_words();
-  const auto weekday_of = [&](const Token& token) -> std::optional<int> {
-    for (std::size_t day = 0; day < words.weekdays.size(); ++day)
-      if (token.folded == words.weekdays[day].second || token.folded.starts_with(words.weekdays[day].first))
-        return static_cast<int>(day);
-    return std::nullopt;
-  };
   for (std::size_t index = 0; index + 2 < tokens.size(); ++index) {
     if (!is_one_of(tokens[index + 1].folded, words.range_words)) continue;
     const auto first = weekday_of(tokens[index]), last = weekday_of(tokens[index + 2]);
@@ -293,7 +301,11 @@ std::optional<TimeSpanQuestion> time_span_asked(std::string_view message) {
   const std::vector<Token> tokens = tokens_in(message);
   const std::vector<ClockTime> times = clock_times_of(tokens);
   // "von 9:15 bis 12:40 und von 13:30 bis 17:05": two spans of a day, added.
-  if ((times.size() != 2 && times.size() != 4) || !has_any(tokens, clock_words().span_questions)) return std::nullopt;
+  // "mo 8:00-16:45, di 7:30-15:15, mi 9:00-17:30": a time sheet of spans, one a day or one after the other.
+  constexpr std::size_t kMostSpans = 14;
+  if (times.size() < 2 || times.size() % 2 != 0 || times.size() > 2 * kMostSpans ||
+      !has_any(tokens, clock_words().span_questions))
+    return std::nullopt;
   TimeSpanQuestion question;
   for (std::size_t pair = 0; pair < times.size(); pair += 2) {
     ClockTime first = times[pair], second = times[pair + 1];
@@ -320,27 +332,47 @@ std::optional<TimeSpanQuestion> time_span_asked(std::string_view message) {
     if (pair == 0) {
       question.from = first;
       question.to = second;
-    } else {
+    } else if (pair == 2) {
       question.later_from = first;
       question.later_to = second;
     }
+    question.spans.emplace_back(first, second);
   }
-  // The second span begins after the first ends, unless each is of a day of its own: "montag 7:45 bis 16:15,
+  const int spans = static_cast<int>(question.spans.size());
+  // A span begins after the one before ends, unless each is of a day of its own: "montag 7:45 bis 16:15,
   // dienstag 8 bis 17 uhr".
-  const bool of_two_days =
-      question.later_from && std::ranges::count_if(tokens, [](const Token& token) {
-                               return std::ranges::any_of(clock_words().weekdays, [&](const auto& day) {
-                                 return token.folded.starts_with(day.first);
-                               });
-                             }) == 2;
-  if (question.later_from && question.later_from->minutes < question.to.minutes && !of_two_days) return std::nullopt;
-  const int spans = question.later_from ? 2 : 1;
-  if (const auto pause = break_of(tokens); pause && pause->first * spans < question.minutes) {
-    // "pause jeweils 30 min" of two days is a break on each.
-    question.break_minutes = pause->first;
-    question.breaks = of_two_days && has_any(tokens, clock_words().each_day) ? 2 : 1;
-    question.minutes -= pause->first * question.breaks;
-    question.reading.use(pause->second);
+  const bool of_own_days = spans > 1 && std::ranges::count_if(tokens, [](const Token& token) {
+                                          return weekday_of(token).has_value();
+                                        }) == spans;
+  for (int span = 1; span < spans && !of_own_days; ++span)
+    if (question.spans[span].first.minutes < question.spans[span - 1].second.minutes) return std::nullopt;
+  if (spans > 2) {
+    question.later_from.reset();
+    question.later_to.reset();
+  }
+  // "mit 30 min pause" once, "pause jeweils 30 min" on each day, or a break told for each day apart.
+  std::vector<std::pair<int, TextSpan>> pauses;
+  for (std::size_t from = 0; const auto pause = break_of(tokens, from);) {
+    pauses.push_back(*pause);
+    from = static_cast<std::size_t>(
+        std::ranges::find_if(tokens, [&](const Token& token) { return token.span.begin >= pause->second.end; }) -
+        tokens.begin());
+  }
+  if (pauses.size() == 1 && pauses.front().first * spans < question.minutes) {
+    question.break_minutes = pauses.front().first;
+    question.breaks = of_own_days && has_any(tokens, clock_words().each_day) ? spans : 1;
+    question.minutes -= question.break_minutes * question.breaks;
+    question.reading.use(pauses.front().second);
+  } else if (pauses.size() > 1) {
+    if (static_cast<int>(pauses.size()) > spans) return std::nullopt;
+    for (const auto& [minutes, span] : pauses) {
+      question.break_minutes += minutes;
+      question.reading.use(span);
+    }
+    question.breaks = 1;
+    question.several_breaks = true;
+    question.minutes -= question.break_minutes;
+    if (question.minutes <= 0) return std::nullopt;
   }
   // "mo bis fr je 8 bis 16:30": the span of a day, on every day named.
   if (const auto [days, named] = days_named(tokens); !question.later_from && days > 1) {

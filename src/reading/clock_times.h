@@ -32,9 +32,14 @@ struct TimeSpanQuestion {
   /// A second span of the same day, after the first: "und von 13:30 bis 17:05".
   std::optional<ClockTime> later_from;
   std::optional<ClockTime> later_to;
+  /// Every span told, from its start to its end: the two above, or a time sheet of more.
+  std::vector<std::pair<ClockTime, ClockTime>> spans;
   int break_minutes = 0;
   /// How often the break is taken: once, or on each of two days.
   int breaks = 1;
+  /// A break told for each span apart ("montag ... 30 min pause, dienstag ... 45 min pause"): `break_minutes` is
+  /// their sum.
+  bool several_breaks = false;
   /// The days that the span is worked on: "mo bis fr je 8 bis 16:30" is five.
   int days = 1;
   /// Asked in hours ("wie viele stunden"), so shown in decimal hours too.
@@ -44,7 +49,7 @@ struct TimeSpanQuestion {
   Reading reading;
 };
 
-/// Nothing unless the message holds two times of day, or two pairs of them, and asks how long lies between them.
+/// Nothing unless the message holds two times of day, or pairs of them, and asks how long lies between them.
 std::optional<TimeSpanQuestion> time_span_asked(std::string_view message);
 
 /// The time of day a span of time away from another: "Film beginnt 20:15 und geht 2 Std 40 min, wann ist er aus",
