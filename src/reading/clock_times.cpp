@@ -54,12 +54,14 @@ struct ClockWords {
   std::vector<std::pair<std::string, int>> ordinals;
   /// Each day of the week, Monday first: its stem and its short form ("mo bis fr").
   std::vector<std::pair<std::string, std::string>> weekdays;
+  /// "3 std 15 nach 21:50": a word right before the time that asks for the time a span away, without a "wann".
+  Texts directions_before_time;
 };
 BOOST_DESCRIBE_STRUCT(ClockWords, (),
                       (comment, hour_words, half_past, quarter, three_quarters, past, to, time_words, span_questions,
                        break_words, not_followed_by, minute_units, hour_units, when_questions, leaving_words,
                        earlier_words, later_words, ready_words, range_words, spelled_breaks, each_day, day_nouns,
-                       night_ends, night_starts, every, ordinals, weekdays))
+                       night_ends, night_starts, every, ordinals, weekdays, directions_before_time))
 
 const ClockWords& clock_words() {
   static const ClockWords words = read_asset<ClockWords>("reading/clock_words.json");
@@ -389,7 +391,13 @@ std::optional<ClockShiftQuestion> clock_shift_asked(std::string_view message) {
   const ClockWords& words = clock_words();
   const std::vector<Token> tokens = tokens_in(message);
   const std::vector<ClockTime> times = clock_times_of(tokens);
-  if (times.size() != 1 || !has_any(tokens, words.when_questions)) return std::nullopt;
+  if (times.size() != 1) return std::nullopt;
+  // "3 std 15 nach 21:50", "45 min vor 8 uhr": the word of the direction before the time asks it as well as "wann".
+  const auto time_at =
+      std::ranges::find_if(tokens, [&](const Token& token) { return token.span.begin >= times.front().span.begin; });
+  const bool direction_before_time =
+      time_at != tokens.begin() && is_one_of(std::prev(time_at)->folded, words.directions_before_time);
+  if (!has_any(tokens, words.when_questions) && !direction_before_time) return std::nullopt;
   // "8 stunden plus 45 min pause": the spans together.
   std::vector<Amount> spans;
   std::optional<Fraction> seconds = Fraction();

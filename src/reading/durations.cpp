@@ -172,7 +172,7 @@ std::optional<DurationArithmetic> duration_arithmetic_asked(std::string_view mes
     return std::ranges::any_of(tokens, [&](const Word& token) { return is_one_of(token.folded, list); });
   };
   std::vector<TermAt> found;
-  bool subtract_next = false, plus_sign = false;
+  bool subtract_next = false, plus_sign = false, times_sign = false;
   for (std::size_t index = 0; index < tokens.size();) {
     const std::string& word = tokens[index].folded;
     if (is_one_of(word, words.minus_words)) subtract_next = true;
@@ -225,6 +225,21 @@ std::optional<DurationArithmetic> duration_arithmetic_asked(std::string_view mes
       question.reading.use(number.span);
       continue;
     }
+    // "1 std 45 mal 4", "2 stunden 20 minuten x 3": the count behind the span.
+    if (before != tokens.begin() && is_one_of(std::prev(before)->folded, {"x", "mal", "×"}) && found.size() == 1 &&
+        question.times == 1 && number.value == static_cast<long>(number.value) && number.value >= 2 &&
+        number.value <= 10000 && std::prev(before) != tokens.begin() &&
+        std::prev(before, 2)->span.end <= found.front().term.span.end &&
+        std::prev(before)->span.begin >= found.front().term.span.end) {
+      question.times = static_cast<long>(number.value);
+      question.reading.use(number.span);
+      // Written as a sum and nothing else, it asks what the span makes so many times.
+      times_sign = std::ranges::all_of(tokens, [&](const Word& token) {
+        return token.span.overlaps(found.front().term.span) || token.span.overlaps(number.span) ||
+               is_one_of(token.folded, {"x", "mal", "×", "?", "="});
+      });
+      continue;
+    }
     // "4 videos: 12:30, 8:45, 15:10 und 6:05": the count of the spans listed.
     if (behind != tokens.end() && !is_digits(*behind) && unit_seconds(*behind) == 0 &&
         number.value == static_cast<double>(found.size())) {
@@ -255,8 +270,8 @@ std::optional<DurationArithmetic> duration_arithmetic_asked(std::string_view mes
   for (std::size_t index = 1; index < tokens.size(); ++index)
     unit_asked |=
         unit_seconds(tokens[index]) >= 60 && is_one_of(tokens[index - 1].folded, {"viele", "wieviele", "wieviel"});
-  if (!plus_sign && !unit_asked && !question.per_piece && !question.pieces_per && !has(words.sum_questions) &&
-      !has(words.minus_words))
+  if (!plus_sign && !times_sign && !unit_asked && !question.per_piece && !question.pieces_per &&
+      !has(words.sum_questions) && !has(words.minus_words))
     return std::nullopt;
   // "3:45" is minutes and seconds for a song, or beside a span with seconds; else hours and minutes.
   const bool minutes_first = has(words.short_pieces) || std::ranges::any_of(found, [](const TermAt& term) {
