@@ -38,13 +38,15 @@ struct ConsumptionWords {
   Texts distance_asked;
   Texts time_asked;
   Texts volume_asked;
+  /// "verbrauch 7,2 l": words beside a volume or an energy without a rate that make it the use of a car per 100 km.
+  Texts use_per_hundred;
   Texts articles;
   Texts counted;
 };
 BOOST_DESCRIBE_STRUCT(ConsumptionWords, (),
                       (comment, per, per_hundred_only, hundred, periods, period_adverbs, period_compounds, round_trip,
                        trip_days, one_way, commute, all_day, priced_per, peak_power, older, newer, savings, equal,
-                       money_asked, distance_asked, time_asked, volume_asked, articles, counted))
+                       money_asked, distance_asked, time_asked, volume_asked, use_per_hundred, articles, counted))
 
 const ConsumptionWords& consumption_words() {
   static const ConsumptionWords words = read_asset<ConsumptionWords>("reading/consumption_words.json");
@@ -339,6 +341,21 @@ std::optional<Factor> amount_factor(Text& text, const Amount& amount) {
       period_named(end + 2 < text.words.size() ? text.words[end + 2] : "")) {
     ++end;
     rate = read_rate_behind(text, end, factor, &amount);
+  }
+  // "verbrauch 7,2 l", "7,2 l verbrauch": what a car uses is per 100 km; in "tank 45 liter, verbrauch 5 l/100 km"
+  // the word is of the value behind it.
+  if (rate == 0 && (amount.unit->quantity == "Volumen" || amount.unit->quantity == "Energie")) {
+    const bool named_use = (amount.first > 0 && text.has(amount.first - 1, lexicon.use_per_hundred)) ||
+                           (text.has(end, lexicon.use_per_hundred) && !text.is_number(end + 1));
+    if (named_use &&
+        std::ranges::any_of(text.amounts, [](const Amount& other) { return other.unit->quantity == "Länge"; })) {
+      const auto by = *Fraction::of(100, 1) * unit_scale(*unit_of_symbol("km"));
+      if (!by) return std::nullopt;
+      factor.si = (factor.si / *by).value_or(factor.si);
+      factor.dimension = plus(factor.dimension, *dimension_of("Länge"), -1);
+      factor.under.push_back(*Fraction::of(100, 1));
+      factor.is_rate = true;
+    }
   }
   if (rate == 0 && amount.unit->quantity == "Geldbetrag")
     for (std::size_t back = 1; back <= 2 && back <= amount.first; ++back)
