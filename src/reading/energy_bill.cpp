@@ -24,8 +24,14 @@ struct EnergyBillWords {
   Texts savings;
   /// "wann amortisiert", "hat sich bezahlt gemacht", "bis es sich rechnet": a payback time is asked.
   Texts payback_questions;
+  /// "zählerstand alt 45.382, neu 48.917": stems of a meter's readings, and the words before the old and the new one.
+  Texts meter_words;
+  Texts older_reading;
+  Texts newer_reading;
 };
-BOOST_DESCRIBE_STRUCT(EnergyBillWords, (), (comment, fee_words, years, months, savings, payback_questions))
+BOOST_DESCRIBE_STRUCT(EnergyBillWords, (),
+                      (comment, fee_words, years, months, savings, payback_questions, meter_words, older_reading,
+                       newer_reading))
 
 const EnergyBillWords& energy_bill_words() {
   static const EnergyBillWords words = read_asset<EnergyBillWords>("reading/energy_bill_words.json");
@@ -44,16 +50,72 @@ Period period_of(std::string_view word) {
   return begins(lexicon.years) ? Period::Year : begins(lexicon.months) ? Period::Month : Period::None;
 }
 
+/// "zählerstand alt 45.382, neu 48.917": the energy used between two readings of the meter, which stand behind the
+/// words of the old and the new one.
+struct MeterReadings {
+  Fraction older;
+  Fraction newer;
+};
+
+std::optional<MeterReadings> meter_readings_in(AmountWords& words) {
+  const EnergyBillWords& lexicon = energy_bill_words();
+  const auto begins = [&](const std::string& word, const Texts& stems) {
+    return std::ranges::any_of(stems, [&](const std::string& stem) { return word.starts_with(stem); });
+  };
+  if (std::ranges::none_of(words, [&](const std::string& word) { return begins(word, lexicon.meter_words); }))
+    return std::nullopt;
+  std::optional<std::size_t> older, newer;
+  for (std::size_t at = 0; at + 1 < words.size(); ++at) {
+    if (!number_at(words, at + 1)) continue;
+    if (is_one_of(words[at], lexicon.older_reading) && !older) older = at;
+    if (is_one_of(words[at], lexicon.newer_reading) && !newer) newer = at;
+  }
+  if (!older || !newer || *older > *newer) return std::nullopt;
+  MeterReadings readings{*number_at(words, *older + 1), *number_at(words, *newer + 1)};
+  if (readings.newer.to_double() <= readings.older.to_double()) return std::nullopt;
+  const auto used = readings.newer - readings.older;
+  if (!used) return std::nullopt;
+  // The readings give way to the energy between them, in kWh: "15.800 kwh" loses its unit, which the energy takes.
+  std::size_t end = *newer + 2;
+  if (end < words.size() && words[end] == "kwh") ++end;
+  AmountWords rewritten(words.begin(), words.begin() + static_cast<std::ptrdiff_t>(*older));
+  rewritten.push_back(used->decimal_text().value_or(used->fraction_text()));
+  rewritten.emplace_back("kwh");
+  for (std::size_t at = *older + 2; at < *newer; ++at) rewritten.push_back(words[at]);
+  rewritten.insert(rewritten.end(), words.begin() + static_cast<std::ptrdiff_t>(end), words.end());
+  words = std::move(rewritten);
+  return readings;
+}
+
 }  // namespace
 
 std::optional<PriceQuestion> energy_bill_in(std::string_view message) {
   const EnergyBillWords& lexicon = energy_bill_words();
   // "0,31 €/kwh", "2800 kwh/jahr": a rate written with a slash reads as one with "pro".
   static const std::regex kSlash(R"(\s*/\s*(?=[^\d\s]))");
-  const AmountWords words =
-      amount_words_of(with_decimal_points(std::regex_replace(std::string(message), kSlash, " pro ")));
+  AmountWords words = amount_words_of(with_decimal_points(std::regex_replace(std::string(message), kSlash, " pro ")));
+  const std::optional<MeterReadings> meter = meter_readings_in(words);
+  // "grundgebühr 12,50 im monat": a base fee is money, with its sign or without.
+  for (std::size_t at = 0; at + 1 < words.size(); ++at)
+    if (std::ranges::any_of(lexicon.fee_words, [&](const std::string& stem) { return words[at].starts_with(stem); }) &&
+        number_at(words, at + 1) && !unit_at(words, at + 2).unit)
+      words.insert(words.begin() + static_cast<std::ptrdiff_t>(at + 2), "€");
   const std::vector<Amount> amounts = amounts_in(words);
-  if (amounts.size() != 3 || numbers_in(message).size() != 3) return std::nullopt;
+  const std::size_t numbers = numbers_in(message).size() - (meter ? 1 : 0);
+  // "zählerstand alt 12.500, neu 15.800 kwh, 0,32 € pro kwh": without a base fee, the energy at its price.
+  if (meter && amounts.size() == 2 && numbers == 2) {
+    const Amount &energy = amounts[0], &price = amounts[1];
+    const auto euros = price.in_si();
+    if (energy.unit->symbol != "kWh" || price.unit->quantity != "Geldbetrag" || !euros ||
+        std::ranges::any_of(words, [](const std::string& word) { return period_of(word) != Period::None; }))
+      return std::nullopt;
+    PriceQuestion found;
+    found.sum = fmt::format("({} - {}) * {}", sum_text(meter->newer), sum_text(meter->older), sum_text(*euros));
+    const std::vector<double> values{meter->older.to_double(), meter->newer.to_double(), price.value.to_double()};
+    use_numbers_of_value(found.reading, message, values);
+    return found;
+  }
+  if (amounts.size() != 3 || numbers != 3) return std::nullopt;
   const Amount *energy = nullptr, *fee = nullptr, *price = nullptr;
   for (const Amount& amount : amounts) {
     if (amount.unit->symbol == "kWh" && !energy) {
@@ -129,10 +191,13 @@ std::optional<PriceQuestion> energy_bill_in(std::string_view message) {
   if (!price_euros || !fee_euros) return std::nullopt;
   // The bill of a year: the energy of a year at its price, and twelve base fees of a month.
   PriceQuestion found;
-  found.sum = fmt::format("{}{} * {} + {}{}", sum_text(energy->value), energy_period == Period::Month ? " * 12" : "",
+  const std::string energy_text =
+      meter ? fmt::format("({} - {})", sum_text(meter->newer), sum_text(meter->older)) : sum_text(energy->value);
+  found.sum = fmt::format("{}{} * {} + {}{}", energy_text, energy_period == Period::Month ? " * 12" : "",
                           sum_text(*price_euros), sum_text(*fee_euros), fee_period == Period::Month ? " * 12" : "");
   if (asked == Period::Month) found.sum = "(" + found.sum + ") / 12";
-  const std::vector<double> values{energy->value.to_double(), price->value.to_double(), fee->value.to_double()};
+  std::vector<double> values{energy->value.to_double(), price->value.to_double(), fee->value.to_double()};
+  if (meter) values.front() = meter->older.to_double(), values.push_back(meter->newer.to_double());
   use_numbers_of_value(found.reading, message, values);
   return found;
 }
