@@ -118,6 +118,8 @@ NewsSubject subject_of_news(OpenLoopsArea& area, const Turn& turn, bool put_off 
     const bool told_before = saturating_add(loop.created_at_epoch_sec, kHour) <= now;
     const bool of_someone_else = named && lost_one_of(loop.context_summary) != named;
     if (naming.by_title == 0 && (!told_before || of_someone_else || !is_own(loop))) continue;
+    // "hab die zusage für die wohnung" is news of a flat, not of the holiday told before.
+    if (!naming.names() && names_another_kind(text, loop.title, loop.context_summary)) continue;
     candidates.emplace_back(&loop, naming);
   }
   if (candidates.empty()) return {};

@@ -1583,4 +1583,26 @@ MatterNaming naming_of(std::string_view message, std::string_view title, std::st
                     (answers ? 1 : 0)};
 }
 
+bool names_another_kind(std::string_view message, std::string_view title, std::string_view told) {
+  const Words said(message);
+  const Words title_words(title);
+  const Words told_words(told);
+  bool names_a_kind = false;
+  bool names_none_of_the_matter = true;
+  bool matter_has_a_kind = false;
+  for (const MatterKind& kind : life_words().matters.kinds) {
+    const auto names = [&](const Words& words) {
+      return std::ranges::any_of(kind.names, [&](const std::string& name) { return holds_name(words, name); });
+    };
+    const bool named = names(said);
+    names_a_kind = names_a_kind || named;
+    if (!names(told_words) && !names(title_words)) continue;
+    matter_has_a_kind = true;
+    if (named || std::ranges::any_of(kind.outcomes, [&](const std::string& word) { return holds_name(said, word); }) ||
+        (kind.kind == life_words().matters.score_kind && score_in(said)))
+      names_none_of_the_matter = false;
+  }
+  return names_a_kind && matter_has_a_kind && names_none_of_the_matter;
+}
+
 }  // namespace oxel

@@ -74,6 +74,10 @@ struct MatterNaming {
 /// How plainly `message` names the matter told as `told` under `title`.
 MatterNaming naming_of(std::string_view message, std::string_view title, std::string_view told);
 
+/// The message names a kind of matter, and neither a name nor an outcome of the kind of the matter told as `told`
+/// under `title`: "hab die zusage für den kitaplatz" is no news of a holiday, "erster platz" is news of a tournament.
+bool names_another_kind(std::string_view message, std::string_view title, std::string_view told);
+
 /// The feeling that the message tells of, by its name in the lexicon ("crisis", "worry", "lonely", "sad", "joy" ...);
 /// nothing when it tells of none. Where several are heard, the one in the most words wins, and then the first in the
 /// lexicon's order. "ich fühl mich irgendwie komisch" tells of a feeling that the lexicon has no name for: "told".
