@@ -94,8 +94,12 @@ bool tells_of_grave_news(std::string_view message);
 /// The message denies a feeling: "ich bin nicht traurig", "keine angst".
 bool denies_feeling(std::string_view message);
 
-/// The message speaks of the one who writes it: "ich", "mir", "bin", "wir".
+/// The message speaks of the one who writes it: "ich", "mir", "bin", "wir", or a verb without its "ich" ("war
+/// gestern beim zahnarzt").
 bool speaks_of_oneself(std::string_view message);
+
+/// The message tells that nothing is amiss: "alles in ordnung", "werte unauffällig", "alles gut".
+bool tells_all_is_well(std::string_view message);
 
 /// The message speaks of a relative or a friend: "meine mutter", "mein papa", "meiner tochter".
 bool names_someone_close(std::string_view message);
