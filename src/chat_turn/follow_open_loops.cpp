@@ -221,7 +221,15 @@ bool place_earlier_news(Turn& turn, OpenLoopsArea& area, const LifeNews& news) {
 
 /// True when the message told how an open matter went, or that it is not decided yet.
 bool resolve_mentioned_loop(Turn& turn, OpenLoopsArea& area, const LifeNews& news) {
-  const Outcome outcome = outcome_told(turn.message, news);
+  Outcome outcome = outcome_told(turn.message, news);
+  // "mpu positiv!! führerschein kommt zurück": words that judge only where a matter is spoken of judge the one that
+  // the message names by its title.
+  if (outcome == Outcome::None && !turn.message.text().contains('?') && !turn.message.mentions("loops.question")) {
+    const NewsOfADueMatter heard = news_of_a_due_matter(turn.message.text());
+    if ((heard == NewsOfADueMatter::Good || heard == NewsOfADueMatter::Bad) &&
+        subject_of_news(area, turn).naming.by_title > 0)
+      outcome = heard == NewsOfADueMatter::Good ? Outcome::Good : Outcome::Bad;
+  }
   if (outcome == Outcome::None) return false;
   const NewsSubject subject = subject_of_news(area, turn, outcome == Outcome::Pending);
   if (subject.loop == nullptr && subject.unclear.empty()) return false;
