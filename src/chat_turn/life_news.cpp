@@ -225,6 +225,8 @@ struct OutcomeWords {
   Texts conclusions;
   /// "noch 9 tage, nix ist gepackt": a count of days still to come tells of a matter ahead, not how it went.
   Texts countdowns;
+  /// "die wohnung ist unsere!": what one now calls one's own, where it ends the clause.
+  Texts owned;
   /// "naja", "tja": at the start of news, it went so-so at best.
   Texts hedges;
   /// "erst", "frühestens": before a time, the matter is not decided yet ("erst nächste woche").
@@ -241,8 +243,8 @@ struct OutcomeWords {
 BOOST_DESCRIBE_STRUCT(OutcomeWords, (),
                       (good, bad, good_when_told, bad_when_told, told, gains, gained_good, holds, held_good, topics,
                        pending, not_ready, postponed, put_off, first_parts, heads, typos, unturned, contrasts,
-                       conclusions, countdowns, hedges, pending_until, scores, points, passing_points, grade_words,
-                       grade_verbs, best_good_grade, in_context))
+                       conclusions, countdowns, owned, hedges, pending_until, scores, points, passing_points,
+                       grade_words, grade_verbs, best_good_grade, in_context))
 
 struct Feeling {
   /// "crisis", "worry", "lonely" ...
@@ -1173,12 +1175,21 @@ int points_score(const Words& words) {
 constexpr std::size_t kTopicReach = 3;
 
 /// How the words judge what went, good above zero; `told` when the message tells how something went ("lief", "war").
+/// "die stelle ist meine!", but not "das ist meine schwester".
+int owned_score(const Words& words) {
+  const auto ends_a_clause = [&](const Found& found) {
+    const std::size_t next = found.at + found.length;
+    return next == words.size() || words.starts_clause[next];
+  };
+  return static_cast<int>(std::ranges::count_if(find_all(words, life_words().outcomes.owned), ends_a_clause));
+}
+
 int judgement_of(const Words& words, bool told) {
   const OutcomeWords& outcomes = life_words().outcomes;
   int score = signed_hits(words, outcomes.good, 1) + signed_hits(words, outcomes.bad, -1) +
               typo_hits(words, outcomes.good, 1) + typo_hits(words, outcomes.bad, -1) +
               compound_hits(words, outcomes.heads.good, 1) + compound_hits(words, outcomes.heads.bad, -1) +
-              grade_score(words) + raise_score(words) + points_score(words) + match_score(words);
+              grade_score(words) + raise_score(words) + points_score(words) + match_score(words) + owned_score(words);
   if (told)
     score += signed_hits(words, outcomes.good_when_told, 1) + signed_hits(words, outcomes.bad_when_told, -1) +
              compound_hits(words, outcomes.good_when_told, 1) + compound_hits(words, outcomes.bad_when_told, -1) +
@@ -1518,6 +1529,8 @@ bool speaks_of_oneself(std::string_view message) {
   if (words.size() > 1 && is_one_of(words.folded[0], oneself.dropped_subject.verbs) &&
       is_one_of(words.folded[1], oneself.dropped_subject.before))
     return true;
+  // "die wohnung ist unsere!"
+  if (owned_score(words) > 0) return true;
   return std::ranges::any_of(words.folded, [&](const std::string& word) { return is_one_of(word, oneself.words); });
 }
 

@@ -95,7 +95,7 @@ bool tells_of_grave_news(std::string_view message);
 bool denies_feeling(std::string_view message);
 
 /// The message speaks of the one who writes it: "ich", "mir", "bin", "wir", or a verb without its "ich" ("war
-/// gestern beim zahnarzt").
+/// gestern beim zahnarzt"), or what one calls one's own ("die wohnung ist unsere!").
 bool speaks_of_oneself(std::string_view message);
 
 /// The message tells that nothing is amiss: "alles in ordnung", "werte unauffällig", "alles gut".
