@@ -1638,15 +1638,23 @@ bool names_another_kind(std::string_view message, std::string_view title, std::s
   bool names_a_kind = false;
   bool names_none_of_the_matter = true;
   bool matter_has_a_kind = false;
+  // Only a noun as it stands or as the last part of a compound names a kind here: "kitaplatz", not "platzt".
+  const auto names_as_a_noun = [&](const std::string& name) {
+    if (name.contains(' ')) return holds_any(said, {name});
+    return std::ranges::any_of(said.folded, [&](const std::string& word) {
+      return word == name || (name.size() >= kShortestStem && word.size() > name.size() && word.ends_with(name));
+    });
+  };
   for (const MatterKind& kind : life_words().matters.kinds) {
     const auto names = [&](const Words& words) {
       return std::ranges::any_of(kind.names, [&](const std::string& name) { return holds_name(words, name); });
     };
-    const bool named = names(said);
+    const bool named = std::ranges::any_of(kind.names, names_as_a_noun);
     names_a_kind = names_a_kind || named;
     if (!names(told_words) && !names(title_words)) continue;
     matter_has_a_kind = true;
-    if (named || std::ranges::any_of(kind.outcomes, [&](const std::string& word) { return holds_name(said, word); }) ||
+    if (names(said) ||
+        std::ranges::any_of(kind.outcomes, [&](const std::string& word) { return holds_name(said, word); }) ||
         (kind.kind == life_words().matters.score_kind && score_in(said)))
       names_none_of_the_matter = false;
   }

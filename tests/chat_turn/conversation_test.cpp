@@ -346,6 +346,7 @@ TEST_F(Conversation, EventsToldInOwnWordsOpenLoopsThatTheirOutcomesClose) {
       {"am donnerstag hab ich die mpu", "mpu positiv!! führerschein kommt zurück", "RESOLVED_POSITIVE"},
       {"morgen schreib ich die statistik klausur", "hab ne 4, also durch", "RESOLVED_POSITIVE"},
       {"heute macht sie ihr seepferdchen", "sie hats geschafft, sie ist so stolz", "RESOLVED_POSITIVE"},
+      {"heute macht mein sohn seine gürtelprüfung", "er hats geschafft, er platzt vor stolz", "RESOLVED_POSITIVE"},
   };
   const char* const greetings[] = {"hi", "moin", "servus", "hey", "na du", "guten abend", "hallöchen"};
   std::size_t next_greeting = 0;
