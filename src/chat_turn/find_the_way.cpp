@@ -1,4 +1,5 @@
 #include "chat_turn/interaction.h"
+#include "chat_turn/life_news.h"
 #include "chat_turn/named_city.h"
 #include "chat_turn/steps.h"
 #include "geo_engine/geo_state.h"
@@ -491,12 +492,23 @@ void answer_in_town_spoken_of(Turn& turn, GeoEngineState& geo, const Message& qu
 
 }  // namespace
 
+bool tells_a_heard_matter(const Turn& turn) {
+  const EpisodicStatus& status = turn.response.episodic_status;
+  const Message& message = turn.message;
+  return (status.newly_created_loop || status.newly_resolved_loop) && names_someone_close(message.text()) &&
+         !message.text().contains('?') && !message.mentions("geo.asks_the_way") &&
+         !message.mentions("geo.asks_which_is_nearest") && !message.mentions("geo.asks_nearby");
+}
+
 void find_the_way(Turn& turn) {
   const auto geo = turn.areas.geo.lock();
   // "Hier in Nürnberg ist es so stressig" is heard as a feeling, and still says where the user is.
   if (turn.is_taken()) return remember_town_in_passing(*geo, turn.message);
   // A sum with the place where it arose is left to the readers of numbers.
   if (asks_for_a_value(turn.message)) return remember_town_in_passing(*geo, turn.message);
+  // "meine oma ist gestürzt und liegt im krankenhaus": news of someone close that was heard as a matter of the
+  // user's names a place without asking for one.
+  if (tells_a_heard_matter(turn)) return remember_town_in_passing(*geo, turn.message);
   if (const std::optional<GeoLocationResolution> location = take_location(turn, *geo)) {
     geo->town_in_passing.reset();
     geo->town_ahead.reset();

@@ -118,6 +118,8 @@ NewsSubject subject_of_news(OpenLoopsArea& area, const Turn& turn, bool put_off 
     const bool told_before = saturating_add(loop.created_at_epoch_sec, kHour) <= now;
     const bool of_someone_else = named && lost_one_of(loop.context_summary) != named;
     if (naming.by_title == 0 && (!told_before || of_someone_else || !is_own(loop))) continue;
+    // "hab die zusage für die wohnung" is news of a flat, not of the holiday told before.
+    if (!naming.names() && names_another_kind(text, loop.title, loop.context_summary)) continue;
     candidates.emplace_back(&loop, naming);
   }
   if (candidates.empty()) return {};
@@ -219,7 +221,15 @@ bool place_earlier_news(Turn& turn, OpenLoopsArea& area, const LifeNews& news) {
 
 /// True when the message told how an open matter went, or that it is not decided yet.
 bool resolve_mentioned_loop(Turn& turn, OpenLoopsArea& area, const LifeNews& news) {
-  const Outcome outcome = outcome_told(turn.message, news);
+  Outcome outcome = outcome_told(turn.message, news);
+  // "mpu positiv!! führerschein kommt zurück": words that judge only where a matter is spoken of judge the one that
+  // the message names by its title.
+  if (outcome == Outcome::None && !turn.message.text().contains('?') && !turn.message.mentions("loops.question")) {
+    const NewsOfADueMatter heard = news_of_a_due_matter(turn.message.text());
+    if ((heard == NewsOfADueMatter::Good || heard == NewsOfADueMatter::Bad) &&
+        subject_of_news(area, turn).naming.by_title > 0)
+      outcome = heard == NewsOfADueMatter::Good ? Outcome::Good : Outcome::Bad;
+  }
   if (outcome == Outcome::None) return false;
   const NewsSubject subject = subject_of_news(area, turn, outcome == Outcome::Pending);
   if (subject.loop == nullptr && subject.unclear.empty()) return false;

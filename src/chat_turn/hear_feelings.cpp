@@ -19,13 +19,14 @@ constexpr std::size_t kMostWordsOfAGreeting = 5;
 bool is_question(const Message& message) { return message.mentions("loops.question") || message.text().contains('?'); }
 
 /// The feeling in the words of the lexicon, then in the set phrases of the cues; a feeling denied is none, though
-/// thanks and relief may stand beside it. Good news of one's own, "ich krieg 5 % mehr gehalt", is joy.
+/// thanks and relief may stand beside it. Good news of one's own, "ich krieg 5 % mehr gehalt", is joy; that all is well
+/// ("war beim zahnarzt, alles ok") is relief.
 std::optional<std::string> cheerful_feeling_of(const Message& message, std::uint64_t now) {
   if (!is_question(message)) {
     if (auto told = feeling_told(message.text())) return told;
     if (read_life_news(message.text(), now).outcome == Outcome::Good &&
         (speaks_of_oneself(message.text()) || names_someone_close(message.text())))
-      return "joy";
+      return tells_all_is_well(message.text()) ? "relief" : "joy";
   }
   const bool denied = denies_feeling(message.text());
   for (const std::string_view feeling : kFeelings) {

@@ -221,6 +221,12 @@ struct OutcomeWords {
   Texts unturned;
   /// "aber", "trotzdem": what follows carries the news.
   Texts contrasts;
+  /// "hab ne 4, also durch": what follows carries the news, told with the word that leads to it.
+  Texts conclusions;
+  /// "noch 9 tage, nix ist gepackt": a count of days still to come tells of a matter ahead, not how it went.
+  Texts countdowns;
+  /// "die wohnung ist unsere!": what one now calls one's own, where it ends the clause.
+  Texts owned;
   /// "naja", "tja": at the start of news, it went so-so at best.
   Texts hedges;
   /// "erst", "frühestens": before a time, the matter is not decided yet ("erst nächste woche").
@@ -236,9 +242,9 @@ struct OutcomeWords {
 };
 BOOST_DESCRIBE_STRUCT(OutcomeWords, (),
                       (good, bad, good_when_told, bad_when_told, told, gains, gained_good, holds, held_good, topics,
-                       pending, not_ready, postponed, put_off, first_parts, heads, typos, unturned, contrasts, hedges,
-                       pending_until, scores, points, passing_points, grade_words, grade_verbs, best_good_grade,
-                       in_context))
+                       pending, not_ready, postponed, put_off, first_parts, heads, typos, unturned, contrasts,
+                       conclusions, countdowns, owned, hedges, pending_until, scores, points, passing_points,
+                       grade_words, grade_verbs, best_good_grade, in_context))
 
 struct Feeling {
   /// "crisis", "worry", "lonely" ...
@@ -251,13 +257,21 @@ struct Feeling {
 BOOST_DESCRIBE_STRUCT(Feeling, (), (kind, words, at_clause_end))
 
 /// Feelings whose words say something of the world too ("mies", "sauer"), heard only where one speaks of oneself.
+/// "war heute beim zahnarzt": a verb that begins the message, before one of these words, has dropped its "ich".
+struct DroppedSubject {
+  Texts verbs;
+  Texts before;
+};
+BOOST_DESCRIBE_STRUCT(DroppedSubject, (), (verbs, before))
+
 struct OnlyOfOneself {
   Texts kinds;
   Texts words;
+  DroppedSubject dropped_subject;
   /// "alles kacke grad": how one's life goes, of oneself without a word for oneself.
   Texts ones_lot;
 };
-BOOST_DESCRIBE_STRUCT(OnlyOfOneself, (), (kinds, words, ones_lot))
+BOOST_DESCRIBE_STRUCT(OnlyOfOneself, (), (kinds, words, dropped_subject, ones_lot))
 
 struct FeelingFrames {
   /// "mir geht's", "ich fühl mich": the words in which one says how one is, whatever follows.
@@ -1161,12 +1175,21 @@ int points_score(const Words& words) {
 constexpr std::size_t kTopicReach = 3;
 
 /// How the words judge what went, good above zero; `told` when the message tells how something went ("lief", "war").
+/// "die stelle ist meine!", but not "das ist meine schwester".
+int owned_score(const Words& words) {
+  const auto ends_a_clause = [&](const Found& found) {
+    const std::size_t next = found.at + found.length;
+    return next == words.size() || words.starts_clause[next];
+  };
+  return static_cast<int>(std::ranges::count_if(find_all(words, life_words().outcomes.owned), ends_a_clause));
+}
+
 int judgement_of(const Words& words, bool told) {
   const OutcomeWords& outcomes = life_words().outcomes;
   int score = signed_hits(words, outcomes.good, 1) + signed_hits(words, outcomes.bad, -1) +
               typo_hits(words, outcomes.good, 1) + typo_hits(words, outcomes.bad, -1) +
               compound_hits(words, outcomes.heads.good, 1) + compound_hits(words, outcomes.heads.bad, -1) +
-              grade_score(words) + raise_score(words) + points_score(words) + match_score(words);
+              grade_score(words) + raise_score(words) + points_score(words) + match_score(words) + owned_score(words);
   if (told)
     score += signed_hits(words, outcomes.good_when_told, 1) + signed_hits(words, outcomes.bad_when_told, -1) +
              compound_hits(words, outcomes.good_when_told, 1) + compound_hits(words, outcomes.bad_when_told, -1) +
@@ -1198,18 +1221,34 @@ int judgement_of(const Words& words, bool told) {
 /// "war hart, aber bestanden", "lief gut, aber nicht bestanden": what follows the last "aber" carries the news.
 std::optional<int> judgement_after_a_contrast(const Words& words, bool told) {
   const Texts& contrasts = life_words().outcomes.contrasts;
+  const Texts& conclusions = life_words().outcomes.conclusions;
   for (std::size_t at = words.size(); at-- > 1;) {
-    if (!is_one_of(words.folded[at - 1], contrasts)) continue;
-    const Words rest(words.message.substr(static_cast<std::size_t>(words.typed[at].data() - words.message.data())));
+    const bool concludes = is_one_of(words.folded[at - 1], conclusions);
+    if (!concludes && !is_one_of(words.folded[at - 1], contrasts)) continue;
+    const std::size_t from = concludes ? at - 1 : at;
+    const Words rest(words.message.substr(static_cast<std::size_t>(words.typed[from].data() - words.message.data())));
     if (const int score = judgement_of(rest, told)) return score;
     return std::nullopt;
   }
   return std::nullopt;
 }
 
+/// "noch 9 tage", "noch zwei wochen": a count of what is still to come.
+bool counts_down(const Words& words) {
+  const LifeWords& lexicon = life_words();
+  for (const Found& found : find_all(words, lexicon.outcomes.countdowns)) {
+    const std::size_t count = found.at + found.length;
+    if (count + 1 >= words.size() || !lexicon.times.units.contains(words.folded[count + 1])) continue;
+    const std::string& word = words.folded[count];
+    if (lexicon.times.numbers.contains(word) || std::ranges::all_of(word, is_ascii_digit)) return true;
+  }
+  return false;
+}
+
 Outcome outcome_of(const Words& words) {
   const OutcomeWords& outcomes = life_words().outcomes;
   if (holds_any(words, outcomes.not_ready)) return Outcome::Bad;
+  if (counts_down(words)) return Outcome::None;
   if (holds_any(words, outcomes.pending) || holds_any(words, outcomes.postponed)) return Outcome::Pending;
   const bool told = holds_any(words, outcomes.told);
   const int score = judgement_after_a_contrast(words, told).value_or(judgement_of(words, told));
@@ -1486,8 +1525,17 @@ bool denies_feeling(std::string_view message) {
 
 bool speaks_of_oneself(std::string_view message) {
   const Words words(message);
-  return std::ranges::any_of(
-      words.folded, [](const std::string& word) { return is_one_of(word, life_words().only_of_oneself.words); });
+  const OnlyOfOneself& oneself = life_words().only_of_oneself;
+  if (words.size() > 1 && is_one_of(words.folded[0], oneself.dropped_subject.verbs) &&
+      is_one_of(words.folded[1], oneself.dropped_subject.before))
+    return true;
+  // "die wohnung ist unsere!"
+  if (owned_score(words) > 0) return true;
+  return std::ranges::any_of(words.folded, [&](const std::string& word) { return is_one_of(word, oneself.words); });
+}
+
+bool tells_all_is_well(std::string_view message) {
+  return holds_unnegated(Words(message), life_words().grave_news.benign);
 }
 
 bool names_someone_close(std::string_view message) { return lost_one_of(message).has_value(); }
@@ -1581,6 +1629,36 @@ MatterNaming naming_of(std::string_view message, std::string_view title, std::st
   return {.by_title = title_words_named(said, title_words),
           .by_kin = told_words_named(said, told_words, title_words) * 2 + kinds_named(said, told_words, title_words) +
                     (answers ? 1 : 0)};
+}
+
+bool names_another_kind(std::string_view message, std::string_view title, std::string_view told) {
+  const Words said(message);
+  const Words title_words(title);
+  const Words told_words(told);
+  bool names_a_kind = false;
+  bool names_none_of_the_matter = true;
+  bool matter_has_a_kind = false;
+  // Only a noun as it stands or as the last part of a compound names a kind here: "kitaplatz", not "platzt".
+  const auto names_as_a_noun = [&](const std::string& name) {
+    if (name.contains(' ')) return holds_any(said, {name});
+    return std::ranges::any_of(said.folded, [&](const std::string& word) {
+      return word == name || (name.size() >= kShortestStem && word.size() > name.size() && word.ends_with(name));
+    });
+  };
+  for (const MatterKind& kind : life_words().matters.kinds) {
+    const auto names = [&](const Words& words) {
+      return std::ranges::any_of(kind.names, [&](const std::string& name) { return holds_name(words, name); });
+    };
+    const bool named = std::ranges::any_of(kind.names, names_as_a_noun);
+    names_a_kind = names_a_kind || named;
+    if (!names(told_words) && !names(title_words)) continue;
+    matter_has_a_kind = true;
+    if (names(said) ||
+        std::ranges::any_of(kind.outcomes, [&](const std::string& word) { return holds_name(said, word); }) ||
+        (kind.kind == life_words().matters.score_kind && score_in(said)))
+      names_none_of_the_matter = false;
+  }
+  return names_a_kind && matter_has_a_kind && names_none_of_the_matter;
 }
 
 }  // namespace oxel

@@ -74,6 +74,10 @@ struct MatterNaming {
 /// How plainly `message` names the matter told as `told` under `title`.
 MatterNaming naming_of(std::string_view message, std::string_view title, std::string_view told);
 
+/// The message names a kind of matter, and neither a name nor an outcome of the kind of the matter told as `told`
+/// under `title`: "hab die zusage für den kitaplatz" is no news of a holiday, "erster platz" is news of a tournament.
+bool names_another_kind(std::string_view message, std::string_view title, std::string_view told);
+
 /// The feeling that the message tells of, by its name in the lexicon ("crisis", "worry", "lonely", "sad", "joy" ...);
 /// nothing when it tells of none. Where several are heard, the one in the most words wins, and then the first in the
 /// lexicon's order. "ich fühl mich irgendwie komisch" tells of a feeling that the lexicon has no name for: "told".
@@ -90,8 +94,12 @@ bool tells_of_grave_news(std::string_view message);
 /// The message denies a feeling: "ich bin nicht traurig", "keine angst".
 bool denies_feeling(std::string_view message);
 
-/// The message speaks of the one who writes it: "ich", "mir", "bin", "wir".
+/// The message speaks of the one who writes it: "ich", "mir", "bin", "wir", or a verb without its "ich" ("war
+/// gestern beim zahnarzt"), or what one calls one's own ("die wohnung ist unsere!").
 bool speaks_of_oneself(std::string_view message);
+
+/// The message tells that nothing is amiss: "alles in ordnung", "werte unauffällig", "alles gut".
+bool tells_all_is_well(std::string_view message);
 
 /// The message speaks of a relative or a friend: "meine mutter", "mein papa", "meiner tochter".
 bool names_someone_close(std::string_view message);

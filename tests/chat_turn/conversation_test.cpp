@@ -342,6 +342,11 @@ TEST_F(Conversation, EventsToldInOwnWordsOpenLoopsThatTheirOutcomesClose) {
       {"nächste woche ist mein gerichtstermin wegen der kündigung", "der richter hat gegen mich entschieden",
        "RESOLVED_NEUTRAL"},
       {"am montag ist mein erster arbeitstag", "war der horror", "RESOLVED_NEUTRAL"},
+      // In words that judge only where the matter is named, as a mark with what it means, as pride in someone.
+      {"am donnerstag hab ich die mpu", "mpu positiv!! führerschein kommt zurück", "RESOLVED_POSITIVE"},
+      {"morgen schreib ich die statistik klausur", "hab ne 4, also durch", "RESOLVED_POSITIVE"},
+      {"heute macht sie ihr seepferdchen", "sie hats geschafft, sie ist so stolz", "RESOLVED_POSITIVE"},
+      {"heute macht mein sohn seine gürtelprüfung", "er hats geschafft, er platzt vor stolz", "RESOLVED_POSITIVE"},
   };
   const char* const greetings[] = {"hi", "moin", "servus", "hey", "na du", "guten abend", "hallöchen"};
   std::size_t next_greeting = 0;
@@ -528,6 +533,29 @@ TEST_F(Conversation, TheKindOfAnOutcomeTellsWhichOfSeveralMattersItCloses) {
     } else {
       EXPECT_EQ(reply["episodic_status"]["newly_resolved_loop"]["loop_id"], loops[meant]) << told;
     }
+  }
+}
+
+// Good news of another kind of matter is no news of the only one open, and a count of the days still to come tells
+// nothing of how it went.
+TEST_F(Conversation, NewsOfAnotherKindOrOfDaysToComeLeavesTheMatterOpen) {
+  const std::pair<const char*, const char*> stories[] = {
+      {"in zwei wochen gehts in den urlaub nach kreta", "hab die zusage für den kitaplatz!!"},
+      {"nächste woche ist meine zahn op", "ich hab den job bekommen!"},
+      {"am freitag hab ich das vorstellungsgespräch bei der bank", "die wohnung ist unsere!"},
+      {"am samstag ist das spiel gegen den fc", "hab die stelle bekommen"},
+      {"in zwei wochen fliegen wir nach rom", "noch 9 tage, nix ist gepackt"},
+  };
+  for (const auto& [event, news] : stories) {
+    const std::shared_ptr<AppState> fresh = build_app_state();
+    const Router own = build_router(*fresh);
+    const auto say_at = [&](const char* query, std::uint64_t at) {
+      return post(own, "/api/interact", {{"query", query}, {"now_epoch_sec", at}});
+    };
+    ASSERT_TRUE(say_at(event, kFixedClockEpochSec)["episodic_status"]["newly_created_loop"].is_object()) << event;
+    const Json told = say_at(news, kFixedClockEpochSec + 2 * kDay);
+    EXPECT_TRUE(told["episodic_status"]["newly_resolved_loop"].is_null()) << news;
+    EXPECT_THAT(answer_of(told), AllOf(Not(HasSubstr("tut mir leid")), Not(HasSubstr("Fakten")))) << news;
   }
 }
 

@@ -138,6 +138,13 @@ TEST(LifeNews, AnOutcomeIsTurnedRoundByANegation) {
       {"naja, die machen sich sorgen um seine sprache", Outcome::Bad},
       {"tja", Outcome::Bad},
       {"kein loch!", Outcome::Good},
+      // A mark with what it leads to, what one now owns at a clause's end, and days still to count.
+      {"hab ne 4, also durch", Outcome::Good},
+      {"ne vier, aber durch ist durch", Outcome::Good},
+      {"die stelle ist meine!!", Outcome::Good},
+      {"das ist meine schwester", Outcome::None},
+      {"noch 9 tage, nix ist gepackt", Outcome::None},
+      {"nur noch zwei wochen und nichts ist fertig", Outcome::None},
       {"war so mittelprächtig", Outcome::Bad},
       {"zum glück nicht gebrochen", Outcome::Good},
       {"noch nix neues", Outcome::Pending},
