@@ -1,4 +1,5 @@
 #include "reading/discount_vat.h"
+#include <cmath>
 
 #include <algorithm>
 
@@ -193,7 +194,7 @@ std::optional<PriceQuestion> discount_with_vat_in(std::string_view message) {
   // "4 stück", "menge 24", "wir nehmen 6", "8 lampen zu je 15 euro": a count of pieces at the price each.
   const auto is_count = [&](std::size_t at) {
     const NumberPart& number = *tokens[at].number;
-    if (tokens[at].is_rate || number.value <= 0 || number.value != static_cast<double>(static_cast<long>(number.value)))
+    if (tokens[at].is_rate || number.value <= 0 || number.value != std::trunc(number.value) || number.value > 1e6)
       return false;
     if (at + 1 < tokens.size() && is_word(tokens[at + 1], words.piece_words)) return true;
     if (at + 3 < tokens.size() && !tokens[at + 1].number && is_word(tokens[at + 2], words.each_words) &&

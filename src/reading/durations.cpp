@@ -1,4 +1,5 @@
 #include "reading/durations.h"
+#include <cmath>
 
 #include <algorithm>
 #include <span>
@@ -219,17 +220,16 @@ std::optional<DurationArithmetic> duration_arithmetic_asked(std::string_view mes
          (std::next(behind) != tokens.end() && is_one_of(std::next(behind)->folded, words.each_words)));
     // "5 x 22 min", "3 mal 45 minuten": a count of the one span.
     if (behind != tokens.end() && is_one_of(behind->folded, {"x", "mal", "×"}) && found.size() == 1 &&
-        question.times == 1 && number.value == static_cast<long>(number.value) && number.value >= 2 &&
-        number.value <= 10000 && number.span.end <= found.front().term.span.begin) {
+        question.times == 1 && number.value == std::trunc(number.value) && number.value >= 2 && number.value <= 10000 &&
+        number.span.end <= found.front().term.span.begin) {
       question.times = static_cast<long>(number.value);
       question.reading.use(number.span);
       continue;
     }
     // "1 std 45 mal 4", "2 stunden 20 minuten x 3": the count behind the span.
     if (before != tokens.begin() && is_one_of(std::prev(before)->folded, {"x", "mal", "×"}) && found.size() == 1 &&
-        question.times == 1 && number.value == static_cast<long>(number.value) && number.value >= 2 &&
-        number.value <= 10000 && std::prev(before) != tokens.begin() &&
-        std::prev(before, 2)->span.end <= found.front().term.span.end &&
+        question.times == 1 && number.value == std::trunc(number.value) && number.value >= 2 && number.value <= 10000 &&
+        std::prev(before) != tokens.begin() && std::prev(before, 2)->span.end <= found.front().term.span.end &&
         std::prev(before)->span.begin >= found.front().term.span.end) {
       question.times = static_cast<long>(number.value);
       question.reading.use(number.span);
@@ -246,9 +246,8 @@ std::optional<DurationArithmetic> duration_arithmetic_asked(std::string_view mes
       question.reading.use(number.span);
       continue;
     }
-    if (question.times != 1 || found.size() != 1 || number.value != static_cast<long>(number.value) ||
-        number.value < 2 || number.value > 10000 || !pieces_named_twice ||
-        is_one_of(behind->folded, words.period_nouns))
+    if (question.times != 1 || found.size() != 1 || number.value != std::trunc(number.value) || number.value < 2 ||
+        number.value > 10000 || !pieces_named_twice || is_one_of(behind->folded, words.period_nouns))
       return std::nullopt;
     question.times = static_cast<long>(number.value);
     question.reading.use(number.span);

@@ -113,7 +113,7 @@ std::optional<PriceQuestion> multiple_split(std::string_view message, const std:
     for (const auto& [word, size] : lexicon.groups)
       if (tokens[at].folded == word) group = size;
     if (at >= 2 && tokens[at].number && tokens[at - 1].folded == "sind" && tokens[at - 2].folded == "wir") {
-      group = static_cast<int>(tokens[at].number->value);
+      group = saturating_cast<int>(tokens[at].number->value);
       group_number = at;
     }
   }
