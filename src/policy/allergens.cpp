@@ -232,12 +232,42 @@ std::optional<AllergenMention> asked_for(std::string_view clause, std::string_vi
 
 bool recommends(std::string_view clause, std::string_view stem) { return asked_for(clause, stem).has_value(); }
 
-/// The foods that a clause of the kind "vertrage keine Nüsse", "Sulfite vertrag ich nicht", "ich darf kein Gluten" or
-/// "ich reagiere auf Sellerie" rules out; `rest` as for `allergens_of_clause`.
+/// A wish that stands for all that follows, in a few words and without a verb: "ohne Gluten bitte", "keine Nüsse für
+/// mich". Only what a food group is named after counts: "ohne Zwiebeln bitte" and "keine Sahne bitte" are wishes for
+/// one dish.
+constexpr std::size_t kWordsOfAShortRefusal = 5;
+
+Texts refused_in_few_words(std::string_view clause, Words words) {
+  const Message said(clause);
+  if (words.size() < 2 || words.size() > kWordsOfAShortRefusal || !is(words[0], "allergy.short_refusal") ||
+      !said.mentions("allergy.short_refusal_courtesy") || clause.contains('?'))
+    return {};
+  std::size_t first = 1;
+  if (first < words.size() && is(words[first], "allergy.short_refusal_filler")) ++first;
+  if (first == words.size()) return {};
+  const std::string_view behind = clause.substr(words[first].data() - clause.data());
+  Texts refused;
+  for (std::string& noun : enumerated_nouns(behind))
+    if (food_member_named_by(allergen_stem(noun)) || substance_of_condition(noun)) refused.push_back(std::move(noun));
+  return refused;
+}
+
+/// Whether the word at `at` says what somebody cannot take: "vertrage", "darf", or "kann" where eating follows ("ich
+/// kann keine Nüsse essen", not "ich kann keine Pizza mehr sehen").
+bool is_intolerance_verb(Words words, std::size_t at) {
+  if (is(words[at], "allergy.intolerance_verb")) return true;
+  return is(words[at], "allergy.modal_verb") &&
+         std::any_of(words.begin() + static_cast<std::ptrdiff_t>(at) + 1, words.end(),
+                     [](std::string_view word) { return is(word, "allergy.eating_verb"); });
+}
+
+/// The foods that a clause of the kind "vertrage keine Nüsse", "Sulfite vertrag ich nicht", "ich darf kein Gluten",
+/// "ich kann keine Eier essen" or "ich reagiere auf Sellerie" rules out; `rest` as for `allergens_of_clause`.
 Texts ruled_out_foods(std::string_view clause, std::string_view rest) {
   const std::vector<std::string_view> words = words_of(clause);
+  if (const Texts refused = refused_in_few_words(clause, words); !refused.empty()) return refused;
   for (std::size_t at = 0; at < words.size(); ++at) {
-    if (!is(words[at], "allergy.intolerance_verb")) continue;
+    if (!is_intolerance_verb(words, at)) continue;
     std::size_t next = at + 1;
     while (next < words.size() && is(words[next], "allergy.intolerance_filler")) ++next;
     if (next == words.size()) return {};
@@ -266,6 +296,14 @@ Texts kept_free_of(std::string_view clause) {
   return substances;
 }
 
+/// The substance of the condition named at `at`, also where it is typed in two words: "laktose intolerant",
+/// "Soja-Unverträglichkeit".
+std::optional<std::string> condition_at(Words words, std::size_t at) {
+  if (auto substance = substance_of_condition(words[at])) return substance;
+  if (at == 0 || !is(words[at], "allergy.condition_word") || substance_of_condition(words[at - 1])) return std::nullopt;
+  return substance_of_condition(fmt::format("{}{}", words[at - 1], words[at]));
+}
+
 /// What a clause says somebody does not tolerate: a condition ("Zöliakie" is gluten) or a food ruled out.
 Texts intolerances_of_clause(std::string_view clause, std::string_view rest) {
   const Message said(clause);
@@ -273,13 +311,13 @@ Texts intolerances_of_clause(std::string_view clause, std::string_view rest) {
   Texts substances;
   // "Kann ich mit meiner Zöliakie Bier trinken?" asks, and still tells of the condition.
   for (std::size_t at = 0; at < words.size(); ++at)
-    if (auto substance = substance_of_condition(words[at]); substance && is_owned(words, at))
+    if (auto substance = condition_at(words, at); substance && is_owned(words, at))
       substances.push_back(std::move(*substance));
   if (!substances.empty()) return substances;
   // A question or denial before the condition is about it; one behind it ("… und frage mich, ob Joghurt geht") is not.
-  for (const std::string_view word : words) {
-    const Message before(clause.substr(0, word.data() + word.size() - clause.data()));
-    if (auto substance = substance_of_condition(word);
+  for (std::size_t at = 0; at < words.size(); ++at) {
+    const Message before(clause.substr(0, words[at].data() + words[at].size() - clause.data()));
+    if (auto substance = condition_at(words, at);
         substance && !before.mentions("allergy.intolerance_question") && !before.mentions("allergy.denial_or_question"))
       substances.push_back(std::move(*substance));
   }

@@ -54,6 +54,19 @@ TEST(Allergens, WhatSomebodyCannotEatIsHeardInConditionsRefusalsAndDiets) {
       {"ich esse glutenfrei?", {}},
       {"heute geht kein Bus", {}},
       {"Ich darf nichts mit Ei essen", {"Ei"}},
+      // "kann" rules a food out only where eating follows.
+      {"ich kann keine nüsse essen", {"nüsse"}},
+      {"Eier kann ich nicht essen", {"Eier"}},
+      {"ich kann keine Pizza mehr sehen", {}},
+      {"ich muss keine Nüsse essen", {}},
+      // A condition typed in two words; a wish in a few words stands for a food group only.
+      {"ich bin laktose intolerant", {"Laktose"}},
+      {"hab eine Soja-Unverträglichkeit", {"Soja"}},
+      {"ich bin nicht laktose intolerant", {}},
+      {"ohne gluten bitte", {"gluten"}},
+      {"keine Nüsse für mich", {"Nüsse"}},
+      {"ohne Zwiebeln bitte", {}},
+      {"Pizza ohne Nüsse bitte", {}},
       {"Kann ich mit meiner Glutenunverträglichkeit Seitan essen?", {"Gluten"}},
   };
   for (const auto& [message, substances] : cases) EXPECT_EQ(stated_intolerances(message), substances) << message;

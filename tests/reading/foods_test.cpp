@@ -38,6 +38,15 @@ TEST(Foods, AGroupHoldsItsMembersAndTypicalDishesOnly) {
       {"Sesam", "Hummus", true},
       {"Haselnuss", "Nutella", true},
       {"Fisch", "Tintenfisch", false},
+      // Dishes of the regional kitchens, found also inside compounds.
+      {"Senf", "Weißwurstfrühstück", true},
+      {"Gluten", "Weisswurstfruehstueck", true},
+      {"Milch", "Birchermüsli", true},
+      {"Gluten", "Älplermagronen", true},
+      {"Nüsse", "Basler", false},
+      {"Eier", "Nussecke", true},
+      {"Milch", "Rösti", true},
+      {"Milch", "rostig", false},
       {"Sulfite", "Schweinebraten", false},
       {"Sulfite", "Rotwein", true},
       {"Senf", "Ketchup", false},
@@ -160,6 +169,8 @@ TEST(Foods, DishesOfSeveralWordsAndOtherSensesAreReadInTheirWords) {
   EXPECT_EQ(phrase_size("Ei", {"Bayerische", "Küche"}), 0u);
   EXPECT_TRUE(means_no_food_in("Krebs", "Meine Mutter hat Krebs"));
   EXPECT_FALSE(means_no_food_in("Krebs", "Krebs mit Dill"));
+  EXPECT_TRUE(means_no_food_in("Zopf", "ich flechte ihr einen Zopf"));
+  EXPECT_FALSE(means_no_food_in("Zopf", "ein Zopf zum Frühstück"));
   EXPECT_TRUE(holds_as_food("Haselnusskuchen", "nuss"));
   EXPECT_FALSE(holds_as_food("Nussknacker", "nuss"));
 }
