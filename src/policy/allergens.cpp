@@ -186,6 +186,41 @@ bool rules_out_behind(Words words, std::size_t at) {
   return !(at > 0 && to_lower(words[at]) == "gegen" && is(words[at - 1], "allergy.objection"));
 }
 
+/// Whether `word` is made in place of the allergen's food: "Hafermilch" and "Sojamilch" for milk, which hold its word
+/// but not its substance.
+bool is_substitute(std::string_view word, std::string_view stem) {
+  const FoodGroup* group = food_group_named_by(stem);
+  if (group == nullptr || !food_is_excepted(*group, word)) return false;
+  const std::string key = food_key(word);
+  return std::ranges::any_of(group->members, [&key](const std::string& member) {
+    const std::string member_key = food_key(std::string_view(member).substr(member.find_first_not_of("=!^~")));
+    return member_key.size() >= kShortestCompoundPart && key.size() > member_key.size() && key.contains(member_key);
+  });
+}
+
+/// "gluten freie Brötchen": the two words before `at` say that it holds none.
+bool is_free_in_two_words(Words words, std::size_t at, std::string_view stem) {
+  if (at < 2 || !food_key(words[at - 1]).starts_with("frei")) return false;
+  return names_itself(food_key(words[at - 2]), stem) || kinship(words[at - 2], stem).has_value();
+}
+
+/// Whether the dish that ends at `last` (and begins at `first`) is said to be made without the allergen: "Mayo ohne
+/// Ei", "Burger ohne Sesam", "Pizza mit glutenfreiem Teig", "Latte mit Hafermilch", "Hafermilch Latte".
+bool is_made_without(Words words, std::size_t first, std::size_t last, std::string_view stem) {
+  if (first > 0 && is_substitute(words[first - 1], stem)) return true;
+  if (last + 2 >= words.size()) return false;
+  if (is(words[last + 1], "allergy.made_without")) {
+    const char* start = words[last + 2].data();
+    const std::string_view behind(start, static_cast<std::size_t>(words.back().data() + words.back().size() - start));
+    return std::ranges::any_of(enumerated_nouns(behind), [stem](const std::string& noun) {
+      return names_itself(food_key(noun), stem) || kinship(noun, stem).has_value();
+    });
+  }
+  if (is(words[last + 1], "allergy.made_with"))
+    return is_free_of(words[last + 2], stem) || is_substitute(words[last + 2], stem);
+  return false;
+}
+
 /// Within what tells of a reaction (`in_reaction`), the food that it reacts to is asked for by nobody.
 std::optional<AllergenMention> asked_for(std::string_view clause, std::string_view stem, bool in_reaction = false) {
   const std::vector<std::string_view> words = words_of(clause);
@@ -211,7 +246,8 @@ std::optional<AllergenMention> asked_for(std::string_view clause, std::string_vi
         group && !kin && (at == 0 || !is_free_of(words[at - 1], stem)))
       if (const std::size_t size = food_phrase_size(*group, std::span(words).subspan(at)); size > 0) {
         const char* end = words[at + size - 1].data() + words[at + size - 1].size();
-        kin = AllergenMention{std::string(words[at].data(), end), AllergenKinship::Kin};
+        if (!is_made_without(words, at, at + size - 1, stem))
+          kin = AllergenMention{std::string(words[at].data(), end), AllergenKinship::Kin};
         at += size - 1;
         continue;
       }
@@ -219,7 +255,9 @@ std::optional<AllergenMention> asked_for(std::string_view clause, std::string_vi
     if (!found || is(words[at], "allergy.harmless_compound")) continue;
     if (at + 1 < words.size() && is(words[at + 1], "allergy.harmless_compound")) continue;
     // "glutenfreies Brot", "laktosefreie Milch": the word before says that it holds none.
-    if (at > 0 && is_free_of(words[at - 1], stem)) continue;
+    if ((at > 0 && is_free_of(words[at - 1], stem)) || is_free_in_two_words(words, at, stem)) continue;
+    // A dish may hold the allergen, unless it is said to be made without: "Mayo ohne Ei".
+    if (*found == AllergenKinship::Kin && is_made_without(words, at, at, stem)) continue;
     // "Sesam vertrage ich nicht" rules it out behind it.
     if (std::ranges::any_of(words.begin() + static_cast<std::ptrdiff_t>(at) + 1, words.end(),
                             [](std::string_view word) { return is(word, "allergy.warning_behind"); }))

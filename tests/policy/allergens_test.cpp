@@ -183,6 +183,17 @@ TEST(Allergens, AreFoundUnderTheirOwnNameAndAsKinButNotWhereLeftOut) {
       {allergy_rule_id("Gluten"), "Ich backe glutenfreies Brot", std::nullopt},
       {allergy_rule_id("Milch"), "veganer Käse", std::nullopt},
       {allergy_rule_id("Gluten"), "vegane Pizza", std::pair("Pizza", AllergenKinship::Kin)},
+      // A dish said to be made without the allergen, or with what stands in for it, holds none; the allergen itself
+      // and a dish made without something else still count.
+      {allergy_rule_id("Eier"), "Mayo ohne Ei", std::nullopt},
+      {allergy_rule_id("Sesam"), "Burger ohne Sesam", std::nullopt},
+      {allergy_rule_id("Gluten"), "Pizza mit glutenfreiem Teig", std::nullopt},
+      {allergy_rule_id("Gluten"), "gluten freie Brötchen", std::nullopt},
+      {milk, "Latte mit Hafermilch", std::nullopt},
+      {milk, "Hafermilch Cappuccino", std::nullopt},
+      {allergy_rule_id("Gluten"), "Kuchen ohne Ei", std::pair("Kuchen", AllergenKinship::Kin)},
+      {milk, "Milch ohne Laktose", std::pair("Milch", AllergenKinship::Itself)},
+      {allergy_rule_id("Laktose"), "Milch ohne Laktose", std::nullopt},
       {allergy_rule_id("Eier"), "Bayerische Creme als Dessert?", std::pair("Bayerische Creme", AllergenKinship::Kin)},
       {allergy_rule_id("Krebstiere"), "Meine Mutter hat Krebs", std::nullopt},
       {allergy_rule_id("Nüsse"), "Ich habe einen Nussbaum im Garten", std::nullopt},
