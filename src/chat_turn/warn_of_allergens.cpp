@@ -52,6 +52,28 @@ std::optional<std::string> answer_about_the_rules(const Turn& turn) {
   return kTurnTexts.fill(names_a_dish ? "allergy.nothing_known" : "allergy.open_question", join(allergens, ", "));
 }
 
+bool states_a_rule(std::string_view text) {
+  return !stated_allergens(text).empty() || !stated_intolerances(text).empty() || !stated_reactions(text).empty();
+}
+
+/// "Eiallergie. Geht Reis?", "Zöliakie hier, was kann ich beim Italiener essen?": beside a rule that the message
+/// states, a question of its own about food that holds none of the allergens is answered about the rules, not with
+/// the rule's note alone.
+std::optional<std::string> answer_beside_a_new_rule(const Turn& turn) {
+  const std::string_view text = turn.message.text();
+  if (!states_a_rule(text)) return std::nullopt;
+  const auto asks_apart = [](std::string_view part) {
+    const Message said(part);
+    return said.mentions("allergy.asks_about_food") && !said.mentions("allergy.no_food_question") &&
+           (part.contains('?') || std::ranges::any_of(words_of(part), names_a_food)) && !states_a_rule(part);
+  };
+  for (const std::string_view sentence : sentences_of(text))
+    for (const std::string_view clause :
+         split_words(sentence, [](char32_t character) { return std::u32string_view(U",;:–(").contains(character); }))
+      if (asks_apart(clause)) return answer_about_the_rules(turn);
+  return std::nullopt;
+}
+
 /// One warning a rule, about the message or else about the offer that the turn makes.
 Texts warnings_of(const Turn& turn) {
   Texts warnings;
@@ -70,6 +92,8 @@ void warn_of_allergens(Turn& turn) {
   if (turn.message.text().size() > kLongestRequest) return;
   turn.warnings = warnings_of(turn);
   if (turn.warnings.empty()) {
+    if (turn.answer_kind == AnswerKind::Personal)
+      if (auto answer = answer_beside_a_new_rule(turn)) turn.answer += "\n\n" + *answer;
     if (turn.answer_kind != AnswerKind::Placeholder) return;
     if (auto answer = answer_about_the_rules(turn)) {
       turn.answer = std::move(*answer);

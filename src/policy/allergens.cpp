@@ -186,15 +186,26 @@ bool rules_out_behind(Words words, std::size_t at) {
   return !(at > 0 && to_lower(words[at]) == "gegen" && is(words[at - 1], "allergy.objection"));
 }
 
-/// Whether `word` is made in place of the allergen's food: "Hafermilch" and "Sojamilch" for milk, which hold its word
+/// Whether `word` is made in place of a food of `group`: "Hafermilch" and "Sojamilch" for milk, which hold its word
 /// but not its substance.
-bool is_substitute(std::string_view word, std::string_view stem) {
-  const FoodGroup* group = food_group_named_by(stem);
-  if (group == nullptr || !food_is_excepted(*group, word)) return false;
+bool stands_in_for(const FoodGroup& group, std::string_view word) {
+  if (!food_is_excepted(group, word)) return false;
   const std::string key = food_key(word);
-  return std::ranges::any_of(group->members, [&key](const std::string& member) {
+  return std::ranges::any_of(group.members, [&key](const std::string& member) {
     const std::string member_key = food_key(std::string_view(member).substr(member.find_first_not_of("=!^~")));
     return member_key.size() >= kShortestCompoundPart && key.size() > member_key.size() && key.contains(member_key);
+  });
+}
+
+/// Whether `word` is made in place of the allergen's food, or of a food of a group that its group covers: "Hafermilch"
+/// stands in for milk, and so for milk sugar.
+bool is_substitute(std::string_view word, std::string_view stem) {
+  const FoodGroup* group = food_group_named_by(stem);
+  if (group == nullptr) return false;
+  if (stands_in_for(*group, word)) return true;
+  return std::ranges::any_of(group->includes, [word](const std::string& name) {
+    const FoodGroup* included = food_group_named_by(name);
+    return included != nullptr && stands_in_for(*included, word);
   });
 }
 
@@ -258,8 +269,9 @@ std::optional<AllergenMention> asked_for(std::string_view clause, std::string_vi
     if ((at > 0 && is_free_of(words[at - 1], stem)) || is_free_in_two_words(words, at, stem)) continue;
     // A dish may hold the allergen, unless it is said to be made without: "Mayo ohne Ei".
     if (*found == AllergenKinship::Kin && is_made_without(words, at, at, stem)) continue;
-    // "Sesam vertrage ich nicht" rules it out behind it.
-    if (std::ranges::any_of(words.begin() + static_cast<std::ptrdiff_t>(at) + 1, words.end(),
+    // "Sesam vertrage ich nicht" rules it out behind it; "muss ich auf Pasta verzichten" asks about it.
+    if (!Message(clause).mentions("allergy.asks_to_avoid") &&
+        std::ranges::any_of(words.begin() + static_cast<std::ptrdiff_t>(at) + 1, words.end(),
                             [](std::string_view word) { return is(word, "allergy.warning_behind"); }))
       continue;
     if (*found == AllergenKinship::Itself) return AllergenMention{std::string(words[at]), *found};
