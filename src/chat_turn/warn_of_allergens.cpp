@@ -64,8 +64,10 @@ std::optional<std::string> answer_beside_a_new_rule(const Turn& turn) {
   if (!states_a_rule(text)) return std::nullopt;
   const auto asks_apart = [](std::string_view part) {
     const Message said(part);
-    return said.mentions("allergy.asks_about_food") && !said.mentions("allergy.no_food_question") &&
-           (part.contains('?') || std::ranges::any_of(words_of(part), names_a_food)) && !states_a_rule(part);
+    const bool asked = part.contains('?');
+    const bool names_food = std::ranges::any_of(words_of(part), names_a_food);
+    return (said.mentions("allergy.asks_about_food") ? asked || names_food : asked && names_food) &&
+           !said.mentions("allergy.no_food_question") && !states_a_rule(part);
   };
   for (const std::string_view sentence : sentences_of(text))
     for (const std::string_view clause :

@@ -47,6 +47,8 @@ TEST(Foods, AGroupHoldsItsMembersAndTypicalDishesOnly) {
       {"Eier", "Nussecke", true},
       {"Milch", "Rösti", true},
       {"Milch", "rostig", false},
+      {"Ei", "Maultaschen", true},
+      {"Ei", "Eierschwammerlgulasch", false},
       {"Sulfite", "Schweinebraten", false},
       {"Sulfite", "Rotwein", true},
       {"Senf", "Ketchup", false},
