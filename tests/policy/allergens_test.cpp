@@ -67,6 +67,7 @@ TEST(Allergens, WhatSomebodyCannotEatIsHeardInConditionsRefusalsAndDiets) {
       {"keine Nüsse für mich", {"Nüsse"}},
       {"ohne Zwiebeln bitte", {}},
       {"Pizza ohne Nüsse bitte", {}},
+      {"gluten und laktose vertrag ich beides nicht", {"gluten", "laktose"}},
       {"Kann ich mit meiner Glutenunverträglichkeit Seitan essen?", {"Gluten"}},
   };
   for (const auto& [message, substances] : cases) EXPECT_EQ(stated_intolerances(message), substances) << message;

@@ -141,6 +141,9 @@ TEST(Foods, ConditionsStandForWhatTheyRuleOut) {
   EXPECT_EQ(substance_of_condition("laktoseintolerant"), "Laktose");
   EXPECT_EQ(substance_of_condition("Histaminintoleranz"), "Histamin");
   EXPECT_EQ(substance_of_condition("Kopfschmerzen"), std::nullopt);
+  EXPECT_EQ(substance_of_condition("zölikie"), "Gluten");
+  EXPECT_EQ(substance_of_condition("laktoseintolerat"), "Laktose");
+  EXPECT_EQ(substance_of_condition("Spruch"), std::nullopt);
   EXPECT_EQ(substance_of_condition("Sojaunverträglichkeit"), "Soja");
   EXPECT_EQ(substance_of_condition("Glutensensitivität"), "Gluten");
   EXPECT_EQ(substance_of_condition("nussempfindlich"), "Nuss");
