@@ -32,12 +32,18 @@ std::optional<std::string> warning_about(std::string_view text, const HardPolicy
   return kTurnTexts.fill(fmt::format("{}.{}", kind, warning), mention->word, allergen_of_rule(rule.rule_id));
 }
 
+/// Whether `text` names a food as food: "Krebs" in "meine Mutter hat Krebs" and the "Alster" in Hamburg are none.
+bool names_a_food_in(std::string_view text) {
+  return std::ranges::any_of(
+      words_of(text), [text](std::string_view word) { return names_a_food(word) && !means_no_food_in(word, text); });
+}
+
 /// A question about food in so many words, or a short message that names one: "Kartoffeln mit Quark?", "ein Apfel".
 bool asks_about_food(const Message& message) {
   if (message.mentions("allergy.asks_about_food")) return true;
   const std::vector<std::string_view> words = words_of(message.text());
   return words.size() <= kWordsOfAShortMention && !message.mentions("allergy.no_food_question") &&
-         std::ranges::any_of(words, names_a_food);
+         names_a_food_in(message.text());
 }
 
 /// "Kann ich Reis essen?" after a rule is a question about the rule, also where nothing in it holds the allergen.
@@ -48,7 +54,7 @@ std::optional<std::string> answer_about_the_rules(const Turn& turn) {
     if (rule.rule_id.starts_with("ALLERGY_")) allergens.push_back(allergen_of_rule(rule.rule_id));
   if (allergens.empty()) return std::nullopt;
   // "Was koche ich heute?" names no dish to check.
-  const bool names_a_dish = std::ranges::any_of(words_of(turn.message.text()), names_a_food);
+  const bool names_a_dish = names_a_food_in(turn.message.text());
   return kTurnTexts.fill(names_a_dish ? "allergy.nothing_known" : "allergy.open_question", join(allergens, ", "));
 }
 
@@ -65,7 +71,7 @@ std::optional<std::string> answer_beside_a_new_rule(const Turn& turn) {
   const auto asks_apart = [](std::string_view part) {
     const Message said(part);
     const bool asked = part.contains('?');
-    const bool names_food = std::ranges::any_of(words_of(part), names_a_food);
+    const bool names_food = names_a_food_in(part);
     return (said.mentions("allergy.asks_about_food") ? asked || names_food : asked && names_food) &&
            !said.mentions("allergy.no_food_question") && !states_a_rule(part);
   };

@@ -179,6 +179,8 @@ TEST(Foods, DishesOfSeveralWordsAndOtherSensesAreReadInTheirWords) {
   EXPECT_FALSE(means_no_food_in("Krebs", "Krebs mit Dill"));
   EXPECT_TRUE(means_no_food_in("Zopf", "ich flechte ihr einen Zopf"));
   EXPECT_FALSE(means_no_food_in("Zopf", "ein Zopf zum Frühstück"));
+  EXPECT_TRUE(means_no_food_in("Alster", "die Alster in Hamburg ist schön"));
+  EXPECT_FALSE(means_no_food_in("Alster", "ein Alster nach dem Sport"));
   EXPECT_TRUE(holds_as_food("Haselnusskuchen", "nuss"));
   EXPECT_FALSE(holds_as_food("Nussknacker", "nuss"));
 }
