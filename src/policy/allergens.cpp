@@ -302,6 +302,22 @@ Texts refused_in_few_words(std::string_view clause, Words words) {
   return refused;
 }
 
+/// Words between a negation and the verb at the end of its clause: "keine Nüsse essen darf".
+constexpr std::size_t kWordsBeforeAFinalVerb = 5;
+
+Texts refused_before_the_verb(std::string_view clause, Words words, std::size_t verb) {
+  for (std::size_t at = verb; at-- > 0 && verb - at <= kWordsBeforeAFinalVerb;) {
+    if (!is(words[at], "allergy.intolerance_negation")) continue;
+    // "ich glaube nicht, dass er keine Milch verträgt", "ob ich keine Nüsse vertrage" state nothing.
+    if (at + 1 == verb ||
+        Message(clause.substr(0, words[at].data() - clause.data())).mentions("allergy.denial_or_question"))
+      return {};
+    const char* start = words[at + 1].data();
+    return enumerated_nouns(clause.substr(start - clause.data(), words[verb].data() - start));
+  }
+  return {};
+}
+
 /// Whether the word at `at` says what somebody cannot take: "vertrage", "darf", or "kann" where eating follows ("ich
 /// kann keine Nüsse essen", not "ich kann keine Pizza mehr sehen").
 bool is_intolerance_verb(Words words, std::size_t at) {
@@ -320,7 +336,8 @@ Texts ruled_out_foods(std::string_view clause, std::string_view rest) {
     if (!is_intolerance_verb(words, at)) continue;
     std::size_t next = at + 1;
     while (next < words.size() && is(words[next], "allergy.intolerance_filler")) ++next;
-    if (next == words.size()) return {};
+    // "…, dass ich keine Laktose vertrag": the verb ends the clause, and the negation stands before what it rules out.
+    if (next == words.size()) return refused_before_the_verb(clause, words, at);
     const std::string_view behind_verb = rest.substr(words[next].data() + words[next].size() - rest.data());
     if (is(words[next], "allergy.intolerance_negation") || is(words[next], "allergy.preposition"))
       return enumerated_nouns(behind_verb);

@@ -68,6 +68,10 @@ TEST(Allergens, WhatSomebodyCannotEatIsHeardInConditionsRefusalsAndDiets) {
       {"ohne Zwiebeln bitte", {}},
       {"Pizza ohne Nüsse bitte", {}},
       {"gluten und laktose vertrag ich beides nicht", {"gluten", "laktose"}},
+      {"ich hab gemerkt, dass ich echt keine laktose vertrag", {"laktose"}},
+      {"weil er keine Nüsse essen darf", {"Nüsse"}},
+      {"ob ich keine Nüsse vertrage", {}},
+      {"ich glaube nicht dass er keine Milch verträgt", {}},
       {"Kann ich mit meiner Glutenunverträglichkeit Seitan essen?", {"Gluten"}},
   };
   for (const auto& [message, substances] : cases) EXPECT_EQ(stated_intolerances(message), substances) << message;
