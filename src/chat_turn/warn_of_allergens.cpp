@@ -32,12 +32,18 @@ std::optional<std::string> warning_about(std::string_view text, const HardPolicy
   return kTurnTexts.fill(fmt::format("{}.{}", kind, warning), mention->word, allergen_of_rule(rule.rule_id));
 }
 
+/// Whether `text` names a food as food: "Krebs" in "meine Mutter hat Krebs" and the "Alster" in Hamburg are none.
+bool names_a_food_in(std::string_view text) {
+  return std::ranges::any_of(
+      words_of(text), [text](std::string_view word) { return names_a_food(word) && !means_no_food_in(word, text); });
+}
+
 /// A question about food in so many words, or a short message that names one: "Kartoffeln mit Quark?", "ein Apfel".
 bool asks_about_food(const Message& message) {
   if (message.mentions("allergy.asks_about_food")) return true;
   const std::vector<std::string_view> words = words_of(message.text());
   return words.size() <= kWordsOfAShortMention && !message.mentions("allergy.no_food_question") &&
-         std::ranges::any_of(words, names_a_food);
+         names_a_food_in(message.text());
 }
 
 /// "Kann ich Reis essen?" after a rule is a question about the rule, also where nothing in it holds the allergen.
@@ -47,9 +53,39 @@ std::optional<std::string> answer_about_the_rules(const Turn& turn) {
   for (const HardPolicyRule& rule : turn.response.sliding_window.injected_hard_rules)
     if (rule.rule_id.starts_with("ALLERGY_")) allergens.push_back(allergen_of_rule(rule.rule_id));
   if (allergens.empty()) return std::nullopt;
-  // "Was koche ich heute?" names no dish to check.
-  const bool names_a_dish = std::ranges::any_of(words_of(turn.message.text()), names_a_food);
+  // "Was koche ich heute?" and "Gibt's beim Italiener was ohne Gluten?" name no dish to check.
+  const std::string_view text = turn.message.text();
+  const std::vector<std::string_view> words = words_of(text);
+  bool names_a_dish = false;
+  for (std::size_t at = 0; at < words.size() && !names_a_dish; ++at)
+    names_a_dish = names_a_food(words[at]) && !means_no_food_in(words[at], text) &&
+                   !(at > 0 && (Message(words[at - 1]).mentions("allergy.made_without") ||
+                                Message(words[at - 1]).mentions("allergy.intolerance_negation")));
   return kTurnTexts.fill(names_a_dish ? "allergy.nothing_known" : "allergy.open_question", join(allergens, ", "));
+}
+
+bool states_a_rule(std::string_view text) {
+  return !stated_allergens(text).empty() || !stated_intolerances(text).empty() || !stated_reactions(text).empty();
+}
+
+/// "Eiallergie. Geht Reis?", "Zöliakie hier, was kann ich beim Italiener essen?": beside a rule that the message
+/// states, a question of its own about food that holds none of the allergens is answered about the rules, not with
+/// the rule's note alone.
+std::optional<std::string> answer_beside_a_new_rule(const Turn& turn) {
+  const std::string_view text = turn.message.text();
+  if (!states_a_rule(text)) return std::nullopt;
+  const auto asks_apart = [](std::string_view part) {
+    const Message said(part);
+    const bool asked = part.contains('?');
+    const bool names_food = names_a_food_in(part);
+    return (said.mentions("allergy.asks_about_food") ? asked || names_food : asked && names_food) &&
+           !said.mentions("allergy.no_food_question") && !states_a_rule(part);
+  };
+  for (const std::string_view sentence : sentences_of(text))
+    for (const std::string_view clause :
+         split_words(sentence, [](char32_t character) { return std::u32string_view(U",;:–(").contains(character); }))
+      if (asks_apart(clause)) return answer_about_the_rules(turn);
+  return std::nullopt;
 }
 
 /// One warning a rule, about the message or else about the offer that the turn makes.
@@ -70,6 +106,8 @@ void warn_of_allergens(Turn& turn) {
   if (turn.message.text().size() > kLongestRequest) return;
   turn.warnings = warnings_of(turn);
   if (turn.warnings.empty()) {
+    if (turn.answer_kind == AnswerKind::Personal)
+      if (auto answer = answer_beside_a_new_rule(turn)) turn.answer += "\n\n" + *answer;
     if (turn.answer_kind != AnswerKind::Placeholder) return;
     if (auto answer = answer_about_the_rules(turn)) {
       turn.answer = std::move(*answer);

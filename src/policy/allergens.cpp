@@ -186,6 +186,52 @@ bool rules_out_behind(Words words, std::size_t at) {
   return !(at > 0 && to_lower(words[at]) == "gegen" && is(words[at - 1], "allergy.objection"));
 }
 
+/// Whether `word` is made in place of a food of `group`: "Hafermilch" and "Sojamilch" for milk, which hold its word
+/// but not its substance.
+bool stands_in_for(const FoodGroup& group, std::string_view word) {
+  if (!food_is_excepted(group, word)) return false;
+  const std::string key = food_key(word);
+  return std::ranges::any_of(group.members, [&key](const std::string& member) {
+    const std::string member_key = food_key(std::string_view(member).substr(member.find_first_not_of("=!^~")));
+    return member_key.size() >= kShortestCompoundPart && key.size() > member_key.size() && key.contains(member_key);
+  });
+}
+
+/// Whether `word` is made in place of the allergen's food, or of a food of a group that its group covers: "Hafermilch"
+/// stands in for milk, and so for milk sugar.
+bool is_substitute(std::string_view word, std::string_view stem) {
+  const FoodGroup* group = food_group_named_by(stem);
+  if (group == nullptr) return false;
+  if (stands_in_for(*group, word)) return true;
+  return std::ranges::any_of(group->includes, [word](const std::string& name) {
+    const FoodGroup* included = food_group_named_by(name);
+    return included != nullptr && stands_in_for(*included, word);
+  });
+}
+
+/// "gluten freie Brötchen": the two words before `at` say that it holds none.
+bool is_free_in_two_words(Words words, std::size_t at, std::string_view stem) {
+  if (at < 2 || !food_key(words[at - 1]).starts_with("frei")) return false;
+  return names_itself(food_key(words[at - 2]), stem) || kinship(words[at - 2], stem).has_value();
+}
+
+/// Whether the dish that ends at `last` (and begins at `first`) is said to be made without the allergen: "Mayo ohne
+/// Ei", "Burger ohne Sesam", "Pizza mit glutenfreiem Teig", "Latte mit Hafermilch", "Hafermilch Latte".
+bool is_made_without(Words words, std::size_t first, std::size_t last, std::string_view stem) {
+  if (first > 0 && is_substitute(words[first - 1], stem)) return true;
+  if (last + 2 >= words.size()) return false;
+  if (is(words[last + 1], "allergy.made_without")) {
+    const char* start = words[last + 2].data();
+    const std::string_view behind(start, static_cast<std::size_t>(words.back().data() + words.back().size() - start));
+    return std::ranges::any_of(enumerated_nouns(behind), [stem](const std::string& noun) {
+      return names_itself(food_key(noun), stem) || kinship(noun, stem).has_value();
+    });
+  }
+  if (is(words[last + 1], "allergy.made_with"))
+    return is_free_of(words[last + 2], stem) || is_substitute(words[last + 2], stem);
+  return false;
+}
+
 /// Within what tells of a reaction (`in_reaction`), the food that it reacts to is asked for by nobody.
 std::optional<AllergenMention> asked_for(std::string_view clause, std::string_view stem, bool in_reaction = false) {
   const std::vector<std::string_view> words = words_of(clause);
@@ -211,7 +257,8 @@ std::optional<AllergenMention> asked_for(std::string_view clause, std::string_vi
         group && !kin && (at == 0 || !is_free_of(words[at - 1], stem)))
       if (const std::size_t size = food_phrase_size(*group, std::span(words).subspan(at)); size > 0) {
         const char* end = words[at + size - 1].data() + words[at + size - 1].size();
-        kin = AllergenMention{std::string(words[at].data(), end), AllergenKinship::Kin};
+        if (!is_made_without(words, at, at + size - 1, stem))
+          kin = AllergenMention{std::string(words[at].data(), end), AllergenKinship::Kin};
         at += size - 1;
         continue;
       }
@@ -219,9 +266,12 @@ std::optional<AllergenMention> asked_for(std::string_view clause, std::string_vi
     if (!found || is(words[at], "allergy.harmless_compound")) continue;
     if (at + 1 < words.size() && is(words[at + 1], "allergy.harmless_compound")) continue;
     // "glutenfreies Brot", "laktosefreie Milch": the word before says that it holds none.
-    if (at > 0 && is_free_of(words[at - 1], stem)) continue;
-    // "Sesam vertrage ich nicht" rules it out behind it.
-    if (std::ranges::any_of(words.begin() + static_cast<std::ptrdiff_t>(at) + 1, words.end(),
+    if ((at > 0 && is_free_of(words[at - 1], stem)) || is_free_in_two_words(words, at, stem)) continue;
+    // A dish may hold the allergen, unless it is said to be made without: "Mayo ohne Ei".
+    if (*found == AllergenKinship::Kin && is_made_without(words, at, at, stem)) continue;
+    // "Sesam vertrage ich nicht" rules it out behind it; "muss ich auf Pasta verzichten" asks about it.
+    if (!Message(clause).mentions("allergy.asks_to_avoid") &&
+        std::ranges::any_of(words.begin() + static_cast<std::ptrdiff_t>(at) + 1, words.end(),
                             [](std::string_view word) { return is(word, "allergy.warning_behind"); }))
       continue;
     if (*found == AllergenKinship::Itself) return AllergenMention{std::string(words[at]), *found};
@@ -232,15 +282,62 @@ std::optional<AllergenMention> asked_for(std::string_view clause, std::string_vi
 
 bool recommends(std::string_view clause, std::string_view stem) { return asked_for(clause, stem).has_value(); }
 
-/// The foods that a clause of the kind "vertrage keine Nüsse", "Sulfite vertrag ich nicht", "ich darf kein Gluten" or
-/// "ich reagiere auf Sellerie" rules out; `rest` as for `allergens_of_clause`.
+/// A wish that stands for all that follows, in a few words and without a verb: "ohne Gluten bitte", "keine Nüsse für
+/// mich". Only what a food group is named after counts: "ohne Zwiebeln bitte" and "keine Sahne bitte" are wishes for
+/// one dish.
+constexpr std::size_t kWordsOfAShortRefusal = 5;
+
+Texts refused_in_few_words(std::string_view clause, Words words) {
+  const Message said(clause);
+  if (words.size() < 2 || words.size() > kWordsOfAShortRefusal || !is(words[0], "allergy.short_refusal") ||
+      !said.mentions("allergy.short_refusal_courtesy") || clause.contains('?'))
+    return {};
+  std::size_t first = 1;
+  if (first < words.size() && is(words[first], "allergy.short_refusal_filler")) ++first;
+  if (first == words.size()) return {};
+  const std::string_view behind = clause.substr(words[first].data() - clause.data());
+  Texts refused;
+  for (std::string& noun : enumerated_nouns(behind))
+    if (food_member_named_by(allergen_stem(noun)) || substance_of_condition(noun)) refused.push_back(std::move(noun));
+  return refused;
+}
+
+/// Words between a negation and the verb at the end of its clause: "keine Nüsse essen darf".
+constexpr std::size_t kWordsBeforeAFinalVerb = 5;
+
+Texts refused_before_the_verb(std::string_view clause, Words words, std::size_t verb) {
+  for (std::size_t at = verb; at-- > 0 && verb - at <= kWordsBeforeAFinalVerb;) {
+    if (!is(words[at], "allergy.intolerance_negation")) continue;
+    // "ich glaube nicht, dass er keine Milch verträgt", "ob ich keine Nüsse vertrage" state nothing.
+    if (at + 1 == verb ||
+        Message(clause.substr(0, words[at].data() - clause.data())).mentions("allergy.denial_or_question"))
+      return {};
+    const char* start = words[at + 1].data();
+    return enumerated_nouns(clause.substr(start - clause.data(), words[verb].data() - start));
+  }
+  return {};
+}
+
+/// Whether the word at `at` says what somebody cannot take: "vertrage", "darf", or "kann" where eating follows ("ich
+/// kann keine Nüsse essen", not "ich kann keine Pizza mehr sehen").
+bool is_intolerance_verb(Words words, std::size_t at) {
+  if (is(words[at], "allergy.intolerance_verb")) return true;
+  return is(words[at], "allergy.modal_verb") &&
+         std::any_of(words.begin() + static_cast<std::ptrdiff_t>(at) + 1, words.end(),
+                     [](std::string_view word) { return is(word, "allergy.eating_verb"); });
+}
+
+/// The foods that a clause of the kind "vertrage keine Nüsse", "Sulfite vertrag ich nicht", "ich darf kein Gluten",
+/// "ich kann keine Eier essen" or "ich reagiere auf Sellerie" rules out; `rest` as for `allergens_of_clause`.
 Texts ruled_out_foods(std::string_view clause, std::string_view rest) {
   const std::vector<std::string_view> words = words_of(clause);
+  if (const Texts refused = refused_in_few_words(clause, words); !refused.empty()) return refused;
   for (std::size_t at = 0; at < words.size(); ++at) {
-    if (!is(words[at], "allergy.intolerance_verb")) continue;
+    if (!is_intolerance_verb(words, at)) continue;
     std::size_t next = at + 1;
     while (next < words.size() && is(words[next], "allergy.intolerance_filler")) ++next;
-    if (next == words.size()) return {};
+    // "…, dass ich keine Laktose vertrag": the verb ends the clause, and the negation stands before what it rules out.
+    if (next == words.size()) return refused_before_the_verb(clause, words, at);
     const std::string_view behind_verb = rest.substr(words[next].data() + words[next].size() - rest.data());
     if (is(words[next], "allergy.intolerance_negation") || is(words[next], "allergy.preposition"))
       return enumerated_nouns(behind_verb);
@@ -266,6 +363,14 @@ Texts kept_free_of(std::string_view clause) {
   return substances;
 }
 
+/// The substance of the condition named at `at`, also where it is typed in two words: "laktose intolerant",
+/// "Soja-Unverträglichkeit".
+std::optional<std::string> condition_at(Words words, std::size_t at) {
+  if (auto substance = substance_of_condition(words[at])) return substance;
+  if (at == 0 || !is(words[at], "allergy.condition_word") || substance_of_condition(words[at - 1])) return std::nullopt;
+  return substance_of_condition(fmt::format("{}{}", words[at - 1], words[at]));
+}
+
 /// What a clause says somebody does not tolerate: a condition ("Zöliakie" is gluten) or a food ruled out.
 Texts intolerances_of_clause(std::string_view clause, std::string_view rest) {
   const Message said(clause);
@@ -273,13 +378,13 @@ Texts intolerances_of_clause(std::string_view clause, std::string_view rest) {
   Texts substances;
   // "Kann ich mit meiner Zöliakie Bier trinken?" asks, and still tells of the condition.
   for (std::size_t at = 0; at < words.size(); ++at)
-    if (auto substance = substance_of_condition(words[at]); substance && is_owned(words, at))
+    if (auto substance = condition_at(words, at); substance && is_owned(words, at))
       substances.push_back(std::move(*substance));
   if (!substances.empty()) return substances;
   // A question or denial before the condition is about it; one behind it ("… und frage mich, ob Joghurt geht") is not.
-  for (const std::string_view word : words) {
-    const Message before(clause.substr(0, word.data() + word.size() - clause.data()));
-    if (auto substance = substance_of_condition(word);
+  for (std::size_t at = 0; at < words.size(); ++at) {
+    const Message before(clause.substr(0, words[at].data() + words[at].size() - clause.data()));
+    if (auto substance = condition_at(words, at);
         substance && !before.mentions("allergy.intolerance_question") && !before.mentions("allergy.denial_or_question"))
       substances.push_back(std::move(*substance));
   }

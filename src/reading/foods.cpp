@@ -414,12 +414,17 @@ std::string without_person_ending(std::string key) {
   return key;
 }
 
-/// The condition as the lexicon has it, also typed with one slip: "Zölliakie", "Zoliakie".
+/// A condition's name is no other word with any one letter more, fewer or changed: "Zölikie" is "Zöliakie".
+constexpr std::size_t kShortestConditionSlip = 7;
+
+/// The condition as the lexicon has it, also typed with one slip: "Zölliakie", "Zoliakie", "Zölikie".
 std::optional<std::string> condition_named(std::string_view key) {
   const auto& conditions = lexicon().conditions;
   if (const auto found = conditions.find(std::string(key)); found != conditions.end()) return found->second;
   for (const auto& [condition, substance] : conditions)
-    if (is_near_miss(key, condition, true)) return substance;
+    if (is_near_miss(key, condition, true) ||
+        (condition.size() >= kShortestConditionSlip && slip_between(key, condition) == Slip::Other))
+      return substance;
   return std::nullopt;
 }
 

@@ -54,6 +54,24 @@ TEST(Allergens, WhatSomebodyCannotEatIsHeardInConditionsRefusalsAndDiets) {
       {"ich esse glutenfrei?", {}},
       {"heute geht kein Bus", {}},
       {"Ich darf nichts mit Ei essen", {"Ei"}},
+      // "kann" rules a food out only where eating follows.
+      {"ich kann keine nüsse essen", {"nüsse"}},
+      {"Eier kann ich nicht essen", {"Eier"}},
+      {"ich kann keine Pizza mehr sehen", {}},
+      {"ich muss keine Nüsse essen", {}},
+      // A condition typed in two words; a wish in a few words stands for a food group only.
+      {"ich bin laktose intolerant", {"Laktose"}},
+      {"hab eine Soja-Unverträglichkeit", {"Soja"}},
+      {"ich bin nicht laktose intolerant", {}},
+      {"ohne gluten bitte", {"gluten"}},
+      {"keine Nüsse für mich", {"Nüsse"}},
+      {"ohne Zwiebeln bitte", {}},
+      {"Pizza ohne Nüsse bitte", {}},
+      {"gluten und laktose vertrag ich beides nicht", {"gluten", "laktose"}},
+      {"ich hab gemerkt, dass ich echt keine laktose vertrag", {"laktose"}},
+      {"weil er keine Nüsse essen darf", {"Nüsse"}},
+      {"ob ich keine Nüsse vertrage", {}},
+      {"ich glaube nicht dass er keine Milch verträgt", {}},
       {"Kann ich mit meiner Glutenunverträglichkeit Seitan essen?", {"Gluten"}},
   };
   for (const auto& [message, substances] : cases) EXPECT_EQ(stated_intolerances(message), substances) << message;
@@ -170,6 +188,17 @@ TEST(Allergens, AreFoundUnderTheirOwnNameAndAsKinButNotWhereLeftOut) {
       {allergy_rule_id("Gluten"), "Ich backe glutenfreies Brot", std::nullopt},
       {allergy_rule_id("Milch"), "veganer Käse", std::nullopt},
       {allergy_rule_id("Gluten"), "vegane Pizza", std::pair("Pizza", AllergenKinship::Kin)},
+      // A dish said to be made without the allergen, or with what stands in for it, holds none; the allergen itself
+      // and a dish made without something else still count.
+      {allergy_rule_id("Eier"), "Mayo ohne Ei", std::nullopt},
+      {allergy_rule_id("Sesam"), "Burger ohne Sesam", std::nullopt},
+      {allergy_rule_id("Gluten"), "Pizza mit glutenfreiem Teig", std::nullopt},
+      {allergy_rule_id("Gluten"), "gluten freie Brötchen", std::nullopt},
+      {milk, "Latte mit Hafermilch", std::nullopt},
+      {milk, "Hafermilch Cappuccino", std::nullopt},
+      {allergy_rule_id("Gluten"), "Kuchen ohne Ei", std::pair("Kuchen", AllergenKinship::Kin)},
+      {milk, "Milch ohne Laktose", std::pair("Milch", AllergenKinship::Itself)},
+      {allergy_rule_id("Laktose"), "Milch ohne Laktose", std::nullopt},
       {allergy_rule_id("Eier"), "Bayerische Creme als Dessert?", std::pair("Bayerische Creme", AllergenKinship::Kin)},
       {allergy_rule_id("Krebstiere"), "Meine Mutter hat Krebs", std::nullopt},
       {allergy_rule_id("Nüsse"), "Ich habe einen Nussbaum im Garten", std::nullopt},

@@ -38,6 +38,20 @@ TEST(Foods, AGroupHoldsItsMembersAndTypicalDishesOnly) {
       {"Sesam", "Hummus", true},
       {"Haselnuss", "Nutella", true},
       {"Fisch", "Tintenfisch", false},
+      // Dishes of the regional kitchens, found also inside compounds.
+      {"Senf", "Weißwurstfrühstück", true},
+      {"Gluten", "Weisswurstfruehstueck", true},
+      {"Milch", "Birchermüsli", true},
+      {"Gluten", "Älplermagronen", true},
+      {"Nüsse", "Basler", false},
+      {"Eier", "Nussecke", true},
+      {"Milch", "Rösti", true},
+      {"Milch", "rostig", false},
+      {"Ei", "Maultaschen", true},
+      {"Ei", "Eierschwammerlgulasch", false},
+      {"Milch", "Leberkässemmel", false},
+      {"Laktose", "Fleischkäse", false},
+      {"Milch", "Käsekrainer", true},
       {"Sulfite", "Schweinebraten", false},
       {"Sulfite", "Rotwein", true},
       {"Senf", "Ketchup", false},
@@ -130,6 +144,9 @@ TEST(Foods, ConditionsStandForWhatTheyRuleOut) {
   EXPECT_EQ(substance_of_condition("laktoseintolerant"), "Laktose");
   EXPECT_EQ(substance_of_condition("Histaminintoleranz"), "Histamin");
   EXPECT_EQ(substance_of_condition("Kopfschmerzen"), std::nullopt);
+  EXPECT_EQ(substance_of_condition("zölikie"), "Gluten");
+  EXPECT_EQ(substance_of_condition("laktoseintolerat"), "Laktose");
+  EXPECT_EQ(substance_of_condition("Spruch"), std::nullopt);
   EXPECT_EQ(substance_of_condition("Sojaunverträglichkeit"), "Soja");
   EXPECT_EQ(substance_of_condition("Glutensensitivität"), "Gluten");
   EXPECT_EQ(substance_of_condition("nussempfindlich"), "Nuss");
@@ -160,6 +177,10 @@ TEST(Foods, DishesOfSeveralWordsAndOtherSensesAreReadInTheirWords) {
   EXPECT_EQ(phrase_size("Ei", {"Bayerische", "Küche"}), 0u);
   EXPECT_TRUE(means_no_food_in("Krebs", "Meine Mutter hat Krebs"));
   EXPECT_FALSE(means_no_food_in("Krebs", "Krebs mit Dill"));
+  EXPECT_TRUE(means_no_food_in("Zopf", "ich flechte ihr einen Zopf"));
+  EXPECT_FALSE(means_no_food_in("Zopf", "ein Zopf zum Frühstück"));
+  EXPECT_TRUE(means_no_food_in("Alster", "die Alster in Hamburg ist schön"));
+  EXPECT_FALSE(means_no_food_in("Alster", "ein Alster nach dem Sport"));
   EXPECT_TRUE(holds_as_food("Haselnusskuchen", "nuss"));
   EXPECT_FALSE(holds_as_food("Nussknacker", "nuss"));
 }
