@@ -113,6 +113,12 @@ TextSpan asking_clause(std::string_view message);
 /// The role words of `message` that `reading` did not use.
 std::vector<TextSpan> unread_role_words(std::string_view message, const Reading& reading);
 
+/// The words between the numbers of `message` that say how they are put together ("mit je", "zu", "plus", "dazu") and
+/// that `expression`, a result computed from those numbers, leaves aside: it has no sign of that kind, or it chains the
+/// numbers in the order typed with another sign between the two. "3 tüten mit je 12, ... 5" as "3 - 12 - 5" leaves
+/// "je" aside. Nothing where the result is not made of the numbers typed.
+std::vector<TextSpan> unsaid_operations(std::string_view message, std::string_view expression);
+
 /// One German sentence that names the `unread` role words of `message` and says that no result is given without them.
 std::string unread_role_sentence(std::string_view message, const std::vector<TextSpan>& unread);
 
