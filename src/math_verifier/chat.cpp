@@ -1319,8 +1319,10 @@ std::optional<MathChatAnswer> read_trimmed_message(MathDemoState& state, std::st
                             known_by(std::move(bill->reading), message, {"reading/bill_words.json"})};
     // "inkl. 10 % trinkgeld": the tip that the sum adds is what the bill includes.
     if (bill->sum.contains("(1 + ")) use_role_words(bill->reading, message, {"inclusion"});
-    return MathChatAnswer{work_out_price(state, *bill),
-                          known_by(std::move(bill->reading), message, {"reading/bill_words.json"})};
+    // "wie viel hab ich noch" asks for a rest, which a bill that adds up does not give.
+    Reading reading = known_by(std::move(bill->reading), message, {"reading/bill_words.json"});
+    if (!bill->sum.contains(" - ")) reading = without_asked_roles(std::move(reading), message, {"rest"});
+    return MathChatAnswer{work_out_price(state, *bill), std::move(reading)};
   }
   // "durchschnitt von 3, 7 und 12": numbers listed in a sentence, before any reader takes them for a sum.
   if (auto question = list_question_in(message)) {

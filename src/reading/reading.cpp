@@ -30,8 +30,10 @@ struct OperationEntry {
   std::string says;
   Texts words;
   std::string signs;
+  /// Said in the clause that asks, of the result as a whole, rather than between two numbers.
+  bool asked = false;
 };
-BOOST_DESCRIBE_STRUCT(OperationEntry, (), (says, words, signs))
+BOOST_DESCRIBE_STRUCT(OperationEntry, (), (says, words, signs, asked))
 
 struct RoleLexicon {
   std::string comment;
@@ -367,6 +369,14 @@ TextSpan asking_clause(std::string_view message) {
   return {message.size(), message.size()};
 }
 
+Reading without_asked_roles(Reading reading, std::string_view message, std::initializer_list<std::string_view> roles) {
+  const TextSpan asked = asking_clause(message);
+  for (const RoleWord& word : role_words_in(message))
+    if (word.span.begin >= asked.begin && std::ranges::find(roles, word.role) != roles.end())
+      std::erase(reading.used, word.span);
+  return reading;
+}
+
 std::vector<TextSpan> unread_role_words(std::string_view message, const Reading& reading) {
   std::vector<TextSpan> unread;
   for (const RoleWord& word : role_words_in(message))
@@ -432,10 +442,12 @@ std::vector<TextSpan> unsaid_operations(std::string_view message, std::string_vi
     return ' ';
   };
   std::vector<TextSpan> unsaid;
+  const TextSpan asked = asking_clause(message);
   for (const Word& word : words_in(message)) {
-    if (word.span.begin < typed.front().span.end || word.span.end > typed.back().span.begin) continue;
+    const bool between_numbers = word.span.begin >= typed.front().span.end && word.span.end <= typed.back().span.begin;
     const auto entry = std::ranges::find_if(role_lexicon().operations, [&](const OperationEntry& operation) {
-      return is_one_of(word.folded, operation.words);
+      return is_one_of(word.folded, operation.words) &&
+             (operation.asked ? word.span.begin >= asked.begin : between_numbers);
     });
     if (entry == role_lexicon().operations.end()) continue;
     const bool in_result = std::ranges::any_of(entry->signs, [&](char sign) { return expression.contains(sign); });

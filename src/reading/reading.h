@@ -110,6 +110,11 @@ void use_role_words_of_lexicon(Reading& reading, std::string_view message, std::
 /// of a message without one. A word of a rest or a difference there says what the result is.
 TextSpan asking_clause(std::string_view message);
 
+/// `reading` with the role words of `roles` in the clause that asks no longer marked used: for a reader whose lexicon
+/// holds such a word in another sense ("und noch 2 cola" joins a bill) and whose result does not answer what the word
+/// asks there ("wie viel hab ich noch" asks for a rest, which a sum is not).
+Reading without_asked_roles(Reading reading, std::string_view message, std::initializer_list<std::string_view> roles);
+
 /// The role words of `message` that `reading` did not use.
 std::vector<TextSpan> unread_role_words(std::string_view message, const Reading& reading);
 
