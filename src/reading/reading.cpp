@@ -82,6 +82,13 @@ const std::vector<RoleForm>& role_forms() {
 
 bool is_digit_at(std::string_view text, std::size_t at) { return at < text.size() && is_ascii_digit(text[at]); }
 
+/// "12.06.2025", "1.3.26": a day and a month of a year, with points, as no thousands are grouped.
+bool is_typed_date(std::string_view typed) {
+  const std::vector<std::string_view> parts = split(typed, ".");
+  return parts.size() == 3 && parts[0].size() <= 2 && parts[1].size() <= 2 && !parts[0].empty() && !parts[1].empty() &&
+         (parts[2].size() == 2 || parts[2].size() == 4);
+}
+
 bool letter_before(std::string_view message, std::size_t at) {
   if (at == 0) return false;
   return is_alphabetic(previous_char(message, at));
@@ -231,6 +238,8 @@ void use_numbers_of_value(Reading& reading, std::string_view message, std::span<
   for (std::size_t index = 0; index < numbers.size(); ++index) {
     const NumberPart& number = numbers[index];
     if (reading.has_used(number.span)) continue;
+    // "12.06.2025" is a day, which no value computed with stands for.
+    if (is_typed_date(number.span.in(message))) continue;
     if (take(number.value)) {
       use(number);
       continue;
@@ -458,6 +467,26 @@ std::vector<TextSpan> unsaid_operations(std::string_view message, std::string_vi
     if (!in_result || (join != ' ' && !entry->signs.contains(join))) unsaid.push_back(word.span);
   }
   return unsaid;
+}
+
+std::vector<TextSpan> dates_taken_as_numbers(std::string_view message, std::string_view expression) {
+  // "12.6.2025 + 4 Wochen" names its day; a sum of bare numbers names none.
+  if (std::ranges::any_of(expression, [](char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }) ||
+      std::ranges::any_of(numbers_in(expression),
+                          [&](const NumberPart& number) { return is_typed_date(number.span.in(expression)); }))
+    return {};
+  std::vector<TextSpan> dates;
+  std::vector<double> values;
+  for (const NumberPart& number : numbers_in(message))
+    if (is_typed_date(number.span.in(message)))
+      dates.push_back(number.span);
+    else
+      values.push_back(number.value);
+  if (dates.empty()) return {};
+  const bool computes_with_other = std::ranges::any_of(numbers_in(expression), [&](const NumberPart& number) {
+    return std::ranges::none_of(values, [&](double value) { return std::abs(value - number.value) <= 1e-9; });
+  });
+  return computes_with_other ? dates : std::vector<TextSpan>{};
 }
 
 }  // namespace oxel

@@ -124,6 +124,10 @@ std::vector<TextSpan> unread_role_words(std::string_view message, const Reading&
 /// "je" aside. Nothing where the result is not made of the numbers typed.
 std::vector<TextSpan> unsaid_operations(std::string_view message, std::string_view expression);
 
+/// The days typed in `message` ("12.06.2025") where `expression`, a sum of bare numbers, computes with a value that no
+/// other number of the message has: the day was taken for a number. Empty where the sum names no such value.
+std::vector<TextSpan> dates_taken_as_numbers(std::string_view message, std::string_view expression);
+
 /// One German sentence that names the `unread` role words of `message` and says that no result is given without them.
 std::string unread_role_sentence(std::string_view message, const std::vector<TextSpan>& unread);
 

@@ -246,6 +246,19 @@ TEST(Reading, ListsTheJoiningWordsThatAResultLeftAside) {
   }
 }
 
+// A day typed with points is no number: a sum of bare numbers that computes with a value no other number has took it
+// for one, and a day named in the result, or a sum of the other numbers, did not.
+TEST(Reading, FindsTheDaysThatASumTookForNumbers) {
+  const std::string message = "kündige am 12.06.2025 mit 4 wochen frist, 4 wochen später, welches datum";
+  EXPECT_THAT(dates_taken_as_numbers(message, "0 * 4 / 4"), ::testing::SizeIs(1));
+  EXPECT_THAT(dates_taken_as_numbers(message, "12.6.2025 + 4 Wochen"), ::testing::IsEmpty());
+  EXPECT_THAT(dates_taken_as_numbers("am 1.3.2026 3 kilo, am 1.4.2026 noch 2, zusammen", "3 + 2"),
+              ::testing::IsEmpty());
+  EXPECT_THAT(dates_taken_as_numbers("welcher wochentag ist der 24.12.2026", "24.12.2026"), ::testing::IsEmpty());
+  // "1.250.000" groups thousands and is a number.
+  EXPECT_THAT(dates_taken_as_numbers("1.250.000 durch 4", "1250000 / 4"), ::testing::IsEmpty());
+}
+
 // A word that a reader's lexicon holds in another sense is no longer taken where the question asks with it.
 TEST(Reading, ForgetsTheRoleWordsOfTheQuestionThatAResultDoesNotAnswer) {
   const std::string message = "ich hatte 45 euro und noch 5, wie viel geld hab ich noch";
