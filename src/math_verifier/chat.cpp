@@ -1266,6 +1266,19 @@ std::optional<MathChatAnswer> read_trimmed_message(MathDemoState& state, std::st
   if (const auto group = group_share_in(message)) {
     auto answer = shared_answer(state, message, *group, now_epoch_sec);
     if (answer) answer->reading = known_by(std::move(answer->reading), message, {"reading/group_words.json"});
+    // "jeder isst eine, wie viel insgesamt": a share is no answer where the question asks for the whole and not for
+    // what each one pays.
+    const TextSpan asked = asking_clause(message);
+    const std::vector<RoleWord> roles = role_words_in(message);
+    const bool asks_each = std::ranges::any_of(
+        roles, [&](const RoleWord& word) { return word.role == "each" && word.span.begin >= asked.begin; });
+    const std::vector<Word> asked_words = words_in(message.substr(asked.begin));
+    const bool asks_whole = std::ranges::any_of(asked_words, [](const Word& word) {
+      return is_one_of(word.folded, {"insgesamt", "zusammen", "gesamt", "alles"});
+    });
+    if (answer && !group->price_is_per_head && asks_whole && !asks_each)
+      for (const RoleWord& word : roles)
+        if (word.role == "each") std::erase(answer->reading.used, word.span);
     return answer;
   }
   if (!check_math_input_length(message)) {
