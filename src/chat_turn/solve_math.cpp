@@ -25,6 +25,14 @@ void solve_math(Turn& turn) {
     if (const auto unread = unread_role_words(query, answer->reading);
         !unread.empty() && answer->report.is_valid_and_consistent)
       answer->report = refuse_unread_parts(*math, query, unread_role_sentence(query, unread));
+    // "3 tüten mit je 12 bonbons ... übrig" as "3 - 12 - ...": the words between the numbers say how to join them.
+    if (const auto unsaid = unsaid_operations(query, answer->report.input_expression);
+        !unsaid.empty() && answer->report.is_valid_and_consistent)
+      answer->report = refuse_unread_parts(*math, query, unread_role_sentence(query, unsaid));
+    // "kündige am 12.06.2025 ... 4 wochen später" as "0 * 4 / 4": a day is no number.
+    if (const auto dates = dates_taken_as_numbers(query, answer->report.input_expression);
+        !dates.empty() && answer->report.is_valid_and_consistent)
+      answer->report = refuse_unread_parts(*math, query, unread_phrases_sentence(query, dates));
   }
   const MathReport& report = answer->report;
   // "lief besser als gedacht, 1,3!": a mark, score or raise told as news is no sum that failed to read.

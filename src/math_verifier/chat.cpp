@@ -1280,6 +1280,19 @@ std::optional<MathChatAnswer> read_trimmed_message(MathDemoState& state, std::st
   if (const auto group = group_share_in(message)) {
     auto answer = shared_answer(state, message, *group, now_epoch_sec);
     if (answer) answer->reading = known_by(std::move(answer->reading), message, {"reading/group_words.json"});
+    // "jeder isst eine, wie viel insgesamt": a share is no answer where the question asks for the whole and not for
+    // what each one pays.
+    const TextSpan asked = asking_clause(message);
+    const std::vector<RoleWord> roles = role_words_in(message);
+    const bool asks_each = std::ranges::any_of(
+        roles, [&](const RoleWord& word) { return word.role == "each" && word.span.begin >= asked.begin; });
+    const std::vector<Word> asked_words = words_in(message.substr(asked.begin));
+    const bool asks_whole = std::ranges::any_of(asked_words, [](const Word& word) {
+      return is_one_of(word.folded, {"insgesamt", "zusammen", "gesamt", "alles"});
+    });
+    if (answer && !group->price_is_per_head && asks_whole && !asks_each)
+      for (const RoleWord& word : roles)
+        if (word.role == "each") std::erase(answer->reading.used, word.span);
     return answer;
   }
   if (!check_math_input_length(message)) {
@@ -1333,8 +1346,10 @@ std::optional<MathChatAnswer> read_trimmed_message(MathDemoState& state, std::st
                             known_by(std::move(bill->reading), message, {"reading/bill_words.json"})};
     // "inkl. 10 % trinkgeld": the tip that the sum adds is what the bill includes.
     if (bill->sum.contains("(1 + ")) use_role_words(bill->reading, message, {"inclusion"});
-    return MathChatAnswer{work_out_price(state, *bill),
-                          known_by(std::move(bill->reading), message, {"reading/bill_words.json"})};
+    // "wie viel hab ich noch" asks for a rest, which a bill that adds up does not give.
+    Reading reading = known_by(std::move(bill->reading), message, {"reading/bill_words.json"});
+    if (!bill->sum.contains(" - ")) reading = without_asked_roles(std::move(reading), message, {"rest"});
+    return MathChatAnswer{work_out_price(state, *bill), std::move(reading)};
   }
   // "durchschnitt von 3, 7 und 12": numbers listed in a sentence, before any reader takes them for a sum.
   if (auto question = list_question_in(message)) {

@@ -31,11 +31,13 @@ struct BillWords {
   Texts questions;
   Texts line_totals;
   Texts pay_verbs;
+  Texts takings;
+  Texts fees;
   Texts not_names;
 };
 BOOST_DESCRIBE_STRUCT(BillWords, (),
                       (comment, joins, each, each_after, price_for, tips, rates, declines, declining_words, shares,
-                       divides, paying, operators, questions, line_totals, pay_verbs, not_names))
+                       divides, paying, operators, questions, line_totals, pay_verbs, takings, fees, not_names))
 
 const BillWords& bill_words() {
   static const BillWords words = read_asset<BillWords>("reading/bill_words.json");
@@ -176,6 +178,10 @@ std::optional<PriceQuestion> bill_in(std::string_view message) {
   Texts terms;
   std::optional<std::string> tip_rate, tip_amount;
   std::optional<long> sharers;
+  // "23 teile zu 2 €, standgebühr 15 €, was hab ich verdient": what was taken in, less the fees paid for it.
+  const bool asks_takings = std::ranges::any_of(
+      tokens, [&](const NumberToken& token) { return !token.number && is_stem_word(token.folded, lexicon.takings); });
+  Texts fees;
   std::vector<TextSpan> unpriced, unclear;
   std::size_t things = 0;
   bool named = false;
@@ -203,6 +209,16 @@ std::optional<PriceQuestion> bill_in(std::string_view message) {
       continue;
     }
     const bool is_rate = behind_last && is_one_of(behind_last->folded, lexicon.rates);
+    const bool names_fee = std::ranges::any_of(
+        entry.words, [&](const NumberToken* word) { return is_stem_word(word->folded, lexicon.fees); });
+    if (asks_takings && names_fee) {
+      const auto price = price_of(message, tokens, last);
+      if (entry.numbers.size() != 1 || is_rate || !price || !looks_like_money(message, tokens, last))
+        return std::nullopt;
+      fees.push_back(sum_text(price->value));
+      use(last, price->unit);
+      continue;
+    }
     if (names_tip || is_rate) {
       // "plus 10 % trinkgeld", "dazu 5 euro trinkgeld": one tip, on top of all.
       if (!names_tip || entry.numbers.size() != 1 || tip_rate || tip_amount) return std::nullopt;
@@ -305,6 +321,10 @@ std::optional<PriceQuestion> bill_in(std::string_view message) {
     return bill;
   }
   bill.sum = join(terms, " + ");
+  if (!fees.empty()) {
+    if (tip_rate || tip_amount || sharers) return std::nullopt;
+    bill.sum += " - " + join(fees, " - ");
+  }
   if (tip_rate) bill.sum = fmt::format("({}) * (1 + {} %)", bill.sum, *tip_rate);
   if (tip_amount) bill.sum += " + " + *tip_amount;
   if (sharers) bill.sum = fmt::format("({}) / {}", bill.sum, *sharers);

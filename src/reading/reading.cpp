@@ -25,14 +25,31 @@ struct RoleEntry {
 };
 BOOST_DESCRIBE_STRUCT(RoleEntry, (), (role, words, stems))
 
+/// Words that say how the numbers beside them are put together, and the signs of a result that take them into account.
+struct OperationEntry {
+  std::string says;
+  Texts words;
+  std::string signs;
+  /// Said in the clause that asks, of the result as a whole, rather than between two numbers.
+  bool asked = false;
+};
+BOOST_DESCRIBE_STRUCT(OperationEntry, (), (says, words, signs, asked))
+
 struct RoleLexicon {
   std::string comment;
   std::vector<RoleEntry> roles;
+  std::string operations_comment;
+  std::vector<OperationEntry> operations;
   /// Phrases in which a role's word says nothing of what is asked: "bis zur spitze" is a height, "tor frei lassen" a
   /// gap in a fence.
   Texts sizes_and_places;
 };
-BOOST_DESCRIBE_STRUCT(RoleLexicon, (), (comment, roles, sizes_and_places))
+BOOST_DESCRIBE_STRUCT(RoleLexicon, (), (comment, roles, operations_comment, operations, sizes_and_places))
+
+const RoleLexicon& role_lexicon() {
+  static const RoleLexicon lexicon = read_asset<RoleLexicon>("reading/role_words.json");
+  return lexicon;
+}
 
 std::vector<std::string> phrase_words(std::string_view phrase) {
   std::vector<std::string> words;
@@ -49,8 +66,8 @@ struct RoleForm {
 
 /// The forms of every role, the longest phrases first so that "pro kopf" is found before any word of it.
 const std::vector<RoleForm>& role_forms() {
-  static const RoleLexicon lexicon = read_asset<RoleLexicon>("reading/role_words.json");
   static const std::vector<RoleForm> forms = [] {
+    const RoleLexicon& lexicon = role_lexicon();
     std::vector<RoleForm> all;
     for (const RoleEntry& entry : lexicon.roles) {
       for (const std::string& word : entry.words) all.push_back({phrase_words(word), &entry.role, false});
@@ -64,6 +81,13 @@ const std::vector<RoleForm>& role_forms() {
 }
 
 bool is_digit_at(std::string_view text, std::size_t at) { return at < text.size() && is_ascii_digit(text[at]); }
+
+/// "12.06.2025", "1.3.26": a day and a month of a year, with points, as no thousands are grouped.
+bool is_typed_date(std::string_view typed) {
+  const std::vector<std::string_view> parts = split(typed, ".");
+  return parts.size() == 3 && parts[0].size() <= 2 && parts[1].size() <= 2 && !parts[0].empty() && !parts[1].empty() &&
+         (parts[2].size() == 2 || parts[2].size() == 4);
+}
 
 bool letter_before(std::string_view message, std::size_t at) {
   if (at == 0) return false;
@@ -214,6 +238,8 @@ void use_numbers_of_value(Reading& reading, std::string_view message, std::span<
   for (std::size_t index = 0; index < numbers.size(); ++index) {
     const NumberPart& number = numbers[index];
     if (reading.has_used(number.span)) continue;
+    // "12.06.2025" is a day, which no value computed with stands for.
+    if (is_typed_date(number.span.in(message))) continue;
     if (take(number.value)) {
       use(number);
       continue;
@@ -352,6 +378,14 @@ TextSpan asking_clause(std::string_view message) {
   return {message.size(), message.size()};
 }
 
+Reading without_asked_roles(Reading reading, std::string_view message, std::initializer_list<std::string_view> roles) {
+  const TextSpan asked = asking_clause(message);
+  for (const RoleWord& word : role_words_in(message))
+    if (word.span.begin >= asked.begin && std::ranges::find(roles, word.role) != roles.end())
+      std::erase(reading.used, word.span);
+  return reading;
+}
+
 std::vector<TextSpan> unread_role_words(std::string_view message, const Reading& reading) {
   std::vector<TextSpan> unread;
   for (const RoleWord& word : role_words_in(message))
@@ -386,6 +420,73 @@ std::string quoted_parts(std::string_view message, const std::vector<TextSpan>& 
 
 std::string unread_phrases_sentence(std::string_view message, const std::vector<TextSpan>& phrases) {
   return kReadingTexts.fill(phrases.size() == 1 ? "unread_one" : "unread_many", quoted_parts(message, phrases));
+}
+
+std::vector<TextSpan> unsaid_operations(std::string_view message, std::string_view written) {
+  // An equation is a story's own.
+  if (written.contains('=')) return {};
+  std::string expression(written);
+  for (const auto& [sign, plain] : {std::pair{"·", "*"}, {"×", "*"}, {"−", "-"}, {"÷", "/"}, {":", "/"}})
+    expression = replace_all(expression, sign, plain);
+  const std::vector<NumberPart> typed = numbers_in(message);
+  const std::vector<NumberPart> computed = numbers_in(expression);
+  const auto same = [](double a, double b) { return std::abs(a - b) <= 1e-9 * std::max(1.0, std::abs(a)); };
+  // Where the result is not made of the numbers typed ("3 stunden" as 10800 s), its signs cannot be matched to them.
+  std::vector<std::size_t> place;
+  std::vector<bool> taken(computed.size(), false);
+  for (const NumberPart& number : typed) {
+    std::size_t at = 0;
+    while (at < computed.size() && (taken[at] || !same(number.value, computed[at].value))) ++at;
+    if (at == computed.size()) return {};
+    taken[at] = true;
+    place.push_back(at);
+  }
+  if (typed.size() < 2) return {};
+  // "(2 - 24 - 4) / 5" of "2 bleche mit je 24": the sign that joins two numbers typed one after the other.
+  const auto join_after = [&](std::size_t index) -> char {
+    if (place[index + 1] != place[index] + 1) return ' ';
+    const std::size_t from = computed[place[index]].span.end, to = computed[place[index + 1]].span.begin;
+    for (std::size_t at = from; at < to; ++at)
+      if (std::string_view("+-*/").contains(expression[at])) return expression[at];
+    return ' ';
+  };
+  std::vector<TextSpan> unsaid;
+  const TextSpan asked = asking_clause(message);
+  for (const Word& word : words_in(message)) {
+    const bool between_numbers = word.span.begin >= typed.front().span.end && word.span.end <= typed.back().span.begin;
+    const auto entry = std::ranges::find_if(role_lexicon().operations, [&](const OperationEntry& operation) {
+      return is_one_of(word.folded, operation.words) &&
+             (operation.asked ? word.span.begin >= asked.begin : between_numbers);
+    });
+    if (entry == role_lexicon().operations.end()) continue;
+    const bool in_result = std::ranges::any_of(entry->signs, [&](char sign) { return expression.contains(sign); });
+    const auto next =
+        std::ranges::find_if(typed, [&](const NumberPart& number) { return number.span.begin >= word.span.end; });
+    const auto index = static_cast<std::size_t>(next - typed.begin());
+    const char join = index > 0 && index < typed.size() ? join_after(index - 1) : ' ';
+    if (!in_result || (join != ' ' && !entry->signs.contains(join))) unsaid.push_back(word.span);
+  }
+  return unsaid;
+}
+
+std::vector<TextSpan> dates_taken_as_numbers(std::string_view message, std::string_view expression) {
+  // "12.6.2025 + 4 Wochen" names its day; a sum of bare numbers names none.
+  if (std::ranges::any_of(expression, [](char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }) ||
+      std::ranges::any_of(numbers_in(expression),
+                          [&](const NumberPart& number) { return is_typed_date(number.span.in(expression)); }))
+    return {};
+  std::vector<TextSpan> dates;
+  std::vector<double> values;
+  for (const NumberPart& number : numbers_in(message))
+    if (is_typed_date(number.span.in(message)))
+      dates.push_back(number.span);
+    else
+      values.push_back(number.value);
+  if (dates.empty()) return {};
+  const bool computes_with_other = std::ranges::any_of(numbers_in(expression), [&](const NumberPart& number) {
+    return std::ranges::none_of(values, [&](double value) { return std::abs(value - number.value) <= 1e-9; });
+  });
+  return computes_with_other ? dates : std::vector<TextSpan>{};
 }
 
 }  // namespace oxel

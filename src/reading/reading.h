@@ -110,8 +110,23 @@ void use_role_words_of_lexicon(Reading& reading, std::string_view message, std::
 /// of a message without one. A word of a rest or a difference there says what the result is.
 TextSpan asking_clause(std::string_view message);
 
+/// `reading` with the role words of `roles` in the clause that asks no longer marked used: for a reader whose lexicon
+/// holds such a word in another sense ("und noch 2 cola" joins a bill) and whose result does not answer what the word
+/// asks there ("wie viel hab ich noch" asks for a rest, which a sum is not).
+Reading without_asked_roles(Reading reading, std::string_view message, std::initializer_list<std::string_view> roles);
+
 /// The role words of `message` that `reading` did not use.
 std::vector<TextSpan> unread_role_words(std::string_view message, const Reading& reading);
+
+/// The words between the numbers of `message` that say how they are put together ("mit je", "zu", "plus", "dazu") and
+/// that `expression`, a result computed from those numbers, leaves aside: it has no sign of that kind, or it chains the
+/// numbers in the order typed with another sign between the two. "3 tüten mit je 12, ... 5" as "3 - 12 - 5" leaves
+/// "je" aside. Nothing where the result is not made of the numbers typed.
+std::vector<TextSpan> unsaid_operations(std::string_view message, std::string_view expression);
+
+/// The days typed in `message` ("12.06.2025") where `expression`, a sum of bare numbers, computes with a value that no
+/// other number of the message has: the day was taken for a number. Empty where the sum names no such value.
+std::vector<TextSpan> dates_taken_as_numbers(std::string_view message, std::string_view expression);
 
 /// One German sentence that names the `unread` role words of `message` and says that no result is given without them.
 std::string unread_role_sentence(std::string_view message, const std::vector<TextSpan>& unread);

@@ -24,6 +24,10 @@ TEST(Bill, AddsThingsAndCountsAtAPriceEachWithATipAndASharing) {
       {"was kostet 3 mal 2,50 plus 4,80", "12.3"},
       {"78,50 € rechnung + 5 % trinkgeld", "82.425"},
       {"2 erwachsene à 12, 3 kinder à 6,50, oma zahlt seniorenpreis 9, was kostet das zusammen", "52.5"},
+      // What was taken in, less the fee: 23 · 2 + 9 · 5 − 15 = 76; a fee where nothing earned is asked is paid too.
+      {"23 teile zu 2 €, 9 zu 5 €, standgebühr 15 €, was hab ich verdient", "76"},
+      {"10 bücher je 3 euro, 4 spiele je 6 euro, platzmiete 12 euro, gewinn?", "42"},
+      {"2 karten je 30 euro, vorverkaufsgebühr 4 euro, was zahle ich", "64"},
   };
   for (const auto& [message, total] : cases) {
     const auto bill = bill_in(message);

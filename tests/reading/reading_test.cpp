@@ -218,4 +218,57 @@ TEST(Reading, FindsTheClauseThatAsks) {
 }
 
 }  // namespace
+
+// A result of the typed numbers says with its signs how it joined them; words between them that say another join, or
+// a share asked of a count, were left aside.
+TEST(Reading, ListsTheJoiningWordsThatAResultLeftAside) {
+  const struct {
+    std::string message;
+    std::string expression;
+    std::vector<std::string> unsaid;
+  } cases[] = {
+      {"3 tüten mit je 12 bonbons, 6 kinder, jedes bekommt 5, wie viele bleiben übrig", "3 - 12 - 6 - 5", {"je"}},
+      {"2 bleche mit je 24 keksen, wir sind 5, jeder isst 4", "(2 - 24 - 4) / 5", {"je"}},
+      {"3 tüten mit je 12 bonbons, 6 kinder, jedes bekommt 5, wie viele bleiben übrig", "3 * 12 - 6 * 5", {}},
+      {"5 kisten mit je 12 flaschen, 17 getrunken", "5 · 12 − 17", {}},
+      {"konto 50 €, jede woche kommen 12,5 € dazu, wie viele wochen bis 250 €", "12.5 * 250 / 50", {"dazu"}},
+      {"konto 50 €, jede woche kommen 12,5 € dazu, wie viele wochen bis 250 €", "(250 - 50) / 12.5", {}},
+      {"pizza in 8 stücke, tom isst 3, lisa 2, welcher anteil bleibt uebrig", "8 - 3 - 2", {"anteil"}},
+      {"pizza in 8 stücke, tom isst 3, lisa 2, welcher anteil bleibt uebrig", "(8 - 3 - 2) / 8", {}},
+      // A result in other units than typed, or an equation of a story, is not matched to the words.
+      {"ich habe 3 stunden zeit, jede folge dauert 45 minuten, mal sehen", "10800 / 2700", {}},
+      {"verdopple eine zahl, zieh 7 ab und dazu 3, kommt 25 raus", "2*x - 7 + 3 = 25", {}},
+  };
+  for (const auto& [message, expression, unsaid] : cases) {
+    std::vector<std::string> found;
+    for (const TextSpan& span : unsaid_operations(message, expression)) found.emplace_back(span.in(message));
+    EXPECT_EQ(found, unsaid) << message << " as " << expression;
+  }
+}
+
+// A day typed with points is no number: a sum of bare numbers that computes with a value no other number has took it
+// for one, and a day named in the result, or a sum of the other numbers, did not.
+TEST(Reading, FindsTheDaysThatASumTookForNumbers) {
+  const std::string message = "kündige am 12.06.2025 mit 4 wochen frist, 4 wochen später, welches datum";
+  EXPECT_THAT(dates_taken_as_numbers(message, "0 * 4 / 4"), ::testing::SizeIs(1));
+  EXPECT_THAT(dates_taken_as_numbers(message, "12.6.2025 + 4 Wochen"), ::testing::IsEmpty());
+  EXPECT_THAT(dates_taken_as_numbers("am 1.3.2026 3 kilo, am 1.4.2026 noch 2, zusammen", "3 + 2"),
+              ::testing::IsEmpty());
+  EXPECT_THAT(dates_taken_as_numbers("welcher wochentag ist der 24.12.2026", "24.12.2026"), ::testing::IsEmpty());
+  // "1.250.000" groups thousands and is a number.
+  EXPECT_THAT(dates_taken_as_numbers("1.250.000 durch 4", "1250000 / 4"), ::testing::IsEmpty());
+}
+
+// A word that a reader's lexicon holds in another sense is no longer taken where the question asks with it.
+TEST(Reading, ForgetsTheRoleWordsOfTheQuestionThatAResultDoesNotAnswer) {
+  const std::string message = "ich hatte 45 euro und noch 5, wie viel geld hab ich noch";
+  Reading reading;
+  use_role_words(reading, message, {"rest"});
+  reading = without_asked_roles(std::move(reading), message, {"rest"});
+  std::vector<std::string> unread;
+  for (const TextSpan& span : unread_role_words(message, reading)) unread.emplace_back(span.in(message));
+  EXPECT_THAT(unread, ::testing::ElementsAre("noch"));
+  EXPECT_EQ(unread_role_words(message, reading).front().begin, message.rfind("noch"));
+}
+
 }  // namespace oxel::testing
