@@ -124,10 +124,13 @@ struct ShapeWords {
   /// "mein", "unser": between the verb and the one asked of.
   Texts possessives;
   StatusWords status;
+  /// "Tankbuch:", "Zeiten in Sekunden": a line right above the header names the table, unless it begins with one of
+  /// `caption_openers`, which ask or tell.
+  Texts caption_openers;
 };
 BOOST_DESCRIBE_STRUCT(ShapeWords, (),
                       (spread, top, top_determiners, group_by, change_asked, how_long, subject_verbs, not_names,
-                       period_columns, total_superlatives, possessives, status))
+                       period_columns, total_superlatives, possessives, status, caption_openers))
 
 struct TableQuestionWords {
   std::string comment;
@@ -189,6 +192,8 @@ struct Grid {
   Texts header;
   std::vector<Texts> rows;
   TextSpan block;
+  /// The line above the header that names the table, folded; its words and numbers are the table's.
+  std::string caption;
   /// The lines around the table, folded.
   std::string question;
   /// ... and as typed.
@@ -455,6 +460,52 @@ void drop_total_row(Grid& grid) {
     grid.rows.pop_back();
 }
 
+/// "Ergebnisse Test (max 45 P.)" or "Tankbuch:" right above the header, with the question below the table: the line
+/// names the table and is part of it. A unit it names ("Zeiten in Sekunden") is that of the columns that name none.
+void take_caption(Grid& grid, std::string_view message, const std::vector<Line>& lines) {
+  const auto header_line =
+      std::ranges::find_if(lines, [&](const Line& line) { return line.span.begin == grid.block.begin; });
+  if (header_line == lines.begin() || header_line == lines.end()) return;
+  const Line& above = *std::prev(header_line);
+  const std::string folded = folded_for_reading(trim(above.text));
+  if (is_blank(folded) || folded.ends_with('?')) return;
+  // Only the line right above, and only where nothing else stands before it.
+  if (!is_blank(message.substr(0, above.span.begin))) return;
+  const std::string first(folded.substr(0, folded.find_first_of(" ,:")));
+  if (is_one_of(first, question_words().shapes.caption_openers)) return;
+  // "ich verdiene 2100 im monat": an amount of the question, not a name of the table.
+  if (begins_any(first, question_words().arithmetic.budget.income)) return;
+  // "bestanden hat wer mindestens 20 punkte hat": a bound that the question refers to.
+  const auto& lists = question_words();
+  const std::string spaced = " " + folded + " ";
+  for (const Texts* bounds : {&lists.more_than, &lists.at_least, &lists.less_than, &lists.at_most})
+    for (const std::string& bound : *bounds)
+      for (std::size_t at = spaced.find(" " + bound + " "); at != std::string::npos;
+           at = spaced.find(" " + bound + " ", at + 1))
+        if (const std::size_t digit = at + bound.size() + 2; digit < spaced.size() && is_ascii_digit(spaced[digit]))
+          return;
+  if (!asks_to_compute(folded_for_reading(message.substr(grid.block.end)))) return;
+  grid.caption = folded;
+  grid.block.begin = above.span.begin;
+  const std::vector<std::string_view> words =
+      split_words(folded, [](char32_t c) { return !is_alphanumeric(c) && c != U'€' && c != U'°'; });
+  for (std::size_t at = 0; at + 1 < words.size(); ++at) {
+    if (words[at] != "in") continue;
+    const auto unit = question_words().units.find(std::string(words[at + 1]));
+    if (unit == question_words().units.end()) continue;
+    for (std::size_t index = 0; index < grid.header.size(); ++index) {
+      const std::string name = folded_for_reading(grid.header[index]);
+      const bool numbers = std::ranges::all_of(
+          grid.rows, [&](const Texts& row) { return index < row.size() && table_cell_number(row[index]).has_value(); });
+      if (!numbers || !unit_of(name).empty() || begins_any(name, question_words().index_columns) ||
+          begins_any(name, question_words().shapes.period_columns))
+        continue;
+      grid.header[index] += " (" + unit->second + ")";
+    }
+    return;
+  }
+}
+
 std::optional<Grid> pasted_grid(std::string_view message) {
   const std::vector<Line> lines = lines_of(message);
   if (lines.size() < 3) return std::nullopt;
@@ -468,6 +519,7 @@ std::optional<Grid> pasted_grid(std::string_view message) {
     drop_total_row(*grid);
     move_units_to_header(*grid);
     add_spans_of_clock_columns(*grid);
+    take_caption(*grid, message, lines);
     std::string around(message.substr(0, grid->block.begin));
     around += " ";
     around += message.substr(grid->block.end);
