@@ -127,10 +127,13 @@ struct ShapeWords {
   /// "Tankbuch:", "Zeiten in Sekunden": a line right above the header names the table, unless it begins with one of
   /// `caption_openers`, which ask or tell.
   Texts caption_openers;
+  /// "größtes zuerst", "die meisten oben", "von teuer nach billig": a sort's direction by the end that comes first.
+  Texts sort_first, sort_high, sort_low;
 };
 BOOST_DESCRIBE_STRUCT(ShapeWords, (),
                       (spread, top, top_determiners, group_by, change_asked, how_long, subject_verbs, not_names,
-                       period_columns, total_superlatives, possessives, status, caption_openers))
+                       period_columns, total_superlatives, possessives, status, caption_openers, sort_first, sort_high,
+                       sort_low))
 
 struct TableQuestionWords {
   std::string comment;
@@ -653,7 +656,11 @@ class Question {
       const std::string needle = phrase ? entry : " " + entry;
       for (std::size_t at = text_.find(needle); at != std::string::npos; at = text_.find(needle, at + 1)) {
         if (!phrase && !word_start(at + 1)) continue;
-        if (!phrase && begins_any(std::string_view(text_).substr(at + 1), question_words().false_friends)) continue;
+        // "maxi" is no "max", but "maximum" is itself.
+        if (!phrase && std::ranges::any_of(question_words().false_friends, [&](const std::string& friend_) {
+              return friend_.size() > entry.size() && std::string_view(text_).substr(at + 1).starts_with(friend_);
+            }))
+          continue;
         if (!first || at < *first) first = at;
         break;
       }
@@ -1610,6 +1617,9 @@ class TableReader {
     // "wie viele punkte hat carla" asks for the points, not for a count of rows.
     if (!counts_a_column()) add(words.count, Operation::Count);
     add(words.sort, Operation::Sort);
+    // "größtes zuerst" gives the direction of the sort, not a maximum of its own.
+    if (question_.has(words.sort) && sort_descending_by_ends())
+      std::erase_if(found, [](const auto& op) { return op.second == Operation::Max || op.second == Operation::Min; });
     // "mehr als 3" is a filter, not a maximum; "maximal 5" likewise.
     if (filter_.relation != 0)
       std::erase_if(found, [](const auto& op) { return op.second == Operation::Max || op.second == Operation::Min; });
@@ -1775,8 +1785,36 @@ class TableReader {
                                       {"value", value_text(total, columns_[together.front()], decimals)}});
   }
 
+  /// Whether a word names the high end of a column ("größtes", "die meisten", "teuer") or the low end, where the
+  /// best of a column of grades or times is its low end.
+  std::optional<bool> names_high_end(std::string_view word) const {
+    const TableQuestionWords& words = question_words();
+    if (begins_any(word, words.false_friends)) return std::nullopt;
+    const bool low_is_best = lower_is_better(value_);
+    if (begins_any(word, words.better)) return !low_is_best;
+    if (begins_any(word, words.worse)) return low_is_best;
+    if (begins_any(word, words.max) || begins_any(word, words.shapes.sort_high)) return true;
+    if (begins_any(word, words.min) || begins_any(word, words.shapes.sort_low)) return false;
+    return std::nullopt;
+  }
+
+  /// "größtes zuerst", "die meisten oben", "von teuer nach billig": the direction the words of the sort give, if any.
+  std::optional<bool> sort_descending_by_ends() const {
+    const Texts& asked = question_.words();
+    const Texts& first = question_words().shapes.sort_first;
+    for (std::size_t at = 0; at < asked.size(); ++at) {
+      const std::optional<bool> high = names_high_end(asked[at]);
+      if (!high) continue;
+      // "von teuer nach billig", "vom größten zum kleinsten".
+      if (at > 0 && is_one_of(asked[at - 1], {"von", "vom"})) return *high;
+      for (std::size_t next = at + 1; next < asked.size() && next <= at + 2; ++next)
+        if (is_one_of(asked[next], first)) return *high;
+    }
+    return std::nullopt;
+  }
+
   std::string say_sorted(std::vector<const Texts*> rows, const Column& column) {
-    const bool descending = question_.has(question_words().descending);
+    const bool descending = sort_descending_by_ends().value_or(question_.has(question_words().descending));
     // "sortier nach preis mal menge": by each row's product.
     const auto product = named_product();
     const auto key = [&](const Texts* row) {
