@@ -65,8 +65,10 @@ BOOST_DESCRIBE_STRUCT(WeightWords, (), (weighted, strong_columns, weak_columns))
 /// "wie viel hab ich abgenommen": the change of a column from its first row to its last.
 struct ChangeWords {
   Texts lost, gained;
+  /// "wie hat sich ... verändert": either way, as the rows tell.
+  Texts changed;
 };
-BOOST_DESCRIBE_STRUCT(ChangeWords, (), (lost, gained))
+BOOST_DESCRIBE_STRUCT(ChangeWords, (), (lost, gained, changed))
 
 /// "ich verdiene 2100 netto ... wie viel bleibt übrig": an amount in the words, less the column's sum.
 /// "wie viel hab ich gespart" of a column of income and one of spending: the first's sum less the second's.
@@ -2225,13 +2227,22 @@ class TableReader {
   std::optional<std::string> change_over_rows(std::size_t value) {
     const ChangeWords& words = question_words().arithmetic.change_over_rows;
     const bool lost = question_.word_of(words.lost).has_value(), gained = question_.word_of(words.gained).has_value();
-    if (lost == gained || grid_.rows.size() < 2 || question_.has(question_words().sum) ||
-        question_.has(question_words().mean) || question_.has(question_words().percent) || filter_.column ||
-        !named_rows().empty())
+    const bool changed = question_.word_of(words.changed).has_value();
+    if ((lost == gained && !changed) || grid_.rows.size() < 2 || question_.has(question_words().sum) ||
+        question_.has(question_words().mean) || question_.has(question_words().percent))
       return std::nullopt;
+    // "von woche 1 bis woche 5", "von februar bis april": between the two rows named, in the order they are named;
+    // otherwise from the first row to the last.
+    const std::vector<std::size_t> named = named_rows();
+    const bool between = question_.has_word("bis") || question_.has_word("zu") || question_.has_word("und");
+    if (!named.empty() && (named.size() != 2 || !between || named[0] == named[1])) return std::nullopt;
+    if (named.empty() && filter_.column) return std::nullopt;
     const Column& column = columns_[value];
-    const Texts& first = grid_.rows.front();
-    const Texts& last = grid_.rows.back();
+    const Texts& first = named.empty() ? grid_.rows.front() : grid_.rows[named[0]];
+    const Texts& last = named.empty() ? grid_.rows.back() : grid_.rows[named[1]];
+    // "von 2010 bis 2020": rows named by their years.
+    for (const Texts* row : {&first, &last})
+      if (const auto year = table_cell_number((*row)[0]); year && !named.empty()) used_numbers_.push_back(*year);
     const double from = table_cell_number(first[value]).value_or(0), to = table_cell_number(last[value]).value_or(0);
     const std::string text = german_table_number(std::abs(to - from), column.decimals);
     values_.push_back(text);
