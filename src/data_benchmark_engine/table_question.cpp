@@ -74,8 +74,13 @@ BOOST_DESCRIBE_STRUCT(ChangeWords, (), (lost, gained, changed))
 /// "wie viel hab ich gespart" of a column of income and one of spending: the first's sum less the second's.
 struct BudgetWords {
   Texts income, remaining, saved, income_columns, expense_columns;
+  /// "bin ich insgesamt über oder unter dem plan" of a column of what was planned and one of what came: the sum of
+  /// the second less that of the first.
+  Texts planned_columns, actual_columns, deviation_asked;
 };
-BOOST_DESCRIBE_STRUCT(BudgetWords, (), (income, remaining, saved, income_columns, expense_columns))
+BOOST_DESCRIBE_STRUCT(BudgetWords, (),
+                      (income, remaining, saved, income_columns, expense_columns, planned_columns, actual_columns,
+                       deviation_asked))
 
 /// "Zählerstand": readings that grow from row to row, of which what was used is the difference.
 struct MeterWords {
@@ -2035,6 +2040,7 @@ class TableReader {
     if (auto change = change_over_rows(value)) return Texts{*change};
     if (auto rest = remaining_of_income(value)) return Texts{*rest};
     if (auto saved = saved_of_columns()) return Texts{*saved};
+    if (auto deviation = deviation_from_plan()) return Texts{*deviation};
     // "tore pro spiel" in each row; "im schnitt pro liter" over all rows together.
     if (question_.has(words.mean) || rate_compound())
       if (auto ratio = say_ratio()) return Texts{*ratio};
@@ -2307,6 +2313,34 @@ class TableReader {
                   {"expense_sum", with_unit_of(columns_[*expense], german_table_number(out, places))},
                   {"filter", filter_text()},
                   {"value", with_unit_of(column, text)}});
+  }
+
+  /// "bin ich über oder unter dem plan", "budget überzogen und um wie viel": the sum of what came less the sum of what
+  /// was planned, and on which side of the plan it lies.
+  std::optional<std::string> deviation_from_plan() {
+    const BudgetWords& words = question_words().arithmetic.budget;
+    if (!question_.word_of(words.deviation_asked) && !question_.has(words.deviation_asked)) return std::nullopt;
+    std::optional<std::size_t> planned, actual;
+    for (const std::size_t index : numeric_columns())
+      if (!planned && is_one_of(columns_[index].folded, words.planned_columns)) planned = index;
+    for (const std::size_t index : numeric_columns())
+      if (!actual && index != planned && begins_any(columns_[index].folded, words.actual_columns)) actual = index;
+    if (!planned || !actual) return std::nullopt;
+    const std::vector<const Texts*> rows = kept_rows();
+    const double plan = sum_of(values_in(*planned, rows)), came = sum_of(values_in(*actual, rows));
+    const Column& column = columns_[*planned];
+    const int places = std::max(column.decimals, columns_[*actual].decimals);
+    const std::string text = german_table_number(std::abs(came - plan), places);
+    values_.push_back(text);
+    const std::string side = came > plan ? "above_plan" : came < plan ? "below_plan" : "on_plan";
+    return kQuestionTexts.fill_named(
+        "plan_deviation", {{"actual", columns_[*actual].name},
+                           {"planned", column.name},
+                           {"actual_sum", with_unit_of(columns_[*actual], german_table_number(came, places))},
+                           {"planned_sum", with_unit_of(column, german_table_number(plan, places))},
+                           {"filter", filter_text()},
+                           {"side", kQuestionTexts.text(side)},
+                           {"value", with_unit_of(column, text)}});
   }
 
   /// "wie viel strom hab ich verbraucht" of readings of a meter: the last less the first; of a named row, that row less
