@@ -510,7 +510,8 @@ void take_caption(Grid& grid, std::string_view message, const std::vector<Line>&
       if (!numbers || !unit_of(name).empty() || begins_any(name, question_words().index_columns) ||
           begins_any(name, question_words().shapes.period_columns))
         continue;
-      grid.header[index] += " (" + unit->second + ")";
+      // As the caption spells it, which the column's unit is read from.
+      grid.header[index] += " (" + std::string(words[at + 1]) + ")";
     }
     return;
   }
@@ -1136,9 +1137,21 @@ class TableReader {
              (is_one_of(asked[next], words.filter_prepositions) || is_one_of(asked[next], words.articles)))
         ++next;
       if (next >= asked.size() || !has_letter(asked[next]) || table_cell_number(asked[next])) continue;
-      if (!is_known_word(asked[next])) return asked[next];
+      if (!is_known_word(asked[next]) && !names_the_table(asked[next])) return asked[next];
     }
     return std::nullopt;
+  }
+
+  /// "fürs tanken" under the caption "Tankbuch:": the word names what the whole table is of.
+  bool names_the_table(std::string_view word) const {
+    const auto is_cut = [](char32_t c) { return !is_alphanumeric(c); };
+    for (const std::string_view named : split_words(grid_.caption, is_cut)) {
+      const std::size_t shorter = std::min(word.size(), named.size());
+      std::size_t common = 0;
+      while (common < shorter && word[common] == named[common]) ++common;
+      if (common >= 4 && common + 2 >= shorter) return true;
+    }
+    return false;
   }
 
   /// "wie viele tore hat paula geschossen": the one of whom the question asks, behind its verb, where the table has no
