@@ -613,6 +613,11 @@ bool is_index_column(const Column& column, const Grid& grid) {
 /// "märz" names the row "mär", "jan" the row "januar"; a short label such as "A" only as it stands.
 bool names_cell(std::string_view folded_cell, std::string_view word) {
   if (folded_cell == word) return true;
+  // "di" is "dienstag", "do" "donnerstag".
+  for (int weekday = 0; weekday < 7; ++weekday)
+    if (const std::string name = folded_for_reading(weekday_name(weekday));
+        folded_cell.size() >= 2 && name.starts_with(folded_cell) && word.starts_with(name))
+      return true;
   if (folded_cell.size() < 3 || table_cell_number(folded_cell)) return false;
   // "jan" is "januar", but "was" is no "wasser", nor "benzinkosten" a "ben"; "februar" is "feb".
   const TableQuestionWords& words = question_words();
@@ -885,6 +890,7 @@ class TableReader {
     read_filter(value_);
     if (const auto missing = unmatched_filter_word()) return refusal("not_in_table", as_typed(*missing));
     if (const auto missing = unknown_subject()) return refusal("not_in_table", as_typed(*missing));
+    if (const auto missing = unnamed_end_row()) return refusal("not_in_table", *missing);
     Texts sentences;
     if (const auto change = change_column(value_)) {
       if (!change->answered) return std::move(answer_);
@@ -1140,6 +1146,30 @@ class TableReader {
       if (!is_known_word(asked[next]) && !names_the_table(asked[next])) return asked[next];
     }
     return std::nullopt;
+  }
+
+  /// "von woche 1 bis woche 7" where the table ends at "woche 5": the end that names no row, as typed.
+  std::optional<std::string> unnamed_end_row() const {
+    const Texts& asked = question_.words();
+    const auto bis = std::ranges::find(asked, "bis");
+    if (bis == asked.end() || bis + 1 == asked.end() || std::ranges::find(asked.begin(), bis, "von") == bis)
+      return std::nullopt;
+    const std::vector<std::size_t> named = named_rows();
+    if (named.size() != 1) return std::nullopt;
+    const std::string label = folded_for_reading(grid_.rows[named[0]][0]);
+    const std::size_t at = static_cast<std::size_t>(bis - asked.begin()) + 1;
+    // The end is named like the start: "woche 7" beside "woche 1", "2030" beside "2010".
+    if (question_.names_at(label, at)) return std::nullopt;
+    const std::size_t length = split_words(label, is_whitespace).size();
+    if (at + length > asked.size()) return std::nullopt;
+    Texts end(asked.begin() + static_cast<std::ptrdiff_t>(at),
+              asked.begin() + static_cast<std::ptrdiff_t>(at + length));
+    const bool alike = length > 1 ? end.front() == split_words(label, is_whitespace).front()
+                                  : table_cell_number(end.front()).has_value() == table_cell_number(label).has_value();
+    if (!alike) return std::nullopt;
+    Texts typed;
+    for (const std::string& word : end) typed.push_back(as_typed(word));
+    return join(typed, " ");
   }
 
   /// "fürs tanken" under the caption "Tankbuch:": the word names what the whole table is of.
