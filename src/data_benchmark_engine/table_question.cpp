@@ -965,7 +965,12 @@ class TableReader {
         grid_.rows, [](const Texts& row) { return month_named(folded_for_reading(row.front())).has_value(); });
     const bool numbered =
         std::ranges::any_of(asked, [](const std::string& word) { return table_cell_number(word).has_value(); });
-    if (question_.has(question_words().ledger.per_year) && !rows_are_months && !numbered) return kMonthsAYear;
+    // "quartal;umsatz": rows of periods make a year by their sum, not by twelve of each.
+    const bool rows_are_periods = std::ranges::any_of(grid_.header, [](const std::string& name) {
+      return begins_any(folded_for_reading(name), question_words().shapes.period_columns);
+    });
+    if (question_.has(question_words().ledger.per_year) && !rows_are_months && !rows_are_periods && !numbered)
+      return kMonthsAYear;
     return std::nullopt;
   }
 
