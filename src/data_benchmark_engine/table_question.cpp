@@ -495,6 +495,19 @@ void take_caption(Grid& grid, std::string_view message, const std::vector<Line>&
         if (const std::size_t digit = at + bound.size() + 2; digit < spaced.size() && is_ascii_digit(spaced[digit]))
           return;
   if (!asks_to_compute(folded_for_reading(message.substr(grid.block.end)))) return;
+  // "Budget 500 €", "Monatsgehalt 2100", "Rabatt 10 %", "25 Schüler": amounts that a question computes with.
+  const std::vector<std::string_view> named =
+      split_words(folded, [](char32_t c) { return !is_alphanumeric(c) && c != U'€' && c != U'%'; });
+  for (std::size_t at = 0; at < named.size(); ++at) {
+    const std::string_view word = named[at];
+    for (const Texts* list : {&lists.discount, &lists.vat, &lists.percent, &lists.people, &lists.raise, &lists.lower})
+      if (begins_any(word, *list)) return;
+    if (std::ranges::any_of(lists.arithmetic.budget.income,
+                            [&](const std::string& stem) { return word.contains(stem); }))
+      return;
+    if (at > 0 && table_cell_number(named[at - 1]) && is_one_of(word, {"€", "eur", "euro", "chf", "fr"})) return;
+    if (word.ends_with('%') || word.ends_with("€")) return;
+  }
   grid.caption = folded;
   grid.block.begin = above.span.begin;
   const std::vector<std::string_view> words =
