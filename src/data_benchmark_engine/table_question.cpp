@@ -2381,6 +2381,8 @@ class TableReader {
   std::optional<std::string> deviation_from_plan() {
     const BudgetWords& words = question_words().arithmetic.budget;
     if (!question_.word_of(words.deviation_asked) && !question_.has(words.deviation_asked)) return std::nullopt;
+    // "wie viel prozent vom soll" asks for a share of the plan.
+    if (question_.has(question_words().percent)) return std::nullopt;
     std::optional<std::size_t> planned, actual;
     for (const std::size_t index : numeric_columns())
       if (!planned && is_one_of(columns_[index].folded, words.planned_columns)) planned = index;
