@@ -65,15 +65,22 @@ BOOST_DESCRIBE_STRUCT(WeightWords, (), (weighted, strong_columns, weak_columns))
 /// "wie viel hab ich abgenommen": the change of a column from its first row to its last.
 struct ChangeWords {
   Texts lost, gained;
+  /// "wie hat sich ... verändert": either way, as the rows tell.
+  Texts changed;
 };
-BOOST_DESCRIBE_STRUCT(ChangeWords, (), (lost, gained))
+BOOST_DESCRIBE_STRUCT(ChangeWords, (), (lost, gained, changed))
 
 /// "ich verdiene 2100 netto ... wie viel bleibt übrig": an amount in the words, less the column's sum.
 /// "wie viel hab ich gespart" of a column of income and one of spending: the first's sum less the second's.
 struct BudgetWords {
   Texts income, remaining, saved, income_columns, expense_columns;
+  /// "bin ich insgesamt über oder unter dem plan" of a column of what was planned and one of what came: the sum of
+  /// the second less that of the first.
+  Texts planned_columns, actual_columns, deviation_asked;
 };
-BOOST_DESCRIBE_STRUCT(BudgetWords, (), (income, remaining, saved, income_columns, expense_columns))
+BOOST_DESCRIBE_STRUCT(BudgetWords, (),
+                      (income, remaining, saved, income_columns, expense_columns, planned_columns, actual_columns,
+                       deviation_asked))
 
 /// "Zählerstand": readings that grow from row to row, of which what was used is the difference.
 struct MeterWords {
@@ -124,10 +131,16 @@ struct ShapeWords {
   /// "mein", "unser": between the verb and the one asked of.
   Texts possessives;
   StatusWords status;
+  /// "Tankbuch:", "Zeiten in Sekunden": a line right above the header names the table, unless it begins with one of
+  /// `caption_openers`, which ask or tell.
+  Texts caption_openers;
+  /// "größtes zuerst", "die meisten oben", "von teuer nach billig": a sort's direction by the end that comes first.
+  Texts sort_first, sort_high, sort_low;
 };
 BOOST_DESCRIBE_STRUCT(ShapeWords, (),
                       (spread, top, top_determiners, group_by, change_asked, how_long, subject_verbs, not_names,
-                       period_columns, total_superlatives, possessives, status))
+                       period_columns, total_superlatives, possessives, status, caption_openers, sort_first, sort_high,
+                       sort_low))
 
 struct TableQuestionWords {
   std::string comment;
@@ -189,6 +202,8 @@ struct Grid {
   Texts header;
   std::vector<Texts> rows;
   TextSpan block;
+  /// The line above the header that names the table, folded; its words and numbers are the table's.
+  std::string caption;
   /// The lines around the table, folded.
   std::string question;
   /// ... and as typed.
@@ -455,6 +470,66 @@ void drop_total_row(Grid& grid) {
     grid.rows.pop_back();
 }
 
+/// "Ergebnisse Test (max 45 P.)" or "Tankbuch:" right above the header, with the question below the table: the line
+/// names the table and is part of it. A unit it names ("Zeiten in Sekunden") is that of the columns that name none.
+void take_caption(Grid& grid, std::string_view message, const std::vector<Line>& lines) {
+  const auto header_line =
+      std::ranges::find_if(lines, [&](const Line& line) { return line.span.begin == grid.block.begin; });
+  if (header_line == lines.begin() || header_line == lines.end()) return;
+  const Line& above = *std::prev(header_line);
+  const std::string folded = folded_for_reading(trim(above.text));
+  if (is_blank(folded) || folded.ends_with('?')) return;
+  // Only the line right above, and only where nothing else stands before it.
+  if (!is_blank(message.substr(0, above.span.begin))) return;
+  const std::string first(folded.substr(0, folded.find_first_of(" ,:")));
+  if (is_one_of(first, question_words().shapes.caption_openers)) return;
+  // "ich verdiene 2100 im monat": an amount of the question, not a name of the table.
+  if (begins_any(first, question_words().arithmetic.budget.income)) return;
+  // "bestanden hat wer mindestens 20 punkte hat": a bound that the question refers to.
+  const auto& lists = question_words();
+  const std::string spaced = " " + folded + " ";
+  for (const Texts* bounds : {&lists.more_than, &lists.at_least, &lists.less_than, &lists.at_most})
+    for (const std::string& bound : *bounds)
+      for (std::size_t at = spaced.find(" " + bound + " "); at != std::string::npos;
+           at = spaced.find(" " + bound + " ", at + 1))
+        if (const std::size_t digit = at + bound.size() + 2; digit < spaced.size() && is_ascii_digit(spaced[digit]))
+          return;
+  if (!asks_to_compute(folded_for_reading(message.substr(grid.block.end)))) return;
+  // "Budget 500 €", "Monatsgehalt 2100", "Rabatt 10 %", "25 Schüler": amounts that a question computes with.
+  const std::vector<std::string_view> named =
+      split_words(folded, [](char32_t c) { return !is_alphanumeric(c) && c != U'€' && c != U'%'; });
+  for (std::size_t at = 0; at < named.size(); ++at) {
+    const std::string_view word = named[at];
+    for (const Texts* list : {&lists.discount, &lists.vat, &lists.percent, &lists.people, &lists.raise, &lists.lower})
+      if (begins_any(word, *list)) return;
+    if (std::ranges::any_of(lists.arithmetic.budget.income,
+                            [&](const std::string& stem) { return word.contains(stem); }))
+      return;
+    if (at > 0 && table_cell_number(named[at - 1]) && is_one_of(word, {"€", "eur", "euro", "chf", "fr"})) return;
+    if (word.ends_with('%') || word.ends_with("€")) return;
+  }
+  grid.caption = folded;
+  grid.block.begin = above.span.begin;
+  const std::vector<std::string_view> words =
+      split_words(folded, [](char32_t c) { return !is_alphanumeric(c) && c != U'€' && c != U'°'; });
+  for (std::size_t at = 0; at + 1 < words.size(); ++at) {
+    if (words[at] != "in") continue;
+    const auto unit = question_words().units.find(std::string(words[at + 1]));
+    if (unit == question_words().units.end()) continue;
+    for (std::size_t index = 0; index < grid.header.size(); ++index) {
+      const std::string name = folded_for_reading(grid.header[index]);
+      const bool numbers = std::ranges::all_of(
+          grid.rows, [&](const Texts& row) { return index < row.size() && table_cell_number(row[index]).has_value(); });
+      if (!numbers || !unit_of(name).empty() || begins_any(name, question_words().index_columns) ||
+          begins_any(name, question_words().shapes.period_columns))
+        continue;
+      // As the caption spells it, which the column's unit is read from.
+      grid.header[index] += " (" + std::string(words[at + 1]) + ")";
+    }
+    return;
+  }
+}
+
 std::optional<Grid> pasted_grid(std::string_view message) {
   const std::vector<Line> lines = lines_of(message);
   if (lines.size() < 3) return std::nullopt;
@@ -468,6 +543,7 @@ std::optional<Grid> pasted_grid(std::string_view message) {
     drop_total_row(*grid);
     move_units_to_header(*grid);
     add_spans_of_clock_columns(*grid);
+    take_caption(*grid, message, lines);
     std::string around(message.substr(0, grid->block.begin));
     around += " ";
     around += message.substr(grid->block.end);
@@ -550,6 +626,11 @@ bool is_index_column(const Column& column, const Grid& grid) {
 /// "märz" names the row "mär", "jan" the row "januar"; a short label such as "A" only as it stands.
 bool names_cell(std::string_view folded_cell, std::string_view word) {
   if (folded_cell == word) return true;
+  // "di" is "dienstag", "do" "donnerstag".
+  for (int weekday = 0; weekday < 7; ++weekday)
+    if (const std::string name = folded_for_reading(weekday_name(weekday));
+        folded_cell.size() >= 2 && name.starts_with(folded_cell) && word.starts_with(name))
+      return true;
   if (folded_cell.size() < 3 || table_cell_number(folded_cell)) return false;
   // "jan" is "januar", but "was" is no "wasser", nor "benzinkosten" a "ben"; "februar" is "feb".
   const TableQuestionWords& words = question_words();
@@ -601,7 +682,11 @@ class Question {
       const std::string needle = phrase ? entry : " " + entry;
       for (std::size_t at = text_.find(needle); at != std::string::npos; at = text_.find(needle, at + 1)) {
         if (!phrase && !word_start(at + 1)) continue;
-        if (!phrase && begins_any(std::string_view(text_).substr(at + 1), question_words().false_friends)) continue;
+        // "maxi" is no "max", but "maximum" is itself.
+        if (!phrase && std::ranges::any_of(question_words().false_friends, [&](const std::string& friend_) {
+              return friend_.size() > entry.size() && std::string_view(text_).substr(at + 1).starts_with(friend_);
+            }))
+          continue;
         if (!first || at < *first) first = at;
         break;
       }
@@ -818,6 +903,7 @@ class TableReader {
     read_filter(value_);
     if (const auto missing = unmatched_filter_word()) return refusal("not_in_table", as_typed(*missing));
     if (const auto missing = unknown_subject()) return refusal("not_in_table", as_typed(*missing));
+    if (const auto missing = unnamed_end_row()) return refusal("not_in_table", *missing);
     Texts sentences;
     if (const auto change = change_column(value_)) {
       if (!change->answered) return std::move(answer_);
@@ -892,7 +978,12 @@ class TableReader {
         grid_.rows, [](const Texts& row) { return month_named(folded_for_reading(row.front())).has_value(); });
     const bool numbered =
         std::ranges::any_of(asked, [](const std::string& word) { return table_cell_number(word).has_value(); });
-    if (question_.has(question_words().ledger.per_year) && !rows_are_months && !numbered) return kMonthsAYear;
+    // "quartal;umsatz": rows of periods make a year by their sum, not by twelve of each.
+    const bool rows_are_periods = std::ranges::any_of(grid_.header, [](const std::string& name) {
+      return begins_any(folded_for_reading(name), question_words().shapes.period_columns);
+    });
+    if (question_.has(question_words().ledger.per_year) && !rows_are_months && !rows_are_periods && !numbered)
+      return kMonthsAYear;
     return std::nullopt;
   }
 
@@ -1070,9 +1161,45 @@ class TableReader {
              (is_one_of(asked[next], words.filter_prepositions) || is_one_of(asked[next], words.articles)))
         ++next;
       if (next >= asked.size() || !has_letter(asked[next]) || table_cell_number(asked[next])) continue;
-      if (!is_known_word(asked[next])) return asked[next];
+      if (!is_known_word(asked[next]) && !names_the_table(asked[next])) return asked[next];
     }
     return std::nullopt;
+  }
+
+  /// "von woche 1 bis woche 7" where the table ends at "woche 5": the end that names no row, as typed.
+  std::optional<std::string> unnamed_end_row() const {
+    const Texts& asked = question_.words();
+    const auto bis = std::ranges::find(asked, "bis");
+    if (bis == asked.end() || bis + 1 == asked.end() || std::ranges::find(asked.begin(), bis, "von") == bis)
+      return std::nullopt;
+    const std::vector<std::size_t> named = named_rows();
+    if (named.size() != 1) return std::nullopt;
+    const std::string label = folded_for_reading(grid_.rows[named[0]][0]);
+    const std::size_t at = static_cast<std::size_t>(bis - asked.begin()) + 1;
+    // The end is named like the start: "woche 7" beside "woche 1", "2030" beside "2010".
+    if (question_.names_at(label, at)) return std::nullopt;
+    const std::size_t length = split_words(label, is_whitespace).size();
+    if (at + length > asked.size()) return std::nullopt;
+    Texts end(asked.begin() + static_cast<std::ptrdiff_t>(at),
+              asked.begin() + static_cast<std::ptrdiff_t>(at + length));
+    const bool alike = length > 1 ? end.front() == split_words(label, is_whitespace).front()
+                                  : table_cell_number(end.front()).has_value() == table_cell_number(label).has_value();
+    if (!alike) return std::nullopt;
+    Texts typed;
+    for (const std::string& word : end) typed.push_back(as_typed(word));
+    return join(typed, " ");
+  }
+
+  /// "fürs tanken" under the caption "Tankbuch:": the word names what the whole table is of.
+  bool names_the_table(std::string_view word) const {
+    const auto is_cut = [](char32_t c) { return !is_alphanumeric(c); };
+    for (const std::string_view named : split_words(grid_.caption, is_cut)) {
+      const std::size_t shorter = std::min(word.size(), named.size());
+      std::size_t common = 0;
+      while (common < shorter && word[common] == named[common]) ++common;
+      if (common >= 4 && common + 2 >= shorter) return true;
+    }
+    return false;
   }
 
   /// "wie viele tore hat paula geschossen": the one of whom the question asks, behind its verb, where the table has no
@@ -1558,6 +1685,9 @@ class TableReader {
     // "wie viele punkte hat carla" asks for the points, not for a count of rows.
     if (!counts_a_column()) add(words.count, Operation::Count);
     add(words.sort, Operation::Sort);
+    // "größtes zuerst" gives the direction of the sort, not a maximum of its own.
+    if (question_.has(words.sort) && sort_descending_by_ends())
+      std::erase_if(found, [](const auto& op) { return op.second == Operation::Max || op.second == Operation::Min; });
     // "mehr als 3" is a filter, not a maximum; "maximal 5" likewise.
     if (filter_.relation != 0)
       std::erase_if(found, [](const auto& op) { return op.second == Operation::Max || op.second == Operation::Min; });
@@ -1723,8 +1853,36 @@ class TableReader {
                                       {"value", value_text(total, columns_[together.front()], decimals)}});
   }
 
+  /// Whether a word names the high end of a column ("größtes", "die meisten", "teuer") or the low end, where the
+  /// best of a column of grades or times is its low end.
+  std::optional<bool> names_high_end(std::string_view word) const {
+    const TableQuestionWords& words = question_words();
+    if (begins_any(word, words.false_friends)) return std::nullopt;
+    const bool low_is_best = lower_is_better(value_);
+    if (begins_any(word, words.better)) return !low_is_best;
+    if (begins_any(word, words.worse)) return low_is_best;
+    if (begins_any(word, words.max) || begins_any(word, words.shapes.sort_high)) return true;
+    if (begins_any(word, words.min) || begins_any(word, words.shapes.sort_low)) return false;
+    return std::nullopt;
+  }
+
+  /// "größtes zuerst", "die meisten oben", "von teuer nach billig": the direction the words of the sort give, if any.
+  std::optional<bool> sort_descending_by_ends() const {
+    const Texts& asked = question_.words();
+    const Texts& first = question_words().shapes.sort_first;
+    for (std::size_t at = 0; at < asked.size(); ++at) {
+      const std::optional<bool> high = names_high_end(asked[at]);
+      if (!high) continue;
+      // "von teuer nach billig", "vom größten zum kleinsten".
+      if (at > 0 && is_one_of(asked[at - 1], {"von", "vom"})) return *high;
+      for (std::size_t next = at + 1; next < asked.size() && next <= at + 2; ++next)
+        if (is_one_of(asked[next], first)) return *high;
+    }
+    return std::nullopt;
+  }
+
   std::string say_sorted(std::vector<const Texts*> rows, const Column& column) {
-    const bool descending = question_.has(question_words().descending);
+    const bool descending = sort_descending_by_ends().value_or(question_.has(question_words().descending));
     // "sortier nach preis mal menge": by each row's product.
     const auto product = named_product();
     const auto key = [&](const Texts* row) {
@@ -1943,6 +2101,7 @@ class TableReader {
     if (auto change = change_over_rows(value)) return Texts{*change};
     if (auto rest = remaining_of_income(value)) return Texts{*rest};
     if (auto saved = saved_of_columns()) return Texts{*saved};
+    if (auto deviation = deviation_from_plan()) return Texts{*deviation};
     // "tore pro spiel" in each row; "im schnitt pro liter" over all rows together.
     if (question_.has(words.mean) || rate_compound())
       if (auto ratio = say_ratio()) return Texts{*ratio};
@@ -2135,13 +2294,22 @@ class TableReader {
   std::optional<std::string> change_over_rows(std::size_t value) {
     const ChangeWords& words = question_words().arithmetic.change_over_rows;
     const bool lost = question_.word_of(words.lost).has_value(), gained = question_.word_of(words.gained).has_value();
-    if (lost == gained || grid_.rows.size() < 2 || question_.has(question_words().sum) ||
-        question_.has(question_words().mean) || question_.has(question_words().percent) || filter_.column ||
-        !named_rows().empty())
+    const bool changed = question_.word_of(words.changed).has_value();
+    if ((lost == gained && !changed) || grid_.rows.size() < 2 || question_.has(question_words().sum) ||
+        question_.has(question_words().mean) || question_.has(question_words().percent))
       return std::nullopt;
+    // "von woche 1 bis woche 5", "von februar bis april": between the two rows named, in the order they are named;
+    // otherwise from the first row to the last.
+    const std::vector<std::size_t> named = named_rows();
+    const bool between = question_.has_word("bis") || question_.has_word("zu") || question_.has_word("und");
+    if (!named.empty() && (named.size() != 2 || !between || named[0] == named[1])) return std::nullopt;
+    if (named.empty() && filter_.column) return std::nullopt;
     const Column& column = columns_[value];
-    const Texts& first = grid_.rows.front();
-    const Texts& last = grid_.rows.back();
+    const Texts& first = named.empty() ? grid_.rows.front() : grid_.rows[named[0]];
+    const Texts& last = named.empty() ? grid_.rows.back() : grid_.rows[named[1]];
+    // "von 2010 bis 2020": rows named by their years.
+    for (const Texts* row : {&first, &last})
+      if (const auto year = table_cell_number((*row)[0]); year && !named.empty()) used_numbers_.push_back(*year);
     const double from = table_cell_number(first[value]).value_or(0), to = table_cell_number(last[value]).value_or(0);
     const std::string text = german_table_number(std::abs(to - from), column.decimals);
     values_.push_back(text);
@@ -2206,6 +2374,36 @@ class TableReader {
                   {"expense_sum", with_unit_of(columns_[*expense], german_table_number(out, places))},
                   {"filter", filter_text()},
                   {"value", with_unit_of(column, text)}});
+  }
+
+  /// "bin ich über oder unter dem plan", "budget überzogen und um wie viel": the sum of what came less the sum of what
+  /// was planned, and on which side of the plan it lies.
+  std::optional<std::string> deviation_from_plan() {
+    const BudgetWords& words = question_words().arithmetic.budget;
+    if (!question_.word_of(words.deviation_asked) && !question_.has(words.deviation_asked)) return std::nullopt;
+    // "wie viel prozent vom soll" asks for a share of the plan.
+    if (question_.has(question_words().percent)) return std::nullopt;
+    std::optional<std::size_t> planned, actual;
+    for (const std::size_t index : numeric_columns())
+      if (!planned && is_one_of(columns_[index].folded, words.planned_columns)) planned = index;
+    for (const std::size_t index : numeric_columns())
+      if (!actual && index != planned && begins_any(columns_[index].folded, words.actual_columns)) actual = index;
+    if (!planned || !actual) return std::nullopt;
+    const std::vector<const Texts*> rows = kept_rows();
+    const double plan = sum_of(values_in(*planned, rows)), came = sum_of(values_in(*actual, rows));
+    const Column& column = columns_[*planned];
+    const int places = std::max(column.decimals, columns_[*actual].decimals);
+    const std::string text = german_table_number(std::abs(came - plan), places);
+    values_.push_back(text);
+    const std::string side = came > plan ? "above_plan" : came < plan ? "below_plan" : "on_plan";
+    return kQuestionTexts.fill_named(
+        "plan_deviation", {{"actual", columns_[*actual].name},
+                           {"planned", column.name},
+                           {"actual_sum", with_unit_of(columns_[*actual], german_table_number(came, places))},
+                           {"planned_sum", with_unit_of(column, german_table_number(plan, places))},
+                           {"filter", filter_text()},
+                           {"side", kQuestionTexts.text(side)},
+                           {"value", with_unit_of(column, text)}});
   }
 
   /// "wie viel strom hab ich verbraucht" of readings of a meter: the last less the first; of a named row, that row less
