@@ -296,9 +296,11 @@ PriceText read_roles(std::string_view message) {
     else if (begins_any(behind, lexicon.pieces) ||
              (index + 2 < words.size() && is_one_of(behind, lexicon.each) && words[index + 2].number) ||
              // "3 T-Shirts à 12,99", "4 Karten je 8 €": things counted, each at a price.
+             // Not "25.000 festgeld zu 3,1 %": a rate behind "zu" is the rate of the amount.
              (index + 3 < words.size() && !words[index + 1].number &&
               is_one_of(words[index + 2].folded, lexicon.each) && words[index + 3].number &&
-              !begins_any(behind, lexicon.money_signs)))
+              !begins_any(behind, lexicon.money_signs) &&
+              !(index + 4 < words.size() && begins_any(words[index + 4].folded, lexicon.percent_signs))))
       role = Role::Count;
     // "à 40 cent": money in cents, in euros for the sum, the unit read with it.
     if (role == Role::Money && index + 1 < words.size() && !words[index + 1].number)
