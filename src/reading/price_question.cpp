@@ -33,6 +33,20 @@ struct VatWords {
 };
 BOOST_DESCRIBE_STRUCT(VatWords, (), (countries, reduced, reduced_rate, without, asked, contained, added, francs, apart))
 
+/// Banknotes by their names ("nen zwanni"), words of a purchase, and cards that name their discount ("bahncard 25").
+struct ShopWords {
+  std::string comment;
+  Texts banknotes;
+  Texts purchases;
+  Texts discount_cards;
+};
+BOOST_DESCRIBE_STRUCT(ShopWords, (), (comment, banknotes, purchases, discount_cards))
+
+const ShopWords& shop_words() {
+  static const ShopWords words = read_asset<ShopWords>("reading/shop_words.json");
+  return words;
+}
+
 /// How a value beside the price is asked.
 struct AskedWords {
   /// "wie viel mehr", "um wieviel": the amount of a change is asked, not the price it leads to.
@@ -287,7 +301,9 @@ PriceText read_roles(std::string_view message) {
     }
     Role role = Role::Money;
     const bool names_vat = begins_any(before, lexicon.vat) || begins_any(behind, lexicon.vat);
-    if (begins_any(behind, lexicon.percent_signs) || (names_vat && !number.spelled))
+    // "mit der bahncard 25": the card names its discount in percent.
+    const bool names_card = is_one_of(before, shop_words().discount_cards) && !number.spelled;
+    if (begins_any(behind, lexicon.percent_signs) || (names_vat && !number.spelled) || names_card)
       role = Role::Rate;
     else if (begins_any(behind, lexicon.years))
       role = Role::Years;
@@ -1095,7 +1111,11 @@ std::optional<PriceQuestion> changed_price(const PriceText& text) {
   // "vorher 2.800 €, wieviel jetzt": a price beside "vorher" is the old one, given; the new one is asked.
   const bool old_price_given = std::ranges::any_of(text.words, [&](const PriceWord& word) {
     const std::size_t at = static_cast<std::size_t>(&word - text.words.data());
-    return !word.number && begins_any(word.folded, lexicon.before) && beside_price(at);
+    // "63,75, normalpreis?" asks it: a comma between the price and the word behind it parts them.
+    const bool parted = at > price_at && std::any_of(text.words.begin() + static_cast<std::ptrdiff_t>(price_at),
+                                                     text.words.begin() + static_cast<std::ptrdiff_t>(at),
+                                                     [](const PriceWord& between) { return between.folded == ","; });
+    return !word.number && begins_any(word.folded, lexicon.before) && beside_price(at) && !parted;
   });
   const bool asks_before = text.has(lexicon.before) && !old_price_given;
   const std::string divisor = changes.size() == 1 ? factors.substr(3) : "(" + factors.substr(3) + ")";
@@ -1861,7 +1881,9 @@ std::optional<PriceQuestion> price_question_in(std::string_view message) {
            begins_any(word.folded, {"brutto", "preis", "kost", "rechnung", "zahle", "bezahl", "gezahlt"}) ||
            // "stundenlohn von 13,80", "die rente", "miete 780": amounts of money by what they are.
            word.folded.ends_with("lohn") || word.folded.ends_with("gehalt") || word.folded.ends_with("miete") ||
-           word.folded == "rente";
+           word.folded == "rente" || begins_any(word.folded, shop_words().purchases) ||
+           // "ich geb nen zwanni": a banknote by its name.
+           (word.number && is_one_of(folded_for_reading(word.span.in(message)), shop_words().banknotes));
   });
   std::optional<PriceQuestion> found = change_from_payment(text);
   if (!found) found = compound_interest(text);
