@@ -375,6 +375,8 @@ std::optional<PriceQuestion> offer_or_deposit_in(std::string_view message) {
       price = index;
     }
   }
+  // One container with its deposit is a bill of two prices.
+  if (deposit && !count) return std::nullopt;
   PriceQuestion question;
   if (!price || !count) {
     question.missing = kShoppingTexts.text(!price ? "offer_price_missing" : "offer_count_missing");
