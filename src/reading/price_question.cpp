@@ -1266,6 +1266,14 @@ std::optional<PriceQuestion> changed_price(const PriceText& text) {
       if (is_word_of(text.words[ahead].folded, lexicon.asked.change)) found.reading.use(text.words[ahead].span);
     return found;
   }
+  // "zahl ich 30 euro", "hab 30 bezahlt": the price told is the one paid after the discount.
+  const bool paid_price_given = [&] {
+    const std::size_t at = used.front()->word;
+    for (std::size_t back = 1; back <= 2 && back <= at; ++back)
+      if (!text.words[at - back].number && begins_any(text.words[at - back].folded, {"zahl", "bezahl", "gezahlt"}))
+        return true;
+    return at + 1 < text.words.size() && begins_any(text.words[at + 1].folded, {"bezahlt", "gezahlt"});
+  }();
   std::string sum;
   if (asks_vat && vat_on_net)
     sum = fmt::format("{} * {}", *base, changes.size() == 1 ? changes[0].second : "(" + factors.substr(3) + " - 1)");
@@ -1273,6 +1281,10 @@ std::optional<PriceQuestion> changed_price(const PriceText& text) {
     sum = fmt::format("{0} - {0} / {1}", *base, divisor);
   else if (asks_net || asks_before)
     sum = fmt::format("{} / {}", *base, divisor);
+  else if ((text.has(lexicon.savings) || change_asked_at) && changes.size() == 1 && *changes[0].first == '-' &&
+           paid_price_given)
+    // "mit 25 % rabatt zahl ich 30 euro, wie viel spar ich": what came off the price before.
+    sum = fmt::format("{0} / {1} - {0}", *base, divisor);
   else if ((text.has(lexicon.savings) || change_asked_at) && changes.size() == 1)
     sum = fmt::format("{} * {}", *base, changes[0].second);
   else
