@@ -50,13 +50,14 @@ struct PercentWords {
   Texts metres_of_height;
   Texts comparatives;
   Texts money_units;
+  Texts not_remains;
 };
 BOOST_DESCRIBE_STRUCT(PercentWords, (),
                       (comment, percent_signs, points, questions, whole_before, part_refers_back, old_before,
                        new_before, from, to, compared_with, changes, back_again, falls, rises, cost_prices,
                        selling_prices, margins, markups, profits, absent, negations, present, clause_ends,
                        unknown_whole, what, round_sizes, areas, every, ordinals, remains_asked, one_after_another,
-                       opposites, the_rest, gradients, metres_of_height, comparatives, money_units))
+                       opposites, the_rest, gradients, metres_of_height, comparatives, money_units, not_remains))
 
 const PercentWords& percent_words() {
   static const PercentWords words = read_asset<PercentWords>("reading/percent_words.json");
@@ -676,8 +677,12 @@ std::optional<PriceQuestion> remains_after_shares(const PercentText& text) {
       text.has(lexicon.rises) || text.has({"mwst", "ust", "mehrwert"}))
     return std::nullopt;
   // "was bleibt", "wie viel ist übrig", "was hab ich noch" ("nochmal" is no question).
-  if (!text.has(lexicon.remains_asked) &&
-      std::ranges::none_of(text.tokens, [](const Token& token) { return token.folded == "noch"; }))
+  // "restaurant" begins with "rest" and asks nothing.
+  const bool remains_asked = std::ranges::any_of(text.tokens, [&](const Token& token) {
+    return !token.is_number && is_stem_word(token.folded, lexicon.remains_asked) &&
+           !is_stem_word(token.folded, lexicon.not_remains);
+  });
+  if (!remains_asked && std::ranges::none_of(text.tokens, [](const Token& token) { return token.folded == "noch"; }))
     return std::nullopt;
   const auto share_of = [](const Token* token) {
     return token->kind == Kind::Rate ? token->value + " %" : "(" + token->value + ")";
