@@ -1334,6 +1334,14 @@ std::optional<MathChatAnswer> read_trimmed_message(MathDemoState& state, std::st
       return answer;
     }
   }
+  // "3 für 2, einer kostet 0,79, ich nehm 6", "kasten 5,49 plus 3,30 pfand": an offer or a deposit, before a bill.
+  if (auto question = offer_or_deposit_in(message)) {
+    if (!question->missing.empty())
+      return MathChatAnswer{unread(state, "read_message", message, question->missing),
+                            known_by(std::move(question->reading), message, {"reading/shopping_words.json"})};
+    return MathChatAnswer{work_out_price(state, *question),
+                          known_by(std::move(question->reading), message, {"reading/shopping_words.json"})};
+  }
   if (auto question = pieces_needed_in(message))
     return MathChatAnswer{work_out_price(state, *question),
                           known_by(std::move(question->reading), message, {"reading/shopping_words.json"})};

@@ -52,13 +52,18 @@ struct InterestWords {
   /// "aus 8000 € werden 8500 €": the second amount is what the first became.
   Texts grows_into;
   Texts inflation;
+  /// "im dritten jahr": the stem of an ordinal and its number, and the words that set it before a year.
+  std::vector<std::pair<std::string, std::int64_t>> ordinals;
+  Texts ordinal_before;
+  /// Amounts of money by what they are: "miete 650", "das abo".
+  Texts money_names;
 };
 BOOST_DESCRIBE_STRUCT(InterestWords, (),
                       (comment, percent_signs, money_signs, capitals, interest, interest_amounts, rate_names, periods,
                        day_words, one_words, per_year, per_month, per_quarter, per_day, per_week, credited, deposits,
                        at_start, simple, compound, questions, rate_asked, capital_asked, years_asked, end_asked,
                        cost_asked, multiples, rises, falls, each_time, stay_apart, repayments, instalment_asked, loans,
-                       tellers, grows_into, inflation))
+                       tellers, grows_into, inflation, ordinals, ordinal_before, money_names))
 
 const InterestWords& interest_words() {
   static const InterestWords words = read_asset<InterestWords>("reading/interest_words.json");
@@ -105,6 +110,8 @@ struct InterestText {
   std::vector<Part> parts;
   /// "nach einem jahr", "ein halbes jahr": a period without a number.
   std::optional<Part> said_period;
+  /// "im ersten jahr", "im 5. jahr": the years named by their place, with the span of the place.
+  std::vector<std::pair<std::int64_t, TextSpan>> ordinal_years;
   bool is_interest = false;
 
   std::vector<const Part*> of(Kind kind) const {
@@ -132,7 +139,28 @@ std::optional<InterestText> read_parts(std::string_view message) {
   InterestText read{.text = story_text_of(message)};
   const StoryText& text = read.text;
   read.is_interest = text.has(lexicon.interest) || text.has(lexicon.rate_names);
+  // "im dritten jahr", "im 5. jahr": a year named by its place.
+  const auto is_year_word = [&](std::size_t at) {
+    return at < text.words.size() && !text.words[at].number && years_of(text.words[at].folded) == Fraction::of(1, 1);
+  };
+  const auto placed_year_at = [&](std::size_t at) -> std::optional<std::pair<std::int64_t, TextSpan>> {
+    if (at == 0 || !text.is(at - 1, lexicon.ordinal_before) || at >= text.words.size()) return std::nullopt;
+    const StoryWord& word = text.words[at];
+    if (word.number) {
+      if (!text.is(at + 1, {"."}) || !is_year_word(at + 2) || word.number->value != std::floor(word.number->value) ||
+          word.number->value < 1 || word.number->value > 100)
+        return std::nullopt;
+      return std::pair{static_cast<std::int64_t>(word.number->value), word.span};
+    }
+    if (!is_year_word(at + 1)) return std::nullopt;
+    for (const auto& [stem, place] : lexicon.ordinals)
+      if (word.folded.starts_with(stem) && word.folded.size() <= stem.size() + 3) return std::pair{place, word.span};
+    return std::nullopt;
+  };
+  for (std::size_t index = 0; index < text.words.size(); ++index)
+    if (const auto placed = placed_year_at(index)) read.ordinal_years.push_back(*placed);
   for (std::size_t index : text.numbers()) {
+    if (placed_year_at(index)) continue;
     const auto value = value_of(*text.words[index].number);
     if (!value) return std::nullopt;
     Part part{.kind = Kind::Count, .word = index, .value = *value};
@@ -146,9 +174,12 @@ std::optional<InterestText> read_parts(std::string_view message) {
       part.in_days = is_one_of(behind, lexicon.day_words);
     } else if (text.is(index + 1, lexicon.money_signs) || text.is(index - 1, lexicon.money_signs)) {
       part.kind = Kind::Money;
-    } else if (read.is_interest) {
-      // "kredit 15000 zu 6,9 %": beside interest, an amount without a unit is money.
+    } else if (read.is_interest || (!read.ordinal_years.empty() && text.has(lexicon.money_names))) {
+      // "kredit 15000 zu 6,9 %": beside interest, an amount without a unit is money; so is "miete 650 im ersten
+      // jahr".
       part.kind = Kind::Money;
+    } else if (placed_year_at(index + 1) || (index + 2 < text.words.size() && placed_year_at(index + 2))) {
+      // "650 im ersten jahr": an amount of the year named behind it.
     } else if (const ChatUnit* unit = text.unit_behind(index); unit && unit->quantity != "Zeit") {
       // "sie ist 20 cm hoch": an amount with a unit grows like a count.
       part.noun = unit->symbol;
@@ -368,6 +399,15 @@ std::optional<InterestQuestion> capital_back(const InterestText& read) {
   return found;
 }
 
+/// Whether the phrase from `begin` to `end` belongs to a rate beside it: "jedes jahr 5 % zinseszins", "5 % pro jahr".
+bool is_rate_beside(const InterestText& read, std::size_t begin, std::size_t end) {
+  const auto is_rate_at = [&](std::size_t word) {
+    return std::ranges::any_of(read.parts,
+                               [&](const Part& part) { return part.kind == Kind::Rate && part.word == word; });
+  };
+  return is_rate_at(end + 1) || (begin >= 2 && is_rate_at(begin - 2)) || (begin >= 1 && is_rate_at(begin - 1));
+}
+
 /// The deposit among the amounts: one with "jedes jahr", "monatlich" between it and its neighbours.
 const Part* deposit_of(const InterestText& read, bool& monthly) {
   const InterestWords& lexicon = interest_words();
@@ -378,7 +418,7 @@ const Part* deposit_of(const InterestText& read, bool& monthly) {
     while (last + 1 < read.text.words.size() && last - money->word < 4 && !read.text.words[last + 1].number) ++last;
     for (const auto& [kind, phrases] : {std::pair{false, &lexicon.per_year}, std::pair{true, &lexicon.per_month}})
       for (const auto& [begin, end] : phrases_in(read.text, *phrases))
-        if (begin >= first && end <= last) {
+        if (begin >= first && end <= last && !is_rate_beside(read, begin, end)) {
           if (deposit && deposit != money) return nullptr;
           deposit = money;
           monthly = kind;
@@ -516,7 +556,8 @@ std::string counted_of(const InterestText& read, const Part& amount) {
   if (question + 2 < read.text.words.size() && read.text.is(question + 1, {"viele"}) &&
       !read.text.words[question + 2].number &&
       std::ranges::all_of(to_chars(read.text.words[question + 2].folded), is_alphabetic) &&
-      read.text.words[question + 2].folded.size() > 3 && !read.text.is(question + 2, lexicon.end_asked))
+      read.text.words[question + 2].folded.size() > 3 && !read.text.is(question + 2, lexicon.end_asked) &&
+      !is_one_of(read.text.words[question + 2].folded, lexicon.ordinal_before))
     return std::string(read.text.words[question + 2].span.in(read.text.message));
   const std::string noun = folded_for_reading(amount.noun);
   if (begins_with_any(noun, lexicon.rises) || begins_with_any(noun, lexicon.falls)) return "";
@@ -532,9 +573,28 @@ std::optional<InterestQuestion> growth_each_year(const InterestText& read) {
   const bool is_money = !amounts.empty();
   for (const Part* count : read.of(Kind::Count)) amounts.push_back(count);
   const bool rises = read.text.has(lexicon.rises), falls = read.text.has(lexicon.falls);
-  if (rates.size() != 1 || periods.size() != 1 || amounts.size() != 1 || rises == falls || read.said_period ||
-      !read.has_phrase(lexicon.each_time) || read.text.has(lexicon.deposits))
+  // "was zahl ich im dritten jahr" asks; a deposit is told before the question.
+  const bool deposits = read.text.near(0, read.question() == 0 ? 0 : read.question() - 1, lexicon.deposits) ||
+                        (read.ordinal_years.empty() && read.text.has(lexicon.deposits));
+  if (rates.size() != 1 || amounts.size() != 1 || rises == falls || read.said_period ||
+      !read.has_phrase(lexicon.each_time) || deposits)
     return std::nullopt;
+  // "im ersten jahr 820 euro, jedes jahr 7 % mehr, was im dritten jahr": from the year told to the year asked the
+  // amount grows once a year, twice from the first to the third.
+  if (periods.empty() && read.ordinal_years.size() == 2 && read.has_phrase(lexicon.per_year)) {
+    const auto [told, told_span] = read.ordinal_years[0];
+    const auto [asked_year, asked_span] = read.ordinal_years[1];
+    if (asked_year <= told || asked_year - told > 100) return std::nullopt;
+    InterestQuestion found = asked(fmt::format("{} * (1 {} {} %)^{}", sum_text(amounts[0]->value), falls ? "-" : "+",
+                                               sum_text(rates[0]->value), asked_year - told),
+                                   read.text, {amounts[0], rates[0]});
+    found.reading.use(told_span);
+    found.reading.use(asked_span);
+    found.is_money = is_money || read.is_interest;
+    if (!found.is_money) found.counted = counted_of(read, *amounts[0]);
+    return found;
+  }
+  if (periods.size() != 1 || !read.ordinal_years.empty()) return std::nullopt;
   // "jede woche um 10 %, nach 4 wochen": the rate holds for each period of its own, which the time must count whole.
   Fraction each = *Fraction::of(1, 1);
   if (read.has_phrase(lexicon.per_week)) each = *Fraction::of(7, 360);

@@ -48,13 +48,16 @@ struct PercentWords {
   Texts the_rest;
   Texts gradients;
   Texts metres_of_height;
+  Texts comparatives;
+  Texts money_units;
+  Texts not_remains;
 };
 BOOST_DESCRIBE_STRUCT(PercentWords, (),
                       (comment, percent_signs, points, questions, whole_before, part_refers_back, old_before,
                        new_before, from, to, compared_with, changes, back_again, falls, rises, cost_prices,
                        selling_prices, margins, markups, profits, absent, negations, present, clause_ends,
                        unknown_whole, what, round_sizes, areas, every, ordinals, remains_asked, one_after_another,
-                       opposites, the_rest, gradients, metres_of_height))
+                       opposites, the_rest, gradients, metres_of_height, comparatives, money_units, not_remains))
 
 const PercentWords& percent_words() {
   static const PercentWords words = read_asset<PercentWords>("reading/percent_words.json");
@@ -468,17 +471,32 @@ std::optional<PriceQuestion> rate_of_change(const PercentText& text) {
     }
   }
   if (!old_value || !new_value) return std::nullopt;
-  // "6 kilo abgenommen, vorher 80": the amount beside the change word is the change itself.
+  // "6 kilo abgenommen, vorher 80": the amount beside the change word is the change itself. So is "jetzt 4.200
+  // weniger wert": a comparative right behind the amount (or behind its currency) says it is the difference.
   const std::size_t new_at = text.at(new_value);
-  if (by_roles && text.near(new_at + 1, new_at + 2, lexicon.changes) && !text.before(new_at, lexicon.new_before, 3) &&
-      !text.before(new_at, lexicon.to, 2))
-    return rate_found(text, fmt::format("{} / {} * 100", new_value->value, old_value->value),
-                      fmt::format("{} von {}", new_value->value, old_value->value), {new_value, old_value});
+  const auto comparative_behind = [&](std::size_t at) {
+    std::size_t next = at + 1;
+    if (is_stem_word(text.word(next), lexicon.money_units)) ++next;
+    return is_stem_word(text.word(next), lexicon.comparatives);
+  };
+  const bool is_the_change =
+      by_roles && ((text.near(new_at + 1, new_at + 2, lexicon.changes) && !text.before(new_at, lexicon.new_before, 3) &&
+                    !text.before(new_at, lexicon.to, 2)) ||
+                   (comparative_behind(new_at) && !text.before(new_at, lexicon.to, 2)));
+  // The rate of a change answers "wie viel prozent weniger", "teurer", "wertverlust" as the change it is.
+  if (is_the_change) {
+    PriceQuestion found =
+        rate_found(text, fmt::format("{} / {} * 100", new_value->value, old_value->value),
+                   fmt::format("{} von {}", new_value->value, old_value->value), {new_value, old_value});
+    use_role_words(found.reading, text.message, {"difference"});
+    return found;
+  }
   const bool fell = new_value->number < old_value->number;
   std::string sum = fell ? fmt::format("({} - {}) / {} * 100", old_value->value, new_value->value, old_value->value)
                          : fmt::format("({} - {}) / {} * 100", new_value->value, old_value->value, old_value->value);
   PriceQuestion found = rate_found(text, std::move(sum), "", {});
   for (const Token* token : used) use_with_unit(found.reading, text.message, token->span);
+  use_role_words(found.reading, text.message, {"difference"});
   return found;
 }
 
@@ -659,8 +677,12 @@ std::optional<PriceQuestion> remains_after_shares(const PercentText& text) {
       text.has(lexicon.rises) || text.has({"mwst", "ust", "mehrwert"}))
     return std::nullopt;
   // "was bleibt", "wie viel ist übrig", "was hab ich noch" ("nochmal" is no question).
-  if (!text.has(lexicon.remains_asked) &&
-      std::ranges::none_of(text.tokens, [](const Token& token) { return token.folded == "noch"; }))
+  // "restaurant" begins with "rest" and asks nothing.
+  const bool remains_asked = std::ranges::any_of(text.tokens, [&](const Token& token) {
+    return !token.is_number && is_stem_word(token.folded, lexicon.remains_asked) &&
+           !is_stem_word(token.folded, lexicon.not_remains);
+  });
+  if (!remains_asked && std::ranges::none_of(text.tokens, [](const Token& token) { return token.folded == "noch"; }))
     return std::nullopt;
   const auto share_of = [](const Token* token) {
     return token->kind == Kind::Rate ? token->value + " %" : "(" + token->value + ")";

@@ -28,8 +28,24 @@ struct VatWords {
   Texts contained;
   Texts added;
   Texts francs;
+  /// "unterschied", "differenz": how far two prices at two rates lie apart.
+  Texts apart;
 };
-BOOST_DESCRIBE_STRUCT(VatWords, (), (countries, reduced, reduced_rate, without, asked, contained, added, francs))
+BOOST_DESCRIBE_STRUCT(VatWords, (), (countries, reduced, reduced_rate, without, asked, contained, added, francs, apart))
+
+/// Banknotes by their names ("nen zwanni"), words of a purchase, and cards that name their discount ("bahncard 25").
+struct ShopWords {
+  std::string comment;
+  Texts banknotes;
+  Texts purchases;
+  Texts discount_cards;
+};
+BOOST_DESCRIBE_STRUCT(ShopWords, (), (comment, banknotes, purchases, discount_cards))
+
+const ShopWords& shop_words() {
+  static const ShopWords words = read_asset<ShopWords>("reading/shop_words.json");
+  return words;
+}
 
 /// How a value beside the price is asked.
 struct AskedWords {
@@ -285,7 +301,9 @@ PriceText read_roles(std::string_view message) {
     }
     Role role = Role::Money;
     const bool names_vat = begins_any(before, lexicon.vat) || begins_any(behind, lexicon.vat);
-    if (begins_any(behind, lexicon.percent_signs) || (names_vat && !number.spelled))
+    // "mit der bahncard 25": the card names its discount in percent.
+    const bool names_card = is_one_of(before, shop_words().discount_cards) && !number.spelled;
+    if (begins_any(behind, lexicon.percent_signs) || (names_vat && !number.spelled) || names_card)
       role = Role::Rate;
     else if (begins_any(behind, lexicon.years))
       role = Role::Years;
@@ -294,9 +312,11 @@ PriceText read_roles(std::string_view message) {
     else if (begins_any(behind, lexicon.pieces) ||
              (index + 2 < words.size() && is_one_of(behind, lexicon.each) && words[index + 2].number) ||
              // "3 T-Shirts à 12,99", "4 Karten je 8 €": things counted, each at a price.
+             // Not "25.000 festgeld zu 3,1 %": a rate behind "zu" is the rate of the amount.
              (index + 3 < words.size() && !words[index + 1].number &&
               is_one_of(words[index + 2].folded, lexicon.each) && words[index + 3].number &&
-              !begins_any(behind, lexicon.money_signs)))
+              !begins_any(behind, lexicon.money_signs) &&
+              !(index + 4 < words.size() && begins_any(words[index + 4].folded, lexicon.percent_signs))))
       role = Role::Count;
     // "à 40 cent": money in cents, in euros for the sum, the unit read with it.
     if (role == Role::Money && index + 1 < words.size() && !words[index + 1].number)
@@ -1091,7 +1111,11 @@ std::optional<PriceQuestion> changed_price(const PriceText& text) {
   // "vorher 2.800 €, wieviel jetzt": a price beside "vorher" is the old one, given; the new one is asked.
   const bool old_price_given = std::ranges::any_of(text.words, [&](const PriceWord& word) {
     const std::size_t at = static_cast<std::size_t>(&word - text.words.data());
-    return !word.number && begins_any(word.folded, lexicon.before) && beside_price(at);
+    // "63,75, normalpreis?" asks it: a comma between the price and the word behind it parts them.
+    const bool parted = at > price_at && std::any_of(text.words.begin() + static_cast<std::ptrdiff_t>(price_at),
+                                                     text.words.begin() + static_cast<std::ptrdiff_t>(at),
+                                                     [](const PriceWord& between) { return between.folded == ","; });
+    return !word.number && begins_any(word.folded, lexicon.before) && beside_price(at) && !parted;
   });
   const bool asks_before = text.has(lexicon.before) && !old_price_given;
   const std::string divisor = changes.size() == 1 ? factors.substr(3) : "(" + factors.substr(3) + ")";
@@ -1110,7 +1134,10 @@ std::optional<PriceQuestion> changed_price(const PriceText& text) {
       if (text.words[at].folded == "um" && at + 1 < text.words.size() &&
           begins_any(text.words[at + 1].folded, {"wie", "wievel"}) && !names_percent(at + 1, at + 3))
         return at;
-      if (text.words[at].number || !is_word_of(text.words[at].folded, lexicon.asked.change)) continue;
+      // "mehrwertsteuer" begins with "mehr" and names the tax, not a change.
+      if (text.words[at].number || !is_word_of(text.words[at].folded, lexicon.asked.change) ||
+          begins_any(text.words[at].folded, lexicon.vat))
+        continue;
       for (std::size_t back = 1; back <= 5 && back <= at && !text.words[at - back].number; ++back)
         if (is_question_word(at - back) && text.words[at - back].folded != "um" && !names_percent(at - back, at))
           return at;
@@ -1133,7 +1160,18 @@ std::optional<PriceQuestion> changed_price(const PriceText& text) {
         return !word.number && begins_any(word.folded, lexicon.asked.new_price) && !price_follows &&
                (at > savings || asked_before);
       });
-  const bool asks_savings_and_price = changes.size() == 1 && *changes.front().first == '-' &&
+  // "40 euro gespart bei 25 % rabatt", "ich spar 12 euro mit 20 %": the amount is what came off, a share of the old
+  // price; the old price and the one paid follow from it.
+  const bool saving_given = [&] {
+    if (changes.size() != 1 || rates.size() != 1 || *changes.front().first != '-' || used.front()->role != Role::Money)
+      return false;
+    const std::size_t at = used.front()->word;
+    std::size_t behind = at + 1;
+    if (behind < text.words.size() && begins_any(text.words[behind].folded, lexicon.money_signs)) ++behind;
+    return (behind < text.words.size() && begins_any(text.words[behind].folded, lexicon.savings)) ||
+           (at > 0 && begins_any(text.words[at - 1].folded, lexicon.savings));
+  }();
+  const bool asks_savings_and_price = changes.size() == 1 && *changes.front().first == '-' && !saving_given &&
                                       new_price_at != text.words.end() && !asks_before && !names_net;
   // "wie viel ist netto und wie hoch der steuerbetrag", "brutto und mwst bei 19 %", "die mwst und der nettobetrag":
   // the other price and the tax, each asked, joined by "und".
@@ -1165,6 +1203,20 @@ std::optional<PriceQuestion> changed_price(const PriceText& text) {
     }
     return std::nullopt;
   }();
+  if (saving_given) {
+    const bool asks_now = text.near_word(used.front()->word + 1, text.words.size(), lexicon.asked.now);
+    const std::string before = fmt::format("{} / {}", *base, changes.front().second);
+    const std::string now = fmt::format("{0} / {1} - {0}", *base, changes.front().second);
+    PriceQuestion found = question(asks_now && !asks_before ? now : before, {});
+    if (asks_now == asks_before) {
+      found.label = kPriceTexts.text("label_before");
+      found.also.push_back({kPriceTexts.text("label_now"), now});
+    }
+    for (const Item* item : used) found.reading.use(item->span);
+    for (const PriceWord& word : text.words)
+      if (!word.number && begins_any(word.folded, lexicon.savings)) found.reading.use(word.span);
+    return found;
+  }
   if (vat_pair) {
     const bool net_asked_of_gross = begins_any(text.words[vat_pair->price_word].folded, lexicon.net);
     const std::string& rate = changes.front().second;
@@ -1214,6 +1266,14 @@ std::optional<PriceQuestion> changed_price(const PriceText& text) {
       if (is_word_of(text.words[ahead].folded, lexicon.asked.change)) found.reading.use(text.words[ahead].span);
     return found;
   }
+  // "zahl ich 30 euro", "hab 30 bezahlt": the price told is the one paid after the discount.
+  const bool paid_price_given = [&] {
+    const std::size_t at = used.front()->word;
+    for (std::size_t back = 1; back <= 2 && back <= at; ++back)
+      if (!text.words[at - back].number && begins_any(text.words[at - back].folded, {"zahl", "bezahl", "gezahlt"}))
+        return true;
+    return at + 1 < text.words.size() && begins_any(text.words[at + 1].folded, {"bezahlt", "gezahlt"});
+  }();
   std::string sum;
   if (asks_vat && vat_on_net)
     sum = fmt::format("{} * {}", *base, changes.size() == 1 ? changes[0].second : "(" + factors.substr(3) + " - 1)");
@@ -1221,6 +1281,10 @@ std::optional<PriceQuestion> changed_price(const PriceText& text) {
     sum = fmt::format("{0} - {0} / {1}", *base, divisor);
   else if (asks_net || asks_before)
     sum = fmt::format("{} / {}", *base, divisor);
+  else if ((text.has(lexicon.savings) || change_asked_at) && changes.size() == 1 && *changes[0].first == '-' &&
+           paid_price_given)
+    // "mit 25 % rabatt zahl ich 30 euro, wie viel spar ich": what came off the price before.
+    sum = fmt::format("{0} / {1} - {0}", *base, divisor);
   else if ((text.has(lexicon.savings) || change_asked_at) && changes.size() == 1)
     sum = fmt::format("{} * {}", *base, changes[0].second);
   else
@@ -1785,6 +1849,32 @@ std::optional<LengthPrice> length_price_in(std::string_view message) {
   return found;
 }
 
+/// "netto 12,00, restaurant 19 %, mitnehmen 7 %, unterschied im endpreis": one net price at two rates of VAT, and the
+/// difference of the two gross prices asked, which is the net price times the difference of the rates.
+std::optional<PriceQuestion> vat_rates_apart(const PriceText& text) {
+  const PriceWords& lexicon = price_words();
+  auto money = text.of(Role::Money);
+  for (const Item* count : text.of(Role::Count)) money.push_back(count);
+  const auto rates = text.of(Role::Rate);
+  if (money.size() != 1 || rates.size() != 2 || text.items.size() != 3 || !text.has(lexicon.net) ||
+      text.has({"brutto"}) || !text.has(lexicon.vat_words.apart))
+    return std::nullopt;
+  // "19 % mwst und 10 % rabatt" are two steps of one price, not two rates of VAT. Exact stems only: "unterschied" is
+  // one letter from "runter".
+  for (const PriceWord& word : text.words)
+    if (!word.number && begins_with_any(word.folded, lexicon.discounts)) return std::nullopt;
+  const Item *high = rates[0], *low = rates[1];
+  const auto high_value = parse_real(high->value), low_value = parse_real(low->value);
+  if (!high_value || !low_value || *high_value == *low_value) return std::nullopt;
+  if (*high_value < *low_value) std::swap(high, low);
+  PriceQuestion found =
+      question(fmt::format("{} * ({} % - {} %)", money[0]->value, high->value, low->value), {money[0], high, low});
+  for (const PriceWord& word : text.words)
+    if (!word.number && (begins_any(word.folded, lexicon.vat_words.apart) || begins_any(word.folded, lexicon.net)))
+      found.reading.use(word.span);
+  return found;
+}
+
 std::optional<PriceQuestion> price_question_in(std::string_view message) {
   if (auto cost = periodic_amount_in(message)) return cost;
   if (auto cost = energy_cost(message)) return cost;
@@ -1803,11 +1893,14 @@ std::optional<PriceQuestion> price_question_in(std::string_view message) {
            begins_any(word.folded, {"brutto", "preis", "kost", "rechnung", "zahle", "bezahl", "gezahlt"}) ||
            // "stundenlohn von 13,80", "die rente", "miete 780": amounts of money by what they are.
            word.folded.ends_with("lohn") || word.folded.ends_with("gehalt") || word.folded.ends_with("miete") ||
-           word.folded == "rente";
+           word.folded == "rente" || begins_any(word.folded, shop_words().purchases) ||
+           // "ich geb nen zwanni": a banknote by its name.
+           (word.number && is_one_of(folded_for_reading(word.span.in(message)), shop_words().banknotes));
   });
   std::optional<PriceQuestion> found = change_from_payment(text);
   if (!found) found = compound_interest(text);
   if (found && !text.has(lexicon.interest) && !names_money) found.reset();
+  if (!found) found = vat_rates_apart(text);
   if (!found) found = percent_question_in(message);
   if (!found) found = saving_target_in(message);
   if (!found && text.has(lexicon.interest_only)) found = yearly_interest(text);

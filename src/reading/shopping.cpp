@@ -14,6 +14,8 @@
 namespace oxel {
 namespace {
 
+const TextCatalogue kShoppingTexts("reading/texts.txt");
+
 struct ShoppingLexicon {
   std::string comment;
   Texts buy_verbs;
@@ -40,11 +42,16 @@ struct ShoppingLexicon {
   Texts seats;
   Texts taken;
   Texts free;
+  /// "3 für 2", "kauf 2 zahl 1", "3 zum preis von 2": the words between the pieces taken and those paid.
+  Texts offers;
+  Texts offer_ends;
+  /// "3,30 pfand": a deposit on each container, paid with its price.
+  Texts deposits;
 };
 BOOST_DESCRIBE_STRUCT(ShoppingLexicon, (),
                       (comment, buy_verbs, how_many, price_marks, containers, one_container, gone, spent, budget, left,
                        needs, per_piece, pieces, not_pieces, suffices, budget_of, budget_cues, not_lists, sales,
-                       sale_marks, profit_asked, seat_holders, seats, taken, free))
+                       sale_marks, profit_asked, seat_holders, seats, taken, free, offers, offer_ends, deposits))
 
 const ShoppingLexicon& shopping_lexicon() {
   static const ShoppingLexicon lexicon = read_asset<ShoppingLexicon>("reading/shopping_words.json");
@@ -311,6 +318,96 @@ std::optional<BudgetAgainstList> budget_against_list_in(std::string_view message
   for (std::size_t at = 0; at < found.list.size(); ++at)
     if (found.list[at] == '?') found.list[at] = ' ';
   return found;
+}
+
+std::optional<PriceQuestion> offer_or_deposit_in(std::string_view message) {
+  const ShoppingLexicon& lexicon = shopping_lexicon();
+  const std::vector<Word> tokens = tokens_in(message);
+  if (message.contains('%')) return std::nullopt;
+  const std::vector<Placed> numbers = placed_numbers(message, tokens);
+  const auto is_whole = [&](const Placed& placed) {
+    return placed.number.value >= 1 && placed.number.value == std::floor(placed.number.value) &&
+           !placed.number.span.in(message).contains(',') && !is_money_word(folded_at(tokens, placed.after));
+  };
+  // "3 für 2", "kauf 2 zahl 1", "3 zum preis von 2": the words between two whole numbers, and no more than three.
+  std::optional<std::pair<std::size_t, std::size_t>> offer;
+  for (std::size_t index = 0; index + 1 < numbers.size(); ++index) {
+    const Placed &taken = numbers[index], &paid = numbers[index + 1];
+    if (!is_whole(taken) || !is_whole(paid) || paid.number.value >= taken.number.value || taken.number.value > 20 ||
+        taken.after > paid.before || paid.before - taken.after > 2)
+      continue;
+    bool between = true;
+    for (std::size_t at = taken.after; at <= paid.before; ++at) between &= is_one_of(tokens[at].folded, lexicon.offers);
+    // "3 für 2," stands alone; "4 für 2 personen" counts something else.
+    const std::string_view behind = folded_at(tokens, paid.after);
+    if (!between || (!behind.empty() && is_alphabetic(static_cast<unsigned char>(behind.front())) &&
+                     !is_one_of(behind, lexicon.offer_ends)))
+      continue;
+    if (offer) return std::nullopt;
+    offer = {index, index + 1};
+  }
+  // "3,30 pfand", "pfand 3,30": the deposit on each container.
+  std::optional<std::size_t> deposit;
+  for (std::size_t index = 0; index < numbers.size(); ++index) {
+    std::size_t behind = numbers[index].after;
+    if (is_money_word(folded_at(tokens, behind))) ++behind;
+    if (!begins_with_any(folded_at(tokens, behind), lexicon.deposits) &&
+        !begins_with_any(folded_at(tokens, numbers[index].before), lexicon.deposits))
+      continue;
+    if (deposit) return std::nullopt;
+    deposit = index;
+  }
+  if (offer.has_value() == deposit.has_value()) return std::nullopt;
+  // The pieces or containers taken: a whole count after a word of needing ("ich nehm 6", "ich kauf 2 kästen").
+  std::optional<std::size_t> count;
+  std::optional<std::size_t> price;
+  for (std::size_t index = 0; index < numbers.size(); ++index) {
+    if ((offer && (index == offer->first || index == offer->second)) || (deposit && index == *deposit)) continue;
+    const Placed& placed = numbers[index];
+    bool needed = false;
+    for (std::size_t back = 0; back < 3 && placed.before >= back && placed.before - back < tokens.size(); ++back)
+      needed |= begins_with_any(tokens[placed.before - back].folded, lexicon.needs);
+    if (needed && is_whole(placed)) {
+      if (count) return std::nullopt;
+      count = index;
+    } else {
+      if (price) return std::nullopt;
+      price = index;
+    }
+  }
+  // One container with its deposit is a bill of two prices.
+  if (deposit && !count) return std::nullopt;
+  PriceQuestion question;
+  if (!price || !count) {
+    question.missing = kShoppingTexts.text(!price ? "offer_price_missing" : "offer_count_missing");
+    return question;
+  }
+  const auto price_value = amount_of(numbers[*price].number.value);
+  const auto count_value = amount_of(numbers[*count].number.value);
+  if (!price_value || !count_value) return std::nullopt;
+  const std::string each = price_value->decimal_text().value_or("0");
+  if (offer) {
+    // Of each full set of pieces taken only those paid cost; pieces beyond the last full set cost each.
+    const auto taken = static_cast<long long>(numbers[offer->first].number.value);
+    const auto paid = static_cast<long long>(numbers[offer->second].number.value);
+    const auto pieces = static_cast<long long>(numbers[*count].number.value);
+    question.sum = fmt::format("{} * {}", pieces / taken * paid + pieces % taken, each);
+    use_amount(question.reading, tokens, numbers[offer->first]);
+    use_amount(question.reading, tokens, numbers[offer->second]);
+  } else {
+    const auto deposit_value = amount_of(numbers[*deposit].number.value);
+    if (!deposit_value) return std::nullopt;
+    question.sum = fmt::format("({} + {}) * {}", each, deposit_value->decimal_text().value_or("0"),
+                               count_value->decimal_text().value_or("0"));
+    use_amount(question.reading, tokens, numbers[*deposit]);
+  }
+  use_amount(question.reading, tokens, numbers[*price]);
+  TextSpan counted = numbers[*count].number.span;
+  if (numbers[*count].after < tokens.size() && !tokens[numbers[*count].after].folded.empty() &&
+      is_alphabetic(static_cast<unsigned char>(tokens[numbers[*count].after].folded.front())))
+    counted.end = tokens[numbers[*count].after].span.end;
+  question.reading.use(counted);
+  return question;
 }
 
 std::optional<PriceQuestion> pieces_needed_in(std::string_view message) {

@@ -54,6 +54,12 @@ struct BudgetAgainstList {
 };
 std::optional<BudgetAgainstList> budget_against_list_in(std::string_view message);
 
+/// "3 für 2, einer kostet 0,79, ich nehm 6", "kauf 2 zahl 1": pieces at an offer, of each full set only those paid
+/// ("4 * 0.79"); "kasten 5,49 plus 3,30 pfand, ich nehm 3 kästen": each container with its deposit ("(5.49 + 3.3) *
+/// 3"). Where the price of one or the count taken is not told, `missing` asks for it and there is no sum. Nothing
+/// unless the message names an offer or a deposit and every number is one of these.
+std::optional<PriceQuestion> offer_or_deposit_in(std::string_view message);
+
 /// "brötchen 0,45 das stück, ich brauch 14": a price of one piece and the count needed, "0.45 * 14". Nothing unless
 /// the message holds just those two numbers, one a price and the other a whole count after a word of needing.
 std::optional<PriceQuestion> pieces_needed_in(std::string_view message);

@@ -22,8 +22,11 @@ struct SupplyWords {
   Texts remainder;
   Texts costs;
   Texts clause_ends;
+  /// "30 % vom buch": a share in percent, which no count of heads and containers answers.
+  Texts percent_signs;
 };
-BOOST_DESCRIBE_STRUCT(SupplyWords, (), (comment, people, each, containers, asks, remainder, costs, clause_ends))
+BOOST_DESCRIBE_STRUCT(SupplyWords, (),
+                      (comment, people, each, containers, asks, remainder, costs, clause_ends, percent_signs))
 
 const SupplyWords& supply_words() {
   static const SupplyWords words = read_asset<SupplyWords>("reading/supply_words.json");
@@ -76,6 +79,8 @@ std::string shown_value(const Told& told, std::string_view message) {
 std::optional<SupplyQuestion> supply_question_in(std::string_view message) {
   const SupplyWords& lexicon = supply_words();
   const std::vector<NumberToken> tokens = number_tokens_in(message);
+  for (std::size_t index = 0; index + 1 < tokens.size(); ++index)
+    if (tokens[index].number && is_one_of(tokens[index + 1].folded, lexicon.percent_signs)) return std::nullopt;
   // "wie viele kisten", "wie viel kg fleisch", "wie viel bleibt übrig": what is asked.
   std::optional<std::size_t> asked;
   for (std::size_t index = 0; index + 1 < tokens.size() && !asked; ++index)

@@ -2,8 +2,11 @@
 
 #include <fmt/format.h>
 
+#include <cmath>
+
 #include "reading/amounts.h"
 #include "reading/number_tokens.h"
+#include "reading/reading.h"
 #include "reading/words.h"
 #include "support/assets.h"
 #include "support/fraction.h"
@@ -20,8 +23,10 @@ struct WholeFromPartWords {
   Texts wholes;
   Texts rests;
   Texts changes;
+  Texts all_of_a_count;
 };
-BOOST_DESCRIBE_STRUCT(WholeFromPartWords, (), (comment, percent_signs, ties, equals, wholes, rests, changes))
+BOOST_DESCRIBE_STRUCT(WholeFromPartWords, (),
+                      (comment, percent_signs, ties, equals, wholes, rests, changes, all_of_a_count))
 
 const WholeFromPartWords& whole_from_part_words() {
   static const auto words = read_asset<WholeFromPartWords>("reading/whole_from_part_words.json");
@@ -64,7 +69,15 @@ std::optional<PriceQuestion> whole_from_part_in(std::string_view message) {
       continue;
     ++others;
   }
-  if (others > 5 || !in_euros || !equated) return std::nullopt;
+  // "seite 240, das sind 60 %, wie viele seiten insgesamt": a count of things is a part as well, where it is whole.
+  // The count comes first, without a unit, and the whole is asked as all of them ("insgesamt", "das ganze buch").
+  const bool counted = !in_euros && amount < rate &&
+                       tokens[amount].number->value == std::floor(tokens[amount].number->value) &&
+                       tokens[amount].number->value > 0 && !unit_behind(message, tokens[amount].span) &&
+                       std::ranges::any_of(tokens, [&](const NumberToken& token) {
+                         return !token.number && is_stem_word(token.folded, lexicon.all_of_a_count);
+                       });
+  if (others > 5 || !(in_euros || counted) || !equated) return std::nullopt;
   const bool asks_rest = std::ranges::any_of(
       tokens, [&](const NumberToken& token) { return !token.number && is_stem_word(token.folded, lexicon.rests); });
   const bool asks_whole = std::ranges::any_of(
@@ -75,7 +88,7 @@ std::optional<PriceQuestion> whole_from_part_in(std::string_view message) {
   if (!rate_value || !part_value || rate_value->to_double() <= 0 || rate_value->to_double() >= 100) return std::nullopt;
   const std::string part = part_value->decimal_text().value_or("0");
   const std::string percent = rate_value->decimal_text().value_or("0");
-  PriceQuestion question;
+  PriceQuestion question{.is_money = in_euros};
   question.sum =
       asks_rest ? fmt::format("{} / {} % - {}", part, percent, part) : fmt::format("{} / {} %", part, percent);
   question.reading.use({tokens[rate].span.begin, tokens[rate + 1].span.end});

@@ -24,6 +24,9 @@ TEST(InterestQuestion, ReadsEachRoleOfTheNumbersIntoOneSum) {
       {"kredit 20000 €, 5 jahre laufzeit, 4 % zinsen, wie hoch ist die monatliche rate",
        "20000 * (4 % / 12) * (1 + 4 % / 12)^60 / ((1 + 4 % / 12)^60 - 1)"},
       {"eine pflanze wächst jede woche um 10 %, sie ist 20 cm hoch, wie hoch nach 4 wochen", "20 * (1 + 10 %)^4"},
+      // From the year told to the year asked: from the first to the third it grows twice.
+      {"im ersten jahr 820 euro und jedes jahr 7 % mehr, was im dritten jahr", "820 * (1 + 7 %)^2"},
+      {"miete 650 im ersten jahr, steigt jedes jahr um 3 %, was zahl ich im 4. jahr", "650 * (1 + 3 %)^3"},
   };
   for (const auto& [message, sum] : cases) {
     const auto question = interest_question_in(message);

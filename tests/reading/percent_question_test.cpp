@@ -105,6 +105,9 @@ TEST(PercentQuestion, ShowsTheRateWithTheWholeItIsOf) {
       {"wie viel prozent sind 250 ml von 2 liter", "250 ml von 2000 ml"},
       {"im verein sind 120 mitglieder, 90 sind gekommen. wie viel prozent fehlen", "(120 - 90) von 120"},
       {"einkaufspreis 80, verkaufspreis 100, wie hoch ist die marge in prozent", "(100 - 80) von 100"},
+      // A comparative behind the amount makes it the change itself, "jetzt" before it or not.
+      {"hat 28.000 gekostet und ist jetzt 4.200 weniger wert, wie viel prozent wertverlust", "4200 von 28000"},
+      {"auto war 18000 wert, jetzt 5400 euro weniger, wieviel prozent verlust", "5400 von 18000"},
   };
   for (const auto& [message, shown] : cases) {
     const auto question = percent_question_in(message);

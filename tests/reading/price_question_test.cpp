@@ -47,6 +47,13 @@ TEST(PriceQuestion, ReadsEachKindOfPriceIntoOneSum) {
       {"4 x 500 g butter für 9,96 €, kilopreis", "9.96 / (4 * 0.5)"},
       {"16 rollen für 6,49, pro rolle", "6.49 / 16"},
       {"2500 blatt für 19,99, ein blatt in cent", "19.99 / 2500 * 100"},
+      // A lump sum at a rate behind "zu" is capital; a saving told is what came off; a card names its discount.
+      {"25.000 festgeld zu 3,1 % für 4 jahre, zinsen werden mitverzinst", "25000 * (1 + 3.1 %)^4"},
+      {"hab 40 euro gespart weil es 25 % rabatt gab, was war der normalpreis", "40 / 25 %"},
+      {"mit der bahncard 25 kostet es 63,75, normalpreis", "63.75 / (1 - 25 %)"},
+      {"3.150 € netto, was zahle ich inkl. mehrwertsteuer", "3150 * (1 + 19 %)"},
+      {"netto 12,00, restaurant 19 %, mitnehmen 7 %, unterschied im endpreis", "12 * (19 % - 7 %)"},
+      {"einkauf 37,45, ich geb nen fuffi, was kriege ich zurück", "50 - 37.45"},
   };
   for (const auto& [message, sum] : cases) {
     const auto question = price_question_in(message);

@@ -25,6 +25,36 @@ TEST(Shopping, ReadsThePriceOfOnePieceAndTheMoneyToSpend) {
   EXPECT_FALSE(affordable_count_in("3 flaschen zu 0,89 und 2 zu 1,20, wie viele kann ich mit 10 euro kaufen"));
 }
 
+TEST(Shopping, PaysOnlyThePiecesPaidOfAnOfferAndEachContainerWithItsDeposit) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"3 für 2, einer kostet 0,79, ich nehm 7", "5 * 0.79"},
+      {"kauf 2 zahl 1, eine dose kostet 1,20, ich nehm 4 dosen", "2 * 1.2"},
+      {"aktion 3 zum preis von 2, ein joghurt 0,59, ich kaufe 9", "6 * 0.59"},
+      {"kasten 5,49 plus 3,30 pfand, ich nehm 3 kästen", "(5.49 + 3.3) * 3"},
+      {"pfand 0,25, die flasche 0,89, ich kauf 6", "(0.89 + 0.25) * 6"},
+  };
+  for (const auto& [message, sum] : cases) {
+    const auto question = offer_or_deposit_in(message);
+    if (!question) {
+      ADD_FAILURE() << message;
+      continue;
+    }
+    EXPECT_EQ(question->sum, sum) << message;
+    EXPECT_TRUE(question->missing.empty()) << message;
+    EXPECT_TRUE(unread_parts(message, question->reading).empty()) << message;
+  }
+  // Without the price of one or the count taken there is no sum, only the question for it.
+  for (const char* message : {"3 für 2 aktion, ich nehm 6, was zahl ich", "3 für 2, einer kostet 0,79"}) {
+    const auto question = offer_or_deposit_in(message);
+    ASSERT_TRUE(question) << message;
+    EXPECT_TRUE(question->sum.empty()) << message;
+    EXPECT_FALSE(question->missing.empty()) << message;
+  }
+  // "4 für 2 personen" counts people, not an offer; one crate with its deposit is a bill.
+  EXPECT_FALSE(offer_or_deposit_in("ich brauche 4 für 2 personen, eins kostet 3,50"));
+  EXPECT_FALSE(offer_or_deposit_in("kasten 5,49 plus 3,30 pfand, was kostet das"));
+}
+
 TEST(Shopping, CountsWhatIsLeftInCratesAndOfABudget) {
   const auto crates = pieces_left_in("3 kisten à 20 flaschen, 17 flaschen getrunken, wie viele übrig");
   ASSERT_TRUE(crates);
