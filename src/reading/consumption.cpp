@@ -517,7 +517,7 @@ std::optional<Problem> problem_of(std::string_view message) {
     if (const std::size_t period_words = text.has(at, lexicon.period_adverbs)                                   ? 1
                                          : text.has(at, lexicon.per) && !text.has(at, lexicon.per_hundred_only) ? 2
                                                                                                                 : 0;
-        period_words > 0 && !text.taken[at + period_words - 1])
+        period_words > 0 && at + period_words - 1 < text.words.size() && !text.taken[at + period_words - 1])
       if (const auto period = period_named(text.words[at + period_words - 1]))
         if (const Amount* amount = text.amount_from(at + period_words);
             amount && amount->unit->quantity != "Geldbetrag") {
