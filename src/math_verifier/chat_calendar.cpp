@@ -45,6 +45,19 @@ std::string short_date(const CalendarDate& date) {
                    : fmt::format("{}.{}.", date.day, date.month);
 }
 
+/// A span of time worked out in minutes, as the report of a conversion.
+MathReport minutes_report(MathDemoState& state, std::string expression, double minutes, std::string prose) {
+  return publish_math_report(state, MathReport{.action_performed = "convert_units",
+                                               .input_expression = std::move(expression),
+                                               .is_valid_and_consistent = true,
+                                               .solutions = {minutes},
+                                               .result_unit_symbol = "min",
+                                               .result_quantity_de = "Zeit",
+                                               .result_dimension_vector = "[s]",
+                                               .compute_latency_us = 1,
+                                               .controlled_verbalization_de = std::move(prose)});
+}
+
 MathChatAnswer missing(MathDemoState& state, std::string_view message, std::string sentence, Reading reading) {
   return MathChatAnswer{refuse_unread_parts(state, message, std::move(sentence)), std::move(reading)};
 }
@@ -212,16 +225,9 @@ std::optional<MathChatAnswer> answer_duration_question(MathDemoState& state, std
                                               : (german_amount(minutes).starts_with("≈") ? "" : "= ") +
                                                     kMathVerifierTexts.fill("span_in_minutes", german_amount(minutes)),
                                 span_beside(question->seconds));
-    MathReport report{.action_performed = "convert_units",
-                      .input_expression = fmt::format("({}) / {}", terms, question->times),
-                      .is_valid_and_consistent = true,
-                      .solutions = {minutes.to_double()},
-                      .result_unit_symbol = "min",
-                      .result_quantity_de = "Zeit",
-                      .result_dimension_vector = "[s]",
-                      .compute_latency_us = 1,
-                      .controlled_verbalization_de = std::move(prose)};
-    return MathChatAnswer{publish_math_report(state, std::move(report)), std::move(question->reading)};
+    return MathChatAnswer{
+        minutes_report(state, fmt::format("({}) / {}", terms, question->times), minutes.to_double(), std::move(prose)),
+        std::move(question->reading)};
   }
   if (question->times != 1) terms = kMathVerifierTexts.fill("span_times", question->times, terms);
   std::string prose = kMathVerifierTexts.fill("duration_terms", terms,
@@ -233,16 +239,8 @@ std::optional<MathChatAnswer> answer_duration_question(MathDemoState& state, std
                                               : question->minutes_and_seconds   ? "colons_as_minutes"
                                               : question->hours_minutes_seconds ? "colons_as_hours_and_seconds"
                                                                                 : "colons_as_hours");
-  MathReport report{.action_performed = "convert_units",
-                    .input_expression = terms,
-                    .is_valid_and_consistent = true,
-                    .solutions = {static_cast<double>(question->seconds) / 60},
-                    .result_unit_symbol = "min",
-                    .result_quantity_de = "Zeit",
-                    .result_dimension_vector = "[s]",
-                    .compute_latency_us = 1,
-                    .controlled_verbalization_de = std::move(prose)};
-  return MathChatAnswer{publish_math_report(state, std::move(report)), std::move(question->reading)};
+  return MathChatAnswer{minutes_report(state, terms, static_cast<double>(question->seconds) / 60, std::move(prose)),
+                        std::move(question->reading)};
 }
 
 std::optional<MathChatAnswer> answer_calendar_question(MathDemoState& state, std::string_view message,
