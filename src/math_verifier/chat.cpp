@@ -736,11 +736,19 @@ const ChatUnit* shown_unit(const ChatUnit& si, const FormulaRequest& request, st
   std::set<const ChatUnit*> lengths;
   for (const auto& [name, value] : request.bindings)
     if (const ChatUnit* unit = unit_of_amount(value); unit && unit->quantity == "Länge") lengths.insert(unit);
+  const std::vector<Amount> amounts = amounts_in(amount_words_of(message));
+  // "Kreis mit 100 cm² Fläche": a length worked out from an area or a volume comes in the length of its unit.
+  if (lengths.empty())
+    for (const Amount& amount : amounts)
+      for (const auto& [quantity, power_of_length] : {std::pair{"Fläche", 2}, std::pair{"Volumen", 3}})
+        if (amount.unit->quantity == quantity)
+          for (const ChatUnit& length : chat_unit_table().units)
+            if (length.quantity == "Länge" && power(unit_scale(length), power_of_length) == unit_scale(*amount.unit))
+              lengths.insert(&length);
   if (exponent > 0 && lengths.size() == 1)
     if (const auto scale = power(unit_scale(**lengths.begin()), exponent))
       if (const ChatUnit* unit = unit_with_scale(si.quantity, *scale)) return unit;
   // An energy from a power and hours is what the meter counts: kWh.
-  const std::vector<Amount> amounts = amounts_in(amount_words_of(message));
   const auto has_unit_of = [&](std::string_view quantity, std::initializer_list<std::string_view> symbols) {
     return std::ranges::any_of(amounts, [&](const Amount& amount) {
       return amount.unit->quantity == quantity &&

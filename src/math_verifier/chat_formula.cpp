@@ -5,6 +5,7 @@
 #include <regex>
 #include <set>
 
+#include "math_engine_v2/formula_rearranging.h"
 #include "math_verifier/evaluator.h"
 #include "math_verifier/texts.h"
 #include "math_verifier/tokenizer.h"
@@ -477,6 +478,15 @@ std::optional<std::string> asked_symbol(std::string_view message) {
   std::cmatch asked;
   if (std::regex_search(message.data(), message.data() + message.size(), asked, kAskedName))
     return symbol_for(asked.str(1)).value_or(asked.str(1));
+  // "m = 2 kg, v = 3 m/s, ekin?", "Kugel 1000 cm³, Radius?": a quantity asked by its name or symbol and a question mark.
+  static const std::regex kNameAsked(R"((?:^|[\s,;])([A-Za-z_][A-Za-z0-9_]*)\s*\?)");
+  if (std::regex_search(message.data(), message.data() + message.size(), asked, kNameAsked)) {
+    if (const auto symbol = symbol_for(asked.str(1))) return symbol;
+    const bool is_formula_name = std::ranges::any_of(table.formulas, [&](const ChatFormula& formula) {
+      return names_in(formula.equation).contains(asked.str(1));
+    });
+    if (is_formula_name) return asked.str(1);
+  }
   const std::string folded = folded_for_units(message);
   std::vector<std::string_view> words;
   for (const std::string_view word : split_words(folded)) words.push_back(trim_any(word, U",;!?.:()"));
@@ -790,7 +800,7 @@ class FormulaReading {
   }
 
   FormulaRequest filled(const std::string& equation, const std::string& wanted) const {
-    FormulaRequest found{.equation = equation, .target = wanted};
+    FormulaRequest found{.equation = turned_for(equation, wanted), .target = wanted};
     // In a law of physics every name stands for a quantity with a unit: a value typed without one ("a = 9,81") is in
     // the SI unit of its quantity, and the result must come out as the quantity of its name.
     const auto& symbols = chat_formula_table().unit_symbols;
@@ -829,6 +839,14 @@ class FormulaReading {
         found.bindings[name] = *value;
       }
     return found;
+  }
+
+  /// "Kreis mit 100 cm² Fläche, welcher Radius": a size asked from the result stands alone on the left, so that the
+  /// verifier works it out instead of solving a power of it; the formula stays as it is where it cannot be turned.
+  static std::string turned_for(const std::string& equation, const std::string& wanted) {
+    const auto parsed = parse_formula_equation(equation);
+    if (!parsed || (parsed->left.kind == FormulaTree::Kind::Name && parsed->left.text == wanted)) return equation;
+    return rearranged_for(*parsed, wanted).value_or(equation);
   }
 
   /// "Zylinder mit Radius 5 cm, wie viel Liter": the sizes that the named shape still needs for `wanted`, in one
