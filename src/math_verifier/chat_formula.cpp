@@ -101,13 +101,17 @@ struct ChatFormulaTable {
   /// Words that say a triangle has a right angle, and the everyday names of its sides: "die kurzen Seiten".
   Texts right_angle_words;
   std::vector<std::pair<std::string, std::string>> right_triangle_sides;
+  /// Between a measure and the shape it is of: "Umfang eines Kreises".
+  Texts articles;
+  /// Words that ask for the side of a shape that was not given: "die andere".
+  Texts other_side_words;
 };
 BOOST_DESCRIBE_STRUCT(ChatFormulaTable, (),
                       (formulas, shapes, diameter_things, not_shape_words, volume_asking, measures, measure_heads,
                        size_names, quantity_words, unit_quantities, asking_words, asking_verbs_behind, question_symbols,
                        unit_symbols, single_length, other_lengths, per_words, bare_speed, letter_names, body_cues,
                        constants, everyday_words, everyday_cues, formula_less_quantities, bare_size_behind,
-                       bare_size_before, right_angle_words, right_triangle_sides))
+                       bare_size_before, right_angle_words, right_triangle_sides, articles, other_side_words))
 
 /// With its words folded as `folded_for_units` folds a message.
 const ChatFormulaTable& chat_formula_table() {
@@ -364,10 +368,16 @@ std::vector<std::pair<std::string, std::string>> named_amounts(std::string_view 
     const bool is_unit_before = before > 1 && words[before - 1].size() == 1 && number_at(words, before - 2);
     // "BMI 1,75 m" names what is asked, not the length.
     const bool is_body_cue = before > 0 && has_stem({words[before - 1]}, chat_formula_table().body_cues);
-    const auto named_before = before == 0 || is_unit_before || is_body_cue || before - 1 == named_already ? std::nullopt
-                              : is_one_of(words[before - 1], chat_formula_table().letter_names)
-                                  ? std::optional(words[before - 1])
-                                  : symbol_for(words[before - 1]);
+    auto named_before = before == 0 || is_unit_before || is_body_cue || before - 1 == named_already ? std::nullopt
+                        : is_one_of(words[before - 1], chat_formula_table().letter_names)
+                            ? std::optional(words[before - 1])
+                            : symbol_for(words[before - 1]);
+    // "Umfang eines Kreises 20 m": the measure named before the shape that it is of.
+    if (!named_before && !is_unit_before && before > 0 && !shapes_named_in(words[before - 1]).empty()) {
+      std::size_t named = before - 1;
+      while (named > 0 && is_one_of(words[named - 1], chat_formula_table().articles)) --named;
+      if (named > 0 && named < before - 1) named_before = symbol_for(words[named - 1]);
+    }
     auto named_behind = amount.end < words.size() ? symbol_for(words[amount.end]) : std::nullopt;
     // "3 cm, 4 cm, 5 cm Umfang": a measure of a shape behind a length is what is asked of it, not the length.
     if (named_behind && !by_unit && is_one_of(*named_behind, chat_formula_table().measures)) named_behind.reset();
@@ -637,6 +647,7 @@ class FormulaReading {
         }
     std::optional<std::string> target = asked_symbol(message_);
     if (own_) return own_request(target);
+    if (auto other = other_side_asked()) target = std::move(other);
     if (!target)
       for (const std::string& named : named_symbols(message_))
         if (!bindings_.contains(named) && formula_for(named)) target = named;
@@ -668,6 +679,28 @@ class FormulaReading {
   }
 
  private:
+  /// "Beet 24 m², eine Seite 4 m, wie lang ist die andere": of a shape with two sides and one of them given, the other
+  /// is asked. A side that only "Seite" names is the first of the shape's.
+  std::optional<std::string> other_side_asked() const {
+    const ChatFormulaTable& table = chat_formula_table();
+    if (shapes_.size() != 1 || shapes_.front()->sides.size() != 2) return std::nullopt;
+    const auto words = split_words(folded_for_units(message_), [](char32_t c) { return !is_alphabetic(c); });
+    if (std::ranges::none_of(words, [&](std::string_view word) { return is_one_of(word, table.other_side_words); }))
+      return std::nullopt;
+    const Texts& sides = shapes_.front()->sides;
+    const std::string side = "a";
+    const auto bound = std::ranges::count_if(sides, [&](const std::string& name) { return bindings_.contains(name); });
+    if (bound == 0 && bindings_.contains(side) && !is_one_of(side, sides)) {
+      bindings_[sides.front()] = bindings_.at(side);
+      sources_[sides.front()] = sources_.at(side);
+      bindings_.erase(side);
+      sources_.erase(side);
+    } else if (bound != 1) {
+      return std::nullopt;
+    }
+    return bindings_.contains(sides.front()) ? sides.back() : sides.front();
+  }
+
   /// "Löse R = U / I nach I", or the one name of the formula that has no value.
   FormulaRequest own_request(std::optional<std::string> target) const {
     for (const std::string& name : names_in(*own_))
@@ -966,6 +999,12 @@ std::optional<std::string> values_asked_for(std::string_view message) {
       if (std::ranges::find(table.constants, name, &std::pair<std::string, std::string>::first) !=
           table.constants.end())
         continue;
+      // "Kreis" asks for a radius, which a lever's arm is too.
+      const auto size = std::ranges::find(table.size_names, name, &std::pair<std::string, std::string>::first);
+      if (!formula.shape.empty() && size != table.size_names.end()) {
+        wanted.push_back(fmt::format("{} ({})", name, size->second));
+        continue;
+      }
       const auto word = std::ranges::find(table.quantity_words, name, &std::pair<std::string, std::string>::second);
       wanted.push_back(word == table.quantity_words.end() ? name : fmt::format("{} ({})", name, word->first));
     }
