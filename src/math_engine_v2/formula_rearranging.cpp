@@ -56,13 +56,13 @@ std::optional<std::string> rearranged_for(const FormulaEquation& equation, std::
     switch (holding->kind) {
       case Kind::Sum: other = fmt::format("{} - {}", bracketed(other), rest); break;
       case Kind::Difference:
-        other = in_first ? fmt::format("{} + {}", bracketed(other), rest)
-                         : fmt::format("{} - {}", rest, bracketed(other));
+        other =
+            in_first ? fmt::format("{} + {}", bracketed(other), rest) : fmt::format("{} - {}", rest, bracketed(other));
         break;
       case Kind::Product: other = fmt::format("{} / {}", bracketed(other), rest); break;
       case Kind::Quotient:
-        other = in_first ? fmt::format("{} * {}", bracketed(other), rest)
-                         : fmt::format("{} / {}", rest, bracketed(other));
+        other =
+            in_first ? fmt::format("{} * {}", bracketed(other), rest) : fmt::format("{} / {}", rest, bracketed(other));
         break;
       case Kind::Power:
         if (!in_first) return std::nullopt;

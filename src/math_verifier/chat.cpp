@@ -18,6 +18,7 @@
 #include "math_verifier/tokenizer.h"
 #include "math_verifier/verifier.h"
 #include "reading/ages.h"
+#include "reading/allowance.h"
 #include "reading/amount_suffixes.h"
 #include "reading/amounts.h"
 #include "reading/amounts_left.h"
@@ -1335,6 +1336,31 @@ StepResult story_step(MathDemoState& state, std::string_view message, std::uint6
   return MathChatAnswer{std::move(report), known_by(std::move(story->reading), message, {"reading/story_words.json"})};
 }
 
+/// "Zimmer 4,2 x 3,6 m, wie viel m² Laminat mit 10 % Verschnitt": the size read without the share, then the share on
+/// top of it. Only a length, an area or a volume takes one; the message is left to the next step otherwise.
+StepResult allowance_step(MathDemoState& state, std::string_view message, std::uint64_t now_epoch_sec) {
+  const auto allowance = allowance_asked(message);
+  if (!allowance) return {};
+  std::optional<MathChatAnswer> answer = read_math_message(state, without(message, allowance->words), now_epoch_sec);
+  if (!answer || !answer->report.is_valid_and_consistent || answer->report.solutions.size() != 1) return {};
+  const std::string symbol = replace_all(replace_all(answer->report.result_unit_symbol, "^2", "²"), "^3", "³");
+  const ChatUnit* unit = chat_unit_for_symbol(symbol);
+  const auto size = amount_of(answer->report.solutions.front());
+  if (!unit || !size || !is_one_of(unit->quantity, {"Länge", "Fläche", "Volumen"})) return {};
+  const std::string sum =
+      fmt::format("{} * (1 + {} %)", plain_number(answer->report.solutions.front()), plain_number(allowance->percent));
+  const std::string size_text = german_amount(*size);
+  const std::string asked = fmt::format("{} {} + {}", size_text.starts_with("≈ ") ? size_text.substr(4) : size_text,
+                                        unit->symbol, allowance->shown);
+  MathReport report = work_out_asked(state, sum, asked, unit->symbol);
+  if (!report.is_valid_and_consistent) return {};
+  std::string prose = report.controlled_verbalization_de + "\n\n" + answer->report.controlled_verbalization_de;
+  answer->report = reworded(state, std::move(report), std::move(prose));
+  std::ranges::copy(allowance->words, std::back_inserter(answer->reading.used));
+  answer->reading = known_by(std::move(answer->reading), message, {"reading/allowance_words.json"});
+  return answer;
+}
+
 StepResult rounding_step(MathDemoState& state, std::string_view message, std::uint64_t now_epoch_sec) {
   const auto rounding = rounding_asked(message);
   if (!rounding) return {};
@@ -1649,6 +1675,8 @@ StepResult example_step(MathDemoState& state, std::string_view message, std::uin
 /// The readers in the order in which they try a message: the first that takes it answers. Where two readers could
 /// take the same message, the one whose reading is the more particular stands first.
 constexpr ReadingStep kReadingSteps[] = {
+    // "wie viel m² laminat mit 10 % verschnitt": a size with a share on top, before the share is read as a price's.
+    {"allowance", allowance_step},
     // "tom ist 3 mal so alt wie seine tochter, zusammen sind sie 48": a story read into an equation before any reader
     // takes its numbers for a sum or a share.
     // "15 % angezahlt, das sind 3600 €": a part and its rate, before a story reads the rate as a change of the price.

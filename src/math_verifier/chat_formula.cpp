@@ -488,13 +488,13 @@ std::optional<std::string> asked_symbol(std::string_view message) {
   std::cmatch asked;
   if (std::regex_search(message.data(), message.data() + message.size(), asked, kAskedName))
     return symbol_for(asked.str(1)).value_or(asked.str(1));
-  // "m = 2 kg, v = 3 m/s, ekin?", "Kugel 1000 cm³, Radius?": a quantity asked by its name or symbol and a question mark.
+  // "m = 2 kg, v = 3 m/s, ekin?", "Kugel 1000 cm³, Radius?": a quantity asked by its name or symbol and a question
+  // mark.
   static const std::regex kNameAsked(R"((?:^|[\s,;])([A-Za-z_][A-Za-z0-9_]*)\s*\?)");
   if (std::regex_search(message.data(), message.data() + message.size(), asked, kNameAsked)) {
     if (const auto symbol = symbol_for(asked.str(1))) return symbol;
-    const bool is_formula_name = std::ranges::any_of(table.formulas, [&](const ChatFormula& formula) {
-      return names_in(formula.equation).contains(asked.str(1));
-    });
+    const bool is_formula_name = std::ranges::any_of(
+        table.formulas, [&](const ChatFormula& formula) { return names_in(formula.equation).contains(asked.str(1)); });
     if (is_formula_name) return asked.str(1);
   }
   const std::string folded = folded_for_units(message);
@@ -579,7 +579,8 @@ class FormulaReading {
     // Values known only by their unit ("2021 S.") make no request unless something is asked of them.
     const bool asks = asks_anything(message_) && (has_named_value_ || asked_symbol(message_));
     return !bindings_.empty() && !has_other_equation_ &&
-           (own_ || asks || names_unknown() || implied_target() || shape_target());
+           (own_ || asks || names_unknown() || implied_target() || shape_target() ||
+            (asks_anything(message_) && other_side_asked()));
   }
 
   /// "Kreisfläche bei Radius 5 m": a shape named with its sizes asks for what the one formula of its name that they
