@@ -1578,6 +1578,24 @@ StepResult rectangles_area_step(MathDemoState& state, std::string_view message, 
   return answer;
 }
 
+/// "eine Pizza mit 32 cm oder zwei mit 24 cm": both areas, and by how much the larger one is more.
+StepResult round_areas_step(MathDemoState& state, std::string_view message, std::uint64_t) {
+  const auto areas = round_areas_compared(completed_text(message));
+  if (!areas) return {};
+  const double one = run_math_verifier(state, areas->first).solutions.at(0);
+  const double other = run_math_verifier(state, areas->second).solutions.at(0);
+  MathReport report = run_math_verifier(state, fmt::format("abs({} - ({}))", areas->first, areas->second));
+  if (!report.is_valid_and_consistent || report.solutions.size() != 1 || one == other) return {};
+  const auto shown = [](double value) { return german_decimal(value, 2); };
+  std::string prose =
+      kMathVerifierTexts.fill("round_areas_compared", areas->first_shown, shown(one), areas->second_shown, shown(other),
+                              one > other ? areas->first_label : areas->second_label, shown(std::abs(one - other)));
+  MathChatAnswer answer =
+      computed_from(reworded(state, std::move(report), std::move(prose)), message, {areas->first, areas->second});
+  answer.reading = known_by(std::move(answer.reading), message, {"math_verifier/shape_ratio.json"});
+  return answer;
+}
+
 StepResult shape_ratio_step(MathDemoState& state, std::string_view message, std::uint64_t) {
   const auto ratio = shape_ratio_asked(completed_text(message));
   if (!ratio) return {};
@@ -1765,6 +1783,7 @@ constexpr ReadingStep kReadingSteps[] = {
     {"amounts_left", priced<amounts_left_in, "reading/amounts_left_words.json">},
     // "6 % steigung über 3,5 km, wie viele meter": a rise, before "3,5 km ... meter" is taken for a conversion alone.
     {"gradient_rise", priced<gradient_rise_in, "reading/percent_words.json">},
+    {"round_areas", round_areas_step},
     {"shape_ratio", shape_ratio_step},
     {"units", units_step},
     // "in einem dorf mit 1800 einwohnern sind 27 % über 65, wie viele", "40 % mädchen, wie viele jungen": a percent
