@@ -658,7 +658,8 @@ class FormulaReading {
     if (!target)
       for (const std::string& named : named_symbols(message_))
         if (!bindings_.contains(named))
-          if (auto missing = sizes_missing(named)) return {.diagnosis = std::move(*missing)};
+          if (auto missing = sizes_missing(named).or_else([&] { return law_values_missing(named); }))
+            return {.diagnosis = std::move(*missing)};
     if (!target) return {.diagnosis = kMathVerifierTexts.fill("nothing_asked", given())};
     if (const ChatFormula* formula = formula_for(*target)) return filled(formula->equation, *target);
     if (auto missing = sizes_missing(*target)) return {.diagnosis = std::move(*missing)};
@@ -676,6 +677,7 @@ class FormulaReading {
       bindings_[length] = lone->value;
       sources_[length] = lone->typed;
     }
+    if (auto missing = law_values_missing(*target)) return {.diagnosis = std::move(*missing)};
     return {.diagnosis = kMathVerifierTexts.fill("no_formula", *target, given())};
   }
 
@@ -881,6 +883,27 @@ class FormulaReading {
     const auto parsed = parse_formula_equation(equation);
     if (!parsed || (parsed->left.kind == FormulaTree::Kind::Name && parsed->left.text == wanted)) return equation;
     return rearranged_for(*parsed, wanted).value_or(equation);
+  }
+
+  /// "Kinetische Energie bei 3 m/s": a law that the message names by its cue, with the values it still needs for
+  /// `wanted`.
+  std::optional<std::string> law_values_missing(const std::string& wanted) const {
+    const ChatFormulaTable& table = chat_formula_table();
+    const std::string folded = folded_for_units(message_);
+    for (const ChatFormula& formula : table.formulas) {
+      if (!formula.shape.empty() || !names_any_cue(folded, formula.cues) ||
+          !names_of(formula.equation).contains(wanted))
+        continue;
+      Texts missing;
+      for (const std::string& name : names_of(formula.equation))
+        if (name != wanted && !bindings_.contains(name) && !constant(name)) {
+          const auto word = std::ranges::find(table.quantity_words, name, &std::pair<std::string, std::string>::second);
+          missing.push_back(word == table.quantity_words.end() ? name : fmt::format("{} ({})", name, word->first));
+        }
+      if (!missing.empty())
+        return kMathVerifierTexts.fill("values_missing", trim(formula.equation), join(missing, ", "));
+    }
+    return std::nullopt;
   }
 
   /// "Zylinder mit Radius 5 cm, wie viel Liter": the sizes that the named shape still needs for `wanted`, in one
