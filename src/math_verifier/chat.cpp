@@ -37,6 +37,7 @@
 #include "reading/math_words.h"
 #include "reading/percent_of_group.h"
 #include "reading/percent_question.h"
+#include "reading/portions.h"
 #include "reading/posts_along.h"
 #include "reading/price_question.h"
 #include "reading/ratio_split.h"
@@ -1578,6 +1579,22 @@ StepResult rectangles_area_step(MathDemoState& state, std::string_view message, 
   return answer;
 }
 
+/// "wie viele 0,2 l Gläser aus einer 1,5 Liter Flasche": the whole over the portion, and the whole portions.
+StepResult portions_step(MathDemoState& state, std::string_view message, std::uint64_t) {
+  auto portions = portions_in(to_verifier_notation(message));
+  if (!portions) return {};
+  MathReport report = run_math_verifier(state, portions->sum);
+  if (!report.is_valid_and_consistent || report.solutions.size() != 1) return {};
+  const auto exact = amount_of(report.solutions.front());
+  if (!exact) return {};
+  const std::string amount = german_amount(*exact);
+  std::string prose =
+      kMathVerifierTexts.fill(portions->rounded_up ? "needed_portions" : "full_portions", portions->whole,
+                              portions->shown, amount.starts_with("≈ ") ? amount : "= " + amount);
+  return MathChatAnswer{reworded(state, std::move(report), std::move(prose)),
+                        known_by(std::move(portions->reading), message, {"reading/portion_words.json"})};
+}
+
 /// "eine Pizza mit 32 cm oder zwei mit 24 cm": both areas, and by how much the larger one is more.
 StepResult round_areas_step(MathDemoState& state, std::string_view message, std::uint64_t) {
   const auto areas = round_areas_compared(completed_text(message));
@@ -1783,6 +1800,7 @@ constexpr ReadingStep kReadingSteps[] = {
     {"amounts_left", priced<amounts_left_in, "reading/amounts_left_words.json">},
     // "6 % steigung über 3,5 km, wie viele meter": a rise, before "3,5 km ... meter" is taken for a conversion alone.
     {"gradient_rise", priced<gradient_rise_in, "reading/percent_words.json">},
+    {"portions", portions_step},
     {"round_areas", round_areas_step},
     {"shape_ratio", shape_ratio_step},
     {"units", units_step},

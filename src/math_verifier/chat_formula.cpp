@@ -45,9 +45,11 @@ struct ChatShape {
   bool implied;
   /// Whether its sides stand beside a size that a word names: the parallel sides of a trapezoid beside its height.
   bool sides_beside_named = false;
-  static constexpr std::array kDefaulted{"width_as", "sides_beside_named"};
+  /// The shape that a thing of this one is where it is given by a radius or a diameter: a round pool is a cylinder.
+  std::string round_as;
+  static constexpr std::array kDefaulted{"width_as", "sides_beside_named", "round_as"};
 };
-BOOST_DESCRIBE_STRUCT(ChatShape, (), (name, words, length_as, width_as, sides, implied, sides_beside_named))
+BOOST_DESCRIBE_STRUCT(ChatShape, (), (name, words, length_as, width_as, sides, implied, sides_beside_named, round_as))
 
 struct ChatFormulaTable {
   std::vector<ChatFormula> formulas;
@@ -105,13 +107,16 @@ struct ChatFormulaTable {
   Texts articles;
   /// Words that ask for the side of a shape that was not given: "die andere".
   Texts other_side_words;
+  /// What fills a body, behind a length that is then its height: "40 cm Wasser".
+  Texts filling_words;
 };
 BOOST_DESCRIBE_STRUCT(ChatFormulaTable, (),
                       (formulas, shapes, diameter_things, not_shape_words, volume_asking, measures, measure_heads,
                        size_names, quantity_words, unit_quantities, asking_words, asking_verbs_behind, question_symbols,
                        unit_symbols, single_length, other_lengths, per_words, bare_speed, letter_names, body_cues,
                        constants, everyday_words, everyday_cues, formula_less_quantities, bare_size_behind,
-                       bare_size_before, right_angle_words, right_triangle_sides, articles, other_side_words))
+                       bare_size_before, right_angle_words, right_triangle_sides, articles, other_side_words,
+                       filling_words))
 
 /// With its words folded as `folded_for_units` folds a message.
 const ChatFormulaTable& chat_formula_table() {
@@ -119,7 +124,8 @@ const ChatFormulaTable& chat_formula_table() {
     auto read = read_asset<ChatFormulaTable>("math_verifier/chat_formulas.json");
     for (ChatShape& shape : read.shapes)
       for (std::string& word : shape.words) word = folded_for_units(word);
-    for (Texts* words : {&read.diameter_things, &read.not_shape_words, &read.volume_asking, &read.measure_heads})
+    for (Texts* words :
+         {&read.diameter_things, &read.not_shape_words, &read.volume_asking, &read.measure_heads, &read.filling_words})
       for (std::string& word : *words) word = folded_for_units(word);
     for (ChatFormula& formula : read.formulas) {
       for (std::string& cue : formula.cues) cue = folded_for_units(cue);
@@ -379,6 +385,10 @@ std::vector<std::pair<std::string, std::string>> named_amounts(std::string_view 
       if (named > 0 && named < before - 1) named_before = symbol_for(words[named - 1]);
     }
     auto named_behind = amount.end < words.size() ? symbol_for(words[amount.end]) : std::nullopt;
+    // "40 cm Wasser": the length of what fills a body is its height.
+    if (!named_behind && !by_unit && amount.end < words.size() &&
+        is_one_of(words[amount.end], chat_formula_table().filling_words))
+      named_behind = "h";
     // "3 cm, 4 cm, 5 cm Umfang": a measure of a shape behind a length is what is asked of it, not the length.
     if (named_behind && !by_unit && is_one_of(*named_behind, chat_formula_table().measures)) named_behind.reset();
     if (fits(named_before))
@@ -561,6 +571,10 @@ class FormulaReading {
         has_other_equation_ = true;
     }
     take_daily_time();
+    // "Aufstellpool 3,66 m Durchmesser": a pool, a bed or a table given by its diameter is round.
+    if (bindings_.contains("r") || bindings_.contains("d"))
+      for (const ChatShape*& shape : shapes_)
+        if (!shape->round_as.empty()) shape = shape_called(shape->round_as);
     if (!shapes_.empty()) bind_unnamed();
   }
 
