@@ -746,7 +746,8 @@ const ChatUnit* shown_unit(const ChatUnit& si, const FormulaRequest& request, st
         if (amount.unit->quantity == quantity)
           for (const ChatUnit& length : chat_unit_table().units)
             if (length.quantity == "Länge" && power(unit_scale(length), power_of_length) == unit_scale(*amount.unit))
-              lengths.insert(&length);
+              // A length from litres is told in centimetres, which people measure in, rather than decimetres.
+              lengths.insert(length.symbol == "dm" ? chat_unit_for_symbol("cm") : &length);
   if (exponent > 0 && lengths.size() == 1)
     if (const auto scale = power(unit_scale(**lengths.begin()), exponent))
       if (const ChatUnit* unit = unit_with_scale(si.quantity, *scale)) return unit;

@@ -1,6 +1,7 @@
 #include "math_verifier/chat_formula.h"
 
 #include <array>
+#include <cctype>
 #include <limits>
 #include <regex>
 #include <set>
@@ -109,6 +110,8 @@ struct ChatFormulaTable {
   Texts other_side_words;
   /// What fills a body, behind a length that is then its height: "40 cm Wasser".
   Texts filling_words;
+  /// A quantity and the one its unit stands for, where they are of a kind: a surface in cm² is an area.
+  std::vector<std::pair<std::string, std::string>> kinds_of;
 };
 BOOST_DESCRIBE_STRUCT(ChatFormulaTable, (),
                       (formulas, shapes, diameter_things, not_shape_words, volume_asking, measures, measure_heads,
@@ -116,7 +119,7 @@ BOOST_DESCRIBE_STRUCT(ChatFormulaTable, (),
                        unit_symbols, single_length, other_lengths, per_words, bare_speed, letter_names, body_cues,
                        constants, everyday_words, everyday_cues, formula_less_quantities, bare_size_behind,
                        bare_size_before, right_angle_words, right_triangle_sides, articles, other_side_words,
-                       filling_words))
+                       filling_words, kinds_of))
 
 /// With its words folded as `folded_for_units` folds a message.
 const ChatFormulaTable& chat_formula_table() {
@@ -308,6 +311,12 @@ std::optional<std::string> symbol_of_unit(const ChatUnit* unit) {
 }
 std::optional<std::string> symbol_of_unit(std::string_view value) { return symbol_of_unit(unit_of_amount(value)); }
 
+/// Whether a quantity named `symbol` may have a value whose unit stands for `by_unit`: a surface is an area.
+bool is_of_kind(const std::string& symbol, const std::string& by_unit) {
+  return symbol == by_unit || std::ranges::find(chat_formula_table().kinds_of, std::pair{symbol, by_unit}) !=
+                                  chat_formula_table().kinds_of.end();
+}
+
 /// "U = 230 V", or "Masse 5 kg", "eine Masse von 5 kg".
 std::optional<std::pair<std::string, std::string>> binding_in(std::string_view clause) {
   if (const auto sides = split_once(clause, "=")) {
@@ -335,7 +344,7 @@ std::optional<std::pair<std::string, std::string>> binding_in(std::string_view c
     // "radius 15 cm volumen in litern": the value ends where the words that follow it begin.
     for (std::size_t last = words.size(); last > start; --last)
       if (const auto value = verifier_value(trim({words[start].begin(), words[last - 1].end()}))) {
-        if (const auto kind = symbol_of_unit(*value); kind && *kind != *symbol) return std::nullopt;
+        if (const auto kind = symbol_of_unit(*value); kind && !is_of_kind(*symbol, *kind)) return std::nullopt;
         // "Tempo 50": a speed without its unit is what every sign on the road gives it.
         if (*symbol == chat_formula_table().bare_speed.first && is_constant(*value) && !value->contains(' ') &&
             !value->starts_with('-'))
@@ -366,7 +375,7 @@ std::vector<std::pair<std::string, std::string>> named_amounts(std::string_view 
     if (!value) continue;
     const auto by_unit = symbol_of_unit(amount.unit);
     const auto fits = [&](const std::optional<std::string>& symbol) {
-      return symbol && (!by_unit || *symbol == *by_unit);
+      return symbol && (!by_unit || is_of_kind(*symbol, *by_unit));
     };
     std::size_t before = amount.first;
     while (before > 0 && is_one_of(words[before - 1], {"von", "ist", "betraegt", "="})) --before;
@@ -498,14 +507,20 @@ std::optional<std::string> asked_symbol(std::string_view message) {
   std::cmatch asked;
   if (std::regex_search(message.data(), message.data() + message.size(), asked, kAskedName))
     return symbol_for(asked.str(1)).value_or(asked.str(1));
-  // "m = 2 kg, v = 3 m/s, ekin?", "Kugel 1000 cm³, Radius?": a quantity asked by its name or symbol and a question
-  // mark.
-  static const std::regex kNameAsked(R"((?:^|[\s,;])([A-Za-z_][A-Za-z0-9_]*)\s*\?)");
-  if (std::regex_search(message.data(), message.data() + message.size(), asked, kNameAsked)) {
-    if (const auto symbol = symbol_for(asked.str(1))) return symbol;
+  // "m = 2 kg, v = 3 m/s, ekin?", "Kugel 1000 cm³, Kantenlänge?": a quantity asked by its name or symbol and a
+  // question mark.
+  for (std::size_t mark = message.find('?'); mark != std::string_view::npos; mark = message.find('?', mark + 1)) {
+    const std::string_view before = trim_end(message.substr(0, mark));
+    std::size_t start = before.size();
+    while (start > 0 && (std::isalnum(static_cast<unsigned char>(before[start - 1])) || before[start - 1] == '_' ||
+                         static_cast<unsigned char>(before[start - 1]) >= 0x80))
+      --start;
+    const std::string name(before.substr(start));
+    if (name.empty() || is_ascii_digit(name.front())) continue;
+    if (const auto symbol = symbol_for(name)) return symbol;
     const bool is_formula_name = std::ranges::any_of(
-        table.formulas, [&](const ChatFormula& formula) { return names_in(formula.equation).contains(asked.str(1)); });
-    if (is_formula_name) return asked.str(1);
+        table.formulas, [&](const ChatFormula& formula) { return names_in(formula.equation).contains(name); });
+    if (is_formula_name) return name;
   }
   const std::string folded = folded_for_units(message);
   std::vector<std::string_view> words;
