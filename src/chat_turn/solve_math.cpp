@@ -19,7 +19,7 @@ void solve_math(Turn& turn) {
     if (!answer) return;
     // The words around the numbers are checked as the readers saw them, without the numbers that only tell the story
     // ("mein sohn ist 14"); the spans stand alike in both.
-    const std::string& seen = answer->seen;
+    const std::string& seen = answer->seen.size() == query.size() ? answer->seen : query;
     // A result that leaves a number of the message aside answers another question than the one asked.
     if (const auto unread = unread_parts(query, answer->reading);
         !unread.empty() && answer->report.is_valid_and_consistent)

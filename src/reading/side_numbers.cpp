@@ -282,19 +282,22 @@ std::vector<SideNumber> side_numbers_in(std::string_view message) {
   };
 
   // The times of day: one alone sets the scene, two or more make a span of time.
-  // A time of day beside a span of time ("3 std 15 nach 21:50", "21,1 km in 1:55 h") is computed with.
+  // A time of day beside hours or minutes ("3 std 15 nach 21:50", "21,1 km in 1:55 h") is computed with; days are
+  // no such span ("um 7 uhr 23 km, an 5 tagen").
   const std::vector<ClockTime> clocks = clock_times_in(message);
   const std::vector<NumberPart> numbers = numbers_in(message);
   const bool tells_time_span = std::ranges::any_of(numbers, [&](const NumberPart& number) {
     const auto unit = unit_behind(message, number.span);
-    return unit && unit->quantity == "Zeit";
+    return unit && unit->quantity == "Zeit" && is_one_of(unit->symbol, {"h", "min", "s"});
   });
   const std::vector<CalendarDate> dates = calendar_dates_in(message);
   // "24.12.2026" is a day and not 24:12.
   const bool in_date = clocks.size() == 1 && std::ranges::any_of(dates, [&](const CalendarDate& date) {
                          return date.span.overlaps(clocks[0].span);
                        });
-  if (clocks.size() == 1 && !tells_time_span && !in_date) {
+  // "5:00 min/km" is a pace.
+  const bool has_unit = clocks.size() == 1 && unit_behind(message, clocks[0].span).has_value();
+  if (clocks.size() == 1 && !tells_time_span && !in_date && !has_unit) {
     std::size_t first = 0;
     while (first < story.size() && story.at(first).span.end <= clocks[0].span.begin) ++first;
     const std::size_t begin =

@@ -45,6 +45,8 @@ TEST(SideNumbers, LeavesQuantitiesAndTheKindThatIsAskedAlone) {
         "ich bin 1,80 m groß und wiege 75 kg", "mein sohn ist 14 kg leichter als ich", "ich bin 3 stunden gelaufen",
         "der tisch ist 14 und kostet 35 €", "jeden 2. tag laufe ich 5 km", "die seite ist 4 cm lang",
         "in der klasse 25 schüler zahlen je 3 €", "2000 und 300 zusammen", "ich hab 4 kg äpfel",
+        "die pizza war 12, die cola 3", "pace 5:00 min/km", "3 std 15 nach 21:50", "nach 3 jahren",
+        "wohnung 8 auf 5 meter", "18 münzen, 1-euro- und 2-euro-stücke",
         // The kind that the message asks about.
         "mein vater ist 48, ich bin 19, wie alt ist er, wenn ich 30 bin",
         "wie viele tage sind es vom 3. mai bis zum 24. dezember", "ich fange um 8:15 an, wann bin ich fertig",
