@@ -914,25 +914,41 @@ class FormulaReading {
     return rearranged_for(*parsed, wanted).value_or(equation);
   }
 
-  /// "Kinetische Energie bei 3 m/s": a law that the message names by its cue, with the values it still needs for
-  /// `wanted`.
+  /// "Kinetische Energie bei 3 m/s", "wie viel Strom bei 230 V": the values still needed for `wanted`, of the law that
+  /// the message names by its cue, else of each law that gives `wanted` from every value the message has.
   std::optional<std::string> law_values_missing(const std::string& wanted) const {
     const ChatFormulaTable& table = chat_formula_table();
     const std::string folded = folded_for_units(message_);
-    for (const ChatFormula& formula : table.formulas) {
-      if (!formula.shape.empty() || !names_any_cue(folded, formula.cues) ||
-          !names_of(formula.equation).contains(wanted))
-        continue;
+    // "m (masse)" beside the formula, "Masse (m)" as a size of its own.
+    const auto missing_of = [&](const ChatFormula& formula, bool beside_formula) {
       Texts missing;
       for (const std::string& name : names_of(formula.equation))
         if (name != wanted && !bindings_.contains(name) && !constant(name)) {
           const auto word = std::ranges::find(table.quantity_words, name, &std::pair<std::string, std::string>::second);
-          missing.push_back(word == table.quantity_words.end() ? name : fmt::format("{} ({})", name, word->first));
+          missing.push_back(word == table.quantity_words.end() ? name
+                            : beside_formula                   ? fmt::format("{} ({})", name, word->first)
+                                             : fmt::format("{} ({})", capitalised(word->first), name));
         }
-      if (!missing.empty())
-        return kMathVerifierTexts.fill("values_missing", trim(formula.equation), join(missing, ", "));
+      return missing;
+    };
+    for (const ChatFormula& formula : table.formulas)
+      if (formula.shape.empty() && names_any_cue(folded, formula.cues) && names_of(formula.equation).contains(wanted))
+        if (const Texts missing = missing_of(formula, true); !missing.empty())
+          return kMathVerifierTexts.fill("values_missing", trim(formula.equation), join(missing, ", "));
+    Texts options;
+    for (const ChatFormula& formula : table.formulas) {
+      const std::set<std::string> names = names_of(formula.equation);
+      const bool takes_all = std::ranges::all_of(std::views::keys(bindings_),
+                                                 [&](const std::string& name) { return names.contains(name); });
+      if (!formula.shape.empty() || formula.named_only || trim(split_once(formula.equation, "=")->first) != wanted ||
+          !takes_all)
+        continue;
+      if (const std::string missing = join(missing_of(formula, false), " und ");
+          !missing.empty() && !is_one_of(missing, options))
+        options.push_back(missing);
     }
-    return std::nullopt;
+    if (options.empty()) return std::nullopt;
+    return kMathVerifierTexts.fill("sizes_missing", join(options, " oder "));
   }
 
   /// "Zylinder mit Radius 5 cm, wie viel Liter": the sizes that the named shape still needs for `wanted`, in one
