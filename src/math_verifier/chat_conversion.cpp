@@ -99,6 +99,21 @@ std::optional<UnitAnswer> converted(const Amount& amount, const ChatUnit& given_
                     .unit = &target};
 }
 
+/// "fuß und zoll": the smaller unit of the same kind asked behind "und" at `index`, or null.
+const ChatUnit* smaller_unit_at(const AmountWords& words, std::size_t index, const ChatUnit& larger) {
+  if (index + 1 >= words.size() || words[index] != "und") return nullptr;
+  const UnitAt smaller = unit_at(words, index + 1);
+  const bool fits = smaller.unit && smaller.unit->quantity == larger.quantity && smaller.unit->offset == "0" &&
+                    larger.offset == "0" && unit_scale(*smaller.unit).to_double() < unit_scale(larger).to_double();
+  return fits && !number_at(words, index + 1 + smaller.length) ? smaller.unit : nullptr;
+}
+
+/// The answer with the smaller unit asked at `index` beside its own.
+UnitAnswer with_smaller(UnitAnswer answer, const AmountWords& words, std::size_t index) {
+  if (!answer.diagnosis && answer.unit) answer.smaller = smaller_unit_at(words, index, *answer.unit);
+  return answer;
+}
+
 /// "5 blorks in km": a number and a word that is no unit, asked to be converted into a unit.
 std::optional<UnitAnswer> unknown_unit(const AmountWords& words) {
   const ChatUnitTable& table = chat_unit_table();
@@ -110,7 +125,8 @@ std::optional<UnitAnswer> unknown_unit(const AmountWords& words) {
     const std::size_t end = index + 3 + target.length;
     const bool ends_there = end == words.size() || (end + 1 == words.size() && words[end] == "um");
     if (target.unit && (ends_there || has_stem(words, table.conversion_cues)))
-      return diagnosis(kMathVerifierTexts.fill("unknown_unit", words[index + 1]));
+      return diagnosis(kMathVerifierTexts.fill(
+          is_any_of(words[index + 1], table.regional_units) ? "regional_unit" : "unknown_unit", words[index + 1]));
   }
   return std::nullopt;
 }
@@ -121,6 +137,8 @@ std::optional<UnitAnswer> conversion_into(const AmountWords& words) {
   for (const Amount& amount : amounts_in(words)) {
     if (amount.end + 1 >= words.size() || !is_any_of(words[amount.end], table.conversion_words)) continue;
     const UnitAt target = unit_at(words, amount.end + 1);
+    if (!target.unit && amount.unit->quantity == "Fläche" && is_any_of(words[amount.end + 1], table.regional_units))
+      return diagnosis(kMathVerifierTexts.fill("regional_unit", words[amount.end + 1]));
     if (!target.unit) {
       if (has_stem(words, table.conversion_cues))
         return diagnosis(kMathVerifierTexts.fill("unknown_unit", words[amount.end + 1]));
@@ -135,7 +153,8 @@ std::optional<UnitAnswer> conversion_into(const AmountWords& words) {
     if (all.size() > 1 &&
         std::ranges::none_of(all, [&](const Amount& other) { return other.unit->quantity == target.unit->quantity; }))
       continue;
-    return converted(amount, *target.unit);
+    const auto answer = converted(amount, *target.unit);
+    return answer ? with_smaller(*answer, words, behind) : answer;
   }
   return std::nullopt;
 }
@@ -152,8 +171,10 @@ std::optional<UnitAnswer> conversion_asked_for(const AmountWords& words) {
     const UnitAt target = unit_at(words, after);
     if (!target.unit) continue;
     for (const Amount& amount : amounts_in(words))
-      if (amount.first >= after + target.length && amount.unit->quantity == target.unit->quantity)
-        return converted(amount, *target.unit);
+      if (amount.first >= after + target.length && amount.unit->quantity == target.unit->quantity) {
+        const auto answer = converted(amount, *target.unit);
+        return answer ? with_smaller(*answer, words, after + target.length) : answer;
+      }
   }
   return std::nullopt;
 }
@@ -664,8 +685,30 @@ std::string result_line(std::string_view asked, const Fraction& value, const Cha
   return unit.quantity == "Zeit je Strecke" ? with_seconds(with_si, value, unit) : with_minutes(with_si, value, unit);
 }
 
+/// "175 cm in Fuß und Zoll" is 5 ft and what is left over in inches, to a tenth of one.
+std::string with_smaller_unit(std::string line, const Fraction& value, const ChatUnit& unit, const ChatUnit& smaller) {
+  // Hours are already told with their minutes.
+  if (unit.symbol == "h" || value.numerator() < 0 || value.to_double() > 1e12) return line;
+  const auto ratio = unit_scale(unit) / unit_scale(smaller);
+  const auto whole = Fraction::of(static_cast<Fraction::Integer>(std::floor(value.to_double())), 1);
+  const auto part = whole ? value - *whole : std::nullopt;
+  const auto rest = part && ratio ? *part * *ratio : std::nullopt;
+  const auto rounded = rest ? rounded_to(*rest, 1) : std::nullopt;
+  if (!rounded || !ratio) return line;
+  Fraction larger = *whole, left = *rounded;
+  // 11,96 inches round up to a whole foot.
+  if (left == *ratio) {
+    larger = *(larger + *Fraction::of(1, 1));
+    left = Fraction();
+  }
+  return kMathVerifierTexts.fill(left == *rest ? "in_two_units" : "in_two_units_rounded", line, german_amount(larger),
+                                 unit.symbol, german_amount(left), smaller.symbol);
+}
+
 std::string unit_answer_reply(const UnitAnswer& answer) {
-  return answer.diagnosis ? *answer.diagnosis : result_line(answer.question, answer.value, *answer.unit);
+  if (answer.diagnosis) return *answer.diagnosis;
+  const std::string line = result_line(answer.question, answer.value, *answer.unit);
+  return answer.smaller ? with_smaller_unit(line, answer.value, *answer.unit, *answer.smaller) : line;
 }
 
 /// The price of one unit of area or volume behind `index`: "35 € pro m²", "12,99 euro je quadratmeter", "35 €/m²".

@@ -20,6 +20,8 @@ struct UnitAnswer {
   std::string question;
   Fraction value;
   const ChatUnit* unit = nullptr;
+  /// "in Fuß und Zoll": a smaller unit of the same kind asked beside `unit`, in which what is left over is given.
+  const ChatUnit* smaller = nullptr;
   std::optional<std::string> diagnosis;
 };
 

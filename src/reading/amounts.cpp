@@ -131,6 +131,7 @@ UnitAt unit_at(const AmountWords& words, std::size_t index) {
       !(index > 0 && number_at(words, index - 1)))
     if (UnitAt behind = unit_at(words, index + 1); behind.unit) {
       ++behind.length;
+      if (const ChatUnit* variant = unit_variant(*behind.unit, words[index])) behind.unit = variant;
       return behind;
     }
   UnitAt found = named_unit_at(words, index);
@@ -146,8 +147,11 @@ UnitAt unit_at(const AmountWords& words, std::size_t index) {
     }
     return found;
   }
-  // "150 Pfund (lb)", "3 Gallonen / gal": a unit's name with its abbreviation behind it, which says which one is meant.
   const std::size_t end = index + found.length;
+  // "15 gallonen (uk)": the system named behind the unit.
+  if (end < words.size() && is_any_of(words[end], table.unit_systems))
+    if (const ChatUnit* variant = unit_variant(*found.unit, words[end])) return {variant, found.length + 1};
+  // "150 Pfund (lb)", "3 Gallonen / gal": a unit's name with its abbreviation behind it, which says which one is meant.
   const std::size_t abbreviated = end < words.size() && words[end] == "/" ? end + 1 : end;
   if (const UnitAt again = named_unit_at(words, abbreviated);
       again.unit && again.length == 1 && again.unit->quantity == found.unit->quantity &&
@@ -198,6 +202,7 @@ std::optional<Amount> amount_at(const AmountWords& words, std::size_t index) {
       digits + 2 < words.size() && is_any_of(words[digits + 1], chat_unit_table().unit_systems) ? 1 : 0;
   UnitAt unit = unit_at(words, digits + 1 + system);
   if (!unit.unit) return std::nullopt;
+  if (const ChatUnit* variant = system ? unit_variant(*unit.unit, words[digits + 1]) : nullptr) unit.unit = variant;
   unit.length += system;
   if (unit.unit->symbol == "Pfund" && has_stem(words, chat_unit_table().imperial_cues))
     unit.unit = chat_unit_for_symbol("lb");

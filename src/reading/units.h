@@ -39,6 +39,28 @@ struct ChatQuantity {
 };
 BOOST_DESCRIBE_STRUCT(ChatQuantity, (), (name, si, dimension))
 
+/// A length raised to a power, named by a word in front of the length's name or a mark behind its symbol:
+/// "Quadratfuß", "ft²", "Kubikzoll".
+struct ChatUnitPower {
+  std::string prefix;
+  int power = 2;
+  std::string quantity;
+  /// The first is the one shown: "²".
+  Texts marks;
+};
+BOOST_DESCRIBE_STRUCT(ChatUnitPower, (), (prefix, power, quantity, marks))
+
+/// A unit whose name stands for another one where the system is named beside it: "britische Gallonen".
+struct ChatUnitVariant {
+  /// The symbol of the unit as read alone.
+  std::string of;
+  /// Stems of the words that name the system.
+  Texts systems;
+  /// The symbol of the unit it is then.
+  std::string is;
+};
+BOOST_DESCRIBE_STRUCT(ChatUnitVariant, (), (of, systems, is))
+
 struct ChatUnitTable {
   std::vector<ChatQuantity> quantities;
   std::vector<ChatUnit> units;
@@ -80,15 +102,24 @@ struct ChatUnitTable {
   Texts idioms;
   /// Words that make a message a question where no question mark stands: "das dauert 2 wochen" asks nothing.
   Texts question_words;
+  /// Names of units whose size differs from region to region, which are not converted: "Morgen".
+  Texts regional_units;
+  /// Areas and volumes of every length, added to `units` when the table is read.
+  std::vector<ChatUnitPower> powers;
+  std::vector<ChatUnitVariant> variants;
 };
 BOOST_DESCRIBE_STRUCT(ChatUnitTable, (),
                       (quantities, units, number_words, conversion_words, asking_words, conversion_cues, sides,
                        intensive_quantities, imperial_cues, unit_systems, force_cues, shapes_with_formulas,
                        size_questions, speed_questions, pace_questions, duration_questions, distance_questions,
-                       proportion_questions, each_words, perimeter_questions, idioms, question_words))
+                       proportion_questions, each_words, perimeter_questions, idioms, question_words, regional_units,
+                       powers, variants))
 
 /// With every spelling and word list folded as `folded_for_units` folds a message.
 const ChatUnitTable& chat_unit_table();
+
+/// The unit `unit` is where `system` names its system beside it ("britische" beside "Gallonen"), or null.
+const ChatUnit* unit_variant(const ChatUnit& unit, std::string_view system);
 
 /// The unit of that folded spelling, or null.
 const ChatUnit* unit_spelled(std::string_view phrase);

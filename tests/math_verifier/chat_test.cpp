@@ -168,7 +168,7 @@ TEST(MathChat, ReadsARunnersPace) {
 TEST(MathChat, ReadsAUnitWithItsAbbreviationAndPiOrMoneyInASum) {
   expect_replies({
       {"150 Pfund (lb) in kg", "150 lb ≈ 68,0389 kg**"},
-      {"3 gallonen / gal in liter", "3 gal ≈ 11,3562 l**"},
+      {"3 gallonen / gal in liter", "3 US-gal ≈ 11,3562 l**"},
       {"ein sack mit 50 pfunden (lbs) wie viel kilo", "50 lb ≈ 22,6796 kg**"},
       {"wieviel milliliter sind 8 fl oz", "8 fl oz ≈ 236,5882 ml**"},
       {"16 unzen in pfund (lb)", "16 oz = 1 lb**"},
@@ -176,6 +176,28 @@ TEST(MathChat, ReadsAUnitWithItsAbbreviationAndPiOrMoneyInASum) {
       {"2 mal pi mal 3", "`2 * pi * 3 ≈ 18,8496`"},
       {"100 euro durch 7", "`100 / 7 ≈ 14,2857`** – auf Cent gerundet **14,29 €**"},
       {"20 € mal 3", "– also **60 €**"},
+  });
+}
+
+// A unit's system named beside it picks the unit it is, where it has one, and a German Pfund stays half a kilo; every
+// length has its square and cube by name and by mark; a smaller unit asked beside the larger takes what is left over.
+// The values are worked out with python3's fractions from the legal definitions (1 in = 2,54 cm, 1 UK gal = 4,54609 l).
+TEST(MathChat, ReadsAUnitsSystemItsPowersAndAnAnswerInTwoUnits) {
+  expect_replies({
+      {"5 britische gallonen in liter", "5 UK-gal ≈ 22,7305 l**"},
+      {"der tank fasst 10 gallonen (uk), wie viel liter", "10 UK-gal = 45,4609 l**"},
+      {"20 liter in us gallonen", "20 l ≈ 5,2834 US-gal**"},
+      {"2 amerikanische pfund in kg", "2 lb ≈ 0,9072 kg**"},
+      {"3 pfund in gramm", "3 Pfund = 1500 g**"},
+      {"mein freund in england wiegt 13 stone, was ist das in kilo", "13 st ≈ 82,5538 kg**"},
+      {"500 quadratfuß in quadratmeter", "500 ft² ≈ 46,4515 m²**"},
+      {"2 quadratmeilen in quadratkilometer", "2 mi² ≈ 5,18 km²**"},
+      {"100 kubikzoll in liter", "100 Zoll³ ≈ 1,6387 l**"},
+      {"3 dm³ in liter", "3 dm³ = 3 l**"},
+      {"175 cm in fuß und zoll", "– also rund **5 ft 8,9 Zoll**"},
+      {"2000 m in meilen und yards", "– also rund **1 mi 427,2 yd**"},
+      {"1,5 kg in pfund und unzen", "– also rund **3 lb 4,9 oz**"},
+      {"10 hektar in morgen", "hängt von der Gegend ab"},
   });
 }
 
