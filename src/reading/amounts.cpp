@@ -161,6 +161,25 @@ UnitAt unit_at(const AmountWords& words, std::size_t index) {
   return found;
 }
 
+namespace {
+
+/// "5 gallonen, also uk gallon": the unit named again elsewhere with its system, which says which one was meant; not
+/// the unit asked for ("in britische gallonen").
+const ChatUnit* restated_variant(const AmountWords& words, const ChatUnit& unit) {
+  const ChatUnitTable& table = chat_unit_table();
+  for (std::size_t index = 1; index + 1 < words.size(); ++index) {
+    const ChatUnit* variant = unit_variant(unit, words[index]);
+    if (!variant || !is_any_of(words[index], table.unit_systems) || number_at(words, index - 1) ||
+        is_any_of(words[index - 1], table.conversion_words))
+      continue;
+    if (const UnitAt named = named_unit_at(words, index + 1); named.unit == &unit || named.unit == variant)
+      return variant;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
 std::optional<Fraction> number_at(const AmountWords& words, std::size_t index) {
   if (index >= words.size()) return std::nullopt;
   std::string_view word = words[index];
@@ -202,7 +221,9 @@ std::optional<Amount> amount_at(const AmountWords& words, std::size_t index) {
       digits + 2 < words.size() && is_any_of(words[digits + 1], chat_unit_table().unit_systems) ? 1 : 0;
   UnitAt unit = unit_at(words, digits + 1 + system);
   if (!unit.unit) return std::nullopt;
-  if (const ChatUnit* variant = system ? unit_variant(*unit.unit, words[digits + 1]) : nullptr) unit.unit = variant;
+  if (const ChatUnit* variant =
+          system ? unit_variant(*unit.unit, words[digits + 1]) : restated_variant(words, *unit.unit))
+    unit.unit = variant;
   unit.length += system;
   if (unit.unit->symbol == "Pfund" && has_stem(words, chat_unit_table().imperial_cues))
     unit.unit = chat_unit_for_symbol("lb");

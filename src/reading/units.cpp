@@ -29,7 +29,7 @@ void add_powers(ChatUnitTable& table) {
       if (!exact_value_of(raised.scale)) continue;
       for (const std::string& spelling : length.spellings) {
         if (!is_word(spelling)) continue;
-        raised.spellings.push_back(power.prefix + spelling);
+        for (const std::string& prefix : power.prefixes) raised.spellings.push_back(prefix + spelling);
         if (spelling.size() <= 3)
           for (const std::string& mark : power.marks) raised.spellings.push_back(spelling + mark);
       }
@@ -47,7 +47,10 @@ void add_powers(ChatUnitTable& table) {
 ChatUnitTable folded_table() {
   auto table = read_asset<ChatUnitTable>("reading/units.json");
   for (ChatUnit& unit : table.units) fold(unit.spellings);
-  for (ChatUnitPower& power : table.powers) fold(power.marks);
+  for (ChatUnitPower& power : table.powers) {
+    fold(power.marks);
+    fold(power.prefixes);
+  }
   for (ChatUnitVariant& variant : table.variants) fold(variant.systems);
   add_powers(table);
   for (auto& [spelling, value] : table.number_words) spelling = folded_for_units(spelling);

@@ -42,13 +42,14 @@ BOOST_DESCRIBE_STRUCT(ChatQuantity, (), (name, si, dimension))
 /// A length raised to a power, named by a word in front of the length's name or a mark behind its symbol:
 /// "Quadratfuß", "ft²", "Kubikzoll".
 struct ChatUnitPower {
-  std::string prefix;
+  /// In front of the length's name: "quadrat", "sq ".
+  Texts prefixes;
   int power = 2;
   std::string quantity;
   /// The first is the one shown: "²".
   Texts marks;
 };
-BOOST_DESCRIBE_STRUCT(ChatUnitPower, (), (prefix, power, quantity, marks))
+BOOST_DESCRIBE_STRUCT(ChatUnitPower, (), (prefixes, power, quantity, marks))
 
 /// A unit whose name stands for another one where the system is named beside it: "britische Gallonen".
 struct ChatUnitVariant {
