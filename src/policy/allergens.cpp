@@ -18,6 +18,15 @@ bool is(std::string_view word, std::string_view cue) { return Message(word).ment
 
 bool ends_clause(char32_t character) { return std::u32string_view(U",;:–(").contains(character); }
 
+/// "Hab ich vielleicht Zöliakie?", "ist meine Tochter gegen Eier allergisch": a clause that opens with its verb and
+/// then its subject asks. One that denies ("vertrag ich nicht") states, unless its sentence asks with a question mark.
+bool asks_verb_first(std::string_view clause, std::string_view rest) {
+  const std::vector<std::string_view> words = words_of(clause);
+  if (words.size() < 2 || !is(words[0], "allergy.finite_verb") || !is(words[1], "allergy.subject")) return false;
+  return rest.contains('?') ||
+         std::ranges::none_of(words, [](std::string_view word) { return is(word, "allergy.negation"); });
+}
+
 /// The words for an allergy and for the person who has one, also typed with one "l": "Nussallergie",
 /// "Erdnussallergiker", "Selleriealergie".
 constexpr std::array kAllergyEndings{"allergikerinnen", "allergikerin", "allergikern", "allergiker", "allergien",
@@ -124,6 +133,7 @@ Texts allergens_of_clause(std::string_view clause, std::string_view rest, std::s
                                        opens_with_the_allergy) &&
                                       !Message(said).mentions("allergy.denial_or_question");
   if (Texts own = own_allergies(words); !own.empty()) return own;
+  if (asks_verb_first(clause, rest)) return {};
   if (!names_only_the_allergy &&
       (!Message(fmt::format("{} {}", lead, clause)).mentions("allergy.statement") ||
        statement.mentions("allergy.denial_or_question") || Message(said).mentions("allergy.denial_or_question")))
@@ -232,6 +242,26 @@ bool is_made_without(Words words, std::size_t first, std::size_t last, std::stri
   return false;
 }
 
+/// A dish named at `at`, with what its name takes of the words, and whether it holds the allergen in the way it is
+/// asked for: not where the words before or behind it leave the allergen out ("glutenfreie Pizza Margherita").
+struct DishMention {
+  std::string_view name;
+  std::size_t size = 0;
+  bool holds = false;
+};
+
+std::optional<DishMention> dish_asked_for(Words words, std::size_t at, std::string_view stem) {
+  const FoodGroup* group = food_group_named_by(stem);
+  const std::optional<NamedDish> dish = group ? dish_named_at(words.subspan(at)) : std::nullopt;
+  // "Käsekuchen" after a rule against cheese names the allergen itself.
+  if (!dish || (dish->size == 1 && kinship(words[at], stem) == AllergenKinship::Itself)) return std::nullopt;
+  const std::size_t last = at + dish->size - 1;
+  const char* end = words[last].data() + words[last].size();
+  return DishMention{std::string_view(words[at].data(), static_cast<std::size_t>(end - words[at].data())), dish->size,
+                     dish_holds(*dish->dish, *group) && !(at > 0 && is_free_of(words[at - 1], stem)) &&
+                         !is_made_without(words, at, last, stem)};
+}
+
 /// Within what tells of a reaction (`in_reaction`), the food that it reacts to is asked for by nobody.
 std::optional<AllergenMention> asked_for(std::string_view clause, std::string_view stem, bool in_reaction = false) {
   const std::vector<std::string_view> words = words_of(clause);
@@ -252,6 +282,12 @@ std::optional<AllergenMention> asked_for(std::string_view clause, std::string_vi
     }
     if (words[at].data() < ruled_out_until || (in_reaction && is_reacted_to(words, at))) continue;
     if (means_no_food_in(words[at], clause)) continue;
+    // A dish known by its name decides for its words: "Donauwelle" holds eggs, "Pizza Marinara" no milk.
+    if (const auto dish = dish_asked_for(words, at, stem)) {
+      if (dish->holds && !kin) kin = AllergenMention{std::string(dish->name), AllergenKinship::Kin};
+      at += dish->size - 1;
+      continue;
+    }
     // "Bayerische Creme" holds eggs, though neither word does alone.
     if (const FoodGroup* group = food_group_named_by(stem);
         group && !kin && (at == 0 || !is_free_of(words[at - 1], stem)))
@@ -318,6 +354,9 @@ Texts refused_before_the_verb(std::string_view clause, Words words, std::size_t 
   return {};
 }
 
+/// Words of a reason between a verb and its negation: "wegen meiner starken Allergie".
+constexpr std::size_t kWordsOfAReason = 4;
+
 /// Whether the word at `at` says what somebody cannot take: "vertrage", "darf", or "kann" where eating follows ("ich
 /// kann keine Nüsse essen", not "ich kann keine Pizza mehr sehen").
 bool is_intolerance_verb(Words words, std::size_t at) {
@@ -336,6 +375,13 @@ Texts ruled_out_foods(std::string_view clause, std::string_view rest) {
     if (!is_intolerance_verb(words, at)) continue;
     std::size_t next = at + 1;
     while (next < words.size() && is(words[next], "allergy.intolerance_filler")) ++next;
+    // "darf wegen meiner Allergie keine Nüsse essen": the reason stands between the verb and what it rules out.
+    if (next < words.size() && is(words[next], "allergy.intolerance_reason"))
+      for (std::size_t ahead = next + 1; ahead < words.size() && ahead <= next + kWordsOfAReason; ++ahead)
+        if (is(words[ahead], "allergy.intolerance_negation")) {
+          next = ahead;
+          break;
+        }
     // "…, dass ich keine Laktose vertrag": the verb ends the clause, and the negation stands before what it rules out.
     if (next == words.size()) return refused_before_the_verb(clause, words, at);
     const std::string_view behind_verb = rest.substr(words[next].data() + words[next].size() - rest.data());
@@ -380,7 +426,7 @@ Texts intolerances_of_clause(std::string_view clause, std::string_view rest) {
   for (std::size_t at = 0; at < words.size(); ++at)
     if (auto substance = condition_at(words, at); substance && is_owned(words, at))
       substances.push_back(std::move(*substance));
-  if (!substances.empty()) return substances;
+  if (!substances.empty() || asks_verb_first(clause, rest)) return substances;
   // A question or denial before the condition is about it; one behind it ("… und frage mich, ob Joghurt geht") is not.
   for (std::size_t at = 0; at < words.size(); ++at) {
     const Message before(clause.substr(0, words[at].data() + words[at].size() - clause.data()));
