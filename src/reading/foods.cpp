@@ -258,10 +258,10 @@ bool holds_itself_or_included(const FoodGroup& group, std::string_view word, int
 std::string food_key(std::string_view word) {
   std::string key = to_lower(word);
   for (const auto& [typed, letter] :
-       {std::pair("ä", "a"), {"ö", "o"},  {"ü", "u"},  {"ß", "ss"}, {"é", "e"}, {"è", "e"}, {"ê", "e"},
-        {"à", "a"},          {"á", "a"},  {"â", "a"},  {"ù", "u"},  {"ú", "u"}, {"û", "u"}, {"ì", "i"},
-        {"í", "i"},          {"ò", "o"},  {"ó", "o"},  {"ç", "c"},  {"ñ", "n"}, {"ı", "i"}, {"ğ", "g"},
-        {"ş", "s"},          {"ae", "a"}, {"oe", "o"}, {"ue", "u"}})
+       {std::pair("ä", "a"), {"ö", "o"}, {"ü", "u"},  {"ß", "ss"}, {"é", "e"}, {"è", "e"}, {"ê", "e"},
+        {"à", "a"},          {"á", "a"}, {"â", "a"},  {"ù", "u"},  {"ú", "u"}, {"û", "u"}, {"ì", "i"},
+        {"í", "i"},          {"ò", "o"}, {"ó", "o"},  {"ç", "c"},  {"ñ", "n"}, {"ı", "i"}, {"\u0307", ""},
+        {"ğ", "g"},          {"ş", "s"}, {"ae", "a"}, {"oe", "o"}, {"ue", "u"}})
     if (key.contains(typed)) key = replace_all(key, typed, letter);
   return key;
 }

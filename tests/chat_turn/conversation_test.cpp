@@ -149,6 +149,26 @@ TEST_F(Conversation, ARuleHoldsForTheWholeFoodGroupAsPeopleNameIt) {
   EXPECT_THAT(answer_of(say("darf er milchreis essen?")), HasSubstr("das verträgt dein Sohn nicht"));
 }
 
+TEST_F(Conversation, DishesAreKnownByTheirNamesAndOffersAreChecked) {
+  say("ich habe eine milchallergie");
+  const std::pair<const char*, const char*> warned[] = {
+      {"ein stück schwarzwälder kirschtorte?", "„schwarzwälder kirschtorte“ kann Milch enthalten"},
+      {"wie wäre es mit butter chicken", "„butter chicken“ kann Milch enthalten"}};
+  for (const auto& [message, warning] : warned) EXPECT_THAT(answer_of(say(message)), HasSubstr(warning)) << message;
+  for (const char* harmless : {"pizza marinara zum mitnehmen", "ein cappuccino mit hafermilch"}) {
+    const std::string answer = answer_of(say(harmless));
+    EXPECT_THAT(answer, AllOf(HasSubstr("Zu deiner festen Regel (Milch)"), Not(HasSubstr("Achtung")))) << harmless;
+  }
+  // The bakery's card offers spelt bread, and after a rule against gluten it comes with the warning.
+  EXPECT_THAT(answer_of(say("was hat der bäcker heute im angebot?")), Not(HasSubstr("Achtung")));
+  say("ich vertrag kein gluten");
+  EXPECT_THAT(answer_of(say("was hat der bäcker heute im angebot?")),
+              AllOf(HasSubstr("„Dinkelbrot“ kann Gluten enthalten"), HasSubstr("Bäckerei")));
+  // A group that labels do not name is kept as a rule, and the user is told what that covers.
+  EXPECT_THAT(answer_of(say("ich habe eine histaminintoleranz")),
+              AllOf(HasSubstr("Regel gemerkt"), HasSubstr("nicht zu den 14 Allergenen")));
+}
+
 TEST_F(Conversation, ADishIsCheckedInEveryFormOfTheQuestionAndAsAnOrderAtARestaurant) {
   say("ich habe eine nussallergie");
   for (const char* question : {"was ist mit pesto", "ist marzipan ein problem?", "darf ich baklava", "geht nougat",

@@ -39,6 +39,10 @@ TEST(Allergens, AreHeardInStatementsButNotInQuestionsOrDenials) {
       {"Ich habe eine Selleriealergie", {"Sellerie"}},
       {"Bin ich Nussallergiker?", {}},
       {"Ich habe eine Erdnuss- und Sesamallergie", {"Erdnuss", "Sesam"}},
+      // A clause that opens with its verb and its subject asks.
+      {"ist meine tochter allergisch gegen eier, wenn sie bauchweh hat?", {}},
+      {"hat mein Sohn eine Erdnussallergie", {}},
+      {"hab ne Nussallergie", {"Nuss"}},
   };
   for (const auto& [message, allergens] : cases) EXPECT_EQ(stated_allergens(message), allergens) << message;
 }
@@ -73,6 +77,10 @@ TEST(Allergens, WhatSomebodyCannotEatIsHeardInConditionsRefusalsAndDiets) {
       {"ob ich keine Nüsse vertrage", {}},
       {"ich glaube nicht dass er keine Milch verträgt", {}},
       {"Kann ich mit meiner Glutenunverträglichkeit Seitan essen?", {"Gluten"}},
+      {"hab ich vielleicht zöliakie?", {}},
+      {"ich bin zöliakiekrank", {"Gluten"}},
+      // A reason between the verb and what it rules out.
+      {"ich darf wegen meiner allergie keine nüsse essen", {"nüsse"}},
   };
   for (const auto& [message, substances] : cases) EXPECT_EQ(stated_intolerances(message), substances) << message;
   // The person whose allergy it is names no food: "meine" ends like "Ei" but holds none.

@@ -185,6 +185,38 @@ TEST(Foods, DishesOfSeveralWordsAndOtherSensesAreReadInTheirWords) {
   EXPECT_FALSE(holds_as_food("Nussknacker", "nuss"));
 }
 
+// A dish known by its name decides for all its words, by what it typically holds: pizza holds milk, "Pizza Marinara"
+// none; "Spaghettieis" holds no gluten; a dish with milk holds what a rule against milk sugar rules out.
+TEST(Foods, ADishNamedDecidesForItsWords) {
+  const struct {
+    std::vector<std::string_view> words;
+    std::size_t size;
+    const char* group;
+    bool holds;
+  } cases[] = {
+      {{"pizza", "marinara", "zum", "mitnehmen"}, 2, "Milch", false},
+      {{"Pizza", "Marinara"}, 2, "Gluten", true},
+      {{"tom", "kha", "gai", "bitte"}, 3, "Fisch", true},
+      {{"Tom", "Kha"}, 2, "Fisch", true},
+      {{"Donauwellen"}, 1, "Ei", true},
+      {{"Zimtsterne"}, 1, "Mandel", true},
+      {{"spaghettieis"}, 1, "Gluten", false},
+      {{"Butter", "Chicken"}, 2, "Laktose", true},
+      {{"pad", "thai"}, 2, "Erdnuss", true},
+      {{"İskender", "Kebab"}, 2, "Soja", false},
+      {{"Iskender"}, 1, "Milch", true},
+  };
+  for (const auto& [words, size, group, holds] : cases) {
+    const auto dish = dish_named_at(words);
+    ASSERT_TRUE(dish) << words.front();
+    EXPECT_EQ(dish->size, size) << words.front();
+    EXPECT_EQ(dish_holds(*dish->dish, *food_group_named_by(group)), holds) << words.front() << " " << group;
+  }
+  for (const std::vector<std::string_view>& none :
+       {std::vector<std::string_view>{"Pizza"}, {"tom", "und", "kha"}, {"Schwarzwald"}, {"Südamerikaner"}})
+    EXPECT_FALSE(dish_named_at(none)) << none.front();
+}
+
 // Pollen, dust, stings and medicines are not eaten, also as the last part of a compound; food of the same sound is.
 TEST(Foods, WhatIsNotEatenIsToldApartFromFood) {
   for (const char* word : {"Pollen", "Birkenpollen", "Gräser", "Hausstaubmilben", "Katzenhaare", "Katzen",
