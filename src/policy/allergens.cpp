@@ -18,10 +18,13 @@ bool is(std::string_view word, std::string_view cue) { return Message(word).ment
 
 bool ends_clause(char32_t character) { return std::u32string_view(U",;:–(").contains(character); }
 
-/// "Hab ich vielleicht Zöliakie?", "ist meine Tochter gegen Eier allergisch": a clause that opens with its verb and
-/// then its subject asks. One that denies ("vertrag ich nicht") states, unless its sentence asks with a question mark.
+/// "Hab ich vielleicht Zöliakie?", "ist meine Tochter gegen Eier allergisch", "vielleicht bin ich gegen Nüsse
+/// allergisch?": a clause that opens with its verb and then its subject, or with a doubt before them, asks. One that
+/// denies ("vertrag ich nicht") states, unless its sentence asks with a question mark.
 bool asks_verb_first(std::string_view clause, std::string_view rest) {
-  const std::vector<std::string_view> words = words_of(clause);
+  std::vector<std::string_view> words = words_of(clause);
+  const auto doubts = std::ranges::find_if_not(words, [](std::string_view word) { return is(word, "allergy.doubt"); });
+  words.erase(words.begin(), doubts);
   if (words.size() < 2 || !is(words[0], "allergy.finite_verb") || !is(words[1], "allergy.subject")) return false;
   return rest.contains('?') ||
          std::ranges::none_of(words, [](std::string_view word) { return is(word, "allergy.negation"); });
