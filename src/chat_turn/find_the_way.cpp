@@ -117,12 +117,18 @@ bool states_where_the_user_is(const Message& message) {
   return message.mentions("geo.states_location") && !tells_of_someone_else && !message.mentions("geo.time_ahead");
 }
 
-/// "Ladesäule für mein E-Auto in Dortmund", "Bürgeramt München wo", "köln apotheke am dom": the kind of place or the
-/// town comes first, as in a search.
+/// "Ladesäule für mein E-Auto in Dortmund", "Bürgeramt München wo", "köln apotheke am dom", "ne apotheke in münchen":
+/// the kind of place or the town comes first, as in a search, with its article or without.
 bool reads_as_a_search(const Message& message) {
   constexpr std::size_t kWordsOfATerseSearch = 5;
-  const std::vector<std::string_view> words = words_of(message.text());
+  std::vector<std::string_view> words = words_of(message.text());
   if (words.empty()) return false;
+  // "ne Apotheke in München" is as terse; "die Bäckerei in Dortmund hat super Brot" tells of one.
+  if (words.size() > 1 && words.size() <= kWordsOfATerseSearch &&
+      Message(words.front()).mentions("geo.search_article")) {
+    const Message first(words[1]);
+    return names_a_kind_of_place(first) && city_named_in(message);
+  }
   const Message first(words.front());
   if (names_a_kind_of_place(first) || city_named_in(first)) return true;
   // "in dortmund ne apo": a terse search may open with where.
