@@ -502,8 +502,25 @@ bool holds_group(const Dish& dish, const FoodGroup& group, int depth) {
 
 }  // namespace
 
+namespace {
+
+/// "Zimt-Sterne" for "Zimtsterne": two words joined by a hyphen, as one.
+std::optional<std::string> hyphenated_pair(std::span<const std::string_view> words) {
+  if (words.size() < 2) return std::nullopt;
+  const char* end = words[0].data() + words[0].size();
+  if (words[1].data() != end + 1 || *end != '-') return std::nullopt;
+  return std::string(words[0]) + std::string(words[1]);
+}
+
+}  // namespace
+
 std::optional<NamedDish> dish_named_at(std::span<const std::string_view> words) {
   std::optional<NamedDish> longest;
+  if (const std::optional<std::string> joined = hyphenated_pair(words)) {
+    const std::string key = food_key(*joined);
+    for (const KeyedDish& keyed : dishes())
+      if (keyed.words.size() == 1 && is_inflection_of(key, keyed.words[0])) longest = NamedDish{&keyed.dish, 2};
+  }
   for (const KeyedDish& keyed : dishes()) {
     const std::size_t size = keyed.words.size();
     if (size > words.size() || (longest && longest->size >= size)) continue;

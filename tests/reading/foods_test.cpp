@@ -181,6 +181,7 @@ TEST(Foods, DishesOfSeveralWordsAndOtherSensesAreReadInTheirWords) {
   EXPECT_FALSE(means_no_food_in("Zopf", "ein Zopf zum Frühstück"));
   EXPECT_TRUE(means_no_food_in("Alster", "die Alster in Hamburg ist schön"));
   EXPECT_FALSE(means_no_food_in("Alster", "ein Alster nach dem Sport"));
+  EXPECT_TRUE(means_no_food_in("Nuss", "ich hab die Nuss geknackt, die Aufgabe ist gelöst"));
   EXPECT_TRUE(holds_as_food("Haselnusskuchen", "nuss"));
   EXPECT_FALSE(holds_as_food("Nussknacker", "nuss"));
 }
@@ -215,6 +216,14 @@ TEST(Foods, ADishNamedDecidesForItsWords) {
   for (const std::vector<std::string_view>& none :
        {std::vector<std::string_view>{"Pizza"}, {"tom", "und", "kha"}, {"Schwarzwald"}, {"Südamerikaner"}})
     EXPECT_FALSE(dish_named_at(none)) << none.front();
+  // "Zimt-Sterne" is one word typed in two; "Zimt Sterne" are two.
+  const std::string_view hyphenated = "Zimt-Sterne";
+  const std::string_view apart = "Zimt Sterne";
+  const std::string_view joined[] = {hyphenated.substr(0, 4), hyphenated.substr(5)};
+  const std::string_view separate[] = {apart.substr(0, 4), apart.substr(5)};
+  ASSERT_TRUE(dish_named_at(joined));
+  EXPECT_EQ(dish_named_at(joined)->size, 2u);
+  EXPECT_FALSE(dish_named_at(separate));
 }
 
 // Pollen, dust, stings and medicines are not eaten, also as the last part of a compound; food of the same sound is.
