@@ -56,12 +56,13 @@ std::optional<std::string> answer_about_the_rules(const Turn& turn) {
   for (const HardPolicyRule& rule : turn.response.sliding_window.injected_hard_rules)
     if (rule.rule_id.starts_with("ALLERGY_")) allergens.push_back(allergen_of_rule(rule.rule_id));
   if (allergens.empty()) return std::nullopt;
-  // "Was koche ich heute?" and "Gibt's beim Italiener was ohne Gluten?" name no dish to check.
+  // "Was koche ich heute?", "was darf ich zum Frühstück essen?" and "Gibt's beim Italiener was ohne Gluten?" name no
+  // dish to check.
   const std::string_view text = turn.message.text();
   const std::vector<std::string_view> words = words_of(text);
   bool names_a_dish = false;
   for (std::size_t at = 0; at < words.size() && !names_a_dish; ++at)
-    names_a_dish = ((names_a_food(words[at]) && !means_no_food_in(words[at], text)) ||
+    names_a_dish = ((names_a_food(words[at]) && !names_a_meal(words[at]) && !means_no_food_in(words[at], text)) ||
                     dish_named_at(std::span(words).subspan(at))) &&
                    !(at > 0 && (Message(words[at - 1]).mentions("allergy.made_without") ||
                                 Message(words[at - 1]).mentions("allergy.intolerance_negation")));

@@ -50,13 +50,16 @@ struct FoodLexicon {
   Texts other_heads;
   std::map<std::string, std::string> conditions;
   Texts everyday;
+  /// "Frühstück", "Nachtisch": a question about food that names no dish.
+  Texts meals;
   /// What people are allergic to that is not eaten: "Pollen", "Hausstaub", "Wespenstiche", "Penicillin".
   Texts not_eaten;
   /// The foods and everyday words as written, by their key form.
   std::map<std::string, std::string> written;
   static constexpr std::array kDefaulted{"written"};
 };
-BOOST_DESCRIBE_STRUCT(FoodLexicon, (), (groups, other_senses, other_heads, conditions, everyday, not_eaten, written))
+BOOST_DESCRIBE_STRUCT(FoodLexicon, (),
+                      (groups, other_senses, other_heads, conditions, everyday, meals, not_eaten, written))
 
 /// A member this short ("Ei") names a group only as a word of its own, or at the end of a compound that the lexicon
 /// lists: "mein" and "Polizei" hold no egg.
@@ -150,6 +153,7 @@ const FoodLexicon& lexicon() {
     }
     for (std::string& head : read.other_heads) head = food_key(head);
     for (std::string& word : read.not_eaten) word = food_key(word);
+    for (std::string& word : read.meals) word = food_key(word);
     for (std::string& word : read.everyday) {
       read.written.emplace(lexicon_key(word), written_form(word));
       word = lexicon_key(word);
@@ -386,7 +390,12 @@ bool is_known_food(std::string_view word) {
 }
 
 bool names_a_food(std::string_view word) {
-  return is_known_food(word) || holds_any(food_key(word), lexicon().everyday, false);
+  return is_known_food(word) || holds_any(food_key(word), lexicon().everyday, false) || names_a_meal(word);
+}
+
+bool names_a_meal(std::string_view word) {
+  const std::string key = food_key(word);
+  return std::ranges::any_of(lexicon().meals, [&key](const std::string& meal) { return is_inflection_of(key, meal); });
 }
 
 bool is_not_eaten(std::string_view word) {

@@ -77,8 +77,11 @@ std::size_t food_phrase_size(const FoodGroup& group, std::span<const std::string
 /// Whether `word` is a member or food of any group.
 bool is_known_food(std::string_view word);
 
-/// Whether `word` names a food, also one that holds none of the groups ("Apfel", "Kartoffelsalat").
+/// Whether `word` names a food, also one that holds none of the groups ("Apfel", "Kartoffelsalat"), or a meal.
 bool names_a_food(std::string_view word);
+
+/// Whether `word` names a meal rather than a dish: "Frühstück", "Nachtisch".
+bool names_a_meal(std::string_view word);
 
 /// Whether `word` names something that people are allergic to but do not eat, also as the last part of a compound:
 /// "Pollen", "Birkenpollen", "Katzenhaare", "Hausstaubmilbe", "Wespenstiche", "Penicillin". "Bienenstich", the cake,

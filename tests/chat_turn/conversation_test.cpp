@@ -132,7 +132,8 @@ TEST_F(Conversation, ARuleHoldsForTheWholeFoodGroupAsPeopleNameIt) {
     EXPECT_THAT(answer_of(reply), HasSubstr("Zu deiner festen Regel (Garnele, Gluten)")) << short_question;
     EXPECT_TRUE(reply["geo_location_prompt"].is_null()) << short_question;
   }
-  EXPECT_THAT(answer_of(say("Was koche ich heute Abend für uns?")), HasSubstr("Nenne mir ein Gericht"));
+  for (const char* no_dish : {"Was koche ich heute Abend für uns?", "was darf ich zum frühstück essen?"})
+    EXPECT_THAT(answer_of(say(no_dish)), HasSubstr("Nenne mir ein Gericht")) << no_dish;
   // What is not eaten makes no rule for food, and the rules of food stay as they were.
   for (const char* not_eaten :
        {"ich habe eine pollenallergie", "ich bin allergisch gegen wespenstiche und hausstaub",
