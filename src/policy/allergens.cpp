@@ -136,7 +136,7 @@ Texts allergens_of_clause(std::string_view clause, std::string_view rest, std::s
                                        opens_with_the_allergy) &&
                                       !Message(said).mentions("allergy.denial_or_question");
   if (Texts own = own_allergies(words); !own.empty()) return own;
-  if (asks_verb_first(clause, rest)) return {};
+  if (asks_verb_first(clause, rest) || Message(clause).mentions("allergy.found_not")) return {};
   if (!names_only_the_allergy &&
       (!Message(fmt::format("{} {}", lead, clause)).mentions("allergy.statement") ||
        statement.mentions("allergy.denial_or_question") || Message(said).mentions("allergy.denial_or_question")))
@@ -429,7 +429,8 @@ Texts intolerances_of_clause(std::string_view clause, std::string_view rest) {
   for (std::size_t at = 0; at < words.size(); ++at)
     if (auto substance = condition_at(words, at); substance && is_owned(words, at))
       substances.push_back(std::move(*substance));
-  if (!substances.empty() || asks_verb_first(clause, rest)) return substances;
+  // "Test auf Zöliakie war negativ", "Zöliakie wurde ausgeschlossen".
+  if (!substances.empty() || asks_verb_first(clause, rest) || said.mentions("allergy.found_not")) return substances;
   // A question or denial before the condition is about it; one behind it ("… und frage mich, ob Joghurt geht") is not.
   for (std::size_t at = 0; at < words.size(); ++at) {
     const Message before(clause.substr(0, words[at].data() + words[at].size() - clause.data()));

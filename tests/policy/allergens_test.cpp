@@ -78,6 +78,8 @@ TEST(Allergens, WhatSomebodyCannotEatIsHeardInConditionsRefusalsAndDiets) {
       {"ich glaube nicht dass er keine Milch verträgt", {}},
       {"Kann ich mit meiner Glutenunverträglichkeit Seitan essen?", {"Gluten"}},
       {"hab ich vielleicht zöliakie?", {}},
+      {"meinst du ich habe eine laktoseintoleranz?", {}},
+      {"Zöliakie wurde bei mir ausgeschlossen", {}},
       {"ich bin zöliakiekrank", {"Gluten"}},
       // A reason between the verb and what it rules out.
       {"ich darf wegen meiner allergie keine nüsse essen", {"nüsse"}},
