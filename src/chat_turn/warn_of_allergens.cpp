@@ -36,7 +36,7 @@ std::optional<std::string> warning_about(std::string_view text, const HardPolicy
 bool names_a_food_in(std::string_view text) {
   const std::vector<std::string_view> words = words_of(text);
   for (std::size_t at = 0; at < words.size(); ++at)
-    if ((names_a_food(words[at]) && !means_no_food_in(words[at], text)) || dish_named_at(std::span(words).subspan(at)))
+    if ((names_a_food(words[at]) || dish_named_at(std::span(words).subspan(at))) && !means_no_food_in(words[at], text))
       return true;
   return false;
 }
@@ -62,10 +62,11 @@ std::optional<std::string> answer_about_the_rules(const Turn& turn) {
   const std::vector<std::string_view> words = words_of(text);
   bool names_a_dish = false;
   for (std::size_t at = 0; at < words.size() && !names_a_dish; ++at)
-    names_a_dish = ((names_a_food(words[at]) && !names_a_meal(words[at]) && !means_no_food_in(words[at], text)) ||
-                    dish_named_at(std::span(words).subspan(at))) &&
-                   !(at > 0 && (Message(words[at - 1]).mentions("allergy.made_without") ||
-                                Message(words[at - 1]).mentions("allergy.intolerance_negation")));
+    names_a_dish =
+        ((names_a_food(words[at]) && !names_a_meal(words[at])) || dish_named_at(std::span(words).subspan(at))) &&
+        !means_no_food_in(words[at], text) &&
+        !(at > 0 && (Message(words[at - 1]).mentions("allergy.made_without") ||
+                     Message(words[at - 1]).mentions("allergy.intolerance_negation")));
   return kTurnTexts.fill(names_a_dish ? "allergy.nothing_known" : "allergy.open_question", join(allergens, ", "));
 }
 

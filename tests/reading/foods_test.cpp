@@ -182,6 +182,8 @@ TEST(Foods, DishesOfSeveralWordsAndOtherSensesAreReadInTheirWords) {
   EXPECT_TRUE(means_no_food_in("Alster", "die Alster in Hamburg ist schön"));
   EXPECT_FALSE(means_no_food_in("Alster", "ein Alster nach dem Sport"));
   EXPECT_TRUE(means_no_food_in("Nuss", "ich hab die Nuss geknackt, die Aufgabe ist gelöst"));
+  EXPECT_TRUE(means_no_food_in("Amerikaner", "mein Nachbar ist Amerikaner"));
+  EXPECT_FALSE(means_no_food_in("Amerikaner", "ist ein Amerikaner ok?"));
   EXPECT_TRUE(holds_as_food("Haselnusskuchen", "nuss"));
   EXPECT_FALSE(holds_as_food("Nussknacker", "nuss"));
 }
@@ -206,6 +208,7 @@ TEST(Foods, ADishNamedDecidesForItsWords) {
       {{"pad", "thai"}, 2, "Erdnuss", true},
       {{"İskender", "Kebab"}, 2, "Soja", false},
       {{"Iskender"}, 1, "Milch", true},
+      {{"Schwarzwälder", "Schinken"}, 2, "Ei", false},
   };
   for (const auto& [words, size, group, holds] : cases) {
     const auto dish = dish_named_at(words);
