@@ -69,6 +69,8 @@ Texts enumerated_nouns(std::string_view text) {
     bool expects_noun = true;
     for (std::size_t at = 0; at < words.size(); ++at) {
       const auto is_capitalised = [&](std::size_t index) { return is_uppercase(to_chars(words[index]).front()); };
+      // "auf Nüsse und meine Frau auf Fisch": a person begins what is said of them.
+      if (is(words[at], "allergy.relative")) return nouns;
       if (is(words[at], "allergy.connective")) {
         expects_noun = true;
       } else if (is(words[at], "allergy.article")) {

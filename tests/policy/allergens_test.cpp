@@ -39,6 +39,7 @@ TEST(Allergens, AreHeardInStatementsButNotInQuestionsOrDenials) {
       {"Ich habe eine Selleriealergie", {"Sellerie"}},
       {"Bin ich Nussallergiker?", {}},
       {"Ich habe eine Erdnuss- und Sesamallergie", {"Erdnuss", "Sesam"}},
+      {"ich hab ne allergie auf nüsse und meine frau auf fisch", {"nüsse"}},
       // A clause that opens with its verb and its subject asks.
       {"ist meine tochter allergisch gegen eier, wenn sie bauchweh hat?", {}},
       {"hat mein Sohn eine Erdnussallergie", {}},
@@ -77,6 +78,7 @@ TEST(Allergens, WhatSomebodyCannotEatIsHeardInConditionsRefusalsAndDiets) {
       {"ob ich keine Nüsse vertrage", {}},
       {"ich glaube nicht dass er keine Milch verträgt", {}},
       {"Kann ich mit meiner Glutenunverträglichkeit Seitan essen?", {"Gluten"}},
+      {"ich vertrage weder milch noch eier", {"milch", "eier"}},
       {"hab ich vielleicht zöliakie?", {}},
       {"meinst du ich habe eine laktoseintoleranz?", {}},
       {"Zöliakie wurde bei mir ausgeschlossen", {}},
