@@ -49,6 +49,25 @@ bool asks_about_food(const Message& message) {
          names_a_food_in(message.text());
 }
 
+/// "kann ich Okra essen?", "darf er Injera probieren": what the question asks to eat, between its opening verb and
+/// subject and the verb of eating at its end, without articles and fillers. Empty where it has no such form.
+std::string_view what_is_asked_to_eat(std::string_view text) {
+  const std::vector<std::string_view> words = words_of(text);
+  if (words.size() < 4 || !Message(words[0]).mentions("allergy.dish_question_opening") ||
+      !Message(words.back()).mentions("allergy.dish_question_closing"))
+    return {};
+  std::size_t first = 1;
+  while (first + 1 < words.size() && Message(words[first]).mentions("allergy.dish_question_filler")) ++first;
+  const std::size_t last = words.size() - 2;
+  // "kann ich beim Italiener essen?", "kann ich auswärts essen?" ask where or how, not what.
+  if (first > last ||
+      std::any_of(words.begin() + static_cast<std::ptrdiff_t>(first), words.end() - 1,
+                  [](std::string_view word) { return Message(word).mentions("allergy.dish_question_no_dish"); }))
+    return {};
+  return std::string_view(words[first].data(),
+                          static_cast<std::size_t>(words[last].data() + words[last].size() - words[first].data()));
+}
+
 /// "Kann ich Reis essen?" after a rule is a question about the rule, also where nothing in it holds the allergen.
 std::optional<std::string> answer_about_the_rules(const Turn& turn) {
   if (!asks_about_food(turn.message)) return std::nullopt;
@@ -67,6 +86,9 @@ std::optional<std::string> answer_about_the_rules(const Turn& turn) {
         !means_no_food_in(words[at], text) &&
         !(at > 0 && (Message(words[at - 1]).mentions("allergy.made_without") ||
                      Message(words[at - 1]).mentions("allergy.intolerance_negation")));
+  // "kann ich Okra essen?" names a food that the lexicon does not know, and the answer says so.
+  if (const std::string_view asked = what_is_asked_to_eat(text); !names_a_dish && !asked.empty())
+    return kTurnTexts.fill("allergy.unknown_food", join(allergens, ", "), asked);
   return kTurnTexts.fill(names_a_dish ? "allergy.nothing_known" : "allergy.open_question", join(allergens, ", "));
 }
 

@@ -160,6 +160,9 @@ TEST_F(Conversation, DishesAreKnownByTheirNamesAndOffersAreChecked) {
     const std::string answer = answer_of(say(harmless));
     EXPECT_THAT(answer, AllOf(HasSubstr("Zu deiner festen Regel (Milch)"), Not(HasSubstr("Achtung")))) << harmless;
   }
+  // A food that the lexicon does not know is named as such, not answered as if the question named none.
+  EXPECT_THAT(answer_of(say("kann ich okra essen?")), HasSubstr("„okra“ kenne ich nicht"));
+  EXPECT_THAT(answer_of(say("kann ich beim italiener essen?")), HasSubstr("Nenne mir ein Gericht"));
   // The bakery's card offers spelt bread, and after a rule against gluten it comes with the warning.
   EXPECT_THAT(answer_of(say("was hat der bäcker heute im angebot?")), Not(HasSubstr("Achtung")));
   say("ich vertrag kein gluten");
