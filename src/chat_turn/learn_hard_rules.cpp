@@ -43,7 +43,12 @@ std::vector<HardPolicyRule> stated_rules(const Message& message, std::uint64_t t
       rules.push_back({allergy_rule_id(allergen), "HEALTH_ALLERGY", text_of("allergy", allergen), turn_number});
   const auto add_once = [&](std::string_view food, bool is_allergy) {
     const std::string id = allergy_rule_id(food);
-    if (std::ranges::any_of(rules, [&id](const HardPolicyRule& rule) { return rule.rule_id == id; })) return;
+    const auto known = std::ranges::find(rules, id, &HardPolicyRule::rule_id);
+    // "reagiert auf Erdnüsse mit Atemnot": a reaction that is severe makes an intolerance told in the same message an
+    // allergy.
+    if (known != rules.end() && is_allergy && known->category == kIntoleranceCategory)
+      *known = {id, "HEALTH_ALLERGY", text_of("allergy", food), turn_number};
+    if (known != rules.end()) return;
     if (is_allergy)
       rules.push_back({id, "HEALTH_ALLERGY", text_of("allergy", food), turn_number});
     else
