@@ -555,9 +555,16 @@ std::optional<std::string> allergy_holder_of(std::string_view message, std::stri
   return holder ? holder : allergy_holder(message);
 }
 
+namespace {
+
+/// "Meinst du, mein Sohn hat eine Eiallergie?": a sentence that asks for an opinion states nothing in any clause.
+bool asks_for_an_opinion(std::string_view sentence) { return Message(sentence).mentions("allergy.opinion_question"); }
+
+}  // namespace
+
 std::vector<FoodReaction> stated_reactions(std::string_view message) {
   std::vector<FoodReaction> reactions;
-  for (const std::string_view sentence : sentences_of(message)) {
+  for (const std::string_view sentence : sentences_of(message) | std::views::filter(std::not_fn(asks_for_an_opinion))) {
     const std::string_view told = reaction_part(sentence);
     if (told.empty()) continue;
     const bool is_severe = Message(told).mentions("allergy.severe_reaction");
@@ -572,7 +579,7 @@ std::vector<FoodReaction> stated_reactions(std::string_view message) {
 Texts stated_intolerances(std::string_view typed) {
   const std::string message = with_truncations_completed(typed);
   Texts substances;
-  for (const std::string_view sentence : sentences_of(message))
+  for (const std::string_view sentence : sentences_of(message) | std::views::filter(std::not_fn(asks_for_an_opinion)))
     for (const std::string_view clause : split_words(sentence, ends_clause))
       std::ranges::move(intolerances_of_clause(clause, sentence.substr(clause.data() - sentence.data())),
                         std::back_inserter(substances));
@@ -606,7 +613,7 @@ std::string allergen_of_rule(std::string_view rule_id) {
 Texts stated_allergens(std::string_view typed) {
   const std::string message = with_truncations_completed(typed);
   Texts allergens;
-  for (const std::string_view sentence : sentences_of(message)) {
+  for (const std::string_view sentence : sentences_of(message) | std::views::filter(std::not_fn(asks_for_an_opinion))) {
     std::string_view previous;
     for (const std::string_view clause : split_words(sentence, ends_clause)) {
       const std::size_t start = clause.data() - sentence.data();

@@ -40,6 +40,7 @@ TEST(Allergens, AreHeardInStatementsButNotInQuestionsOrDenials) {
       {"Bin ich Nussallergiker?", {}},
       {"Ich habe eine Erdnuss- und Sesamallergie", {"Erdnuss", "Sesam"}},
       {"ich hab ne allergie auf nüsse und meine frau auf fisch", {"nüsse"}},
+      {"meinst du, mein sohn hat eine eiallergie?", {}},
       // A clause that opens with its verb and its subject asks.
       {"ist meine tochter allergisch gegen eier, wenn sie bauchweh hat?", {}},
       {"hat mein Sohn eine Erdnussallergie", {}},
