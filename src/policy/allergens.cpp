@@ -256,8 +256,9 @@ struct DishMention {
 };
 
 std::optional<DishMention> dish_asked_for(Words words, std::size_t at, std::string_view stem) {
+  // Histamine and fruit sugar, which labels do not name, are known by the foods that hold them, not by dish.
   const FoodGroup* group = food_group_named_by(stem);
-  const std::optional<NamedDish> dish = group ? dish_named_at(words.subspan(at)) : std::nullopt;
+  const std::optional<NamedDish> dish = group && !group->unlabelled ? dish_named_at(words.subspan(at)) : std::nullopt;
   // "Käsekuchen" after a rule against cheese names the allergen itself.
   if (!dish || (dish->size == 1 && kinship(words[at], stem) == AllergenKinship::Itself)) return std::nullopt;
   const std::size_t last = at + dish->size - 1;

@@ -215,6 +215,14 @@ TEST(Allergens, AreFoundUnderTheirOwnNameAndAsKinButNotWhereLeftOut) {
       {allergy_rule_id("Eier"), "Bayerische Creme als Dessert?", std::pair("Bayerische Creme", AllergenKinship::Kin)},
       {allergy_rule_id("Krebstiere"), "Meine Mutter hat Krebs", std::nullopt},
       {allergy_rule_id("Nüsse"), "Ich habe einen Nussbaum im Garten", std::nullopt},
+      // A dish known by its name decides for its words, for the groups that labels name; a dish made free of the
+      // allergen holds none.
+      {milk, "pizza marinara zum mitnehmen", std::nullopt},
+      {allergy_rule_id("Gluten"), "pizza marinara zum mitnehmen", std::pair("pizza marinara", AllergenKinship::Kin)},
+      {allergy_rule_id("Eier"), "ein Stück Donauwelle?", std::pair("Donauwelle", AllergenKinship::Kin)},
+      {allergy_rule_id("Gluten"), "glutenfreie Pizza Margherita", std::nullopt},
+      {allergy_rule_id("Fruktose"), "eine Apfeltasche", std::pair("Apfeltasche", AllergenKinship::Kin)},
+      {allergy_rule_id("Käse"), "Käsekuchen", std::pair("Käsekuchen", AllergenKinship::Itself)},
   };
   for (const auto& [rule, text, found] : cases) {
     const auto mention = allergen_asked_for(text, rule);
