@@ -532,10 +532,46 @@ std::string with_truncations_completed(std::string_view message) {
 
 }  // namespace
 
+namespace {
+
+std::string capitalised(std::string_view word) {
+  const std::string_view first = first_chars(word, 1);
+  return to_upper(first) + std::string(word.substr(first.size()));
+}
+
+/// Whether `word` can be somebody's first name: "Lena", "Quendo"; no pronoun, relative, food, condition or filler.
+bool may_be_a_name(std::string_view word) {
+  static constexpr std::array kOtherWords{"allergy.subject",    "allergy.speaker", "allergy.relative",
+                                          "allergy.article",    "allergy.no_noun", "allergy.finite_verb",
+                                          "allergy.connective", "allergy.doubt",   "allergy.not_a_name"};
+  return char_count(word) >= 2 && std::ranges::all_of(to_chars(word), is_alphabetic) &&
+         std::ranges::none_of(kOtherWords, [word](std::string_view cue) { return is(word, cue); }) &&
+         !names_a_food(word) && !ends_with_allergy(word) && !substance_of_condition(word);
+}
+
+/// Who the message tells of at `at`, and in how many words: "dein Sohn" for "mein Sohn"; at its start, where a verb of
+/// the third person follows, "Lena" for "lena hat …", "Oma Gerda" for "Oma Gerda ist …", "die Nachbarin" for "die
+/// Nachbarin hat …".
+std::optional<std::pair<std::string, std::size_t>> person_at(Words words, std::size_t at) {
+  if (auto holder = holder_at(words, at)) return std::pair(std::move(*holder), 2);
+  if (at != 0) return std::nullopt;
+  const auto verb_at = [&](std::size_t index) {
+    return index < words.size() && is(words[index], "allergy.third_person_verb");
+  };
+  if (verb_at(1) && may_be_a_name(words[0])) return std::pair(capitalised(words[0]), 1);
+  if (verb_at(2) && is(words[0], "allergy.relative") && may_be_a_name(words[1]))
+    return std::pair(fmt::format("{} {}", capitalised(words[0]), capitalised(words[1])), 2);
+  if (verb_at(2) && is(words[0], "allergy.article") && is(words[1], "allergy.relative"))
+    return std::pair(fmt::format("{} {}", to_lower(words[0]), capitalised(words[1])), 2);
+  return std::nullopt;
+}
+
+}  // namespace
+
 std::optional<std::string> allergy_holder(std::string_view message) {
   const std::vector<std::string_view> words = words_of(message);
   for (std::size_t at = 0; at + 1 < words.size(); ++at)
-    if (auto holder = holder_at(words, at)) return holder;
+    if (auto person = person_at(words, at)) return std::move(person->first);
   return std::nullopt;
 }
 
@@ -545,9 +581,9 @@ std::optional<std::string> allergy_holder_of(std::string_view message, std::stri
   bool speaker_said_own = false;
   for (std::size_t at = 0; at < words.size(); ++at) {
     if (names_stated_food(words[at], food)) return holder || speaker_said_own ? holder : allergy_holder(message);
-    if (auto named = holder_at(words, at)) {
-      holder = std::move(named);
-      ++at;
+    if (auto person = person_at(words, at)) {
+      holder = std::move(person->first);
+      at += person->second - 1;
     } else if (is(words[at], "allergy.speaker")) {
       holder.reset();
       speaker_said_own = true;

@@ -123,9 +123,17 @@ TEST(Allergens, WhatSomebodyCannotEatIsHeardInConditionsRefusalsAndDiets) {
 
 TEST(Allergens, TheirHolderIsToldBackAsTheUserWouldSayIt) {
   const std::pair<const char*, std::optional<std::string>> cases[] = {
-      {"mein Sohn hat eine Eiallergie", "dein Sohn"},          {"unsere kleine verträgt keine milch", "eure Kleine"},
-      {"Kuhmilcheiweißallergie bei meinem Baby", "dein Baby"}, {"ich habe eine Erdnussallergie", std::nullopt},
+      {"mein Sohn hat eine Eiallergie", "dein Sohn"},
+      {"unsere kleine verträgt keine milch", "eure Kleine"},
+      {"Kuhmilcheiweißallergie bei meinem Baby", "dein Baby"},
+      {"ich habe eine Erdnussallergie", std::nullopt},
       {"mein Arzt sagt, ich habe Zöliakie", std::nullopt},
+      // A person by name or with an article, where a verb of the third person follows.
+      {"lena hat eine erdnussallergie", "Lena"},
+      {"Oma Gerda ist gegen Fisch allergisch", "Oma Gerda"},
+      {"die nachbarin hat zöliakie", "die Nachbarin"},
+      {"heute habe ich Zöliakie", std::nullopt},
+      {"Sesam ist bei mir lebensgefährlich", std::nullopt},
   };
   for (const auto& [message, holder] : cases) EXPECT_EQ(allergy_holder(message), holder) << message;
   // Each allergy is the one of whoever is named before it.
