@@ -14,6 +14,7 @@ constexpr std::size_t kMaxMessageKib = 128;
 constexpr void (*kSteps[])(Turn&) = {
     steps::score_spheres,
     steps::follow_open_loops,
+    steps::hear_requests_to_act,
     steps::hear_feelings,
     steps::check_goals,
     steps::update_cadence,

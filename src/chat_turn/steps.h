@@ -9,6 +9,9 @@ namespace oxel::steps {
 // Who is asking, and in what situation.
 void score_spheres(Turn& turn);
 void follow_open_loops(Turn& turn);
+/// A call for the emergency services is told the number to call before anything else; a call, order, booking or
+/// transfer that the message asks for is declined, and said so after whatever answers the rest of it.
+void hear_requests_to_act(Turn& turn);
 /// Joy, relief, sadness, tiredness and thanks, when no open loop has answered them.
 void hear_feelings(Turn& turn);
 void check_goals(Turn& turn);

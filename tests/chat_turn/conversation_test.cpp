@@ -154,12 +154,12 @@ TEST_F(Conversation, ADishIsCheckedInEveryFormOfTheQuestionAndAsAnOrderAtARestau
   for (const char* question : {"was ist mit pesto", "ist marzipan ein problem?", "darf ich baklava", "geht nougat",
                                "amaretti okay?", "pesto beim italiener bestellen?"}) {
     const std::string answer = answer_of(say(question));
-    EXPECT_THAT(answer, AllOf(HasSubstr("kann Nuss enthalten"), Not(HasSubstr("nicht für dich buchen")))) << question;
+    EXPECT_THAT(answer, AllOf(HasSubstr("kann Nuss enthalten"), Not(HasSubstr("kann ich nicht für dich")))) << question;
   }
   // A dish to order holds no allergen of the rule: the answer is about the rule, not that nothing can be booked.
   const std::string ordered = answer_of(say("moussaka beim griechen bestellen?"));
-  EXPECT_THAT(ordered, AllOf(HasSubstr("Zu deiner festen Regel (Nuss)"), Not(HasSubstr("nicht für dich buchen"))));
-  EXPECT_THAT(answer_of(say("reserviere einen tisch beim griechen")), HasSubstr("nicht für dich buchen"));
+  EXPECT_THAT(ordered, AllOf(HasSubstr("Zu deiner festen Regel (Nuss)"), Not(HasSubstr("kann ich nicht für dich"))));
+  EXPECT_THAT(answer_of(say("reserviere einen tisch beim griechen")), HasSubstr("kann ich nicht für dich"));
   // A food of no group is shown as the lexicon writes it, not as the stem of its rule.
   say("ich vertrage keine tomaten");
   EXPECT_THAT(answer_of(say("ist reis ok?")), HasSubstr("(Nuss, Tomate)"));
@@ -748,13 +748,13 @@ TEST_F(Conversation, ARequestWithANearMissIsAnsweredAndTheRestDeclined) {
   EXPECT_EQ(engines_of(reply), "habit");
   EXPECT_EQ(reply["user_habit_report"]["habit_id"], "habit_2_reasoning_decision_matrix");
   const std::string answer = answer_of(reply);
-  EXPECT_THAT(answer, HasSubstr("nicht für dich buchen"));
-  EXPECT_LT(answer.find("Entscheidungs-Matrix"), answer.find("nicht für dich buchen"));
+  EXPECT_THAT(answer, HasSubstr("kann ich nicht für dich"));
+  EXPECT_LT(answer.find("Entscheidungs-Matrix"), answer.find("kann ich nicht für dich"));
   EXPECT_TRUE(reply["user_habit_report"]["pending_overlay_id"].is_null());
 
   // An engine's answer comes first too.
   const std::string computed = answer_of(say("17 * 23 = ? und reservier mir nen tisch beim italiener"));
-  EXPECT_LT(computed.find("391"), computed.find("nicht für dich buchen"));
+  EXPECT_LT(computed.find("391"), computed.find("kann ich nicht für dich"));
 }
 
 TEST_F(Conversation, TheAdvisorObjectsOnlyToAConflict) {
