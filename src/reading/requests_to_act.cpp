@@ -17,13 +17,14 @@ struct ActionWords {
   Texts questions;
   Texts infinitives;
   std::optional<Texts> particles;
+  std::optional<Texts> next;
   std::optional<Texts> objects;
   std::optional<Texts> unless;
   std::optional<Texts> not_after;
   std::optional<std::string> emergency_number;
 };
 BOOST_DESCRIBE_STRUCT(ActionWords, (),
-                      (name, label, imperatives, questions, infinitives, particles, objects, unless, not_after,
+                      (name, label, imperatives, questions, infinitives, particles, next, objects, unless, not_after,
                        emergency_number))
 
 struct RequestWords {
@@ -32,6 +33,8 @@ struct RequestWords {
   Texts fillers;
   Texts joins;
   Texts asking;
+  Texts asking_fused;
+  Texts clause_joins;
   Texts addressees;
   Texts subjects;
   Texts not_a_request;
@@ -39,8 +42,8 @@ struct RequestWords {
   Texts asks_of_the_chat;
 };
 BOOST_DESCRIBE_STRUCT(RequestWords, (),
-                      (comment, actions, fillers, joins, asking, addressees, subjects, not_a_request, not_after,
-                       asks_of_the_chat))
+                      (comment, actions, fillers, joins, asking, asking_fused, clause_joins, addressees, subjects,
+                       not_a_request, not_after, asks_of_the_chat))
 
 const RequestWords& request_words() {
   static const RequestWords words = read_asset<RequestWords>("reading/action_words.json");
@@ -104,6 +107,7 @@ bool fits(const ActionWords& action, const std::vector<Word>& words, std::size_t
   const std::vector<Word> after(words.begin() + static_cast<std::ptrdiff_t>(verb) + 1, words.end());
   if (action.objects && !holds_any(words, *action.objects)) return false;
   if (action.unless && holds_any(words, *action.unless)) return false;
+  if (action.next && !infinitive && (after.empty() || !is_one_of(after.front().folded, *action.next))) return false;
   if (!after.empty() && (is_one_of(after.front().folded, request_words().not_after) ||
                          is_one_of(after.front().folded, or_none(action.not_after))))
     return false;
@@ -125,15 +129,24 @@ const ActionWords* action_asked_in(const Clause& clause) {
   if (first == words.size()) return nullptr;
   const std::string& verb = words[first].folded;
   const bool addressed = first + 1 < words.size() && is_one_of(words[first + 1].folded, lexicon.addressees);
-  const bool asking = addressed && is_one_of(verb, lexicon.asking);
-  if (!asking && is_one_of(verb, lexicon.not_a_request)) return nullptr;
+  // "kannst du … bestellen", "kannste … bestellen", "… ob du … bestellen kannst".
+  const bool fused = is_one_of(verb, lexicon.asking_fused);
+  const bool asking = (addressed && is_one_of(verb, lexicon.asking)) || fused;
+  const bool subordinate = addressed && is_one_of(verb, lexicon.clause_joins);
+  if (!asking && !subordinate && is_one_of(verb, lexicon.not_a_request)) return nullptr;
+  const std::size_t after_asking = first + (fused ? 1 : 2);
   // "tisch für zwei reservieren bitte": a bare infinitive that closes a clause without a subject.
   std::size_t last = words.size() - 1;
   while (last > first && is_one_of(words[last].folded, lexicon.fillers)) --last;
   const bool bare = !clause.asked && !holds_word(words, lexicon.subjects);
   for (const ActionWords& action : lexicon.actions) {
-    if (asking) {
-      if (const auto infinitive = infinitive_in(action, words, first + 2);
+    if (subordinate) {
+      // "… dass du mir ein taxi bestellst": the verb closes the clause.
+      for (std::size_t at = first + 2; at < words.size(); ++at)
+        if (is_one_of(words[at].folded, action.questions) && fits(action, words, at, true)) return &action;
+    }
+    if (asking || subordinate) {
+      if (const auto infinitive = infinitive_in(action, words, asking ? after_asking : first + 2);
           infinitive && fits(action, words, *infinitive, true))
         return &action;
       continue;

@@ -39,6 +39,11 @@ TEST(RequestsToAct, SplitsTheActionsFromWhatElseIsAsked) {
       {"schreib meinem vermieter ne mail und sag mir welche rechte ich hab", "send", "sag mir welche rechte ich hab"},
       {"vergleich die strompreise und wechsel gleich den anbieter", "switch", "vergleich die strompreise"},
       {"melde mich beim yoga kurs an", "sign_up", ""},
+      {"mach mal musik an", "device", ""},
+      {"gib meiner frau bescheid, dass ich später komme", "tell", ""},
+      {"sag meinem chef, dass ich krank bin", "tell", ""},
+      {"ich hätte gern, dass du mir ein taxi bestellst", "ride", ""},
+      {"kannste mir ne pizza bestellen", "order", ""},
       // Two actions, and the milk is part of the order rather than a request of its own.
       {"bestell mir brot und milch, dann ruf oma an", "order+call", ""},
   };
