@@ -30,20 +30,12 @@ std::string recap_of_chat(const Turn& turn) {
   return kTurnTexts.fill("habit.recap", join(lines, "\n"));
 }
 
-/// The message without the actions that the turn declines: what may still ask for a flow of the household.
-std::string outside_declined_actions(const Turn& turn) {
-  std::string rest = turn.message.text();
-  for (const RequestToAct& action : std::views::reverse(turn.requests_to_act.actions))
-    rest.replace(action.span.begin, action.span.end - action.span.begin, " ");
-  return rest;
-}
-
 /// A table at a restaurant, a call or an order is nothing for the household's overlay to approve. Beside such a
 /// request a summary, a matrix or a gallery is answered as asked, and an overlay only where the rest asks for one:
 /// "stell die heizung auf 22 grad und bestell mir ne pizza".
 bool leaves_the_flows_to_the_decline(const Turn& turn) {
   return !turn.declined.empty() && !asks_for_flow_before_an_action(turn.request.query) &&
-         !asks_for_an_approved_action(outside_declined_actions(turn));
+         !asks_for_an_approved_action(outside_actions(turn.message.text(), turn.requests_to_act));
 }
 
 /// "Fasse das eben Gesagte zusammen" is about the chat, not a document.

@@ -198,4 +198,12 @@ RequestsToAct requests_to_act_in(std::string_view message) {
   return requests;
 }
 
+std::string outside_actions(std::string_view message, const RequestsToAct& requests) {
+  std::string rest(message);
+  for (const RequestToAct& action : requests.actions)
+    std::fill(rest.begin() + static_cast<std::ptrdiff_t>(action.span.begin),
+              rest.begin() + static_cast<std::ptrdiff_t>(action.span.end), ' ');
+  return rest;
+}
+
 }  // namespace oxel

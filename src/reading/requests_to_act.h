@@ -41,4 +41,7 @@ struct RequestsToAct {
 /// too.
 RequestsToAct requests_to_act_in(std::string_view message);
 
+/// `message` with a blank in place of each clause that asks for an action: what else it says, at the same places.
+std::string outside_actions(std::string_view message, const RequestsToAct& requests);
+
 }  // namespace oxel

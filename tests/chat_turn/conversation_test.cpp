@@ -770,6 +770,9 @@ TEST_F(Conversation, AnErrandOutsideTheChatIsDeclinedByNameAfterTheAnswer) {
        "Buchen kann ich nicht für dich – ich habe nichts gebucht"},
       {"vergleich die strompreise und wechsel gleich den anbieter", "none", "Zu „vergleich die strompreise“",
        "Den Anbieter wechseln kann ich nicht für dich"},
+      // A place in the errand asks for no way there.
+      {"kündige mein fitnessstudio und sag mir wie lang die frist ist", "none", "Zu „sag mir wie lang die frist ist“",
+       "Kündigen kann ich nicht für dich"},
       {"vereinbare einen termin mit dem elektriker für montag", "none", "Termine ausmachen kann ich nicht für dich",
        ""},
       {"überweis mal 120 € an lisa", "none", "Überweisen kann ich nicht für dich – ich habe kein Geld bewegt", ""},
