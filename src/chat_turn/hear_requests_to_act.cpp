@@ -17,7 +17,8 @@ std::string decline_of(const std::vector<RequestToAct>& actions) {
     labels.pop_back();
     named = fmt::format("{} und {}", join(labels, ", "), named);
   }
-  const std::string hint = one_kind ? fmt::format("request.hint.{}", actions.front().action) : "request.hint.several";
+  const std::string own_hint = fmt::format("request.hint.{}", actions.front().action);
+  const std::string hint = one_kind && kTurnTexts.contains(own_hint) ? own_hint : "request.hint.several";
   return kTurnTexts.fill("request.decline", named, kTurnTexts.view(hint));
 }
 

@@ -36,14 +36,15 @@ struct RequestWords {
   Texts asking_fused;
   Texts clause_joins;
   Texts addressees;
+  Texts formal_addressees;
   Texts subjects;
   Texts not_a_request;
   Texts not_after;
   Texts asks_of_the_chat;
 };
 BOOST_DESCRIBE_STRUCT(RequestWords, (),
-                      (comment, actions, fillers, joins, asking, asking_fused, clause_joins, addressees, subjects,
-                       not_a_request, not_after, asks_of_the_chat))
+                      (comment, actions, fillers, joins, asking, asking_fused, clause_joins, addressees,
+                       formal_addressees, subjects, not_a_request, not_after, asks_of_the_chat))
 
 const RequestWords& request_words() {
   static const RequestWords words = read_asset<RequestWords>("reading/action_words.json");
@@ -121,6 +122,13 @@ std::optional<std::size_t> infinitive_in(const ActionWords& action, const std::v
   return std::nullopt;
 }
 
+/// "rufen", "bestellen": the imperative as one says it to "Sie".
+bool is_formal_imperative(std::string_view verb, const ActionWords& action) {
+  return std::ranges::any_of(action.imperatives, [verb](const std::string& imperative) {
+    return verb == imperative + (imperative.ends_with('e') ? "n" : "en");
+  });
+}
+
 const ActionWords* action_asked_in(const Clause& clause) {
   const RequestWords& lexicon = request_words();
   const std::vector<Word>& words = clause.words;
@@ -135,6 +143,8 @@ const ActionWords* action_asked_in(const Clause& clause) {
   const bool subordinate = addressed && is_one_of(verb, lexicon.clause_joins);
   if (!asking && !subordinate && is_one_of(verb, lexicon.not_a_request)) return nullptr;
   const std::size_t after_asking = first + (fused ? 1 : 2);
+  // "bestellen sie mir bitte ein taxi"
+  const bool formal = first + 1 < words.size() && is_one_of(words[first + 1].folded, lexicon.formal_addressees);
   // "tisch für zwei reservieren bitte": a bare infinitive that closes a clause without a subject.
   std::size_t last = words.size() - 1;
   while (last > first && is_one_of(words[last].folded, lexicon.fillers)) --last;
@@ -152,6 +162,7 @@ const ActionWords* action_asked_in(const Clause& clause) {
       continue;
     }
     if (is_one_of(verb, action.imperatives) && fits(action, words, first)) return &action;
+    if (formal && is_formal_imperative(verb, action) && fits(action, words, first + 1)) return &action;
     if (addressed && is_one_of(verb, action.questions) && fits(action, words, first + 1)) return &action;
     if (bare && last > first && infinitive_in(action, words, last) == last && fits(action, words, last, true))
       return &action;

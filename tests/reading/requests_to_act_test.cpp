@@ -44,6 +44,11 @@ TEST(RequestsToAct, SplitsTheActionsFromWhatElseIsAsked) {
       {"sag meinem chef, dass ich krank bin", "tell", ""},
       {"ich hätte gern, dass du mir ein taxi bestellst", "ride", ""},
       {"kannste mir ne pizza bestellen", "order", ""},
+      {"bestellen Sie mir bitte ein Taxi", "ride", ""},
+      {"sag den termin beim zahnarzt ab und sag mir wann sie wieder offen haben", "appointment_change",
+       "sag mir wann sie wieder offen haben"},
+      {"trag den termin in meinen kalender ein", "calendar", ""},
+      {"meld mich bei der arbeit krank", "tell", ""},
       // Two actions, and the milk is part of the order rather than a request of its own.
       {"bestell mir brot und milch, dann ruf oma an", "order+call", ""},
   };
