@@ -1,4 +1,5 @@
 #include "chat_turn/interaction.h"
+#include "chat_turn/life_news.h"
 #include "chat_turn/steps.h"
 
 namespace oxel::steps {
@@ -22,13 +23,6 @@ std::string decline_of(const std::vector<RequestToAct>& actions) {
   return kTurnTexts.fill("request.decline", named, kTurnTexts.view(hint));
 }
 
-/// What else the message asks, as it wrote it.
-std::string other_requests_of(const Turn& turn) {
-  Texts parts;
-  for (const TextSpan& span : turn.requests_to_act.other_requests) parts.emplace_back(span.in(turn.message.text()));
-  return join(parts, " … ");
-}
-
 }  // namespace
 
 void hear_requests_to_act(Turn& turn) {
@@ -43,11 +37,12 @@ void hear_requests_to_act(Turn& turn) {
     return;
   }
   std::string decline = decline_of(requests.actions);
-  // Where nothing better answers, the decline is the answer, or what else is asked is said to be unknown; an engine
-  // that answers the rest keeps the word, and the decline follows its answer.
-  if (turn.acknowledgements.empty())
-    turn.acknowledgements.push_back(
-        requests.other_requests.empty() ? decline : kTurnTexts.fill("request.nothing_known", other_requests_of(turn)));
+  // An errand alone is answered by its decline, unless the message tells how the user feels beside it ("bin so
+  // müde, bestell mir ne pizza"), which is heard first. What else a message asks is for the engines to answer; the
+  // decline follows whatever does.
+  const bool says_more =
+      !requests.other_requests.empty() || feeling_told(outside_actions(turn.message.text(), requests)).has_value();
+  if (turn.acknowledgements.empty() && !says_more) turn.acknowledgements.push_back(decline);
   turn.declined.push_back(std::move(decline));
 }
 

@@ -44,6 +44,9 @@ void run_self_audit(Turn& turn);
 void ask_what_numbers_stand_for(Turn& turn);
 
 // The reply.
+/// Beside an errand that the turn declines, what else the message asks and nothing answered is named as unknown, rather
+/// than the whole message with the errand quoted as a question.
+void say_what_is_unknown(Turn& turn);
 /// Warns ahead of the answer when the message, or an offer of the turn, names something the user is allergic to.
 void warn_of_allergens(Turn& turn);
 void offer_choices(Turn& turn);

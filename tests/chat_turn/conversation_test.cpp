@@ -770,6 +770,8 @@ TEST_F(Conversation, AnErrandOutsideTheChatIsDeclinedByNameAfterTheAnswer) {
        "Buchen kann ich nicht für dich – ich habe nichts gebucht"},
       {"vergleich die strompreise und wechsel gleich den anbieter", "none", "Zu „vergleich die strompreise“",
        "Den Anbieter wechseln kann ich nicht für dich"},
+      {"fass unser gespräch zusammen und schick es meinem chef", "none", "nichts, was ich zusammenfassen könnte",
+       "Nachrichten und Mails verschicken kann ich nicht für dich"},
       // A place in the errand asks for no way there.
       {"kündige mein fitnessstudio und sag mir wie lang die frist ist", "none", "Zu „sag mir wie lang die frist ist“",
        "Kündigen kann ich nicht für dich"},
