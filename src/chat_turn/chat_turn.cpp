@@ -36,7 +36,7 @@ constexpr void (*kSteps[])(Turn&) = {
     steps::solve_table_task,
     steps::run_self_audit,
     steps::ask_what_numbers_stand_for,
-    steps::say_what_is_unknown,
+    steps::decline_errands,
     steps::warn_of_allergens,
     steps::offer_choices,
     steps::verbalize,

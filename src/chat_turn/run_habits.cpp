@@ -34,7 +34,7 @@ std::string recap_of_chat(const Turn& turn) {
 /// request a summary, a matrix or a gallery is answered as asked, and an overlay only where the rest asks for one:
 /// "stell die heizung auf 22 grad und bestell mir ne pizza".
 bool leaves_the_flows_to_the_decline(const Turn& turn) {
-  return !turn.declined.empty() && !asks_for_flow_before_an_action(turn.request.query) &&
+  return turn.requests_to_act.any() && !asks_for_flow_before_an_action(turn.request.query) &&
          !asks_for_an_approved_action(outside_actions(turn.message.text(), turn.requests_to_act));
 }
 

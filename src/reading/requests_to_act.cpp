@@ -161,7 +161,8 @@ const ActionWords* action_asked_in(const Clause& clause) {
         return &action;
       continue;
     }
-    if (is_one_of(verb, action.imperatives) && fits(action, words, first)) return &action;
+    // A verb alone is no request: "kauf" in "kauf oder miete".
+    if (first + 1 < words.size() && is_one_of(verb, action.imperatives) && fits(action, words, first)) return &action;
     if (formal && is_formal_imperative(verb, action) && fits(action, words, first + 1)) return &action;
     if (addressed && is_one_of(verb, action.questions) && fits(action, words, first + 1)) return &action;
     if (bare && last > first && infinitive_in(action, words, last) == last && fits(action, words, last, true))
@@ -202,7 +203,10 @@ RequestsToAct requests_to_act_in(std::string_view message) {
     requests.actions.push_back({.action = action->name,
                                 .label = action->label,
                                 .span = span_of({clause}),
-                                .emergency_number = action->emergency_number});
+                                .emergency_number = action->emergency_number,
+                                .with_numbers = std::ranges::any_of(clause.words, [](const Word& word) {
+                                  return is_ascii_digit(static_cast<unsigned char>(word.folded.front()));
+                                })});
   }
   close_stretch();
   if (requests.actions.empty()) requests.other_requests.clear();

@@ -26,6 +26,8 @@ struct RequestToAct {
   TextSpan span;
   /// For a call for the emergency services, the number to call at once: "112", "110".
   std::optional<std::string> emergency_number;
+  /// The clause holds a number in digits: "überweis 50 euro", or "kauf 2 zahl 1" in a sum.
+  bool with_numbers = false;
 };
 
 struct RequestsToAct {

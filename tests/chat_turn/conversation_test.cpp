@@ -795,6 +795,10 @@ TEST_F(Conversation, AnErrandOutsideTheChatIsDeclinedByNameAfterTheAnswer) {
     const Json& habit = reply["user_habit_report"];
     EXPECT_TRUE(habit.is_null() || habit["pending_overlay_id"].is_null()) << message;
   }
+  // A sum told as shopping is no errand.
+  for (const char* sum : {"ich hab 20 euro, kaufe 2 kg tomaten zu 3,20 das kilo, was bleibt übrig",
+                          "ich hab 40 € dabei: buch 12,99, spiel 8,99, pizza 14,50, was bleibt"})
+    EXPECT_THAT(answer_of(say(sum)), Not(HasSubstr("kann ich nicht für dich"))) << sum;
   // What the household may approve keeps its overlay beside an errand.
   const Json heating = say("stell die heizung auf 22 grad und bestell mir ne pizza");
   EXPECT_FALSE(heating["user_habit_report"]["pending_overlay_id"].is_null());
