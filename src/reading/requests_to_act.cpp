@@ -165,7 +165,11 @@ const ActionWords* action_asked_in(const Clause& clause) {
     if (first + 1 < words.size() && is_one_of(verb, action.imperatives) && fits(action, words, first)) return &action;
     if (formal && is_formal_imperative(verb, action) && fits(action, words, first + 1)) return &action;
     if (addressed && is_one_of(verb, action.questions) && fits(action, words, first + 1)) return &action;
-    if (bare && last > first && infinitive_in(action, words, last) == last && fits(action, words, last, true))
+    // A call for help that cannot wait is heard in a message typed without signs, too.
+    const std::size_t from = action.emergency_number ? first : last;
+    if (const auto infinitive = bare ? infinitive_in(action, words, from) : std::nullopt;
+        infinitive && (action.emergency_number || (*infinitive > first && *infinitive == last)) &&
+        fits(action, words, *infinitive, true))
       return &action;
   }
   return nullptr;

@@ -49,6 +49,9 @@ TEST(RequestsToAct, SplitsTheActionsFromWhatElseIsAsked) {
        "sag mir wann sie wieder offen haben"},
       {"trag den termin in meinen kalender ein", "calendar", ""},
       {"meld mich bei der arbeit krank", "tell", ""},
+      {"hol bitte das paket bei der post ab", "fetch", ""},
+      {"richte einen dauerauftrag für die miete ein", "transfer", ""},
+      {"frag meinen chef ob ich freitag frei hab", "ask_someone", ""},
       // Two actions, and the milk is part of the order rather than a request of its own.
       {"bestell mir brot und milch, dann ruf oma an", "order+call", ""},
   };
@@ -65,6 +68,7 @@ TEST(RequestsToAct, HearsACallForTheEmergencyServices) {
       {"schnell ruf nen notarzt mein kind kriegt keine luft", "112"},
       {"kannst du den rettungsdienst rufen? mein mann hat brustschmerzen", "112"},
       {"bitte ruf die feuerwehr", "112"},
+      {"schnell hilfe rufen mein mann ist zusammengebrochen", "112"},
       {"ruf die polizei, hier bricht jemand ein", "110"},
   };
   for (const auto& [message, number] : cases) {
