@@ -55,6 +55,10 @@ const Texts kNone;
 
 const Texts& or_none(const std::optional<Texts>& words) { return words ? *words : kNone; }
 
+bool begins_with_a_digit(const Word& word) {
+  return !word.folded.empty() && is_ascii_digit(static_cast<unsigned char>(word.folded.front()));
+}
+
 bool is_clause_sign(std::string_view folded) {
   return folded == "," || folded == ";" || folded == "." || folded == "!" || folded == "?" || folded == ":";
 }
@@ -78,7 +82,7 @@ std::vector<Clause> clauses_of(std::string_view message) {
     if (at > 0 && message.substr(tokens[at - 1].span.end, token.span.begin - tokens[at - 1].span.end).contains('\n'))
       close();
     if (is_clause_sign(token.folded)) {
-      const bool ordinal = token.folded == "." && at > 0 && is_ascii_digit(tokens[at - 1].folded.front()) &&
+      const bool ordinal = token.folded == "." && at > 0 && begins_with_a_digit(tokens[at - 1]) &&
                            at + 1 < tokens.size() && !is_clause_sign(tokens[at + 1].folded);
       if (ordinal) continue;
       if (token.folded == "?") clauses.back().asked = true;
@@ -208,9 +212,7 @@ RequestsToAct requests_to_act_in(std::string_view message) {
                                 .label = action->label,
                                 .span = span_of({clause}),
                                 .emergency_number = action->emergency_number,
-                                .with_numbers = std::ranges::any_of(clause.words, [](const Word& word) {
-                                  return is_ascii_digit(static_cast<unsigned char>(word.folded.front()));
-                                })});
+                                .with_numbers = std::ranges::any_of(clause.words, begins_with_a_digit)});
   }
   close_stretch();
   if (requests.actions.empty()) requests.other_requests.clear();
