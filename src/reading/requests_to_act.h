@@ -4,9 +4,9 @@
 /// order, book, reserve, buy, pay, transfer money, send, cancel or sign up. "buch mir nen zug nach hamburg und sag
 /// mir was man da anschauen sollte" asks for a booking and for a piece of advice; "ruf den notarzt!!" calls for help
 /// that cannot wait. Only a request counts: an imperative ("bestell mir", "ruf … an", "schick … ab"), a question to
-/// the companion ("kannst du … reservieren?", "bestellst du …") or a bare infinitive ("tisch für zwei reservieren
-/// bitte"). "ich hab beim italiener reserviert" tells, "wie reserviere ich am besten" asks how: neither is one. The
-/// words are data in assets/reading/action_words.json.
+/// the companion ("kannst du … reservieren?", "bestellst du …", "… dass du mir ein taxi bestellst", "bestellen Sie
+/// …") or a bare infinitive ("tisch für zwei reservieren bitte"). "ich hab beim italiener reserviert" tells, "wie
+/// reserviere ich am besten" asks how: neither is one. The words are data in assets/reading/action_words.json.
 
 #include <optional>
 #include <string>
