@@ -30,6 +30,8 @@ TEST(RequestsToAct, SplitsTheActionsFromWhatElseIsAsked) {
       {"kannst du mir ein taxi bestellen und mir sagen was das ungefähr kostet", "ride",
        "mir sagen was das ungefähr kostet"},
       {"überweis mal 120 € an lisa", "transfer", ""},
+      {"uberweis 20 euro an max", "transfer", ""},
+      {"kundige mein abo", "cancel", ""},
       {"ruf den klempner an", "call", ""},
       {"Könntest du bitte beim Bürgeramt anrufen?", "call", ""},
       {"rufst du mich morgen an?", "call", ""},
