@@ -368,6 +368,15 @@ std::optional<PriceQuestion> gap_between(const PlainText& text, const std::vecto
   bool asks_gap = false;
   for (std::size_t at = 0; at < text.tokens().size(); ++at)
     if (text.tokens()[at].span.begin >= asking.begin && text.is(at, lexicon.differences)) asks_gap = true;
+  // "die temperatur fiel von 12 grad auf 4 grad, um wie viel": the change is told, its size asked.
+  if (text.any(lexicon.rises) || text.any(lexicon.falls)) asks_gap = true;
+  for (std::size_t at = 0; at < text.tokens().size(); ++at)
+    if (text.tokens()[at].span.begin >= asking.begin && text.is(at, lexicon.areas)) return std::nullopt;
+  // "war 120 cm und ist um 10 cm gewachsen": a change told is no value to take another from.
+  for (const Role& role : roles)
+    if ((role.at > 0 && text.is(role.at - 1, {"um"})) || text.is(role.behind, lexicon.rises) ||
+        text.is(role.behind, lexicon.falls))
+      return std::nullopt;
   if (!asks_gap || text.any(lexicon.not_in_gaps)) return std::nullopt;
   const Fraction& a = roles[0].value;
   const Fraction& b = roles[1].value;
