@@ -311,15 +311,19 @@ std::optional<PriceQuestion> price_times_count(const PlainText& text, const std:
   for (const Role& role : all)
     if (!role.is_article) roles.push_back(role);
   if (roles.size() != 2 || all.size() > 3) return std::nullopt;
-  // A price is money, or a bare number right behind a word of paying ("kostet 1,80").
-  const auto is_price = [&](const Role& role) {
-    return is_money(role) || (!role.unit && role.at > 0 && text.is(role.at - 1, plain_problem_words().prices));
+  // The value of one thing is an amount ("3,20 €", "2 kg"), or a bare number right behind a word of its value
+  // ("kostet 1,80"); the count is a bare number of things, or of spans of time ("5 stunden").
+  const auto is_count = [](const Role& role) {
+    return !role.noun.empty() && !role.is_times && !role.is_percent && (!role.unit || role.unit->quantity == "Zeit");
   };
-  const bool first = is_money(roles[0]) || (!is_money(roles[1]) && is_price(roles[0]) && roles[0].noun.empty());
+  const auto is_value = [&](const Role& role) {
+    return !role.is_times && !role.is_percent && role.per.empty() &&
+           (role.unit || (role.at > 0 && text.is(role.at - 1, plain_problem_words().prices)));
+  };
+  const bool first = is_value(roles[0]) && is_count(roles[1]) && !(is_value(roles[1]) && is_count(roles[0]));
   const Role& price = first ? roles[0] : roles[1];
   const Role& count = first ? roles[1] : roles[0];
-  if (!is_price(price) || is_money(count) || (count.unit && count.unit->quantity != "Zeit") || count.noun.empty() ||
-      count.is_times || count.is_percent || !price.per.empty() || text.any(plain_problem_words().not_in_sums))
+  if (!is_value(price) || !is_count(count) || &price == &count || text.any(plain_problem_words().not_in_sums))
     return std::nullopt;
   // The thing priced is named before its price, as one ("die fahrt", "ein ticket", "eine kugel eis").
   bool named = false;
@@ -327,11 +331,12 @@ std::optional<PriceQuestion> price_times_count(const PlainText& text, const std:
     if (at != count.at + 1 && same_thing(text.word(at), count.noun) &&
         (at > 0 && text.is(at - 1, {"der", "die", "das", "ein", "eine", "einen", "einem", "einer", "pro", "je", "1"})))
       named = true;
-  if (!named && !count.periods.empty()) return std::nullopt;
   if (!named) return std::nullopt;
   PriceQuestion asked = question(decimal(price.value) + " * " + decimal(count.value), all, text.message(), &price);
-  asked.is_money = true;
-  asked.unit.clear();
+  if (!price.unit) {
+    asked.is_money = true;
+    asked.unit.clear();
+  }
   return asked;
 }
 

@@ -8,12 +8,13 @@ namespace oxel::testing {
 namespace {
 
 TEST(PlainProblem, PutsTheNumbersTogetherByTheirRoles) {
-  // Values by hand: a price of one thing times the count of them; an amount per period times the periods (a year is
+  // Values by hand: a price or an amount of one thing times the count of them; an amount per period times the periods (a year is
   // twelve months); times per period, amount and periods; a share of the whole; groups times their size; amounts
   // added; the gap between two values of one quantity, either told first. Money has no unit of its own here.
   const ReaderCase cases[] = {
       {"eine fahrkarte kostet 2,80 €, was kosten 5 fahrkarten", "14", ""},
       {"für eine nacht zahlt man 65 €, was kosten 4 nächte", "260", ""},
+      {"ein paket wiegt 2,5 kg, wie viel wiegen 6 pakete", "15", "kg"},
       {"er spart 20 € im monat, wie viel nach 7 monaten", "140", ""},
       {"ich lege 30 € im monat zur seite, wie viel hab ich nach einem jahr", "360", ""},
       {"ich jogge 4 mal die woche 5 km, wie viele km in 3 wochen", "60", "km"},
