@@ -8,9 +8,9 @@ namespace oxel::testing {
 namespace {
 
 TEST(PlainProblem, PutsTheNumbersTogetherByTheirRoles) {
-  // Values by hand: a price or an amount of one thing times the count of them; an amount per period times the periods (a year is
-  // twelve months); times per period, amount and periods; a share of the whole; groups times their size; amounts
-  // added; the gap between two values of one quantity, either told first. Money has no unit of its own here.
+  // Values by hand: a price or an amount of one thing times the count of them; an amount per period times the periods
+  // (a year is twelve months); times per period, amount and periods; a share of the whole; groups times their size;
+  // amounts added; the gap between two values of one quantity, either told first. Money has no unit of its own here.
   const ReaderCase cases[] = {
       {"eine fahrkarte kostet 2,80 €, was kosten 5 fahrkarten", "14", ""},
       {"für eine nacht zahlt man 65 €, was kosten 4 nächte", "260", ""},
