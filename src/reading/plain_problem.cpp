@@ -453,8 +453,14 @@ bool asks_what_roles_give(const PlainText& text, const std::vector<Role>& roles)
 std::optional<PriceQuestion> plain_problem_of(std::string_view message, bool areas) {
   const PlainText text(message);
   if (!text.any(plain_problem_words().asking)) return std::nullopt;
+  // "zweimal" is a count of times here, not a multiple of a value.
+  const auto is_times_word = [&](const RoleWord& word) {
+    return std::ranges::any_of(plain_problem_words().times_words, [&](const auto& pair) {
+      return folded_for_reading(word.span.in(message)) == pair.first;
+    });
+  };
   for (const RoleWord& word : role_words_in(message))
-    if (is_one_of(word.role, plain_problem_words().not_roles)) return std::nullopt;
+    if (is_one_of(word.role, plain_problem_words().not_roles) && !is_times_word(word)) return std::nullopt;
   std::vector<TextSpan> clock_times;
   const std::vector<Role> roles = text.roles(clock_times);
   if (roles.size() < 2 || roles.size() > 4 || !asks_what_roles_give(text, roles)) return std::nullopt;
