@@ -53,11 +53,12 @@ struct PlainProblemWords {
   Texts group_ends;
   Texts fillers;
   Texts not_roles;
+  Texts money_gaps;
 };
 BOOST_DESCRIBE_STRUCT(PlainProblemWords, (),
                       (comment, asking, percent_signs, of_whole, times, times_words, each, per, spans, periods, sums,
                        differences, sides, areas, not_in_shares, not_in_sums, not_in_rates, verbs, earlier, prices,
-                       equals, spends, rises, falls, not_in_gaps, group_ends, fillers, not_roles))
+                       equals, spends, rises, falls, not_in_gaps, group_ends, fillers, not_roles, money_gaps))
 
 const PlainProblemWords& plain_problem_words() {
   static const auto words = read_asset<PlainProblemWords>("reading/plain_problem_words.json");
@@ -233,8 +234,10 @@ std::optional<PriceQuestion> share_of_whole(const PlainText& text, const std::ve
     return std::nullopt;
   const Role& rate = roles[0].is_percent ? roles[0] : roles[1];
   const Role& whole = roles[0].is_percent ? roles[1] : roles[0];
-  const bool of_whole =
-      text.is(rate.behind, lexicon.of_whole) || (whole.at > 0 && text.is(whole.at - 1, {"von"})) || text.any({"davon"});
+  // "12 % davon", "15 % von 80", "vom gehalt 2500 €".
+  const bool of_whole = text.is(rate.behind, lexicon.of_whole) ||
+                        (whole.at > 0 && text.is(whole.at - 1, {"von", "vom"})) ||
+                        (whole.at > 1 && text.is(whole.at - 2, {"vom"})) || text.any({"davon"});
   // "12 % davon sind 384 €": the amount is the part.
   for (std::size_t at = rate.behind; whole.at > rate.at && at < whole.at; ++at)
     if (text.is(at, lexicon.equals)) return std::nullopt;
@@ -395,6 +398,8 @@ std::optional<PriceQuestion> gap_between(const PlainText& text, const std::vecto
   std::string sum = first_larger ? decimal(a) + " - " + decimal(b) : decimal(b) + " - " + decimal(a);
   if (sum.find("- -") != std::string::npos) sum = replace_all(sum, "- -", "+ ");
   PriceQuestion asked = question(std::move(sum), roles, text.message(), &roles[0]);
+  // "der rote kostet 1,20 und der blaue 0,95, wie viel teurer": bare prices.
+  if (!roles[0].unit && (text.any(lexicon.prices) || text.any(lexicon.money_gaps))) asked.is_money = true;
   use_role_words(asked.reading, text.message(), {"difference"});
   return asked;
 }
