@@ -407,12 +407,17 @@ std::optional<PriceQuestion> gap_between(const PlainText& text, const std::vecto
 /// "35 € und 48 € gespart, wie viel zusammen", "hat 24 € und 17 € geschenkt bekommen".
 std::optional<PriceQuestion> amounts_joined(const PlainText& text, const std::vector<Role>& roles) {
   const PlainProblemWords& lexicon = plain_problem_words();
-  if (roles.size() < 2 || !roles[0].unit || !text.any(lexicon.sums) || text.any(lexicon.not_in_sums) ||
+  if (roles.size() < 2 || !text.any(lexicon.sums) || text.any(lexicon.not_in_sums) ||
       (text.any(lexicon.spends) && !text.any({"dazu"})) || text.any(lexicon.areas))
     return std::nullopt;
+  // Amounts in one unit, or counts of one kind of thing ("12 murmeln und 9 murmeln"), never of two kinds.
+  const auto of_a_kind = [&](const Role& role) {
+    return roles[0].unit ? same_unit(role, roles[0])
+                         : !role.unit && !role.noun.empty() && same_thing(role.noun, roles[0].noun);
+  };
   std::string sum;
   for (const Role& role : roles) {
-    if (!same_unit(role, roles[0]) || role.is_percent || role.is_times || !role.per.empty() || !role.periods.empty())
+    if (!of_a_kind(role) || role.is_percent || role.is_times || !role.per.empty() || !role.periods.empty())
       return std::nullopt;
     sum += (sum.empty() ? "" : " + ") + decimal(role.value);
   }

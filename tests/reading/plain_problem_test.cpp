@@ -21,6 +21,7 @@ TEST(PlainProblem, PutsTheNumbersTogetherByTheirRoles) {
       {"2000 € gehalt, wie viel sind 15 % davon", "300", ""},
       {"4 kartons mit je 30 büchern, wie viele bücher", "120", ""},
       {"mia hat 13 € und bekommt 9 € geschenkt, wie viel hat sie", "22", ""},
+      {"tom hat 12 murmeln und lisa 9 murmeln, wie viele haben sie zusammen", "21", ""},
       {"gestern 9 grad, heute 14,5 grad, wie viel wärmer", "11/2", "°C"},
       {"die pflanze war 12 cm, jetzt 19 cm, wie viel gewachsen", "7", "cm"},
       {"jetzt 61,2 kg, vorher 63 kg, wie viel abgenommen", "9/5", "kg"},
@@ -32,8 +33,8 @@ TEST(PlainProblem, PutsTheNumbersTogetherByTheirRoles) {
 
 TEST(PlainProblem, LeavesWhatTheRolesDoNotDetermine) {
   // Each would give a wrong number if the roles were guessed: groups to be filled, another thing than the one priced,
-  // a change the other way, money spent, there and back, the others of a share, a part told as a share, a ratio,
-  // periods that hold no whole number of the other, a shape with a formula of its own.
+  // a change the other way, money spent, two kinds of things, there and back, the others of a share, a part told as a
+  // share, a ratio, periods that hold no whole number of the other, a shape with a formula of its own.
   for (const char* message : {
            "30 kekse, je 6 in eine tüte, wie viele tüten",
            "das brot kostet 3 €, wie viel für 4 brötchen",
@@ -44,6 +45,7 @@ TEST(PlainProblem, LeavesWhatTheRolesDoNotDetermine) {
            "12 % davon sind 384 €, wie viel ist das ganze",
            "wie viel mal mehr ist 48 als 12",
            "die pflanze wächst 3 cm pro woche, wie viel in 10 tagen",
+           "ich hab 3 kinder und 2 hunde, wie viele zusammen",
            "ich spare 15 € pro monat und habe schon 100 €, wie viel nach 9 monaten",
        })
     EXPECT_FALSE(plain_problem_in(message)) << message;
