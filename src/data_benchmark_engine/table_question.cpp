@@ -9,6 +9,7 @@
 #include "reading/calendar_dates.h"
 #include "reading/number_words.h"
 #include "reading/units.h"
+#include "reading/words.h"
 #include "support/assets.h"
 #include "support/fraction.h"
 #include "support/numbers.h"
@@ -32,6 +33,8 @@ struct LedgerWords {
   Texts total_rows;
   /// "ausgegeben", "eingenommen": of a column with both signs, the amounts below or above zero.
   Texts spent, earned;
+  /// "nur negative", "die positiven beträge": the rows of a sign, whatever the column holds besides.
+  Texts below_zero, above_zero;
   /// "stueckpreis", "stundenlohn": the ends of a price's header.
   Texts price_endings;
   /// "wer verdient am meisten": of hours and a wage, what a row earns.
@@ -39,7 +42,8 @@ struct LedgerWords {
   /// "im schnitt pro monat" of dated rows: over the months they fall in.
   Texts per_month;
 };
-BOOST_DESCRIBE_STRUCT(LedgerWords, (), (per_year, total_rows, spent, earned, price_endings, earnings, per_month))
+BOOST_DESCRIBE_STRUCT(LedgerWords, (),
+                      (per_year, total_rows, spent, earned, below_zero, above_zero, price_endings, earnings, per_month))
 
 /// "literpreis", "km pro liter", "kosten pro km", "verbrauch auf 100 km": one column's sum over another's.
 struct RateWords {
@@ -192,6 +196,19 @@ BOOST_DESCRIBE_STRUCT(TableQuestionWords, (),
 const TableQuestionWords& question_words() {
   static const auto words = read_asset<TableQuestionWords>("data_benchmark_engine/table_questions.json");
   return words;
+}
+
+/// Whether a folded word of a question is, as typed, a word of one of the operations or of the words that are none:
+/// such a word is read as it stands and never as another one typed with a slip ("wieviel" is no "wieviele").
+bool is_question_word_as_typed(std::string_view word) {
+  const TableQuestionWords& words = question_words();
+  for (const Texts* list : {&words.sum, &words.mean, &words.median, &words.max, &words.min, &words.count,
+                            &words.how_much, &words.sort, &words.descending, &words.unsupported, &words.vat,
+                            &words.discount, &words.paid, &words.excluding, &words.false_friends})
+    if (std::ranges::any_of(*list,
+                            [&](const std::string& stem) { return !stem.contains(' ') && word.starts_with(stem); }))
+      return true;
+  return is_one_of(word, words.neutral);
 }
 
 inline constinit const TextCatalogue kQuestionTexts("data_benchmark_engine/table_question_texts.txt");
@@ -690,6 +707,9 @@ class Question {
         if (!first || at < *first) first = at;
         break;
       }
+      const bool one_word = !entry.contains(' ') && is_ascii_alpha(entry.front());
+      if (one_word && !first)
+        if (const std::optional<std::size_t> at = start_of_word_typed_as(entry)) first = at;
     }
     return first;
   }
@@ -800,6 +820,16 @@ class Question {
 
  private:
   bool word_start(std::size_t at) const { return at == 0 || text_[at - 1] == ' ' || !is_ascii_alpha(text_[at - 1]); }
+
+  /// Where a word begins that is `stem` typed with one slip ("durchschnit", "zusamenrechnen", "insgesammt"), by the
+  /// matching that every reader of this layer shares. A slip in the first letter is too far.
+  std::optional<std::size_t> start_of_word_typed_as(std::string_view stem) const {
+    for (const Word& word : words_in(text_))
+      if (word.folded.front() == stem.front() && begins_with_stem(word.folded, stem) &&
+          !is_question_word_as_typed(word.folded))
+        return word.span.begin - 1;
+    return std::nullopt;
+  }
 
   std::string text_;
   Texts words_;
@@ -1236,11 +1266,29 @@ class TableReader {
     const TableQuestionWords& words = question_words();
     for (const Filter* filter : {&filter_, &also_})
       if (filter->month != 0 && std::ranges::find(filter->values, word) != filter->values.end()) return true;
-    for (const Texts* list :
-         {&words.sum,        &words.mean,    &words.median,     &words.max,   &words.min,       &words.count,
-          &words.how_much,   &words.sort,    &words.descending, &words.vat,   &words.discount,  &words.percent,
-          &words.difference, &words.per_row, &words.better,     &words.worse, &words.more_than, &words.less_than,
-          &words.at_least,   &words.at_most, &words.shapes.top})
+    for (const Texts* list : {&words.sum,
+                              &words.mean,
+                              &words.median,
+                              &words.max,
+                              &words.min,
+                              &words.count,
+                              &words.how_much,
+                              &words.sort,
+                              &words.descending,
+                              &words.vat,
+                              &words.discount,
+                              &words.percent,
+                              &words.difference,
+                              &words.per_row,
+                              &words.better,
+                              &words.worse,
+                              &words.more_than,
+                              &words.less_than,
+                              &words.at_least,
+                              &words.at_most,
+                              &words.shapes.top,
+                              &words.ledger.below_zero,
+                              &words.ledger.above_zero})
       if (begins_any(word, *list)) return true;
     // "mit" and "was" are words of their own, not the beginnings of "mitte" and "wasser".
     if (std::ranges::any_of(words.neutral, [&](const std::string& stem) {
@@ -1391,6 +1439,14 @@ class TableReader {
       return;
     }
     if (read_named_filter(value)) return;
+    if (question_.has(words.ledger.below_zero)) {
+      filter_ = {value, {}, '<', 0};
+      return;
+    }
+    if (question_.has(words.ledger.above_zero)) {
+      filter_ = {value, {}, '>', 0};
+      return;
+    }
     // "wie viel habe ich ausgegeben" of a statement with income and spending: the amounts below zero, and what came
     // in above it.
     const std::vector<double> values = values_in(value, kept_rows());
