@@ -55,8 +55,10 @@ struct RateWords {
   Texts consumption;
   /// Between the column counted and the one it is counted per.
   Texts separators;
+  /// Behind the number of a price that the question gives: "0,34 euro", "32 cent".
+  Texts euro_words, cent_words;
 };
-BOOST_DESCRIBE_STRUCT(RateWords, (), (money_words, price_compound, consumption, separators))
+BOOST_DESCRIBE_STRUCT(RateWords, (), (money_words, price_compound, consumption, separators, euro_words, cent_words))
 
 /// "gewichteter notendurchschnitt" over a column of weights.
 struct WeightWords {
@@ -284,7 +286,12 @@ Texts fields_of(std::string_view line, std::string_view delimiter) {
     return fields;
   }
   if (delimiter == " ") {
-    for (const std::string_view word : split_words(line, is_whitespace)) fields.emplace_back(word);
+    // "Strom (kWh)": a unit in brackets belongs to the word before it.
+    for (const std::string_view word : split_words(line, is_whitespace))
+      if (word.starts_with('(') && !fields.empty())
+        fields.back().append(" ").append(word);
+      else
+        fields.emplace_back(word);
     return fields;
   }
   std::string_view text = trim(line);
@@ -357,6 +364,16 @@ bool has_letter(std::string_view text) {
   return false;
 }
 
+/// "01.03." or "1.3.2026" alone in a cell.
+bool is_date_cell(std::string_view cell) {
+  cell = trim(cell);
+  const std::vector<CalendarDate> dates = calendar_dates_in(cell);
+  return dates.size() == 1 && dates.front().span.begin == 0 && dates.front().span.end == cell.size();
+}
+
+/// What the first cell of a row without a header says the row is of: a name ("miete") or a date ("01.03.").
+bool labels_row(std::string_view cell) { return has_letter(cell) || is_date_cell(cell); }
+
 /// "2023" in "zähler  2023  2024"; "2" in "milch 2" is an amount, and its line a row of a list without a header.
 bool is_year(std::string_view field) {
   const auto year = parse_integer<int>(field);
@@ -392,19 +409,19 @@ std::optional<Grid> grid_with(const std::vector<Line>& lines, std::string_view d
   return best;
 }
 
-/// Rows without a header line ("jan;1200", "miete;700"), split by a sign that no sentence uses; their columns are
-/// named by their place.
+/// Rows without a header line ("jan;1200", "miete;700", "03.01. 14"), split by a sign that no sentence uses; their
+/// columns are named by their place.
 std::optional<Grid> headless_grid_with(const std::vector<Line>& lines, std::string_view delimiter) {
   std::optional<Grid> best;
   for (std::size_t first = 0; first < lines.size(); ++first) {
     const Texts fields = fields_of(lines[first].text, delimiter);
-    if (fields.size() < 2 || !has_letter(fields.front()) || !has_number(fields)) continue;
+    if (fields.size() < 2 || !labels_row(fields.front()) || !has_number(fields)) continue;
     Grid grid{{}, {}, lines[first].span, {}};
     for (std::size_t index = 0; index < fields.size(); ++index)
       grid.header.push_back(fmt::format("Spalte {}", index + 1));
     for (std::size_t at = first; at < lines.size(); ++at) {
       Texts row = fields_of(lines[at].text, delimiter);
-      if (row.size() != fields.size() || !has_number(row) || !has_letter(row.front())) break;
+      if (row.size() != fields.size() || !has_number(row) || !labels_row(row.front())) break;
       grid.rows.push_back(std::move(row));
       grid.block.end = lines[at].span.end;
     }
@@ -1290,6 +1307,8 @@ class TableReader {
                               &words.ledger.below_zero,
                               &words.ledger.above_zero})
       if (begins_any(word, *list)) return true;
+    // "bei einem preis von 0,29 €/kwh": the price that the values are paid at.
+    if (word.starts_with(words.arithmetic.rates.price_compound)) return true;
     // "mit" and "was" are words of their own, not the beginnings of "mitte" and "wasser".
     if (std::ranges::any_of(words.neutral, [&](const std::string& stem) {
           return word == stem || (stem.size() >= 4 && word.starts_with(stem));
@@ -2156,6 +2175,7 @@ class TableReader {
     if (auto used = meter_used(value)) return Texts{*used};
     if (auto change = change_over_rows(value)) return Texts{*change};
     if (auto rest = remaining_of_income(value)) return Texts{*rest};
+    if (auto cost = cost_at_price(value)) return Texts{*cost};
     if (auto saved = saved_of_columns()) return Texts{*saved};
     if (auto deviation = deviation_from_plan()) return Texts{*deviation};
     // "tore pro spiel" in each row; "im schnitt pro liter" over all rows together.
@@ -2377,6 +2397,84 @@ class TableReader {
                                       {"column", column.name},
                                       {"value", with_unit_of(column, text)},
                                       {"direction", kQuestionTexts.text(to >= from ? "grown" : "shrunk")}});
+  }
+
+  /// Whether `word` names the unit of the column itself, or the column: "kwh" of "Strom (kWh)", "km" of "km".
+  bool names_column_or_unit(const Column& column, std::string_view word) const {
+    if (names_column(column, word) || names_unit_of_column(column, word)) return true;
+    const ChatUnit* own = unit_of_column(column);
+    return own && word.size() >= 2 && own == unit_spelled(folded_for_units(word));
+  }
+
+  struct PriceOfUnit {
+    double euros = 0;
+    /// As the question gives it.
+    double number = 0;
+    bool in_cents = false;
+  };
+
+  /// "bei 0,34 € pro kwh", "32 cent je km", "0,29 €/kWh", "kwh-preis 0,31 euro": a price for one unit of the column.
+  std::optional<PriceOfUnit> price_of_unit(const Column& column) const {
+    const RateWords& rates = question_words().arithmetic.rates;
+    const Texts& asked = question_.words();
+    const bool euro_sign = grid_.typed_question.contains("€");
+    for (std::size_t at = 0; at < asked.size(); ++at) {
+      const std::optional<double> number = table_cell_number(asked[at]);
+      if (!number || *number <= 0 || asked[at].ends_with('%')) continue;
+      std::size_t next = at + 1;
+      const bool cents = next < asked.size() && is_one_of(asked[next], rates.cent_words);
+      const bool euros = next < asked.size() && is_one_of(asked[next], rates.euro_words);
+      if (cents || euros) ++next;
+      if (!cents && !euros && !euro_sign) continue;
+      const PriceOfUnit price{cents ? *number / 100 : *number, *number, cents};
+      // "0,34 € pro kwh"; "0,29 €/kwh", where the sign of "per" is no word.
+      if (next + 1 < asked.size() && is_one_of(asked[next], rates.separators) &&
+          names_column_or_unit(column, asked[next + 1]))
+        return price;
+      if (next < asked.size() && names_column_or_unit(column, asked[next]) && grid_.typed_question.contains("/"))
+        return price;
+      // "kwh-preis 0,31 euro", "preis pro kwh: 0,31 €": the unit named right before the number.
+      for (std::size_t before = at >= 3 ? at - 3 : 0; before < at; ++before) {
+        const std::string& word = asked[before];
+        if (word.ends_with(rates.price_compound) && word.size() > rates.price_compound.size() &&
+            names_column_or_unit(column, trim_any(word.substr(0, word.size() - rates.price_compound.size()), U"-")))
+          return price;
+        if (word == rates.price_compound && before + 1 < at && names_column_or_unit(column, asked[before + 1]))
+          return price;
+        if (word == rates.price_compound && before > 0 && names_column_or_unit(column, asked[before - 1])) return price;
+        if (word == rates.price_compound && before + 2 < at && is_one_of(asked[before + 1], rates.separators) &&
+            names_column_or_unit(column, asked[before + 2]))
+          return price;
+      }
+    }
+    return std::nullopt;
+  }
+
+  /// "stromverbrauch, bei 0,34 € pro kwh, was hat das gekostet": the column's sum (or mean, where that is asked) at
+  /// a price for each of its units.
+  std::optional<std::string> cost_at_price(std::size_t value) {
+    const Column& column = columns_[value];
+    if (column.unit == "€" || is_price_column(column)) return std::nullopt;
+    const std::optional<PriceOfUnit> price = price_of_unit(column);
+    if (!price) return std::nullopt;
+    used_numbers_.push_back(price->number);
+    const std::vector<const Texts*> rows = kept_rows();
+    if (rows.empty()) return kQuestionTexts.fill_named("no_rows_left", {{"filter", filter_text()}});
+    const std::vector<double> values = values_in(value, rows);
+    const bool mean = question_.has(question_words().mean);
+    const double amount = sum_of(values) / (mean ? static_cast<double>(values.size()) : 1.0);
+    const std::string unit = column.unit.empty() ? column.name : column.unit;
+    const std::string cost = german_table_number(amount * price->euros, 2);
+    values_.push_back(cost);
+    const std::string price_text =
+        price->in_cents ? german_table_number(price->number) + " Cent" : german_table_number(price->euros, 2) + " €";
+    return kQuestionTexts.fill_named(mean ? "cost_of_mean_at_price" : "cost_at_price",
+                                     {{"column", column.name},
+                                      {"filter", filter_text()},
+                                      {"amount", german_table_number(amount, column.decimals) + " " + unit},
+                                      {"price", price_text},
+                                      {"unit", unit},
+                                      {"value", cost + " €"}});
   }
 
   /// "ich verdiene 2100 netto ... wie viel bleibt übrig": the amount named beside a word of income, less the sum.
