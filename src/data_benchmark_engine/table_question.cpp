@@ -136,6 +136,8 @@ struct ShapeWords {
   Texts total_superlatives;
   /// "mein", "unser": between the verb and the one asked of.
   Texts possessives;
+  /// "gesamt", "alle": the question asks of every row.
+  Texts whole;
   StatusWords status;
   /// "Tankbuch:", "Zeiten in Sekunden": a line right above the header names the table, unless it begins with one of
   /// `caption_openers`, which ask or tell.
@@ -145,8 +147,8 @@ struct ShapeWords {
 };
 BOOST_DESCRIBE_STRUCT(ShapeWords, (),
                       (spread, top, top_determiners, group_by, change_asked, how_long, subject_verbs, not_names,
-                       period_columns, total_superlatives, possessives, status, caption_openers, sort_first, sort_high,
-                       sort_low))
+                       period_columns, total_superlatives, possessives, whole, status, caption_openers, sort_first,
+                       sort_high, sort_low))
 
 struct TableQuestionWords {
   std::string comment;
@@ -382,8 +384,10 @@ bool is_year(std::string_view field) {
 
 /// Names, or years as in "zähler  2023  2024", with at least one name.
 bool is_header(const Texts& fields) {
-  return std::ranges::any_of(fields, has_letter) &&
-         std::ranges::all_of(fields, [](const std::string& field) { return has_letter(field) || is_year(field); });
+  // "2100g" is an amount with its unit, not a name.
+  const auto names = [](const std::string& field) { return has_letter(field) && !unit_behind_number(field); };
+  return std::ranges::any_of(fields, names) &&
+         std::ranges::all_of(fields, [&](const std::string& field) { return names(field) || is_year(field); });
 }
 
 /// The longest run of lines that split alike, below a header that is not all numbers.
@@ -434,9 +438,37 @@ std::string unit_of(std::string_view folded_header);
 
 /// "3 kg", "2 kg" in every cell of "menge": the numbers stay in the cells and the unit goes to the header,
 /// "menge (kg)", where the column's unit is read from.
+/// "2,1 kg" beside "900 g": every cell of a column in the unit of its first, where all are of one kind.
+void bring_to_one_unit(std::vector<Texts>& rows, std::size_t index) {
+  const auto& units = question_words().units;
+  const auto unit_in = [&](const std::string& cell) -> const ChatUnit* {
+    const auto spelled = unit_behind_number(cell);
+    return spelled ? unit_spelled(folded_for_units(units.at(*spelled))) : nullptr;
+  };
+  if (rows.empty()) return;
+  const ChatUnit* target = unit_in(rows.front()[index]);
+  if (!target || target->offset != "0" || !std::ranges::all_of(rows, [&](const Texts& row) {
+        const ChatUnit* unit = unit_in(row[index]);
+        return unit && unit->quantity == target->quantity && unit->offset == "0";
+      }))
+    return;
+  for (Texts& row : rows) {
+    std::string& cell = row[index];
+    const double factor = unit_scale(*unit_in(cell)).to_double() / unit_scale(*target).to_double();
+    const double number = *table_cell_number(cell.substr(0, cell.find_last_of("0123456789") + 1));
+    std::string text = fixed_number(number * factor, 6);
+    if (text.contains('.')) {
+      text.erase(text.find_last_not_of('0') + 1);
+      if (text.ends_with('.')) text.pop_back();
+    }
+    cell = replace_all(text, ".", ",") + " " + target->symbol;
+  }
+}
+
 void move_units_to_header(Grid& grid) {
   const auto& units = question_words().units;
   for (std::size_t index = 0; index < grid.header.size(); ++index) {
+    bring_to_one_unit(grid.rows, index);
     std::optional<std::string> shared;
     const bool alike = std::ranges::all_of(grid.rows, [&](const Texts& row) {
       const auto unit = unit_behind_number(row[index]);
@@ -1488,6 +1520,7 @@ class TableReader {
         const std::string folded = folded_for_reading(row[column.index]);
         if (!question_.word_naming(folded) || std::ranges::find(named.values, row[column.index]) != named.values.end())
           continue;
+        if (names_the_whole(folded)) continue;
         named.values.push_back(row[column.index]);
         named.excluded = named.excluded || question_.word_before_is(folded, words.excluding);
       }
@@ -1499,6 +1532,32 @@ class TableReader {
       }
     }
     return read_status_filter(value);
+  }
+
+  /// "gewicht" of "gewicht (kg)", and of a column of kilograms without a header.
+  bool names_a_column_or_its_kind(const std::string& word) const {
+    if (std::ranges::any_of(columns_, [&](const Column& column) { return names_column(column, word); })) return true;
+    if (column_named_by(word)) return true;
+    const auto& kinds = question_words().arithmetic.kind_words;
+    const auto kind = kinds.find(word);
+    return kind != kinds.end() && column_of_unit(kind->second, numeric_columns());
+  }
+
+  /// "rucksack gewicht gesamt", "wie schwer ist mein rucksack insgesamt" over a packing list with a row "rucksack":
+  /// where the question asks for a whole, a row's name that stands for what the table is of (behind a possessive,
+  /// before a column's name, or in the caption) keeps no rows. Behind "für", "nur" or "ohne" it still names its row.
+  bool names_the_whole(std::string_view folded_cell) const {
+    const TableQuestionWords& words = question_words();
+    if (!question_.has(words.shapes.whole)) return false;
+    const std::optional<std::size_t> at = question_.word_naming(folded_cell);
+    if (!at || question_.word_before_is(folded_cell, words.filter_prepositions) ||
+        question_.word_before_is(folded_cell, words.excluding))
+      return false;
+    const Texts& asked = question_.words();
+    const std::size_t after = *at + split_words(folded_cell, is_whitespace).size();
+    const bool before_column = after < asked.size() && names_a_column_or_its_kind(asked[after]);
+    return before_column || question_.word_before_is(folded_cell, words.shapes.possessives) ||
+           names_the_table(asked[*at]);
   }
 
   /// "was ist noch offen" of a column "bezahlt" with "ja" and "nein": the rows of the side that the question asks.
