@@ -7,6 +7,7 @@
 #include "puzzle_solver/letters.h"
 #include "puzzle_solver/lexicon.h"
 #include "puzzle_solver/presets.h"
+#include "puzzle_solver/word_kinds.h"
 #include "reading/word_puzzle.h"
 
 namespace oxel::steps {
@@ -53,7 +54,8 @@ bool fits_question(const LexicalCandidate& candidate, const WordPuzzleQuestion& 
   if (question.kind == WordPuzzleQuestion::Kind::Letters && !question.shorter_words && !candidate.mask_verified)
     return false;
   if (!question.other_word) return true;
-  return candidate.mask_verified && candidate.normalized_word != normalize_puzzle_word(question.letters);
+  if (!candidate.mask_verified) return question.shorter_words;
+  return candidate.normalized_word != normalize_puzzle_word(question.letters);
 }
 
 std::string spaced_letters(std::string_view letters) {
@@ -184,15 +186,27 @@ bool solve_users_puzzle(Turn& turn) {
     return true;
   }
   const PuzzleLexiconState& lexicon = everyday_puzzle_lexicon();
-  LexicalPuzzleReport report =
-      question->kind == WordPuzzleQuestion::Kind::Letters ? solve_anagram(lexicon, question->letters, question->clue)
-      : question->open_length                             ? solve_open_pattern(lexicon, *question)
-                              : solve_crossword_mask(lexicon, question->clue, question->pattern);
-  if (question->kind == WordPuzzleQuestion::Kind::Pattern && !question->open_length)
+  const bool pattern = question->kind == WordPuzzleQuestion::Kind::Pattern;
+  LexicalPuzzleReport report = !pattern ? solve_anagram(lexicon, question->letters, question->clue)
+                               : question->open_length
+                                   ? solve_open_pattern(lexicon, *question)
+                                   : solve_crossword_mask(lexicon, question->clue, question->pattern);
+  // "farbe mit 4 buchstaben": a clue that names a kind of word is answered by words of that kind alone.
+  const WordKind* kind = pattern ? word_kind_named(question->clue) : nullptr;
+  if (kind)
+    report.candidates = question->open_length
+                            ? words_of_kind_between(*kind, normalize_puzzle_word(question->first_letters),
+                                                    normalize_puzzle_word(question->last_letters))
+                            : words_of_kind_fitting(*kind, question->pattern);
+  else if (pattern && !question->open_length)
     std::ranges::move(umlaut_words_fitting(lexicon, question->clue, question->pattern),
                       std::back_inserter(report.candidates));
   rank_by_clue_then_use(report.candidates, lexicon);
-  const std::string text = answer_text(report, *question);
+  const std::string text =
+      kind && report.candidates.empty()
+          ? kTurnTexts.fill("word_puzzle.no_word_of_kind", report.normalized_input_mask_or_sig, question->clue)
+          : answer_text(report, *question);
+  if (kind) report.explanation_markdown_de = text;
   const bool found = !report.candidates.empty() && !question->length_mismatch;
   turn.answer_from_demonstrator({.active_demonstrator = "PuzzleConstraintEngine (Sub-Paket 2C)",
                                  .compute_latency_us = stopwatch.elapsed_us(),
