@@ -68,6 +68,21 @@ TEST_F(ChatPuzzles, OwnLettersAndPatternsAreSolvedFromThem) {
   EXPECT_THAT(answer_of(say("anagramm von lampe")), ::testing::Not(HasSubstr("**Lampe**")));
 }
 
+// A clue that names a kind of word gets words of that kind, or is told that none of them fits.
+TEST_F(ChatPuzzles, KindOfWordInTheClueChoosesTheWords) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"farbe mit 4 buchstaben, 3. buchstabe l", "passen, das beste zuerst: **Gelb**, **Lila**, **Gold**."},
+      {"stadt in bayern, 6 buchstaben, fängt mit p an", "**Passau**."},
+      {"gemüse mit 6 buchstaben fängt mit k an", "**Kürbis**"},
+      {"farbe mit 4 buchstaben, fängt mit x an", "passt kein Wort der Art „farbe“"},
+  };
+  for (const auto& [message, expected] : cases) {
+    const std::string answer = answer_of(say(message));
+    EXPECT_THAT(answer, HasSubstr(expected)) << message;
+    EXPECT_THAT(answer, Not(HasSubstr("**Ball**"))) << message;
+  }
+}
+
 TEST_F(ChatPuzzles, SudokuWordsChooseBoardAndAction) {
   const auto presets = sudoku_presets();
   const std::tuple<std::string, std::string, const char*> conversation[] = {

@@ -150,6 +150,40 @@ TEST(TableQuestion, AnswersFromThePastedTableInGermanNumbers) {
   }
 }
 
+// The question as people type it beside their own tables; the expected values are worked out by hand.
+constexpr QuestionCase kEverydayQuestions[] = {
+    // A slip in the question's word, but not one that turns a word of another operation into this one.
+    {"monat;kwh\njan;310\nfeb;280\nmär;295\napr;240\nwas ist der durchschnit", "281,25"},
+    {"monat;kwh\njan;310\nfeb;280\nmär;295\napr;240\nkannst du das zusamenrechnen", "1.125"},
+    // The rows of one sign.
+    {"datum;posten;betrag\n01.03.;miete;-800,00\n02.03.;gehalt;2.500,00\n05.03.;rewe;-63,40\nsumme aller "
+     "ausgaben (nur negative)",
+     "-863,40"},
+    {"datum;posten;betrag\n01.03.;miete;-800,00\n02.03.;gehalt;2.500,00\n05.03.;rewe;-63,40\nnur die positiven "
+     "beträge zusammen",
+     "2.500,00"},
+    // A price for each unit of the column, with the unit in the header of a table split by single spaces.
+    {"monat strom (kwh)\njan 310\nfeb 280\nbei 0,34 € pro kwh, was hat das gekostet", "200,60"},
+    {"monat;kwh\njan;310\nfeb;280\nwas kostet das bei 32 cent je kwh", "188,80"},
+    {"monat;kwh\njan;310\nfeb;280\nim schnitt pro monat bei 0,30 €/kwh", "88,50"},
+    // What the table is of keeps every row when the whole is asked; behind "für" a row is still a row.
+    {"gegenstand gewicht\nzelt 2,1\nrucksack 1,4\nschlafsack 0,9\nwie schwer ist mein rucksack insgesamt", "4,4"},
+    {"zelt 2100g\nrucksack 1400g\nschlafsack 900g\nrucksack gewicht gesamt in kg", "4,4"},
+    {"posten;betrag\nmiete;700\nstrom;60\nwasser;30\nwas zahle ich für strom insgesamt", "60"},
+    // Cells of one kind in different units, and dates as the first column of rows without a header.
+    {"gegenstand;gewicht\nzelt;2,1 kg\nschlafsack;900 g\nkocher;400 g\ngesamtgewicht?", "3,4"},
+    {"03.01. 14\n10.01. 22\n17.01. 9\nsumme?", "45"},
+};
+
+TEST(TableQuestion, ReadsTheQuestionsOfEverydayTables) {
+  for (const auto& [message, final_answer] : kEverydayQuestions) {
+    const std::optional<TableQuestionAnswer> answer = answer_table_question(message);
+    ASSERT_TRUE(answer) << message;
+    EXPECT_EQ(answer->final_answer, final_answer) << message << "\n" << answer->text_de;
+    EXPECT_TRUE(unread_parts(message, answer->reading).empty()) << message;
+  }
+}
+
 TEST(TableQuestion, SaysWhatItCouldNotDoAndLeavesAnUnusedNumberUnread) {
   const auto unclear = answer_table_question("a;b\nx;1\ny;2\nwas meinst du dazu");
   ASSERT_TRUE(unclear);
