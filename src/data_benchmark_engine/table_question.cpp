@@ -366,9 +366,14 @@ bool has_letter(std::string_view text) {
   return false;
 }
 
-/// "01.03." or "1.3.2026" alone in a cell.
+/// "01.03.", "1.3.2026" or "2026-03-01" alone in a cell.
 bool is_date_cell(std::string_view cell) {
   cell = trim(cell);
+  const auto digits = [&](std::size_t at, std::size_t count) {
+    return std::ranges::all_of(cell.substr(at, count), [](char c) { return c >= '0' && c <= '9'; });
+  };
+  if (cell.size() == 10 && cell[4] == '-' && cell[7] == '-' && digits(0, 4) && digits(5, 2) && digits(8, 2))
+    return true;
   const std::vector<CalendarDate> dates = calendar_dates_in(cell);
   return dates.size() == 1 && dates.front().span.begin == 0 && dates.front().span.end == cell.size();
 }
@@ -517,16 +522,31 @@ bool begins_any(std::string_view word, const Texts& stems) {
 
 bool asks_to_compute(std::string_view folded_question) {
   const TableQuestionWords& words = question_words();
+  // "durchschnit": typed with a slip, as the question's words are read.
+  const auto begins_with_one_of = [](std::string_view word, const Texts& stems) {
+    return begins_any(word, stems) ||
+           (!is_question_word_as_typed(word) && std::ranges::any_of(stems, [&](const std::string& stem) {
+             return word.front() == stem.front() && begins_with_stem(word, stem);
+           }));
+  };
   for (const std::string_view word : split_words(folded_question, [](char32_t c) { return !is_alphanumeric(c); })) {
     for (const Texts* list : {&words.sum, &words.mean, &words.median, &words.max, &words.min, &words.sort})
-      if (begins_any(word, *list) && !begins_any(word, words.false_friends)) return true;
+      if (begins_with_one_of(word, *list) && !begins_any(word, words.false_friends)) return true;
     // "punkteschnitt", "gesamtsumme".
     if (std::ranges::any_of(words.compound_tails, [&](const std::string& tail) { return word.contains(tail); }))
       return true;
   }
-  // "was zahle ich im monat", "wie viel ist das".
+  // "was zahle ich im monat", "wie viel ist das"; "nur die über 10" keeps rows by a bound.
   const std::string spaced = " " + join(split_words(folded_question, is_whitespace), " ") + " ";
-  return std::ranges::any_of(words.how_much, [&](const std::string& phrase) { return spaced.contains(" " + phrase); });
+  if (std::ranges::any_of(words.how_much, [&](const std::string& phrase) { return spaced.contains(" " + phrase); }))
+    return true;
+  for (const Texts* list : {&words.more_than, &words.less_than, &words.at_least, &words.at_most})
+    for (const std::string& phrase : *list)
+      for (std::size_t at = spaced.find(" " + phrase + " "); at != std::string::npos;
+           at = spaced.find(" " + phrase + " ", at + 1))
+        if (const std::size_t next = at + phrase.size() + 2; next < spaced.size() && is_ascii_digit(spaced[next]))
+          return true;
+  return false;
 }
 
 /// A last row that sums the others is no row of its own: summed again it would count everything twice.
@@ -1841,10 +1861,10 @@ class TableReader {
     }
     // "wie lange brauche ich für das, was offen ist": the time of several rows together; of one row, that row.
     const bool how_long = question_.has(words.shapes.how_long) && kept_rows().size() > 1;
-    // "rechne für jede zeile preis mal menge" asks for the products.
-    if (found.empty() &&
-        ((question_.has(words.how_much) && !(asks_who && filter_.column)) || how_long || named_product() ||
-         question_.has(words.vat) || question_.has(words.discount) || counts_a_column()))
+    // "rechne für jede zeile preis mal menge" asks for the products; "umsatz ohne januar" for what the rest makes.
+    if (found.empty() && ((question_.has(words.how_much) && !(asks_who && filter_.column)) || how_long ||
+                          named_product() || question_.has(words.vat) || question_.has(words.discount) ||
+                          counts_a_column() || (filter_.excluded && !asks_who)))
       found.emplace_back(0, Operation::Sum);
     // "wie viele kilo insgesamt" asks for a sum; a count of rows goes with no other measure.
     const auto has = [&](Operation operation) {
