@@ -2481,8 +2481,10 @@ class TableReader {
   /// Whether `word` names the unit of the column itself, or the column: "kwh" of "Strom (kWh)", "km" of "km".
   bool names_column_or_unit(const Column& column, std::string_view word) const {
     if (names_column(column, word) || names_unit_of_column(column, word)) return true;
+    // "€/l" names the litres of "liter" by their symbol, one letter as it is.
     const ChatUnit* own = unit_of_column(column);
-    return own && word.size() >= 2 && own == unit_spelled(folded_for_units(word));
+    return own && (word.size() >= 2 || word == folded_for_reading(own->symbol)) &&
+           own == unit_spelled(folded_for_units(word));
   }
 
   struct PriceOfUnit {

@@ -534,7 +534,7 @@ class PuzzleReader {
     const WordPuzzleWords& words = puzzle_words();
     // "aus den buchstaben HAUS", "in den buchstaben von reise", "was kann man aus lampe bilden": the word behind the
     // letters' own name, or behind "aus" where the message asks to lay words.
-    if (letter_cue)
+    if (letter_cue || any_word_cue())
       for (std::size_t at = 0; at + 1 < tokens_.size(); ++at) {
         const bool letters_named = tokens_[at].folded.starts_with("buchstabe") && !tokens_[at].used && at > 0 &&
                                    in(words.letters_articles, tokens_[at - 1].folded);
