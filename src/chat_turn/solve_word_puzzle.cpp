@@ -147,6 +147,32 @@ void rank_by_clue_then_use(std::vector<LexicalCandidate>& candidates, const Puzz
   for (auto& [common, candidate] : ranked) candidates.push_back(std::move(candidate));
 }
 
+/// How a word of the kind that a clue names scores where the clue says more than the kind: above a word that does not
+/// answer the clue, below one that meets all of it.
+constexpr double kOfTheKindNamed = 0.6;
+
+/// "großes tier", "tier im meer": of a clue that names a kind and more, the words that meet the whole clue, then the
+/// other words of the kind; no word of another kind.
+void keep_words_of_kind(std::vector<LexicalCandidate>& candidates, std::vector<LexicalCandidate> of_kind) {
+  if (of_kind.empty()) return;
+  const auto in_kind = [&](const LexicalCandidate& candidate) {
+    return std::ranges::any_of(
+        of_kind, [&](const LexicalCandidate& word) { return word.normalized_word == candidate.normalized_word; });
+  };
+  std::erase_if(candidates, [&](const LexicalCandidate& candidate) {
+    return candidate.semantic_score < kMeetsTheWholeClue && !in_kind(candidate);
+  });
+  for (LexicalCandidate& candidate : candidates)
+    candidate.semantic_score = std::max(candidate.semantic_score, kOfTheKindNamed);
+  for (LexicalCandidate& word : of_kind)
+    if (std::ranges::none_of(candidates, [&](const LexicalCandidate& candidate) {
+          return candidate.normalized_word == word.normalized_word;
+        })) {
+      word.semantic_score = kOfTheKindNamed;
+      candidates.push_back(std::move(word));
+    }
+}
+
 /// The longest word that a pattern of open length is tried with.
 constexpr std::size_t kLongestOpenWord = 16;
 
@@ -201,6 +227,8 @@ bool solve_users_puzzle(Turn& turn) {
   else if (pattern && !question->open_length)
     std::ranges::move(umlaut_words_fitting(lexicon, question->clue, question->pattern),
                       std::back_inserter(report.candidates));
+  if (const WordKind* within = pattern && !kind && !question->open_length ? word_kind_within(question->clue) : nullptr)
+    keep_words_of_kind(report.candidates, words_of_kind_fitting(*within, question->pattern));
   rank_by_clue_then_use(report.candidates, lexicon);
   const std::string text =
       kind && report.candidates.empty()

@@ -92,6 +92,19 @@ const WordKind* word_kind_named(std::string_view clue) {
   return nullptr;
 }
 
+const WordKind* word_kind_within(std::string_view clue) {
+  const Texts asked = words_of_name(clue, word_kinds().small_words);
+  const WordKind* found = nullptr;
+  std::size_t most = 0;
+  for (const NamedKind& named : word_kinds().kinds)
+    for (const Texts& name : named.names)
+      if (name.size() > most && std::ranges::includes(asked, name)) {
+        found = &named.kind;
+        most = name.size();
+      }
+  return found;
+}
+
 std::vector<LexicalCandidate> words_of_kind_fitting(const WordKind& kind, std::string_view pattern) {
   std::vector<LexicalCandidate> found;
   for (const std::string& word : kind.words)

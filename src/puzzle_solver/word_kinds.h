@@ -23,6 +23,10 @@ struct WordKind {
 /// only a lexicon of clues can answer.
 const WordKind* word_kind_named(std::string_view clue);
 
+/// The kind that some words of `clue` name, where the others say more of it ("großes tier", "vogel mit rotem bauch"):
+/// of several, the one named by the most words.
+const WordKind* word_kind_within(std::string_view clue);
+
 /// The words of `kind` that fit a pattern of capitals and gaps, an umlaut counted as one letter or spelled out, in
 /// the order of the list.
 std::vector<LexicalCandidate> words_of_kind_fitting(const WordKind& kind, std::string_view pattern);
