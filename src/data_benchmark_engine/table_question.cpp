@@ -215,6 +215,20 @@ bool is_question_word_as_typed(std::string_view word) {
   return is_one_of(word, words.neutral);
 }
 
+/// Whether the folded `word` begins with one of `stems`, or with one typed with a slip ("durchschnit", "insgesammt")
+/// by the matching that every reader of this layer shares, where the word is no question word as it stands. A slip
+/// in the first letter is too far.
+bool begins_with_question_stem(std::string_view word, const Texts& stems) {
+  // A word cut short is a slip only of a long stem: "durchschnit" is "durchschnitt", but "mitte" no "mittel".
+  constexpr std::size_t kShortestStemCutShort = 8;
+  if (begins_with_any(word, stems)) return true;
+  if (word.empty() || is_question_word_as_typed(word)) return false;
+  return std::ranges::any_of(stems, [&](const std::string& stem) {
+    return !stem.empty() && word.front() == stem.front() &&
+           (word.size() >= stem.size() || stem.size() >= kShortestStemCutShort) && begins_with_stem(word, stem);
+  });
+}
+
 inline constinit const TextCatalogue kQuestionTexts("data_benchmark_engine/table_question_texts.txt");
 
 // --- The table ---------------------------------------------------------------------------------------------------
@@ -288,9 +302,11 @@ Texts fields_of(std::string_view line, std::string_view delimiter) {
     return fields;
   }
   if (delimiter == " ") {
-    // "Strom (kWh)": a unit in brackets belongs to the word before it.
+    // "Strom (kWh)": a unit in brackets belongs to the word before it, and "310 kwh" is one amount.
+    const auto& units = question_words().units;
     for (const std::string_view word : split_words(line, is_whitespace))
-      if (word.starts_with('(') && !fields.empty())
+      if (!fields.empty() && (word.starts_with('(') || (units.contains(folded_for_reading(word)) &&
+                                                        table_cell_number(fields.back()).has_value())))
         fields.back().append(" ").append(word);
       else
         fields.emplace_back(word);
@@ -522,16 +538,9 @@ bool begins_any(std::string_view word, const Texts& stems) {
 
 bool asks_to_compute(std::string_view folded_question) {
   const TableQuestionWords& words = question_words();
-  // "durchschnit": typed with a slip, as the question's words are read.
-  const auto begins_with_one_of = [](std::string_view word, const Texts& stems) {
-    return begins_any(word, stems) ||
-           (!is_question_word_as_typed(word) && std::ranges::any_of(stems, [&](const std::string& stem) {
-             return word.front() == stem.front() && begins_with_stem(word, stem);
-           }));
-  };
   for (const std::string_view word : split_words(folded_question, [](char32_t c) { return !is_alphanumeric(c); })) {
     for (const Texts* list : {&words.sum, &words.mean, &words.median, &words.max, &words.min, &words.sort})
-      if (begins_with_one_of(word, *list) && !begins_any(word, words.false_friends)) return true;
+      if (begins_with_question_stem(word, *list) && !begins_any(word, words.false_friends)) return true;
     // "punkteschnitt", "gesamtsumme".
     if (std::ranges::any_of(words.compound_tails, [&](const std::string& tail) { return word.contains(tail); }))
       return true;
@@ -890,12 +899,11 @@ class Question {
  private:
   bool word_start(std::size_t at) const { return at == 0 || text_[at - 1] == ' ' || !is_ascii_alpha(text_[at - 1]); }
 
-  /// Where a word begins that is `stem` typed with one slip ("durchschnit", "zusamenrechnen", "insgesammt"), by the
-  /// matching that every reader of this layer shares. A slip in the first letter is too far.
+  /// Where a word begins that is `stem` typed with one slip ("durchschnit", "zusamenrechnen", "insgesammt").
   std::optional<std::size_t> start_of_word_typed_as(std::string_view stem) const {
     for (const Word& word : words_in(text_))
-      if (word.folded.front() == stem.front() && begins_with_stem(word.folded, stem) &&
-          !is_question_word_as_typed(word.folded))
+      // As written, the word was found or passed over above ("maxi" is no "max").
+      if (!word.folded.starts_with(stem) && begins_with_question_stem(word.folded, {std::string(stem)}))
         return word.span.begin - 1;
     return std::nullopt;
   }
@@ -1358,7 +1366,7 @@ class TableReader {
                               &words.shapes.top,
                               &words.ledger.below_zero,
                               &words.ledger.above_zero})
-      if (begins_any(word, *list)) return true;
+      if (begins_with_question_stem(word, *list)) return true;
     // "bei einem preis von 0,29 €/kwh": the price that the values are paid at.
     if (word.starts_with(words.arithmetic.rates.price_compound)) return true;
     // "mit" and "was" are words of their own, not the beginnings of "mitte" and "wasser".
@@ -2513,6 +2521,9 @@ class TableReader {
           names_column_or_unit(column, asked[next + 1]))
         return price;
       if (next < asked.size() && names_column_or_unit(column, asked[next]) && grid_.typed_question.contains("/"))
+        return price;
+      // "pro kwh 0,34 €".
+      if (at >= 2 && is_one_of(asked[at - 2], rates.separators) && names_column_or_unit(column, asked[at - 1]))
         return price;
       // "kwh-preis 0,31 euro", "preis pro kwh: 0,31 €": the unit named right before the number.
       for (std::size_t before = at >= 3 ? at - 3 : 0; before < at; ++before) {
