@@ -405,8 +405,13 @@ bool is_year(std::string_view field) {
 
 /// Names, or years as in "zähler  2023  2024", with at least one name.
 bool is_header(const Texts& fields) {
-  // "2100g" is an amount with its unit, not a name.
-  const auto names = [](const std::string& field) { return has_letter(field) && !unit_behind_number(field); };
+  // "2100g" and "800 EUR" are amounts with their units, not names.
+  const auto names = [](const std::string& field) {
+    const std::size_t end = field.find_last_of("0123456789");
+    const bool amount = end != std::string::npos && table_cell_number(field.substr(0, end + 1)) &&
+                        question_words().units.contains(folded_for_reading(trim(field.substr(end + 1))));
+    return has_letter(field) && !amount;
+  };
   return std::ranges::any_of(fields, names) &&
          std::ranges::all_of(fields, [&](const std::string& field) { return names(field) || is_year(field); });
 }
