@@ -307,6 +307,12 @@ class PuzzleReader {
         use_token(*at);
         use_token(*at + 1);
         continue;
+      } else if (counts_answers(*at)) {
+        // "nenne mir 3 tiere mit 5 buchstaben": how many words of the clue to name.
+        question_.words_wanted = value;
+        question_.reading.use(number.span);
+        use_token(*at);
+        continue;
       } else if (!in(words.known_letters, next)) {
         continue;
       }
@@ -315,6 +321,14 @@ class PuzzleReader {
       use_token(*at);
       if (*at + 1 < tokens_.size() && !in(words.all_letters, before)) use_token(*at + 1);
     }
+  }
+
+  /// Whether the number at `at` counts the words asked for: a word behind it, then "mit" and a length in letters.
+  bool counts_answers(std::size_t at) const {
+    if (at + 4 >= tokens_.size() || !is_letters(tokens_[at + 1].text) || tokens_[at + 2].folded != "mit") return false;
+    const Token& length = tokens_[at + 3];
+    return !length.text.empty() && std::ranges::all_of(length.text, [](char c) { return c >= '0' && c <= '9'; }) &&
+           tokens_[at + 4].folded.starts_with("buchstab");
   }
 
   bool find_pattern() {
