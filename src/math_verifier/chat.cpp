@@ -42,6 +42,7 @@
 #include "reading/recipe_scaling.h"
 #include "reading/rounding.h"
 #include "reading/shopping.h"
+#include "reading/side_numbers.h"
 #include "reading/supplies.h"
 #include "reading/trip_legs.h"
 #include "reading/whole_from_part.h"
@@ -1760,15 +1761,31 @@ std::optional<MathChatAnswer> read_math_message(MathDemoState& state, std::strin
                                                 std::uint64_t now_epoch_sec) {
   // "          , pizza 12,50 und ...": what stood before the trimmed text keeps its place in the message.
   const std::string_view trimmed = trim(message);
+  const std::size_t offset = static_cast<std::size_t>(trimmed.data() - message.data());
+  // "mein sohn ist 14 und hat 35 € und 48 € gespart": an age, a day, a room number is no quantity of the sum.
+  std::vector<SideNumber> side = side_numbers_in(trimmed);
+  const std::string story = without_side_numbers(trimmed, side);
   // "10k", "1,2 mio": the readers see the amount in digits, and what they used stands where it was typed.
-  const SuffixedAmounts amounts = with_suffixed_amounts(trimmed);
+  const SuffixedAmounts amounts = with_suffixed_amounts(story);
   std::optional<MathChatAnswer> answer = read_trimmed_message(state, amounts.text, now_epoch_sec);
-  if (answer)
-    for (TextSpan& span : answer->reading.used) {
-      span = amounts.typed_span(span);
-      span.begin += static_cast<std::size_t>(trimmed.data() - message.data());
-      span.end += static_cast<std::size_t>(trimmed.data() - message.data());
-    }
+  if (!answer) return answer;
+  for (TextSpan& span : answer->reading.used) {
+    span = amounts.typed_span(span);
+    span.begin += offset;
+    span.end += offset;
+  }
+  answer->seen = std::string(message.substr(0, offset)) + story + std::string(message.substr(offset + trimmed.size()));
+  if (side.empty()) return answer;
+  for (SideNumber& number : side) {
+    number.span = {number.span.begin + offset, number.span.end + offset};
+    number.shown = {number.shown.begin + offset, number.shown.end + offset};
+    answer->reading.use(number.span);
+    answer->reading.use(number.shown);
+  }
+  if (answer->report.is_valid_and_consistent) {
+    std::string prose = answer->report.controlled_verbalization_de + "\n\n" + side_numbers_sentence(message, side);
+    answer->report = reworded(state, std::move(answer->report), std::move(prose));
+  }
   return answer;
 }
 
