@@ -1523,14 +1523,13 @@ class TableReader {
       return;
     }
     if (read_named_filter(value)) return;
-    if (question_.has(words.ledger.below_zero)) {
-      filter_ = {value, {}, '<', 0};
-      return;
-    }
-    if (question_.has(words.ledger.above_zero)) {
-      filter_ = {value, {}, '>', 0};
-      return;
-    }
+    // "nur die negativen", "ohne die positiven": the rows of a sign, or of the other one.
+    for (const auto& [list, relation, other] :
+         {std::tuple{&words.ledger.below_zero, '<', 'g'}, std::tuple{&words.ledger.above_zero, '>', 'l'}})
+      if (const std::optional<bool> left_out = sign_left_out(*list)) {
+        filter_ = {value, {}, *left_out ? other : relation, 0};
+        return;
+      }
     // "wie viel habe ich ausgegeben" of a statement with income and spending: the amounts below zero, and what came
     // in above it.
     const std::vector<double> values = values_in(value, kept_rows());
@@ -1540,6 +1539,20 @@ class TableReader {
       filter_ = {value, {}, '<', 0};
     else if (both_signs && question_.has(words.ledger.earned))
       filter_ = {value, {}, '>', 0};
+  }
+
+  /// Whether the question names a sign of `list`, and then whether it leaves those rows out ("ohne die negativen").
+  std::optional<bool> sign_left_out(const Texts& list) const {
+    if (!question_.has(list)) return std::nullopt;
+    const TableQuestionWords& words = question_words();
+    const Texts& asked = question_.words();
+    for (std::size_t at = 0; at < asked.size(); ++at) {
+      if (!begins_with_question_stem(asked[at], list)) continue;
+      std::size_t before = at;
+      while (before > 0 && is_one_of(asked[before - 1], words.articles)) --before;
+      return before > 0 && is_one_of(asked[before - 1], words.excluding);
+    }
+    return false;
   }
 
   /// "nur fürs tanken", "gruppe A", "ohne miete", "was ist noch offen": the rows of the values of a text column that

@@ -162,6 +162,7 @@ constexpr QuestionCase kEverydayQuestions[] = {
     {"datum;posten;betrag\n01.03.;miete;-800,00\n02.03.;gehalt;2.500,00\n05.03.;rewe;-63,40\nnur die positiven "
      "beträge zusammen",
      "2.500,00"},
+    {"konto;betrag\nlohn;2.100,00\nmiete;-750,00\nhandy;-20,00\nsumme ohne die negativen", "2.100,00"},
     // A price for each unit of the column, with the unit in the header of a table split by single spaces.
     {"monat strom (kwh)\njan 310\nfeb 280\nbei 0,34 € pro kwh, was hat das gekostet", "200,60"},
     {"monat;kwh\njan;310\nfeb;280\nwas kostet das bei 32 cent je kwh", "188,80"},
