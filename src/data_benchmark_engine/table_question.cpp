@@ -287,6 +287,14 @@ Texts quoted_fields_of(std::string_view text, std::string_view delimiter) {
   return fields;
 }
 
+bool has_letter(std::string_view text) {
+  for (std::size_t offset = 0; offset < text.size();)
+    if (is_alphabetic(next_char(text, offset))) return true;
+  return false;
+}
+
+bool asks_to_compute(std::string_view folded_question);
+
 Texts fields_of(std::string_view line, std::string_view delimiter) {
   Texts fields;
   // "Stadt   Fläche km2": columns aligned by runs of spaces, a header of two words among them.
@@ -302,11 +310,21 @@ Texts fields_of(std::string_view line, std::string_view delimiter) {
     return fields;
   }
   if (delimiter == " ") {
-    // "Strom (kWh)": a unit in brackets belongs to the word before it, and "310 kwh" is one amount.
+    // "Strom (kWh)": a unit in brackets belongs to the word before it, and "310 kwh" is one amount. In a row of
+    // amounts, "rote äpfel 3,50", the words together name it.
     const auto& units = question_words().units;
-    for (const std::string_view word : split_words(line, is_whitespace))
-      if (!fields.empty() && (word.starts_with('(') || (units.contains(folded_for_reading(word)) &&
-                                                        table_cell_number(fields.back()).has_value())))
+    const std::vector<std::string_view> words = split_words(line, is_whitespace);
+    // "wie viele über 20" asks; its words name no row.
+    const bool amounts =
+        std::ranges::any_of(words, [](std::string_view word) { return table_cell_number(word).has_value(); }) &&
+        !asks_to_compute(folded_for_reading(line));
+    const auto is_name = [](std::string_view word) { return !table_cell_number(word) && has_letter(word); };
+    for (const std::string_view word : words)
+      if (amounts && !fields.empty() && is_name(word) && is_name(fields.back()) &&
+          !units.contains(folded_for_reading(word)) && !units.contains(folded_for_reading(fields.back())))
+        fields.back().append(" ").append(word);
+      else if (!fields.empty() && (word.starts_with('(') || (units.contains(folded_for_reading(word)) &&
+                                                             table_cell_number(fields.back()).has_value())))
         fields.back().append(" ").append(word);
       else
         fields.emplace_back(word);
@@ -374,12 +392,6 @@ bool has_number(const Texts& fields) {
   return std::ranges::any_of(fields, [](const std::string& field) {
     return table_cell_number(field).has_value() || unit_behind_number(field).has_value();
   });
-}
-
-bool has_letter(std::string_view text) {
-  for (std::size_t offset = 0; offset < text.size();)
-    if (is_alphabetic(next_char(text, offset))) return true;
-  return false;
 }
 
 /// "01.03.", "1.3.2026" or "2026-03-01" alone in a cell.
@@ -612,9 +624,14 @@ void take_caption(Grid& grid, std::string_view message, const std::vector<Line>&
   grid.block.begin = above.span.begin;
   const std::vector<std::string_view> words =
       split_words(folded, [](char32_t c) { return !is_alphanumeric(c) && c != U'€' && c != U'°'; });
+  // "Zeiten in Sekunden", and "Stunden pro Tag:" of rows of days.
   for (std::size_t at = 0; at + 1 < words.size(); ++at) {
-    if (words[at] != "in") continue;
-    const auto unit = question_words().units.find(std::string(words[at + 1]));
+    std::size_t named_unit = at + 1;
+    if (words[at] != "in") {
+      if (!is_one_of(words[at + 1], {"pro", "je"})) continue;
+      named_unit = at;
+    }
+    const auto unit = question_words().units.find(std::string(words[named_unit]));
     if (unit == question_words().units.end()) continue;
     for (std::size_t index = 0; index < grid.header.size(); ++index) {
       const std::string name = folded_for_reading(grid.header[index]);
@@ -624,7 +641,7 @@ void take_caption(Grid& grid, std::string_view message, const std::vector<Line>&
           begins_any(name, question_words().shapes.period_columns))
         continue;
       // As the caption spells it, which the column's unit is read from.
-      grid.header[index] += " (" + std::string(words[at + 1]) + ")";
+      grid.header[index] += " (" + std::string(words[named_unit]) + ")";
     }
     return;
   }

@@ -174,6 +174,9 @@ constexpr QuestionCase kEverydayQuestions[] = {
     // Cells of one kind in different units, and dates as the first column of rows without a header.
     {"gegenstand;gewicht\nzelt;2,1 kg\nschlafsack;900 g\nkocher;400 g\ngesamtgewicht?", "3,4"},
     {"03.01. 14\n10.01. 22\n17.01. 9\nsumme?", "45"},
+    // Labels of several words in rows split by single spaces, and the unit of a caption over rows of days.
+    {"rote äpfel 3,50\ngrüne birnen 2,00\nbananen 1,80\nsumme", "7,30"},
+    {"stunden pro tag:\nmo 7\ndi 8\nmi 6\ndo 9\nfr 5\nwie viele stunden die woche", "35"},
 };
 
 TEST(TableQuestion, ReadsTheQuestionsOfEverydayTables) {
