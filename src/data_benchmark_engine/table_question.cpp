@@ -229,6 +229,14 @@ bool begins_with_question_stem(std::string_view word, const Texts& stems) {
   });
 }
 
+/// Whether a compound ends in `tail`, also typed with a slip: "notendurchschnitt", "notendurchschnit".
+bool holds_compound_tail(std::string_view word, std::string_view tail) {
+  if (word.contains(tail)) return true;
+  for (std::size_t at = 1; at + 2 < word.size(); ++at)
+    if (word[at] == tail.front() && begins_with_question_stem(word.substr(at), {std::string(tail)})) return true;
+  return false;
+}
+
 inline constinit const TextCatalogue kQuestionTexts("data_benchmark_engine/table_question_texts.txt");
 
 // --- The table ---------------------------------------------------------------------------------------------------
@@ -559,7 +567,8 @@ bool asks_to_compute(std::string_view folded_question) {
     for (const Texts* list : {&words.sum, &words.mean, &words.median, &words.max, &words.min, &words.sort})
       if (begins_with_question_stem(word, *list) && !begins_any(word, words.false_friends)) return true;
     // "punkteschnitt", "gesamtsumme".
-    if (std::ranges::any_of(words.compound_tails, [&](const std::string& tail) { return word.contains(tail); }))
+    if (std::ranges::any_of(words.compound_tails,
+                            [&](const std::string& tail) { return holds_compound_tail(word, tail); }))
       return true;
   }
   // "was zahle ich im monat", "wie viel ist das"; "nur die über 10" keeps rows by a bound.
@@ -810,6 +819,12 @@ class Question {
       const bool one_word = !entry.contains(' ') && is_ascii_alpha(entry.front());
       if (one_word && !first)
         if (const std::optional<std::size_t> at = start_of_word_typed_as(entry)) first = at;
+      if (is_one_of(entry, question_words().compound_tails) && !first)
+        for (const Word& word : words_in(text_))
+          if (holds_compound_tail(word.folded, entry)) {
+            first = word.span.begin - 1;
+            break;
+          }
     }
     return first;
   }
