@@ -293,7 +293,8 @@ class PuzzleReader {
         use_token(*at - 1);
       } else if (counts_letters || in(words.all_letters, before)) {
         question_.length = value;
-        if (in(words.all_letters, before)) use_token(*at - 1);
+        // "mit allen 4"; "welches obst hat 5 buchstaben" says the length with its verb.
+        if (in(words.all_letters, before) || (counts_letters && in(words.clue_counts, before))) use_token(*at - 1);
       } else if (in(words.slot_words, next)) {
         // "7 senkrecht" names the place in the grid, which the word does not depend on.
         question_.reading.use(number.span);
