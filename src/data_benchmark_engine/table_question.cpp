@@ -57,8 +57,11 @@ struct RateWords {
   Texts separators;
   /// Behind the number of a price that the question gives: "0,34 euro", "32 cent".
   Texts euro_words, cent_words;
+  /// Words, and ends of compounds, that name the price of one unit: "preis", "stundenlohn", "kilometerpauschale".
+  Texts price_words;
 };
-BOOST_DESCRIBE_STRUCT(RateWords, (), (money_words, price_compound, consumption, separators, euro_words, cent_words))
+BOOST_DESCRIBE_STRUCT(RateWords, (),
+                      (money_words, price_compound, consumption, separators, euro_words, cent_words, price_words))
 
 /// "gewichteter notendurchschnitt" over a column of weights.
 struct WeightWords {
@@ -2557,6 +2560,20 @@ class TableReader {
     const RateWords& rates = question_words().arithmetic.rates;
     const Texts& asked = question_.words();
     const bool euro_sign = grid_.typed_question.contains("€");
+    // "kwh-preis", "stundenlohn", "kilometerpauschale": a price of the unit before the compound's end.
+    const auto names_price = [&](const std::string& word) {
+      return std::ranges::any_of(rates.price_words, [&](const std::string& end) {
+        return word.ends_with(end) && word.size() > end.size() &&
+               names_column_or_unit(column, trim_any(word.substr(0, word.size() - end.size()), U"-"));
+      });
+    };
+    const auto is_price_word = [&](const std::string& word) { return is_one_of(word, rates.price_words); };
+    // "pro kwh", "die kilowattstunde".
+    const auto per_unit_at = [&](std::size_t at) {
+      return at + 1 < asked.size() &&
+             (is_one_of(asked[at], rates.separators) || is_one_of(asked[at], question_words().articles)) &&
+             names_column_or_unit(column, asked[at + 1]);
+    };
     for (std::size_t at = 0; at < asked.size(); ++at) {
       const std::optional<double> number = table_cell_number(asked[at]);
       if (!number || *number <= 0 || asked[at].ends_with('%')) continue;
@@ -2564,30 +2581,22 @@ class TableReader {
       const bool cents = next < asked.size() && is_one_of(asked[next], rates.cent_words);
       const bool euros = next < asked.size() && is_one_of(asked[next], rates.euro_words);
       if (cents || euros) ++next;
-      if (!cents && !euros && !euro_sign) continue;
       const PriceOfUnit price{cents ? *number / 100 : *number, *number, cents};
-      // "0,34 € pro kwh"; "0,29 €/kwh", where the sign of "per" is no word.
-      if (next + 1 < asked.size() && is_one_of(asked[next], rates.separators) &&
-          names_column_or_unit(column, asked[next + 1]))
-        return price;
+      // "kwh-preis 0,31 euro", "preis pro kwh: 0,31 €", "stundenlohn 14,50": the price named right before the number.
+      for (std::size_t before = at >= 3 ? at - 3 : 0; before < at; ++before) {
+        const std::string& word = asked[before];
+        if (names_price(word)) return price;
+        if (is_price_word(word) && before + 1 < at && names_column_or_unit(column, asked[before + 1])) return price;
+        if (is_price_word(word) && before > 0 && names_column_or_unit(column, asked[before - 1])) return price;
+        if (is_price_word(word) && per_unit_at(before + 1) && before + 2 < at) return price;
+      }
+      if (!cents && !euros && !euro_sign) continue;
+      // "0,34 € pro kwh", "0,34 euro die kilowattstunde"; "0,29 €/kwh", where the sign of "per" is no word.
+      if (per_unit_at(next)) return price;
       if (next < asked.size() && names_column_or_unit(column, asked[next]) && grid_.typed_question.contains("/"))
         return price;
       // "pro kwh 0,34 €".
-      if (at >= 2 && is_one_of(asked[at - 2], rates.separators) && names_column_or_unit(column, asked[at - 1]))
-        return price;
-      // "kwh-preis 0,31 euro", "preis pro kwh: 0,31 €": the unit named right before the number.
-      for (std::size_t before = at >= 3 ? at - 3 : 0; before < at; ++before) {
-        const std::string& word = asked[before];
-        if (word.ends_with(rates.price_compound) && word.size() > rates.price_compound.size() &&
-            names_column_or_unit(column, trim_any(word.substr(0, word.size() - rates.price_compound.size()), U"-")))
-          return price;
-        if (word == rates.price_compound && before + 1 < at && names_column_or_unit(column, asked[before + 1]))
-          return price;
-        if (word == rates.price_compound && before > 0 && names_column_or_unit(column, asked[before - 1])) return price;
-        if (word == rates.price_compound && before + 2 < at && is_one_of(asked[before + 1], rates.separators) &&
-            names_column_or_unit(column, asked[before + 2]))
-          return price;
-      }
+      if (at >= 2 && per_unit_at(at - 2)) return price;
     }
     return std::nullopt;
   }

@@ -167,6 +167,8 @@ constexpr QuestionCase kEverydayQuestions[] = {
     {"monat strom (kwh)\njan 310\nfeb 280\nbei 0,34 € pro kwh, was hat das gekostet", "200,60"},
     {"monat;kwh\njan;310\nfeb;280\nwas kostet das bei 32 cent je kwh", "188,80"},
     {"monat;kwh\njan;310\nfeb;280\nim schnitt pro monat bei 0,30 €/kwh", "88,50"},
+    {"monat strom (kwh)\njan 310\nfeb 280\n0,34 euro die kilowattstunde, was kostet das", "200,60"},
+    {"woche;stunden\n1;38\n2;41\nstundenlohn 14,50 €, was verdiene ich", "1.145,50"},
     // What the table is of keeps every row when the whole is asked; behind "für" a row is still a row.
     {"gegenstand gewicht\nzelt 2,1\nrucksack 1,4\nschlafsack 0,9\nwie schwer ist mein rucksack insgesamt", "4,4"},
     {"zelt 2100g\nrucksack 1400g\nschlafsack 900g\nrucksack gewicht gesamt in kg", "4,4"},
