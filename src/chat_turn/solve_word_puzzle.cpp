@@ -152,9 +152,8 @@ void rank_by_clue_then_use(std::vector<LexicalCandidate>& candidates, const Puzz
 constexpr double kOfTheKindNamed = 0.6;
 
 /// "großes tier", "tier im meer": of a clue that names a kind and more, the words that meet the whole clue, then the
-/// other words of the kind; no word of another kind.
+/// other words of the kind; no word of another kind, also where none of the kind fits.
 void keep_words_of_kind(std::vector<LexicalCandidate>& candidates, std::vector<LexicalCandidate> of_kind) {
-  if (of_kind.empty()) return;
   const auto in_kind = [&](const LexicalCandidate& candidate) {
     return std::ranges::any_of(
         of_kind, [&](const LexicalCandidate& word) { return word.normalized_word == candidate.normalized_word; });
@@ -227,11 +226,11 @@ bool solve_users_puzzle(Turn& turn) {
   else if (pattern && !question->open_length)
     std::ranges::move(umlaut_words_fitting(lexicon, question->clue, question->pattern),
                       std::back_inserter(report.candidates));
-  if (const WordKind* within = pattern && !kind && !question->open_length ? word_kind_within(question->clue) : nullptr)
-    keep_words_of_kind(report.candidates, words_of_kind_fitting(*within, question->pattern));
+  const WordKind* within = pattern && !kind && !question->open_length ? word_kind_within(question->clue) : nullptr;
+  if (within) keep_words_of_kind(report.candidates, words_of_kind_fitting(*within, question->pattern));
   rank_by_clue_then_use(report.candidates, lexicon);
   const std::string text =
-      kind && report.candidates.empty()
+      (kind || within) && report.candidates.empty()
           ? kTurnTexts.fill("word_puzzle.no_word_of_kind", report.normalized_input_mask_or_sig, question->clue)
           : answer_text(report, *question);
   if (kind) report.explanation_markdown_de = text;

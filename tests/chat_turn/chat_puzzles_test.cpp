@@ -77,6 +77,7 @@ TEST_F(ChatPuzzles, KindOfWordInTheClueChoosesTheWords) {
       {"gemüse mit 6 buchstaben fängt mit k an", "**Kürbis**", "**Käfer**"},
       {"farbe mit 4 buchstaben, fängt mit x an", "passt kein Wort der Art „farbe“", "**Gelb**"},
       {"roter vogel mit 4 buchstaben", "nur zu einem Teil davon passen: **", "**Mars**"},
+      {"roter vogel mit 4 buchstaben, fängt mit x an", "passt kein Wort der Art „roter vogel“", "**X"},
       {"tier im meer mit 6 buchstaben, fängt mit q an", "das beste zuerst: **Qualle**.", "**Quelle**"},
   };
   for (const auto& [message, expected, absent] : cases) {
