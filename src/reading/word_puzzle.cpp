@@ -602,8 +602,10 @@ class PuzzleReader {
     for (std::size_t at = 0; at + 1 < tokens_.size(); ++at) {
       if (!in(words.anagram_cues, tokens_[at].folded)) continue;
       std::size_t word = at + 1;
-      while (word < tokens_.size() && (in(words.links_to_word, tokens_[word].folded) ||
-                                       in(words.not_clue, tokens_[word].folded) || tokens_[word].text.empty()))
+      // "umgestellt ergibt regal": the cues of a puzzle are no letters of it.
+      while (word < tokens_.size() &&
+             (in(words.links_to_word, tokens_[word].folded) || in(words.not_clue, tokens_[word].folded) ||
+              in(words.letter_cues, tokens_[word].folded) || tokens_[word].text.empty()))
         ++word;
       if (word < tokens_.size() && is_letters(tokens_[word].text) && letter_count(tokens_[word].text) >= 2)
         return take_word(word);

@@ -58,6 +58,7 @@ constexpr PuzzleCase kPuzzles[] = {
     {"welche wörter stecken in den buchstaben von reise", Kind::Letters, "REISE", 0, 0, true},
     {"was kann man aus lampe bilden", Kind::Letters, "LAMPE", 0, 0, true},
     {"wörter aus den buchstaben des wortes regal", Kind::Letters, "REGAL", 0, 0, true},
+    {"umgestellt ergibt regal was", Kind::Letters, "REGAL", 0, 0, true},
 };
 
 TEST(WordPuzzleReader, TakesTheLettersOrThePatternThatTheMessageGives) {
