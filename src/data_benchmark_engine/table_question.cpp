@@ -141,6 +141,8 @@ struct ShapeWords {
   Texts possessives;
   /// "gesamt", "alle": the question asks of every row.
   Texts whole;
+  /// "zwischen 50 und 100": before the bounds of a range.
+  Texts between;
   StatusWords status;
   /// "Tankbuch:", "Zeiten in Sekunden": a line right above the header names the table, unless it begins with one of
   /// `caption_openers`, which ask or tell.
@@ -150,8 +152,8 @@ struct ShapeWords {
 };
 BOOST_DESCRIBE_STRUCT(ShapeWords, (),
                       (spread, top, top_determiners, group_by, change_asked, how_long, subject_verbs, not_names,
-                       period_columns, total_superlatives, possessives, whole, status, caption_openers, sort_first,
-                       sort_high, sort_low))
+                       period_columns, total_superlatives, possessives, whole, between, status, caption_openers,
+                       sort_first, sort_high, sort_low))
 
 struct TableQuestionWords {
   std::string comment;
@@ -919,12 +921,20 @@ class Question {
 
   /// Whether the question names the cell right behind one of `before`, an article between them allowed.
   bool word_before_is(std::string_view folded_cell, const Texts& before) const {
+    // "ohne", and phrases such as "bis auf", end right before the cell or its article.
+    const auto ends_at = [&](std::size_t end) {
+      return std::ranges::any_of(before, [&](const std::string& entry) {
+        const std::vector<std::string_view> parts = split_words(entry, is_whitespace);
+        if (parts.empty() || parts.size() > end) return false;
+        for (std::size_t part = 0; part < parts.size(); ++part)
+          if (words_[end - parts.size() + part] != parts[part]) return false;
+        return true;
+      });
+    };
     for (std::size_t at = 1; at < words_.size(); ++at) {
       if (!names_at(folded_cell, at)) continue;
-      if (is_one_of(words_[at - 1], before)) return true;
-      if (at >= 2 && is_one_of(words_[at - 2], before) &&
-          is_one_of(words_[at - 1], {"der", "die", "das", "den", "dem"}))
-        return true;
+      if (ends_at(at)) return true;
+      if (at >= 2 && ends_at(at - 1) && is_one_of(words_[at - 1], {"der", "die", "das", "den", "dem"})) return true;
     }
     return false;
   }
@@ -1500,9 +1510,35 @@ class TableReader {
     return 0;
   }
 
+  /// "zwischen 50 und 100", "von 50 bis 100": the rows of the values from the one bound to the other, where no row is
+  /// named by them.
+  bool read_range_filter(std::size_t value) {
+    const Texts& asked = question_.words();
+    for (std::size_t at = 0; at + 3 < asked.size(); ++at) {
+      if (!is_one_of(asked[at], question_words().shapes.between)) continue;
+      const std::optional<double> low = table_cell_number(asked[at + 1]);
+      const std::optional<double> high = table_cell_number(asked[at + 3]);
+      if (!low || !high || !is_one_of(asked[at + 2], {"und", "bis"})) continue;
+      // "zwischen 2019 und 2021" of rows named by years.
+      if (std::ranges::any_of(grid_.rows, [&](const Texts& row) {
+            return std::ranges::any_of(row, [&](const std::string& cell) {
+              return &cell != &row[value] && (cell == asked[at + 1] || cell == asked[at + 3]);
+            });
+          }))
+        continue;
+      filter_ = {value, {}, 'g', std::min(*low, *high)};
+      also_ = {value, {}, 'l', std::max(*low, *high)};
+      used_numbers_.push_back(*low);
+      used_numbers_.push_back(*high);
+      return true;
+    }
+    return false;
+  }
+
   /// A value of a text column that the question names ("gruppe A", "nur fürs tanken"), or a comparison.
   void read_filter(std::size_t value) {
     const TableQuestionWords& words = question_words();
+    if (read_range_filter(value)) return;
     // "besser als 3" is "unter 3" for a grade, "über 3" for points.
     const bool flipped = !lower_is_better(value);
     const Texts better_than = {"besser als"}, worse_than = {"schlechter als"};
@@ -1845,6 +1881,10 @@ class TableReader {
 
   std::string filter_text() const {
     if (!also_.column) return filter_text(filter_);
+    if (filter_.relation == 'g' && also_.relation == 'l' && filter_.column == also_.column)
+      return kQuestionTexts.fill_named("filter_between", {{"column", columns_[*filter_.column].name},
+                                                          {"low", german_table_number(filter_.bound, 0)},
+                                                          {"high", german_table_number(also_.bound, 0)}});
     return filter_text(filter_) + filter_text(also_);
   }
 

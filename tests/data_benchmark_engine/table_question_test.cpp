@@ -163,6 +163,9 @@ constexpr QuestionCase kEverydayQuestions[] = {
      "beträge zusammen",
      "2.500,00"},
     {"konto;betrag\nlohn;2.100,00\nmiete;-750,00\nhandy;-20,00\nsumme ohne die negativen", "2.100,00"},
+    // A range of values, and a row left out by a phrase.
+    {"posten;betrag\nmiete;800\nstrom;95\ngas;60\nhandy;25\nsumme aller beträge zwischen 50 und 100", "155"},
+    {"posten;betrag\nmiete;800\nstrom;95\ngas;60\nhandy;25\nsumme bis auf miete", "180"},
     // A price for each unit of the column, with the unit in the header of a table split by single spaces.
     {"monat strom (kwh)\njan 310\nfeb 280\nbei 0,34 € pro kwh, was hat das gekostet", "200,60"},
     {"monat;kwh\njan;310\nfeb;280\nwas kostet das bei 32 cent je kwh", "188,80"},
