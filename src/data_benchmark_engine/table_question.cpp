@@ -225,7 +225,7 @@ bool is_question_word_as_typed(std::string_view word) {
 /// in the first letter is too far.
 bool begins_with_question_stem(std::string_view word, const Texts& stems) {
   // A word cut short is a slip only of a long stem: "durchschnit" is "durchschnitt", but "mitte" no "mittel".
-  constexpr std::size_t kShortestStemCutShort = 8;
+  constexpr std::size_t kShortestStemCutShort = 7;
   if (begins_with_any(word, stems)) return true;
   if (word.empty() || is_question_word_as_typed(word)) return false;
   return std::ranges::any_of(stems, [&](const std::string& stem) {
@@ -2320,14 +2320,28 @@ class TableReader {
     }
     if (vat) {
       const double rate = rates.empty() ? words.standard_vat : *table_cell_number(rates.front());
-      // "netto ohne mwst", "mwst herausrechnen": the prices hold the tax.
-      const bool removed = question_.has(words.without_vat);
+      // "netto ohne mwst", "mwst herausrechnen": the prices hold the tax; "ohne auto, plus 19 % mwst" leaves out a row.
+      const bool removed = takes_out_vat();
       sentences.push_back(kQuestionTexts.fill_named(
           removed ? "without_vat" : "with_vat",
           {{"rate", german_table_number(rate, 0)},
            {"value", value_text(removed ? total / (1 + rate / 100) : total * (1 + rate / 100), column, 2)}}));
     }
     return sentences;
+  }
+
+  /// Whether a word that takes the tax out stands near the tax's name: "ohne mwst", "ohne 19 % mwst", "mwst
+  /// herausrechnen".
+  bool takes_out_vat() const {
+    constexpr std::size_t kNear = 3;
+    const TableQuestionWords& words = question_words();
+    const Texts& asked = question_.words();
+    for (std::size_t tax = 0; tax < asked.size(); ++tax) {
+      if (!begins_any(asked[tax], words.vat)) continue;
+      for (std::size_t at = tax >= kNear ? tax - kNear : 0; at < std::min(asked.size(), tax + kNear + 1); ++at)
+        if (at != tax && begins_any(asked[at], words.without_vat)) return true;
+    }
+    return false;
   }
 
   /// "19%", "19 %", "7 prozent", "mit 7": the rates that the question names, in its order.
@@ -2363,7 +2377,8 @@ class TableReader {
       if (auto ratio = say_ratio()) return Texts{*ratio};
     if (auto quotients = row_quotients()) return Texts{*quotients};
     if (auto groups = per_group(value)) return groups;
-    if (question_.has(words.percent)) {
+    // "plus 19 % mwst", "10 % rabatt": a rate of a tax or a discount, which the sum takes, is no share.
+    if (question_.has(words.percent) && !question_.has(words.vat) && !question_.has(words.discount)) {
       // "wie viel prozent sind bananen": the share of the row named, where no change is asked.
       if (auto in_row = percent_change_in_row()) return Texts{*in_row};
       const ChangeWords& change = words.arithmetic.change_over_rows;

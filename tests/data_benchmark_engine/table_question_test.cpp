@@ -166,6 +166,9 @@ constexpr QuestionCase kEverydayQuestions[] = {
     // A range of values, and a row left out by a phrase.
     {"posten;betrag\nmiete;800\nstrom;95\ngas;60\nhandy;25\nsumme aller beträge zwischen 50 und 100", "155"},
     {"posten;betrag\nmiete;800\nstrom;95\ngas;60\nhandy;25\nsumme bis auf miete", "180"},
+    // "ohne" leaves out a row, and the tax is still added.
+    {"posten;euro\nmiete;650\nauto;220\nessen;400\nsumme ohne auto, plus 19 % mwst", "1.050; 1.249,50"},
+    {"Monat | Gas (m³)\n---|---\nJan | 120\nFeb | 110\nMär | 90\nwie viel gas im schnit?", "106,67"},
     // A price for each unit of the column, with the unit in the header of a table split by single spaces.
     {"monat strom (kwh)\njan 310\nfeb 280\nbei 0,34 € pro kwh, was hat das gekostet", "200,60"},
     {"monat;kwh\njan;310\nfeb;280\nwas kostet das bei 32 cent je kwh", "188,80"},
