@@ -1474,6 +1474,23 @@ bool heard_near_each_other(const Words& words, const CrisisWordsTogether& togeth
   });
 }
 
+bool tells_nothing_else(std::string_view message) {
+  const Words words(message);
+  const LifeWords& lexicon = life_words();
+  const ToneWords& tone = lexicon.outcomes.in_context;
+  if (counts_down(words)) return true;
+  std::vector<bool> covered(words.size(), false);
+  for (const Texts* entries : {&tone.good, &tone.bad, &tone.just_over, &tone.not_yet, &lexicon.outcomes.hedges})
+    for (const Found& found : find_all(words, *entries))
+      std::fill_n(covered.begin() + static_cast<std::ptrdiff_t>(found.at), found.length, true);
+  for (std::size_t at = 0; at < words.size(); ++at)
+    if (!covered[at] && !is_common(words.folded[at]) &&
+        !is_one_of(words.folded[at], lexicon.events.leading_words.words) &&
+        !is_one_of(words.folded[at], lexicon.matters.subjects.past_verbs))
+      return false;
+  return true;
+}
+
 NewsOfADueMatter news_of_a_due_matter(std::string_view message) {
   const Words words(message);
   const ToneWords& tone = life_words().outcomes.in_context;

@@ -52,6 +52,10 @@ enum class NewsOfADueMatter {
 
 NewsOfADueMatter news_of_a_due_matter(std::string_view message);
 
+/// The message says no more than how a matter stands: "bin wieder da", "so, vorbei", "noch 3 tage"; but "ich war noch
+/// kurz einkaufen" and "hab heute lasagne gemacht" tell of something else.
+bool tells_nothing_else(std::string_view message);
+
 /// "bei audi", "beim hausarzt", "mit meinem chef": where or with whom an event is, as the message writes it.
 std::optional<std::string> companion_of(std::string_view message);
 

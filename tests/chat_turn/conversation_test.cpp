@@ -188,7 +188,11 @@ TEST_F(Conversation, GoodNewsAfterTheInterviewClosesItsLoopForGood) {
   EXPECT_EQ(
       say("morgen hab ich ein vorstellungsgespräch und bin nervös")["episodic_status"]["newly_created_loop"]["loop_id"],
       "loop_auto_1");
-  const Json next_day{{"now_epoch_sec", kFixedClockEpochSec + kDay + 60}};
+  // Told by its day alone, the interview is asked after from the evening of that day on.
+  EXPECT_TRUE(
+      say("hallo", {{"now_epoch_sec", kFixedClockEpochSec + kDay + 60}})["episodic_status"]["proactive_check_in"]
+          .is_null());
+  const Json next_day{{"now_epoch_sec", kFixedClockEpochSec + kDay + 10 * 3600}};
   // The sample household's exam is due too, and weighs more; the user's own matter comes first.
   EXPECT_EQ(say("hallo", next_day)["episodic_status"]["proactive_check_in"]["loop_id"], "loop_auto_1");
 
