@@ -62,7 +62,11 @@ std::optional<std::string> word_after_a_loss(const Turn& turn, const std::option
   }
   if (feeling == "thanks") return kTurnTexts.text("loss.thanks");
   if (feeling == "helpless") return kTurnTexts.text("loss.helpless");
-  if (feeling == "grief") return kTurnTexts.text("loss.funeral");
+  // "die beerdigung ist am freitag" is still to come; "heute war die beerdigung" is over.
+  if (feeling == "grief") {
+    const LifeNews news = read_life_news(message.text(), turn.request.now_epoch_sec);
+    return kTurnTexts.text(news.wait && !news.past ? "loss.funeral_ahead" : "loss.funeral");
+  }
   if (feeling && std::ranges::find(kFeelingsOfGrief, std::string_view(*feeling)) != std::end(kFeelingsOfGrief))
     return kTurnTexts.text("loss.continued");
   // "meine geschwister helfen mir zum glück", "alle waren so nett zu mir": in the first days relief and joy are no news

@@ -710,9 +710,11 @@ std::optional<std::string> event_of(const Words& words, std::string_view text, b
     if (const auto verb = events.separable.find(words.folded[at]); verb != events.separable.end())
       for (std::size_t particle = at + 1; particle < words.size() && !words.starts_clause[particle]; ++particle)
         if (is_one_of(words.folded[particle], verb->second)) return clause_around(words, text, at);
+  // "mein kopf platzt gleich" hopes for no "platz".
   if (awaited)
     for (std::size_t at = 0; at < words.size(); ++at)
-      if (std::ranges::any_of(events.hoped_for,
+      if (!is_one_of(words.folded[at], events.not_) &&
+          std::ranges::any_of(events.hoped_for,
                               [&](const std::string& hoped) { return has_head(words.folded[at], hoped); }))
         return std::string(words.typed[at]);
   return std::nullopt;
