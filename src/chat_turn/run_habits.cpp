@@ -41,11 +41,36 @@ bool books_elsewhere(const Message& message) {
   return message.mentions("habits.books_elsewhere") && !orders_a_dish(message);
 }
 
-/// A table at a restaurant is nothing that the household's bakery could reserve. Asked for beside a request that an
-/// engine or a flow before the proposal of an action answers, such as a comparison, that request is answered and the
-/// booking declined after it.
-bool declines_booking_beside_a_request(const Turn& turn) {
-  return books_elsewhere(turn.message) && (turn.is_taken() || asks_for_flow_before_an_action(turn.request.query));
+/// What the companion cannot do for the user, with the words that decline it: a table or a ticket elsewhere than at the
+/// household's bakery, a call or a message to someone.
+std::optional<std::string> near_miss_of(const Message& message) {
+  if (books_elsewhere(message)) return kTurnTexts.text("habit.cannot_book");
+  if (message.mentions("habits.calls_or_sends")) return kTurnTexts.text("habit.cannot_call");
+  return std::nullopt;
+}
+
+/// "vergleich die bahncard 25 und die 50 und reservier mir einen tisch": a clause beside the near miss asks something
+/// of its own, which is answered as well as can be rather than dropped; "ich hab hunger" beside it asks nothing.
+bool holds_more_than_the_near_miss(const Message& message) {
+  constexpr std::size_t kFewestWordsOfARequest = 3;
+  Texts clauses;
+  for (const std::string_view sentence : sentences_of(message.text()))
+    for (const std::string_view part : split(sentence, ","))
+      for (const std::string_view clause : split(part, " und ")) clauses.emplace_back(clause);
+  return std::ranges::any_of(clauses, [](const std::string& text) {
+    const Message clause(trim(text));
+    const bool asks = text.contains('?') || clause.mentions("loops.question") || clause.mentions("loops.request") ||
+                      clause.mentions("habits.compares");
+    return asks && !near_miss_of(clause) && words_of(text).size() >= kFewestWordsOfARequest;
+  });
+}
+
+/// Something the companion cannot do, asked for beside a request that an engine or a flow before the proposal of an
+/// action answers, such as a comparison: that request is answered and the rest declined after it.
+std::optional<std::string> near_miss_beside_a_request(const Turn& turn) {
+  const auto declined = near_miss_of(turn.message);
+  if (declined && (turn.is_taken() || asks_for_flow_before_an_action(turn.request.query))) return declined;
+  return std::nullopt;
 }
 
 /// "Fasse das eben Gesagte zusammen" is about the chat, not a document.
@@ -55,9 +80,14 @@ bool answer_near_miss(Turn& turn) {
     answer = recap_of_chat(turn);
   else if (!turn.declined.empty())
     return false;
-  else if (books_elsewhere(turn.message))
-    answer = kTurnTexts.text("habit.cannot_book");
-  else
+  else if (const auto declined = near_miss_of(turn.message)) {
+    // What else the message asks keeps its answer, and the near miss is declined after it.
+    if (holds_more_than_the_near_miss(turn.message)) {
+      turn.declined.push_back(*declined);
+      return true;
+    }
+    answer = *declined;
+  } else
     // "Ich kann es nicht fassen" asks for no summary, and leaves the answer as it is.
     return turn.message.mentions("habits.idiom");
   if (turn.answer_kind <= AnswerKind::Canned) {
@@ -71,7 +101,7 @@ bool answer_near_miss(Turn& turn) {
 }  // namespace
 
 void run_habits(Turn& turn) {
-  if (declines_booking_beside_a_request(turn)) turn.declined.push_back(kTurnTexts.text("habit.cannot_book"));
+  if (auto declined = near_miss_beside_a_request(turn)) turn.declined.push_back(std::move(*declined));
   if (turn.is_taken() || answer_near_miss(turn)) return;
   const auto report = run_habit_for_message(*turn.areas.habits.lock(), turn.request.query, turn.request.now_epoch_sec);
   if (!report) return;
