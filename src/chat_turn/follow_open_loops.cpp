@@ -563,14 +563,16 @@ constexpr std::uint64_t kForever = std::numeric_limits<std::uint64_t>::max();
 constexpr std::size_t kLongestWordOnAMatter = 200;
 
 /// The user's own matter whose time has come or is within `near` of now, told at least an hour ago: the one asked
-/// after last, else the one due first.
+/// after last, also while its question rests, else the one due first.
 EpisodicOpenLoop* matter_at_its_time(OpenLoopsArea& area, std::uint64_t now, std::uint64_t near = kNearItsTime) {
   EpisodicOpenLoop* meant = nullptr;
   for (auto& [id, loop] : area.loops) {
-    if (!is_open(loop) || !is_own(loop) || is_grief(loop) || now < saturating_add(loop.created_at_epoch_sec, kHour) ||
-        saturating_add(now, near) < loop.follow_up_after_epoch_sec)
+    if (!is_open(loop) || !is_own(loop) || is_grief(loop) || now < saturating_add(loop.created_at_epoch_sec, kHour))
       continue;
-    if (area.last_asked && area.last_asked->loop_id == loop.loop_id) return &loop;
+    const auto& asked = area.last_asked;
+    if (asked && asked->loop_id == loop.loop_id && now < saturating_add(asked->asked_at_epoch_sec, kSecondsOfAReply))
+      return &loop;
+    if (saturating_add(now, near) < loop.follow_up_after_epoch_sec) continue;
     if (meant == nullptr || loop.follow_up_after_epoch_sec < meant->follow_up_after_epoch_sec) meant = &loop;
   }
   return meant;
