@@ -423,9 +423,13 @@ std::string acknowledgement_for(const Matter& matter, const Message& message) {
   if (matter.kind == "event" && names_someone_close(message.text()) && message.mentions("loops.health"))
     return kTurnTexts.fill("loop.health_event_for_someone", matter.title);
   std::string noted = kTurnTexts.fill(fmt::format("loop.{}_noted", matter.kind), matter.title);
-  // "morgen zahnarzt op, hab voll panik": the fear is heard first, then the note.
-  if (matter.kind != "loss" && !names_someone_close(message.text()) && feeling_told(message.text()) == "fear")
+  // "morgen zahnarzt op, hab voll panik": the fear is heard first, then the note; so is the joy of "unser baby kommt
+  // im mai".
+  const auto feeling = feeling_told(message.text());
+  if (matter.kind != "loss" && !names_someone_close(message.text()) && feeling == "fear")
     return fmt::format("{} {}", kTurnTexts.text("loop.fear_before_it"), noted);
+  if (matter.kind == "event" && feeling == "joy" && !read_life_news(message.text(), 0).awaited)
+    return fmt::format("{} {}", kTurnTexts.text("loop.joy_before_it"), noted);
   return noted;
 }
 
