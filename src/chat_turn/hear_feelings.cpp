@@ -46,6 +46,22 @@ std::optional<std::string> feeling_of(const Message& message, std::uint64_t now)
   return feeling;
 }
 
+/// The message without what it asks to pass on to someone else: "ruf meine mutter an, ich bin so traurig" keeps its
+/// sadness, "schick meinem chef eine mail, dass ich krank bin" tells the companion nothing of how one is.
+Message told_to_the_companion(const Message& message) {
+  if (!message.mentions("habits.calls_or_sends")) return message;
+  Texts kept;
+  bool passing_on = false;
+  for (const std::string_view clause : split(message.text(), ",")) {
+    const Message part(trim(clause));
+    const auto words = words_of(part.text());
+    const bool continues = !words.empty() && is_one_of(to_lower(words.front()), {"dass", "das", "ob", "weil", "wie"});
+    passing_on = part.mentions("habits.calls_or_sends") || (passing_on && continues);
+    if (!passing_on) kept.emplace_back(clause);
+  }
+  return Message(join(kept, ","));
+}
+
 /// In the days after a loss, sadness, emptiness, tiredness and missing someone are the grief itself: nobody is asked
 /// what is wrong.
 constexpr std::string_view kFeelingsOfGrief[] = {"sad", "low", "tired", "stress", "lonely", "longing", "told"};
@@ -111,7 +127,8 @@ void hear_feelings(Turn& turn) {
     return;
   }
   if (turn.posed_task != PosedTask::None) return;
-  const std::optional<std::string> feeling = feeling_of(turn.message, turn.request.now_epoch_sec);
+  const std::optional<std::string> feeling =
+      feeling_of(told_to_the_companion(turn.message), turn.request.now_epoch_sec);
   if (!turn.acknowledgements.empty() || status.newly_resolved_loop) return;
   if (turn.grieving) {
     // A greeting in those days is quiet, and asks after the loss when that is due.

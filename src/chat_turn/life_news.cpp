@@ -1457,7 +1457,10 @@ std::optional<std::string> feeling_told(std::string_view message) {
     for (const Found& found : find_all(words, at_clause_end, Endings::Ignored))
       if (ends_its_clause(words, found)) heard.push_back(found);
     for (const Found& found : heard) {
-      if (is_negated(words, found.at)) continue;
+      // "ein gedanke" is no thanks, "die richtige entscheidung" no divorce.
+      const bool is_not = std::ranges::any_of(
+          lexicon.feelings_not, [&](const std::string& other) { return word_matches(words.folded[found.at], other); });
+      if (is_not || is_negated(words, found.at)) continue;
       glad = glad || kind == "joy";
       if (found.length > best_length) {
         best = kind;

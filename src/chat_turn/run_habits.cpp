@@ -81,8 +81,8 @@ bool answer_near_miss(Turn& turn) {
   else if (!turn.declined.empty())
     return false;
   else if (const auto declined = near_miss_of(turn.message)) {
-    // What else the message asks keeps its answer, and the near miss is declined after it.
-    if (holds_more_than_the_near_miss(turn.message)) {
+    // What else the message asks or tells keeps its answer, and the near miss is declined after it.
+    if (holds_more_than_the_near_miss(turn.message) || !turn.acknowledgements.empty()) {
       turn.declined.push_back(*declined);
       return true;
     }

@@ -365,10 +365,28 @@ TEST(LifeNews, FeelingsAreHeardInRoughWordsAndSomeOnlyWhereTheyEndTheirClause) {
                                                       {"hab das gefühl ich mach alles falsch", "low"},
                                                       {"irgendwie freut sich keiner für mich", "lonely"},
                                                       {"naja, is halt so, bin das gewohnt", "lonely"},
-                                                      {"ich kann nicht aufhören an ihn zu denken", "longing"}};
+                                                      {"ich kann nicht aufhören an ihn zu denken", "longing"},
+                                                      // Told only by words together, also where a negation is the
+                                                      // point, and in any order of the clause.
+                                                      {"hier redet keiner mit mir", "lonely"},
+                                                      {"keiner ruft mehr an", "lonely"},
+                                                      {"ich hab so viel um die ohren", "stress"},
+                                                      {"ich komm mit nichts hinterher", "stress"},
+                                                      {"mich macht gerade alles fertig", "stress"},
+                                                      {"alles fühlt sich so sinnlos an gerade", "sad"}};
   for (const auto& [message, feeling] : told) EXPECT_EQ(feeling_told(message), feeling) << message;
-  for (const char* message : {"ich bin durch die stadt gelaufen", "das auto ist im eimer", "hab die wäsche gewaschen"})
+  for (const char* message : {"ich bin durch die stadt gelaufen", "das auto ist im eimer", "hab die wäsche gewaschen",
+                              "zwei dumme ein gedanke", "das war die richtige entscheidung",
+                              "niemand versteht die aufgabe", "ich mach mich fertig für die arbeit"})
     EXPECT_EQ(feeling_told(message), std::nullopt) << message;
+}
+
+// While a matter is due, a word on it says no more than how it stands; anything else is a story of its own.
+TEST(LifeNews, AWordOnADueMatterTellsNothingElse) {
+  for (const char* bare : {"so, vorbei", "bin wieder da", "noch 3 tage", "naja", "endlich überstanden"})
+    EXPECT_TRUE(tells_nothing_else(bare)) << bare;
+  for (const char* other : {"ich war noch kurz einkaufen", "hab heute lasagne gemacht", "das wetter ist mies"})
+    EXPECT_FALSE(tells_nothing_else(other)) << other;
 }
 
 // Words that judge only news of a matter whose time has come, turned round by a negation; and words by which it is
