@@ -118,6 +118,12 @@ TEST(LifeNews, AnOutcomeIsTurnedRoundByANegation) {
       {"die melden sich ende nächster woche", Outcome::Pending},
       {"abgesagt, wird nachgeholt", Outcome::Pending},
       {"die noten gibts erst in 6 wochen", Outcome::Pending},
+      // In the words of sports, of a chance kept, and of idioms.
+      {"silber!!", Outcome::Good},
+      {"die chefin will mich behalten!", Outcome::Good},
+      {"hab sie in den sand gesetzt", Outcome::Bad},
+      {"bin nach 20 km raus, ging nicht mehr", Outcome::Bad},
+      {"war ein totaler reinfall", Outcome::Bad},
       // Rough words, a matter by a pronoun, judging compounds, what follows "aber", points and marks at a clause.
       {"es war nix", Outcome::Bad},
       {"das gespräch war leider nix", Outcome::Bad},
@@ -373,11 +379,16 @@ TEST(LifeNews, FeelingsAreHeardInRoughWordsAndSomeOnlyWhereTheyEndTheirClause) {
                                                       {"ich hab so viel um die ohren", "stress"},
                                                       {"ich komm mit nichts hinterher", "stress"},
                                                       {"mich macht gerade alles fertig", "stress"},
-                                                      {"alles fühlt sich so sinnlos an gerade", "sad"}};
+                                                      {"alles fühlt sich so sinnlos an gerade", "sad"},
+                                                      {"ich hab zu nichts lust", "low"},
+                                                      {"die arbeit erdrückt mich", "stress"},
+                                                      {"unser zweites kind ist unterwegs", "joy"},
+                                                      {"wir erwarten zwillinge", "joy"}};
   for (const auto& [message, feeling] : told) EXPECT_EQ(feeling_told(message), feeling) << message;
-  for (const char* message : {"ich bin durch die stadt gelaufen", "das auto ist im eimer", "hab die wäsche gewaschen",
-                              "zwei dumme ein gedanke", "das war die richtige entscheidung",
-                              "niemand versteht die aufgabe", "ich mach mich fertig für die arbeit"})
+  for (const char* message :
+       {"ich bin durch die stadt gelaufen", "das auto ist im eimer", "hab die wäsche gewaschen",
+        "zwei dumme ein gedanke", "das war die richtige entscheidung", "niemand versteht die aufgabe",
+        "ich mach mich fertig für die arbeit", "mein kind ist unterwegs zur schule"})
     EXPECT_EQ(feeling_told(message), std::nullopt) << message;
 }
 
