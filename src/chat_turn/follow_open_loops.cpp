@@ -340,13 +340,17 @@ constexpr std::uint64_t kHoursOfAnEvent = 2;
 constexpr std::uint64_t kEveningHour = 18;
 constexpr int kHoursOfADay = 24;
 
-/// "um 10", "um 18 uhr", "14:30": the time of day the message names an event for, in minutes since midnight; a time
-/// that may be either half of the day ("halb fünf") is taken as the later.
+/// The first hour of the morning in which appointments are made: "um halb neun" is in the morning, "um halb vier" in
+/// the afternoon.
+constexpr int kFirstHourOfAppointments = 7;
+
+/// "um 10", "um 18 uhr", "14:30": the time of day the message names an event for, in minutes since midnight.
 std::optional<int> clock_time_of(std::string_view message) {
   if (const std::vector<ClockTime> times = clock_times_in(message); !times.empty()) {
     const ClockTime& time = times.front();
-    return time.either_half_of_day && time.minutes < kHoursOfADay / 2 * 60 ? time.minutes + kHoursOfADay / 2 * 60
-                                                                           : time.minutes;
+    return time.either_half_of_day && time.minutes < kFirstHourOfAppointments * 60
+               ? time.minutes + kHoursOfADay / 2 * 60
+               : time.minutes;
   }
   // "übermorgen um 10", "um 9 30": a bare hour after "um".
   const std::vector<std::string_view> words = words_of(message);

@@ -396,6 +396,9 @@ TEST_F(Conversation, ADueMatterIsAskedAfterItsTimeAndTouchedOnlyByAGreetingOrIts
       {"übermorgen um 10 hab ich einen termin beim jobcenter", 2 * kDay + 4 * kHour},
       {"am dienstag um 15 uhr ist meine zahn op", 4 * kDay + 9 * kHour},
       {"morgen 18:30 spielt meine tochter ihr erstes konzert", kDay + 12 * kHour + 30 * 60},
+      // As people say it: "halb vier" is in the afternoon, "viertel nach zehn" in the morning.
+      {"am mittwoch um halb vier ist der elternabend", 5 * kDay + 9 * kHour + 30 * 60},
+      {"am mittwoch um viertel nach zehn hab ich den termin beim amt", 5 * kDay + 4 * kHour + 15 * 60},
       {"am mittwoch hab ich meinen ersten arbeitstag", 5 * kDay + 10 * kHour},
       {"heute abend hab ich ein date", 8 * kHour},
   };
