@@ -620,9 +620,10 @@ void hear_as_news_of_a_due_matter(Turn& turn, OpenLoopsArea& area, const LifeNew
   }
   // Only a word on the matter itself touches it: "hab heute lasagne gemacht" on the day of the exam is no news of it,
   // nor is "der film hat mir gefallen".
+  // "die nachbarn sind total nett" judges the neighbours.
   if (!naming_of_loop(*loop, message).names() && !holds_a_part_of_the_title(message, loop->title)) {
     const bool judges = heard == NewsOfADueMatter::Good || heard == NewsOfADueMatter::Bad;
-    if (judges ? told_subject_of(message.text()).has_value() : !tells_nothing_else(message.text())) return;
+    if (judges ? names_a_thing_or_someone(message.text()) : !tells_nothing_else(message.text())) return;
   }
   switch (heard) {
     case NewsOfADueMatter::Good: return settle(turn, *loop, Outcome::Good, news, message.text());

@@ -1658,6 +1658,23 @@ std::optional<std::string> told_subject_of(std::string_view message) {
   return std::nullopt;
 }
 
+bool names_a_thing_or_someone(std::string_view message) {
+  const Words words(message);
+  const LifeWords& lexicon = life_words();
+  const ToneWords& tone = lexicon.outcomes.in_context;
+  std::vector<bool> judges(words.size(), false);
+  for (const Texts* entries : {&tone.good, &tone.bad, &tone.just_over, &tone.not_yet})
+    for (const Found& found : find_all(words, *entries))
+      std::fill_n(judges.begin() + static_cast<std::ptrdiff_t>(found.at), found.length, true);
+  for (std::size_t at = 1; at < words.size(); ++at)
+    if ((is_one_of(words.folded[at - 1], lexicon.matters.subjects.articles) ||
+         is_one_of(words.folded[at - 1], lexicon.events.companions.articles)) &&
+        !words.starts_clause[at] && !judges[at] && !is_common(words.folded[at]) &&
+        !std::ranges::any_of(words.folded[at], is_ascii_digit))
+      return true;
+  return names_someone_close(message);
+}
+
 MatterNaming naming_of(std::string_view message, std::string_view title, std::string_view told) {
   const Words said(message);
   const Words title_words(title);

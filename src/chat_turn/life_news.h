@@ -63,6 +63,10 @@ std::optional<std::string> companion_of(std::string_view message);
 /// before the verb in which it tells it or as a thing done; nothing for "es war super" or "die haben abgesagt".
 std::optional<std::string> told_subject_of(std::string_view message);
 
+/// "die nachbarn sind total nett", "meine freundin ist so lieb": the message names a thing or someone with its article
+/// or as one's own, of whom its words may tell; "sie hat kaum geweint" and "war total nett" name nobody.
+bool names_a_thing_or_someone(std::string_view message);
+
 /// How plainly a message names a matter told before. Its title's own words outweigh any number of the others.
 struct MatterNaming {
   /// Words of the title, or a part of its compound: "die klausur" of the "Matheklausur", "die op" of the "Zahn-OP".

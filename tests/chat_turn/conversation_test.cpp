@@ -415,7 +415,8 @@ TEST_F(Conversation, ADueMatterIsAskedAfterItsTimeAndTouchedOnlyByAGreetingOrIts
   // While it is due, what is said or asked of other things neither asks after it nor closes it.
   for (const char* other :
        {"hab heute lasagne gemacht", "meine katze hat den ganzen tag geschlafen", "kennst du ein gutes buch?",
-        "das wetter ist heute echt mies", "ich war noch kurz einkaufen"}) {
+        "das wetter ist heute echt mies", "ich war noch kurz einkaufen", "die nachbarn sind total nett",
+        "der film hat mir gefallen", "ich hab den bus verpasst", "meine freundin ist so lieb"}) {
     const Json reply = say_at(other, 3 * 24 + 6);
     EXPECT_THAT(answer_of(reply), AllOf(Not(HasSubstr("Theorieprüfung")), Not(HasSubstr("theorieprüfung")))) << other;
     EXPECT_TRUE(reply["episodic_status"]["newly_resolved_loop"].is_null()) << other;
