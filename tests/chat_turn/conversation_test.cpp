@@ -413,10 +413,10 @@ TEST_F(Conversation, ADueMatterIsAskedAfterItsTimeAndTouchedOnlyByAGreetingOrIts
       say_at("am montag um 9 hab ich meine theorieprüfung", 0)["episodic_status"]["newly_created_loop"].is_object());
   EXPECT_TRUE(say_at("guten morgen", 3 * 24)["episodic_status"]["proactive_check_in"].is_null());
   // While it is due, what is said or asked of other things neither asks after it nor closes it.
-  for (const char* other :
-       {"hab heute lasagne gemacht", "meine katze hat den ganzen tag geschlafen", "kennst du ein gutes buch?",
-        "das wetter ist heute echt mies", "ich war noch kurz einkaufen", "die nachbarn sind total nett",
-        "der film hat mir gefallen", "ich hab den bus verpasst", "meine freundin ist so lieb"}) {
+  for (const char* other : {"hab heute lasagne gemacht", "meine katze hat den ganzen tag geschlafen",
+                            "kennst du ein gutes buch?", "das wetter ist heute echt mies",
+                            "ich war noch kurz einkaufen", "die nachbarn sind total nett", "der film hat mir gefallen",
+                            "ich hab den bus verpasst", "meine freundin ist so lieb", "der bvb hat gewonnen"}) {
     const Json reply = say_at(other, 3 * 24 + 6);
     EXPECT_THAT(answer_of(reply), AllOf(Not(HasSubstr("Theorieprüfung")), Not(HasSubstr("theorieprüfung")))) << other;
     EXPECT_TRUE(reply["episodic_status"]["newly_resolved_loop"].is_null()) << other;
