@@ -1,3 +1,4 @@
+#include "chat_turn/errands.h"
 #include "chat_turn/interaction.h"
 #include "chat_turn/life_news.h"
 #include "chat_turn/steps.h"
@@ -44,22 +45,6 @@ std::optional<std::string> feeling_of(const Message& message, std::uint64_t now)
   if ((feeling == "joy" || feeling == "relief") && tells_of_grave_news(message.text()))
     return message.mentions("loops.died") ? "grief" : "worry";
   return feeling;
-}
-
-/// The message without what it asks to pass on to someone else: "ruf meine mutter an, ich bin so traurig" keeps its
-/// sadness, "schick meinem chef eine mail, dass ich krank bin" tells the companion nothing of how one is.
-Message told_to_the_companion(const Message& message) {
-  if (!message.mentions("habits.calls_or_sends")) return message;
-  Texts kept;
-  bool passing_on = false;
-  for (const std::string_view clause : split(message.text(), ",")) {
-    const Message part(trim(clause));
-    const auto words = words_of(part.text());
-    const bool continues = !words.empty() && is_one_of(to_lower(words.front()), {"dass", "das", "ob", "weil", "wie"});
-    passing_on = part.mentions("habits.calls_or_sends") || (passing_on && continues);
-    if (!passing_on) kept.emplace_back(clause);
-  }
-  return Message(join(kept, ","));
 }
 
 /// In the days after a loss, sadness, emptiness, tiredness and missing someone are the grief itself: nobody is asked
@@ -128,7 +113,7 @@ void hear_feelings(Turn& turn) {
   }
   if (turn.posed_task != PosedTask::None) return;
   const std::optional<std::string> feeling =
-      feeling_of(told_to_the_companion(turn.message), turn.request.now_epoch_sec);
+      feeling_of(Message(told_beside_errands(turn.message.text(), turn.requests_to_act)), turn.request.now_epoch_sec);
   if (!turn.acknowledgements.empty() || status.newly_resolved_loop) return;
   if (turn.grieving) {
     // A greeting in those days is quiet, and asks after the loss when that is due.

@@ -1,0 +1,40 @@
+#include "chat_turn/errands.h"
+
+#include <algorithm>
+
+#include "chat_turn/turn.h"
+
+namespace oxel {
+
+std::string decline_of(const std::vector<RequestToAct>& errands) {
+  Texts labels;
+  for (const RequestToAct& errand : errands)
+    if (std::ranges::find(labels, errand.label) == labels.end()) labels.push_back(errand.label);
+  const bool one_kind =
+      std::ranges::all_of(errands, [&](const RequestToAct& errand) { return errand.action == errands.front().action; });
+  std::string named = labels.back();
+  if (labels.size() > 1) {
+    labels.pop_back();
+    named = fmt::format("{} und {}", join(labels, ", "), named);
+  }
+  const std::string own_hint = fmt::format("request.hint.{}", errands.front().action);
+  const std::string hint = one_kind && kTurnTexts.contains(own_hint) ? own_hint : "request.hint.several";
+  return kTurnTexts.fill("request.decline", named, kTurnTexts.view(hint));
+}
+
+std::string told_beside_errands(std::string_view message, const RequestsToAct& errands) {
+  if (!errands.any()) return std::string(message);
+  // What an errand is to pass on follows it in a clause of its own: ", dass ich krank bin".
+  const std::string outside = outside_actions(message, errands);
+  Texts kept;
+  bool passing_on = false;
+  for (const std::string_view clause : split(outside, ",")) {
+    const auto words = words_of(clause);
+    const bool continues = !words.empty() && is_one_of(to_lower(words.front()), {"dass", "das", "ob", "weil", "wie"});
+    passing_on = words.empty() || (passing_on && continues);
+    if (!passing_on) kept.emplace_back(clause);
+  }
+  return join(kept, ",");
+}
+
+}  // namespace oxel
