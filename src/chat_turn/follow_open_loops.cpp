@@ -338,8 +338,9 @@ bool asks_about(const Message& message, std::string_view event) {
 
 /// How long after its start an event with a time of day is asked after: "um 10 beim jobcenter" is over by noon.
 constexpr std::uint64_t kHoursOfAnEvent = 2;
-/// An event told by its day alone is asked after from the evening of that day on.
-constexpr std::uint64_t kEveningHour = 18;
+/// An event told by its day alone is asked after from midday of that day on: "morgen ist meine fahrprüfung" is
+/// asked after by the next day's greeting in the afternoon.
+constexpr std::uint64_t kMiddayHour = 12;
 constexpr int kHoursOfADay = 24;
 
 /// The first hour of the morning in which appointments are made: "um halb neun" is in the morning, "um halb vier" in
@@ -365,7 +366,7 @@ std::optional<int> clock_time_of(std::string_view message) {
 }
 
 /// How long from now until a coming event is over and may be asked after: a little after its time of day where the
-/// message names one, else not before the evening of its day.
+/// message names one, else not before midday of its day.
 std::uint64_t wait_until_over(const Message& message, std::uint64_t now, std::uint64_t wait) {
   const std::uint64_t day = saturating_add(now, wait) / kDay * kDay;
   if (const auto minutes = clock_time_of(message.text())) {
@@ -373,8 +374,8 @@ std::uint64_t wait_until_over(const Message& message, std::uint64_t now, std::ui
     return over > now ? over - now : wait;
   }
   if (wait < kDay) return wait;
-  const std::uint64_t evening = day + kEveningHour * kHour;
-  return std::max(wait, evening - now);
+  const std::uint64_t midday = day + kMiddayHour * kHour;
+  return std::max(wait, midday - now);
 }
 
 /// An event that the message tells of, with its date or as something awaited: "am freitag ist meine

@@ -212,7 +212,7 @@ TEST_F(Conversation, GoodNewsAfterTheInterviewClosesItsLoopForGood) {
   EXPECT_EQ(
       say("morgen hab ich ein vorstellungsgespräch und bin nervös")["episodic_status"]["newly_created_loop"]["loop_id"],
       "loop_auto_1");
-  // Told by its day alone, the interview is asked after from the evening of that day on.
+  // Told by its day alone, the interview is asked after from midday of that day on.
   EXPECT_TRUE(
       say("hallo", {{"now_epoch_sec", kFixedClockEpochSec + kDay + 60}})["episodic_status"]["proactive_check_in"]
           .is_null());
@@ -415,7 +415,7 @@ TEST_F(Conversation, ADueMatterIsAskedAfterItsTimeAndTouchedOnlyByAGreetingOrIts
     return say(event)["episodic_status"]["newly_created_loop"]["follow_up_after_epoch_sec"].get<std::uint64_t>();
   };
   constexpr std::uint64_t kHour = 3600;
-  // Two hours after the time of day that the message names, else from the evening of the day on.
+  // Two hours after the time of day that the message names, else from midday of the day on.
   const std::pair<const char*, std::uint64_t> scheduled[] = {
       {"übermorgen um 10 hab ich einen termin beim jobcenter", 2 * kDay + 4 * kHour},
       {"am dienstag um 15 uhr ist meine zahn op", 4 * kDay + 9 * kHour},
@@ -423,7 +423,7 @@ TEST_F(Conversation, ADueMatterIsAskedAfterItsTimeAndTouchedOnlyByAGreetingOrIts
       // As people say it: "halb vier" is in the afternoon, "viertel nach zehn" in the morning.
       {"am mittwoch um halb vier ist der elternabend", 5 * kDay + 9 * kHour + 30 * 60},
       {"am mittwoch um viertel nach zehn hab ich den termin beim amt", 5 * kDay + 4 * kHour + 15 * 60},
-      {"am mittwoch hab ich meinen ersten arbeitstag", 5 * kDay + 10 * kHour},
+      {"am mittwoch hab ich meinen ersten arbeitstag", 5 * kDay + 4 * kHour},
       {"heute abend hab ich ein date", 8 * kHour},
   };
   for (const auto& [event, wait] : scheduled) EXPECT_EQ(follow_up_of(event), kFixedClockEpochSec + wait) << event;
