@@ -34,6 +34,7 @@
 #include "reading/interest_question.h"
 #include "reading/list_statistics.h"
 #include "reading/math_words.h"
+#include "reading/operation_chain.h"
 #include "reading/percent_of_group.h"
 #include "reading/percent_question.h"
 #include "reading/posts_along.h"
@@ -44,6 +45,7 @@
 #include "reading/shopping.h"
 #include "reading/supplies.h"
 #include "reading/trip_legs.h"
+#include "reading/typed_words.h"
 #include "reading/whole_from_part.h"
 #include "reading/working_hours.h"
 #include "support/clock.h"
@@ -1225,6 +1227,13 @@ std::optional<MathChatAnswer> priced_length_answer(MathDemoState& state, std::st
 /// The message without blanks around it; the spans of what was read stand in it.
 std::optional<MathChatAnswer> read_trimmed_message(MathDemoState& state, std::string_view message,
                                                    std::uint64_t now_epoch_sec) {
+  // "nimm 48, teil durch 6 und dann mal 5", "welche zahl hoch drei ergibt 343": arithmetic told in words, read whole.
+  if (auto chain = operation_chain_in(message)) {
+    MathReport report =
+        chain->is_equation ? verify_own_equation(state, chain->sum) : work_out_sum(state, chain->sum, false);
+    return MathChatAnswer{std::move(report),
+                          known_by(std::move(chain->reading), message, {"reading/operation_words.json"})};
+  }
   // "tom ist 3 mal so alt wie seine tochter, zusammen sind sie 48": a story read into an equation before any reader
   // takes its numbers for a sum or a share.
   // "15 % angezahlt, das sind 3600 €": a part and its rate, before a story reads the rate as a change of the price.
@@ -1599,12 +1608,14 @@ std::optional<MathChatAnswer> read_math_message(MathDemoState& state, std::strin
                                                 std::uint64_t now_epoch_sec) {
   // "          , pizza 12,50 und ...": what stood before the trimmed text keeps its place in the message.
   const std::string_view trimmed = trim(message);
-  // "10k", "1,2 mio": the readers see the amount in digits, and what they used stands where it was typed.
-  const SuffixedAmounts amounts = with_suffixed_amounts(trimmed);
+  // "durchschnit", "litter": the readers see the words of their lexicons, and what they used stands where it was typed.
+  const RewrittenText repaired = with_typed_words_repaired(trimmed);
+  // "10k", "1,2 mio": the readers see the amount in digits.
+  const SuffixedAmounts amounts = with_suffixed_amounts(repaired.text);
   std::optional<MathChatAnswer> answer = read_trimmed_message(state, amounts.text, now_epoch_sec);
   if (answer)
     for (TextSpan& span : answer->reading.used) {
-      span = amounts.typed_span(span);
+      span = repaired.typed_span(amounts.typed_span(span));
       span.begin += static_cast<std::size_t>(trimmed.data() - message.data());
       span.end += static_cast<std::size_t>(trimmed.data() - message.data());
     }

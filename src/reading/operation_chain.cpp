@@ -1,0 +1,299 @@
+#include "reading/operation_chain.h"
+
+#include <algorithm>
+
+#include "reading/words.h"
+#include "support/assets.h"
+#include "support/numbers.h"
+#include "support/text.h"
+
+namespace oxel {
+namespace {
+
+struct OperationForm {
+  std::string form;
+  std::string sum;
+  std::optional<bool> infix;
+};
+BOOST_DESCRIBE_STRUCT(OperationForm, (), (form, sum, infix))
+
+struct DigitPlural {
+  std::string word;
+  int value = 0;
+};
+BOOST_DESCRIBE_STRUCT(DigitPlural, (), (word, value))
+
+struct OperationLexicon {
+  std::string comment;
+  std::vector<OperationForm> terms, steps;
+  Texts joins, unknown, results;
+  std::vector<DigitPlural> digit_plurals;
+  std::vector<OperationForm> digit_plural_forms;
+  Texts fillers;
+};
+BOOST_DESCRIBE_STRUCT(OperationLexicon, (),
+                      (comment, terms, steps, joins, unknown, results, digit_plurals, digit_plural_forms, fillers))
+
+/// A form split into its words, longest forms first so that "geteilt durch #" is tried before "durch #".
+struct Pattern {
+  std::vector<std::string> words;
+  const OperationForm* form = nullptr;
+};
+
+struct Lexicon {
+  OperationLexicon words;
+  std::vector<Pattern> terms, steps, plural_forms;
+  std::vector<std::vector<std::string>> joins, unknown, results;
+};
+
+std::vector<std::string> pattern_words(std::string_view text) {
+  std::vector<std::string> words;
+  for (const std::string_view word : split_words(text)) words.emplace_back(word);
+  return words;
+}
+
+std::vector<Pattern> patterns_of(const std::vector<OperationForm>& forms) {
+  std::vector<Pattern> patterns;
+  for (const OperationForm& form : forms) patterns.push_back({pattern_words(form.form), &form});
+  std::ranges::stable_sort(patterns, std::ranges::greater{}, [](const Pattern& p) { return p.words.size(); });
+  return patterns;
+}
+
+std::vector<std::vector<std::string>> phrases_of(const Texts& texts) {
+  std::vector<std::vector<std::string>> phrases;
+  for (const std::string& text : texts) phrases.push_back(pattern_words(text));
+  std::ranges::stable_sort(phrases, std::ranges::greater{}, &std::vector<std::string>::size);
+  return phrases;
+}
+
+const Lexicon& lexicon() {
+  static const Lexicon lexicon = [] {
+    Lexicon built{.words = read_asset<OperationLexicon>("reading/operation_words.json")};
+    built.terms = patterns_of(built.words.terms);
+    built.steps = patterns_of(built.words.steps);
+    built.plural_forms = patterns_of(built.words.digit_plural_forms);
+    built.joins = phrases_of(built.words.joins);
+    built.unknown = phrases_of(built.words.unknown);
+    built.results = phrases_of(built.words.results);
+    return built;
+  }();
+  return lexicon;
+}
+
+/// A number of the message, in the verifier's notation, or a word or sign, folded.
+struct Token {
+  TextSpan span;
+  std::string text;
+  bool is_number = false;
+  bool is_share = false;
+  bool is_negative = false;
+};
+
+std::vector<Token> tokens_of(std::string_view message) {
+  std::vector<Token> tokens;
+  const std::vector<NumberPart> numbers = numbers_in(message);
+  std::size_t next_number = 0;
+  for (const Word& word : tokens_in(message)) {
+    while (next_number < numbers.size() && numbers[next_number].span.end <= word.span.begin) ++next_number;
+    if (next_number < numbers.size() && numbers[next_number].span.overlaps(word.span)) {
+      const NumberPart& number = numbers[next_number];
+      if (!tokens.empty() && tokens.back().span == number.span) continue;
+      Token token{.span = number.span, .is_number = true, .is_negative = number.value < 0};
+      if (number.spelled) {
+        const SpelledValue& value = *number.spelled;
+        token.is_share = value.is_share;
+        token.text = value.denominator == 1 ? std::to_string(value.numerator)
+                                            : fmt::format("({}/{})", value.numerator, value.denominator);
+      } else {
+        token.text = plain_number(number.value);
+      }
+      tokens.push_back(std::move(token));
+      continue;
+    }
+    tokens.push_back({.span = word.span, .text = word.folded});
+  }
+  return tokens;
+}
+
+/// Where the parse stands: the result so far and what it has read.
+struct State {
+  std::size_t at = 0;
+  std::string sum;
+  bool has_step = false;
+  bool after_join = false;
+  bool has_unknown = false;
+  std::string result;
+};
+
+class ChainParser {
+ public:
+  explicit ChainParser(std::vector<Token> tokens) : tokens_(std::move(tokens)) {}
+
+  std::optional<State> parse(State state, int depth = 0) const {
+    constexpr int kDeepest = 64;
+    if (depth > kDeepest) return std::nullopt;
+    if (state.at == tokens_.size()) {
+      if (state.sum.empty() || !state.has_step || state.has_unknown != !state.result.empty()) return std::nullopt;
+      return state;
+    }
+    const Lexicon& words = lexicon();
+    if (!state.result.empty()) return filler(state, depth);
+    if (state.sum.empty()) {
+      if (auto done = digit_plurals(state, depth)) return done;
+      for (const Pattern& pattern : words.terms)
+        if (auto done = apply(state, pattern, depth)) return done;
+      for (const auto& phrase : words.unknown)
+        if (const auto end = phrase_at(state.at, phrase)) {
+          State next = state;
+          next.at = *end;
+          next.sum = "x";
+          next.has_unknown = true;
+          if (auto done = parse(next, depth + 1)) return done;
+        }
+      return filler(state, depth);
+    }
+    if (state.has_unknown)
+      for (const auto& phrase : words.results)
+        if (const auto end = phrase_at(state.at, phrase); end && *end < tokens_.size() && tokens_[*end].is_number) {
+          State next = state;
+          next.result = tokens_[*end].text;
+          next.at = *end + 1;
+          if (auto done = parse(next, depth + 1)) return done;
+        }
+    // "10 -4": a sign typed onto the number takes it away.
+    if (tokens_[state.at].is_number && tokens_[state.at].is_negative) {
+      State next = state;
+      next.sum = fmt::format("{} - {}", running(state, true), tokens_[state.at].text.substr(1));
+      next.at = state.at + 1;
+      next.has_step = true;
+      next.after_join = false;
+      if (auto done = parse(next, depth + 1)) return done;
+    }
+    for (const Pattern& pattern : words.steps)
+      if (auto done = apply(state, pattern, depth)) return done;
+    for (const auto& phrase : words.joins)
+      if (const auto end = phrase_at(state.at, phrase)) {
+        State next = state;
+        next.at = *end;
+        next.after_join = true;
+        if (auto done = parse(next, depth + 1)) return done;
+      }
+    return filler(state, depth);
+  }
+
+  const std::vector<Token>& tokens() const { return tokens_; }
+
+ private:
+  std::optional<State> filler(State state, int depth) const {
+    if (!is_one_of(tokens_[state.at].text, lexicon().words.fillers) || tokens_[state.at].is_number) return std::nullopt;
+    ++state.at;
+    return parse(state, depth + 1);
+  }
+
+  std::optional<std::size_t> phrase_at(std::size_t at, const std::vector<std::string>& phrase) const {
+    for (const std::string& word : phrase) {
+      if (at >= tokens_.size() || tokens_[at].is_number || tokens_[at].text != word) return std::nullopt;
+      ++at;
+    }
+    return at;
+  }
+
+  /// The result so far as an operand of a step: in brackets unless the step goes on with the sum as written.
+  static std::string running(const State& state, bool infix) {
+    const bool is_single = std::ranges::none_of(state.sum.substr(1), [](char c) { return c == ' ' || c == '^'; });
+    return (infix && !state.after_join) || is_single ? state.sum : "(" + state.sum + ")";
+  }
+
+  /// The numbers of a list from `at`: "12, 45 und 33", at least two.
+  std::optional<std::pair<std::vector<std::string>, std::size_t>> list_at(std::size_t at) const {
+    std::vector<std::string> items;
+    while (at < tokens_.size() && tokens_[at].is_number) {
+      items.push_back(tokens_[at].text);
+      ++at;
+      if (at + 1 < tokens_.size() && (tokens_[at].text == "," || tokens_[at].text == "und") &&
+          tokens_[at + 1].is_number)
+        ++at;
+      else
+        break;
+    }
+    if (items.size() < 2) return std::nullopt;
+    return std::pair{std::move(items), at};
+  }
+
+  std::optional<State> apply(const State& state, const Pattern& pattern, int depth) const {
+    std::size_t at = state.at;
+    std::vector<std::string> numbers, list;
+    for (const std::string& word : pattern.words) {
+      if (at >= tokens_.size()) return std::nullopt;
+      if (word == "#") {
+        if (!tokens_[at].is_number) return std::nullopt;
+        numbers.push_back(tokens_[at++].text);
+      } else if (word == "*") {
+        auto items = list_at(at);
+        if (!items) return std::nullopt;
+        list = std::move(items->first);
+        at = items->second;
+      } else if (tokens_[at].is_number || tokens_[at].text != word) {
+        return std::nullopt;
+      } else {
+        ++at;
+      }
+    }
+    const OperationForm& form = *pattern.form;
+    // "davon 20" is no share of the result: only "davon ein drittel" is.
+    if (form.sum == "@ * #1" && pattern.words.size() > 1 && !form.infix && form.form.contains("davon") &&
+        !tokens_[at - (pattern.words.back() == "#" ? 1 : 2)].is_share)
+      return std::nullopt;
+    std::string sum = form.sum;
+    if (sum == "*+" || sum == "**") {
+      sum = join(list, sum == "*+" ? " + " : " * ");
+    } else {
+      for (std::size_t index = numbers.size(); index-- > 0;)
+        sum = replace_all(sum, "#" + std::to_string(index + 1), numbers[index]);
+      if (sum.contains('@')) sum = replace_all(sum, "@", running(state, form.infix.value_or(false)));
+    }
+    State next = state;
+    next.at = at;
+    next.has_step = state.has_step || (form.sum != "#1" && form.sum != "-#1");
+    next.after_join = false;
+    next.sum = std::move(sum);
+    return parse(next, depth + 1);
+  }
+
+  /// "sechzehn zweien miteinander malnehmen": that many of one number, multiplied or added.
+  std::optional<State> digit_plurals(const State& state, int depth) const {
+    const std::size_t at = state.at;
+    if (at + 2 > tokens_.size() || !tokens_[at].is_number) return std::nullopt;
+    const auto plural = std::ranges::find(lexicon().words.digit_plurals, tokens_[at + 1].text, &DigitPlural::word);
+    if (plural == lexicon().words.digit_plurals.end()) return std::nullopt;
+    for (const Pattern& pattern : lexicon().plural_forms) {
+      const auto end = phrase_at(at + 2, pattern.words);
+      if (!end) continue;
+      State next = state;
+      next.at = *end;
+      next.has_step = true;
+      next.sum = pattern.form->sum == "^" ? fmt::format("{}^{}", plural->value, tokens_[at].text)
+                                          : fmt::format("{} * {}", plural->value, tokens_[at].text);
+      if (auto done = parse(next, depth + 1)) return done;
+    }
+    return std::nullopt;
+  }
+
+  std::vector<Token> tokens_;
+};
+
+}  // namespace
+
+std::optional<OperationChain> operation_chain_in(std::string_view message) {
+  const ChainParser parser(tokens_of(message));
+  if (parser.tokens().empty()) return std::nullopt;
+  const auto parsed = parser.parse({});
+  if (!parsed) return std::nullopt;
+  OperationChain chain{.sum = parsed->sum, .is_equation = parsed->has_unknown};
+  if (chain.is_equation) chain.sum += " = " + parsed->result;
+  for (const Token& token : parser.tokens()) chain.reading.use(token.span);
+  use_role_words_within(chain.reading, message, {0, message.size()});
+  return chain;
+}
+
+}  // namespace oxel
