@@ -35,6 +35,8 @@
 #include "reading/list_statistics.h"
 #include "reading/math_words.h"
 #include "reading/operation_chain.h"
+#include "reading/opinion_question.h"
+#include "reading/part_of_unit.h"
 #include "reading/percent_of_group.h"
 #include "reading/percent_question.h"
 #include "reading/posts_along.h"
@@ -1649,12 +1651,29 @@ StepResult operation_chain_step(MathDemoState& state, std::string_view message, 
                         known_by(std::move(chain->reading), message, {"reading/operation_words.json"})};
 }
 
+StepResult part_of_unit_step(MathDemoState& state, std::string_view message, std::uint64_t) {
+  auto question = part_of_unit_in(message);
+  if (!question) return {};
+  MathReport report = work_out_sum(state, question->sum, true);
+  return MathChatAnswer{std::move(report),
+                        known_by(std::move(question->reading), message, {"reading/operation_words.json"})};
+}
+
+/// "45 = 45": a whole number of the message said back as if it were a result.
+bool says_a_number_back(const MathReport& report) {
+  const auto value = parse_real(trim(report.input_expression));
+  return report.is_valid_and_consistent && value && *value == std::floor(*value) && report.solutions.size() == 1 &&
+         report.solutions.front() == *value;
+}
+
 /// The readers in the order in which they try a message: the first that takes it answers. Where two readers could
 /// take the same message, the one whose reading is the more particular stands first.
 constexpr ReadingStep kReadingSteps[] = {
     // "nimm 48, teil durch 6 und dann mal 5", "welche zahl hoch drei ergibt 343": arithmetic told in words, read whole
     // or not at all, before any reader takes some of its numbers.
     {"operation_chain", operation_chain_step},
+    // "45 minuten sind welcher bruchteil von einer stunde": before the amount is converted or shown as a fraction.
+    {"part_of_unit", part_of_unit_step},
     // "tom ist 3 mal so alt wie seine tochter, zusammen sind sie 48": a story read into an equation before any reader
     // takes its numbers for a sum or a share.
     // "15 % angezahlt, das sind 3600 €": a part and its rate, before a story reads the rate as a change of the price.
@@ -1772,6 +1791,8 @@ std::optional<MathChatAnswer> read_trimmed_message(MathDemoState& state, std::st
 
 std::optional<MathChatAnswer> read_math_message(MathDemoState& state, std::string_view message,
                                                 std::uint64_t now_epoch_sec) {
+  // "15 oder 20 prozent trinkgeld, was ist üblich" asks for a custom, which no sum of its numbers answers.
+  if (asks_opinion_on_numbers(message)) return std::nullopt;
   // "          , pizza 12,50 und ...": what stood before the trimmed text keeps its place in the message.
   const std::string_view trimmed = trim(message);
   // "durchschnit", "litter": the readers see the words of their lexicons, and what they used stands where it was typed.
@@ -1779,6 +1800,9 @@ std::optional<MathChatAnswer> read_math_message(MathDemoState& state, std::strin
   // "10k", "1,2 mio": the readers see the amount in digits.
   const SuffixedAmounts amounts = with_suffixed_amounts(repaired.text);
   std::optional<MathChatAnswer> answer = read_trimmed_message(state, amounts.text, now_epoch_sec);
+  if (answer && says_a_number_back(answer->report))
+    answer->report = unread(state, "read_message", message,
+                            kMathVerifierTexts.fill("number_said_back", answer->report.input_expression));
   if (answer)
     for (TextSpan& span : answer->reading.used) {
       span = repaired.typed_span(amounts.typed_span(span));

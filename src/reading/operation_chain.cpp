@@ -30,9 +30,12 @@ struct OperationLexicon {
   std::vector<DigitPlural> digit_plurals;
   std::vector<OperationForm> digit_plural_forms;
   Texts fillers;
+  /// Read by the neighbouring readers of parts and opinions.
+  Texts part_words, part_questions, opinion_words, choice_words;
 };
 BOOST_DESCRIBE_STRUCT(OperationLexicon, (),
-                      (comment, terms, steps, joins, unknown, results, digit_plurals, digit_plural_forms, fillers))
+                      (comment, terms, steps, joins, unknown, results, digit_plurals, digit_plural_forms, fillers,
+                       part_words, part_questions, opinion_words, choice_words))
 
 /// A form split into its words, longest forms first so that "geteilt durch #" is tried before "durch #".
 struct Pattern {
@@ -87,6 +90,7 @@ struct Token {
   bool is_number = false;
   bool is_share = false;
   bool is_negative = false;
+  bool is_typed_fraction = false;
 };
 
 std::vector<Token> tokens_of(std::string_view message) {
@@ -112,6 +116,20 @@ std::vector<Token> tokens_of(std::string_view message) {
     }
     tokens.push_back({.span = word.span, .text = word.folded});
   }
+  // "2/3": a fraction typed with a slash is one number.
+  for (std::size_t at = 0; at + 2 < tokens.size(); ++at) {
+    Token &top = tokens[at], &slash = tokens[at + 1], &bottom = tokens[at + 2];
+    if (!top.is_number || slash.text != "/" || !bottom.is_number || top.span.end != slash.span.begin ||
+        slash.span.end != bottom.span.begin || top.text.contains('(') || bottom.text.contains('('))
+      continue;
+    top = {.span = {top.span.begin, bottom.span.end},
+           .text = fmt::format("({}/{})", top.text, bottom.text),
+           .is_number = true,
+           .is_share = true,
+           .is_typed_fraction = true};
+    tokens.erase(tokens.begin() + static_cast<std::ptrdiff_t>(at) + 1,
+                 tokens.begin() + static_cast<std::ptrdiff_t>(at) + 3);
+  }
   return tokens;
 }
 
@@ -120,6 +138,8 @@ struct State {
   std::size_t at = 0;
   std::string sum;
   bool has_step = false;
+  /// Whether a step was said in words, not only in signs.
+  bool has_word = false;
   bool after_join = false;
   bool has_unknown = false;
   std::string result;
@@ -133,7 +153,8 @@ class ChainParser {
     constexpr int kDeepest = 64;
     if (depth > kDeepest) return std::nullopt;
     if (state.at == tokens_.size()) {
-      if (state.sum.empty() || !state.has_step || state.has_unknown != !state.result.empty()) return std::nullopt;
+      if (state.sum.empty() || !state.has_step || !state.has_word || state.has_unknown != !state.result.empty())
+        return std::nullopt;
       return state;
     }
     const Lexicon& words = lexicon();
@@ -148,6 +169,7 @@ class ChainParser {
           next.at = *end;
           next.sum = "x";
           next.has_unknown = true;
+          next.has_word = true;
           if (auto done = parse(next, depth + 1)) return done;
         }
       return filler(state, depth);
@@ -255,6 +277,9 @@ class ChainParser {
     State next = state;
     next.at = at;
     next.has_step = state.has_step || (form.sum != "#1" && form.sum != "-#1");
+    next.has_word = state.has_word || std::ranges::any_of(pattern.words, [](const std::string& word) {
+                      return std::ranges::any_of(word, is_ascii_alpha);
+                    });
     next.after_join = false;
     next.sum = std::move(sum);
     return parse(next, depth + 1);
@@ -272,6 +297,7 @@ class ChainParser {
       State next = state;
       next.at = *end;
       next.has_step = true;
+      next.has_word = true;
       next.sum = pattern.form->sum == "^" ? fmt::format("{}^{}", plural->value, tokens_[at].text)
                                           : fmt::format("{} * {}", plural->value, tokens_[at].text);
       if (auto done = parse(next, depth + 1)) return done;
@@ -289,7 +315,10 @@ std::optional<OperationChain> operation_chain_in(std::string_view message) {
   if (parser.tokens().empty()) return std::nullopt;
   const auto parsed = parser.parse({});
   if (!parsed) return std::nullopt;
-  OperationChain chain{.sum = parsed->sum, .is_equation = parsed->has_unknown};
+  OperationChain chain{.sum = parsed->sum,
+                       .is_equation = parsed->has_unknown,
+                       .typed_fractions = static_cast<int>(std::ranges::count_if(
+                           parser.tokens(), [](const Token& token) { return token.is_typed_fraction; }))};
   if (chain.is_equation) chain.sum += " = " + parsed->result;
   for (const Token& token : parser.tokens()) chain.reading.use(token.span);
   use_role_words_within(chain.reading, message, {0, message.size()});

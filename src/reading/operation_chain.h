@@ -17,10 +17,13 @@ struct OperationChain {
   /// In the verifier's notation: "(48 / 6) * 5", or for a number asked for an equation in x: "x^3 = 343".
   std::string sum;
   bool is_equation = false;
+  /// How many fractions the message typed with a slash: "2/3 plus 3/4".
+  int typed_fractions = 0;
   Reading reading;
 };
 
-/// Nothing unless every word of the message belongs to the chain and it has at least one step.
+/// Nothing unless every word of the message belongs to the chain and it has at least one step in words: a sum typed in
+/// signs alone ("2 + 3 * 4") is left to the readers of sums.
 std::optional<OperationChain> operation_chain_in(std::string_view message);
 
 }  // namespace oxel
