@@ -319,7 +319,14 @@ std::optional<OperationChain> operation_chain_in(std::string_view message) {
                        .is_equation = parsed->has_unknown,
                        .typed_fractions = static_cast<int>(std::ranges::count_if(
                            parser.tokens(), [](const Token& token) { return token.is_typed_fraction; }))};
-  if (chain.is_equation) chain.sum += " = " + parsed->result;
+  // "welche zahl hoch drei ergibt 343": an odd power has the one root, which the solver of polynomials leaves open.
+  const auto odd_power = parse_integer<int>(parsed->sum.starts_with("x^") ? parsed->sum.substr(2) : "");
+  if (chain.is_equation && odd_power && *odd_power >= 3 && *odd_power % 2 == 1) {
+    chain.sum = fmt::format("{}^(1/{})", parsed->result, *odd_power);
+    chain.is_equation = false;
+  } else if (chain.is_equation) {
+    chain.sum += " = " + parsed->result;
+  }
   for (const Token& token : parser.tokens()) chain.reading.use(token.span);
   use_role_words_within(chain.reading, message, {0, message.size()});
   return chain;

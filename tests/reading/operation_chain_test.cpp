@@ -1,0 +1,76 @@
+#include "reading/operation_chain.h"
+
+#include <gmock/gmock.h>
+
+#include "reading/opinion_question.h"
+#include "reading/part_of_unit.h"
+
+namespace oxel::testing {
+namespace {
+
+TEST(OperationChain, ReadsStepsInWordsOnTheResultSoFar) {
+  const std::pair<const char*, const char*> cases[] = {
+      // Within a clause the sum stands as written, so that "mal" binds before "plus" and a leading minus stays.
+      {"minus 15 plus 42 mal 2", "-15 + 42 * 2"},
+      // After a join, or with a step of its own, the whole result so far is worked on.
+      {"nimm 48, teil durch 6 und dann mal 5", "(48 / 6) * 5"},
+      {"rechne 3 hoch 5 und zieh 100 ab", "(3^5) - 100"},
+      {"120 durch 4, davon die hälfte", "(120 / 4) * (1/2)"},
+      {"250 geteilt durch 5 und noch 20 drauf", "(250 / 5) + 20"},
+      // Two numbers of one verb, in the order the verb gives them.
+      {"subtrahiere 18 von 50", "50 - 18"},
+      {"ziehe 45 von 200 ab", "200 - 45"},
+      {"summe aus 5, 10 und 20", "5 + 10 + 20"},
+      {"sechzehn zweien miteinander malnehmen", "2^16"},
+  };
+  for (const auto& [message, sum] : cases) {
+    const auto chain = operation_chain_in(message);
+    ASSERT_TRUE(chain) << message;
+    EXPECT_EQ(chain->sum, sum) << message;
+    EXPECT_FALSE(chain->is_equation) << message;
+  }
+}
+
+TEST(OperationChain, AsksForTheNumberThatGivesAResult) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"welche zahl mal sich selbst gibt 1764", "x * x = 1764"},
+      {"welche zahl mal 7 ergibt 91", "x * 7 = 91"},
+      {"welche zahl plus 18 gibt 50", "x + 18 = 50"},
+  };
+  for (const auto& [message, equation] : cases) {
+    const auto chain = operation_chain_in(message);
+    ASSERT_TRUE(chain) << message;
+    EXPECT_EQ(chain->sum, equation) << message;
+    EXPECT_TRUE(chain->is_equation) << message;
+  }
+}
+
+TEST(OperationChain, LeavesAMessageThatItCannotReadWhole) {
+  for (const char* message : {"7 äpfel mal 3", "2 + 3 * 4", "minus 8", "nimm 48, teil durch 6 und ruf mich an",
+                              "welche zahl mal 7", "18 von 24 aufgaben erledigt"})
+    EXPECT_FALSE(operation_chain_in(message)) << message;
+}
+
+TEST(PartOfUnit, PutsTheAmountOverOneUnitOfItsKind) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"45 minuten sind welcher bruchteil von einer stunde", "45 / 60"},
+      {"welcher teil eines kilos sind 250 g", "250 / 1000"},
+  };
+  for (const auto& [message, sum] : cases) {
+    const auto question = part_of_unit_in(message);
+    ASSERT_TRUE(question) << message;
+    EXPECT_EQ(question->sum, sum) << message;
+  }
+  EXPECT_FALSE(part_of_unit_in("45 minuten sind wie viele stunden"));
+  EXPECT_FALSE(part_of_unit_in("45 minuten sind welcher bruchteil von 3 stunden"));
+}
+
+TEST(OpinionQuestion, FindsNumbersWeighedForWhatIsUsual) {
+  EXPECT_TRUE(asks_opinion_on_numbers("15 oder 20 prozent trinkgeld, was ist üblich"));
+  EXPECT_TRUE(asks_opinion_on_numbers("ist 10 prozent trinkgeld genug oder eher 15"));
+  EXPECT_FALSE(asks_opinion_on_numbers("15 oder 20 prozent von 80"));
+  EXPECT_FALSE(asks_opinion_on_numbers("ist 15 mal 20 normal viel"));
+}
+
+}  // namespace
+}  // namespace oxel::testing
