@@ -34,10 +34,12 @@ struct BillWords {
   Texts takings;
   Texts fees;
   Texts not_names;
+  /// "wir sind 5 leute": a count of people, which no bill adds to its prices.
+  Texts people;
 };
 BOOST_DESCRIBE_STRUCT(BillWords, (),
                       (comment, joins, each, each_after, price_for, tips, rates, declines, declining_words, shares,
-                       divides, paying, operators, questions, line_totals, pay_verbs, takings, fees, not_names))
+                       divides, paying, operators, questions, line_totals, pay_verbs, takings, fees, not_names, people))
 
 const BillWords& bill_words() {
   static const BillWords words = read_asset<BillWords>("reading/bill_words.json");
@@ -208,6 +210,8 @@ std::optional<PriceQuestion> bill_in(std::string_view message) {
       bill.reading.use(last->span);
       continue;
     }
+    if (behind_last && is_one_of(behind_last->folded, lexicon.people) && !looks_like_money(message, tokens, last))
+      return std::nullopt;
     const bool is_rate = behind_last && is_one_of(behind_last->folded, lexicon.rates);
     const bool names_fee = std::ranges::any_of(
         entry.words, [&](const NumberToken* word) { return is_stem_word(word->folded, lexicon.fees); });
