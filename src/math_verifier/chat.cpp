@@ -45,6 +45,7 @@
 #include "reading/recipe_scaling.h"
 #include "reading/rounding.h"
 #include "reading/shopping.h"
+#include "reading/side_numbers.h"
 #include "reading/supplies.h"
 #include "reading/trip_legs.h"
 #include "reading/typed_words.h"
@@ -1795,20 +1796,36 @@ std::optional<MathChatAnswer> read_math_message(MathDemoState& state, std::strin
   if (asks_opinion_on_numbers(message)) return std::nullopt;
   // "          , pizza 12,50 und ...": what stood before the trimmed text keeps its place in the message.
   const std::string_view trimmed = trim(message);
+  const std::size_t offset = static_cast<std::size_t>(trimmed.data() - message.data());
+  // "mein sohn ist 14 und hat 35 € und 48 € gespart": an age, a day, a room number is no quantity of the sum.
+  std::vector<SideNumber> side = side_numbers_in(trimmed);
+  const std::string story = without_side_numbers(trimmed, side);
   // "durchschnit", "litter": the readers see the words of their lexicons, and what they used stands where it was typed.
-  const RewrittenText repaired = with_typed_words_repaired(trimmed);
+  const RewrittenText repaired = with_typed_words_repaired(story);
   // "10k", "1,2 mio": the readers see the amount in digits.
   const SuffixedAmounts amounts = with_suffixed_amounts(repaired.text);
   std::optional<MathChatAnswer> answer = read_trimmed_message(state, amounts.text, now_epoch_sec);
-  if (answer && says_a_number_back(answer->report))
+  if (!answer) return answer;
+  if (says_a_number_back(answer->report))
     answer->report = unread(state, "read_message", message,
                             kMathVerifierTexts.fill("number_said_back", answer->report.input_expression));
-  if (answer)
-    for (TextSpan& span : answer->reading.used) {
-      span = repaired.typed_span(amounts.typed_span(span));
-      span.begin += static_cast<std::size_t>(trimmed.data() - message.data());
-      span.end += static_cast<std::size_t>(trimmed.data() - message.data());
-    }
+  for (TextSpan& span : answer->reading.used) {
+    span = repaired.typed_span(amounts.typed_span(span));
+    span.begin += offset;
+    span.end += offset;
+  }
+  answer->seen = std::string(message.substr(0, offset)) + story + std::string(message.substr(offset + trimmed.size()));
+  if (side.empty()) return answer;
+  for (SideNumber& number : side) {
+    number.span = {number.span.begin + offset, number.span.end + offset};
+    number.shown = {number.shown.begin + offset, number.shown.end + offset};
+    answer->reading.use(number.span);
+    answer->reading.use(number.shown);
+  }
+  if (answer->report.is_valid_and_consistent) {
+    std::string prose = answer->report.controlled_verbalization_de + "\n\n" + side_numbers_sentence(message, side);
+    answer->report = reworded(state, std::move(answer->report), std::move(prose));
+  }
   return answer;
 }
 
