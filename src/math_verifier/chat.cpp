@@ -1675,6 +1675,8 @@ constexpr ReadingStep kReadingSteps[] = {
     {"operation_chain", operation_chain_step},
     // "45 minuten sind welcher bruchteil von einer stunde": before the amount is converted or shown as a fraction.
     {"part_of_unit", part_of_unit_step},
+    // "zwei drittel von 1,5 kg in gramm": the share of an amount, before the conversion reads the amount alone.
+    {"share_of_amount", priced<share_of_amount_in, "reading/operation_words.json">},
     // "tom ist 3 mal so alt wie seine tochter, zusammen sind sie 48": a story read into an equation before any reader
     // takes its numbers for a sum or a share.
     // "15 % angezahlt, das sind 3600 €": a part and its rate, before a story reads the rate as a change of the price.

@@ -31,11 +31,11 @@ struct OperationLexicon {
   std::vector<OperationForm> digit_plural_forms;
   Texts fillers;
   /// Read by the neighbouring readers of parts and opinions.
-  Texts part_words, part_questions, opinion_words, choice_words;
+  Texts part_words, part_questions, opinion_words, choice_words, share_of, share_in;
 };
 BOOST_DESCRIBE_STRUCT(OperationLexicon, (),
                       (comment, terms, steps, joins, unknown, results, digit_plurals, digit_plural_forms, fillers,
-                       part_words, part_questions, opinion_words, choice_words))
+                       part_words, part_questions, opinion_words, choice_words, share_of, share_in))
 
 /// A form split into its words, longest forms first so that "geteilt durch #" is tried before "durch #".
 struct Pattern {
@@ -114,6 +114,8 @@ std::vector<Token> tokens_of(std::string_view message) {
       tokens.push_back(std::move(token));
       continue;
     }
+    // "malnehmen: 12 und 13": a colon behind a word ends a heading.
+    if (word.folded == ":" && (tokens.empty() || !tokens.back().is_number)) continue;
     tokens.push_back({.span = word.span, .text = word.folded});
   }
   // "2/3": a fraction typed with a slash is one number.

@@ -13,15 +13,23 @@ namespace {
 struct PartWords {
   Texts part_words;
   Texts part_questions;
+  Texts share_of, share_in, fillers;
 };
-BOOST_DESCRIBE_STRUCT(PartWords, (), (part_words, part_questions))
 
 const PartWords& part_words() {
   static const PartWords words = [] {
     const Json lexicon = read_asset<Json>("reading/operation_words.json");
-    return PartWords{lexicon["part_words"].get<Texts>(), lexicon["part_questions"].get<Texts>()};
+    return PartWords{lexicon["part_words"].get<Texts>(), lexicon["part_questions"].get<Texts>(),
+                     lexicon["share_of"].get<Texts>(), lexicon["share_in"].get<Texts>(),
+                     lexicon["fillers"].get<Texts>()};
   }();
   return words;
+}
+
+/// The unit that `word` spells or is the symbol of.
+const ChatUnit* unit_named(std::string_view word) {
+  if (const ChatUnit* spelled = unit_spelled(folded_for_units(word))) return spelled;
+  return chat_unit_for_symbol(word);
 }
 
 }  // namespace
@@ -55,6 +63,50 @@ std::optional<PartOfUnit> part_of_unit_in(std::string_view message) {
   use_with_unit(question.reading, message, numbers.front().span);
   question.reading.use(*part);
   question.reading.use(*whole_span);
+  return question;
+}
+
+std::optional<PriceQuestion> share_of_amount_in(std::string_view message) {
+  const std::vector<NumberPart> numbers = numbers_in(message);
+  if (numbers.size() != 2 || !numbers[0].spelled || !numbers[0].spelled->is_share || numbers[1].spelled) return {};
+  const auto unit = unit_behind(message, numbers[1].span);
+  const ChatUnit* amount_unit = unit ? chat_unit_for_symbol(unit->symbol) : nullptr;
+  const auto amount = amount_of(numbers[1].value);
+  const auto share = Fraction::of(numbers[0].spelled->numerator, numbers[0].spelled->denominator);
+  if (!amount_unit || !amount || !share || unit_offset(*amount_unit) != Fraction()) return {};
+  // Between the share and the amount "von"; behind the amount at most "in" and a unit of its kind; fillers elsewhere.
+  const ChatUnit* asked = amount_unit;
+  bool of = false, in = false;
+  for (const Word& word : tokens_in(message)) {
+    if (word.span.overlaps(numbers[0].span) || word.span.overlaps(numbers[1].span) || word.span.overlaps(unit->span))
+      continue;
+    const bool between = word.span.begin > numbers[0].span.end && word.span.end <= numbers[1].span.begin;
+    const bool behind = word.span.begin >= unit->span.end;
+    if (between && is_one_of(word.folded, part_words().share_of)) {
+      of = true;
+    } else if (behind && !in && is_one_of(word.folded, part_words().share_in)) {
+      in = true;
+    } else if (const ChatUnit* named =
+                   behind && in && asked == amount_unit ? unit_named(word.span.in(message)) : nullptr;
+               named && named->quantity == amount_unit->quantity && unit_offset(*named) == Fraction()) {
+      asked = named;
+    } else if (!is_one_of(word.folded, part_words().fillers) || between) {
+      return {};
+    }
+  }
+  if (!of || (in && asked == amount_unit && !unit_named(unit->symbol))) return {};
+  const auto scale = unit_scale(*amount_unit) / unit_scale(*asked);
+  if (!scale) return {};
+  PriceQuestion question{
+      .sum = *scale == *Fraction::of(1, 1)
+                 ? fmt::format("{} * {}", sum_text(*share), sum_text(*amount))
+                 : fmt::format("{} * {} * {}", sum_text(*share), sum_text(*amount), sum_text(*scale)),
+      .is_money = amount_unit->quantity == "Geldbetrag",
+      .unit = asked->symbol};
+  question.shown = fmt::format("{} von {} {}", numbers[0].spelled->german_text(),
+                               replace_all(sum_text(*amount), ".", ","), amount_unit->symbol);
+  if (asked != amount_unit) question.shown += " in " + asked->symbol;
+  for (const Word& word : tokens_in(message)) question.reading.use(word.span);
   return question;
 }
 

@@ -1,12 +1,14 @@
 #pragma once
 
-/// An amount as a part of one unit of its kind: "45 minuten sind welcher bruchteil von einer stunde", "welcher teil
-/// eines kilos sind 250 g". The words are data in assets/reading/operation_words.json.
+/// Parts of amounts: an amount as a part of one unit of its kind ("45 minuten sind welcher bruchteil von einer
+/// stunde", "welcher teil eines kilos sind 250 g"), and a share of an amount, in its unit or another of its kind ("zwei
+/// drittel von 1,5 kg in gramm"). The words are data in assets/reading/operation_words.json.
 
 #include <optional>
 #include <string>
 #include <string_view>
 
+#include "reading/price_question.h"
 #include "reading/reading.h"
 
 namespace oxel {
@@ -19,5 +21,9 @@ struct PartOfUnit {
 
 /// Nothing unless the message asks which part the one amount it holds is of one unit of the same kind.
 std::optional<PartOfUnit> part_of_unit_in(std::string_view message);
+
+/// "zwei drittel von 1,5 kg in gramm", "die hälfte von 1,5 stunden in minuten", "ein viertel von 80 euro": the share
+/// times the amount, in the unit asked or the amount's own. Nothing unless the message is that and nothing more.
+std::optional<PriceQuestion> share_of_amount_in(std::string_view message);
 
 }  // namespace oxel

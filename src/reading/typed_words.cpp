@@ -94,7 +94,9 @@ bool is_form_of(std::string_view word, std::string_view other, const Texts& endi
   };
   for (std::size_t cut = 0; cut <= 3 && cut <= word.size(); ++cut) {
     const std::string_view stem = word.substr(0, word.size() - cut);
-    if (!ends_with_ending(word, cut) || !other.starts_with(stem) || other.size() == word.size()) continue;
+    if (!ends_with_ending(word, cut) || !other.starts_with(stem)) continue;
+    // "zusammn" lacks a letter of "zusammen": an ending that is the end of the other's is no form of its own.
+    if (cut > 0 && other.ends_with(word.substr(stem.size()))) continue;
     if (ends_with_ending(other, other.size() - stem.size())) return true;
   }
   return false;
@@ -150,11 +152,15 @@ std::string meant_word(std::string_view word) {
         return other != closest.front() && !is_form_of(*closest.front(), *other, words.endings);
       }))
     return std::string(word);
-  const std::string& meant = *closest.front();
+  // Of the forms, the whole word rather than a stem: "zusammenrechnen", not "zusammenrechn".
+  const std::string& meant = *closest.back();
   // A word that no lexicon of reading looks up is right as typed, and so is one that differs from the lexicon word
   // only by an ending, or that begins with it as with a stem ("erreicht" with "erreich").
-  if (!words.targets.contains(meant) || meant.front() != word.front() || is_form_of(word, meant, words.endings) ||
-      word.starts_with(meant))
+  // "minuss": a key struck twice at the end is a slip, not an ending.
+  const bool doubles_the_end =
+      word.size() == meant.size() + 1 && word.starts_with(meant) && word.back() == meant.back();
+  if (!words.targets.contains(meant) || meant.front() != word.front() ||
+      (!doubles_the_end && (is_form_of(word, meant, words.endings) || word.starts_with(meant))))
     return std::string(word);
   return meant;
 }

@@ -22,6 +22,7 @@ TEST(OperationChain, ReadsStepsInWordsOnTheResultSoFar) {
       {"ziehe 45 von 200 ab", "200 - 45"},
       {"summe aus 5, 10 und 20", "5 + 10 + 20"},
       {"sechzehn zweien miteinander malnehmen", "2^16"},
+      {"malnehmen: 12 und 13", "12 * 13"},
   };
   for (const auto& [message, sum] : cases) {
     const auto chain = operation_chain_in(message);
@@ -63,6 +64,23 @@ TEST(PartOfUnit, PutsTheAmountOverOneUnitOfItsKind) {
   }
   EXPECT_FALSE(part_of_unit_in("45 minuten sind wie viele stunden"));
   EXPECT_FALSE(part_of_unit_in("45 minuten sind welcher bruchteil von 3 stunden"));
+}
+
+TEST(ShareOfAmount, TakesTheShareInTheUnitAsked) {
+  const std::tuple<const char*, const char*, const char*> cases[] = {
+      {"zwei drittel von 1,5 kg in gramm", "(2/3) * 1.5 * 1000", "g"},
+      {"die hälfte von 1,5 stunden in minuten", "0.5 * 1.5 * 60", "min"},
+      {"zwei fünftel von 250 kg", "0.4 * 250", "kg"},
+  };
+  for (const auto& [message, sum, unit] : cases) {
+    const auto question = share_of_amount_in(message);
+    ASSERT_TRUE(question) << message;
+    EXPECT_EQ(question->sum, sum) << message;
+    EXPECT_EQ(question->unit, unit) << message;
+  }
+  for (const char* message : {"zwei drittel von 1,5 kg mehl in gramm", "ein drittel von 20 °c in fahrenheit",
+                              "zwei drittel von 1,5 kg in sekunden"})
+    EXPECT_FALSE(share_of_amount_in(message)) << message;
 }
 
 TEST(OpinionQuestion, FindsNumbersWeighedForWhatIsUsual) {
