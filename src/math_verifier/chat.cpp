@@ -1652,8 +1652,9 @@ StepResult operation_chain_step(MathDemoState& state, std::string_view message, 
                         known_by(std::move(chain->reading), message, {"reading/operation_words.json"})};
 }
 
-StepResult part_of_unit_step(MathDemoState& state, std::string_view message, std::uint64_t) {
-  auto question = part_of_unit_in(message);
+template <std::optional<PartOfUnit> (*read)(std::string_view)>
+StepResult part_step(MathDemoState& state, std::string_view message, std::uint64_t) {
+  auto question = read(message);
   if (!question) return {};
   MathReport report = work_out_sum(state, question->sum, true);
   return MathChatAnswer{std::move(report),
@@ -1674,7 +1675,9 @@ constexpr ReadingStep kReadingSteps[] = {
     // or not at all, before any reader takes some of its numbers.
     {"operation_chain", operation_chain_step},
     // "45 minuten sind welcher bruchteil von einer stunde": before the amount is converted or shown as a fraction.
-    {"part_of_unit", part_of_unit_step},
+    {"part_of_unit", part_step<part_of_unit_in>},
+    // "kuchen hat 12 stücke, ich ess 3, meine frau 2, welcher bruchteil ist noch da": before a story or a list.
+    {"share_left", part_step<share_left_in>},
     // "zwei drittel von 1,5 kg in gramm": the share of an amount, before the conversion reads the amount alone.
     {"share_of_amount", priced<share_of_amount_in, "reading/operation_words.json">},
     // "tom ist 3 mal so alt wie seine tochter, zusammen sind sie 48": a story read into an equation before any reader

@@ -31,11 +31,11 @@ struct OperationLexicon {
   std::vector<OperationForm> digit_plural_forms;
   Texts fillers;
   /// Read by the neighbouring readers of parts and opinions.
-  Texts part_words, part_questions, opinion_words, choice_words, share_of, share_in;
+  Texts part_words, part_questions, opinion_words, choice_words, share_of, share_in, piece_words;
 };
 BOOST_DESCRIBE_STRUCT(OperationLexicon, (),
                       (comment, terms, steps, joins, unknown, results, digit_plurals, digit_plural_forms, fillers,
-                       part_words, part_questions, opinion_words, choice_words, share_of, share_in))
+                       part_words, part_questions, opinion_words, choice_words, share_of, share_in, piece_words))
 
 /// A form split into its words, longest forms first so that "geteilt durch #" is tried before "durch #".
 struct Pattern {

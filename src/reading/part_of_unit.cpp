@@ -13,15 +13,15 @@ namespace {
 struct PartWords {
   Texts part_words;
   Texts part_questions;
-  Texts share_of, share_in, fillers;
+  Texts share_of, share_in, fillers, piece_words;
 };
 
 const PartWords& part_words() {
   static const PartWords words = [] {
     const Json lexicon = read_asset<Json>("reading/operation_words.json");
     return PartWords{lexicon["part_words"].get<Texts>(), lexicon["part_questions"].get<Texts>(),
-                     lexicon["share_of"].get<Texts>(), lexicon["share_in"].get<Texts>(),
-                     lexicon["fillers"].get<Texts>()};
+                     lexicon["share_of"].get<Texts>(),   lexicon["share_in"].get<Texts>(),
+                     lexicon["fillers"].get<Texts>(),    lexicon["piece_words"].get<Texts>()};
   }();
   return words;
 }
@@ -63,6 +63,51 @@ std::optional<PartOfUnit> part_of_unit_in(std::string_view message) {
   use_with_unit(question.reading, message, numbers.front().span);
   question.reading.use(*part);
   question.reading.use(*whole_span);
+  return question;
+}
+
+std::optional<PartOfUnit> share_left_in(std::string_view message) {
+  const std::vector<Word> words = words_in(message);
+  const auto asked = std::ranges::find_if(words, [&](const Word& word) {
+    return is_one_of(word.folded, part_words().part_words) && &word != &words.front() &&
+           is_one_of((&word - 1)->folded, part_words().part_questions);
+  });
+  const std::vector<NumberPart> numbers = numbers_in(message);
+  if (asked == words.end() || numbers.size() < 2) return {};
+  std::optional<Fraction> whole;
+  Fraction taken;
+  PartOfUnit question;
+  Texts parts;
+  for (const NumberPart& number : numbers) {
+    const auto value = amount_of(number.value);
+    if (!value || number.value <= 0 || number.value != std::floor(number.value)) return {};
+    const std::string_view behind =
+        with_next_word(message, number.span).in(message).substr(number.span.end - number.span.begin);
+    const bool names_pieces = is_one_of(folded_for_reading(trim(behind)), part_words().piece_words);
+    // "3 kg", "2 euro": an amount of a kind is no count of pieces.
+    if (!names_pieces && unit_behind(message, number.span)) return {};
+    if (names_pieces && !whole) {
+      whole = *value;
+      question.reading.use(with_next_word(message, number.span));
+      continue;
+    }
+    const auto sum = taken + *value;
+    if (!sum) return {};
+    taken = *sum;
+    parts.push_back(sum_text(*value));
+    use_with_unit(question.reading, message, number.span);
+  }
+  if (!whole || parts.empty() || whole->to_double() < taken.to_double()) return {};
+  question.reading.use(asked->span);
+  const bool asks_rest =
+      std::ranges::any_of(role_words_in(message), [](const RoleWord& word) { return word.role == "rest"; });
+  if (asks_rest) {
+    use_role_words(question.reading, message, {"rest"});
+    question.sum = fmt::format("({} - {}) / {}", sum_text(*whole), join(parts, " - "), sum_text(*whole));
+  } else {
+    question.sum = parts.size() == 1 ? fmt::format("{} / {}", parts.front(), sum_text(*whole))
+                                     : fmt::format("({}) / {}", join(parts, " + "), sum_text(*whole));
+  }
   return question;
 }
 

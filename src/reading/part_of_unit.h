@@ -22,6 +22,11 @@ struct PartOfUnit {
 /// Nothing unless the message asks which part the one amount it holds is of one unit of the same kind.
 std::optional<PartOfUnit> part_of_unit_in(std::string_view message);
 
+/// "kuchen hat 12 stücke, ich ess 3, meine frau 2, welcher bruchteil ist noch da": a whole of pieces, the pieces taken,
+/// and which part of the whole is left, or where the message asks for no rest, which part was taken: "(12 - 3 - 2) /
+/// 12". Nothing unless the message names the whole by its pieces and asks for a part.
+std::optional<PartOfUnit> share_left_in(std::string_view message);
+
 /// "zwei drittel von 1,5 kg in gramm", "die hälfte von 1,5 stunden in minuten", "ein viertel von 80 euro": the share
 /// times the amount, in the unit asked or the amount's own. Nothing unless the message is that and nothing more.
 std::optional<PriceQuestion> share_of_amount_in(std::string_view message);

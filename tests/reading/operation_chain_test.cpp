@@ -66,6 +66,21 @@ TEST(PartOfUnit, PutsTheAmountOverOneUnitOfItsKind) {
   EXPECT_FALSE(part_of_unit_in("45 minuten sind welcher bruchteil von 3 stunden"));
 }
 
+TEST(PartOfUnit, TakesWhatIsLeftOfAWholeOfPieces) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"kuchen hat 12 stücke, ich ess 3, meine frau 2, welcher bruchteil ist noch da", "(12 - 3 - 2) / 12"},
+      {"buch hat 300 seiten, 120 gelesen, welcher anteil ist geschafft", "120 / 300"},
+  };
+  for (const auto& [message, sum] : cases) {
+    const auto question = share_left_in(message);
+    ASSERT_TRUE(question) << message;
+    EXPECT_EQ(question->sum, sum) << message;
+  }
+  // An amount with a unit is no piece, and more taken than there is no part of it.
+  EXPECT_FALSE(share_left_in("kuchen hat 12 stücke, ich ess 3 und 2 kg mehl, welcher bruchteil ist noch da"));
+  EXPECT_FALSE(share_left_in("pizza mit 8 stücken, ich esse 5 und du 4, welcher bruchteil bleibt"));
+}
+
 TEST(ShareOfAmount, TakesTheShareInTheUnitAsked) {
   const std::tuple<const char*, const char*, const char*> cases[] = {
       {"zwei drittel von 1,5 kg in gramm", "(2/3) * 1.5 * 1000", "g"},
