@@ -1661,11 +1661,13 @@ StepResult part_step(MathDemoState& state, std::string_view message, std::uint64
                         known_by(std::move(question->reading), message, {"reading/operation_words.json"})};
 }
 
-/// "45 = 45": a whole number of the message said back as if it were a result.
+/// "45 = 45", "1234,5678 = 1234,5678": a number of the message said back as if it were a result. "0,6 = 3/5" shows
+/// it as a fraction, which was asked.
 bool says_a_number_back(const MathReport& report) {
   const auto value = parse_real(trim(report.input_expression));
-  return report.is_valid_and_consistent && value && *value == std::floor(*value) && report.solutions.size() == 1 &&
-         report.solutions.front() == *value;
+  const std::string_view shown = report.controlled_verbalization_de;
+  return report.is_valid_and_consistent && value && report.solutions.size() == 1 &&
+         report.solutions.front() == *value && !shown.substr(0, shown.find('\n')).contains('/');
 }
 
 /// The readers in the order in which they try a message: the first that takes it answers. Where two readers could
@@ -1812,8 +1814,9 @@ std::optional<MathChatAnswer> read_math_message(MathDemoState& state, std::strin
   std::optional<MathChatAnswer> answer = read_trimmed_message(state, amounts.text, now_epoch_sec);
   if (!answer) return answer;
   if (says_a_number_back(answer->report))
-    answer->report = unread(state, "read_message", message,
-                            kMathVerifierTexts.fill("number_said_back", answer->report.input_expression));
+    answer->report =
+        unread(state, "read_message", message,
+               kMathVerifierTexts.fill("number_said_back", replace_all(answer->report.input_expression, ".", ",")));
   for (TextSpan& span : answer->reading.used) {
     span = repaired.typed_span(amounts.typed_span(span));
     span.begin += offset;

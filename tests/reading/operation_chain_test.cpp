@@ -12,6 +12,7 @@ TEST(OperationChain, ReadsStepsInWordsOnTheResultSoFar) {
   const std::pair<const char*, const char*> cases[] = {
       // Within a clause the sum stands as written, so that "mal" binds before "plus" and a leading minus stays.
       {"minus 15 plus 42 mal 2", "-15 + 42 * 2"},
+      {"2 zum quadrat plus 5 zum quadrat", "2^2 + 5^2"},
       // After a join, or with a step of its own, the whole result so far is worked on.
       {"nimm 48, teil durch 6 und dann mal 5", "(48 / 6) * 5"},
       {"rechne 3 hoch 5 und zieh 100 ab", "(3^5) - 100"},
