@@ -1731,13 +1731,15 @@ StepResult part_step(MathDemoState& state, std::string_view message, std::uint64
                         known_by(std::move(question->reading), message, {"reading/operation_words.json"})};
 }
 
-/// "45 = 45", "1234,5678 = 1234,5678": a number of the message said back as if it were a result. "0,6 = 3/5" shows
-/// it as a fraction, which was asked.
+/// "45 = 45", "1234,5678 = 1234,5678": a number of the message said back as if it were a result. A reply that shows
+/// another number beside it ("0,6 = 3/5", "auf eine Nachkommastelle gerundet: 1234,6") gives one.
 bool says_a_number_back(const MathReport& report) {
   const auto value = parse_real(trim(report.input_expression));
-  const std::string_view shown = report.controlled_verbalization_de;
-  return report.is_valid_and_consistent && value && report.solutions.size() == 1 &&
-         report.solutions.front() == *value && !shown.substr(0, shown.find('\n')).contains('/');
+  if (!report.is_valid_and_consistent || !value || report.solutions.size() != 1 || report.solutions.front() != *value)
+    return false;
+  const std::string rest = replace_all(report.controlled_verbalization_de,
+                                       replace_all(std::string(trim(report.input_expression)), ".", ","), "");
+  return std::ranges::none_of(rest, is_ascii_digit);
 }
 
 /// The readers in the order in which they try a message: the first that takes it answers. Where two readers could
@@ -1887,10 +1889,6 @@ std::optional<MathChatAnswer> read_math_message(MathDemoState& state, std::strin
   const SuffixedAmounts amounts = with_suffixed_amounts(repaired.text);
   std::optional<MathChatAnswer> answer = read_trimmed_message(state, amounts.text, now_epoch_sec);
   if (!answer) return answer;
-  if (says_a_number_back(answer->report))
-    answer->report =
-        unread(state, "read_message", message,
-               kMathVerifierTexts.fill("number_said_back", replace_all(answer->report.input_expression, ".", ",")));
   for (TextSpan& span : answer->reading.used) {
     span = repaired.typed_span(amounts.typed_span(span));
     span.begin += offset;
@@ -1915,6 +1913,12 @@ std::optional<MathReport> answer_math_message(MathDemoState& state, std::string_
   std::optional<MathChatAnswer> answer = read_math_message(state, message);
   if (!answer) return std::nullopt;
   return std::move(answer->report);
+}
+
+MathReport without_number_said_back(MathDemoState& state, std::string_view message, MathReport report) {
+  if (!says_a_number_back(report)) return report;
+  return unread(state, "read_message", message,
+                kMathVerifierTexts.fill("number_said_back", replace_all(report.input_expression, ".", ",")));
 }
 
 MathReport refuse_unread_parts(MathDemoState& state, std::string_view message, std::string sentence) {
