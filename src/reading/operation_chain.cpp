@@ -29,13 +29,14 @@ struct OperationLexicon {
   Texts joins, unknown, results;
   std::vector<DigitPlural> digit_plurals;
   std::vector<OperationForm> digit_plural_forms;
-  Texts fillers;
+  Texts fillers_before_terms, fillers;
   /// Read by the neighbouring readers of parts and opinions.
   Texts part_words, part_questions, opinion_words, choice_words, share_of, share_in, piece_words;
 };
 BOOST_DESCRIBE_STRUCT(OperationLexicon, (),
-                      (comment, terms, steps, joins, unknown, results, digit_plurals, digit_plural_forms, fillers,
-                       part_words, part_questions, opinion_words, choice_words, share_of, share_in, piece_words))
+                      (comment, terms, steps, joins, unknown, results, digit_plurals, digit_plural_forms,
+                       fillers_before_terms, fillers, part_words, part_questions, opinion_words, choice_words, share_of,
+                       share_in, piece_words))
 
 /// A form split into its words, longest forms first so that "geteilt durch #" is tried before "durch #".
 struct Pattern {
@@ -209,7 +210,11 @@ class ChainParser {
 
  private:
   std::optional<State> filler(State state, int depth) const {
-    if (!is_one_of(tokens_[state.at].text, lexicon().words.fillers) || tokens_[state.at].is_number) return std::nullopt;
+    const Token& token = tokens_[state.at];
+    const bool before_term = state.sum.empty() && is_one_of(token.text, lexicon().words.fillers_before_terms);
+    if (token.is_number || (!before_term && (!is_one_of(token.text, lexicon().words.fillers) ||
+                                             is_one_of(token.text, lexicon().words.fillers_before_terms))))
+      return std::nullopt;
     ++state.at;
     return parse(state, depth + 1);
   }
@@ -249,8 +254,8 @@ class ChainParser {
     std::vector<std::string> numbers, list;
     for (const std::string& word : pattern.words) {
       if (at >= tokens_.size()) return std::nullopt;
-      if (word == "#") {
-        if (!tokens_[at].is_number) return std::nullopt;
+      if (word == "#" || word == "~") {
+        if (!tokens_[at].is_number || (word == "~" && !tokens_[at].is_share)) return std::nullopt;
         numbers.push_back(tokens_[at++].text);
       } else if (word == "*") {
         auto items = list_at(at);

@@ -13,6 +13,11 @@ TEST(OperationChain, ReadsStepsInWordsOnTheResultSoFar) {
       // Within a clause the sum stands as written, so that "mal" binds before "plus" and a leading minus stays.
       {"minus 15 plus 42 mal 2", "-15 + 42 * 2"},
       {"2 zum quadrat plus 5 zum quadrat", "2^2 + 5^2"},
+      // "mal" before a sign multiplies; only before the first number is it a filler ("rechne mal 56 minus 19").
+      {"minus 5 mal minus 3", "-5 * (-3)"},
+      {"rechne mal 56 minus 19", "56 - 19"},
+      {"12 plus 8, das ganze mal 5", "(12 + 8) * 5"},
+      {"nimm die hälfte von 80 und addier 15", "((1/2) * 80) + 15"},
       // After a join, or with a step of its own, the whole result so far is worked on.
       {"nimm 48, teil durch 6 und dann mal 5", "(48 / 6) * 5"},
       {"rechne 3 hoch 5 und zieh 100 ab", "(3^5) - 100"},
