@@ -4,6 +4,7 @@
 
 #include "reading/words.h"
 #include "support/assets.h"
+#include "support/fraction.h"
 #include "support/numbers.h"
 #include "support/text.h"
 
@@ -107,7 +108,11 @@ std::vector<Token> tokens_of(std::string_view message) {
       if (number.spelled) {
         const SpelledValue& value = *number.spelled;
         token.is_share = value.is_share;
+        // "zwei komma fünf" is 2.5, "drei viertel" the share 3/4.
+        const auto decimal = Fraction::of(value.numerator, value.denominator);
+        const auto digits = decimal && !value.is_share ? decimal->decimal_text() : std::nullopt;
         token.text = value.denominator == 1 ? std::to_string(value.numerator)
+                     : digits               ? *digits
                                             : fmt::format("({}/{})", value.numerator, value.denominator);
       } else {
         token.text = plain_number(number.value);

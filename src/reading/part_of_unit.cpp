@@ -142,12 +142,13 @@ std::optional<PriceQuestion> share_of_amount_in(std::string_view message) {
   if (!of || (in && asked == amount_unit && !unit_named(unit->symbol))) return {};
   const auto scale = unit_scale(*amount_unit) / unit_scale(*asked);
   if (!scale) return {};
-  PriceQuestion question{
-      .sum = *scale == *Fraction::of(1, 1)
-                 ? fmt::format("{} * {}", sum_text(*share), sum_text(*amount))
-                 : fmt::format("{} * {} * {}", sum_text(*share), sum_text(*amount), sum_text(*scale)),
-      .is_money = amount_unit->quantity == "Geldbetrag",
-      .unit = asked->symbol};
+  // The share as a fraction, as it was named: "(2/5) * 250".
+  const std::string share_text = fmt::format("({}/{})", numbers[0].spelled->numerator, numbers[0].spelled->denominator);
+  PriceQuestion question{.sum = *scale == *Fraction::of(1, 1)
+                                    ? fmt::format("{} * {}", share_text, sum_text(*amount))
+                                    : fmt::format("{} * {} * {}", share_text, sum_text(*amount), sum_text(*scale)),
+                         .is_money = amount_unit->quantity == "Geldbetrag",
+                         .unit = asked->symbol};
   question.shown = fmt::format("{} von {} {}", numbers[0].spelled->german_text(),
                                replace_all(sum_text(*amount), ".", ","), amount_unit->symbol);
   if (asked != amount_unit) question.shown += " in " + asked->symbol;

@@ -20,7 +20,7 @@ TEST(OperationChain, ReadsStepsInWordsOnTheResultSoFar) {
       {"nimm die hälfte von 80 und addier 15", "((1/2) * 80) + 15"},
       // After a join, or with a step of its own, the whole result so far is worked on.
       {"nimm 48, teil durch 6 und dann mal 5", "(48 / 6) * 5"},
-      {"rechne 3 hoch 5 und zieh 100 ab", "(3^5) - 100"},
+      {"rechne 3 hoch 5 und zieh 100 ab", "(3 ^ 5) - 100"},
       {"120 durch 4, davon die hälfte", "(120 / 4) * (1/2)"},
       {"250 geteilt durch 5 und noch 20 drauf", "(250 / 5) + 20"},
       // Two numbers of one verb, in the order the verb gives them.
@@ -90,8 +90,8 @@ TEST(PartOfUnit, TakesWhatIsLeftOfAWholeOfPieces) {
 TEST(ShareOfAmount, TakesTheShareInTheUnitAsked) {
   const std::tuple<const char*, const char*, const char*> cases[] = {
       {"zwei drittel von 1,5 kg in gramm", "(2/3) * 1.5 * 1000", "g"},
-      {"die hälfte von 1,5 stunden in minuten", "0.5 * 1.5 * 60", "min"},
-      {"zwei fünftel von 250 kg", "0.4 * 250", "kg"},
+      {"die hälfte von 1,5 stunden in minuten", "(1/2) * 1.5 * 60", "min"},
+      {"zwei fünftel von 250 kg", "(2/5) * 250", "kg"},
   };
   for (const auto& [message, sum, unit] : cases) {
     const auto question = share_of_amount_in(message);
