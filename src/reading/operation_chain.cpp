@@ -158,8 +158,9 @@ class ChainParser {
   explicit ChainParser(std::vector<Token> tokens) : tokens_(std::move(tokens)) {}
 
   std::optional<State> parse(State state, int depth = 0) const {
-    constexpr int kDeepest = 64;
-    if (depth > kDeepest) return std::nullopt;
+    // A message of many joins and fillers ("und und und ...") could be tried in ever more ways; past these, none is.
+    constexpr int kDeepest = 64, kMostTries = 4000;
+    if (depth > kDeepest || ++tries_ > kMostTries) return std::nullopt;
     if (state.at == tokens_.size()) {
       if (state.sum.empty() || !state.has_step || !state.has_word || state.has_unknown != !state.result.empty())
         return std::nullopt;
@@ -274,10 +275,6 @@ class ChainParser {
       }
     }
     const OperationForm& form = *pattern.form;
-    // "davon 20" is no share of the result: only "davon ein drittel" is.
-    if (form.sum == "@ * #1" && pattern.words.size() > 1 && !form.infix && form.form.contains("davon") &&
-        !tokens_[at - (pattern.words.back() == "#" ? 1 : 2)].is_share)
-      return std::nullopt;
     std::string sum = form.sum;
     if (sum == "*+" || sum == "**") {
       sum = join(list, sum == "*+" ? " + " : " * ");
@@ -318,6 +315,7 @@ class ChainParser {
   }
 
   std::vector<Token> tokens_;
+  mutable int tries_ = 0;
 };
 
 }  // namespace
@@ -332,7 +330,8 @@ std::optional<OperationChain> operation_chain_in(std::string_view message) {
                        .typed_fractions = static_cast<int>(std::ranges::count_if(
                            parser.tokens(), [](const Token& token) { return token.is_typed_fraction; }))};
   // "welche zahl hoch drei ergibt 343": an odd power has the one root, which the solver of polynomials leaves open.
-  const auto odd_power = parse_integer<int>(parsed->sum.starts_with("x^") ? parsed->sum.substr(2) : "");
+  const std::string power = replace_all(parsed->sum, " ", "");
+  const auto odd_power = parse_integer<int>(power.starts_with("x^") ? std::string_view(power).substr(2) : "");
   if (chain.is_equation && odd_power && *odd_power >= 3 && *odd_power % 2 == 1) {
     chain.sum = fmt::format("{}^(1/{})", parsed->result, *odd_power);
     chain.is_equation = false;

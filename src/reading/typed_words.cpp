@@ -64,7 +64,7 @@ bool are_neighbour_keys(char32_t a, char32_t b) {
 struct Vocabulary {
   std::unordered_set<std::string> known;
   std::unordered_set<std::string> targets;
-  /// Every word known of five letters or more, with its keys, which a slip may stand for.
+  /// Every word known of five letters or more, with its keys, which a slip may stand for; by the number of its keys.
   std::vector<std::pair<std::string, std::u32string>> near;
   Texts endings;
 };
@@ -79,7 +79,7 @@ const Vocabulary& vocabulary() {
     for (const std::string& word : lexicon.right_as_typed) built.known.insert(folded_for_reading(word));
     for (const std::string& word : built.known)
       if (char_count(word) >= kShortestForgiven - 1) built.near.emplace_back(word, as_typed_keys(word));
-    std::ranges::sort(built.near);
+    std::ranges::sort(built.near, {}, [](const auto& word) { return std::pair(word.second.size(), word.first); });
     return built;
   }();
   return vocabulary;
@@ -139,7 +139,11 @@ std::string meant_word(std::string_view word) {
   const std::u32string keys = as_typed_keys(word);
   std::vector<const std::string*> closest;
   std::size_t least = limit + 1;
-  for (const auto& [known, known_keys] : words.near) {
+  // Only words within `limit` keys of its length can be as close.
+  const auto shortest = std::ranges::lower_bound(words.near, keys.size() - std::min(keys.size(), limit), {},
+                                                 [](const auto& word) { return word.second.size(); });
+  for (auto at = shortest; at != words.near.end() && at->second.size() <= keys.size() + limit; ++at) {
+    const auto& [known, known_keys] = *at;
     const auto apart = keys_apart(keys, known_keys, limit);
     if (!apart || *apart > least) continue;
     if (*apart < least) closest.clear();
@@ -180,7 +184,13 @@ TextSpan RewrittenText::typed_span(TextSpan written) const {
 }
 
 RewrittenText with_typed_words_repaired(std::string_view message) {
+  // A pasted document is not typed word by word; it stays as it is.
+  constexpr std::size_t kLongestTyped = 2000;
   RewrittenText result;
+  if (message.size() > kLongestTyped) {
+    result.text = message;
+    return result;
+  }
   std::size_t copied = 0;
   for (const Word& word : tokens_in(message)) {
     if (!is_alphabetic(to_chars(word.folded).front())) continue;

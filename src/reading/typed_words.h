@@ -31,7 +31,8 @@ struct RewrittenText {
 /// on, two from ten: a key missing, added, doubled or hit beside the right one, or two keys swapped.
 std::string meant_word(std::string_view word);
 
-/// `message` with every word put right that `meant_word` puts right, in lower case where it was.
+/// `message` with every word put right that `meant_word` puts right, in lower case where it was; a message of more
+/// than 2000 bytes, a pasted document rather than a typed question, as it is.
 RewrittenText with_typed_words_repaired(std::string_view message);
 
 }  // namespace oxel

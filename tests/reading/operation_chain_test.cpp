@@ -44,6 +44,11 @@ TEST(OperationChain, AsksForTheNumberThatGivesAResult) {
       {"welche zahl mal 7 ergibt 91", "x * 7 = 91"},
       {"welche zahl plus 18 gibt 50", "x + 18 = 50"},
   };
+  // An odd power has the one root.
+  const auto cube = operation_chain_in("welche zahl hoch drei ergibt 343");
+  ASSERT_TRUE(cube);
+  EXPECT_EQ(cube->sum, "343^(1/3)");
+  EXPECT_FALSE(cube->is_equation);
   for (const auto& [message, equation] : cases) {
     const auto chain = operation_chain_in(message);
     ASSERT_TRUE(chain) << message;
@@ -56,6 +61,12 @@ TEST(OperationChain, LeavesAMessageThatItCannotReadWhole) {
   for (const char* message : {"7 äpfel mal 3", "2 + 3 * 4", "minus 8", "nimm 48, teil durch 6 und ruf mich an",
                               "welche zahl mal 7", "18 von 24 aufgaben erledigt"})
     EXPECT_FALSE(operation_chain_in(message)) << message;
+}
+
+TEST(OperationChain, GivesUpOnAMessageOfEndlessJoins) {
+  std::string message = "5 plus 3";
+  for (int count = 0; count < 60; ++count) message += " und dann";
+  EXPECT_FALSE(operation_chain_in(message + " blau"));
 }
 
 TEST(PartOfUnit, PutsTheAmountOverOneUnitOfItsKind) {
