@@ -515,6 +515,12 @@ void find_the_way(Turn& turn) {
     geo->town_spoken_of.reset();
     return confirm_location(turn, *geo, *location);
   }
+  // "kündige mein fitnessstudio und sag mir die frist", "buch mir nen tisch und nen friseurtermin": a place in an
+  // errand that the turn declines asks no way; only what else the message asks may.
+  if (const RequestsToAct& requests = turn.requests_to_act;
+      requests.any() &&
+      (requests.other_requests.empty() || !asks_the_way(Message(outside_actions(turn.message.text(), requests)))))
+    return remember_town_in_passing(*geo, turn.message);
   if (!asks_the_way(turn.message)) {
     if (const std::optional<GeoCityEntry> city = town_without_map(*geo, turn.message))
       turn.answer_from_engine(kEngine, kTurnTexts.fill("geo.other_city", city->name));
