@@ -32,12 +32,12 @@ struct OperationLexicon {
   std::vector<OperationForm> digit_plural_forms;
   Texts fillers_before_terms, fillers;
   /// Read by the neighbouring readers of parts and opinions.
-  Texts part_words, part_questions, opinion_words, choice_words, share_of, share_in, piece_words;
+  Texts part_words, part_questions, opinion_words, choice_words, share_of, share_in, one_of, piece_words;
 };
 BOOST_DESCRIBE_STRUCT(OperationLexicon, (),
                       (comment, terms, steps, joins, unknown, results, digit_plurals, digit_plural_forms,
                        fillers_before_terms, fillers, part_words, part_questions, opinion_words, choice_words, share_of,
-                       share_in, piece_words))
+                       share_in, one_of, piece_words))
 
 /// A form split into its words, longest forms first so that "geteilt durch #" is tried before "durch #".
 struct Pattern {

@@ -13,23 +13,36 @@ namespace {
 struct PartWords {
   Texts part_words;
   Texts part_questions;
-  Texts share_of, share_in, fillers, piece_words;
+  Texts share_of;
+  Texts share_in;
+  Texts one_of;
+  Texts fillers;
+  Texts piece_words;
 };
 
 const PartWords& part_words() {
   static const PartWords words = [] {
     const Json lexicon = read_asset<Json>("reading/operation_words.json");
-    return PartWords{lexicon["part_words"].get<Texts>(), lexicon["part_questions"].get<Texts>(),
-                     lexicon["share_of"].get<Texts>(),   lexicon["share_in"].get<Texts>(),
-                     lexicon["fillers"].get<Texts>(),    lexicon["piece_words"].get<Texts>()};
+    const auto texts = [&](const char* key) { return lexicon[key].get<Texts>(); };
+    return PartWords{.part_words = texts("part_words"),
+                     .part_questions = texts("part_questions"),
+                     .share_of = texts("share_of"),
+                     .share_in = texts("share_in"),
+                     .one_of = texts("one_of"),
+                     .fillers = texts("fillers"),
+                     .piece_words = texts("piece_words")};
   }();
   return words;
 }
 
-/// The unit that `word` spells or is the symbol of.
+/// The unit that `word` spells or is the symbol of, also in the genitive: "eines meters".
 const ChatUnit* unit_named(std::string_view word) {
-  if (const ChatUnit* spelled = unit_spelled(folded_for_units(word))) return spelled;
-  return chat_unit_for_symbol(word);
+  const std::string folded = folded_for_units(word);
+  if (const ChatUnit* spelled = unit_spelled(folded)) return spelled;
+  if (const ChatUnit* symbol = chat_unit_for_symbol(word)) return symbol;
+  if (folded.size() > 4 && folded.ends_with('s'))
+    return unit_spelled(std::string_view(folded).substr(0, folded.size() - 1));
+  return nullptr;
 }
 
 }  // namespace
@@ -48,7 +61,7 @@ std::optional<PartOfUnit> part_of_unit_in(std::string_view message) {
     if (is_one_of(word.folded, part_words().part_questions)) asks = true;
     if (asks && !part && is_one_of(word.folded, part_words().part_words)) part = word.span;
     if (word.span.overlaps(unit->span) || word.span.overlaps(numbers.front().span)) continue;
-    if (const ChatUnit* spelled = unit_spelled(folded_for_units(word.span.in(message)));
+    if (const ChatUnit* spelled = unit_named(word.span.in(message));
         spelled && spelled->quantity == amount_unit->quantity) {
       if (whole) return std::nullopt;
       whole = spelled;
@@ -113,33 +126,48 @@ std::optional<PartOfUnit> share_left_in(std::string_view message) {
 
 std::optional<PriceQuestion> share_of_amount_in(std::string_view message) {
   const std::vector<NumberPart> numbers = numbers_in(message);
-  if (numbers.size() != 2 || !numbers[0].spelled || !numbers[0].spelled->is_share || numbers[1].spelled) return {};
-  const auto unit = unit_behind(message, numbers[1].span);
-  const ChatUnit* amount_unit = unit ? chat_unit_for_symbol(unit->symbol) : nullptr;
-  const auto amount = amount_of(numbers[1].value);
+  if (numbers.empty() || numbers.size() > 2 || !numbers[0].spelled || !numbers[0].spelled->is_share) return {};
   const auto share = Fraction::of(numbers[0].spelled->numerator, numbers[0].spelled->denominator);
+  // The amount: a number with its unit ("1,5 kg"), or one unit named by an article ("einer stunde").
+  std::optional<Fraction> amount;
+  const ChatUnit* amount_unit = nullptr;
+  TextSpan amount_span;
+  if (numbers.size() == 2) {
+    const auto unit = unit_behind(message, numbers[1].span);
+    if (numbers[1].spelled || !unit) return {};
+    amount = amount_of(numbers[1].value);
+    amount_unit = chat_unit_for_symbol(unit->symbol);
+    amount_span = {numbers[1].span.begin, unit->span.end};
+  } else {
+    const std::vector<Word> words = words_in(message.substr(numbers[0].span.end));
+    std::size_t at = 0;
+    if (at < words.size() && is_one_of(words[at].folded, part_words().share_of)) ++at;
+    if (at + 1 >= words.size() || !is_one_of(words[at].folded, part_words().one_of)) return {};
+    amount = Fraction::of(1, 1);
+    amount_unit = unit_named(words[at + 1].span.in(message.substr(numbers[0].span.end)));
+    amount_span = {numbers[0].span.end + words[at].span.begin, numbers[0].span.end + words[at + 1].span.end};
+  }
   if (!amount_unit || !amount || !share || unit_offset(*amount_unit) != Fraction()) return {};
-  // Between the share and the amount "von"; behind the amount at most "in" and a unit of its kind; fillers elsewhere.
-  const ChatUnit* asked = amount_unit;
-  bool of = false, in = false;
+  // Before the share "wie viele minuten", behind the amount "in minuten", or neither; fillers elsewhere.
+  const ChatUnit* asked = nullptr;
+  bool of = numbers.size() == 1, in = false;
   for (const Word& word : tokens_in(message)) {
-    if (word.span.overlaps(numbers[0].span) || word.span.overlaps(numbers[1].span) || word.span.overlaps(unit->span))
-      continue;
-    const bool between = word.span.begin > numbers[0].span.end && word.span.end <= numbers[1].span.begin;
-    const bool behind = word.span.begin >= unit->span.end;
+    if (word.span.overlaps(numbers[0].span) || word.span.overlaps(amount_span)) continue;
+    const bool between = word.span.begin > numbers[0].span.end && word.span.end <= amount_span.begin;
+    const bool behind = word.span.begin >= amount_span.end;
+    const ChatUnit* named = !asked && (!behind || in) ? unit_named(word.span.in(message)) : nullptr;
     if (between && is_one_of(word.folded, part_words().share_of)) {
       of = true;
     } else if (behind && !in && is_one_of(word.folded, part_words().share_in)) {
       in = true;
-    } else if (const ChatUnit* named =
-                   behind && in && asked == amount_unit ? unit_named(word.span.in(message)) : nullptr;
-               named && named->quantity == amount_unit->quantity && unit_offset(*named) == Fraction()) {
+    } else if (named && !between && named->quantity == amount_unit->quantity && unit_offset(*named) == Fraction()) {
       asked = named;
     } else if (!is_one_of(word.folded, part_words().fillers) || between) {
       return {};
     }
   }
-  if (!of || (in && asked == amount_unit && !unit_named(unit->symbol))) return {};
+  if (!of || (in && !asked)) return {};
+  if (!asked) asked = amount_unit;
   const auto scale = unit_scale(*amount_unit) / unit_scale(*asked);
   if (!scale) return {};
   // The share as a fraction, as it was named: "(2/5) * 250".

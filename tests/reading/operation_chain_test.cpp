@@ -73,6 +73,7 @@ TEST(PartOfUnit, PutsTheAmountOverOneUnitOfItsKind) {
   const std::pair<const char*, const char*> cases[] = {
       {"45 minuten sind welcher bruchteil von einer stunde", "45 / 60"},
       {"welcher teil eines kilos sind 250 g", "250 / 1000"},
+      {"welcher bruchteil eines meters sind 25 cm", "25 / 100"},
   };
   for (const auto& [message, sum] : cases) {
     const auto question = part_of_unit_in(message);
@@ -103,6 +104,8 @@ TEST(ShareOfAmount, TakesTheShareInTheUnitAsked) {
       {"zwei drittel von 1,5 kg in gramm", "(2/3) * 1.5 * 1000", "g"},
       {"die hälfte von 1,5 stunden in minuten", "(1/2) * 1.5 * 60", "min"},
       {"zwei fünftel von 250 kg", "(2/5) * 250", "kg"},
+      // One of a unit named by its article, and the unit asked before the share.
+      {"wie viele minuten sind ein drittel einer stunde", "(1/3) * 1 * 60", "min"},
   };
   for (const auto& [message, sum, unit] : cases) {
     const auto question = share_of_amount_in(message);
