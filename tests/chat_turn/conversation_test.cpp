@@ -132,7 +132,8 @@ TEST_F(Conversation, ARuleHoldsForTheWholeFoodGroupAsPeopleNameIt) {
     EXPECT_THAT(answer_of(reply), HasSubstr("Zu deiner festen Regel (Garnele, Gluten)")) << short_question;
     EXPECT_TRUE(reply["geo_location_prompt"].is_null()) << short_question;
   }
-  EXPECT_THAT(answer_of(say("Was koche ich heute Abend für uns?")), HasSubstr("Nenne mir ein Gericht"));
+  for (const char* no_dish : {"Was koche ich heute Abend für uns?", "was darf ich zum frühstück essen?"})
+    EXPECT_THAT(answer_of(say(no_dish)), HasSubstr("Nenne mir ein Gericht")) << no_dish;
   // What is not eaten makes no rule for food, and the rules of food stay as they were.
   for (const char* not_eaten :
        {"ich habe eine pollenallergie", "ich bin allergisch gegen wespenstiche und hausstaub",
@@ -147,6 +148,29 @@ TEST_F(Conversation, ARuleHoldsForTheWholeFoodGroupAsPeopleNameIt) {
       AllOf(HasSubstr("Allergie gegen Sesam"), HasSubstr("Unverträglichkeit gegen Gräser betrifft kein Essen")));
   say("mein Sohn verträgt keine Kuhmilch");
   EXPECT_THAT(answer_of(say("darf er milchreis essen?")), HasSubstr("das verträgt dein Sohn nicht"));
+}
+
+TEST_F(Conversation, DishesAreKnownByTheirNamesAndOffersAreChecked) {
+  say("ich habe eine milchallergie");
+  const std::pair<const char*, const char*> warned[] = {
+      {"ein stück schwarzwälder kirschtorte?", "„schwarzwälder kirschtorte“ kann Milch enthalten"},
+      {"wie wäre es mit butter chicken", "„butter chicken“ kann Milch enthalten"}};
+  for (const auto& [message, warning] : warned) EXPECT_THAT(answer_of(say(message)), HasSubstr(warning)) << message;
+  for (const char* harmless : {"pizza marinara zum mitnehmen", "ein cappuccino mit hafermilch"}) {
+    const std::string answer = answer_of(say(harmless));
+    EXPECT_THAT(answer, AllOf(HasSubstr("Zu deiner festen Regel (Milch)"), Not(HasSubstr("Achtung")))) << harmless;
+  }
+  // A food that the lexicon does not know is named as such, not answered as if the question named none.
+  EXPECT_THAT(answer_of(say("kann ich okra essen?")), HasSubstr("„okra“ kenne ich nicht"));
+  EXPECT_THAT(answer_of(say("kann ich beim italiener essen?")), HasSubstr("Nenne mir ein Gericht"));
+  // The bakery's card offers spelt bread, and after a rule against gluten it comes with the warning.
+  EXPECT_THAT(answer_of(say("was hat der bäcker heute im angebot?")), Not(HasSubstr("Achtung")));
+  say("ich vertrag kein gluten");
+  EXPECT_THAT(answer_of(say("was hat der bäcker heute im angebot?")),
+              AllOf(HasSubstr("„Dinkelbrot“ kann Gluten enthalten"), HasSubstr("Bäckerei")));
+  // A group that labels do not name is kept as a rule, and the user is told what that covers.
+  EXPECT_THAT(answer_of(say("ich habe eine histaminintoleranz")),
+              AllOf(HasSubstr("Regel gemerkt"), HasSubstr("nicht zu den 14 Allergenen")));
 }
 
 TEST_F(Conversation, ADishIsCheckedInEveryFormOfTheQuestionAndAsAnOrderAtARestaurant) {
