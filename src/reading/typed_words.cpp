@@ -135,6 +135,13 @@ std::string meant_word(std::string_view word) {
   if (length < kShortestForgiven || words.known.contains(std::string(word)) || spelled_number(word) ||
       std::ranges::any_of(word, is_ascii_digit))
     return std::string(word);
+  // "zeiten" is "zeit" with an ending: a form of a known word, not a slip; "minuss" strikes the last key twice.
+  if (std::ranges::any_of(words.endings, [&](const std::string& ending) {
+        const std::string_view stem = word.substr(0, word.size() - std::min(word.size(), ending.size()));
+        return stem.size() > 2 && word.ends_with(ending) && words.known.contains(std::string(stem)) &&
+               !(ending.size() == 1 && stem.back() == ending.front());
+      }))
+    return std::string(word);
   const std::size_t limit = length >= kShortestForgivenTwice ? 2 : 1;
   const std::u32string keys = as_typed_keys(word);
   std::vector<const std::string*> closest;

@@ -29,6 +29,7 @@ TEST(TypedWords, PutsASlipRightToTheLexiconWordAndLeavesRealWordsAlone) {
       {"buecher", "buecher"},
       {"schritt", "schritt"},
       {"gericht", "gericht"},
+      {"zeiten", "zeiten"},
       {"sechzehn", "sechzehn"},
       {"mall", "mall"},
   };
