@@ -406,13 +406,14 @@ std::optional<std::string> unknown_place_named_in(const Message& message) {
     if (!Message(words[at]).mentions("geo.leads_to_a_place")) continue;
     std::size_t next = at + 1;
     std::optional<std::string_view> postcode;
-    bool has_article = false;
+    bool has_article = false, has_count = false;
     for (; next < words.size() && is_filler(words[next]); ++next) {
       if (is_postcode(words[next]) && !postcode) postcode = words[next];
       has_article = has_article || Message(words[next]).mentions("geo.article");
+      has_count = has_count || (std::ranges::all_of(words[next], is_ascii_digit) && !is_postcode(words[next]));
     }
-    // "nach dem Essen", "in der Halle": a noun, not a town.
-    if (has_article && !postcode) continue;
+    // "nach dem Essen", "in der Halle": a noun, not a town; "340 Seiten von 425 Gelesen": an amount, not a place.
+    if ((has_article || has_count) && !postcode) continue;
     // A postcode without a town of a known name is named by its digits: "Für 79098 habe ich keine Karte".
     if (next == words.size()) return postcode ? std::optional<std::string>(*postcode) : std::nullopt;
     const std::string_view word = words[next];

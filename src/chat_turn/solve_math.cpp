@@ -17,6 +17,8 @@ void solve_math(Turn& turn) {
     const auto math = turn.areas.math.lock();
     answer = read_math_message(*math, query, turn.request.now_epoch_sec);
     if (!answer) return;
+    // "45 = 45": a number said back is no result.
+    answer->report = without_number_said_back(*math, query, std::move(answer->report));
     // The words around the numbers are checked as the readers saw them, without the numbers that only tell the story
     // ("mein sohn ist 14"); the spans stand alike in both.
     const std::string& seen = answer->seen.size() == query.size() ? answer->seen : query;

@@ -35,6 +35,9 @@
 #include "reading/interest_question.h"
 #include "reading/list_statistics.h"
 #include "reading/math_words.h"
+#include "reading/operation_chain.h"
+#include "reading/opinion_question.h"
+#include "reading/part_of_unit.h"
 #include "reading/percent_of_group.h"
 #include "reading/percent_question.h"
 #include "reading/plain_problem.h"
@@ -48,6 +51,7 @@
 #include "reading/side_numbers.h"
 #include "reading/supplies.h"
 #include "reading/trip_legs.h"
+#include "reading/typed_words.h"
 #include "reading/whole_from_part.h"
 #include "reading/working_hours.h"
 #include "support/clock.h"
@@ -1710,9 +1714,47 @@ StepResult example_step(MathDemoState& state, std::string_view message, std::uin
   return computed_from(show_example(state, *id, message), message, {});
 }
 
+StepResult operation_chain_step(MathDemoState& state, std::string_view message, std::uint64_t) {
+  auto chain = operation_chain_in(message);
+  if (!chain) return {};
+  MathReport report = chain->is_equation ? verify_own_equation(state, chain->sum)
+                                         : work_out_sum(state, chain->sum, chain->typed_fractions >= 2);
+  return MathChatAnswer{std::move(report),
+                        known_by(std::move(chain->reading), message, {"reading/operation_words.json"})};
+}
+
+template <std::optional<PartOfUnit> (*read)(std::string_view)>
+StepResult part_step(MathDemoState& state, std::string_view message, std::uint64_t) {
+  auto question = read(message);
+  if (!question) return {};
+  MathReport report = work_out_sum(state, question->sum, true);
+  return MathChatAnswer{std::move(report),
+                        known_by(std::move(question->reading), message, {"reading/operation_words.json"})};
+}
+
+/// "45 = 45", "1234,5678 = 1234,5678": a number of the message said back as if it were a result. A reply that shows
+/// another number beside it ("0,6 = 3/5", "auf eine Nachkommastelle gerundet: 1234,6") gives one.
+bool says_a_number_back(const MathReport& report) {
+  const auto value = parse_real(trim(report.input_expression));
+  if (!report.is_valid_and_consistent || !value || report.solutions.size() != 1 || report.solutions.front() != *value)
+    return false;
+  const std::string rest = replace_all(report.controlled_verbalization_de,
+                                       replace_all(std::string(trim(report.input_expression)), ".", ","), "");
+  return std::ranges::none_of(rest, is_ascii_digit);
+}
+
 /// The readers in the order in which they try a message: the first that takes it answers. Where two readers could
 /// take the same message, the one whose reading is the more particular stands first.
 constexpr ReadingStep kReadingSteps[] = {
+    // "nimm 48, teil durch 6 und dann mal 5", "welche zahl hoch drei ergibt 343": arithmetic told in words, read whole
+    // or not at all, before any reader takes some of its numbers.
+    {"operation_chain", operation_chain_step},
+    // "45 minuten sind welcher bruchteil von einer stunde": before the amount is converted or shown as a fraction.
+    {"part_of_unit", part_step<part_of_unit_in>},
+    // "kuchen hat 12 stücke, ich ess 3, meine frau 2, welcher bruchteil ist noch da": before a story or a list.
+    {"share_left", part_step<share_left_in>},
+    // "zwei drittel von 1,5 kg in gramm": the share of an amount, before the conversion reads the amount alone.
+    {"share_of_amount", priced<share_of_amount_in, "reading/operation_words.json">},
     // "wie viel m² laminat mit 10 % verschnitt": a size with a share on top, before the share is read as a price's.
     {"allowance", allowance_step},
     // "tom ist 3 mal so alt wie seine tochter, zusammen sind sie 48": a story read into an equation before any reader
@@ -1840,18 +1882,22 @@ std::optional<MathChatAnswer> read_trimmed_message(MathDemoState& state, std::st
 
 std::optional<MathChatAnswer> read_math_message(MathDemoState& state, std::string_view message,
                                                 std::uint64_t now_epoch_sec) {
+  // "15 oder 20 prozent trinkgeld, was ist üblich" asks for a custom, which no sum of its numbers answers.
+  if (asks_opinion_on_numbers(message)) return std::nullopt;
   // "          , pizza 12,50 und ...": what stood before the trimmed text keeps its place in the message.
   const std::string_view trimmed = trim(message);
   const std::size_t offset = static_cast<std::size_t>(trimmed.data() - message.data());
   // "mein sohn ist 14 und hat 35 € und 48 € gespart": an age, a day, a room number is no quantity of the sum.
   std::vector<SideNumber> side = side_numbers_in(trimmed);
   const std::string story = without_side_numbers(trimmed, side);
-  // "10k", "1,2 mio": the readers see the amount in digits, and what they used stands where it was typed.
-  const SuffixedAmounts amounts = with_suffixed_amounts(story);
+  // "durchschnit", "litter": the readers see the words of their lexicons, and what they used stands where it was typed.
+  const RewrittenText repaired = with_typed_words_repaired(story);
+  // "10k", "1,2 mio": the readers see the amount in digits.
+  const SuffixedAmounts amounts = with_suffixed_amounts(repaired.text);
   std::optional<MathChatAnswer> answer = read_trimmed_message(state, amounts.text, now_epoch_sec);
   if (!answer) return answer;
   for (TextSpan& span : answer->reading.used) {
-    span = amounts.typed_span(span);
+    span = repaired.typed_span(amounts.typed_span(span));
     span.begin += offset;
     span.end += offset;
   }
@@ -1874,6 +1920,12 @@ std::optional<MathReport> answer_math_message(MathDemoState& state, std::string_
   std::optional<MathChatAnswer> answer = read_math_message(state, message);
   if (!answer) return std::nullopt;
   return std::move(answer->report);
+}
+
+MathReport without_number_said_back(MathDemoState& state, std::string_view message, MathReport report) {
+  if (!says_a_number_back(report)) return report;
+  return unread(state, "read_message", message,
+                kMathVerifierTexts.fill("number_said_back", replace_all(report.input_expression, ".", ",")));
 }
 
 MathReport refuse_unread_parts(MathDemoState& state, std::string_view message, std::string sentence) {

@@ -48,6 +48,10 @@ struct MathChatAnswer {
 std::optional<MathChatAnswer> read_math_message(MathDemoState& state, std::string_view message,
                                                 std::uint64_t now_epoch_sec = kFixedClockEpochSec);
 
+/// `report`, or where it says a number of `message` back as if it were a result ("45 = 45"), a report that says there
+/// is no calculation to do with it.
+MathReport without_number_said_back(MathDemoState& state, std::string_view message, MathReport report);
+
 /// Publishes, in place of a result, the one sentence that says which parts of `message` could not be used.
 MathReport refuse_unread_parts(MathDemoState& state, std::string_view message, std::string sentence);
 

@@ -56,20 +56,6 @@ std::optional<std::pair<std::string, std::size_t>> word_behind(std::string_view 
 
 }  // namespace
 
-TextSpan SuffixedAmounts::typed_span(TextSpan written) const {
-  const auto at = [&](std::size_t position, bool is_end) {
-    std::ptrdiff_t shift = 0;
-    for (const Replaced& piece : replaced) {
-      if (position < piece.written.begin || (is_end && position == piece.written.begin)) break;
-      if (position < piece.written.end || (is_end && position == piece.written.end))
-        return is_end ? piece.typed.end : piece.typed.begin;
-      shift = static_cast<std::ptrdiff_t>(piece.typed.end) - static_cast<std::ptrdiff_t>(piece.written.end);
-    }
-    return static_cast<std::size_t>(static_cast<std::ptrdiff_t>(position) + shift);
-  };
-  return {at(written.begin, false), at(written.end, true)};
-}
-
 SuffixedAmounts with_suffixed_amounts(std::string_view message) {
   SuffixedAmounts result;
   std::size_t copied = 0;

@@ -9,21 +9,12 @@
 #include <vector>
 
 #include "reading/reading.h"
+#include "reading/typed_words.h"
 
 namespace oxel {
 
-struct SuffixedAmounts {
-  /// The message with each such amount in digits: "10k mal 12" is "10000 mal 12".
-  std::string text;
-  struct Replaced {
-    TextSpan written;
-    TextSpan typed;
-  };
-  std::vector<Replaced> replaced;
-
-  /// A span of `text` as a span of the message typed.
-  TextSpan typed_span(TextSpan written) const;
-};
+/// The message with each such amount in digits: "10k mal 12" is "10000 mal 12".
+using SuffixedAmounts = RewrittenText;
 
 SuffixedAmounts with_suffixed_amounts(std::string_view message);
 

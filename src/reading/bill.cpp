@@ -34,10 +34,12 @@ struct BillWords {
   Texts takings;
   Texts fees;
   Texts not_names;
+  /// "wir sind 5 leute": a count of people, which no bill adds to its prices.
+  Texts people;
 };
 BOOST_DESCRIBE_STRUCT(BillWords, (),
                       (comment, joins, each, each_after, price_for, tips, rates, declines, declining_words, shares,
-                       divides, paying, operators, questions, line_totals, pay_verbs, takings, fees, not_names))
+                       divides, paying, operators, questions, line_totals, pay_verbs, takings, fees, not_names, people))
 
 const BillWords& bill_words() {
   static const BillWords words = read_asset<BillWords>("reading/bill_words.json");
@@ -165,9 +167,15 @@ std::optional<PriceQuestion> bill_in(std::string_view message) {
   }
   const bool names_sharing = std::ranges::any_of(
       tokens, [&](const NumberToken& token) { return !token.number && is_stem_word(token.folded, lexicon.shares); });
-  // "100 euro durch 7" is a sum; "teilen durch 3" shares the bill.
+  // "wir sind 5 leute", "durch 4 leute": a count of people, which no bill adds to its prices.
+  const auto counts_people = [&](const NumberToken* number) {
+    const NumberToken* behind = token_behind(tokens, number);
+    return behind && is_one_of(behind->folded, lexicon.people) && !looks_like_money(message, tokens, number);
+  };
+  // "100 euro durch 7" is a sum; "teilen durch 3" and "durch 4 leute" share the bill.
   for (std::size_t index = 0; index + 1 < tokens.size(); ++index)
-    if (is_one_of(tokens[index].folded, lexicon.divides) && tokens[index + 1].number && !names_sharing)
+    if (is_one_of(tokens[index].folded, lexicon.divides) && tokens[index + 1].number && !names_sharing &&
+        !counts_people(&tokens[index + 1]))
       return std::nullopt;
   // Money named anywhere: a price with cents or a sign, or a word of paying.
   const bool names_money = std::ranges::any_of(tokens, [&](const NumberToken& token) {
@@ -200,7 +208,7 @@ std::optional<PriceQuestion> bill_in(std::string_view message) {
     const NumberToken* behind_last = token_behind(tokens, last);
     // "teilen durch 3", "durch 3 geteilt": the bill shared among so many.
     const auto before_last = static_cast<std::size_t>(last - tokens.data());
-    if (names_sharing && entry.numbers.size() == 1 && before_last > 0 &&
+    if ((names_sharing || counts_people(last)) && entry.numbers.size() == 1 && before_last > 0 &&
         is_one_of(tokens[before_last - 1].folded, lexicon.divides)) {
       const auto count = count_of(message, tokens, last);
       if (!count || *count < 2 || sharers) return std::nullopt;
@@ -208,6 +216,7 @@ std::optional<PriceQuestion> bill_in(std::string_view message) {
       bill.reading.use(last->span);
       continue;
     }
+    if (counts_people(last)) return std::nullopt;
     const bool is_rate = behind_last && is_one_of(behind_last->folded, lexicon.rates);
     const bool names_fee = std::ranges::any_of(
         entry.words, [&](const NumberToken* word) { return is_stem_word(word->folded, lexicon.fees); });

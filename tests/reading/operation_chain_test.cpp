@@ -1,0 +1,129 @@
+#include "reading/operation_chain.h"
+
+#include <gmock/gmock.h>
+
+#include "reading/opinion_question.h"
+#include "reading/part_of_unit.h"
+
+namespace oxel::testing {
+namespace {
+
+TEST(OperationChain, ReadsStepsInWordsOnTheResultSoFar) {
+  const std::pair<const char*, const char*> cases[] = {
+      // Within a clause the sum stands as written, so that "mal" binds before "plus" and a leading minus stays.
+      {"minus 15 plus 42 mal 2", "-15 + 42 * 2"},
+      {"2 zum quadrat plus 5 zum quadrat", "2^2 + 5^2"},
+      // "mal" before a sign multiplies; only before the first number is it a filler ("rechne mal 56 minus 19").
+      {"minus 5 mal minus 3", "-5 * (-3)"},
+      {"rechne mal 56 minus 19", "56 - 19"},
+      {"12 plus 8, das ganze mal 5", "(12 + 8) * 5"},
+      {"nimm die hälfte von 80 und addier 15", "((1/2) * 80) + 15"},
+      // After a join, or with a step of its own, the whole result so far is worked on.
+      {"nimm 48, teil durch 6 und dann mal 5", "(48 / 6) * 5"},
+      {"rechne 3 hoch 5 und zieh 100 ab", "(3 ^ 5) - 100"},
+      {"120 durch 4, davon die hälfte", "(120 / 4) * (1/2)"},
+      {"250 geteilt durch 5 und noch 20 drauf", "(250 / 5) + 20"},
+      // Two numbers of one verb, in the order the verb gives them.
+      {"subtrahiere 18 von 50", "50 - 18"},
+      {"ziehe 45 von 200 ab", "200 - 45"},
+      {"summe aus 5, 10 und 20", "5 + 10 + 20"},
+      {"sechzehn zweien miteinander malnehmen", "2^16"},
+      {"malnehmen: 12 und 13", "12 * 13"},
+  };
+  for (const auto& [message, sum] : cases) {
+    const auto chain = operation_chain_in(message);
+    ASSERT_TRUE(chain) << message;
+    EXPECT_EQ(chain->sum, sum) << message;
+    EXPECT_FALSE(chain->is_equation) << message;
+  }
+}
+
+TEST(OperationChain, AsksForTheNumberThatGivesAResult) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"welche zahl mal sich selbst gibt 1764", "x * x = 1764"},
+      {"welche zahl mal 7 ergibt 91", "x * 7 = 91"},
+      {"welche zahl plus 18 gibt 50", "x + 18 = 50"},
+  };
+  // An odd power has the one root.
+  const auto cube = operation_chain_in("welche zahl hoch drei ergibt 343");
+  ASSERT_TRUE(cube);
+  EXPECT_EQ(cube->sum, "343^(1/3)");
+  EXPECT_FALSE(cube->is_equation);
+  for (const auto& [message, equation] : cases) {
+    const auto chain = operation_chain_in(message);
+    ASSERT_TRUE(chain) << message;
+    EXPECT_EQ(chain->sum, equation) << message;
+    EXPECT_TRUE(chain->is_equation) << message;
+  }
+}
+
+TEST(OperationChain, LeavesAMessageThatItCannotReadWhole) {
+  for (const char* message : {"7 äpfel mal 3", "2 + 3 * 4", "minus 8", "nimm 48, teil durch 6 und ruf mich an",
+                              "welche zahl mal 7", "18 von 24 aufgaben erledigt"})
+    EXPECT_FALSE(operation_chain_in(message)) << message;
+}
+
+TEST(OperationChain, GivesUpOnAMessageOfEndlessJoins) {
+  std::string message = "5 plus 3";
+  for (int count = 0; count < 60; ++count) message += " und dann";
+  EXPECT_FALSE(operation_chain_in(message + " blau"));
+}
+
+TEST(PartOfUnit, PutsTheAmountOverOneUnitOfItsKind) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"45 minuten sind welcher bruchteil von einer stunde", "45 / 60"},
+      {"welcher teil eines kilos sind 250 g", "250 / 1000"},
+      {"welcher bruchteil eines meters sind 25 cm", "25 / 100"},
+  };
+  for (const auto& [message, sum] : cases) {
+    const auto question = part_of_unit_in(message);
+    ASSERT_TRUE(question) << message;
+    EXPECT_EQ(question->sum, sum) << message;
+  }
+  EXPECT_FALSE(part_of_unit_in("45 minuten sind wie viele stunden"));
+  EXPECT_FALSE(part_of_unit_in("45 minuten sind welcher bruchteil von 3 stunden"));
+}
+
+TEST(PartOfUnit, TakesWhatIsLeftOfAWholeOfPieces) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"kuchen hat 12 stücke, ich ess 3, meine frau 2, welcher bruchteil ist noch da", "(12 - 3 - 2) / 12"},
+      {"buch hat 300 seiten, 120 gelesen, welcher anteil ist geschafft", "120 / 300"},
+  };
+  for (const auto& [message, sum] : cases) {
+    const auto question = share_left_in(message);
+    ASSERT_TRUE(question) << message;
+    EXPECT_EQ(question->sum, sum) << message;
+  }
+  // An amount with a unit is no piece, and more taken than there is no part of it.
+  EXPECT_FALSE(share_left_in("kuchen hat 12 stücke, ich ess 3 und 2 kg mehl, welcher bruchteil ist noch da"));
+  EXPECT_FALSE(share_left_in("pizza mit 8 stücken, ich esse 5 und du 4, welcher bruchteil bleibt"));
+}
+
+TEST(ShareOfAmount, TakesTheShareInTheUnitAsked) {
+  const std::tuple<const char*, const char*, const char*> cases[] = {
+      {"zwei drittel von 1,5 kg in gramm", "(2/3) * 1.5 * 1000", "g"},
+      {"die hälfte von 1,5 stunden in minuten", "(1/2) * 1.5 * 60", "min"},
+      {"zwei fünftel von 250 kg", "(2/5) * 250", "kg"},
+      // One of a unit named by its article, and the unit asked before the share.
+      {"wie viele minuten sind ein drittel einer stunde", "(1/3) * 1 * 60", "min"},
+  };
+  for (const auto& [message, sum, unit] : cases) {
+    const auto question = share_of_amount_in(message);
+    ASSERT_TRUE(question) << message;
+    EXPECT_EQ(question->sum, sum) << message;
+    EXPECT_EQ(question->unit, unit) << message;
+  }
+  for (const char* message : {"zwei drittel von 1,5 kg mehl in gramm", "ein drittel von 20 °c in fahrenheit",
+                              "zwei drittel von 1,5 kg in sekunden"})
+    EXPECT_FALSE(share_of_amount_in(message)) << message;
+}
+
+TEST(OpinionQuestion, FindsNumbersWeighedForWhatIsUsual) {
+  EXPECT_TRUE(asks_opinion_on_numbers("15 oder 20 prozent trinkgeld, was ist üblich"));
+  EXPECT_TRUE(asks_opinion_on_numbers("ist 10 prozent trinkgeld genug oder eher 15"));
+  EXPECT_FALSE(asks_opinion_on_numbers("15 oder 20 prozent von 80"));
+  EXPECT_FALSE(asks_opinion_on_numbers("ist 15 mal 20 normal viel"));
+}
+
+}  // namespace
+}  // namespace oxel::testing
