@@ -24,14 +24,15 @@ TEST(SaltedHash, MatchesThePublishedVectorAndNothingElse) {
   for (const auto& [secret, stored] : misses) EXPECT_FALSE(matches_salted_hash(secret, stored)) << stored;
 }
 
+// The secret holds letters that no hexadecimal digit is, so that a hash cannot hold it by chance.
 TEST(SaltedHash, SaltsEachTimeAndKeepsNoSecret) {
-  const std::string first = salted_hash("4711");
-  const std::string second = salted_hash("4711");
+  const std::string first = salted_hash("kiwi4711");
+  const std::string second = salted_hash("kiwi4711");
   EXPECT_NE(first, second);
-  EXPECT_THAT(first, ::testing::Not(::testing::HasSubstr("4711")));
-  EXPECT_TRUE(matches_salted_hash("4711", first));
-  EXPECT_TRUE(matches_salted_hash("4711", second));
-  EXPECT_FALSE(matches_salted_hash("4712", first));
+  EXPECT_THAT(first, ::testing::Not(::testing::HasSubstr("kiwi4711")));
+  EXPECT_TRUE(matches_salted_hash("kiwi4711", first));
+  EXPECT_TRUE(matches_salted_hash("kiwi4711", second));
+  EXPECT_FALSE(matches_salted_hash("kiwi4712", first));
 }
 
 }  // namespace
