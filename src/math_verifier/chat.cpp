@@ -21,6 +21,7 @@
 #include "reading/amount_suffixes.h"
 #include "reading/amounts.h"
 #include "reading/amounts_left.h"
+#include "reading/asked_quantities.h"
 #include "reading/bill.h"
 #include "reading/bill_period.h"
 #include "reading/calendar_dates.h"
@@ -44,6 +45,7 @@
 #include "reading/shopping.h"
 #include "reading/supplies.h"
 #include "reading/trip_legs.h"
+#include "reading/units.h"
 #include "reading/whole_from_part.h"
 #include "reading/working_hours.h"
 #include "support/clock.h"
@@ -1595,8 +1597,11 @@ std::optional<MathChatAnswer> read_trimmed_message(MathDemoState& state, std::st
   return std::nullopt;
 }
 
-std::optional<MathChatAnswer> read_math_message(MathDemoState& state, std::string_view message,
-                                                std::uint64_t now_epoch_sec) {
+namespace {
+
+/// The message read as one question, whatever it asks.
+std::optional<MathChatAnswer> read_whole_message(MathDemoState& state, std::string_view message,
+                                                 std::uint64_t now_epoch_sec) {
   // "          , pizza 12,50 und ...": what stood before the trimmed text keeps its place in the message.
   const std::string_view trimmed = trim(message);
   // "10k", "1,2 mio": the readers see the amount in digits, and what they used stands where it was typed.
@@ -1608,6 +1613,72 @@ std::optional<MathChatAnswer> read_math_message(MathDemoState& state, std::strin
       span.begin += static_cast<std::size_t>(trimmed.data() - message.data());
       span.end += static_cast<std::size_t>(trimmed.data() - message.data());
     }
+  return answer;
+}
+
+/// A question of one value made of what `message` tells and one `part` of what it asks: "rechteck 7,5 x 4 m, umfang",
+/// with where each byte of it stood in the message. A unit asked alone ("..., pace pro km und km/h") is asked "in" it.
+struct OneValueQuestion {
+  std::string text;
+  std::size_t told_end = 0;
+  std::size_t part_begin = 0;
+  std::size_t part_offset = 0;
+
+  OneValueQuestion(std::string_view message, const AskedParts& parts, TextSpan part, const AskedQuantity& asked)
+      : told_end(parts.told.end), part_begin(part.begin) {
+    const bool bare_unit = asked.unit && unit_spelled(folded_for_units(asked.span.in(message))) == asked.unit;
+    text = std::string(parts.told.in(message)) + (bare_unit ? ", in " : ", ");
+    part_offset = text.size();
+    text += part.in(message);
+  }
+
+  /// Where `span` of the question stood in the message; nothing for the words put in between.
+  std::optional<TextSpan> in_message(TextSpan span) const {
+    if (span.end <= told_end) return span;
+    if (span.begin < part_offset) return std::nullopt;
+    return TextSpan{span.begin - part_offset + part_begin, span.end - part_offset + part_begin};
+  }
+};
+
+/// "rechteck 7,5 x 4 m, fläche und umfang", "wie viel kwh und was kostet das bei 32 ct": each value asked in turn from
+/// what the message tells, in the order asked, where every one of them reads whole and gives its value. Nothing where
+/// one does not: the message is then answered as a whole or not at all.
+std::optional<MathChatAnswer> read_value_by_value(MathDemoState& state, std::string_view message,
+                                                  const std::vector<AskedQuantity>& asked,
+                                                  std::uint64_t now_epoch_sec) {
+  const AskedParts parts = asked_parts(message, asked);
+  if (parts.parts.size() != asked.size() || parts.told.end == 0) return std::nullopt;
+  MathChatAnswer joined;
+  std::string headlines, bodies;
+  for (std::size_t at = 0; at < asked.size(); ++at) {
+    const OneValueQuestion question(message, parts, parts.parts[at], asked[at]);
+    const std::vector<AskedQuantity> asked_here = asked_quantities(question.text);
+    std::optional<MathChatAnswer> answer = read_whole_message(state, question.text, now_epoch_sec);
+    if (asked_here.size() != 1 || !answer || !answer->report.is_valid_and_consistent) return std::nullopt;
+    const std::string& prose = answer->report.controlled_verbalization_de;
+    if (!unread_parts(question.text, answer->reading).empty() ||
+        !unread_role_words(question.text, answer->reading).empty() || !unanswered_quantities(asked_here, prose).empty())
+      return std::nullopt;
+    for (const TextSpan& span : answer->reading.used)
+      if (const auto typed = question.in_message(span)) joined.reading.use(*typed);
+    const std::size_t end_of_first = prose.find("\n\n");
+    headlines += (headlines.empty() ? "" : "\n\n") + prose.substr(0, end_of_first);
+    if (end_of_first != std::string::npos) bodies += prose.substr(end_of_first);
+    joined.report = std::move(answer->report);
+  }
+  joined.report = reworded(state, std::move(joined.report), headlines + bodies);
+  return joined;
+}
+
+}  // namespace
+
+std::optional<MathChatAnswer> read_math_message(MathDemoState& state, std::string_view message,
+                                                std::uint64_t now_epoch_sec) {
+  std::optional<MathChatAnswer> answer = read_whole_message(state, message, now_epoch_sec);
+  const std::vector<AskedQuantity> asked = asked_quantities(message);
+  if (asked.size() < 2 || (answer && unanswered_quantities(asked, answer->report.controlled_verbalization_de).empty()))
+    return answer;
+  if (std::optional<MathChatAnswer> each = read_value_by_value(state, message, asked, now_epoch_sec)) return each;
   return answer;
 }
 
