@@ -1224,376 +1224,537 @@ std::optional<MathChatAnswer> priced_length_answer(MathDemoState& state, std::st
   return answer;
 }
 
-/// The message without blanks around it; the spans of what was read stand in it.
-std::optional<MathChatAnswer> read_trimmed_message(MathDemoState& state, std::string_view message,
-                                                   std::uint64_t now_epoch_sec) {
-  // "tom ist 3 mal so alt wie seine tochter, zusammen sind sie 48": a story read into an equation before any reader
-  // takes its numbers for a sum or a share.
-  // "15 % angezahlt, das sind 3600 €": a part and its rate, before a story reads the rate as a change of the price.
-  if (auto question = whole_from_part_in(message))
-    return MathChatAnswer{work_out_price(state, *question),
-                          known_by(std::move(question->reading), message, {"reading/whole_from_part_words.json"})};
-  // "900 euro im verhältnis 5 zu 3 aufteilen": each part of the whole, before its numbers are taken for a sum.
-  if (auto question = ratio_split_in(message)) {
-    if (!question->missing.empty())
-      return MathChatAnswer{unread(state, "read_message", message, question->missing), std::move(question->reading)};
-    return MathChatAnswer{work_out_price(state, *question), known_by_price_question(*question, message)};
+/// What one step of the chain made of the message. The chain ends at the first step that takes the message, with
+/// that step's answer; a step may take a message that it then cannot answer, and no later step reads it.
+struct StepResult {
+  /// The message is not this step's to read: the next step tries it.
+  StepResult() = default;
+  StepResult(MathChatAnswer given) : taken(true), answer(std::move(given)) {}
+  /// Taken where there is an answer, left to the next step where there is none.
+  StepResult(std::optional<MathChatAnswer> given) : taken(given.has_value()), answer(std::move(given)) {}
+
+  bool taken = false;
+  std::optional<MathChatAnswer> answer;
+};
+
+/// The message taken by the step even where it has no answer, so that no later step reads it.
+StepResult claimed(std::optional<MathChatAnswer> answer) {
+  StepResult result(std::move(answer));
+  result.taken = true;
+  return result;
+}
+
+/// One step of the chain: the message without blanks around it, and the time of the turn.
+using ReadingStepFunction = StepResult(MathDemoState& state, std::string_view message, std::uint64_t now_epoch_sec);
+
+/// A step of the chain by the name of what it reads, so that the table reads as the order of the readers.
+struct ReadingStep {
+  std::string_view name;
+  ReadingStepFunction* read;
+};
+
+/// A lexicon's path as a template argument, so that a step names the words it knows where it stands in the chain.
+template <std::size_t size>
+struct LexiconPath {
+  constexpr LexiconPath(const char (&path)[size]) { std::copy_n(path, size, text); }
+  constexpr std::string_view view() const { return {text, size - 1}; }
+  char text[size]{};
+};
+
+/// A question's reading with the words that the step's lexicons name marked used, whether or not values are missing.
+template <LexiconPath... lexicons>
+struct KnownBy {
+  static Reading of(auto& question, std::string_view message) {
+    return known_by(std::move(question.reading), message, {lexicons.view()...});
   }
-  // "zu 65 % voll, wie viel ist frei": a whole filled to a share, before a share of a group or a supply reads it.
-  if (auto question = filled_share_in(message))
-    return MathChatAnswer{work_out_price(state, *question), known_by_price_question(*question, message)};
-  // "12 euro netto die stunde, 40 stunden, abzüge 20 %, brutto": pay by hours and deductions, before a formula reads
-  // the hours as a time.
-  if (auto question = pay_after_deductions_in(message))
-    return MathChatAnswer{work_out_price(state, *question), known_by_price_question(*question, message)};
-  // "solaranlage 9000 €, spart 750 € im jahr, wann amortisiert": before a story adds or multiplies the two amounts.
-  if (auto question = payback_time_in(message))
-    return MathChatAnswer{work_out_price(state, *question), known_by_price_question(*question, message)};
-  if (auto story = story_problem_in(message)) {
-    // "wie lange, bis sie voll ist": a time asked runs until the work is done.
-    if (std::ranges::any_of(story->answers, [](const StoryAnswer& answer) {
-          return contains_any(answer.unit, {"hours", "minutes", "days", "weeks"});
-        }))
-      use_role_words(story->reading, message, {"range"});
-    return MathChatAnswer{work_out_story(state, *story, message),
-                          known_by(std::move(story->reading), message, {"reading/story_words.json"})};
+  static Reading of_incomplete(auto& question, std::string_view message) { return of(question, message); }
+};
+
+/// A price question's reading with the words of its own lexicons marked used; where values are missing, the reading
+/// as the reader left it, since no result used those words.
+struct KnownAsPriceQuestion {
+  static Reading of(const PriceQuestion& question, std::string_view message) {
+    return known_by_price_question(question, message);
   }
-  if (const auto rounding = rounding_asked(message)) return rounded_answer(state, message, *rounding, now_epoch_sec);
-  // "zaun 20 m, alle 2 m ein pfosten, an beiden enden": the gaps and the posts at the ends, before a supply counts
-  // the gaps alone.
-  if (auto question = posts_along_in(message)) {
-    if (!question->missing.empty())
-      return MathChatAnswer{unread(state, "read_message", message, question->missing), std::move(question->reading)};
-    return MathChatAnswer{work_out_price(state, *question), known_by_price_question(*question, message)};
+  static Reading of_incomplete(PriceQuestion& question, std::string_view) { return std::move(question.reading); }
+};
+
+/// The common step: where `read` finds its question in the message, `work_out` answers it, and the reading counts
+/// the words that `Known` names. A `work_out` that gives no report leaves the message to the next step.
+template <auto read, auto work_out, typename Known>
+StepResult worked_out(MathDemoState& state, std::string_view message, std::uint64_t) {
+  auto question = read(message);
+  if (!question) return {};
+  auto report = work_out(state, *question);
+  if constexpr (std::same_as<decltype(report), std::optional<MathReport>>) {
+    if (!report) return {};
+    return MathChatAnswer{std::move(*report), Known::of(*question, message)};
+  } else {
+    return MathChatAnswer{std::move(report), Known::of(*question, message)};
   }
-  // "150 gäste, jeder trinkt 2 flaschen, eine kiste hat 20 flaschen, wie viele kisten": each number by its role,
-  // before a group reads "jeder" as asking what one of the guests pays.
-  if (auto supply = supply_question_in(message)) {
-    if (!supply->missing.empty())
-      return MathChatAnswer{unread(state, "read_message", message, supply->missing),
-                            known_by(std::move(supply->reading), message, {"reading/supply_words.json"})};
-    return MathChatAnswer{work_out_supply(state, *supply),
-                          known_by(std::move(supply->reading), message, {"reading/supply_words.json"})};
-  }
-  // "rezept für 4 personen ... für 6": every amount scaled, before a group reads the people as sharing a cost.
-  if (auto question = recipe_question_in(message))
-    return MathChatAnswer{work_out_recipe(state, *question),
-                          known_by(std::move(question->reading), message, {"reading/recipe_words.json"})};
-  if (const auto group = group_share_in(message)) {
-    auto answer = shared_answer(state, message, *group, now_epoch_sec);
-    if (answer) answer->reading = known_by(std::move(answer->reading), message, {"reading/group_words.json"});
-    // "jeder isst eine, wie viel insgesamt": a share is no answer where the question asks for the whole and not for
-    // what each one pays.
-    const TextSpan asked = asking_clause(message);
-    const std::vector<RoleWord> roles = role_words_in(message);
-    const bool asks_each = std::ranges::any_of(
-        roles, [&](const RoleWord& word) { return word.role == "each" && word.span.begin >= asked.begin; });
-    const std::vector<Word> asked_words = words_in(message.substr(asked.begin));
-    const bool asks_whole = std::ranges::any_of(asked_words, [](const Word& word) {
-      return is_one_of(word.folded, {"insgesamt", "zusammen", "gesamt", "alles"});
-    });
-    if (answer && !group->price_is_per_head && asks_whole && !asks_each)
-      for (const RoleWord& word : roles)
-        if (word.role == "each") std::erase(answer->reading.used, word.span);
-    return answer;
-  }
-  if (!check_math_input_length(message)) {
-    auto report = refuse_overlong_equation(state, message);
-    if (!report) return std::nullopt;
-    return computed_from(std::move(*report), message, {message});
-  }
-  if (const auto price = length_price_in(message))
-    if (auto answer = priced_length_answer(state, message, *price, now_epoch_sec)) return answer;
-  // "Frequenz bei 0,02 s": no reader may answer with a rule of three or a product in place of the law it lacks.
-  if (const auto quantity = quantity_without_formula(message))
-    return computed_from(
-        unread(state, "verify_or_solve", message, kMathVerifierTexts.fill("quantity_without_formula", *quantity)),
-        message, {});
-  // "vertrag 38,5 h, 42 h gearbeitet", "teilzeit 75 % von 40 h": hours against a contract or a full time.
-  if (auto question = working_hours_in(message))
-    return MathChatAnswer{work_out_price(state, *question),
-                          known_by(std::move(question->reading), message, {"reading/working_hours_words.json"})};
-  // "pizza für 38,40 und 4 getränke à 3,50": things and counts at a price each, added up, before a reader takes two
-  // of the numbers for a rule of three, or the counts for values of a list.
-  if (auto answer = budget_against_list(state, message)) {
-    // What a budget leaves after the list is its rest: "was bleibt übrig".
-    use_role_words(answer->reading, message, {"rest"});
-    return answer;
-  }
-  // "die jahresrechnung ist 479,88 euro, wie viel im monat".
-  if (const auto period = bill_period_in(message); period && !group_share_in(message)) {
-    const std::vector<NumberPart> numbers = numbers_in(message);
-    const auto amount = numbers.size() == 1 ? amount_of(numbers.front().value) : std::nullopt;
-    if (amount) {
-      MathChatAnswer answer{with_cents(state,
-                                       work_out_sum(state,
-                                                    fmt::format("{} * {} / {}", amount->decimal_text().value_or("0"),
-                                                                period->months_asked, period->months_given),
-                                                    false),
-                                       true),
-                            known_by(std::move(period->reading), message, {"reading/bill_periods.json"})};
-      use_with_unit(answer.reading, message, numbers.front().span);
+}
+
+/// The common step for a question that knows which of its values the message lacks: the reply asks for them first.
+template <auto read, auto work_out, typename Known>
+StepResult worked_out_unless_missing(MathDemoState& state, std::string_view message, std::uint64_t) {
+  auto question = read(message);
+  if (!question) return {};
+  if (!question->missing.empty())
+    return MathChatAnswer{unread(state, "read_message", message, question->missing),
+                          Known::of_incomplete(*question, message)};
+  MathReport report = work_out(state, *question);
+  return MathChatAnswer{std::move(report), Known::of(*question, message)};
+}
+
+template <auto read, LexiconPath... lexicons>
+constexpr ReadingStepFunction* priced = worked_out<read, work_out_price, KnownBy<lexicons...>>;
+template <auto read>
+constexpr ReadingStepFunction* priced_question = worked_out<read, work_out_price, KnownAsPriceQuestion>;
+
+/// The message's numbers in digits and in the verifier's notation, with a size without its unit given the one unit
+/// of the message's lengths: "12 m lang und 7,5 breit".
+std::string completed_text(std::string_view message) {
+  return with_lengths_completed(to_verifier_notation(with_digits(message)));
+}
+
+StepResult story_step(MathDemoState& state, std::string_view message, std::uint64_t) {
+  auto story = story_problem_in(message);
+  if (!story) return {};
+  // "wie lange, bis sie voll ist": a time asked runs until the work is done.
+  if (std::ranges::any_of(story->answers, [](const StoryAnswer& answer) {
+        return contains_any(answer.unit, {"hours", "minutes", "days", "weeks"});
+      }))
+    use_role_words(story->reading, message, {"range"});
+  MathReport report = work_out_story(state, *story, message);
+  return MathChatAnswer{std::move(report), known_by(std::move(story->reading), message, {"reading/story_words.json"})};
+}
+
+StepResult rounding_step(MathDemoState& state, std::string_view message, std::uint64_t now_epoch_sec) {
+  const auto rounding = rounding_asked(message);
+  if (!rounding) return {};
+  return claimed(rounded_answer(state, message, *rounding, now_epoch_sec));
+}
+
+StepResult group_share_step(MathDemoState& state, std::string_view message, std::uint64_t now_epoch_sec) {
+  const auto group = group_share_in(message);
+  if (!group) return {};
+  auto answer = shared_answer(state, message, *group, now_epoch_sec);
+  if (answer) answer->reading = known_by(std::move(answer->reading), message, {"reading/group_words.json"});
+  // "jeder isst eine, wie viel insgesamt": a share is no answer where the question asks for the whole and not for
+  // what each one pays.
+  const TextSpan asked = asking_clause(message);
+  const std::vector<RoleWord> roles = role_words_in(message);
+  const bool asks_each = std::ranges::any_of(
+      roles, [&](const RoleWord& word) { return word.role == "each" && word.span.begin >= asked.begin; });
+  const std::vector<Word> asked_words = words_in(message.substr(asked.begin));
+  const bool asks_whole = std::ranges::any_of(asked_words, [](const Word& word) {
+    return is_one_of(word.folded, {"insgesamt", "zusammen", "gesamt", "alles"});
+  });
+  if (answer && !group->price_is_per_head && asks_whole && !asks_each)
+    for (const RoleWord& word : roles)
+      if (word.role == "each") std::erase(answer->reading.used, word.span);
+  return claimed(std::move(answer));
+}
+
+StepResult overlong_equation_step(MathDemoState& state, std::string_view message, std::uint64_t) {
+  if (check_math_input_length(message)) return {};
+  auto report = refuse_overlong_equation(state, message);
+  if (!report) return claimed(std::nullopt);
+  return computed_from(std::move(*report), message, {message});
+}
+
+StepResult length_price_step(MathDemoState& state, std::string_view message, std::uint64_t now_epoch_sec) {
+  const auto price = length_price_in(message);
+  if (!price) return {};
+  return priced_length_answer(state, message, *price, now_epoch_sec);
+}
+
+StepResult quantity_without_formula_step(MathDemoState& state, std::string_view message, std::uint64_t) {
+  const auto quantity = quantity_without_formula(message);
+  if (!quantity) return {};
+  return computed_from(
+      unread(state, "verify_or_solve", message, kMathVerifierTexts.fill("quantity_without_formula", *quantity)),
+      message, {});
+}
+
+StepResult budget_against_list_step(MathDemoState& state, std::string_view message, std::uint64_t) {
+  auto answer = budget_against_list(state, message);
+  if (!answer) return {};
+  // What a budget leaves after the list is its rest: "was bleibt übrig".
+  use_role_words(answer->reading, message, {"rest"});
+  return answer;
+}
+
+StepResult bill_period_step(MathDemoState& state, std::string_view message, std::uint64_t) {
+  auto period = bill_period_in(message);
+  if (!period || group_share_in(message)) return {};
+  const std::vector<NumberPart> numbers = numbers_in(message);
+  const auto amount = numbers.size() == 1 ? amount_of(numbers.front().value) : std::nullopt;
+  if (!amount) return {};
+  MathChatAnswer answer{with_cents(state,
+                                   work_out_sum(state,
+                                                fmt::format("{} * {} / {}", amount->decimal_text().value_or("0"),
+                                                            period->months_asked, period->months_given),
+                                                false),
+                                   true),
+                        known_by(std::move(period->reading), message, {"reading/bill_periods.json"})};
+  use_with_unit(answer.reading, message, numbers.front().span);
+  return answer;
+}
+
+StepResult bill_step(MathDemoState& state, std::string_view message, std::uint64_t) {
+  auto bill = bill_in(message);
+  if (!bill) return {};
+  if (!bill->missing.empty())
+    return MathChatAnswer{unread(state, "read_message", message, bill->missing),
+                          known_by(std::move(bill->reading), message, {"reading/bill_words.json"})};
+  // "inkl. 10 % trinkgeld": the tip that the sum adds is what the bill includes.
+  if (bill->sum.contains("(1 + ")) use_role_words(bill->reading, message, {"inclusion"});
+  // "wie viel hab ich noch" asks for a rest, which a bill that adds up does not give.
+  Reading reading = known_by(std::move(bill->reading), message, {"reading/bill_words.json"});
+  if (!bill->sum.contains(" - ")) reading = without_asked_roles(std::move(reading), message, {"rest"});
+  return MathChatAnswer{work_out_price(state, *bill), std::move(reading)};
+}
+
+StepResult list_question_step(MathDemoState& state, std::string_view message, std::uint64_t) {
+  auto question = list_question_in(message);
+  if (!question) return {};
+  // "bisher 60 und 75, was brauche ich für einen schnitt von 70": the marks so far and the one still to come.
+  if (question->mean_to_reach) use_role_words(question->reading, message, {"before", "rest"});
+  // "zwischen -4 und 11 grad, wie groß ist die spanne": the range of the values named.
+  if (std::ranges::find(question->figures, ListFigure::Range) != question->figures.end())
+    use_role_words(question->reading, message, {"range"});
+  MathReport report = work_out_list(state, *question, message);
+  return MathChatAnswer{std::move(report),
+                        known_by(std::move(question->reading), message, {"reading/statistics_words.json"})};
+}
+
+StepResult calendar_step(MathDemoState& state, std::string_view message, std::uint64_t now_epoch_sec) {
+  auto answer = answer_calendar_question(state, message, calendar_date_at(now_epoch_sec));
+  if (!answer) return {};
+  answer->reading = known_by(std::move(answer->reading), message, {"reading/calendar_words.json"});
+  return answer;
+}
+
+StepResult duration_step(MathDemoState& state, std::string_view message, std::uint64_t) {
+  auto answer = answer_duration_question(state, message);
+  if (!answer) return {};
+  answer->reading = known_by(std::move(answer->reading), message, {"reading/duration_words.json"});
+  return answer;
+}
+
+StepResult clock_shift_step(MathDemoState& state, std::string_view message, std::uint64_t) {
+  auto question = clock_shift_asked(message);
+  if (!question) return {};
+  const std::string from = clock_text(question->from.minutes), to = clock_text(question->to.minutes);
+  const int shift = std::abs(question->minutes);
+  const std::string span =
+      shift < 60 ? fmt::format("{} min", shift) : fmt::format("{} h {} min", shift / 60, shift % 60);
+  std::string prose = kMathVerifierTexts.fill(question->minutes < 0 ? "clock_before" : "clock_after", from,
+                                              (question->is_rounded ? "≈ " : "") + span, to);
+  MathReport report = exact_report(
+      state, "shift_clock_time", fmt::format("{} {} {} min", from, question->minutes < 0 ? "-" : "+", shift),
+      *Fraction::of(question->to.minutes, 1), *chat_unit_for_symbol("min"), std::move(prose));
+  return MathChatAnswer{std::move(report),
+                        known_by(std::move(question->reading), message, {"reading/clock_words.json"})};
+}
+
+StepResult duration_sum_step(MathDemoState& state, std::string_view message, std::uint64_t) {
+  auto question = duration_sum_asked(message);
+  if (!question) return {};
+  const std::string parts = replace_all(join(question->parts, " + "), ".", ",");
+  std::string prose = kMathVerifierTexts.fill("duration_sum", parts, question->minutes / 60, question->minutes % 60,
+                                              decimal_hours(question->minutes, question->in_hours), question->minutes);
+  MathReport report = exact_report(state, "convert_units", join(question->parts, " + "),
+                                   *Fraction::of(question->minutes, 1), *chat_unit_for_symbol("min"), std::move(prose));
+  return MathChatAnswer{std::move(report), known_by(std::move(question->reading), message,
+                                                    {"reading/duration_words.json", "reading/clock_words.json"})};
+}
+
+StepResult coverage_step(MathDemoState& state, std::string_view message, std::uint64_t) {
+  const auto coverage = coverage_asked(to_verifier_notation(with_digits(message)));
+  if (!coverage) return {};
+  MathChatAnswer answer = computed_from(work_out_coverage(state, *coverage), message, {coverage->read});
+  answer.reading = known_by(std::move(answer.reading), message, {"math_verifier/coverage.json"});
+  return answer;
+}
+
+StepResult interest_step(MathDemoState& state, std::string_view message, std::uint64_t) {
+  auto question = interest_question_in(message);
+  if (!question) return {};
+  // "wann ist mein geld nur noch die hälfte wert": a share of the start that is still there.
+  if (question->periods && question->periods->is_multiple) use_role_words(question->reading, message, {"rest"});
+  MathReport report = work_out_interest(state, *question);
+  return MathChatAnswer{std::move(report),
+                        known_by(std::move(question->reading), message, {"reading/interest_words.json"})};
+}
+
+StepResult consumption_step(MathDemoState& state, std::string_view message, std::uint64_t) {
+  auto question = consumption_question_in(message);
+  if (!question) return {};
+  const auto as_conversion =
+      question->is_money ? std::nullopt : unit_answer_from_chat_text(to_verifier_notation(with_digits(message)));
+  const auto value = exact_value_of(question->sum);
+  const bool conversion_agrees = as_conversion && !as_conversion->diagnosis && as_conversion->unit &&
+                                 as_conversion->unit->symbol == question->unit && value &&
+                                 as_conversion->value == *value;
+  // "heizung 3 kw laeuft 2 stunden": a formula of the catalogue that gives the same shows its derivation.
+  const std::string text = to_verifier_notation(with_digits(message));
+  const ChatUnit* unit = chat_unit_for_symbol(question->unit);
+  if (const auto request = formula_request_from_chat_text(text);
+      !conversion_agrees && request && !request->diagnosis && unit && value) {
+    MathReport report = work_out_formula(state, *request, text);
+    const auto si = *value * unit_scale(*unit);
+    if (report.is_valid_and_consistent && report.solutions.size() == 1 && si &&
+        std::abs(report.solutions.front() - si->to_double()) <= 1e-9 * std::abs(si->to_double())) {
+      MathChatAnswer answer = computed_from(std::move(report), message, *request);
+      answer.reading = known_by(std::move(answer.reading), message, {"reading/consumption_words.json"});
       return answer;
     }
   }
-  // "3 für 2, einer kostet 0,79, ich nehm 6", "kasten 5,49 plus 3,30 pfand": an offer or a deposit, before a bill.
-  if (auto question = offer_or_deposit_in(message)) {
-    if (!question->missing.empty())
-      return MathChatAnswer{unread(state, "read_message", message, question->missing),
-                            known_by(std::move(question->reading), message, {"reading/shopping_words.json"})};
-    return MathChatAnswer{work_out_price(state, *question),
-                          known_by(std::move(question->reading), message, {"reading/shopping_words.json"})};
-  }
-  if (auto question = pieces_needed_in(message))
-    return MathChatAnswer{work_out_price(state, *question),
-                          known_by(std::move(question->reading), message, {"reading/shopping_words.json"})};
-  // "lisa 15, ich 12, 6 euro trinkgeld teilen wir, was zahlt lisa": one's own and a share of the tip.
-  if (auto question = own_share_in(message))
-    return MathChatAnswer{work_out_price(state, *question), known_by_price_question(*question, message)};
-  if (auto bill = bill_in(message)) {
-    if (!bill->missing.empty())
-      return MathChatAnswer{unread(state, "read_message", message, bill->missing),
-                            known_by(std::move(bill->reading), message, {"reading/bill_words.json"})};
-    // "inkl. 10 % trinkgeld": the tip that the sum adds is what the bill includes.
-    if (bill->sum.contains("(1 + ")) use_role_words(bill->reading, message, {"inclusion"});
-    // "wie viel hab ich noch" asks for a rest, which a bill that adds up does not give.
-    Reading reading = known_by(std::move(bill->reading), message, {"reading/bill_words.json"});
-    if (!bill->sum.contains(" - ")) reading = without_asked_roles(std::move(reading), message, {"rest"});
-    return MathChatAnswer{work_out_price(state, *bill), std::move(reading)};
-  }
-  // "durchschnitt von 3, 7 und 12": numbers listed in a sentence, before any reader takes them for a sum.
-  if (auto question = list_question_in(message)) {
-    // "bisher 60 und 75, was brauche ich für einen schnitt von 70": the marks so far and the one still to come.
-    if (question->mean_to_reach) use_role_words(question->reading, message, {"before", "rest"});
-    // "zwischen -4 und 11 grad, wie groß ist die spanne": the range of the values named.
-    if (std::ranges::find(question->figures, ListFigure::Range) != question->figures.end())
-      use_role_words(question->reading, message, {"range"});
-    return MathChatAnswer{work_out_list(state, *question, message),
-                          known_by(std::move(question->reading), message, {"reading/statistics_words.json"})};
-  }
-  if (auto count = affordable_count_in(message))
-    if (auto report = work_out_affordable(state, *count))
-      return MathChatAnswer{std::move(*report),
-                            known_by(std::move(count->reading), message, {"reading/shopping_words.json"})};
-  if (auto left = pieces_left_in(message))
-    if (auto report = work_out_pieces_left(state, *left))
-      return MathChatAnswer{std::move(*report),
-                            known_by(std::move(left->reading), message, {"reading/shopping_words.json"})};
-  if (auto left = budget_left_in(message))
-    if (auto report = work_out_budget_left(state, *left))
-      return MathChatAnswer{std::move(*report),
-                            known_by(std::move(left->reading), message, {"reading/shopping_words.json"})};
-  if (auto answer = answer_calendar_question(state, message, calendar_date_at(now_epoch_sec))) {
-    answer->reading = known_by(std::move(answer->reading), message, {"reading/calendar_words.json"});
-    return answer;
-  }
-  // "2:45 + 1:30 + 0:50", "lieder 3:45, 4:10, 5:02": spans of time, before a colon is taken for a time of day.
-  if (auto answer = answer_duration_question(state, message)) {
-    answer->reading = known_by(std::move(answer->reading), message, {"reading/duration_words.json"});
-    return answer;
-  }
-  // "tom ist 7 jahre älter als lisa. lisa ist 15. wie alt ist tom".
-  if (auto question = age_story_in(message))
-    return MathChatAnswer{work_out_price(state, *question),
-                          known_by(std::move(question->reading), message, {"reading/age_words.json"})};
-  // "abfahrt 13:10, ankunft 16:40, 245 km, schnitt": the way over the time between the two.
-  if (auto question = speed_between_times(message))
-    return MathChatAnswer{work_out_price(state, *question), known_by_price_question(*question, message)};
-  if (auto question = clock_shift_asked(message)) {
-    const std::string from = clock_text(question->from.minutes), to = clock_text(question->to.minutes);
-    const int shift = std::abs(question->minutes);
-    const std::string span =
-        shift < 60 ? fmt::format("{} min", shift) : fmt::format("{} h {} min", shift / 60, shift % 60);
-    std::string prose = kMathVerifierTexts.fill(question->minutes < 0 ? "clock_before" : "clock_after", from,
-                                                (question->is_rounded ? "≈ " : "") + span, to);
-    MathReport report = exact_report(
-        state, "shift_clock_time", fmt::format("{} {} {} min", from, question->minutes < 0 ? "-" : "+", shift),
-        *Fraction::of(question->to.minutes, 1), *chat_unit_for_symbol("min"), std::move(prose));
-    return MathChatAnswer{std::move(report),
-                          known_by(std::move(question->reading), message, {"reading/clock_words.json"})};
-  }
-  if (auto question = time_span_asked(message))
-    return MathChatAnswer{work_out_time_span(state, *question),
-                          known_by(std::move(question->reading), message, {"reading/clock_words.json"})};
-  if (auto question = duration_sum_asked(message)) {
-    const std::string parts = replace_all(join(question->parts, " + "), ".", ",");
-    std::string prose =
-        kMathVerifierTexts.fill("duration_sum", parts, question->minutes / 60, question->minutes % 60,
-                                decimal_hours(question->minutes, question->in_hours), question->minutes);
-    MathReport report =
-        exact_report(state, "convert_units", join(question->parts, " + "), *Fraction::of(question->minutes, 1),
-                     *chat_unit_for_symbol("min"), std::move(prose));
-    return MathChatAnswer{std::move(report), known_by(std::move(question->reading), message,
-                                                      {"reading/duration_words.json", "reading/clock_words.json"})};
-  }
-  // "eine Packung reicht für 1,44 m²" is what a pack covers, not its price.
-  if (const auto coverage = coverage_asked(to_verifier_notation(with_digits(message)))) {
-    MathChatAnswer answer = computed_from(work_out_coverage(state, *coverage), message, {coverage->read});
-    answer.reading = known_by(std::move(answer.reading), message, {"math_verifier/coverage.json"});
-    return answer;
-  }
-  // "erst 100 km mit 50 km/h, dann 100 km mit 100 km/h, durchschnitt": the whole way over the whole time.
-  if (auto question = average_speed_of_legs(message))
-    return MathChatAnswer{work_out_price(state, *question),
+  if (conversion_agrees) return {};
+  MathReport report = work_out_price(state, *question);
+  return MathChatAnswer{std::move(report),
+                        known_by(std::move(question->reading), message, {"reading/consumption_words.json"})};
+}
+
+StepResult trip_step(MathDemoState& state, std::string_view message, std::uint64_t) {
+  auto question = trip_question_in(message);
+  if (!question) return {};
+  if (!question->missing.empty())
+    return MathChatAnswer{unread(state, "read_message", message, question->missing),
                           known_by(std::move(question->reading), message, {"reading/price_words.json"})};
-  // "6 arbeiter brauchen für 4 wände 12 tage, wie lange brauchen 8 arbeiter für 6 wände": several factors at once.
-  if (auto question = compound_proportion_in(message))
-    return MathChatAnswer{work_out_price(state, *question),
-                          known_by(std::move(question->reading), message, {"reading/proportion_words.json"})};
-  // "5000 € für 8 monate zu 3 %", "nach wie vielen jahren verdoppelt sich": interest and growth by a rate.
-  if (auto question = interest_question_in(message)) {
-    // "wann ist mein geld nur noch die hälfte wert": a share of the start that is still there.
-    if (question->periods && question->periods->is_multiple) use_role_words(question->reading, message, {"rest"});
-    return MathChatAnswer{work_out_interest(state, *question),
-                          known_by(std::move(question->reading), message, {"reading/interest_words.json"})};
-  }
-  // "3200 kwh im jahr, 29,5 ct, grundgebühr 12 € im monat": the energy at its price and the base fees, added.
-  if (auto question = energy_bill_in(message)) {
-    if (!question->missing.empty())
-      return MathChatAnswer{unread(state, "read_message", message, question->missing),
-                            known_by(std::move(question->reading), message, {"reading/energy_bill_words.json"})};
-    return MathChatAnswer{work_out_price(state, *question),
-                          known_by(std::move(question->reading), message, {"reading/energy_bill_words.json"})};
-  }
-  // "fernseher 100 watt, 4 h am tag, 30 tage, 0,32 €/kwh": amounts and rates put together to what is asked. Where a
-  // conversion gives the same amount, it shows the rule of three in the person's own terms.
-  if (auto question = consumption_question_in(message)) {
-    const auto as_conversion =
-        question->is_money ? std::nullopt : unit_answer_from_chat_text(to_verifier_notation(with_digits(message)));
-    const auto value = exact_value_of(question->sum);
-    const bool conversion_agrees = as_conversion && !as_conversion->diagnosis && as_conversion->unit &&
-                                   as_conversion->unit->symbol == question->unit && value &&
-                                   as_conversion->value == *value;
-    // "heizung 3 kw laeuft 2 stunden": a formula of the catalogue that gives the same shows its derivation.
-    const std::string text = to_verifier_notation(with_digits(message));
-    const ChatUnit* unit = chat_unit_for_symbol(question->unit);
-    if (const auto request = formula_request_from_chat_text(text);
-        !conversion_agrees && request && !request->diagnosis && unit && value) {
-      MathReport report = work_out_formula(state, *request, text);
-      const auto si = *value * unit_scale(*unit);
-      if (report.is_valid_and_consistent && report.solutions.size() == 1 && si &&
-          std::abs(report.solutions.front() - si->to_double()) <= 1e-9 * std::abs(si->to_double())) {
-        MathChatAnswer answer = computed_from(std::move(report), message, *request);
-        answer.reading = known_by(std::move(answer.reading), message, {"reading/consumption_words.json"});
-        return answer;
-      }
-    }
-    if (!conversion_agrees)
-      return MathChatAnswer{work_out_price(state, *question),
-                            known_by(std::move(question->reading), message, {"reading/consumption_words.json"})};
-  }
-  if (auto question = trip_question_in(message)) {
-    if (!question->missing.empty())
-      return MathChatAnswer{unread(state, "read_message", message, question->missing),
-                            known_by(std::move(question->reading), message, {"reading/price_words.json"})};
-    // "6 liter auf 100 km, wie viel für 350 km" without a price is a rule of three that the conversions show in full.
-    const auto as_conversion =
-        question->is_money ? std::nullopt : unit_answer_from_chat_text(to_verifier_notation(with_digits(message)));
-    // "für 200 km hin und zurück" is driven twice, which a rule of three of the numbers alone misses.
-    const auto value = exact_value_of(question->sum);
-    if (!as_conversion || as_conversion->diagnosis || !as_conversion->unit ||
-        as_conversion->unit->symbol != question->unit || !value || as_conversion->value != *value)
-      return MathChatAnswer{work_out_price(state, *question),
-                            known_by(std::move(question->reading), message, {"reading/price_words.json"})};
-  }
-  // "netto 1428 € minus 15 % rabatt, was ist brutto": each step on the price that the words have reached.
-  if (auto question = discount_with_vat_in(message))
-    return MathChatAnswer{work_out_price(state, *question),
-                          known_by(std::move(question->reading), message, {"reading/discount_vat_words.json"})};
-  // "1,2 kg hackfleisch, kilopreis 8,99": an amount at a price per unit told, before an offer's base price is asked.
-  if (auto question = priced_amount_in(message))
-    return MathChatAnswer{work_out_price(state, *question), known_by_price_question(*question, message)};
-  // "500 g für 2,49 € oder 1 kg für 4,29 €": offers by their price per unit.
-  if (auto comparison = offer_comparison_in(message))
-    return MathChatAnswer{work_out_offers(state, *comparison),
-                          known_by(std::move(comparison->reading), message, {"reading/offer_words.json"})};
-  // "2500 blatt für 19,99, ein blatt in cent": a pack's price per piece before any conversion.
-  if (auto question = pack_price_in(message))
-    return MathChatAnswer{work_out_price(state, *question),
-                          known_by(std::move(question->reading), message, {"reading/price_words.json"})};
-  // "18 euro die stunde, 25 stunden die woche": amounts per period before any conversion of their units.
-  if (auto question = periodic_amount_in(message))
-    return MathChatAnswer{work_out_price(state, *question),
-                          known_by(std::move(question->reading), message, {"reading/period_words.json"})};
-  // "ein teil 4 m x 3 m, der andere 2 m x 2,5 m, wie viel qm": a floor of rectangles, before its sides are added.
-  if (const auto rooms = rectangles_area_asked(to_verifier_notation(message))) {
-    MathChatAnswer answer =
-        computed_from(work_out_asked(state, rooms->sum, rooms->shown, rooms->unit), message, {rooms->sum});
-    answer.reading = known_by(std::move(answer.reading), message, {"math_verifier/shape_ratio.json"});
-    return answer;
-  }
-  // "2 m 40 cm, ich säge 75 cm ab, wie viel bleibt": amounts of a kind taken, put together or cut in words.
-  if (auto question = amounts_left_in(message))
-    return MathChatAnswer{work_out_price(state, *question),
-                          known_by(std::move(question->reading), message, {"reading/amounts_left_words.json"})};
-  // "6 % steigung über 3,5 km, wie viele meter": a rise, before "3,5 km ... meter" is taken for a conversion alone.
-  if (auto question = gradient_rise_in(message))
-    return MathChatAnswer{work_out_price(state, *question),
-                          known_by(std::move(question->reading), message, {"reading/percent_words.json"})};
-  // "12 m lang und 7,5 breit": a size without its unit takes the one unit of the message's lengths.
-  const std::string text = with_lengths_completed(to_verifier_notation(with_digits(message)));
-  if (const auto ratio = shape_ratio_asked(text)) {
-    MathChatAnswer answer =
-        computed_from(work_out_asked(state, ratio->sum, ratio->shown, ratio->unit), message, {ratio->sum});
-    answer.reading = known_by(std::move(answer.reading), message, {"math_verifier/shape_ratio.json"});
-    return answer;
-  }
-  if (const auto units = unit_answer_from_chat_text(text)) {
-    MathChatAnswer answer = computed_from(work_out_units(state, *units, text), message, {units->expression});
-    answer.reading = known_by(std::move(answer.reading), message, {"reading/units.json"});
-    // "die fläche ohne tür": what the sizes leave out is taken off.
-    if (units->expression.contains(" - ")) use_role_words(answer.reading, message, {"inclusion"});
-    return answer;
-  }
-  // "in einem dorf mit 1800 einwohnern sind 27 % über 65, wie viele", "40 % mädchen, wie viele jungen": a percent of
-  // a group told as a story, and the rest of it where the others are asked.
-  if (auto question = percent_of_group_in(message))
-    return MathChatAnswer{work_out_price(state, *question),
-                          known_by(std::move(question->reading), message, {"reading/group_percent_words.json"})};
-  if (auto question = price_question_in(message))
-    return MathChatAnswer{work_out_price(state, *question), known_by_price_question(*question, message)};
-  if (const auto request = formula_request_from_chat_text(text)) {
-    MathChatAnswer answer = computed_from(work_out_formula(state, *request, text), message, *request);
-    answer.reading = known_by(std::move(answer.reading), message, {"math_verifier/chat_formulas.json"});
-    return answer;
-  }
-  if (const auto sum = sum_of_rate(text))
-    return computed_from(with_cents(state, work_out_sum(state, *sum, false), text), message, {*sum});
-  if (const auto share = share_asked_for(text))
-    return computed_from(work_out_share(state, *share), message, {share->first, share->second});
-  // "auf wie viele Arten kann ich 6 Bücher ins Regal stellen": the ways to put n things in an order are n!.
-  if (const auto numbers = numbers_in(message); numbers.size() == 1 &&
-                                                MathWords(message).have_any(math_chat_vocabulary().ways_words) &&
-                                                MathWords(message).have_any(math_chat_vocabulary().order_words)) {
-    const double count = numbers.front().value;
-    if (count >= 1 && count <= 20 && count == std::floor(count)) {
-      const std::string sum = to_verifier_notation(plain_number(count) + "!");
-      return computed_from(work_out_sum(state, sum, false), message, {plain_number(count)});
-    }
-  }
-  // "0,6 als Bruch": one number, to be shown as a fraction.
-  if (const auto numbers = numbers_in(message); numbers.size() == 1 && !numbers.front().spelled &&
-                                                MathWords(message).have_any(math_chat_vocabulary().fraction_cues)) {
-    const std::string number = plain_number(numbers.front().value);
-    return computed_from(work_out_sum(state, number, true), message, {number});
-  }
-  if (const auto sum = sum_from_chat_text(text)) {
-    // "2/3 plus 3/4" is worked with fractions, and its result is one.
-    static const std::regex kTypedFraction(R"((?:^|[^0-9.,/])[0-9]+/[0-9]+(?![0-9.,/]))");
-    const auto typed_fractions = std::distance(
-        std::cregex_iterator(message.data(), message.data() + message.size(), kTypedFraction), std::cregex_iterator());
-    MathReport report = work_out_sum(
-        state, *sum, typed_fractions >= 2 || MathWords(message).have_any(math_chat_vocabulary().fraction_cues));
-    // "100 € durch 7" is paid in cents.
-    return computed_from(with_cents(state, std::move(report), message), message, {*sum});
-  }
-  if (const auto equation = equation_from_chat_text(text); equation && is_meant_as_equation(text, *equation))
-    return computed_from(verify_own_equation(state, *equation), message, {*equation});
-  const MathWords words(message);
-  if (const auto question = values_asked_for(text);
-      question && !words.have_any(math_chat_vocabulary().example_requests))
-    return computed_from(unread(state, "verify_or_solve", message, *question), message, {});
-  if (const auto id = example_for(words)) return computed_from(show_example(state, *id, message), message, {});
+  // "6 liter auf 100 km, wie viel für 350 km" without a price is a rule of three that the conversions show in full.
+  const auto as_conversion =
+      question->is_money ? std::nullopt : unit_answer_from_chat_text(to_verifier_notation(with_digits(message)));
+  // "für 200 km hin und zurück" is driven twice, which a rule of three of the numbers alone misses.
+  const auto value = exact_value_of(question->sum);
+  if (as_conversion && !as_conversion->diagnosis && as_conversion->unit &&
+      as_conversion->unit->symbol == question->unit && value && as_conversion->value == *value)
+    return {};
+  MathReport report = work_out_price(state, *question);
+  return MathChatAnswer{std::move(report),
+                        known_by(std::move(question->reading), message, {"reading/price_words.json"})};
+}
+
+StepResult rectangles_area_step(MathDemoState& state, std::string_view message, std::uint64_t) {
+  const auto rooms = rectangles_area_asked(to_verifier_notation(message));
+  if (!rooms) return {};
+  MathChatAnswer answer =
+      computed_from(work_out_asked(state, rooms->sum, rooms->shown, rooms->unit), message, {rooms->sum});
+  answer.reading = known_by(std::move(answer.reading), message, {"math_verifier/shape_ratio.json"});
+  return answer;
+}
+
+StepResult shape_ratio_step(MathDemoState& state, std::string_view message, std::uint64_t) {
+  const auto ratio = shape_ratio_asked(completed_text(message));
+  if (!ratio) return {};
+  MathChatAnswer answer =
+      computed_from(work_out_asked(state, ratio->sum, ratio->shown, ratio->unit), message, {ratio->sum});
+  answer.reading = known_by(std::move(answer.reading), message, {"math_verifier/shape_ratio.json"});
+  return answer;
+}
+
+StepResult units_step(MathDemoState& state, std::string_view message, std::uint64_t) {
+  const std::string text = completed_text(message);
+  const auto units = unit_answer_from_chat_text(text);
+  if (!units) return {};
+  MathChatAnswer answer = computed_from(work_out_units(state, *units, text), message, {units->expression});
+  answer.reading = known_by(std::move(answer.reading), message, {"reading/units.json"});
+  // "die fläche ohne tür": what the sizes leave out is taken off.
+  if (units->expression.contains(" - ")) use_role_words(answer.reading, message, {"inclusion"});
+  return answer;
+}
+
+StepResult formula_step(MathDemoState& state, std::string_view message, std::uint64_t) {
+  const std::string text = completed_text(message);
+  const auto request = formula_request_from_chat_text(text);
+  if (!request) return {};
+  MathChatAnswer answer = computed_from(work_out_formula(state, *request, text), message, *request);
+  answer.reading = known_by(std::move(answer.reading), message, {"math_verifier/chat_formulas.json"});
+  return answer;
+}
+
+StepResult sum_of_rate_step(MathDemoState& state, std::string_view message, std::uint64_t) {
+  const std::string text = completed_text(message);
+  const auto sum = sum_of_rate(text);
+  if (!sum) return {};
+  return computed_from(with_cents(state, work_out_sum(state, *sum, false), text), message, {*sum});
+}
+
+StepResult share_step(MathDemoState& state, std::string_view message, std::uint64_t) {
+  const auto share = share_asked_for(completed_text(message));
+  if (!share) return {};
+  return computed_from(work_out_share(state, *share), message, {share->first, share->second});
+}
+
+StepResult factorial_step(MathDemoState& state, std::string_view message, std::uint64_t) {
+  const auto numbers = numbers_in(message);
+  if (numbers.size() != 1 || !MathWords(message).have_any(math_chat_vocabulary().ways_words) ||
+      !MathWords(message).have_any(math_chat_vocabulary().order_words))
+    return {};
+  const double count = numbers.front().value;
+  if (count < 1 || count > 20 || count != std::floor(count)) return {};
+  const std::string sum = to_verifier_notation(plain_number(count) + "!");
+  return computed_from(work_out_sum(state, sum, false), message, {plain_number(count)});
+}
+
+StepResult as_fraction_step(MathDemoState& state, std::string_view message, std::uint64_t) {
+  const auto numbers = numbers_in(message);
+  if (numbers.size() != 1 || numbers.front().spelled ||
+      !MathWords(message).have_any(math_chat_vocabulary().fraction_cues))
+    return {};
+  const std::string number = plain_number(numbers.front().value);
+  return computed_from(work_out_sum(state, number, true), message, {number});
+}
+
+StepResult sum_step(MathDemoState& state, std::string_view message, std::uint64_t) {
+  const auto sum = sum_from_chat_text(completed_text(message));
+  if (!sum) return {};
+  // "2/3 plus 3/4" is worked with fractions, and its result is one.
+  static const std::regex kTypedFraction(R"((?:^|[^0-9.,/])[0-9]+/[0-9]+(?![0-9.,/]))");
+  const auto typed_fractions = std::distance(
+      std::cregex_iterator(message.data(), message.data() + message.size(), kTypedFraction), std::cregex_iterator());
+  MathReport report = work_out_sum(
+      state, *sum, typed_fractions >= 2 || MathWords(message).have_any(math_chat_vocabulary().fraction_cues));
+  // "100 € durch 7" is paid in cents.
+  return computed_from(with_cents(state, std::move(report), message), message, {*sum});
+}
+
+StepResult own_equation_step(MathDemoState& state, std::string_view message, std::uint64_t) {
+  const std::string text = completed_text(message);
+  const auto equation = equation_from_chat_text(text);
+  if (!equation || !is_meant_as_equation(text, *equation)) return {};
+  return computed_from(verify_own_equation(state, *equation), message, {*equation});
+}
+
+StepResult values_asked_step(MathDemoState& state, std::string_view message, std::uint64_t) {
+  const auto question = values_asked_for(completed_text(message));
+  if (!question || MathWords(message).have_any(math_chat_vocabulary().example_requests)) return {};
+  return computed_from(unread(state, "verify_or_solve", message, *question), message, {});
+}
+
+StepResult example_step(MathDemoState& state, std::string_view message, std::uint64_t) {
+  const auto id = example_for(MathWords(message));
+  if (!id) return {};
+  return computed_from(show_example(state, *id, message), message, {});
+}
+
+/// The readers in the order in which they try a message: the first that takes it answers. Where two readers could
+/// take the same message, the one whose reading is the more particular stands first.
+constexpr ReadingStep kReadingSteps[] = {
+    // "tom ist 3 mal so alt wie seine tochter, zusammen sind sie 48": a story read into an equation before any reader
+    // takes its numbers for a sum or a share.
+    // "15 % angezahlt, das sind 3600 €": a part and its rate, before a story reads the rate as a change of the price.
+    {"whole_from_part", priced<whole_from_part_in, "reading/whole_from_part_words.json">},
+    // "900 euro im verhältnis 5 zu 3 aufteilen": each part of the whole, before its numbers are taken for a sum.
+    {"ratio_split", worked_out_unless_missing<ratio_split_in, work_out_price, KnownAsPriceQuestion>},
+    // "zu 65 % voll, wie viel ist frei": a whole filled to a share, before a share of a group or a supply reads it.
+    {"filled_share", priced_question<filled_share_in>},
+    // "12 euro netto die stunde, 40 stunden, abzüge 20 %, brutto": pay by hours and deductions, before a formula
+    // reads the hours as a time.
+    {"pay_after_deductions", priced_question<pay_after_deductions_in>},
+    // "solaranlage 9000 €, spart 750 € im jahr, wann amortisiert": before a story adds or multiplies the two amounts.
+    {"payback_time", priced_question<payback_time_in>},
+    {"story", story_step},
+    {"rounding", rounding_step},
+    // "zaun 20 m, alle 2 m ein pfosten, an beiden enden": the gaps and the posts at the ends, before a supply counts
+    // the gaps alone.
+    {"posts_along", worked_out_unless_missing<posts_along_in, work_out_price, KnownAsPriceQuestion>},
+    // "150 gäste, jeder trinkt 2 flaschen, eine kiste hat 20 flaschen, wie viele kisten": each number by its role,
+    // before a group reads "jeder" as asking what one of the guests pays.
+    {"supply", worked_out_unless_missing<supply_question_in, work_out_supply, KnownBy<"reading/supply_words.json">>},
+    // "rezept für 4 personen ... für 6": every amount scaled, before a group reads the people as sharing a cost.
+    {"recipe", worked_out<recipe_question_in, work_out_recipe, KnownBy<"reading/recipe_words.json">>},
+    {"group_share", group_share_step},
+    {"overlong_equation", overlong_equation_step},
+    {"length_price", length_price_step},
+    // "Frequenz bei 0,02 s": no reader may answer with a rule of three or a product in place of the law it lacks.
+    {"quantity_without_formula", quantity_without_formula_step},
+    // "vertrag 38,5 h, 42 h gearbeitet", "teilzeit 75 % von 40 h": hours against a contract or a full time.
+    {"working_hours", priced<working_hours_in, "reading/working_hours_words.json">},
+    // "pizza für 38,40 und 4 getränke à 3,50": things and counts at a price each, added up, before a reader takes two
+    // of the numbers for a rule of three, or the counts for values of a list.
+    {"budget_against_list", budget_against_list_step},
+    // "die jahresrechnung ist 479,88 euro, wie viel im monat".
+    {"bill_period", bill_period_step},
+    // "3 für 2, einer kostet 0,79, ich nehm 6", "kasten 5,49 plus 3,30 pfand": an offer or a deposit, before a bill.
+    {"offer_or_deposit",
+     worked_out_unless_missing<offer_or_deposit_in, work_out_price, KnownBy<"reading/shopping_words.json">>},
+    {"pieces_needed", priced<pieces_needed_in, "reading/shopping_words.json">},
+    // "lisa 15, ich 12, 6 euro trinkgeld teilen wir, was zahlt lisa": one's own and a share of the tip.
+    {"own_share", priced_question<own_share_in>},
+    {"bill", bill_step},
+    // "durchschnitt von 3, 7 und 12": numbers listed in a sentence, before any reader takes them for a sum.
+    {"list_question", list_question_step},
+    {"affordable_count", worked_out<affordable_count_in, work_out_affordable, KnownBy<"reading/shopping_words.json">>},
+    {"pieces_left", worked_out<pieces_left_in, work_out_pieces_left, KnownBy<"reading/shopping_words.json">>},
+    {"budget_left", worked_out<budget_left_in, work_out_budget_left, KnownBy<"reading/shopping_words.json">>},
+    {"calendar", calendar_step},
+    // "2:45 + 1:30 + 0:50", "lieder 3:45, 4:10, 5:02": spans of time, before a colon is taken for a time of day.
+    {"duration", duration_step},
+    // "tom ist 7 jahre älter als lisa. lisa ist 15. wie alt ist tom".
+    {"age_story", priced<age_story_in, "reading/age_words.json">},
+    // "abfahrt 13:10, ankunft 16:40, 245 km, schnitt": the way over the time between the two.
+    {"speed_between_times", priced_question<speed_between_times>},
+    {"clock_shift", clock_shift_step},
+    {"time_span", worked_out<time_span_asked, work_out_time_span, KnownBy<"reading/clock_words.json">>},
+    {"duration_sum", duration_sum_step},
+    // "eine Packung reicht für 1,44 m²" is what a pack covers, not its price.
+    {"coverage", coverage_step},
+    // "erst 100 km mit 50 km/h, dann 100 km mit 100 km/h, durchschnitt": the whole way over the whole time.
+    {"average_speed_of_legs", priced<average_speed_of_legs, "reading/price_words.json">},
+    // "6 arbeiter brauchen für 4 wände 12 tage, wie lange brauchen 8 arbeiter für 6 wände": several factors at once.
+    {"compound_proportion", priced<compound_proportion_in, "reading/proportion_words.json">},
+    // "5000 € für 8 monate zu 3 %", "nach wie vielen jahren verdoppelt sich": interest and growth by a rate.
+    {"interest", interest_step},
+    // "3200 kwh im jahr, 29,5 ct, grundgebühr 12 € im monat": the energy at its price and the base fees, added.
+    {"energy_bill",
+     worked_out_unless_missing<energy_bill_in, work_out_price, KnownBy<"reading/energy_bill_words.json">>},
+    // "fernseher 100 watt, 4 h am tag, 30 tage, 0,32 €/kwh": amounts and rates put together to what is asked. Where a
+    // conversion gives the same amount, it shows the rule of three in the person's own terms.
+    {"consumption", consumption_step},
+    {"trip", trip_step},
+    // "netto 1428 € minus 15 % rabatt, was ist brutto": each step on the price that the words have reached.
+    {"discount_with_vat", priced<discount_with_vat_in, "reading/discount_vat_words.json">},
+    // "1,2 kg hackfleisch, kilopreis 8,99": an amount at a price per unit told, before an offer's base price is asked.
+    {"priced_amount", priced_question<priced_amount_in>},
+    // "500 g für 2,49 € oder 1 kg für 4,29 €": offers by their price per unit.
+    {"offer_comparison", worked_out<offer_comparison_in, work_out_offers, KnownBy<"reading/offer_words.json">>},
+    // "2500 blatt für 19,99, ein blatt in cent": a pack's price per piece before any conversion.
+    {"pack_price", priced<pack_price_in, "reading/price_words.json">},
+    // "18 euro die stunde, 25 stunden die woche": amounts per period before any conversion of their units.
+    {"periodic_amount", priced<periodic_amount_in, "reading/period_words.json">},
+    // "ein teil 4 m x 3 m, der andere 2 m x 2,5 m, wie viel qm": a floor of rectangles, before its sides are added.
+    {"rectangles_area", rectangles_area_step},
+    // "2 m 40 cm, ich säge 75 cm ab, wie viel bleibt": amounts of a kind taken, put together or cut in words.
+    {"amounts_left", priced<amounts_left_in, "reading/amounts_left_words.json">},
+    // "6 % steigung über 3,5 km, wie viele meter": a rise, before "3,5 km ... meter" is taken for a conversion alone.
+    {"gradient_rise", priced<gradient_rise_in, "reading/percent_words.json">},
+    {"shape_ratio", shape_ratio_step},
+    {"units", units_step},
+    // "in einem dorf mit 1800 einwohnern sind 27 % über 65, wie viele", "40 % mädchen, wie viele jungen": a percent
+    // of a group told as a story, and the rest of it where the others are asked.
+    {"percent_of_group", priced<percent_of_group_in, "reading/group_percent_words.json">},
+    {"price_question", priced_question<price_question_in>},
+    {"formula", formula_step},
+    {"sum_of_rate", sum_of_rate_step},
+    {"share", share_step},
+    // "auf wie viele Arten kann ich 6 Bücher ins Regal stellen": the ways to put n things in an order are n!.
+    {"factorial", factorial_step},
+    // "0,6 als Bruch": one number, to be shown as a fraction.
+    {"as_fraction", as_fraction_step},
+    {"sum", sum_step},
+    {"own_equation", own_equation_step},
+    {"values_asked", values_asked_step},
+    {"example", example_step},
+};
+
+/// The message without blanks around it; the spans of what was read stand in it.
+std::optional<MathChatAnswer> read_trimmed_message(MathDemoState& state, std::string_view message,
+                                                   std::uint64_t now_epoch_sec) {
+  for (const ReadingStep& step : kReadingSteps)
+    if (StepResult result = step.read(state, message, now_epoch_sec); result.taken) return std::move(result.answer);
   return std::nullopt;
 }
 

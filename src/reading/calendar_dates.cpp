@@ -1,7 +1,6 @@
 #include "reading/calendar_dates.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cmath>
 #include <regex>
 #include <span>
@@ -14,6 +13,7 @@
 #include "support/assets.h"
 #include "support/numbers.h"
 #include "support/text.h"
+#include "support/unicode.h"
 
 namespace oxel {
 namespace {
@@ -543,8 +543,7 @@ std::optional<DateShiftQuestion> date_shift_asked(std::string_view message, cons
   for (std::size_t index = 0; index < tokens.size(); ++index) {
     if (!is_one_of(tokens[index].folded, words.last_day)) continue;
     const std::string& next = index + 1 < tokens.size() ? tokens[index + 1].folded : std::string();
-    const bool of_a_day =
-        next.empty() || !std::isalpha(static_cast<unsigned char>(next.front())) || next.starts_with("tag");
+    const bool of_a_day = next.empty() || !is_ascii_alpha(next.front()) || next.starts_with("tag");
     if (!of_a_day) continue;
     if (back || unit_days == 0 || count->value < 1) return std::nullopt;
     question.counts_first_day = true;
@@ -607,7 +606,7 @@ std::optional<AgeQuestion> age_asked(std::string_view message, const std::option
   // "wie viele tage alt", "alter in wochen": a unit word of the calendar with no number before it.
   const std::vector<std::string> words = folded_words(message);
   for (std::size_t i = 0; i < words.size(); ++i) {
-    const bool counted = i > 0 && std::isdigit(static_cast<unsigned char>(words[i - 1].front()));
+    const bool counted = i > 0 && !words[i - 1].empty() && is_ascii_digit(words[i - 1].front());
     for (const auto& [unit, days] : calendar_words().shift_units)
       if (!counted && words[i] == unit && question.unit_days < 0) question.unit_days = days;
   }

@@ -216,7 +216,7 @@ struct Story {
     if (is_number(at)) {
       // "dreimal", "halb" are numbers too, that name a factor.
       std::size_t end = tokens[at].span.end;
-      while (end < message.size() && std::isalpha(static_cast<unsigned char>(message[end]))) ++end;
+      while (end < message.size() && is_ascii_alpha(message[end])) ++end;
       const std::string typed_word =
           folded_for_reading(message.substr(tokens[at].span.begin, end - tokens[at].span.begin));
       const bool names_factor =
