@@ -63,6 +63,18 @@ bool asks_for_a_value(const Message& message) {
   });
 }
 
+/// "richtung hamburg mit 120 kmh, nach 1,5 stunden wie weit": amounts of two kinds of quantity, a speed and a time, are
+/// a sum to work out; the town is named in passing. A question for where still asks for a place.
+bool holds_a_calculation(const Message& message) {
+  if (message.mentions("geo.asks_where")) return false;
+  std::vector<std::string> quantities;
+  for (const NumberPart& number : numbers_in(message.text()))
+    if (const auto unit = unit_behind(message.text(), number.span);
+        unit && std::ranges::find(quantities, unit->quantity) == quantities.end())
+      quantities.push_back(unit->quantity);
+  return quantities.size() >= 2;
+}
+
 /// Proper names shorter than this ("am See", "auf Ex") are mostly words of their own.
 constexpr std::size_t kShortestNameAway = 4;
 
@@ -505,7 +517,8 @@ void find_the_way(Turn& turn) {
   // "Hier in Nürnberg ist es so stressig" is heard as a feeling, and still says where the user is.
   if (turn.is_taken()) return remember_town_in_passing(*geo, turn.message);
   // A sum with the place where it arose is left to the readers of numbers.
-  if (asks_for_a_value(turn.message)) return remember_town_in_passing(*geo, turn.message);
+  if (asks_for_a_value(turn.message) || holds_a_calculation(turn.message))
+    return remember_town_in_passing(*geo, turn.message);
   // "meine oma ist gestürzt und liegt im krankenhaus": news of someone close that was heard as a matter of the
   // user's names a place without asking for one.
   if (tells_a_heard_matter(turn)) return remember_town_in_passing(*geo, turn.message);

@@ -357,13 +357,20 @@ std::optional<Factor> amount_factor(Text& text, const Amount& amount) {
       factor.is_rate = true;
     }
   }
-  if (rate == 0 && amount.unit->quantity == "Geldbetrag")
+  const auto implied_per = [&](const ChatUnit* per) {
+    if (const auto si = per && !factor.implied ? factor.si / unit_scale(*per) : std::nullopt)
+      factor.implied = std::pair{*si, plus(factor.dimension, *dimension_of(per->quantity), -1)};
+  };
+  if (rate == 0 && amount.unit->quantity == "Geldbetrag") {
     for (std::size_t back = 1; back <= 2 && back <= amount.first; ++back)
       for (const auto& [word, symbol] : lexicon.priced_per)
-        if (text.words[amount.first - back] == word)
-          if (const ChatUnit* per = unit_of_symbol(symbol); per && !factor.implied)
-            if (const auto si = factor.si / unit_scale(*per))
-              factor.implied = std::pair{*si, plus(factor.dimension, *dimension_of(per->quantity), -1)};
+        if (text.words[amount.first - back] == word) implied_per(unit_of_symbol(symbol));
+    // "2 kW, 5 minuten, was kostet das bei 32 ct": beside a power or an energy, a price is per kilowatt hour.
+    if (std::ranges::any_of(text.amounts, [](const Amount& other) {
+          return other.unit->quantity == "Leistung" || other.unit->quantity == "Energie";
+        }))
+      implied_per(unit_of_symbol("kWh"));
+  }
   // "8 h am tag" counts as a share of the day: multiplied, never divided by.
   if (factor.dimension == Dimension{}) factor.may_divide = false;
   text.take(amount.first, end + rate);
