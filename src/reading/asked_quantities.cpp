@@ -244,9 +244,15 @@ std::vector<GivenQuantity> results_of_reply(std::string_view reply) {
       result = std::string_view(text).substr(sign + 1);
     if (Sentence(result).has_time_of_day()) given.push_back({std::string(kTimeOfDay), "", ""});
     for (const NumberPart& number : numbers_in(result)) {
-      const auto unit = unit_behind(result, number.span);
-      given.push_back(unit ? GivenQuantity{unit->quantity, unit->symbol, std::string(unit->span.in(result))}
-                           : GivenQuantity{});
+      if (const auto unit = unit_behind(result, number.span)) {
+        given.push_back({unit->quantity, unit->symbol, std::string(unit->span.in(result))});
+        continue;
+      }
+      // "4 a": a reply writes a unit by its symbol, which is not always one of its spellings.
+      const TextSpan word = with_next_word(result, number.span);
+      const std::string_view symbol = trim(result.substr(number.span.end, word.end - number.span.end));
+      const ChatUnit* unit = symbol.empty() ? nullptr : chat_unit_for_symbol(symbol);
+      given.push_back(unit ? GivenQuantity{unit->quantity, unit->symbol, std::string(symbol)} : GivenQuantity{});
     }
   };
   for (const std::string_view paragraph : paragraphs)
