@@ -1778,26 +1778,48 @@ std::optional<MathChatAnswer> read_whole_message(MathDemoState& state, std::stri
 }
 
 /// A question of one value made of what `message` tells and one `part` of what it asks: "rechteck 7,5 x 4 m, umfang",
-/// with where each byte of it stood in the message. A unit asked alone ("..., pace pro km und km/h") is asked "in" it.
+/// with where each byte of it stood in the message. A unit asked alone ("..., pace pro km und km/h") is asked "in" it;
+/// a part without a period takes the one of another ("wie viel kwh im jahr und was kostet das").
 struct OneValueQuestion {
+  struct Piece {
+    std::size_t in_text = 0;
+    TextSpan in_message;
+  };
   std::string text;
-  std::size_t told_end = 0;
-  std::size_t part_begin = 0;
-  std::size_t part_offset = 0;
+  std::vector<Piece> pieces;
 
-  OneValueQuestion(std::string_view message, const AskedParts& parts, TextSpan part, const AskedQuantity& asked)
-      : told_end(parts.told.end), part_begin(part.begin) {
+  OneValueQuestion(std::string_view message, const AskedParts& parts, std::size_t index, const AskedQuantity& asked) {
+    const TextSpan part = parts.parts[index];
+    add(message, parts.told);
     const bool bare_unit = asked.unit && unit_spelled(folded_for_units(asked.span.in(message))) == asked.unit;
-    text = std::string(parts.told.in(message)) + (bare_unit ? ", in " : ", ");
-    part_offset = text.size();
-    text += part.in(message);
+    text += bare_unit ? ", in " : ", ";
+    const auto within = [&](const TextSpan& span) { return span.begin >= part.begin && span.end <= part.end; };
+    if (parts.shared.empty() || std::ranges::any_of(parts.shared, within)) {
+      add(message, part);
+      return;
+    }
+    // "kosten pro jahr bei 0,30 €", "was kostet das im jahr bei ...": right behind what is asked.
+    const std::size_t at = parts.share_at[index];
+    add(message, {part.begin, at});
+    text += " ";
+    add(message, parts.shared.front());
+    add(message, {at, part.end});
+  }
+
+  void add(std::string_view message, TextSpan span) {
+    pieces.push_back({text.size(), span});
+    text += span.in(message);
   }
 
   /// Where `span` of the question stood in the message; nothing for the words put in between.
   std::optional<TextSpan> in_message(TextSpan span) const {
-    if (span.end <= told_end) return span;
-    if (span.begin < part_offset) return std::nullopt;
-    return TextSpan{span.begin - part_offset + part_begin, span.end - part_offset + part_begin};
+    for (const Piece& piece : pieces) {
+      const std::size_t length = piece.in_message.end - piece.in_message.begin;
+      if (span.begin >= piece.in_text && span.end <= piece.in_text + length)
+        return TextSpan{span.begin - piece.in_text + piece.in_message.begin,
+                        span.end - piece.in_text + piece.in_message.begin};
+    }
+    return std::nullopt;
   }
 };
 
@@ -1812,7 +1834,7 @@ std::optional<MathChatAnswer> read_value_by_value(MathDemoState& state, std::str
   MathChatAnswer joined;
   std::string headlines, bodies;
   for (std::size_t at = 0; at < asked.size(); ++at) {
-    const OneValueQuestion question(message, parts, parts.parts[at], asked[at]);
+    const OneValueQuestion question(message, parts, at, asked[at]);
     const std::vector<AskedQuantity> asked_here = asked_quantities(question.text);
     std::optional<MathChatAnswer> answer = read_whole_message(state, question.text, now_epoch_sec);
     if (asked_here.size() != 1 || !answer || !answer->report.is_valid_and_consistent) return std::nullopt;

@@ -27,11 +27,13 @@ struct AskedWords {
   Texts given_after;
   Texts joining_words;
   Texts share_words;
+  Texts shared_words;
+  Texts pronouns;
   std::vector<std::pair<std::string, std::string>> also_read_as;
 };
 BOOST_DESCRIBE_STRUCT(AskedWords, (),
                       (comment, kinds, asking_words, unit_asking_words, per_words, given_after, joining_words,
-                       share_words, also_read_as))
+                       share_words, shared_words, pronouns, also_read_as))
 
 const AskedWords& asked_words() {
   static const AskedWords words = read_asset<AskedWords>("reading/asked_words.json");
@@ -155,10 +157,20 @@ bool shares_quantity(const AskedQuantity& a, const AskedQuantity& b) {
                              [&](const std::string& quantity) { return is_one_of(quantity, b.quantities); });
 }
 
-/// "wie schnell ... in km/h": the unit says in what the speed is asked, one value.
-std::vector<AskedQuantity> joined_by_quantity(std::vector<AskedQuantity> found) {
+/// "wie schnell ... in km/h": the unit says in what the speed is asked, one value. "in stunden und minuten" asks for
+/// one time in two units, either of which gives it.
+std::vector<AskedQuantity> joined_by_quantity(std::string_view message, std::vector<AskedQuantity> found) {
   std::vector<AskedQuantity> joined;
   for (AskedQuantity& value : found) {
+    if (!joined.empty() && joined.back().unit && value.kind == "unit" &&
+        joined.back().unit->quantity == value.unit->quantity &&
+        is_one_of(
+            folded_for_reading(trim(message.substr(joined.back().span.end, value.span.begin - joined.back().span.end))),
+            asked_words().joining_words)) {
+      joined.back().also.push_back(value.unit->symbol);
+      joined.back().span.end = value.span.end;
+      continue;
+    }
     const auto same = std::ranges::find_if(joined, [&](const AskedQuantity& earlier) {
       return shares_quantity(earlier, value) && (!earlier.unit || !value.unit) && earlier.kind != value.kind &&
              (earlier.kind == "unit" || value.kind == "unit");
@@ -193,10 +205,12 @@ std::vector<AskedQuantity> asked_quantities(std::string_view message) {
       const std::size_t length = sentence.phrase_at(index, kind.words);
       if (length == 0) continue;
       if (kind.quantities.front() == kTimeOfDay && !tells_time_of_day) break;
-      // "7,2 l verbrauch": the value stands before the word.
-      const bool told_before = !sentence.begins_clause(index) &&
-                               (sentence.is_number[index - 1] || (index > 1 && sentence.is_number[index - 2] &&
-                                                                  unit_at_word(sentence, index - 1).first));
+      // "7,2 l verbrauch": the value stands before the word; "10 cm fläche" names a side, not the area.
+      const ChatUnit* unit_before =
+          index > 1 && sentence.is_number[index - 2] ? unit_at_word(sentence, index - 1).first : nullptr;
+      const bool told_before =
+          !sentence.begins_clause(index) &&
+          (sentence.is_number[index - 1] || (unit_before && is_one_of(unit_before->quantity, kind.quantities)));
       const bool tells = told_before || (!after_question && value_follows(sentence, index + length));
       if (!tells && !sentence.after_share(index))
         found.push_back({sentence.phrase(start, index + length - start), kind.kind, kind.quantities});
@@ -224,7 +238,7 @@ std::vector<AskedQuantity> asked_quantities(std::string_view message) {
     }
     index += length - 1;
   }
-  return joined_by_quantity(std::move(found));
+  return joined_by_quantity(message, std::move(found));
 }
 
 std::vector<GivenQuantity> results_of_reply(std::string_view reply) {
@@ -314,7 +328,21 @@ AskedParts asked_parts(std::string_view message, const std::vector<AskedQuantity
     std::string_view part = message.substr(asked[at].span.begin, end - asked[at].span.begin);
     while (!part.empty() && std::string_view(" ,;").contains(part.back())) part.remove_suffix(1);
     parts.parts.push_back({asked[at].span.begin, asked[at].span.begin + part.size()});
+    std::size_t share_at = std::min(asked[at].span.end, parts.parts.back().end);
+    for (const Word& word : sentence.words)
+      if (word.span.begin > share_at) {
+        if (is_one_of(word.folded, asked_words().pronouns) && word.span.end <= parts.parts.back().end)
+          share_at = word.span.end;
+        break;
+      }
+    parts.share_at.push_back(share_at);
   }
+  for (std::size_t index = 0; index < sentence.words.size(); ++index)
+    if (const std::size_t length = sentence.phrase_at(index, asked_words().shared_words);
+        length > 0 && sentence.words[index].span.begin >= asked.front().span.begin) {
+      parts.shared.push_back(sentence.phrase(index, length));
+      index += length - 1;
+    }
   std::string_view told = parts.told.in(message);
   while (!told.empty() && std::string_view(" ,;:").contains(told.back())) told.remove_suffix(1);
   parts.told.end = told.size();

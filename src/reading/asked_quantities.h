@@ -55,6 +55,10 @@ std::string unanswered_sentence(std::string_view message, const std::vector<Aske
 struct AskedParts {
   TextSpan told;
   std::vector<TextSpan> parts;
+  /// "wie viel kwh im jahr und was kostet das": the period of one part, which a part without one shares, and where
+  /// in each part it would stand: right behind what is asked ("was kostet das | bei 0,35 €").
+  std::vector<TextSpan> shared;
+  std::vector<std::size_t> share_at;
 };
 AskedParts asked_parts(std::string_view message, const std::vector<AskedQuantity>& asked);
 

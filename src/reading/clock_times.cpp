@@ -472,17 +472,22 @@ std::optional<ClockShiftQuestion> clock_shift_asked(std::string_view message) {
   std::size_t asked_at = 0;
   for (std::size_t index = 0; index < tokens.size(); ++index)
     if (is_at(tokens, index, words.when_questions)) asked_at = index;
+  // "wann bin ich da, wenn ich um 8:30 losfahre": a leaving word right behind the time says when one leaves.
+  const auto gap_to_time = [&](const Token& token) {
+    return token.span.begin >= time_span.end ? token.span.begin - time_span.end : time_span.begin - token.span.end;
+  };
+  constexpr std::size_t kNearTheTime = 24;
   const bool leaves_when_asked =
-      std::any_of(tokens.begin() + static_cast<std::ptrdiff_t>(asked_at), tokens.end(),
-                  [&](const Token& token) { return begins_any(token, words.leaving_words); });
+      std::any_of(tokens.begin() + static_cast<std::ptrdiff_t>(asked_at), tokens.end(), [&](const Token& token) {
+        return begins_any(token, words.leaving_words) &&
+               !(outside_time(token) && token.span.begin >= time_span.end && gap_to_time(token) < kNearTheTime);
+      });
   // "soll um 19 uhr fertig sein, braucht 2,5 stunden, wann muss er rein": the time given is when it must be done.
   bool ready_given = false;
   for (std::size_t index = 0; index < asked_at; ++index)
     if (begins_any(tokens[index], words.ready_words) && outside_time(tokens[index])) {
       // A few words from the time: "um 19 uhr fertig", "fertig sein muss es um 19 uhr".
-      const std::size_t gap = tokens[index].span.begin >= time_span.end ? tokens[index].span.begin - time_span.end
-                                                                        : time_span.begin - tokens[index].span.end;
-      ready_given |= gap < 24;
+      ready_given |= gap_to_time(tokens[index]) < kNearTheTime;
     }
   const bool back = leaves_when_asked || (nearest && nearest->second) || (ready_given && !nearest);
   // "alle 8 stunden, erste um 7 uhr, wann die dritte": the third lies two spans after the first.

@@ -203,7 +203,7 @@ std::size_t read_one_rate(Text& text, std::size_t at, Factor& factor, const Amou
 std::size_t read_rate_behind(Text& text, std::size_t at, Factor& factor, const Amount* amount) {
   const ConsumptionWords& lexicon = consumption_words();
   std::size_t taken = 0;
-  bool priced_per_unit = false;
+  bool priced_per_unit = false, per_period = false;
   while (true) {
     // "0,30 € pro kwh, pro woche": a price per unit of what is used holds for every period, so a period behind it
     // asks for the cost per that period.
@@ -211,9 +211,11 @@ std::size_t read_rate_behind(Text& text, std::size_t at, Factor& factor, const A
     const bool period_next =
         text.has(next, lexicon.period_adverbs) ||
         (text.has(next, lexicon.per) && next + 1 < text.words.size() && period_named(text.words[next + 1]));
-    if (priced_per_unit && period_next) break;
+    // "2 stunden am tag, im jahr": a rate per one period is not per another as well; the second asks per it.
+    if ((priced_per_unit || per_period) && period_next) break;
     const std::size_t rate = read_one_rate(text, next, factor, amount);
     if (rate == 0) break;
+    per_period |= period_next;
     if (const UnitAt unit = text.has(next, lexicon.per) ? unit_at(text.words, next + 1) : UnitAt{};
         amount && amount->unit->quantity == "Geldbetrag" && unit.unit &&
         (unit.unit->quantity == "Energie" || unit.unit->quantity == "Volumen" || unit.unit->quantity == "Masse"))

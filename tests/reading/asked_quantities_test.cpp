@@ -25,6 +25,8 @@ TEST(AskedQuantities, ReadsEachValueAskedInOrderWithItsUnit) {
       {"ein zimmer 4 x 5 m, wie viel quadratfuß", "unit:ft²"},
       {"pizza 12 min, teig vorher 1 std 15 min gehen lassen, jetzt 17:40, wann fertig", "clock:-"},
       {"350 gramm in pfund (englische pounds)", "unit:lb"},
+      {"kreis durchmesser 10 cm fläche und umfang", "area:- perimeter:-"},
+      {"wie lange brauche ich für 42 km mit 14 km/h, in stunden und minuten", "duration:h"},
       // Told, not asked: a value beside the word, a unit behind a number or in a rate, a share of a size.
       {"fläche 20 m², breite 4 m, wie lang", ""},
       {"1.150 km einfach, 7,2 l verbrauch, literpreis 1,85, was kostet das", "cost:-"},
@@ -41,7 +43,8 @@ TEST(AskedQuantities, ReadsEachValueAskedInOrderWithItsUnit) {
 TEST(AskedQuantities, AReplyGivesWhatIsAskedOnlyInItsQuantityAndUnit) {
   const std::tuple<const char*, const char*, std::size_t> cases[] = {
       {"rechteck 7,5 x 4 m, fläche und umfang", "🧮 **2 · (7,5 m + 4 m) = 23 m**", 1},
-      {"rechteck 7,5 x 4 m, fläche und umfang", "🧮 **7,5 m · 4 m = 30 m²**\n\n🧮 **2 · (7,5 m + 4 m) = 23 m**", 0},
+      {"rechteck 7,5 x 4 m, fläche und umfang", "🧮 **7,5 m · 4 m = 30 m²**\n\n🧮 **2 · (7,5 m + 4 m) = 23 m**",
+       0},
       // The inputs left of "=" are no result, nor a number worked out on the way to a price.
       {"heizlüfter 2 kw, 3 stunden, verbrauch und kosten bei 40 cent/kwh?",
        "🧮 **`2 * 3 * 40 / 100 = 2,4`** – also **2,40 €**", 1},
@@ -53,6 +56,7 @@ TEST(AskedQuantities, AReplyGivesWhatIsAskedOnlyInItsQuantityAndUnit) {
       {"2500 blatt für 19,99, ein blatt in cent", "🧮 **`19,99 / 2500 * 100 = 0,7996`**", 0},
       {"mit 18 km/h, 1 stunde 20 min unterwegs, wie weit", "🧮 **1 stunde 20 min : 18 ≈ 4,4444 min**", 1},
       {"jetzt 17:40, pizza 12 min, wann fertig", "🧮 **17:40 + 12 min = 17:52 Uhr**", 0},
+      {"42 km mit 14 km/h, wie lange in stunden und minuten", "🧮 **42 km bei 14 km/h = 3 h**", 0},
   };
   for (const auto& [message, reply, missing] : cases)
     EXPECT_EQ(unanswered_quantities(asked_quantities(message), reply).size(), missing) << message << "\n" << reply;
@@ -65,6 +69,12 @@ TEST(AskedQuantities, SplitsTheQuestionIntoWhatIsToldAndOnePartForEachValue) {
   ASSERT_EQ(parts.parts.size(), 2u);
   EXPECT_EQ(parts.parts[0].in(message), "wie viel kwh");
   EXPECT_EQ(parts.parts[1].in(message), "was kostet das bei 32 ct");
+  // A period said for one value holds for the other, right behind what that one asks.
+  const std::string_view yearly = "laptop 65 w, 8 h am tag, wie viel kwh im jahr und was kostet das bei 0,35 €/kwh";
+  const AskedParts per_year = asked_parts(yearly, asked_quantities(yearly));
+  ASSERT_EQ(per_year.shared.size(), 1u);
+  EXPECT_EQ(per_year.shared.front().in(yearly), "im jahr");
+  EXPECT_EQ(yearly.substr(per_year.parts[1].begin, per_year.share_at[1] - per_year.parts[1].begin), "was kostet das");
   EXPECT_TRUE(asked_parts("wie viel liter passen rein", asked_quantities("wie viel liter passen rein")).parts.empty());
   const std::string_view refused = "rechteck 7,5 x 4 m, fläche und umfang";
   EXPECT_EQ(unanswered_sentence(refused, {asked_quantities(refused).front()}),
