@@ -162,6 +162,10 @@ bool shares_quantity(const AskedQuantity& a, const AskedQuantity& b) {
 std::vector<AskedQuantity> joined_by_quantity(std::string_view message, std::vector<AskedQuantity> found) {
   std::vector<AskedQuantity> joined;
   for (AskedQuantity& value : found) {
+    // "zaun rundherum ... was kostet der zaun": a value asked twice is one.
+    if (value.kind != "unit" &&
+        std::ranges::any_of(joined, [&](const AskedQuantity& earlier) { return earlier.kind == value.kind; }))
+      continue;
     if (!joined.empty() && joined.back().unit && value.kind == "unit" &&
         joined.back().unit->quantity == value.unit->quantity &&
         is_one_of(
