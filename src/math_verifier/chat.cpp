@@ -1861,7 +1861,10 @@ std::optional<MathChatAnswer> read_math_message(MathDemoState& state, std::strin
   const std::vector<AskedQuantity> asked = asked_quantities(message);
   if (asked.size() < 2 || (answer && unanswered_quantities(asked, answer->report.controlled_verbalization_de).empty()))
     return answer;
+  // Where the values asked one by one give no answer, the state keeps the report of the message as a whole.
+  const auto published = state.last_report;
   if (std::optional<MathChatAnswer> each = read_value_by_value(state, message, asked, now_epoch_sec)) return each;
+  state.last_report = published;
   return answer;
 }
 

@@ -200,6 +200,8 @@ std::vector<AskedQuantity> asked_quantities(std::string_view message) {
   const std::vector<Word>& words = sentence.words;
   const bool tells_time_of_day = sentence.has_time_of_day();
   std::vector<AskedQuantity> found;
+  // "zeig mir ein beispiel zur kinetischen energie": with no value of their own, nothing is worked out for them.
+  if (std::ranges::none_of(sentence.is_number, std::identity())) return found;
   for (std::size_t index = 0; index < words.size(); ++index) {
     if (sentence.is_number[index]) continue;
     const std::size_t start = sentence.asking_start(index, lexicon.asking_words);

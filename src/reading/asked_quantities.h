@@ -30,7 +30,8 @@ struct AskedQuantity {
 /// The values that `message` asks for, left to right. A word of a kind that has its value beside it ("fläche 20 m²",
 /// "kostet 3 €") tells, not asks, unless a question word stands right before it ("was kosten 12"); a unit behind a
 /// number, or after "pro", "je" or "/", is part of an amount or a rate. Two that a quantity joins ("wie schnell ...
-/// in km/h") are one. Empty where nothing is asked that a unit could show.
+/// in km/h") are one. Empty where nothing is asked that a unit could show, and where the message gives no number: a
+/// result from none of its values answers nothing it asks.
 std::vector<AskedQuantity> asked_quantities(std::string_view message);
 
 /// A value that a reply gives as its result: the amount after the last "=" or "≈" of each bold part of its result

@@ -36,6 +36,7 @@ TEST(AskedQuantities, ReadsEachValueAskedInOrderWithItsUnit) {
       {"F = m*a mit m = 80 kg und a = 3 m/s2", ""},
       {"welcher tag ist der 3. oktober 2028", ""},
       {"wann hat oma geburtstag", ""},
+      {"zeig mir ein beispiel zur kinetischen energie", ""},
   };
   for (const auto& [message, kinds] : cases) EXPECT_EQ(asked_in(message), kinds) << message;
 }
