@@ -18,6 +18,7 @@
 #include "math_verifier/tokenizer.h"
 #include "math_verifier/verifier.h"
 #include "reading/ages.h"
+#include "reading/allowance.h"
 #include "reading/amount_suffixes.h"
 #include "reading/amounts.h"
 #include "reading/amounts_left.h"
@@ -37,12 +38,14 @@
 #include "reading/math_words.h"
 #include "reading/percent_of_group.h"
 #include "reading/percent_question.h"
+#include "reading/portions.h"
 #include "reading/posts_along.h"
 #include "reading/price_question.h"
 #include "reading/ratio_split.h"
 #include "reading/recipe_scaling.h"
 #include "reading/rounding.h"
 #include "reading/shopping.h"
+#include "reading/side_numbers.h"
 #include "reading/supplies.h"
 #include "reading/trip_legs.h"
 #include "reading/units.h"
@@ -738,11 +741,20 @@ const ChatUnit* shown_unit(const ChatUnit& si, const FormulaRequest& request, st
   std::set<const ChatUnit*> lengths;
   for (const auto& [name, value] : request.bindings)
     if (const ChatUnit* unit = unit_of_amount(value); unit && unit->quantity == "Länge") lengths.insert(unit);
+  const std::vector<Amount> amounts = amounts_in(amount_words_of(message));
+  // "Kreis mit 100 cm² Fläche": a length worked out from an area or a volume comes in the length of its unit.
+  if (lengths.empty())
+    for (const Amount& amount : amounts)
+      for (const auto& [quantity, power_of_length] : {std::pair{"Fläche", 2}, std::pair{"Volumen", 3}})
+        if (amount.unit->quantity == quantity)
+          for (const ChatUnit& length : chat_unit_table().units)
+            if (length.quantity == "Länge" && power(unit_scale(length), power_of_length) == unit_scale(*amount.unit))
+              // A length from litres is told in centimetres, which people measure in, rather than decimetres.
+              lengths.insert(length.symbol == "dm" ? chat_unit_for_symbol("cm") : &length);
   if (exponent > 0 && lengths.size() == 1)
     if (const auto scale = power(unit_scale(**lengths.begin()), exponent))
       if (const ChatUnit* unit = unit_with_scale(si.quantity, *scale)) return unit;
   // An energy from a power and hours is what the meter counts: kWh.
-  const std::vector<Amount> amounts = amounts_in(amount_words_of(message));
   const auto has_unit_of = [&](std::string_view quantity, std::initializer_list<std::string_view> symbols) {
     return std::ranges::any_of(amounts, [&](const Amount& amount) {
       return amount.unit->quantity == quantity &&
@@ -1329,6 +1341,31 @@ StepResult story_step(MathDemoState& state, std::string_view message, std::uint6
   return MathChatAnswer{std::move(report), known_by(std::move(story->reading), message, {"reading/story_words.json"})};
 }
 
+/// "Zimmer 4,2 x 3,6 m, wie viel m² Laminat mit 10 % Verschnitt": the size read without the share, then the share on
+/// top of it. Only a length, an area or a volume takes one; the message is left to the next step otherwise.
+StepResult allowance_step(MathDemoState& state, std::string_view message, std::uint64_t now_epoch_sec) {
+  const auto allowance = allowance_asked(message);
+  if (!allowance) return {};
+  std::optional<MathChatAnswer> answer = read_math_message(state, without(message, allowance->words), now_epoch_sec);
+  if (!answer || !answer->report.is_valid_and_consistent || answer->report.solutions.size() != 1) return {};
+  const std::string symbol = replace_all(replace_all(answer->report.result_unit_symbol, "^2", "²"), "^3", "³");
+  const ChatUnit* unit = chat_unit_for_symbol(symbol);
+  const auto size = amount_of(answer->report.solutions.front());
+  if (!unit || !size || !is_one_of(unit->quantity, {"Länge", "Fläche", "Volumen"})) return {};
+  const std::string sum =
+      fmt::format("{} * (1 + {} %)", plain_number(answer->report.solutions.front()), plain_number(allowance->percent));
+  const std::string size_text = german_amount(*size);
+  const std::string asked = fmt::format("{} {} + {}", size_text.starts_with("≈ ") ? size_text.substr(4) : size_text,
+                                        unit->symbol, allowance->shown);
+  MathReport report = work_out_asked(state, sum, asked, unit->symbol);
+  if (!report.is_valid_and_consistent) return {};
+  std::string prose = report.controlled_verbalization_de + "\n\n" + answer->report.controlled_verbalization_de;
+  answer->report = reworded(state, std::move(report), std::move(prose));
+  std::ranges::copy(allowance->words, std::back_inserter(answer->reading.used));
+  answer->reading = known_by(std::move(answer->reading), message, {"reading/allowance_words.json"});
+  return answer;
+}
+
 StepResult rounding_step(MathDemoState& state, std::string_view message, std::uint64_t now_epoch_sec) {
   const auto rounding = rounding_asked(message);
   if (!rounding) return {};
@@ -1546,6 +1583,40 @@ StepResult rectangles_area_step(MathDemoState& state, std::string_view message, 
   return answer;
 }
 
+/// "wie viele 0,2 l Gläser aus einer 1,5 Liter Flasche": the whole over the portion, and the whole portions.
+StepResult portions_step(MathDemoState& state, std::string_view message, std::uint64_t) {
+  auto portions = portions_in(to_verifier_notation(message));
+  if (!portions) return {};
+  MathReport report = run_math_verifier(state, portions->sum);
+  if (!report.is_valid_and_consistent || report.solutions.size() != 1) return {};
+  const auto exact = amount_of(report.solutions.front());
+  if (!exact) return {};
+  const std::string amount = german_amount(*exact);
+  std::string prose =
+      kMathVerifierTexts.fill(portions->rounded_up ? "needed_portions" : "full_portions", portions->whole,
+                              portions->shown, amount.starts_with("≈ ") ? amount : "= " + amount);
+  return MathChatAnswer{reworded(state, std::move(report), std::move(prose)),
+                        known_by(std::move(portions->reading), message, {"reading/portion_words.json"})};
+}
+
+/// "eine Pizza mit 32 cm oder zwei mit 24 cm": both areas, and by how much the larger one is more.
+StepResult round_areas_step(MathDemoState& state, std::string_view message, std::uint64_t) {
+  const auto areas = round_areas_compared(completed_text(message));
+  if (!areas) return {};
+  const double one = run_math_verifier(state, areas->first).solutions.at(0);
+  const double other = run_math_verifier(state, areas->second).solutions.at(0);
+  MathReport report = run_math_verifier(state, fmt::format("abs({} - ({}))", areas->first, areas->second));
+  if (!report.is_valid_and_consistent || report.solutions.size() != 1 || one == other) return {};
+  const auto shown = [](double value) { return german_decimal(value, 2); };
+  std::string prose =
+      kMathVerifierTexts.fill("round_areas_compared", areas->first_shown, shown(one), areas->second_shown, shown(other),
+                              one > other ? areas->first_label : areas->second_label, shown(std::abs(one - other)));
+  MathChatAnswer answer =
+      computed_from(reworded(state, std::move(report), std::move(prose)), message, {areas->first, areas->second});
+  answer.reading = known_by(std::move(answer.reading), message, {"math_verifier/shape_ratio.json"});
+  return answer;
+}
+
 StepResult shape_ratio_step(MathDemoState& state, std::string_view message, std::uint64_t) {
   const auto ratio = shape_ratio_asked(completed_text(message));
   if (!ratio) return {};
@@ -1643,6 +1714,8 @@ StepResult example_step(MathDemoState& state, std::string_view message, std::uin
 /// The readers in the order in which they try a message: the first that takes it answers. Where two readers could
 /// take the same message, the one whose reading is the more particular stands first.
 constexpr ReadingStep kReadingSteps[] = {
+    // "wie viel m² laminat mit 10 % verschnitt": a size with a share on top, before the share is read as a price's.
+    {"allowance", allowance_step},
     // "tom ist 3 mal so alt wie seine tochter, zusammen sind sie 48": a story read into an equation before any reader
     // takes its numbers for a sum or a share.
     // "15 % angezahlt, das sind 3600 €": a part and its rate, before a story reads the rate as a change of the price.
@@ -1731,6 +1804,8 @@ constexpr ReadingStep kReadingSteps[] = {
     {"amounts_left", priced<amounts_left_in, "reading/amounts_left_words.json">},
     // "6 % steigung über 3,5 km, wie viele meter": a rise, before "3,5 km ... meter" is taken for a conversion alone.
     {"gradient_rise", priced<gradient_rise_in, "reading/percent_words.json">},
+    {"portions", portions_step},
+    {"round_areas", round_areas_step},
     {"shape_ratio", shape_ratio_step},
     {"units", units_step},
     // "in einem dorf mit 1800 einwohnern sind 27 % über 65, wie viele", "40 % mädchen, wie viele jungen": a percent
@@ -1765,15 +1840,31 @@ std::optional<MathChatAnswer> read_whole_message(MathDemoState& state, std::stri
                                                  std::uint64_t now_epoch_sec) {
   // "          , pizza 12,50 und ...": what stood before the trimmed text keeps its place in the message.
   const std::string_view trimmed = trim(message);
+  const std::size_t offset = static_cast<std::size_t>(trimmed.data() - message.data());
+  // "mein sohn ist 14 und hat 35 € und 48 € gespart": an age, a day, a room number is no quantity of the sum.
+  std::vector<SideNumber> side = side_numbers_in(trimmed);
+  const std::string story = without_side_numbers(trimmed, side);
   // "10k", "1,2 mio": the readers see the amount in digits, and what they used stands where it was typed.
-  const SuffixedAmounts amounts = with_suffixed_amounts(trimmed);
+  const SuffixedAmounts amounts = with_suffixed_amounts(story);
   std::optional<MathChatAnswer> answer = read_trimmed_message(state, amounts.text, now_epoch_sec);
-  if (answer)
-    for (TextSpan& span : answer->reading.used) {
-      span = amounts.typed_span(span);
-      span.begin += static_cast<std::size_t>(trimmed.data() - message.data());
-      span.end += static_cast<std::size_t>(trimmed.data() - message.data());
-    }
+  if (!answer) return answer;
+  for (TextSpan& span : answer->reading.used) {
+    span = amounts.typed_span(span);
+    span.begin += offset;
+    span.end += offset;
+  }
+  answer->seen = std::string(message.substr(0, offset)) + story + std::string(message.substr(offset + trimmed.size()));
+  if (side.empty()) return answer;
+  for (SideNumber& number : side) {
+    number.span = {number.span.begin + offset, number.span.end + offset};
+    number.shown = {number.shown.begin + offset, number.shown.end + offset};
+    answer->reading.use(number.span);
+    answer->reading.use(number.shown);
+  }
+  if (answer->report.is_valid_and_consistent) {
+    std::string prose = answer->report.controlled_verbalization_de + "\n\n" + side_numbers_sentence(message, side);
+    answer->report = reworded(state, std::move(answer->report), std::move(prose));
+  }
   return answer;
 }
 

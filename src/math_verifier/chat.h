@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "math_verifier/math_state.h"
@@ -37,6 +38,9 @@ std::optional<MathReport> answer_math_message(MathDemoState& state, std::string_
 struct MathChatAnswer {
   MathReport report;
   Reading reading;
+  /// The message as the readers saw it: of the same length, with the numbers that only tell the story ("mein sohn
+  /// ist 14", "im zimmer 204") blanked out. The words between the numbers that were computed with are checked here.
+  std::string seen;
 };
 
 /// As `answer_math_message`, with the numbers of the message that the result was computed from. Dates count from the

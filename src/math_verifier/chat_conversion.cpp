@@ -298,6 +298,11 @@ std::optional<UnitAnswer> area_or_volume(const AmountWords& words, const Texts& 
   for (const std::string& word : words)
     if (!has_stem({word}, chat_unit_table().perimeter_questions)) shape_words.push_back(word);
   if (has_stem(shape_words, chat_unit_table().shapes_with_formulas)) return std::nullopt;
+  // "Volumen 60 cm³, Länge 5 cm, Breite 4 cm, Höhe?": with its area or volume given, a side is what is asked.
+  if (std::ranges::any_of(amounts_in(words), [](const Amount& amount) {
+        return amount.unit->quantity == "Fläche" || amount.unit->quantity == "Volumen";
+      }))
+    return std::nullopt;
   std::vector<Amount> lengths;
   for (const Amount& amount : amounts_in(words)) {
     if (amount.unit->quantity != "Länge") continue;

@@ -1,10 +1,12 @@
 #include "math_verifier/chat_formula.h"
 
 #include <array>
+#include <cctype>
 #include <limits>
 #include <regex>
 #include <set>
 
+#include "math_engine_v2/formula_rearranging.h"
 #include "math_verifier/evaluator.h"
 #include "math_verifier/texts.h"
 #include "math_verifier/tokenizer.h"
@@ -44,9 +46,11 @@ struct ChatShape {
   bool implied;
   /// Whether its sides stand beside a size that a word names: the parallel sides of a trapezoid beside its height.
   bool sides_beside_named = false;
-  static constexpr std::array kDefaulted{"width_as", "sides_beside_named"};
+  /// The shape that a thing of this one is where it is given by a radius or a diameter: a round pool is a cylinder.
+  std::string round_as;
+  static constexpr std::array kDefaulted{"width_as", "sides_beside_named", "round_as"};
 };
-BOOST_DESCRIBE_STRUCT(ChatShape, (), (name, words, length_as, width_as, sides, implied, sides_beside_named))
+BOOST_DESCRIBE_STRUCT(ChatShape, (), (name, words, length_as, width_as, sides, implied, sides_beside_named, round_as))
 
 struct ChatFormulaTable {
   std::vector<ChatFormula> formulas;
@@ -100,13 +104,22 @@ struct ChatFormulaTable {
   /// Words that say a triangle has a right angle, and the everyday names of its sides: "die kurzen Seiten".
   Texts right_angle_words;
   std::vector<std::pair<std::string, std::string>> right_triangle_sides;
+  /// Between a measure and the shape it is of: "Umfang eines Kreises".
+  Texts articles;
+  /// Words that ask for the side of a shape that was not given: "die andere".
+  Texts other_side_words;
+  /// What fills a body, behind a length that is then its height: "40 cm Wasser".
+  Texts filling_words;
+  /// A quantity and the one its unit stands for, where they are of a kind: a surface in cm² is an area.
+  std::vector<std::pair<std::string, std::string>> kinds_of;
 };
 BOOST_DESCRIBE_STRUCT(ChatFormulaTable, (),
                       (formulas, shapes, diameter_things, not_shape_words, volume_asking, measures, measure_heads,
                        size_names, quantity_words, unit_quantities, asking_words, asking_verbs_behind, question_symbols,
                        unit_symbols, single_length, other_lengths, per_words, bare_speed, letter_names, body_cues,
                        constants, everyday_words, everyday_cues, formula_less_quantities, bare_size_behind,
-                       bare_size_before, right_angle_words, right_triangle_sides))
+                       bare_size_before, right_angle_words, right_triangle_sides, articles, other_side_words,
+                       filling_words, kinds_of))
 
 /// With its words folded as `folded_for_units` folds a message.
 const ChatFormulaTable& chat_formula_table() {
@@ -114,7 +127,8 @@ const ChatFormulaTable& chat_formula_table() {
     auto read = read_asset<ChatFormulaTable>("math_verifier/chat_formulas.json");
     for (ChatShape& shape : read.shapes)
       for (std::string& word : shape.words) word = folded_for_units(word);
-    for (Texts* words : {&read.diameter_things, &read.not_shape_words, &read.volume_asking, &read.measure_heads})
+    for (Texts* words :
+         {&read.diameter_things, &read.not_shape_words, &read.volume_asking, &read.measure_heads, &read.filling_words})
       for (std::string& word : *words) word = folded_for_units(word);
     for (ChatFormula& formula : read.formulas) {
       for (std::string& cue : formula.cues) cue = folded_for_units(cue);
@@ -297,6 +311,12 @@ std::optional<std::string> symbol_of_unit(const ChatUnit* unit) {
 }
 std::optional<std::string> symbol_of_unit(std::string_view value) { return symbol_of_unit(unit_of_amount(value)); }
 
+/// Whether a quantity named `symbol` may have a value whose unit stands for `by_unit`: a surface is an area.
+bool is_of_kind(const std::string& symbol, const std::string& by_unit) {
+  return symbol == by_unit || std::ranges::find(chat_formula_table().kinds_of, std::pair{symbol, by_unit}) !=
+                                  chat_formula_table().kinds_of.end();
+}
+
 /// "U = 230 V", or "Masse 5 kg", "eine Masse von 5 kg".
 std::optional<std::pair<std::string, std::string>> binding_in(std::string_view clause) {
   if (const auto sides = split_once(clause, "=")) {
@@ -324,7 +344,7 @@ std::optional<std::pair<std::string, std::string>> binding_in(std::string_view c
     // "radius 15 cm volumen in litern": the value ends where the words that follow it begin.
     for (std::size_t last = words.size(); last > start; --last)
       if (const auto value = verifier_value(trim({words[start].begin(), words[last - 1].end()}))) {
-        if (const auto kind = symbol_of_unit(*value); kind && *kind != *symbol) return std::nullopt;
+        if (const auto kind = symbol_of_unit(*value); kind && !is_of_kind(*symbol, *kind)) return std::nullopt;
         // "Tempo 50": a speed without its unit is what every sign on the road gives it.
         if (*symbol == chat_formula_table().bare_speed.first && is_constant(*value) && !value->contains(' ') &&
             !value->starts_with('-'))
@@ -355,7 +375,7 @@ std::vector<std::pair<std::string, std::string>> named_amounts(std::string_view 
     if (!value) continue;
     const auto by_unit = symbol_of_unit(amount.unit);
     const auto fits = [&](const std::optional<std::string>& symbol) {
-      return symbol && (!by_unit || *symbol == *by_unit);
+      return symbol && (!by_unit || is_of_kind(*symbol, *by_unit));
     };
     std::size_t before = amount.first;
     while (before > 0 && is_one_of(words[before - 1], {"von", "ist", "betraegt", "="})) --before;
@@ -363,11 +383,21 @@ std::vector<std::pair<std::string, std::string>> named_amounts(std::string_view 
     const bool is_unit_before = before > 1 && words[before - 1].size() == 1 && number_at(words, before - 2);
     // "BMI 1,75 m" names what is asked, not the length.
     const bool is_body_cue = before > 0 && has_stem({words[before - 1]}, chat_formula_table().body_cues);
-    const auto named_before = before == 0 || is_unit_before || is_body_cue || before - 1 == named_already ? std::nullopt
-                              : is_one_of(words[before - 1], chat_formula_table().letter_names)
-                                  ? std::optional(words[before - 1])
-                                  : symbol_for(words[before - 1]);
+    auto named_before = before == 0 || is_unit_before || is_body_cue || before - 1 == named_already ? std::nullopt
+                        : is_one_of(words[before - 1], chat_formula_table().letter_names)
+                            ? std::optional(words[before - 1])
+                            : symbol_for(words[before - 1]);
+    // "Umfang eines Kreises 20 m": the measure named before the shape that it is of.
+    if (!named_before && !is_unit_before && before > 0 && !shapes_named_in(words[before - 1]).empty()) {
+      std::size_t named = before - 1;
+      while (named > 0 && is_one_of(words[named - 1], chat_formula_table().articles)) --named;
+      if (named > 0 && named < before - 1) named_before = symbol_for(words[named - 1]);
+    }
     auto named_behind = amount.end < words.size() ? symbol_for(words[amount.end]) : std::nullopt;
+    // "40 cm Wasser": the length of what fills a body is its height.
+    if (!named_behind && !by_unit && amount.end < words.size() &&
+        is_one_of(words[amount.end], chat_formula_table().filling_words))
+      named_behind = "h";
     // "3 cm, 4 cm, 5 cm Umfang": a measure of a shape behind a length is what is asked of it, not the length.
     if (named_behind && !by_unit && is_one_of(*named_behind, chat_formula_table().measures)) named_behind.reset();
     if (fits(named_before))
@@ -477,6 +507,21 @@ std::optional<std::string> asked_symbol(std::string_view message) {
   std::cmatch asked;
   if (std::regex_search(message.data(), message.data() + message.size(), asked, kAskedName))
     return symbol_for(asked.str(1)).value_or(asked.str(1));
+  // "m = 2 kg, v = 3 m/s, ekin?", "Kugel 1000 cm³, Kantenlänge?": a quantity asked by its name or symbol and a
+  // question mark.
+  for (std::size_t mark = message.find('?'); mark != std::string_view::npos; mark = message.find('?', mark + 1)) {
+    const std::string_view before = trim_end(message.substr(0, mark));
+    std::size_t start = before.size();
+    while (start > 0 && (std::isalnum(static_cast<unsigned char>(before[start - 1])) || before[start - 1] == '_' ||
+                         static_cast<unsigned char>(before[start - 1]) >= 0x80))
+      --start;
+    const std::string name(before.substr(start));
+    if (name.empty() || is_ascii_digit(name.front())) continue;
+    if (const auto symbol = symbol_for(name)) return symbol;
+    const bool is_formula_name = std::ranges::any_of(
+        table.formulas, [&](const ChatFormula& formula) { return names_in(formula.equation).contains(name); });
+    if (is_formula_name) return name;
+  }
   const std::string folded = folded_for_units(message);
   std::vector<std::string_view> words;
   for (const std::string_view word : split_words(folded)) words.push_back(trim_any(word, U",;!?.:()"));
@@ -541,6 +586,10 @@ class FormulaReading {
         has_other_equation_ = true;
     }
     take_daily_time();
+    // "Aufstellpool 3,66 m Durchmesser": a pool, a bed or a table given by its diameter is round.
+    if (bindings_.contains("r") || bindings_.contains("d"))
+      for (const ChatShape*& shape : shapes_)
+        if (!shape->round_as.empty()) shape = shape_called(shape->round_as);
     if (!shapes_.empty()) bind_unnamed();
   }
 
@@ -559,7 +608,8 @@ class FormulaReading {
     // Values known only by their unit ("2021 S.") make no request unless something is asked of them.
     const bool asks = asks_anything(message_) && (has_named_value_ || asked_symbol(message_));
     return !bindings_.empty() && !has_other_equation_ &&
-           (own_ || asks || names_unknown() || implied_target() || shape_target());
+           (own_ || asks || names_unknown() || implied_target() || shape_target() ||
+            (asks_anything(message_) && other_side_asked()));
   }
 
   /// "Kreisfläche bei Radius 5 m": a shape named with its sizes asks for what the one formula of its name that they
@@ -627,6 +677,7 @@ class FormulaReading {
         }
     std::optional<std::string> target = asked_symbol(message_);
     if (own_) return own_request(target);
+    if (auto other = other_side_asked()) target = std::move(other);
     if (!target)
       for (const std::string& named : named_symbols(message_))
         if (!bindings_.contains(named) && formula_for(named)) target = named;
@@ -636,7 +687,8 @@ class FormulaReading {
     if (!target)
       for (const std::string& named : named_symbols(message_))
         if (!bindings_.contains(named))
-          if (auto missing = sizes_missing(named)) return {.diagnosis = std::move(*missing)};
+          if (auto missing = sizes_missing(named).or_else([&] { return law_values_missing(named); }))
+            return {.diagnosis = std::move(*missing)};
     if (!target) return {.diagnosis = kMathVerifierTexts.fill("nothing_asked", given())};
     if (const ChatFormula* formula = formula_for(*target)) return filled(formula->equation, *target);
     if (auto missing = sizes_missing(*target)) return {.diagnosis = std::move(*missing)};
@@ -654,10 +706,33 @@ class FormulaReading {
       bindings_[length] = lone->value;
       sources_[length] = lone->typed;
     }
+    if (auto missing = law_values_missing(*target)) return {.diagnosis = std::move(*missing)};
     return {.diagnosis = kMathVerifierTexts.fill("no_formula", *target, given())};
   }
 
  private:
+  /// "Beet 24 m², eine Seite 4 m, wie lang ist die andere": of a shape with two sides and one of them given, the other
+  /// is asked. A side that only "Seite" names is the first of the shape's.
+  std::optional<std::string> other_side_asked() const {
+    const ChatFormulaTable& table = chat_formula_table();
+    if (shapes_.size() != 1 || shapes_.front()->sides.size() != 2) return std::nullopt;
+    const auto words = split_words(folded_for_units(message_), [](char32_t c) { return !is_alphabetic(c); });
+    if (std::ranges::none_of(words, [&](std::string_view word) { return is_one_of(word, table.other_side_words); }))
+      return std::nullopt;
+    const Texts& sides = shapes_.front()->sides;
+    const std::string side = "a";
+    const auto bound = std::ranges::count_if(sides, [&](const std::string& name) { return bindings_.contains(name); });
+    if (bound == 0 && bindings_.contains(side) && !is_one_of(side, sides)) {
+      bindings_[sides.front()] = bindings_.at(side);
+      sources_[sides.front()] = sources_.at(side);
+      bindings_.erase(side);
+      sources_.erase(side);
+    } else if (bound != 1) {
+      return std::nullopt;
+    }
+    return bindings_.contains(sides.front()) ? sides.back() : sides.front();
+  }
+
   /// "Löse R = U / I nach I", or the one name of the formula that has no value.
   FormulaRequest own_request(std::optional<std::string> target) const {
     for (const std::string& name : names_in(*own_))
@@ -790,7 +865,7 @@ class FormulaReading {
   }
 
   FormulaRequest filled(const std::string& equation, const std::string& wanted) const {
-    FormulaRequest found{.equation = equation, .target = wanted};
+    FormulaRequest found{.equation = turned_for(equation, wanted), .target = wanted};
     // In a law of physics every name stands for a quantity with a unit: a value typed without one ("a = 9,81") is in
     // the SI unit of its quantity, and the result must come out as the quantity of its name.
     const auto& symbols = chat_formula_table().unit_symbols;
@@ -829,6 +904,51 @@ class FormulaReading {
         found.bindings[name] = *value;
       }
     return found;
+  }
+
+  /// "Kreis mit 100 cm² Fläche, welcher Radius": a size asked from the result stands alone on the left, so that the
+  /// verifier works it out instead of solving a power of it; the formula stays as it is where it cannot be turned.
+  static std::string turned_for(const std::string& equation, const std::string& wanted) {
+    const auto parsed = parse_formula_equation(equation);
+    if (!parsed || (parsed->left.kind == FormulaTree::Kind::Name && parsed->left.text == wanted)) return equation;
+    return rearranged_for(*parsed, wanted).value_or(equation);
+  }
+
+  /// "Kinetische Energie bei 3 m/s", "wie viel Strom bei 230 V": the values still needed for `wanted`, of the law that
+  /// the message names by its cue, else of each law that gives `wanted` from every value the message has.
+  std::optional<std::string> law_values_missing(const std::string& wanted) const {
+    const ChatFormulaTable& table = chat_formula_table();
+    const std::string folded = folded_for_units(message_);
+    // "m (masse)" beside the formula, "Masse (m)" as a size of its own.
+    const auto missing_of = [&](const ChatFormula& formula, bool beside_formula) {
+      Texts missing;
+      for (const std::string& name : names_of(formula.equation))
+        if (name != wanted && !bindings_.contains(name) && !constant(name)) {
+          const auto word = std::ranges::find(table.quantity_words, name, &std::pair<std::string, std::string>::second);
+          missing.push_back(word == table.quantity_words.end() ? name
+                            : beside_formula                   ? fmt::format("{} ({})", name, word->first)
+                                             : fmt::format("{} ({})", capitalised(word->first), name));
+        }
+      return missing;
+    };
+    for (const ChatFormula& formula : table.formulas)
+      if (formula.shape.empty() && names_any_cue(folded, formula.cues) && names_of(formula.equation).contains(wanted))
+        if (const Texts missing = missing_of(formula, true); !missing.empty())
+          return kMathVerifierTexts.fill("values_missing", trim(formula.equation), join(missing, ", "));
+    Texts options;
+    for (const ChatFormula& formula : table.formulas) {
+      const std::set<std::string> names = names_of(formula.equation);
+      const bool takes_all = std::ranges::all_of(std::views::keys(bindings_),
+                                                 [&](const std::string& name) { return names.contains(name); });
+      if (!formula.shape.empty() || formula.named_only || trim(split_once(formula.equation, "=")->first) != wanted ||
+          !takes_all)
+        continue;
+      if (const std::string missing = join(missing_of(formula, false), " und ");
+          !missing.empty() && !is_one_of(missing, options))
+        options.push_back(missing);
+    }
+    if (options.empty()) return std::nullopt;
+    return kMathVerifierTexts.fill("sizes_missing", join(options, " oder "));
   }
 
   /// "Zylinder mit Radius 5 cm, wie viel Liter": the sizes that the named shape still needs for `wanted`, in one
@@ -948,6 +1068,12 @@ std::optional<std::string> values_asked_for(std::string_view message) {
       if (std::ranges::find(table.constants, name, &std::pair<std::string, std::string>::first) !=
           table.constants.end())
         continue;
+      // "Kreis" asks for a radius, which a lever's arm is too.
+      const auto size = std::ranges::find(table.size_names, name, &std::pair<std::string, std::string>::first);
+      if (!formula.shape.empty() && size != table.size_names.end()) {
+        wanted.push_back(fmt::format("{} ({})", name, size->second));
+        continue;
+      }
       const auto word = std::ranges::find(table.quantity_words, name, &std::pair<std::string, std::string>::second);
       wanted.push_back(word == table.quantity_words.end() ? name : fmt::format("{} ({})", name, word->first));
     }

@@ -29,17 +29,21 @@ struct ShapeRatioWords {
   Texts amount_units;
   /// Words that ask for an area: "qm", "Fläche".
   Texts area_words;
+  /// The count of pieces before a size: "zwei (Pizzen) mit 24 cm".
+  std::vector<std::pair<std::string, int>> count_words;
+  /// Words that ask which of two is more: "welche", "lohnt".
+  Texts choice_words;
 };
 BOOST_DESCRIBE_STRUCT(ShapeRatioWords, (),
                       (round_things, bodies, volume_words, recipe_words, larger_words, smaller_words, small_words,
-                       large_words, factor_words, percent_words, amount_units, area_words))
+                       large_words, factor_words, percent_words, amount_units, area_words, count_words, choice_words))
 
 const ShapeRatioWords& shape_ratio_words() {
   static const ShapeRatioWords words = [] {
     auto read = read_asset<ShapeRatioWords>("math_verifier/shape_ratio.json");
     for (Texts* list : {&read.round_things, &read.bodies, &read.volume_words, &read.recipe_words, &read.larger_words,
                         &read.smaller_words, &read.small_words, &read.large_words, &read.factor_words,
-                        &read.percent_words, &read.amount_units, &read.area_words})
+                        &read.percent_words, &read.amount_units, &read.area_words, &read.choice_words})
       for (std::string& word : *list) word = folded_for_units(word);
     return read;
   }();
@@ -145,6 +149,53 @@ std::optional<ShapeRatio> shape_ratio_asked(std::string_view message) {
     return ShapeRatio{.sum = sum, .shown = shown};
   }
   return std::nullopt;
+}
+
+std::optional<RoundAreas> round_areas_compared(std::string_view message) {
+  const ShapeRatioWords& table = shape_ratio_words();
+  const std::string folded = folded_for_units(message);
+  std::vector<Token> words;
+  static const std::regex kWord(R"([a-z]+)");
+  for (auto it = std::sregex_iterator(folded.begin(), folded.end(), kWord); it != std::sregex_iterator(); ++it)
+    words.push_back({it->str(), static_cast<std::size_t>(it->position())});
+  if (!has_word(words, table.round_things) || !has_word(words, table.choice_words)) return std::nullopt;
+  static const std::regex kNumber(R"((\d+(?:\.\d+)?)\s*(er\b|cm\b|zentimeter\b|[a-z]*))");
+  std::vector<std::pair<std::string, int>> choices;
+  std::size_t previous = 0;
+  std::optional<int> counted;
+  for (auto it = std::sregex_iterator(folded.begin(), folded.end(), kNumber); it != std::sregex_iterator(); ++it) {
+    const std::string number = (*it)[1].str();
+    // "2 mit 24 cm": a count in digits, as the readers write a number word.
+    if (!is_one_of((*it)[2].str(), {"er", "cm", "zentimeter"})) {
+      if (counted || number.size() != 1 || number == "0") return std::nullopt;
+      counted = number[0] - '0';
+      continue;
+    }
+    const auto at = static_cast<std::size_t>(it->position());
+    // The count of a size stands between it and the size before it.
+    std::optional<int> count = counted;
+    for (const Token& word : words)
+      if (!count && word.at >= previous && word.at < at)
+        for (const auto& [name, pieces] : table.count_words)
+          if (word.text == name) count = pieces;
+    previous = at + static_cast<std::size_t>(it->length());
+    counted.reset();
+    if (!count) return std::nullopt;
+    choices.emplace_back(number, *count);
+  }
+  if (counted) return std::nullopt;
+  if (choices.size() != 2 || (choices[0].second == 1 && choices[1].second == 1)) return std::nullopt;
+  const auto sum = [](const std::pair<std::string, int>& choice) {
+    return fmt::format("{} * pi * ({} / 2)^2", choice.second, choice.first);
+  };
+  const auto shown = [](const std::pair<std::string, int>& choice) {
+    return fmt::format("{} · π · ({} cm / 2)²", choice.second, shown_number(choice.first));
+  };
+  const auto label = [](const std::pair<std::string, int>& choice) {
+    return fmt::format("{} × {} cm", choice.second, shown_number(choice.first));
+  };
+  return RoundAreas{sum(choices[0]),   sum(choices[1]),   shown(choices[0]),
+                    shown(choices[1]), label(choices[0]), label(choices[1])};
 }
 
 std::optional<ShapeRatio> rectangles_area_asked(std::string_view message) {

@@ -1,0 +1,385 @@
+#include "reading/side_numbers.h"
+
+#include <map>
+
+#include "reading/amounts.h"
+#include "reading/calendar_dates.h"
+#include "reading/clock_times.h"
+#include "reading/number_tokens.h"
+#include "reading/reading.h"
+#include "reading/words.h"
+#include "support/assets.h"
+#include "support/text.h"
+
+namespace oxel {
+namespace {
+
+const TextCatalogue kSideNumberTexts("reading/texts.txt");
+
+struct SideNumberWords {
+  std::string comment;
+  Texts people;
+  Texts possessives;
+  Texts age_verbs;
+  std::vector<Texts> age_words;
+  Texts age_years;
+  Texts age_ordinals;
+  Texts ordinal_nouns;
+  Texts date_leads;
+  Texts year_leads;
+  Texts year_follows;
+  Texts clause_verbs;
+  Texts label_nouns;
+  Texts size_units;
+  Texts leads;
+  Texts blockers;
+  Texts joins;
+  Texts day_spans;
+  std::map<std::string, std::vector<Texts>> asked;
+  std::map<std::string, std::string> kinds;
+};
+BOOST_DESCRIBE_STRUCT(SideNumberWords, (),
+                      (comment, people, possessives, age_verbs, age_words, age_years, age_ordinals, ordinal_nouns,
+                       date_leads, year_leads, year_follows, clause_verbs, label_nouns, size_units, leads, blockers,
+                       joins, day_spans, asked, kinds))
+
+const SideNumberWords& side_number_words() {
+  static const SideNumberWords words = read_asset<SideNumberWords>("reading/side_number_words.json");
+  return words;
+}
+
+/// The message as tokens, with what the readers of side numbers ask of each.
+class Story {
+ public:
+  explicit Story(std::string_view message) : message_(message), tokens_(number_tokens_in(message)) {}
+
+  std::size_t size() const { return tokens_.size(); }
+  const NumberToken& at(std::size_t index) const { return tokens_[index]; }
+  std::string_view word(std::size_t index) const {
+    return index < tokens_.size() ? std::string_view(tokens_[index].folded) : std::string_view();
+  }
+  bool is(std::size_t index, std::string_view text) const { return index < tokens_.size() && word(index) == text; }
+  bool is_one(std::size_t index, const Texts& words) const {
+    return index < tokens_.size() && !tokens_[index].number && is_one_of(word(index), words);
+  }
+  bool is_letters(std::size_t index) const {
+    return index < tokens_.size() && !tokens_[index].number && !word(index).empty() &&
+           std::ranges::all_of(to_chars(word(index)), is_alphabetic);
+  }
+  /// A whole number typed in digits: "14", "2019"; not "1,5", "neunzehn" or "12.06".
+  std::optional<long> digits(std::size_t index) const {
+    if (index >= tokens_.size() || !tokens_[index].number) return std::nullopt;
+    const std::string_view text = tokens_[index].span.in(message_);
+    if (text.empty() || text.size() > 6 || !std::ranges::all_of(text, is_ascii_digit)) return std::nullopt;
+    return std::stol(std::string(text));
+  }
+  /// "liter" of "5-liter-eimer"; not "euro" of "2-euro-stücke", whose value is an amount.
+  bool is_product_unit(std::size_t index) const {
+    const ChatUnit* unit = unit_spelled(folded_for_units(word(index)));
+    return unit && unit->quantity != "Geldbetrag";
+  }
+  bool has_unit(std::size_t index) const { return unit_behind(message_, tokens_[index].span).has_value(); }
+  /// Whether the sign right behind a number is a full stop that makes it an ordinal: "24." but not "24.5".
+  bool is_ordinal(std::size_t index) const {
+    return digits(index) && is(index + 1, ".") && tokens_[index + 1].span.begin == tokens_[index].span.end &&
+           !digits(index + 2);
+  }
+  TextSpan span(std::size_t first, std::size_t last) const {
+    return {tokens_[first].span.begin, tokens_[last].span.end};
+  }
+  /// The prepositions and articles right before `first` that belong to the phrase: "im" of "im zimmer 204".
+  std::size_t with_leads(std::size_t first) const {
+    const Texts& leads = side_number_words().leads;
+    std::size_t begin = first;
+    while (begin > 0 && first - begin < 2 && is_one(begin - 1, leads)) --begin;
+    return begin;
+  }
+
+ private:
+  std::string_view message_;
+  std::vector<NumberToken> tokens_;
+};
+
+bool ends_clause(const Story& story, std::size_t index) {
+  return index >= story.size() || story.is(index, ",") || story.is(index, ".") || story.is(index, ";") ||
+         story.is(index, "!") || story.is(index, "?") || story.is(index, ")") || story.is(index, "und") ||
+         story.is(index, "-") || story.is(index, ":");
+}
+
+/// The number of tokens of an age word phrase that begins at `index` ("jahre alt", "-jähriger"); 0 where none does.
+std::size_t age_phrase_at(const Story& story, std::size_t index) {
+  const std::size_t begin = story.is(index, "-") ? index + 1 : index;
+  for (const Texts& phrase : side_number_words().age_words) {
+    std::size_t matched = 0;
+    while (matched < phrase.size() && story.is(begin + matched, phrase[matched])) ++matched;
+    if (matched == phrase.size()) return begin - index + matched;
+  }
+  return 0;
+}
+
+/// Whether the words before an age verb at `verb` name a person: "mein sohn ist", "ich bin", "opa wird".
+bool person_before(const Story& story, std::size_t verb) {
+  if (verb == 0 || !story.is_letters(verb - 1)) return false;
+  const SideNumberWords& words = side_number_words();
+  const std::size_t who = verb - 1;
+  if (story.is_one(who, words.people)) return true;
+  // "mein sohn", "unser kleiner"; a name alone ("lisa ist 9") could as well be a thing ("pizza war 12").
+  return who > 0 && story.is_one(who - 1, words.possessives);
+}
+
+struct Found {
+  std::size_t first;  // the first token taken out
+  std::size_t number;
+  std::size_t last;  // the last token quoted
+  std::string kind;
+};
+
+std::optional<Found> age_at(const Story& story, std::size_t index) {
+  const SideNumberWords& words = side_number_words();
+  const auto value = story.digits(index);
+  if (!value || *value > 120) return std::nullopt;
+  // "lisa ist 9 jahre alt", "mein 2-jähriger".
+  if (const std::size_t phrase = age_phrase_at(story, index + 1))
+    return Found{story.with_leads(index), index, index + phrase, "age"};
+  // "lena (7)".
+  if (index >= 2 && story.is(index - 1, "(") && story.is(index + 1, ")") && story.is_letters(index - 2))
+    return Found{index - 1, index, index, "age"};
+  // "mein sohn ist 14", "ich bin 42 und", "opa wird 80", "mein neffe ist 12 jahre und".
+  if (index >= 1 && story.is_one(index - 1, words.age_verbs) && person_before(story, index - 1)) {
+    if (story.is_one(index + 1, words.age_years) && ends_clause(story, index + 2))
+      return Found{index, index, index + 1, "age"};
+    if (ends_clause(story, index + 1) && !story.has_unit(index)) return Found{index, index, index, "age"};
+  }
+  // "zu meinem 30.", "zum 40. geburtstag".
+  if (story.is_ordinal(index)) {
+    if (story.is_one(index + 2, words.age_ordinals)) return Found{story.with_leads(index), index, index + 2, "age"};
+    if (index >= 2 && story.is(index - 2, "zu") && story.is_one(index - 1, words.possessives))
+      return Found{index - 2, index, index + 1, "age"};
+  }
+  return std::nullopt;
+}
+
+std::optional<Found> ordinal_at(const Story& story, std::size_t index) {
+  const SideNumberWords& words = side_number_words();
+  if (!story.is_ordinal(index) || (index > 0 && story.is_one(index - 1, words.blockers))) return std::nullopt;
+  // "im 4. stock", "am 2. advent", "zum 10. hochzeitstag".
+  if (story.is_one(index + 2, words.ordinal_nouns)) return Found{story.with_leads(index), index, index + 2, "ordinal"};
+  // "am 15. bekomme ich": a day of the month.
+  const auto value = story.digits(index);
+  if (index > 0 && story.is_one(index - 1, words.date_leads) && *value >= 1 && *value <= 31)
+    return Found{story.with_leads(index), index, index + 1, "date"};
+  return std::nullopt;
+}
+
+std::optional<Found> year_at(const Story& story, std::size_t index) {
+  const SideNumberWords& words = side_number_words();
+  const auto value = story.digits(index);
+  if (!value || *value < 1900 || *value > 2100 || story.has_unit(index)) return std::nullopt;
+  if (index > 0 && story.is_one(index - 1, words.year_leads) && !story.is(index + 1, "bis"))
+    return Found{story.with_leads(index), index, index, "year"};
+  if (story.is_one(index + 1, words.year_follows)) return Found{story.with_leads(index), index, index, "year"};
+  // "2023 habe ich 3 kurse gebucht".
+  const bool starts_clause = index == 0 || story.is(index - 1, ",") || story.is(index - 1, ".");
+  if (starts_clause && story.is_one(index + 1, words.clause_verbs)) return Found{index, index, index, "year"};
+  return std::nullopt;
+}
+
+/// Whether the word behind a number that names something goes on with the sentence ("zimmer 204 ist", "raum 12
+/// stehen") rather than telling what is counted ("klasse 8 schüler").
+bool goes_on(const Story& story, std::size_t index) {
+  if (ends_clause(story, index)) return true;
+  if (!story.is_letters(index)) return false;
+  const SideNumberWords& words = side_number_words();
+  const std::string_view word = story.word(index);
+  return story.is_one(index, words.leads) || story.is_one(index, words.age_verbs) ||
+         story.is_one(index, words.clause_verbs) || word.ends_with('t') || word.ends_with("en");
+}
+
+std::optional<Found> label_at(const Story& story, std::size_t index) {
+  const SideNumberWords& words = side_number_words();
+  if (!story.digits(index) || story.has_unit(index) || index == 0) return std::nullopt;
+  // "nr. 155", "bus nr 155".
+  std::size_t noun = index - 1;
+  if (story.is(noun, ".") && noun > 0) --noun;
+  // "wohnung 8 auf 5 meter": a side of a size.
+  const bool joins_number = story.is_one(index + 1, words.joins) && story.at(index + 2).number.has_value();
+  if (story.is_one(noun, words.label_nouns) && goes_on(story, index + 1) && !joins_number) {
+    std::size_t first = noun;
+    if (first > 0 && story.is_one(first - 1, words.label_nouns)) --first;
+    return Found{story.with_leads(first), index, index, "label"};
+  }
+  return std::nullopt;
+}
+
+/// "die 9b": a class or a row by a number and a letter.
+std::optional<TextSpan> lettered_label_at(std::string_view message, const Story& story, std::size_t index) {
+  if (!story.digits(index)) return std::nullopt;
+  const TextSpan number = story.at(index).span;
+  if (number.end >= message.size()) return std::nullopt;
+  const char letter = message[number.end];
+  const bool alone =
+      number.end + 1 >= message.size() || !is_alphabetic(static_cast<unsigned char>(message[number.end + 1]));
+  if (!alone || letter < 'a' || letter > 'f' || letter == 'd') return std::nullopt;
+  return TextSpan{number.begin, number.end + 1};
+}
+
+std::optional<Found> size_at(const Story& story, std::size_t index) {
+  const SideNumberWords& words = side_number_words();
+  if (!story.at(index).number) return std::nullopt;
+  // "der 55 zoll fernseher".
+  if (story.is_one(index + 1, words.size_units) && story.is_letters(index + 2) &&
+      !story.is_one(index + 2, words.leads) && !story.is(index + 2, "in") && !story.is(index + 2, "und"))
+    return Found{index, index, index + 1, "size"};
+  // "der 5-liter-eimer", "500-g-nudeln", "55-zoll-fernseher".
+  if (story.is(index + 1, "-") && story.is_letters(index + 2) && story.is(index + 3, "-") &&
+      story.is_letters(index + 4) && story.is_product_unit(index + 2))
+    return Found{index, index, index + 2, "size"};
+  return std::nullopt;
+}
+
+bool asks_kind(const std::vector<Word>& typed, std::string_view kind) {
+  const auto& asked = side_number_words().asked;
+  // "wieviele tage" as "wie viele tage".
+  std::vector<Word> words;
+  for (const Word& word : typed)
+    if (word.folded.starts_with("wieviel") && word.folded.size() > 4) {
+      words.push_back({word.span, "wie"});
+      words.push_back({word.span, word.folded.substr(3)});
+    } else {
+      words.push_back(word);
+    }
+  const auto phrases = asked.find(std::string(kind));
+  if (phrases == asked.end()) return false;
+  for (const Texts& phrase : phrases->second)
+    for (std::size_t begin = 0; begin + phrase.size() <= words.size(); ++begin) {
+      std::size_t matched = 0;
+      while (matched < phrase.size() && words[begin + matched].folded == phrase[matched]) ++matched;
+      if (matched == phrase.size()) return true;
+    }
+  return false;
+}
+
+/// "die 5-liter-kanister, wie viel liter": a size whose kind of unit is asked counts.
+bool asks_size(std::string_view message, const SideNumber& side) {
+  const std::string_view shown = side.shown.in(message);
+  const std::size_t unit_begin = shown.find_first_not_of("0123456789,. -");
+  if (unit_begin == std::string_view::npos) return false;
+  std::string_view unit_word = shown.substr(unit_begin);
+  if (const std::size_t hyphen = unit_word.find('-'); hyphen != std::string_view::npos)
+    unit_word = unit_word.substr(0, hyphen);
+  const ChatUnit* unit = unit_spelled(folded_for_units(unit_word));
+  return unit && unit_asked_in(message.substr(side.span.end), unit->quantity) != nullptr;
+}
+
+}  // namespace
+
+std::vector<SideNumber> side_numbers_in(std::string_view message) {
+  const Story story(message);
+  std::vector<SideNumber> found;
+  const auto add = [&](TextSpan span, TextSpan shown, std::string kind) {
+    if (std::ranges::any_of(found, [&](const SideNumber& side) { return side.span.overlaps(span); })) return;
+    found.push_back({span, shown, std::move(kind)});
+  };
+
+  // The times of day: one alone sets the scene, two or more make a span of time.
+  // A time of day beside hours or minutes ("3 std 15 nach 21:50", "21,1 km in 1:55 h") is computed with; days are
+  // no such span ("um 7 uhr 23 km, an 5 tagen").
+  const std::vector<ClockTime> clocks = clock_times_in(message);
+  const std::vector<NumberPart> numbers = numbers_in(message);
+  const bool tells_time_span = std::ranges::any_of(numbers, [&](const NumberPart& number) {
+    const auto unit = unit_behind(message, number.span);
+    return unit && unit->quantity == "Zeit" && is_one_of(unit->symbol, {"h", "min", "s"});
+  });
+  const std::vector<CalendarDate> dates = calendar_dates_in(message);
+  // "24.12.2026" is a day and not 24:12.
+  const bool in_date = clocks.size() == 1 && std::ranges::any_of(dates, [&](const CalendarDate& date) {
+                         return date.span.overlaps(clocks[0].span);
+                       });
+  // "5:00 min/km" is a pace.
+  const bool has_unit = clocks.size() == 1 && unit_behind(message, clocks[0].span).has_value();
+  if (clocks.size() == 1 && !tells_time_span && !in_date && !has_unit) {
+    std::size_t first = 0;
+    while (first < story.size() && story.at(first).span.end <= clocks[0].span.begin) ++first;
+    const std::size_t begin =
+        first < story.size() ? story.at(story.with_leads(first)).span.begin : clocks[0].span.begin;
+    add({std::min(begin, clocks[0].span.begin), clocks[0].span.end}, clocks[0].span, "clock");
+  }
+  // "tage vom 14. maerz bis ende mai": days between dates are counted.
+  const std::vector<Word> words = words_in(message);
+  const bool tells_day_span = std::ranges::any_of(
+      words, [](const Word& word) { return is_one_of(word.folded, side_number_words().day_spans); });
+  for (const CalendarDate& date : dates) {
+    // "am 3. mai": only a date that names its month, or stands in digits with a full stop behind.
+    const std::string_view typed = date.span.in(message);
+    if (std::ranges::all_of(typed, [](char c) { return is_ascii_digit(c) || c == '.'; }) && !typed.ends_with('.'))
+      continue;
+    std::size_t first = 0;
+    while (first < story.size() && story.at(first).span.end <= date.span.begin) ++first;
+    if (first < story.size() && first > 0 && story.is_one(first - 1, side_number_words().blockers)) continue;
+    const std::size_t begin = first < story.size() ? story.at(story.with_leads(first)).span.begin : date.span.begin;
+    add({std::min(begin, date.span.begin), date.span.end}, date.span, "date");
+  }
+  for (std::size_t index = 0; index < story.size(); ++index) {
+    if (!story.at(index).number) continue;
+    std::optional<Found> hit = size_at(story, index);
+    if (!hit) hit = age_at(story, index);
+    if (!hit) hit = ordinal_at(story, index);
+    if (!hit) hit = year_at(story, index);
+    if (!hit) hit = label_at(story, index);
+    if (hit) {
+      const TextSpan quoted = hit->kind == "age" || hit->kind == "year" || hit->kind == "label"
+                                  ? story.at(hit->number).span
+                                  : story.span(hit->number, hit->last);
+      TextSpan span = story.span(hit->first, std::max(hit->last, hit->number));
+      // "der 5-liter-eimer": the hyphen goes with the size, the product stays.
+      if (span.end < message.size() && message[span.end] == '-') ++span.end;
+      add(span, quoted, hit->kind);
+    } else if (const auto lettered = lettered_label_at(message, story, index)) {
+      add(*lettered, *lettered, "label");
+    }
+  }
+
+  // A kind that the message asks about is no side number.
+  std::erase_if(found, [&](const SideNumber& side) {
+    if (side.kind == "size") return asks_size(message, side);
+    if (side.kind == "date" && tells_day_span) return true;
+    return asks_kind(words, side.kind) || (side.kind == "ordinal" && asks_kind(words, "date"));
+  });
+  std::ranges::sort(found, {}, [](const SideNumber& side) { return side.span.begin; });
+  return found;
+}
+
+std::string without_side_numbers(std::string_view message, std::span<const SideNumber> side) {
+  std::string text(message);
+  for (const SideNumber& number : side)
+    for (std::size_t at = number.span.begin; at < number.span.end && at < text.size(); ++at) text[at] = ' ';
+  return text;
+}
+
+std::string side_numbers_sentence(std::string_view message, std::span<const SideNumber> side) {
+  if (side.empty()) return {};
+  // Grouped by kind, in the order each kind first appears.
+  std::vector<std::pair<std::string, std::vector<TextSpan>>> groups;
+  for (const SideNumber& number : side) {
+    auto group = std::ranges::find(groups, number.kind, &std::pair<std::string, std::vector<TextSpan>>::first);
+    if (group == groups.end()) {
+      groups.push_back({number.kind, {}});
+      group = std::prev(groups.end());
+    }
+    group->second.push_back(number.shown);
+  }
+  const auto& kinds = side_number_words().kinds;
+  Texts rest;
+  for (std::size_t index = 1; index < groups.size(); ++index)
+    rest.push_back(quoted_parts(message, groups[index].second) + " " + kinds.at(groups[index].first));
+  std::string read_as = kinds.at(groups[0].first);
+  if (!rest.empty()) {
+    const std::string last = rest.back();
+    rest.pop_back();
+    for (const std::string& part : rest) read_as += ", " + part;
+    read_as += " und " + last;
+  }
+  return kSideNumberTexts.fill("side_numbers_read", quoted_parts(message, groups[0].second), read_as);
+}
+
+}  // namespace oxel

@@ -1,0 +1,71 @@
+#include "reading/side_numbers.h"
+
+#include <gmock/gmock.h>
+
+namespace oxel::testing {
+namespace {
+
+/// Each side number as "kind:quoted", joined by "; ".
+std::string listed(std::string_view message) {
+  std::string text;
+  for (const SideNumber& side : side_numbers_in(message))
+    text += (text.empty() ? "" : "; ") + side.kind + ":" + std::string(side.shown.in(message));
+  return text;
+}
+
+TEST(SideNumbers, FindsWhatTheStoryMarksAsAgeDayYearNameTimeOrSize) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"mein sohn ist 14 und hat 35 € und 48 € gespart", "age:14"},
+      {"ich bin 42 und lauf 3 mal die woche 8 km", "age:42"},
+      {"meine tochter (7) bekommt 2,50 € pro woche", "age:7"},
+      {"mein 2-jähriger trinkt 0,4 liter milch am tag", "age:2"},
+      {"lisa ist 9 jahre alt und hat 3 tüten", "age:9"},
+      {"opa wird 80, wir kaufen 3 torten", "age:80"},
+      {"zu meinem 30. bestelle ich 4 pizzen", "age:30"},
+      {"am 24. dezember backen wir 3 bleche", "date:24. dezember"},
+      {"am 15. kommt das gehalt, 2400 €", "date:15."},
+      {"wir wohnen im 4. stock und tragen 3 kisten", "ordinal:4. stock"},
+      {"seit 2019 fahr ich, 52 liter für 89,44 €", "year:2019"},
+      {"ich bin 1985 geboren und verdiene 3200 €", "year:1985"},
+      {"2023 habe ich 3 kurse gebucht", "year:2023"},
+      {"im zimmer 204 ist das fenster 1,2 m breit", "label:204"},
+      {"das rezept auf seite 112 ist für 4 personen", "label:112"},
+      {"bus nr. 155 fährt um 14 uhr", "label:155; clock:14 uhr"},
+      {"meine tochter in der 9b braucht 5 hefte", "label:9b"},
+      {"um 7:30 stand der zähler auf 1250 kwh", "clock:7:30"},
+      {"der 55 zoll fernseher kostet 649 €", "size:55 zoll"},
+      {"der 5-liter-eimer kostet 34,90 €", "size:5-liter"},
+  };
+  for (const auto& [message, expected] : cases) EXPECT_EQ(listed(message), expected) << message;
+}
+
+TEST(SideNumbers, LeavesQuantitiesAndTheKindThatIsAskedAlone) {
+  for (const char* message :
+       {// Quantities, however close they stand to the words of a story.
+        "ich bin 1,80 m groß und wiege 75 kg", "mein sohn ist 14 kg leichter als ich", "ich bin 3 stunden gelaufen",
+        "der tisch ist 14 und kostet 35 €", "jeden 2. tag laufe ich 5 km", "die seite ist 4 cm lang",
+        "in der klasse 25 schüler zahlen je 3 €", "2000 und 300 zusammen", "ich hab 4 kg äpfel",
+        "die pizza war 12, die cola 3", "pace 5:00 min/km", "3 std 15 nach 21:50", "nach 3 jahren",
+        "wohnung 8 auf 5 meter", "18 münzen, 1-euro- und 2-euro-stücke",
+        // The kind that the message asks about.
+        "mein vater ist 48, ich bin 19, wie alt ist er, wenn ich 30 bin",
+        "wie viele tage sind es vom 3. mai bis zum 24. dezember", "ich fange um 8:15 an, wann bin ich fertig",
+        "von 14 uhr bis 17:30 uhr, 12 € die stunde", "seit 2019 spare ich 50 € im monat, wie viele jahre bis 2026",
+        "ich hab 3 von den 5-liter-kanistern, wie viel liter sind das"})
+    EXPECT_EQ(listed(message), "") << message;
+}
+
+TEST(SideNumbers, SaysInOneSentenceWhatWasReadAsWhat) {
+  const std::string_view one = "mein sohn ist 14 und hat 35 €";
+  EXPECT_EQ(side_numbers_sentence(one, side_numbers_in(one)),
+            "„14“ habe ich als Alter gelesen und nicht eingerechnet.");
+  const std::string_view three = "seit 2019 fährt mein sohn (14) mit meiner tochter (11) bus nr 7, 3 € am tag";
+  EXPECT_EQ(side_numbers_sentence(three, side_numbers_in(three)),
+            "„2019“ habe ich als Jahreszahl, „14“ und „11“ als Alter und „7“ als Kennnummer gelesen und nicht "
+            "eingerechnet.");
+  const std::string_view blanked = "im zimmer 204 ist es 1,2 m breit";
+  EXPECT_EQ(without_side_numbers(blanked, side_numbers_in(blanked)), "              ist es 1,2 m breit");
+}
+
+}  // namespace
+}  // namespace oxel::testing
