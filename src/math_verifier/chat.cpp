@@ -1879,9 +1879,17 @@ struct OneValueQuestion {
   std::string text;
   std::vector<Piece> pieces;
 
-  OneValueQuestion(std::string_view message, const AskedParts& parts, std::size_t index, const AskedQuantity& asked) {
+  /// `without_prices` leaves out the clauses of what is told that give a price alone: no amount but money is worked
+  /// out from a price ("auto 6,5 l auf 100 km, 450 km, 1,79 € der liter: verbrauch").
+  OneValueQuestion(std::string_view message, const AskedParts& parts, std::size_t index, const AskedQuantity& asked,
+                   bool without_prices) {
     const TextSpan part = parts.parts[index];
-    add(message, parts.told);
+    std::size_t from = parts.told.begin;
+    for (const TextSpan& price : without_prices ? parts.prices : std::vector<TextSpan>{}) {
+      if (price.begin > from) add(message, {from, price.begin});
+      from = price.end;
+    }
+    if (from < parts.told.end) add(message, {from, parts.told.end});
     const bool bare_unit = asked.unit && unit_spelled(folded_for_units(asked.span.in(message))) == asked.unit;
     text += bare_unit ? ", in " : ", ";
     const auto within = [&](const TextSpan& span) { return span.begin >= part.begin && span.end <= part.end; };
@@ -1924,15 +1932,26 @@ std::optional<MathChatAnswer> read_value_by_value(MathDemoState& state, std::str
   if (parts.parts.size() != asked.size() || parts.told.end == 0) return std::nullopt;
   MathChatAnswer joined;
   std::string headlines, bodies;
-  for (std::size_t at = 0; at < asked.size(); ++at) {
-    const OneValueQuestion question(message, parts, at, asked[at]);
+  // The answer to one value where it reads whole and gives that value.
+  const auto answer_one = [&](const OneValueQuestion& question) -> std::optional<MathChatAnswer> {
     const std::vector<AskedQuantity> asked_here = asked_quantities(question.text);
     std::optional<MathChatAnswer> answer = read_whole_message(state, question.text, now_epoch_sec);
-    if (asked_here.size() != 1 || !answer || !answer->report.is_valid_and_consistent) return std::nullopt;
-    const std::string& prose = answer->report.controlled_verbalization_de;
-    if (!unread_parts(question.text, answer->reading).empty() ||
-        !unread_role_words(question.text, answer->reading).empty() || !unanswered_quantities(asked_here, prose).empty())
+    if (asked_here.size() != 1 || !answer || !answer->report.is_valid_and_consistent ||
+        !unread_parts(question.text, answer->reading).empty() ||
+        !unread_role_words(question.text, answer->reading).empty() ||
+        !unanswered_quantities(asked_here, answer->report.controlled_verbalization_de).empty())
       return std::nullopt;
+    return answer;
+  };
+  for (std::size_t at = 0; at < asked.size(); ++at) {
+    OneValueQuestion question(message, parts, at, asked[at], false);
+    std::optional<MathChatAnswer> answer = answer_one(question);
+    if (!answer && !parts.prices.empty() && !is_one_of("Geldbetrag", asked[at].quantities)) {
+      question = OneValueQuestion(message, parts, at, asked[at], true);
+      answer = answer_one(question);
+    }
+    if (!answer) return std::nullopt;
+    const std::string& prose = answer->report.controlled_verbalization_de;
     for (const TextSpan& span : answer->reading.used)
       if (const auto typed = question.in_message(span)) joined.reading.use(*typed);
     const std::size_t end_of_first = prose.find("\n\n");

@@ -352,6 +352,24 @@ AskedParts asked_parts(std::string_view message, const std::vector<AskedQuantity
   std::string_view told = parts.told.in(message);
   while (!told.empty() && std::string_view(" ,;:").contains(told.back())) told.remove_suffix(1);
   parts.told.end = told.size();
+  // A comma between digits is a decimal one: "1,79 €".
+  const auto clause_end = [&](std::size_t from) {
+    for (std::size_t at = told.find_first_of(",;:", from); at != std::string_view::npos;
+         at = told.find_first_of(",;:", at + 1))
+      if (at == 0 || at + 1 >= told.size() || !is_ascii_digit(told[at - 1]) || !is_ascii_digit(told[at + 1])) return at;
+    return told.size();
+  };
+  for (std::size_t begin = 0; begin < told.size();) {
+    const std::size_t end = clause_end(begin);
+    const std::string_view clause = told.substr(begin, end - begin);
+    const std::vector<NumberPart> numbers = numbers_in(clause);
+    if (!numbers.empty() && std::ranges::all_of(numbers, [&](const NumberPart& number) {
+          const auto unit = unit_behind(clause, number.span);
+          return unit && unit->quantity == "Geldbetrag";
+        }))
+      parts.prices.push_back({begin, end});
+    begin = end + 1;
+  }
   return parts;
 }
 

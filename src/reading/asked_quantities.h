@@ -60,6 +60,8 @@ struct AskedParts {
   /// in each part it would stand: right behind what is asked ("was kostet das | bei 0,35 €").
   std::vector<TextSpan> shared;
   std::vector<std::size_t> share_at;
+  /// The clauses of what is told that give prices and nothing else: "1,79 € der liter".
+  std::vector<TextSpan> prices;
 };
 AskedParts asked_parts(std::string_view message, const std::vector<AskedQuantity>& asked);
 

@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include "support/text.h"
+
 namespace oxel::testing {
 namespace {
 
@@ -76,6 +78,11 @@ TEST(AskedQuantities, SplitsTheQuestionIntoWhatIsToldAndOnePartForEachValue) {
   ASSERT_EQ(per_year.shared.size(), 1u);
   EXPECT_EQ(per_year.shared.front().in(yearly), "im jahr");
   EXPECT_EQ(yearly.substr(per_year.parts[1].begin, per_year.share_at[1] - per_year.parts[1].begin), "was kostet das");
+  // A clause that gives a price alone, its decimal comma kept.
+  const std::string_view trip = "auto 6,5 l auf 100 km, 450 km, 1,79 € der liter: verbrauch und kosten?";
+  const AskedParts trip_parts = asked_parts(trip, asked_quantities(trip));
+  ASSERT_EQ(trip_parts.prices.size(), 1u);
+  EXPECT_EQ(trim(trip_parts.prices.front().in(trip)), "1,79 € der liter");
   EXPECT_TRUE(asked_parts("wie viel liter passen rein", asked_quantities("wie viel liter passen rein")).parts.empty());
   const std::string_view refused = "rechteck 7,5 x 4 m, fläche und umfang";
   EXPECT_EQ(unanswered_sentence(refused, {asked_quantities(refused).front()}),
