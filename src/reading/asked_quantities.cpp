@@ -346,7 +346,11 @@ AskedParts asked_parts(std::string_view message, const std::vector<AskedQuantity
   for (std::size_t index = 0; index < sentence.words.size(); ++index)
     if (const std::size_t length = sentence.phrase_at(index, asked_words().shared_words);
         length > 0 && sentence.words[index].span.begin >= asked.front().span.begin) {
-      parts.shared.push_back(sentence.phrase(index, length));
+      // "im monat (30 tage)": what the brackets behind the period say goes with it.
+      TextSpan shared = sentence.phrase(index, length);
+      if (const std::string_view rest = message.substr(shared.end); trim(rest).starts_with('('))
+        if (const std::size_t close = rest.find(')'); close != std::string_view::npos) shared.end += close + 1;
+      parts.shared.push_back(shared);
       index += length - 1;
     }
   std::string_view told = parts.told.in(message);

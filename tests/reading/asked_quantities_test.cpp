@@ -78,6 +78,10 @@ TEST(AskedQuantities, SplitsTheQuestionIntoWhatIsToldAndOnePartForEachValue) {
   ASSERT_EQ(per_year.shared.size(), 1u);
   EXPECT_EQ(per_year.shared.front().in(yearly), "im jahr");
   EXPECT_EQ(yearly.substr(per_year.parts[1].begin, per_year.share_at[1] - per_year.parts[1].begin), "was kostet das");
+  const std::string_view monthly = "2 kw, 4 std am tag, wie viel kwh im monat (30 tage) und was kostet das bei 35 ct";
+  const AskedParts per_month = asked_parts(monthly, asked_quantities(monthly));
+  ASSERT_EQ(per_month.shared.size(), 1u);
+  EXPECT_EQ(per_month.shared.front().in(monthly), "im monat (30 tage)");
   // A clause that gives a price alone, its decimal comma kept.
   const std::string_view trip = "auto 6,5 l auf 100 km, 450 km, 1,79 € der liter: verbrauch und kosten?";
   const AskedParts trip_parts = asked_parts(trip, asked_quantities(trip));
