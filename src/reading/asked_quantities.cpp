@@ -260,8 +260,12 @@ std::vector<GivenQuantity> results_of_reply(std::string_view reply) {
   const auto read_result = [&](std::string_view part) {
     const std::string text = replace_all(std::string(part), "`", "");
     std::string_view result = text;
-    if (const std::size_t sign = std::max(text.rfind('='), text.rfind("≈")); sign != std::string::npos)
-      result = std::string_view(text).substr(sign + 1);
+    const std::size_t equals = text.rfind('='), about = text.rfind("≈");
+    if (equals != std::string::npos || about != std::string::npos)
+      result = std::string_view(text).substr(equals == std::string::npos ? about + std::string_view("≈").size()
+                                             : about == std::string::npos
+                                                 ? equals + 1
+                                                 : std::max(equals + 1, about + std::string_view("≈").size()));
     if (Sentence(result).has_time_of_day()) given.push_back({std::string(kTimeOfDay), "", ""});
     for (const NumberPart& number : numbers_in(result)) {
       if (const auto unit = unit_behind(result, number.span)) {

@@ -46,6 +46,8 @@ TEST(AskedQuantities, ReadsEachValueAskedInOrderWithItsUnit) {
 TEST(AskedQuantities, AReplyGivesWhatIsAskedOnlyInItsQuantityAndUnit) {
   const std::tuple<const char*, const char*, std::size_t> cases[] = {
       {"rechteck 7,5 x 4 m, fläche und umfang", "🧮 **2 · (7,5 m + 4 m) = 23 m**", 1},
+      {"rechteck 7,5 x 4 m, wie viel m", "🧮 **7,5 m · 4 m = 30 m²**", 1},
+      {"würfel 2 m, wie viel liter", "🧮 **V ≈ 8 m³** (SI: 8 m³)", 1},
       {"rechteck 7,5 x 4 m, fläche und umfang", "🧮 **7,5 m · 4 m = 30 m²**\n\n🧮 **2 · (7,5 m + 4 m) = 23 m**",
        0},
       // The inputs left of "=" are no result, nor a number worked out on the way to a price.
