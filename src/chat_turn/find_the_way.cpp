@@ -63,18 +63,6 @@ bool asks_for_a_value(const Message& message) {
   });
 }
 
-/// "richtung hamburg mit 120 kmh, nach 1,5 stunden wie weit": amounts of two kinds of quantity, a speed and a time, are
-/// a sum to work out; the town is named in passing. A question for where still asks for a place.
-bool holds_a_calculation(const Message& message) {
-  if (message.mentions("geo.asks_where")) return false;
-  std::vector<std::string> quantities;
-  for (const NumberPart& number : numbers_in(message.text()))
-    if (const auto unit = unit_behind(message.text(), number.span);
-        unit && std::ranges::find(quantities, unit->quantity) == quantities.end())
-      quantities.push_back(unit->quantity);
-  return quantities.size() >= 2;
-}
-
 /// Proper names shorter than this ("am See", "auf Ex") are mostly words of their own.
 constexpr std::size_t kShortestNameAway = 4;
 
@@ -500,6 +488,21 @@ void answer_in_town_spoken_of(Turn& turn, GeoEngineState& geo, const Message& qu
   const MountedGeoPack* pack = cell ? find_by_geo_id(geo.mounted_packs, *cell) : nullptr;
   if (!pack || pack->is_placeholder) return turn.answer_from_engine(kEngine, no_map_here(geo, town));
   answer_with_route(turn, geo, Message(fmt::format("{} in {}", question.text(), town.name)));
+}
+
+/// "richtung hamburg mit 120 kmh, nach 1,5 stunden wie weit": amounts of two kinds of quantity, a speed and a time, are
+/// a sum to work out; the town is named in passing. A question for where, for the nearest place or for a kind of place,
+/// and a message that says where the user is, are about a place ("bin in berlin, apotheke in 2 km, 24 stunden offen").
+bool holds_a_calculation(const Message& message) {
+  if (message.mentions("geo.asks_where") || message.mentions("geo.asks_which_is_nearest") ||
+      message.mentions("geo.asks_nearby") || names_a_kind_of_place(message) || states_where_the_user_is(message))
+    return false;
+  std::vector<std::string> quantities;
+  for (const NumberPart& number : numbers_in(message.text()))
+    if (const auto unit = unit_behind(message.text(), number.span);
+        unit && std::ranges::find(quantities, unit->quantity) == quantities.end())
+      quantities.push_back(unit->quantity);
+  return quantities.size() >= 2;
 }
 
 }  // namespace
