@@ -461,10 +461,14 @@ std::optional<ClockShiftQuestion> clock_shift_asked(std::string_view message) {
       std::ranges::find_if(tokens, [&](const Token& token) { return outside_time(token) && is_number_token(token); });
   const std::size_t span_at = static_cast<std::size_t>(span_number - tokens.begin());
   std::optional<std::pair<std::size_t, bool>> nearest;  // Distance in words to the span, and whether it points back.
+  // "teig vorher 1 std 15 min, pizza 12 min": of several spans, a word of their order says no direction.
+  const bool steps_in_order = !by_speed && spans.size() >= 2;
   for (std::size_t index = 0; index < tokens.size(); ++index) {
     const Token& token = tokens[index];
     const bool earlier = is_one_of(token.folded, words.earlier_words);
-    if (!outside_time(token) || (!earlier && !is_one_of(token.folded, words.later_words))) continue;
+    if (!outside_time(token) || (!earlier && !is_one_of(token.folded, words.later_words)) ||
+        (steps_in_order && is_one_of(token.folded, words.step_order)))
+      continue;
     const std::size_t distance = index > span_at ? index - span_at : span_at - index;
     if (!nearest || distance < nearest->first) nearest = {distance, earlier};
   }
@@ -508,8 +512,8 @@ std::optional<ClockShiftQuestion> clock_shift_asked(std::string_view message) {
     }
   }
   if (back) question.minutes = -question.minutes;
-  // "pizza 12 min, teig vorher 1 std 15 min gehen lassen, jetzt 17:40": one step before the other, both from now.
-  if (!back && !by_speed && spans.size() >= 2)
+  // "pizza 12 min, teig vorher 1 std 15 min gehen lassen, jetzt 17:40": one step before the other, all of them added.
+  if (steps_in_order)
     for (const Token& token : tokens)
       if (outside_time(token) && is_one_of(token.folded, words.step_order)) question.reading.use(token.span);
   question.to = ClockTime{{}, ((question.from.minutes + question.minutes) % kDay + kDay) % kDay};
