@@ -29,11 +29,12 @@ struct AskedWords {
   Texts share_words;
   Texts shared_words;
   Texts pronouns;
+  Texts unit_prefixes;
   std::vector<std::pair<std::string, std::string>> also_read_as;
 };
 BOOST_DESCRIBE_STRUCT(AskedWords, (),
                       (comment, kinds, asking_words, unit_asking_words, per_words, given_after, joining_words,
-                       share_words, shared_words, pronouns, also_read_as))
+                       share_words, shared_words, pronouns, unit_prefixes, also_read_as))
 
 const AskedWords& asked_words() {
   static const AskedWords words = read_asset<AskedWords>("reading/asked_words.json");
@@ -226,8 +227,15 @@ std::vector<AskedQuantity> asked_quantities(std::string_view message) {
     }
     if (taken) continue;
     const auto [unit, length] = unit_at_word(sentence, index);
-    if (!unit) continue;
     const std::size_t asked_from = sentence.asking_start(index, lexicon.unit_asking_words);
+    // "wie viel quadratyard": a unit that is not known is asked all the same, and no result gives it.
+    if (!unit && asked_from < index && begins_with_any(words[index].folded, lexicon.unit_prefixes) &&
+        !std::ranges::any_of(lexicon.unit_prefixes,
+                             [&](const std::string& prefix) { return words[index].folded == prefix; })) {
+      found.push_back({sentence.phrase(asked_from, index + 1 - asked_from), "unknown unit", {}});
+      continue;
+    }
+    if (!unit) continue;
     const std::size_t last = index + length - 1;
     const bool behind_number = index > 0 && sentence.is_number[index - 1];
     const bool in_rate =

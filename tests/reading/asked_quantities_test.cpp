@@ -27,6 +27,7 @@ TEST(AskedQuantities, ReadsEachValueAskedInOrderWithItsUnit) {
       {"ein zimmer 4 x 5 m, wie viel quadratfuß", "unit:ft²"},
       {"pizza 12 min, teig vorher 1 std 15 min gehen lassen, jetzt 17:40, wann fertig", "clock:-"},
       {"350 gramm in pfund (englische pounds)", "unit:lb"},
+      {"zimmer 4 x 5 m, wie viel quadratyard", "unknown unit:-"},
       {"kreis durchmesser 10 cm fläche und umfang", "area:- perimeter:-"},
       {"wie lange brauche ich für 42 km mit 14 km/h, in stunden und minuten", "duration:h"},
       // Told, not asked: a value beside the word, a unit behind a number or in a rate, a share of a size.
@@ -57,6 +58,7 @@ TEST(AskedQuantities, AReplyGivesWhatIsAskedOnlyInItsQuantityAndUnit) {
       {"würfel 10 cm, wie viel liter passen rein", "🧮 **V = 1000 cm³**", 1},
       {"350 gramm in pfund (englische pounds)", "🧮 **350 g ≈ 0,7716 lb** (SI: 0,35 kg)", 0},
       {"80 kmh in ms", "🧮 **80 km/h ≈ 22,2222 m/s**", 0},
+      {"zimmer 4 x 5 m, wie viel quadratyard", "🧮 **4 m · 5 m = 20 m²**", 1},
       {"400 m² in ar", "🧮 **400 m² = 4 a** (SI: 400 m²)", 0},
       {"2500 blatt für 19,99, ein blatt in cent", "🧮 **`19,99 / 2500 * 100 = 0,7996`**", 0},
       {"mit 18 km/h, 1 stunde 20 min unterwegs, wie weit", "🧮 **1 stunde 20 min : 18 ≈ 4,4444 min**", 1},
