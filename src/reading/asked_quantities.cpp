@@ -30,11 +30,12 @@ struct AskedWords {
   Texts shared_words;
   Texts pronouns;
   Texts unit_prefixes;
+  Texts open_questions;
   std::vector<std::pair<std::string, std::string>> also_read_as;
 };
 BOOST_DESCRIBE_STRUCT(AskedWords, (),
                       (comment, kinds, asking_words, unit_asking_words, per_words, given_after, joining_words,
-                       share_words, shared_words, pronouns, unit_prefixes, also_read_as))
+                       share_words, shared_words, pronouns, unit_prefixes, open_questions, also_read_as))
 
 const AskedWords& asked_words() {
   static const AskedWords words = read_asset<AskedWords>("reading/asked_words.json");
@@ -163,6 +164,20 @@ bool shares_quantity(const AskedQuantity& a, const AskedQuantity& b) {
 std::vector<AskedQuantity> joined_by_quantity(std::string_view message, std::vector<AskedQuantity> found) {
   std::vector<AskedQuantity> joined;
   for (AskedQuantity& value : found) {
+    // "wie lang ist der zaun", "wie groß ist die fläche": the question and the value it names are one.
+    if (!joined.empty() && is_one_of(joined.back().kind, asked_words().open_questions) && value.kind != "unit" &&
+        shares_quantity(joined.back(), value)) {
+      const std::string_view between =
+          message.substr(joined.back().span.end, value.span.begin - joined.back().span.end);
+      const std::vector<Word> words = words_in(between);
+      if (between.find_first_of(",;?!") == std::string_view::npos && std::ranges::none_of(words, [](const Word& word) {
+            return is_one_of(word.folded, asked_words().joining_words);
+          })) {
+        value.span.begin = joined.back().span.begin;
+        joined.back() = std::move(value);
+        continue;
+      }
+    }
     // "zaun rundherum ... was kostet der zaun": a value asked twice is one.
     if (value.kind != "unit" &&
         std::ranges::any_of(joined, [&](const AskedQuantity& earlier) { return earlier.kind == value.kind; }))

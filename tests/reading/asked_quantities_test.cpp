@@ -29,9 +29,12 @@ TEST(AskedQuantities, ReadsEachValueAskedInOrderWithItsUnit) {
       {"350 gramm in pfund (englische pounds)", "unit:lb"},
       {"zimmer 4 x 5 m, wie viel quadratyard", "unknown unit:-"},
       {"kreis durchmesser 10 cm fläche und umfang", "area:- perimeter:-"},
+      {"garten 20 m x 15 m, wie groß ist er und wie lang ist der zaun", "size:- perimeter:-"},
+      {"balkon 4 x 2,5 m, wie groß ist er und wie lang ist das geländer", "size:- length:-"},
+      {"2 räume, 20 m² und 15 m², wie groß ist der unterschied", ""},
       {"wie lange brauche ich für 42 km mit 14 km/h, in stunden und minuten", "duration:h"},
       // Told, not asked: a value beside the word, a unit behind a number or in a rate, a share of a size.
-      {"fläche 20 m², breite 4 m, wie lang", ""},
+      {"fläche 20 m², breite 4 m, wie lang", "length:-"},
       {"1.150 km einfach, 7,2 l verbrauch, literpreis 1,85, was kostet das", "cost:-"},
       {"heizlüfter 2000 w läuft 3 stunden, kosten bei 40 cent/kwh?", "cost:-"},
       {"mein auto braucht 6,5 liter auf 100 km, liter kostet 1,79, was kostet die fahrt", "cost:-"},
