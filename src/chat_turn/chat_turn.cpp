@@ -14,6 +14,7 @@ constexpr std::size_t kMaxMessageKib = 128;
 constexpr void (*kSteps[])(Turn&) = {
     steps::score_spheres,
     steps::follow_open_loops,
+    steps::hear_requests_to_act,
     steps::hear_feelings,
     steps::check_goals,
     steps::update_cadence,
@@ -35,6 +36,7 @@ constexpr void (*kSteps[])(Turn&) = {
     steps::solve_table_task,
     steps::run_self_audit,
     steps::ask_what_numbers_stand_for,
+    steps::decline_errands,
     steps::warn_of_allergens,
     steps::offer_choices,
     steps::verbalize,

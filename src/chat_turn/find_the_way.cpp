@@ -117,12 +117,18 @@ bool states_where_the_user_is(const Message& message) {
   return message.mentions("geo.states_location") && !tells_of_someone_else && !message.mentions("geo.time_ahead");
 }
 
-/// "Ladesäule für mein E-Auto in Dortmund", "Bürgeramt München wo", "köln apotheke am dom": the kind of place or the
-/// town comes first, as in a search.
+/// "Ladesäule für mein E-Auto in Dortmund", "Bürgeramt München wo", "köln apotheke am dom", "ne apotheke in münchen":
+/// the kind of place or the town comes first, as in a search, with its article or without.
 bool reads_as_a_search(const Message& message) {
   constexpr std::size_t kWordsOfATerseSearch = 5;
-  const std::vector<std::string_view> words = words_of(message.text());
+  std::vector<std::string_view> words = words_of(message.text());
   if (words.empty()) return false;
+  // "ne Apotheke in München" is as terse; "die Bäckerei in Dortmund hat super Brot" tells of one.
+  if (words.size() > 1 && words.size() <= kWordsOfATerseSearch &&
+      Message(words.front()).mentions("geo.search_article")) {
+    const Message first(words[1]);
+    return names_a_kind_of_place(first) && city_named_in(message);
+  }
   const Message first(words.front());
   if (names_a_kind_of_place(first) || city_named_in(first)) return true;
   // "in dortmund ne apo": a terse search may open with where.
@@ -481,6 +487,30 @@ void answer_with_route(Turn& turn, GeoEngineState& geo, const Message& question)
   turn.response.ui_envelope.widgets.push_back(traversal_doors_widget(*route));
 }
 
+/// Whether the message names the city of `landmark` by the landmark alone: "Apotheke am Hansaplatz", not "Apotheke am
+/// Hansaplatz in Dortmund".
+bool names_its_city_by_the_landmark_alone(const Message& question, const PlaceOfAMapCity& landmark) {
+  std::string without = to_lower(question.text());
+  if (const std::size_t at = without.find(to_lower(landmark.name)); at != std::string::npos)
+    without.erase(at, landmark.name.size());
+  return !city_named_in(Message(without));
+}
+
+/// "route zur Löwen-Apotheke" or "Apotheke am Hansaplatz" from München or Köln, which names no town of its own: a place
+/// or landmark that only the map of another city has is no reason to lead the user there.
+std::optional<PlaceElsewhere> place_elsewhere_asked_for(const GeoEngineState& geo, const Message& question) {
+  if (geo.location_source == LocationSource::Unknown || is_unchosen_home(geo)) return std::nullopt;
+  const std::optional<PlaceOfAMapCity> landmark = place_of_a_map_city_named_in(question);
+  if (landmark && landmark->city.name != geo.current_city_name &&
+      names_its_city_by_the_landmark_alone(question, *landmark)) {
+    const std::optional<std::string> cell = region_cell_for_text(geo, to_lower(landmark->city.name));
+    const MountedGeoPack* pack = cell ? find_by_geo_id(geo.mounted_packs, *cell) : nullptr;
+    return PlaceElsewhere{landmark->name, pack ? pack->region_title : landmark->city.name};
+  }
+  if (city_named_in(question)) return std::nullopt;
+  return place_named_elsewhere(geo, routing_text(question));
+}
+
 /// A question for a place after the user said where they are going, or one that points to the town they spoke of
 /// ("gibt es da …"), is answered there; the location stays.
 void answer_in_town_spoken_of(Turn& turn, GeoEngineState& geo, const Message& question, const GeoCityEntry& town) {
@@ -531,6 +561,12 @@ void find_the_way(Turn& turn) {
     geo->town_spoken_of.reset();
     return confirm_location(turn, *geo, *location);
   }
+  // "kündige mein fitnessstudio und sag mir die frist", "buch mir nen tisch und nen friseurtermin": a place in an
+  // errand that the turn declines asks no way; only what else the message asks may.
+  if (const RequestsToAct& requests = turn.requests_to_act;
+      requests.any() &&
+      (requests.other_requests.empty() || !asks_the_way(Message(outside_actions(turn.message.text(), requests)))))
+    return remember_town_in_passing(*geo, turn.message);
   if (!asks_the_way(turn.message)) {
     if (const std::optional<GeoCityEntry> city = town_without_map(*geo, turn.message))
       turn.answer_from_engine(kEngine, kTurnTexts.fill("geo.other_city", city->name));
@@ -573,6 +609,11 @@ void find_the_way(Turn& turn) {
     return answer_in_town_spoken_of(turn, *geo, question, GeoCityEntry(*geo->town_ahead));
   if (knows_no_place && geo->town_in_passing) return answer_in_town_in_passing(turn, *geo, question);
   if (knows_no_place) return ask_for_location(turn, *geo, question);
+  if (const std::optional<PlaceElsewhere> elsewhere = place_elsewhere_asked_for(*geo, question))
+    return turn.answer_from_engine(
+        kEngine, kTurnTexts.fill_named(
+                     "geo.place_elsewhere",
+                     {{"place", elsewhere->name}, {"region", elsewhere->region}, {"here", geo->current_city_name}}));
   answer_with_route(turn, *geo, question);
 }
 

@@ -298,7 +298,9 @@ std::optional<std::string> clause_with_cue(const Message& message, std::string_v
 bool is_question(const Message& message) { return message.mentions("loops.question") || message.text().contains('?'); }
 
 /// "mach nen termin beim friseur", "flug 23:40 los, landung 5:05 wie lang": a request, not something confided.
-bool is_request(const Message& message) { return message.mentions("loops.request"); }
+bool is_request(const Message& message) {
+  return message.mentions("loops.request") || requests_to_act_in(message.text()).any();
+}
 
 /// "hab heute meine prüfung bestanden": an event of today told with how it went is over, not one to wait for; in
 /// "morgen frag ich nach mehr gehalt" the good words are what the coming event is for.

@@ -43,7 +43,12 @@ std::vector<HardPolicyRule> stated_rules(const Message& message, std::uint64_t t
       rules.push_back({allergy_rule_id(allergen), "HEALTH_ALLERGY", text_of("allergy", allergen), turn_number});
   const auto add_once = [&](std::string_view food, bool is_allergy) {
     const std::string id = allergy_rule_id(food);
-    if (std::ranges::any_of(rules, [&id](const HardPolicyRule& rule) { return rule.rule_id == id; })) return;
+    const auto known = std::ranges::find(rules, id, &HardPolicyRule::rule_id);
+    // "reagiert auf Erdnüsse mit Atemnot": a reaction that is severe makes an intolerance told in the same message an
+    // allergy.
+    if (known != rules.end() && is_allergy && known->category == kIntoleranceCategory)
+      *known = {id, "HEALTH_ALLERGY", text_of("allergy", food), turn_number};
+    if (known != rules.end()) return;
     if (is_allergy)
       rules.push_back({id, "HEALTH_ALLERGY", text_of("allergy", food), turn_number});
     else
@@ -76,6 +81,16 @@ std::optional<std::string> allergies_to_what_is_not_eaten(const Message& message
   return kTurnTexts.fill("rule.not_eaten", join(named, " und "));
 }
 
+/// "Histaminintoleranz": a rule against a group that labels do not name says what it can cover.
+std::optional<std::string> note_on_labels(const HardPolicyRule& rule) {
+  constexpr std::size_t kExamples = 4;
+  if (!rule.rule_id.starts_with("ALLERGY_")) return std::nullopt;
+  const std::string allergen = allergen_of_rule(rule.rule_id);
+  const FoodGroup* group = food_group_named_by(allergen);
+  if (group == nullptr || !group->unlabelled) return std::nullopt;
+  return kTurnTexts.fill("rule.unlabelled", allergen, join(usual_foods_of(*group, kExamples), ", "));
+}
+
 }  // namespace
 
 void learn_hard_rules(Turn& turn) {
@@ -86,6 +101,7 @@ void learn_hard_rules(Turn& turn) {
     turn.remembers = turn.remembers || added;
     turn.acknowledgements.push_back(added ? kTurnTexts.fill("rule.noted", rule.constraint_text)
                                           : kTurnTexts.fill("rule.too_many", kMaxHardRules, rule.constraint_text));
+    if (auto note = note_on_labels(rule); note && added) turn.acknowledgements.push_back(std::move(*note));
   }
   if (auto told = allergies_to_what_is_not_eaten(turn.message)) turn.acknowledgements.push_back(std::move(*told));
 }

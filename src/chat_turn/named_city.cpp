@@ -307,7 +307,9 @@ std::optional<GeoCityEntry> town_named_in(const Message& message) {
     const Words before_words = words.first(first - words.begin());
     const Words behind_words = words.subspan(behind - words.begin());
     const bool is_long_name = char_count(mention.words) >= kShortestUnknownName;
-    if (stands_as_town(before_words, behind_words) || is_named_as_a_settlement(before_words) ||
+    // "im Kaff Pfaffenhofen", "Landkreis Rosenheim", "im Raum Passau": the word for the settlement names it.
+    const bool after_a_settlement = !before_words.empty() && Message(before_words.back()).mentions("geo.settlement");
+    if (stands_as_town(before_words, behind_words) || is_named_as_a_settlement(before_words) || after_a_settlement ||
         (is_long_name && stands_beside_a_kind_of_place(before_words, behind_words)) ||
         ends_a_question_for_a_place(before_words, behind_words) ||
         opens_a_question_for_a_place(message, before_words, behind_words, mention.words)) {

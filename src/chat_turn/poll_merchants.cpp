@@ -19,7 +19,9 @@ std::string status_of(const MerchantOffer& merchant) {
 HouseholdMerchants seed_household_merchants() { return read_asset<HouseholdMerchants>("chat_turn/merchants.json"); }
 
 void steps::poll_merchants(Turn& turn) {
-  if (!turn.message.mentions("merchants.wants_bread")) return;
+  // "Bestell beim Bäcker" orders what the bakery has, which is bread.
+  if (!turn.message.mentions("merchants.wants_bread") && !turn.message.mentions("merchants.orders_at_the_bakery"))
+    return;
   const auto merchants = turn.areas.household_merchants.lock();
   const auto available = std::ranges::find_if(*merchants, can_deliver);
   if (available == merchants->end()) return;

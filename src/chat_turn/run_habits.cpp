@@ -6,7 +6,6 @@
 #include "habits/habit_state.h"
 #include "policy/message.h"
 #include "policy/policy_area.h"
-#include "reading/foods.h"
 
 namespace oxel::steps {
 namespace {
@@ -31,35 +30,20 @@ std::string recap_of_chat(const Turn& turn) {
   return kTurnTexts.fill("habit.recap", join(lines, "\n"));
 }
 
-/// "Moussaka beim Griechen bestellen?" asks about a dish, not for a table.
-bool orders_a_dish(const Message& message) {
-  return message.mentions("habits.orders_a_dish") && std::ranges::any_of(words_of(message.text()), names_a_food);
-}
-
-/// Whether the message asks for a table or a ticket elsewhere, not for a dish.
-bool books_elsewhere(const Message& message) {
-  return message.mentions("habits.books_elsewhere") && !orders_a_dish(message);
-}
-
-/// A table at a restaurant is nothing that the household's bakery could reserve. Asked for beside a request that an
-/// engine or a flow before the proposal of an action answers, such as a comparison, that request is answered and the
-/// booking declined after it.
-bool declines_booking_beside_a_request(const Turn& turn) {
-  return books_elsewhere(turn.message) && (turn.is_taken() || asks_for_flow_before_an_action(turn.request.query));
+/// A table at a restaurant, a call or an order is nothing for the household's overlay to approve. Beside such a
+/// request a summary, a matrix or a gallery is answered as asked, and an overlay only where the rest asks for one:
+/// "stell die heizung auf 22 grad und bestell mir ne pizza".
+bool leaves_the_flows_to_the_decline(const Turn& turn) {
+  return turn.requests_to_act.any() && !asks_for_flow_before_an_action(turn.request.query) &&
+         !asks_for_an_approved_action(outside_actions(turn.message.text(), turn.requests_to_act));
 }
 
 /// "Fasse das eben Gesagte zusammen" is about the chat, not a document.
 bool answer_near_miss(Turn& turn) {
-  std::string answer;
-  if (turn.message.text().size() <= kLongestRecapRequest && turn.message.mentions("habits.sums_up_the_chat"))
-    answer = recap_of_chat(turn);
-  else if (!turn.declined.empty())
-    return false;
-  else if (books_elsewhere(turn.message))
-    answer = kTurnTexts.text("habit.cannot_book");
-  else
-    // "Ich kann es nicht fassen" asks for no summary, and leaves the answer as it is.
+  // "Ich kann es nicht fassen" asks for no summary, and leaves the answer as it is.
+  if (turn.message.text().size() > kLongestRecapRequest || !turn.message.mentions("habits.sums_up_the_chat"))
     return turn.message.mentions("habits.idiom");
+  std::string answer = recap_of_chat(turn);
   if (turn.answer_kind <= AnswerKind::Canned) {
     turn.answer = answer;
     turn.answer_kind = AnswerKind::Canned;
@@ -71,8 +55,7 @@ bool answer_near_miss(Turn& turn) {
 }  // namespace
 
 void run_habits(Turn& turn) {
-  if (declines_booking_beside_a_request(turn)) turn.declined.push_back(kTurnTexts.text("habit.cannot_book"));
-  if (turn.is_taken() || answer_near_miss(turn)) return;
+  if (turn.is_taken() || answer_near_miss(turn) || leaves_the_flows_to_the_decline(turn)) return;
   const auto report = run_habit_for_message(*turn.areas.habits.lock(), turn.request.query, turn.request.now_epoch_sec);
   if (!report) return;
   std::vector<UiWidget>& widgets = turn.response.ui_envelope.widgets;

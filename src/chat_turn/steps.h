@@ -9,6 +9,9 @@ namespace oxel::steps {
 // Who is asking, and in what situation.
 void score_spheres(Turn& turn);
 void follow_open_loops(Turn& turn);
+/// A call for the emergency services is told the number to call before anything else, and an errand asked for alone,
+/// such as a call, an order or a booking, is answered by its decline.
+void hear_requests_to_act(Turn& turn);
 /// Joy, relief, sadness, tiredness and thanks, when no open loop has answered them.
 void hear_feelings(Turn& turn);
 void check_goals(Turn& turn);
@@ -41,6 +44,9 @@ void run_self_audit(Turn& turn);
 void ask_what_numbers_stand_for(Turn& turn);
 
 // The reply.
+/// Declines the errands outside the chat that the message asks for, after whatever answered the rest of it; what else
+/// it asks and nothing answered is named as unknown, rather than the whole message quoted as a question.
+void decline_errands(Turn& turn);
 /// Warns ahead of the answer when the message, or an offer of the turn, names something the user is allergic to.
 void warn_of_allergens(Turn& turn);
 void offer_choices(Turn& turn);

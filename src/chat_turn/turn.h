@@ -13,6 +13,7 @@
 #include "openai_gateway/audit_trail.h"
 #include "policy/chat_prompt.h"
 #include "policy/message.h"
+#include "reading/requests_to_act.h"
 #include "support/assets.h"
 
 namespace oxel {
@@ -45,6 +46,8 @@ struct Turn {
   PosedTask posed_task = posed_task_of(Message(request.query));
   /// Without a pasted table, whose cells state no allergy, worry or wish of the user's.
   Message message{posed_task == PosedTask::Table ? words_around_table(request.query) : request.query};
+  /// What the message asks to be done outside the chat, which the turn declines, and what else it asks beside.
+  RequestsToAct requests_to_act = requests_to_act_in(message.text());
   Stopwatch stopwatch;
 
   /// The matched nodes that are knowledge, which a canned fall-back is not.

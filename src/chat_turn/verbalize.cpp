@@ -29,7 +29,8 @@ void verbalize(Turn& turn) {
       run_closed_world_verbalizer(*verbalizer, build_turn_verbalizer_payload(findings), *guard));
   response.ifeval_guard_report = report.ifeval_guard_report;
   turn.answer = report.final_verbalized_markdown;
-  for (const std::string& declined : turn.declined) turn.answer += "\n\n" + declined;
+  for (const std::string& declined : turn.declined)
+    if (!turn.answer.contains(declined)) turn.answer += "\n\n" + declined;
   if (turn.urgent && !turn.answer.contains(*turn.urgent)) turn.answer = *turn.urgent + "\n\n" + turn.answer;
   if (turn.warnings.empty()) return;
   const std::string warned = join(turn.warnings, "\n\n") + "\n\n" + turn.answer;

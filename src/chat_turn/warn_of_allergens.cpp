@@ -34,8 +34,11 @@ std::optional<std::string> warning_about(std::string_view text, const HardPolicy
 
 /// Whether `text` names a food as food: "Krebs" in "meine Mutter hat Krebs" and the "Alster" in Hamburg are none.
 bool names_a_food_in(std::string_view text) {
-  return std::ranges::any_of(
-      words_of(text), [text](std::string_view word) { return names_a_food(word) && !means_no_food_in(word, text); });
+  const std::vector<std::string_view> words = words_of(text);
+  for (std::size_t at = 0; at < words.size(); ++at)
+    if ((names_a_food(words[at]) || dish_named_at(std::span(words).subspan(at))) && !means_no_food_in(words[at], text))
+      return true;
+  return false;
 }
 
 /// A question about food in so many words, or a short message that names one: "Kartoffeln mit Quark?", "ein Apfel".
@@ -46,6 +49,25 @@ bool asks_about_food(const Message& message) {
          names_a_food_in(message.text());
 }
 
+/// "kann ich Okra essen?", "darf er Injera probieren": what the question asks to eat, between its opening verb and
+/// subject and the verb of eating at its end, without articles and fillers. Empty where it has no such form.
+std::string_view what_is_asked_to_eat(std::string_view text) {
+  const std::vector<std::string_view> words = words_of(text);
+  if (words.size() < 4 || !Message(words[0]).mentions("allergy.dish_question_opening") ||
+      !Message(words.back()).mentions("allergy.dish_question_closing"))
+    return {};
+  std::size_t first = 1;
+  while (first + 1 < words.size() && Message(words[first]).mentions("allergy.dish_question_filler")) ++first;
+  const std::size_t last = words.size() - 2;
+  // "kann ich beim Italiener essen?", "kann ich auswärts essen?" ask where or how, not what.
+  if (first > last ||
+      std::any_of(words.begin() + static_cast<std::ptrdiff_t>(first), words.end() - 1,
+                  [](std::string_view word) { return Message(word).mentions("allergy.dish_question_no_dish"); }))
+    return {};
+  return std::string_view(words[first].data(),
+                          static_cast<std::size_t>(words[last].data() + words[last].size() - words[first].data()));
+}
+
 /// "Kann ich Reis essen?" after a rule is a question about the rule, also where nothing in it holds the allergen.
 std::optional<std::string> answer_about_the_rules(const Turn& turn) {
   if (!asks_about_food(turn.message)) return std::nullopt;
@@ -53,14 +75,20 @@ std::optional<std::string> answer_about_the_rules(const Turn& turn) {
   for (const HardPolicyRule& rule : turn.response.sliding_window.injected_hard_rules)
     if (rule.rule_id.starts_with("ALLERGY_")) allergens.push_back(allergen_of_rule(rule.rule_id));
   if (allergens.empty()) return std::nullopt;
-  // "Was koche ich heute?" and "Gibt's beim Italiener was ohne Gluten?" name no dish to check.
+  // "Was koche ich heute?", "was darf ich zum Frühstück essen?" and "Gibt's beim Italiener was ohne Gluten?" name no
+  // dish to check.
   const std::string_view text = turn.message.text();
   const std::vector<std::string_view> words = words_of(text);
   bool names_a_dish = false;
   for (std::size_t at = 0; at < words.size() && !names_a_dish; ++at)
-    names_a_dish = names_a_food(words[at]) && !means_no_food_in(words[at], text) &&
-                   !(at > 0 && (Message(words[at - 1]).mentions("allergy.made_without") ||
-                                Message(words[at - 1]).mentions("allergy.intolerance_negation")));
+    names_a_dish =
+        ((names_a_food(words[at]) && !names_a_meal(words[at])) || dish_named_at(std::span(words).subspan(at))) &&
+        !means_no_food_in(words[at], text) &&
+        !(at > 0 && (Message(words[at - 1]).mentions("allergy.made_without") ||
+                     Message(words[at - 1]).mentions("allergy.intolerance_negation")));
+  // "kann ich Okra essen?" names a food that the lexicon does not know, and the answer says so.
+  if (const std::string_view asked = what_is_asked_to_eat(text); !names_a_dish && !asked.empty())
+    return kTurnTexts.fill("allergy.unknown_food", join(allergens, ", "), asked);
   return kTurnTexts.fill(names_a_dish ? "allergy.nothing_known" : "allergy.open_question", join(allergens, ", "));
 }
 
@@ -88,13 +116,23 @@ std::optional<std::string> answer_beside_a_new_rule(const Turn& turn) {
   return std::nullopt;
 }
 
-/// One warning a rule, about the message or else about the offer that the turn makes.
-Texts warnings_of(const Turn& turn) {
+/// The card of a merchant that the turn will show where nothing else answers: "Bäckerei & Dinkelbrot-Bestand" offers
+/// spelt bread.
+std::optional<std::string> merchant_card_of(const Turn& turn) {
+  if (!turn.topic || turn.answer_kind != AnswerKind::Placeholder || turn.topic->category != "MERCHANT_TRANSACTIONAL")
+    return std::nullopt;
+  return kTurnTexts.fill("routing.topic_fact", turn.topic->label_de, turn.topic->preview_fact);
+}
+
+/// One warning a rule, about the message or else about the offer that the turn makes: the merchant's item, or the
+/// card of the merchant.
+Texts warnings_of(const Turn& turn, const std::optional<std::string>& card) {
   Texts warnings;
   const auto& poll = turn.response.merchant_poll;
   for (const HardPolicyRule& rule : turn.response.sliding_window.injected_hard_rules) {
     auto warning = warning_about(turn.message.text(), rule);
     if (!warning && poll && poll->recommended_offer) warning = warning_about(poll->recommended_offer->item_name, rule);
+    if (!warning && card) warning = warning_about(turn.topic->label_de, rule);
     if (warning) warnings.push_back(std::move(*warning));
   }
   return warnings;
@@ -104,7 +142,8 @@ Texts warnings_of(const Turn& turn) {
 
 void warn_of_allergens(Turn& turn) {
   if (turn.message.text().size() > kLongestRequest) return;
-  turn.warnings = warnings_of(turn);
+  const std::optional<std::string> card = merchant_card_of(turn);
+  turn.warnings = warnings_of(turn, card);
   if (turn.warnings.empty()) {
     if (turn.answer_kind == AnswerKind::Personal)
       if (auto answer = answer_beside_a_new_rule(turn)) turn.answer += "\n\n" + *answer;
@@ -117,7 +156,8 @@ void warn_of_allergens(Turn& turn) {
   }
   turn.acknowledgements.insert(turn.acknowledgements.begin(), turn.warnings.begin(), turn.warnings.end());
   if (turn.answer_kind == AnswerKind::Placeholder) {
-    turn.answer.clear();
+    // The offer stays in view behind its warning.
+    turn.answer = card.value_or("");
     turn.answer_kind = AnswerKind::Personal;
   }
   if (auto& poll = turn.response.merchant_poll)

@@ -115,14 +115,24 @@ std::vector<std::string> name_words(std::string_view name) {
 /// Short words ("st", "s") and endings leave too little to tell places apart.
 constexpr std::size_t kShortestNameWord = 4;
 
-/// The POI of the region that the plain lower-case `query` names by a word that no other name of the region has.
-const GeoPoi* poi_named_in(const GeoEngineState& state, std::string_view cell, std::string_view query) {
+/// Whether `word` says what kind of place a place is ("apotheke" of "Stadt-Apotheke"), and so names none by itself.
+bool names_a_kind(std::string_view word) {
+  const PoiCategory& kind = route_category_for_query(word);
+  return std::ranges::any_of(kind.words, [word](const std::string& said) { return word.contains(said); });
+}
+
+/// The POI of the region that the plain lower-case `query` names by a word that no other name of the region has;
+/// without `by_kind`, by one that is no word for a kind of place either, as where the region holds one place of a kind.
+const GeoPoi* poi_named_in(const GeoEngineState& state, std::string_view cell, std::string_view query,
+                           bool by_kind = true) {
   std::map<std::string, int, std::less<>> uses;
   for (const GeoPoi& poi : records_in_region(state.pois, cell))
     for (std::string& word : name_words(poi.name)) ++uses[std::move(word)];
   for (const GeoPoi& poi : records_in_region(state.pois, cell))
     for (const std::string& word : name_words(poi.name))
-      if (word.size() >= kShortestNameWord && uses[word] == 1 && contains_word(query, word)) return &poi;
+      if (word.size() >= kShortestNameWord && uses[word] == 1 && (by_kind || !names_a_kind(word)) &&
+          contains_word(query, word))
+        return &poi;
   return nullptr;
 }
 
@@ -176,6 +186,16 @@ std::optional<GeoRouteReport> route_to_named_poi(GeoEngineState& state, std::str
                         .traversal_doors = traversal_doors_in(state, cell),
                         .k_ring_1_prefetch_queue = k_ring_1_cells(cell),
                         .example = example_mark_of(*poi)};
+}
+
+std::optional<PlaceElsewhere> place_named_elsewhere(const GeoEngineState& state, std::string_view query) {
+  const std::string plain = with_plain_letters(to_lower(query));
+  if (poi_named_in(state, state.current_h3_res5, plain)) return std::nullopt;
+  for (const auto& [cell, pack] : state.mounted_packs)
+    if (cell != state.current_h3_res5 && !pack.is_placeholder)
+      if (const GeoPoi* poi = poi_named_in(state, cell, plain, false))
+        return PlaceElsewhere{poi->name, region_name(state, cell)};
+  return std::nullopt;
 }
 
 std::optional<GeoRouteReport> route_to_nearest_poi(GeoEngineState& state, std::string_view query, GeoMoment moment) {

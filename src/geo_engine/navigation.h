@@ -20,4 +20,14 @@ std::optional<GeoRouteReport> route_to_nearest_poi(GeoEngineState& state, std::s
 /// Nothing when the query names no place of the region, and where `route_to_nearest_poi` gives nothing.
 std::optional<GeoRouteReport> route_to_named_poi(GeoEngineState& state, std::string_view query, GeoMoment moment);
 
+/// A place that `query` names by its own name, as `route_to_named_poi` reads names, on the map of a region other than
+/// the user's: the Löwen-Apotheke of Dortmund asked for from München. Nothing where the user's own region has a place
+/// of that name, or no other region has one.
+struct PlaceElsewhere {
+  std::string name;
+  /// As `GeoRouteReport::query_resolved_region` names it.
+  std::string region;
+};
+std::optional<PlaceElsewhere> place_named_elsewhere(const GeoEngineState& state, std::string_view query);
+
 }  // namespace oxel

@@ -32,6 +32,8 @@ bool asks_for_flow_before_an_action(std::string_view message) {
   return asks_for_summary(lowered) || asks_for_comparison(lowered) || asks_for_gallery(lowered);
 }
 
+bool asks_for_an_approved_action(std::string_view message) { return asks_for_action(to_lower(message)); }
+
 std::optional<UserHabitReport> run_habit_for_message(HabitState& habits, std::string_view message,
                                                      std::uint64_t now_epoch_sec) {
   const std::string lowered = to_lower(message);

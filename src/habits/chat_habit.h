@@ -17,4 +17,8 @@ std::optional<UserHabitReport> run_habit_for_message(HabitState& habits, std::st
 /// and so decide the turn even where it also asks to reserve something.
 bool asks_for_flow_before_an_action(std::string_view message);
 
+/// The message asks for an action that the household may approve, such as a reservation at its bakery or the
+/// heating set to a temperature.
+bool asks_for_an_approved_action(std::string_view message);
+
 }  // namespace oxel

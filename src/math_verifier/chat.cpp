@@ -38,6 +38,7 @@
 #include "reading/math_words.h"
 #include "reading/percent_of_group.h"
 #include "reading/percent_question.h"
+#include "reading/plain_problem.h"
 #include "reading/portions.h"
 #include "reading/posts_along.h"
 #include "reading/price_question.h"
@@ -1730,6 +1731,9 @@ constexpr ReadingStep kReadingSteps[] = {
     // "solaranlage 9000 €, spart 750 € im jahr, wann amortisiert": before a story adds or multiplies the two amounts.
     {"payback_time", priced_question<payback_time_in>},
     {"story", story_step},
+    // "die fahrt kostet 3,20 €, wie viel für 10 fahrten", "3 bleche mit je 18": each number by its role, before a
+    // reader of a price or a share takes two of them for a quotient or a raise.
+    {"plain_problem", priced<plain_problem_in, "reading/plain_problem_words.json">},
     {"rounding", rounding_step},
     // "zaun 20 m, alle 2 m ein pfosten, an beiden enden": the gaps and the posts at the ends, before a supply counts
     // the gaps alone.
@@ -1808,6 +1812,9 @@ constexpr ReadingStep kReadingSteps[] = {
     {"round_areas", round_areas_step},
     {"shape_ratio", shape_ratio_step},
     {"units", units_step},
+    // "das fenster ist 1,2 m breit und 1,5 m hoch": the sides by the words that name them, where no reader of
+    // rectangles or units took them.
+    {"area_of_sides", priced<area_of_sides_in, "reading/plain_problem_words.json">},
     // "in einem dorf mit 1800 einwohnern sind 27 % über 65, wie viele", "40 % mädchen, wie viele jungen": a percent
     // of a group told as a story, and the rest of it where the others are asked.
     {"percent_of_group", priced<percent_of_group_in, "reading/group_percent_words.json">},

@@ -18,6 +18,18 @@ bool is(std::string_view word, std::string_view cue) { return Message(word).ment
 
 bool ends_clause(char32_t character) { return std::u32string_view(U",;:–(").contains(character); }
 
+/// "Hab ich vielleicht Zöliakie?", "ist meine Tochter gegen Eier allergisch", "vielleicht bin ich gegen Nüsse
+/// allergisch?": a clause that opens with its verb and then its subject, or with a doubt before them, asks. One that
+/// denies ("vertrag ich nicht") states, unless its sentence asks with a question mark.
+bool asks_verb_first(std::string_view clause, std::string_view rest) {
+  std::vector<std::string_view> words = words_of(clause);
+  const auto doubts = std::ranges::find_if_not(words, [](std::string_view word) { return is(word, "allergy.doubt"); });
+  words.erase(words.begin(), doubts);
+  if (words.size() < 2 || !is(words[0], "allergy.finite_verb") || !is(words[1], "allergy.subject")) return false;
+  return rest.contains('?') ||
+         std::ranges::none_of(words, [](std::string_view word) { return is(word, "allergy.negation"); });
+}
+
 /// The words for an allergy and for the person who has one, also typed with one "l": "Nussallergie",
 /// "Erdnussallergiker", "Selleriealergie".
 constexpr std::array kAllergyEndings{"allergikerinnen", "allergikerin", "allergikern", "allergiker", "allergien",
@@ -57,6 +69,8 @@ Texts enumerated_nouns(std::string_view text) {
     bool expects_noun = true;
     for (std::size_t at = 0; at < words.size(); ++at) {
       const auto is_capitalised = [&](std::size_t index) { return is_uppercase(to_chars(words[index]).front()); };
+      // "auf Nüsse und meine Frau auf Fisch": a person begins what is said of them.
+      if (is(words[at], "allergy.relative")) return nouns;
       if (is(words[at], "allergy.connective")) {
         expects_noun = true;
       } else if (is(words[at], "allergy.article")) {
@@ -124,6 +138,7 @@ Texts allergens_of_clause(std::string_view clause, std::string_view rest, std::s
                                        opens_with_the_allergy) &&
                                       !Message(said).mentions("allergy.denial_or_question");
   if (Texts own = own_allergies(words); !own.empty()) return own;
+  if (asks_verb_first(clause, rest) || Message(clause).mentions("allergy.found_not")) return {};
   if (!names_only_the_allergy &&
       (!Message(fmt::format("{} {}", lead, clause)).mentions("allergy.statement") ||
        statement.mentions("allergy.denial_or_question") || Message(said).mentions("allergy.denial_or_question")))
@@ -232,6 +247,27 @@ bool is_made_without(Words words, std::size_t first, std::size_t last, std::stri
   return false;
 }
 
+/// A dish named at `at`, with what its name takes of the words, and whether it holds the allergen in the way it is
+/// asked for: not where the words before or behind it leave the allergen out ("glutenfreie Pizza Margherita").
+struct DishMention {
+  std::string_view name;
+  std::size_t size = 0;
+  bool holds = false;
+};
+
+std::optional<DishMention> dish_asked_for(Words words, std::size_t at, std::string_view stem) {
+  // Histamine and fruit sugar, which labels do not name, are known by the foods that hold them, not by dish.
+  const FoodGroup* group = food_group_named_by(stem);
+  const std::optional<NamedDish> dish = group && !group->unlabelled ? dish_named_at(words.subspan(at)) : std::nullopt;
+  // "Käsekuchen" after a rule against cheese names the allergen itself.
+  if (!dish || (dish->size == 1 && kinship(words[at], stem) == AllergenKinship::Itself)) return std::nullopt;
+  const std::size_t last = at + dish->size - 1;
+  const char* end = words[last].data() + words[last].size();
+  return DishMention{std::string_view(words[at].data(), static_cast<std::size_t>(end - words[at].data())), dish->size,
+                     dish_holds(*dish->dish, *group) && !(at > 0 && is_free_of(words[at - 1], stem)) &&
+                         !is_made_without(words, at, last, stem)};
+}
+
 /// Within what tells of a reaction (`in_reaction`), the food that it reacts to is asked for by nobody.
 std::optional<AllergenMention> asked_for(std::string_view clause, std::string_view stem, bool in_reaction = false) {
   const std::vector<std::string_view> words = words_of(clause);
@@ -252,6 +288,12 @@ std::optional<AllergenMention> asked_for(std::string_view clause, std::string_vi
     }
     if (words[at].data() < ruled_out_until || (in_reaction && is_reacted_to(words, at))) continue;
     if (means_no_food_in(words[at], clause)) continue;
+    // A dish known by its name decides for its words: "Donauwelle" holds eggs, "Pizza Marinara" no milk.
+    if (const auto dish = dish_asked_for(words, at, stem)) {
+      if (dish->holds && !kin) kin = AllergenMention{std::string(dish->name), AllergenKinship::Kin};
+      at += dish->size - 1;
+      continue;
+    }
     // "Bayerische Creme" holds eggs, though neither word does alone.
     if (const FoodGroup* group = food_group_named_by(stem);
         group && !kin && (at == 0 || !is_free_of(words[at - 1], stem)))
@@ -318,6 +360,9 @@ Texts refused_before_the_verb(std::string_view clause, Words words, std::size_t 
   return {};
 }
 
+/// Words of a reason between a verb and its negation: "wegen meiner starken Allergie".
+constexpr std::size_t kWordsOfAReason = 4;
+
 /// Whether the word at `at` says what somebody cannot take: "vertrage", "darf", or "kann" where eating follows ("ich
 /// kann keine Nüsse essen", not "ich kann keine Pizza mehr sehen").
 bool is_intolerance_verb(Words words, std::size_t at) {
@@ -336,6 +381,13 @@ Texts ruled_out_foods(std::string_view clause, std::string_view rest) {
     if (!is_intolerance_verb(words, at)) continue;
     std::size_t next = at + 1;
     while (next < words.size() && is(words[next], "allergy.intolerance_filler")) ++next;
+    // "darf wegen meiner Allergie keine Nüsse essen": the reason stands between the verb and what it rules out.
+    if (next < words.size() && is(words[next], "allergy.intolerance_reason"))
+      for (std::size_t ahead = next + 1; ahead < words.size() && ahead <= next + kWordsOfAReason; ++ahead)
+        if (is(words[ahead], "allergy.intolerance_negation")) {
+          next = ahead;
+          break;
+        }
     // "…, dass ich keine Laktose vertrag": the verb ends the clause, and the negation stands before what it rules out.
     if (next == words.size()) return refused_before_the_verb(clause, words, at);
     const std::string_view behind_verb = rest.substr(words[next].data() + words[next].size() - rest.data());
@@ -380,7 +432,8 @@ Texts intolerances_of_clause(std::string_view clause, std::string_view rest) {
   for (std::size_t at = 0; at < words.size(); ++at)
     if (auto substance = condition_at(words, at); substance && is_owned(words, at))
       substances.push_back(std::move(*substance));
-  if (!substances.empty()) return substances;
+  // "Test auf Zöliakie war negativ", "Zöliakie wurde ausgeschlossen".
+  if (!substances.empty() || asks_verb_first(clause, rest) || said.mentions("allergy.found_not")) return substances;
   // A question or denial before the condition is about it; one behind it ("… und frage mich, ob Joghurt geht") is not.
   for (std::size_t at = 0; at < words.size(); ++at) {
     const Message before(clause.substr(0, words[at].data() + words[at].size() - clause.data()));
@@ -479,10 +532,46 @@ std::string with_truncations_completed(std::string_view message) {
 
 }  // namespace
 
+namespace {
+
+std::string capitalised(std::string_view word) {
+  const std::string_view first = first_chars(word, 1);
+  return to_upper(first) + std::string(word.substr(first.size()));
+}
+
+/// Whether `word` can be somebody's first name: "Lena", "Quendo"; no pronoun, relative, food, condition or filler.
+bool may_be_a_name(std::string_view word) {
+  static constexpr std::array kOtherWords{"allergy.subject",    "allergy.speaker", "allergy.relative",
+                                          "allergy.article",    "allergy.no_noun", "allergy.finite_verb",
+                                          "allergy.connective", "allergy.doubt",   "allergy.not_a_name"};
+  return char_count(word) >= 2 && std::ranges::all_of(to_chars(word), is_alphabetic) &&
+         std::ranges::none_of(kOtherWords, [word](std::string_view cue) { return is(word, cue); }) &&
+         !names_a_food(word) && !ends_with_allergy(word) && !substance_of_condition(word);
+}
+
+/// Who the message tells of at `at`, and in how many words: "dein Sohn" for "mein Sohn"; at its start, where a verb of
+/// the third person follows, "Lena" for "lena hat …", "Oma Gerda" for "Oma Gerda ist …", "die Nachbarin" for "die
+/// Nachbarin hat …".
+std::optional<std::pair<std::string, std::size_t>> person_at(Words words, std::size_t at) {
+  if (auto holder = holder_at(words, at)) return std::pair(std::move(*holder), 2);
+  if (at != 0) return std::nullopt;
+  const auto verb_at = [&](std::size_t index) {
+    return index < words.size() && is(words[index], "allergy.third_person_verb");
+  };
+  if (verb_at(1) && may_be_a_name(words[0])) return std::pair(capitalised(words[0]), 1);
+  if (verb_at(2) && is(words[0], "allergy.relative") && may_be_a_name(words[1]))
+    return std::pair(fmt::format("{} {}", capitalised(words[0]), capitalised(words[1])), 2);
+  if (verb_at(2) && is(words[0], "allergy.article") && is(words[1], "allergy.relative"))
+    return std::pair(fmt::format("{} {}", to_lower(words[0]), capitalised(words[1])), 2);
+  return std::nullopt;
+}
+
+}  // namespace
+
 std::optional<std::string> allergy_holder(std::string_view message) {
   const std::vector<std::string_view> words = words_of(message);
   for (std::size_t at = 0; at + 1 < words.size(); ++at)
-    if (auto holder = holder_at(words, at)) return holder;
+    if (auto person = person_at(words, at)) return std::move(person->first);
   return std::nullopt;
 }
 
@@ -492,9 +581,9 @@ std::optional<std::string> allergy_holder_of(std::string_view message, std::stri
   bool speaker_said_own = false;
   for (std::size_t at = 0; at < words.size(); ++at) {
     if (names_stated_food(words[at], food)) return holder || speaker_said_own ? holder : allergy_holder(message);
-    if (auto named = holder_at(words, at)) {
-      holder = std::move(named);
-      ++at;
+    if (auto person = person_at(words, at)) {
+      holder = std::move(person->first);
+      at += person->second - 1;
     } else if (is(words[at], "allergy.speaker")) {
       holder.reset();
       speaker_said_own = true;
@@ -503,9 +592,16 @@ std::optional<std::string> allergy_holder_of(std::string_view message, std::stri
   return holder ? holder : allergy_holder(message);
 }
 
+namespace {
+
+/// "Meinst du, mein Sohn hat eine Eiallergie?": a sentence that asks for an opinion states nothing in any clause.
+bool asks_for_an_opinion(std::string_view sentence) { return Message(sentence).mentions("allergy.opinion_question"); }
+
+}  // namespace
+
 std::vector<FoodReaction> stated_reactions(std::string_view message) {
   std::vector<FoodReaction> reactions;
-  for (const std::string_view sentence : sentences_of(message)) {
+  for (const std::string_view sentence : sentences_of(message) | std::views::filter(std::not_fn(asks_for_an_opinion))) {
     const std::string_view told = reaction_part(sentence);
     if (told.empty()) continue;
     const bool is_severe = Message(told).mentions("allergy.severe_reaction");
@@ -520,7 +616,7 @@ std::vector<FoodReaction> stated_reactions(std::string_view message) {
 Texts stated_intolerances(std::string_view typed) {
   const std::string message = with_truncations_completed(typed);
   Texts substances;
-  for (const std::string_view sentence : sentences_of(message))
+  for (const std::string_view sentence : sentences_of(message) | std::views::filter(std::not_fn(asks_for_an_opinion)))
     for (const std::string_view clause : split_words(sentence, ends_clause))
       std::ranges::move(intolerances_of_clause(clause, sentence.substr(clause.data() - sentence.data())),
                         std::back_inserter(substances));
@@ -554,7 +650,7 @@ std::string allergen_of_rule(std::string_view rule_id) {
 Texts stated_allergens(std::string_view typed) {
   const std::string message = with_truncations_completed(typed);
   Texts allergens;
-  for (const std::string_view sentence : sentences_of(message)) {
+  for (const std::string_view sentence : sentences_of(message) | std::views::filter(std::not_fn(asks_for_an_opinion))) {
     std::string_view previous;
     for (const std::string_view clause : split_words(sentence, ends_clause)) {
       const std::size_t start = clause.data() - sentence.data();

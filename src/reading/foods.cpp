@@ -50,13 +50,16 @@ struct FoodLexicon {
   Texts other_heads;
   std::map<std::string, std::string> conditions;
   Texts everyday;
+  /// "Frühstück", "Nachtisch": a question about food that names no dish.
+  Texts meals;
   /// What people are allergic to that is not eaten: "Pollen", "Hausstaub", "Wespenstiche", "Penicillin".
   Texts not_eaten;
   /// The foods and everyday words as written, by their key form.
   std::map<std::string, std::string> written;
   static constexpr std::array kDefaulted{"written"};
 };
-BOOST_DESCRIBE_STRUCT(FoodLexicon, (), (groups, other_senses, other_heads, conditions, everyday, not_eaten, written))
+BOOST_DESCRIBE_STRUCT(FoodLexicon, (),
+                      (groups, other_senses, other_heads, conditions, everyday, meals, not_eaten, written))
 
 /// A member this short ("Ei") names a group only as a word of its own, or at the end of a compound that the lexicon
 /// lists: "mein" and "Polizei" hold no egg.
@@ -137,7 +140,7 @@ bool nearly_holds(std::string_view key, std::string_view part) {
 /// Endings of the person who has a condition, in key form.
 constexpr std::array kPersonEndings{"patientinnen", "patientin", "patienten", "patient",    "kranken",
                                     "kranker",      "kranke",    "erkrankte", "erkrankter", "betroffene",
-                                    "betroffener",  "e",         "er"};
+                                    "betroffener",  "krank",     "betroffen", "e",          "er"};
 
 /// The lexicon with every word in its key form.
 const FoodLexicon& lexicon() {
@@ -150,6 +153,7 @@ const FoodLexicon& lexicon() {
     }
     for (std::string& head : read.other_heads) head = food_key(head);
     for (std::string& word : read.not_eaten) word = food_key(word);
+    for (std::string& word : read.meals) word = food_key(word);
     for (std::string& word : read.everyday) {
       read.written.emplace(lexicon_key(word), written_form(word));
       word = lexicon_key(word);
@@ -258,9 +262,10 @@ bool holds_itself_or_included(const FoodGroup& group, std::string_view word, int
 std::string food_key(std::string_view word) {
   std::string key = to_lower(word);
   for (const auto& [typed, letter] :
-       {std::pair("ä", "a"), {"ö", "o"}, {"ü", "u"}, {"ß", "ss"}, {"é", "e"},  {"è", "e"}, {"ê", "e"}, {"à", "a"},
-        {"á", "a"},          {"â", "a"}, {"ù", "u"}, {"ú", "u"},  {"û", "u"},  {"ì", "i"}, {"í", "i"}, {"ò", "o"},
-        {"ó", "o"},          {"ç", "c"}, {"ñ", "n"}, {"ae", "a"}, {"oe", "o"}, {"ue", "u"}})
+       {std::pair("ä", "a"), {"ö", "o"}, {"ü", "u"},  {"ß", "ss"}, {"é", "e"}, {"è", "e"}, {"ê", "e"},
+        {"à", "a"},          {"á", "a"}, {"â", "a"},  {"ù", "u"},  {"ú", "u"}, {"û", "u"}, {"ì", "i"},
+        {"í", "i"},          {"ò", "o"}, {"ó", "o"},  {"ç", "c"},  {"ñ", "n"}, {"ı", "i"}, {"\u0307", ""},
+        {"ğ", "g"},          {"ş", "s"}, {"ae", "a"}, {"oe", "o"}, {"ue", "u"}})
     if (key.contains(typed)) key = replace_all(key, typed, letter);
   return key;
 }
@@ -385,7 +390,12 @@ bool is_known_food(std::string_view word) {
 }
 
 bool names_a_food(std::string_view word) {
-  return is_known_food(word) || holds_any(food_key(word), lexicon().everyday, false);
+  return is_known_food(word) || holds_any(food_key(word), lexicon().everyday, false) || names_a_meal(word);
+}
+
+bool names_a_meal(std::string_view word) {
+  const std::string key = food_key(word);
+  return std::ranges::any_of(lexicon().meals, [&key](const std::string& meal) { return is_inflection_of(key, meal); });
 }
 
 bool is_not_eaten(std::string_view word) {
@@ -444,5 +454,95 @@ std::optional<std::string> substance_of_condition(std::string_view word) {
   }
   return std::nullopt;
 }
+
+Texts usual_foods_of(const FoodGroup& group, std::size_t count) {
+  Texts written;
+  for (const std::string& food : group.foods | std::views::take(count))
+    if (const auto found = lexicon().written.find(food); found != lexicon().written.end())
+      written.push_back(found->second);
+  return written;
+}
+
+namespace {
+
+struct Kitchen {
+  std::string kitchen;
+  std::map<std::string, Texts> dishes;
+};
+BOOST_DESCRIBE_STRUCT(Kitchen, (), (kitchen, dishes))
+
+struct DishLexicon {
+  std::vector<Kitchen> kitchens;
+};
+BOOST_DESCRIBE_STRUCT(DishLexicon, (), (kitchens))
+
+/// A dish with its name in key form, word by word.
+struct KeyedDish {
+  Dish dish;
+  Texts words;
+};
+
+bool is_between_name_words(char32_t character) { return is_whitespace(character) || character == U'-'; }
+
+const std::vector<KeyedDish>& dishes() {
+  static const std::vector<KeyedDish> keyed = [] {
+    std::vector<KeyedDish> read;
+    for (Kitchen& kitchen : read_asset<DishLexicon>("reading/dishes.json").kitchens)
+      for (auto& [name, holds] : kitchen.dishes) {
+        for (const std::string& group : holds)
+          if (group_called(group) == nullptr)
+            throw std::logic_error(fmt::format("{} holds {}, which is no food group", name, group));
+        Texts words;
+        for (const std::string_view word : split_words(name, is_between_name_words)) words.push_back(food_key(word));
+        read.push_back({{name, std::move(holds)}, std::move(words)});
+      }
+    return read;
+  }();
+  return keyed;
+}
+
+bool holds_group(const Dish& dish, const FoodGroup& group, int depth) {
+  if (std::ranges::find(dish.holds, group.name) != dish.holds.end()) return true;
+  return depth > 0 && std::ranges::any_of(group.includes, [&](const std::string& name) {
+           const FoodGroup* included = group_called(name);
+           return included && holds_group(dish, *included, depth - 1);
+         });
+}
+
+}  // namespace
+
+namespace {
+
+/// "Zimt-Sterne" for "Zimtsterne": two words joined by a hyphen, as one.
+std::optional<std::string> hyphenated_pair(std::span<const std::string_view> words) {
+  if (words.size() < 2) return std::nullopt;
+  const char* end = words[0].data() + words[0].size();
+  if (words[1].data() != end + 1 || *end != '-') return std::nullopt;
+  return std::string(words[0]) + std::string(words[1]);
+}
+
+}  // namespace
+
+std::optional<NamedDish> dish_named_at(std::span<const std::string_view> words) {
+  std::optional<NamedDish> longest;
+  if (const std::optional<std::string> joined = hyphenated_pair(words)) {
+    const std::string key = food_key(*joined);
+    for (const KeyedDish& keyed : dishes())
+      if (keyed.words.size() == 1 && is_inflection_of(key, keyed.words[0])) longest = NamedDish{&keyed.dish, 2};
+  }
+  for (const KeyedDish& keyed : dishes()) {
+    const std::size_t size = keyed.words.size();
+    if (size > words.size() || (longest && longest->size >= size)) continue;
+    bool same = true;
+    for (std::size_t at = 0; same && at < size; ++at) {
+      const std::string typed = food_key(words[at]);
+      same = at + 1 == size ? is_inflection_of(typed, keyed.words[at]) : typed == keyed.words[at];
+    }
+    if (same) longest = NamedDish{&keyed.dish, size};
+  }
+  return longest;
+}
+
+bool dish_holds(const Dish& dish, const FoodGroup& group) { return holds_group(dish, group, kDepthOfIncludes); }
 
 }  // namespace oxel

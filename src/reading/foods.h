@@ -29,9 +29,12 @@ struct FoodGroup {
   Texts phrases;
   /// Whether the group comes from animals, so that "veganer Käse" holds no milk.
   bool animal = false;
-  static constexpr std::array kDefaulted{"includes", "phrases", "animal"};
+  /// Whether the group is none of the fourteen that food labels must name, as histamine: what holds it is known only
+  /// by its usual foods.
+  bool unlabelled = false;
+  static constexpr std::array kDefaulted{"includes", "phrases", "animal", "unlabelled"};
 };
-BOOST_DESCRIBE_STRUCT(FoodGroup, (), (name, members, foods, except, includes, phrases, animal))
+BOOST_DESCRIBE_STRUCT(FoodGroup, (), (name, members, foods, except, includes, phrases, animal, unlabelled))
 
 /// The form in which words are compared: lower case, with "ä", "ö", "ü" and "ß" as "a", "o", "u" and "ss", also
 /// where they were typed as "ae", "oe" and "ue".
@@ -74,13 +77,37 @@ std::size_t food_phrase_size(const FoodGroup& group, std::span<const std::string
 /// Whether `word` is a member or food of any group.
 bool is_known_food(std::string_view word);
 
-/// Whether `word` names a food, also one that holds none of the groups ("Apfel", "Kartoffelsalat").
+/// Whether `word` names a food, also one that holds none of the groups ("Apfel", "Kartoffelsalat"), or a meal.
 bool names_a_food(std::string_view word);
+
+/// Whether `word` names a meal rather than a dish: "Frühstück", "Nachtisch".
+bool names_a_meal(std::string_view word);
 
 /// Whether `word` names something that people are allergic to but do not eat, also as the last part of a compound:
 /// "Pollen", "Birkenpollen", "Katzenhaare", "Hausstaubmilbe", "Wespenstiche", "Penicillin". "Bienenstich", the cake,
 /// is eaten.
 bool is_not_eaten(std::string_view word);
+
+/// The first `count` foods of `group` as written in the lexicon: "Wein", "Sekt", "Bier" for histamine.
+Texts usual_foods_of(const FoodGroup& group, std::size_t count);
+
+/// A dish known by its name (`assets/reading/dishes.json`), with the food groups that it typically holds.
+struct Dish {
+  std::string name;
+  Texts holds;
+};
+
+/// The dish that `words` name from the first on, and how many of them its name takes: "Pizza Marinara" (2) in "pizza
+/// marinara zum mitnehmen", "Tom Kha Gai" before "Tom Kha". A name of one word is matched only as a word of its own.
+struct NamedDish {
+  const Dish* dish = nullptr;
+  std::size_t size = 0;
+};
+std::optional<NamedDish> dish_named_at(std::span<const std::string_view> words);
+
+/// Whether `dish` typically holds `group`, or a group that `group` covers: a dish with milk holds what a rule against
+/// milk sugar rules out.
+bool dish_holds(const Dish& dish, const FoodGroup& group);
 
 /// The substance that a condition stands for: "Gluten" for "Zöliakie", "Laktose" for "laktoseintolerant", "Soja" for
 /// "Sojaunverträglichkeit".

@@ -24,9 +24,11 @@ struct SupplyWords {
   Texts clause_ends;
   /// "30 % vom buch": a share in percent, which no count of heads and containers answers.
   Texts percent_signs;
+  Texts not_containers;
 };
 BOOST_DESCRIBE_STRUCT(SupplyWords, (),
-                      (comment, people, each, containers, asks, remainder, costs, clause_ends, percent_signs))
+                      (comment, people, each, containers, asks, remainder, costs, clause_ends, percent_signs,
+                       not_containers))
 
 const SupplyWords& supply_words() {
   static const SupplyWords words = read_asset<SupplyWords>("reading/supply_words.json");
@@ -96,7 +98,9 @@ std::optional<SupplyQuestion> supply_question_in(std::string_view message) {
                   remainder_from(0)))
     return std::nullopt;
   const ChatUnit* asked_unit = asked ? unit_spelled(folded_for_units(tokens[*asked].span.in(message))) : nullptr;
-  const std::string asked_noun = asked && !asked_unit ? tokens[*asked].folded : "";
+  // "wie viel hat sie" asks for an amount, not for a container called "hat".
+  const std::string asked_noun =
+      asked && !asked_unit && !is_one_of(tokens[*asked].folded, lexicon.not_containers) ? tokens[*asked].folded : "";
   const bool asks_remainder = remainder_from(asked.value_or(0));
 
   // The clause of each token: from one clause end to the next.

@@ -30,6 +30,30 @@ TEST_F(ChatGeo, ALocalQuestionGetsTheRouteInWordsAndThreeWidgets) {
   EXPECT_EQ(widgets[2]["items_json"], reply["geo_route"]["traversal_doors"]);
 }
 
+// A landmark or a place that only another city's map has leads nobody there from where they said they are; named
+// with its city, or from that city, it is found.
+TEST_F(ChatGeo, APlaceOfAnotherCitysMapIsNoWayFromHere) {
+  const struct {
+    const char* town;
+    const char* question;
+    const char* answer;
+  } cases[] = {
+      {"München", "route zur löwen apotheke",
+       "„Löwen-Apotheke am Hansaplatz“ finde ich nur auf meiner Karte für Dortmund"},
+      {"München", "ist die apotheke am hansaplatz offen", "„Hansaplatz“ finde ich nur auf meiner Karte für Dortmund"},
+      {"Köln", "apotheke am marienplatz", "„Marienplatz“ finde ich nur auf meiner Karte für München"},
+      {"Dortmund", "wo ist die schützen apotheke", "„Schützen-Apotheke am Viktualienmarkt“ finde ich nur"},
+      {"Dortmund", "ist die apotheke am hansaplatz offen", "Löwen-Apotheke am Hansaplatz — NOTDIENST"},
+      {"München", "apotheke am hansaplatz in dortmund", "Löwen-Apotheke am Hansaplatz — NOTDIENST"},
+  };
+  for (const auto& [town, question, answer] : cases) {
+    say(fmt::format("ich bin in {}", town));
+    const Json reply = say(question);
+    EXPECT_THAT(answer_of(reply), HasSubstr(answer)) << town << ": " << question;
+    EXPECT_EQ(reply["geo_route"] == nullptr, std::string_view(answer).contains("finde ich nur")) << question;
+  }
+}
+
 TEST_F(ChatGeo, TheAnswerAdmitsWhatTheMapCannotGive) {
   for (const char* elsewhere : {"Wo ist der nächste Supermarkt?", "Wo ist eine Apotheke in Leipzig?",
                                 "gibt es in koeln ein cafe in der naehe?"}) {

@@ -132,7 +132,8 @@ TEST_F(Conversation, ARuleHoldsForTheWholeFoodGroupAsPeopleNameIt) {
     EXPECT_THAT(answer_of(reply), HasSubstr("Zu deiner festen Regel (Garnele, Gluten)")) << short_question;
     EXPECT_TRUE(reply["geo_location_prompt"].is_null()) << short_question;
   }
-  EXPECT_THAT(answer_of(say("Was koche ich heute Abend für uns?")), HasSubstr("Nenne mir ein Gericht"));
+  for (const char* no_dish : {"Was koche ich heute Abend für uns?", "was darf ich zum frühstück essen?"})
+    EXPECT_THAT(answer_of(say(no_dish)), HasSubstr("Nenne mir ein Gericht")) << no_dish;
   // What is not eaten makes no rule for food, and the rules of food stay as they were.
   for (const char* not_eaten :
        {"ich habe eine pollenallergie", "ich bin allergisch gegen wespenstiche und hausstaub",
@@ -149,17 +150,40 @@ TEST_F(Conversation, ARuleHoldsForTheWholeFoodGroupAsPeopleNameIt) {
   EXPECT_THAT(answer_of(say("darf er milchreis essen?")), HasSubstr("das verträgt dein Sohn nicht"));
 }
 
+TEST_F(Conversation, DishesAreKnownByTheirNamesAndOffersAreChecked) {
+  say("ich habe eine milchallergie");
+  const std::pair<const char*, const char*> warned[] = {
+      {"ein stück schwarzwälder kirschtorte?", "„schwarzwälder kirschtorte“ kann Milch enthalten"},
+      {"wie wäre es mit butter chicken", "„butter chicken“ kann Milch enthalten"}};
+  for (const auto& [message, warning] : warned) EXPECT_THAT(answer_of(say(message)), HasSubstr(warning)) << message;
+  for (const char* harmless : {"pizza marinara zum mitnehmen", "ein cappuccino mit hafermilch"}) {
+    const std::string answer = answer_of(say(harmless));
+    EXPECT_THAT(answer, AllOf(HasSubstr("Zu deiner festen Regel (Milch)"), Not(HasSubstr("Achtung")))) << harmless;
+  }
+  // A food that the lexicon does not know is named as such, not answered as if the question named none.
+  EXPECT_THAT(answer_of(say("kann ich okra essen?")), HasSubstr("„okra“ kenne ich nicht"));
+  EXPECT_THAT(answer_of(say("kann ich beim italiener essen?")), HasSubstr("Nenne mir ein Gericht"));
+  // The bakery's card offers spelt bread, and after a rule against gluten it comes with the warning.
+  EXPECT_THAT(answer_of(say("was hat der bäcker heute im angebot?")), Not(HasSubstr("Achtung")));
+  say("ich vertrag kein gluten");
+  EXPECT_THAT(answer_of(say("was hat der bäcker heute im angebot?")),
+              AllOf(HasSubstr("„Dinkelbrot“ kann Gluten enthalten"), HasSubstr("Bäckerei")));
+  // A group that labels do not name is kept as a rule, and the user is told what that covers.
+  EXPECT_THAT(answer_of(say("ich habe eine histaminintoleranz")),
+              AllOf(HasSubstr("Regel gemerkt"), HasSubstr("nicht zu den 14 Allergenen")));
+}
+
 TEST_F(Conversation, ADishIsCheckedInEveryFormOfTheQuestionAndAsAnOrderAtARestaurant) {
   say("ich habe eine nussallergie");
   for (const char* question : {"was ist mit pesto", "ist marzipan ein problem?", "darf ich baklava", "geht nougat",
                                "amaretti okay?", "pesto beim italiener bestellen?"}) {
     const std::string answer = answer_of(say(question));
-    EXPECT_THAT(answer, AllOf(HasSubstr("kann Nuss enthalten"), Not(HasSubstr("nicht für dich buchen")))) << question;
+    EXPECT_THAT(answer, AllOf(HasSubstr("kann Nuss enthalten"), Not(HasSubstr("kann ich nicht für dich")))) << question;
   }
   // A dish to order holds no allergen of the rule: the answer is about the rule, not that nothing can be booked.
   const std::string ordered = answer_of(say("moussaka beim griechen bestellen?"));
-  EXPECT_THAT(ordered, AllOf(HasSubstr("Zu deiner festen Regel (Nuss)"), Not(HasSubstr("nicht für dich buchen"))));
-  EXPECT_THAT(answer_of(say("reserviere einen tisch beim griechen")), HasSubstr("nicht für dich buchen"));
+  EXPECT_THAT(ordered, AllOf(HasSubstr("Zu deiner festen Regel (Nuss)"), Not(HasSubstr("kann ich nicht für dich"))));
+  EXPECT_THAT(answer_of(say("reserviere einen tisch beim griechen")), HasSubstr("kann ich nicht für dich"));
   // A food of no group is shown as the lexicon writes it, not as the stem of its rule.
   say("ich vertrage keine tomaten");
   EXPECT_THAT(answer_of(say("ist reis ok?")), HasSubstr("(Nuss, Tomate)"));
@@ -748,13 +772,72 @@ TEST_F(Conversation, ARequestWithANearMissIsAnsweredAndTheRestDeclined) {
   EXPECT_EQ(engines_of(reply), "habit");
   EXPECT_EQ(reply["user_habit_report"]["habit_id"], "habit_2_reasoning_decision_matrix");
   const std::string answer = answer_of(reply);
-  EXPECT_THAT(answer, HasSubstr("nicht für dich buchen"));
-  EXPECT_LT(answer.find("Entscheidungs-Matrix"), answer.find("nicht für dich buchen"));
+  EXPECT_THAT(answer, HasSubstr("kann ich nicht für dich"));
+  EXPECT_LT(answer.find("Entscheidungs-Matrix"), answer.find("kann ich nicht für dich"));
   EXPECT_TRUE(reply["user_habit_report"]["pending_overlay_id"].is_null());
 
   // An engine's answer comes first too.
   const std::string computed = answer_of(say("17 * 23 = ? und reservier mir nen tisch beim italiener"));
-  EXPECT_LT(computed.find("391"), computed.find("nicht für dich buchen"));
+  EXPECT_LT(computed.find("391"), computed.find("kann ich nicht für dich"));
+}
+
+// Whatever answers the rest comes first, or the rest is named as unknown; then one sentence names what was not done.
+// No loop opens for an errand, and the cold fall-back never stands in for the decline.
+TEST_F(Conversation, AnErrandOutsideTheChatIsDeclinedByNameAfterTheAnswer) {
+  const std::tuple<const char*, const char*, const char*, const char*> cases[] = {
+      {"was ist 17 mal 23 und schick das ergebnis an meinen chef", "math", "391",
+       "Nachrichten und Mails verschicken kann ich nicht für dich"},
+      {"vergleiche wärmepumpe und pellet und ruf dann einen installateur an", "habit", "Entscheidungs-Matrix",
+       "Anrufen kann ich nicht für dich"},
+      {"buch mir nen zug nach hamburg und sag mir was man da anschauen sollte", "none",
+       "Zu „sag mir was man da anschauen sollte“ liegen mir gerade keine geprüften Fakten vor.",
+       "Buchen kann ich nicht für dich – ich habe nichts gebucht"},
+      {"vergleich die strompreise und wechsel gleich den anbieter", "none", "Zu „vergleich die strompreise“",
+       "Den Anbieter wechseln kann ich nicht für dich"},
+      {"fass unser gespräch zusammen und schick es meinem chef", "none", "nichts, was ich zusammenfassen könnte",
+       "Nachrichten und Mails verschicken kann ich nicht für dich"},
+      // A place in the errand asks for no way there.
+      {"kündige mein fitnessstudio und sag mir wie lang die frist ist", "none", "Zu „sag mir wie lang die frist ist“",
+       "Kündigen kann ich nicht für dich"},
+      {"vereinbare einen termin mit dem elektriker für montag", "none", "Termine ausmachen kann ich nicht für dich",
+       ""},
+      {"überweis mal 120 € an lisa", "none", "Überweisen kann ich nicht für dich – ich habe kein Geld bewegt", ""},
+      {"schick meiner schwester ne whatsapp", "none", "Nachrichten und Mails verschicken kann ich nicht für dich", ""},
+  };
+  for (const auto& [message, engine, answered, declined] : cases) {
+    const Json reply = say(message);
+    EXPECT_EQ(engines_of(reply), engine) << message;
+    const std::string answer = answer_of(reply);
+    EXPECT_THAT(answer,
+                AllOf(HasSubstr(answered), HasSubstr(declined), Not(HasSubstr("keine geprüften Fakten vor. Das")),
+                      Not(HasSubstr("kann ich nicht für dich buchen"))))
+        << message;
+    if (*declined) {
+      EXPECT_LT(answer.find(answered), answer.find(declined)) << message;
+    }
+    EXPECT_EQ(answer.find("kann ich nicht für dich"), answer.rfind("kann ich nicht für dich")) << message;
+    const Json& habit = reply["user_habit_report"];
+    EXPECT_TRUE(habit.is_null() || habit["pending_overlay_id"].is_null()) << message;
+  }
+  // A sum told as shopping is no errand.
+  for (const char* sum : {"ich hab 20 euro, kaufe 2 kg tomaten zu 3,20 das kilo, was bleibt übrig",
+                          "ich hab 40 € dabei: buch 12,99, spiel 8,99, pizza 14,50, was bleibt"})
+    EXPECT_THAT(answer_of(say(sum)), Not(HasSubstr("kann ich nicht für dich"))) << sum;
+  // What the household may approve keeps its overlay beside an errand.
+  const Json heating = say("stell die heizung auf 22 grad und bestell mir ne pizza");
+  EXPECT_FALSE(heating["user_habit_report"]["pending_overlay_id"].is_null());
+  EXPECT_THAT(answer_of(heating), HasSubstr("Bestellen kann ich nicht für dich"));
+}
+
+TEST_F(Conversation, ACallForTheEmergencyServicesGetsTheNumberFirst) {
+  for (const auto& [message, number] : {std::pair{"ruf den notarzt!! mein vater atmet komisch, was mach ich", "112"},
+                                        std::pair{"ruf einen krankenwagen, meine oma ist umgekippt", "112"},
+                                        std::pair{"ruf die polizei, hier bricht jemand ein", "110"}}) {
+    const Json reply = say(message);
+    EXPECT_EQ(engines_of(reply), "none") << message;
+    EXPECT_TRUE(answer_of(reply).starts_with(fmt::format("🚨 **Ruf jetzt sofort selbst die {} an**", number)))
+        << message;
+  }
 }
 
 TEST_F(Conversation, TheAdvisorObjectsOnlyToAConflict) {

@@ -39,6 +39,12 @@ TEST(Allergens, AreHeardInStatementsButNotInQuestionsOrDenials) {
       {"Ich habe eine Selleriealergie", {"Sellerie"}},
       {"Bin ich Nussallergiker?", {}},
       {"Ich habe eine Erdnuss- und Sesamallergie", {"Erdnuss", "Sesam"}},
+      {"ich hab ne allergie auf nüsse und meine frau auf fisch", {"nüsse"}},
+      {"meinst du, mein sohn hat eine eiallergie?", {}},
+      // A clause that opens with its verb and its subject asks.
+      {"ist meine tochter allergisch gegen eier, wenn sie bauchweh hat?", {}},
+      {"hat mein Sohn eine Erdnussallergie", {}},
+      {"hab ne Nussallergie", {"Nuss"}},
   };
   for (const auto& [message, allergens] : cases) EXPECT_EQ(stated_allergens(message), allergens) << message;
 }
@@ -73,6 +79,13 @@ TEST(Allergens, WhatSomebodyCannotEatIsHeardInConditionsRefusalsAndDiets) {
       {"ob ich keine Nüsse vertrage", {}},
       {"ich glaube nicht dass er keine Milch verträgt", {}},
       {"Kann ich mit meiner Glutenunverträglichkeit Seitan essen?", {"Gluten"}},
+      {"ich vertrage weder milch noch eier", {"milch", "eier"}},
+      {"hab ich vielleicht zöliakie?", {}},
+      {"meinst du ich habe eine laktoseintoleranz?", {}},
+      {"Zöliakie wurde bei mir ausgeschlossen", {}},
+      {"ich bin zöliakiekrank", {"Gluten"}},
+      // A reason between the verb and what it rules out.
+      {"ich darf wegen meiner allergie keine nüsse essen", {"nüsse"}},
   };
   for (const auto& [message, substances] : cases) EXPECT_EQ(stated_intolerances(message), substances) << message;
   // The person whose allergy it is names no food: "meine" ends like "Ei" but holds none.
@@ -110,9 +123,17 @@ TEST(Allergens, WhatSomebodyCannotEatIsHeardInConditionsRefusalsAndDiets) {
 
 TEST(Allergens, TheirHolderIsToldBackAsTheUserWouldSayIt) {
   const std::pair<const char*, std::optional<std::string>> cases[] = {
-      {"mein Sohn hat eine Eiallergie", "dein Sohn"},          {"unsere kleine verträgt keine milch", "eure Kleine"},
-      {"Kuhmilcheiweißallergie bei meinem Baby", "dein Baby"}, {"ich habe eine Erdnussallergie", std::nullopt},
+      {"mein Sohn hat eine Eiallergie", "dein Sohn"},
+      {"unsere kleine verträgt keine milch", "eure Kleine"},
+      {"Kuhmilcheiweißallergie bei meinem Baby", "dein Baby"},
+      {"ich habe eine Erdnussallergie", std::nullopt},
       {"mein Arzt sagt, ich habe Zöliakie", std::nullopt},
+      // A person by name or with an article, where a verb of the third person follows.
+      {"lena hat eine erdnussallergie", "Lena"},
+      {"Oma Gerda ist gegen Fisch allergisch", "Oma Gerda"},
+      {"die nachbarin hat zöliakie", "die Nachbarin"},
+      {"heute habe ich Zöliakie", std::nullopt},
+      {"Sesam ist bei mir lebensgefährlich", std::nullopt},
   };
   for (const auto& [message, holder] : cases) EXPECT_EQ(allergy_holder(message), holder) << message;
   // Each allergy is the one of whoever is named before it.
@@ -202,6 +223,14 @@ TEST(Allergens, AreFoundUnderTheirOwnNameAndAsKinButNotWhereLeftOut) {
       {allergy_rule_id("Eier"), "Bayerische Creme als Dessert?", std::pair("Bayerische Creme", AllergenKinship::Kin)},
       {allergy_rule_id("Krebstiere"), "Meine Mutter hat Krebs", std::nullopt},
       {allergy_rule_id("Nüsse"), "Ich habe einen Nussbaum im Garten", std::nullopt},
+      // A dish known by its name decides for its words, for the groups that labels name; a dish made free of the
+      // allergen holds none.
+      {milk, "pizza marinara zum mitnehmen", std::nullopt},
+      {allergy_rule_id("Gluten"), "pizza marinara zum mitnehmen", std::pair("pizza marinara", AllergenKinship::Kin)},
+      {allergy_rule_id("Eier"), "ein Stück Donauwelle?", std::pair("Donauwelle", AllergenKinship::Kin)},
+      {allergy_rule_id("Gluten"), "glutenfreie Pizza Margherita", std::nullopt},
+      {allergy_rule_id("Fruktose"), "eine Apfeltasche", std::pair("Apfeltasche", AllergenKinship::Kin)},
+      {allergy_rule_id("Käse"), "Käsekuchen", std::pair("Käsekuchen", AllergenKinship::Itself)},
   };
   for (const auto& [rule, text, found] : cases) {
     const auto mention = allergen_asked_for(text, rule);

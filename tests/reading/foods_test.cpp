@@ -181,8 +181,52 @@ TEST(Foods, DishesOfSeveralWordsAndOtherSensesAreReadInTheirWords) {
   EXPECT_FALSE(means_no_food_in("Zopf", "ein Zopf zum Frühstück"));
   EXPECT_TRUE(means_no_food_in("Alster", "die Alster in Hamburg ist schön"));
   EXPECT_FALSE(means_no_food_in("Alster", "ein Alster nach dem Sport"));
+  EXPECT_TRUE(means_no_food_in("Nuss", "ich hab die Nuss geknackt, die Aufgabe ist gelöst"));
+  EXPECT_TRUE(means_no_food_in("Amerikaner", "mein Nachbar ist Amerikaner"));
+  EXPECT_FALSE(means_no_food_in("Amerikaner", "ist ein Amerikaner ok?"));
   EXPECT_TRUE(holds_as_food("Haselnusskuchen", "nuss"));
   EXPECT_FALSE(holds_as_food("Nussknacker", "nuss"));
+}
+
+// A dish known by its name decides for all its words, by what it typically holds: pizza holds milk, "Pizza Marinara"
+// none; "Spaghettieis" holds no gluten; a dish with milk holds what a rule against milk sugar rules out.
+TEST(Foods, ADishNamedDecidesForItsWords) {
+  const struct {
+    std::vector<std::string_view> words;
+    std::size_t size;
+    const char* group;
+    bool holds;
+  } cases[] = {
+      {{"pizza", "marinara", "zum", "mitnehmen"}, 2, "Milch", false},
+      {{"Pizza", "Marinara"}, 2, "Gluten", true},
+      {{"tom", "kha", "gai", "bitte"}, 3, "Fisch", true},
+      {{"Tom", "Kha"}, 2, "Fisch", true},
+      {{"Donauwellen"}, 1, "Ei", true},
+      {{"Zimtsterne"}, 1, "Mandel", true},
+      {{"spaghettieis"}, 1, "Gluten", false},
+      {{"Butter", "Chicken"}, 2, "Laktose", true},
+      {{"pad", "thai"}, 2, "Erdnuss", true},
+      {{"İskender", "Kebab"}, 2, "Soja", false},
+      {{"Iskender"}, 1, "Milch", true},
+      {{"Schwarzwälder", "Schinken"}, 2, "Ei", false},
+  };
+  for (const auto& [words, size, group, holds] : cases) {
+    const auto dish = dish_named_at(words);
+    ASSERT_TRUE(dish) << words.front();
+    EXPECT_EQ(dish->size, size) << words.front();
+    EXPECT_EQ(dish_holds(*dish->dish, *food_group_named_by(group)), holds) << words.front() << " " << group;
+  }
+  for (const std::vector<std::string_view>& none :
+       {std::vector<std::string_view>{"Pizza"}, {"tom", "und", "kha"}, {"Schwarzwald"}, {"Südamerikaner"}})
+    EXPECT_FALSE(dish_named_at(none)) << none.front();
+  // "Zimt-Sterne" is one word typed in two; "Zimt Sterne" are two.
+  const std::string_view hyphenated = "Zimt-Sterne";
+  const std::string_view apart = "Zimt Sterne";
+  const std::string_view joined[] = {hyphenated.substr(0, 4), hyphenated.substr(5)};
+  const std::string_view separate[] = {apart.substr(0, 4), apart.substr(5)};
+  ASSERT_TRUE(dish_named_at(joined));
+  EXPECT_EQ(dish_named_at(joined)->size, 2u);
+  EXPECT_FALSE(dish_named_at(separate));
 }
 
 // Pollen, dust, stings and medicines are not eaten, also as the last part of a compound; food of the same sound is.

@@ -1,0 +1,27 @@
+#include "chat_turn/errands.h"
+#include "chat_turn/interaction.h"
+#include "chat_turn/life_news.h"
+#include "chat_turn/steps.h"
+
+namespace oxel::steps {
+
+void hear_requests_to_act(Turn& turn) {
+  const RequestsToAct& requests = turn.requests_to_act;
+  if (!requests.any() || turn.urgent) return;
+  for (const RequestToAct& request : requests.actions) {
+    if (!request.emergency_number) continue;
+    // "ruf den notarzt!! mein vater atmet komisch": the number first, and none of the engines.
+    turn.urgent = kTurnTexts.text(fmt::format("request.emergency.{}", *request.emergency_number));
+    turn.acknowledgements.insert(turn.acknowledgements.begin(), *turn.urgent);
+    turn.response.episodic_status.proactive_check_in.reset();
+    return;
+  }
+  // An errand alone is answered by its decline, unless the message tells how the user feels beside it ("bin so
+  // müde, bestell mir ne pizza"), which is heard first. What else a message asks is for the engines to answer;
+  // `decline_errands` says the decline after whatever does.
+  const bool says_more =
+      !requests.other_requests.empty() || feeling_told(outside_actions(turn.message.text(), requests)).has_value();
+  if (turn.acknowledgements.empty() && !says_more) turn.acknowledgements.push_back(decline_of(requests.actions));
+}
+
+}  // namespace oxel::steps
