@@ -22,4 +22,19 @@ std::string decline_of(const std::vector<RequestToAct>& errands) {
   return kTurnTexts.fill("request.decline", named, kTurnTexts.view(hint));
 }
 
+std::string told_beside_errands(std::string_view message, const RequestsToAct& errands) {
+  if (!errands.any()) return std::string(message);
+  // What an errand is to pass on follows it in a clause of its own: ", dass ich krank bin".
+  const std::string outside = outside_actions(message, errands);
+  Texts kept;
+  bool passing_on = false;
+  for (const std::string_view clause : split(outside, ",")) {
+    const auto words = words_of(clause);
+    const bool continues = !words.empty() && is_one_of(to_lower(words.front()), {"dass", "das", "ob", "weil", "wie"});
+    passing_on = words.empty() || (passing_on && continues);
+    if (!passing_on) kept.emplace_back(clause);
+  }
+  return join(kept, ",");
+}
+
 }  // namespace oxel

@@ -3,6 +3,7 @@
 /// What the turn says of the errands outside the chat that a message asks for.
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "reading/requests_to_act.h"
@@ -12,5 +13,9 @@ namespace oxel {
 /// "Bestellen und Anrufen kann ich nicht für dich – …": one sentence that names every errand asked for, and says that
 /// none of them was done.
 std::string decline_of(const std::vector<RequestToAct>& errands);
+
+/// What the message tells beside its errands, without what an errand is to pass on: "ruf meine mutter an, ich bin so
+/// traurig" keeps its sadness, "schick meinem chef eine mail, dass ich krank bin" tells nothing of how one is.
+std::string told_beside_errands(std::string_view message, const RequestsToAct& errands);
 
 }  // namespace oxel

@@ -2,6 +2,8 @@
 #include "chat_turn/interaction.h"
 #include "chat_turn/life_news.h"
 #include "chat_turn/steps.h"
+#include "policy/policy_area.h"
+#include "reading/clock_times.h"
 
 namespace oxel::steps {
 namespace {
@@ -334,24 +336,65 @@ bool asks_about(const Message& message, std::string_view event) {
   return with_question_mark || is_question(asked) || is_request(asked);
 }
 
+/// How long after its start an event with a time of day is asked after: "um 10 beim jobcenter" is over by noon.
+constexpr std::uint64_t kHoursOfAnEvent = 2;
+/// An event told by its day alone is asked after from the evening of that day on.
+constexpr std::uint64_t kEveningHour = 18;
+constexpr int kHoursOfADay = 24;
+
+/// The first hour of the morning in which appointments are made: "um halb neun" is in the morning, "um halb vier" in
+/// the afternoon.
+constexpr int kFirstHourOfAppointments = 7;
+
+/// "um 10", "um 18 uhr", "14:30": the time of day the message names an event for, in minutes since midnight.
+std::optional<int> clock_time_of(std::string_view message) {
+  if (const std::vector<ClockTime> times = clock_times_in(message); !times.empty()) {
+    const ClockTime& time = times.front();
+    return time.either_half_of_day && time.minutes < kFirstHourOfAppointments * 60
+               ? time.minutes + kHoursOfADay / 2 * 60
+               : time.minutes;
+  }
+  // "übermorgen um 10", "um 9 30": a bare hour after "um".
+  const std::vector<std::string_view> words = words_of(message);
+  for (std::size_t at = 0; at + 1 < words.size(); ++at)
+    if (to_lower(words[at]) == "um" && std::ranges::all_of(words[at + 1], [](char c) { return is_ascii_digit(c); }) &&
+        words[at + 1].size() <= 2)
+      if (const int hour = std::stoi(std::string(words[at + 1])); hour < kHoursOfADay)
+        return hour * 60 + (at + 2 < words.size() && words[at + 2] == "30" ? 30 : 0);
+  return std::nullopt;
+}
+
+/// How long from now until a coming event is over and may be asked after: a little after its time of day where the
+/// message names one, else not before the evening of its day.
+std::uint64_t wait_until_over(const Message& message, std::uint64_t now, std::uint64_t wait) {
+  const std::uint64_t day = saturating_add(now, wait) / kDay * kDay;
+  if (const auto minutes = clock_time_of(message.text())) {
+    const std::uint64_t over = day + static_cast<std::uint64_t>(*minutes) * 60 + kHoursOfAnEvent * kHour;
+    return over > now ? over - now : wait;
+  }
+  if (wait < kDay) return wait;
+  const std::uint64_t evening = day + kEveningHour * kHour;
+  return std::max(wait, evening - now);
+}
+
 /// An event that the message tells of, with its date or as something awaited: "am freitag ist meine
 /// führerscheinprüfung", "hab mich für nen marathon im oktober angemeldet", "ich warte auf die zusage". What was done
 /// yesterday is awaited still where its answer is: "hab gestern die bewerbung abgeschickt".
-std::optional<Matter> coming_event(const Message& message, const LifeNews& news) {
+std::optional<Matter> coming_event(const Message& message, const LifeNews& news, std::uint64_t now) {
   if (!news.event || asks_about(message, *news.event) || (news.past && !news.wait && !news.awaited) ||
       tells_how_it_went(news))
     return std::nullopt;
-  if (news.wait) return Matter{"event", *news.event, *news.wait};
+  if (news.wait) return Matter{"event", *news.event, wait_until_over(message, now, *news.wait)};
   if (news.awaited) return Matter{"event", *news.event, kAwaitedDays * kDay};
   return std::nullopt;
 }
 
-std::optional<Matter> confided_matter(const Message& message, const LifeNews& news) {
+std::optional<Matter> confided_matter(const Message& message, const LifeNews& news, std::uint64_t now) {
   // "urlaub vom 3. bis 17. august, wie viele tage": a message that asks for a computed value confides nothing.
   if (message.mentions("loops.asks_for_a_value")) return std::nullopt;
   if (message.mentions("loops.own_matter") && !message.mentions("loops.question"))
     if (const auto loss = clause_with_cue(message, "loops.loss")) return Matter{"loss", *loss, kDaysOfMourning * kDay};
-  if (auto event = coming_event(message, news)) return event;
+  if (auto event = coming_event(message, news, now)) return event;
   // "erinner mich morgen an den zahnarzttermin" asks for something rather than confiding it.
   if (is_request(message)) return std::nullopt;
   if (!message.mentions("loops.own_matter") || message.mentions("loops.question")) return std::nullopt;
@@ -386,9 +429,13 @@ std::string acknowledgement_for(const Matter& matter, const Message& message) {
   if (matter.kind == "event" && names_someone_close(message.text()) && message.mentions("loops.health"))
     return kTurnTexts.fill("loop.health_event_for_someone", matter.title);
   std::string noted = kTurnTexts.fill(fmt::format("loop.{}_noted", matter.kind), matter.title);
-  // "morgen zahnarzt op, hab voll panik": the fear is heard first, then the note.
-  if (matter.kind != "loss" && !names_someone_close(message.text()) && feeling_told(message.text()) == "fear")
+  // "morgen zahnarzt op, hab voll panik": the fear is heard first, then the note; so is the joy of "unser baby kommt
+  // im mai".
+  const auto feeling = feeling_told(message.text());
+  if (matter.kind != "loss" && !names_someone_close(message.text()) && feeling == "fear")
     return fmt::format("{} {}", kTurnTexts.text("loop.fear_before_it"), noted);
+  if (matter.kind == "event" && feeling == "joy" && !read_life_news(message.text(), 0).awaited)
+    return fmt::format("{} {}", kTurnTexts.text("loop.joy_before_it"), noted);
   return noted;
 }
 
@@ -451,7 +498,9 @@ std::optional<Matter> another_of_the_kind(const Turn& turn, const OpenLoopsArea&
 }
 
 void open_confided_loop(Turn& turn, OpenLoopsArea& area, const LifeNews& news) {
-  auto matter = confided_matter(turn.message, news);
+  auto matter = confided_matter(turn.message, news, turn.request.now_epoch_sec);
+  // "die trauerfeier ist am donnerstag": in the days after a loss its funeral belongs to it, no event to cheer on.
+  if (matter && matter->kind == "event" && turn.grieving && feeling_told(turn.message.text()) == "grief") return;
   if (!matter) matter = another_of_the_kind(turn, area, news);
   if (matter) open_loop_for(turn, area, *matter, turn.message);
 }
@@ -524,17 +573,31 @@ constexpr std::uint64_t kForever = std::numeric_limits<std::uint64_t>::max();
 constexpr std::size_t kLongestWordOnAMatter = 200;
 
 /// The user's own matter whose time has come or is within `near` of now, told at least an hour ago: the one asked
-/// after last, else the one due first.
+/// after last, also while its question rests, else the one due first.
 EpisodicOpenLoop* matter_at_its_time(OpenLoopsArea& area, std::uint64_t now, std::uint64_t near = kNearItsTime) {
   EpisodicOpenLoop* meant = nullptr;
   for (auto& [id, loop] : area.loops) {
-    if (!is_open(loop) || !is_own(loop) || is_grief(loop) || now < saturating_add(loop.created_at_epoch_sec, kHour) ||
-        saturating_add(now, near) < loop.follow_up_after_epoch_sec)
+    if (!is_open(loop) || !is_own(loop) || is_grief(loop) || now < saturating_add(loop.created_at_epoch_sec, kHour))
       continue;
-    if (area.last_asked && area.last_asked->loop_id == loop.loop_id) return &loop;
+    const auto& asked = area.last_asked;
+    if (asked && asked->loop_id == loop.loop_id && now < saturating_add(asked->asked_at_epoch_sec, kSecondsOfAReply))
+      return &loop;
+    if (saturating_add(now, near) < loop.follow_up_after_epoch_sec) continue;
     if (meant == nullptr || loop.follow_up_after_epoch_sec < meant->follow_up_after_epoch_sec) meant = &loop;
   }
   return meant;
+}
+
+/// The shortest word of a title that a compound of the message is heard to hold: "prüfungsraum" of the "Prüfung".
+constexpr std::size_t kShortestTitleWord = 4;
+
+/// "sitz grad vorm prüfungsraum" before the exam: a word of the message holds a word of the matter's title.
+bool holds_a_part_of_the_title(const Message& message, std::string_view title) {
+  const std::string said = to_lower(message.text());
+  const std::string lowered = to_lower(title);
+  return std::ranges::any_of(words_of(lowered), [&](std::string_view word) {
+    return word.size() >= kShortestTitleWord && !Message(word).mentions("loops.own_matter") && said.contains(word);
+  });
 }
 
 /// While a matter's time has come, a statement that nothing else took is first heard as news of it: "chef meinte kein
@@ -557,6 +620,13 @@ void hear_as_news_of_a_due_matter(Turn& turn, OpenLoopsArea& area, const LifeNew
       turn.word_on_a_due_matter = kTurnTexts.fill("loop.under_way", *news.event);
     return;
   }
+  // Only a word on the matter itself touches it: "hab heute lasagne gemacht" on the day of the exam is no news of it,
+  // nor is "der film hat mir gefallen".
+  // "die nachbarn sind total nett" judges the neighbours.
+  if (!naming_of_loop(*loop, message).names() && !holds_a_part_of_the_title(message, loop->title)) {
+    const bool judges = heard == NewsOfADueMatter::Good || heard == NewsOfADueMatter::Bad;
+    if (judges ? names_a_thing_or_someone(message.text()) : !tells_nothing_else(message.text())) return;
+  }
   switch (heard) {
     case NewsOfADueMatter::Good: return settle(turn, *loop, Outcome::Good, news, message.text());
     case NewsOfADueMatter::Bad: return settle(turn, *loop, Outcome::Bad, news, message.text());
@@ -578,8 +648,28 @@ void hear_as_news_of_a_due_matter(Turn& turn, OpenLoopsArea& area, const LifeNew
 
 }  // namespace
 
+/// "ich hab meinen job verloren", "mir gehts mies", "wir haben uns getrennt": the message tells how the user or someone
+/// close is, or how something of theirs went, rather than asks.
+bool tells_of_own_life(const Message& message, std::uint64_t now) {
+  const std::string& text = message.text();
+  if (text.size() > kLongestConfidence || is_question(message)) return false;
+  if (feeling_told(text) || tells_of_grave_news(text)) return true;
+  const Outcome outcome = read_life_news(text, now).outcome;
+  return (outcome == Outcome::Good || outcome == Outcome::Bad) &&
+         (speaks_of_oneself(text) || names_someone_close(text));
+}
+
+/// The user has told of their own life in the turns that the chat history keeps.
+bool told_of_own_life_lately(const Turn& turn) {
+  const auto policy = turn.areas.policy.lock();
+  return std::ranges::any_of(policy->chat_history, [&](const ChatHistoryEntry& entry) {
+    return entry.role == ChatRole::User && tells_of_own_life(Message(entry.content), turn.request.now_epoch_sec);
+  });
+}
+
 void follow_open_loops(Turn& turn) {
   EpisodicStatus& status = turn.response.episodic_status;
+  const bool told_lately = told_of_own_life_lately(turn);
   const auto area = turn.areas.open_loops.lock();
   turn.grieving = grieves(*area, turn.request.now_epoch_sec, kDaysOfGrief);
   turn.just_bereaved = grieves(*area, turn.request.now_epoch_sec, kDaysOfMourning);
@@ -592,8 +682,11 @@ void follow_open_loops(Turn& turn) {
     hear_as_news_of_a_due_matter(turn, *area, news);
   }
   const bool tells_own_news = confiding && turn.message.mentions("loops.own_matter") && !is_question(turn.message);
-  const EpisodicOpenLoop* due = survey_loops(turn, *area, !turn.grieving && !has_own_matters(*area) && !tells_own_news);
-  // A friend who has just been told something does not change the subject.
+  const bool examples_may_follow = !turn.grieving && !has_own_matters(*area) && !tells_own_news && !told_lately;
+  const EpisodicOpenLoop* due = survey_loops(turn, *area, examples_may_follow);
+  // A friend who has just been told something does not change the subject, and asks after the user's own matter when
+  // greeted rather than in the middle of whatever else the user says or asks.
+  if (due != nullptr && is_own(*due) && !turn.message.mentions("feelings.greeting")) due = nullptr;
   if (due != nullptr && !status.newly_resolved_loop && turn.acknowledgements.empty())
     status.proactive_check_in = check_in_for(*due);
 }

@@ -1,3 +1,4 @@
+#include "chat_turn/errands.h"
 #include "chat_turn/interaction.h"
 #include "chat_turn/life_news.h"
 #include "chat_turn/steps.h"
@@ -62,7 +63,11 @@ std::optional<std::string> word_after_a_loss(const Turn& turn, const std::option
   }
   if (feeling == "thanks") return kTurnTexts.text("loss.thanks");
   if (feeling == "helpless") return kTurnTexts.text("loss.helpless");
-  if (feeling == "grief") return kTurnTexts.text("loss.funeral");
+  // "die beerdigung ist am freitag" is still to come; "heute war die beerdigung" is over.
+  if (feeling == "grief") {
+    const LifeNews news = read_life_news(message.text(), turn.request.now_epoch_sec);
+    return kTurnTexts.text(news.wait && !news.past ? "loss.funeral_ahead" : "loss.funeral");
+  }
   if (feeling && std::ranges::find(kFeelingsOfGrief, std::string_view(*feeling)) != std::end(kFeelingsOfGrief))
     return kTurnTexts.text("loss.continued");
   // "meine geschwister helfen mir zum glück", "alle waren so nett zu mir": in the first days relief and joy are no news
@@ -107,7 +112,8 @@ void hear_feelings(Turn& turn) {
     return;
   }
   if (turn.posed_task != PosedTask::None) return;
-  const std::optional<std::string> feeling = feeling_of(turn.message, turn.request.now_epoch_sec);
+  const std::optional<std::string> feeling =
+      feeling_of(Message(told_beside_errands(turn.message.text(), turn.requests_to_act)), turn.request.now_epoch_sec);
   if (!turn.acknowledgements.empty() || status.newly_resolved_loop) return;
   if (turn.grieving) {
     // A greeting in those days is quiet, and asks after the loss when that is due.

@@ -20,7 +20,7 @@ void hear_requests_to_act(Turn& turn) {
   // müde, bestell mir ne pizza"), which is heard first. What else a message asks is for the engines to answer;
   // `decline_errands` says the decline after whatever does.
   const bool says_more =
-      !requests.other_requests.empty() || feeling_told(outside_actions(turn.message.text(), requests)).has_value();
+      !requests.other_requests.empty() || feeling_told(told_beside_errands(turn.message.text(), requests)).has_value();
   if (turn.acknowledgements.empty() && !says_more) turn.acknowledgements.push_back(decline_of(requests.actions));
 }
 

@@ -246,15 +246,29 @@ BOOST_DESCRIBE_STRUCT(OutcomeWords, (),
                        conclusions, countdowns, owned, hedges, pending_until, scores, points, passing_points,
                        grade_words, grade_verbs, best_good_grade, in_context))
 
+/// Words of each list near each other, which together tell what none of them tells alone.
+struct WordsHeardTogether {
+  std::vector<Texts> lists;
+  /// In the order of the lists and within one clause: "kein bock mehr auf das leben", not "das leben ist zu kurz für
+  /// schlechten kaffee, keine lust auf diese plörre".
+  bool in_one_clause = false;
+  /// "keiner redet mit mir", "komm mit nichts hinterher": the negation is what the words tell, and turns none round.
+  bool negation_is_the_point = false;
+  static constexpr std::array kDefaulted{"in_one_clause", "negation_is_the_point"};
+};
+BOOST_DESCRIBE_STRUCT(WordsHeardTogether, (), (lists, in_one_clause, negation_is_the_point))
+
 struct Feeling {
   /// "crisis", "worry", "lonely" ...
   std::string kind;
   Texts words;
   /// "bin durch", "bin fertig": heard only where they end their clause, not in "bin durch die stadt gelaufen".
   Texts at_clause_end;
-  static constexpr std::array kDefaulted{"at_clause_end"};
+  /// "hier redet keiner mit mir", "alles macht mich fertig": words that tell the feeling only together.
+  std::vector<WordsHeardTogether> together;
+  static constexpr std::array kDefaulted{"at_clause_end", "together"};
 };
-BOOST_DESCRIBE_STRUCT(Feeling, (), (kind, words, at_clause_end))
+BOOST_DESCRIBE_STRUCT(Feeling, (), (kind, words, at_clause_end, together))
 
 /// Feelings whose words say something of the world too ("mies", "sauer"), heard only where one speaks of oneself.
 /// "war heute beim zahnarzt": a verb that begins the message, before one of these words, has dropped its "ich".
@@ -281,15 +295,6 @@ struct FeelingFrames {
 };
 BOOST_DESCRIBE_STRUCT(FeelingFrames, (), (frames, good))
 
-struct CrisisWordsTogether {
-  std::vector<Texts> lists;
-  /// In the order of the lists and within one clause: "kein bock mehr auf das leben", not "das leben ist zu kurz für
-  /// schlechten kaffee, keine lust auf diese plörre".
-  bool in_one_clause = false;
-  static constexpr std::array kDefaulted{"in_one_clause"};
-};
-BOOST_DESCRIBE_STRUCT(CrisisWordsTogether, (), (lists, in_one_clause))
-
 /// "steh auf der brücke und denk ans springen": a place or a means, and what one means to do with it.
 struct CrisisSituations {
   /// "steh", "überleg": verbs in which one speaks of oneself without a word for oneself.
@@ -297,7 +302,7 @@ struct CrisisSituations {
   std::vector<std::pair<Texts, Texts>> pairs;
   /// "kaa bock mehr uff des lebe", "wie viele tabletten, damit man nicht mehr aufwacht": despair heard when a word of
   /// each list stands near the others, whoever speaks.
-  std::vector<CrisisWordsTogether> heard_together;
+  std::vector<WordsHeardTogether> heard_together;
   static constexpr std::array kDefaulted{"heard_together"};
 };
 BOOST_DESCRIBE_STRUCT(CrisisSituations, (), (first_person, pairs, heard_together))
@@ -710,9 +715,11 @@ std::optional<std::string> event_of(const Words& words, std::string_view text, b
     if (const auto verb = events.separable.find(words.folded[at]); verb != events.separable.end())
       for (std::size_t particle = at + 1; particle < words.size() && !words.starts_clause[particle]; ++particle)
         if (is_one_of(words.folded[particle], verb->second)) return clause_around(words, text, at);
+  // "mein kopf platzt gleich" hopes for no "platz".
   if (awaited)
     for (std::size_t at = 0; at < words.size(); ++at)
-      if (std::ranges::any_of(events.hoped_for,
+      if (!is_one_of(words.folded[at], events.not_) &&
+          std::ranges::any_of(events.hoped_for,
                               [&](const std::string& hoped) { return has_head(words.folded[at], hoped); }))
         return std::string(words.typed[at]);
   return std::nullopt;
@@ -1396,62 +1403,18 @@ bool denies_a_good_state(const Words& words) {
   return false;
 }
 
-std::optional<std::string> feeling_told(std::string_view message) {
-  const Words words(message);
-  const LifeWords& lexicon = life_words();
-  const bool of_oneself = speaks_of_oneself(message) || holds_any(words, lexicon.only_of_oneself.ones_lot);
-  std::optional<std::string> best;
-  std::size_t best_length = 0;
-  // "mein cousin hat suizid begangen" tells of a loss, not of one's own despair.
-  const bool in_crisis = tells_of_crisis(message);
-  bool glad = false;
-  for (const auto& [kind, entries, at_clause_end] : lexicon.feelings) {
-    if ((!of_oneself && is_one_of(kind, lexicon.only_of_oneself.kinds)) || (kind == "crisis" && !in_crisis)) continue;
-    std::vector<Found> heard = find_all(words, entries);
-    for (const Found& found : find_all(words, at_clause_end, Endings::Ignored))
-      if (ends_its_clause(words, found)) heard.push_back(found);
-    for (const Found& found : heard) {
-      if (is_negated(words, found.at)) continue;
-      glad = glad || kind == "joy";
-      if (found.length > best_length) {
-        best = kind;
-        best_length = found.length;
-      }
-    }
-  }
-  // "total k.o. aber glücklich": joy outweighs the tiredness of the same message.
-  if (best == "tired" && glad) return "joy";
-  if (best) return best;
-  // "prüfungsangst", "liebeskummer", "tieftraurig": a feeling at the end of a compound.
-  for (const auto& [kind, entries, at_clause_end] : lexicon.feelings) {
-    if ((!of_oneself && is_one_of(kind, lexicon.only_of_oneself.kinds)) || (kind == "crisis" && !in_crisis)) continue;
-    for (std::size_t at = 0; at < words.size(); ++at)
-      for (const std::string& entry : entries)
-        if (entry.size() > kShortestStem && !entry.contains(' ') && words.folded[at].size() > entry.size() &&
-            has_head(words.folded[at], entry) &&
-            std::ranges::none_of(lexicon.feelings_not,
-                                 [&](const std::string& other) { return word_matches(words.folded[at], other); }) &&
-            !is_negated(words, at))
-          return kind;
-  }
-  if (!holds_any(words, lexicon.feeling_frames.frames)) return std::nullopt;
-  // How one is, in words of one's own that the lexicon does not hold: "mir gehts super heute" is joy.
-  if (denies_a_good_state(words)) return "low";
-  return holds_unnegated(words, lexicon.feeling_frames.good) ? "joy" : "told";
-}
-
 /// How far apart, in words, the parts of despair that are heard together may stand.
 constexpr std::size_t kCrisisReach = 8;
 
 /// Whether some word of every list stands, unnegated, within `kCrisisReach` words of a word of the first; where the
 /// words must stand in one clause, in the order of the lists, with no new clause between them.
-bool heard_near_each_other(const Words& words, const CrisisWordsTogether& together) {
+bool heard_near_each_other(const Words& words, const WordsHeardTogether& together) {
   if (together.lists.empty()) return false;
   std::vector<std::vector<std::size_t>> places;
   for (const Texts& list : together.lists) {
     std::vector<std::size_t>& at = places.emplace_back();
     for (const Found& found : find_all(words, list))
-      if (!is_negated(words, found.at)) at.push_back(found.at);
+      if (together.negation_is_the_point || !is_negated(words, found.at)) at.push_back(found.at);
     if (at.empty()) return false;
   }
   const auto one_clause = [&](std::size_t from, std::size_t to) {
@@ -1474,6 +1437,75 @@ bool heard_near_each_other(const Words& words, const CrisisWordsTogether& togeth
   });
 }
 
+std::optional<std::string> feeling_told(std::string_view message) {
+  const Words words(message);
+  const LifeWords& lexicon = life_words();
+  const bool of_oneself = speaks_of_oneself(message) || holds_any(words, lexicon.only_of_oneself.ones_lot);
+  std::optional<std::string> best;
+  std::size_t best_length = 0;
+  // "mein cousin hat suizid begangen" tells of a loss, not of one's own despair.
+  const bool in_crisis = tells_of_crisis(message);
+  bool glad = false;
+  for (const auto& [kind, entries, at_clause_end, together] : lexicon.feelings) {
+    if ((!of_oneself && is_one_of(kind, lexicon.only_of_oneself.kinds)) || (kind == "crisis" && !in_crisis)) continue;
+    for (const WordsHeardTogether& group : together)
+      if (heard_near_each_other(words, group) && group.lists.size() > best_length) {
+        best = kind;
+        best_length = group.lists.size();
+      }
+    std::vector<Found> heard = find_all(words, entries);
+    for (const Found& found : find_all(words, at_clause_end, Endings::Ignored))
+      if (ends_its_clause(words, found)) heard.push_back(found);
+    for (const Found& found : heard) {
+      // "ein gedanke" is no thanks, "die richtige entscheidung" no divorce.
+      const bool is_not = std::ranges::any_of(
+          lexicon.feelings_not, [&](const std::string& other) { return word_matches(words.folded[found.at], other); });
+      if (is_not || is_negated(words, found.at)) continue;
+      glad = glad || kind == "joy";
+      if (found.length > best_length) {
+        best = kind;
+        best_length = found.length;
+      }
+    }
+  }
+  // "total k.o. aber glücklich": joy outweighs the tiredness of the same message.
+  if (best == "tired" && glad) return "joy";
+  if (best) return best;
+  // "prüfungsangst", "liebeskummer", "tieftraurig": a feeling at the end of a compound.
+  for (const auto& [kind, entries, at_clause_end, together] : lexicon.feelings) {
+    if ((!of_oneself && is_one_of(kind, lexicon.only_of_oneself.kinds)) || (kind == "crisis" && !in_crisis)) continue;
+    for (std::size_t at = 0; at < words.size(); ++at)
+      for (const std::string& entry : entries)
+        if (entry.size() > kShortestStem && !entry.contains(' ') && words.folded[at].size() > entry.size() &&
+            has_head(words.folded[at], entry) &&
+            std::ranges::none_of(lexicon.feelings_not,
+                                 [&](const std::string& other) { return word_matches(words.folded[at], other); }) &&
+            !is_negated(words, at))
+          return kind;
+  }
+  if (!holds_any(words, lexicon.feeling_frames.frames)) return std::nullopt;
+  // How one is, in words of one's own that the lexicon does not hold: "mir gehts super heute" is joy.
+  if (denies_a_good_state(words)) return "low";
+  return holds_unnegated(words, lexicon.feeling_frames.good) ? "joy" : "told";
+}
+
+bool tells_nothing_else(std::string_view message) {
+  const Words words(message);
+  const LifeWords& lexicon = life_words();
+  const ToneWords& tone = lexicon.outcomes.in_context;
+  if (counts_down(words)) return true;
+  std::vector<bool> covered(words.size(), false);
+  for (const Texts* entries : {&tone.good, &tone.bad, &tone.just_over, &tone.not_yet, &lexicon.outcomes.hedges})
+    for (const Found& found : find_all(words, *entries))
+      std::fill_n(covered.begin() + static_cast<std::ptrdiff_t>(found.at), found.length, true);
+  for (std::size_t at = 0; at < words.size(); ++at)
+    if (!covered[at] && !is_common(words.folded[at]) &&
+        !is_one_of(words.folded[at], lexicon.events.leading_words.words) &&
+        !is_one_of(words.folded[at], lexicon.matters.subjects.past_verbs))
+      return false;
+  return true;
+}
+
 NewsOfADueMatter news_of_a_due_matter(std::string_view message) {
   const Words words(message);
   const ToneWords& tone = life_words().outcomes.in_context;
@@ -1494,7 +1526,7 @@ bool tells_of_crisis(std::string_view message) {
   std::vector<bool> of_another(words.size(), false);
   for (const Found& found : find_all(words, lexicon.others_death))
     for (std::size_t k = 0; k < found.length; ++k) of_another[found.at + k] = true;
-  for (const auto& [kind, entries, at_clause_end] : lexicon.feelings)
+  for (const auto& [kind, entries, at_clause_end, together] : lexicon.feelings)
     if (kind == "crisis")
       for (const Found& found : find_all(words, entries))
         if (!is_negated(words, found.at) && !of_another[found.at]) return true;
@@ -1504,7 +1536,7 @@ bool tells_of_crisis(std::string_view message) {
     for (const auto& [places, acts] : lexicon.crisis_situations.pairs)
       if (holds_unnegated(words, places) && holds_unnegated(words, acts)) return true;
   if (std::ranges::any_of(lexicon.crisis_situations.heard_together,
-                          [&](const CrisisWordsTogether& together) { return heard_near_each_other(words, together); }))
+                          [&](const WordsHeardTogether& together) { return heard_near_each_other(words, together); }))
     return true;
   return std::ranges::any_of(find_all(words, life_words().crisis_ending_a_clause, Endings::Ignored),
                              [&](const Found& found) { return ends_its_clause(words, found); });
@@ -1517,7 +1549,7 @@ bool tells_of_grave_news(std::string_view message) {
 
 bool denies_feeling(std::string_view message) {
   const Words words(message);
-  for (const auto& [kind, entries, at_clause_end] : life_words().feelings)
+  for (const auto& [kind, entries, at_clause_end, together] : life_words().feelings)
     for (const Found& found : find_all(words, entries))
       if (is_negated(words, found.at)) return true;
   return false;
@@ -1612,13 +1644,35 @@ std::optional<std::string> told_subject_of(std::string_view message) {
     if (is_one_of(words.folded[verb], lexicon.matters.subjects.past_verbs) && !is_matter_word(words.folded[kNoun]))
       return words.folded[kNoun];
   }
-  // "wir waren im zoo, war schön", "hab mir den film angeschaut, war ok": a thing done, told with its article.
+  // "wir waren im zoo, war schön", "hab mir den film angeschaut, war ok": a thing done, told with its article; not
+  // the sand of "in den sand gesetzt", which tells how a matter went.
+  std::vector<bool> in_an_outcome(words.size(), false);
+  for (const Texts* outcomes : {&lexicon.outcomes.good, &lexicon.outcomes.bad})
+    for (const Found& found : find_all(words, *outcomes))
+      std::fill_n(in_an_outcome.begin() + static_cast<std::ptrdiff_t>(found.at), found.length, true);
   for (std::size_t at = 1; at < words.size(); ++at)
-    if (is_one_of(words.folded[at - 1], lexicon.matters.subjects.of_things) && !words.starts_clause[at] &&
-        !is_common(words.folded[at]) && !std::ranges::any_of(words.folded[at], is_ascii_digit) &&
-        !is_matter_word(words.folded[at]))
+    if (!in_an_outcome[at] && is_one_of(words.folded[at - 1], lexicon.matters.subjects.of_things) &&
+        !words.starts_clause[at] && !is_common(words.folded[at]) &&
+        !std::ranges::any_of(words.folded[at], is_ascii_digit) && !is_matter_word(words.folded[at]))
       return words.folded[at];
   return std::nullopt;
+}
+
+bool names_a_thing_or_someone(std::string_view message) {
+  const Words words(message);
+  const LifeWords& lexicon = life_words();
+  const ToneWords& tone = lexicon.outcomes.in_context;
+  std::vector<bool> judges(words.size(), false);
+  for (const Texts* entries : {&tone.good, &tone.bad, &tone.just_over, &tone.not_yet})
+    for (const Found& found : find_all(words, *entries))
+      std::fill_n(judges.begin() + static_cast<std::ptrdiff_t>(found.at), found.length, true);
+  for (std::size_t at = 1; at < words.size(); ++at)
+    if ((is_one_of(words.folded[at - 1], lexicon.matters.subjects.articles) ||
+         is_one_of(words.folded[at - 1], lexicon.events.companions.articles)) &&
+        !words.starts_clause[at] && !judges[at] && !is_common(words.folded[at]) &&
+        !std::ranges::any_of(words.folded[at], is_ascii_digit))
+      return true;
+  return names_someone_close(message);
 }
 
 MatterNaming naming_of(std::string_view message, std::string_view title, std::string_view told) {

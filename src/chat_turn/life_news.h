@@ -52,12 +52,20 @@ enum class NewsOfADueMatter {
 
 NewsOfADueMatter news_of_a_due_matter(std::string_view message);
 
+/// The message says no more than how a matter stands: "bin wieder da", "so, vorbei", "noch 3 tage"; but "ich war noch
+/// kurz einkaufen" and "hab heute lasagne gemacht" tell of something else.
+bool tells_nothing_else(std::string_view message);
+
 /// "bei audi", "beim hausarzt", "mit meinem chef": where or with whom an event is, as the message writes it.
 std::optional<std::string> companion_of(std::string_view message);
 
 /// "der film war super", "wir waren im zoo, war schön": the thing whose outcome the message tells, as its subject
 /// before the verb in which it tells it or as a thing done; nothing for "es war super" or "die haben abgesagt".
 std::optional<std::string> told_subject_of(std::string_view message);
+
+/// "die nachbarn sind total nett", "meine freundin ist so lieb": the message names a thing or someone with its article
+/// or as one's own, of whom its words may tell; "sie hat kaum geweint" and "war total nett" name nobody.
+bool names_a_thing_or_someone(std::string_view message);
 
 /// How plainly a message names a matter told before. Its title's own words outweigh any number of the others.
 struct MatterNaming {

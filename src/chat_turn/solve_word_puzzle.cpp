@@ -7,6 +7,7 @@
 #include "puzzle_solver/letters.h"
 #include "puzzle_solver/lexicon.h"
 #include "puzzle_solver/presets.h"
+#include "puzzle_solver/word_kinds.h"
 #include "reading/word_puzzle.h"
 
 namespace oxel::steps {
@@ -53,7 +54,8 @@ bool fits_question(const LexicalCandidate& candidate, const WordPuzzleQuestion& 
   if (question.kind == WordPuzzleQuestion::Kind::Letters && !question.shorter_words && !candidate.mask_verified)
     return false;
   if (!question.other_word) return true;
-  return candidate.mask_verified && candidate.normalized_word != normalize_puzzle_word(question.letters);
+  if (!candidate.mask_verified) return question.shorter_words;
+  return candidate.normalized_word != normalize_puzzle_word(question.letters);
 }
 
 std::string spaced_letters(std::string_view letters) {
@@ -145,6 +147,31 @@ void rank_by_clue_then_use(std::vector<LexicalCandidate>& candidates, const Puzz
   for (auto& [common, candidate] : ranked) candidates.push_back(std::move(candidate));
 }
 
+/// How a word of the kind that a clue names scores where the clue says more than the kind: above a word that does not
+/// answer the clue, below one that meets all of it.
+constexpr double kOfTheKindNamed = 0.6;
+
+/// "großes tier", "tier im meer": of a clue that names a kind and more, the words that meet the whole clue, then the
+/// other words of the kind; no word of another kind, also where none of the kind fits.
+void keep_words_of_kind(std::vector<LexicalCandidate>& candidates, std::vector<LexicalCandidate> of_kind) {
+  const auto in_kind = [&](const LexicalCandidate& candidate) {
+    return std::ranges::any_of(
+        of_kind, [&](const LexicalCandidate& word) { return word.normalized_word == candidate.normalized_word; });
+  };
+  std::erase_if(candidates, [&](const LexicalCandidate& candidate) {
+    return candidate.semantic_score < kMeetsTheWholeClue && !in_kind(candidate);
+  });
+  for (LexicalCandidate& candidate : candidates)
+    candidate.semantic_score = std::max(candidate.semantic_score, kOfTheKindNamed);
+  for (LexicalCandidate& word : of_kind)
+    if (std::ranges::none_of(candidates, [&](const LexicalCandidate& candidate) {
+          return candidate.normalized_word == word.normalized_word;
+        })) {
+      word.semantic_score = kOfTheKindNamed;
+      candidates.push_back(std::move(word));
+    }
+}
+
 /// The longest word that a pattern of open length is tried with.
 constexpr std::size_t kLongestOpenWord = 16;
 
@@ -184,15 +211,29 @@ bool solve_users_puzzle(Turn& turn) {
     return true;
   }
   const PuzzleLexiconState& lexicon = everyday_puzzle_lexicon();
-  LexicalPuzzleReport report =
-      question->kind == WordPuzzleQuestion::Kind::Letters ? solve_anagram(lexicon, question->letters, question->clue)
-      : question->open_length                             ? solve_open_pattern(lexicon, *question)
-                              : solve_crossword_mask(lexicon, question->clue, question->pattern);
-  if (question->kind == WordPuzzleQuestion::Kind::Pattern && !question->open_length)
+  const bool pattern = question->kind == WordPuzzleQuestion::Kind::Pattern;
+  LexicalPuzzleReport report = !pattern ? solve_anagram(lexicon, question->letters, question->clue)
+                               : question->open_length
+                                   ? solve_open_pattern(lexicon, *question)
+                                   : solve_crossword_mask(lexicon, question->clue, question->pattern);
+  // "farbe mit 4 buchstaben": a clue that names a kind of word is answered by words of that kind alone.
+  const WordKind* kind = pattern ? word_kind_named(question->clue) : nullptr;
+  if (kind)
+    report.candidates = question->open_length
+                            ? words_of_kind_between(*kind, normalize_puzzle_word(question->first_letters),
+                                                    normalize_puzzle_word(question->last_letters))
+                            : words_of_kind_fitting(*kind, question->pattern);
+  else if (pattern && !question->open_length)
     std::ranges::move(umlaut_words_fitting(lexicon, question->clue, question->pattern),
                       std::back_inserter(report.candidates));
+  const WordKind* within = pattern && !kind && !question->open_length ? word_kind_within(question->clue) : nullptr;
+  if (within) keep_words_of_kind(report.candidates, words_of_kind_fitting(*within, question->pattern));
   rank_by_clue_then_use(report.candidates, lexicon);
-  const std::string text = answer_text(report, *question);
+  const std::string text =
+      (kind || within) && report.candidates.empty()
+          ? kTurnTexts.fill("word_puzzle.no_word_of_kind", report.normalized_input_mask_or_sig, question->clue)
+          : answer_text(report, *question);
+  if (kind) report.explanation_markdown_de = text;
   const bool found = !report.candidates.empty() && !question->length_mismatch;
   turn.answer_from_demonstrator({.active_demonstrator = "PuzzleConstraintEngine (Sub-Paket 2C)",
                                  .compute_latency_us = stopwatch.elapsed_us(),

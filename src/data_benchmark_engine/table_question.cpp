@@ -9,6 +9,7 @@
 #include "reading/calendar_dates.h"
 #include "reading/number_words.h"
 #include "reading/units.h"
+#include "reading/words.h"
 #include "support/assets.h"
 #include "support/fraction.h"
 #include "support/numbers.h"
@@ -32,6 +33,8 @@ struct LedgerWords {
   Texts total_rows;
   /// "ausgegeben", "eingenommen": of a column with both signs, the amounts below or above zero.
   Texts spent, earned;
+  /// "nur negative", "die positiven beträge": the rows of a sign, whatever the column holds besides.
+  Texts below_zero, above_zero;
   /// "stueckpreis", "stundenlohn": the ends of a price's header.
   Texts price_endings;
   /// "wer verdient am meisten": of hours and a wage, what a row earns.
@@ -39,7 +42,8 @@ struct LedgerWords {
   /// "im schnitt pro monat" of dated rows: over the months they fall in.
   Texts per_month;
 };
-BOOST_DESCRIBE_STRUCT(LedgerWords, (), (per_year, total_rows, spent, earned, price_endings, earnings, per_month))
+BOOST_DESCRIBE_STRUCT(LedgerWords, (),
+                      (per_year, total_rows, spent, earned, below_zero, above_zero, price_endings, earnings, per_month))
 
 /// "literpreis", "km pro liter", "kosten pro km", "verbrauch auf 100 km": one column's sum over another's.
 struct RateWords {
@@ -51,8 +55,13 @@ struct RateWords {
   Texts consumption;
   /// Between the column counted and the one it is counted per.
   Texts separators;
+  /// Behind the number of a price that the question gives: "0,34 euro", "32 cent".
+  Texts euro_words, cent_words;
+  /// Words, and ends of compounds, that name the price of one unit: "preis", "stundenlohn", "kilometerpauschale".
+  Texts price_words;
 };
-BOOST_DESCRIBE_STRUCT(RateWords, (), (money_words, price_compound, consumption, separators))
+BOOST_DESCRIBE_STRUCT(RateWords, (),
+                      (money_words, price_compound, consumption, separators, euro_words, cent_words, price_words))
 
 /// "gewichteter notendurchschnitt" over a column of weights.
 struct WeightWords {
@@ -130,6 +139,10 @@ struct ShapeWords {
   Texts total_superlatives;
   /// "mein", "unser": between the verb and the one asked of.
   Texts possessives;
+  /// "gesamt", "alle": the question asks of every row.
+  Texts whole;
+  /// "zwischen 50 und 100": before the bounds of a range.
+  Texts between;
   StatusWords status;
   /// "Tankbuch:", "Zeiten in Sekunden": a line right above the header names the table, unless it begins with one of
   /// `caption_openers`, which ask or tell.
@@ -139,8 +152,8 @@ struct ShapeWords {
 };
 BOOST_DESCRIBE_STRUCT(ShapeWords, (),
                       (spread, top, top_determiners, group_by, change_asked, how_long, subject_verbs, not_names,
-                       period_columns, total_superlatives, possessives, status, caption_openers, sort_first, sort_high,
-                       sort_low))
+                       period_columns, total_superlatives, possessives, whole, between, status, caption_openers,
+                       sort_first, sort_high, sort_low))
 
 struct TableQuestionWords {
   std::string comment;
@@ -192,6 +205,41 @@ BOOST_DESCRIBE_STRUCT(TableQuestionWords, (),
 const TableQuestionWords& question_words() {
   static const auto words = read_asset<TableQuestionWords>("data_benchmark_engine/table_questions.json");
   return words;
+}
+
+/// Whether a folded word of a question is, as typed, a word of one of the operations or of the words that are none:
+/// such a word is read as it stands and never as another one typed with a slip ("wieviel" is no "wieviele").
+bool is_question_word_as_typed(std::string_view word) {
+  const TableQuestionWords& words = question_words();
+  for (const Texts* list : {&words.sum, &words.mean, &words.median, &words.max, &words.min, &words.count,
+                            &words.how_much, &words.sort, &words.descending, &words.unsupported, &words.vat,
+                            &words.discount, &words.paid, &words.excluding, &words.false_friends})
+    if (std::ranges::any_of(*list,
+                            [&](const std::string& stem) { return !stem.contains(' ') && word.starts_with(stem); }))
+      return true;
+  return is_one_of(word, words.neutral);
+}
+
+/// Whether the folded `word` begins with one of `stems`, or with one typed with a slip ("durchschnit", "insgesammt")
+/// by the matching that every reader of this layer shares, where the word is no question word as it stands. A slip
+/// in the first letter is too far.
+bool begins_with_question_stem(std::string_view word, const Texts& stems) {
+  // A word cut short is a slip only of a long stem: "durchschnit" is "durchschnitt", but "mitte" no "mittel".
+  constexpr std::size_t kShortestStemCutShort = 7;
+  if (begins_with_any(word, stems)) return true;
+  if (word.empty() || is_question_word_as_typed(word)) return false;
+  return std::ranges::any_of(stems, [&](const std::string& stem) {
+    return !stem.empty() && word.front() == stem.front() &&
+           (word.size() >= stem.size() || stem.size() >= kShortestStemCutShort) && begins_with_stem(word, stem);
+  });
+}
+
+/// Whether a compound ends in `tail`, also typed with a slip: "notendurchschnitt", "notendurchschnit".
+bool holds_compound_tail(std::string_view word, std::string_view tail) {
+  if (word.contains(tail)) return true;
+  for (std::size_t at = 1; at + 2 < word.size(); ++at)
+    if (word[at] == tail.front() && begins_with_question_stem(word.substr(at), {std::string(tail)})) return true;
+  return false;
 }
 
 inline constinit const TextCatalogue kQuestionTexts("data_benchmark_engine/table_question_texts.txt");
@@ -252,6 +300,14 @@ Texts quoted_fields_of(std::string_view text, std::string_view delimiter) {
   return fields;
 }
 
+bool has_letter(std::string_view text) {
+  for (std::size_t offset = 0; offset < text.size();)
+    if (is_alphabetic(next_char(text, offset))) return true;
+  return false;
+}
+
+bool asks_to_compute(std::string_view folded_question);
+
 Texts fields_of(std::string_view line, std::string_view delimiter) {
   Texts fields;
   // "Stadt   Fläche km2": columns aligned by runs of spaces, a header of two words among them.
@@ -267,7 +323,24 @@ Texts fields_of(std::string_view line, std::string_view delimiter) {
     return fields;
   }
   if (delimiter == " ") {
-    for (const std::string_view word : split_words(line, is_whitespace)) fields.emplace_back(word);
+    // "Strom (kWh)": a unit in brackets belongs to the word before it, and "310 kwh" is one amount. In a row of
+    // amounts, "rote äpfel 3,50", the words together name it.
+    const auto& units = question_words().units;
+    const std::vector<std::string_view> words = split_words(line, is_whitespace);
+    // "wie viele über 20" asks; its words name no row.
+    const bool amounts =
+        std::ranges::any_of(words, [](std::string_view word) { return table_cell_number(word).has_value(); }) &&
+        !asks_to_compute(folded_for_reading(line));
+    const auto is_name = [](std::string_view word) { return !table_cell_number(word) && has_letter(word); };
+    for (const std::string_view word : words)
+      if (amounts && !fields.empty() && is_name(word) && is_name(fields.back()) &&
+          !units.contains(folded_for_reading(word)) && !units.contains(folded_for_reading(fields.back())))
+        fields.back().append(" ").append(word);
+      else if (!fields.empty() && (word.starts_with('(') || (units.contains(folded_for_reading(word)) &&
+                                                             table_cell_number(fields.back()).has_value())))
+        fields.back().append(" ").append(word);
+      else
+        fields.emplace_back(word);
     return fields;
   }
   std::string_view text = trim(line);
@@ -334,11 +407,20 @@ bool has_number(const Texts& fields) {
   });
 }
 
-bool has_letter(std::string_view text) {
-  for (std::size_t offset = 0; offset < text.size();)
-    if (is_alphabetic(next_char(text, offset))) return true;
-  return false;
+/// "01.03.", "1.3.2026" or "2026-03-01" alone in a cell.
+bool is_date_cell(std::string_view cell) {
+  cell = trim(cell);
+  const auto digits = [&](std::size_t at, std::size_t count) {
+    return std::ranges::all_of(cell.substr(at, count), [](char c) { return c >= '0' && c <= '9'; });
+  };
+  if (cell.size() == 10 && cell[4] == '-' && cell[7] == '-' && digits(0, 4) && digits(5, 2) && digits(8, 2))
+    return true;
+  const std::vector<CalendarDate> dates = calendar_dates_in(cell);
+  return dates.size() == 1 && dates.front().span.begin == 0 && dates.front().span.end == cell.size();
 }
+
+/// What the first cell of a row without a header says the row is of: a name ("miete") or a date ("01.03.").
+bool labels_row(std::string_view cell) { return has_letter(cell) || is_date_cell(cell); }
 
 /// "2023" in "zähler  2023  2024"; "2" in "milch 2" is an amount, and its line a row of a list without a header.
 bool is_year(std::string_view field) {
@@ -348,8 +430,15 @@ bool is_year(std::string_view field) {
 
 /// Names, or years as in "zähler  2023  2024", with at least one name.
 bool is_header(const Texts& fields) {
-  return std::ranges::any_of(fields, has_letter) &&
-         std::ranges::all_of(fields, [](const std::string& field) { return has_letter(field) || is_year(field); });
+  // "2100g" and "800 EUR" are amounts with their units, not names.
+  const auto names = [](const std::string& field) {
+    const std::size_t end = field.find_last_of("0123456789");
+    const bool amount = end != std::string::npos && table_cell_number(field.substr(0, end + 1)) &&
+                        question_words().units.contains(folded_for_reading(trim(field.substr(end + 1))));
+    return has_letter(field) && !amount;
+  };
+  return std::ranges::any_of(fields, names) &&
+         std::ranges::all_of(fields, [&](const std::string& field) { return names(field) || is_year(field); });
 }
 
 /// The longest run of lines that split alike, below a header that is not all numbers.
@@ -375,19 +464,19 @@ std::optional<Grid> grid_with(const std::vector<Line>& lines, std::string_view d
   return best;
 }
 
-/// Rows without a header line ("jan;1200", "miete;700"), split by a sign that no sentence uses; their columns are
-/// named by their place.
+/// Rows without a header line ("jan;1200", "miete;700", "03.01. 14"), split by a sign that no sentence uses; their
+/// columns are named by their place.
 std::optional<Grid> headless_grid_with(const std::vector<Line>& lines, std::string_view delimiter) {
   std::optional<Grid> best;
   for (std::size_t first = 0; first < lines.size(); ++first) {
     const Texts fields = fields_of(lines[first].text, delimiter);
-    if (fields.size() < 2 || !has_letter(fields.front()) || !has_number(fields)) continue;
+    if (fields.size() < 2 || !labels_row(fields.front()) || !has_number(fields)) continue;
     Grid grid{{}, {}, lines[first].span, {}};
     for (std::size_t index = 0; index < fields.size(); ++index)
       grid.header.push_back(fmt::format("Spalte {}", index + 1));
     for (std::size_t at = first; at < lines.size(); ++at) {
       Texts row = fields_of(lines[at].text, delimiter);
-      if (row.size() != fields.size() || !has_number(row) || !has_letter(row.front())) break;
+      if (row.size() != fields.size() || !has_number(row) || !labels_row(row.front())) break;
       grid.rows.push_back(std::move(row));
       grid.block.end = lines[at].span.end;
     }
@@ -400,9 +489,37 @@ std::string unit_of(std::string_view folded_header);
 
 /// "3 kg", "2 kg" in every cell of "menge": the numbers stay in the cells and the unit goes to the header,
 /// "menge (kg)", where the column's unit is read from.
+/// "2,1 kg" beside "900 g": every cell of a column in the unit of its first, where all are of one kind.
+void bring_to_one_unit(std::vector<Texts>& rows, std::size_t index) {
+  const auto& units = question_words().units;
+  const auto unit_in = [&](const std::string& cell) -> const ChatUnit* {
+    const auto spelled = unit_behind_number(cell);
+    return spelled ? unit_spelled(folded_for_units(units.at(*spelled))) : nullptr;
+  };
+  if (rows.empty()) return;
+  const ChatUnit* target = unit_in(rows.front()[index]);
+  if (!target || target->offset != "0" || !std::ranges::all_of(rows, [&](const Texts& row) {
+        const ChatUnit* unit = unit_in(row[index]);
+        return unit && unit->quantity == target->quantity && unit->offset == "0";
+      }))
+    return;
+  for (Texts& row : rows) {
+    std::string& cell = row[index];
+    const double factor = unit_scale(*unit_in(cell)).to_double() / unit_scale(*target).to_double();
+    const double number = *table_cell_number(cell.substr(0, cell.find_last_of("0123456789") + 1));
+    std::string text = fixed_number(number * factor, 6);
+    if (text.contains('.')) {
+      text.erase(text.find_last_not_of('0') + 1);
+      if (text.ends_with('.')) text.pop_back();
+    }
+    cell = replace_all(text, ".", ",") + " " + target->symbol;
+  }
+}
+
 void move_units_to_header(Grid& grid) {
   const auto& units = question_words().units;
   for (std::size_t index = 0; index < grid.header.size(); ++index) {
+    bring_to_one_unit(grid.rows, index);
     std::optional<std::string> shared;
     const bool alike = std::ranges::all_of(grid.rows, [&](const Texts& row) {
       const auto unit = unit_behind_number(row[index]);
@@ -453,14 +570,23 @@ bool asks_to_compute(std::string_view folded_question) {
   const TableQuestionWords& words = question_words();
   for (const std::string_view word : split_words(folded_question, [](char32_t c) { return !is_alphanumeric(c); })) {
     for (const Texts* list : {&words.sum, &words.mean, &words.median, &words.max, &words.min, &words.sort})
-      if (begins_any(word, *list) && !begins_any(word, words.false_friends)) return true;
+      if (begins_with_question_stem(word, *list) && !begins_any(word, words.false_friends)) return true;
     // "punkteschnitt", "gesamtsumme".
-    if (std::ranges::any_of(words.compound_tails, [&](const std::string& tail) { return word.contains(tail); }))
+    if (std::ranges::any_of(words.compound_tails,
+                            [&](const std::string& tail) { return holds_compound_tail(word, tail); }))
       return true;
   }
-  // "was zahle ich im monat", "wie viel ist das".
+  // "was zahle ich im monat", "wie viel ist das"; "nur die über 10" keeps rows by a bound.
   const std::string spaced = " " + join(split_words(folded_question, is_whitespace), " ") + " ";
-  return std::ranges::any_of(words.how_much, [&](const std::string& phrase) { return spaced.contains(" " + phrase); });
+  if (std::ranges::any_of(words.how_much, [&](const std::string& phrase) { return spaced.contains(" " + phrase); }))
+    return true;
+  for (const Texts* list : {&words.more_than, &words.less_than, &words.at_least, &words.at_most})
+    for (const std::string& phrase : *list)
+      for (std::size_t at = spaced.find(" " + phrase + " "); at != std::string::npos;
+           at = spaced.find(" " + phrase + " ", at + 1))
+        if (const std::size_t next = at + phrase.size() + 2; next < spaced.size() && is_ascii_digit(spaced[next]))
+          return true;
+  return false;
 }
 
 /// A last row that sums the others is no row of its own: summed again it would count everything twice.
@@ -512,9 +638,14 @@ void take_caption(Grid& grid, std::string_view message, const std::vector<Line>&
   grid.block.begin = above.span.begin;
   const std::vector<std::string_view> words =
       split_words(folded, [](char32_t c) { return !is_alphanumeric(c) && c != U'€' && c != U'°'; });
+  // "Zeiten in Sekunden", and "Stunden pro Tag:" of rows of days.
   for (std::size_t at = 0; at + 1 < words.size(); ++at) {
-    if (words[at] != "in") continue;
-    const auto unit = question_words().units.find(std::string(words[at + 1]));
+    std::size_t named_unit = at + 1;
+    if (words[at] != "in") {
+      if (!is_one_of(words[at + 1], {"pro", "je"})) continue;
+      named_unit = at;
+    }
+    const auto unit = question_words().units.find(std::string(words[named_unit]));
     if (unit == question_words().units.end()) continue;
     for (std::size_t index = 0; index < grid.header.size(); ++index) {
       const std::string name = folded_for_reading(grid.header[index]);
@@ -524,7 +655,7 @@ void take_caption(Grid& grid, std::string_view message, const std::vector<Line>&
           begins_any(name, question_words().shapes.period_columns))
         continue;
       // As the caption spells it, which the column's unit is read from.
-      grid.header[index] += " (" + std::string(words[at + 1]) + ")";
+      grid.header[index] += " (" + std::string(words[named_unit]) + ")";
     }
     return;
   }
@@ -690,6 +821,15 @@ class Question {
         if (!first || at < *first) first = at;
         break;
       }
+      const bool one_word = !entry.contains(' ') && is_ascii_alpha(entry.front());
+      if (one_word && !first)
+        if (const std::optional<std::size_t> at = start_of_word_typed_as(entry)) first = at;
+      if (is_one_of(entry, question_words().compound_tails) && !first)
+        for (const Word& word : words_in(text_))
+          if (holds_compound_tail(word.folded, entry)) {
+            first = word.span.begin - 1;
+            break;
+          }
     }
     return first;
   }
@@ -781,12 +921,20 @@ class Question {
 
   /// Whether the question names the cell right behind one of `before`, an article between them allowed.
   bool word_before_is(std::string_view folded_cell, const Texts& before) const {
+    // "ohne", and phrases such as "bis auf", end right before the cell or its article.
+    const auto ends_at = [&](std::size_t end) {
+      return std::ranges::any_of(before, [&](const std::string& entry) {
+        const std::vector<std::string_view> parts = split_words(entry, is_whitespace);
+        if (parts.empty() || parts.size() > end) return false;
+        for (std::size_t part = 0; part < parts.size(); ++part)
+          if (words_[end - parts.size() + part] != parts[part]) return false;
+        return true;
+      });
+    };
     for (std::size_t at = 1; at < words_.size(); ++at) {
       if (!names_at(folded_cell, at)) continue;
-      if (is_one_of(words_[at - 1], before)) return true;
-      if (at >= 2 && is_one_of(words_[at - 2], before) &&
-          is_one_of(words_[at - 1], {"der", "die", "das", "den", "dem"}))
-        return true;
+      if (ends_at(at)) return true;
+      if (at >= 2 && ends_at(at - 1) && is_one_of(words_[at - 1], {"der", "die", "das", "den", "dem"})) return true;
     }
     return false;
   }
@@ -800,6 +948,15 @@ class Question {
 
  private:
   bool word_start(std::size_t at) const { return at == 0 || text_[at - 1] == ' ' || !is_ascii_alpha(text_[at - 1]); }
+
+  /// Where a word begins that is `stem` typed with one slip ("durchschnit", "zusamenrechnen", "insgesammt").
+  std::optional<std::size_t> start_of_word_typed_as(std::string_view stem) const {
+    for (const Word& word : words_in(text_))
+      // As written, the word was found or passed over above ("maxi" is no "max").
+      if (!word.folded.starts_with(stem) && begins_with_question_stem(word.folded, {std::string(stem)}))
+        return word.span.begin - 1;
+    return std::nullopt;
+  }
 
   std::string text_;
   Texts words_;
@@ -1236,12 +1393,32 @@ class TableReader {
     const TableQuestionWords& words = question_words();
     for (const Filter* filter : {&filter_, &also_})
       if (filter->month != 0 && std::ranges::find(filter->values, word) != filter->values.end()) return true;
-    for (const Texts* list :
-         {&words.sum,        &words.mean,    &words.median,     &words.max,   &words.min,       &words.count,
-          &words.how_much,   &words.sort,    &words.descending, &words.vat,   &words.discount,  &words.percent,
-          &words.difference, &words.per_row, &words.better,     &words.worse, &words.more_than, &words.less_than,
-          &words.at_least,   &words.at_most, &words.shapes.top})
-      if (begins_any(word, *list)) return true;
+    for (const Texts* list : {&words.sum,
+                              &words.mean,
+                              &words.median,
+                              &words.max,
+                              &words.min,
+                              &words.count,
+                              &words.how_much,
+                              &words.sort,
+                              &words.descending,
+                              &words.vat,
+                              &words.discount,
+                              &words.percent,
+                              &words.difference,
+                              &words.per_row,
+                              &words.better,
+                              &words.worse,
+                              &words.more_than,
+                              &words.less_than,
+                              &words.at_least,
+                              &words.at_most,
+                              &words.shapes.top,
+                              &words.ledger.below_zero,
+                              &words.ledger.above_zero})
+      if (begins_with_question_stem(word, *list)) return true;
+    // "bei einem preis von 0,29 €/kwh": the price that the values are paid at.
+    if (word.starts_with(words.arithmetic.rates.price_compound)) return true;
     // "mit" and "was" are words of their own, not the beginnings of "mitte" and "wasser".
     if (std::ranges::any_of(words.neutral, [&](const std::string& stem) {
           return word == stem || (stem.size() >= 4 && word.starts_with(stem));
@@ -1333,9 +1510,35 @@ class TableReader {
     return 0;
   }
 
+  /// "zwischen 50 und 100", "von 50 bis 100": the rows of the values from the one bound to the other, where no row is
+  /// named by them.
+  bool read_range_filter(std::size_t value) {
+    const Texts& asked = question_.words();
+    for (std::size_t at = 0; at + 3 < asked.size(); ++at) {
+      if (!is_one_of(asked[at], question_words().shapes.between)) continue;
+      const std::optional<double> low = table_cell_number(asked[at + 1]);
+      const std::optional<double> high = table_cell_number(asked[at + 3]);
+      if (!low || !high || !is_one_of(asked[at + 2], {"und", "bis"})) continue;
+      // "zwischen 2019 und 2021" of rows named by years.
+      if (std::ranges::any_of(grid_.rows, [&](const Texts& row) {
+            return std::ranges::any_of(row, [&](const std::string& cell) {
+              return &cell != &row[value] && (cell == asked[at + 1] || cell == asked[at + 3]);
+            });
+          }))
+        continue;
+      filter_ = {value, {}, 'g', std::min(*low, *high)};
+      also_ = {value, {}, 'l', std::max(*low, *high)};
+      used_numbers_.push_back(*low);
+      used_numbers_.push_back(*high);
+      return true;
+    }
+    return false;
+  }
+
   /// A value of a text column that the question names ("gruppe A", "nur fürs tanken"), or a comparison.
   void read_filter(std::size_t value) {
     const TableQuestionWords& words = question_words();
+    if (read_range_filter(value)) return;
     // "besser als 3" is "unter 3" for a grade, "über 3" for points.
     const bool flipped = !lower_is_better(value);
     const Texts better_than = {"besser als"}, worse_than = {"schlechter als"};
@@ -1391,6 +1594,13 @@ class TableReader {
       return;
     }
     if (read_named_filter(value)) return;
+    // "nur die negativen", "ohne die positiven": the rows of a sign, or of the other one.
+    for (const auto& [list, relation, other] :
+         {std::tuple{&words.ledger.below_zero, '<', 'g'}, std::tuple{&words.ledger.above_zero, '>', 'l'}})
+      if (const std::optional<bool> left_out = sign_left_out(*list)) {
+        filter_ = {value, {}, *left_out ? other : relation, 0};
+        return;
+      }
     // "wie viel habe ich ausgegeben" of a statement with income and spending: the amounts below zero, and what came
     // in above it.
     const std::vector<double> values = values_in(value, kept_rows());
@@ -1400,6 +1610,20 @@ class TableReader {
       filter_ = {value, {}, '<', 0};
     else if (both_signs && question_.has(words.ledger.earned))
       filter_ = {value, {}, '>', 0};
+  }
+
+  /// Whether the question names a sign of `list`, and then whether it leaves those rows out ("ohne die negativen").
+  std::optional<bool> sign_left_out(const Texts& list) const {
+    if (!question_.has(list)) return std::nullopt;
+    const TableQuestionWords& words = question_words();
+    const Texts& asked = question_.words();
+    for (std::size_t at = 0; at < asked.size(); ++at) {
+      if (!begins_with_question_stem(asked[at], list)) continue;
+      std::size_t before = at;
+      while (before > 0 && is_one_of(asked[before - 1], words.articles)) --before;
+      return before > 0 && is_one_of(asked[before - 1], words.excluding);
+    }
+    return false;
   }
 
   /// "nur fürs tanken", "gruppe A", "ohne miete", "was ist noch offen": the rows of the values of a text column that
@@ -1413,6 +1637,7 @@ class TableReader {
         const std::string folded = folded_for_reading(row[column.index]);
         if (!question_.word_naming(folded) || std::ranges::find(named.values, row[column.index]) != named.values.end())
           continue;
+        if (names_the_whole(folded)) continue;
         named.values.push_back(row[column.index]);
         named.excluded = named.excluded || question_.word_before_is(folded, words.excluding);
       }
@@ -1424,6 +1649,32 @@ class TableReader {
       }
     }
     return read_status_filter(value);
+  }
+
+  /// "gewicht" of "gewicht (kg)", and of a column of kilograms without a header.
+  bool names_a_column_or_its_kind(const std::string& word) const {
+    if (std::ranges::any_of(columns_, [&](const Column& column) { return names_column(column, word); })) return true;
+    if (column_named_by(word)) return true;
+    const auto& kinds = question_words().arithmetic.kind_words;
+    const auto kind = kinds.find(word);
+    return kind != kinds.end() && column_of_unit(kind->second, numeric_columns());
+  }
+
+  /// "rucksack gewicht gesamt", "wie schwer ist mein rucksack insgesamt" over a packing list with a row "rucksack":
+  /// where the question asks for a whole, a row's name that stands for what the table is of (behind a possessive,
+  /// before a column's name, or in the caption) keeps no rows. Behind "für", "nur" or "ohne" it still names its row.
+  bool names_the_whole(std::string_view folded_cell) const {
+    const TableQuestionWords& words = question_words();
+    if (!question_.has(words.shapes.whole)) return false;
+    const std::optional<std::size_t> at = question_.word_naming(folded_cell);
+    if (!at || question_.word_before_is(folded_cell, words.filter_prepositions) ||
+        question_.word_before_is(folded_cell, words.excluding))
+      return false;
+    const Texts& asked = question_.words();
+    const std::size_t after = *at + split_words(folded_cell, is_whitespace).size();
+    const bool before_column = after < asked.size() && names_a_column_or_its_kind(asked[after]);
+    return before_column || question_.word_before_is(folded_cell, words.shapes.possessives) ||
+           names_the_table(asked[*at]);
   }
 
   /// "was ist noch offen" of a column "bezahlt" with "ja" and "nein": the rows of the side that the question asks.
@@ -1630,6 +1881,10 @@ class TableReader {
 
   std::string filter_text() const {
     if (!also_.column) return filter_text(filter_);
+    if (filter_.relation == 'g' && also_.relation == 'l' && filter_.column == also_.column)
+      return kQuestionTexts.fill_named("filter_between", {{"column", columns_[*filter_.column].name},
+                                                          {"low", german_table_number(filter_.bound, 0)},
+                                                          {"high", german_table_number(also_.bound, 0)}});
     return filter_text(filter_) + filter_text(also_);
   }
 
@@ -1707,10 +1962,10 @@ class TableReader {
     }
     // "wie lange brauche ich für das, was offen ist": the time of several rows together; of one row, that row.
     const bool how_long = question_.has(words.shapes.how_long) && kept_rows().size() > 1;
-    // "rechne für jede zeile preis mal menge" asks for the products.
-    if (found.empty() &&
-        ((question_.has(words.how_much) && !(asks_who && filter_.column)) || how_long || named_product() ||
-         question_.has(words.vat) || question_.has(words.discount) || counts_a_column()))
+    // "rechne für jede zeile preis mal menge" asks for the products; "umsatz ohne januar" for what the rest makes.
+    if (found.empty() && ((question_.has(words.how_much) && !(asks_who && filter_.column)) || how_long ||
+                          named_product() || question_.has(words.vat) || question_.has(words.discount) ||
+                          counts_a_column() || (filter_.excluded && !asks_who)))
       found.emplace_back(0, Operation::Sum);
     // "wie viele kilo insgesamt" asks for a sum; a count of rows goes with no other measure.
     const auto has = [&](Operation operation) {
@@ -2065,14 +2320,28 @@ class TableReader {
     }
     if (vat) {
       const double rate = rates.empty() ? words.standard_vat : *table_cell_number(rates.front());
-      // "netto ohne mwst", "mwst herausrechnen": the prices hold the tax.
-      const bool removed = question_.has(words.without_vat);
+      // "netto ohne mwst", "mwst herausrechnen": the prices hold the tax; "ohne auto, plus 19 % mwst" leaves out a row.
+      const bool removed = takes_out_vat();
       sentences.push_back(kQuestionTexts.fill_named(
           removed ? "without_vat" : "with_vat",
           {{"rate", german_table_number(rate, 0)},
            {"value", value_text(removed ? total / (1 + rate / 100) : total * (1 + rate / 100), column, 2)}}));
     }
     return sentences;
+  }
+
+  /// Whether a word that takes the tax out stands near the tax's name: "ohne mwst", "ohne 19 % mwst", "mwst
+  /// herausrechnen".
+  bool takes_out_vat() const {
+    constexpr std::size_t kNear = 3;
+    const TableQuestionWords& words = question_words();
+    const Texts& asked = question_.words();
+    for (std::size_t tax = 0; tax < asked.size(); ++tax) {
+      if (!begins_any(asked[tax], words.vat)) continue;
+      for (std::size_t at = tax >= kNear ? tax - kNear : 0; at < std::min(asked.size(), tax + kNear + 1); ++at)
+        if (at != tax && begins_any(asked[at], words.without_vat)) return true;
+    }
+    return false;
   }
 
   /// "19%", "19 %", "7 prozent", "mit 7": the rates that the question names, in its order.
@@ -2100,6 +2369,7 @@ class TableReader {
     if (auto used = meter_used(value)) return Texts{*used};
     if (auto change = change_over_rows(value)) return Texts{*change};
     if (auto rest = remaining_of_income(value)) return Texts{*rest};
+    if (auto cost = cost_at_price(value)) return Texts{*cost};
     if (auto saved = saved_of_columns()) return Texts{*saved};
     if (auto deviation = deviation_from_plan()) return Texts{*deviation};
     // "tore pro spiel" in each row; "im schnitt pro liter" over all rows together.
@@ -2107,7 +2377,8 @@ class TableReader {
       if (auto ratio = say_ratio()) return Texts{*ratio};
     if (auto quotients = row_quotients()) return Texts{*quotients};
     if (auto groups = per_group(value)) return groups;
-    if (question_.has(words.percent)) {
+    // "plus 19 % mwst", "10 % rabatt": a rate of a tax or a discount, which the sum takes, is no share.
+    if (question_.has(words.percent) && !question_.has(words.vat) && !question_.has(words.discount)) {
       // "wie viel prozent sind bananen": the share of the row named, where no change is asked.
       if (auto in_row = percent_change_in_row()) return Texts{*in_row};
       const ChangeWords& change = words.arithmetic.change_over_rows;
@@ -2321,6 +2592,95 @@ class TableReader {
                                       {"column", column.name},
                                       {"value", with_unit_of(column, text)},
                                       {"direction", kQuestionTexts.text(to >= from ? "grown" : "shrunk")}});
+  }
+
+  /// Whether `word` names the unit of the column itself, or the column: "kwh" of "Strom (kWh)", "km" of "km".
+  bool names_column_or_unit(const Column& column, std::string_view word) const {
+    if (names_column(column, word) || names_unit_of_column(column, word)) return true;
+    // "€/l" names the litres of "liter" by their symbol, one letter as it is.
+    const ChatUnit* own = unit_of_column(column);
+    return own && (word.size() >= 2 || word == folded_for_reading(own->symbol)) &&
+           own == unit_spelled(folded_for_units(word));
+  }
+
+  struct PriceOfUnit {
+    double euros = 0;
+    /// As the question gives it.
+    double number = 0;
+    bool in_cents = false;
+  };
+
+  /// "bei 0,34 € pro kwh", "32 cent je km", "0,29 €/kWh", "kwh-preis 0,31 euro": a price for one unit of the column.
+  std::optional<PriceOfUnit> price_of_unit(const Column& column) const {
+    const RateWords& rates = question_words().arithmetic.rates;
+    const Texts& asked = question_.words();
+    const bool euro_sign = grid_.typed_question.contains("€");
+    // "kwh-preis", "stundenlohn", "kilometerpauschale": a price of the unit before the compound's end.
+    const auto names_price = [&](const std::string& word) {
+      return std::ranges::any_of(rates.price_words, [&](const std::string& end) {
+        return word.ends_with(end) && word.size() > end.size() &&
+               names_column_or_unit(column, trim_any(word.substr(0, word.size() - end.size()), U"-"));
+      });
+    };
+    const auto is_price_word = [&](const std::string& word) { return is_one_of(word, rates.price_words); };
+    // "pro kwh", "die kilowattstunde".
+    const auto per_unit_at = [&](std::size_t at) {
+      return at + 1 < asked.size() &&
+             (is_one_of(asked[at], rates.separators) || is_one_of(asked[at], question_words().articles)) &&
+             names_column_or_unit(column, asked[at + 1]);
+    };
+    for (std::size_t at = 0; at < asked.size(); ++at) {
+      const std::optional<double> number = table_cell_number(asked[at]);
+      if (!number || *number <= 0 || asked[at].ends_with('%')) continue;
+      std::size_t next = at + 1;
+      const bool cents = next < asked.size() && is_one_of(asked[next], rates.cent_words);
+      const bool euros = next < asked.size() && is_one_of(asked[next], rates.euro_words);
+      if (cents || euros) ++next;
+      const PriceOfUnit price{cents ? *number / 100 : *number, *number, cents};
+      // "kwh-preis 0,31 euro", "preis pro kwh: 0,31 €", "stundenlohn 14,50": the price named right before the number.
+      for (std::size_t before = at >= 3 ? at - 3 : 0; before < at; ++before) {
+        const std::string& word = asked[before];
+        if (names_price(word)) return price;
+        if (is_price_word(word) && before + 1 < at && names_column_or_unit(column, asked[before + 1])) return price;
+        if (is_price_word(word) && before > 0 && names_column_or_unit(column, asked[before - 1])) return price;
+        if (is_price_word(word) && per_unit_at(before + 1) && before + 2 < at) return price;
+      }
+      if (!cents && !euros && !euro_sign) continue;
+      // "0,34 € pro kwh", "0,34 euro die kilowattstunde"; "0,29 €/kwh", where the sign of "per" is no word.
+      if (per_unit_at(next)) return price;
+      if (next < asked.size() && names_column_or_unit(column, asked[next]) && grid_.typed_question.contains("/"))
+        return price;
+      // "pro kwh 0,34 €".
+      if (at >= 2 && per_unit_at(at - 2)) return price;
+    }
+    return std::nullopt;
+  }
+
+  /// "stromverbrauch, bei 0,34 € pro kwh, was hat das gekostet": the column's sum (or mean, where that is asked) at
+  /// a price for each of its units.
+  std::optional<std::string> cost_at_price(std::size_t value) {
+    const Column& column = columns_[value];
+    if (column.unit == "€" || is_price_column(column)) return std::nullopt;
+    const std::optional<PriceOfUnit> price = price_of_unit(column);
+    if (!price) return std::nullopt;
+    used_numbers_.push_back(price->number);
+    const std::vector<const Texts*> rows = kept_rows();
+    if (rows.empty()) return kQuestionTexts.fill_named("no_rows_left", {{"filter", filter_text()}});
+    const std::vector<double> values = values_in(value, rows);
+    const bool mean = question_.has(question_words().mean);
+    const double amount = sum_of(values) / (mean ? static_cast<double>(values.size()) : 1.0);
+    const std::string unit = column.unit.empty() ? column.name : column.unit;
+    const std::string cost = german_table_number(amount * price->euros, 2);
+    values_.push_back(cost);
+    const std::string price_text =
+        price->in_cents ? german_table_number(price->number) + " Cent" : german_table_number(price->euros, 2) + " €";
+    return kQuestionTexts.fill_named(mean ? "cost_of_mean_at_price" : "cost_at_price",
+                                     {{"column", column.name},
+                                      {"filter", filter_text()},
+                                      {"amount", german_table_number(amount, column.decimals) + " " + unit},
+                                      {"price", price_text},
+                                      {"unit", unit},
+                                      {"value", cost + " €"}});
   }
 
   /// "ich verdiene 2100 netto ... wie viel bleibt übrig": the amount named beside a word of income, less the sum.

@@ -50,21 +50,6 @@ PuzzleLexiconState read_everyday_lexicon() {
   return lexicon;
 }
 
-/// "KÖLN" as "KOLN".
-std::string with_umlauts_as_one_letter(std::string_view word) {
-  std::string folded = to_upper(word);
-  for (const auto& [umlaut, letter] : {std::pair{"Ä", "A"}, {"Ö", "O"}, {"Ü", "U"}})
-    folded = replace_all(folded, umlaut, letter);
-  return normalize_puzzle_word(folded);
-}
-
-bool fits(std::string_view word, std::string_view pattern) {
-  if (word.size() != pattern.size()) return false;
-  for (std::size_t at = 0; at < word.size(); ++at)
-    if (pattern[at] != kCrosswordGap && pattern[at] != word[at]) return false;
-  return true;
-}
-
 }  // namespace
 
 std::vector<LexicalCandidate> umlaut_words_fitting(const PuzzleLexiconState& lexicon, std::string_view clue,
@@ -73,8 +58,8 @@ std::vector<LexicalCandidate> umlaut_words_fitting(const PuzzleLexiconState& lex
   const PuzzleClue prepared_clue(clue);
   std::vector<LexicalCandidate> candidates;
   for (const PuzzleLexiconEntry& entry : lexicon.entries()) {
-    const std::string folded = with_umlauts_as_one_letter(entry.raw_word);
-    if (folded.size() != entry.normalized_word.size() && fits(folded, pattern))
+    const std::string folded = spell_umlauts_as_one_letter(entry.raw_word);
+    if (folded.size() != entry.normalized_word.size() && fits_crossword_pattern(folded, pattern))
       candidates.push_back(candidate_from_entry(entry, prepared_clue.semantic_clue_score(entry)));
   }
   std::ranges::stable_sort(candidates, std::greater(), &LexicalCandidate::semantic_score);

@@ -1,5 +1,7 @@
 #include "puzzle_solver/letters.h"
 
+#include <algorithm>
+
 #include "support/numbers.h"
 #include "support/text.h"
 
@@ -36,6 +38,18 @@ std::string normalize_crossword_mask(std::string_view mask) {
   const std::uint64_t length = parse_integer<std::uint64_t>(trim(mask)).value_or(0);
   if (length >= 1 && length <= kLongestNumberedMask) return std::string(length, kCrosswordGap);
   return spell(mask, U"*.?_");
+}
+
+std::string spell_umlauts_as_one_letter(std::string_view word) {
+  std::string folded = to_upper(word);
+  for (const auto& [umlaut, letter] : {std::pair{"Ä", "A"}, {"Ö", "O"}, {"Ü", "U"}})
+    folded = replace_all(folded, umlaut, letter);
+  return normalize_puzzle_word(folded);
+}
+
+bool fits_crossword_pattern(std::string_view word, std::string_view pattern) {
+  return std::ranges::equal(word, pattern,
+                            [](char letter, char wanted) { return wanted == kCrosswordGap || wanted == letter; });
 }
 
 std::string word_letter_signature(std::string_view word) {

@@ -18,6 +18,13 @@ std::string normalize_puzzle_word(std::string_view word);
 /// stands for so many gaps.
 std::string normalize_crossword_mask(std::string_view mask);
 
+/// Spelled as `normalize_puzzle_word` spells, but with each umlaut as its plain letter, as a person counts "Köln" in
+/// a crossword: "KOLN".
+std::string spell_umlauts_as_one_letter(std::string_view word);
+
+/// Whether a word spelled as above fits a pattern of capitals and gaps letter by letter.
+bool fits_crossword_pattern(std::string_view word, std::string_view pattern);
+
 /// The ASCII letters as sorted capitals: "ENNOS" for "Sonne".
 std::string word_letter_signature(std::string_view word);
 

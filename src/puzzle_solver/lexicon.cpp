@@ -14,11 +14,6 @@ void append_unknown(Texts& texts, std::unordered_set<std::string>& known, const 
     if (known.insert(text).second) texts.push_back(text);
 }
 
-bool fits(std::string_view word, std::string_view pattern) {
-  return std::ranges::equal(word, pattern,
-                            [](char letter, char wanted) { return wanted == kCrosswordGap || wanted == letter; });
-}
-
 }  // namespace
 
 void PuzzleLexiconState::insert_lexicon_entry(PuzzleLexiconEntry entry) {
@@ -67,7 +62,7 @@ LexiconPositions PuzzleLexiconState::lookup_lexicon_by_mask(std::string_view pat
     if (with_letter.size() < shortest->size()) shortest = &with_letter;
   }
   for (const std::size_t position : *shortest)
-    if (fits(entries_[position].normalized_word, pattern)) found.push_back(position);
+    if (fits_crossword_pattern(entries_[position].normalized_word, pattern)) found.push_back(position);
   return found;
 }
 

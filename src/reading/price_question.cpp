@@ -77,8 +77,12 @@ struct PayWords {
   Texts per;
   /// "was bleibt", "was hab ich raus": the pay after the deductions is asked.
   Texts net_asked;
+  /// "gehalt", "verdiene", "lohn": the amount is pay, whose gross and net are apart by deductions, not by VAT.
+  Texts salary;
+  /// "42 % gehen ab": whole words beside a rate that take it off the pay.
+  Texts taken_off;
 };
-BOOST_DESCRIBE_STRUCT(PayWords, (), (deductions, hours, per, net_asked))
+BOOST_DESCRIBE_STRUCT(PayWords, (), (deductions, hours, per, net_asked, salary, taken_off))
 
 /// A whole and the share of it that is taken or filled.
 struct SharedWholes {
@@ -980,8 +984,13 @@ std::optional<PriceQuestion> changed_price(const PriceText& text) {
     changes.emplace_back(sign, rate->value + " %");
     used.push_back(rate);
   }
-  // "plus mehrwertsteuer" without a rate is the standard rate, and so is the step from gross to net.
-  if (rates.empty() && (text.has(lexicon.vat) || text.has(lexicon.net) || text.has(lexicon.vat_included)))
+  // "ich verdiene 3.200 brutto": the gross and net of pay are apart by its deductions, which VAT is not.
+  if (text.has(lexicon.shared.pay.salary) && (text.has(lexicon.net) || text.has(lexicon.vat_included)) &&
+      !text.has(lexicon.vat))
+    return std::nullopt;
+  // "plus mehrwertsteuer" without a rate is the standard rate, and so is the step from gross to net; a gross price
+  // alone asks for no step ("ist 1.190 brutto viel").
+  if (rates.empty() && (text.has(lexicon.vat) || text.has(lexicon.net)))
     changes.emplace_back("+", vat_rate_named(text) + " %");
   if (changes.empty()) return std::nullopt;
 
@@ -1741,7 +1750,8 @@ std::optional<PriceQuestion> pay_after_deductions_in(std::string_view message) {
   bool deducted = false;
   std::size_t deduction_at = 0;
   for (std::size_t at = from; at <= rate->word + 3 && at < text.words.size(); ++at)
-    if (!text.words[at].number && begins_any(text.words[at].folded, lexicon.shared.pay.deductions)) {
+    if (!text.words[at].number && (begins_any(text.words[at].folded, lexicon.shared.pay.deductions) ||
+                                   is_one_of(text.words[at].folded, lexicon.shared.pay.taken_off))) {
       deducted = true;
       deduction_at = at;
       break;

@@ -40,12 +40,17 @@ struct WordPuzzleWords {
   Texts place_fillers;
   /// Of `begins_with` and `ends_with`, the words that name the place rather than say what a word does: "am ende e".
   Texts edge_nouns;
+  /// "aus den buchstaben von reise", "aus lampe bilden": what may stand between "aus" or "buchstaben" and the word
+  /// whose letters are to be laid, and the verbs that make a word behind "aus" its letters.
+  Texts before_letters_word, lay_verbs;
+  /// Of `before_letters_word`, those that say the letters are of a word: "von", "des wortes".
+  Texts word_of_letters;
 };
 BOOST_DESCRIBE_STRUCT(WordPuzzleWords, (),
                       (comment, letter_cues, pattern_cues, anagram_cues, scramble_cues, links_to_word, length_words,
                        at_least, all_letters, known_letters, ends_with, begins_with, not_clue, clue_counts, statements,
                        requests, letters_articles, slot_words, word_counts, some_letters, ordinals, ordinals_from_end,
-                       place_fillers, edge_nouns))
+                       place_fillers, edge_nouns, before_letters_word, lay_verbs, word_of_letters))
 
 const WordPuzzleWords& puzzle_words() {
   static const auto words = read_asset<WordPuzzleWords>("reading/word_puzzle_words.json");
@@ -288,7 +293,8 @@ class PuzzleReader {
         use_token(*at - 1);
       } else if (counts_letters || in(words.all_letters, before)) {
         question_.length = value;
-        if (in(words.all_letters, before)) use_token(*at - 1);
+        // "mit allen 4"; "welches obst hat 5 buchstaben" says the length with its verb.
+        if (in(words.all_letters, before) || (counts_letters && in(words.clue_counts, before))) use_token(*at - 1);
       } else if (in(words.slot_words, next)) {
         // "7 senkrecht" names the place in the grid, which the word does not depend on.
         question_.reading.use(number.span);
@@ -302,6 +308,12 @@ class PuzzleReader {
         use_token(*at);
         use_token(*at + 1);
         continue;
+      } else if (counts_answers(*at)) {
+        // "nenne mir 3 tiere mit 5 buchstaben": how many words of the clue to name.
+        question_.words_wanted = value;
+        question_.reading.use(number.span);
+        use_token(*at);
+        continue;
       } else if (!in(words.known_letters, next)) {
         continue;
       }
@@ -310,6 +322,14 @@ class PuzzleReader {
       use_token(*at);
       if (*at + 1 < tokens_.size() && !in(words.all_letters, before)) use_token(*at + 1);
     }
+  }
+
+  /// Whether the number at `at` counts the words asked for: a word behind it, then "mit" and a length in letters.
+  bool counts_answers(std::size_t at) const {
+    if (at + 4 >= tokens_.size() || !is_letters(tokens_[at + 1].text) || tokens_[at + 2].folded != "mit") return false;
+    const Token& length = tokens_[at + 3];
+    return !length.text.empty() && std::ranges::all_of(length.text, [](char c) { return c >= '0' && c <= '9'; }) &&
+           tokens_[at + 4].folded.starts_with("buchstab");
   }
 
   bool find_pattern() {
@@ -527,17 +547,32 @@ class PuzzleReader {
           !(at > 0 && is_one_of(tokens_[at - 1].folded, {"fuer", "bedeutet", "heisst", "wie"})))
         return take_word(at);
     const WordPuzzleWords& words = puzzle_words();
-    // "aus den buchstaben HAUS": a word right behind the letters' own name.
-    if (letter_cue)
-      for (std::size_t at = 0; at + 1 < tokens_.size(); ++at)
-        if (tokens_[at].folded.starts_with("buchstabe") && !tokens_[at].used && at > 0 &&
-            in(words.letters_articles, tokens_[at - 1].folded) && is_letters(tokens_[at + 1].text) &&
-            letter_count(tokens_[at + 1].text) >= 3 && !in(words.not_clue, tokens_[at + 1].folded) &&
-            !in(words.links_to_word, tokens_[at + 1].folded)) {
-          question_.letters = to_upper(tokens_[at + 1].text);
-          use_token(at + 1);
+    // "aus den buchstaben HAUS", "in den buchstaben von reise", "was kann man aus lampe bilden": the word behind the
+    // letters' own name, or behind "aus" where the message asks to lay words.
+    if (letter_cue || any_word_cue())
+      for (std::size_t at = 0; at + 1 < tokens_.size(); ++at) {
+        const bool letters_named = tokens_[at].folded.starts_with("buchstabe") && !tokens_[at].used && at > 0 &&
+                                   in(words.letters_articles, tokens_[at - 1].folded);
+        if (!letters_named && !(tokens_[at].folded == "aus" && any_token_in(words.lay_verbs))) continue;
+        std::size_t word = at + 1;
+        bool names_a_word = false;
+        while (word < tokens_.size() &&
+               (in(words.before_letters_word, tokens_[word].folded) || tokens_[word].folded.starts_with("buchstabe"))) {
+          names_a_word = names_a_word || in(words.word_of_letters, tokens_[word].folded);
+          ++word;
+        }
+        if (word < tokens_.size() && is_letters(tokens_[word].text) && letter_count(tokens_[word].text) >= 3 &&
+            !in(words.not_clue, tokens_[word].folded) && !in(words.links_to_word, tokens_[word].folded) &&
+            !in(words.letter_cues, tokens_[word].folded)) {
+          // "die buchstaben von reise", "aus lampe bilden": a word named for its letters asks for the other words in
+          // them; "aus ERTNA" gives letters alone.
+          if (names_a_word || (!letters_named && word == at + 1 && to_upper(tokens_[word].text) != tokens_[word].text))
+            return take_word(word);
+          question_.letters = to_upper(tokens_[word].text);
+          use_token(word);
           return true;
         }
+      }
     // "bilde aus ERTNA ein wort", "buchstabensalat ELGAR": letters typed in capitals.
     if (anagram_cue || letter_cue)
       for (std::size_t at = 0; at < tokens_.size(); ++at)
@@ -567,8 +602,10 @@ class PuzzleReader {
     for (std::size_t at = 0; at + 1 < tokens_.size(); ++at) {
       if (!in(words.anagram_cues, tokens_[at].folded)) continue;
       std::size_t word = at + 1;
-      while (word < tokens_.size() && (in(words.links_to_word, tokens_[word].folded) ||
-                                       in(words.not_clue, tokens_[word].folded) || tokens_[word].text.empty()))
+      // "umgestellt ergibt regal": the cues of a puzzle are no letters of it.
+      while (word < tokens_.size() &&
+             (in(words.links_to_word, tokens_[word].folded) || in(words.not_clue, tokens_[word].folded) ||
+              in(words.letter_cues, tokens_[word].folded) || tokens_[word].text.empty()))
         ++word;
       if (word < tokens_.size() && is_letters(tokens_[word].text) && letter_count(tokens_[word].text) >= 2)
         return take_word(word);

@@ -68,6 +68,25 @@ TEST_F(ChatPuzzles, OwnLettersAndPatternsAreSolvedFromThem) {
   EXPECT_THAT(answer_of(say("anagramm von lampe")), ::testing::Not(HasSubstr("**Lampe**")));
 }
 
+// A clue that names a kind of word gets words of that kind, or is told that none of them fits; one that says more
+// than its kind gets the words that meet all of it, or is told that the others meet a part.
+TEST_F(ChatPuzzles, KindOfWordInTheClueChoosesTheWords) {
+  const std::tuple<const char*, const char*, const char*> cases[] = {
+      {"farbe mit 4 buchstaben, 3. buchstabe l", "passen, das beste zuerst: **Gelb**, **Lila**, **Gold**.", "**Ball**"},
+      {"stadt in bayern, 6 buchstaben, fängt mit p an", "**Passau**.", "**Peking**"},
+      {"gemüse mit 6 buchstaben fängt mit k an", "**Kürbis**", "**Käfer**"},
+      {"farbe mit 4 buchstaben, fängt mit x an", "passt kein Wort der Art „farbe“", "**Gelb**"},
+      {"roter vogel mit 4 buchstaben", "nur zu einem Teil davon passen: **", "**Mars**"},
+      {"roter vogel mit 4 buchstaben, fängt mit x an", "passt kein Wort der Art „roter vogel“", "**X"},
+      {"tier im meer mit 6 buchstaben, fängt mit q an", "das beste zuerst: **Qualle**.", "**Quelle**"},
+  };
+  for (const auto& [message, expected, absent] : cases) {
+    const std::string answer = answer_of(say(message));
+    EXPECT_THAT(answer, HasSubstr(expected)) << message;
+    EXPECT_THAT(answer, Not(HasSubstr(absent))) << message;
+  }
+}
+
 TEST_F(ChatPuzzles, SudokuWordsChooseBoardAndAction) {
   const auto presets = sudoku_presets();
   const std::tuple<std::string, std::string, const char*> conversation[] = {

@@ -212,7 +212,11 @@ TEST_F(Conversation, GoodNewsAfterTheInterviewClosesItsLoopForGood) {
   EXPECT_EQ(
       say("morgen hab ich ein vorstellungsgespräch und bin nervös")["episodic_status"]["newly_created_loop"]["loop_id"],
       "loop_auto_1");
-  const Json next_day{{"now_epoch_sec", kFixedClockEpochSec + kDay + 60}};
+  // Told by its day alone, the interview is asked after from the evening of that day on.
+  EXPECT_TRUE(
+      say("hallo", {{"now_epoch_sec", kFixedClockEpochSec + kDay + 60}})["episodic_status"]["proactive_check_in"]
+          .is_null());
+  const Json next_day{{"now_epoch_sec", kFixedClockEpochSec + kDay + 10 * 3600}};
   // The sample household's exam is due too, and weighs more; the user's own matter comes first.
   EXPECT_EQ(say("hallo", next_day)["episodic_status"]["proactive_check_in"]["loop_id"], "loop_auto_1");
 
@@ -268,17 +272,19 @@ TEST_F(Conversation, ALossGetsCondolencesAndALaterCheckInButNoHandOff) {
 TEST_F(Conversation, TheDaysAfterALossAreHeardAsPartOfIt) {
   say("unser hund musste gestern eingeschläfert werden");
   const Json soon{{"now_epoch_sec", kFixedClockEpochSec + 3600}};
-  const std::pair<const char*, const char*> told[] = {{"ich weiß nicht was ich jetzt machen soll", "hilflos"},
-                                                      {"er war 14", "Trauer braucht ihre Zeit"},
-                                                      {"tausend dank fürs zuhören", "für dich da"},
-                                                      {"morgen ist die beisetzung im garten", "schwerer Tag"},
-                                                      {"heute haben wir ihn im garten begraben", "schwerer Tag"},
-                                                      {"ich weiß gar nicht, wie es weitergehen soll", "hilflos"},
-                                                      {"die wohnung fühlt sich so leer an ohne ihn", "Trauer braucht"},
-                                                      {"bin so traurig und müde", "Trauer braucht"},
-                                                      {"hab die ganze nacht nicht geschlafen", "Trauer braucht"},
-                                                      {"meine geschwister helfen mir zum glück", "Trauer braucht"},
-                                                      {"lieb von dir", "für dich da"}};
+  const std::pair<const char*, const char*> told[] = {
+      {"ich weiß nicht was ich jetzt machen soll", "hilflos"},
+      {"er war 14", "Trauer braucht ihre Zeit"},
+      {"tausend dank fürs zuhören", "für dich da"},
+      {"morgen ist die beisetzung im garten", "schwerer Tag"},
+      {"die trauerfeier ist am donnerstag", "Das wird ein schwerer Tag"},
+      {"heute haben wir ihn im garten begraben", "schwerer Tag"},
+      {"ich weiß gar nicht, wie es weitergehen soll", "hilflos"},
+      {"die wohnung fühlt sich so leer an ohne ihn", "Trauer braucht"},
+      {"bin so traurig und müde", "Trauer braucht"},
+      {"hab die ganze nacht nicht geschlafen", "Trauer braucht"},
+      {"meine geschwister helfen mir zum glück", "Trauer braucht"},
+      {"lieb von dir", "für dich da"}};
   for (const auto& [message, heard] : told) {
     const Json reply = say(message, soon);
     EXPECT_THAT(answer_of(reply), AllOf(HasSubstr(heard), Not(HasSubstr("Quendo")), Not(HasSubstr("Gern geschehen"))))
@@ -371,6 +377,14 @@ TEST_F(Conversation, EventsToldInOwnWordsOpenLoopsThatTheirOutcomesClose) {
       {"morgen schreib ich die statistik klausur", "hab ne 4, also durch", "RESOLVED_POSITIVE"},
       {"heute macht sie ihr seepferdchen", "sie hats geschafft, sie ist so stolz", "RESOLVED_POSITIVE"},
       {"heute macht mein sohn seine gürtelprüfung", "er hats geschafft, er platzt vor stolz", "RESOLVED_POSITIVE"},
+      // In the words of sports and leisure, and indirectly: a cup held, promotion, not enough, through, a flop.
+      {"übermorgen spielen wir das pokalfinale", "wir haben den pokal!!", "RESOLVED_POSITIVE"},
+      {"am samstag ist das spiel um den aufstieg", "sind aufgestiegen!!!", "RESOLVED_POSITIVE"},
+      {"morgen laufe ich meinen ersten halbmarathon", "hat leider nicht gereicht", "RESOLVED_NEUTRAL"},
+      {"am mittwoch hab ich die mündliche in bio", "ich bin durch!", "RESOLVED_POSITIVE"},
+      {"heute abend hab ich ein date", "war n totaler reinfall", "RESOLVED_NEUTRAL"},
+      {"samstag ist meine gürtelprüfung im judo", "jetzt hab ich den gelben gurt", "RESOLVED_POSITIVE"},
+      {"sonntag spielen wir das halbfinale", "wir sind sang und klanglos untergegangen", "RESOLVED_NEUTRAL"},
   };
   const char* const greetings[] = {"hi", "moin", "servus", "hey", "na du", "guten abend", "hallöchen"};
   std::size_t next_greeting = 0;
@@ -395,6 +409,46 @@ TEST_F(Conversation, EventsToldInOwnWordsOpenLoopsThatTheirOutcomesClose) {
 
 // Each story is told over days, its turns hours apart, as people write, on an installation of its own: news that
 // names no matter is asked about where several are open.
+// The fixed clock stands at Friday 08:00 UTC.
+TEST_F(Conversation, ADueMatterIsAskedAfterItsTimeAndTouchedOnlyByAGreetingOrItsNews) {
+  const auto follow_up_of = [&](const char* event) {
+    return say(event)["episodic_status"]["newly_created_loop"]["follow_up_after_epoch_sec"].get<std::uint64_t>();
+  };
+  constexpr std::uint64_t kHour = 3600;
+  // Two hours after the time of day that the message names, else from the evening of the day on.
+  const std::pair<const char*, std::uint64_t> scheduled[] = {
+      {"übermorgen um 10 hab ich einen termin beim jobcenter", 2 * kDay + 4 * kHour},
+      {"am dienstag um 15 uhr ist meine zahn op", 4 * kDay + 9 * kHour},
+      {"morgen 18:30 spielt meine tochter ihr erstes konzert", kDay + 12 * kHour + 30 * 60},
+      // As people say it: "halb vier" is in the afternoon, "viertel nach zehn" in the morning.
+      {"am mittwoch um halb vier ist der elternabend", 5 * kDay + 9 * kHour + 30 * 60},
+      {"am mittwoch um viertel nach zehn hab ich den termin beim amt", 5 * kDay + 4 * kHour + 15 * 60},
+      {"am mittwoch hab ich meinen ersten arbeitstag", 5 * kDay + 10 * kHour},
+      {"heute abend hab ich ein date", 8 * kHour},
+  };
+  for (const auto& [event, wait] : scheduled) EXPECT_EQ(follow_up_of(event), kFixedClockEpochSec + wait) << event;
+
+  const std::shared_ptr<AppState> fresh = build_app_state();
+  const Router own = build_router(*fresh);
+  const auto say_at = [&](const char* query, std::uint64_t hours) {
+    return post(own, "/api/interact", {{"query", query}, {"now_epoch_sec", kFixedClockEpochSec + hours * kHour}});
+  };
+  ASSERT_TRUE(
+      say_at("am montag um 9 hab ich meine theorieprüfung", 0)["episodic_status"]["newly_created_loop"].is_object());
+  EXPECT_TRUE(say_at("guten morgen", 3 * 24)["episodic_status"]["proactive_check_in"].is_null());
+  // While it is due, what is said or asked of other things neither asks after it nor closes it.
+  for (const char* other : {"hab heute lasagne gemacht", "meine katze hat den ganzen tag geschlafen",
+                            "kennst du ein gutes buch?", "das wetter ist heute echt mies",
+                            "ich war noch kurz einkaufen", "die nachbarn sind total nett", "der film hat mir gefallen",
+                            "ich hab den bus verpasst", "meine freundin ist so lieb", "der bvb hat gewonnen"}) {
+    const Json reply = say_at(other, 3 * 24 + 6);
+    EXPECT_THAT(answer_of(reply), AllOf(Not(HasSubstr("Theorieprüfung")), Not(HasSubstr("theorieprüfung")))) << other;
+    EXPECT_TRUE(reply["episodic_status"]["newly_resolved_loop"].is_null()) << other;
+  }
+  EXPECT_THAT(answer_of(say_at("moin", 3 * 24 + 7)), HasSubstr("„theorieprüfung“ erzählt – wie ist es gelaufen?"));
+  EXPECT_EQ(say_at("bin durch!!", 3 * 24 + 7)["episodic_status"]["newly_resolved_loop"]["state"], "RESOLVED_POSITIVE");
+}
+
 TEST_F(Conversation, DecisionsToComeAreAwaitedAndTheirNewsInOtherWordsIsHeard) {
   struct Story {
     const char* event;
@@ -747,6 +801,17 @@ TEST_F(Conversation, TheExampleHouseholdNeverFollowsTheUsersOwnNewsOrWorry) {
   // While the worry is open, a greeting asks after it, never after the example.
   const Json later = say("hallo", {{"now_epoch_sec", kFixedClockEpochSec + 2 * kDay}});
   EXPECT_THAT(answer_of(later), AllOf(HasSubstr("wie geht es deiner Mutter"), Not(HasSubstr("Quendo"))));
+  // Bad news or a low mood that opens no matter keeps the example quiet on the next greetings too.
+  for (const char* news : {"ich hab heute meinen job verloren", "mir gehts richtig mies", "wir haben uns getrennt"}) {
+    const std::shared_ptr<AppState> fresh = build_app_state();
+    const Router own = build_router(*fresh);
+    post(own, "/api/interact", {{"query", news}});
+    for (const char* greeting : {"hi", "guten morgen"})
+      EXPECT_THAT(
+          answer_of(post(own, "/api/interact", {{"query", greeting}, {"now_epoch_sec", kFixedClockEpochSec + kDay}})),
+          Not(HasSubstr("Quendo")))
+          << news;
+  }
 }
 
 TEST_F(Conversation, AWorryThatEndsInALossIsMournedNotConsoledAsAPlan) {

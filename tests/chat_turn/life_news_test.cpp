@@ -118,6 +118,12 @@ TEST(LifeNews, AnOutcomeIsTurnedRoundByANegation) {
       {"die melden sich ende nächster woche", Outcome::Pending},
       {"abgesagt, wird nachgeholt", Outcome::Pending},
       {"die noten gibts erst in 6 wochen", Outcome::Pending},
+      // In the words of sports, of a chance kept, and of idioms.
+      {"silber!!", Outcome::Good},
+      {"die chefin will mich behalten!", Outcome::Good},
+      {"hab sie in den sand gesetzt", Outcome::Bad},
+      {"bin nach 20 km raus, ging nicht mehr", Outcome::Bad},
+      {"war ein totaler reinfall", Outcome::Bad},
       // Rough words, a matter by a pronoun, judging compounds, what follows "aber", points and marks at a clause.
       {"es war nix", Outcome::Bad},
       {"das gespräch war leider nix", Outcome::Bad},
@@ -365,10 +371,33 @@ TEST(LifeNews, FeelingsAreHeardInRoughWordsAndSomeOnlyWhereTheyEndTheirClause) {
                                                       {"hab das gefühl ich mach alles falsch", "low"},
                                                       {"irgendwie freut sich keiner für mich", "lonely"},
                                                       {"naja, is halt so, bin das gewohnt", "lonely"},
-                                                      {"ich kann nicht aufhören an ihn zu denken", "longing"}};
+                                                      {"ich kann nicht aufhören an ihn zu denken", "longing"},
+                                                      // Told only by words together, also where a negation is the
+                                                      // point, and in any order of the clause.
+                                                      {"hier redet keiner mit mir", "lonely"},
+                                                      {"keiner ruft mehr an", "lonely"},
+                                                      {"ich hab so viel um die ohren", "stress"},
+                                                      {"ich komm mit nichts hinterher", "stress"},
+                                                      {"mich macht gerade alles fertig", "stress"},
+                                                      {"alles fühlt sich so sinnlos an gerade", "sad"},
+                                                      {"ich hab zu nichts lust", "low"},
+                                                      {"die arbeit erdrückt mich", "stress"},
+                                                      {"unser zweites kind ist unterwegs", "joy"},
+                                                      {"wir erwarten zwillinge", "joy"}};
   for (const auto& [message, feeling] : told) EXPECT_EQ(feeling_told(message), feeling) << message;
-  for (const char* message : {"ich bin durch die stadt gelaufen", "das auto ist im eimer", "hab die wäsche gewaschen"})
+  for (const char* message :
+       {"ich bin durch die stadt gelaufen", "das auto ist im eimer", "hab die wäsche gewaschen",
+        "zwei dumme ein gedanke", "das war die richtige entscheidung", "niemand versteht die aufgabe",
+        "ich mach mich fertig für die arbeit", "mein kind ist unterwegs zur schule"})
     EXPECT_EQ(feeling_told(message), std::nullopt) << message;
+}
+
+// While a matter is due, a word on it says no more than how it stands; anything else is a story of its own.
+TEST(LifeNews, AWordOnADueMatterTellsNothingElse) {
+  for (const char* bare : {"so, vorbei", "bin wieder da", "noch 3 tage", "naja", "endlich überstanden"})
+    EXPECT_TRUE(tells_nothing_else(bare)) << bare;
+  for (const char* other : {"ich war noch kurz einkaufen", "hab heute lasagne gemacht", "das wetter ist mies"})
+    EXPECT_FALSE(tells_nothing_else(other)) << other;
 }
 
 // Words that judge only news of a matter whose time has come, turned round by a negation; and words by which it is

@@ -150,6 +150,52 @@ TEST(TableQuestion, AnswersFromThePastedTableInGermanNumbers) {
   }
 }
 
+// The question as people type it beside their own tables; the expected values are worked out by hand.
+constexpr QuestionCase kEverydayQuestions[] = {
+    // A slip in the question's word, but not one that turns a word of another operation into this one.
+    {"monat;kwh\njan;310\nfeb;280\nmär;295\napr;240\nwas ist der durchschnit", "281,25"},
+    {"monat;kwh\njan;310\nfeb;280\nmär;295\napr;240\nkannst du das zusamenrechnen", "1.125"},
+    // The rows of one sign.
+    {"datum;posten;betrag\n01.03.;miete;-800,00\n02.03.;gehalt;2.500,00\n05.03.;rewe;-63,40\nsumme aller "
+     "ausgaben (nur negative)",
+     "-863,40"},
+    {"datum;posten;betrag\n01.03.;miete;-800,00\n02.03.;gehalt;2.500,00\n05.03.;rewe;-63,40\nnur die positiven "
+     "beträge zusammen",
+     "2.500,00"},
+    {"konto;betrag\nlohn;2.100,00\nmiete;-750,00\nhandy;-20,00\nsumme ohne die negativen", "2.100,00"},
+    // A range of values, and a row left out by a phrase.
+    {"posten;betrag\nmiete;800\nstrom;95\ngas;60\nhandy;25\nsumme aller beträge zwischen 50 und 100", "155"},
+    {"posten;betrag\nmiete;800\nstrom;95\ngas;60\nhandy;25\nsumme bis auf miete", "180"},
+    // "ohne" leaves out a row, and the tax is still added.
+    {"posten;euro\nmiete;650\nauto;220\nessen;400\nsumme ohne auto, plus 19 % mwst", "1.050; 1.249,50"},
+    {"Monat | Gas (m³)\n---|---\nJan | 120\nFeb | 110\nMär | 90\nwie viel gas im schnit?", "106,67"},
+    // A price for each unit of the column, with the unit in the header of a table split by single spaces.
+    {"monat strom (kwh)\njan 310\nfeb 280\nbei 0,34 € pro kwh, was hat das gekostet", "200,60"},
+    {"monat;kwh\njan;310\nfeb;280\nwas kostet das bei 32 cent je kwh", "188,80"},
+    {"monat;kwh\njan;310\nfeb;280\nim schnitt pro monat bei 0,30 €/kwh", "88,50"},
+    {"monat strom (kwh)\njan 310\nfeb 280\n0,34 euro die kilowattstunde, was kostet das", "200,60"},
+    {"woche;stunden\n1;38\n2;41\nstundenlohn 14,50 €, was verdiene ich", "1.145,50"},
+    // What the table is of keeps every row when the whole is asked; behind "für" a row is still a row.
+    {"gegenstand gewicht\nzelt 2,1\nrucksack 1,4\nschlafsack 0,9\nwie schwer ist mein rucksack insgesamt", "4,4"},
+    {"zelt 2100g\nrucksack 1400g\nschlafsack 900g\nrucksack gewicht gesamt in kg", "4,4"},
+    {"posten;betrag\nmiete;700\nstrom;60\nwasser;30\nwas zahle ich für strom insgesamt", "60"},
+    // Cells of one kind in different units, and dates as the first column of rows without a header.
+    {"gegenstand;gewicht\nzelt;2,1 kg\nschlafsack;900 g\nkocher;400 g\ngesamtgewicht?", "3,4"},
+    {"03.01. 14\n10.01. 22\n17.01. 9\nsumme?", "45"},
+    // Labels of several words in rows split by single spaces, and the unit of a caption over rows of days.
+    {"rote äpfel 3,50\ngrüne birnen 2,00\nbananen 1,80\nsumme", "7,30"},
+    {"stunden pro tag:\nmo 7\ndi 8\nmi 6\ndo 9\nfr 5\nwie viele stunden die woche", "35"},
+};
+
+TEST(TableQuestion, ReadsTheQuestionsOfEverydayTables) {
+  for (const auto& [message, final_answer] : kEverydayQuestions) {
+    const std::optional<TableQuestionAnswer> answer = answer_table_question(message);
+    ASSERT_TRUE(answer) << message;
+    EXPECT_EQ(answer->final_answer, final_answer) << message << "\n" << answer->text_de;
+    EXPECT_TRUE(unread_parts(message, answer->reading).empty()) << message;
+  }
+}
+
 TEST(TableQuestion, SaysWhatItCouldNotDoAndLeavesAnUnusedNumberUnread) {
   const auto unclear = answer_table_question("a;b\nx;1\ny;2\nwas meinst du dazu");
   ASSERT_TRUE(unclear);

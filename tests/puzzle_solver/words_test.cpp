@@ -1,6 +1,7 @@
 #include "puzzle_solver/clue_score.h"
 #include "puzzle_solver/letters.h"
 #include "puzzle_solver/puzzle_routes.h"
+#include "puzzle_solver/word_kinds.h"
 
 namespace oxel::testing {
 namespace {
@@ -10,6 +11,34 @@ TEST(PuzzleLetters, SpellOutUmlautsAndGaps) {
   const std::pair<const char*, const char*> masks[] = {
       {"M Ü _ c h * N", "MUE_CH_N"}, {" +5 ", "_____"}, {"a.?3", "A__"}, {"0", ""}, {"33", ""}, {"-4", ""}};
   for (const auto& [mask, pattern] : masks) EXPECT_EQ(normalize_crossword_mask(mask), pattern) << mask;
+}
+
+TEST(PuzzleWordKinds, AClueOfAKindAloneNamesIt) {
+  const std::pair<const char*, const char*> named[] = {{"farbe", "Farbe"},
+                                                       {"Tiere", "Tier"},
+                                                       {"stadt bayern", "Stadt in Bayern"},
+                                                       {"bayerische Stadt", "Stadt in Bayern"},
+                                                       {"fluss in deutschland", "Fluss in Deutschland"},
+                                                       {"Gemüse", "Gemüse"}};
+  for (const auto& [clue, kind] : named) {
+    const WordKind* found = word_kind_named(clue);
+    ASSERT_TRUE(found) << clue;
+    EXPECT_EQ(found->name, kind) << clue;
+  }
+  // A clue that says more than its kind is left to the lexicon of clues.
+  for (const char* clue : {"stadt am rhein", "hauptstadt von frankreich", "", "in der"})
+    EXPECT_EQ(word_kind_named(clue), nullptr) << clue;
+
+  const auto words_of = [](const std::vector<LexicalCandidate>& candidates) {
+    Texts words;
+    for (const LexicalCandidate& candidate : candidates) words.push_back(candidate.raw_word);
+    return words;
+  };
+  EXPECT_EQ(words_of(words_of_kind_fitting(*word_kind_named("farbe"), "__L_")), (Texts{"Gelb", "Lila", "Gold"}));
+  // An umlaut counts as one letter or as two.
+  EXPECT_EQ(words_of(words_of_kind_fitting(*word_kind_named("tier"), "B_R")), (Texts{"Bär"}));
+  EXPECT_EQ(words_of(words_of_kind_fitting(*word_kind_named("tier"), "BAER")), (Texts{"Bär"}));
+  EXPECT_EQ(words_of(words_of_kind_between(*word_kind_named("wochentag"), "S", "G")), (Texts{"Samstag", "Sonntag"}));
 }
 
 TEST(PuzzleClueScore, RanksExactClueOverSynonymOverKeyWords) {

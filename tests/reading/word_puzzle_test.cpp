@@ -54,6 +54,11 @@ constexpr PuzzleCase kPuzzles[] = {
     {"frucht 5 buchstaben, b am anfang, e am ende", Kind::Pattern, "B___E", 5, 0, false},
     {"stadt mit 4 buchstaben K _ _ N, ö an zweiter stelle", Kind::Pattern, "KÖ_N", 4, 0, false},
     {"wort mit 5 buchstaben, der dritte buchstabe ist ein n", Kind::Pattern, "__N__", 5, 0, false},
+    // The letters of a word that the message names: the other words in them are asked for.
+    {"welche wörter stecken in den buchstaben von reise", Kind::Letters, "REISE", 0, 0, true},
+    {"was kann man aus lampe bilden", Kind::Letters, "LAMPE", 0, 0, true},
+    {"wörter aus den buchstaben des wortes regal", Kind::Letters, "REGAL", 0, 0, true},
+    {"umgestellt ergibt regal was", Kind::Letters, "REGAL", 0, 0, true},
 };
 
 TEST(WordPuzzleReader, TakesTheLettersOrThePatternThatTheMessageGives) {
