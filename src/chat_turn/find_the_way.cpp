@@ -520,6 +520,21 @@ void answer_in_town_spoken_of(Turn& turn, GeoEngineState& geo, const Message& qu
   answer_with_route(turn, geo, Message(fmt::format("{} in {}", question.text(), town.name)));
 }
 
+/// "richtung hamburg mit 120 kmh, nach 1,5 stunden wie weit": amounts of two kinds of quantity, a speed and a time, are
+/// a sum to work out; the town is named in passing. A question for where, for the nearest place or for a kind of place,
+/// and a message that says where the user is, are about a place ("bin in berlin, apotheke in 2 km, 24 stunden offen").
+bool holds_a_calculation(const Message& message) {
+  if (message.mentions("geo.asks_where") || message.mentions("geo.asks_which_is_nearest") ||
+      message.mentions("geo.asks_nearby") || names_a_kind_of_place(message) || states_where_the_user_is(message))
+    return false;
+  std::vector<std::string> quantities;
+  for (const NumberPart& number : numbers_in(message.text()))
+    if (const auto unit = unit_behind(message.text(), number.span);
+        unit && std::ranges::find(quantities, unit->quantity) == quantities.end())
+      quantities.push_back(unit->quantity);
+  return quantities.size() >= 2;
+}
+
 }  // namespace
 
 bool tells_a_heard_matter(const Turn& turn) {
@@ -535,7 +550,8 @@ void find_the_way(Turn& turn) {
   // "Hier in Nürnberg ist es so stressig" is heard as a feeling, and still says where the user is.
   if (turn.is_taken()) return remember_town_in_passing(*geo, turn.message);
   // A sum with the place where it arose is left to the readers of numbers.
-  if (asks_for_a_value(turn.message)) return remember_town_in_passing(*geo, turn.message);
+  if (asks_for_a_value(turn.message) || holds_a_calculation(turn.message))
+    return remember_town_in_passing(*geo, turn.message);
   // "meine oma ist gestürzt und liegt im krankenhaus": news of someone close that was heard as a matter of the
   // user's names a place without asking for one.
   if (tells_a_heard_matter(turn)) return remember_town_in_passing(*geo, turn.message);

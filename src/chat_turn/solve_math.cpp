@@ -3,6 +3,7 @@
 #include "demonstrators/demonstrator_report.h"
 #include "math_verifier/chat.h"
 #include "math_verifier/math_state.h"
+#include "reading/asked_quantities.h"
 #include "reading/math_words.h"
 #include "reading/reading.h"
 #include "reading/side_numbers.h"
@@ -39,6 +40,12 @@ void solve_math(Turn& turn) {
     if (const auto dates = dates_taken_as_numbers(seen, answer->report.input_expression);
         !dates.empty() && answer->report.is_valid_and_consistent)
       answer->report = refuse_unread_parts(*math, query, unread_phrases_sentence(query, dates));
+    // "fläche und umfang" answered with the perimeter alone, "in gramm" answered in kilograms: every value that the
+    // question asks for is in the reply, in the unit asked.
+    if (const auto unanswered =
+            unanswered_quantities(asked_quantities(seen), answer->report.controlled_verbalization_de);
+        !unanswered.empty() && answer->report.is_valid_and_consistent)
+      answer->report = refuse_unread_parts(*math, query, unanswered_sentence(query, unanswered));
   }
   const MathReport& report = answer->report;
   // "lief besser als gedacht, 1,3!": a mark, score or raise told as news is no sum that failed to read.

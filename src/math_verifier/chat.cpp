@@ -22,6 +22,7 @@
 #include "reading/amount_suffixes.h"
 #include "reading/amounts.h"
 #include "reading/amounts_left.h"
+#include "reading/asked_quantities.h"
 #include "reading/bill.h"
 #include "reading/bill_period.h"
 #include "reading/calendar_dates.h"
@@ -52,6 +53,7 @@
 #include "reading/supplies.h"
 #include "reading/trip_legs.h"
 #include "reading/typed_words.h"
+#include "reading/units.h"
 #include "reading/whole_from_part.h"
 #include "reading/working_hours.h"
 #include "support/clock.h"
@@ -1880,10 +1882,11 @@ std::optional<MathChatAnswer> read_trimmed_message(MathDemoState& state, std::st
   return std::nullopt;
 }
 
-std::optional<MathChatAnswer> read_math_message(MathDemoState& state, std::string_view message,
-                                                std::uint64_t now_epoch_sec) {
-  // "15 oder 20 prozent trinkgeld, was ist üblich" asks for a custom, which no sum of its numbers answers.
-  if (asks_opinion_on_numbers(message)) return std::nullopt;
+namespace {
+
+/// The message read as one question, whatever it asks.
+std::optional<MathChatAnswer> read_whole_message(MathDemoState& state, std::string_view message,
+                                                 std::uint64_t now_epoch_sec) {
   // "          , pizza 12,50 und ...": what stood before the trimmed text keeps its place in the message.
   const std::string_view trimmed = trim(message);
   const std::size_t offset = static_cast<std::size_t>(trimmed.data() - message.data());
@@ -1913,6 +1916,118 @@ std::optional<MathChatAnswer> read_math_message(MathDemoState& state, std::strin
     std::string prose = answer->report.controlled_verbalization_de + "\n\n" + side_numbers_sentence(message, side);
     answer->report = reworded(state, std::move(answer->report), std::move(prose));
   }
+  return answer;
+}
+
+/// A question of one value made of what `message` tells and one `part` of what it asks: "rechteck 7,5 x 4 m, umfang",
+/// with where each byte of it stood in the message. A unit asked alone ("..., pace pro km und km/h") is asked "in" it;
+/// a part without a period takes the one of another ("wie viel kwh im jahr und was kostet das").
+struct OneValueQuestion {
+  struct Piece {
+    std::size_t in_text = 0;
+    TextSpan in_message;
+  };
+  std::string text;
+  std::vector<Piece> pieces;
+
+  /// `without_prices` leaves out the clauses of what is told that give a price alone: no amount but money is worked
+  /// out from a price ("auto 6,5 l auf 100 km, 450 km, 1,79 € der liter: verbrauch").
+  OneValueQuestion(std::string_view message, const AskedParts& parts, std::size_t index, const AskedQuantity& asked,
+                   bool without_prices) {
+    const TextSpan part = parts.parts[index];
+    std::size_t from = parts.told.begin;
+    for (const TextSpan& price : without_prices ? parts.prices : std::vector<TextSpan>{}) {
+      if (price.begin > from) add(message, {from, price.begin});
+      from = price.end;
+    }
+    if (from < parts.told.end) add(message, {from, parts.told.end});
+    const bool bare_unit = asked.unit && unit_spelled(folded_for_units(asked.span.in(message))) == asked.unit;
+    text += bare_unit ? ", in " : ", ";
+    const auto within = [&](const TextSpan& span) { return span.begin >= part.begin && span.end <= part.end; };
+    if (parts.shared.empty() || std::ranges::any_of(parts.shared, within)) {
+      add(message, part);
+      return;
+    }
+    // "kosten pro jahr bei 0,30 €", "was kostet das im jahr bei ...": right behind what is asked.
+    const std::size_t at = parts.share_at[index];
+    add(message, {part.begin, at});
+    text += " ";
+    add(message, parts.shared.front());
+    add(message, {at, part.end});
+  }
+
+  void add(std::string_view message, TextSpan span) {
+    pieces.push_back({text.size(), span});
+    text += span.in(message);
+  }
+
+  /// Where `span` of the question stood in the message; nothing for the words put in between.
+  std::optional<TextSpan> in_message(TextSpan span) const {
+    for (const Piece& piece : pieces) {
+      const std::size_t length = piece.in_message.end - piece.in_message.begin;
+      if (span.begin >= piece.in_text && span.end <= piece.in_text + length)
+        return TextSpan{span.begin - piece.in_text + piece.in_message.begin,
+                        span.end - piece.in_text + piece.in_message.begin};
+    }
+    return std::nullopt;
+  }
+};
+
+/// "rechteck 7,5 x 4 m, fläche und umfang", "wie viel kwh und was kostet das bei 32 ct": each value asked in turn from
+/// what the message tells, in the order asked, where every one of them reads whole and gives its value. Nothing where
+/// one does not: the message is then answered as a whole or not at all.
+std::optional<MathChatAnswer> read_value_by_value(MathDemoState& state, std::string_view message,
+                                                  const std::vector<AskedQuantity>& asked,
+                                                  std::uint64_t now_epoch_sec) {
+  const AskedParts parts = asked_parts(message, asked);
+  if (parts.parts.size() != asked.size() || parts.told.end == 0) return std::nullopt;
+  MathChatAnswer joined;
+  std::string headlines, bodies;
+  // The answer to one value where it reads whole and gives that value.
+  const auto answer_one = [&](const OneValueQuestion& question) -> std::optional<MathChatAnswer> {
+    const std::vector<AskedQuantity> asked_here = asked_quantities(question.text);
+    std::optional<MathChatAnswer> answer = read_whole_message(state, question.text, now_epoch_sec);
+    if (asked_here.size() != 1 || !answer || !answer->report.is_valid_and_consistent ||
+        !unread_parts(question.text, answer->reading).empty() ||
+        !unread_role_words(question.text, answer->reading).empty() ||
+        !unanswered_quantities(asked_here, answer->report.controlled_verbalization_de).empty())
+      return std::nullopt;
+    return answer;
+  };
+  for (std::size_t at = 0; at < asked.size(); ++at) {
+    OneValueQuestion question(message, parts, at, asked[at], false);
+    std::optional<MathChatAnswer> answer = answer_one(question);
+    if (!answer && !parts.prices.empty() && !is_one_of("Geldbetrag", asked[at].quantities)) {
+      question = OneValueQuestion(message, parts, at, asked[at], true);
+      answer = answer_one(question);
+    }
+    if (!answer) return std::nullopt;
+    const std::string& prose = answer->report.controlled_verbalization_de;
+    for (const TextSpan& span : answer->reading.used)
+      if (const auto typed = question.in_message(span)) joined.reading.use(*typed);
+    const std::size_t end_of_first = prose.find("\n\n");
+    headlines += (headlines.empty() ? "" : "\n\n") + prose.substr(0, end_of_first);
+    if (end_of_first != std::string::npos) bodies += prose.substr(end_of_first);
+    joined.report = std::move(answer->report);
+  }
+  joined.report = reworded(state, std::move(joined.report), headlines + bodies);
+  return joined;
+}
+
+}  // namespace
+
+std::optional<MathChatAnswer> read_math_message(MathDemoState& state, std::string_view message,
+                                                std::uint64_t now_epoch_sec) {
+  // "15 oder 20 prozent trinkgeld, was ist üblich" asks for a custom, which no sum of its numbers answers.
+  if (asks_opinion_on_numbers(message)) return std::nullopt;
+  std::optional<MathChatAnswer> answer = read_whole_message(state, message, now_epoch_sec);
+  const std::vector<AskedQuantity> asked = asked_quantities(message);
+  if (asked.size() < 2 || (answer && unanswered_quantities(asked, answer->report.controlled_verbalization_de).empty()))
+    return answer;
+  // Where the values asked one by one give no answer, the state keeps the report of the message as a whole.
+  const auto published = state.last_report;
+  if (std::optional<MathChatAnswer> each = read_value_by_value(state, message, asked, now_epoch_sec)) return each;
+  state.last_report = published;
   return answer;
 }
 

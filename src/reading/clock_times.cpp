@@ -56,12 +56,14 @@ struct ClockWords {
   std::vector<std::pair<std::string, std::string>> weekdays;
   /// "3 std 15 nach 21:50": a word right before the time that asks for the time a span away, without a "wann".
   Texts directions_before_time;
+  /// "pizza 12 min, teig vorher 1 std 15 min": words that put steps of several spans in order, which all add up.
+  Texts step_order;
 };
 BOOST_DESCRIBE_STRUCT(ClockWords, (),
                       (comment, hour_words, half_past, quarter, three_quarters, past, to, time_words, span_questions,
                        break_words, not_followed_by, minute_units, hour_units, when_questions, leaving_words,
                        earlier_words, later_words, ready_words, range_words, spelled_breaks, each_day, day_nouns,
-                       night_ends, night_starts, every, ordinals, weekdays, directions_before_time))
+                       night_ends, night_starts, every, ordinals, weekdays, directions_before_time, step_order))
 
 const ClockWords& clock_words() {
   static const ClockWords words = read_asset<ClockWords>("reading/clock_words.json");
@@ -85,8 +87,21 @@ std::optional<int> hour_of(const std::vector<Token>& tokens, std::size_t index, 
   return hour && *hour >= 0 && *hour <= highest ? hour : std::nullopt;
 }
 
+/// Whether one of `words` begins at token `index`; a word of several ("wie viel uhr") takes as many tokens.
+bool is_at(const std::vector<Token>& tokens, std::size_t index, const Texts& words) {
+  return std::ranges::any_of(words, [&](const std::string& word) {
+    const std::vector<std::string_view> parts = split_words(word);
+    if (index + parts.size() > tokens.size()) return false;
+    for (std::size_t part = 0; part < parts.size(); ++part)
+      if (tokens[index + part].folded != parts[part]) return false;
+    return true;
+  });
+}
+
 bool has_any(const std::vector<Token>& tokens, const Texts& words) {
-  return std::ranges::any_of(tokens, [&](const Token& token) { return is_one_of(token.folded, words); });
+  for (std::size_t index = 0; index < tokens.size(); ++index)
+    if (is_at(tokens, index, words)) return true;
+  return false;
 }
 
 /// Whether a word of the clause around `span` (between signs and "und") begins with one of `stems`.
@@ -446,28 +461,37 @@ std::optional<ClockShiftQuestion> clock_shift_asked(std::string_view message) {
       std::ranges::find_if(tokens, [&](const Token& token) { return outside_time(token) && is_number_token(token); });
   const std::size_t span_at = static_cast<std::size_t>(span_number - tokens.begin());
   std::optional<std::pair<std::size_t, bool>> nearest;  // Distance in words to the span, and whether it points back.
+  // "teig vorher 1 std 15 min, pizza 12 min": of several spans, a word of their order says no direction.
+  const bool steps_in_order = !by_speed && spans.size() >= 2;
   for (std::size_t index = 0; index < tokens.size(); ++index) {
     const Token& token = tokens[index];
     const bool earlier = is_one_of(token.folded, words.earlier_words);
-    if (!outside_time(token) || (!earlier && !is_one_of(token.folded, words.later_words))) continue;
+    if (!outside_time(token) || (!earlier && !is_one_of(token.folded, words.later_words)) ||
+        (steps_in_order && is_one_of(token.folded, words.step_order)))
+      continue;
     const std::size_t distance = index > span_at ? index - span_at : span_at - index;
     if (!nearest || distance < nearest->first) nearest = {distance, earlier};
   }
   // "wann muss ich los" asks when to leave; "um 14:40 fahre ich los, wann bin ich da" gives the time of leaving.
   std::size_t asked_at = 0;
   for (std::size_t index = 0; index < tokens.size(); ++index)
-    if (is_one_of(tokens[index].folded, words.when_questions)) asked_at = index;
+    if (is_at(tokens, index, words.when_questions)) asked_at = index;
+  // "wann bin ich da, wenn ich um 8:30 losfahre": a leaving word right behind the time says when one leaves.
+  const auto gap_to_time = [&](const Token& token) {
+    return token.span.begin >= time_span.end ? token.span.begin - time_span.end : time_span.begin - token.span.end;
+  };
+  constexpr std::size_t kNearTheTime = 24;
   const bool leaves_when_asked =
-      std::any_of(tokens.begin() + static_cast<std::ptrdiff_t>(asked_at), tokens.end(),
-                  [&](const Token& token) { return begins_any(token, words.leaving_words); });
+      std::any_of(tokens.begin() + static_cast<std::ptrdiff_t>(asked_at), tokens.end(), [&](const Token& token) {
+        return begins_any(token, words.leaving_words) &&
+               !(outside_time(token) && token.span.begin >= time_span.end && gap_to_time(token) < kNearTheTime);
+      });
   // "soll um 19 uhr fertig sein, braucht 2,5 stunden, wann muss er rein": the time given is when it must be done.
   bool ready_given = false;
   for (std::size_t index = 0; index < asked_at; ++index)
     if (begins_any(tokens[index], words.ready_words) && outside_time(tokens[index])) {
       // A few words from the time: "um 19 uhr fertig", "fertig sein muss es um 19 uhr".
-      const std::size_t gap = tokens[index].span.begin >= time_span.end ? tokens[index].span.begin - time_span.end
-                                                                        : time_span.begin - tokens[index].span.end;
-      ready_given |= gap < 24;
+      ready_given |= gap_to_time(tokens[index]) < kNearTheTime;
     }
   const bool back = leaves_when_asked || (nearest && nearest->second) || (ready_given && !nearest);
   // "alle 8 stunden, erste um 7 uhr, wann die dritte": the third lies two spans after the first.
@@ -488,6 +512,10 @@ std::optional<ClockShiftQuestion> clock_shift_asked(std::string_view message) {
     }
   }
   if (back) question.minutes = -question.minutes;
+  // "pizza 12 min, teig vorher 1 std 15 min gehen lassen, jetzt 17:40": one step before the other, all of them added.
+  if (steps_in_order)
+    for (const Token& token : tokens)
+      if (outside_time(token) && is_one_of(token.folded, words.step_order)) question.reading.use(token.span);
   question.to = ClockTime{{}, ((question.from.minutes + question.minutes) % kDay + kDay) % kDay};
   question.reading.use(question.from.span);
   // "2 Std 40 min" is typed as two numbers.

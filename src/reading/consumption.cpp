@@ -203,7 +203,7 @@ std::size_t read_one_rate(Text& text, std::size_t at, Factor& factor, const Amou
 std::size_t read_rate_behind(Text& text, std::size_t at, Factor& factor, const Amount* amount) {
   const ConsumptionWords& lexicon = consumption_words();
   std::size_t taken = 0;
-  bool priced_per_unit = false;
+  bool priced_per_unit = false, per_period = false;
   while (true) {
     // "0,30 € pro kwh, pro woche": a price per unit of what is used holds for every period, so a period behind it
     // asks for the cost per that period.
@@ -211,9 +211,11 @@ std::size_t read_rate_behind(Text& text, std::size_t at, Factor& factor, const A
     const bool period_next =
         text.has(next, lexicon.period_adverbs) ||
         (text.has(next, lexicon.per) && next + 1 < text.words.size() && period_named(text.words[next + 1]));
-    if (priced_per_unit && period_next) break;
+    // "2 stunden am tag, im jahr": a rate per one period is not per another as well; the second asks per it.
+    if ((priced_per_unit || per_period) && period_next) break;
     const std::size_t rate = read_one_rate(text, next, factor, amount);
     if (rate == 0) break;
+    per_period |= period_next;
     if (const UnitAt unit = text.has(next, lexicon.per) ? unit_at(text.words, next + 1) : UnitAt{};
         amount && amount->unit->quantity == "Geldbetrag" && unit.unit &&
         (unit.unit->quantity == "Energie" || unit.unit->quantity == "Volumen" || unit.unit->quantity == "Masse"))
@@ -357,13 +359,20 @@ std::optional<Factor> amount_factor(Text& text, const Amount& amount) {
       factor.is_rate = true;
     }
   }
-  if (rate == 0 && amount.unit->quantity == "Geldbetrag")
+  const auto implied_per = [&](const ChatUnit* per) {
+    if (const auto si = per && !factor.implied ? factor.si / unit_scale(*per) : std::nullopt)
+      factor.implied = std::pair{*si, plus(factor.dimension, *dimension_of(per->quantity), -1)};
+  };
+  if (rate == 0 && amount.unit->quantity == "Geldbetrag") {
     for (std::size_t back = 1; back <= 2 && back <= amount.first; ++back)
       for (const auto& [word, symbol] : lexicon.priced_per)
-        if (text.words[amount.first - back] == word)
-          if (const ChatUnit* per = unit_of_symbol(symbol); per && !factor.implied)
-            if (const auto si = factor.si / unit_scale(*per))
-              factor.implied = std::pair{*si, plus(factor.dimension, *dimension_of(per->quantity), -1)};
+        if (text.words[amount.first - back] == word) implied_per(unit_of_symbol(symbol));
+    // "2 kW, 5 minuten, was kostet das bei 32 ct": beside a power or an energy, a price is per kilowatt hour.
+    if (std::ranges::any_of(text.amounts, [](const Amount& other) {
+          return other.unit->quantity == "Leistung" || other.unit->quantity == "Energie";
+        }))
+      implied_per(unit_of_symbol("kWh"));
+  }
   // "8 h am tag" counts as a share of the day: multiplied, never divided by.
   if (factor.dimension == Dimension{}) factor.may_divide = false;
   text.take(amount.first, end + rate);

@@ -5,6 +5,7 @@
 #include <span>
 
 #include "reading/number_words.h"
+#include "reading/units.h"
 #include "reading/words.h"
 #include "support/assets.h"
 #include "support/fraction.h"
@@ -209,6 +210,11 @@ std::optional<DurationArithmetic> duration_arithmetic_asked(std::string_view mes
     }
     const auto behind =
         std::ranges::find_if(tokens, [&](const Word& token) { return token.span.begin >= number.span.end; });
+    // "mit 18 stundenkilometern, 1 stunde 20 min": a number with a unit of another quantity is no count of spans.
+    if (behind != tokens.end())
+      if (const ChatUnit* unit = unit_spelled(folded_for_units(behind->span.in(message)));
+          unit && unit->quantity != "Zeit")
+        return std::nullopt;
     // "13 folgen" after "eine folge ist 24 min": the pieces are named twice; "2 kinder" beside 45 min are no pieces.
     // "3 folgen zu je 52 minuten": pieces, each of the one span.
     const bool pieces_named_twice =
