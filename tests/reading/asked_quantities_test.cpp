@@ -27,7 +27,7 @@ TEST(AskedQuantities, ReadsEachValueAskedInOrderWithItsUnit) {
       {"ein zimmer 4 x 5 m, wie viel quadratfuß", "unit:ft²"},
       {"pizza 12 min, teig vorher 1 std 15 min gehen lassen, jetzt 17:40, wann fertig", "clock:-"},
       {"350 gramm in pfund (englische pounds)", "unit:lb"},
-      {"zimmer 4 x 5 m, wie viel quadratyard", "unknown unit:-"},
+      {"zimmer 4 x 5 m, wie viel quadratyard", "unit:yd²"},
       {"kreis durchmesser 10 cm fläche und umfang", "area:- perimeter:-"},
       {"garten 20 m x 15 m, wie groß ist er und wie lang ist der zaun", "size:- perimeter:-"},
       {"balkon 4 x 2,5 m, wie groß ist er und wie lang ist das geländer", "size:- length:-"},
