@@ -55,6 +55,15 @@ struct Token {
   std::size_t at;
 };
 
+/// The runs of letters of a folded message, with where each begins.
+std::vector<Token> words_of(const std::string& folded) {
+  std::vector<Token> words;
+  static const std::regex kWord(R"([a-z]+)");
+  for (auto it = std::sregex_iterator(folded.begin(), folded.end(), kWord); it != std::sregex_iterator(); ++it)
+    words.push_back({it->str(), static_cast<std::size_t>(it->position())});
+  return words;
+}
+
 /// A size: "26er", "28 cm", "20cm".
 struct Size {
   std::string number;
@@ -77,10 +86,7 @@ std::string shown_number(std::string_view number) { return replace_all(std::stri
 std::optional<ShapeRatio> shape_ratio_asked(std::string_view message) {
   const ShapeRatioWords& table = shape_ratio_words();
   const std::string folded = folded_for_units(message);
-  std::vector<Token> words;
-  static const std::regex kWord(R"([a-z]+)");
-  for (auto it = std::sregex_iterator(folded.begin(), folded.end(), kWord); it != std::sregex_iterator(); ++it)
-    words.push_back({it->str(), static_cast<std::size_t>(it->position())});
+  const std::vector<Token> words = words_of(folded);
   const bool is_body = has_word(words, table.bodies) && has_word(words, table.volume_words);
   if (!has_word(words, table.round_things) && !is_body) return std::nullopt;
 
@@ -154,10 +160,7 @@ std::optional<ShapeRatio> shape_ratio_asked(std::string_view message) {
 std::optional<RoundAreas> round_areas_compared(std::string_view message) {
   const ShapeRatioWords& table = shape_ratio_words();
   const std::string folded = folded_for_units(message);
-  std::vector<Token> words;
-  static const std::regex kWord(R"([a-z]+)");
-  for (auto it = std::sregex_iterator(folded.begin(), folded.end(), kWord); it != std::sregex_iterator(); ++it)
-    words.push_back({it->str(), static_cast<std::size_t>(it->position())});
+  const std::vector<Token> words = words_of(folded);
   if (!has_word(words, table.round_things) || !has_word(words, table.choice_words)) return std::nullopt;
   static const std::regex kNumber(R"((\d+(?:\.\d+)?)\s*(er\b|cm\b|zentimeter\b|[a-z]*))");
   std::vector<std::pair<std::string, int>> choices;
@@ -200,10 +203,7 @@ std::optional<RoundAreas> round_areas_compared(std::string_view message) {
 
 std::optional<ShapeRatio> rectangles_area_asked(std::string_view message) {
   const std::string folded = folded_for_units(message);
-  std::vector<Token> words;
-  static const std::regex kWord(R"([a-z]+)");
-  for (auto it = std::sregex_iterator(folded.begin(), folded.end(), kWord); it != std::sregex_iterator(); ++it)
-    words.push_back({it->str(), static_cast<std::size_t>(it->position())});
+  const std::vector<Token> words = words_of(folded);
   if (!has_word(words, shape_ratio_words().area_words) && !folded.contains("²")) return std::nullopt;
   static const std::regex kRectangle(R"(([0-9]+(?:\.[0-9]+)?)\s*([a-z]+)?\s*[x×*]\s*([0-9]+(?:\.[0-9]+)?)\s*([a-z]+))");
   static const std::regex kNumber(R"([0-9]+(?:\.[0-9]+)?)");
