@@ -321,6 +321,9 @@ std::vector<SideNumber> side_numbers_in(std::string_view message) {
   }
   for (std::size_t index = 0; index < story.size(); ++index) {
     if (!story.at(index).number) continue;
+    // "flug 23:40 los": the hour of a time of day is no flight's number.
+    if (std::ranges::any_of(clocks, [&](const ClockTime& clock) { return clock.span.overlaps(story.at(index).span); }))
+      continue;
     std::optional<Found> hit = size_at(story, index);
     if (!hit) hit = age_at(story, index);
     if (!hit) hit = ordinal_at(story, index);
