@@ -1913,7 +1913,9 @@ std::optional<MathChatAnswer> read_whole_message(MathDemoState& state, std::stri
     answer->reading.use(number.shown);
   }
   if (answer->report.is_valid_and_consistent) {
-    std::string prose = answer->report.controlled_verbalization_de + "\n\n" + side_numbers_sentence(message, side);
+    // In the result's own paragraph, which stays in sight where the page folds the explanation behind a derivation.
+    std::string prose = answer->report.controlled_verbalization_de;
+    prose.insert(std::min(prose.find("\n\n"), prose.size()), "  \n" + side_numbers_sentence(message, side));
     answer->report = reworded(state, std::move(answer->report), std::move(prose));
   }
   return answer;
