@@ -716,7 +716,9 @@ class FormulaReading {
   std::optional<std::string> other_side_asked() const {
     const ChatFormulaTable& table = chat_formula_table();
     if (shapes_.size() != 1 || shapes_.front()->sides.size() != 2) return std::nullopt;
-    const auto words = split_words(folded_for_units(message_), [](char32_t c) { return !is_alphabetic(c); });
+    // The words are views into the folded text, which must outlive them.
+    const std::string folded = folded_for_units(message_);
+    const auto words = split_words(folded, [](char32_t c) { return !is_alphabetic(c); });
     if (std::ranges::none_of(words, [&](std::string_view word) { return is_one_of(word, table.other_side_words); }))
       return std::nullopt;
     const Texts& sides = shapes_.front()->sides;
