@@ -202,7 +202,8 @@ std::optional<Found> label_at(const Story& story, std::size_t index) {
   std::size_t noun = index - 1;
   if (story.is(noun, ".") && noun > 0) --noun;
   // "wohnung 8 auf 5 meter": a side of a size.
-  const bool joins_number = story.is_one(index + 1, words.joins) && story.at(index + 2).number.has_value();
+  const bool joins_number =
+      story.is_one(index + 1, words.joins) && index + 2 < story.size() && story.at(index + 2).number.has_value();
   if (story.is_one(noun, words.label_nouns) && goes_on(story, index + 1) && !joins_number) {
     std::size_t first = noun;
     if (first > 0 && story.is_one(first - 1, words.label_nouns)) --first;
