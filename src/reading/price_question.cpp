@@ -1,5 +1,6 @@
 #include "reading/price_question.h"
 
+#include <algorithm>
 #include <regex>
 
 #include "reading/amounts.h"
@@ -1363,6 +1364,8 @@ std::optional<PriceQuestion> priced_amount_in(std::string_view message) {
            (index < 2 || !number_at(words, index - 2))))
         amounts.push_back({.value = *value, .unit = chat_unit_for_symbol("€"), .first = index, .end = index + 1});
     }
+  // A bare price found above stands where it was typed: "150 g kosten 2,70, was kosten 400 g" prices 150 g, not 400 g.
+  std::ranges::sort(amounts, {}, &Amount::first);
   // "3 kg mehl, 1 kg kostet 0,89", "350 g käse, 100 g kosten 1,79": the price of a given amount, and the amount bought.
   if (amounts.size() == 3 && numbers_in(message).size() == 3 && is_money(amounts[2]) && !is_money(amounts[0]) &&
       !is_money(amounts[1]) && amounts[0].unit->quantity == amounts[1].unit->quantity &&
