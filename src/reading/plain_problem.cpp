@@ -64,6 +64,8 @@ struct PlainProblemWords {
   Texts shares_out;
   Texts heads;
   Texts people;
+  Texts fills;
+  Texts capacities;
   Texts lasts;
   Texts totals;
   Texts money_gaps;
@@ -72,7 +74,8 @@ BOOST_DESCRIBE_STRUCT(PlainProblemWords, (),
                       (comment, asking, percent_signs, of_whole, times, times_words, each, per, spans, periods, sums,
                        differences, sides, areas, not_in_shares, not_in_sums, not_in_rates, verbs, earlier, prices,
                        equals, spends, rises, falls, not_in_gaps, group_ends, fillers, not_roles, each_right_before,
-                       value_verbs, rests, consumed, states, shares_out, heads, people, lasts, totals, money_gaps))
+                       value_verbs, rests, consumed, states, shares_out, heads, people, fills, capacities, lasts,
+                       totals, money_gaps))
 
 const PlainProblemWords& plain_problem_words() {
   static const auto words = read_asset<PlainProblemWords>("reading/plain_problem_words.json");
@@ -375,6 +378,34 @@ bool asks_each_one(const PlainText& text) {
   return false;
 }
 
+/// "die 240 seiten lese ich in 12 tagen, wie viele seiten am tag": an amount over a span of periods, for each period
+/// the question names.
+std::optional<PriceQuestion> amount_per_period(const PlainText& text, const std::vector<Role>& roles) {
+  const PlainProblemWords& lexicon = plain_problem_words();
+  if (roles.size() != 2 || text.any(lexicon.not_in_rates)) return std::nullopt;
+  const Role& span = roles[0].periods.empty() ? roles[1] : roles[0];
+  const Role& amount = &span == &roles[0] ? roles[1] : roles[0];
+  if (span.periods.empty() || span.at == 0 || !text.is(span.at - 1, lexicon.spans) || !amount.periods.empty() ||
+      !amount.per.empty() || amount.is_percent || amount.is_times || (!amount.unit && amount.noun.empty()) ||
+      span.value == Fraction())
+    return std::nullopt;
+  // The period each one is asked for: "am tag", "pro woche".
+  const TextSpan asking = asking_clause(text.message());
+  std::string per;
+  for (std::size_t at = 1; at < text.tokens().size(); ++at)
+    if (text.tokens()[at].span.begin >= asking.begin && asking.begin != asking.end && text.is(at - 1, lexicon.per) &&
+        !text.period_at(at).empty())
+      per = text.period_at(at);
+  const auto count = per.empty() ? std::nullopt : periods_in(span.periods, per);
+  if (!count) return std::nullopt;
+  std::string sum = decimal(amount.value) + " / " + decimal(span.value);
+  if (*count != *Fraction::of(1, 1)) sum += " / " + decimal(*count);
+  PriceQuestion asked = question(std::move(sum), roles, text.message(), &amount);
+  for (std::size_t at = 0; at < text.tokens().size(); ++at)
+    if (!text.period_at(at).empty()) asked.reading.use(text.tokens()[at].span);
+  return asked;
+}
+
 /// "3 bleche mit je 18 plätzchen", "jede der 4 klassen hat 25 kinder", "26 kinder, jedes zahlt 4,50 €".
 std::optional<PriceQuestion> groups_of_each(const PlainText& text, const std::vector<Role>& roles) {
   const PlainProblemWords& lexicon = plain_problem_words();
@@ -513,13 +544,33 @@ std::optional<PriceQuestion> supply_lasts(const PlainText& text, const std::vect
   return asked;
 }
 
+/// Whether the thing counted in "wie viele gläser" is one that the amounts are of: the word behind one of them, a unit
+/// of their kind, or none at all ("wie viel ist frei").
+bool asks_for_their_kind(const PlainText& text, const std::vector<Role>& roles) {
+  const PlainProblemWords& lexicon = plain_problem_words();
+  for (std::size_t at = 0; at + 1 < text.tokens().size(); ++at) {
+    if (!text.is(at, {"viel", "viele", "wieviel", "wieviele"})) continue;
+    const std::string_view asked = text.word(at + 1);
+    if (asked.empty() || !std::isalpha(static_cast<unsigned char>(asked[0])) || text.is(at + 1, lexicon.fillers) ||
+        text.is(at + 1, lexicon.rests) || text.is(at + 1, lexicon.percent_signs))
+      continue;
+    const ChatUnit* unit = unit_spelled(folded_for_units(text.tokens()[at + 1].span.in(text.message())));
+    const bool theirs = std::ranges::any_of(roles, [&](const Role& role) {
+      return (unit && role.unit && role.unit->quantity == unit->quantity) ||
+             (!role.noun.empty() && (role.noun == asked || same_thing(role.noun, asked)));
+    });
+    if (!theirs) return false;
+  }
+  return true;
+}
+
 /// "der koffer darf 23 kg, 17,4 kg sind drin, wie viel darf noch rein", "512 gb, 387 gb belegt, wie viel ist frei",
 /// "die tüte hatte 500 g, jetzt noch 320 g, wie viel hab ich gegessen", "60 % vom buch gelesen, 420 seiten, wie viele
 /// fehlen noch": what a whole leaves beside a part of it, or what went of it between two states.
 std::optional<PriceQuestion> rest_of_whole(const PlainText& text, const std::vector<Role>& roles) {
   const PlainProblemWords& lexicon = plain_problem_words();
   const TextSpan asking = asking_clause(text.message());
-  if (roles.size() != 2 || asking.begin == asking.end) return std::nullopt;
+  if (roles.size() != 2 || asking.begin == asking.end || !asks_for_their_kind(text, roles)) return std::nullopt;
   bool asks_rest = false, asks_gone = false;
   for (std::size_t at = 0; at < text.tokens().size(); ++at) {
     if (text.tokens()[at].span.begin < asking.begin) {
@@ -527,7 +578,8 @@ std::optional<PriceQuestion> rest_of_whole(const PlainText& text, const std::vec
       if (text.is(at, lexicon.sums) && !text.is(at, {"zusammen", "insgesamt", "gesamt"})) return std::nullopt;
       continue;
     }
-    asks_rest = asks_rest || text.is(at, lexicon.rests);
+    // "der tank fasst 45 liter, 8 liter sind drin, wie viel kann ich tanken": the room a capacity leaves.
+    asks_rest = asks_rest || text.is(at, lexicon.rests) || (text.is(at, lexicon.fills) && text.any(lexicon.capacities));
     asks_gone = asks_gone || text.is(at, lexicon.consumed);
   }
   // What went is the gap between two states of one store: "hatte 500 g, jetzt noch 320 g".
@@ -545,8 +597,12 @@ std::optional<PriceQuestion> rest_of_whole(const PlainText& text, const std::vec
     return asked;
   }
   // "512 gb, 387 gb belegt": two amounts of one thing that no unit of the table names.
+  // "waren 24 brötchen da, jetzt noch 7": a bare count after a count of things counts the same things.
+  const bool told_bare = roles[1].noun.empty() && !roles[1].is_percent && !roles[1].unit &&
+                         (roles[1].behind >= text.tokens().size() ||
+                          !std::isalpha(static_cast<unsigned char>(text.tokens()[roles[1].behind].folded[0])));
   if (!roles[0].is_percent && !roles[0].unit && !roles[1].unit && !roles[0].noun.empty() &&
-      (roles[0].noun == roles[1].noun || same_thing(roles[0].noun, roles[1].noun)) &&
+      (told_bare || roles[0].noun == roles[1].noun || same_thing(roles[0].noun, roles[1].noun)) &&
       roles[0].value != roles[1].value) {
     const bool first_whole = roles[1].value.to_double() < roles[0].value.to_double();
     PriceQuestion asked =
@@ -555,7 +611,7 @@ std::optional<PriceQuestion> rest_of_whole(const PlainText& text, const std::vec
     asked.is_money = false;
     asked.unit = std::string(text.tokens()[roles[0].at + 1].span.in(text.message()));
     asked.reading.use(text.tokens()[roles[0].at + 1].span);
-    asked.reading.use(text.tokens()[roles[1].at + 1].span);
+    if (!told_bare) asked.reading.use(text.tokens()[roles[1].at + 1].span);
     use_role_words(asked.reading, text.message(), {"rest"});
     return asked;
   }
@@ -711,7 +767,8 @@ bool asks_what_roles_give(const PlainText& text, const std::vector<Role>& roles)
   // does, and what follows tells.
   std::size_t asking_end = text.message().size();
   for (std::size_t at = 0; at < tokens.size(); ++at)
-    if (tokens[at].span.begin > asking.begin && tokens[at].folded == "," && asking_end == text.message().size() &&
+    if (tokens[at].span.begin > asking.begin && is_one_of(tokens[at].folded, {",", "wenn", "falls"}) &&
+        asking_end == text.message().size() &&
         std::any_of(tokens.begin() + static_cast<std::ptrdiff_t>(at), tokens.end(),
                     [](const NumberToken& token) { return token.number.has_value(); }))
       asking_end = tokens[at].span.begin;
@@ -746,7 +803,8 @@ bool asks_what_roles_give(const PlainText& text, const std::vector<Role>& roles)
         text.is(at, lexicon.per) || text.is(at, lexicon.each) || !text.period_at(at).empty() || told_before())
       continue;
     if (text.is(at, lexicon.rests) || text.is(at, lexicon.consumed) || text.is(at, lexicon.heads) ||
-        text.is(at, lexicon.lasts) || text.is(at, lexicon.totals) || text.is(at, lexicon.shares_out))
+        (text.is(at, lexicon.fills) && text.any(lexicon.capacities)) || text.is(at, lexicon.lasts) ||
+        text.is(at, lexicon.totals) || text.is(at, lexicon.shares_out))
       continue;
     // "wie viel km", "wie viel kilo": a unit the numbers have or one of their kind, or one for bare numbers.
     if (const ChatUnit* unit = unit_spelled(folded_for_units(tokens[at].span.in(text.message())))) {
@@ -818,8 +876,8 @@ std::optional<PriceQuestion> plain_problem_of(std::string_view message, bool are
   const auto readers =
       areas  ? std::vector{area_of_sides}
       : rest ? std::vector{rest_of_whole}
-             : std::vector{share_of_whole,    rate_over_periods, shared_out,  groups_of_each, supply_lasts,
-                           price_times_count, rest_of_whole,     gap_between, amounts_joined};
+             : std::vector{share_of_whole, rate_over_periods, amount_per_period, shared_out,  groups_of_each,
+                           supply_lasts,   price_times_count, rest_of_whole,     gap_between, amounts_joined};
   for (const auto& read : readers)
     if (auto asked = read(text, roles)) {
       for (const TextSpan& clock_time : clock_times) use_with_unit(asked->reading, message, clock_time);

@@ -51,6 +51,11 @@ TEST(PlainProblem, PutsTheNumbersTogetherByTheirRoles) {
       {"die festplatte hat 512 gb, 387 gb sind belegt, wie viel ist frei", "125", "gb"},
       {"ich hab 60 % vom buch gelesen, es hat 420 seiten, wie viele seiten fehlen noch", "168", ""},
       {"die tüte hatte 500 g, jetzt sind noch 320 g drin, wie viel hab ich gegessen", "180", "g"},
+      {"der tank fasst 45 liter, drin sind noch 8 liter, wie viel kann ich tanken", "37", "l"},
+      {"heute morgen waren 24 brötchen da, jetzt noch 7, wie viele wurden gegessen", "17", "brötchen"},
+      // An amount over a span, for each period asked: 240 / 12; 42 / (3 · 7).
+      {"die 240 seiten lese ich in 12 tagen, wie viele seiten am tag", "20", ""},
+      {"in 3 wochen bin ich 42 km gelaufen, wie viel km am tag", "2", "km"},
   };
   expect_read_as(plain_problem_in, cases, &PriceQuestion::unit);
   const ReaderCase areas[] = {{"die tür ist 0,9 m breit und 2 m hoch, wie viel m²", "9/5", "m²"}};
@@ -78,6 +83,7 @@ TEST(PlainProblem, LeavesWhatTheRolesDoNotDetermine) {
            // splits, who pays nothing and all.
            "ich habe 50 €, ein buch kostet 12 €, wie viele bücher kann ich noch kaufen",
            "ich hab 20 € und bekomme noch 15 € dazu, wie viel hab ich noch",
+           "eine 1,5 liter flasche, jedes glas fasst 0,25 liter, wie viele gläser kann ich füllen",
            "wie viele tage reicht ein 15 kg sack, wenn 2 hunde je 600 g am tag fressen",
            "56 bonbons, jedes kind bekommt 8, wie viele kinder",
            "die rechnung sind 84 euro, wir sind 4 leute, wie viel pro kopf",
