@@ -570,7 +570,8 @@ bool asks_for_their_kind(const PlainText& text, const std::vector<Role>& roles) 
 std::optional<PriceQuestion> rest_of_whole(const PlainText& text, const std::vector<Role>& roles) {
   const PlainProblemWords& lexicon = plain_problem_words();
   const TextSpan asking = asking_clause(text.message());
-  if (roles.size() != 2 || asking.begin == asking.end || !asks_for_their_kind(text, roles)) return std::nullopt;
+  if (roles.size() < 2 || roles.size() > 3 || asking.begin == asking.end || !asks_for_their_kind(text, roles))
+    return std::nullopt;
   bool asks_rest = false, asks_gone = false;
   for (std::size_t at = 0; at < text.tokens().size(); ++at) {
     if (text.tokens()[at].span.begin < asking.begin) {
@@ -584,8 +585,38 @@ std::optional<PriceQuestion> rest_of_whole(const PlainText& text, const std::vec
   }
   // What went is the gap between two states of one store: "hatte 500 g, jetzt noch 320 g".
   if (!asks_rest && !(asks_gone && text.any(lexicon.states))) return std::nullopt;
+  // "5 freunde, jeder bringt 2 flaschen, wie viele fehlen noch bis 20": groups of a size each against a whole of
+  // their kind.
+  if (roles.size() == 3) {
+    if (!asks_rest) return std::nullopt;
+    for (const auto& [a, b, other] : {std::tuple{0, 1, 2}, std::tuple{0, 2, 1}, std::tuple{1, 2, 0}}) {
+      const auto groups = groups_of(text, roles[a], roles[b]);
+      const Role& whole = roles[other];
+      if (!groups || whole.is_percent || whole.is_times || !whole.per.empty() || !whole.periods.empty()) continue;
+      const Role& size = *groups->size;
+      const bool of_their_kind = (size.unit && whole.unit && size.unit->symbol == whole.unit->symbol) ||
+                                 (!size.unit && !whole.unit &&
+                                  ((!whole.noun.empty() && same_thing(whole.noun, size.noun)) ||
+                                   (whole.at > 0 && text.is(whole.at - 1, {"bis", "von"}) && whole.noun.empty())));
+      if (!of_their_kind) continue;
+      const auto product = groups->count->value * size.value;
+      if (!product || *product == whole.value) return std::nullopt;
+      const std::string groups_sum = decimal(groups->count->value) + " * " + decimal(size.value);
+      PriceQuestion asked =
+          question(product->to_double() < whole.value.to_double() ? decimal(whole.value) + " - " + groups_sum
+                                                                  : groups_sum + " - " + decimal(whole.value),
+                   roles, text.message(), &size);
+      use_role_words(asked.reading, text.message(), {"rest", "each"});
+      for (std::size_t at = 0; at < text.tokens().size(); ++at)
+        if (text.is(at, lexicon.each_right_before) || (text.is(at, {"bis"}) && at + 1 == whole.at))
+          asked.reading.use(text.tokens()[at].span);
+      return asked;
+    }
+    return std::nullopt;
+  }
+  // "12 eier, jeder kuchen braucht 3": an amount for each of a count not told leaves no rest to tell.
   for (const Role& role : roles)
-    if (role.is_times || !role.per.empty() || !role.periods.empty()) return std::nullopt;
+    if (role.is_times || !role.per.empty() || !role.periods.empty() || each_before(text, role)) return std::nullopt;
   // "es hat 420 seiten, 60 % gelesen, wie viele fehlen noch": the other share of the whole.
   if (roles[0].is_percent != roles[1].is_percent) {
     const Role& rate = roles[0].is_percent ? roles[0] : roles[1];
@@ -598,7 +629,7 @@ std::optional<PriceQuestion> rest_of_whole(const PlainText& text, const std::vec
   }
   // "512 gb, 387 gb belegt": two amounts of one thing that no unit of the table names.
   // "waren 24 brötchen da, jetzt noch 7": a bare count after a count of things counts the same things.
-  const bool told_bare = roles[1].noun.empty() && !roles[1].is_percent && !roles[1].unit &&
+  const bool told_bare = roles[1].noun.empty() && !roles[1].is_percent && !roles[1].unit && text.any(lexicon.states) &&
                          (roles[1].behind >= text.tokens().size() ||
                           !std::isalpha(static_cast<unsigned char>(text.tokens()[roles[1].behind].folded[0])));
   if (!roles[0].is_percent && !roles[0].unit && !roles[1].unit && !roles[0].noun.empty() &&
@@ -785,6 +816,8 @@ bool asks_what_roles_give(const PlainText& text, const std::vector<Role>& roles)
                                         std::isalpha(static_cast<unsigned char>(text.word(role.behind)[0]))));
         }))
       continue;
+    // "bis 20": the whole that a rest is asked of.
+    if (text.is(at, {"bis"}) && at + 1 < tokens.size() && tokens[at + 1].number) continue;
     // "fürs tanken", "für den ausflug": what the amount is for.
     if (at > 0 && (text.is(at - 1, {"fuers"}) ||
                    (at > 1 && text.is(at - 2, {"fuer"}) && text.is(at - 1, {"den", "die", "das", "dem"}))))
@@ -862,12 +895,15 @@ std::optional<PriceQuestion> plain_problem_of(std::string_view message, bool are
     });
   };
   // "noch", "übrig", "frei": a rest is asked, which only the reader of rests answers.
-  bool rest = false;
-  for (const RoleWord& word : role_words_in(message)) {
-    if (word.role == "rest" && !areas) {
-      rest = true;
+  const std::vector<RoleWord> role_words = role_words_in(message);
+  const bool rest = !areas && std::ranges::any_of(role_words, [](const RoleWord& word) { return word.role == "rest"; });
+  for (const RoleWord& word : role_words) {
+    if (word.role == "rest" && rest) continue;
+    // "wie viele fehlen noch bis 20": the whole a rest is asked of.
+    const std::size_t behind = word.span.end + (message.substr(word.span.end).starts_with(" ") ? 1 : 0);
+    if (rest && word.role == "range" && folded_for_reading(word.span.in(message)) == "bis" && behind < message.size() &&
+        std::isdigit(static_cast<unsigned char>(message[behind])))
       continue;
-    }
     if (is_one_of(word.role, plain_problem_words().not_roles) && !is_times_word(word)) return std::nullopt;
   }
   std::vector<TextSpan> clock_times;
