@@ -606,6 +606,11 @@ std::optional<PriceQuestion> rest_of_whole(const PlainText& text, const std::vec
           question(product->to_double() < whole.value.to_double() ? decimal(whole.value) + " - " + groups_sum
                                                                   : groups_sum + " - " + decimal(whole.value),
                    roles, text.message(), &size);
+      // "= 15 flaschen": the things counted, as the whole or else the groups' size names them.
+      if (!size.unit) {
+        const Role& named = whole.noun.empty() ? size : whole;
+        asked.unit = std::string(text.tokens()[named.at + 1].span.in(text.message()));
+      }
       use_role_words(asked.reading, text.message(), {"rest", "each"});
       for (std::size_t at = 0; at < text.tokens().size(); ++at)
         if (text.is(at, lexicon.each_right_before) || (text.is(at, {"bis"}) && at + 1 == whole.at))

@@ -53,8 +53,8 @@ TEST(PlainProblem, PutsTheNumbersTogetherByTheirRoles) {
       {"die tüte hatte 500 g, jetzt sind noch 320 g drin, wie viel hab ich gegessen", "180", "g"},
       {"der tank fasst 45 liter, drin sind noch 8 liter, wie viel kann ich tanken", "37", "l"},
       // Groups of a size each against the whole of their kind: 20 − 5 · 2; 50 − 6 · 4.
-      {"5 freunde, jeder bringt 2 flaschen mit, wie viele flaschen fehlen noch bis 20", "10", ""},
-      {"wir brauchen 50 stühle, 6 tische mit je 4 stühlen haben wir schon, wie viele fehlen noch", "26", ""},
+      {"5 freunde, jeder bringt 2 flaschen mit, wie viele flaschen fehlen noch bis 20", "10", "flaschen"},
+      {"wir brauchen 50 stühle, 6 tische mit je 4 stühlen haben wir schon, wie viele fehlen noch", "26", "stühle"},
       {"heute morgen waren 24 brötchen da, jetzt noch 7, wie viele wurden gegessen", "17", "brötchen"},
       // An amount over a span, for each period asked: 240 / 12; 42 / (3 · 7).
       {"die 240 seiten lese ich in 12 tagen, wie viele seiten am tag", "20", ""},
