@@ -811,7 +811,9 @@ std::optional<PriceQuestion> rule_of_three(const PriceText& text) {
   const bool ends_with_count = asked->word + 1 == text.words.size() ||
                                (asked->word + 2 == text.words.size() && text.words.back().folded.size() == 1);
   if (!text.has(lexicon.questions) && !ends_with_count && !change) return std::nullopt;
-  const std::string asked_noun = change ? "" : noun_behind(asked);
+  // "was würden 6 kosten": a verb of the price behind the count asked names no thing counted.
+  const std::string asked_noun =
+      change || begins_any(word_behind(asked), {"kost", "zahl", "bezahl"}) ? "" : noun_behind(asked);
   const auto is_agent = [&](const Item* item) { return begins_any(word_behind(item), lexicon.agents); };
   const auto is_time = [&](const Item* item) { return begins_any(word_behind(item), lexicon.time_nouns); };
   const auto is_output = [&](const Item* item) {
@@ -849,6 +851,9 @@ std::optional<PriceQuestion> rule_of_three(const PriceText& text) {
   };
   if (asked_noun.empty() && !change && is_price(numbers[0]) != is_price(numbers[1]))
     partner = is_price(numbers[0]) ? numbers[1] : numbers[0];
+  // "4 pizzen kosten 31,60": the count goes with the count asked about, and the money scales.
+  if (asked_noun.empty() && !change && (numbers[0]->role == Role::Money) != (numbers[1]->role == Role::Money))
+    partner = numbers[0]->role == Role::Money ? numbers[1] : numbers[0];
   // "reicht 4 wochen bei 6 personen, jetzt sind wir 8": the count asked about stands for those who work or eat.
   if (asked_noun.empty() && is_time(numbers[0]) && !is_time(numbers[1]) && !is_agent(numbers[0]) &&
       (is_agent(numbers[1]) || text.has(lexicon.lasts)))
