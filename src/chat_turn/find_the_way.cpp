@@ -158,7 +158,11 @@ bool asks_the_way_in_one_clause(const Message& message) {
   if (is_a_bare_question(message)) return true;
   // "am Samstag fahren wir nach Dortmund ins Stadion" tells of a plan, "mein Onkel hat eine Bäckerei in Dortmund" of
   // someone; "Kino in Dortmund?" and "Ladesäule für mein E-Auto in Dortmund" ask.
-  const bool asks = message.text().contains('?') || reads_as_a_search(message) || message.mentions("geo.asks");
+  // "HNO-Arzt in Regensburg wo" asks by its last word, "mein Bruder in Bamberg braucht ne Apotheke" for someone.
+  const std::vector<std::string_view> words = words_of(message.lower());
+  const bool ends_asking_where = !words.empty() && words.back() == "wo";
+  const bool asks = message.text().contains('?') || ends_asking_where || reads_as_a_search(message) ||
+                    message.mentions("geo.asks") || message.mentions("geo.someone_needs_a_place");
   if (!asks) return false;
   return city_named_in(message) || unknown_place_named_in(message);
 }
@@ -182,17 +186,18 @@ std::vector<std::string_view> clauses_of(std::string_view text) {
   return clauses;
 }
 
-/// The message without its clauses of the past and of someone else's town: "hab früher in Dortmund gewohnt, jetzt wohn
-/// ich in Kassel" asks in Kassel, "früher München, wo ist eine Apotheke" and "mein Kumpel wohnt in Dortmund, wo ist
-/// eine Apotheke" in no town named. Someone's town stays where the user is staying with them: "bin bei meiner Oma, sie
-/// wohnt in Deggendorf".
+/// The message without its clauses of the past, of someone else and of their town: "hab früher in Dortmund gewohnt,
+/// jetzt wohn ich in Kassel" asks in Kassel, "früher München, wo ist eine Apotheke" and "mein Kumpel wohnt in Dortmund,
+/// wo ist eine Apotheke" in no town named. Someone's town stays where the user is staying with them: "bin bei meiner
+/// Oma, sie wohnt in Deggendorf".
 Message present_part_of(const Message& message) {
   const bool stays_with_them = message.mentions("geo.stays_with_someone");
   std::string text = message.text();
   for (const std::string_view clause : clauses_of(message.text()))
     if (const Message piece(clause);
         piece.mentions("geo.tells_of_the_past") ||
-        (piece.mentions("geo.someone_elses_town") && !states_where_the_user_is(piece) && !stays_with_them))
+        (piece.mentions("geo.someone_elses_town") && !states_where_the_user_is(piece) && !stays_with_them) ||
+        (tells_of_someone_else(piece) && !names_a_kind_of_place(piece) && !stays_with_them))
       text.replace(clause.data() - message.text().data(), clause.size(), std::string(clause.size(), ' '));
   return Message(text);
 }
@@ -520,6 +525,49 @@ void answer_in_town_spoken_of(Turn& turn, GeoEngineState& geo, const Message& qu
   answer_with_route(turn, geo, Message(fmt::format("{} in {}", question.text(), town.name)));
 }
 
+/// Whether `town` has a map of its own rather than a stand-in pack or none.
+bool has_a_map(const GeoEngineState& geo, const GeoCityEntry& town) {
+  const std::optional<std::string> cell = region_cell_for_text(geo, to_lower(town.name));
+  const MountedGeoPack* pack = cell ? find_by_geo_id(geo.mounted_packs, *cell) : nullptr;
+  return pack && !pack->is_placeholder;
+}
+
+/// "wie lauf ich vom Dom zum Bahnhof", "von der Frauenkirche zum Zwinger laufen?", "wie ich in Dortmund zum Alten Markt
+/// komme": a way from one place to another, or to a place of a town, named by their own names rather than by a kind
+/// of place.
+bool asks_the_way_between_places(const Message& message) {
+  return message.mentions("geo.asks_the_way_between") &&
+         (message.mentions("geo.from_a_place") || city_named_in(message) || place_of_a_map_city_named_in(message));
+}
+
+/// The town where a way between two named places is asked: the one the message names, the one of a district or
+/// landmark it names, or else where the user is or last said they would be; nothing when none is known.
+std::optional<GeoCityEntry> town_of_a_way_between(const GeoEngineState& geo, const Message& asked,
+                                                  const Message& whole) {
+  if (std::optional<GeoCityEntry> town = city_named_in(asked)) return town;
+  if (std::optional<PlaceOfAMapCity> place = place_of_a_map_city_named_in(asked)) return place->city;
+  if (std::optional<GeoCityEntry> town = city_named_in(whole)) return town;
+  if (geo.location_source != LocationSource::Unknown && !is_unchosen_home(geo)) return current_place(geo);
+  for (const std::optional<GeoCityEntry>* told : {&geo.town_in_passing, &geo.town_ahead, &geo.town_spoken_of})
+    if (*told) return GeoCityEntry(**told);
+  return std::nullopt;
+}
+
+/// A way between two places of a town: on its map when the map holds the goal, else what the map lacks; in a town
+/// without a map, that there is none.
+void answer_the_way_between_places(Turn& turn, GeoEngineState& geo, const Message& asked) {
+  const std::optional<GeoCityEntry> town = town_of_a_way_between(geo, asked, turn.message);
+  if (!town) return ask_for_location(turn, geo, asked);
+  const bool is_where_the_user_stands = !city_named_in(asked) && !place_of_a_map_city_named_in(asked) &&
+                                        geo.location_source != LocationSource::Unknown &&
+                                        town->name == geo.current_city_name;
+  if (is_where_the_user_stands ? stands_without_map(geo) : !has_a_map(geo, *town))
+    return turn.answer_from_engine(kEngine, no_map_here(geo, *town));
+  const Message in_town(city_named_in(asked) ? asked.text() : fmt::format("{} in {}", asked.text(), town->name));
+  if (named_route(geo, in_town, turn.request.now_epoch_sec)) return answer_with_route(turn, geo, in_town);
+  turn.answer_from_engine(kEngine, kTurnTexts.fill("geo.only_kinds", town->name));
+}
+
 /// "richtung hamburg mit 120 kmh, nach 1,5 stunden wie weit": amounts of two kinds of quantity, a speed and a time, are
 /// a sum to work out; the town is named in passing. A question for where, for the nearest place or for a kind of place,
 /// and a message that says where the user is, are about a place ("bin in berlin, apotheke in 2 km, 24 stunden offen").
@@ -562,29 +610,34 @@ void find_the_way(Turn& turn) {
     return confirm_location(turn, *geo, *location);
   }
   // "kündige mein fitnessstudio und sag mir die frist", "buch mir nen tisch und nen friseurtermin": a place in an
-  // errand that the turn declines asks no way; only what else the message asks may.
-  if (const RequestsToAct& requests = turn.requests_to_act;
-      requests.any() &&
-      (requests.other_requests.empty() || !asks_the_way(Message(outside_actions(turn.message.text(), requests)))))
-    return remember_town_in_passing(*geo, turn.message);
-  if (!asks_the_way(turn.message)) {
-    if (const std::optional<GeoCityEntry> city = town_without_map(*geo, turn.message))
+  // errand that the turn declines asks no way; only what else the message asks may ("kauf mir zwei tickets und sag
+  // mir, wie ich vom hbf zum stadion komm").
+  const RequestsToAct& requests = turn.requests_to_act;
+  if (requests.any() && requests.other_requests.empty()) return remember_town_in_passing(*geo, turn.message);
+  const Message asked = requests.any() ? Message(outside_actions(turn.message.text(), requests)) : turn.message;
+  if (!asks_the_way(asked)) {
+    if (const std::optional<GeoCityEntry> city = town_without_map(*geo, asked))
       turn.answer_from_engine(kEngine, kTurnTexts.fill("geo.other_city", city->name));
-    else if (const std::optional<GeoCityEntry> mapped = town_with_map(*geo, turn.message))
-      named_route(*geo, turn.message, turn.request.now_epoch_sec)
-          ? answer_with_route(turn, *geo, turn.message)
+    else if (const std::optional<GeoCityEntry> mapped = town_with_map(*geo, asked))
+      named_route(*geo, asked, turn.request.now_epoch_sec)
+          ? answer_with_route(turn, *geo, asked)
           : turn.answer_from_engine(kEngine, kTurnTexts.fill("geo.only_kinds", mapped->name));
-    else if (const auto place =
-                 states_where_the_user_is(turn.message) ? unknown_place_named_in(turn.message) : std::nullopt)
+    else if (asks_the_way_between_places(asked))
+      answer_the_way_between_places(turn, *geo, asked);
+    else if (const auto place = states_where_the_user_is(asked) ? unknown_place_named_in(asked) : std::nullopt)
       turn.answer_from_engine(kEngine, kTurnTexts.fill("geo.no_map_here", *place));
     remember_town_in_passing(*geo, turn.message);
     return;
   }
   // "hab früher in Dortmund gewohnt, jetzt in Kassel: wo ist …" asks where the user is now.
-  const Message question = present_part_of(turn.message);
-  // "mein Bruder wohnt in Kiel, gibt es da eine Apotheke?" asks in the town that the message spoke of.
+  const Message question = present_part_of(asked);
+  // "mein Bruder wohnt in Kiel, gibt es da eine Apotheke?" asks in the town that the message spoke of, and so does
+  // "meine Oma wohnt in Herne und braucht nen Hausarzt": what someone else needs is looked for where they are.
   if (const std::optional<GeoCityEntry> spoken_of = city_named_in(turn.message);
-      spoken_of && !city_named_in(question) && question.mentions("geo.refers_to_a_town"))
+      spoken_of && !city_named_in(question) &&
+      (question.mentions("geo.refers_to_a_town") ||
+       (asked.mentions("geo.someone_needs_a_place") && !states_where_the_user_is(asked) &&
+        !question.mentions("geo.the_user"))))
     return answer_in_town_spoken_of(turn, *geo, question, *spoken_of);
   if (const std::optional<PlaceOfAMapCity> place = place_of_a_map_city_named_in(question);
       place && !place->is_on_the_map)
