@@ -540,6 +540,25 @@ bool asks_the_way_between_places(const Message& message) {
          (message.mentions("geo.from_a_place") || city_named_in(message) || place_of_a_map_city_named_in(message));
 }
 
+/// "zum Viktualienmarkt laufen?" in "wie komm ich vom Hbf zum Viktualienmarkt laufen?": the message from the last word
+/// that leads to the goal on, without the start, whose kind of place is not what is looked for.
+std::optional<std::string_view> goal_of_the_way(const Message& message) {
+  const std::vector<std::string_view> words = words_of(message.text());
+  const auto goal = std::ranges::find_if(words | std::views::reverse, [](std::string_view word) {
+    return is_one_of(to_lower(word), {"zum", "zur", "zu", "bis", "rüber", "rueber"});
+  });
+  if (goal == words.rend()) return std::nullopt;
+  return std::string_view(message.text()).substr(goal->data() - message.text().data());
+}
+
+/// "vom Hauptbahnhof zum Viktualienmarkt", "vom Dortmunder U zum Hauptbahnhof": a way between named places whose goal
+/// is no kind of place that a map holds; "vom Hbf zur nächsten Apotheke" asks for a pharmacy.
+bool asks_the_way_to_a_named_place(const Message& message) {
+  if (!asks_the_way_between_places(message)) return false;
+  const std::optional<std::string_view> goal = goal_of_the_way(message);
+  return goal && !Message(*goal).mentions("geo.kind_a_map_has");
+}
+
 /// The town where a way between two named places is asked: the one the message names, the one of a district or
 /// landmark it names, or else where the user is or last said they would be; nothing when none is known.
 std::optional<GeoCityEntry> town_of_a_way_between(const GeoEngineState& geo, const Message& asked,
@@ -563,8 +582,10 @@ void answer_the_way_between_places(Turn& turn, GeoEngineState& geo, const Messag
                                         town->name == geo.current_city_name;
   if (is_where_the_user_stands ? stands_without_map(geo) : !has_a_map(geo, *town))
     return turn.answer_from_engine(kEngine, no_map_here(geo, *town));
-  const Message in_town(city_named_in(asked) ? asked.text() : fmt::format("{} in {}", asked.text(), town->name));
-  if (named_route(geo, in_town, turn.request.now_epoch_sec)) return answer_with_route(turn, geo, in_town);
+  // The start stays in the question: the way begins there, not at the map's centre.
+  const Message to_goal(city_named_in(asked) ? fmt::format("route: {}", asked.text())
+                                             : fmt::format("route: {} in {}", asked.text(), town->name));
+  if (named_route(geo, to_goal, turn.request.now_epoch_sec)) return answer_with_route(turn, geo, to_goal);
   turn.answer_from_engine(kEngine, kTurnTexts.fill("geo.only_kinds", town->name));
 }
 
@@ -615,6 +636,10 @@ void find_the_way(Turn& turn) {
   const RequestsToAct& requests = turn.requests_to_act;
   if (requests.any() && requests.other_requests.empty()) return remember_town_in_passing(*geo, turn.message);
   const Message asked = requests.any() ? Message(outside_actions(turn.message.text(), requests)) : turn.message;
+  if (asks_the_way_to_a_named_place(asked)) {
+    answer_the_way_between_places(turn, *geo, asked);
+    return remember_town_in_passing(*geo, turn.message);
+  }
   if (!asks_the_way(asked)) {
     if (const std::optional<GeoCityEntry> city = town_without_map(*geo, asked))
       turn.answer_from_engine(kEngine, kTurnTexts.fill("geo.other_city", city->name));

@@ -502,7 +502,9 @@ std::optional<GeoCityEntry> place_of_clause(const Message& clause) {
 }
 
 bool tells_of_someone_else(const Message& clause) {
-  return clause.mentions("geo.tells_of_someone") && !clause.mentions("geo.the_user");
+  // "unser Städtchen heißt Kulmbach" tells of the user's own town.
+  return clause.mentions("geo.tells_of_someone") && !clause.mentions("geo.settlement") &&
+         !clause.mentions("geo.the_user");
 }
 
 std::optional<GeoCityEntry> place_stated_in(const Message& message) {
