@@ -536,7 +536,8 @@ bool has_a_map(const GeoEngineState& geo, const GeoCityEntry& town) {
 /// komme": a way from one place to another, or to a place of a town, named by their own names rather than by a kind
 /// of place.
 bool asks_the_way_between_places(const Message& message) {
-  return message.mentions("geo.asks_the_way_between") &&
+  // "vom 3. bis zum 7. Mai" spans days.
+  return message.mentions("geo.asks_the_way_between") && numbers_in(message.text()).empty() &&
          (message.mentions("geo.from_a_place") || city_named_in(message) || place_of_a_map_city_named_in(message));
 }
 
@@ -574,19 +575,31 @@ std::optional<GeoCityEntry> town_of_a_way_between(const GeoEngineState& geo, con
 
 /// A way between two places of a town: on its map when the map holds the goal, else what the map lacks; in a town
 /// without a map, that there is none.
-void answer_the_way_between_places(Turn& turn, GeoEngineState& geo, const Message& asked) {
-  const std::optional<GeoCityEntry> town = town_of_a_way_between(geo, asked, turn.message);
-  if (!town) return ask_for_location(turn, geo, asked);
+void answer_the_way_in(Turn& turn, GeoEngineState& geo, const Message& asked, const GeoCityEntry& town) {
   const bool is_where_the_user_stands = !city_named_in(asked) && !place_of_a_map_city_named_in(asked) &&
                                         geo.location_source != LocationSource::Unknown &&
-                                        town->name == geo.current_city_name;
-  if (is_where_the_user_stands ? stands_without_map(geo) : !has_a_map(geo, *town))
-    return turn.answer_from_engine(kEngine, no_map_here(geo, *town));
+                                        town.name == geo.current_city_name;
+  // A town named in the question may not be where the user is: they learn how to ask there.
+  if (is_where_the_user_stands ? stands_without_map(geo) : !has_a_map(geo, town))
+    return turn.answer_from_engine(
+        kEngine, city_named_in(turn.message) ? kTurnTexts.fill("geo.other_city", town.name) : no_map_here(geo, town));
   // The start stays in the question: the way begins there, not at the map's centre.
   const Message to_goal(city_named_in(asked) ? fmt::format("route: {}", asked.text())
-                                             : fmt::format("route: {} in {}", asked.text(), town->name));
+                                             : fmt::format("route: {} in {}", asked.text(), town.name));
   if (named_route(geo, to_goal, turn.request.now_epoch_sec)) return answer_with_route(turn, geo, to_goal);
-  turn.answer_from_engine(kEngine, kTurnTexts.fill("geo.only_kinds", town->name));
+  turn.answer_from_engine(kEngine, kTurnTexts.fill("geo.only_kinds", town.name));
+}
+
+/// Nothing is answered where no town is known and the message names no kind of place: "wie ich vom Frust zur
+/// Motivation komme" asks no way.
+bool answers_the_way_between_places(Turn& turn, GeoEngineState& geo, const Message& asked) {
+  const std::optional<GeoCityEntry> town = town_of_a_way_between(geo, asked, turn.message);
+  if (!town && !names_a_kind_of_place(asked)) return false;
+  if (!town)
+    ask_for_location(turn, geo, asked);
+  else
+    answer_the_way_in(turn, geo, asked, *town);
+  return true;
 }
 
 /// "richtung hamburg mit 120 kmh, nach 1,5 stunden wie weit": amounts of two kinds of quantity, a speed and a time, are
@@ -636,10 +649,8 @@ void find_the_way(Turn& turn) {
   const RequestsToAct& requests = turn.requests_to_act;
   if (requests.any() && requests.other_requests.empty()) return remember_town_in_passing(*geo, turn.message);
   const Message asked = requests.any() ? Message(outside_actions(turn.message.text(), requests)) : turn.message;
-  if (asks_the_way_to_a_named_place(asked)) {
-    answer_the_way_between_places(turn, *geo, asked);
+  if (asks_the_way_to_a_named_place(asked) && answers_the_way_between_places(turn, *geo, asked))
     return remember_town_in_passing(*geo, turn.message);
-  }
   if (!asks_the_way(asked)) {
     if (const std::optional<GeoCityEntry> city = town_without_map(*geo, asked))
       turn.answer_from_engine(kEngine, kTurnTexts.fill("geo.other_city", city->name));
@@ -647,10 +658,9 @@ void find_the_way(Turn& turn) {
       named_route(*geo, asked, turn.request.now_epoch_sec)
           ? answer_with_route(turn, *geo, asked)
           : turn.answer_from_engine(kEngine, kTurnTexts.fill("geo.only_kinds", mapped->name));
-    else if (asks_the_way_between_places(asked))
-      answer_the_way_between_places(turn, *geo, asked);
-    else if (const auto place = states_where_the_user_is(asked) ? unknown_place_named_in(asked) : std::nullopt)
-      turn.answer_from_engine(kEngine, kTurnTexts.fill("geo.no_map_here", *place));
+    else if (!asks_the_way_between_places(asked) || !answers_the_way_between_places(turn, *geo, asked))
+      if (const auto place = states_where_the_user_is(asked) ? unknown_place_named_in(asked) : std::nullopt)
+        turn.answer_from_engine(kEngine, kTurnTexts.fill("geo.no_map_here", *place));
     remember_town_in_passing(*geo, turn.message);
     return;
   }

@@ -404,6 +404,11 @@ TEST_F(ChatGeo, AWayBetweenNamedPlacesStartsAtTheFirstOrSaysWhatTheMapLacks) {
     EXPECT_EQ(reply["geo_route"], nullptr) << question;
     EXPECT_THAT(answer_of(reply), HasSubstr("finde ich Wege nur zu Apotheken")) << question;
   }
+  // Neither a way out of a mood nor a span of days asks where the user is.
+  post(router, "/api/geo/location/reset-unknown");
+  for (const char* other : {"wie ich vom frust zur motivation komme, weißt du das?",
+                            "vom 3. bis zum 7. mai bin ich weg, wie lange ist das?"})
+    EXPECT_EQ(say(other)["geo_location_prompt"], nullptr) << other;
 }
 
 }  // namespace
