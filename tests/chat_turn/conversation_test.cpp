@@ -905,6 +905,10 @@ TEST_F(Conversation, AnErrandOutsideTheChatIsDeclinedByNameAfterTheAnswer) {
   const Json heating = say("stell die heizung auf 22 grad und bestell mir ne pizza");
   EXPECT_FALSE(heating["user_habit_report"]["pending_overlay_id"].is_null());
   EXPECT_THAT(answer_of(heating), HasSubstr("Bestellen kann ich nicht für dich"));
+  // ... and what else it asks, which nothing answers, is named as unknown rather than left out.
+  const Json asked = say("stell die heizung auf 22 grad und sag mir ob das zum schlafen zu warm ist");
+  EXPECT_FALSE(asked["user_habit_report"]["pending_overlay_id"].is_null());
+  EXPECT_THAT(answer_of(asked), HasSubstr("Zu „sag mir ob das zum schlafen zu warm ist“ liegen mir"));
 }
 
 TEST_F(Conversation, ACallForTheEmergencyServicesGetsTheNumberFirst) {
