@@ -507,15 +507,29 @@ bool tells_of_someone_else(const Message& clause) {
          !clause.mentions("geo.the_user");
 }
 
+/// `clause` without the word right after each kind of place: "Krankenhaus Eppendorf", "Apotheke Linden" and "Klinikum
+/// Bethel" name the place by its part of town.
+Message without_names_after_kinds(const Message& clause) {
+  const std::vector<std::string_view> words = words_of(clause.text());
+  std::string text = clause.text();
+  for (std::size_t at = 1; at < words.size(); ++at)
+    if (word_names_a_kind_of_place(words[at - 1]) && !word_names_a_kind_of_place(words[at]))
+      text.replace(words[at].data() - clause.text().data(), words[at].size(), std::string(words[at].size(), ' '));
+  return Message(text);
+}
+
 std::optional<GeoCityEntry> place_stated_in(const Message& message) {
   const std::vector<std::string_view> clauses =
       split_words(message.text(), [](char32_t character) { return std::u32string_view(U",;.!?").contains(character); });
   // "bin nach Dortmund gezogen …, mein Alter ist ja in Bochum geblieben", "bin in München zu Besuch, wohn eigentlich in
-  // Passau": a clause of someone else's town or of the user's home elsewhere gives way to one of where the user is.
+  // Passau", "bin in Hamburg, wo ist das Krankenhaus Eppendorf": a clause of someone else's town, of the user's home
+  // elsewhere or of a place named by its part of town gives way to one of where the user is.
   std::optional<GeoCityEntry> elsewhere;
   for (const std::string_view clause : std::views::reverse(clauses))
     if (const Message piece(clause); std::optional<GeoCityEntry> city = place_of_clause(piece)) {
-      if (!tells_of_someone_else(piece) && !piece.mentions("geo.home_elsewhere")) return city;
+      if (!tells_of_someone_else(piece) && !piece.mentions("geo.home_elsewhere") &&
+          place_of_clause(without_names_after_kinds(piece)))
+        return city;
       if (!elsewhere) elsewhere = std::move(city);
     }
   if (elsewhere) return elsewhere;

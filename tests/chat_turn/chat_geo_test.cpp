@@ -357,6 +357,7 @@ TEST_F(ChatGeo, ATownWithoutAMapIsNamedWhateverFormTheQuestionTakes) {
       {"", "mein bruder in bamberg braucht dringend ne apotheke", "Bamberg"},
       {"", "meine oma wohnt in herne und braucht nen hausarzt, wo gibts einen", "Herne"},
       {"", "ich bin in bielefeld, wie komm ich zum klinikum mitte", "Bielefeld"},
+      {"", "bin in hamburg, wo ist das krankenhaus eppendorf", "Hamburg"},
       {"", "in dresden von der frauenkirche zum zwinger laufen?", "Dresden"},
       {"bin in köln", "wie lauf ich vom dom zum bahnhof", "Köln"},
       {"wir sind in stuttgart", "wie kommen wir vom schlossplatz zur staatsgalerie", "Stuttgart"},
