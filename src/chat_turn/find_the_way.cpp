@@ -299,6 +299,12 @@ std::string kinds_on_the_map(const GeoEngineState& geo, std::string_view region)
   return join(std::span(kinds).first(kinds.size() - 1), ", ") + " und " + kinds.back();
 }
 
+/// The map of `town` leads to kinds of places only, and the user learns which: München's holds no café.
+std::string only_kinds(const GeoEngineState& geo, const GeoCityEntry& town) {
+  const std::optional<std::string> cell = region_cell_for_text(geo, to_lower(town.name));
+  return kTurnTexts.fill("geo.only_kinds", town.name, cell ? kinds_on_the_map(geo, *cell) : std::string());
+}
+
 /// The map of the route's region lacks the kind asked for; the user learns what it does hold.
 std::string other_kind(const GeoEngineState& geo, const GeoRouteReport& route) {
   std::string answer = kTurnTexts.fill("geo.other_kind", route.query_resolved_region);
@@ -587,7 +593,7 @@ void answer_the_way_in(Turn& turn, GeoEngineState& geo, const Message& asked, co
   const Message to_goal(city_named_in(asked) ? fmt::format("route: {}", asked.text())
                                              : fmt::format("route: {} in {}", asked.text(), town.name));
   if (named_route(geo, to_goal, turn.request.now_epoch_sec)) return answer_with_route(turn, geo, to_goal);
-  turn.answer_from_engine(kEngine, kTurnTexts.fill("geo.only_kinds", town.name));
+  turn.answer_from_engine(kEngine, only_kinds(geo, town));
 }
 
 /// Nothing is answered where no town is known and the message names no kind of place: "wie ich vom Frust zur
@@ -657,7 +663,7 @@ void find_the_way(Turn& turn) {
     else if (const std::optional<GeoCityEntry> mapped = town_with_map(*geo, asked))
       named_route(*geo, asked, turn.request.now_epoch_sec)
           ? answer_with_route(turn, *geo, asked)
-          : turn.answer_from_engine(kEngine, kTurnTexts.fill("geo.only_kinds", mapped->name));
+          : turn.answer_from_engine(kEngine, only_kinds(*geo, *mapped));
     else if (!asks_the_way_between_places(asked) || !answers_the_way_between_places(turn, *geo, asked))
       if (const auto place = states_where_the_user_is(asked) ? unknown_place_named_in(asked) : std::nullopt)
         turn.answer_from_engine(kEngine, kTurnTexts.fill("geo.no_map_here", *place));
@@ -676,8 +682,8 @@ void find_the_way(Turn& turn) {
     return answer_in_town_spoken_of(turn, *geo, question, *spoken_of);
   if (const std::optional<PlaceOfAMapCity> place = place_of_a_map_city_named_in(question);
       place && !place->is_on_the_map)
-    return turn.answer_from_engine(
-        kEngine, place->is_a_goal ? kTurnTexts.fill("geo.only_kinds", place->city.name) : beyond_the_map(*geo, *place));
+    return turn.answer_from_engine(kEngine,
+                                   place->is_a_goal ? only_kinds(*geo, place->city) : beyond_the_map(*geo, *place));
   if (const std::optional<std::string> place = unknown_place_named_in(question))
     return turn.answer_from_engine(kEngine, kTurnTexts.fill("geo.other_city", *place));
   // "bin auf Sylt, Apotheke?": a way in the town that the user was in before would lead nowhere near them.

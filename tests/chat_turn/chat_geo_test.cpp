@@ -399,11 +399,14 @@ TEST_F(ChatGeo, AWayBetweenNamedPlacesStartsAtTheFirstOrSaysWhatTheMapLacks) {
   const Json walk = say("vom hansaplatz zur reinoldikirche laufen?");
   EXPECT_EQ(walk["geo_route"]["destination_poi"]["name"], "St. Reinoldikirche");
   EXPECT_THAT(answer_of(walk), AllOf(HasSubstr("346 m"), HasSubstr("Starte auf Alter Markt / Hansaplatz")));
-  for (const char* question : {"wie komm ich vom hauptbahnhof zum viktualienmarkt in münchen",
-                               "dortmund: wie komm ich vom hbf zum westfalenstadion"}) {
+  // Each map says which kinds it leads to: München's has no café.
+  for (const auto& [question, kinds] :
+       {std::pair{"wie komm ich vom hauptbahnhof zum viktualienmarkt in münchen", "nur zu Bäckereien und Apotheken;"},
+        std::pair{"dortmund: wie komm ich vom hbf zum westfalenstadion",
+                  "nur zu Apotheken, Bäckereien, Cafés und Handwerksbetrieben;"}}) {
     const Json reply = say(question);
     EXPECT_EQ(reply["geo_route"], nullptr) << question;
-    EXPECT_THAT(answer_of(reply), HasSubstr("finde ich Wege nur zu Apotheken")) << question;
+    EXPECT_THAT(answer_of(reply), HasSubstr(kinds)) << question;
   }
   // Neither a way out of a mood nor a span of days asks where the user is.
   post(router, "/api/geo/location/reset-unknown");
