@@ -376,6 +376,8 @@ TEST_F(ChatGeo, ATownWithoutAMapIsNamedWhateverFormTheQuestionTakes) {
 
 // A town named in passing, someone else's or the home the user is away from, is not where they ask.
 TEST_F(ChatGeo, ATownSaidInPassingIsNotWhereTheUserAsks) {
+  EXPECT_THAT(answer_of(say("hab gestern mit meinem bruder in berlin telefoniert. wo ist hier die nächste apotheke?")),
+              HasSubstr("Wo bist du gerade?"));
   const std::tuple<const char*, const char*, const char*> cases[] = {
       {"bin nach dortmund gezogen und kenn mich null aus. kennst du hier nen hausarzt? mein alter ist ja in bochum "
        "geblieben",
