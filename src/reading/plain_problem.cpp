@@ -490,9 +490,10 @@ std::optional<PriceQuestion> shared_out(const PlainText& text, const std::vector
     sum = decimal(groups->count->value) + " * " + decimal(groups->size->value);
     unit_from = groups->size;
   } else {
+    // "jeder isst 2 würstchen", "wagen mit je 80 plätzen": what each one has is no whole to share out.
     const Role& amount = *whole.front();
     if (amount.is_percent || amount.is_times || !amount.periods.empty() || !amount.per.empty() ||
-        (!amount.unit && amount.noun.empty()))
+        (!amount.unit && amount.noun.empty()) || each_before(text, amount))
       return std::nullopt;
     sum = decimal(amount.value);
     // "gulasch für 8 personen 2 kg rindfleisch": an amount for some people is a portion, which its own reader weighs.
@@ -622,6 +623,11 @@ std::optional<PriceQuestion> rest_of_whole(const PlainText& text, const std::vec
   // "12 eier, jeder kuchen braucht 3": an amount for each of a count not told leaves no rest to tell.
   for (const Role& role : roles)
     if (role.is_times || !role.per.empty() || !role.periods.empty() || each_before(text, role)) return std::nullopt;
+  // "4 m lang, die wand 2,5 m hoch": two sides of a shape are no whole and part of it.
+  const auto names_side = [&](const Role& role) {
+    return text.is(role.behind, lexicon.sides) || (role.at > 0 && text.is(role.at - 1, lexicon.sides));
+  };
+  if (names_side(roles[0]) && names_side(roles[1])) return std::nullopt;
   // "es hat 420 seiten, 60 % gelesen, wie viele fehlen noch": the other share of the whole.
   if (roles[0].is_percent != roles[1].is_percent) {
     const Role& rate = roles[0].is_percent ? roles[0] : roles[1];
