@@ -67,6 +67,39 @@ std::vector<HardPolicyRule> stated_rules(const Message& message, std::uint64_t t
   return rules;
 }
 
+/// A message that goes on with the rule just stated is short: "und keine Nüsse", "und gegen Senf auch".
+constexpr std::size_t kWordsOfAContinuation = 8;
+
+/// The rules that `message` adds to the sentence of the user's message before it that stated a rule, as one
+/// statement: "und keine Nüsse" after "also bei mir: kein Gluten" rules out nuts, "und zöliakie" after "ich habe eine
+/// Erdnussallergie" gluten, each for the same person. Empty where the message does not go on with such a sentence.
+std::vector<HardPolicyRule> rules_going_on(const Turn& turn) {
+  const Message& message = turn.message;
+  if (!message.mentions("allergy.continuation") || words_of(message.text()).size() > kWordsOfAContinuation) return {};
+  std::string previous;
+  {
+    const auto policy = turn.areas.policy.lock();
+    const auto& history = policy->chat_history;
+    const auto last = std::ranges::find(std::views::reverse(history), ChatRole::User, &ChatHistoryEntry::role);
+    if (last == std::views::reverse(history).end()) return {};
+    previous = last->content;
+  }
+  const std::vector<std::string_view> sentences = sentences_of(previous);
+  for (const std::string_view sentence : std::views::reverse(sentences)) {
+    const std::vector<HardPolicyRule> stated = stated_rules(Message(sentence), turn.request.turn_number);
+    if (stated.empty()) continue;
+    const std::string_view said = trim_end(sentence);
+    const std::string joined =
+        fmt::format("{} {}", said.substr(0, said.find_last_not_of(".!") + 1), trim(message.text()));
+    std::vector<HardPolicyRule> added = stated_rules(Message(joined), turn.request.turn_number);
+    std::erase_if(added, [&stated](const HardPolicyRule& rule) {
+      return std::ranges::find(stated, rule.rule_id, &HardPolicyRule::rule_id) != stated.end();
+    });
+    return added;
+  }
+  return {};
+}
+
 /// "Ich habe eine Pollenallergie", "ich vertrage kein Penicillin": what is not eaten makes no rule for food, and the
 /// user is told so.
 std::optional<std::string> allergies_to_what_is_not_eaten(const Message& message) {
@@ -96,7 +129,9 @@ std::optional<std::string> note_on_labels(const HardPolicyRule& rule) {
 void learn_hard_rules(Turn& turn) {
   if (turn.message.text().size() <= kLongestStatement && !stated_reactions(turn.message.text()).empty())
     take_back_opened_loop(turn);
-  for (const HardPolicyRule& rule : stated_rules(turn.message, turn.request.turn_number)) {
+  std::vector<HardPolicyRule> rules = stated_rules(turn.message, turn.request.turn_number);
+  if (rules.empty()) rules = rules_going_on(turn);
+  for (const HardPolicyRule& rule : rules) {
     const bool added = add_hard_rule(*turn.areas.policy.lock(), rule);
     turn.remembers = turn.remembers || added;
     turn.acknowledgements.push_back(added ? kTurnTexts.fill("rule.noted", rule.constraint_text)

@@ -73,7 +73,11 @@ Texts enumerated_nouns(std::string_view text) {
       if (is(words[at], "allergy.relative")) return nouns;
       if (is(words[at], "allergy.connective")) {
         expects_noun = true;
-      } else if (is(words[at], "allergy.article")) {
+      } else if (is(words[at], "allergy.article") || is(words[at], "allergy.intolerance_negation")) {
+        // "keine Milch und kein Gluten": each noun may bring its own negation.
+        continue;
+      } else if (expects_noun && at + 1 < words.size() && !names_a_food(words[at]) && names_a_food(words[at + 1])) {
+        // "statt normaler Mayo", "keine frische Milch": a word before a food is what it is like.
         continue;
       } else if (!expects_noun || is(words[at], "allergy.no_noun")) {
         return nouns;
@@ -328,11 +332,24 @@ bool recommends(std::string_view clause, std::string_view stem) { return asked_f
 /// mich". Only what a food group is named after counts: "ohne Zwiebeln bitte" and "keine Sahne bitte" are wishes for
 /// one dish.
 constexpr std::size_t kWordsOfAShortRefusal = 5;
+/// Behind a frame that says whom it is for ("bei mir gilt: keine Milch und auch kein Ei"), the refusal may be longer.
+constexpr std::size_t kWordsOfAFramedRefusal = 8;
+/// "also bei mir kein Gluten": at most so many words of a frame stand before the refusal.
+constexpr std::size_t kWordsOfALeadingFrame = 3;
 
-Texts refused_in_few_words(std::string_view clause, Words words) {
+/// `framed`: the words before a colon of the sentence said whom the refusal is for ("also bei mir: kein Gluten").
+Texts refused_in_few_words(std::string_view clause, Words words, bool framed) {
   const Message said(clause);
-  if (words.size() < 2 || words.size() > kWordsOfAShortRefusal || !is(words[0], "allergy.short_refusal") ||
-      !said.mentions("allergy.short_refusal_courtesy") || clause.contains('?'))
+  std::size_t refusal = 0;
+  while (refusal < words.size() && refusal < kWordsOfALeadingFrame && is(words[refusal], "allergy.frame_word"))
+    ++refusal;
+  if (refusal < words.size() && !is(words[refusal], "allergy.short_refusal")) refusal = 0;
+  if (refusal > 0) framed = framed || Message(clause.substr(0, words[refusal].data() - clause.data()))
+                                          .mentions("allergy.short_refusal_courtesy");
+  words = words.subspan(refusal);
+  if (words.size() < 2 || words.size() > (framed ? kWordsOfAFramedRefusal : kWordsOfAShortRefusal) ||
+      !is(words[0], "allergy.short_refusal") || (!framed && !said.mentions("allergy.short_refusal_courtesy")) ||
+      clause.contains('?'))
     return {};
   std::size_t first = 1;
   if (first < words.size() && is(words[first], "allergy.short_refusal_filler")) ++first;
@@ -374,9 +391,9 @@ bool is_intolerance_verb(Words words, std::size_t at) {
 
 /// The foods that a clause of the kind "vertrage keine Nüsse", "Sulfite vertrag ich nicht", "ich darf kein Gluten",
 /// "ich kann keine Eier essen" or "ich reagiere auf Sellerie" rules out; `rest` as for `allergens_of_clause`.
-Texts ruled_out_foods(std::string_view clause, std::string_view rest) {
+Texts ruled_out_foods(std::string_view clause, std::string_view rest, bool framed) {
   const std::vector<std::string_view> words = words_of(clause);
-  if (const Texts refused = refused_in_few_words(clause, words); !refused.empty()) return refused;
+  if (const Texts refused = refused_in_few_words(clause, words, framed); !refused.empty()) return refused;
   for (std::size_t at = 0; at < words.size(); ++at) {
     if (!is_intolerance_verb(words, at)) continue;
     std::size_t next = at + 1;
@@ -424,7 +441,7 @@ std::optional<std::string> condition_at(Words words, std::size_t at) {
 }
 
 /// What a clause says somebody does not tolerate: a condition ("Zöliakie" is gluten) or a food ruled out.
-Texts intolerances_of_clause(std::string_view clause, std::string_view rest) {
+Texts intolerances_of_clause(std::string_view clause, std::string_view rest, bool framed) {
   const Message said(clause);
   const std::vector<std::string_view> words = words_of(clause);
   Texts substances;
@@ -442,7 +459,7 @@ Texts intolerances_of_clause(std::string_view clause, std::string_view rest) {
       substances.push_back(std::move(*substance));
   }
   if (said.mentions("allergy.intolerance_question")) return substances;
-  for (std::string& food : ruled_out_foods(clause, rest))
+  for (std::string& food : ruled_out_foods(clause, rest, framed))
     if (is_known_food(food) || food_group_named_by(allergen_stem(food)) || is_not_eaten(food))
       substances.push_back(std::move(food));
   std::ranges::move(kept_free_of(clause), std::back_inserter(substances));
@@ -487,7 +504,9 @@ std::optional<std::string> holder_at(Words words, std::size_t at) {
       {"mein", "dein"},  {"meine", "deine"}, {"meinem", "dein"},  {"meiner", "deine"}, {"meinen", "dein"},
       {"unser", "euer"}, {"unsere", "eure"}, {"unserem", "euer"}, {"unserer", "eure"}, {"unseren", "euer"}};
   if (at + 1 >= words.size() || !is(words[at + 1], "allergy.relative")) return std::nullopt;
-  const std::string possessive = to_lower(words[at]);
+  std::string possessive = to_lower(words[at]);
+  // "mei Bua", "mei Madl": the possessive of dialect has no ending, and the relative says which it stands for.
+  if (possessive == "mei") possessive = is(words[at + 1], "allergy.female_relative") ? "meine" : "mein";
   for (const auto& [said, told] : kPossessives)
     if (possessive == said) {
       const std::string_view noun = words[at + 1];
@@ -594,6 +613,20 @@ std::optional<std::string> allergy_holder_of(std::string_view message, std::stri
 
 namespace {
 
+/// A lead of this many words at most says whom what follows its colon is for: "kurz zu mir:", "für meine Tochter:".
+constexpr std::size_t kWordsOfAFramingLead = 5;
+
+/// The size of the words before the colon of "also bei mir: kein Gluten, keine Nüsse" or "für meine Tochter: keine
+/// Erdnüsse", which say that the refusals behind it are somebody's rules; 0 where the sentence has no such lead.
+std::size_t framing_lead_size(std::string_view sentence) {
+  const std::size_t colon = sentence.find(':');
+  if (colon == std::string_view::npos) return 0;
+  const std::string_view lead = sentence.substr(0, colon);
+  const std::vector<std::string_view> words = words_of(lead);
+  if (words.empty() || words.size() > kWordsOfAFramingLead) return 0;
+  return Message(lead).mentions("allergy.rule_frame") || allergy_holder(lead) ? colon : 0;
+}
+
 /// "Meinst du, mein Sohn hat eine Eiallergie?": a sentence that asks for an opinion states nothing in any clause.
 bool asks_for_an_opinion(std::string_view sentence) { return Message(sentence).mentions("allergy.opinion_question"); }
 
@@ -616,10 +649,14 @@ std::vector<FoodReaction> stated_reactions(std::string_view message) {
 Texts stated_intolerances(std::string_view typed) {
   const std::string message = with_truncations_completed(typed);
   Texts substances;
-  for (const std::string_view sentence : sentences_of(message) | std::views::filter(std::not_fn(asks_for_an_opinion)))
-    for (const std::string_view clause : split_words(sentence, ends_clause))
-      std::ranges::move(intolerances_of_clause(clause, sentence.substr(clause.data() - sentence.data())),
+  for (const std::string_view sentence : sentences_of(message) | std::views::filter(std::not_fn(asks_for_an_opinion))) {
+    const std::size_t frame_end = framing_lead_size(sentence);
+    for (const std::string_view clause : split_words(sentence, ends_clause)) {
+      const std::size_t start = clause.data() - sentence.data();
+      std::ranges::move(intolerances_of_clause(clause, sentence.substr(start), frame_end > 0 && start > frame_end),
                         std::back_inserter(substances));
+    }
+  }
   return substances;
 }
 
