@@ -11,22 +11,12 @@ constexpr std::size_t kLongestRequest = 2000;
 /// "Kartoffelsalat mit Essig und Öl" names a dish; a longer text that names a food is about something else.
 constexpr std::size_t kWordsOfAShortMention = 8;
 
-/// Whose rule it is, where the rule says so: "dein Sohn" in "Allergie gegen Ei (dein Sohn): …".
-std::optional<std::string> holder_of(const HardPolicyRule& rule) {
-  const std::string_view text = rule.constraint_text;
-  const std::size_t end = text.find("):");
-  if (end == std::string_view::npos) return std::nullopt;
-  const std::size_t start = text.rfind(" (", end);
-  if (start == std::string_view::npos) return std::nullopt;
-  return std::string(text.substr(start + 2, end - start - 2));
-}
-
 std::optional<std::string> warning_about(std::string_view text, const HardPolicyRule& rule) {
   const auto mention = allergen_asked_for(text, rule.rule_id);
   if (!mention) return std::nullopt;
   const std::string_view kind = rule.category == kIntoleranceCategory ? "intolerance" : "allergy";
   const std::string_view warning = mention->kinship == AllergenKinship::Itself ? "warning" : "kin_warning";
-  if (const std::optional<std::string> holder = holder_of(rule))
+  if (const std::optional<std::string> holder = holder_in_rule_text(rule.constraint_text))
     return kTurnTexts.fill(fmt::format("{}.{}_of", kind, warning), mention->word, allergen_of_rule(rule.rule_id),
                            *holder);
   return kTurnTexts.fill(fmt::format("{}.{}", kind, warning), mention->word, allergen_of_rule(rule.rule_id));

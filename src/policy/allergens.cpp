@@ -344,8 +344,10 @@ Texts refused_in_few_words(std::string_view clause, Words words, bool framed) {
   while (refusal < words.size() && refusal < kWordsOfALeadingFrame && is(words[refusal], "allergy.frame_word"))
     ++refusal;
   if (refusal < words.size() && !is(words[refusal], "allergy.short_refusal")) refusal = 0;
-  if (refusal > 0) framed = framed || Message(clause.substr(0, words[refusal].data() - clause.data()))
-                                          .mentions("allergy.short_refusal_courtesy");
+  if (refusal > 0)
+    framed =
+        framed ||
+        Message(clause.substr(0, words[refusal].data() - clause.data())).mentions("allergy.short_refusal_courtesy");
   words = words.subspan(refusal);
   if (words.size() < 2 || words.size() > (framed ? kWordsOfAFramedRefusal : kWordsOfAShortRefusal) ||
       !is(words[0], "allergy.short_refusal") || (!framed && !said.mentions("allergy.short_refusal_courtesy")) ||
@@ -699,6 +701,18 @@ Texts stated_allergens(std::string_view typed) {
     }
   }
   return allergens;
+}
+
+std::optional<std::string> holder_in_rule_text(std::string_view constraint_text) {
+  const std::size_t end = constraint_text.find("):");
+  if (end == std::string_view::npos) return std::nullopt;
+  const std::size_t start = constraint_text.rfind(" (", end);
+  if (start == std::string_view::npos) return std::nullopt;
+  return std::string(constraint_text.substr(start + 2, end - start - 2));
+}
+
+std::string_view rule_in_short(std::string_view constraint_text) {
+  return constraint_text.substr(0, constraint_text.find(": "));
 }
 
 std::string allergy_rule_id(std::string_view allergen) {

@@ -40,6 +40,13 @@ std::optional<std::string> allergy_holder(std::string_view message);
 /// Nussallergie"); where nobody is named before it, whoever the message names.
 std::optional<std::string> allergy_holder_of(std::string_view message, std::string_view food);
 
+/// Whose rule it is, where its text says so: "dein Sohn" in "Allergie gegen Ei (dein Sohn): …". Nothing for the
+/// user's own.
+std::optional<std::string> holder_in_rule_text(std::string_view constraint_text);
+
+/// The rule as it is named, without what it asks of answers: "Allergie gegen Ei (dein Sohn)".
+std::string_view rule_in_short(std::string_view constraint_text);
+
 /// The category of a rule against what somebody does not tolerate, beside "HEALTH_ALLERGY" for an allergy. Both
 /// rules have ids of `allergy_rule_id`, so that one food is ruled out once.
 inline constexpr std::string_view kIntoleranceCategory = "HEALTH_INTOLERANCE";
