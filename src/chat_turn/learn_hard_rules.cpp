@@ -59,9 +59,14 @@ std::vector<HardPolicyRule> stated_rules(const Message& message, std::uint64_t t
   const bool allergic = stated_allergens(message.text()).empty() && message.mentions("allergy.named_allergy");
   for (const std::string& substance : stated_intolerances(message.text()))
     if (!is_not_eaten(substance)) add_once(substance, allergic);
+  // "von Rotwein krieg ich Kopfweh, der Arzt meint, das sind die Sulfite": what the doctor names is what the rule is
+  // against, not the food that the reaction was told of.
+  const Texts causes = causes_found(message.text());
+  for (const std::string& cause : causes) add_once(cause, allergic);
   // "Wenn ich Garnelen esse, kriege ich Ausschlag" is a rule as much as "ich vertrage keine Garnelen".
-  for (const FoodReaction& reaction : stated_reactions(message.text()))
-    add_once(reaction.food, reaction.is_allergy || allergic);
+  if (causes.empty())
+    for (const FoodReaction& reaction : stated_reactions(message.text()))
+      add_once(reaction.food, reaction.is_allergy || allergic);
   if (message.mentions("rules.english_comments"))
     rules.push_back({"CODE_COMMENTS_ENGLISH", "CODING_STYLE", kTurnTexts.text("rule.english_comments"), turn_number});
   return rules;
@@ -73,17 +78,17 @@ constexpr std::size_t kWordsOfAContinuation = 8;
 /// The rules that `message` adds to the sentence of the user's message before it that stated a rule, as one
 /// statement: "und keine Nüsse" after "also bei mir: kein Gluten" rules out nuts, "und zöliakie" after "ich habe eine
 /// Erdnussallergie" gluten, each for the same person. Empty where the message does not go on with such a sentence.
+std::string previous_message(const Turn& turn) {
+  const auto policy = turn.areas.policy.lock();
+  const auto history = std::views::reverse(policy->chat_history);
+  const auto last = std::ranges::find(history, ChatRole::User, &ChatHistoryEntry::role);
+  return last == history.end() ? std::string() : last->content;
+}
+
 std::vector<HardPolicyRule> rules_going_on(const Turn& turn) {
   const Message& message = turn.message;
   if (!message.mentions("allergy.continuation") || words_of(message.text()).size() > kWordsOfAContinuation) return {};
-  std::string previous;
-  {
-    const auto policy = turn.areas.policy.lock();
-    const auto& history = policy->chat_history;
-    const auto last = std::ranges::find(std::views::reverse(history), ChatRole::User, &ChatHistoryEntry::role);
-    if (last == std::views::reverse(history).end()) return {};
-    previous = last->content;
-  }
+  const std::string previous = previous_message(turn);
   const std::vector<std::string_view> sentences = sentences_of(previous);
   for (const std::string_view sentence : std::views::reverse(sentences)) {
     const std::vector<HardPolicyRule> stated = stated_rules(Message(sentence), turn.request.turn_number);
@@ -114,6 +119,20 @@ std::optional<std::string> allergies_to_what_is_not_eaten(const Message& message
   return kTurnTexts.fill("rule.not_eaten", join(named, " und "));
 }
 
+/// "Nach Rotwein krieg ich Kopfweh", then "der Arzt meint, das sind die Sulfite": the rule that the reaction made in
+/// the message before gives way to the one against the cause the doctor found.
+void replace_rules_of_reactions_before(Turn& turn, const std::vector<HardPolicyRule>& added) {
+  if (causes_found(turn.message.text()).empty() || !stated_reactions(turn.message.text()).empty()) return;
+  const std::string previous = previous_message(turn);
+  const auto policy = turn.areas.policy.lock();
+  for (const FoodReaction& reaction : stated_reactions(previous)) {
+    const std::string id = allergy_rule_id(reaction.food);
+    const auto rule = policy->hard_rules.find(id);
+    if (rule != policy->hard_rules.end() && std::ranges::find(added, id, &HardPolicyRule::rule_id) == added.end())
+      rule->second.active = false;
+  }
+}
+
 /// "Histaminintoleranz": a rule against a group that labels do not name says what it can cover.
 std::optional<std::string> note_on_labels(const HardPolicyRule& rule) {
   constexpr std::size_t kExamples = 4;
@@ -131,6 +150,7 @@ void learn_hard_rules(Turn& turn) {
     take_back_opened_loop(turn);
   std::vector<HardPolicyRule> rules = stated_rules(turn.message, turn.request.turn_number);
   if (rules.empty()) rules = rules_going_on(turn);
+  replace_rules_of_reactions_before(turn, rules);
   for (const HardPolicyRule& rule : rules) {
     const bool added = add_hard_rule(*turn.areas.policy.lock(), rule);
     turn.remembers = turn.remembers || added;

@@ -272,13 +272,18 @@ std::optional<DishMention> dish_asked_for(Words words, std::size_t at, std::stri
                          !is_made_without(words, at, last, stem)};
 }
 
+Texts cause_named_in(std::string_view clause);
+
 /// Within what tells of a reaction (`in_reaction`), the food that it reacts to is asked for by nobody.
 std::optional<AllergenMention> asked_for(std::string_view clause, std::string_view stem, bool in_reaction = false) {
   const std::vector<std::string_view> words = words_of(clause);
   std::optional<AllergenMention> kin;
   // The words up to here are what a warning ahead rules out: "ohne Nüsse", "allergisch gegen Soja und Sesam".
   const char* ruled_out_until = clause.data();
+  // "der Arzt meint, das sind die Sulfite" names the cause of a rule, which nobody asks to eat.
+  const Texts causes = cause_named_in(clause);
   for (std::size_t at = 0; at < words.size(); ++at) {
+    if (std::ranges::find(causes, words[at]) != causes.end()) continue;
     // "Laktose-Allergie" names its allergen in the word before.
     if (rules_out_behind(words, at)) {
       std::size_t next = at + 1;
@@ -420,6 +425,23 @@ Texts ruled_out_foods(std::string_view clause, std::string_view rest, bool frame
   return {};
 }
 
+/// What a clause of advice says to keep away from: "ich soll auf Nüsse aufpassen", "laut meinem Arzt soll ich Gluten
+/// meiden", "der Kleine muss auf Sellerie verzichten". Only the members of a food group count: "ich soll auf meine
+/// Figur achten" rules out nothing, and a question or a denial ("soll ich auf Gluten verzichten?", "muss nicht mehr
+/// auf Milch achten") states nothing.
+Texts avoided_on_advice(std::string_view clause, std::string_view rest) {
+  const std::vector<std::string_view> words = words_of(clause);
+  const auto has = [&words](std::string_view cue) {
+    return std::ranges::any_of(words, [cue](std::string_view word) { return is(word, cue); });
+  };
+  if (rest.contains('?') || !has("allergy.advice_modal") || !has("allergy.avoid_verb") || has("allergy.negation"))
+    return {};
+  Texts avoided;
+  for (const std::string_view word : words)
+    if (!is(word, "allergy.avoid_verb") && names_a_food_group(word)) avoided.emplace_back(word);
+  return avoided;
+}
+
 /// What a diet leaves out: "ich esse glutenfrei", "wir leben laktosefrei", "muss nussfrei kochen".
 Texts kept_free_of(std::string_view clause) {
   constexpr std::string_view kFree = "frei";
@@ -461,7 +483,9 @@ Texts intolerances_of_clause(std::string_view clause, std::string_view rest, boo
       substances.push_back(std::move(*substance));
   }
   if (said.mentions("allergy.intolerance_question")) return substances;
-  for (std::string& food : ruled_out_foods(clause, rest, framed))
+  Texts ruled_out = ruled_out_foods(clause, rest, framed);
+  if (ruled_out.empty()) ruled_out = avoided_on_advice(clause, rest);
+  for (std::string& food : ruled_out)
     if (is_known_food(food) || food_group_named_by(allergen_stem(food)) || is_not_eaten(food))
       substances.push_back(std::move(food));
   std::ranges::move(kept_free_of(clause), std::back_inserter(substances));
@@ -660,6 +684,40 @@ Texts stated_intolerances(std::string_view typed) {
     }
   }
   return substances;
+}
+
+namespace {
+
+/// The cause that a clause names as "das sind die Sulfite" or "liegt es am Histamin": what follows the pronoun and
+/// its verb, in either order.
+Texts cause_named_in(std::string_view clause) {
+  const std::vector<std::string_view> words = words_of(clause);
+  if (std::ranges::any_of(words, [](std::string_view word) { return is(word, "allergy.negation"); })) return {};
+  for (std::size_t at = 0; at + 1 < words.size(); ++at) {
+    const bool pronoun_first = is(words[at], "allergy.cause_pronoun") && is(words[at + 1], "allergy.cause_verb");
+    const bool verb_first = is(words[at], "allergy.cause_verb") && is(words[at + 1], "allergy.cause_pronoun");
+    if (!pronoun_first && !verb_first) continue;
+    std::size_t next = at + 2;
+    while (next < words.size() && is(words[next], "allergy.cause_link")) ++next;
+    if (next == words.size()) return {};
+    Texts causes;
+    for (std::string& noun : enumerated_nouns(clause.substr(words[next].data() - clause.data())))
+      if (food_member_named_by(allergen_stem(noun)) || substance_of_condition(noun)) causes.push_back(std::move(noun));
+    return causes;
+  }
+  return {};
+}
+
+}  // namespace
+
+Texts causes_found(std::string_view message) {
+  Texts causes;
+  for (const std::string_view sentence : sentences_of(message)) {
+    if (sentence.contains('?') || !Message(sentence).mentions("allergy.medical_source")) continue;
+    for (const std::string_view clause : split_words(sentence, ends_clause))
+      std::ranges::move(cause_named_in(clause), std::back_inserter(causes));
+  }
+  return causes;
 }
 
 std::optional<AllergenMention> allergen_asked_for(std::string_view text, std::string_view rule_id) {

@@ -31,6 +31,11 @@ struct FoodReaction {
 };
 std::vector<FoodReaction> stated_reactions(std::string_view message);
 
+/// What the message says a doctor or a test found to be the cause of what somebody does not tolerate, as typed:
+/// "Sulfite" for "der Arzt meint, das sind die Sulfite", "Histamin" for "laut Ärztin liegt es am Histamin". Only the
+/// members of a food group count; questions and denials state nothing.
+Texts causes_found(std::string_view message);
+
 /// Whose allergy or intolerance the message tells of, as said to the user: "dein Sohn" for "mein Sohn hat eine
 /// Eiallergie", "eure Kleine" for "unsere Kleine verträgt keine Milch". Nothing when it is the user's own.
 std::optional<std::string> allergy_holder(std::string_view message);
