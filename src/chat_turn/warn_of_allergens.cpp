@@ -58,6 +58,41 @@ std::string_view what_is_asked_to_eat(std::string_view text) {
                           static_cast<std::size_t>(words[last].data() + words[last].size() - words[first].data()));
 }
 
+/// A food that the message asks to use in place of another, and the one it replaces.
+struct Substitute {
+  std::string_view food;
+  std::string_view replaced;
+};
+
+bool names_a_dish_word(std::string_view word) { return names_a_food(word) && !names_a_meal(word); }
+
+/// "kann ich Buchweizenmehl statt Weizenmehl nehmen?", "geht Weizenmehl durch Reismehl zu ersetzen?": the food named
+/// nearest before "statt" and the one behind it, or the food before "durch" and the one behind it where the message
+/// replaces.
+std::optional<Substitute> substitute_asked_about(const Message& message) {
+  const std::vector<std::string_view> words = words_of(message.text());
+  const auto nearest_before = [&](std::size_t at) -> std::optional<std::string_view> {
+    for (std::size_t before = at; before-- > 0;)
+      if (names_a_dish_word(words[before])) return words[before];
+    return std::nullopt;
+  };
+  const auto first_behind = [&](std::size_t at) -> std::optional<std::string_view> {
+    for (std::size_t behind = at + 1; behind < words.size(); ++behind)
+      if (names_a_dish_word(words[behind])) return words[behind];
+    return std::nullopt;
+  };
+  for (std::size_t at = 0; at < words.size(); ++at) {
+    const bool instead = Message(words[at]).mentions("allergy.instead");
+    if (!instead && !(Message(words[at]).mentions("allergy.replaced_by") && message.mentions("allergy.replaces")))
+      continue;
+    const auto before = nearest_before(at);
+    const auto behind = first_behind(at);
+    if (!before || !behind) return std::nullopt;
+    return instead ? Substitute{*before, *behind} : Substitute{*behind, *before};
+  }
+  return std::nullopt;
+}
+
 /// "Kann ich Reis essen?" after a rule is a question about the rule, also where nothing in it holds the allergen.
 std::optional<std::string> answer_about_the_rules(const Turn& turn) {
   if (!asks_about_food(turn.message)) return std::nullopt;
@@ -76,6 +111,9 @@ std::optional<std::string> answer_about_the_rules(const Turn& turn) {
         !means_no_food_in(words[at], text) &&
         !(at > 0 && (Message(words[at - 1]).mentions("allergy.made_without") ||
                      Message(words[at - 1]).mentions("allergy.intolerance_negation")));
+  // "Buchweizenmehl statt Weizenmehl?" asks about the flour that takes the other's place, and holds none of them.
+  if (const std::optional<Substitute> substitute = substitute_asked_about(turn.message))
+    return kTurnTexts.fill("allergy.substitute_free", join(allergens, ", "), substitute->food, substitute->replaced);
   // "kann ich Okra essen?" names a food that the lexicon does not know, and the answer says so.
   if (const std::string_view asked = what_is_asked_to_eat(text); !names_a_dish && !asked.empty())
     return kTurnTexts.fill("allergy.unknown_food", join(allergens, ", "), asked);

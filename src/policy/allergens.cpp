@@ -284,6 +284,10 @@ std::optional<AllergenMention> asked_for(std::string_view clause, std::string_vi
   const Texts causes = cause_named_in(clause);
   for (std::size_t at = 0; at < words.size(); ++at) {
     if (std::ranges::find(causes, words[at]) != causes.end()) continue;
+    // "Weizenmehl durch Reismehl ersetzen" asks to leave the flour before "durch" out.
+    if (at + 1 < words.size() && is(words[at + 1], "allergy.replaced_by") &&
+        Message(clause).mentions("allergy.replaces"))
+      continue;
     // "Laktose-Allergie" names its allergen in the word before.
     if (rules_out_behind(words, at)) {
       std::size_t next = at + 1;

@@ -259,6 +259,29 @@ bool holds_itself_or_included(const FoodGroup& group, std::string_view word, int
 
 }  // namespace
 
+namespace {
+
+struct RegionalFoodWords {
+  /// Typed part to standard part, both in key form.
+  std::map<std::string, std::string> parts;
+};
+BOOST_DESCRIBE_STRUCT(RegionalFoodWords, (), (parts))
+
+/// "weißwurscht" as "weißwurst", "kasspatzn" as "kasspatzle": `key` with the parts typed in dialect read as the
+/// standard ones, where it does not go on as the standard part already ("spatzle" stays as it is).
+std::string with_regional_parts(std::string key) {
+  static const RegionalFoodWords regional = read_asset<RegionalFoodWords>("reading/regional_food_words.json");
+  for (const auto& [typed, standard] : regional.parts)
+    for (std::size_t at = key.find(typed); at != std::string::npos; at = key.find(typed, at + 1))
+      if (!std::string_view(key).substr(at).starts_with(standard)) {
+        key.replace(at, typed.size(), standard);
+        at += standard.size() - 1;
+      }
+  return key;
+}
+
+}  // namespace
+
 std::string food_key(std::string_view word) {
   std::string key = to_lower(word);
   for (const auto& [typed, letter] :
@@ -267,7 +290,7 @@ std::string food_key(std::string_view word) {
         {"í", "i"},          {"ò", "o"}, {"ó", "o"},  {"ç", "c"},  {"ñ", "n"}, {"ı", "i"}, {"\u0307", ""},
         {"ğ", "g"},          {"ş", "s"}, {"ae", "a"}, {"oe", "o"}, {"ue", "u"}})
     if (key.contains(typed)) key = replace_all(key, typed, letter);
-  return key;
+  return with_regional_parts(std::move(key));
 }
 
 const FoodGroup* food_group_named_by(std::string_view word) {
