@@ -88,14 +88,20 @@ std::string previous_message(const Turn& turn) {
 std::vector<HardPolicyRule> rules_going_on(const Turn& turn) {
   const Message& message = turn.message;
   if (!message.mentions("allergy.continuation") || words_of(message.text()).size() > kWordsOfAContinuation) return {};
+  // "ach ja, und Sellerie" goes on from its "und".
+  const std::vector<std::string_view> words = words_of(message.text());
+  const auto said = std::ranges::find_if_not(
+      words, [](std::string_view word) { return Message(word).mentions("allergy.continuation_filler"); });
+  if (said == words.end()) return {};
+  const std::string_view going_on(said->data(), message.text().data() + message.text().size() - said->data());
   const std::string previous = previous_message(turn);
   const std::vector<std::string_view> sentences = sentences_of(previous);
   for (const std::string_view sentence : std::views::reverse(sentences)) {
     const std::vector<HardPolicyRule> stated = stated_rules(Message(sentence), turn.request.turn_number);
     if (stated.empty()) continue;
-    const std::string_view said = trim_end(sentence);
+    const std::string_view stated_in = trim_end(sentence);
     const std::string joined =
-        fmt::format("{} {}", said.substr(0, said.find_last_not_of(".!") + 1), trim(message.text()));
+        fmt::format("{} {}", stated_in.substr(0, stated_in.find_last_not_of(".!") + 1), trim(going_on));
     std::vector<HardPolicyRule> added = stated_rules(Message(joined), turn.request.turn_number);
     std::erase_if(added, [&stated](const HardPolicyRule& rule) {
       return std::ranges::find(stated, rule.rule_id, &HardPolicyRule::rule_id) != stated.end();

@@ -121,6 +121,8 @@ Texts own_allergies(Words words) {
   return allergens;
 }
 
+bool names_a_food_group(std::string_view word);
+
 /// `rest` runs from the start of `clause` to the end of its sentence, since an enumeration goes on behind commas and
 /// colons.
 Texts allergens_of_clause(std::string_view clause, std::string_view rest, std::string_view lead) {
@@ -149,7 +151,13 @@ Texts allergens_of_clause(std::string_view clause, std::string_view rest, std::s
     return {};
   Texts allergens;
   for (std::size_t at = 0; at < words.size(); ++at) {
-    if (const auto allergen = allergen_of_compound(words, at)) allergens.push_back(*allergen);
+    if (const auto allergen = allergen_of_compound(words, at)) {
+      allergens.push_back(*allergen);
+      // "eine Senfallergie und Sellerie": the foods named behind it share the allergy.
+      if (at + 1 < words.size() && is(words[at + 1], "allergy.connective") && names_its_allergen(words[at]))
+        for (std::string& noun : enumerated_nouns(rest.substr(words[at].data() + words[at].size() - rest.data())))
+          if (names_a_food_group(noun) && !ends_with_allergy(noun)) allergens.push_back(std::move(noun));
+    }
     if (allergens.empty() && is(words[at], "allergy.preposition"))
       return enumerated_nouns(rest.substr(words[at].data() + words[at].size() - rest.data()));
   }
@@ -432,14 +440,18 @@ Texts ruled_out_foods(std::string_view clause, std::string_view rest, bool frame
 /// What a clause of advice says to keep away from: "ich soll auf Nüsse aufpassen", "laut meinem Arzt soll ich Gluten
 /// meiden", "der Kleine muss auf Sellerie verzichten". Only the members of a food group count: "ich soll auf meine
 /// Figur achten" rules out nothing, and a question or a denial ("soll ich auf Gluten verzichten?", "muss nicht mehr
-/// auf Milch achten") states nothing.
-Texts avoided_on_advice(std::string_view clause, std::string_view rest) {
+/// auf Milch achten") states nothing. `before` is what its sentence says before it: "meine Ärztin hat mir geraten, auf
+/// Milchprodukte zu verzichten" gives the advice there.
+Texts avoided_on_advice(std::string_view clause, std::string_view rest, std::string_view before) {
   const std::vector<std::string_view> words = words_of(clause);
-  const auto has = [&words](std::string_view cue) {
-    return std::ranges::any_of(words, [cue](std::string_view word) { return is(word, cue); });
+  const std::vector<std::string_view> words_before = words_of(before);
+  const auto has = [](const std::vector<std::string_view>& in, std::string_view cue) {
+    return std::ranges::any_of(in, [cue](std::string_view word) { return is(word, cue); });
   };
-  if (rest.contains('?') || !has("allergy.advice_modal") || !has("allergy.avoid_verb") || has("allergy.negation"))
-    return {};
+  const bool advised = has(words, "allergy.advice_modal") ||
+                       (has(words, "allergy.infinitive_mark") && has(words_before, "allergy.advice_modal") &&
+                        !has(words_before, "allergy.negation"));
+  if (rest.contains('?') || !advised || !has(words, "allergy.avoid_verb") || has(words, "allergy.negation")) return {};
   Texts avoided;
   for (const std::string_view word : words)
     if (!is(word, "allergy.avoid_verb") && names_a_food_group(word)) avoided.emplace_back(word);
@@ -469,7 +481,7 @@ std::optional<std::string> condition_at(Words words, std::size_t at) {
 }
 
 /// What a clause says somebody does not tolerate: a condition ("Zöliakie" is gluten) or a food ruled out.
-Texts intolerances_of_clause(std::string_view clause, std::string_view rest, bool framed) {
+Texts intolerances_of_clause(std::string_view clause, std::string_view rest, bool framed, std::string_view before) {
   const Message said(clause);
   const std::vector<std::string_view> words = words_of(clause);
   Texts substances;
@@ -488,7 +500,7 @@ Texts intolerances_of_clause(std::string_view clause, std::string_view rest, boo
   }
   if (said.mentions("allergy.intolerance_question")) return substances;
   Texts ruled_out = ruled_out_foods(clause, rest, framed);
-  if (ruled_out.empty()) ruled_out = avoided_on_advice(clause, rest);
+  if (ruled_out.empty()) ruled_out = avoided_on_advice(clause, rest, before);
   for (std::string& food : ruled_out)
     if (is_known_food(food) || food_group_named_by(allergen_stem(food)) || is_not_eaten(food))
       substances.push_back(std::move(food));
@@ -683,7 +695,8 @@ Texts stated_intolerances(std::string_view typed) {
     const std::size_t frame_end = framing_lead_size(sentence);
     for (const std::string_view clause : split_words(sentence, ends_clause)) {
       const std::size_t start = clause.data() - sentence.data();
-      std::ranges::move(intolerances_of_clause(clause, sentence.substr(start), frame_end > 0 && start > frame_end),
+      std::ranges::move(intolerances_of_clause(clause, sentence.substr(start), frame_end > 0 && start > frame_end,
+                                               sentence.substr(0, start)),
                         std::back_inserter(substances));
     }
   }

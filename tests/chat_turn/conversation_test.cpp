@@ -195,6 +195,7 @@ TEST_F(Conversation, ARuleGoesOnInTheNextMessageAndADoctorsCauseReplacesTheFoodT
   EXPECT_THAT(answer_of(say("darf sie hummus essen?")), HasSubstr("„hummus“ kann Sesam enthalten"));
   // A message that opens with "und" but rules out no food states nothing beside the rule before it.
   say("ich habe eine senfallergie");
+  EXPECT_THAT(answer_of(say("ach ja, und sellerie")), HasSubstr("Allergie gegen Sellerie:"));
   EXPECT_THAT(answer_of(say("und kein wort mehr darüber")), Not(HasSubstr("Regel gemerkt")));
   // What the doctor names as the cause is what the rule is against; the wine of the message before gives way.
   EXPECT_THAT(answer_of(say("von rotwein krieg ich kopfweh")), HasSubstr("Rotwein"));

@@ -104,6 +104,8 @@ TEST(Allergens, WhatSomebodyCannotEatIsHeardInConditionsRefusalsAndDiets) {
       {"soll ich auf gluten verzichten?", {}},
       {"ich muss nicht mehr auf milch achten", {}},
       {"ich soll auf meine figur achten", {}},
+      {"meine Ärztin hat mir geraten, auf Milchprodukte zu verzichten", {"Milchprodukte"}},
+      {"ich hab keine lust, auf milch zu verzichten", {}},
   };
   for (const auto& [message, substances] : cases) EXPECT_EQ(stated_intolerances(message), substances) << message;
   // The person whose allergy it is names no food: "meine" ends like "Ei" but holds none.
