@@ -429,9 +429,13 @@ Texts ruled_out_foods(std::string_view clause, std::string_view rest, bool frame
     const std::string_view behind_verb = rest.substr(words[next].data() + words[next].size() - rest.data());
     if (is(words[next], "allergy.intolerance_negation") || is(words[next], "allergy.preposition"))
       return enumerated_nouns(behind_verb);
-    // "Sulfite vertrag ich nicht" names them before the verb.
-    if (is(words[next], "allergy.intolerance_negation_behind") && at > 0)
+    // "Sulfite vertrag ich nicht" names them before the verb, "das vertrag ich nicht: Sellerie, Senf" behind a colon.
+    if (is(words[next], "allergy.intolerance_negation_behind") && at > 0) {
+      const std::string_view behind = trim_start(rest.substr(clause.size()));
+      if (at == 1 && is(words[0], "allergy.cause_pronoun") && behind.starts_with(':'))
+        return enumerated_nouns(behind.substr(1));
       return enumerated_nouns(clause.substr(0, words[at].data() - clause.data()));
+    }
     return {};
   }
   return {};
@@ -747,8 +751,15 @@ std::optional<AllergenMention> allergen_asked_for(std::string_view text, std::st
         if (auto mention = asked_for(clause, stem, true)) return mention;
       sentence.remove_prefix(told.size());
     }
-    for (const std::string_view clause : split_words(sentence, ends_clause))
+    std::string_view previous;
+    for (const std::string_view clause : split_words(sentence, ends_clause)) {
+      // "das vertrag ich nicht: Sellerie", "meine Allergien: Soja": what stands behind the colon is ruled out.
+      const bool listed_as_ruled_out = !previous.empty() && Message(previous).mentions("allergy.warning_ahead") &&
+                                       trim_end(sentence.substr(0, clause.data() - sentence.data())).ends_with(':');
+      previous = clause;
+      if (listed_as_ruled_out) continue;
       if (auto mention = asked_for(clause, stem)) return mention;
+    }
   }
   return std::nullopt;
 }

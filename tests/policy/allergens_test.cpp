@@ -98,6 +98,7 @@ TEST(Allergens, WhatSomebodyCannotEatIsHeardInConditionsRefusalsAndDiets) {
       {"i vertrog koa milch ned", {"milch"}},
       {"i derf koa gluten", {"gluten"}},
       {"i mog koa kino heit", {}},
+      {"des vertrag i ned: sellerie, senf", {"sellerie", "senf"}},
       // Advice, as a doctor gives it; a question or a denial of it, or advice on anything but food, states nothing.
       {"der allergologe sagt, ich soll auf nüsse aufpassen", {"nüsse"}},
       {"laut meinem Arzt soll ich Gluten meiden", {"Gluten"}},
