@@ -100,13 +100,19 @@ std::vector<HardPolicyRule> rules_going_on(const Turn& turn) {
     const std::vector<HardPolicyRule> stated = stated_rules(Message(sentence), turn.request.turn_number);
     if (stated.empty()) continue;
     const std::string_view stated_in = trim_end(sentence);
-    const std::string joined =
-        fmt::format("{} {}", stated_in.substr(0, stated_in.find_last_not_of(".!") + 1), trim(going_on));
-    std::vector<HardPolicyRule> added = stated_rules(Message(joined), turn.request.turn_number);
-    std::erase_if(added, [&stated](const HardPolicyRule& rule) {
-      return std::ranges::find(stated, rule.rule_id, &HardPolicyRule::rule_id) != stated.end();
-    });
-    return added;
+    const std::string_view statement = stated_in.substr(0, stated_in.find_last_not_of(".!") + 1);
+    const auto added_by = [&](const std::string& joined) {
+      std::vector<HardPolicyRule> added = stated_rules(Message(joined), turn.request.turn_number);
+      std::erase_if(added, [&stated](const HardPolicyRule& rule) {
+        return std::ranges::find(stated, rule.rule_id, &HardPolicyRule::rule_id) != stated.end();
+      });
+      return added;
+    };
+    if (auto added = added_by(fmt::format("{} {}", statement, trim(going_on))); !added.empty()) return added;
+    // "Eier übrigens auch nicht", "genauso wenig Laktose": the foods it names are enumerated behind the statement.
+    const Texts named = food_groups_named_in(going_on);
+    if (named.empty()) return {};
+    return added_by(fmt::format("{} und {}", statement, join(named, " und ")));
   }
   return {};
 }

@@ -27,7 +27,9 @@ std::string listed(const Texts& rules) {
 }  // namespace
 
 void recall_hard_rules(Turn& turn) {
-  if (turn.is_taken() || turn.answer_kind >= AnswerKind::Personal || !asks_for_the_rules(turn.message)) return;
+  if (turn.is_taken() || turn.answer_kind >= AnswerKind::Personal || !asks_for_the_rules(turn.message) ||
+      states_a_food_rule(turn.message.text()))
+    return;
   // "Was verträgt mein Sohn nicht?" asks about his rules, "was darf ich nicht essen?" about the user's own.
   const std::optional<std::string> asked = allergy_holder(turn.message.text());
   Texts asked_for;

@@ -120,22 +120,18 @@ std::optional<std::string> answer_about_the_rules(const Turn& turn) {
   return kTurnTexts.fill(names_a_dish ? "allergy.nothing_known" : "allergy.open_question", join(allergens, ", "));
 }
 
-bool states_a_rule(std::string_view text) {
-  return !stated_allergens(text).empty() || !stated_intolerances(text).empty() || !stated_reactions(text).empty();
-}
-
 /// "Eiallergie. Geht Reis?", "Zöliakie hier, was kann ich beim Italiener essen?": beside a rule that the message
 /// states, a question of its own about food that holds none of the allergens is answered about the rules, not with
 /// the rule's note alone.
 std::optional<std::string> answer_beside_a_new_rule(const Turn& turn) {
   const std::string_view text = turn.message.text();
-  if (!states_a_rule(text)) return std::nullopt;
+  if (!states_a_food_rule(text)) return std::nullopt;
   const auto asks_apart = [](std::string_view part) {
     const Message said(part);
     const bool asked = part.contains('?');
     const bool names_food = names_a_food_in(part);
     return (said.mentions("allergy.asks_about_food") ? asked || names_food : asked && names_food) &&
-           !said.mentions("allergy.no_food_question") && !states_a_rule(part);
+           !said.mentions("allergy.no_food_question") && !states_a_food_rule(part);
   };
   for (const std::string_view sentence : sentences_of(text))
     for (const std::string_view clause :

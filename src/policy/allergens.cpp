@@ -384,8 +384,10 @@ Texts refused_in_few_words(std::string_view clause, Words words, bool framed) {
 constexpr std::size_t kWordsBeforeAFinalVerb = 5;
 
 Texts refused_before_the_verb(std::string_view clause, Words words, std::size_t verb) {
+  // "…, dass ich auf Nickel und Sellerie reagiere": a reaction names what it is to after its preposition.
+  const bool reacts = is(words[verb], "allergy.reaction_verb");
   for (std::size_t at = verb; at-- > 0 && verb - at <= kWordsBeforeAFinalVerb;) {
-    if (!is(words[at], "allergy.intolerance_negation")) continue;
+    if (!is(words[at], "allergy.intolerance_negation") && !(reacts && is(words[at], "allergy.preposition"))) continue;
     // "ich glaube nicht, dass er keine Milch verträgt", "ob ich keine Nüsse vertrage" state nothing.
     if (at + 1 == verb ||
         Message(clause.substr(0, words[at].data() - clause.data())).mentions("allergy.denial_or_question"))
@@ -617,9 +619,18 @@ bool may_be_a_name(std::string_view word) {
 /// Who the message tells of at `at`, and in how many words: "dein Sohn" for "mein Sohn"; at its start, where a verb of
 /// the third person follows, "Lena" for "lena hat …", "Oma Gerda" for "Oma Gerda ist …", "die Nachbarin" for "die
 /// Nachbarin hat …".
+/// Whether the word at `at` opens the message or a clause of it: "der Kinderarzt meint, der Kleine soll …".
+bool opens_a_clause(Words words, std::size_t at) {
+  if (at == 0) return true;
+  const char* end = words[at - 1].data() + words[at - 1].size();
+  return std::string_view(end, static_cast<std::size_t>(words[at].data() - end)).find_first_of(",;:") !=
+         std::string_view::npos;
+}
+
 std::optional<std::pair<std::string, std::size_t>> person_at(Words words, std::size_t at) {
   if (auto holder = holder_at(words, at)) return std::pair(std::move(*holder), 2);
-  if (at != 0) return std::nullopt;
+  if (!opens_a_clause(words, at)) return std::nullopt;
+  words = words.subspan(at);
   const auto verb_at = [&](std::size_t index) {
     return index < words.size() && is(words[index], "allergy.third_person_verb");
   };
@@ -741,6 +752,18 @@ Texts causes_found(std::string_view message) {
   return causes;
 }
 
+bool states_a_food_rule(std::string_view message) {
+  return !stated_allergens(message).empty() || !stated_intolerances(message).empty() ||
+         !stated_reactions(message).empty() || !causes_found(message).empty();
+}
+
+Texts food_groups_named_in(std::string_view text) {
+  Texts named;
+  for (const std::string_view word : words_of(text))
+    if (names_a_food_group(word) || substance_of_condition(word)) named.emplace_back(word);
+  return named;
+}
+
 std::optional<AllergenMention> allergen_asked_for(std::string_view text, std::string_view rule_id) {
   if (!rule_id.starts_with(kRulePrefix)) return std::nullopt;
   const std::string stem = to_lower(rule_id.substr(kRulePrefix.size()));
@@ -753,9 +776,14 @@ std::optional<AllergenMention> allergen_asked_for(std::string_view text, std::st
     }
     std::string_view previous;
     for (const std::string_view clause : split_words(sentence, ends_clause)) {
-      // "das vertrag ich nicht: Sellerie", "meine Allergien: Soja": what stands behind the colon is ruled out.
+      // "das vertrag ich nicht: Sellerie", "meine Allergien: Soja": what stands behind the colon is ruled out, unless
+      // the words before it named the allergen themselves and a question follows ("Soja-Allergie: was ist mit Miso?").
       const bool listed_as_ruled_out = !previous.empty() && Message(previous).mentions("allergy.warning_ahead") &&
-                                       trim_end(sentence.substr(0, clause.data() - sentence.data())).ends_with(':');
+                                       trim_end(sentence.substr(0, clause.data() - sentence.data())).ends_with(':') &&
+                                       !clause.contains('?') &&
+                                       std::ranges::none_of(words_of(previous), [](std::string_view word) {
+                                         return names_its_allergen(word) || names_a_food_group(word);
+                                       });
       previous = clause;
       if (listed_as_ruled_out) continue;
       if (auto mention = asked_for(clause, stem)) return mention;

@@ -36,6 +36,13 @@ std::vector<FoodReaction> stated_reactions(std::string_view message);
 /// members of a food group count; questions and denials state nothing.
 Texts causes_found(std::string_view message);
 
+/// Whether the message states anything that somebody cannot eat, by any of the readers above.
+bool states_a_food_rule(std::string_view message);
+
+/// The words of `text` that name a food group or a condition, as typed: "Eier" and "Zöliakie" in "Eier übrigens auch
+/// nicht, und Zöliakie".
+Texts food_groups_named_in(std::string_view text);
+
 /// Whose allergy or intolerance the message tells of, as said to the user: "dein Sohn" for "mein Sohn hat eine
 /// Eiallergie", "eure Kleine" for "unsere Kleine verträgt keine Milch". Nothing when it is the user's own.
 std::optional<std::string> allergy_holder(std::string_view message);

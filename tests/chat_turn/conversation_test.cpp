@@ -205,9 +205,14 @@ TEST_F(Conversation, ARuleGoesOnInTheNextMessageAndADoctorsCauseReplacesTheFoodT
   EXPECT_THAT(recalled, AllOf(HasSubstr("Sulfite"), HasSubstr("Senf"), Not(HasSubstr("Rotwein"))));
   EXPECT_THAT(recalled, AllOf(HasSubstr("Außerdem"), HasSubstr("Erdnüsse (deine Tochter)")));
   EXPECT_THAT(answer_of(say("darf ich trockenobst essen?")), HasSubstr("„trockenobst“ kann Sulfit enthalten"));
+  // The foods of a message that only names them go on with the statement before it.
+  say("ich vertrag keine milch");
+  EXPECT_THAT(answer_of(say("eier übrigens auch nicht")), HasSubstr("Unverträglichkeit – Eier:"));
 }
 
 TEST_F(Conversation, TheRulesOfThePersonAskedAboutAreRecalledOrSaidToBeUnknown) {
+  say("mein mann verträgt kein gluten");
+  EXPECT_THAT(answer_of(say("was isst mein mann nicht?")), HasSubstr("Gluten (dein Mann)"));
   say("mein sohn verträgt keine milch");
   const std::string his = answer_of(say("was verträgt mein sohn nicht?"));
   EXPECT_THAT(his, AllOf(HasSubstr("(dein Sohn)"), HasSubstr("Milch"), Not(HasSubstr("Quendo"))));
