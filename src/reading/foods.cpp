@@ -232,6 +232,11 @@ bool holds_any(std::string_view key, const Texts& parts, bool are_members) {
 bool food_is_excepted(const FoodGroup& group, std::string_view word) {
   const std::string key = food_key(word);
   const std::string spelled = spelled_key(word);
+  // "Eiersatz" and "Milchersatz" are made to stand in for what they are named after.
+  constexpr std::string_view kStandIn = "ersatz";
+  if (key.ends_with(kStandIn) && key.size() > kStandIn.size() &&
+      holds_any(std::string_view(key).substr(0, key.size() - kStandIn.size()), group.members, true))
+    return true;
   return std::ranges::any_of(group.except, [&](const std::string& part) { return holds_word(key, part, spelled); });
 }
 

@@ -220,8 +220,13 @@ TEST_F(Conversation, TheRulesOfThePersonAskedAboutAreRecalledOrSaidToBeUnknown) 
               HasSubstr("Ob deine Frau etwas nicht verträgt, weiß ich nicht"));
   const std::string own = answer_of(say("kennst du meine allergien?"));
   EXPECT_THAT(own, AllOf(HasSubstr("keine Allergie und keine Unverträglichkeit genannt"), HasSubstr("(dein Sohn)")));
+  // A question for another person right after one for the rules, and a relative named as the rule names them.
+  EXPECT_THAT(answer_of(say("und mein sohn?")), HasSubstr("Milch (dein Sohn)"));
+  say("meine oma verträgt keinen sellerie");
+  EXPECT_THAT(answer_of(say("was verträgt oma nicht?")), HasSubstr("Sellerie (deine Oma)"));
   // Questions about allergies in general are no question for the person's rules.
-  for (const char* general : {"was ist eine laktoseintoleranz?", "welche allergien gibt es?"})
+  for (const char* general :
+       {"was ist eine laktoseintoleranz?", "welche allergien gibt es?", "welche allergien hat ein kind oft?"})
     EXPECT_THAT(answer_of(say(general)), Not(HasSubstr("habe ich mir"))) << general;
 }
 

@@ -30,6 +30,9 @@ TEST(Foods, AGroupHoldsItsMembersAndTypicalDishesOnly) {
       {"Senf", "Weißwurscht", true},
       {"Gluten", "Weißwurscht", false},
       {"Eier", "Pastateig", true},
+      // What stands in for a food holds none of it.
+      {"Eier", "Eiersatz", false},
+      {"Milch", "Milchersatz", false},
       {"Milch", "Sahne", true},
       {"Milch", "Quark", true},
       {"Milch", "Hafermilch", false},
