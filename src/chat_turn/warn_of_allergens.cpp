@@ -58,19 +58,19 @@ std::string_view what_is_asked_to_eat(std::string_view text) {
                           static_cast<std::size_t>(words[last].data() + words[last].size() - words[first].data()));
 }
 
-/// A food that the message asks to use in place of another, and the one it replaces.
+/// A food that the message asks to use in place of another, and the one it replaces where it names it.
 struct Substitute {
   std::string_view food;
-  std::string_view replaced;
+  std::optional<std::string_view> replaced;
 };
 
 bool names_a_dish_word(std::string_view word) { return names_a_food(word) && !names_a_meal(word); }
 
-/// "kann ich Buchweizenmehl statt Weizenmehl nehmen?", "geht Weizenmehl durch Reismehl zu ersetzen?": the food named
-/// nearest before "statt" and the one behind it, or the food before "durch" and the one behind it where the message
-/// replaces.
-std::optional<Substitute> substitute_asked_about(const Message& message) {
-  const std::vector<std::string_view> words = words_of(message.text());
+/// "kann ich Buchweizenmehl statt Weizenmehl nehmen?", "statt Weizenmehl lieber Reismehl?", "Hafermilch als Ersatz für
+/// Milch?", "geht Weizenmehl durch Reismehl zu ersetzen?", "kann ich stattdessen Reismehl nehmen?": the food that takes
+/// the other's place, by the word that says so.
+std::optional<Substitute> substitute_in_sentence(const Message& message, std::string_view sentence) {
+  const std::vector<std::string_view> words = words_of(sentence);
   const auto nearest_before = [&](std::size_t at) -> std::optional<std::string_view> {
     for (std::size_t before = at; before-- > 0;)
       if (names_a_dish_word(words[before])) return words[before];
@@ -82,14 +82,28 @@ std::optional<Substitute> substitute_asked_about(const Message& message) {
     return std::nullopt;
   };
   for (std::size_t at = 0; at < words.size(); ++at) {
-    const bool instead = Message(words[at]).mentions("allergy.instead");
-    if (!instead && !(Message(words[at]).mentions("allergy.replaced_by") && message.mentions("allergy.replaces")))
-      continue;
+    const Message word(words[at]);
     const auto before = nearest_before(at);
     const auto behind = first_behind(at);
-    if (!before || !behind) return std::nullopt;
-    return instead ? Substitute{*before, *behind} : Substitute{*behind, *before};
+    if (word.mentions("allergy.instead_of_what_went_before")) {
+      if (behind) return Substitute{*behind, std::nullopt};
+    } else if (word.mentions("allergy.instead") || word.mentions("allergy.stand_in")) {
+      if (before && behind) return Substitute{*before, *behind};
+      // "statt Weizenmehl lieber Reismehl": the second food behind takes the place of the first.
+      const auto found = behind ? std::ranges::find(words, *behind) : words.end();
+      if (behind && word.mentions("allergy.instead"))
+        if (const auto second = first_behind(static_cast<std::size_t>(found - words.begin())))
+          return Substitute{*second, *behind};
+    } else if (word.mentions("allergy.replaced_by") && message.mentions("allergy.replaces") && before && behind) {
+      return Substitute{*behind, *before};
+    }
   }
+  return std::nullopt;
+}
+
+std::optional<Substitute> substitute_asked_about(const Message& message) {
+  for (const std::string_view sentence : sentences_of(message.text()))
+    if (auto substitute = substitute_in_sentence(message, sentence)) return substitute;
   return std::nullopt;
 }
 
@@ -110,10 +124,15 @@ std::optional<std::string> answer_about_the_rules(const Turn& turn) {
         ((names_a_food(words[at]) && !names_a_meal(words[at])) || dish_named_at(std::span(words).subspan(at))) &&
         !means_no_food_in(words[at], text) &&
         !(at > 0 && (Message(words[at - 1]).mentions("allergy.made_without") ||
-                     Message(words[at - 1]).mentions("allergy.intolerance_negation")));
+                     Message(words[at - 1]).mentions("allergy.intolerance_negation"))) &&
+        // "ein Ersatz für Weizenmehl" asks for what may take its place.
+        !(at > 1 && Message(words[at - 2]).mentions("allergy.stand_in"));
   // "Buchweizenmehl statt Weizenmehl?" asks about the flour that takes the other's place, and holds none of them.
   if (const std::optional<Substitute> substitute = substitute_asked_about(turn.message))
-    return kTurnTexts.fill("allergy.substitute_free", join(allergens, ", "), substitute->food, substitute->replaced);
+    return substitute->replaced
+               ? kTurnTexts.fill("allergy.substitute_free", join(allergens, ", "), substitute->food,
+                                 *substitute->replaced)
+               : kTurnTexts.fill("allergy.substitute_free_alone", join(allergens, ", "), substitute->food);
   // "kann ich Okra essen?" names a food that the lexicon does not know, and the answer says so.
   if (const std::string_view asked = what_is_asked_to_eat(text); !names_a_dish && !asked.empty())
     return kTurnTexts.fill("allergy.unknown_food", join(allergens, ", "), asked);

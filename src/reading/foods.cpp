@@ -19,6 +19,13 @@ constexpr char kSpelledMark = '!';
 constexpr char kStartMark = '^';
 constexpr char kEdgeMark = '~';
 
+/// The part of `key` that a word ending so stands in for: "eier" of "eiersatz", "milch" of "milchersatz".
+std::optional<std::string_view> stood_in_for(std::string_view key) {
+  constexpr std::string_view kStandIn = "ersatz";
+  if (!key.ends_with(kStandIn) || key.size() == kStandIn.size()) return std::nullopt;
+  return key.substr(0, key.size() - kStandIn.size());
+}
+
 bool is_mark(char character) {
   return character == kWholeWordMark || character == kSpelledMark || character == kStartMark || character == kEdgeMark;
 }
@@ -233,10 +240,7 @@ bool food_is_excepted(const FoodGroup& group, std::string_view word) {
   const std::string key = food_key(word);
   const std::string spelled = spelled_key(word);
   // "Eiersatz" and "Milchersatz" are made to stand in for what they are named after.
-  constexpr std::string_view kStandIn = "ersatz";
-  if (key.ends_with(kStandIn) && key.size() > kStandIn.size() &&
-      holds_any(std::string_view(key).substr(0, key.size() - kStandIn.size()), group.members, true))
-    return true;
+  if (const auto stood_in = stood_in_for(key); stood_in && holds_any(*stood_in, group.members, true)) return true;
   return std::ranges::any_of(group.except, [&](const std::string& part) { return holds_word(key, part, spelled); });
 }
 
@@ -418,7 +422,10 @@ bool is_known_food(std::string_view word) {
 }
 
 bool names_a_food(std::string_view word) {
-  return is_known_food(word) || holds_any(food_key(word), lexicon().everyday, false) || names_a_meal(word);
+  // "Eiersatz", "Milchersatz" stand in for a food.
+  const std::string key = food_key(word);
+  if (const auto stood_in = stood_in_for(key); stood_in && food_member_named_by(*stood_in)) return true;
+  return is_known_food(word) || holds_any(key, lexicon().everyday, false) || names_a_meal(word);
 }
 
 bool names_a_meal(std::string_view word) {
