@@ -94,7 +94,14 @@ Texts enumerated_nouns(std::string_view text) {
 std::optional<std::string> allergen_of_compound(Words words, std::size_t at) {
   const std::size_t ending = allergy_ending_size(words[at]);
   if (ending == 0) return std::nullopt;
-  if (words[at].size() > ending) return std::string(words[at].substr(0, words[at].size() - ending));
+  if (words[at].size() > ending) {
+    // "Selleriallergie" and "Erdnusallergie" are of "Sellerie" and "Erdnuss", typed with a slip; "Garnelenallergie"
+    // stays of "Garnelen".
+    const std::string food(words[at].substr(0, words[at].size() - ending));
+    if (is_not_eaten(food)) return food;
+    const std::optional<std::string> member = food_member_nearly_named_by(food);
+    return member && !food_key(food).starts_with(food_key(*member)) ? *member : food;
+  }
   if (at == 0 || is(words[at - 1], "allergy.article") || is(words[at - 1], "allergy.no_noun")) return std::nullopt;
   return std::string(words[at - 1]);
 }

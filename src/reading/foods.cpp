@@ -328,6 +328,17 @@ std::optional<std::string> food_member_named_by(std::string_view word) {
   return std::nullopt;
 }
 
+std::optional<std::string> food_member_nearly_named_by(std::string_view word) {
+  if (auto member = food_member_named_by(word)) return member;
+  const std::string key = food_key(word);
+  if (key.size() < kShortestDoubledSlip) return std::nullopt;
+  for (const FoodGroup& group : lexicon().groups)
+    for (const std::string& member : group.members)
+      if (const Slip slip = slip_between(key, member_key(member)); slip != Slip::None && slip != Slip::TooMany)
+        return std::string(unmarked(member));
+  return std::nullopt;
+}
+
 std::optional<std::string> food_named_by(std::string_view word) {
   if (auto member = food_member_named_by(word)) return member;
   const std::string key = food_key(word);
