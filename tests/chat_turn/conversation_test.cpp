@@ -225,8 +225,8 @@ TEST_F(Conversation, TheRulesOfThePersonAskedAboutAreRecalledOrSaidToBeUnknown) 
   say("meine oma verträgt keinen sellerie");
   EXPECT_THAT(answer_of(say("was verträgt oma nicht?")), HasSubstr("Sellerie (deine Oma)"));
   // Questions about allergies in general are no question for the person's rules.
-  for (const char* general :
-       {"was ist eine laktoseintoleranz?", "welche allergien gibt es?", "welche allergien hat ein kind oft?"})
+  for (const char* general : {"was ist eine laktoseintoleranz?", "welche allergien gibt es?",
+                              "welche allergien hat ein kind oft?", "was ich nicht essen mag: rosenkohl"})
     EXPECT_THAT(answer_of(say(general)), Not(HasSubstr("habe ich mir"))) << general;
 }
 
