@@ -237,18 +237,6 @@ bool same_unit(const Role& a, const Role& b) {
   return a.unit.has_value() == b.unit.has_value() && (!a.unit || a.unit->symbol == b.unit->symbol);
 }
 
-/// "fahrt" and "fahrten", "buch" and "buecher": two words that name the same thing, one maybe its plural. "brot" and
-/// "broetchen" are two things.
-bool same_thing(std::string_view a, std::string_view b) {
-  const auto plain = [](std::string_view word) {
-    return replace_all(replace_all(replace_all(std::string(word), "ae", "a"), "oe", "o"), "ue", "u");
-  };
-  std::string x = plain(a), y = plain(b);
-  if (x.size() > y.size()) std::swap(x, y);
-  if (x.size() < 3 || !y.starts_with(x)) return false;
-  return is_one_of(std::string_view(y).substr(x.size()), {"", "e", "n", "en", "s", "er", "ern", "nen"});
-}
-
 PriceQuestion question(std::string sum, const std::vector<Role>& roles, std::string_view message,
                        const Role* unit_from) {
   PriceQuestion asked{.sum = std::move(sum), .is_money = unit_from && is_money(*unit_from)};
@@ -434,12 +422,12 @@ std::optional<PriceQuestion> groups_of_each(const PlainText& text, const std::ve
       ++into;
     for (std::size_t at = 0; at < text.tokens().size(); ++at)
       if (text.tokens()[at].span.begin >= asking.begin && into < text.tokens().size() &&
-          same_thing(text.word(at), text.word(into)))
+          names_same_thing(text.word(at), text.word(into)))
         return std::nullopt;
   }
   for (std::size_t at = 0; at < text.tokens().size(); ++at)
     if (text.tokens()[at].span.begin >= asking.begin && asking.begin != asking.end && at != count.at + 1 &&
-        !count.noun.empty() && same_thing(text.word(at), count.noun))
+        !count.noun.empty() && names_same_thing(text.word(at), count.noun))
       return std::nullopt;
   PriceQuestion asked = question(decimal(count.value) + " * " + decimal(size.value), roles, text.message(), &size);
   for (std::size_t at = 0; at < text.tokens().size(); ++at)
@@ -458,7 +446,8 @@ bool shares_to(const PlainText& text, const Role& role) {
     return false;
   const TextSpan asking = asking_clause(text.message());
   for (std::size_t at = 1; at < text.tokens().size(); ++at)
-    if (text.tokens()[at].span.begin >= asking.begin && at != role.at + 1 && same_thing(text.word(at), role.noun) &&
+    if (text.tokens()[at].span.begin >= asking.begin && at != role.at + 1 &&
+        names_same_thing(text.word(at), role.noun) &&
         (text.is(at - 1, lexicon.each) || text.is(at - 1, {"pro", "je", "fuer"})))
       return true;
   const bool are_people = text.is(role.at + 1, lexicon.people);
@@ -558,7 +547,7 @@ bool asks_for_their_kind(const PlainText& text, const std::vector<Role>& roles) 
     const ChatUnit* unit = unit_spelled(folded_for_units(text.tokens()[at + 1].span.in(text.message())));
     const bool theirs = std::ranges::any_of(roles, [&](const Role& role) {
       return (unit && role.unit && role.unit->quantity == unit->quantity) ||
-             (!role.noun.empty() && (role.noun == asked || same_thing(role.noun, asked)));
+             (!role.noun.empty() && (role.noun == asked || names_same_thing(role.noun, asked)));
     });
     if (!theirs) return false;
   }
@@ -597,7 +586,7 @@ std::optional<PriceQuestion> rest_of_whole(const PlainText& text, const std::vec
       const Role& size = *groups->size;
       const bool of_their_kind = (size.unit && whole.unit && size.unit->symbol == whole.unit->symbol) ||
                                  (!size.unit && !whole.unit &&
-                                  ((!whole.noun.empty() && same_thing(whole.noun, size.noun)) ||
+                                  ((!whole.noun.empty() && names_same_thing(whole.noun, size.noun)) ||
                                    (whole.at > 0 && text.is(whole.at - 1, {"bis", "von"}) && whole.noun.empty())));
       if (!of_their_kind) continue;
       const auto product = groups->count->value * size.value;
@@ -644,7 +633,7 @@ std::optional<PriceQuestion> rest_of_whole(const PlainText& text, const std::vec
                          (roles[1].behind >= text.tokens().size() ||
                           !std::isalpha(static_cast<unsigned char>(text.tokens()[roles[1].behind].folded[0])));
   if (!roles[0].is_percent && !roles[0].unit && !roles[1].unit && !roles[0].noun.empty() &&
-      (told_bare || roles[0].noun == roles[1].noun || same_thing(roles[0].noun, roles[1].noun)) &&
+      (told_bare || roles[0].noun == roles[1].noun || names_same_thing(roles[0].noun, roles[1].noun)) &&
       roles[0].value != roles[1].value) {
     const bool first_whole = roles[1].value.to_double() < roles[0].value.to_double();
     PriceQuestion asked =
@@ -705,7 +694,7 @@ std::optional<PriceQuestion> price_times_count(const PlainText& text, const std:
   // The thing priced is named before its price, as one ("die fahrt", "ein ticket", "eine kugel eis").
   bool named = false;
   for (std::size_t at = price.at >= 6 ? price.at - 6 : 0; at < price.at; ++at)
-    if (at != count.at + 1 && same_thing(text.word(at), count.noun) &&
+    if (at != count.at + 1 && names_same_thing(text.word(at), count.noun) &&
         (at > 0 && text.is(at - 1, {"der", "die", "das", "ein", "eine", "einen", "einem", "einer", "pro", "je", "1"})))
       named = true;
   if (!named) return std::nullopt;
@@ -787,7 +776,7 @@ std::optional<PriceQuestion> amounts_joined(const PlainText& text, const std::ve
   // Amounts in one unit, or counts of one kind of thing ("12 murmeln und 9 murmeln"), never of two kinds.
   const auto of_a_kind = [&](const Role& role) {
     return roles[0].unit ? same_unit(role, roles[0])
-                         : !role.unit && !role.noun.empty() && same_thing(role.noun, roles[0].noun);
+                         : !role.unit && !role.noun.empty() && names_same_thing(role.noun, roles[0].noun);
   };
   std::string sum;
   for (const Role& role : roles) {
@@ -835,7 +824,7 @@ bool asks_what_roles_give(const PlainText& text, const std::vector<Role>& roles)
       continue;
     const auto told_before = [&] {
       for (std::size_t before = 0; before < tokens.size() && tokens[before].span.end <= asking.begin; ++before)
-        if (same_thing(text.word(before), word) || text.word(before) == word) return true;
+        if (names_same_thing(text.word(before), word) || text.word(before) == word) return true;
       return false;
     };
     if (!std::isalpha(static_cast<unsigned char>(word.empty() ? ' ' : word[0])) && !text.is(at, lexicon.fillers))

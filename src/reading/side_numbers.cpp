@@ -1,6 +1,7 @@
 #include "reading/side_numbers.h"
 
 #include <map>
+#include <ranges>
 
 #include "reading/amounts.h"
 #include "reading/calendar_dates.h"
@@ -35,13 +36,22 @@ struct SideNumberWords {
   Texts blockers;
   Texts joins;
   Texts day_spans;
+  Texts story_ties;
+  Texts story_ties_before;
+  Texts story_pronouns;
+  Texts story_wholes;
+  Texts story_heads;
+  Texts story_groups;
+  Texts story_asking;
+  Texts story_having;
   std::map<std::string, std::vector<Texts>> asked;
   std::map<std::string, std::string> kinds;
 };
 BOOST_DESCRIBE_STRUCT(SideNumberWords, (),
                       (comment, people, possessives, age_verbs, age_words, age_years, age_ordinals, ordinal_nouns,
                        date_leads, year_leads, year_follows, clause_verbs, label_nouns, size_units, leads, blockers,
-                       joins, day_spans, asked, kinds))
+                       joins, day_spans, story_ties, story_ties_before, story_pronouns, story_wholes, story_heads,
+                       story_groups, story_asking, story_having, asked, kinds))
 
 const SideNumberWords& side_number_words() {
   static const SideNumberWords words = read_asset<SideNumberWords>("reading/side_number_words.json");
@@ -238,6 +248,115 @@ std::optional<Found> size_at(const Story& story, std::size_t index) {
   return std::nullopt;
 }
 
+/// The clause around token `index`: from the sign or "und" before it to the one behind it.
+std::pair<std::size_t, std::size_t> clause_around(const Story& story, std::size_t index) {
+  std::size_t first = index;
+  while (first > 0 && !ends_clause(story, first - 1) && !story.is(first - 1, "aber")) --first;
+  std::size_t end = index + 1;
+  while (end < story.size() && !ends_clause(story, end) && !story.is(end, "aber")) ++end;
+  return {first, end};
+}
+
+/// "meine 2 kinder wollen kuchen, ich hab 3 bleche mit je 12 stücken": a count of things that the sum never reaches.
+/// It stands in a clause of its own that asks nothing and ties it to nothing, its things are named nowhere else, no
+/// pronoun or word of a whole ("jede frisst", "die fressen", "zusammen") may point back at it, and a count of people
+/// stays where the message shares out or counts other people. Where any of that is unclear, the count stays, and the
+/// readers refuse as they would.
+std::vector<Found> story_counts(const Story& story) {
+  const SideNumberWords& words = side_number_words();
+  // "3 kisten", "meine 2 kinder": a whole number, a blank and a word that is no unit.
+  std::vector<std::size_t> counts;
+  for (std::size_t index = 0; index < story.size(); ++index)
+    if (story.digits(index) && story.is_letters(index + 1) && !story.has_unit(index) && !story.is_ordinal(index) &&
+        story.at(index + 1).span.begin > story.at(index).span.end && !ends_clause(story, index + 1) &&
+        !story.is_one(index + 1, words.leads) && !story.is_one(index + 1, words.story_ties_before) &&
+        !story.is_one(index + 1, words.story_wholes) && (index == 0 || !story.at(index - 1).number) &&
+        !(index > 0 && story.at(index - 1).span.end == story.at(index).span.begin))
+      counts.push_back(index);
+  std::vector<bool> tied(story.size(), false);
+  const auto tie_all = [&] { tied.assign(tied.size(), true); };
+  // "ich brauche 3 für einen kuchen": a whole number without its things may count those of a count before.
+  for (std::size_t at = 0; at < story.size(); ++at)
+    if (story.digits(at) && !story.has_unit(at) && !story.is_ordinal(at) &&
+        (ends_clause(story, at + 1) || story.is_one(at + 1, words.leads) ||
+         story.is_one(at + 1, words.story_ties_before)))
+      tie_all();
+  // "die fressen 3 dosen", "jede frisst", "jedes 4,5 mb": a pronoun points back at the count nearest before it, or,
+  // where it stands alone, at any.
+  for (std::size_t at = 0; at < story.size(); ++at) {
+    if (story.is_one(at, words.story_wholes) || story.is_one(at, words.story_heads)) tie_all();
+    if (!story.is_one(at, words.story_pronouns)) continue;
+    const bool begins_clause = at == 0 || ends_clause(story, at - 1);
+    const bool each = story.word(at).starts_with("jede");
+    if (!begins_clause && !each) continue;
+    // "jede dose", "jedes kind", "jede der 4 klassen": a word of each one before a noun that the message names.
+    bool names_noun = story.is(at + 1, "der") || story.is(at + 1, "dieser");
+    for (std::size_t before = 0; before < story.size() && !names_noun; ++before)
+      names_noun =
+          before != at + 1 && story.is_letters(at + 1) && names_same_thing(story.word(before), story.word(at + 1));
+    if (names_noun) continue;
+    if (begins_clause || story.at(at + 1 < story.size() ? at + 1 : at).number) {
+      for (std::size_t count = at; count-- > 0;)
+        if (std::ranges::find(counts, count) != counts.end()) {
+          tied[count] = true;
+          break;
+        }
+    } else {
+      tie_all();
+    }
+  }
+  // "wie viele tiere": things asked that no number of the message counts may be these.
+  for (std::size_t at = 0; at + 1 < story.size(); ++at) {
+    if (!(story.is(at, "viele") || story.word(at) == "wieviele") || !story.is_letters(at + 1)) continue;
+    bool named = false;
+    for (std::size_t before = 0; before < at && !named; ++before)
+      named = names_same_thing(story.word(before), story.word(at + 1));
+    if (!named && !unit_spelled(folded_for_units(story.word(at + 1)))) tie_all();
+  }
+  const std::size_t groups = static_cast<std::size_t>(
+      std::ranges::count_if(counts, [&](std::size_t count) { return story.is_one(count + 1, words.story_groups); }));
+  std::vector<Found> found;
+  for (const std::size_t count : counts) {
+    if (tied[count]) continue;
+    const std::string_view noun = story.word(count + 1);
+    if (count > 0 && story.is_one(count - 1, words.story_ties_before)) continue;
+    // "wir waren 4 leute, ... wie viel pro tag": people stay where anything is had each or shared.
+    if (story.is_one(count + 1, words.story_groups) &&
+        (groups > 1 || std::ranges::any_of(std::views::iota(std::size_t{0}, story.size()), [&](std::size_t at) {
+           // "mit je 12 stücken" tells the size of other groups.
+           const bool sizes =
+               at + 1 < story.size() && story.at(at + 1).number && (story.is(at, "je") || story.is(at, "jeweils"));
+           return story.is_one(at, words.story_ties) && !sizes;
+         })))
+      continue;
+    const auto [first, end] = clause_around(story, count);
+    // "meine 2 kinder", "ich hab 2 katzen": what somebody has tells about them, not about the sum.
+    const bool owned = (count > 0 && story.is_one(count - 1, words.possessives)) ||
+                       std::ranges::any_of(std::views::iota(first, count),
+                                           [&](std::size_t at) { return story.is_one(at, words.story_having); });
+    if (!owned) continue;
+    bool alone = true;
+    for (std::size_t at = first; at < end && alone; ++at)
+      alone = (at == count || !story.at(at).number) && !story.is_one(at, words.story_ties) &&
+              !story.is_one(at, words.story_asking) && !story.word(at).starts_with("wieviel");
+    // "3 katzen und 2 hunde", "2 hunde und meine 3 katzen": counts joined are added up.
+    const auto number_at = [&](std::size_t at) { return at < story.size() && story.at(at).number.has_value(); };
+    const bool joined = (story.is(end, "und") && (number_at(end + 1) || number_at(end + 2))) ||
+                        (first >= 2 && story.is(first - 1, "und") && (number_at(first - 2) || number_at(first - 3)));
+    if (!alone || joined) continue;
+    bool named_elsewhere = false;
+    for (std::size_t at = 0; at < story.size() && !named_elsewhere; ++at)
+      named_elsewhere = at != count + 1 && story.is_letters(at) && names_same_thing(story.word(at), noun);
+    if (named_elsewhere) continue;
+    found.push_back(Found{count, count, count + 1, "story"});
+  }
+  // The sum still needs two numbers of its own.
+  const std::size_t numbers = static_cast<std::size_t>(std::ranges::count_if(
+      std::views::iota(std::size_t{0}, story.size()), [&](std::size_t at) { return story.at(at).number.has_value(); }));
+  if (numbers < found.size() + 2) return {};
+  return found;
+}
+
 bool asks_kind(const std::vector<Word>& typed, std::string_view kind) {
   const auto& asked = side_number_words().asked;
   // "wieviele tage" as "wie viele tage".
@@ -342,6 +461,9 @@ std::vector<SideNumber> side_numbers_in(std::string_view message) {
       add(*lettered, *lettered, "label");
     }
   }
+
+  for (const Found& hit : story_counts(story))
+    add(story.span(hit.first, hit.last), story.span(hit.number, hit.last), hit.kind);
 
   // A kind that the message asks about is no side number.
   std::erase_if(found, [&](const SideNumber& side) {

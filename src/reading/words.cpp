@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "support/text.h"
 #include "support/unicode.h"
 
 namespace oxel {
@@ -66,6 +67,16 @@ std::vector<Word> words_in(std::string_view message) {
 
 std::vector<Word> tokens_in(std::string_view message) {
   return runs_of(message, [](char32_t c) { return is_ascii_digit(c) ? 1 : is_alphabetic(c) ? 2 : 0; });
+}
+
+bool names_same_thing(std::string_view a, std::string_view b) {
+  const auto plain = [](std::string_view word) {
+    return replace_all(replace_all(replace_all(std::string(word), "ae", "a"), "oe", "o"), "ue", "u");
+  };
+  std::string x = plain(a), y = plain(b);
+  if (x.size() > y.size()) std::swap(x, y);
+  if (x.size() < 3 || !y.starts_with(x)) return false;
+  return is_one_of(std::string_view(y).substr(x.size()), {"", "e", "n", "en", "s", "er", "ern", "nen"});
 }
 
 }  // namespace oxel

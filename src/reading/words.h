@@ -36,4 +36,8 @@ bool begins_with_any(std::string_view word, const std::vector<std::string>& stem
 /// In lower case, with "ae", "oe", "ue" and "ss" for "ä", "ö", "ü" and "ß", as the lexicons of this layer are kept.
 std::string folded_for_reading(std::string_view text);
 
+/// Whether two folded words name the same thing, one maybe its plural: "fahrt" and "fahrten", "buch" and "buecher";
+/// not "brot" and "broetchen".
+bool names_same_thing(std::string_view a, std::string_view b);
+
 }  // namespace oxel

@@ -55,6 +55,30 @@ TEST(SideNumbers, LeavesQuantitiesAndTheKindThatIsAskedAlone) {
     EXPECT_EQ(listed(message), "") << message;
 }
 
+TEST(SideNumbers, SetsAsideCountsOfThingsThatTheSumNeverReaches) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"ich hab 2 katzen, 24 dosen kosten 15,60, was kostet eine dose", "story:2 katzen"},
+      {"meine 2 kinder wollen kuchen, ich hab 3 bleche mit je 12 stücken gebacken, wie viele stücke", "story:2 kinder"},
+      {"wir haben 3 hunde und wohnen auf 85 qm, miete 11,20 pro qm", "story:3 hunde"},
+      // Tied to the sum: by a pronoun, by its things named again, by a word of a whole, as people who share, as
+      // counts added up, or by a number that leaves its things unsaid.
+      {"ich hab 2 katzen, jede frisst 3 dosen am tag, wie viele dosen in der woche", ""},
+      {"wir haben 2 katzen, die fressen 4 dosen am tag, wie viele dosen in 5 tagen", ""},
+      {"ich hab 6 bleche, auf jedes blech passen 20 plätzchen, wie viele plätzchen", ""},
+      {"ich hab 2 katzen, zusammen fressen sie 4 dosen, wie viele in 3 tagen", ""},
+      {"ich hab 5 freunde eingeladen, pizza für 48 €, wie viel pro kopf bei 2 pizzen", ""},
+      {"ich hab 3 katzen und 2 hunde, 10 dosen kosten 8 €, wie viel kostet eine", ""},
+      {"ich hab 12 eier, ich brauche 3 für einen kuchen und 2 für 1 omelett", ""},
+      {"ich hab 2 katzen, 24 dosen kosten 15,60, wie viele tiere", ""},
+      {"um 14:40 fahre ich los, fahrt dauert 1 stunde 35 min", ""},
+      {"kuchen 200 g butter, 4 eier, 40 min bei 175 grad", ""},
+  };
+  for (const auto& [message, expected] : cases) EXPECT_EQ(listed(message), expected) << message;
+  const std::string_view told = "ich hab 2 katzen, 24 dosen kosten 15,60, was kostet eine dose";
+  EXPECT_EQ(side_numbers_sentence(told, side_numbers_in(told)),
+            "„2 katzen“ habe ich als Teil der Geschichte gelesen und nicht eingerechnet.");
+}
+
 TEST(SideNumbers, SaysInOneSentenceWhatWasReadAsWhat) {
   const std::string_view one = "mein sohn ist 14 und hat 35 €";
   EXPECT_EQ(side_numbers_sentence(one, side_numbers_in(one)),
