@@ -178,6 +178,11 @@ std::optional<Found> ordinal_at(const Story& story, std::size_t index) {
   const auto value = story.digits(index);
   if (index > 0 && story.is_one(index - 1, words.date_leads) && *value >= 1 && *value <= 31)
     return Found{story.with_leads(index), index, index + 1, "date"};
+  // "im 2. halbjahr", "beim 3. versuch", "in der 3. woche": an ordinal after a preposition or an article counts the
+  // thing behind it.
+  if (index > 0 && story.is_one(index - 1, words.leads) && story.is_letters(index + 2) &&
+      !story.is_one(index + 2, words.leads) && !ends_clause(story, index + 2))
+    return Found{story.with_leads(index), index, index + 2, "ordinal"};
   return std::nullopt;
 }
 
