@@ -47,6 +47,7 @@
 #include "reading/price_question.h"
 #include "reading/ratio_split.h"
 #include "reading/recipe_scaling.h"
+#include "reading/result_check.h"
 #include "reading/rounding.h"
 #include "reading/shopping.h"
 #include "reading/side_numbers.h"
@@ -965,8 +966,21 @@ bool is_true_statement(std::string_view left_text, std::string_view right_text) 
 }
 
 MathReport verify_own_equation(MathDemoState& state, const std::string& equation) {
-  if (const auto [left, right] = split_once(equation, "=").value(); is_true_statement(left, right))
-    return reworded(state, run_math_verifier(state, left), kMathVerifierTexts.fill("statement_holds", equation));
+  const auto [left, right] = split_once(equation, "=").value();
+  if (is_true_statement(left, right))
+    return reworded(state, run_math_verifier(state, left),
+                    kMathVerifierTexts.fill("statement_holds", replace_all(equation, ".", ",")));
+  // "12 * 15 = 170": a sum without an unknown said to give another value than its own.
+  const auto value = exact_value_of(trim(left));
+  const auto claimed = exact_value_of(trim(right));
+  if (value && claimed) {
+    const std::string amount = german_amount(*value);
+    const bool is_rounded = amount.starts_with("≈ ");
+    return reworded(state, run_math_verifier(state, std::string(trim(left))),
+                    kMathVerifierTexts.fill(
+                        "statement_fails", replace_all(trim(left), ".", ","), is_rounded ? "≈" : "=",
+                        is_rounded ? amount.substr(std::string_view("≈ ").size()) : amount, german_amount(*claimed)));
+  }
   return run_math_verifier(state, equation, outline_of(equation).target());
 }
 
@@ -1704,6 +1718,19 @@ StepResult own_equation_step(MathDemoState& state, std::string_view message, std
   return computed_from(verify_own_equation(state, *equation), message, {*equation});
 }
 
+/// "ich hab 3,6 + 1,25 gerechnet und komme auf 4,85, stimmt das?": the sum worked out and the result got held to it.
+StepResult result_check_step(MathDemoState& state, std::string_view message, std::uint64_t) {
+  auto check = result_check_in(message);
+  if (!check) return {};
+  const auto sum = sum_from_chat_text(completed_text(check->sum.in(message)));
+  const std::string result = completed_text(check->result.in(message));
+  if (!sum || !exact_value_of(result)) return {};
+  const std::string equation = *sum + " = " + result;
+  MathChatAnswer answer = computed_from(verify_own_equation(state, equation), message, {equation});
+  for (const TextSpan& span : check->reading.used) answer.reading.use(span);
+  return answer;
+}
+
 StepResult values_asked_step(MathDemoState& state, std::string_view message, std::uint64_t) {
   const auto question = values_asked_for(completed_text(message));
   if (!question || MathWords(message).have_any(math_chat_vocabulary().example_requests)) return {};
@@ -1751,6 +1778,9 @@ constexpr ReadingStep kReadingSteps[] = {
     // "nimm 48, teil durch 6 und dann mal 5", "welche zahl hoch drei ergibt 343": arithmetic told in words, read whole
     // or not at all, before any reader takes some of its numbers.
     {"operation_chain", operation_chain_step},
+    // "ich krieg bei 84 durch 7 genau 12 raus, richtig?": a result of one's own, before any reader takes its number
+    // for one more of the sum.
+    {"result_check", result_check_step},
     // "45 minuten sind welcher bruchteil von einer stunde": before the amount is converted or shown as a fraction.
     {"part_of_unit", part_step<part_of_unit_in>},
     // "kuchen hat 12 stücke, ich ess 3, meine frau 2, welcher bruchteil ist noch da": before a story or a list.

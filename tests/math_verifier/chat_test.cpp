@@ -89,7 +89,11 @@ TEST(MathChat, AnswersInAPersonsOwnWords) {
       {"Stimmt 7 * 8 = 56?", "✅ Das stimmt"},
       {"Stimmt 100,1 - 100 = 0,1?", "✅ Das stimmt"},
       {"Stimmt 0,1 + 0,2 - 0,3 = 0?", "✅ Das stimmt"},
-      {"Stimmt 7 * 8 = 54?", "Widerspruch"},
+      {"Stimmt 7 * 8 = 54?", "❌ Das stimmt nicht: **`7 * 8 = 56`**, nicht 54."},
+      // A result of one's own, told in words around the sum.
+      {"ich hab 4,2 + 0,85 gerechnet und komme auf 5,05, stimmt das?", "✅ Das stimmt: **`4,2 + 0,85 = 5,05`**"},
+      {"bei 96 durch 8 krieg ich 11 raus, richtig?", "❌ Das stimmt nicht: **`96 / 8 = 12`**, nicht 11."},
+      {"hab 3 * 9 - 4 gerechnet, kommt 22 raus, passt das", "❌ Das stimmt nicht: **`3 * 9 - 4 = 23`**, nicht 22."},
       {"Löse die Gleichung: 2*(x + 3) + 4*x = 30", "**`x = 4`**"},
       {"Löse die quadratische Gleichung x² − 2,25 = 0", "**`x = -1.5`, `x = 1.5`**"},
       {"Löse c² = 3² + 4²", "**`c = -5`, `c = 5`**"},
