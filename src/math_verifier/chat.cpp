@@ -1197,8 +1197,9 @@ std::optional<MathChatAnswer> shared_answer(MathDemoState& state, std::string_vi
                        period->months_given);
     for (const TextSpan& span : period->reading.used) answer.reading.use(span);
   }
-  const std::string sum = fmt::format("{} {} {}", cost.contains(' ') ? "(" + cost + ")" : cost,
-                                      group.price_is_per_head ? "*" : "/", group.people);
+  std::string sum = fmt::format("{} {} {}", cost.contains(' ') ? "(" + cost + ")" : cost,
+                                group.price_is_per_head ? "*" : "/", group.people);
+  if (group.own_extra) sum += " + " + *group.own_extra;
   // A bill shared out is money, also where only "rechnung" or its cents say so.
   const bool is_price = message.contains("€") || MathWords(message).have_any(math_chat_vocabulary().money_words) ||
                         has_stem(amount_words_of(message), {"rechnung", "kost", "bezahl", "zahl", "preis"}) ||

@@ -460,8 +460,9 @@ std::vector<TextSpan> unsaid_operations(std::string_view message, std::string_vi
     });
     if (entry == role_lexicon().operations.end()) continue;
     const bool in_result = std::ranges::any_of(entry->signs, [&](char sign) { return expression.contains(sign); });
+    // The "zu" of "zu fünft" joins the number that it is part of.
     const auto next =
-        std::ranges::find_if(typed, [&](const NumberPart& number) { return number.span.begin >= word.span.end; });
+        std::ranges::find_if(typed, [&](const NumberPart& number) { return number.span.end > word.span.begin; });
     const auto index = static_cast<std::size_t>(next - typed.begin());
     // "7 m mal 4 m" are the sides of a rectangle, whatever is asked of it.
     const auto is_length = [&](std::size_t at) {
