@@ -1192,8 +1192,8 @@ std::optional<PriceQuestion> changed_price(const PriceText& text) {
   const std::optional<VatPair> vat_pair = [&]() -> std::optional<VatPair> {
     if (!has_vat_only || changes.size() != 1) return std::nullopt;
     const auto skippable = [&](std::size_t at) {
-      return is_one_of(text.words[at].folded,
-                       {"wie", "hoch", "viel", "ist", "sind", "der", "die", "das", "den", "dem"});
+      return is_one_of(text.words[at].folded, {"wie", "hoch", "viel", "wieviel", "was", "davon", "ist", "sind", "der",
+                                               "die", "das", "den", "dem"});
     };
     const auto is_price_word = [&](std::size_t at) {
       return !text.words[at].number &&

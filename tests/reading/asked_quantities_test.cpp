@@ -33,11 +33,13 @@ TEST(AskedQuantities, ReadsEachValueAskedInOrderWithItsUnit) {
       {"balkon 4 x 2,5 m, wie groß ist er und wie lang ist das geländer", "size:- length:-"},
       {"2 räume, 20 m² und 15 m², wie groß ist der unterschied", ""},
       {"wie lange brauche ich für 42 km mit 14 km/h, in stunden und minuten", "duration:h"},
+      {"250 km, 7 l auf 100 km, wieviel sprit und was kostet das bei 1,75 €", "fuel:- cost:-"},
       // Told, not asked: a value beside the word, a unit behind a number or in a rate, a share of a size.
       {"fläche 20 m², breite 4 m, wie lang", "length:-"},
       {"1.150 km einfach, 7,2 l verbrauch, literpreis 1,85, was kostet das", "cost:-"},
       {"heizlüfter 2000 w läuft 3 stunden, kosten bei 40 cent/kwh?", "cost:-"},
       {"mein auto braucht 6,5 liter auf 100 km, liter kostet 1,79, was kostet die fahrt", "cost:-"},
+      {"benzin kostet 1,79, 6,5 l auf 100 km, 300 km, was kostet die fahrt", "cost:-"},
       {"backform 20 cm statt 26 cm, wie viel prozent der fläche ist das", ""},
       {"F = m*a mit m = 80 kg und a = 3 m/s2", ""},
       {"welcher tag ist der 3. oktober 2028", ""},

@@ -129,6 +129,8 @@ TEST(PriceQuestion, GivesEachValueThatIsAskedAtOnce) {
       {"netto 250 euro, wie viel brutto und mwst bei 19 %", {{"Brutto", "250 * (1 + 19 %)"}, {"MwSt", "250 * 19 %"}}},
       {"brutto 59,50 bei 19 %, wie hoch ist die mwst und der nettobetrag",
        {{"MwSt", "59.5 - 59.5 / (1 + 19 %)"}, {"Netto", "59.5 / (1 + 19 %)"}}},
+      {"lampe 71,40 € brutto, 19 % mwst, wieviel netto und wieviel steuer",
+       {{"Netto", "71.4 / (1 + 19 %)"}, {"MwSt", "71.4 - 71.4 / (1 + 19 %)"}}},
   };
   for (const Case& c : cases) {
     const auto question = price_question_in(c.message);
