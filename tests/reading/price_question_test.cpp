@@ -39,6 +39,8 @@ TEST(PriceQuestion, ReadsEachKindOfPriceIntoOneSum) {
       {"letztes jahr 42.000 besucher, dieses jahr 46.200, wie viel prozent mehr", "(46200 - 42000) / 42000 * 100"},
       {"7,5 % provision auf 1.280 €, wie viel krieg ich", "1280 * 7.5 %"},
       {"10 % trinkgeld auf 64 euro, wieviel ist das", "64 * 10 %"},
+      {"10 % trinkgeld auf 64 euro, was macht das", "64 * (1 + 10 %)"},
+      {"essen 48 euro und 5 % trinkgeld obendrauf", "48 * (1 + 5 %)"},
       // What remains of a whole after the amounts that go from it.
       {"gehalt 3.250 euro, miete 1.180, was bleibt", "3250 - 1180"},
       {"ich verdiene 2400, miete 850, auto 320, essen 400, was bleibt übrig", "2400 - 850 - 320 - 400"},
