@@ -28,6 +28,8 @@ struct AskedWords {
   Texts joining_words;
   Texts share_words;
   Texts shared_words;
+  Texts span_words;
+  Texts span_periods;
   Texts pronouns;
   Texts unit_prefixes;
   Texts open_questions;
@@ -35,7 +37,8 @@ struct AskedWords {
 };
 BOOST_DESCRIBE_STRUCT(AskedWords, (),
                       (comment, kinds, asking_words, unit_asking_words, per_words, given_after, joining_words,
-                       share_words, shared_words, pronouns, unit_prefixes, open_questions, also_read_as))
+                       share_words, shared_words, span_words, span_periods, pronouns, unit_prefixes, open_questions,
+                       also_read_as))
 
 const AskedWords& asked_words() {
   static const AskedWords words = read_asset<AskedWords>("reading/asked_words.json");
@@ -387,6 +390,13 @@ AskedParts asked_parts(std::string_view message, const std::vector<AskedQuantity
         if (const std::size_t close = rest.find(')'); close != std::string_view::npos) shared.end += close + 1;
       parts.shared.push_back(shared);
       index += length - 1;
+    } else if (index + 2 < sentence.words.size() && sentence.words[index].span.begin >= asked.front().span.begin &&
+               is_one_of(sentence.words[index].folded, asked_words().span_words) &&
+               parse_real(sentence.words[index + 1].folded) &&
+               is_one_of(sentence.words[index + 2].folded, asked_words().span_periods)) {
+      // "wie viel kwh in 30 tagen und was kostet das": a span asked with one value holds for the others.
+      parts.shared.push_back(sentence.phrase(index, 3));
+      index += 2;
     }
   std::string_view told = parts.told.in(message);
   while (!told.empty() && std::string_view(" ,;:").contains(told.back())) told.remove_suffix(1);

@@ -91,6 +91,10 @@ TEST(AskedQuantities, SplitsTheQuestionIntoWhatIsToldAndOnePartForEachValue) {
   const AskedParts per_month = asked_parts(monthly, asked_quantities(monthly));
   ASSERT_EQ(per_month.shared.size(), 1u);
   EXPECT_EQ(per_month.shared.front().in(monthly), "im monat (30 tage)");
+  const std::string_view spanned = "tv 90 w, 5 h am tag, wie viel kwh in 14 tagen und was kostet das bei 0,35 €/kwh";
+  const AskedParts over_span = asked_parts(spanned, asked_quantities(spanned));
+  ASSERT_EQ(over_span.shared.size(), 1u);
+  EXPECT_EQ(over_span.shared.front().in(spanned), "in 14 tagen");
   // A clause that gives a price alone, its decimal comma kept.
   const std::string_view trip = "auto 6,5 l auf 100 km, 450 km, 1,79 € der liter: verbrauch und kosten?";
   const AskedParts trip_parts = asked_parts(trip, asked_quantities(trip));
