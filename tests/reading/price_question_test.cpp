@@ -256,6 +256,11 @@ TEST(PriceQuestion, WorksOutWhatTheWordsAsk) {
       {"brutto 1.190 € inkl. 19 % mwst, wie viel ist die mwst", 190, 1},
       {"wieviel sind 19% mwst von 49,99 €", 949810, 100000},
       {"was kostet es netto wenn brutto 238 €", 200, 1},
+      // "mit" and "ohne" the tax, spelled out or shortened, given beside the price or asked.
+      {"1428 € mit mwst, ohne mwst?", 1200, 1},
+      {"357 € m. mwst, wie viel ohne", 300, 1},
+      {"600 € ohne mwst, was mit mwst", 714, 1},
+      {"600 € o. mwst, brutto?", 714, 1},
       {"1/4 in prozent", 25, 1},
       {"wie viel prozent sind drei viertel", 75, 1},
       {"mein lohn ist um 4,5 % gestiegen, vorher 2.800 €, wieviel jetzt", 2926, 1},
