@@ -19,10 +19,12 @@ struct OpinionWords {
 struct JudgementWords {
   std::string comment;
   Texts judgement_words;
+  Texts customs;
+  Texts custom_judgements;
   Texts asks;
   Texts operations;
 };
-BOOST_DESCRIBE_STRUCT(JudgementWords, (), (comment, judgement_words, asks, operations))
+BOOST_DESCRIBE_STRUCT(JudgementWords, (), (comment, judgement_words, customs, custom_judgements, asks, operations))
 
 const OpinionWords& opinion_words() {
   static const OpinionWords words = [] {
@@ -54,7 +56,9 @@ bool has_phrase(const std::vector<Word>& words, const Texts& phrases) {
 bool asks_judgement_of_numbers(std::string_view message, const std::vector<NumberPart>& numbers) {
   const JudgementWords& lexicon = judgement_words();
   const std::vector<Word> words = words_in(message);
-  if (numbers.empty() || !has_phrase(words, lexicon.judgement_words) || has_phrase(words, lexicon.asks)) return false;
+  const bool judges = has_phrase(words, lexicon.judgement_words) ||
+                      (has_phrase(words, lexicon.customs) && has_phrase(words, lexicon.custom_judgements));
+  if (numbers.empty() || !judges || has_phrase(words, lexicon.asks)) return false;
   // "ist 15 mal 20 normal viel" asks for a product.
   for (std::size_t index = 0; index + 1 < numbers.size(); ++index) {
     const std::string_view between =
