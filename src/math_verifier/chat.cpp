@@ -1825,6 +1825,8 @@ constexpr ReadingStep kReadingSteps[] = {
     {"pieces_needed", priced<pieces_needed_in, "reading/shopping_words.json">},
     // "lisa 15, ich 12, 6 euro trinkgeld teilen wir, was zahlt lisa": one's own and a share of the tip.
     {"own_share", priced_question<own_share_in>},
+    // "rechnung 47,30, ich runde auf 50 auf, wie viel trinkgeld": the tip is what the bill is rounded up by.
+    {"rounded_up_tip", priced_question<rounded_up_tip_in>},
     {"bill", bill_step},
     // "durchschnitt von 3, 7 und 12": numbers listed in a sentence, before any reader takes them for a sum.
     {"list_question", list_question_step},

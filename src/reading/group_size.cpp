@@ -35,6 +35,7 @@ struct GroupLexicon {
   Texts me_included;
   Texts me_excluded;
   Texts others;
+  Texts own_bills;
   Texts own_givers;
   Texts give_verbs;
   Texts own_extras;
@@ -43,7 +44,8 @@ struct GroupLexicon {
 BOOST_DESCRIBE_STRUCT(GroupLexicon, (),
                       (comment, group_words, group_ordinal_suffix, we, we_verbs, fillers, person_words, per, heads,
                        each_one, share_verbs, all_together, fixed_costs, clause_joints, mine, pay_verbs, nothing,
-                       invited, me_included, me_excluded, others, own_givers, give_verbs, own_extras, free_counts))
+                       invited, me_included, me_excluded, others, own_bills, own_givers, give_verbs, own_extras,
+                       free_counts))
 
 const GroupLexicon& group_lexicon() {
   static const GroupLexicon lexicon = read_asset<GroupLexicon>("reading/group_words.json");
@@ -263,6 +265,10 @@ std::optional<GroupShare> group_share_in(std::string_view message) {
     share.people -= free;
   }
   if (share.people < 1) return std::nullopt;
+  // "jeder zahlt seins": no bill is shared.
+  if (std::ranges::any_of(lexicon.own_bills,
+                          [&](const std::string& phrase) { return phrase_in(words, phrase).has_value(); }))
+    return std::nullopt;
   // "ich leg noch 3 euro trinkgeld drauf", "jeder gibt noch 2 euro trinkgeld": on top of each one's share.
   std::optional<TextSpan> extra_span;
   for (std::size_t index = 0; index + 1 < tokens.size() && !extra_span; ++index) {
