@@ -13,6 +13,7 @@ namespace {
 struct RoundingWords {
   std::string comment;
   Texts to;
+  Texts with;
   Texts place_words;
   Texts decimal_place_words;
   std::vector<Texts> after_point;
@@ -23,8 +24,8 @@ struct RoundingWords {
   std::vector<std::pair<std::string, int>> place_names;
 };
 BOOST_DESCRIBE_STRUCT(RoundingWords, (),
-                      (comment, to, place_words, decimal_place_words, after_point, whole_words, number_words, verbs,
-                       place_names))
+                      (comment, to, with, place_words, decimal_place_words, after_point, whole_words, number_words,
+                       verbs, place_names))
 
 const RoundingWords& rounding_words() {
   static const RoundingWords words = read_asset<RoundingWords>("reading/rounding_words.json");
@@ -74,8 +75,10 @@ std::optional<RoundingAsked> rounding_asked(std::string_view message) {
     const std::optional<std::size_t> after_point = end_of_after_point(words, index + 2);
     if (!after_to && !after_point && !is_one_of(kind.folded, lexicon.decimal_place_words)) continue;
     const std::optional<int> places = places_named(amount.folded);
+    const bool after_with = index > 0 && is_one_of(words[index - 1].folded, lexicon.with);
     if (places && *places >= 0 && *places <= 12)
-      found = RoundingAsked{*places, {{begin, after_point.value_or(kind.span.end)}}};
+      found = RoundingAsked{*places,
+                            {{after_with ? words[index - 1].span.begin : begin, after_point.value_or(kind.span.end)}}};
   }
   if (!found) return std::nullopt;
   for (const Word& word : words)
