@@ -435,6 +435,13 @@ std::optional<Factor> number_factor(Text& text, std::size_t at, bool money_asked
   }
   if (next >= text.words.size() || text.is_number(next) || unit_at(text.words, next).unit) return std::nullopt;
   const std::string& word = text.words[next];
+  // "einen monat lang", "3 monate": months, which have no unit of their own, as twelfths of a year.
+  if (const auto period = period_named(word); period && period->name == "Monat") {
+    const auto si = value * period->seconds;
+    if (!si) return std::nullopt;
+    text.take(at, next + 1);
+    return Factor{.si = *si, .dimension = kTime, .over = {value}, .base_si = *si, .base = kTime};
+  }
   const bool is_noun = std::ranges::all_of(word, [](char c) { return (c >= 'a' && c <= 'z') || c == '-'; }) &&
                        word.size() >= 3 && !text.has(next, lexicon.per) && !text.has(next, lexicon.equal) &&
                        !text.begins(next, lexicon.money_asked);

@@ -36,6 +36,9 @@ TEST(ConsumptionQuestion, PutsEveryAmountRateAndPeriodTogetherToWhatIsAsked) {
       // A period before the time it is of, behind a power; a price told where nothing is asked asks the cost.
       {"heizofen 1800 w, jeden tag 2 stunden, 30 tage lang, 30 ct pro kwh, kosten", "32.4", ""},
       {"bügeleisen 2400 watt, 15 minuten am tag, 20 tage, 35 ct die kwh", "4.2", ""},
+      // Evenings are days; a month is a twelfth of a year of 365 days.
+      {"heizlüfter 2 kw jeden abend 3 stunden, 30 tage, 35 ct pro kwh", "63", ""},
+      {"heizlüfter 2 kw, 3 stunden am tag, einen monat lang, 35 ct pro kwh", "63.875", ""},
   };
   for (const auto& [message, value, unit] : cases) {
     const std::optional<PriceQuestion> question = consumption_question_in(message);
