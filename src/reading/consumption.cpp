@@ -436,7 +436,11 @@ std::optional<Factor> number_factor(Text& text, std::size_t at, bool money_asked
   if (next >= text.words.size() || text.is_number(next) || unit_at(text.words, next).unit) return std::nullopt;
   const std::string& word = text.words[next];
   // "einen monat lang", "3 monate": months, which have no unit of their own, as twelfths of a year.
-  if (const auto period = period_named(word); period && period->name == "Monat") {
+  // "ein monat (30 tage)": the days behind it say how long the month is, and the month counts once.
+  const std::size_t behind = text.has(next + 1, lexicon.equal) ? next + 2 : next + 1;
+  const Amount* restated = text.amount_from(behind);
+  if (const auto period = period_named(word);
+      period && period->name == "Monat" && !(restated && restated->unit->quantity == "Zeit")) {
     const auto si = value * period->seconds;
     if (!si) return std::nullopt;
     text.take(at, next + 1);

@@ -39,6 +39,7 @@ TEST(ConsumptionQuestion, PutsEveryAmountRateAndPeriodTogetherToWhatIsAsked) {
       // Evenings are days; a month is a twelfth of a year of 365 days.
       {"heizlüfter 2 kw jeden abend 3 stunden, 30 tage, 35 ct pro kwh", "63", ""},
       {"heizlüfter 2 kw, 3 stunden am tag, einen monat lang, 35 ct pro kwh", "63.875", ""},
+      {"heizlüfter 2 kw, 3 stunden am tag, ein monat (30 tage), 35 ct pro kwh", "63", ""},
   };
   for (const auto& [message, value, unit] : cases) {
     const std::optional<PriceQuestion> question = consumption_question_in(message);
