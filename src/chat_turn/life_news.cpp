@@ -192,6 +192,23 @@ struct ToneWords {
 };
 BOOST_DESCRIBE_STRUCT(ToneWords, (), (good, bad, just_over, not_yet))
 
+/// Words of news that is good and bad at once.
+struct MixedNewsWords {
+  /// "nicht alles", "teils teils": a part of what was hoped for.
+  Texts partial;
+  /// "hatte auf besser gehofft": less than hoped for, bad news alone and mixed beside a contrast or a good word.
+  Texts less_than_hoped;
+  /// "schmerzen", "kaputt": what still troubles after a contrast ("gut gegangen, aber noch schmerzen").
+  Texts troubles;
+  /// "naja", "immerhin": after a contrast, one makes do with what came.
+  Texts making_do;
+  /// A clause of at most this many words says how a part went without "lief" or "war": "schriftlich gut".
+  std::size_t longest_short_clause = 3;
+
+  static constexpr bool kAllDefaulted = true;
+};
+BOOST_DESCRIBE_STRUCT(MixedNewsWords, (), (partial, less_than_hoped, troubles, making_do, longest_short_clause))
+
 struct OutcomeWords {
   Texts good;
   Texts bad;
@@ -238,13 +255,14 @@ struct OutcomeWords {
   Texts grade_words;
   Texts grade_verbs;
   std::uint64_t best_good_grade = 3;
+  MixedNewsWords mixed;
   ToneWords in_context;
 };
 BOOST_DESCRIBE_STRUCT(OutcomeWords, (),
                       (good, bad, good_when_told, bad_when_told, told, gains, gained_good, holds, held_good, topics,
                        pending, not_ready, postponed, put_off, first_parts, heads, typos, unturned, contrasts,
                        conclusions, countdowns, owned, hedges, pending_until, scores, points, passing_points,
-                       grade_words, grade_verbs, best_good_grade, in_context))
+                       grade_words, grade_verbs, best_good_grade, mixed, in_context))
 
 /// Words of each list near each other, which together tell what none of them tells alone.
 struct WordsHeardTogether {
@@ -324,8 +342,12 @@ struct MatterKind {
   Texts names;
   /// Words of outcomes that only this kind has: "bestanden", "gutartig", "3:1 gewonnen".
   Texts outcomes;
+  /// How the kind ends when it went well, good news only of it: "eingezogen" after a move, "sind da" after a birth.
+  Texts done;
+
+  static constexpr bool kAllDefaulted = true;
 };
-BOOST_DESCRIBE_STRUCT(MatterKind, (), (kind, names, outcomes))
+BOOST_DESCRIBE_STRUCT(MatterKind, (), (kind, names, outcomes, done))
 
 struct MatterSubjects {
   Texts articles;
@@ -1240,6 +1262,85 @@ std::optional<int> judgement_after_a_contrast(const Words& words, bool told) {
   return std::nullopt;
 }
 
+bool holds_name(const Words& words, const std::string& name);
+
+/// The words from `from` up to `to` as a text of their own.
+Words words_between(const Words& words, std::size_t from, std::size_t to) {
+  const char* begin = words.typed[from].data();
+  const char* end = to < words.size() ? words.typed[to].data() : words.message.data() + words.message.size();
+  return Words(std::string_view(begin, static_cast<std::size_t>(end - begin)));
+}
+
+/// "bestanden", "gewonnen", "kein funke": words of the outcome that only a kind of matter has, which decide how it went
+/// whatever else the message says of it.
+bool holds_a_verdict(const Words& words) {
+  return std::ranges::any_of(life_words().matters.kinds, [&](const MatterKind& kind) {
+    return std::ranges::any_of(kind.outcomes, [&](const std::string& word) { return holds_name(words, word); });
+  });
+}
+
+/// How the words judge, as `judgement_of`, with a mark left out: "ne 4, aber durch" weighs what follows the mark.
+int judgement_without_marks(const Words& words, bool told) { return judgement_of(words, told) - grade_score(words); }
+
+/// "war gut, aber ...": the last contrast with words on both sides, or nothing.
+std::optional<std::size_t> last_contrast(const Words& words) {
+  for (std::size_t at = words.size(); at-- > 1;)
+    if (at + 1 < words.size() && is_one_of(words.folded[at], life_words().outcomes.contrasts)) return at;
+  return std::nullopt;
+}
+
+/// "die op ist gut gegangen, aber sie hat noch starke schmerzen", "war hart, aber bestanden": good on one side of the
+/// contrast and bad on the other is mixed, unless what follows is the matter's verdict.
+bool is_mixed_across_a_contrast(const Words& words, bool told) {
+  const auto contrast = last_contrast(words);
+  if (!contrast) return false;
+  const MixedNewsWords& mixed = life_words().outcomes.mixed;
+  // "noch starke schmerzen": a trouble that stays outweighs the words beside it.
+  const auto judged = [&](const Words& part) {
+    const bool troubled = std::ranges::any_of(find_all(part, mixed.troubles),
+                                              [&](const Found& found) { return !is_negated(part, found.at); });
+    return troubled ? -1 : judgement_without_marks(part, told);
+  };
+  const Words before = words_between(words, 0, *contrast);
+  const Words after = words_between(words, *contrast + 1, words.size());
+  const int earlier = judged(before);
+  const int later = judged(after);
+  if (earlier != 0 && later == 0 && holds_any(after, mixed.making_do)) return true;
+  return earlier * later < 0 && !holds_a_verdict(after);
+}
+
+/// "ein spiel gewonnen, zwei verloren", "schriftlich gut, mündlich eher nicht so": clauses that judge the other way
+/// round, where neither side alone holds the verdict ("war hart, bestanden" is good news) and none concludes ("hab ne
+/// 4, also durch"). A mark is what the clauses judge, not a judgement of its own.
+bool is_mixed_across_clauses(const Words& words, bool told) {
+  if (holds_any(words, life_words().outcomes.conclusions)) return false;
+  const std::size_t longest_short = life_words().outcomes.mixed.longest_short_clause;
+  bool good = false;
+  bool bad = false;
+  bool good_verdict = false;
+  bool bad_verdict = false;
+  for (std::size_t from = 0; from < words.size();) {
+    std::size_t to = from + 1;
+    while (to < words.size() && !begins_a_clause(words, to)) ++to;
+    const Words clause = words_between(words, from, to);
+    const int score = judgement_without_marks(clause, told || clause.size() <= longest_short);
+    (score > 0 ? good : bad) |= score != 0;
+    (score > 0 ? good_verdict : bad_verdict) |= score != 0 && holds_a_verdict(clause);
+    from = to;
+  }
+  return good && bad && good_verdict == bad_verdict;
+}
+
+/// Good and bad news of one matter together; bad where the words only tell that it was less than hoped for.
+std::optional<Outcome> mixed_news(const Words& words, bool told) {
+  const MixedNewsWords& mixed = life_words().outcomes.mixed;
+  if (holds_any(words, mixed.partial)) return Outcome::Mixed;
+  if (holds_any(words, mixed.less_than_hoped))
+    return last_contrast(words) || judgement_of(words, told) > 0 ? Outcome::Mixed : Outcome::Bad;
+  if (is_mixed_across_a_contrast(words, told) || is_mixed_across_clauses(words, told)) return Outcome::Mixed;
+  return std::nullopt;
+}
+
 /// "noch 9 tage", "noch zwei wochen": a count of what is still to come.
 bool counts_down(const Words& words) {
   const LifeWords& lexicon = life_words();
@@ -1258,6 +1359,7 @@ Outcome outcome_of(const Words& words) {
   if (counts_down(words)) return Outcome::None;
   if (holds_any(words, outcomes.pending) || holds_any(words, outcomes.postponed)) return Outcome::Pending;
   const bool told = holds_any(words, outcomes.told);
+  if (const auto mixed = mixed_news(words, told)) return *mixed;
   const int score = judgement_after_a_contrast(words, told).value_or(judgement_of(words, told));
   if (score > 0) return Outcome::Good;
   if (score < 0) return Outcome::Bad;
@@ -1349,7 +1451,9 @@ std::size_t kinds_named(const Words& said, const Words& told, const Words& title
 LifeNews read_life_news(std::string_view message, std::uint64_t now_epoch_sec) {
   const Words words(message);
   const std::vector<bool> past = words_of_the_past(words);
-  LifeNews news{.awaited = holds_any(words, life_words().events.awaiting),
+  // "hatte auf besser gehofft" hoped before, and waits for nothing now.
+  LifeNews news{.awaited = holds_any(words, life_words().events.awaiting) &&
+                           !holds_any(words, life_words().outcomes.mixed.less_than_hoped),
                 .past = std::ranges::find(past, true) != past.end(),
                 .postponed = holds_any(words, life_words().outcomes.postponed)};
   news.wait = wait_of(words, now_epoch_sec, past);
@@ -1359,7 +1463,7 @@ LifeNews read_life_news(std::string_view message, std::uint64_t now_epoch_sec) {
   if (tells_of_a_death(words) || tells_of_crisis(message))
     news.outcome = Outcome::None;
   else if (tells_of_a_grave_finding(words) &&
-           (news.outcome == Outcome::Good ||
+           (news.outcome == Outcome::Good || news.outcome == Outcome::Mixed ||
             (news.outcome == Outcome::None && holds_any(words, life_words().outcomes.bad_when_told))))
     news.outcome = Outcome::Bad;
   // "hab heut meinen job verloren" tells how something went, not what is to come.
@@ -1683,6 +1787,18 @@ MatterNaming naming_of(std::string_view message, std::string_view title, std::st
   return {.by_title = title_words_named(said, title_words),
           .by_kin = told_words_named(said, told_words, title_words) * 2 + kinds_named(said, told_words, title_words) +
                     (answers ? 1 : 0)};
+}
+
+bool tells_it_is_done(std::string_view message, std::string_view title, std::string_view told) {
+  const Words said(message);
+  const Words told_words(told);
+  const Words title_words(title);
+  return std::ranges::any_of(life_words().matters.kinds, [&](const MatterKind& kind) {
+    const auto names = [&](const Words& words) {
+      return std::ranges::any_of(kind.names, [&](const std::string& name) { return holds_name(words, name); });
+    };
+    return (names(told_words) || names(title_words)) && signed_hits(said, kind.done, 1) > 0;
+  });
 }
 
 bool names_another_kind(std::string_view message, std::string_view title, std::string_view told) {

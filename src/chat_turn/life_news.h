@@ -18,6 +18,9 @@ enum class Outcome {
   Bad,
   /// Not yet decided, or put off: "immer noch nicht gemeldet", "verschoben auf nächsten monat".
   Pending,
+  /// Good and bad of one matter together, neither to cheer nor to console: "schriftlich gut, mündlich nicht so",
+  /// "nicht alles, aber das wichtigste", "hatte auf besser gehofft, aber naja".
+  Mixed,
 };
 
 struct LifeNews {
@@ -81,6 +84,11 @@ struct MatterNaming {
 
 /// How plainly `message` names the matter told as `told` under `title`.
 MatterNaming naming_of(std::string_view message, std::string_view title, std::string_view told);
+
+/// "so, sind eingezogen" after a move, "sie sind da, beide gesund" after a birth, "heizung läuft wieder" after the
+/// repairman: the message tells that the matter told as `told` under `title` is done as its kind ends when it went
+/// well.
+bool tells_it_is_done(std::string_view message, std::string_view title, std::string_view told);
 
 /// The message names a kind of matter, and neither a name nor an outcome of the kind of the matter told as `told`
 /// under `title`: "hab die zusage für den kitaplatz" is no news of a holiday, "erster platz" is news of a tournament.

@@ -489,7 +489,9 @@ TEST_F(Conversation, DecisionsToComeAreAwaitedAndTheirNewsInOtherWordsIsHeard) {
     const Json opened = say(event, {{"now_epoch_sec", now}});
     ASSERT_TRUE(opened["episodic_status"]["newly_created_loop"].is_object()) << event;
     EXPECT_THAT(answer_of(opened), AllOf(HasSubstr("Daumen"), Not(HasSubstr("freut mich")))) << event;
-    now += 2 * kDay;
+    // The news comes two days later, and not before the day of the matter.
+    now = std::max(now + 2 * kDay,
+                   opened["episodic_status"]["newly_created_loop"]["follow_up_after_epoch_sec"].get<std::uint64_t>());
     const Json told = say(outcome, {{"now_epoch_sec", now}});
     const Json& status = told["episodic_status"];
     if (*state == '\0') {

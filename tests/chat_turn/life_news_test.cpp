@@ -205,6 +205,31 @@ TEST(LifeNews, AnOutcomeIsTurnedRoundByANegation) {
     EXPECT_EQ(read_life_news(message, kFixedClockEpochSec).outcome, outcome) << message;
 }
 
+// Good and bad of one matter together are mixed news; a verdict of the matter after a contrast still decides.
+TEST(LifeNews, GoodAndBadTogetherAreMixedNewsUnlessAVerdictDecides) {
+  const std::pair<const char*, Outcome> cases[] = {
+      {"schriftlich gut, mündlich eher nicht so", Outcome::Mixed},
+      {"nicht alles, aber die wichtigsten punkte hab ich durchgekriegt", Outcome::Mixed},
+      {"ne 3, hatte auf besser gehofft, aber naja", Outcome::Mixed},
+      {"ein spiel gewonnen, zwei verloren", Outcome::Mixed},
+      {"mehr geld ja, aber weniger als ich wollte", Outcome::Mixed},
+      {"lief ganz okay, aber die zweite hälfte war holprig", Outcome::Mixed},
+      {"die op ist gut gegangen, aber sie hat noch starke schmerzen", Outcome::Mixed},
+      {"sind drin, aber der schrank ist kaputt gegangen", Outcome::Mixed},
+      {"war stressig, aber schön", Outcome::Mixed},
+      {"hatte auf mehr gehofft", Outcome::Bad},
+      {"war anstrengend, aber bestanden", Outcome::Good},
+      {"lief eigentlich gut, aber durchgefallen", Outcome::Bad},
+      {"ne vier, aber durch ist durch", Outcome::Good},
+      {"war nett, aber kein funke", Outcome::Bad},
+      {"alles drüben, keine kiste kaputt", Outcome::Good},
+      {"op gut gegangen, keine schmerzen", Outcome::Good},
+      {"die hochzeit war traumhaft schön", Outcome::Good},
+  };
+  for (const auto& [message, outcome] : cases)
+    EXPECT_EQ(read_life_news(message, kFixedClockEpochSec).outcome, outcome) << message;
+}
+
 TEST(LifeNews, AnEventIsNamedByTheHeadOfItsCompound) {
   const std::pair<const char*, const char*> cases[] = {
       {"am freitag ist meine Führerscheinprüfung", "Führerscheinprüfung"},
