@@ -137,7 +137,8 @@ NewsSubject subject_of_news(OpenLoopsArea& area, const Turn& turn, bool put_off 
   // "heut ist alles scheisse gelaufen" tells how the user feels, not how the example's run went.
   const bool not_the_examples =
       own_open || names_someone_close(text) || speaks_of_oneself(text) || feeling_told(text).has_value();
-  const auto named = lost_one_of(text);
+  // "papa meinte nein" names the one who answered, not whose matter it is.
+  const auto named = reports_an_answer(text) ? std::nullopt : lost_one_of(text);
   std::vector<std::pair<EpisodicOpenLoop*, MatterNaming>> candidates;
   EpisodicOpenLoop* ahead = nullptr;
   for (auto& [id, loop] : area.loops) {

@@ -52,6 +52,30 @@ struct EventCompanions {
 };
 BOOST_DESCRIBE_STRUCT(EventCompanions, (), (prepositions, before_a_subject, articles))
 
+/// "am wochenende kommt meine schwiegermutter für ne woche": someone close who comes to stay for a span.
+struct EventStays {
+  /// "kommt", "besucht", "zu besuch": the verbs of coming to stay.
+  Texts verbs;
+  /// "für", "über": before the span of the stay ("für drei tage").
+  Texts before_a_span;
+  /// "besuch": the stay told by its name, which needs no span.
+  Texts names;
+};
+BOOST_DESCRIBE_STRUCT(EventStays, (), (verbs, before_a_span, names))
+
+/// "bin in der 20. woche schwanger", "36. ssw": a pregnancy told with its week, whose birth is the event.
+struct EventPregnancy {
+  /// "schwanger", "ssw": the words that tell of a pregnancy.
+  Texts words;
+  /// "woche", "ssw": the unit that the week's number stands beside.
+  Texts weeks;
+  /// The week of the birth.
+  std::uint64_t term = 40;
+  /// The name of the event.
+  std::string event;
+};
+BOOST_DESCRIBE_STRUCT(EventPregnancy, (), (words, weeks, term, event))
+
 struct EventWords {
   Texts heads;
   Texts words;
@@ -67,15 +91,21 @@ struct EventWords {
   /// "in zwei wochen ziehen wir um", "am 1. zieh ich in meine wohnung": a verb and the particles that may stand after
   /// it in its clause.
   std::map<std::string, Texts> separable;
+  /// "ob": particles of a separable verb that open the next clause.
+  Texts clause_openers;
+  /// "mich": in the clause of the verb, one asks oneself.
+  Texts asked_oneself;
   /// "arzt", "kardiologe": a visit that is an event where the message fears it.
   EventVisits visits;
   EventOffices offices;
   LeadingWords leading_words;
   EventCompanions companions;
+  EventStays stays;
+  EventPregnancy pregnancy;
 };
 BOOST_DESCRIBE_STRUCT(EventWords, (),
-                      (heads, words, phrases, not_, subjects, exam_verbs, verbs, awaiting, hoped_for, separable, visits,
-                       offices, leading_words, companions))
+                      (heads, words, phrases, not_, subjects, exam_verbs, verbs, awaiting, hoped_for, separable,
+                       clause_openers, asked_oneself, visits, offices, leading_words, companions, stays, pregnancy))
 
 /// "ende der woche", "anfang nächster woche": a weekday of this week or of the next.
 struct WeekParts {
@@ -192,6 +222,19 @@ struct ToneWords {
 };
 BOOST_DESCRIBE_STRUCT(ToneWords, (), (good, bad, just_over, not_yet))
 
+/// "er meinte nein", "der vermieter sagt nö": an answer in reported speech.
+struct ReportedAnswerWords {
+  /// "meinte", "sagt": the verbs that report what someone answered.
+  Texts verbs;
+  /// "nein", "nö": a refusal.
+  Texts refusals;
+  /// How many words after the verb the answer may stand: "die meinten, dieses jahr wird das nix".
+  std::size_t reach = 3;
+
+  static constexpr bool kAllDefaulted = true;
+};
+BOOST_DESCRIBE_STRUCT(ReportedAnswerWords, (), (verbs, refusals, reach))
+
 /// Words of news that is good and bad at once.
 struct MixedNewsWords {
   /// "nicht alles", "teils teils": a part of what was hoped for.
@@ -253,16 +296,19 @@ struct OutcomeWords {
   /// The fewest points that pass on the scale of 15 of the upper school.
   std::uint64_t passing_points = 5;
   Texts grade_words;
+  /// "note", "schnitt": words that name a mark.
+  Texts grade_names;
   Texts grade_verbs;
   std::uint64_t best_good_grade = 3;
   MixedNewsWords mixed;
+  ReportedAnswerWords reported;
   ToneWords in_context;
 };
 BOOST_DESCRIBE_STRUCT(OutcomeWords, (),
                       (good, bad, good_when_told, bad_when_told, told, gains, gained_good, holds, held_good, topics,
                        pending, not_ready, postponed, put_off, first_parts, heads, typos, unturned, contrasts,
                        conclusions, countdowns, owned, hedges, pending_until, scores, points, passing_points,
-                       grade_words, grade_verbs, best_good_grade, mixed, in_context))
+                       grade_words, grade_names, grade_verbs, best_good_grade, mixed, reported, in_context))
 
 /// Words of each list near each other, which together tell what none of them tells alone.
 struct WordsHeardTogether {
@@ -733,10 +779,26 @@ std::optional<std::string> event_of(const Words& words, std::string_view text, b
       if (is_subject(at)) return std::string(words.typed[at]);
   // "meine katze wird morgen operiert", "in drei wochen heiratet meine schwester": the clause tells it best.
   for (const Found& verb : find_all(words, events.verbs)) return clause_around(words, text, verb.at);
+  // "morgen frag ich, ob ich das auto kriege": a particle that opens the next clause belongs to the verb too, unless
+  // one asks oneself ("ich frage mich, ob ...").
+  const auto belongs_to_verb = [&](std::size_t particle) {
+    if (!words.starts_clause[particle]) return true;
+    std::size_t verb = particle;
+    while (verb > 0 && !begins_a_clause(words, verb - 1)) --verb;
+    const bool to_oneself = std::ranges::any_of(std::views::iota(verb, particle), [&](std::size_t at) {
+      return is_one_of(words.folded[at], events.asked_oneself);
+    });
+    return !to_oneself && is_one_of(words.folded[particle], events.clause_openers);
+  };
   for (std::size_t at = 0; at < words.size(); ++at)
     if (const auto verb = events.separable.find(words.folded[at]); verb != events.separable.end())
-      for (std::size_t particle = at + 1; particle < words.size() && !words.starts_clause[particle]; ++particle)
-        if (is_one_of(words.folded[particle], verb->second)) return clause_around(words, text, at);
+      for (std::size_t particle = at + 1; particle < words.size() && belongs_to_verb(particle); ++particle) {
+        if (is_one_of(words.folded[particle], verb->second))
+          return words.starts_clause[particle]
+                     ? fmt::format("{}, {}", clause_around(words, text, at), clause_around(words, text, particle))
+                     : clause_around(words, text, at);
+        if (words.starts_clause[particle]) break;
+      }
   // "mein kopf platzt gleich" hopes for no "platz".
   if (awaited)
     for (std::size_t at = 0; at < words.size(); ++at)
@@ -1084,8 +1146,10 @@ int grade_score(const Words& words) {
   const auto has_tenths = [&](std::size_t at) {
     return words.after(at) == "," && at + 1 < words.size() && is_one_of(words.folded[at + 1], Texts{"0", "3", "7"});
   };
+  // "die note ist 4,7", "schnitt von 1,7": where the message names the mark, its tenths stand anywhere.
+  const bool names_the_mark = holds_any(words, outcomes.grade_names);
   for (std::size_t at = 0; at < words.size(); ++at)
-    if ((at == 0 || words.starts_clause[at]) && is_mark(at) && has_tenths(at)) return score_of(at);
+    if ((at == 0 || words.starts_clause[at] || names_the_mark) && is_mark(at) && has_tenths(at)) return score_of(at);
   for (std::size_t at = 1; at < words.size(); ++at) {
     if (!is_mark(at) || std::ranges::find(outcomes.grade_words, words.folded[at - 1]) == outcomes.grade_words.end())
       continue;
@@ -1200,6 +1264,25 @@ int points_score(const Words& words) {
   return 0;
 }
 
+/// "er meinte nein, vielleicht nächstes jahr", "papa sagt nö": a refusal reported just after the verb that reports it.
+int reported_refusal_score(const Words& words);
+
+}  // namespace
+
+bool reports_an_answer(std::string_view message) { return reported_refusal_score(Words(message)) != 0; }
+
+namespace {
+
+int reported_refusal_score(const Words& words) {
+  const ReportedAnswerWords& reported = life_words().outcomes.reported;
+  for (const Found& verb : find_all(words, reported.verbs)) {
+    const std::size_t from = verb.at + verb.length;
+    for (std::size_t at = from; at < std::min(words.size(), from + reported.reach); ++at)
+      if (is_one_of(words.folded[at], reported.refusals)) return -1;
+  }
+  return 0;
+}
+
 /// How many words before what one has a word may make it the topic of a matter: "wegen dem neuen kredit".
 constexpr std::size_t kTopicReach = 3;
 
@@ -1218,7 +1301,8 @@ int judgement_of(const Words& words, bool told) {
   int score = signed_hits(words, outcomes.good, 1) + signed_hits(words, outcomes.bad, -1) +
               typo_hits(words, outcomes.good, 1) + typo_hits(words, outcomes.bad, -1) +
               compound_hits(words, outcomes.heads.good, 1) + compound_hits(words, outcomes.heads.bad, -1) +
-              grade_score(words) + raise_score(words) + points_score(words) + match_score(words) + owned_score(words);
+              grade_score(words) + raise_score(words) + points_score(words) + match_score(words) + owned_score(words) +
+              reported_refusal_score(words);
   if (told)
     score += signed_hits(words, outcomes.good_when_told, 1) + signed_hits(words, outcomes.bad_when_told, -1) +
              compound_hits(words, outcomes.good_when_told, 1) + compound_hits(words, outcomes.bad_when_told, -1) +
@@ -1448,6 +1532,50 @@ std::size_t kinds_named(const Words& said, const Words& told, const Words& title
 
 }  // namespace
 
+/// "für ne woche", "für drei tage": the days of a span after one of `before`.
+std::optional<std::uint64_t> span_days(const Words& words, const Texts& before) {
+  const auto& units = life_words().times.units;
+  for (std::size_t at = 0; at + 2 < words.size(); ++at) {
+    if (!is_one_of(words.folded[at], before)) continue;
+    const auto unit = units.find(words.folded[at + 2]);
+    if (unit == units.end()) continue;
+    if (const auto count = number_at(words, at + 1)) return *count * unit->second;
+  }
+  return std::nullopt;
+}
+
+/// "nächsten montag kommen meine eltern für drei tage zu besuch": a stay of someone close, told as the clause of its
+/// verb, and the seconds until it is over: its start, where the message names one, and its span.
+std::optional<std::pair<std::string, std::uint64_t>> stay_of(const Words& words, std::string_view text,
+                                                             std::optional<std::uint64_t> start) {
+  const EventStays& stays = life_words().events.stays;
+  const auto span = span_days(words, stays.before_a_span);
+  if ((!span && !holds_any(words, stays.names)) || !names_someone_close(text)) return std::nullopt;
+  const std::vector<Found> verbs = find_all(words, stays.verbs);
+  if (verbs.empty()) return std::nullopt;
+  return std::pair(clause_around(words, text, verbs.front().at), start.value_or(0) + span.value_or(1) * kDay);
+}
+
+/// "bin in der 20. woche schwanger", "36. ssw": the birth of a pregnancy told with its week, and the seconds until it
+/// is due.
+std::optional<std::pair<std::string, std::uint64_t>> birth_of(const Words& words) {
+  const EventPregnancy& pregnancy = life_words().events.pregnancy;
+  if (!holds_any(words, pregnancy.words)) return std::nullopt;
+  const auto is_week = [&](std::size_t at) {
+    return at < words.size() && is_one_of(words.folded[at], pregnancy.weeks);
+  };
+  for (std::size_t at = 0; at < words.size(); ++at) {
+    // "20. woche", "ssw 36"
+    if (!std::ranges::all_of(words.folded[at], is_ascii_digit) || !(is_week(at + 1) || (at > 0 && is_week(at - 1))))
+      continue;
+    const auto week = number_at(words, at);
+    if (!week || *week == 0 || *week > pregnancy.term + 2) continue;
+    const std::uint64_t weeks_left = *week < pregnancy.term ? pregnancy.term - *week : 1;
+    return std::pair(pregnancy.event, weeks_left * 7 * kDay);
+  }
+  return std::nullopt;
+}
+
 LifeNews read_life_news(std::string_view message, std::uint64_t now_epoch_sec) {
   const Words words(message);
   const std::vector<bool> past = words_of_the_past(words);
@@ -1469,6 +1597,13 @@ LifeNews read_life_news(std::string_view message, std::uint64_t now_epoch_sec) {
   // "hab heut meinen job verloren" tells how something went, not what is to come.
   news.event = event_of(words, message, news.awaited || (news.wait && news.outcome == Outcome::None),
                         feeling_told(message) == "fear");
+  // A stay or a birth is over by its span or its term rather than on the day that the message names.
+  if (!news.event && news.outcome == Outcome::None && !news.past) {
+    if (auto event = stay_of(words, message, news.wait).or_else([&] { return birth_of(words); })) {
+      news.event = std::move(event->first);
+      news.wait = event->second;
+    }
+  }
   // "erst nächste woche", "frühestens im märz": not decided before the time that the message names.
   if (news.outcome == Outcome::None && news.wait &&
       !find_all(words, life_words().outcomes.pending_until, Endings::Ignored).empty())

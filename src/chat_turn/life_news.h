@@ -62,6 +62,10 @@ bool tells_nothing_else(std::string_view message);
 /// "bei audi", "beim hausarzt", "mit meinem chef": where or with whom an event is, as the message writes it.
 std::optional<std::string> companion_of(std::string_view message);
 
+/// "papa meinte nein", "der vermieter sagt nö": the message reports someone's answer, and whom it names is the one who
+/// answered.
+bool reports_an_answer(std::string_view message);
+
 /// "der film war super", "wir waren im zoo, war schön": the thing whose outcome the message tells, as its subject
 /// before the verb in which it tells it or as a thing done; nothing for "es war super" or "die haben abgesagt".
 std::optional<std::string> told_subject_of(std::string_view message);
