@@ -275,7 +275,8 @@ EpisodicOpenLoop* matter_told_done(OpenLoopsArea& area, const Turn& turn) {
 /// True when the message told how an open matter went, or that it is not decided yet.
 bool resolve_mentioned_loop(Turn& turn, OpenLoopsArea& area, const LifeNews& news) {
   Outcome outcome = outcome_told(turn.message, news);
-  if (outcome == Outcome::None)
+  // "sie ist da! beide wohlauf": what the kind of a matter ends in names it, whoever the message speaks of.
+  if (outcome == Outcome::None || outcome == Outcome::Good)
     if (EpisodicOpenLoop* done = matter_told_done(area, turn)) {
       settle(turn, *done, Outcome::Good, news, turn.message.text());
       return true;
@@ -292,7 +293,7 @@ bool resolve_mentioned_loop(Turn& turn, OpenLoopsArea& area, const LifeNews& new
   const NewsSubject subject = subject_of_news(area, turn, outcome == Outcome::Pending);
   // "hab heut nur zwei kapitel geschafft" before the exam: the days up to it, which touch nothing.
   if (subject.loop == nullptr && subject.unclear.empty() && subject.ahead != nullptr && !turn.just_bereaved) {
-    turn.word_on_a_due_matter = kTurnTexts.fill("loop.still_to_come", subject.ahead->title);
+    turn.acknowledgements.push_back(kTurnTexts.fill("loop.still_to_come", subject.ahead->title));
     return true;
   }
   if (subject.loop == nullptr && subject.unclear.empty()) return false;
@@ -456,6 +457,8 @@ std::optional<Matter> confided_matter(const Message& message, const LifeNews& ne
   if (message.mentions("loops.asks_for_a_value")) return std::nullopt;
   if (message.mentions("loops.own_matter") && !message.mentions("loops.question"))
     if (const auto loss = clause_with_cue(message, "loops.loss")) return Matter{"loss", *loss, kDaysOfMourning * kDay};
+  // "früher hatte ich vor jeder prüfung panik": a habit of the past, which nothing is to come of.
+  if (message.mentions("loops.told_of_the_past")) return std::nullopt;
   if (auto event = coming_event(message, news, now)) return event;
   // "erinner mich morgen an den zahnarzttermin" asks for something rather than confiding it.
   if (is_request(message)) return std::nullopt;

@@ -73,8 +73,13 @@ struct EventPregnancy {
   std::uint64_t term = 40;
   /// The name of the event.
   std::string event;
+  /// "in den wehen", "im kreißsaal": a birth under way, asked after this many hours.
+  Texts under_way;
+  std::uint64_t hours_under_way = 12;
+  /// "war", "damals": a pregnancy told of the past.
+  Texts told_as_past;
 };
-BOOST_DESCRIBE_STRUCT(EventPregnancy, (), (words, weeks, term, event))
+BOOST_DESCRIBE_STRUCT(EventPregnancy, (), (words, weeks, term, event, under_way, hours_under_way, told_as_past))
 
 struct EventWords {
   Texts heads;
@@ -1260,6 +1265,13 @@ int points_score(const Words& words) {
         return 2 * *points >= *most ? 1 : -1;
     if (is_one_of(words.folded[at + 1], outcomes.points) && *points <= kTopOfTheSchoolScale)
       return *points >= outcomes.passing_points ? 1 : -1;
+    // "48 von 60" as a clause of its own: the points without their word.
+    const bool stands_alone = (at == 0 || words.starts_clause[at]) && at + 2 < words.size() &&
+                              (at + 3 == words.size() || words.starts_clause[at + 3]);
+    if (stands_alone && is_one_of(words.folded[at + 1], Texts{"von", "aus"}) &&
+        std::ranges::all_of(words.folded[at + 2], is_ascii_digit))
+      if (const auto most = number_at(words, at + 2); most && *most > 0 && *points <= *most)
+        return 2 * *points >= *most ? 1 : -1;
   }
   return 0;
 }
@@ -1277,8 +1289,10 @@ int reported_refusal_score(const Words& words) {
   const ReportedAnswerWords& reported = life_words().outcomes.reported;
   for (const Found& verb : find_all(words, reported.verbs)) {
     const std::size_t from = verb.at + verb.length;
+    // "er meinte nein, vielleicht im herbst", but not "er meinte, wir sollen nein sagen".
     for (std::size_t at = from; at < std::min(words.size(), from + reported.reach); ++at)
-      if (is_one_of(words.folded[at], reported.refusals)) return -1;
+      if (is_one_of(words.folded[at], reported.refusals) && (at + 1 == words.size() || words.starts_clause[at + 1]))
+        return -1;
   }
   return 0;
 }
@@ -1355,12 +1369,21 @@ Words words_between(const Words& words, std::size_t from, std::size_t to) {
   return Words(std::string_view(begin, static_cast<std::size_t>(end - begin)));
 }
 
-/// "bestanden", "gewonnen", "kein funke": words of the outcome that only a kind of matter has, which decide how it went
-/// whatever else the message says of it.
+/// "bestanden", "gewonnen", "kein funke": words that judge an outcome that only a kind of matter has, which decide how
+/// it went whatever else the message says of it; "die fragen waren hart" judges no such outcome.
 bool holds_a_verdict(const Words& words) {
-  return std::ranges::any_of(life_words().matters.kinds, [&](const MatterKind& kind) {
-    return std::ranges::any_of(kind.outcomes, [&](const std::string& word) { return holds_name(words, word); });
-  });
+  std::vector<bool> of_a_kind(words.size());
+  for (const MatterKind& kind : life_words().matters.kinds)
+    for (const Found& found : find_all(words, kind.outcomes))
+      std::fill_n(of_a_kind.begin() + static_cast<std::ptrdiff_t>(found.at), found.length, true);
+  const OutcomeWords& outcomes = life_words().outcomes;
+  for (const Texts* judging : {&outcomes.good, &outcomes.bad})
+    for (const Found& found : find_all(words, *judging))
+      if (std::any_of(of_a_kind.begin() + static_cast<std::ptrdiff_t>(found.at),
+                      of_a_kind.begin() + static_cast<std::ptrdiff_t>(found.at + found.length),
+                      [](bool of_kind) { return of_kind; }))
+        return true;
+  return false;
 }
 
 /// How the words judge, as `judgement_of`, with a mark left out: "ne 4, aber durch" weighs what follows the mark.
@@ -1560,7 +1583,7 @@ std::optional<std::pair<std::string, std::uint64_t>> stay_of(const Words& words,
 /// is due.
 std::optional<std::pair<std::string, std::uint64_t>> birth_of(const Words& words) {
   const EventPregnancy& pregnancy = life_words().events.pregnancy;
-  if (!holds_any(words, pregnancy.words)) return std::nullopt;
+  if (!holds_any(words, pregnancy.words) || holds_any(words, pregnancy.told_as_past)) return std::nullopt;
   const auto is_week = [&](std::size_t at) {
     return at < words.size() && is_one_of(words.folded[at], pregnancy.weeks);
   };
@@ -1585,6 +1608,8 @@ LifeNews read_life_news(std::string_view message, std::uint64_t now_epoch_sec) {
                 .past = std::ranges::find(past, true) != past.end(),
                 .postponed = holds_any(words, life_words().outcomes.postponed)};
   news.wait = wait_of(words, now_epoch_sec, past);
+  const EventPregnancy& pregnancy = life_words().events.pregnancy;
+  if (!news.wait && holds_any(words, pregnancy.under_way)) news.wait = pregnancy.hours_under_way * kHour;
   news.outcome = outcome_of(words);
   // "hat sich das leben genommen" is no "sie haben mich genommen": a death or despair is no outcome to cheer nor to
   // console as a plan gone wrong, and a grave finding is bad news whatever else the message says.

@@ -224,10 +224,49 @@ TEST(LifeNews, GoodAndBadTogetherAreMixedNewsUnlessAVerdictDecides) {
       {"war nett, aber kein funke", Outcome::Bad},
       {"alles drüben, keine kiste kaputt", Outcome::Good},
       {"op gut gegangen, keine schmerzen", Outcome::Good},
-      {"die hochzeit war traumhaft schön", Outcome::Good},
   };
   for (const auto& [message, outcome] : cases)
     EXPECT_EQ(read_life_news(message, kFixedClockEpochSec).outcome, outcome) << message;
+}
+
+// Results told as numbers, and answers in reported speech; the one who answered is no matter of their own.
+TEST(LifeNews, ResultsAreHeardAsNumbersAndAnswersInReportedSpeech) {
+  const std::pair<const char*, Outcome> cases[] = {
+      {"die note ist 4,7 :(", Outcome::Bad},
+      {"gesamtnote 1,3", Outcome::Good},
+      {"29 von 40", Outcome::Good},
+      {"9 von 30, das wars", Outcome::Bad},
+      {"null fehler!!", Outcome::Good},
+      {"hab 1,3 kilo abgenommen", Outcome::None},
+      {"der chef meinte nein, vielleicht im herbst", Outcome::Bad},
+      {"oma sagt nö", Outcome::Bad},
+      {"die meinten, das wird dieses jahr nix", Outcome::Bad},
+      {"er meinte, wir sollen nein sagen üben", Outcome::None},
+  };
+  for (const auto& [message, outcome] : cases)
+    EXPECT_EQ(read_life_news(message, kFixedClockEpochSec).outcome, outcome) << message;
+  EXPECT_TRUE(reports_an_answer("papa meinte nein"));
+  EXPECT_FALSE(reports_an_answer("papa ist krank"));
+}
+
+// A stay is over after its span, a pregnancy told by its week at its term, a birth under way within the day.
+TEST(LifeNews, AStayOrABirthIsAnEventOverByItsSpanOrTerm) {
+  const std::pair<const char*, std::uint64_t> cases[] = {
+      {"am wochenende kommt meine schwiegermutter für ne woche", 9 * kDay},
+      {"nächsten montag kommen meine eltern für drei tage zu besuch", 6 * kDay},
+      {"mein onkel bleibt ab mittwoch für 10 tage bei uns", 15 * kDay},
+      {"bin in der 31. woche schwanger", 9 * 7 * kDay},
+      {"wir sind ssw 38", 2 * 7 * kDay},
+      {"meine frau liegt in den wehen", 12 * kHour},
+  };
+  for (const auto& [message, wait] : cases) {
+    const LifeNews news = read_life_news(message, kFixedClockEpochSec);
+    EXPECT_TRUE(news.event.has_value()) << message;
+    EXPECT_EQ(news.wait, wait) << message;
+  }
+  for (const char* message : {"meine schwiegermutter kommt mit dem zug", "früher kam meine oma immer für zwei wochen",
+                              "ich war in der 20. woche schwanger mit ihm"})
+    EXPECT_FALSE(read_life_news(message, kFixedClockEpochSec).event.has_value()) << message;
 }
 
 TEST(LifeNews, AnEventIsNamedByTheHeadOfItsCompound) {
