@@ -1396,11 +1396,12 @@ std::optional<std::size_t> last_contrast(const Words& words) {
   return std::nullopt;
 }
 
-/// "die op ist gut gegangen, aber sie hat noch starke schmerzen", "war hart, aber bestanden": good on one side of the
-/// contrast and bad on the other is mixed, unless what follows is the matter's verdict.
-bool is_mixed_across_a_contrast(const Words& words, bool told) {
+/// "die op ist gut gegangen, aber sie hat noch starke schmerzen": good on one side of the contrast and bad on the other
+/// is mixed, unless one side alone holds the matter's verdict, which then tells how it went: "war hart, aber
+/// bestanden", "gewonnen, war aber hart".
+std::optional<Outcome> across_a_contrast(const Words& words, bool told) {
   const auto contrast = last_contrast(words);
-  if (!contrast) return false;
+  if (!contrast) return std::nullopt;
   const MixedNewsWords& mixed = life_words().outcomes.mixed;
   // "noch starke schmerzen": a trouble that stays outweighs the words beside it.
   const auto judged = [&](const Words& part) {
@@ -1412,8 +1413,12 @@ bool is_mixed_across_a_contrast(const Words& words, bool told) {
   const Words after = words_between(words, *contrast + 1, words.size());
   const int earlier = judged(before);
   const int later = judged(after);
-  if (earlier != 0 && later == 0 && holds_any(after, mixed.making_do)) return true;
-  return earlier * later < 0 && !holds_a_verdict(after);
+  if (earlier != 0 && later == 0 && holds_any(after, mixed.making_do)) return Outcome::Mixed;
+  if (earlier * later >= 0) return std::nullopt;
+  const bool verdict_before = holds_a_verdict(before);
+  const bool verdict_after = holds_a_verdict(after);
+  if (verdict_before == verdict_after) return Outcome::Mixed;
+  return (verdict_before ? earlier : later) > 0 ? Outcome::Good : Outcome::Bad;
 }
 
 /// "ein spiel gewonnen, zwei verloren", "schriftlich gut, mündlich eher nicht so": clauses that judge the other way
@@ -1438,13 +1443,15 @@ bool is_mixed_across_clauses(const Words& words, bool told) {
   return good && bad && good_verdict == bad_verdict;
 }
 
-/// Good and bad news of one matter together; bad where the words only tell that it was less than hoped for.
+/// Good and bad news of one matter together; bad where the words only tell that it was less than hoped for, and the
+/// verdict's where only one side of a contrast holds one.
 std::optional<Outcome> mixed_news(const Words& words, bool told) {
   const MixedNewsWords& mixed = life_words().outcomes.mixed;
   if (holds_any(words, mixed.partial)) return Outcome::Mixed;
   if (holds_any(words, mixed.less_than_hoped))
     return last_contrast(words) || judgement_of(words, told) > 0 ? Outcome::Mixed : Outcome::Bad;
-  if (is_mixed_across_a_contrast(words, told) || is_mixed_across_clauses(words, told)) return Outcome::Mixed;
+  if (const auto outcome = across_a_contrast(words, told)) return outcome;
+  if (is_mixed_across_clauses(words, told)) return Outcome::Mixed;
   return std::nullopt;
 }
 

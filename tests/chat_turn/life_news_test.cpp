@@ -220,6 +220,7 @@ TEST(LifeNews, GoodAndBadTogetherAreMixedNewsUnlessAVerdictDecides) {
       {"hatte auf mehr gehofft", Outcome::Bad},
       {"war anstrengend, aber bestanden", Outcome::Good},
       {"lief eigentlich gut, aber durchgefallen", Outcome::Bad},
+      {"gewonnen! war aber echt hart", Outcome::Good},
       {"ne vier, aber durch ist durch", Outcome::Good},
       {"war nett, aber kein funke", Outcome::Bad},
       {"alles drüben, keine kiste kaputt", Outcome::Good},
