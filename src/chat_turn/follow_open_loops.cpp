@@ -278,7 +278,9 @@ bool resolve_mentioned_loop(Turn& turn, OpenLoopsArea& area, const LifeNews& new
   // "sie ist da! beide wohlauf": what the kind of a matter ends in names it, whoever the message speaks of.
   if (outcome == Outcome::None || outcome == Outcome::Good)
     if (EpisodicOpenLoop* done = matter_told_done(area, turn)) {
-      settle(turn, *done, Outcome::Good, news, turn.message.text());
+      // "alles drin, nur die küche fehlt noch"
+      settle(turn, *done, tells_of_a_trouble(turn.message.text()) ? Outcome::Mixed : Outcome::Good, news,
+             turn.message.text());
       return true;
     }
   // "mpu positiv!! führerschein kommt zurück": words that judge only where a matter is spoken of judge the one that

@@ -233,12 +233,14 @@ struct ReportedAnswerWords {
   Texts verbs;
   /// "nein", "nö": a refusal.
   Texts refusals;
+  /// "ja", "klar": a consent.
+  Texts consents;
   /// How many words after the verb the answer may stand: "die meinten, dieses jahr wird das nix".
   std::size_t reach = 3;
 
   static constexpr bool kAllDefaulted = true;
 };
-BOOST_DESCRIBE_STRUCT(ReportedAnswerWords, (), (verbs, refusals, reach))
+BOOST_DESCRIBE_STRUCT(ReportedAnswerWords, (), (verbs, refusals, consents, reach))
 
 /// Words of news that is good and bad at once.
 struct MixedNewsWords {
@@ -1276,7 +1278,8 @@ int points_score(const Words& words) {
   return 0;
 }
 
-/// "er meinte nein, vielleicht nächstes jahr", "papa sagt nö": a refusal reported just after the verb that reports it.
+/// "er meinte nein, vielleicht nächstes jahr", "papa sagt nö", "sie meinte ja!!": a refusal or a consent reported just
+/// after the verb that reports it, ending its clause.
 int reported_refusal_score(const Words& words);
 
 }  // namespace
@@ -1291,8 +1294,10 @@ int reported_refusal_score(const Words& words) {
     const std::size_t from = verb.at + verb.length;
     // "er meinte nein, vielleicht im herbst", but not "er meinte, wir sollen nein sagen".
     for (std::size_t at = from; at < std::min(words.size(), from + reported.reach); ++at)
-      if (is_one_of(words.folded[at], reported.refusals) && (at + 1 == words.size() || words.starts_clause[at + 1]))
-        return -1;
+      if (at + 1 == words.size() || words.starts_clause[at + 1]) {
+        if (is_one_of(words.folded[at], reported.refusals)) return -1;
+        if (is_one_of(words.folded[at], reported.consents)) return 1;
+      }
   }
   return 0;
 }
@@ -1567,9 +1572,11 @@ std::optional<std::uint64_t> span_days(const Words& words, const Texts& before) 
   const auto& units = life_words().times.units;
   for (std::size_t at = 0; at + 2 < words.size(); ++at) {
     if (!is_one_of(words.folded[at], before)) continue;
-    const auto unit = units.find(words.folded[at + 2]);
+    std::size_t count_at = at + 1;
+    if (words.folded[count_at] == "ein" && count_at + 2 < words.size()) ++count_at;  // "für ein paar tage"
+    const auto unit = units.find(words.folded[count_at + 1]);
     if (unit == units.end()) continue;
-    if (const auto count = number_at(words, at + 1)) return *count * unit->second;
+    if (const auto count = number_at(words, count_at)) return *count * unit->second;
   }
   return std::nullopt;
 }
@@ -1954,6 +1961,12 @@ MatterNaming naming_of(std::string_view message, std::string_view title, std::st
   return {.by_title = title_words_named(said, title_words),
           .by_kin = told_words_named(said, told_words, title_words) * 2 + kinds_named(said, told_words, title_words) +
                     (answers ? 1 : 0)};
+}
+
+bool tells_of_a_trouble(std::string_view message) {
+  const Words words(message);
+  return std::ranges::any_of(find_all(words, life_words().outcomes.mixed.troubles),
+                             [&](const Found& found) { return !is_negated(words, found.at); });
 }
 
 bool tells_it_is_done(std::string_view message, std::string_view title, std::string_view told) {

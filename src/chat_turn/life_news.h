@@ -94,6 +94,9 @@ MatterNaming naming_of(std::string_view message, std::string_view title, std::st
 /// well.
 bool tells_it_is_done(std::string_view message, std::string_view title, std::string_view told);
 
+/// "nur die küche fehlt noch", "noch starke schmerzen": the message tells of a trouble that stays.
+bool tells_of_a_trouble(std::string_view message);
+
 /// The message names a kind of matter, and neither a name nor an outcome of the kind of the matter told as `told`
 /// under `title`: "hab die zusage für den kitaplatz" is no news of a holiday, "erster platz" is news of a tournament.
 bool names_another_kind(std::string_view message, std::string_view title, std::string_view told);

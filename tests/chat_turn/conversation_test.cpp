@@ -434,6 +434,8 @@ TEST_F(Conversation, OutcomesInOwnWordsCloseTheirMatterOnlyOnceItsDayHasCome) {
        "manches gut und manches nicht"},
       {"am wochenende kommt meine schwiegermutter für zehn tage", "", "hi", "war anstrengend, aber schön",
        "RESOLVED_NEUTRAL", "manches gut und manches nicht"},
+      {"samstag ziehen wir in die neue wohnung", "", "na du", "alles drin, nur die küche fehlt noch",
+       "RESOLVED_NEUTRAL", "manches gut und manches nicht"},
   };
   for (const auto& [event, before, greeting, outcome, state, answer] : stories) {
     const std::shared_ptr<AppState> fresh = build_app_state();

@@ -217,6 +217,8 @@ TEST(LifeNews, GoodAndBadTogetherAreMixedNewsUnlessAVerdictDecides) {
       {"die op ist gut gegangen, aber sie hat noch starke schmerzen", Outcome::Mixed},
       {"sind drin, aber der schrank ist kaputt gegangen", Outcome::Mixed},
       {"war stressig, aber schön", Outcome::Mixed},
+      {"war schön, aber viel zu lang", Outcome::Mixed},
+      {"lief so halb", Outcome::Mixed},
       {"hatte auf mehr gehofft", Outcome::Bad},
       {"war anstrengend, aber bestanden", Outcome::Good},
       {"lief eigentlich gut, aber durchgefallen", Outcome::Bad},
@@ -241,6 +243,7 @@ TEST(LifeNews, ResultsAreHeardAsNumbersAndAnswersInReportedSpeech) {
       {"hab 1,3 kilo abgenommen", Outcome::None},
       {"der chef meinte nein, vielleicht im herbst", Outcome::Bad},
       {"oma sagt nö", Outcome::Bad},
+      {"sie meinte ja!!", Outcome::Good},
       {"die meinten, das wird dieses jahr nix", Outcome::Bad},
       {"er meinte, wir sollen nein sagen üben", Outcome::None},
   };
