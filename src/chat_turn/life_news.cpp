@@ -1258,9 +1258,15 @@ int match_score(const Words& words) {
 int points_score(const Words& words) {
   const OutcomeWords& outcomes = life_words().outcomes;
   constexpr std::uint64_t kTopOfTheSchoolScale = 15;
-  for (std::size_t at = 0; at + 1 < words.size(); ++at) {
+  constexpr std::uint64_t kAll = 100;
+  for (std::size_t at = 0; at < words.size(); ++at) {
     const auto points = number_at(words, at);
     if (!points || !std::ranges::all_of(words.folded[at], is_ascii_digit)) continue;
+    // "78%", "nur 31 %": a share of the points, where nothing follows it in its clause.
+    if (trim(words.after(at)).starts_with('%') && *points <= kAll &&
+        (at + 1 == words.size() || words.starts_clause[at + 1]))
+      return 2 * *points >= kAll ? 1 : -1;
+    if (at + 1 == words.size()) continue;
     if (at + 3 < words.size() && is_one_of(words.folded[at + 1], Texts{"von", "aus"}) &&
         is_one_of(words.folded[at + 3], outcomes.points))
       if (const auto most = number_at(words, at + 2); most && *most > 0 && *points <= *most)

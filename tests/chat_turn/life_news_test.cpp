@@ -238,6 +238,8 @@ TEST(LifeNews, ResultsAreHeardAsNumbersAndAnswersInReportedSpeech) {
       {"die note ist 4,7 :(", Outcome::Bad},
       {"gesamtnote 1,3", Outcome::Good},
       {"29 von 40", Outcome::Good},
+      {"78%", Outcome::Good},
+      {"nur 31 %", Outcome::Bad},
       {"9 von 30, das wars", Outcome::Bad},
       {"null fehler!!", Outcome::Good},
       {"hab 1,3 kilo abgenommen", Outcome::None},
