@@ -235,7 +235,7 @@ struct ReportedAnswerWords {
   Texts refusals;
   /// "ja", "klar": a consent.
   Texts consents;
-  /// How many words after the verb the answer may stand: "die meinten, dieses jahr wird das nix".
+  /// How many words after the verb the answer may stand: "sie meinte dann leider nein".
   std::size_t reach = 3;
 
   static constexpr bool kAllDefaulted = true;
@@ -1286,15 +1286,15 @@ int points_score(const Words& words) {
 
 /// "er meinte nein, vielleicht nächstes jahr", "papa sagt nö", "sie meinte ja!!": a refusal or a consent reported just
 /// after the verb that reports it, ending its clause.
-int reported_refusal_score(const Words& words);
+int reported_answer_score(const Words& words);
 
 }  // namespace
 
-bool reports_an_answer(std::string_view message) { return reported_refusal_score(Words(message)) != 0; }
+bool reports_an_answer(std::string_view message) { return reported_answer_score(Words(message)) != 0; }
 
 namespace {
 
-int reported_refusal_score(const Words& words) {
+int reported_answer_score(const Words& words) {
   const ReportedAnswerWords& reported = life_words().outcomes.reported;
   for (const Found& verb : find_all(words, reported.verbs)) {
     const std::size_t from = verb.at + verb.length;
@@ -1327,7 +1327,7 @@ int judgement_of(const Words& words, bool told) {
               typo_hits(words, outcomes.good, 1) + typo_hits(words, outcomes.bad, -1) +
               compound_hits(words, outcomes.heads.good, 1) + compound_hits(words, outcomes.heads.bad, -1) +
               grade_score(words) + raise_score(words) + points_score(words) + match_score(words) + owned_score(words) +
-              reported_refusal_score(words);
+              reported_answer_score(words);
   if (told)
     score += signed_hits(words, outcomes.good_when_told, 1) + signed_hits(words, outcomes.bad_when_told, -1) +
              compound_hits(words, outcomes.good_when_told, 1) + compound_hits(words, outcomes.bad_when_told, -1) +
@@ -1400,6 +1400,12 @@ bool holds_a_verdict(const Words& words) {
 /// How the words judge, as `judgement_of`, with a mark left out: "ne 4, aber durch" weighs what follows the mark.
 int judgement_without_marks(const Words& words, bool told) { return judgement_of(words, told) - grade_score(words); }
 
+/// "noch starke schmerzen", "nur die küche fehlt noch": a trouble that stays, not denied.
+bool holds_a_trouble(const Words& words) {
+  return std::ranges::any_of(find_all(words, life_words().outcomes.mixed.troubles),
+                             [&](const Found& found) { return !is_negated(words, found.at); });
+}
+
 /// "war gut, aber ...": the last contrast with words on both sides, or nothing.
 std::optional<std::size_t> last_contrast(const Words& words) {
   for (std::size_t at = words.size(); at-- > 1;)
@@ -1416,9 +1422,7 @@ std::optional<Outcome> across_a_contrast(const Words& words, bool told) {
   const MixedNewsWords& mixed = life_words().outcomes.mixed;
   // "noch starke schmerzen": a trouble that stays outweighs the words beside it.
   const auto judged = [&](const Words& part) {
-    const bool troubled = std::ranges::any_of(find_all(part, mixed.troubles),
-                                              [&](const Found& found) { return !is_negated(part, found.at); });
-    return troubled ? -1 : judgement_without_marks(part, told);
+    return holds_a_trouble(part) ? -1 : judgement_without_marks(part, told);
   };
   const Words before = words_between(words, 0, *contrast);
   const Words after = words_between(words, *contrast + 1, words.size());
@@ -1614,7 +1618,7 @@ std::optional<std::pair<std::string, std::uint64_t>> birth_of(const Words& words
     const auto week = number_at(words, at);
     if (!week || *week == 0 || *week > pregnancy.term + 2) continue;
     const std::uint64_t weeks_left = *week < pregnancy.term ? pregnancy.term - *week : 1;
-    return std::pair(pregnancy.event, weeks_left * 7 * kDay);
+    return std::pair(pregnancy.event, weeks_left * kDaysOfAWeek * kDay);
   }
   return std::nullopt;
 }
@@ -1969,11 +1973,7 @@ MatterNaming naming_of(std::string_view message, std::string_view title, std::st
                     (answers ? 1 : 0)};
 }
 
-bool tells_of_a_trouble(std::string_view message) {
-  const Words words(message);
-  return std::ranges::any_of(find_all(words, life_words().outcomes.mixed.troubles),
-                             [&](const Found& found) { return !is_negated(words, found.at); });
-}
+bool tells_of_a_trouble(std::string_view message) { return holds_a_trouble(Words(message)); }
 
 bool tells_it_is_done(std::string_view message, std::string_view title, std::string_view told) {
   const Words said(message);
