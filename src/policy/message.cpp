@@ -13,12 +13,14 @@ struct Cue {
   std::vector<Cue> either;
   std::vector<Cue> all;
   Texts unless;
+  /// ... or as the whole message, marks aside: "morgen!" greets, "morgen hab ich frei" does not.
+  Texts whole;
   /// Also heard with letters drawn out or doubled, as greetings are typed: "moooin", "heyy", "morgääähn".
   bool drawn_out = false;
 
   static constexpr bool kAllDefaulted = true;
 };
-BOOST_DESCRIBE_STRUCT(Cue, (), (any, words, starts, either, all, unless, drawn_out))
+BOOST_DESCRIBE_STRUCT(Cue, (), (any, words, starts, either, all, unless, whole, drawn_out))
 
 void add_plain_spellings(Texts& texts) {
   const std::size_t given = texts.size();
@@ -30,7 +32,7 @@ void add_plain_spellings(Texts& texts) {
 
 /// Each cue also hears its words as typed without umlauts.
 void add_plain_spellings(Cue& cue) {
-  for (Texts* texts : {&cue.any, &cue.words, &cue.starts, &cue.unless}) add_plain_spellings(*texts);
+  for (Texts* texts : {&cue.any, &cue.words, &cue.starts, &cue.unless, &cue.whole}) add_plain_spellings(*texts);
   for (Cue& inner : cue.either) add_plain_spellings(inner);
   for (Cue& inner : cue.all) add_plain_spellings(inner);
 }
@@ -54,7 +56,7 @@ void squeeze(Texts& texts) {
 
 /// The cue as it hears a message whose runs of letters are squeezed.
 Cue squeezed(Cue cue) {
-  for (Texts* texts : {&cue.any, &cue.words, &cue.starts, &cue.unless}) squeeze(*texts);
+  for (Texts* texts : {&cue.any, &cue.words, &cue.starts, &cue.unless, &cue.whole}) squeeze(*texts);
   for (Cue& inner : cue.either) inner = squeezed(std::move(inner));
   for (Cue& inner : cue.all) inner = squeezed(std::move(inner));
   return cue;
@@ -93,7 +95,8 @@ bool holds(const Cue& cue, std::string_view lower) {
   const bool found =
       contains_any(lower, cue.any) || std::ranges::any_of(cue.words, std::bind_front(contains_word, lower)) ||
       std::ranges::any_of(cue.starts, std::bind_front(begins_with_words, lower)) ||
-      std::ranges::any_of(cue.either, inner_holds) || (!cue.all.empty() && std::ranges::all_of(cue.all, inner_holds));
+      is_one_of(trim(lower, is_between_words), cue.whole) || std::ranges::any_of(cue.either, inner_holds) ||
+      (!cue.all.empty() && std::ranges::all_of(cue.all, inner_holds));
   return found && !contains_any(lower, cue.unless);
 }
 
