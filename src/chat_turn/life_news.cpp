@@ -151,6 +151,8 @@ BOOST_DESCRIBE_STRUCT(Holidays, (), (fixed, from_easter, after, days_after, befo
 
 struct TimeWords {
   std::map<std::string, std::uint64_t> hours;
+  /// "heute abend": over at this hour of the clock, counted from today's midnight (30 is six in the next morning).
+  std::map<std::string, std::uint64_t> over_at_hour;
   std::map<std::string, std::uint64_t> days;
   Texts weekdays;
   /// "nächste woche dienstag", "übernächste woche": a weekday of the next week, or of the one after.
@@ -173,8 +175,8 @@ struct TimeWords {
   Texts not_;
 };
 BOOST_DESCRIBE_STRUCT(TimeWords, (),
-                      (hours, days, weekdays, next_week, week_after_next, weekend, week_parts, month_ends, month_parts,
-                       holidays, months, units, numbers, ordinal_days, after_an_ordinal_day, not_))
+                      (hours, over_at_hour, days, weekdays, next_week, week_after_next, weekend, week_parts, month_ends,
+                       month_parts, holidays, months, units, numbers, ordinal_days, after_an_ordinal_day, not_))
 
 /// "war ein traumtag", "das war ein horrortrip": a compound after an article whose first part judges it.
 struct JudgingFirstParts {
@@ -1047,17 +1049,21 @@ std::optional<std::uint64_t> wait_of(const Words& words, std::uint64_t now, cons
   if (first_of(times.month_ends.this_month)) return days_until_month_end(now, 0) * kDay;
   if (const auto feast = days_until_holiday(words, now, past)) return *feast * kDay;
   // The longest phrase first: "heute abend" before "heute", "übermorgen" as itself.
-  std::optional<std::pair<std::size_t, std::uint64_t>> best;
-  const auto consider = [&](const std::map<std::string, std::uint64_t>& map, std::uint64_t unit) {
+  using Heard = std::optional<std::pair<std::size_t, std::uint64_t>>;
+  const auto longest = [&](const std::map<std::string, std::uint64_t>& map, std::uint64_t unit, Heard best) {
     for (const auto& [entry, amount] : map)
       for (std::size_t at = 0; at < words.size(); ++at)
         if (const std::size_t length = match_at(words, at, entry, Endings::Ignored);
             length > 0 && !past[at] && (!best || length > best->first))
           best = {length, amount * unit};
+    return best;
   };
-  consider(times.days, kDay);
-  consider(times.hours, kHour);
-  if (best) return best->second;
+  const Heard counted = longest(times.hours, kHour, longest(times.days, kDay, std::nullopt));
+  // "heut abend ein date" is over by the next morning, whenever in the day it is told.
+  if (const Heard by_the_clock = longest(times.over_at_hour, kHour, std::nullopt);
+      by_the_clock && (!counted || by_the_clock->first >= counted->first))
+    if (const std::uint64_t over = now / kDay * kDay + by_the_clock->second; over > now) return over - now;
+  if (counted) return counted->second;
   return std::nullopt;
 }
 

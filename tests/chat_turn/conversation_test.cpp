@@ -482,7 +482,8 @@ TEST_F(Conversation, ADueMatterIsAskedAfterItsTimeAndTouchedOnlyByAGreetingOrIts
       {"am mittwoch um halb vier ist der elternabend", 5 * kDay + 9 * kHour + 30 * 60},
       {"am mittwoch um viertel nach zehn hab ich den termin beim amt", 5 * kDay + 4 * kHour + 15 * 60},
       {"am mittwoch hab ich meinen ersten arbeitstag", 5 * kDay + 4 * kHour},
-      {"heute abend hab ich ein date", 8 * kHour},
+      // An evening is over by the next morning.
+      {"heute abend hab ich ein date", 22 * kHour},
   };
   for (const auto& [event, wait] : scheduled) EXPECT_EQ(follow_up_of(event), kFixedClockEpochSec + wait) << event;
 
@@ -746,7 +747,7 @@ TEST_F(Conversation, AWordOnAMatterWhoseTimeHasComeIsHeardAsItsNews) {
   const Story stories[] = {
       {"morgen hab ich das gehaltsgespräch mit meinem chef", 26, "chef meinte kein budget dieses jahr",
        "RESOLVED_NEUTRAL", "tut mir leid"},
-      {"heute abend hab ich ein date, bin so aufgeregt", 5, "sie is nich gekommen, hab ne stunde gewartet",
+      {"heute abend hab ich ein date, bin so aufgeregt", 15, "sie is nich gekommen, hab ne stunde gewartet",
        "RESOLVED_NEUTRAL", "tut mir leid"},
       {"heute nachmittag hab ich die besichtigung für die wohnung", 7,
        "der vermieter hat sich für jemand anderen entschieden", "RESOLVED_NEUTRAL", "tut mir leid"},

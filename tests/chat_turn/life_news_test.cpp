@@ -22,7 +22,8 @@ TEST(LifeNews, TheDateOfAnEventIsCountedFromTheClock) {
       {"in 10 tagen ist der umzug", 10 * kDay},
       {"in ein paar wochen ist die hochzeit", 21 * kDay},
       {"der marathon ist im oktober", 273 * kDay},
-      {"heut abend ist das date", 8 * kHour},
+      {"heut abend ist das date", 22 * kHour},  // over by six in the next morning
+      {"heute nachmittag ist die besichtigung", 10 * kHour},
       // The clock stands on the 15th of January: the 1st is next month's, the 20th this month's.
       {"am 1. zieh ich in meine erste wohnung", 17 * kDay},
       {"zum 20. fang ich an", 5 * kDay},
