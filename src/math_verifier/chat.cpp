@@ -1416,7 +1416,8 @@ StepResult group_share_step(MathDemoState& state, std::string_view message, std:
   const TextSpan asking = asking_clause(message);
   if (!group->price_is_per_head)
     for (const RoleWord& word : role_words_in(message))
-      if (word.role == "each" && word.span.end <= asking.begin &&
+      // "jeder gibt noch 3 euro trinkgeld" gives on top of each one's share.
+      if (word.role == "each" && word.span.end <= asking.begin && !word.span.overlaps(group->own_extra_words) &&
           folded_for_reading(word.span.in(message)).starts_with("jed"))
         for (const NumberPart& number : numbers_in(message))
           if (number.span.begin >= word.span.end &&

@@ -293,7 +293,10 @@ std::optional<GroupShare> group_share_in(std::string_view message) {
     extra_span = TextSpan{begin, part.end};
     share.own_extra = plain_number(amounts.front()->value);
   }
-  if (extra_span) share.words.push_back(*extra_span);
+  if (extra_span) {
+    share.words.push_back(*extra_span);
+    share.own_extra_words = *extra_span;
+  }
   // "was zahlen wir", "was kostet das zusammen": the whole group's cost is asked.
   const bool asks_all = std::ranges::any_of(tokens, [&](const Word& token) {
     return !group->span.overlaps(token.span) && is_one_of(token.folded, lexicon.all_together) &&
