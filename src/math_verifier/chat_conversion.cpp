@@ -84,7 +84,8 @@ std::optional<UnitAnswer> converted(const Amount& amount, const ChatUnit& given_
     return UnitAnswer{.expression = "1 / " + plain_amount(amount) + " in " + target.symbol,
                       .question = typed_text(amount),
                       .value = *value,
-                      .unit = &target};
+                      .unit = &target,
+                      .given = amount.unit};
   }
   if (amount.unit->quantity != target.quantity)
     return diagnosis(kMathVerifierTexts.fill("units_apart", amount.unit->symbol, amount.unit->quantity, target.symbol,
@@ -96,7 +97,8 @@ std::optional<UnitAnswer> converted(const Amount& amount, const ChatUnit& given_
   return UnitAnswer{.expression = plain_amount(amount) + " in " + target.symbol,
                     .question = typed_text(amount),
                     .value = *value,
-                    .unit = &target};
+                    .unit = &target,
+                    .given = amount.unit};
 }
 
 /// "fuß und zoll": the smaller unit of the same kind asked behind "und" at `index`, or null.
@@ -708,7 +710,12 @@ std::string with_smaller_unit(std::string line, const Fraction& value, const Cha
 std::string unit_answer_reply(const UnitAnswer& answer) {
   if (answer.diagnosis) return *answer.diagnosis;
   const std::string line = result_line(answer.question, answer.value, *answer.unit);
-  return answer.smaller ? with_smaller_unit(line, answer.value, *answer.unit, *answer.smaller) : line;
+  std::string reply = answer.smaller ? with_smaller_unit(line, answer.value, *answer.unit, *answer.smaller) : line;
+  Texts notes;
+  for (const ChatUnit* unit : {answer.given, answer.unit})
+    if (unit && !unit->note.empty() && std::ranges::find(notes, unit->note) == notes.end()) notes.push_back(unit->note);
+  for (const std::string& note : notes) reply += "  \n" + note;
+  return reply;
 }
 
 /// The price of one unit of area or volume behind `index`: "35 € pro m²", "12,99 euro je quadratmeter", "35 €/m²".
