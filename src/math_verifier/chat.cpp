@@ -1897,10 +1897,12 @@ std::optional<MathChatAnswer> read_whole_message(MathDemoState& state, std::stri
   const RewrittenText repaired = with_typed_words_repaired(story);
   // "10k", "1,2 mio": the readers see the amount in digits.
   const SuffixedAmounts amounts = with_suffixed_amounts(repaired.text);
-  std::optional<MathChatAnswer> answer = read_trimmed_message(state, amounts.text, now_epoch_sec);
+  // "u=12v": the readers see "U = 12 V".
+  const RewrittenText values = with_symbol_values_spelled(amounts.text);
+  std::optional<MathChatAnswer> answer = read_trimmed_message(state, values.text, now_epoch_sec);
   if (!answer) return answer;
   for (TextSpan& span : answer->reading.used) {
-    span = repaired.typed_span(amounts.typed_span(span));
+    span = repaired.typed_span(amounts.typed_span(values.typed_span(span)));
     span.begin += offset;
     span.end += offset;
   }

@@ -1167,6 +1167,55 @@ std::string with_cross_section(std::string message) {
   return std::regex_replace(message, kBefore, "$1 $3 breit und $2 $3 hoch");
 }
 
+namespace {
+
+/// The unit that `typed` names for a value of the symbol `name` (in any case), and the symbol as the formulas write it
+/// for that unit's quantity; the symbol stays as typed where no quantity of that name has the unit.
+std::optional<std::pair<const ChatUnit*, std::string>> unit_of_symbol(std::string_view name, std::string_view typed) {
+  const std::string folded = folded_for_units(typed);
+  const auto same_name = [&](const std::string& symbol) { return to_lower(symbol) == to_lower(name); };
+  const ChatUnit* spelled = unit_spelled(folded);
+  // The formulas' words are folded; the quantities of units are not.
+  const auto of_quantity = [](const ChatUnit& unit, std::string_view quantity) {
+    return folded_for_units(unit.quantity) == folded_for_units(quantity);
+  };
+  for (const auto& [quantity, symbol] : chat_formula_table().unit_symbols) {
+    if (!same_name(symbol)) continue;
+    if (spelled && of_quantity(*spelled, quantity)) return std::pair{spelled, symbol};
+    // "i = 0,5a": the symbol of a unit of the quantity, typed in lower case.
+    for (const ChatUnit& unit : chat_unit_table().units)
+      if (of_quantity(unit, quantity) && to_lower(unit.symbol) == folded) return std::pair{&unit, symbol};
+  }
+  if (spelled) return std::pair{spelled, std::string(name)};
+  return std::nullopt;
+}
+
+}  // namespace
+
+RewrittenText with_symbol_values_spelled(std::string_view message) {
+  static const std::regex kValue(
+      R"((^|[\s,;:(])([A-Za-z]{1,4})\s*=\s*(-?[0-9]+(?:[.,][0-9]+)?)\s*([A-Za-zµΩ°][A-Za-zµΩ°/^²³0-9]*)(?=$|[\s,;:?!)]))");
+  RewrittenText result;
+  std::size_t copied = 0;
+  for (auto match = std::cregex_iterator(message.data(), message.data() + message.size(), kValue);
+       match != std::cregex_iterator(); ++match) {
+    const std::string name = match->str(2), number = match->str(3), typed_unit = match->str(4);
+    const auto unit = unit_of_symbol(name, typed_unit);
+    if (!unit) continue;
+    const std::string written = fmt::format("{} = {} {}", unit->second, number, unit->first->symbol);
+    const auto begin = static_cast<std::size_t>(match->position(2));
+    const auto end = static_cast<std::size_t>(match->position(0) + match->length(0));
+    if (message.substr(begin, end - begin) == written) continue;
+    result.text.append(message.substr(copied, begin - copied));
+    const std::size_t from = result.text.size();
+    result.text += written;
+    result.replaced.push_back({{from, result.text.size()}, {begin, end}});
+    copied = end;
+  }
+  result.text.append(message.substr(copied));
+  return result;
+}
+
 std::optional<FormulaRequest> formula_request_from_chat_text(std::string_view typed) {
   const std::string message = with_lengths_completed(with_sizes_spelled(
       with_amperes_spelled(with_right_triangle_sides(with_cross_section(with_powers_written(std::string(typed)))))));
