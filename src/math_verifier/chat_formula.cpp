@@ -334,7 +334,9 @@ std::optional<std::pair<std::string, std::string>> binding_in(std::string_view c
   const auto words = split_words(clause);
   for (std::size_t index = 0; index + 1 < words.size(); ++index) {
     const std::string_view word = trim_any(words[index], U":");
-    const auto symbol = symbol_for(word);
+    // "r 5": a size by its letter, as a formula names it.
+    const bool is_letter = is_one_of(folded_for_units(word), chat_formula_table().letter_names);
+    const auto symbol = is_letter ? std::optional(folded_for_units(word)) : symbol_for(word);
     // "BMI 1,75 m": the BMI is asked, the length is the height.
     if (!symbol || has_stem({folded_for_units(word)}, chat_formula_table().body_cues)) continue;
     std::size_t start = index + 1;
@@ -353,6 +355,25 @@ std::optional<std::pair<std::string, std::string>> binding_in(std::string_view c
       }
   }
   return std::nullopt;
+}
+
+/// "kegel radius 3 höhe 7", "r 3 h 7": two sizes or more named one after another, each by the word right before a
+/// number without a unit. Nothing where fewer are, or a unit stands behind one of the numbers.
+std::vector<std::pair<std::string, std::string>> bare_bindings_in(std::string_view clause) {
+  const auto words = split_words(clause);
+  const auto is_number = [&](std::size_t at) { return at < words.size() && is_constant(trim_any(words[at], U",;?!")); };
+  std::vector<std::pair<std::string, std::string>> found;
+  for (std::size_t at = 0; at + 1 < words.size(); ++at) {
+    const std::string_view word = trim_any(words[at], U":");
+    const std::string folded = folded_for_units(word);
+    const auto symbol = is_one_of(folded, chat_formula_table().letter_names) ? std::optional(folded) : symbol_for(word);
+    if (!symbol || !is_number(at + 1)) continue;
+    // "radius 3 cm": the unit behind the number is the number's, unless a number follows it ("r 3 h 7").
+    if (at + 2 < words.size() && parse_unit_spec(trim_any(words[at + 2], U",;?!")) && !is_number(at + 3)) return {};
+    found.emplace_back(*symbol, std::string(trim_any(words[at + 1], U",;?!")));
+    ++at;
+  }
+  return found.size() >= 2 ? found : decltype(found){};
 }
 
 /// The amounts of a clause with units, each with the symbol that a word right before or behind it names ("radius 10
@@ -568,7 +589,8 @@ class FormulaReading {
     for (const std::string& clause : clauses_of(message)) {
       std::vector<std::pair<std::string, std::string>> found;
       if (!clause.contains('=')) found = named_amounts(clause);
-      has_named_value_ |= clause.contains('=');
+      if (found.empty() && !clause.contains('=')) found = bare_bindings_in(clause);
+      has_named_value_ |= clause.contains('=') || found.size() > 1;
       if (found.empty())
         if (const auto binding = binding_in(clause)) {
           found.push_back(*binding);
