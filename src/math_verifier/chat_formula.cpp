@@ -1146,9 +1146,20 @@ std::string with_lengths_completed(std::string message) {
                                     (after.empty() || !trim_any(after.front(), U",;:?!.()").empty()));
     // "2 hoch 3" is a power.
     const bool is_power = next == "hoch" && after.size() > 1 && is_ascii_digit(after[1].front());
-    // "6 und 8 cm": two lengths that share the unit behind the second.
-    const bool shares_unit = is_one_of(next, {"und", "bzw", "oder"}) && after.size() > 2 &&
-                             parse_real(after[1]).has_value() && trim_any(after[2], U",;:?!.()") == unit;
+    // "6 und 8 cm", "seiten 5, 6 und 7 cm": lengths listed that share the unit behind the last.
+    const auto shares_unit = [&] {
+      bool listed = false;
+      for (const std::string_view word : after) {
+        const std::string_view bare = trim_any(word, U",;:?!.()");
+        if (bare == unit) return listed;
+        if (bare.empty() || is_one_of(to_lower(bare), {"und", "bzw", "oder"})) {
+          listed = true;
+          continue;
+        }
+        if (!parse_real(bare)) return false;
+      }
+      return false;
+    }();
     if (!(names_size || shares_unit) || is_power) continue;
     completed += message.substr(copied, end - copied) + " " + unit;
     copied = end;
@@ -1188,6 +1199,8 @@ std::string with_cross_section(std::string message) {
   message = std::regex_replace(message, kBehind, "$1 $3 breit und $2 $3 hoch");
   return std::regex_replace(message, kBefore, "$1 $3 breit und $2 $3 hoch");
 }
+
+bool names_formula_shape(std::string_view message) { return !shapes_named_in(folded_for_units(message)).empty(); }
 
 namespace {
 
