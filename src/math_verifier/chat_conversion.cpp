@@ -714,6 +714,7 @@ std::string unit_answer_reply(const UnitAnswer& answer) {
   Texts notes;
   for (const ChatUnit* unit : {answer.given, answer.unit})
     if (unit && !unit->note.empty() && std::ranges::find(notes, unit->note) == notes.end()) notes.push_back(unit->note);
+  if (!answer.note.empty()) notes.push_back(answer.note);
   for (const std::string& note : notes) reply += "  \n" + note;
   return reply;
 }
@@ -779,10 +780,34 @@ std::optional<UnitAnswer> sides_without_unit(const AmountWords& words, const Cha
     while (last + 2 < words.size() && words[last + 1] == "*" && number_at(words, last + 2)) last += 2;
     const std::size_t sides = (last - first) / 2 + 1;
     if (sides < 2 || sides > 3 || (last + 1 < words.size() && unit_at(words, last + 1).unit)) continue;
+    const ChatUnit* asked = asked_unit(words, sides == 2 ? "Fläche" : "Volumen");
     const bool asks_unit = asked_unit(words, "Fläche") || asked_unit(words, "Volumen") || has_stem(words, {"kubik"});
-    if (!asks_unit && !has_stem(words, table.perimeter_questions)) continue;
+    const bool asks_size = has_stem(words, {"flaeche", "volumen", "rauminhalt"});
+    if (!asks_unit && !asks_size && !has_stem(words, table.perimeter_questions)) continue;
     Texts typed;
     for (std::size_t at = first; at <= last; at += 2) typed.push_back(replace_all(words[at], ".", ","));
+    // "fenster 1,2 x 1,4, wie viel qm": the sides are in the length whose square the question names. A litre is no
+    // power of a length that anyone types sides in.
+    const bool is_power = asked && (asked->symbol.ends_with("²") || asked->symbol.ends_with("³"));
+    for (const ChatUnit& length : table.units) {
+      if (!is_power || length.quantity != "Länge" ||
+          power(unit_scale(length), static_cast<long>(sides)) != unit_scale(*asked))
+        continue;
+      std::optional<Fraction> value = Fraction::of(1, 1);
+      Texts expression, question;
+      for (std::size_t at = first; at <= last; at += 2) {
+        const auto side = number_at(words, at);
+        value = value && side ? *value * *side : std::nullopt;
+        expression.push_back(words[at] + " " + length.symbol);
+        question.push_back(typed[(at - first) / 2] + " " + length.symbol);
+      }
+      if (!value) break;
+      return UnitAnswer{.expression = join(expression, " * "),
+                        .question = join(question, " · "),
+                        .value = *value,
+                        .unit = asked,
+                        .note = kMathVerifierTexts.fill("sides_in_asked_unit", length.symbol, asked->symbol)};
+    }
     return UnitAnswer{.diagnosis = kMathVerifierTexts.fill("sides_without_unit", join(typed, " × "))};
   }
   return std::nullopt;

@@ -25,6 +25,8 @@ struct UnitAnswer {
   /// "in Fuß und Zoll": a smaller unit of the same kind asked beside `unit`, in which what is left over is given.
   const ChatUnit* smaller = nullptr;
   std::optional<std::string> diagnosis;
+  /// What the reply says of how the message was read: "Die Maße ohne Einheit habe ich in m gelesen …".
+  std::string note;
 };
 
 /// Expects the message in the verifier's notation (decimal points). Nothing when it asks for none of these.

@@ -1251,9 +1251,27 @@ RewrittenText with_symbol_values_spelled(std::string_view message) {
   return result;
 }
 
+/// "rechteck 3 x 4 m, diagonale": two sides multiplied are the length and the width where the diagonal is asked, which
+/// is no product of them.
+std::string with_sides_of_diagonal(std::string message) {
+  if (!folded_for_units(message).contains("diagonale")) return message;
+  static const std::regex kSides(
+      R"((^|[^0-9.])([0-9]+(?:\.[0-9]+)?)\s*(?:(mm|cm|dm|m|km)\s*)?(?:x|×|\*|mal)\s*([0-9]+(?:\.[0-9]+)?)\s*(mm|cm|dm|m|km)?(?![0-9A-Za-z]|\s*(?:x|×|\*|mal)\b))",
+      std::regex::icase);
+  std::smatch match;
+  if (!std::regex_search(message, match, kSides)) return message;
+  const std::string first_unit = match.str(3).empty() ? match.str(5) : match.str(3);
+  const std::string second_unit = match.str(5).empty() ? first_unit : match.str(5);
+  const auto side = [](const std::string& number, const std::string& unit) {
+    return unit.empty() ? number : number + " " + unit;
+  };
+  return match.prefix().str() + match.str(1) + "länge " + side(match.str(2), first_unit) + " breite " +
+         side(match.str(4), second_unit) + match.suffix().str();
+}
+
 std::optional<FormulaRequest> formula_request_from_chat_text(std::string_view typed) {
-  const std::string message = with_lengths_completed(with_sizes_spelled(
-      with_amperes_spelled(with_right_triangle_sides(with_cross_section(with_powers_written(std::string(typed)))))));
+  const std::string message = with_lengths_completed(with_sizes_spelled(with_amperes_spelled(
+      with_right_triangle_sides(with_cross_section(with_sides_of_diagonal(with_powers_written(std::string(typed))))))));
   const FormulaReading reading(message);
   return reading.is_request() ? std::optional(reading.request()) : std::nullopt;
 }
