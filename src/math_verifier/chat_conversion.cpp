@@ -1,5 +1,7 @@
 #include "math_verifier/chat_conversion.h"
 
+#include <set>
+
 #include "reading/amounts.h"
 
 #include "math_verifier/texts.h"
@@ -813,10 +815,45 @@ std::optional<UnitAnswer> sides_without_unit(const AmountWords& words, const Cha
   return std::nullopt;
 }
 
+/// "wand 5 m breit, 2,5 m hoch, ein fenster 1,2 x 1,4": sides multiplied without a unit, in a message whose lengths
+/// are all in one unit, are in that unit too; the answer says so. Nothing where the lengths are in several units or
+/// none, or the sides so completed make no area, volume or way round.
+std::optional<UnitAnswer> bare_sides_in_the_one_unit(const AmountWords& words) {
+  std::set<const ChatUnit*> units;
+  for (const Amount& amount : amounts_in(words))
+    if (amount.unit->quantity == "Länge") units.insert(amount.unit);
+  if (units.size() != 1) return std::nullopt;
+  const ChatUnit& unit = **units.begin();
+  AmountWords completed;
+  Texts typed;
+  for (std::size_t at = 0; at < words.size(); ++at) {
+    completed.push_back(words[at]);
+    const bool multiplied = at + 2 < words.size() && words[at + 1] == "*" && number_at(words, at + 2);
+    if (!multiplied || !number_at(words, at) || (at > 0 && (words[at - 1] == "*" || number_at(words, at - 1))))
+      continue;
+    std::size_t last = at;
+    while (last + 2 < words.size() && words[last + 1] == "*" && number_at(words, last + 2)) last += 2;
+    if (last + 1 < words.size() && unit_at(words, last + 1).unit) continue;
+    Texts sides;
+    for (std::size_t side = at; side <= last; side += 2) sides.push_back(replace_all(words[side], ".", ","));
+    typed.push_back(join(sides, " × "));
+    for (std::size_t next = at + 1; next <= last; ++next) completed.push_back(words[next]);
+    completed.push_back(unit.symbol);
+    at = last;
+  }
+  if (typed.empty()) return std::nullopt;
+  std::optional<UnitAnswer> answer =
+      area_or_volume(completed, chat_unit_table().sides, chat_unit_table().size_questions);
+  if (!answer || answer->diagnosis) return std::nullopt;
+  answer->note = kMathVerifierTexts.fill("sides_in_unit_of_others", join(typed, "“, „"), unit.symbol);
+  return answer;
+}
+
 std::optional<UnitAnswer> unit_answer_from_chat_text(std::string_view message) {
   const AmountWords words = amount_words_of(message);
   const ChatUnitTable& table = chat_unit_table();
   if (auto answer = pace(words)) return answer;
+  if (auto answer = bare_sides_in_the_one_unit(words)) return answer;
   if (auto answer = sides_without_unit(words, table)) return answer;
   if (auto answer = priced_size(words)) return answer;
   // "wie viel Meter Zaun für einen Garten 25 x 18 m": sides multiplied are a shape's, not one length to convert.
