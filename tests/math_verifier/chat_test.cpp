@@ -228,6 +228,8 @@ TEST(MathChat, ReadsSymbolsAndSizesAsTheyAreTyped) {
       {"kraft bei m=2kg und a=4m/s²", "F = 8 N**"},
       {"widerstand r=20ohm, strom i=3a, spannung?", "U = 60 V**"},
       {"kegel radius 3 höhe 7, volumen?", "V ≈ 65,9734**"},
+      {"kegel r = 5 cm, h = 12 cm, wie groß ist die mantelfläche", "M ≈ 204,2035 cm²**"},
+      {"zylinder radius 2 cm höhe 5 cm mantelfläche", "M ≈ 62,8319 cm²**"},
       {"zylinder mit r 2 und h 5, volumen", "V ≈ 62,8319**"},
       {"dreieck seiten 4, 5 und 6 cm umfang", "U = 15 cm**"},
       {"rechteck 6 x 8 m, diagonale", "diag = 10 m**"},
