@@ -1230,22 +1230,63 @@ std::optional<std::pair<const ChatUnit*, std::string>> unit_of_symbol(std::strin
 RewrittenText with_symbol_values_spelled(std::string_view message) {
   static const std::regex kValue(
       R"((^|[\s,;:(])([A-Za-z]{1,4})\s*=\s*(-?[0-9]+(?:[.,][0-9]+)?)\s*([A-Za-zµΩ°][A-Za-zµΩ°/^²³0-9]*)(?=$|[\s,;:?!)]))");
-  RewrittenText result;
-  std::size_t copied = 0;
+  // "p=u*i": a formula of the person's own, of names and signs alone.
+  static const std::regex kFormula(
+      R"((^|[\s,;:(])([A-Za-z]{1,4}\s*=\s*[A-Za-z][A-Za-z0-9*/+^() -]*?)(?=$|[,;:?!]|\s+[a-z]{3,}))");
+  static const std::regex kName(R"([A-Za-z]+)");
+  struct Replacement {
+    TextSpan typed;
+    std::string written;
+  };
+  std::vector<Replacement> replacements;
+  std::vector<std::pair<std::string, std::string>> renamed;
   for (auto match = std::cregex_iterator(message.data(), message.data() + message.size(), kValue);
        match != std::cregex_iterator(); ++match) {
     const std::string name = match->str(2), number = match->str(3), typed_unit = match->str(4);
     const auto unit = unit_of_symbol(name, typed_unit);
     if (!unit) continue;
+    if (unit->second != name) renamed.emplace_back(name, unit->second);
     const std::string written = fmt::format("{} = {} {}", unit->second, number, unit->first->symbol);
     const auto begin = static_cast<std::size_t>(match->position(2));
     const auto end = static_cast<std::size_t>(match->position(0) + match->length(0));
-    if (message.substr(begin, end - begin) == written) continue;
-    result.text.append(message.substr(copied, begin - copied));
+    if (message.substr(begin, end - begin) != written) replacements.push_back({{begin, end}, written});
+  }
+  // Its names take the case of the values given to them: "p=u*i mit u=5v" is "p = U*I".
+  for (auto match = std::cregex_iterator(message.data(), message.data() + message.size(), kFormula);
+       match != std::cregex_iterator(); ++match) {
+    const std::string formula = match->str(2);
+    std::string written;
+    std::size_t copied = 0;
+    for (auto name = std::sregex_iterator(formula.begin(), formula.end(), kName); name != std::sregex_iterator();
+         ++name) {
+      const auto same = std::ranges::find(renamed, name->str(), &std::pair<std::string, std::string>::first);
+      if (same == renamed.end()) continue;
+      written += formula.substr(copied, static_cast<std::size_t>(name->position()) - copied) + same->second;
+      copied = static_cast<std::size_t>(name->position() + name->length());
+    }
+    written += formula.substr(copied);
+    // "p = U*I": the side asked is the one of the formulas' law of those names, in its case.
+    const auto [left, right] = *split_once(written, "=");
+    for (const ChatFormula& known : chat_formula_table().formulas) {
+      const auto [target, inputs] = *split_once(known.equation, "=");
+      if (to_lower(trim(target)) == to_lower(trim(left)) && names_in(inputs) == names_in(right)) {
+        written = std::string(trim(target)) + " =" + std::string(right);
+        break;
+      }
+    }
+    const auto begin = static_cast<std::size_t>(match->position(2));
+    if (written != formula) replacements.push_back({{begin, begin + formula.size()}, written});
+  }
+  std::ranges::sort(replacements, {}, [](const Replacement& replacement) { return replacement.typed.begin; });
+  RewrittenText result;
+  std::size_t copied = 0;
+  for (const Replacement& replacement : replacements) {
+    if (replacement.typed.begin < copied) continue;
+    result.text.append(message.substr(copied, replacement.typed.begin - copied));
     const std::size_t from = result.text.size();
-    result.text += written;
-    result.replaced.push_back({{from, result.text.size()}, {begin, end}});
-    copied = end;
+    result.text += replacement.written;
+    result.replaced.push_back({{from, result.text.size()}, replacement.typed});
+    copied = replacement.typed.end;
   }
   result.text.append(message.substr(copied));
   return result;

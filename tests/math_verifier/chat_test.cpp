@@ -227,6 +227,8 @@ TEST(MathChat, ReadsSymbolsAndSizesAsTheyAreTyped) {
       {"leistung bei u=12v und i=0,5a", "P = 6 W**"},
       {"kraft bei m=2kg und a=4m/s²", "F = 8 N**"},
       {"widerstand r=20ohm, strom i=3a, spannung?", "U = 60 V**"},
+      {"p=u*i mit u=5v und i=3a", "P = 15 W**"},
+      {"f=m*a, m=3kg, a=2m/s²", "F = 6 N**"},
       {"kegel radius 3 höhe 7, volumen?", "V ≈ 65,9734**"},
       {"kegel r = 5 cm, h = 12 cm, wie groß ist die mantelfläche", "M ≈ 204,2035 cm²**"},
       {"zylinder radius 2 cm höhe 5 cm mantelfläche", "M ≈ 62,8319 cm²**"},
