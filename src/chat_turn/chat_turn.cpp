@@ -23,6 +23,7 @@ constexpr void (*kSteps[])(Turn&) = {
     steps::learn_hard_rules,
     steps::keep_what_was_remembered,
     steps::poll_merchants,
+    steps::hear_own_life,
     steps::compose_prompt,
     steps::call_model,
     steps::validate_draft,

@@ -357,6 +357,18 @@ struct RecallWords {
 };
 BOOST_DESCRIBE_STRUCT(RecallWords, (), (known, told, ahead, how_is))
 
+struct OwnLifeWords {
+  /// "ich suche ein rezept", "ich hätte gern": a wish or a question, however it is put.
+  Texts asks_for;
+  /// "erzähl mir nen witz", "mach mal licht": a bidding at the head of the message.
+  Texts bidding;
+  /// "kann ich reis essen", "darf ich butter": a subject behind the first verb asks.
+  Texts subjects_after_the_verb;
+  /// "heute irgendwie alles doof": words that judge how things are.
+  Texts judging;
+};
+BOOST_DESCRIBE_STRUCT(OwnLifeWords, (), (asks_for, bidding, subjects_after_the_verb, judging))
+
 /// A kind of matter: an exam, a job, findings, a wedding.
 struct MatterKind {
   std::string kind;
@@ -438,12 +450,13 @@ struct LifeWords {
   FollowTheDead follow_the_dead;
   LossWords loss;
   RecallWords recall;
+  OwnLifeWords own_life;
 };
 BOOST_DESCRIBE_STRUCT(LifeWords, (),
                       (negators, particles, events, times, outcomes, matters, feelings, close_ones, close_by_adjective,
                        close_by_name, possessives, only_of_oneself, feeling_frames, feelings_not,
                        crisis_ending_a_clause, clause_tails, crisis_situations, others_death, grave_news, support,
-                       follow_the_dead, loss, recall))
+                       follow_the_dead, loss, recall, own_life))
 
 std::string fold(std::string_view text) { return folded_for_reading(text); }
 
@@ -1819,6 +1832,21 @@ AskedOfOneself asked_of_oneself(std::string_view message) {
     return AskedOfOneself::HowSomeoneCloseIs;
   if (speaks_of_oneself(message) && holds_any(words, recall.ahead)) return AskedOfOneself::WhatIsAhead;
   return AskedOfOneself::Nothing;
+}
+
+std::optional<OwnLife> told_of_own_life(std::string_view message) {
+  const Words words(message);
+  const LifeWords& lexicon = life_words();
+  const OwnLifeWords& own = lexicon.own_life;
+  if (words.size() == 0 || holds_any(words, own.asks_for) || is_one_of(words.folded[0], own.bidding))
+    return std::nullopt;
+  if (words.size() > 1 && !words.starts_clause[1] && !is_one_of(words.folded[0], own.subjects_after_the_verb) &&
+      is_one_of(words.folded[1], own.subjects_after_the_verb))
+    return std::nullopt;
+  const bool judges = holds_unnegated(words, own.judging);
+  if (speaks_of_oneself(message)) return judges ? OwnLife::HowOneIs : OwnLife::WhatHappened;
+  if (judges && !names_a_thing_or_someone(message)) return OwnLife::HowOneIs;
+  return std::nullopt;
 }
 
 }  // namespace oxel

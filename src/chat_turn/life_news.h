@@ -159,4 +159,16 @@ enum class AskedOfOneself {
 /// What `message`, read as a question, asks of the user's own matters; `Nothing` for any other message.
 AskedOfOneself asked_of_oneself(std::string_view message);
 
+enum class OwnLife {
+  /// "ess seit tagen fast nix", "heute irgendwie alles doof": how one is, in words the lexicon has no feeling for.
+  HowOneIs,
+  /// "hab heute lasagne gemacht", "wir waren am see": what one did or what happened.
+  WhatHappened,
+};
+
+/// What the message tells of the one who writes, where it asks and wishes for nothing ("ich suche ein rezept" does);
+/// without a word for oneself, only judging words of nothing named tell of oneself ("die straße ist leer" does not).
+/// Nothing where it tells of neither.
+std::optional<OwnLife> told_of_own_life(std::string_view message);
+
 }  // namespace oxel

@@ -13,8 +13,9 @@ constexpr std::uint64_t kDay = 24 * kHour;
 constexpr std::size_t kLongestQuestion = 200;
 /// "was steht bei mir an?" without a time asks for the coming week.
 constexpr std::uint64_t kAheadWithoutATime = 7 * kDay;
-/// A matter is asked after some hours after its time; it still stands for that day.
-constexpr std::uint64_t kAfterItsTime = 12 * kHour;
+/// A matter of a day is asked after from midday of that day on, or some hours after its time: until midday of the next
+/// day, it still stands for the day asked about.
+constexpr std::uint64_t kAfterItsDay = 12 * kHour;
 
 bool is_open(const EpisodicOpenLoop& loop) {
   return loop.state == OpenLoopState::ActiveWaiting || loop.state == OpenLoopState::ReadyForFollowUp ||
@@ -45,11 +46,13 @@ std::string all_that_is_known(const Turn& turn, bool with_rules) {
 
 std::string what_is_ahead(const Turn& turn) {
   const std::uint64_t now = turn.request.now_epoch_sec;
-  const std::uint64_t until =
-      saturating_add(now, read_life_news(turn.message.text(), now).wait.value_or(kAheadWithoutATime) + kAfterItsTime);
+  const std::uint64_t wait = read_life_news(turn.message.text(), now).wait.value_or(kAheadWithoutATime);
+  // "diese woche" on a Friday is read as ending before Sunday's matters: a span of days takes in the day after it.
+  const std::uint64_t asked = saturating_add(now, wait < kDay ? wait : wait + kDay);
+  const std::uint64_t until = saturating_add((asked / kDay + 1) * kDay, kAfterItsDay);
   Texts lines;
   for (const EpisodicOpenLoop& loop : own_matters(turn))
-    if (is_open(loop) && loop.follow_up_after_epoch_sec <= until) lines.push_back(line_of(loop));
+    if (is_open(loop) && loop.follow_up_after_epoch_sec < until) lines.push_back(line_of(loop));
   return lines.empty() ? kTurnTexts.text("recall.nothing_ahead") : kTurnTexts.fill("recall.ahead", join(lines, "\n"));
 }
 

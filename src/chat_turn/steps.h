@@ -25,6 +25,9 @@ void learn_hard_rules(Turn& turn);
 /// Writes what the turn has remembered to disk before the reply says so, and warns when that fails.
 void keep_what_was_remembered(Turn& turn);
 void poll_merchants(Turn& turn);
+/// "hab heute lasagne gemacht", "ess seit tagen fast nix": what the user tells of their own life, where nothing else
+/// has answered it, is heard as told rather than looked up.
+void hear_own_life(Turn& turn);
 
 // The model's draft.
 void compose_prompt(Turn& turn);
