@@ -344,9 +344,11 @@ struct LossWords {
   Texts tasks;
   Texts remembrance;
   Texts afterwards;
+  /// "unser hund musste eingeschläfert werden": a loss for which no office is to be told.
+  Texts animals;
   Texts practical;
 };
-BOOST_DESCRIBE_STRUCT(LossWords, (), (funeral, funeral_over, tasks, remembrance, afterwards, practical))
+BOOST_DESCRIBE_STRUCT(LossWords, (), (funeral, funeral_over, tasks, remembrance, afterwards, animals, practical))
 
 /// The words in which the one who writes asks the companion what it knows of them.
 struct RecallWords {
@@ -1796,7 +1798,10 @@ bool thanks_for_support(std::string_view message) {
   if (thanked && holds_unnegated(words, support.thanked_for)) return true;
   const bool to_you =
       std::ranges::any_of(words.folded, [&](const std::string& word) { return is_one_of(word, support.to_you); });
-  return to_you && holds_unnegated(words, support.said_of_you);
+  // "du hilfst mir nicht" denies it at the end of its clause.
+  return to_you && std::ranges::any_of(find_all(words, support.said_of_you), [&](const Found& found) {
+           return !is_negated(words, found.at) && !is_negated_at_clause_end(words, found.at);
+         });
 }
 
 bool longs_to_follow_the_dead(std::string_view message) {
@@ -1818,7 +1823,10 @@ TellingOfALoss telling_of_a_loss(std::string_view message) {
           .task = holds_any(words, loss.tasks),
           .remembrance = holds_any(words, loss.remembrance),
           .afterwards = holds_any(words, loss.afterwards) && !names_a_thing_or_someone(message),
-          .practical = holds_any(words, loss.practical)};
+          .practical = holds_any(words, loss.practical),
+          .of_an_animal = std::ranges::any_of(words.folded, [&](const std::string& word) {
+            return std::ranges::any_of(loss.animals, [&](const std::string& animal) { return has_head(word, animal); });
+          })};
 }
 
 AskedOfOneself asked_of_oneself(std::string_view message) {

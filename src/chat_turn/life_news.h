@@ -139,6 +139,8 @@ struct TellingOfALoss {
   bool afterwards = false;
   /// "bestatter? papiere?", "was muss man jetzt alles erledigen".
   bool practical = false;
+  /// "unser hund", "meine katze": the loss is of an animal.
+  bool of_an_animal = false;
 };
 
 TellingOfALoss telling_of_a_loss(std::string_view message);
