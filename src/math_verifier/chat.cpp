@@ -185,6 +185,11 @@ MathReport work_out_asked(MathDemoState& state, const std::string& sum, std::str
   return reworded(state, std::move(report), line);
 }
 
+/// "200 g · (26 cm / 20 cm)² = 338 g".
+MathReport work_out_shape(MathDemoState& state, const ShapeRatio& shape) {
+  return work_out_asked(state, shape.sum, shape.shown, shape.unit);
+}
+
 /// "20 / 1,5 ≈ 13,33", and the whole packs that takes: 14.
 MathReport work_out_coverage(MathDemoState& state, const CoverageSum& coverage) {
   MathReport report = work_out_asked(state, coverage.sum, coverage.shown, coverage.unit);
@@ -1328,10 +1333,22 @@ constexpr ReadingStepFunction* priced = worked_out<read, work_out_price, KnownBy
 template <auto read>
 constexpr ReadingStepFunction* priced_question = worked_out<read, work_out_price, KnownAsPriceQuestion>;
 
+/// The message with its number words in digits, in the verifier's notation (decimal points).
+std::string digits_in_notation(std::string_view message) { return to_verifier_notation(with_digits(message)); }
+
 /// The message's numbers in digits and in the verifier's notation, with a size without its unit given the one unit
 /// of the message's lengths: "12 m lang und 7,5 breit".
-std::string completed_text(std::string_view message) {
-  return with_lengths_completed(to_verifier_notation(with_digits(message)));
+std::string completed_text(std::string_view message) { return with_lengths_completed(digits_in_notation(message)); }
+
+/// The step for a reader that gives one sum to work out: `read` finds it in `notation(message)`, `work_out` answers
+/// it, and the reading takes the numbers of the question's `source` with their units, and the words of `lexicon`.
+template <auto notation, auto read, auto work_out, auto source, LexiconPath lexicon>
+StepResult computed(MathDemoState& state, std::string_view message, std::uint64_t) {
+  const auto question = read(notation(message));
+  if (!question) return {};
+  MathChatAnswer answer = computed_from(work_out(state, *question), message, {(*question).*source});
+  answer.reading = known_by(std::move(answer.reading), message, {lexicon.view()});
+  return answer;
 }
 
 StepResult story_step(MathDemoState& state, std::string_view message, std::uint64_t) {
@@ -1513,14 +1530,6 @@ StepResult duration_sum_step(MathDemoState& state, std::string_view message, std
                                                     {"reading/duration_words.json", "reading/clock_words.json"})};
 }
 
-StepResult coverage_step(MathDemoState& state, std::string_view message, std::uint64_t) {
-  const auto coverage = coverage_asked(to_verifier_notation(with_digits(message)));
-  if (!coverage) return {};
-  MathChatAnswer answer = computed_from(work_out_coverage(state, *coverage), message, {coverage->read});
-  answer.reading = known_by(std::move(answer.reading), message, {"math_verifier/coverage.json"});
-  return answer;
-}
-
 StepResult interest_step(MathDemoState& state, std::string_view message, std::uint64_t) {
   auto question = interest_question_in(message);
   if (!question) return {};
@@ -1535,13 +1544,13 @@ StepResult consumption_step(MathDemoState& state, std::string_view message, std:
   auto question = consumption_question_in(message);
   if (!question) return {};
   const auto as_conversion =
-      question->is_money ? std::nullopt : unit_answer_from_chat_text(to_verifier_notation(with_digits(message)));
+      question->is_money ? std::nullopt : unit_answer_from_chat_text(digits_in_notation(message));
   const auto value = exact_value_of(question->sum);
   const bool conversion_agrees = as_conversion && !as_conversion->diagnosis && as_conversion->unit &&
                                  as_conversion->unit->symbol == question->unit && value &&
                                  as_conversion->value == *value;
   // "heizung 3 kw laeuft 2 stunden": a formula of the catalogue that gives the same shows its derivation.
-  const std::string text = to_verifier_notation(with_digits(message));
+  const std::string text = digits_in_notation(message);
   const ChatUnit* unit = chat_unit_for_symbol(question->unit);
   if (const auto request = formula_request_from_chat_text(text);
       !conversion_agrees && request && !request->diagnosis && unit && value) {
@@ -1568,7 +1577,7 @@ StepResult trip_step(MathDemoState& state, std::string_view message, std::uint64
                           known_by(std::move(question->reading), message, {"reading/price_words.json"})};
   // "6 liter auf 100 km, wie viel für 350 km" without a price is a rule of three that the conversions show in full.
   const auto as_conversion =
-      question->is_money ? std::nullopt : unit_answer_from_chat_text(to_verifier_notation(with_digits(message)));
+      question->is_money ? std::nullopt : unit_answer_from_chat_text(digits_in_notation(message));
   // "für 200 km hin und zurück" is driven twice, which a rule of three of the numbers alone misses.
   const auto value = exact_value_of(question->sum);
   if (as_conversion && !as_conversion->diagnosis && as_conversion->unit &&
@@ -1577,15 +1586,6 @@ StepResult trip_step(MathDemoState& state, std::string_view message, std::uint64
   MathReport report = work_out_price(state, *question);
   return MathChatAnswer{std::move(report),
                         known_by(std::move(question->reading), message, {"reading/price_words.json"})};
-}
-
-StepResult rectangles_area_step(MathDemoState& state, std::string_view message, std::uint64_t) {
-  const auto rooms = rectangles_area_asked(to_verifier_notation(message));
-  if (!rooms) return {};
-  MathChatAnswer answer =
-      computed_from(work_out_asked(state, rooms->sum, rooms->shown, rooms->unit), message, {rooms->sum});
-  answer.reading = known_by(std::move(answer.reading), message, {"math_verifier/shape_ratio.json"});
-  return answer;
 }
 
 /// "wie viele 0,2 l Gläser aus einer 1,5 Liter Flasche": the whole over the portion, and the whole portions.
@@ -1618,15 +1618,6 @@ StepResult round_areas_step(MathDemoState& state, std::string_view message, std:
                               one > other ? areas->first_label : areas->second_label, shown(std::abs(one - other)));
   MathChatAnswer answer =
       computed_from(reworded(state, std::move(report), std::move(prose)), message, {areas->first, areas->second});
-  answer.reading = known_by(std::move(answer.reading), message, {"math_verifier/shape_ratio.json"});
-  return answer;
-}
-
-StepResult shape_ratio_step(MathDemoState& state, std::string_view message, std::uint64_t) {
-  const auto ratio = shape_ratio_asked(completed_text(message));
-  if (!ratio) return {};
-  MathChatAnswer answer =
-      computed_from(work_out_asked(state, ratio->sum, ratio->shown, ratio->unit), message, {ratio->sum});
   answer.reading = known_by(std::move(answer.reading), message, {"math_verifier/shape_ratio.json"});
   return answer;
 }
@@ -1820,7 +1811,8 @@ constexpr ReadingStep kReadingSteps[] = {
     {"time_span", worked_out<time_span_asked, work_out_time_span, KnownBy<"reading/clock_words.json">>},
     {"duration_sum", duration_sum_step},
     // "eine Packung reicht für 1,44 m²" is what a pack covers, not its price.
-    {"coverage", coverage_step},
+    {"coverage", computed<digits_in_notation, coverage_asked, work_out_coverage, &CoverageSum::read,
+                          "math_verifier/coverage.json">},
     // "erst 100 km mit 50 km/h, dann 100 km mit 100 km/h, durchschnitt": the whole way over the whole time.
     {"average_speed_of_legs", priced<average_speed_of_legs, "reading/price_words.json">},
     // "6 arbeiter brauchen für 4 wände 12 tage, wie lange brauchen 8 arbeiter für 6 wände": several factors at once.
@@ -1845,14 +1837,16 @@ constexpr ReadingStep kReadingSteps[] = {
     // "18 euro die stunde, 25 stunden die woche": amounts per period before any conversion of their units.
     {"periodic_amount", priced<periodic_amount_in, "reading/period_words.json">},
     // "ein teil 4 m x 3 m, der andere 2 m x 2,5 m, wie viel qm": a floor of rectangles, before its sides are added.
-    {"rectangles_area", rectangles_area_step},
+    {"rectangles_area", computed<to_verifier_notation, rectangles_area_asked, work_out_shape, &ShapeRatio::sum,
+                                 "math_verifier/shape_ratio.json">},
     // "2 m 40 cm, ich säge 75 cm ab, wie viel bleibt": amounts of a kind taken, put together or cut in words.
     {"amounts_left", priced<amounts_left_in, "reading/amounts_left_words.json">},
     // "6 % steigung über 3,5 km, wie viele meter": a rise, before "3,5 km ... meter" is taken for a conversion alone.
     {"gradient_rise", priced<gradient_rise_in, "reading/percent_words.json">},
     {"portions", portions_step},
     {"round_areas", round_areas_step},
-    {"shape_ratio", shape_ratio_step},
+    {"shape_ratio",
+     computed<completed_text, shape_ratio_asked, work_out_shape, &ShapeRatio::sum, "math_verifier/shape_ratio.json">},
     {"units", units_step},
     // "das fenster ist 1,2 m breit und 1,5 m hoch": the sides by the words that name them, where no reader of
     // rectangles or units took them.
