@@ -500,8 +500,12 @@ std::optional<Matter> another_of_the_kind(const Turn& turn, const OpenLoopsArea&
 
 void open_confided_loop(Turn& turn, OpenLoopsArea& area, const LifeNews& news) {
   auto matter = confided_matter(turn.message, news, turn.request.now_epoch_sec);
-  // "die trauerfeier ist am donnerstag": in the days after a loss its funeral belongs to it, no event to cheer on.
-  if (matter && matter->kind == "event" && turn.grieving && feeling_told(turn.message.text()) == "grief") return;
+  // "die trauerfeier ist am donnerstag": in the days after a loss its funeral belongs to it, no event to cheer on; nor
+  // is a birthday that would have been ("wir hätten am sonntag hochzeitstag gehabt").
+  if (matter && matter->kind == "event" &&
+      ((turn.grieving && feeling_told(turn.message.text()) == "grief") ||
+       telling_of_a_loss(turn.message.text()).remembrance))
+    return;
   if (!matter) matter = another_of_the_kind(turn, area, news);
   if (matter) open_loop_for(turn, area, *matter, turn.message);
 }

@@ -156,6 +156,10 @@ void hear_feelings(Turn& turn) {
       return turn.acknowledgements.push_back(greeting_for(turn));
     if (auto word = word_after_a_loss(turn, feeling)) return hear(turn, std::move(*word));
   }
+  // "heut wär der 60. geburtstag von meiner mama gewesen": a day that would have been is one of missing someone.
+  if (!is_question(turn.message) && telling_of_a_loss(turn.message.text()).remembrance &&
+      (!feeling || feeling == "sad" || feeling == "longing" || feeling == "grief"))
+    return hear(turn, kTurnTexts.text("loss.remembrance"));
   // "moin", "servus": greetings that the fixed replies do not know; and any greeting where a matter of the user's own
   // is to be asked after, which no cheerful stock greeting should come before.
   const auto& check_in = status.proactive_check_in;

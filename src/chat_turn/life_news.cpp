@@ -1853,6 +1853,8 @@ std::optional<OwnLife> told_of_own_life(std::string_view message) {
     return std::nullopt;
   const bool judges = holds_unnegated(words, own.judging);
   if (speaks_of_oneself(message)) return judges ? OwnLife::HowOneIs : OwnLife::WhatHappened;
+  // "opa ist wieder auf den beinen", "mama ist heute beim friseur": news of someone close.
+  if (names_someone_close(message)) return OwnLife::WhatHappened;
   if (judges && !names_a_thing_or_someone(message)) return OwnLife::HowOneIs;
   return std::nullopt;
 }

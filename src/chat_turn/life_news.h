@@ -164,7 +164,8 @@ AskedOfOneself asked_of_oneself(std::string_view message);
 enum class OwnLife {
   /// "ess seit tagen fast nix", "heute irgendwie alles doof": how one is, in words the lexicon has no feeling for.
   HowOneIs,
-  /// "hab heute lasagne gemacht", "wir waren am see": what one did or what happened.
+  /// "hab heute lasagne gemacht", "wir waren am see", "mein vater ist stabil": what one did or what happened to
+  /// oneself or someone close.
   WhatHappened,
 };
 
