@@ -29,8 +29,7 @@ void advise_after_a_loss(Turn& turn) {
   const TellingOfALoss told = telling_of_a_loss(message.text());
   // "was muss ich jetzt alles erledigen? bestatter, amt?" in the days after a loss, or with the death it follows.
   if (!asks || !told.practical || told.of_an_animal) return;
-  if (turn.grieving ? lost_an_animal(turn) : !(tells_of_grave_news(message.text()) && message.mentions("loops.died")))
-    return;
+  if (turn.grieving ? lost_an_animal(turn) : !speaks_of_a_death(message.text())) return;
   Texts parts = turn.acknowledgements;
   parts.push_back(kTurnTexts.text("loss.first_steps"));
   turn.answer_from_engine("companion_after_a_loss", join(parts, "\n\n"));

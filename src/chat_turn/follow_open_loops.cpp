@@ -500,11 +500,11 @@ std::optional<Matter> another_of_the_kind(const Turn& turn, const OpenLoopsArea&
 
 void open_confided_loop(Turn& turn, OpenLoopsArea& area, const LifeNews& news) {
   auto matter = confided_matter(turn.message, news, turn.request.now_epoch_sec);
-  // "die trauerfeier ist am donnerstag": in the days after a loss its funeral belongs to it, no event to cheer on; nor
-  // is a birthday that would have been ("wir hätten am sonntag hochzeitstag gehabt").
+  // "die trauerfeier ist am donnerstag": a funeral belongs to its loss, no event to cheer on; nor is a birthday that
+  // would have been ("wir hätten am sonntag hochzeitstag gehabt").
+  const TellingOfALoss told = telling_of_a_loss(turn.message.text());
   if (matter && matter->kind == "event" &&
-      ((turn.grieving && feeling_told(turn.message.text()) == "grief") ||
-       telling_of_a_loss(turn.message.text()).remembrance))
+      ((turn.grieving && feeling_told(turn.message.text()) == "grief") || told.remembrance || told.funeral))
     return;
   if (!matter) matter = another_of_the_kind(turn, area, news);
   if (matter) open_loop_for(turn, area, *matter, turn.message);

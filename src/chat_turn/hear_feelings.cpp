@@ -172,6 +172,12 @@ void hear_feelings(Turn& turn) {
       (!feeling && !is_question(turn.message) && for_support))
     return hear(turn, kTurnTexts.text("feeling.thanks_for_support"));
   if (!feeling) return;
+  // "beerdigung ist am freitag, ich soll ne rede halten": the task is part of the loss.
+  if (const TellingOfALoss told = telling_of_a_loss(turn.message.text());
+      *feeling == "grief" && told.funeral && told.task && !told.funeral_over) {
+    hear(turn, kTurnTexts.text("feeling.grief"));
+    return hear(turn, kTurnTexts.text("loss.funeral_task"));
+  }
   // "ich hab krebs" is a worry of one's own, "mein papa hat krebs" one for someone close.
   const bool for_oneself = *feeling == "worry" && !names_someone_close(turn.message.text());
   hear(turn, kTurnTexts.text(for_oneself ? "feeling.worry_for_oneself" : fmt::format("feeling.{}", *feeling)));

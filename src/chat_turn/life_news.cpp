@@ -1611,6 +1611,8 @@ bool tells_of_crisis(std::string_view message) {
                              [&](const Found& found) { return ends_its_clause(words, found); });
 }
 
+bool speaks_of_a_death(std::string_view message) { return tells_of_a_death(Words(message)); }
+
 bool tells_of_grave_news(std::string_view message) {
   const Words words(message);
   return tells_of_a_death(words) || tells_of_a_grave_finding(words) || tells_of_crisis(message);

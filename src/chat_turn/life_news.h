@@ -99,6 +99,9 @@ bool tells_of_crisis(std::string_view message);
 /// cheered, whatever good words stand beside.
 bool tells_of_grave_news(std::string_view message);
 
+/// The message speaks of a death, told or asked about: "mein papa ist gestorben", "wenn jemand gestorben ist?".
+bool speaks_of_a_death(std::string_view message);
+
 /// The message denies a feeling: "ich bin nicht traurig", "keine angst".
 bool denies_feeling(std::string_view message);
 
