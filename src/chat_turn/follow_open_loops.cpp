@@ -658,7 +658,7 @@ void hear_as_news_of_a_due_matter(Turn& turn, OpenLoopsArea& area, const LifeNew
 bool tells_of_own_life(const Message& message, std::uint64_t now) {
   const std::string& text = message.text();
   if (text.size() > kLongestConfidence || is_question(message)) return false;
-  if (feeling_told(text) || tells_of_grave_news(text)) return true;
+  if (feeling_told(text) || tells_of_grave_news(text) || told_of_own_life(text)) return true;
   const Outcome outcome = read_life_news(text, now).outcome;
   return (outcome == Outcome::Good || outcome == Outcome::Bad) &&
          (speaks_of_oneself(text) || names_someone_close(text));

@@ -31,7 +31,14 @@ std::vector<EpisodicOpenLoop> own_matters(const Turn& turn) {
   return own;
 }
 
+bool is_a_loss(const EpisodicOpenLoop& loop) { return Message(loop.context_summary).mentions("loops.loss"); }
+
 std::string line_of(const EpisodicOpenLoop& loop) {
+  // A loss is no matter to be settled, and its words are not quoted back.
+  if (is_a_loss(loop)) {
+    const std::optional<std::string> lost = lost_one_of(loop.context_summary);
+    return lost ? kTurnTexts.fill("recall.loss_of", *lost) : kTurnTexts.text("recall.loss");
+  }
   return kTurnTexts.fill("recall.matter", loop.title, kTurnTexts.text(is_open(loop) ? "recall.open" : "recall.over"));
 }
 
@@ -52,7 +59,7 @@ std::string what_is_ahead(const Turn& turn) {
   const std::uint64_t until = saturating_add((asked / kDay + 1) * kDay, kAfterItsDay);
   Texts lines;
   for (const EpisodicOpenLoop& loop : own_matters(turn))
-    if (is_open(loop) && loop.follow_up_after_epoch_sec < until) lines.push_back(line_of(loop));
+    if (is_open(loop) && !is_a_loss(loop) && loop.follow_up_after_epoch_sec < until) lines.push_back(line_of(loop));
   return lines.empty() ? kTurnTexts.text("recall.nothing_ahead") : kTurnTexts.fill("recall.ahead", join(lines, "\n"));
 }
 

@@ -342,14 +342,17 @@ TEST_F(Conversation, WhatTheCompanionKnowsIsWhatTheUserToldIt) {
                 AllOf(HasSubstr("nichts"), Not(HasSubstr("Quendo")), Not(HasSubstr("Mir geht es bestens")),
                       Not(HasSubstr("keine geprüften Fakten"))))
         << question;
+  say("mein opa ist gestorben");
   say("ich habe eine nussallergie");
   say("mein mann wird morgen operiert");
   say("in drei wochen ziehen wir um");
   const std::string known = answer_of(say("was weißt du über mich?", later));
+  // A loss is told as what it is, not quoted back as a matter still open.
   EXPECT_THAT(known,
-              AllOf(HasSubstr("Nuss"), HasSubstr("operiert"), HasSubstr("ziehen wir um"), Not(HasSubstr("Quendo"))));
+              AllOf(HasSubstr("Nuss"), HasSubstr("operiert"), HasSubstr("ziehen wir um"),
+                    HasSubstr("Abschied von deinem Opa"), Not(HasSubstr("gestorben")), Not(HasSubstr("Quendo"))));
   EXPECT_THAT(answer_of(say("was steht morgen bei mir an?", later)),
-              AllOf(HasSubstr("operiert"), Not(HasSubstr("ziehen wir um"))));
+              AllOf(HasSubstr("operiert"), Not(HasSubstr("ziehen wir um")), Not(HasSubstr("Opa"))));
   EXPECT_THAT(answer_of(say("wie gehts meinem mann nach der op?", later)),
               AllOf(HasSubstr("deinem Mann"), HasSubstr("operiert"), Not(HasSubstr("Mir geht es bestens"))));
 }
