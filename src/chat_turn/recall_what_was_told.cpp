@@ -75,13 +75,18 @@ std::string how_someone_close_is(const Turn& turn) {
   return kTurnTexts.fill("recall.someone_untold", close);
 }
 
+/// A question, also one typed without its mark: "weisst du was über mich" puts the verb before "du".
+bool asks(const Message& message) {
+  const auto words = words_of(message.lower());
+  return message.mentions("loops.question") || message.text().contains('?') || (words.size() > 1 && words[1] == "du");
+}
+
 }  // namespace
 
 void recall_what_was_told(Turn& turn) {
   const Message& message = turn.message;
   if (turn.posed_task != PosedTask::None || message.text().size() > kLongestQuestion ||
-      !turn.acknowledgements.empty() || !(message.mentions("loops.question") || message.text().contains('?')) ||
-      message.mentions("loops.request"))
+      !turn.acknowledgements.empty() || !asks(message) || message.mentions("loops.request"))
     return;
   std::string answer;
   switch (asked_of_oneself(message.text())) {
