@@ -1854,10 +1854,12 @@ std::optional<OwnLife> told_of_own_life(std::string_view message) {
       is_one_of(words.folded[1], own.subjects_after_the_verb))
     return std::nullopt;
   const bool judges = holds_unnegated(words, own.judging);
-  if (speaks_of_oneself(message)) return judges ? OwnLife::HowOneIs : OwnLife::WhatHappened;
-  // "opa ist wieder auf den beinen", "mama ist heute beim friseur": news of someone close.
+  // "ich find das buch schrecklich" judges the book, not how one is.
+  const bool of_nothing_else = !names_a_thing_or_someone(message);
+  if (speaks_of_oneself(message)) return judges && of_nothing_else ? OwnLife::HowOneIs : OwnLife::WhatHappened;
+  // "opa ist wieder auf den beinen", "mama ist heute beim friseur": news of someone called as by a name.
   if (names_someone_close(message)) return OwnLife::WhatHappened;
-  if (judges && !names_a_thing_or_someone(message)) return OwnLife::HowOneIs;
+  if (judges && of_nothing_else) return OwnLife::HowOneIs;
   return std::nullopt;
 }
 

@@ -25,9 +25,6 @@ void learn_hard_rules(Turn& turn);
 /// Writes what the turn has remembered to disk before the reply says so, and warns when that fails.
 void keep_what_was_remembered(Turn& turn);
 void poll_merchants(Turn& turn);
-/// "hab heute lasagne gemacht", "ess seit tagen fast nix": what the user tells of their own life, where nothing else
-/// has answered it, is heard as told rather than looked up.
-void hear_own_life(Turn& turn);
 
 // The model's draft.
 void compose_prompt(Turn& turn);
@@ -51,6 +48,9 @@ void run_self_audit(Turn& turn);
 void ask_what_numbers_stand_for(Turn& turn);
 
 // The reply.
+/// "hab heute lasagne gemacht", "ess seit tagen fast nix": what the user tells of their own life, where no engine,
+/// fact or other word of the turn has answered it, is heard as told rather than looked up.
+void hear_own_life(Turn& turn);
 /// Declines the errands outside the chat that the message asks for, after whatever answered the rest of it; what else
 /// it asks and nothing answered is named as unknown, rather than the whole message quoted as a question.
 void decline_errands(Turn& turn);

@@ -434,6 +434,8 @@ TEST(LifeNews, WhatOneTellsOfOnesOwnLifeAsksForNothing) {
       {"ess seit tagen fast nix", OwnLife::WhatHappened},
       {"heute irgendwie alles doof", OwnLife::HowOneIs},
       {"ich find alles so anstrengend gerade", OwnLife::HowOneIs},
+      {"ich find das buch schrecklich", OwnLife::WhatHappened},
+      {"fläche von meinem garten", std::nullopt},
       {"ich suche ein rezept für lasagne", std::nullopt},
       {"ich hätte gern zwei brötchen", std::nullopt},
       {"kann ich reis mit gemüse essen", std::nullopt},
