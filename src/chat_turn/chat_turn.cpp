@@ -40,6 +40,7 @@ constexpr void (*kSteps[])(Turn&) = {
     steps::ask_what_numbers_stand_for,
     steps::hear_own_life,
     steps::decline_errands,
+    steps::recall_hard_rules,
     steps::warn_of_allergens,
     steps::offer_choices,
     steps::verbalize,

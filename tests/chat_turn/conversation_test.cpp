@@ -190,6 +190,47 @@ TEST_F(Conversation, ADishIsCheckedInEveryFormOfTheQuestionAndAsAnOrderAtARestau
   EXPECT_THAT(answer_of(say("ist reis ok?")), HasSubstr("(Nuss, Tomate)"));
 }
 
+TEST_F(Conversation, ARuleGoesOnInTheNextMessageAndADoctorsCauseReplacesTheFoodToldOf) {
+  say("für meine tochter: keine erdnüsse");
+  EXPECT_THAT(answer_of(say("und keinen sesam")), HasSubstr("Sesam (deine Tochter)"));
+  EXPECT_THAT(answer_of(say("darf sie hummus essen?")), HasSubstr("„hummus“ kann Sesam enthalten"));
+  // A message that opens with "und" but rules out no food states nothing beside the rule before it.
+  say("ich habe eine senfallergie");
+  EXPECT_THAT(answer_of(say("ach ja, und sellerie")), HasSubstr("Allergie gegen Sellerie:"));
+  EXPECT_THAT(answer_of(say("und kein wort mehr darüber")), Not(HasSubstr("Regel gemerkt")));
+  // What the doctor names as the cause is what the rule is against; the wine of the message before gives way.
+  EXPECT_THAT(answer_of(say("von rotwein krieg ich kopfweh")), HasSubstr("Rotwein"));
+  const std::string cause = answer_of(say("der arzt meint das sind die sulfite"));
+  EXPECT_THAT(cause, AllOf(HasSubstr("Unverträglichkeit – Sulfite"), Not(HasSubstr("Achtung"))));
+  const std::string recalled = answer_of(say("weißt du noch, was ich nicht essen darf?"));
+  EXPECT_THAT(recalled, AllOf(HasSubstr("Sulfite"), HasSubstr("Senf"), Not(HasSubstr("Rotwein"))));
+  EXPECT_THAT(recalled, AllOf(HasSubstr("Außerdem"), HasSubstr("Erdnüsse (deine Tochter)")));
+  EXPECT_THAT(answer_of(say("darf ich trockenobst essen?")), HasSubstr("„trockenobst“ kann Sulfit enthalten"));
+  // The foods of a message that only names them go on with the statement before it.
+  say("ich vertrag keine milch");
+  EXPECT_THAT(answer_of(say("eier übrigens auch nicht")), HasSubstr("Unverträglichkeit – Eier:"));
+}
+
+TEST_F(Conversation, TheRulesOfThePersonAskedAboutAreRecalledOrSaidToBeUnknown) {
+  say("mein mann verträgt kein gluten");
+  EXPECT_THAT(answer_of(say("was isst mein mann nicht?")), HasSubstr("Gluten (dein Mann)"));
+  say("mein sohn verträgt keine milch");
+  const std::string his = answer_of(say("was verträgt mein sohn nicht?"));
+  EXPECT_THAT(his, AllOf(HasSubstr("(dein Sohn)"), HasSubstr("Milch"), Not(HasSubstr("Quendo"))));
+  EXPECT_THAT(answer_of(say("und worauf ist meine frau allergisch?")),
+              HasSubstr("Ob deine Frau etwas nicht verträgt, weiß ich nicht"));
+  const std::string own = answer_of(say("kennst du meine allergien?"));
+  EXPECT_THAT(own, AllOf(HasSubstr("keine Allergie und keine Unverträglichkeit genannt"), HasSubstr("(dein Sohn)")));
+  // A question for another person right after one for the rules, and a relative named as the rule names them.
+  EXPECT_THAT(answer_of(say("und mein sohn?")), HasSubstr("Milch (dein Sohn)"));
+  say("meine oma verträgt keinen sellerie");
+  EXPECT_THAT(answer_of(say("was verträgt oma nicht?")), HasSubstr("Sellerie (deine Oma)"));
+  // Questions about allergies in general are no question for the person's rules.
+  for (const char* general : {"was ist eine laktoseintoleranz?", "welche allergien gibt es?",
+                              "welche allergien hat ein kind oft?", "was ich nicht essen mag: rosenkohl"})
+    EXPECT_THAT(answer_of(say(general)), Not(HasSubstr("habe ich mir"))) << general;
+}
+
 TEST_F(Conversation, ATownWithoutAMapGetsNoRouteElsewhere) {
   const Json asked = say("bin grad in bielefeld, wo ist die nächste apotheke?");
   EXPECT_THAT(answer_of(asked), HasSubstr("Für Bielefeld habe ich keine Karte"));
@@ -915,6 +956,18 @@ TEST_F(Conversation, AnErrandOutsideTheChatIsDeclinedByNameAfterTheAnswer) {
        ""},
       {"überweis mal 120 € an lisa", "none", "Überweisen kann ich nicht für dich – ich habe kein Geld bewegt", ""},
       {"schick meiner schwester ne whatsapp", "none", "Nachrichten und Mails verschicken kann ich nicht für dich", ""},
+      // What is asked beside the errand is answered by the engine it is meant for, or named as unknown.
+      {"kauf mir zwei tickets fürs bvb spiel und sag mir wie ich in dortmund vom hbf zum stadion komm", "none",
+       "Auf meiner Karte für Dortmund finde ich Wege nur", "Kaufen kann ich nicht für dich"},
+      {"reservier uns nen tisch und sag mir wo in münchen die nächste apotheke ist", "route", "Schützen-Apotheke",
+       "Reservieren kann ich nicht für dich – ich habe nichts reserviert;"},
+      {"wie entkalk ich den wasserhahn? und ruf nen klempner falls es nicht klappt", "none",
+       "Zu „wie entkalk ich den wasserhahn“", "Anrufen kann ich nicht für dich"},
+      {"übersetz mir 'ich komme später' ins englische und schicks an john", "none", "Zu „übersetz mir",
+       "Nachrichten und Mails verschicken kann ich nicht für dich"},
+      // What an errand is to pass on tells nothing of how the user is.
+      {"schreib meinem chef dass ich krank bin und sag mir was ich beim arzt sagen soll", "none",
+       "Zu „sag mir was ich beim arzt sagen soll“", "Nachrichten und Mails verschicken kann ich nicht für dich"},
   };
   for (const auto& [message, engine, answered, declined] : cases) {
     const Json reply = say(message);
@@ -922,7 +975,8 @@ TEST_F(Conversation, AnErrandOutsideTheChatIsDeclinedByNameAfterTheAnswer) {
     const std::string answer = answer_of(reply);
     EXPECT_THAT(answer,
                 AllOf(HasSubstr(answered), HasSubstr(declined), Not(HasSubstr("keine geprüften Fakten vor. Das")),
-                      Not(HasSubstr("kann ich nicht für dich buchen"))))
+                      Not(HasSubstr("kann ich nicht für dich buchen")), Not(HasSubstr("nur beim Bäcker")),
+                      Not(HasSubstr("tut mir sehr leid"))))
         << message;
     if (*declined) {
       EXPECT_LT(answer.find(answered), answer.find(declined)) << message;
@@ -939,6 +993,10 @@ TEST_F(Conversation, AnErrandOutsideTheChatIsDeclinedByNameAfterTheAnswer) {
   const Json heating = say("stell die heizung auf 22 grad und bestell mir ne pizza");
   EXPECT_FALSE(heating["user_habit_report"]["pending_overlay_id"].is_null());
   EXPECT_THAT(answer_of(heating), HasSubstr("Bestellen kann ich nicht für dich"));
+  // ... and what else it asks, which nothing answers, is named as unknown rather than left out.
+  const Json asked = say("stell die heizung auf 22 grad und sag mir ob das zum schlafen zu warm ist");
+  EXPECT_FALSE(asked["user_habit_report"]["pending_overlay_id"].is_null());
+  EXPECT_THAT(answer_of(asked), HasSubstr("Zu „sag mir ob das zum schlafen zu warm ist“ liegen mir"));
 }
 
 TEST_F(Conversation, ACallForTheEmergencyServicesGetsTheNumberFirst) {
