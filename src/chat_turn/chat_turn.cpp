@@ -53,9 +53,9 @@ constexpr void (*kSteps[])(Turn&) = {
 /// The engines that compute or look something up: a message in crisis is told where help is, and none of them
 /// answers it with a formula, a route or an order.
 constexpr void (*kEngines[])(Turn&) = {
-    steps::advise_after_a_loss, steps::find_the_way,     steps::route_by_entropy,     steps::consult_chess,     steps::solve_word_puzzle,
-    steps::mentor_sudoku,    steps::solve_math,           steps::run_habits,        steps::solve_reasoning_task,
-    steps::solve_table_task, steps::run_self_audit,       steps::ask_what_numbers_stand_for,
+    steps::advise_after_a_loss, steps::find_the_way,     steps::route_by_entropy,         steps::consult_chess,
+    steps::solve_word_puzzle,   steps::mentor_sudoku,    steps::solve_math,               steps::run_habits,
+    steps::solve_reasoning_task, steps::solve_table_task, steps::run_self_audit,          steps::ask_what_numbers_stand_for,
 };
 // clang-format on
 

@@ -2,6 +2,7 @@
 #include "chat_turn/interaction.h"
 #include "chat_turn/life_news.h"
 #include "chat_turn/steps.h"
+#include "policy/allergens.h"
 #include "policy/policy_area.h"
 
 namespace oxel::steps {
@@ -46,7 +47,7 @@ std::string all_that_is_known(const Turn& turn, bool with_rules) {
   Texts lines;
   if (with_rules)
     for (const auto& [id, rule] : turn.areas.policy.lock()->hard_rules)
-      if (rule.active) lines.push_back(kTurnTexts.fill("recall.rule", rule.constraint_text));
+      if (rule.active) lines.push_back(kTurnTexts.fill("recall.rule", rule_in_short(rule.constraint_text)));
   for (const EpisodicOpenLoop& loop : own_matters(turn)) lines.push_back(line_of(loop));
   return lines.empty() ? kTurnTexts.text("recall.nothing") : kTurnTexts.fill("recall.known", join(lines, "\n"));
 }
