@@ -18,6 +18,9 @@ enum class Outcome {
   Bad,
   /// Not yet decided, or put off: "immer noch nicht gemeldet", "verschoben auf nächsten monat".
   Pending,
+  /// Good and bad of one matter together, neither to cheer nor to console: "schriftlich gut, mündlich nicht so",
+  /// "nicht alles, aber das wichtigste", "hatte auf besser gehofft, aber naja".
+  Mixed,
 };
 
 struct LifeNews {
@@ -59,6 +62,10 @@ bool tells_nothing_else(std::string_view message);
 /// "bei audi", "beim hausarzt", "mit meinem chef": where or with whom an event is, as the message writes it.
 std::optional<std::string> companion_of(std::string_view message);
 
+/// "papa meinte nein", "der vermieter sagt nö": the message reports someone's answer, and whom it names is the one who
+/// answered.
+bool reports_an_answer(std::string_view message);
+
 /// "der film war super", "wir waren im zoo, war schön": the thing whose outcome the message tells, as its subject
 /// before the verb in which it tells it or as a thing done; nothing for "es war super" or "die haben abgesagt".
 std::optional<std::string> told_subject_of(std::string_view message);
@@ -81,6 +88,14 @@ struct MatterNaming {
 
 /// How plainly `message` names the matter told as `told` under `title`.
 MatterNaming naming_of(std::string_view message, std::string_view title, std::string_view told);
+
+/// "so, sind eingezogen" after a move, "sie sind da, beide gesund" after a birth, "heizung läuft wieder" after the
+/// repairman: the message tells that the matter told as `told` under `title` is done as its kind ends when it went
+/// well.
+bool tells_it_is_done(std::string_view message, std::string_view title, std::string_view told);
+
+/// "nur die küche fehlt noch", "noch starke schmerzen": the message tells of a trouble that stays.
+bool tells_of_a_trouble(std::string_view message);
 
 /// The message names a kind of matter, and neither a name nor an outcome of the kind of the matter told as `told`
 /// under `title`: "hab die zusage für den kitaplatz" is no news of a holiday, "erster platz" is news of a tournament.

@@ -22,7 +22,8 @@ TEST(LifeNews, TheDateOfAnEventIsCountedFromTheClock) {
       {"in 10 tagen ist der umzug", 10 * kDay},
       {"in ein paar wochen ist die hochzeit", 21 * kDay},
       {"der marathon ist im oktober", 273 * kDay},
-      {"heut abend ist das date", 8 * kHour},
+      {"heut abend ist das date", 22 * kHour},  // over by six in the next morning
+      {"heute nachmittag ist die besichtigung", 10 * kHour},
       // The clock stands on the 15th of January: the 1st is next month's, the 20th this month's.
       {"am 1. zieh ich in meine erste wohnung", 17 * kDay},
       {"zum 20. fang ich an", 5 * kDay},
@@ -203,6 +204,76 @@ TEST(LifeNews, AnOutcomeIsTurnedRoundByANegation) {
   };
   for (const auto& [message, outcome] : cases)
     EXPECT_EQ(read_life_news(message, kFixedClockEpochSec).outcome, outcome) << message;
+}
+
+// Good and bad of one matter together are mixed news; a verdict of the matter after a contrast still decides.
+TEST(LifeNews, GoodAndBadTogetherAreMixedNewsUnlessAVerdictDecides) {
+  const std::pair<const char*, Outcome> cases[] = {
+      {"schriftlich gut, mündlich eher nicht so", Outcome::Mixed},
+      {"nicht alles, aber die wichtigsten punkte hab ich durchgekriegt", Outcome::Mixed},
+      {"ne 3, hatte auf besser gehofft, aber naja", Outcome::Mixed},
+      {"ein spiel gewonnen, zwei verloren", Outcome::Mixed},
+      {"mehr geld ja, aber weniger als ich wollte", Outcome::Mixed},
+      {"lief ganz okay, aber die zweite hälfte war holprig", Outcome::Mixed},
+      {"die op ist gut gegangen, aber sie hat noch starke schmerzen", Outcome::Mixed},
+      {"sind drin, aber der schrank ist kaputt gegangen", Outcome::Mixed},
+      {"war stressig, aber schön", Outcome::Mixed},
+      {"war schön, aber viel zu lang", Outcome::Mixed},
+      {"lief so halb", Outcome::Mixed},
+      {"hatte auf mehr gehofft", Outcome::Bad},
+      {"war anstrengend, aber bestanden", Outcome::Good},
+      {"lief eigentlich gut, aber durchgefallen", Outcome::Bad},
+      {"gewonnen! war aber echt hart", Outcome::Good},
+      {"ne vier, aber durch ist durch", Outcome::Good},
+      {"war nett, aber kein funke", Outcome::Bad},
+      {"alles drüben, keine kiste kaputt", Outcome::Good},
+      {"op gut gegangen, keine schmerzen", Outcome::Good},
+  };
+  for (const auto& [message, outcome] : cases)
+    EXPECT_EQ(read_life_news(message, kFixedClockEpochSec).outcome, outcome) << message;
+}
+
+// Results told as numbers, and answers in reported speech; the one who answered is no matter of their own.
+TEST(LifeNews, ResultsAreHeardAsNumbersAndAnswersInReportedSpeech) {
+  const std::pair<const char*, Outcome> cases[] = {
+      {"die note ist 4,7 :(", Outcome::Bad},
+      {"gesamtnote 1,3", Outcome::Good},
+      {"29 von 40", Outcome::Good},
+      {"78%", Outcome::Good},
+      {"nur 31 %", Outcome::Bad},
+      {"9 von 30, das wars", Outcome::Bad},
+      {"null fehler!!", Outcome::Good},
+      {"hab 1,3 kilo abgenommen", Outcome::None},
+      {"der chef meinte nein, vielleicht im herbst", Outcome::Bad},
+      {"oma sagt nö", Outcome::Bad},
+      {"sie meinte ja!!", Outcome::Good},
+      {"die meinten, das wird dieses jahr nix", Outcome::Bad},
+      {"er meinte, wir sollen nein sagen üben", Outcome::None},
+  };
+  for (const auto& [message, outcome] : cases)
+    EXPECT_EQ(read_life_news(message, kFixedClockEpochSec).outcome, outcome) << message;
+  EXPECT_TRUE(reports_an_answer("papa meinte nein"));
+  EXPECT_FALSE(reports_an_answer("papa ist krank"));
+}
+
+// A stay is over after its span, a pregnancy told by its week at its term, a birth under way within the day.
+TEST(LifeNews, AStayOrABirthIsAnEventOverByItsSpanOrTerm) {
+  const std::pair<const char*, std::uint64_t> cases[] = {
+      {"am wochenende kommt meine schwiegermutter für ne woche", 9 * kDay},
+      {"nächsten montag kommen meine eltern für drei tage zu besuch", 6 * kDay},
+      {"mein onkel bleibt ab mittwoch für 10 tage bei uns", 15 * kDay},
+      {"bin in der 31. woche schwanger", 9 * 7 * kDay},
+      {"wir sind ssw 38", 2 * 7 * kDay},
+      {"meine frau liegt in den wehen", 12 * kHour},
+  };
+  for (const auto& [message, wait] : cases) {
+    const LifeNews news = read_life_news(message, kFixedClockEpochSec);
+    EXPECT_TRUE(news.event.has_value()) << message;
+    EXPECT_EQ(news.wait, wait) << message;
+  }
+  for (const char* message : {"meine schwiegermutter kommt mit dem zug", "früher kam meine oma immer für zwei wochen",
+                              "ich war in der 20. woche schwanger mit ihm"})
+    EXPECT_FALSE(read_life_news(message, kFixedClockEpochSec).event.has_value()) << message;
 }
 
 TEST(LifeNews, AnEventIsNamedByTheHeadOfItsCompound) {
