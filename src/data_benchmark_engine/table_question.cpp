@@ -1553,6 +1553,7 @@ class TableReader {
         used_numbers_.push_back(*bound);
         bound_by_unit(question_.word_after_number(*list));
         bound_by_age(question_.word_before_phrase(*list));
+        read_named_beside_comparison(value);
         return;
       }
     // "wer liegt über dem durchschnitt": the mean of the column is the bound.
@@ -1575,6 +1576,7 @@ class TableReader {
       if (const auto bound = question_.number_before(*list)) {
         filter_ = {value, {}, relation, *bound};
         used_numbers_.push_back(*bound);
+        read_named_beside_comparison(value);
         return;
       }
     // "die top 3 der offenen": the highest of the rows that a text column keeps.
@@ -1610,6 +1612,13 @@ class TableReader {
       filter_ = {value, {}, '<', 0};
     else if (both_signs && question_.has(words.ledger.earned))
       filter_ = {value, {}, '>', 0};
+  }
+
+  /// "wie viele aus köln sind älter als 30": a value of a text column holds beside the comparison.
+  void read_named_beside_comparison(std::size_t value) {
+    Filter comparison = std::exchange(filter_, Filter{});
+    if (read_named_filter(value)) also_ = std::exchange(filter_, Filter{});
+    filter_ = std::move(comparison);
   }
 
   /// Whether the question names a sign of `list`, and then whether it leaves those rows out ("ohne die negativen").
@@ -1940,9 +1949,11 @@ class TableReader {
     // "wie viele punkte hat carla" asks for the points, not for a count of rows.
     if (!counts_a_column()) add(words.count, Operation::Count);
     add(words.sort, Operation::Sort);
-    // "größtes zuerst" gives the direction of the sort, not a maximum of its own.
-    if (question_.has(words.sort) && sort_descending_by_ends())
+    // "größtes zuerst" gives the direction of the sort, not a maximum of its own; it asks for a sort by itself too.
+    if (sort_descending_by_ends()) {
       std::erase_if(found, [](const auto& op) { return op.second == Operation::Max || op.second == Operation::Min; });
+      if (!question_.has(words.sort)) found.emplace_back(0, Operation::Sort);
+    }
     // "mehr als 3" is a filter, not a maximum; "maximal 5" likewise.
     if (filter_.relation != 0)
       std::erase_if(found, [](const auto& op) { return op.second == Operation::Max || op.second == Operation::Min; });
@@ -2121,17 +2132,22 @@ class TableReader {
     return std::nullopt;
   }
 
-  /// "größtes zuerst", "die meisten oben", "von teuer nach billig": the direction the words of the sort give, if any.
+  /// "größtes zuerst", "wer am meisten hat zuerst", "von teuer nach billig": the direction the words of the sort
+  /// give, if any. Of "nach alter, jüngste zuerst" the end word nearest before "zuerst" counts.
   std::optional<bool> sort_descending_by_ends() const {
     const Texts& asked = question_.words();
     const Texts& first = question_words().shapes.sort_first;
     for (std::size_t at = 0; at < asked.size(); ++at) {
       const std::optional<bool> high = names_high_end(asked[at]);
-      if (!high) continue;
+      if (!high || at == 0 || !is_one_of(asked[at - 1], {"von", "vom"})) continue;
       // "von teuer nach billig", "vom größten zum kleinsten".
-      if (at > 0 && is_one_of(asked[at - 1], {"von", "vom"})) return *high;
-      for (std::size_t next = at + 1; next < asked.size() && next <= at + 2; ++next)
-        if (is_one_of(asked[next], first)) return *high;
+      for (std::size_t next = at + 1; next < asked.size() && next <= at + 3; ++next)
+        if (is_one_of(asked[next], {"nach", "zum", "bis", "zu"})) return *high;
+    }
+    for (std::size_t at = 1; at < asked.size(); ++at) {
+      if (!is_one_of(asked[at], first)) continue;
+      for (std::size_t before = at; before-- > 0 && before + 3 > at;)
+        if (const std::optional<bool> high = names_high_end(asked[before])) return *high;
     }
     return std::nullopt;
   }
