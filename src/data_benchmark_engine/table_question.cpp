@@ -149,11 +149,13 @@ struct ShapeWords {
   Texts caption_openers;
   /// "größtes zuerst", "die meisten oben", "von teuer nach billig": a sort's direction by the end that comes first.
   Texts sort_first, sort_high, sort_low;
+  /// "beim kuchenbasar", "im turnier": the occasion a table is of, also at the end of a compound; it filters nothing.
+  Texts occasions;
 };
 BOOST_DESCRIBE_STRUCT(ShapeWords, (),
                       (spread, top, top_determiners, group_by, change_asked, how_long, subject_verbs, not_names,
                        period_columns, total_superlatives, possessives, whole, between, status, caption_openers,
-                       sort_first, sort_high, sort_low))
+                       sort_first, sort_high, sort_low, occasions))
 
 struct TableQuestionWords {
   std::string comment;
@@ -256,6 +258,8 @@ struct Grid {
   std::string question;
   /// ... and as typed.
   std::string typed_question;
+  /// The columns have no names of the user's, only their places.
+  bool headless = false;
 };
 
 struct Line {
@@ -474,6 +478,7 @@ std::optional<Grid> headless_grid_with(const std::vector<Line>& lines, std::stri
     Grid grid{{}, {}, lines[first].span, {}};
     for (std::size_t index = 0; index < fields.size(); ++index)
       grid.header.push_back(fmt::format("Spalte {}", index + 1));
+    grid.headless = true;
     for (std::size_t at = first; at < lines.size(); ++at) {
       Texts row = fields_of(lines[at].text, delimiter);
       if (row.size() != fields.size() || !has_number(row) || !labels_row(row.front())) break;
@@ -1088,13 +1093,27 @@ class TableReader {
       if (sentences.empty() && filter_.column) sentences.push_back(say_rows_kept(value_));
       if (sentences.empty()) return refusal("no_question");
     }
-    answer_.text_de = join(sentences, "\n");
+    answer_.text_de = without_placed_column_name(join(sentences, "\n"));
     answer_.final_answer = join(values_, "; ");
     answer_.answered = !values_.empty();
     return std::move(answer_);
   }
 
   std::span<const double> numbers_used() const { return used_numbers_; }
+
+  /// "Die Summe ist 63." rather than "Die Summe von „Spalte 2“ ist 63." where the user named no column and only one
+  /// holds numbers: a name the user never gave would read as theirs.
+  std::string without_placed_column_name(std::string text) const {
+    if (!grid_.headless || numeric_columns().size() != 1) return text;
+    const std::string quoted = "„" + columns_[numeric_columns().front()].name + "“";
+    for (const auto& [from, to] : {std::pair{quoted + " sortiert", std::string("Sortiert")},
+                                   {quoted + " (nur ", "Der Wert (nur "},
+                                   {" von " + quoted, ""},
+                                   {" mit " + quoted, ""},
+                                   {" bei " + quoted, ""}})
+      text = replace_all(text, from, to);
+    return text;
+  }
 
   /// The row of the largest or smallest value that the answer named, for a question that follows ("und wie viele
   /// mehr als X").
@@ -1312,13 +1331,18 @@ class TableReader {
     const TableQuestionWords& words = question_words();
     const Texts& asked = question_.words();
     for (std::size_t at = 0; at + 1 < asked.size(); ++at) {
-      if (!is_one_of(asked[at], words.filter_prepositions)) continue;
+      // "summe pro stadt" of a table without such a column would be the sum of all rows.
+      const bool per = is_one_of(asked[at], {"pro", "je"});
+      if (!per && !is_one_of(asked[at], words.filter_prepositions)) continue;
       std::size_t next = at + 1;
       while (next < asked.size() &&
              (is_one_of(asked[next], words.filter_prepositions) || is_one_of(asked[next], words.articles)))
         ++next;
       if (next >= asked.size() || !has_letter(asked[next]) || table_cell_number(asked[next])) continue;
-      if (!is_known_word(asked[next]) && !names_the_table(asked[next])) return asked[next];
+      if (is_known_word(asked[next]) || names_the_table(asked[next])) continue;
+      if (per && begins_with_question_stem(asked[next], words.people)) continue;
+      if (!is_one_of(asked[at], {"nur", "ohne"}) && names_an_occasion(asked[next])) continue;
+      return asked[next];
     }
     return std::nullopt;
   }
@@ -1345,6 +1369,15 @@ class TableReader {
     Texts typed;
     for (const std::string& word : end) typed.push_back(as_typed(word));
     return join(typed, " ");
+  }
+
+  /// "sommerfest", "stadtlaufs": a word that ends in an occasion, with at most an ending behind it.
+  static bool names_an_occasion(std::string_view word) {
+    constexpr std::size_t kLongestEnding = 2;
+    return std::ranges::any_of(question_words().shapes.occasions, [&](const std::string& occasion) {
+      const std::size_t at = word.rfind(occasion);
+      return at != std::string_view::npos && word.size() - at - occasion.size() <= kLongestEnding;
+    });
   }
 
   /// "fürs tanken" under the caption "Tankbuch:": the word names what the whole table is of.
