@@ -2898,6 +2898,13 @@ class TableReader {
       if (std::ranges::any_of(question_.words(),
                               [&](const std::string& word) { return word == columns_[index].folded; }))
         named.push_back(index);
+    // "wie viel prozent vom gesamtgehalt verdient anna" asks a share; a change from one column to another is asked
+    // in words of a change, or between the two columns named.
+    const TableQuestionWords& words = question_words();
+    const ChangeWords& change_words = words.arithmetic.change_over_rows;
+    const bool change_asked = question_.has(words.shapes.change_asked) || question_.has(change_words.lost) ||
+                              question_.has(change_words.gained) || question_.has(change_words.changed);
+    if (question_.has(words.share_of_all) || (!change_asked && named.size() != 2)) return std::nullopt;
     const std::size_t first = named.size() == 2 ? named[0] : numeric.front();
     const std::size_t last = named.size() == 2 ? named[1] : numeric.back();
     const Texts& row = grid_.rows[rows[0]];
