@@ -459,7 +459,12 @@ std::optional<Grid> grid_with(const std::vector<Line>& lines, std::string_view d
       // "carla 9" under "name  punkte": a short cell leaves one blank where the others leave two.
       if (delimiter == "  " && fields.size() != header.size())
         if (Texts single = fields_of(lines[at].text, " "); single.size() == header.size()) fields = std::move(single);
-      if (fields.size() != header.size() || !has_number(fields)) break;
+      // "ben;" under "name;punkte": a row whose value is left empty still belongs to the table.
+      if (fields.size() + 1 == header.size() && delimiter != " " && delimiter != "  " &&
+          trim(lines[at].text).ends_with(delimiter))
+        fields.emplace_back();
+      const bool left_empty = std::ranges::any_of(fields, [](const std::string& field) { return trim(field).empty(); });
+      if (fields.size() != header.size() || (!has_number(fields) && !left_empty)) break;
       grid.rows.push_back(std::move(fields));
       grid.block.end = lines[at].span.end;
     }
@@ -730,8 +735,12 @@ std::vector<Column> columns_of(const Grid& grid) {
   std::vector<Column> columns;
   for (std::size_t index = 0; index < grid.header.size(); ++index) {
     Column column{index, grid.header[index], folded_for_reading(grid.header[index])};
+    // An empty cell leaves a column of numbers one of numbers.
     column.numeric =
-        std::ranges::all_of(grid.rows, [&](const Texts& row) { return table_cell_number(row[index]).has_value(); });
+        std::ranges::any_of(grid.rows, [&](const Texts& row) { return table_cell_number(row[index]).has_value(); }) &&
+        std::ranges::all_of(grid.rows, [&](const Texts& row) {
+          return table_cell_number(row[index]).has_value() || trim(row[index]).empty();
+        });
     for (const Texts& row : grid.rows) column.decimals = std::max(column.decimals, decimals_of(row[index]));
     column.unit = unit_of(column.folded);
     // "112,00 €" in every cell of "Kosten".
@@ -1059,6 +1068,7 @@ class TableReader {
     const std::optional<std::size_t> value = value_column();
     if (!value) return refusal("no_number_column");
     value_ = asks_weighted_mean() ? weighed_column(*value) : *value;
+    if (const auto asked = set_aside_rows_with_empty_cells()) return refusal("empty_cell_asked", *asked);
     // "gesamtumsatz 2024" names the column by its year.
     for (const std::string_view part : split_words(columns_[value_].name, is_whitespace))
       if (const auto number = table_cell_number(part)) used_numbers_.push_back(*number);
@@ -1093,6 +1103,8 @@ class TableReader {
       if (sentences.empty() && filter_.column) sentences.push_back(say_rows_kept(value_));
       if (sentences.empty()) return refusal("no_question");
     }
+    if (!set_aside_.empty())
+      sentences.push_back(kQuestionTexts.fill_named("empty_cells", {{"rows", join(set_aside_, ", ")}}));
     answer_.text_de = without_placed_column_name(join(sentences, "\n"));
     answer_.final_answer = join(values_, "; ");
     answer_.answered = !values_.empty();
@@ -1100,6 +1112,23 @@ class TableReader {
   }
 
   std::span<const double> numbers_used() const { return used_numbers_; }
+
+  /// Rows with an empty cell in a column of numbers take part in no value; they are named in the answer. Gives the
+  /// row as typed when the question asks for one of them.
+  std::optional<std::string> set_aside_rows_with_empty_cells() {
+    const std::vector<std::size_t> numeric = numeric_columns();
+    const auto has_gap = [&](const Texts& row) {
+      return std::ranges::any_of(numeric, [&](std::size_t index) { return trim(row[index]).empty(); });
+    };
+    for (const Texts& row : grid_.rows)
+      if (has_gap(row)) {
+        const std::string label = row[label_column()];
+        if (question_.word_naming(folded_for_reading(label))) return label;
+        set_aside_.push_back("„" + label + "“");
+      }
+    std::erase_if(grid_.rows, has_gap);
+    return std::nullopt;
+  }
 
   /// "Die Summe ist 63." rather than "Die Summe von „Spalte 2“ ist 63." where the user named no column and only one
   /// holds numbers: a name the user never gave would read as theirs.
@@ -3246,6 +3275,8 @@ class TableReader {
   Filter filter_;
   /// What rows must also pass: the month of "im märz für essen", the text of "die top 3 der offenen".
   Filter also_;
+  /// The rows with an empty cell, quoted.
+  Texts set_aside_;
   /// "über dem durchschnitt": the filter's bound is the column's mean, which is then not asked for.
   bool bound_is_mean_ = false;
   Texts values_;
