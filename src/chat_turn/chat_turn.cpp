@@ -37,6 +37,7 @@ constexpr void (*kSteps[])(Turn&) = {
     steps::run_self_audit,
     steps::ask_what_numbers_stand_for,
     steps::decline_errands,
+    steps::recall_hard_rules,
     steps::warn_of_allergens,
     steps::offer_choices,
     steps::verbalize,

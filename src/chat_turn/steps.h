@@ -47,6 +47,9 @@ void ask_what_numbers_stand_for(Turn& turn);
 /// Declines the errands outside the chat that the message asks for, after whatever answered the rest of it; what else
 /// it asks and nothing answered is named as unknown, rather than the whole message quoted as a question.
 void decline_errands(Turn& turn);
+/// "Weißt du noch, was ich nicht essen darf?", "was verträgt mein Sohn nicht?": lists the rules about food that the
+/// person asked about has, or says that there are none.
+void recall_hard_rules(Turn& turn);
 /// Warns ahead of the answer when the message, or an offer of the turn, names something the user is allergic to.
 void warn_of_allergens(Turn& turn);
 void offer_choices(Turn& turn);

@@ -1397,6 +1397,16 @@ StepResult rounding_step(MathDemoState& state, std::string_view message, std::ui
 StepResult group_share_step(MathDemoState& state, std::string_view message, std::uint64_t now_epoch_sec) {
   const auto group = group_share_in(message);
   if (!group) return {};
+  // "wir sind 6, jeder isst 2 würstchen, wie viele kriegt jeder": what each one has already is no cost to share.
+  const TextSpan asking = asking_clause(message);
+  if (!group->price_is_per_head)
+    for (const RoleWord& word : role_words_in(message))
+      if (word.role == "each" && word.span.end <= asking.begin &&
+          folded_for_reading(word.span.in(message)).starts_with("jed"))
+        for (const NumberPart& number : numbers_in(message))
+          if (number.span.begin >= word.span.end &&
+              words_in(message.substr(word.span.end, number.span.begin - word.span.end)).size() <= 2)
+            return {};
   auto answer = shared_answer(state, message, *group, now_epoch_sec);
   if (answer) answer->reading = known_by(std::move(answer->reading), message, {"reading/group_words.json"});
   // "jeder isst eine, wie viel insgesamt": a share is no answer where the question asks for the whole and not for

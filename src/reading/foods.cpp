@@ -19,6 +19,13 @@ constexpr char kSpelledMark = '!';
 constexpr char kStartMark = '^';
 constexpr char kEdgeMark = '~';
 
+/// The part of `key` that a word ending so stands in for: "eier" of "eiersatz", "milch" of "milchersatz".
+std::optional<std::string_view> stood_in_for(std::string_view key) {
+  constexpr std::string_view kStandIn = "ersatz";
+  if (!key.ends_with(kStandIn) || key.size() == kStandIn.size()) return std::nullopt;
+  return key.substr(0, key.size() - kStandIn.size());
+}
+
 bool is_mark(char character) {
   return character == kWholeWordMark || character == kSpelledMark || character == kStartMark || character == kEdgeMark;
 }
@@ -232,6 +239,8 @@ bool holds_any(std::string_view key, const Texts& parts, bool are_members) {
 bool food_is_excepted(const FoodGroup& group, std::string_view word) {
   const std::string key = food_key(word);
   const std::string spelled = spelled_key(word);
+  // "Eiersatz" and "Milchersatz" are made to stand in for what they are named after.
+  if (const auto stood_in = stood_in_for(key); stood_in && holds_any(*stood_in, group.members, true)) return true;
   return std::ranges::any_of(group.except, [&](const std::string& part) { return holds_word(key, part, spelled); });
 }
 
@@ -259,6 +268,29 @@ bool holds_itself_or_included(const FoodGroup& group, std::string_view word, int
 
 }  // namespace
 
+namespace {
+
+struct RegionalFoodWords {
+  /// Typed part to standard part, both in key form.
+  std::map<std::string, std::string> parts;
+};
+BOOST_DESCRIBE_STRUCT(RegionalFoodWords, (), (parts))
+
+/// "weißwurscht" as "weißwurst", "kasspatzn" as "kasspatzle": `key` with the parts typed in dialect read as the
+/// standard ones, where it does not go on as the standard part already ("spatzle" stays as it is).
+std::string with_regional_parts(std::string key) {
+  static const RegionalFoodWords regional = read_asset<RegionalFoodWords>("reading/regional_food_words.json");
+  for (const auto& [typed, standard] : regional.parts)
+    for (std::size_t at = key.find(typed); at != std::string::npos; at = key.find(typed, at + 1))
+      if (!std::string_view(key).substr(at).starts_with(standard)) {
+        key.replace(at, typed.size(), standard);
+        at += standard.size() - 1;
+      }
+  return key;
+}
+
+}  // namespace
+
 std::string food_key(std::string_view word) {
   std::string key = to_lower(word);
   for (const auto& [typed, letter] :
@@ -267,7 +299,7 @@ std::string food_key(std::string_view word) {
         {"í", "i"},          {"ò", "o"}, {"ó", "o"},  {"ç", "c"},  {"ñ", "n"}, {"ı", "i"}, {"\u0307", ""},
         {"ğ", "g"},          {"ş", "s"}, {"ae", "a"}, {"oe", "o"}, {"ue", "u"}})
     if (key.contains(typed)) key = replace_all(key, typed, letter);
-  return key;
+  return with_regional_parts(std::move(key));
 }
 
 const FoodGroup* food_group_named_by(std::string_view word) {
@@ -293,6 +325,17 @@ std::optional<std::string> food_member_named_by(std::string_view word) {
   for (const FoodGroup& group : lexicon().groups)
     for (const std::string& member : group.members)
       if (names_member(member_key(member), key)) return std::string(unmarked(member));
+  return std::nullopt;
+}
+
+std::optional<std::string> food_member_nearly_named_by(std::string_view word) {
+  if (auto member = food_member_named_by(word)) return member;
+  const std::string key = food_key(word);
+  if (key.size() < kShortestDoubledSlip) return std::nullopt;
+  for (const FoodGroup& group : lexicon().groups)
+    for (const std::string& member : group.members)
+      if (const Slip slip = slip_between(key, member_key(member)); slip != Slip::None && slip != Slip::TooMany)
+        return std::string(unmarked(member));
   return std::nullopt;
 }
 
@@ -390,7 +433,10 @@ bool is_known_food(std::string_view word) {
 }
 
 bool names_a_food(std::string_view word) {
-  return is_known_food(word) || holds_any(food_key(word), lexicon().everyday, false) || names_a_meal(word);
+  // "Eiersatz", "Milchersatz" stand in for a food.
+  const std::string key = food_key(word);
+  if (const auto stood_in = stood_in_for(key); stood_in && food_member_named_by(*stood_in)) return true;
+  return is_known_food(word) || holds_any(key, lexicon().everyday, false) || names_a_meal(word);
 }
 
 bool names_a_meal(std::string_view word) {

@@ -1,5 +1,6 @@
 #include "reading/price_question.h"
 
+#include <algorithm>
 #include <regex>
 
 #include "reading/amounts.h"
@@ -810,7 +811,9 @@ std::optional<PriceQuestion> rule_of_three(const PriceText& text) {
   const bool ends_with_count = asked->word + 1 == text.words.size() ||
                                (asked->word + 2 == text.words.size() && text.words.back().folded.size() == 1);
   if (!text.has(lexicon.questions) && !ends_with_count && !change) return std::nullopt;
-  const std::string asked_noun = change ? "" : noun_behind(asked);
+  // "was würden 6 kosten": a verb of the price behind the count asked names no thing counted.
+  const std::string asked_noun =
+      change || begins_any(word_behind(asked), {"kost", "zahl", "bezahl"}) ? "" : noun_behind(asked);
   const auto is_agent = [&](const Item* item) { return begins_any(word_behind(item), lexicon.agents); };
   const auto is_time = [&](const Item* item) { return begins_any(word_behind(item), lexicon.time_nouns); };
   const auto is_output = [&](const Item* item) {
@@ -848,6 +851,9 @@ std::optional<PriceQuestion> rule_of_three(const PriceText& text) {
   };
   if (asked_noun.empty() && !change && is_price(numbers[0]) != is_price(numbers[1]))
     partner = is_price(numbers[0]) ? numbers[1] : numbers[0];
+  // "4 pizzen kosten 31,60": the count goes with the count asked about, and the money scales.
+  if (asked_noun.empty() && !change && (numbers[0]->role == Role::Money) != (numbers[1]->role == Role::Money))
+    partner = numbers[0]->role == Role::Money ? numbers[1] : numbers[0];
   // "reicht 4 wochen bei 6 personen, jetzt sind wir 8": the count asked about stands for those who work or eat.
   if (asked_noun.empty() && is_time(numbers[0]) && !is_time(numbers[1]) && !is_agent(numbers[0]) &&
       (is_agent(numbers[1]) || text.has(lexicon.lasts)))
@@ -1363,6 +1369,8 @@ std::optional<PriceQuestion> priced_amount_in(std::string_view message) {
            (index < 2 || !number_at(words, index - 2))))
         amounts.push_back({.value = *value, .unit = chat_unit_for_symbol("€"), .first = index, .end = index + 1});
     }
+  // A bare price found above stands where it was typed: "150 g kosten 2,70, was kosten 400 g" prices 150 g, not 400 g.
+  std::ranges::sort(amounts, {}, &Amount::first);
   // "3 kg mehl, 1 kg kostet 0,89", "350 g käse, 100 g kosten 1,79": the price of a given amount, and the amount bought.
   if (amounts.size() == 3 && numbers_in(message).size() == 3 && is_money(amounts[2]) && !is_money(amounts[0]) &&
       !is_money(amounts[1]) && amounts[0].unit->quantity == amounts[1].unit->quantity &&

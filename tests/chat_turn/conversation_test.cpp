@@ -189,6 +189,47 @@ TEST_F(Conversation, ADishIsCheckedInEveryFormOfTheQuestionAndAsAnOrderAtARestau
   EXPECT_THAT(answer_of(say("ist reis ok?")), HasSubstr("(Nuss, Tomate)"));
 }
 
+TEST_F(Conversation, ARuleGoesOnInTheNextMessageAndADoctorsCauseReplacesTheFoodToldOf) {
+  say("für meine tochter: keine erdnüsse");
+  EXPECT_THAT(answer_of(say("und keinen sesam")), HasSubstr("Sesam (deine Tochter)"));
+  EXPECT_THAT(answer_of(say("darf sie hummus essen?")), HasSubstr("„hummus“ kann Sesam enthalten"));
+  // A message that opens with "und" but rules out no food states nothing beside the rule before it.
+  say("ich habe eine senfallergie");
+  EXPECT_THAT(answer_of(say("ach ja, und sellerie")), HasSubstr("Allergie gegen Sellerie:"));
+  EXPECT_THAT(answer_of(say("und kein wort mehr darüber")), Not(HasSubstr("Regel gemerkt")));
+  // What the doctor names as the cause is what the rule is against; the wine of the message before gives way.
+  EXPECT_THAT(answer_of(say("von rotwein krieg ich kopfweh")), HasSubstr("Rotwein"));
+  const std::string cause = answer_of(say("der arzt meint das sind die sulfite"));
+  EXPECT_THAT(cause, AllOf(HasSubstr("Unverträglichkeit – Sulfite"), Not(HasSubstr("Achtung"))));
+  const std::string recalled = answer_of(say("weißt du noch, was ich nicht essen darf?"));
+  EXPECT_THAT(recalled, AllOf(HasSubstr("Sulfite"), HasSubstr("Senf"), Not(HasSubstr("Rotwein"))));
+  EXPECT_THAT(recalled, AllOf(HasSubstr("Außerdem"), HasSubstr("Erdnüsse (deine Tochter)")));
+  EXPECT_THAT(answer_of(say("darf ich trockenobst essen?")), HasSubstr("„trockenobst“ kann Sulfit enthalten"));
+  // The foods of a message that only names them go on with the statement before it.
+  say("ich vertrag keine milch");
+  EXPECT_THAT(answer_of(say("eier übrigens auch nicht")), HasSubstr("Unverträglichkeit – Eier:"));
+}
+
+TEST_F(Conversation, TheRulesOfThePersonAskedAboutAreRecalledOrSaidToBeUnknown) {
+  say("mein mann verträgt kein gluten");
+  EXPECT_THAT(answer_of(say("was isst mein mann nicht?")), HasSubstr("Gluten (dein Mann)"));
+  say("mein sohn verträgt keine milch");
+  const std::string his = answer_of(say("was verträgt mein sohn nicht?"));
+  EXPECT_THAT(his, AllOf(HasSubstr("(dein Sohn)"), HasSubstr("Milch"), Not(HasSubstr("Quendo"))));
+  EXPECT_THAT(answer_of(say("und worauf ist meine frau allergisch?")),
+              HasSubstr("Ob deine Frau etwas nicht verträgt, weiß ich nicht"));
+  const std::string own = answer_of(say("kennst du meine allergien?"));
+  EXPECT_THAT(own, AllOf(HasSubstr("keine Allergie und keine Unverträglichkeit genannt"), HasSubstr("(dein Sohn)")));
+  // A question for another person right after one for the rules, and a relative named as the rule names them.
+  EXPECT_THAT(answer_of(say("und mein sohn?")), HasSubstr("Milch (dein Sohn)"));
+  say("meine oma verträgt keinen sellerie");
+  EXPECT_THAT(answer_of(say("was verträgt oma nicht?")), HasSubstr("Sellerie (deine Oma)"));
+  // Questions about allergies in general are no question for the person's rules.
+  for (const char* general : {"was ist eine laktoseintoleranz?", "welche allergien gibt es?",
+                              "welche allergien hat ein kind oft?", "was ich nicht essen mag: rosenkohl"})
+    EXPECT_THAT(answer_of(say(general)), Not(HasSubstr("habe ich mir"))) << general;
+}
+
 TEST_F(Conversation, ATownWithoutAMapGetsNoRouteElsewhere) {
   const Json asked = say("bin grad in bielefeld, wo ist die nächste apotheke?");
   EXPECT_THAT(answer_of(asked), HasSubstr("Für Bielefeld habe ich keine Karte"));

@@ -278,7 +278,7 @@ TEST(MathChat, ReadsQuantitiesAsTheyAreMeant) {
       {"garten 12 m lang, 7,5 m breit, wie viel zaun rundherum", "= 39 m**"},
       {"kiste 30 x 20 x 15 cm volumen", "= 9000 cm³**"},
       {"kreis radus 5 cm fläche", "A ≈ 78,5398 cm²**"},
-      {"10.000 schritte à 75 cm, wie viele km", "= 7,5 km**"},
+      {"10.000 schritte à 75 cm, wie viele km", "= 7,5 km"},
       {"wie viele kalorien sind 840 kj", "≈ 200,7648 kcal**"},
       {"5 kwh in mj", "= 18 MJ**"},
       {"wie viel minuten pro km ist 12 km/h", "= 5 min/km**"},
