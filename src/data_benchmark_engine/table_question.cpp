@@ -2072,8 +2072,13 @@ class TableReader {
     const std::string filter = filter_text();
     if (operation == Operation::Count) {
       values_.push_back(std::to_string(rows.size()));
-      return kQuestionTexts.fill_named("count",
-                                       {{"count", rows.size()}, {"rows", grid_.rows.size()}, {"filter", filter}});
+      // "2 von 3 aus köln": of the rows that the named value keeps beside a comparison.
+      const bool named_beside =
+          also_.column && also_.relation == 0 && also_.month == 0 && filter_.relation != 0 && !keeps_extremes(filter_);
+      const auto of = named_beside ? static_cast<std::size_t>(std::ranges::count_if(
+                                         grid_.rows, [&](const Texts& row) { return passes(also_, row); }))
+                                   : grid_.rows.size();
+      return kQuestionTexts.fill_named("count", {{"count", rows.size()}, {"rows", of}, {"filter", filter}});
     }
     if (rows.empty()) return kQuestionTexts.fill_named("no_rows_left", {{"filter", filter}});
     // "wie viel gramm insgesamt" sums the column in grams, not grams times a price.
