@@ -3065,7 +3065,10 @@ class TableReader {
   /// carla": the gap between the values of the two rows.
   std::optional<Texts> difference_of_rows(std::size_t value) {
     const TableQuestionWords& words = question_words();
-    const bool compares = question_.has_word("als") && (question_.has(words.how_much) || question_.has({"um wie"}));
+    // "um wie viel lag feb über jan": "über" with a row behind it, not a number, compares like "als".
+    const bool above_row = filter_.relation == 0 && (question_.has_word("ueber") || question_.has_word("unter"));
+    const bool compares =
+        (question_.has_word("als") || above_row) && (question_.has(words.how_much) || question_.has({"um wie"}));
     if (!compares && !question_.has(words.difference)) return std::nullopt;
     std::vector<std::size_t> rows = named_rows();
     std::erase_if(rows, [&, seen = std::vector<std::size_t>()](std::size_t row) mutable {
@@ -3151,7 +3154,15 @@ class TableReader {
     // group's total; "welcher tag war am wärmsten" asks of single rows.
     const bool of_totals = which_group && (question_.has(words.how_much) || question_.has(words.paid) ||
                                            question_.has(words.shapes.total_superlatives));
-    if (!mean && !has(Operation::Sum) && !of_totals) return std::nullopt;
+    // "umsatz je kategorie": a column of amounts by another, with no operation named, asks for the totals.
+    const bool bare = operations.empty() && !which_group &&
+                      std::ranges::any_of(question_.words(),
+                                          [&](const std::string& word) { return names_column(columns_[value], word); });
+    // "median je kategorie": a measure that is not taken per group would be the whole column's.
+    if (!which_group && !mean && !has(Operation::Sum) && !of_totals && !bare && !has(Operation::Sort) &&
+        !operations.empty())
+      return Texts{kQuestionTexts.fill_named("not_per_group", {{"group", columns_[*group].name}})};
+    if (!mean && !has(Operation::Sum) && !of_totals && !bare) return std::nullopt;
     std::vector<std::pair<std::string, std::vector<double>>> groups;
     for (const Texts* row : kept_rows()) {
       const std::string& label = (*row)[*group];

@@ -203,6 +203,10 @@ constexpr QuestionCase kEverydayQuestions[] = {
     {"läufer;zeit\nanna;25,5\nben;24,1\nwer war beim stadtlauf am schnellsten", "ben; 24,1"},
     // A share of the whole column where two columns of numbers stand beside each other.
     {"name;alter;gehalt\nanna;34;3200\nben;29;2800\nwie viel prozent vom gesamtgehalt verdient anna", "53,33 %"},
+    // "über" with a row behind it compares two rows; a column of amounts by another gives the totals.
+    {"monat;umsatz\njan;1.200\nfeb;1.500\nmär;900\num wie viel lag feb über jan", "300"},
+    {"produkt;kategorie;umsatz\ntee;getränke;120\nkaffee;getränke;300\nkekse;snacks;80\numsatz je kategorie",
+     "420; 80"},
     // An empty cell: the row takes part in no value.
     {"name;punkte\nanna;12\nben;\ncarla;9\ndurchschnitt", "10,5"},
     {"| name | punkte |\n|---|---|\n| anna | 12 |\n| ben |  |\n| carla | 9 |\nsumme", "21"},
@@ -232,6 +236,9 @@ TEST(TableQuestion, SaysWhatItCouldNotDoAndLeavesAnUnusedNumberUnread) {
         // No column to group by where the table names none, an occasion behind "nur", a row left empty.
         std::pair{"anna;köln;12\nben;berlin;7\ncarla;köln;9\nsumme pro stadt", "„stadt“"},
         std::pair{"name;betrag\nanna;20\nben;35\nsumme nur sommerfest", "„sommerfest“"},
+        std::pair{"produkt;kategorie;umsatz\ntee;getränke;120\nkaffee;getränke;300\nkekse;snacks;80\nmedian je "
+                  "kategorie",
+                  "„kategorie“"},
         std::pair{"name;punkte\nanna;12\nben;\ncarla;9\nwie viele punkte hat ben", "„ben“"}}) {
     const auto refused = answer_table_question(question);
     ASSERT_TRUE(refused) << question;
