@@ -151,11 +151,13 @@ struct ShapeWords {
   Texts sort_first, sort_high, sort_low;
   /// "beim kuchenbasar", "im turnier": the occasion a table is of, also at the end of a compound; it filters nothing.
   Texts occasions;
+  /// "rangliste": a sort with the best first.
+  Texts ranking;
 };
 BOOST_DESCRIBE_STRUCT(ShapeWords, (),
                       (spread, top, top_determiners, group_by, change_asked, how_long, subject_verbs, not_names,
                        period_columns, total_superlatives, possessives, whole, between, status, caption_openers,
-                       sort_first, sort_high, sort_low, occasions))
+                       sort_first, sort_high, sort_low, occasions, ranking))
 
 struct TableQuestionWords {
   std::string comment;
@@ -2220,7 +2222,10 @@ class TableReader {
   }
 
   std::string say_sorted(std::vector<const Texts*> rows, const Column& column) {
-    const bool descending = sort_descending_by_ends().value_or(question_.has(question_words().descending));
+    // "rangliste bitte" puts the best first: the highest points, the lowest grade or time.
+    const bool ranks = question_.has(question_words().shapes.ranking) && !question_.has({"aufsteigend", "absteigend"});
+    const bool descending = sort_descending_by_ends().value_or(ranks ? !lower_is_better(value_)
+                                                                     : question_.has(question_words().descending));
     // "sortier nach preis mal menge": by each row's product.
     const auto product = named_product();
     const auto key = [&](const Texts* row) {

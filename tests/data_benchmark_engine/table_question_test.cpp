@@ -191,6 +191,9 @@ constexpr QuestionCase kEverydayQuestions[] = {
     {"name;stück\nlea;17\nmax;23\ntim;9\ndie besten oben bitte", "max (23), lea (17), tim (9)"},
     {"ware;preis\nsalz;0,89\nöl;3,49\nreis;1,99\nvom billigsten zum teuersten", "salz (0,89), reis (1,99), öl (3,49)"},
     {"name;alter\nanna;34\nben;29\ncem;52\nsortiere nach alter, jüngste zuerst", "ben (29), anna (34), cem (52)"},
+    // A ranking puts the best first: the most points, the lowest grade.
+    {"team;punkte\nrot;14\nblau;22\ngrün;9\nrangliste bitte", "blau (22), rot (14), grün (9)"},
+    {"name;note\nanna;2\nben;1\ncarla;3\nwie ist die platzierung", "ben (1), anna (2), carla (3)"},
     // A value of a text column holds beside a comparison.
     {"name;alter;stadt\nanna;34;köln\nben;29;berlin\nclara;41;köln\ndirk;52;hamburg\nwie viele aus köln sind älter "
      "als 30",
