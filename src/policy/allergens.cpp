@@ -638,7 +638,10 @@ std::optional<std::pair<std::string, std::size_t>> person_at(Words words, std::s
   if (auto holder = holder_at(words, at)) return std::pair(std::move(*holder), 2);
   if (!opens_a_clause(words, at)) return std::nullopt;
   words = words.subspan(at);
+  // "der Große (5) hat …": the age behind the person stands between them and their verb.
+  const auto is_age = [](std::string_view word) { return std::ranges::all_of(word, is_ascii_digit); };
   const auto verb_at = [&](std::size_t index) {
+    if (index < words.size() && is_age(words[index])) ++index;
     return index < words.size() && is(words[index], "allergy.third_person_verb");
   };
   if (verb_at(1) && may_be_a_name(words[0])) return std::pair(capitalised(words[0]), 1);
