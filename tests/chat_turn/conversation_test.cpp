@@ -229,6 +229,20 @@ TEST_F(Conversation, WhatStatesARuleOrAsksAboutADishIsNeitherWarnedOfNorARuleOfI
   EXPECT_THAT(answer_of(say("er will kung pao")), HasSubstr("dagegen ist der Große allergisch"));
 }
 
+TEST_F(Conversation, ARuleToldByWhatTheBodyDoesOrAskedToBeRememberedWarnsOfDishesAskedAfterInShort) {
+  EXPECT_THAT(answer_of(say("sobald ich n glas milch trink renn ich aufs klo")),
+              HasSubstr("Unverträglichkeit – Milch"));
+  const std::pair<const char*, const char*> warned[] = {
+      {"mango lassi beim inder??", "„mango lassi“ kann Milch enthalten"},
+      {"kartoffelpüree vom imbiss?", "„kartoffelpüree“ kann Milch enthalten"}};
+  for (const auto& [message, warning] : warned) EXPECT_THAT(answer_of(say(message)), HasSubstr(warning)) << message;
+  EXPECT_THAT(answer_of(say("keinen fisch wegen allergie bitte merken")), HasSubstr("Allergie gegen Fisch:"));
+  EXPECT_THAT(answer_of(say("fischsuppe?")), HasSubstr("„fischsuppe“ enthält Fisch"));
+  // Being full or tired after a food is no reaction to it.
+  for (const char* harmless : {"von pizza werd ich satt", "nach dem essen bin ich müde"})
+    EXPECT_THAT(answer_of(say(harmless)), Not(HasSubstr("Regel gemerkt"))) << harmless;
+}
+
 TEST_F(Conversation, TheRulesOfThePersonAskedAboutAreRecalledOrSaidToBeUnknown) {
   say("mein mann verträgt kein gluten");
   EXPECT_THAT(answer_of(say("was isst mein mann nicht?")), HasSubstr("Gluten (dein Mann)"));
