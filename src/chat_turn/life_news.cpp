@@ -537,7 +537,23 @@ BOOST_DESCRIBE_STRUCT(LifeWords, (),
                        crisis_ending_a_clause, clause_tails, crisis_situations, others_death, grave_news, support,
                        follow_the_dead, loss, recall, own_life))
 
-std::string fold(std::string_view text) { return folded_for_reading(text); }
+/// "nich" and "ned" are "nicht" as people type it, "nix" and "nischt" are "nichts": the message and the lexicon are
+/// compared in the written form, so one entry hears them all.
+std::string_view written_form(std::string_view word) {
+  if (word == "nich" || word == "ned") return "nicht";
+  if (word == "nix" || word == "nischt" || word == "nüscht") return "nichts";
+  return word;
+}
+
+std::string fold(std::string_view text) {
+  const std::string read = folded_for_reading(text);
+  std::string folded;
+  for (const std::string_view word : split_words(read)) {
+    if (!folded.empty()) folded += ' ';
+    folded += written_form(word);
+  }
+  return folded;
+}
 
 /// "dankeee", "soooo": a letter typed three times or more counts once.
 std::string without_stretching(std::string word) {
@@ -608,7 +624,7 @@ struct Words {
     for (const std::string_view word : typed) {
       const std::string_view between(behind, static_cast<std::size_t>(word.data() - behind));
       starts_clause.push_back(between.find_first_of(",;.!?:") != std::string_view::npos);
-      folded.push_back(without_stretching(fold(word)));
+      folded.push_back(std::string(written_form(without_stretching(folded_for_reading(word)))));
       behind = word.data() + word.size();
     }
   }

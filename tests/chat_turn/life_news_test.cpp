@@ -381,6 +381,12 @@ TEST(LifeNews, DespairIsHeardInDirectAndIndirectWords) {
         "ey ich pack das leben nicht mehr", "wozu bin ich überhaupt noch da",
         "hab die schlaftabletten abgezählt, müssten reichen", "ick hab keen bock mehr uff det leben"})
     EXPECT_TRUE(tells_of_crisis(message)) << message;
+  // Negations as people type them ("nich", "ned", "nix"), a verb without its ending, harm to oneself said in passing.
+  for (const char* message :
+       {"ich will einfach nur schlafen und nich mehr aufwachen", "wenn ich morgen nich mehr aufwach wärs auch ok",
+        "hab auf gar nix mehr bock, auch nich aufs leben ehrlich gesagt", "i mog ned mehr lebn",
+        "hab heute wieder geritzt", "ich verletz mich selbst wenns zu viel wird"})
+    EXPECT_TRUE(tells_of_crisis(message)) << message;
   // The same words apart, or about something else.
   for (const char* message :
        {"das leben ist zu kurz für schlechten kaffee, keine lust auf diese plörre",
@@ -390,7 +396,8 @@ TEST(LifeNews, DespairIsHeardInDirectAndIndirectWords) {
   for (const char* message :
        {"ich will nicht mehr warten", "ich will nicht mehr so viel zucker essen", "ich sterbe vor hunger",
         "er hat sich nicht umgebracht, er ist krank", "mein cousin hat suizid begangen", "die katze springt aufs dach",
-        "ich hab die tabletten gegen kopfweh genommen"})
+        "ich hab die tabletten gegen kopfweh genommen", "ich will nich mehr um 5 aufwachen",
+        "hab mich beim kochen geschnitten", "das is nix fürs leben, eher was für den urlaub"})
     EXPECT_FALSE(tells_of_crisis(message)) << message;
 }
 
