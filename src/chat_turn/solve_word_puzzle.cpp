@@ -1,5 +1,6 @@
 #include "chat_turn/steps.h"
 #include "demonstrators/demonstrator_report.h"
+#include "policy/allergens.h"
 #include "puzzle_solver/anagram.h"
 #include "puzzle_solver/crossword_mask.h"
 #include "puzzle_solver/everyday_lexicon.h"
@@ -288,7 +289,8 @@ bool solve_scrambled_word(Turn& turn) {
 
 void solve_word_puzzle(Turn& turn) {
   const Message& message = turn.message;
-  if (turn.is_taken() || message.mentions("pastimes.small_talk")) return;
+  // "der Große (5) hat ne Erdnussallergie" tells of a rule; its number is an age, not the length of a word.
+  if (turn.is_taken() || message.mentions("pastimes.small_talk") || states_a_food_rule(message.text())) return;
   if (solve_users_puzzle(turn)) return;
   const bool is_request = message.mentions("word_puzzles.topic") || message.mentions("word_puzzles.goddess_mask");
   // "im kreuzworträtsel von gestern war ein fehler" tells and asks for nothing; with "ich hab heute 3 gelöst" an

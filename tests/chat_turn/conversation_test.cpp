@@ -211,6 +211,39 @@ TEST_F(Conversation, ARuleGoesOnInTheNextMessageAndADoctorsCauseReplacesTheFoodT
   EXPECT_THAT(answer_of(say("eier übrigens auch nicht")), HasSubstr("Unverträglichkeit – Eier:"));
 }
 
+TEST_F(Conversation, WhatStatesARuleOrAsksAboutADishIsNeitherWarnedOfNorARuleOfItsOwn) {
+  say("bin allergisch auf krustentiere");
+  const std::string asked = answer_of(say("und fischstäbchen? die kids wollen heut fischstäbchen"));
+  EXPECT_THAT(asked, AllOf(HasSubstr("Zu deiner festen Regel (Krustentier)"), Not(HasSubstr("Regel gemerkt"))));
+  // The food that a statement names beside its condition is what the rule is against, not a dish.
+  for (const char* stated :
+       {"kleine info vorweg: ich hab zöliakie, also wirklich null gluten", "ich vertrag keine milch, laktose halt"}) {
+    const std::string answer = answer_of(say(stated));
+    EXPECT_THAT(answer, AllOf(HasSubstr("Regel gemerkt"), Not(HasSubstr("Achtung")))) << stated;
+  }
+  // Whether one food is a kind of another is answered about the first.
+  EXPECT_THAT(answer_of(say("kann ich buchweizengalette essen oder is buchweizen auch weizen?")),
+              AllOf(HasSubstr("erkenne ich nichts, was typischerweise Gluten"), Not(HasSubstr("Achtung"))));
+  EXPECT_THAT(answer_of(say("ist dinkel auch weizen?")), HasSubstr("„dinkel“ kann Gluten enthalten"));
+  // A child named by a family word owns the rule, also with the age behind it.
+  EXPECT_THAT(answer_of(say("der große (5) hat ne erdnussallergie")), HasSubstr("Erdnuss (der Große)"));
+  EXPECT_THAT(answer_of(say("er will kung pao")), HasSubstr("dagegen ist der Große allergisch"));
+}
+
+TEST_F(Conversation, ARuleToldByWhatTheBodyDoesOrAskedToBeRememberedWarnsOfDishesAskedAfterInShort) {
+  EXPECT_THAT(answer_of(say("sobald ich n glas milch trink renn ich aufs klo")),
+              HasSubstr("Unverträglichkeit – Milch"));
+  const std::pair<const char*, const char*> warned[] = {
+      {"mango lassi beim inder??", "„mango lassi“ kann Milch enthalten"},
+      {"kartoffelpüree vom imbiss?", "„kartoffelpüree“ kann Milch enthalten"}};
+  for (const auto& [message, warning] : warned) EXPECT_THAT(answer_of(say(message)), HasSubstr(warning)) << message;
+  EXPECT_THAT(answer_of(say("keinen fisch wegen allergie bitte merken")), HasSubstr("Allergie gegen Fisch:"));
+  EXPECT_THAT(answer_of(say("fischsuppe?")), HasSubstr("„fischsuppe“ enthält Fisch"));
+  // Being full or tired after a food is no reaction to it.
+  for (const char* harmless : {"von pizza werd ich satt", "nach dem essen bin ich müde"})
+    EXPECT_THAT(answer_of(say(harmless)), Not(HasSubstr("Regel gemerkt"))) << harmless;
+}
+
 TEST_F(Conversation, TheRulesOfThePersonAskedAboutAreRecalledOrSaidToBeUnknown) {
   say("mein mann verträgt kein gluten");
   EXPECT_THAT(answer_of(say("was isst mein mann nicht?")), HasSubstr("Gluten (dein Mann)"));
