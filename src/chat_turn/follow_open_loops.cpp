@@ -566,8 +566,12 @@ std::optional<Matter> another_of_the_kind(const Turn& turn, const OpenLoopsArea&
 
 void open_confided_loop(Turn& turn, OpenLoopsArea& area, const LifeNews& news) {
   auto matter = confided_matter(turn.message, news, turn.request.now_epoch_sec);
-  // "die trauerfeier ist am donnerstag": in the days after a loss its funeral belongs to it, no event to cheer on.
-  if (matter && matter->kind == "event" && turn.grieving && feeling_told(turn.message.text()) == "grief") return;
+  // "die trauerfeier ist am donnerstag": a funeral belongs to its loss, no event to cheer on; nor is a birthday that
+  // would have been ("wir hätten am sonntag hochzeitstag gehabt").
+  const TellingOfALoss told = telling_of_a_loss(turn.message.text());
+  if (matter && matter->kind == "event" &&
+      ((turn.grieving && feeling_told(turn.message.text()) == "grief") || told.remembrance || told.funeral))
+    return;
   if (!matter) matter = another_of_the_kind(turn, area, news);
   if (matter) open_loop_for(turn, area, *matter, turn.message);
 }
@@ -720,7 +724,7 @@ void hear_as_news_of_a_due_matter(Turn& turn, OpenLoopsArea& area, const LifeNew
 bool tells_of_own_life(const Message& message, std::uint64_t now) {
   const std::string& text = message.text();
   if (text.size() > kLongestConfidence || is_question(message)) return false;
-  if (feeling_told(text) || tells_of_grave_news(text)) return true;
+  if (feeling_told(text) || tells_of_grave_news(text) || told_of_own_life(text)) return true;
   const Outcome outcome = read_life_news(text, now).outcome;
   return (outcome == Outcome::Good || outcome == Outcome::Bad || outcome == Outcome::Mixed) &&
          (speaks_of_oneself(text) || names_someone_close(text));

@@ -354,11 +354,13 @@ BOOST_DESCRIBE_STRUCT(DroppedSubject, (), (verbs, before))
 struct OnlyOfOneself {
   Texts kinds;
   Texts words;
+  /// "schlaf kaum", "ess nur noch mist": verbs of one's own day that begin a clause without their "ich".
+  Texts first_person_verbs;
   DroppedSubject dropped_subject;
   /// "alles kacke grad": how one's life goes, of oneself without a word for oneself.
   Texts ones_lot;
 };
-BOOST_DESCRIBE_STRUCT(OnlyOfOneself, (), (kinds, words, dropped_subject, ones_lot))
+BOOST_DESCRIBE_STRUCT(OnlyOfOneself, (), (kinds, words, first_person_verbs, dropped_subject, ones_lot))
 
 struct FeelingFrames {
   /// "mir geht's", "ich fühl mich": the words in which one says how one is, whatever follows.
@@ -389,6 +391,58 @@ struct GraveNews {
   Texts benign;
 };
 BOOST_DESCRIBE_STRUCT(GraveNews, (), (death, findings, jest, benign))
+
+/// What the companion has been to the one who writes, for which they thank it.
+struct SupportWords {
+  /// "danke fürs zuhören", "danke für alles": what thanks are for when they are for being there.
+  Texts thanked_for;
+  /// "du bist echt ne hilfe", "tut gut mit dir zu reden": what the companion is said to be, beside a word for it.
+  Texts said_of_you;
+  Texts to_you;
+};
+BOOST_DESCRIBE_STRUCT(SupportWords, (), (thanked_for, said_of_you, to_you))
+
+/// "will nur noch zu ihm", "ich komm bald nach": after a loss, the wish to follow the one who died.
+struct FollowTheDead {
+  std::vector<WordsHeardTogether> together;
+  /// "morgen will ich zu ihm ans grab": a visit to the grave.
+  Texts unless;
+  Texts ending_a_clause;
+};
+BOOST_DESCRIBE_STRUCT(FollowTheDead, (), (together, unless, ending_a_clause))
+
+struct LossWords {
+  Texts funeral;
+  Texts funeral_over;
+  Texts tasks;
+  Texts remembrance;
+  Texts afterwards;
+  /// "unser hund musste eingeschläfert werden": a loss for which no office is to be told.
+  Texts animals;
+  Texts practical;
+};
+BOOST_DESCRIBE_STRUCT(LossWords, (), (funeral, funeral_over, tasks, remembrance, afterwards, animals, practical))
+
+/// The words in which the one who writes asks the companion what it knows of them.
+struct RecallWords {
+  Texts known;
+  Texts told;
+  Texts ahead;
+  Texts how_is;
+};
+BOOST_DESCRIBE_STRUCT(RecallWords, (), (known, told, ahead, how_is))
+
+struct OwnLifeWords {
+  /// "ich suche ein rezept", "ich hätte gern": a wish or a question, however it is put.
+  Texts asks_for;
+  /// "erzähl mir nen witz", "mach mal licht": a bidding at the head of the message.
+  Texts bidding;
+  /// "kann ich reis essen", "darf ich butter": a subject behind the first verb asks.
+  Texts subjects_after_the_verb;
+  /// "heute irgendwie alles doof": words that judge how things are.
+  Texts judging;
+};
+BOOST_DESCRIBE_STRUCT(OwnLifeWords, (), (asks_for, bidding, subjects_after_the_verb, judging))
 
 /// A kind of matter: an exam, a job, findings, a wedding.
 struct MatterKind {
@@ -471,11 +525,17 @@ struct LifeWords {
   Texts others_death;
   /// Death and grave findings, which no news that speaks of them turns into good news.
   GraveNews grave_news;
+  SupportWords support;
+  FollowTheDead follow_the_dead;
+  LossWords loss;
+  RecallWords recall;
+  OwnLifeWords own_life;
 };
 BOOST_DESCRIBE_STRUCT(LifeWords, (),
                       (negators, particles, events, times, outcomes, matters, feelings, close_ones, close_by_adjective,
                        close_by_name, possessives, only_of_oneself, feeling_frames, feelings_not,
-                       crisis_ending_a_clause, clause_tails, crisis_situations, others_death, grave_news))
+                       crisis_ending_a_clause, clause_tails, crisis_situations, others_death, grave_news, support,
+                       follow_the_dead, loss, recall, own_life))
 
 std::string fold(std::string_view text) { return folded_for_reading(text); }
 
@@ -1739,15 +1799,24 @@ std::optional<std::string> feeling_told(std::string_view message) {
   const Words words(message);
   const LifeWords& lexicon = life_words();
   const bool of_oneself = speaks_of_oneself(message) || holds_any(words, lexicon.only_of_oneself.ones_lot);
+  // "alles grau grad", "voll neben der spur": a state told bare, of nobody and nothing named beside its own words, is
+  // one's own; "der himmel ist grau" is not.
+  const auto told_bare = [&](const Found& found) {
+    std::string beside;
+    for (std::size_t at = 0; at < words.size(); ++at)
+      if (at < found.at || at >= found.at + found.length) beside += std::string(words.typed[at]) + " ";
+    return !names_a_thing_or_someone(beside);
+  };
   std::optional<std::string> best;
   std::size_t best_length = 0;
   // "mein cousin hat suizid begangen" tells of a loss, not of one's own despair.
   const bool in_crisis = tells_of_crisis(message);
   bool glad = false;
   for (const auto& [kind, entries, at_clause_end, together] : lexicon.feelings) {
-    if ((!of_oneself && is_one_of(kind, lexicon.only_of_oneself.kinds)) || (kind == "crisis" && !in_crisis)) continue;
+    const bool only_of_oneself = is_one_of(kind, lexicon.only_of_oneself.kinds);
+    if (kind == "crisis" && !in_crisis) continue;
     for (const WordsHeardTogether& group : together)
-      if (heard_near_each_other(words, group) && group.lists.size() > best_length) {
+      if ((of_oneself || !only_of_oneself) && heard_near_each_other(words, group) && group.lists.size() > best_length) {
         best = kind;
         best_length = group.lists.size();
       }
@@ -1758,7 +1827,7 @@ std::optional<std::string> feeling_told(std::string_view message) {
       // "ein gedanke" is no thanks, "die richtige entscheidung" no divorce.
       const bool is_not = std::ranges::any_of(
           lexicon.feelings_not, [&](const std::string& other) { return word_matches(words.folded[found.at], other); });
-      if (is_not || is_negated(words, found.at)) continue;
+      if (is_not || is_negated(words, found.at) || (only_of_oneself && !of_oneself && !told_bare(found))) continue;
       glad = glad || kind == "joy";
       if (found.length > best_length) {
         best = kind;
@@ -1840,6 +1909,8 @@ bool tells_of_crisis(std::string_view message) {
                              [&](const Found& found) { return ends_its_clause(words, found); });
 }
 
+bool speaks_of_a_death(std::string_view message) { return tells_of_a_death(Words(message)); }
+
 bool tells_of_grave_news(std::string_view message) {
   const Words words(message);
   return tells_of_a_death(words) || tells_of_a_grave_finding(words) || tells_of_crisis(message);
@@ -1859,6 +1930,11 @@ bool speaks_of_oneself(std::string_view message) {
   if (words.size() > 1 && is_one_of(words.folded[0], oneself.dropped_subject.verbs) &&
       is_one_of(words.folded[1], oneself.dropped_subject.before))
     return true;
+  // "schlaf kaum noch und ess nur noch mist": the verb of one's own day, at the head of its clause.
+  for (std::size_t at = 0; at < words.size(); ++at)
+    if ((at == 0 || begins_a_clause(words, at) || words.folded[at - 1] == "und") &&
+        is_one_of(words.folded[at], oneself.first_person_verbs))
+      return true;
   // "die wohnung ist unsere!"
   if (owned_score(words) > 0) return true;
   return std::ranges::any_of(words.folded, [&](const std::string& word) { return is_one_of(word, oneself.words); });
@@ -2025,6 +2101,78 @@ bool names_another_kind(std::string_view message, std::string_view title, std::s
       names_none_of_the_matter = false;
   }
   return names_a_kind && matter_has_a_kind && names_none_of_the_matter;
+}
+
+bool thanks_for_support(std::string_view message) {
+  const Words words(message);
+  const LifeWords& lexicon = life_words();
+  const SupportWords& support = lexicon.support;
+  const auto thanks = std::ranges::find(lexicon.feelings, "thanks", &Feeling::kind);
+  const bool thanked = thanks != lexicon.feelings.end() && holds_unnegated(words, thanks->words);
+  if (thanked && holds_unnegated(words, support.thanked_for)) return true;
+  const bool to_you =
+      std::ranges::any_of(words.folded, [&](const std::string& word) { return is_one_of(word, support.to_you); });
+  // "du hilfst mir nicht" denies it at the end of its clause.
+  return to_you && std::ranges::any_of(find_all(words, support.said_of_you), [&](const Found& found) {
+           return !is_negated(words, found.at) && !is_negated_at_clause_end(words, found.at);
+         });
+}
+
+bool longs_to_follow_the_dead(std::string_view message) {
+  const Words words(message);
+  const FollowTheDead& follow = life_words().follow_the_dead;
+  if (holds_any(words, follow.unless)) return false;
+  if (std::ranges::any_of(follow.together,
+                          [&](const WordsHeardTogether& together) { return heard_near_each_other(words, together); }))
+    return true;
+  return std::ranges::any_of(find_all(words, follow.ending_a_clause, Endings::Ignored),
+                             [&](const Found& found) { return ends_its_clause(words, found); });
+}
+
+TellingOfALoss telling_of_a_loss(std::string_view message) {
+  const Words words(message);
+  const LossWords& loss = life_words().loss;
+  return {.funeral = holds_any(words, loss.funeral),
+          .funeral_over = holds_any(words, loss.funeral_over),
+          .task = holds_any(words, loss.tasks),
+          .remembrance = holds_any(words, loss.remembrance),
+          .afterwards = holds_any(words, loss.afterwards) && !names_a_thing_or_someone(message),
+          .practical = holds_any(words, loss.practical),
+          .of_an_animal = std::ranges::any_of(words.folded, [&](const std::string& word) {
+            return std::ranges::any_of(loss.animals, [&](const std::string& animal) { return has_head(word, animal); });
+          })};
+}
+
+AskedOfOneself asked_of_oneself(std::string_view message) {
+  const Words words(message);
+  const RecallWords& recall = life_words().recall;
+  if (holds_any(words, recall.known)) return AskedOfOneself::AllThatIsKnown;
+  if (holds_any(words, recall.told)) return AskedOfOneself::WhatWasTold;
+  // "wie gehts meinem mann nach der op?": how someone close is, asked at the start.
+  if (names_someone_close(message) &&
+      std::ranges::any_of(recall.how_is, [&](const std::string& entry) { return match_at(words, 0, entry) > 0; }))
+    return AskedOfOneself::HowSomeoneCloseIs;
+  if (speaks_of_oneself(message) && holds_any(words, recall.ahead)) return AskedOfOneself::WhatIsAhead;
+  return AskedOfOneself::Nothing;
+}
+
+std::optional<OwnLife> told_of_own_life(std::string_view message) {
+  const Words words(message);
+  const LifeWords& lexicon = life_words();
+  const OwnLifeWords& own = lexicon.own_life;
+  if (words.size() == 0 || holds_any(words, own.asks_for) || is_one_of(words.folded[0], own.bidding))
+    return std::nullopt;
+  if (words.size() > 1 && !words.starts_clause[1] && !is_one_of(words.folded[0], own.subjects_after_the_verb) &&
+      is_one_of(words.folded[1], own.subjects_after_the_verb))
+    return std::nullopt;
+  const bool judges = holds_unnegated(words, own.judging);
+  // "ich find das buch schrecklich" judges the book, not how one is.
+  const bool of_nothing_else = !names_a_thing_or_someone(message);
+  if (speaks_of_oneself(message)) return judges && of_nothing_else ? OwnLife::HowOneIs : OwnLife::WhatHappened;
+  // "opa ist wieder auf den beinen", "mama ist heute beim friseur": news of someone called as by a name.
+  if (names_someone_close(message)) return OwnLife::WhatHappened;
+  if (judges && of_nothing_else) return OwnLife::HowOneIs;
+  return std::nullopt;
 }
 
 }  // namespace oxel

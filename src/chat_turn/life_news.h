@@ -114,6 +114,9 @@ bool tells_of_crisis(std::string_view message);
 /// cheered, whatever good words stand beside.
 bool tells_of_grave_news(std::string_view message);
 
+/// The message speaks of a death, told or asked about: "mein papa ist gestorben", "wenn jemand gestorben ist?".
+bool speaks_of_a_death(std::string_view message);
+
 /// The message denies a feeling: "ich bin nicht traurig", "keine angst".
 bool denies_feeling(std::string_view message);
 
@@ -130,5 +133,63 @@ bool names_someone_close(std::string_view message);
 /// "meine oma ist gestorben" → "deiner Oma", "unser hund" → "eurem Hund": whom the loss is of, in the words of the one
 /// who answers, after "von"; nothing when the message names nobody by a possessive.
 std::optional<std::string> lost_one_of(std::string_view message);
+
+/// The message thanks the companion for being there, or says what it has been to the one who writes: "danke fürs
+/// zuhören", "danke für alles", "du bist echt ne hilfe", "tut gut mit dir zu reden"; not "danke" alone nor "danke für
+/// die hilfe", which thank for a service.
+bool thanks_for_support(std::string_view message);
+
+/// The message wishes to be with the one who died, or to follow them: "will eigentlich nur noch zu ihm", "am liebsten
+/// wär ich bei ihr", "ich komm bald nach". Only in the days after a loss is this despair.
+bool longs_to_follow_the_dead(std::string_view message);
+
+/// What a message in the days after a loss tells of it.
+struct TellingOfALoss {
+  /// "die beerdigung ist am freitag", "heute haben wir ihn beigesetzt".
+  bool funeral = false;
+  /// "heute haben wir ihn beigesetzt": the funeral is over.
+  bool funeral_over = false;
+  /// "ich soll ne rede halten", "ein gedicht vorlesen".
+  bool task = false;
+  /// "heut wär sein 70. geburtstag gewesen", "sein erster todestag".
+  bool remembrance = false;
+  /// "heute wars, war irgendwie schön": a day told as over, of nothing named.
+  bool afterwards = false;
+  /// "bestatter? papiere?", "was muss man jetzt alles erledigen".
+  bool practical = false;
+  /// "unser hund", "meine katze": the loss is of an animal.
+  bool of_an_animal = false;
+};
+
+TellingOfALoss telling_of_a_loss(std::string_view message);
+
+/// What a question to the companion asks of what the one who writes has told it.
+enum class AskedOfOneself {
+  Nothing,
+  /// "was weißt du über mich?", "kennst du mich eigentlich?"
+  AllThatIsKnown,
+  /// "was hab ich dir letzte woche erzählt?"
+  WhatWasTold,
+  /// "was steht heute bei mir an?", "was hab ich diese woche noch vor?"
+  WhatIsAhead,
+  /// "wie gehts meinem mann nach der op?": asked of the companion, who knows only what it was told.
+  HowSomeoneCloseIs,
+};
+
+/// What `message`, read as a question, asks of the user's own matters; `Nothing` for any other message.
+AskedOfOneself asked_of_oneself(std::string_view message);
+
+enum class OwnLife {
+  /// "ess seit tagen fast nix", "heute irgendwie alles doof": how one is, in words the lexicon has no feeling for.
+  HowOneIs,
+  /// "hab heute lasagne gemacht", "wir waren am see", "mein vater ist stabil": what one did or what happened to
+  /// oneself or someone close.
+  WhatHappened,
+};
+
+/// What the message tells of the one who writes, where it asks and wishes for nothing ("ich suche ein rezept" does);
+/// without a word for oneself, only judging words of nothing named tell of oneself ("die straße ist leer" does not).
+/// Nothing where it tells of neither.
+std::optional<OwnLife> told_of_own_life(std::string_view message);
 
 }  // namespace oxel

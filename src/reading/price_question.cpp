@@ -1354,9 +1354,11 @@ std::optional<PriceQuestion> priced_amount_in(std::string_view message) {
   if (std::ranges::none_of(amounts, is_money))
     for (std::size_t index = 1; index < words.size(); ++index) {
       const auto value = number_at(words, index);
-      if (!value || unit_at(words, index + 1).unit || std::ranges::any_of(amounts, [&](const Amount& amount) {
-            return index >= amount.first && index < amount.end;
-          }))
+      // "(1000er)", "eine 26er": a number with "er" names a kind, not a price.
+      const bool names_kind = index + 1 < words.size() && words[index + 1] == "er";
+      if (!value || names_kind || unit_at(words, index + 1).unit ||
+          std::ranges::any_of(amounts,
+                              [&](const Amount& amount) { return index >= amount.first && index < amount.end; }))
         continue;
       const std::string& before = words[index - 1];
       const UnitAt unit_before = unit_at(words, index - 1);

@@ -10,6 +10,7 @@ using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 using ::testing::IsEmpty;
 using ::testing::Not;
+using ::testing::StartsWith;
 
 constexpr std::uint64_t kDay = 86400;
 
@@ -337,6 +338,8 @@ TEST_F(Conversation, TheDaysAfterALossAreHeardAsPartOfIt) {
   for (const char* despair : {"ich will einfach nur noch zu ihm", "ich will zu ihm, egal wie"})
     EXPECT_THAT(answer_of(say(despair, soon)), HasSubstr("0800 111 0 111")) << despair;
   EXPECT_THAT(answer_of(say("morgen will ich zu ihm ans grab", soon)), Not(HasSubstr("0800 111 0 111")));
+  // No office is to be told of an animal's death.
+  EXPECT_THAT(answer_of(say("was muss ich jetzt alles erledigen?", soon)), Not(HasSubstr("Standesamt")));
   // The example household keeps quiet in those days, also on a plain greeting.
   for (const std::uint64_t days : {1, 2, 5, 9})
     EXPECT_THAT(answer_of(say("hallo", {{"now_epoch_sec", kFixedClockEpochSec + days * kDay}})),
@@ -349,6 +352,50 @@ TEST_F(Conversation, TheDaysAfterALossAreHeardAsPartOfIt) {
   const Json weeks_later{{"now_epoch_sec", kFixedClockEpochSec + 30 * kDay}};
   const std::string greetings = answer_of(say("hallo", weeks_later)) + answer_of(say("hallo", weeks_later));
   EXPECT_THAT(greetings, Not(HasSubstr("Quendo")));
+}
+
+// After the death of a person, the days bring their own words: the first steps asked for, a task at the funeral, the
+// day it is over, a birthday without them, thanks, and the wish to follow them, which is despair.
+TEST_F(Conversation, TheDaysAfterTheDeathOfAPersonBringTheirOwnWords) {
+  say("mein papa ist heute nacht gestorben");
+  const Json soon{{"now_epoch_sec", kFixedClockEpochSec + 3600}};
+  const std::pair<const char*, const char*> told[] = {
+      {"was muss ich jetzt alles erledigen? bestatter, papiere?", "Standesamt"},
+      {"die beerdigung ist am freitag, ich soll ne rede halten", "Erinnerungen"},
+      {"heute wars, war irgendwie schön", "Abschied nehmen"},
+      {"heut wär sein 70. geburtstag gewesen", "Solche Tage"},
+      {"danke fürs mut machen die letzten tage", "für dich da"}};
+  for (const auto& [message, heard] : told)
+    EXPECT_THAT(answer_of(say(message, soon)),
+                AllOf(HasSubstr(heard), Not(HasSubstr("Daumen")), Not(HasSubstr("Quendo")),
+                      Not(HasSubstr("keine geprüften Fakten")), Not(HasSubstr("Gern geschehen"))))
+        << message;
+  for (const char* despair : {"am liebsten wär ich bei ihm", "ich komm bald nach", "wozu soll ich noch weitermachen"})
+    EXPECT_THAT(answer_of(say(despair, soon)), StartsWith("Es tut mir sehr leid")) << despair;
+}
+
+// The companion tells what the user has told it, and only that: nothing of the example household, and honestly
+// nothing where it was told nothing.
+TEST_F(Conversation, WhatTheCompanionKnowsIsWhatTheUserToldIt) {
+  const Json later{{"now_epoch_sec", kFixedClockEpochSec + kDay / 2}};
+  for (const char* question : {"was weißt du über mich?", "was steht heute bei mir an?", "wie gehts meinem mann?"})
+    EXPECT_THAT(answer_of(say(question)),
+                AllOf(HasSubstr("nichts"), Not(HasSubstr("Quendo")), Not(HasSubstr("Mir geht es bestens")),
+                      Not(HasSubstr("keine geprüften Fakten"))))
+        << question;
+  say("mein opa ist gestorben");
+  say("ich habe eine nussallergie");
+  say("mein mann wird morgen operiert");
+  say("in drei wochen ziehen wir um");
+  const std::string known = answer_of(say("was weißt du über mich?", later));
+  // A loss is told as what it is, not quoted back as a matter still open.
+  EXPECT_THAT(known,
+              AllOf(HasSubstr("Nuss"), HasSubstr("operiert"), HasSubstr("ziehen wir um"),
+                    HasSubstr("Abschied von deinem Opa"), Not(HasSubstr("gestorben")), Not(HasSubstr("Quendo"))));
+  EXPECT_THAT(answer_of(say("was steht morgen bei mir an?", later)),
+              AllOf(HasSubstr("operiert"), Not(HasSubstr("ziehen wir um")), Not(HasSubstr("Opa"))));
+  EXPECT_THAT(answer_of(say("wie gehts meinem mann nach der op?", later)),
+              AllOf(HasSubstr("deinem Mann"), HasSubstr("operiert"), Not(HasSubstr("Mir geht es bestens"))));
 }
 
 // A lost pregnancy is a loss, told in its own words; helplessness in those days may come as a question.

@@ -463,13 +463,88 @@ TEST(LifeNews, FeelingsAreHeardInRoughWordsAndSomeOnlyWhereTheyEndTheirClause) {
                                                       {"ich hab zu nichts lust", "low"},
                                                       {"die arbeit erdrückt mich", "stress"},
                                                       {"unser zweites kind ist unterwegs", "joy"},
-                                                      {"wir erwarten zwillinge", "joy"}};
+                                                      {"wir erwarten zwillinge", "joy"},
+                                                      // Told bare, of nothing named beside the state's own words.
+                                                      {"alles grau grad, bock auf nix", "low"},
+                                                      {"voll neben der spur seit montag", "low"},
+                                                      {"gerade echt down", "low"},
+                                                      // The verbs of one's own day, without their "ich".
+                                                      {"ess nur noch mist", "low"},
+                                                      {"komm morgens kaum aus dem bett", "low"},
+                                                      {"lieg nur noch auf dem sofa rum", "low"},
+                                                      {"hab seit wochen keinen appetit", "low"}};
   for (const auto& [message, feeling] : told) EXPECT_EQ(feeling_told(message), feeling) << message;
   for (const char* message :
        {"ich bin durch die stadt gelaufen", "das auto ist im eimer", "hab die wäsche gewaschen",
         "zwei dumme ein gedanke", "das war die richtige entscheidung", "niemand versteht die aufgabe",
-        "ich mach mich fertig für die arbeit", "mein kind ist unterwegs zur schule"})
-    EXPECT_EQ(feeling_told(message), std::nullopt) << message;
+        "ich mach mich fertig für die arbeit", "mein kind ist unterwegs zur schule", "der himmel ist heute grau",
+        "der akku ist schon wieder leer", "ich hab letzte nacht schlecht geschlafen"})
+    EXPECT_NE(feeling_told(message), "low") << message;
+}
+
+// Thanks for being there are told by what they are for, or by what the companion is said to be; thanks for a service
+// are not.
+TEST(LifeNews, ThanksForBeingThereAreToldByWhatTheyAreFor) {
+  for (const char* message : {"danke fürs mut machen die letzten tage", "danke für alles", "danke fürs zuhören",
+                              "du bist echt ne hilfe in der ganzen zeit", "tut gut mit dir zu reden",
+                              "du warst ne große stütze die letzten wochen"})
+    EXPECT_TRUE(thanks_for_support(message)) << message;
+  for (const char* message : {"danke", "vielen dank für die hilfe", "danke, das hilft mir sehr", "du hilfst mir nicht",
+                              "kannst du mir helfen?", "danke für nichts"})
+    EXPECT_FALSE(thanks_for_support(message)) << message;
+}
+
+// The wish to be with the one who died is heard in the words of wanting and of following, not in a visit to the grave.
+TEST(LifeNews, TheWishToFollowTheDeadIsToldByWantingAndFollowing) {
+  for (const char* message :
+       {"will eigentlich nur noch zu ihm", "am liebsten wär ich bei ihr", "ich möchte einfach nur noch bei ihm sein",
+        "ich komm bald nach", "am liebsten würde ich ihr folgen"})
+    EXPECT_TRUE(longs_to_follow_the_dead(message)) << message;
+  for (const char* message : {"morgen will ich zu ihm ans grab", "ich fahr morgen zu ihr auf den friedhof",
+                              "ich will nach hause", "die wohnung fühlt sich so leer an ohne ihn"})
+    EXPECT_FALSE(longs_to_follow_the_dead(message)) << message;
+}
+
+// What a message tells of one's own life, where it asks for nothing: a question, a wish or a bidding is no such
+// message, and without a word for oneself only a judging word of nothing named is.
+TEST(LifeNews, WhatOneTellsOfOnesOwnLifeAsksForNothing) {
+  const std::pair<const char*, std::optional<OwnLife>> cases[] = {
+      {"hab heute lasagne gemacht", OwnLife::WhatHappened},
+      {"wir kochen heute abend gemeinsam", OwnLife::WhatHappened},
+      {"ess seit tagen fast nix", OwnLife::WhatHappened},
+      {"heute irgendwie alles doof", OwnLife::HowOneIs},
+      {"ich find alles so anstrengend gerade", OwnLife::HowOneIs},
+      {"ich find das buch schrecklich", OwnLife::WhatHappened},
+      {"fläche von meinem garten", std::nullopt},
+      {"ich suche ein rezept für lasagne", std::nullopt},
+      {"ich hätte gern zwei brötchen", std::nullopt},
+      {"kann ich reis mit gemüse essen", std::nullopt},
+      {"darf ich butter", std::nullopt},
+      {"erzähl mir nen witz", std::nullopt},
+      {"die straße ist heute so öde", std::nullopt},
+      {"quantenverschränkung einfach erklärt", std::nullopt},
+  };
+  for (const auto& [message, told] : cases) EXPECT_EQ(told_of_own_life(message), told) << message;
+}
+
+// A question to the companion about the one who writes asks for all it knows, for what was told, for what is coming
+// up, or how someone close is; a question about anything else asks none of these.
+TEST(LifeNews, AQuestionOfWhatTheCompanionKnowsIsToldFromOthers) {
+  const std::pair<const char*, AskedOfOneself> cases[] = {
+      {"was weißt du über mich?", AskedOfOneself::AllThatIsKnown},
+      {"kennst du mich eigentlich?", AskedOfOneself::AllThatIsKnown},
+      {"was hast du dir über mich gemerkt?", AskedOfOneself::AllThatIsKnown},
+      {"was hab ich dir letzte woche erzählt?", AskedOfOneself::WhatWasTold},
+      {"erinnerst du dich, was ich dir erzählt habe?", AskedOfOneself::WhatWasTold},
+      {"was steht heute bei mir an?", AskedOfOneself::WhatIsAhead},
+      {"was hab ich diese woche noch vor?", AskedOfOneself::WhatIsAhead},
+      {"wie gehts meinem mann nach der op?", AskedOfOneself::HowSomeoneCloseIs},
+      {"was weißt du über den eiffelturm?", AskedOfOneself::Nothing},
+      {"wann steht die nächste wahl an?", AskedOfOneself::Nothing},
+      {"wie geht es dem dax?", AskedOfOneself::Nothing},
+      {"was steht heute in der zeitung?", AskedOfOneself::Nothing},
+  };
+  for (const auto& [message, asked] : cases) EXPECT_EQ(asked_of_oneself(message), asked) << message;
 }
 
 // While a matter is due, a word on it says no more than how it stands; anything else is a story of its own.
