@@ -982,7 +982,10 @@ std::optional<std::uint64_t> days_until_date(const Words& words, std::uint64_t n
   const year_month_day date{today};
   const auto is_ordinal = [&](std::size_t at) { return words.after(at).starts_with('.'); };
   for (std::size_t at = 1; at < words.size(); ++at) {
-    if (!is_one_of(words.folded[at - 1], Texts{"am", "zum", "ab", "bis", "den"})) continue;
+    // "der termin ist der 3. märz": a date told as what a day is, which needs its month ("ist der 3. platz" is none).
+    const bool told_as_the_day =
+        at >= 2 && words.folded[at - 1] == "der" && is_one_of(words.folded[at - 2], Texts{"ist", "is", "wär", "wäre"});
+    if (!told_as_the_day && !is_one_of(words.folded[at - 1], Texts{"am", "zum", "ab", "bis", "den"})) continue;
     const TimeWords& times = life_words().times;
     const auto in_words = times.ordinal_days.find(words.folded[at]);
     // "am ersten tag" is no date; "am ersten um", "am ersten." and "am ersten märz" are.
@@ -1004,6 +1007,7 @@ std::optional<std::uint64_t> days_until_date(const Words& words, std::uint64_t n
       if (named == months.end()) return std::nullopt;
       return static_cast<std::uint64_t>(named - months.begin() + 1);
     }();
+    if (told_as_the_day && !month_number) continue;
     if (month_number && *month_number >= 1 && *month_number <= kLastMonth) {
       constexpr std::size_t kDigitsOfAYear = 4;
       const bool named_month = !std::ranges::all_of(words.folded[at + 1], is_ascii_digit);

@@ -33,6 +33,7 @@ TEST(LifeNews, TheDateOfAnEventIsCountedFromTheClock) {
       {"ende nächsten monats ist die abgabe", 44 * kDay},
       {"anfang märz hab ich meine op", 49 * kDay},
       {"am 12. märz ist meine einbürgerung", 56 * kDay},
+      {"der ET ist der 3. märz", 47 * kDay},                    // a date told as what the day is
       {"nach ostern hab ich die abschlussprüfung", 79 * kDay},  // Easter Sunday 2027 is 28 March
       {"an pfingsten ist die hochzeit", 121 * kDay},
       {"vor weihnachten ist die betriebsfeier", 341 * kDay},
@@ -228,6 +229,11 @@ TEST(LifeNews, GoodAndBadTogetherAreMixedNewsUnlessAVerdictDecides) {
       {"war nett, aber kein funke", Outcome::Bad},
       {"alles drüben, keine kiste kaputt", Outcome::Good},
       {"op gut gegangen, keine schmerzen", Outcome::Good},
+      // What a course brought is its verdict; the effort beside it is not.
+      {"der lehrgang war zäh, aber hat echt was gebracht", Outcome::Good},
+      {"zusage 20 stunden statt 30 wie erhofft, aber immerhin", Outcome::Mixed},
+      {"die kiste war schrott, also weitersuchen", Outcome::Bad},
+      {"wir ham den kitaplatz!!", Outcome::Good},
   };
   for (const auto& [message, outcome] : cases)
     EXPECT_EQ(read_life_news(message, kFixedClockEpochSec).outcome, outcome) << message;
@@ -292,6 +298,8 @@ TEST(LifeNews, AnEventIsNamedByTheHeadOfItsCompound) {
       {"am 1. april fang ich an", "am 1. april fang ich an"},
       {"samstag haben wir auswärtsspiel", "auswärtsspiel"},
       {"am 12. märz ist meine einbürgerung", "einbürgerung"},
+      {"am mittwoch ist die feindiagnostik", "feindiagnostik"},
+      {"gleich hab ich die probefahrt", "probefahrt"},
       // A head typed with a letter left out, as a dropped umlaut leaves it.
       {"morgen vorstellungsgesprach bei rewe", "vorstellungsgesprach bei rewe"},
       {"übermorgen prufung", "prufung"},
@@ -300,7 +308,8 @@ TEST(LifeNews, AnEventIsNamedByTheHeadOfItsCompound) {
   for (const auto& [message, event] : cases)
     EXPECT_EQ(read_life_news(message, kFixedClockEpochSec).event, event) << message;
   for (const char* message : {"zum beispiel morgen", "wir haben heute schach gespielt", "ich muss morgen arbeiten",
-                              "am vortag packe ich", "morgen unterschreibe ich den arbeitsvertrag"})
+                              "am vortag packe ich", "morgen unterschreibe ich den arbeitsvertrag",
+                              "heute abend bestellen wir beim griechen", "morgen bestelle ich neue reifen"})
     EXPECT_FALSE(read_life_news(message, kFixedClockEpochSec).event.has_value()) << message;
 }
 
