@@ -371,7 +371,8 @@ Texts refused_in_few_words(std::string_view clause, Words words, bool framed) {
   std::size_t refusal = 0;
   while (refusal < words.size() && refusal < kWordsOfALeadingFrame && is(words[refusal], "allergy.frame_word"))
     ++refusal;
-  if (refusal < words.size() && !is(words[refusal], "allergy.short_refusal")) refusal = 0;
+  // A frame with nothing behind it ("also bei mir") refuses nothing.
+  if (refusal == words.size() || !is(words[refusal], "allergy.short_refusal")) refusal = 0;
   if (refusal > 0)
     framed =
         framed ||
