@@ -215,8 +215,9 @@ bool holds_word(std::string_view key, std::string_view part, std::string_view sp
   if (part.size() >= kShortestCompoundPart) {
     // "Studentenfutter" is a food although "Fischfutter" is none.
     const std::size_t found = key.rfind(part);
+    if (found == std::string_view::npos) return false;
     const std::size_t food_part = food_part_size(key);
-    return found != std::string_view::npos && (food_part == key.size() || found + part.size() > food_part);
+    return food_part == key.size() || found + part.size() > food_part;
   }
   return key == part || key == std::string(part) + "er";
 }
@@ -261,6 +262,12 @@ bool holds_itself_or_included(const FoodGroup& group, std::string_view word, int
 
 std::string food_key(std::string_view word) {
   std::string key = to_lower(word);
+  // Most words are typed in ASCII, and only the last three of the letters below can stand in them.
+  if (std::ranges::all_of(key, [](char c) { return static_cast<unsigned char>(c) < 0x80; })) {
+    for (const std::string_view typed : {"ae", "oe", "ue"})
+      if (key.contains(typed)) key = replace_all(key, typed, typed.substr(0, 1));
+    return key;
+  }
   for (const auto& [typed, letter] :
        {std::pair("ä", "a"), {"ö", "o"}, {"ü", "u"},  {"ß", "ss"}, {"é", "e"}, {"è", "e"}, {"ê", "e"},
         {"à", "a"},          {"á", "a"}, {"â", "a"},  {"ù", "u"},  {"ú", "u"}, {"û", "u"}, {"ì", "i"},
