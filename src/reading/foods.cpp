@@ -209,6 +209,8 @@ class KeysOfMembers {
     if (known == groups.end()) own_ = keys_of_members(group);
     keys_ = known == groups.end() ? &own_ : &lexicon_member_keys()[static_cast<std::size_t>(known - groups.begin())];
   }
+  KeysOfMembers(const KeysOfMembers&) = delete;
+  KeysOfMembers& operator=(const KeysOfMembers&) = delete;
   const MemberKeys* operator->() const { return keys_; }
 
  private:
