@@ -37,4 +37,18 @@ std::string told_beside_errands(std::string_view message, const RequestsToAct& e
   return join(kept, ",");
 }
 
+std::optional<std::string> without_claims_of_errands(std::string_view draft) {
+  std::string kept;
+  bool dropped = false;
+  for (const std::string_view sentence : sentences_of(draft)) {
+    if (Message(sentence).mentions("errands.claims_done")) {
+      dropped = true;
+      continue;
+    }
+    kept += sentence;
+  }
+  if (!dropped) return std::nullopt;
+  return std::string(trim(kept));
+}
+
 }  // namespace oxel

@@ -158,7 +158,11 @@ bool asks_the_way_in_one_clause(const Message& message) {
   if (is_a_bare_question(message)) return true;
   // "am Samstag fahren wir nach Dortmund ins Stadion" tells of a plan, "mein Onkel hat eine Bäckerei in Dortmund" of
   // someone; "Kino in Dortmund?" and "Ladesäule für mein E-Auto in Dortmund" ask.
-  const bool asks = message.text().contains('?') || reads_as_a_search(message) || message.mentions("geo.asks");
+  // "HNO-Arzt in Regensburg wo" asks by its last word, "mein Bruder in Bamberg braucht ne Apotheke" for someone.
+  const std::vector<std::string_view> words = words_of(message.lower());
+  const bool ends_asking_where = !words.empty() && words.back() == "wo";
+  const bool asks = message.text().contains('?') || ends_asking_where || reads_as_a_search(message) ||
+                    message.mentions("geo.asks") || message.mentions("geo.someone_needs_a_place");
   if (!asks) return false;
   return city_named_in(message) || unknown_place_named_in(message);
 }
@@ -182,17 +186,18 @@ std::vector<std::string_view> clauses_of(std::string_view text) {
   return clauses;
 }
 
-/// The message without its clauses of the past and of someone else's town: "hab früher in Dortmund gewohnt, jetzt wohn
-/// ich in Kassel" asks in Kassel, "früher München, wo ist eine Apotheke" and "mein Kumpel wohnt in Dortmund, wo ist
-/// eine Apotheke" in no town named. Someone's town stays where the user is staying with them: "bin bei meiner Oma, sie
-/// wohnt in Deggendorf".
+/// The message without its clauses of the past, of someone else and of their town: "hab früher in Dortmund gewohnt,
+/// jetzt wohn ich in Kassel" asks in Kassel, "früher München, wo ist eine Apotheke" and "mein Kumpel wohnt in Dortmund,
+/// wo ist eine Apotheke" in no town named. Someone's town stays where the user is staying with them: "bin bei meiner
+/// Oma, sie wohnt in Deggendorf".
 Message present_part_of(const Message& message) {
   const bool stays_with_them = message.mentions("geo.stays_with_someone");
   std::string text = message.text();
   for (const std::string_view clause : clauses_of(message.text()))
     if (const Message piece(clause);
         piece.mentions("geo.tells_of_the_past") ||
-        (piece.mentions("geo.someone_elses_town") && !states_where_the_user_is(piece) && !stays_with_them))
+        (piece.mentions("geo.someone_elses_town") && !states_where_the_user_is(piece) && !stays_with_them) ||
+        (tells_of_someone_else(piece) && !names_a_kind_of_place(piece) && !stays_with_them))
       text.replace(clause.data() - message.text().data(), clause.size(), std::string(clause.size(), ' '));
   return Message(text);
 }
@@ -292,6 +297,12 @@ std::string kinds_on_the_map(const GeoEngineState& geo, std::string_view region)
   }
   if (kinds.size() < 2) return join(kinds, "");
   return join(std::span(kinds).first(kinds.size() - 1), ", ") + " und " + kinds.back();
+}
+
+/// The map of `town` leads to kinds of places only, and the user learns which: München's holds no café.
+std::string only_kinds(const GeoEngineState& geo, const GeoCityEntry& town) {
+  const std::optional<std::string> cell = region_cell_for_text(geo, to_lower(town.name));
+  return kTurnTexts.fill("geo.only_kinds", town.name, cell ? kinds_on_the_map(geo, *cell) : std::string());
 }
 
 /// The map of the route's region lacks the kind asked for; the user learns what it does hold.
@@ -520,6 +531,83 @@ void answer_in_town_spoken_of(Turn& turn, GeoEngineState& geo, const Message& qu
   answer_with_route(turn, geo, Message(fmt::format("{} in {}", question.text(), town.name)));
 }
 
+/// Whether `town` has a map of its own rather than a stand-in pack or none.
+bool has_a_map(const GeoEngineState& geo, const GeoCityEntry& town) {
+  const std::optional<std::string> cell = region_cell_for_text(geo, to_lower(town.name));
+  const MountedGeoPack* pack = cell ? find_by_geo_id(geo.mounted_packs, *cell) : nullptr;
+  return pack && !pack->is_placeholder;
+}
+
+/// "wie lauf ich vom Dom zum Bahnhof", "von der Frauenkirche zum Zwinger laufen?", "wie ich in Dortmund zum Alten Markt
+/// komme": a way from one place to another, or to a place of a town, named by their own names rather than by a kind
+/// of place.
+bool asks_the_way_between_places(const Message& message) {
+  // "vom 3. bis zum 7. Mai" spans days.
+  return message.mentions("geo.asks_the_way_between") && numbers_in(message.text()).empty() &&
+         (message.mentions("geo.from_a_place") || city_named_in(message) || place_of_a_map_city_named_in(message));
+}
+
+/// "zum Viktualienmarkt laufen?" in "wie komm ich vom Hbf zum Viktualienmarkt laufen?": the message from the last word
+/// that leads to the goal on, without the start, whose kind of place is not what is looked for.
+std::optional<std::string_view> goal_of_the_way(const Message& message) {
+  const std::vector<std::string_view> words = words_of(message.text());
+  const auto goal = std::ranges::find_if(words | std::views::reverse, [](std::string_view word) {
+    return is_one_of(to_lower(word), {"zum", "zur", "zu", "bis", "rüber", "rueber"});
+  });
+  if (goal == words.rend()) return std::nullopt;
+  return std::string_view(message.text()).substr(goal->data() - message.text().data());
+}
+
+/// "vom Hauptbahnhof zum Viktualienmarkt", "vom Dortmunder U zum Hauptbahnhof": a way between named places whose goal
+/// is no kind of place that a map holds; "vom Hbf zur nächsten Apotheke" asks for a pharmacy.
+bool asks_the_way_to_a_named_place(const Message& message) {
+  if (!asks_the_way_between_places(message)) return false;
+  const std::optional<std::string_view> goal = goal_of_the_way(message);
+  return goal && !Message(*goal).mentions("geo.kind_a_map_has");
+}
+
+/// The town where a way between two named places is asked: the one the message names, the one of a district or
+/// landmark it names, or else where the user is or last said they would be; nothing when none is known.
+std::optional<GeoCityEntry> town_of_a_way_between(const GeoEngineState& geo, const Message& asked,
+                                                  const Message& whole) {
+  if (std::optional<GeoCityEntry> town = city_named_in(asked)) return town;
+  if (std::optional<PlaceOfAMapCity> place = place_of_a_map_city_named_in(asked)) return place->city;
+  if (std::optional<GeoCityEntry> town = city_named_in(whole)) return town;
+  if (geo.location_source != LocationSource::Unknown && !is_unchosen_home(geo)) return current_place(geo);
+  for (const std::optional<GeoCityEntry>* told : {&geo.town_in_passing, &geo.town_ahead, &geo.town_spoken_of})
+    if (*told) return GeoCityEntry(**told);
+  return std::nullopt;
+}
+
+/// A way between two places of a town: on its map when the map holds the goal, else what the map lacks; in a town
+/// without a map, that there is none.
+void answer_the_way_in(Turn& turn, GeoEngineState& geo, const Message& asked, const GeoCityEntry& town) {
+  const bool is_where_the_user_stands = !city_named_in(asked) && !place_of_a_map_city_named_in(asked) &&
+                                        geo.location_source != LocationSource::Unknown &&
+                                        town.name == geo.current_city_name;
+  // A town named in the question may not be where the user is: they learn how to ask there.
+  if (is_where_the_user_stands ? stands_without_map(geo) : !has_a_map(geo, town))
+    return turn.answer_from_engine(
+        kEngine, city_named_in(turn.message) ? kTurnTexts.fill("geo.other_city", town.name) : no_map_here(geo, town));
+  // The start stays in the question: the way begins there, not at the map's centre.
+  const Message to_goal(city_named_in(asked) ? fmt::format("route: {}", asked.text())
+                                             : fmt::format("route: {} in {}", asked.text(), town.name));
+  if (named_route(geo, to_goal, turn.request.now_epoch_sec)) return answer_with_route(turn, geo, to_goal);
+  turn.answer_from_engine(kEngine, only_kinds(geo, town));
+}
+
+/// Nothing is answered where no town is known and the message names no kind of place: "wie ich vom Frust zur
+/// Motivation komme" asks no way.
+bool answers_the_way_between_places(Turn& turn, GeoEngineState& geo, const Message& asked) {
+  const std::optional<GeoCityEntry> town = town_of_a_way_between(geo, asked, turn.message);
+  if (!town && !names_a_kind_of_place(asked)) return false;
+  if (!town)
+    ask_for_location(turn, geo, asked);
+  else
+    answer_the_way_in(turn, geo, asked, *town);
+  return true;
+}
+
 /// "richtung hamburg mit 120 kmh, nach 1,5 stunden wie weit": amounts of two kinds of quantity, a speed and a time, are
 /// a sum to work out; the town is named in passing. A question for where, for the nearest place or for a kind of place,
 /// and a message that says where the user is, are about a place ("bin in berlin, apotheke in 2 km, 24 stunden offen").
@@ -562,34 +650,40 @@ void find_the_way(Turn& turn) {
     return confirm_location(turn, *geo, *location);
   }
   // "kündige mein fitnessstudio und sag mir die frist", "buch mir nen tisch und nen friseurtermin": a place in an
-  // errand that the turn declines asks no way; only what else the message asks may.
-  if (const RequestsToAct& requests = turn.requests_to_act;
-      requests.any() &&
-      (requests.other_requests.empty() || !asks_the_way(Message(outside_actions(turn.message.text(), requests)))))
+  // errand that the turn declines asks no way; only what else the message asks may ("kauf mir zwei tickets und sag
+  // mir, wie ich vom hbf zum stadion komm").
+  const RequestsToAct& requests = turn.requests_to_act;
+  if (requests.any() && requests.other_requests.empty()) return remember_town_in_passing(*geo, turn.message);
+  const Message asked = requests.any() ? Message(outside_actions(turn.message.text(), requests)) : turn.message;
+  if (asks_the_way_to_a_named_place(asked) && answers_the_way_between_places(turn, *geo, asked))
     return remember_town_in_passing(*geo, turn.message);
-  if (!asks_the_way(turn.message)) {
-    if (const std::optional<GeoCityEntry> city = town_without_map(*geo, turn.message))
+  if (!asks_the_way(asked)) {
+    if (const std::optional<GeoCityEntry> city = town_without_map(*geo, asked))
       turn.answer_from_engine(kEngine, kTurnTexts.fill("geo.other_city", city->name));
-    else if (const std::optional<GeoCityEntry> mapped = town_with_map(*geo, turn.message))
-      named_route(*geo, turn.message, turn.request.now_epoch_sec)
-          ? answer_with_route(turn, *geo, turn.message)
-          : turn.answer_from_engine(kEngine, kTurnTexts.fill("geo.only_kinds", mapped->name));
-    else if (const auto place =
-                 states_where_the_user_is(turn.message) ? unknown_place_named_in(turn.message) : std::nullopt)
-      turn.answer_from_engine(kEngine, kTurnTexts.fill("geo.no_map_here", *place));
+    else if (const std::optional<GeoCityEntry> mapped = town_with_map(*geo, asked))
+      named_route(*geo, asked, turn.request.now_epoch_sec)
+          ? answer_with_route(turn, *geo, asked)
+          : turn.answer_from_engine(kEngine, only_kinds(*geo, *mapped));
+    else if (!asks_the_way_between_places(asked) || !answers_the_way_between_places(turn, *geo, asked))
+      if (const auto place = states_where_the_user_is(asked) ? unknown_place_named_in(asked) : std::nullopt)
+        turn.answer_from_engine(kEngine, kTurnTexts.fill("geo.no_map_here", *place));
     remember_town_in_passing(*geo, turn.message);
     return;
   }
   // "hab früher in Dortmund gewohnt, jetzt in Kassel: wo ist …" asks where the user is now.
-  const Message question = present_part_of(turn.message);
-  // "mein Bruder wohnt in Kiel, gibt es da eine Apotheke?" asks in the town that the message spoke of.
+  const Message question = present_part_of(asked);
+  // "mein Bruder wohnt in Kiel, gibt es da eine Apotheke?" asks in the town that the message spoke of, and so does
+  // "meine Oma wohnt in Herne und braucht nen Hausarzt": what someone else needs is looked for where they are.
   if (const std::optional<GeoCityEntry> spoken_of = city_named_in(turn.message);
-      spoken_of && !city_named_in(question) && question.mentions("geo.refers_to_a_town"))
+      spoken_of && !city_named_in(question) &&
+      (question.mentions("geo.refers_to_a_town") ||
+       (asked.mentions("geo.someone_needs_a_place") && !states_where_the_user_is(asked) &&
+        !question.mentions("geo.the_user"))))
     return answer_in_town_spoken_of(turn, *geo, question, *spoken_of);
   if (const std::optional<PlaceOfAMapCity> place = place_of_a_map_city_named_in(question);
       place && !place->is_on_the_map)
-    return turn.answer_from_engine(
-        kEngine, place->is_a_goal ? kTurnTexts.fill("geo.only_kinds", place->city.name) : beyond_the_map(*geo, *place));
+    return turn.answer_from_engine(kEngine,
+                                   place->is_a_goal ? only_kinds(*geo, place->city) : beyond_the_map(*geo, *place));
   if (const std::optional<std::string> place = unknown_place_named_in(question))
     return turn.answer_from_engine(kEngine, kTurnTexts.fill("geo.other_city", *place));
   // "bin auf Sylt, Apotheke?": a way in the town that the user was in before would lead nowhere near them.

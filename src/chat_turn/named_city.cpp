@@ -3,7 +3,9 @@
 #include <ranges>
 
 #include "geo_engine/grid.h"
+#include "reading/reading.h"
 #include "reading/towns.h"
+#include "reading/units.h"
 #include "support/assets.h"
 
 namespace oxel {
@@ -210,6 +212,15 @@ bool ends_a_question_for_a_place(Words before, Words behind) {
   return !before.empty() && word_names_a_kind_of_place(before.back()) && std::ranges::all_of(behind, is_filler);
 }
 
+/// "Linz Krankenhaus?", "Ulm Apotheke wo": a short name that opens the message right before the kind of place, with
+/// nothing but the question after it.
+bool opens_a_search_for_a_place(Words before, Words behind) {
+  return std::ranges::all_of(before, is_filler) && !behind.empty() && word_names_a_kind_of_place(behind.front()) &&
+         std::ranges::all_of(behind.subspan(1), [](std::string_view word) {
+           return is_filler(word) || Message(word).mentions("geo.opens_a_question");
+         });
+}
+
 /// The city of the table with a map whose postcodes begin as `postcode` does, as an entry with that postcode.
 std::optional<GeoCityEntry> city_of_postcode(std::string_view postcode) {
   for (const CityWithAMap& area : cities_with_a_map())
@@ -299,7 +310,10 @@ std::optional<GeoCityEntry> town_named_in(const Message& message) {
   const std::vector<std::string_view> all_words = words_of(message.text());
   const Words words = all_words;
   std::optional<GeoCityEntry> origin;
+  const bool holds_numbers = !numbers_in(message.text()).empty();
   for (const TownMention& mention : town_names_in(message.text())) {
+    // "wie weit sind 5 km in Meilen" converts an amount into a unit of the same name as a town.
+    if (holds_numbers && unit_spelled(folded_for_units(mention.words))) continue;
     const auto first =
         std::ranges::find_if(words, [&](std::string_view word) { return word.data() >= mention.words.data(); });
     const auto behind = std::ranges::find_if(
@@ -307,11 +321,15 @@ std::optional<GeoCityEntry> town_named_in(const Message& message) {
     const Words before_words = words.first(first - words.begin());
     const Words behind_words = words.subspan(behind - words.begin());
     const bool is_long_name = char_count(mention.words) >= kShortestUnknownName;
+    // "zum Klinikum Mitte", "Krankenhaus Nord": a word for a part of a town names the place's part, unless it is
+    // introduced as a place of its own ("in Mitte").
+    if (Message(mention.words).mentions("geo.district_word") && !stands_as_town(before_words, behind_words)) continue;
     // "im Kaff Pfaffenhofen", "Landkreis Rosenheim", "im Raum Passau": the word for the settlement names it.
     const bool after_a_settlement = !before_words.empty() && Message(before_words.back()).mentions("geo.settlement");
     if (stands_as_town(before_words, behind_words) || is_named_as_a_settlement(before_words) || after_a_settlement ||
         (is_long_name && stands_beside_a_kind_of_place(before_words, behind_words)) ||
         ends_a_question_for_a_place(before_words, behind_words) ||
+        opens_a_search_for_a_place(before_words, behind_words) ||
         opens_a_question_for_a_place(message, before_words, behind_words, mention.words)) {
       GeoCityEntry town{.name = mention.town->name, .lat = mention.town->lat, .lng = mention.town->lng};
       const bool is_origin =
@@ -350,8 +368,30 @@ std::optional<GeoCityEntry> town_misspelt_in(const Message& message) {
 
 namespace {
 
+/// The last parts of compounds that name a kind of place, for those that no list of words can hold in full.
+struct PlaceKindEndings {
+  Texts on_the_maps;
+  Texts beyond_the_maps;
+};
+BOOST_DESCRIBE_STRUCT(PlaceKindEndings, (), (on_the_maps, beyond_the_maps))
+
+const PlaceKindEndings& place_kind_endings() {
+  static const PlaceKindEndings read = read_asset<PlaceKindEndings>("chat_turn/place_kinds.json");
+  return read;
+}
+
+/// "Notfallapotheke", "Augenärztin": a word of the message that is longer than one of `endings` and ends in it.
+bool ends_in_a_kind(const Message& message, const Texts& endings) {
+  return std::ranges::any_of(words_of(message.lower()), [&](std::string_view word) {
+    return std::ranges::any_of(
+        endings, [word](const std::string& ending) { return word.size() > ending.size() && word.ends_with(ending); });
+  });
+}
+
 bool holds_a_kind_of_place(const Message& message) {
-  return message.mentions("geo.names_a_kind_of_place") || message.mentions("geo.kind_beyond_the_maps");
+  return message.mentions("geo.names_a_kind_of_place") || message.mentions("geo.kind_beyond_the_maps") ||
+         ends_in_a_kind(message, place_kind_endings().on_the_maps) ||
+         ends_in_a_kind(message, place_kind_endings().beyond_the_maps);
 }
 
 /// "ich werd Ärztin", "arbeite als Elektriker", "will Bäcker werden": a word for a kind of place that names a trade.
@@ -385,7 +425,8 @@ bool names_a_kind_of_place(const Message& message) { return holds_a_kind_of_plac
 
 bool names_a_kind_no_map_has(const Message& message) {
   const Message places = without_trades(message);
-  return (places.mentions("geo.kind_no_map_has") || places.mentions("geo.kind_beyond_the_maps")) &&
+  return (places.mentions("geo.kind_no_map_has") || places.mentions("geo.kind_beyond_the_maps") ||
+          ends_in_a_kind(places, place_kind_endings().beyond_the_maps)) &&
          !places.mentions("geo.kind_a_map_has");
 }
 
@@ -460,11 +501,38 @@ std::optional<GeoCityEntry> place_of_clause(const Message& clause) {
   return city;
 }
 
+bool tells_of_someone_else(const Message& clause) {
+  // "unser Städtchen heißt Kulmbach" tells of the user's own town.
+  return clause.mentions("geo.tells_of_someone") && !clause.mentions("geo.settlement") &&
+         !clause.mentions("geo.the_user");
+}
+
+/// `clause` without the word right after each kind of place: "Krankenhaus Eppendorf", "Apotheke Linden" and "Klinikum
+/// Bethel" name the place by its part of town.
+Message without_names_after_kinds(const Message& clause) {
+  const std::vector<std::string_view> words = words_of(clause.text());
+  std::string text = clause.text();
+  for (std::size_t at = 1; at < words.size(); ++at)
+    if (word_names_a_kind_of_place(words[at - 1]) && !word_names_a_kind_of_place(words[at]))
+      text.replace(words[at].data() - clause.text().data(), words[at].size(), std::string(words[at].size(), ' '));
+  return Message(text);
+}
+
 std::optional<GeoCityEntry> place_stated_in(const Message& message) {
   const std::vector<std::string_view> clauses =
       split_words(message.text(), [](char32_t character) { return std::u32string_view(U",;.!?").contains(character); });
+  // "bin nach Dortmund gezogen …, mein Alter ist ja in Bochum geblieben", "bin in München zu Besuch, wohn eigentlich in
+  // Passau", "bin in Hamburg, wo ist das Krankenhaus Eppendorf": a clause of someone else's town, of the user's home
+  // elsewhere or of a place named by its part of town gives way to one of where the user is.
+  std::optional<GeoCityEntry> elsewhere;
   for (const std::string_view clause : std::views::reverse(clauses))
-    if (std::optional<GeoCityEntry> city = place_of_clause(Message(clause))) return city;
+    if (const Message piece(clause); std::optional<GeoCityEntry> city = place_of_clause(piece)) {
+      if (!tells_of_someone_else(piece) && !piece.mentions("geo.home_elsewhere") &&
+          place_of_clause(without_names_after_kinds(piece)))
+        return city;
+      if (!elsewhere) elsewhere = std::move(city);
+    }
+  if (elsewhere) return elsewhere;
   return place_of_clause(message);
 }
 

@@ -47,9 +47,14 @@ std::optional<PlaceOfAMapCity> place_of_a_map_city_called(std::string_view name,
 GeoCityEntry location_of(const PlaceOfAMapCity& place);
 
 /// Where the message says the user is: the place of its last clause that names one, since people correct themselves
-/// ("wohne eigentlich in Dortmund, bin aber gerade in Jena"). A district or landmark beyond its city's map gives an
+/// ("wohne eigentlich in Dortmund, bin aber gerade in Jena"), unless that clause tells of someone else or of the home
+/// the user is away from. A district or landmark beyond its city's map gives an
 /// entry of its own (`location_of`), so that no way is shown from a centre where the user does not stand.
 std::optional<GeoCityEntry> place_stated_in(const Message& message);
+
+/// "mein Alter ist ja in Bochum geblieben", "meine Freundin ist noch in Augsburg": a clause that tells of someone else
+/// and not of the user.
+bool tells_of_someone_else(const Message& clause);
 
 /// A word that the message introduces as a place ("Apotheke in Kleinkleckersdorf") but that names no place known
 /// here, as typed with a capital, or a postcode of no city with a map ("PLZ 79098"); nothing when there is none. Words

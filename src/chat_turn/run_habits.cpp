@@ -52,6 +52,16 @@ bool answer_near_miss(Turn& turn) {
   return true;
 }
 
+/// "stell die heizung auf 22 grad und sag mir ob das zum schlafen zu warm ist": the overlay proposes the action, and
+/// what else the message asks, which nothing here answers, is named as unknown rather than left out.
+void say_what_the_overlay_leaves_open(Turn& turn) {
+  Texts open;
+  for (const TextSpan& clause : clauses_asking_the_chat(turn.message.text()))
+    if (const std::string_view asked = clause.in(turn.message.text()); !asks_for_an_approved_action(asked))
+      open.emplace_back(asked);
+  if (!open.empty()) turn.declined.push_back(kTurnTexts.fill("request.nothing_known", join(open, " … ")));
+}
+
 }  // namespace
 
 void run_habits(Turn& turn) {
@@ -61,6 +71,7 @@ void run_habits(Turn& turn) {
   std::vector<UiWidget>& widgets = turn.response.ui_envelope.widgets;
   for (const UiWidget& widget : report->widgets) widgets.insert(widgets.begin(), widget);
   turn.answer_from_engine(json_name(report->habit_id), report->summary_markdown_de);
+  if (report->pending_overlay_id) say_what_the_overlay_leaves_open(turn);
   turn.findings.habit = {json_name(report->habit_id), report->habit_title_de, report->summary_markdown_de};
   turn.response.user_habit_report = report;
 }

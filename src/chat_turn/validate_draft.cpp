@@ -1,3 +1,4 @@
+#include "chat_turn/errands.h"
 #include "chat_turn/interaction.h"
 #include "chat_turn/steps.h"
 #include "policy/allergens.h"
@@ -19,6 +20,14 @@ void validate_draft(Turn& turn) {
   }
   for (const std::string& note : notes) turn.answer += (turn.answer.empty() ? "" : "\n\n") + note;
 
+  // "Ich habe den Tisch reserviert" beside the decline that says nothing was done: a failure reported as success.
+  if (auto repaired = turn.answer_kind == AnswerKind::Drafted && turn.requests_to_act.any()
+                          ? without_claims_of_errands(turn.answer)
+                          : std::nullopt) {
+    // A draft that said nothing else leaves the decline to say what was done: nothing.
+    turn.answer = repaired->empty() ? decline_of(turn.requests_to_act.actions) : std::move(*repaired);
+    violated.emplace_back(kErrandClaimRuleId);
+  }
   if (auto repaired = scrub_unverified_urls(turn.answer)) {
     turn.answer = std::move(*repaired);
     violated.emplace_back(kUrlRuleId);

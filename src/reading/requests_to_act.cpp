@@ -219,6 +219,13 @@ RequestsToAct requests_to_act_in(std::string_view message) {
   return requests;
 }
 
+std::vector<TextSpan> clauses_asking_the_chat(std::string_view message) {
+  std::vector<TextSpan> asking;
+  for (const Clause& clause : clauses_of(message))
+    if (asks_of_the_chat({clause})) asking.push_back(span_of({clause}));
+  return asking;
+}
+
 std::string outside_actions(std::string_view message, const RequestsToAct& requests) {
   std::string rest(message);
   for (const RequestToAct& action : requests.actions)

@@ -43,6 +43,10 @@ struct RequestsToAct {
 /// too.
 RequestsToAct requests_to_act_in(std::string_view message);
 
+/// The clauses of `message` that ask something of the chat itself, each on its own: "sag mir ob das zu warm ist" in
+/// "stell die heizung auf 22 grad und sag mir ob das zu warm ist".
+std::vector<TextSpan> clauses_asking_the_chat(std::string_view message);
+
 /// `message` with a blank in place of each clause that asks for an action: what else it says, at the same places.
 std::string outside_actions(std::string_view message, const RequestsToAct& requests);
 

@@ -346,5 +346,76 @@ TEST_F(ChatGeo, WithoutACityTheQuestionStaysParked) {
   EXPECT_EQ(parked_question(), kQuestion);
 }
 
+// Whatever form the question takes, a town without a map is named, and no way is shown anywhere: a kind of place in a
+// compound, a town of someone else's who needs the place, a town that opens a terse question, a word for a part of a
+// place, a way between two sights, or a town told in the turn before.
+TEST_F(ChatGeo, ATownWithoutAMapIsNamedWhateverFormTheQuestionTakes) {
+  const std::tuple<const char*, const char*, const char*> cases[] = {
+      {"", "zürich, notfallapotheke, jetzt grad, wo", "Zürich"},
+      {"", "hno-arzt in regensburg wo", "Regensburg"},
+      {"", "linz krankenhaus?", "Linz"},
+      {"", "mein bruder in bamberg braucht dringend ne apotheke", "Bamberg"},
+      {"", "meine oma wohnt in herne und braucht nen hausarzt, wo gibts einen", "Herne"},
+      {"", "ich bin in bielefeld, wie komm ich zum klinikum mitte", "Bielefeld"},
+      {"", "bin in hamburg, wo ist das krankenhaus eppendorf", "Hamburg"},
+      {"", "in dresden von der frauenkirche zum zwinger laufen?", "Dresden"},
+      {"bin in köln", "wie lauf ich vom dom zum bahnhof", "Köln"},
+      {"wir sind in stuttgart", "wie kommen wir vom schlossplatz zur staatsgalerie", "Stuttgart"},
+  };
+  for (const auto& [before, question, town] : cases) {
+    const std::shared_ptr<AppState> fresh = build_app_state();
+    const Router fresh_router = build_router(*fresh);
+    if (*before) post(fresh_router, "/api/interact", Json{{"query", before}});
+    const Json reply = post(fresh_router, "/api/interact", Json{{"query", question}});
+    EXPECT_THAT(answer_of(reply), HasSubstr(fmt::format("Für {} habe ich keine Karte", town))) << question;
+    EXPECT_EQ(reply["geo_route"], nullptr) << question;
+  }
+  // "Meilen" is a town and a unit: an amount converted into it asks for no place.
+  EXPECT_THAT(answer_of(say("wie weit sind 5 km in meilen")), ::testing::Not(HasSubstr("Für Meilen")));
+}
+
+// A town named in passing, someone else's or the home the user is away from, is not where they ask.
+TEST_F(ChatGeo, ATownSaidInPassingIsNotWhereTheUserAsks) {
+  EXPECT_THAT(answer_of(say("hab gestern mit meinem bruder in berlin telefoniert. wo ist hier die nächste apotheke?")),
+              HasSubstr("Wo bist du gerade?"));
+  const std::tuple<const char*, const char*, const char*> cases[] = {
+      {"bin nach dortmund gezogen und kenn mich null aus. kennst du hier nen hausarzt? mein alter ist ja in bochum "
+       "geblieben",
+       "Dortmund", "Bochum"},
+      {"bin in münchen zu besuch, wohn eigentlich in passau. wo ist hier ein hausarzt", "München", "Passau"},
+      {"seit letzter woche wohn ich in münchen, meine freundin ist noch in augsburg. wo ist hier eine apotheke?",
+       "München", "Augsburg"},
+  };
+  for (const auto& [message, here, elsewhere] : cases) {
+    const std::shared_ptr<AppState> fresh = build_app_state();
+    const Router fresh_router = build_router(*fresh);
+    const Json reply = post(fresh_router, "/api/interact", Json{{"query", message}});
+    EXPECT_EQ(reply["geo_location_resolution"]["city_name"], here) << message;
+    EXPECT_THAT(answer_of(reply), ::testing::Not(HasSubstr(elsewhere))) << message;
+  }
+}
+
+// On a map, a way between two named places starts where the user said; a goal that the map leads to no way to is
+// said to be one, never answered with a place of another kind.
+TEST_F(ChatGeo, AWayBetweenNamedPlacesStartsAtTheFirstOrSaysWhatTheMapLacks) {
+  const Json walk = say("vom hansaplatz zur reinoldikirche laufen?");
+  EXPECT_EQ(walk["geo_route"]["destination_poi"]["name"], "St. Reinoldikirche");
+  EXPECT_THAT(answer_of(walk), AllOf(HasSubstr("346 m"), HasSubstr("Starte auf Alter Markt / Hansaplatz")));
+  // Each map says which kinds it leads to: München's has no café.
+  for (const auto& [question, kinds] :
+       {std::pair{"wie komm ich vom hauptbahnhof zum viktualienmarkt in münchen", "nur zu Bäckereien und Apotheken;"},
+        std::pair{"dortmund: wie komm ich vom hbf zum westfalenstadion",
+                  "nur zu Apotheken, Bäckereien, Cafés und Handwerksbetrieben;"}}) {
+    const Json reply = say(question);
+    EXPECT_EQ(reply["geo_route"], nullptr) << question;
+    EXPECT_THAT(answer_of(reply), HasSubstr(kinds)) << question;
+  }
+  // Neither a way out of a mood nor a span of days asks where the user is.
+  post(router, "/api/geo/location/reset-unknown");
+  for (const char* other : {"wie ich vom frust zur motivation komme, weißt du das?",
+                            "vom 3. bis zum 7. mai bin ich weg, wie lange ist das?"})
+    EXPECT_EQ(say(other)["geo_location_prompt"], nullptr) << other;
+}
+
 }  // namespace
 }  // namespace oxel::testing

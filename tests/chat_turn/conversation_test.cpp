@@ -868,6 +868,18 @@ TEST_F(Conversation, AnErrandOutsideTheChatIsDeclinedByNameAfterTheAnswer) {
        ""},
       {"überweis mal 120 € an lisa", "none", "Überweisen kann ich nicht für dich – ich habe kein Geld bewegt", ""},
       {"schick meiner schwester ne whatsapp", "none", "Nachrichten und Mails verschicken kann ich nicht für dich", ""},
+      // What is asked beside the errand is answered by the engine it is meant for, or named as unknown.
+      {"kauf mir zwei tickets fürs bvb spiel und sag mir wie ich in dortmund vom hbf zum stadion komm", "none",
+       "Auf meiner Karte für Dortmund finde ich Wege nur", "Kaufen kann ich nicht für dich"},
+      {"reservier uns nen tisch und sag mir wo in münchen die nächste apotheke ist", "route", "Schützen-Apotheke",
+       "Reservieren kann ich nicht für dich – ich habe nichts reserviert;"},
+      {"wie entkalk ich den wasserhahn? und ruf nen klempner falls es nicht klappt", "none",
+       "Zu „wie entkalk ich den wasserhahn“", "Anrufen kann ich nicht für dich"},
+      {"übersetz mir 'ich komme später' ins englische und schicks an john", "none", "Zu „übersetz mir",
+       "Nachrichten und Mails verschicken kann ich nicht für dich"},
+      // What an errand is to pass on tells nothing of how the user is.
+      {"schreib meinem chef dass ich krank bin und sag mir was ich beim arzt sagen soll", "none",
+       "Zu „sag mir was ich beim arzt sagen soll“", "Nachrichten und Mails verschicken kann ich nicht für dich"},
   };
   for (const auto& [message, engine, answered, declined] : cases) {
     const Json reply = say(message);
@@ -875,7 +887,8 @@ TEST_F(Conversation, AnErrandOutsideTheChatIsDeclinedByNameAfterTheAnswer) {
     const std::string answer = answer_of(reply);
     EXPECT_THAT(answer,
                 AllOf(HasSubstr(answered), HasSubstr(declined), Not(HasSubstr("keine geprüften Fakten vor. Das")),
-                      Not(HasSubstr("kann ich nicht für dich buchen"))))
+                      Not(HasSubstr("kann ich nicht für dich buchen")), Not(HasSubstr("nur beim Bäcker")),
+                      Not(HasSubstr("tut mir sehr leid"))))
         << message;
     if (*declined) {
       EXPECT_LT(answer.find(answered), answer.find(declined)) << message;
@@ -892,6 +905,10 @@ TEST_F(Conversation, AnErrandOutsideTheChatIsDeclinedByNameAfterTheAnswer) {
   const Json heating = say("stell die heizung auf 22 grad und bestell mir ne pizza");
   EXPECT_FALSE(heating["user_habit_report"]["pending_overlay_id"].is_null());
   EXPECT_THAT(answer_of(heating), HasSubstr("Bestellen kann ich nicht für dich"));
+  // ... and what else it asks, which nothing answers, is named as unknown rather than left out.
+  const Json asked = say("stell die heizung auf 22 grad und sag mir ob das zum schlafen zu warm ist");
+  EXPECT_FALSE(asked["user_habit_report"]["pending_overlay_id"].is_null());
+  EXPECT_THAT(answer_of(asked), HasSubstr("Zu „sag mir ob das zum schlafen zu warm ist“ liegen mir"));
 }
 
 TEST_F(Conversation, ACallForTheEmergencyServicesGetsTheNumberFirst) {
