@@ -27,11 +27,12 @@ Message without_parts_of_towns(const Message& clause) {
 }
 
 /// "Apotheke?", "Notdienst Apotheke", "Bäcker bitte": a kind of place and hardly anything else, and no dish
-/// ("Hummersuppe im Restaurant?" asks about food).
+/// ("Hummersuppe im Restaurant?" asks about food) nor what somebody said ("der Arzt meint, …").
 bool is_a_bare_question(const Message& message) {
   const auto is_bare = [](std::string_view text) {
     const std::vector<std::string_view> words = words_of(text);
-    return !words.empty() && words.size() <= kWordsOfABareQuestion && std::ranges::none_of(words, names_a_food);
+    return !words.empty() && words.size() <= kWordsOfABareQuestion && std::ranges::none_of(words, names_a_food) &&
+           !Message(text).mentions("geo.reports_what_was_said");
   };
   if (is_bare(message.text())) return true;
   // "Vom Essen Bauchweh, Apotheke?": the question comes last, after what led to it.

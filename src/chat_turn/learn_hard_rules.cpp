@@ -59,12 +59,62 @@ std::vector<HardPolicyRule> stated_rules(const Message& message, std::uint64_t t
   const bool allergic = stated_allergens(message.text()).empty() && message.mentions("allergy.named_allergy");
   for (const std::string& substance : stated_intolerances(message.text()))
     if (!is_not_eaten(substance)) add_once(substance, allergic);
+  // "von Rotwein krieg ich Kopfweh, der Arzt meint, das sind die Sulfite": what the doctor names is what the rule is
+  // against, not the food that the reaction was told of.
+  const Texts causes = causes_found(message.text());
+  for (const std::string& cause : causes) add_once(cause, allergic);
   // "Wenn ich Garnelen esse, kriege ich Ausschlag" is a rule as much as "ich vertrage keine Garnelen".
-  for (const FoodReaction& reaction : stated_reactions(message.text()))
-    add_once(reaction.food, reaction.is_allergy || allergic);
+  if (causes.empty())
+    for (const FoodReaction& reaction : stated_reactions(message.text()))
+      add_once(reaction.food, reaction.is_allergy || allergic);
   if (message.mentions("rules.english_comments"))
     rules.push_back({"CODE_COMMENTS_ENGLISH", "CODING_STYLE", kTurnTexts.text("rule.english_comments"), turn_number});
   return rules;
+}
+
+/// A message that goes on with the rule just stated is short: "und keine Nüsse", "und gegen Senf auch".
+constexpr std::size_t kWordsOfAContinuation = 8;
+
+/// The rules that `message` adds to the sentence of the user's message before it that stated a rule, as one
+/// statement: "und keine Nüsse" after "also bei mir: kein Gluten" rules out nuts, "und zöliakie" after "ich habe eine
+/// Erdnussallergie" gluten, each for the same person. Empty where the message does not go on with such a sentence.
+std::string previous_message(const Turn& turn) {
+  const auto policy = turn.areas.policy.lock();
+  const auto history = std::views::reverse(policy->chat_history);
+  const auto last = std::ranges::find(history, ChatRole::User, &ChatHistoryEntry::role);
+  return last == history.end() ? std::string() : last->content;
+}
+
+std::vector<HardPolicyRule> rules_going_on(const Turn& turn) {
+  const Message& message = turn.message;
+  if (!message.mentions("allergy.continuation") || words_of(message.text()).size() > kWordsOfAContinuation) return {};
+  // "ach ja, und Sellerie" goes on from its "und".
+  const std::vector<std::string_view> words = words_of(message.text());
+  const auto said = std::ranges::find_if_not(
+      words, [](std::string_view word) { return Message(word).mentions("allergy.continuation_filler"); });
+  if (said == words.end()) return {};
+  const std::string_view going_on(said->data(), message.text().data() + message.text().size() - said->data());
+  const std::string previous = previous_message(turn);
+  const std::vector<std::string_view> sentences = sentences_of(previous);
+  for (const std::string_view sentence : std::views::reverse(sentences)) {
+    const std::vector<HardPolicyRule> stated = stated_rules(Message(sentence), turn.request.turn_number);
+    if (stated.empty()) continue;
+    const std::string_view stated_in = trim_end(sentence);
+    const std::string_view statement = stated_in.substr(0, stated_in.find_last_not_of(".!") + 1);
+    const auto added_by = [&](const std::string& joined) {
+      std::vector<HardPolicyRule> added = stated_rules(Message(joined), turn.request.turn_number);
+      std::erase_if(added, [&stated](const HardPolicyRule& rule) {
+        return std::ranges::find(stated, rule.rule_id, &HardPolicyRule::rule_id) != stated.end();
+      });
+      return added;
+    };
+    if (auto added = added_by(fmt::format("{} {}", statement, trim(going_on))); !added.empty()) return added;
+    // "Eier übrigens auch nicht", "genauso wenig Laktose": the foods it names are enumerated behind the statement.
+    const Texts named = food_groups_named_in(going_on);
+    if (named.empty()) return {};
+    return added_by(fmt::format("{} und {}", statement, join(named, " und ")));
+  }
+  return {};
 }
 
 /// "Ich habe eine Pollenallergie", "ich vertrage kein Penicillin": what is not eaten makes no rule for food, and the
@@ -79,6 +129,20 @@ std::optional<std::string> allergies_to_what_is_not_eaten(const Message& message
       named.push_back(as_noun(substance));
   if (named.empty()) return std::nullopt;
   return kTurnTexts.fill("rule.not_eaten", join(named, " und "));
+}
+
+/// "Nach Rotwein krieg ich Kopfweh", then "der Arzt meint, das sind die Sulfite": the rule that the reaction made in
+/// the message before gives way to the one against the cause the doctor found.
+void replace_rules_of_reactions_before(Turn& turn, const std::vector<HardPolicyRule>& added) {
+  if (causes_found(turn.message.text()).empty() || !stated_reactions(turn.message.text()).empty()) return;
+  const std::string previous = previous_message(turn);
+  const auto policy = turn.areas.policy.lock();
+  for (const FoodReaction& reaction : stated_reactions(previous)) {
+    const std::string id = allergy_rule_id(reaction.food);
+    const auto rule = policy->hard_rules.find(id);
+    if (rule != policy->hard_rules.end() && std::ranges::find(added, id, &HardPolicyRule::rule_id) == added.end())
+      rule->second.active = false;
+  }
 }
 
 /// "Histaminintoleranz": a rule against a group that labels do not name says what it can cover.
@@ -96,7 +160,10 @@ std::optional<std::string> note_on_labels(const HardPolicyRule& rule) {
 void learn_hard_rules(Turn& turn) {
   if (turn.message.text().size() <= kLongestStatement && !stated_reactions(turn.message.text()).empty())
     take_back_opened_loop(turn);
-  for (const HardPolicyRule& rule : stated_rules(turn.message, turn.request.turn_number)) {
+  std::vector<HardPolicyRule> rules = stated_rules(turn.message, turn.request.turn_number);
+  if (rules.empty()) rules = rules_going_on(turn);
+  replace_rules_of_reactions_before(turn, rules);
+  for (const HardPolicyRule& rule : rules) {
     const bool added = add_hard_rule(*turn.areas.policy.lock(), rule);
     turn.remembers = turn.remembers || added;
     turn.acknowledgements.push_back(added ? kTurnTexts.fill("rule.noted", rule.constraint_text)

@@ -226,11 +226,20 @@ bool solve_users_puzzle(Turn& turn) {
   else if (pattern && !question->open_length)
     std::ranges::move(umlaut_words_fitting(lexicon, question->clue, question->pattern),
                       std::back_inserter(report.candidates));
+  // "welcher beruf versteckt sich in l a m e r": letters with a clue that names a kind hide a word of that kind.
+  const WordKind* kind_of_letters = pattern ? nullptr : word_kind_named(question->clue);
+  if (!pattern && !kind_of_letters) kind_of_letters = word_kind_within(question->clue);
+  if (kind_of_letters) report.candidates = words_of_kind_from_letters(*kind_of_letters, question->letters);
   const WordKind* within = pattern && !kind && !question->open_length ? word_kind_within(question->clue) : nullptr;
   if (within) keep_words_of_kind(report.candidates, words_of_kind_fitting(*within, question->pattern));
   rank_by_clue_then_use(report.candidates, lexicon);
+  const std::string given = spaced_letters(question->letters);
   const std::string text =
-      (kind || within) && report.candidates.empty()
+      kind_of_letters && report.candidates.empty()
+          ? kTurnTexts.fill("word_puzzle.no_word_of_kind_from_letters", given, kind_of_letters->name)
+      : kind_of_letters ? kTurnTexts.fill("word_puzzle.of_kind_from_letters", given, kind_of_letters->name,
+                                          join(named_words(report.candidates, most_words(*question)), ", "))
+      : (kind || within) && report.candidates.empty()
           ? kTurnTexts.fill("word_puzzle.no_word_of_kind", report.normalized_input_mask_or_sig, question->clue)
           : answer_text(report, *question);
   if (kind) report.explanation_markdown_de = text;

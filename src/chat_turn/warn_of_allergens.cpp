@@ -11,22 +11,12 @@ constexpr std::size_t kLongestRequest = 2000;
 /// "Kartoffelsalat mit Essig und Öl" names a dish; a longer text that names a food is about something else.
 constexpr std::size_t kWordsOfAShortMention = 8;
 
-/// Whose rule it is, where the rule says so: "dein Sohn" in "Allergie gegen Ei (dein Sohn): …".
-std::optional<std::string> holder_of(const HardPolicyRule& rule) {
-  const std::string_view text = rule.constraint_text;
-  const std::size_t end = text.find("):");
-  if (end == std::string_view::npos) return std::nullopt;
-  const std::size_t start = text.rfind(" (", end);
-  if (start == std::string_view::npos) return std::nullopt;
-  return std::string(text.substr(start + 2, end - start - 2));
-}
-
 std::optional<std::string> warning_about(std::string_view text, const HardPolicyRule& rule) {
   const auto mention = allergen_asked_for(text, rule.rule_id);
   if (!mention) return std::nullopt;
   const std::string_view kind = rule.category == kIntoleranceCategory ? "intolerance" : "allergy";
   const std::string_view warning = mention->kinship == AllergenKinship::Itself ? "warning" : "kin_warning";
-  if (const std::optional<std::string> holder = holder_of(rule))
+  if (const std::optional<std::string> holder = holder_in_rule_text(rule.constraint_text))
     return kTurnTexts.fill(fmt::format("{}.{}_of", kind, warning), mention->word, allergen_of_rule(rule.rule_id),
                            *holder);
   return kTurnTexts.fill(fmt::format("{}.{}", kind, warning), mention->word, allergen_of_rule(rule.rule_id));
@@ -68,6 +58,55 @@ std::string_view what_is_asked_to_eat(std::string_view text) {
                           static_cast<std::size_t>(words[last].data() + words[last].size() - words[first].data()));
 }
 
+/// A food that the message asks to use in place of another, and the one it replaces where it names it.
+struct Substitute {
+  std::string_view food;
+  std::optional<std::string_view> replaced;
+};
+
+bool names_a_dish_word(std::string_view word) { return names_a_food(word) && !names_a_meal(word); }
+
+/// "kann ich Buchweizenmehl statt Weizenmehl nehmen?", "statt Weizenmehl lieber Reismehl?", "Hafermilch als Ersatz für
+/// Milch?", "geht Weizenmehl durch Reismehl zu ersetzen?", "kann ich stattdessen Reismehl nehmen?": the food that takes
+/// the other's place, by the word that says so.
+std::optional<Substitute> substitute_in_sentence(const Message& message, std::string_view sentence) {
+  const std::vector<std::string_view> words = words_of(sentence);
+  const auto nearest_before = [&](std::size_t at) -> std::optional<std::string_view> {
+    for (std::size_t before = at; before-- > 0;)
+      if (names_a_dish_word(words[before])) return words[before];
+    return std::nullopt;
+  };
+  const auto first_behind = [&](std::size_t at) -> std::optional<std::string_view> {
+    for (std::size_t behind = at + 1; behind < words.size(); ++behind)
+      if (names_a_dish_word(words[behind])) return words[behind];
+    return std::nullopt;
+  };
+  for (std::size_t at = 0; at < words.size(); ++at) {
+    const Message word(words[at]);
+    const auto before = nearest_before(at);
+    const auto behind = first_behind(at);
+    if (word.mentions("allergy.instead_of_what_went_before")) {
+      if (behind) return Substitute{*behind, std::nullopt};
+    } else if (word.mentions("allergy.instead") || word.mentions("allergy.stand_in")) {
+      if (before && behind) return Substitute{*before, *behind};
+      // "statt Weizenmehl lieber Reismehl": the second food behind takes the place of the first.
+      const auto found = behind ? std::ranges::find(words, *behind) : words.end();
+      if (behind && word.mentions("allergy.instead"))
+        if (const auto second = first_behind(static_cast<std::size_t>(found - words.begin())))
+          return Substitute{*second, *behind};
+    } else if (word.mentions("allergy.replaced_by") && message.mentions("allergy.replaces") && before && behind) {
+      return Substitute{*behind, *before};
+    }
+  }
+  return std::nullopt;
+}
+
+std::optional<Substitute> substitute_asked_about(const Message& message) {
+  for (const std::string_view sentence : sentences_of(message.text()))
+    if (auto substitute = substitute_in_sentence(message, sentence)) return substitute;
+  return std::nullopt;
+}
+
 /// "Kann ich Reis essen?" after a rule is a question about the rule, also where nothing in it holds the allergen.
 std::optional<std::string> answer_about_the_rules(const Turn& turn) {
   if (!asks_about_food(turn.message)) return std::nullopt;
@@ -85,15 +124,19 @@ std::optional<std::string> answer_about_the_rules(const Turn& turn) {
         ((names_a_food(words[at]) && !names_a_meal(words[at])) || dish_named_at(std::span(words).subspan(at))) &&
         !means_no_food_in(words[at], text) &&
         !(at > 0 && (Message(words[at - 1]).mentions("allergy.made_without") ||
-                     Message(words[at - 1]).mentions("allergy.intolerance_negation")));
+                     Message(words[at - 1]).mentions("allergy.intolerance_negation"))) &&
+        // "ein Ersatz für Weizenmehl" asks for what may take its place.
+        !(at > 1 && Message(words[at - 2]).mentions("allergy.stand_in"));
+  // "Buchweizenmehl statt Weizenmehl?" asks about the flour that takes the other's place, and holds none of them.
+  if (const std::optional<Substitute> substitute = substitute_asked_about(turn.message))
+    return substitute->replaced
+               ? kTurnTexts.fill("allergy.substitute_free", join(allergens, ", "), substitute->food,
+                                 *substitute->replaced)
+               : kTurnTexts.fill("allergy.substitute_free_alone", join(allergens, ", "), substitute->food);
   // "kann ich Okra essen?" names a food that the lexicon does not know, and the answer says so.
   if (const std::string_view asked = what_is_asked_to_eat(text); !names_a_dish && !asked.empty())
     return kTurnTexts.fill("allergy.unknown_food", join(allergens, ", "), asked);
   return kTurnTexts.fill(names_a_dish ? "allergy.nothing_known" : "allergy.open_question", join(allergens, ", "));
-}
-
-bool states_a_rule(std::string_view text) {
-  return !stated_allergens(text).empty() || !stated_intolerances(text).empty() || !stated_reactions(text).empty();
 }
 
 /// "Eiallergie. Geht Reis?", "Zöliakie hier, was kann ich beim Italiener essen?": beside a rule that the message
@@ -101,13 +144,13 @@ bool states_a_rule(std::string_view text) {
 /// the rule's note alone.
 std::optional<std::string> answer_beside_a_new_rule(const Turn& turn) {
   const std::string_view text = turn.message.text();
-  if (!states_a_rule(text)) return std::nullopt;
+  if (!states_a_food_rule(text)) return std::nullopt;
   const auto asks_apart = [](std::string_view part) {
     const Message said(part);
     const bool asked = part.contains('?');
     const bool names_food = names_a_food_in(part);
     return (said.mentions("allergy.asks_about_food") ? asked || names_food : asked && names_food) &&
-           !said.mentions("allergy.no_food_question") && !states_a_rule(part);
+           !said.mentions("allergy.no_food_question") && !states_a_food_rule(part);
   };
   for (const std::string_view sentence : sentences_of(text))
     for (const std::string_view clause :

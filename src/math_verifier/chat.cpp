@@ -1397,6 +1397,16 @@ StepResult rounding_step(MathDemoState& state, std::string_view message, std::ui
 StepResult group_share_step(MathDemoState& state, std::string_view message, std::uint64_t now_epoch_sec) {
   const auto group = group_share_in(message);
   if (!group) return {};
+  // "wir sind 6, jeder isst 2 würstchen, wie viele kriegt jeder": what each one has already is no cost to share.
+  const TextSpan asking = asking_clause(message);
+  if (!group->price_is_per_head)
+    for (const RoleWord& word : role_words_in(message))
+      if (word.role == "each" && word.span.end <= asking.begin &&
+          folded_for_reading(word.span.in(message)).starts_with("jed"))
+        for (const NumberPart& number : numbers_in(message))
+          if (number.span.begin >= word.span.end &&
+              words_in(message.substr(word.span.end, number.span.begin - word.span.end)).size() <= 2)
+            return {};
   auto answer = shared_answer(state, message, *group, now_epoch_sec);
   if (answer) answer->reading = known_by(std::move(answer->reading), message, {"reading/group_words.json"});
   // "jeder isst eine, wie viel insgesamt": a share is no answer where the question asks for the whole and not for
@@ -1642,6 +1652,23 @@ StepResult formula_step(MathDemoState& state, std::string_view message, std::uin
   return answer;
 }
 
+/// "fläche eines dreiecks mit den seiten 3, 4 und 5 m": a shape of the formulas named with its sizes, where its formula
+/// gives a result from every number; else the message is left to the readers after this one, and the state keeps its
+/// report.
+StepResult named_shape_step(MathDemoState& state, std::string_view message, std::uint64_t now_epoch_sec) {
+  if (!names_formula_shape(message)) return {};
+  // "backform 20 cm statt 26 cm": a number that is no size of the shape is for the readers after this one.
+  const auto request = formula_request_from_chat_text(completed_text(message));
+  if (!request || request->bindings.size() != numbers_in(message).size()) return {};
+  const auto published = state.last_report;
+  StepResult result = formula_step(state, message, now_epoch_sec);
+  if (result.taken && result.answer && result.answer->report.is_valid_and_consistent &&
+      unread_parts(message, result.answer->reading).empty())
+    return result;
+  state.last_report = published;
+  return {};
+}
+
 StepResult sum_of_rate_step(MathDemoState& state, std::string_view message, std::uint64_t) {
   const std::string text = completed_text(message);
   const auto sum = sum_of_rate(text);
@@ -1854,6 +1881,8 @@ constexpr ReadingStep kReadingSteps[] = {
     // "in einem dorf mit 1800 einwohnern sind 27 % über 65, wie viele", "40 % mädchen, wie viele jungen": a percent
     // of a group told as a story, and the rest of it where the others are asked.
     {"percent_of_group", priced<percent_of_group_in, "reading/group_percent_words.json">},
+    // "fläche eines dreiecks mit den seiten 3, 4 und 5 m": before a price's reader takes the sides for a rule of three.
+    {"named_shape", named_shape_step},
     {"price_question", priced_question<price_question_in>},
     {"formula", formula_step},
     {"sum_of_rate", sum_of_rate_step},
@@ -1891,10 +1920,12 @@ std::optional<MathChatAnswer> read_whole_message(MathDemoState& state, std::stri
   const RewrittenText repaired = with_typed_words_repaired(story);
   // "10k", "1,2 mio": the readers see the amount in digits.
   const SuffixedAmounts amounts = with_suffixed_amounts(repaired.text);
-  std::optional<MathChatAnswer> answer = read_trimmed_message(state, amounts.text, now_epoch_sec);
+  // "u=12v": the readers see "U = 12 V".
+  const RewrittenText values = with_symbol_values_spelled(amounts.text);
+  std::optional<MathChatAnswer> answer = read_trimmed_message(state, values.text, now_epoch_sec);
   if (!answer) return answer;
   for (TextSpan& span : answer->reading.used) {
-    span = repaired.typed_span(amounts.typed_span(span));
+    span = repaired.typed_span(amounts.typed_span(values.typed_span(span)));
     span.begin += offset;
     span.end += offset;
   }

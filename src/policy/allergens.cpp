@@ -73,7 +73,11 @@ Texts enumerated_nouns(std::string_view text) {
       if (is(words[at], "allergy.relative")) return nouns;
       if (is(words[at], "allergy.connective")) {
         expects_noun = true;
-      } else if (is(words[at], "allergy.article")) {
+      } else if (is(words[at], "allergy.article") || is(words[at], "allergy.intolerance_negation")) {
+        // "keine Milch und kein Gluten": each noun may bring its own negation.
+        continue;
+      } else if (expects_noun && at + 1 < words.size() && !names_a_food(words[at]) && names_a_food(words[at + 1])) {
+        // "statt normaler Mayo", "keine frische Milch": a word before a food is what it is like.
         continue;
       } else if (!expects_noun || is(words[at], "allergy.no_noun")) {
         return nouns;
@@ -90,7 +94,14 @@ Texts enumerated_nouns(std::string_view text) {
 std::optional<std::string> allergen_of_compound(Words words, std::size_t at) {
   const std::size_t ending = allergy_ending_size(words[at]);
   if (ending == 0) return std::nullopt;
-  if (words[at].size() > ending) return std::string(words[at].substr(0, words[at].size() - ending));
+  if (words[at].size() > ending) {
+    // "Selleriallergie" and "Erdnusallergie" are of "Sellerie" and "Erdnuss", typed with a slip; "Garnelenallergie"
+    // stays of "Garnelen".
+    const std::string food(words[at].substr(0, words[at].size() - ending));
+    if (is_not_eaten(food)) return food;
+    const std::optional<std::string> member = food_member_nearly_named_by(food);
+    return member && !food_key(food).starts_with(food_key(*member)) ? *member : food;
+  }
   if (at == 0 || is(words[at - 1], "allergy.article") || is(words[at - 1], "allergy.no_noun")) return std::nullopt;
   return std::string(words[at - 1]);
 }
@@ -116,6 +127,8 @@ Texts own_allergies(Words words) {
       allergens.push_back(*allergen);
   return allergens;
 }
+
+bool names_a_food_group(std::string_view word);
 
 /// `rest` runs from the start of `clause` to the end of its sentence, since an enumeration goes on behind commas and
 /// colons.
@@ -145,7 +158,13 @@ Texts allergens_of_clause(std::string_view clause, std::string_view rest, std::s
     return {};
   Texts allergens;
   for (std::size_t at = 0; at < words.size(); ++at) {
-    if (const auto allergen = allergen_of_compound(words, at)) allergens.push_back(*allergen);
+    if (const auto allergen = allergen_of_compound(words, at)) {
+      allergens.push_back(*allergen);
+      // "eine Senfallergie und Sellerie": the foods named behind it share the allergy.
+      if (at + 1 < words.size() && is(words[at + 1], "allergy.connective") && names_its_allergen(words[at]))
+        for (std::string& noun : enumerated_nouns(rest.substr(words[at].data() + words[at].size() - rest.data())))
+          if (names_a_food_group(noun) && !ends_with_allergy(noun)) allergens.push_back(std::move(noun));
+    }
     if (allergens.empty() && is(words[at], "allergy.preposition"))
       return enumerated_nouns(rest.substr(words[at].data() + words[at].size() - rest.data()));
   }
@@ -268,13 +287,22 @@ std::optional<DishMention> dish_asked_for(Words words, std::size_t at, std::stri
                          !is_made_without(words, at, last, stem)};
 }
 
+Texts cause_named_in(std::string_view clause);
+
 /// Within what tells of a reaction (`in_reaction`), the food that it reacts to is asked for by nobody.
 std::optional<AllergenMention> asked_for(std::string_view clause, std::string_view stem, bool in_reaction = false) {
   const std::vector<std::string_view> words = words_of(clause);
   std::optional<AllergenMention> kin;
   // The words up to here are what a warning ahead rules out: "ohne Nüsse", "allergisch gegen Soja und Sesam".
   const char* ruled_out_until = clause.data();
+  // "der Arzt meint, das sind die Sulfite" names the cause of a rule, which nobody asks to eat.
+  const Texts causes = cause_named_in(clause);
   for (std::size_t at = 0; at < words.size(); ++at) {
+    if (std::ranges::find(causes, words[at]) != causes.end()) continue;
+    // "Weizenmehl durch Reismehl ersetzen" asks to leave the flour before "durch" out.
+    if (at + 1 < words.size() && is(words[at + 1], "allergy.replaced_by") &&
+        Message(clause).mentions("allergy.replaces"))
+      continue;
     // "Laktose-Allergie" names its allergen in the word before.
     if (rules_out_behind(words, at)) {
       std::size_t next = at + 1;
@@ -328,11 +356,26 @@ bool recommends(std::string_view clause, std::string_view stem) { return asked_f
 /// mich". Only what a food group is named after counts: "ohne Zwiebeln bitte" and "keine Sahne bitte" are wishes for
 /// one dish.
 constexpr std::size_t kWordsOfAShortRefusal = 5;
+/// Behind a frame that says whom it is for ("bei mir gilt: keine Milch und auch kein Ei"), the refusal may be longer.
+constexpr std::size_t kWordsOfAFramedRefusal = 8;
+/// "also bei mir kein Gluten": at most so many words of a frame stand before the refusal.
+constexpr std::size_t kWordsOfALeadingFrame = 3;
 
-Texts refused_in_few_words(std::string_view clause, Words words) {
+/// `framed`: the words before a colon of the sentence said whom the refusal is for ("also bei mir: kein Gluten").
+Texts refused_in_few_words(std::string_view clause, Words words, bool framed) {
   const Message said(clause);
-  if (words.size() < 2 || words.size() > kWordsOfAShortRefusal || !is(words[0], "allergy.short_refusal") ||
-      !said.mentions("allergy.short_refusal_courtesy") || clause.contains('?'))
+  std::size_t refusal = 0;
+  while (refusal < words.size() && refusal < kWordsOfALeadingFrame && is(words[refusal], "allergy.frame_word"))
+    ++refusal;
+  if (refusal < words.size() && !is(words[refusal], "allergy.short_refusal")) refusal = 0;
+  if (refusal > 0)
+    framed =
+        framed ||
+        Message(clause.substr(0, words[refusal].data() - clause.data())).mentions("allergy.short_refusal_courtesy");
+  words = words.subspan(refusal);
+  if (words.size() < 2 || words.size() > (framed ? kWordsOfAFramedRefusal : kWordsOfAShortRefusal) ||
+      !is(words[0], "allergy.short_refusal") || (!framed && !said.mentions("allergy.short_refusal_courtesy")) ||
+      clause.contains('?'))
     return {};
   std::size_t first = 1;
   if (first < words.size() && is(words[first], "allergy.short_refusal_filler")) ++first;
@@ -348,8 +391,10 @@ Texts refused_in_few_words(std::string_view clause, Words words) {
 constexpr std::size_t kWordsBeforeAFinalVerb = 5;
 
 Texts refused_before_the_verb(std::string_view clause, Words words, std::size_t verb) {
+  // "…, dass ich auf Nickel und Sellerie reagiere": a reaction names what it is to after its preposition.
+  const bool reacts = is(words[verb], "allergy.reaction_verb");
   for (std::size_t at = verb; at-- > 0 && verb - at <= kWordsBeforeAFinalVerb;) {
-    if (!is(words[at], "allergy.intolerance_negation")) continue;
+    if (!is(words[at], "allergy.intolerance_negation") && !(reacts && is(words[at], "allergy.preposition"))) continue;
     // "ich glaube nicht, dass er keine Milch verträgt", "ob ich keine Nüsse vertrage" state nothing.
     if (at + 1 == verb ||
         Message(clause.substr(0, words[at].data() - clause.data())).mentions("allergy.denial_or_question"))
@@ -374,9 +419,9 @@ bool is_intolerance_verb(Words words, std::size_t at) {
 
 /// The foods that a clause of the kind "vertrage keine Nüsse", "Sulfite vertrag ich nicht", "ich darf kein Gluten",
 /// "ich kann keine Eier essen" or "ich reagiere auf Sellerie" rules out; `rest` as for `allergens_of_clause`.
-Texts ruled_out_foods(std::string_view clause, std::string_view rest) {
+Texts ruled_out_foods(std::string_view clause, std::string_view rest, bool framed) {
   const std::vector<std::string_view> words = words_of(clause);
-  if (const Texts refused = refused_in_few_words(clause, words); !refused.empty()) return refused;
+  if (const Texts refused = refused_in_few_words(clause, words, framed); !refused.empty()) return refused;
   for (std::size_t at = 0; at < words.size(); ++at) {
     if (!is_intolerance_verb(words, at)) continue;
     std::size_t next = at + 1;
@@ -393,12 +438,37 @@ Texts ruled_out_foods(std::string_view clause, std::string_view rest) {
     const std::string_view behind_verb = rest.substr(words[next].data() + words[next].size() - rest.data());
     if (is(words[next], "allergy.intolerance_negation") || is(words[next], "allergy.preposition"))
       return enumerated_nouns(behind_verb);
-    // "Sulfite vertrag ich nicht" names them before the verb.
-    if (is(words[next], "allergy.intolerance_negation_behind") && at > 0)
+    // "Sulfite vertrag ich nicht" names them before the verb, "das vertrag ich nicht: Sellerie, Senf" behind a colon.
+    if (is(words[next], "allergy.intolerance_negation_behind") && at > 0) {
+      const std::string_view behind = trim_start(rest.substr(clause.size()));
+      if (at == 1 && is(words[0], "allergy.cause_pronoun") && behind.starts_with(':'))
+        return enumerated_nouns(behind.substr(1));
       return enumerated_nouns(clause.substr(0, words[at].data() - clause.data()));
+    }
     return {};
   }
   return {};
+}
+
+/// What a clause of advice says to keep away from: "ich soll auf Nüsse aufpassen", "laut meinem Arzt soll ich Gluten
+/// meiden", "der Kleine muss auf Sellerie verzichten". Only the members of a food group count: "ich soll auf meine
+/// Figur achten" rules out nothing, and a question or a denial ("soll ich auf Gluten verzichten?", "muss nicht mehr
+/// auf Milch achten") states nothing. `before` is what its sentence says before it: "meine Ärztin hat mir geraten, auf
+/// Milchprodukte zu verzichten" gives the advice there.
+Texts avoided_on_advice(std::string_view clause, std::string_view rest, std::string_view before) {
+  const std::vector<std::string_view> words = words_of(clause);
+  const std::vector<std::string_view> words_before = words_of(before);
+  const auto has = [](const std::vector<std::string_view>& in, std::string_view cue) {
+    return std::ranges::any_of(in, [cue](std::string_view word) { return is(word, cue); });
+  };
+  const bool advised = has(words, "allergy.advice_modal") ||
+                       (has(words, "allergy.infinitive_mark") && has(words_before, "allergy.advice_modal") &&
+                        !has(words_before, "allergy.negation"));
+  if (rest.contains('?') || !advised || !has(words, "allergy.avoid_verb") || has(words, "allergy.negation")) return {};
+  Texts avoided;
+  for (const std::string_view word : words)
+    if (!is(word, "allergy.avoid_verb") && names_a_food_group(word)) avoided.emplace_back(word);
+  return avoided;
 }
 
 /// What a diet leaves out: "ich esse glutenfrei", "wir leben laktosefrei", "muss nussfrei kochen".
@@ -424,7 +494,7 @@ std::optional<std::string> condition_at(Words words, std::size_t at) {
 }
 
 /// What a clause says somebody does not tolerate: a condition ("Zöliakie" is gluten) or a food ruled out.
-Texts intolerances_of_clause(std::string_view clause, std::string_view rest) {
+Texts intolerances_of_clause(std::string_view clause, std::string_view rest, bool framed, std::string_view before) {
   const Message said(clause);
   const std::vector<std::string_view> words = words_of(clause);
   Texts substances;
@@ -442,7 +512,9 @@ Texts intolerances_of_clause(std::string_view clause, std::string_view rest) {
       substances.push_back(std::move(*substance));
   }
   if (said.mentions("allergy.intolerance_question")) return substances;
-  for (std::string& food : ruled_out_foods(clause, rest))
+  Texts ruled_out = ruled_out_foods(clause, rest, framed);
+  if (ruled_out.empty()) ruled_out = avoided_on_advice(clause, rest, before);
+  for (std::string& food : ruled_out)
     if (is_known_food(food) || food_group_named_by(allergen_stem(food)) || is_not_eaten(food))
       substances.push_back(std::move(food));
   std::ranges::move(kept_free_of(clause), std::back_inserter(substances));
@@ -487,7 +559,9 @@ std::optional<std::string> holder_at(Words words, std::size_t at) {
       {"mein", "dein"},  {"meine", "deine"}, {"meinem", "dein"},  {"meiner", "deine"}, {"meinen", "dein"},
       {"unser", "euer"}, {"unsere", "eure"}, {"unserem", "euer"}, {"unserer", "eure"}, {"unseren", "euer"}};
   if (at + 1 >= words.size() || !is(words[at + 1], "allergy.relative")) return std::nullopt;
-  const std::string possessive = to_lower(words[at]);
+  std::string possessive = to_lower(words[at]);
+  // "mei Bua", "mei Madl": the possessive of dialect has no ending, and the relative says which it stands for.
+  if (possessive == "mei") possessive = is(words[at + 1], "allergy.female_relative") ? "meine" : "mein";
   for (const auto& [said, told] : kPossessives)
     if (possessive == said) {
       const std::string_view noun = words[at + 1];
@@ -552,9 +626,18 @@ bool may_be_a_name(std::string_view word) {
 /// Who the message tells of at `at`, and in how many words: "dein Sohn" for "mein Sohn"; at its start, where a verb of
 /// the third person follows, "Lena" for "lena hat …", "Oma Gerda" for "Oma Gerda ist …", "die Nachbarin" for "die
 /// Nachbarin hat …".
+/// Whether the word at `at` opens the message or a clause of it: "der Kinderarzt meint, der Kleine soll …".
+bool opens_a_clause(Words words, std::size_t at) {
+  if (at == 0) return true;
+  const char* end = words[at - 1].data() + words[at - 1].size();
+  return std::string_view(end, static_cast<std::size_t>(words[at].data() - end)).find_first_of(",;:") !=
+         std::string_view::npos;
+}
+
 std::optional<std::pair<std::string, std::size_t>> person_at(Words words, std::size_t at) {
   if (auto holder = holder_at(words, at)) return std::pair(std::move(*holder), 2);
-  if (at != 0) return std::nullopt;
+  if (!opens_a_clause(words, at)) return std::nullopt;
+  words = words.subspan(at);
   const auto verb_at = [&](std::size_t index) {
     return index < words.size() && is(words[index], "allergy.third_person_verb");
   };
@@ -594,6 +677,20 @@ std::optional<std::string> allergy_holder_of(std::string_view message, std::stri
 
 namespace {
 
+/// A lead of this many words at most says whom what follows its colon is for: "kurz zu mir:", "für meine Tochter:".
+constexpr std::size_t kWordsOfAFramingLead = 5;
+
+/// The size of the words before the colon of "also bei mir: kein Gluten, keine Nüsse" or "für meine Tochter: keine
+/// Erdnüsse", which say that the refusals behind it are somebody's rules; 0 where the sentence has no such lead.
+std::size_t framing_lead_size(std::string_view sentence) {
+  const std::size_t colon = sentence.find(':');
+  if (colon == std::string_view::npos) return 0;
+  const std::string_view lead = sentence.substr(0, colon);
+  const std::vector<std::string_view> words = words_of(lead);
+  if (words.empty() || words.size() > kWordsOfAFramingLead) return 0;
+  return Message(lead).mentions("allergy.rule_frame") || allergy_holder(lead) ? colon : 0;
+}
+
 /// "Meinst du, mein Sohn hat eine Eiallergie?": a sentence that asks for an opinion states nothing in any clause.
 bool asks_for_an_opinion(std::string_view sentence) { return Message(sentence).mentions("allergy.opinion_question"); }
 
@@ -616,11 +713,62 @@ std::vector<FoodReaction> stated_reactions(std::string_view message) {
 Texts stated_intolerances(std::string_view typed) {
   const std::string message = with_truncations_completed(typed);
   Texts substances;
-  for (const std::string_view sentence : sentences_of(message) | std::views::filter(std::not_fn(asks_for_an_opinion)))
-    for (const std::string_view clause : split_words(sentence, ends_clause))
-      std::ranges::move(intolerances_of_clause(clause, sentence.substr(clause.data() - sentence.data())),
+  for (const std::string_view sentence : sentences_of(message) | std::views::filter(std::not_fn(asks_for_an_opinion))) {
+    const std::size_t frame_end = framing_lead_size(sentence);
+    for (const std::string_view clause : split_words(sentence, ends_clause)) {
+      const std::size_t start = clause.data() - sentence.data();
+      std::ranges::move(intolerances_of_clause(clause, sentence.substr(start), frame_end > 0 && start > frame_end,
+                                               sentence.substr(0, start)),
                         std::back_inserter(substances));
+    }
+  }
   return substances;
+}
+
+namespace {
+
+/// The cause that a clause names as "das sind die Sulfite" or "liegt es am Histamin": what follows the pronoun and
+/// its verb, in either order.
+Texts cause_named_in(std::string_view clause) {
+  const std::vector<std::string_view> words = words_of(clause);
+  if (std::ranges::any_of(words, [](std::string_view word) { return is(word, "allergy.negation"); })) return {};
+  for (std::size_t at = 0; at + 1 < words.size(); ++at) {
+    const bool pronoun_first = is(words[at], "allergy.cause_pronoun") && is(words[at + 1], "allergy.cause_verb");
+    const bool verb_first = is(words[at], "allergy.cause_verb") && is(words[at + 1], "allergy.cause_pronoun");
+    if (!pronoun_first && !verb_first) continue;
+    std::size_t next = at + 2;
+    while (next < words.size() && is(words[next], "allergy.cause_link")) ++next;
+    if (next == words.size()) return {};
+    Texts causes;
+    for (std::string& noun : enumerated_nouns(clause.substr(words[next].data() - clause.data())))
+      if (food_member_named_by(allergen_stem(noun)) || substance_of_condition(noun)) causes.push_back(std::move(noun));
+    return causes;
+  }
+  return {};
+}
+
+}  // namespace
+
+Texts causes_found(std::string_view message) {
+  Texts causes;
+  for (const std::string_view sentence : sentences_of(message)) {
+    if (sentence.contains('?') || !Message(sentence).mentions("allergy.medical_source")) continue;
+    for (const std::string_view clause : split_words(sentence, ends_clause))
+      std::ranges::move(cause_named_in(clause), std::back_inserter(causes));
+  }
+  return causes;
+}
+
+bool states_a_food_rule(std::string_view message) {
+  return !stated_allergens(message).empty() || !stated_intolerances(message).empty() ||
+         !stated_reactions(message).empty() || !causes_found(message).empty();
+}
+
+Texts food_groups_named_in(std::string_view text) {
+  Texts named;
+  for (const std::string_view word : words_of(text))
+    if (names_a_food_group(word) || substance_of_condition(word)) named.emplace_back(word);
+  return named;
 }
 
 std::optional<AllergenMention> allergen_asked_for(std::string_view text, std::string_view rule_id) {
@@ -633,8 +781,20 @@ std::optional<AllergenMention> allergen_asked_for(std::string_view text, std::st
         if (auto mention = asked_for(clause, stem, true)) return mention;
       sentence.remove_prefix(told.size());
     }
-    for (const std::string_view clause : split_words(sentence, ends_clause))
+    std::string_view previous;
+    for (const std::string_view clause : split_words(sentence, ends_clause)) {
+      // "das vertrag ich nicht: Sellerie", "meine Allergien: Soja": what stands behind the colon is ruled out, unless
+      // the words before it named the allergen themselves and a question follows ("Soja-Allergie: was ist mit Miso?").
+      const bool listed_as_ruled_out = !previous.empty() && Message(previous).mentions("allergy.warning_ahead") &&
+                                       trim_end(sentence.substr(0, clause.data() - sentence.data())).ends_with(':') &&
+                                       !clause.contains('?') &&
+                                       std::ranges::none_of(words_of(previous), [](std::string_view word) {
+                                         return names_its_allergen(word) || names_a_food_group(word);
+                                       });
+      previous = clause;
+      if (listed_as_ruled_out) continue;
       if (auto mention = asked_for(clause, stem)) return mention;
+    }
   }
   return std::nullopt;
 }
@@ -662,6 +822,18 @@ Texts stated_allergens(std::string_view typed) {
     }
   }
   return allergens;
+}
+
+std::optional<std::string> holder_in_rule_text(std::string_view constraint_text) {
+  const std::size_t end = constraint_text.find("):");
+  if (end == std::string_view::npos) return std::nullopt;
+  const std::size_t start = constraint_text.rfind(" (", end);
+  if (start == std::string_view::npos) return std::nullopt;
+  return std::string(constraint_text.substr(start + 2, end - start - 2));
+}
+
+std::string_view rule_in_short(std::string_view constraint_text) {
+  return constraint_text.substr(0, constraint_text.find(": "));
 }
 
 std::string allergy_rule_id(std::string_view allergen) {

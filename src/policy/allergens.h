@@ -31,6 +31,18 @@ struct FoodReaction {
 };
 std::vector<FoodReaction> stated_reactions(std::string_view message);
 
+/// What the message says a doctor or a test found to be the cause of what somebody does not tolerate, as typed:
+/// "Sulfite" for "der Arzt meint, das sind die Sulfite", "Histamin" for "laut Ärztin liegt es am Histamin". Only the
+/// members of a food group count; questions and denials state nothing.
+Texts causes_found(std::string_view message);
+
+/// Whether the message states anything that somebody cannot eat, by any of the readers above.
+bool states_a_food_rule(std::string_view message);
+
+/// The words of `text` that name a food group or a condition, as typed: "Eier" and "Zöliakie" in "Eier übrigens auch
+/// nicht, und Zöliakie".
+Texts food_groups_named_in(std::string_view text);
+
 /// Whose allergy or intolerance the message tells of, as said to the user: "dein Sohn" for "mein Sohn hat eine
 /// Eiallergie", "eure Kleine" for "unsere Kleine verträgt keine Milch". Nothing when it is the user's own.
 std::optional<std::string> allergy_holder(std::string_view message);
@@ -39,6 +51,13 @@ std::optional<std::string> allergy_holder(std::string_view message);
 /// named last before it, unless the speaker speaks of themselves since ("mein Sohn hat Zöliakie und ich eine
 /// Nussallergie"); where nobody is named before it, whoever the message names.
 std::optional<std::string> allergy_holder_of(std::string_view message, std::string_view food);
+
+/// Whose rule it is, where its text says so: "dein Sohn" in "Allergie gegen Ei (dein Sohn): …". Nothing for the
+/// user's own.
+std::optional<std::string> holder_in_rule_text(std::string_view constraint_text);
+
+/// The rule as it is named, without what it asks of answers: "Allergie gegen Ei (dein Sohn)".
+std::string_view rule_in_short(std::string_view constraint_text);
 
 /// The category of a rule against what somebody does not tolerate, beside "HEALTH_ALLERGY" for an allergy. Both
 /// rules have ids of `allergy_rule_id`, so that one food is ruled out once.

@@ -19,6 +19,13 @@ constexpr char kSpelledMark = '!';
 constexpr char kStartMark = '^';
 constexpr char kEdgeMark = '~';
 
+/// The part of `key` that a word ending so stands in for: "eier" of "eiersatz", "milch" of "milchersatz".
+std::optional<std::string_view> stood_in_for(std::string_view key) {
+  constexpr std::string_view kStandIn = "ersatz";
+  if (!key.ends_with(kStandIn) || key.size() == kStandIn.size()) return std::nullopt;
+  return key.substr(0, key.size() - kStandIn.size());
+}
+
 bool is_mark(char character) {
   return character == kWholeWordMark || character == kSpelledMark || character == kStartMark || character == kEdgeMark;
 }
@@ -274,6 +281,9 @@ bool holds_any(std::string_view key, const Texts& parts) {
 
 /// `key` and `spelled`: the word as `food_key` and `spelled_key` have it.
 bool is_excepted(const FoodGroup& group, std::string_view key, std::string_view spelled) {
+  // "Eiersatz" and "Milchersatz" are made to stand in for what they are named after.
+  if (const auto stood_in = stood_in_for(key); stood_in && holds_any(*stood_in, KeysOfMembers(group)->marked))
+    return true;
   return std::ranges::any_of(group.except, [&](const std::string& part) { return holds_word(key, part, spelled); });
 }
 
@@ -307,13 +317,36 @@ bool holds_itself_or_included(const FoodGroup& group, std::string_view word, int
 
 }  // namespace
 
+namespace {
+
+struct RegionalFoodWords {
+  /// Typed part to standard part, both in key form.
+  std::map<std::string, std::string> parts;
+};
+BOOST_DESCRIBE_STRUCT(RegionalFoodWords, (), (parts))
+
+/// "weißwurscht" as "weißwurst", "kasspatzn" as "kasspatzle": `key` with the parts typed in dialect read as the
+/// standard ones, where it does not go on as the standard part already ("spatzle" stays as it is).
+std::string with_regional_parts(std::string key) {
+  static const RegionalFoodWords regional = read_asset<RegionalFoodWords>("reading/regional_food_words.json");
+  for (const auto& [typed, standard] : regional.parts)
+    for (std::size_t at = key.find(typed); at != std::string::npos; at = key.find(typed, at + 1))
+      if (!std::string_view(key).substr(at).starts_with(standard)) {
+        key.replace(at, typed.size(), standard);
+        at += standard.size() - 1;
+      }
+  return key;
+}
+
+}  // namespace
+
 std::string food_key(std::string_view word) {
   std::string key = to_lower(word);
   // Most words are typed in ASCII, and only the last three of the letters below can stand in them.
   if (std::ranges::all_of(key, [](char c) { return static_cast<unsigned char>(c) < 0x80; })) {
     for (const std::string_view typed : {"ae", "oe", "ue"})
       if (key.contains(typed)) key = replace_all(key, typed, typed.substr(0, 1));
-    return key;
+    return with_regional_parts(std::move(key));
   }
   for (const auto& [typed, letter] :
        {std::pair("ä", "a"), {"ö", "o"}, {"ü", "u"},  {"ß", "ss"}, {"é", "e"}, {"è", "e"}, {"ê", "e"},
@@ -321,7 +354,7 @@ std::string food_key(std::string_view word) {
         {"í", "i"},          {"ò", "o"}, {"ó", "o"},  {"ç", "c"},  {"ñ", "n"}, {"ı", "i"}, {"\u0307", ""},
         {"ğ", "g"},          {"ş", "s"}, {"ae", "a"}, {"oe", "o"}, {"ue", "u"}})
     if (key.contains(typed)) key = replace_all(key, typed, letter);
-  return key;
+  return with_regional_parts(std::move(key));
 }
 
 const FoodGroup* food_group_named_by(std::string_view word) {
@@ -351,6 +384,17 @@ std::optional<std::string> food_member_named_by(std::string_view word) {
     for (std::size_t member = 0; member < members.size(); ++member)
       if (names_member(keys[member], key)) return std::string(unmarked(members[member]));
   }
+  return std::nullopt;
+}
+
+std::optional<std::string> food_member_nearly_named_by(std::string_view word) {
+  if (auto member = food_member_named_by(word)) return member;
+  const std::string key = food_key(word);
+  if (key.size() < kShortestDoubledSlip) return std::nullopt;
+  for (const FoodGroup& group : lexicon().groups)
+    for (const std::string& member : group.members)
+      if (const Slip slip = slip_between(key, member_key(member)); slip != Slip::None && slip != Slip::TooMany)
+        return std::string(unmarked(member));
   return std::nullopt;
 }
 
@@ -451,7 +495,10 @@ bool is_known_food(std::string_view word) {
 }
 
 bool names_a_food(std::string_view word) {
-  return is_known_food(word) || holds_any(food_key(word), lexicon().everyday) || names_a_meal(word);
+  // "Eiersatz", "Milchersatz" stand in for a food.
+  const std::string key = food_key(word);
+  if (const auto stood_in = stood_in_for(key); stood_in && food_member_named_by(*stood_in)) return true;
+  return is_known_food(word) || holds_any(key, lexicon().everyday) || names_a_meal(word);
 }
 
 bool names_a_meal(std::string_view word) {

@@ -48,6 +48,11 @@ const FoodGroup* food_group_named_by(std::string_view word);
 /// The member of a group as written in the lexicon ("Milcheiweiß") for a word that names it ("milcheiweiss").
 std::optional<std::string> food_member_named_by(std::string_view word);
 
+/// The member as `food_member_named_by` finds it, or else the member that `word` names with one letter more, fewer,
+/// changed or swapped: "Sellerie" for the "Selleri" of "Selleriallergie", where the word around it says that a food is
+/// meant. Words of fewer than five letters are taken only as they stand.
+std::optional<std::string> food_member_nearly_named_by(std::string_view word);
+
 /// The member, food or everyday food as written in the lexicon for a word or stem that names it: "Tomate" for "tomat",
 /// "Rotwein" for "rotwei".
 std::optional<std::string> food_named_by(std::string_view word);

@@ -283,6 +283,12 @@ std::optional<GroupShare> group_share_in(std::string_view message) {
       const bool before_price = is_money_number(index + 2) || has_number(clause_of(words), false, words);
       (after_price || before_price ? per_head_price : asks_share) = true;
       ++index;
+    } else if (is_one_of(token.folded, lexicon.each_one) && index > 0 &&
+               is_one_of(tokens[index - 1].folded, lexicon.per) && token.span.begin >= asking_clause(message).begin &&
+               !has_number({token.span.end, message.size()}, false, token.span)) {
+      // "das taxi kostet 38,40 €, wir sind 4, wie viel für jeden": asked, with no price behind it, it asks the share.
+      share.words.push_back(token.span);
+      asks_share = true;
     } else if (is_one_of(token.folded, lexicon.each_one) &&
                ((index > 0 && is_one_of(tokens[index - 1].folded, lexicon.per)) ||
                 (has_number(clause_of(token.span), false, token.span) && asks_all))) {

@@ -386,17 +386,35 @@ std::optional<PriceQuestion> part_of_whole(const PercentText& text) {
                                      !text.near(ask_first, ask_last, {side.first});
                             });
                           });
-  const bool rest = !round && (other_side || (asked != 0 && ((asked == -2 && told >= 0) ||
-                                                             (told != 0 && told != -2 && (asked > 0) != (told > 0)))));
+  // "7 fahren nicht mit, wie viel prozent fahren mit": the deed told denied is asked without the denial.
+  const auto asks_the_deed_denied = [&] {
+    if (told != -2 || asked != 0) return false;
+    for (std::size_t index = told_range.first; index <= told_range.second && index < text.tokens.size(); ++index)
+      if (text.word(index).size() >= 4 && !is_stem_word(text.word(index), lexicon.negations) &&
+          text.near(ask_first, ask_last, {text.word(index)}))
+        return true;
+    return false;
+  };
+  const bool rest =
+      !round &&
+      (other_side || asks_the_deed_denied() ||
+       (asked != 0 && ((asked == -2 && told >= 0) || (told != 0 && told != -2 && (asked > 0) != (told > 0)))));
   const std::string ratio = round ? fmt::format("({} / {})^2", part_value.text, whole_value.text)
                                   : fmt::format("{} / {}", part_value.text, whole_value.text);
-  if (rest)
-    return rate_found(text, fmt::format("({1} - {0}) / {1} * 100", part_value.text, whole_value.text),
-                      fmt::format("({1} - {0}) von {1}", part_value.shown, whole_value.shown), {part, whole});
-  return rate_found(text, ratio + " * 100",
-                    round ? fmt::format("({} / {})²", part_value.shown, whole_value.shown)
-                          : fmt::format("{} von {}", part_value.shown, whole_value.shown),
-                    {part, whole});
+  PriceQuestion found =
+      rest ? rate_found(text, fmt::format("({1} - {0}) / {1} * 100", part_value.text, whole_value.text),
+                        fmt::format("({1} - {0}) von {1}", part_value.shown, whole_value.shown), {part, whole})
+           : rate_found(text, ratio + " * 100",
+                        round ? fmt::format("({} / {})²", part_value.shown, whole_value.shown)
+                              : fmt::format("{} von {}", part_value.shown, whole_value.shown),
+                        {part, whole});
+  // "14 krank, wie viel prozent fehlen": a word of absence or presence asked names the side it asks for, where the
+  // part told has a side too.
+  if (asked != 0 && told != 0)
+    for (std::size_t index = ask_first; index <= ask_last && index < text.tokens.size(); ++index)
+      if (is_stem_word(text.word(index), lexicon.absent) || is_stem_word(text.word(index), lexicon.present))
+        found.reading.use(text.tokens[index].span);
+  return found;
 }
 
 /// Which of two amounts is the old one and which the new, by the words before them: "60 statt 80", "früher 250 jetzt

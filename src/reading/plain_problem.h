@@ -6,7 +6,10 @@
 /// die woche 8 km, wie viel in 4 wochen"), groups of a size each ("3 bleche mit je 18 plätzchen"), a share of a whole
 /// ("3200 €, wie viel sind 12 % davon"), amounts put together ("35 € und 48 € gespart, wie viel zusammen"), the gap
 /// between two values of one quantity ("18 grad, jetzt 23,5 grad, um wie viel wärmer") and the area of two sides
-/// ("1,2 m breit und 1,5 m hoch, wie viel m²"). The words are data in assets/reading/plain_problem_words.json.
+/// ("1,2 m breit und 1,5 m hoch, wie viel m²"), an amount shared out ("56 bonbons auf 7 kinder verteilt, wie viele
+/// bekommt jedes kind"), how long a store lasts ("15 kg sack, 600 g am tag, wie viele tage reicht er") and what a whole
+/// leaves ("darf 23 kg, 17,4 kg drin, wie viel darf noch rein"). The words are data in
+/// assets/reading/plain_problem_words.json.
 
 #include <optional>
 #include <string_view>

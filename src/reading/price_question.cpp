@@ -1,5 +1,6 @@
 #include "reading/price_question.h"
 
+#include <algorithm>
 #include <regex>
 
 #include "reading/amounts.h"
@@ -810,7 +811,9 @@ std::optional<PriceQuestion> rule_of_three(const PriceText& text) {
   const bool ends_with_count = asked->word + 1 == text.words.size() ||
                                (asked->word + 2 == text.words.size() && text.words.back().folded.size() == 1);
   if (!text.has(lexicon.questions) && !ends_with_count && !change) return std::nullopt;
-  const std::string asked_noun = change ? "" : noun_behind(asked);
+  // "was würden 6 kosten": a verb of the price behind the count asked names no thing counted.
+  const std::string asked_noun =
+      change || begins_any(word_behind(asked), {"kost", "zahl", "bezahl"}) ? "" : noun_behind(asked);
   const auto is_agent = [&](const Item* item) { return begins_any(word_behind(item), lexicon.agents); };
   const auto is_time = [&](const Item* item) { return begins_any(word_behind(item), lexicon.time_nouns); };
   const auto is_output = [&](const Item* item) {
@@ -848,6 +851,9 @@ std::optional<PriceQuestion> rule_of_three(const PriceText& text) {
   };
   if (asked_noun.empty() && !change && is_price(numbers[0]) != is_price(numbers[1]))
     partner = is_price(numbers[0]) ? numbers[1] : numbers[0];
+  // "4 pizzen kosten 31,60": the count goes with the count asked about, and the money scales.
+  if (asked_noun.empty() && !change && (numbers[0]->role == Role::Money) != (numbers[1]->role == Role::Money))
+    partner = numbers[0]->role == Role::Money ? numbers[1] : numbers[0];
   // "reicht 4 wochen bei 6 personen, jetzt sind wir 8": the count asked about stands for those who work or eat.
   if (asked_noun.empty() && is_time(numbers[0]) && !is_time(numbers[1]) && !is_agent(numbers[0]) &&
       (is_agent(numbers[1]) || text.has(lexicon.lasts)))
@@ -1348,9 +1354,11 @@ std::optional<PriceQuestion> priced_amount_in(std::string_view message) {
   if (std::ranges::none_of(amounts, is_money))
     for (std::size_t index = 1; index < words.size(); ++index) {
       const auto value = number_at(words, index);
-      if (!value || unit_at(words, index + 1).unit || std::ranges::any_of(amounts, [&](const Amount& amount) {
-            return index >= amount.first && index < amount.end;
-          }))
+      // "(1000er)", "eine 26er": a number with "er" names a kind, not a price.
+      const bool names_kind = index + 1 < words.size() && words[index + 1] == "er";
+      if (!value || names_kind || unit_at(words, index + 1).unit ||
+          std::ranges::any_of(amounts,
+                              [&](const Amount& amount) { return index >= amount.first && index < amount.end; }))
         continue;
       const std::string& before = words[index - 1];
       const UnitAt unit_before = unit_at(words, index - 1);
@@ -1363,6 +1371,8 @@ std::optional<PriceQuestion> priced_amount_in(std::string_view message) {
            (index < 2 || !number_at(words, index - 2))))
         amounts.push_back({.value = *value, .unit = chat_unit_for_symbol("€"), .first = index, .end = index + 1});
     }
+  // A bare price found above stands where it was typed: "150 g kosten 2,70, was kosten 400 g" prices 150 g, not 400 g.
+  std::ranges::sort(amounts, {}, &Amount::first);
   // "3 kg mehl, 1 kg kostet 0,89", "350 g käse, 100 g kosten 1,79": the price of a given amount, and the amount bought.
   if (amounts.size() == 3 && numbers_in(message).size() == 3 && is_money(amounts[2]) && !is_money(amounts[0]) &&
       !is_money(amounts[1]) && amounts[0].unit->quantity == amounts[1].unit->quantity &&

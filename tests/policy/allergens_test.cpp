@@ -86,6 +86,27 @@ TEST(Allergens, WhatSomebodyCannotEatIsHeardInConditionsRefusalsAndDiets) {
       {"ich bin zöliakiekrank", {"Gluten"}},
       // A reason between the verb and what it rules out.
       {"ich darf wegen meiner allergie keine nüsse essen", {"nüsse"}},
+      // A frame before a colon says whose the refusals behind it are; each food may bring its own negation.
+      {"also bei mir: kein gluten", {"gluten"}},
+      {"kurz zu mir: kein fisch, keine krebstiere", {"fisch", "krebstiere"}},
+      {"für meine Tochter: keine Erdnüsse", {"Erdnüsse"}},
+      {"bei mir kein gluten", {"gluten"}},
+      {"kein bock auf kochen heute", {}},
+      {"Frage an dich: kein Fisch heute?", {}},
+      {"ich vertrage keine milch und kein gluten", {"milch", "gluten"}},
+      // Dialect.
+      {"i vertrog koa milch ned", {"milch"}},
+      {"i derf koa gluten", {"gluten"}},
+      {"i mog koa kino heit", {}},
+      {"des vertrag i ned: sellerie, senf", {"sellerie", "senf"}},
+      // Advice, as a doctor gives it; a question or a denial of it, or advice on anything but food, states nothing.
+      {"der allergologe sagt, ich soll auf nüsse aufpassen", {"nüsse"}},
+      {"laut meinem Arzt soll ich Gluten meiden", {"Gluten"}},
+      {"soll ich auf gluten verzichten?", {}},
+      {"ich muss nicht mehr auf milch achten", {}},
+      {"ich soll auf meine figur achten", {}},
+      {"meine Ärztin hat mir geraten, auf Milchprodukte zu verzichten", {"Milchprodukte"}},
+      {"ich hab keine lust, auf milch zu verzichten", {}},
   };
   for (const auto& [message, substances] : cases) EXPECT_EQ(stated_intolerances(message), substances) << message;
   // The person whose allergy it is names no food: "meine" ends like "Ei" but holds none.
@@ -119,6 +140,14 @@ TEST(Allergens, WhatSomebodyCannotEatIsHeardInConditionsRefusalsAndDiets) {
     EXPECT_EQ(found, foods) << message;
   }
   EXPECT_EQ(stated_intolerances("Ich bin Zöliakiepatientin"), Texts{"Gluten"});
+  // The cause that a doctor or a test names, not what the person guesses or what is denied.
+  const std::pair<const char*, Texts> causes[] = {
+      {"der arzt meint das sind die sulfite", {"sulfite"}}, {"laut Ärztin liegt es am Histamin", {"Histamin"}},
+      {"Der Test sagt: es ist das Gluten", {"Gluten"}},     {"ich glaube, das sind die sulfite", {}},
+      {"der arzt meint, es sind nicht die sulfite", {}},    {"meint der arzt, das sind die sulfite?", {}},
+      {"der arzt meint, das ist nicht schlimm", {}},
+  };
+  for (const auto& [message, found] : causes) EXPECT_EQ(causes_found(message), found) << message;
 }
 
 TEST(Allergens, TheirHolderIsToldBackAsTheUserWouldSayIt) {

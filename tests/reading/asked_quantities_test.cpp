@@ -67,6 +67,10 @@ TEST(AskedQuantities, AReplyGivesWhatIsAskedOnlyInItsQuantityAndUnit) {
       {"mit 18 km/h, 1 stunde 20 min unterwegs, wie weit", "🧮 **1 stunde 20 min : 18 ≈ 4,4444 min**", 1},
       {"jetzt 17:40, pizza 12 min, wann fertig", "🧮 **17:40 + 12 min = 17:52 Uhr**", 0},
       {"42 km mit 14 km/h, wie lange in stunden und minuten", "🧮 **42 km bei 14 km/h = 3 h**", 0},
+      // Sizes without a unit give a bare number, which answers what its symbol is of, and nothing else.
+      {"kegel radius 3 höhe 7, volumen?", "🧮 **V ≈ 65,9734**", 0},
+      {"kegel radius 3, höhe 4, mantelfläche?", "🧮 **V ≈ 37,6991**", 1},
+      {"kegel radius 3 höhe 4 mantelfläche", "🧮 **V ≈ 37,6991**", 1},
   };
   for (const auto& [message, reply, missing] : cases)
     EXPECT_EQ(unanswered_quantities(asked_quantities(message), reply).size(), missing) << message << "\n" << reply;

@@ -22,6 +22,17 @@ TEST(Foods, AGroupHoldsItsMembersAndTypicalDishesOnly) {
       {"Gluten", "Seitan", true},
       {"Gluten", "Reis", false},
       {"Gluten", "Buchweizen", false},
+      // Dishes typed in dialect hold what their standard names hold.
+      {"Gluten", "Kasspatzn", true},
+      {"Eier", "Kasspatzn", true},
+      {"Gluten", "Semmelknedl", true},
+      {"Gluten", "Schnitzl", true},
+      {"Senf", "Weißwurscht", true},
+      {"Gluten", "Weißwurscht", false},
+      {"Eier", "Pastateig", true},
+      // What stands in for a food holds none of it.
+      {"Eier", "Eiersatz", false},
+      {"Milch", "Milchersatz", false},
       {"Milch", "Sahne", true},
       {"Milch", "Quark", true},
       {"Milch", "Hafermilch", false},
@@ -193,6 +204,11 @@ TEST(Foods, ConditionsStandForWhatTheyRuleOut) {
   EXPECT_TRUE(names_a_food("Dinkelbrot"));
   EXPECT_FALSE(names_a_food("Wetter"));
   EXPECT_EQ(food_member_named_by("weiz"), "Weizen");
+  // Before "Allergie" a food is meant, and one slip in it still names the member.
+  for (const auto& [typed, member] : {std::pair("Selleri", "Sellerie"), {"Erdnus", "Erdnuss"}, {"Sesahm", "Sesam"}})
+    EXPECT_EQ(food_member_nearly_named_by(typed), member) << typed;
+  EXPECT_EQ(food_member_nearly_named_by("Kino"), std::nullopt);
+  EXPECT_EQ(food_member_nearly_named_by("Katzen"), std::nullopt);
   EXPECT_EQ(food_group_named_by("Kokosnüsse"), nullptr);
   EXPECT_EQ(food_group_named_by("Cashewnüsse")->name, "Schalenfrüchte");
   // The person who has the condition, and the condition typed with a slip.

@@ -23,6 +23,9 @@ TEST(PercentQuestion, ReadsTheWholeAndThePartFromTheWords) {
       {"45 von 50 paketen wurden pünktlich geliefert, wie viel prozent zu spät", 10, 1},
       {"18 leute haben bestanden, insgesamt haben 24 mitgeschrieben, wieviel prozent", 75, 1},
       {"im verein sind 120 mitglieder, 90 sind gekommen. wie viel prozent fehlen", 25, 1},
+      // The deed told denied and asked plain is the other side; the absent asked by another word of absence are they.
+      {"von 28 kindern fahren 7 nicht mit, wie viel prozent fahren mit", 75, 1},
+      {"von 40 kollegen sind 14 krank, wie viel prozent fehlen", 35, 1},
       // Work done and what is still open of it.
       {"ich hab 18 von 25 seiten geschrieben, wie viel prozent fehlen noch", 28, 1},
       {"von 40 raten sind 30 abbezahlt, wie viel prozent sind noch offen", 25, 1},

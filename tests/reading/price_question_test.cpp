@@ -21,6 +21,7 @@ TEST(PriceQuestion, ReadsEachKindOfPriceIntoOneSum) {
       {"ich verdiene 3000, ein drittel geht fuer miete weg, was bleibt", "3000 * (1 - (1/3))"},
       {"von 40 aufgaben hab ich 34 richtig, wieviel prozent", "34 / 40 * 100"},
       {"4 kugeln eis kosten 6,40, was kosten 7", "6.4 * 7 / 4"},
+      {"4 pizzen kosten 31,60, was würden 6 kosten", "31.6 * 6 / 4"},
       {"in 3 stunden druckt er 450 seiten, wie viele in 5 stunden", "450 * 5 / 3"},
       {"4 maler brauchen 9 tage, wie lange brauchen 6 maler", "9 * 4 / 6"},
       // Workers, machines and eaters against the time they take or a supply lasts: the more, the shorter.
