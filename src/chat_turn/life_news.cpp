@@ -651,6 +651,12 @@ bool word_matches(std::string_view word, std::string_view entry) {
   return participle.starts_with(entry) && is_ending(participle.substr(entry.size())) && !entry.starts_with("ge");
 }
 
+/// Whether an entry that begins with `letter` can match `word` as `word_matches` has it: at its start, or behind the
+/// "ge" of a participle.
+bool may_begin_as(std::string_view word, char letter) {
+  return word.starts_with(letter) || (word.starts_with("ge") && word.size() > 2 && word[2] == letter);
+}
+
 /// Time words are heard only as they stand: "gleiche" is no "gleich".
 enum class Endings { Heard, Ignored };
 
@@ -673,27 +679,33 @@ bool begins_a_clause(const Words& words, std::size_t at) {
 /// How many words the entry spans when it begins at `at`; 0 when it does not. Particles such as "eigentlich" or
 /// "echt" may stand between its words, and any words of the clause where the entry says "…".
 std::size_t match_at(const Words& words, std::size_t at, std::string_view entry, Endings endings = Endings::Heard) {
-  const std::vector<std::string_view> parts = split_words(entry);
-  const auto named = std::ranges::count_if(parts, [](std::string_view part) { return part != kWordsBetween; });
-  if (parts.empty() || parts.front() == kWordsBetween || at + named > words.size()) return 0;
+  // Every word of a message is tried against every entry of a lexicon: most entries are passed over by their first
+  // letter, and the others are walked word by word without gathering their words.
+  if (at >= words.size() ||
+      (is_ascii_alphanumeric(entry.empty() ? U' ' : entry.front()) && !may_begin_as(words.folded[at], entry.front())))
+    return 0;
+  std::string_view rest = entry;
+  std::string_view part = take_word(rest);
+  if (part.empty() || part == kWordsBetween || !word_matches(words.folded[at], part)) return 0;
   std::size_t next = at;
   bool any_between = false;
-  for (std::size_t k = 0; k < parts.size(); ++k) {
-    if (parts[k] == kWordsBetween) {
+  for (bool first = true; !part.empty(); first = false) {
+    const std::string_view following = take_word(rest);
+    if (part == kWordsBetween) {
       any_between = true;
+      part = following;
       continue;
     }
-    const bool last = k + 1 == parts.size();
-    const bool with_ending = last && endings == Endings::Heard;
+    const bool with_ending = following.empty() && endings == Endings::Heard;
     const auto matches = [&](std::size_t word) {
-      return with_ending ? word_matches(words.folded[word], parts[k]) : words.folded[word] == parts[k];
+      return with_ending ? word_matches(words.folded[word], part) : words.folded[word] == part;
     };
     if (any_between)
       for (std::size_t skipped = 0;
            skipped < kMostWordsBetween && next < words.size() && !matches(next) && !begins_a_clause(words, next);
            ++skipped)
         ++next;
-    else if (k > 0)
+    else if (!first)
       for (std::size_t skipped = 0; skipped < kMostParticlesBetween && next < words.size() && !matches(next) &&
                                     is_one_of(words.folded[next], particles());
            ++skipped)
@@ -701,6 +713,7 @@ std::size_t match_at(const Words& words, std::size_t at, std::string_view entry,
     if (next >= words.size() || !matches(next) || (any_between && begins_a_clause(words, next))) return 0;
     any_between = false;
     ++next;
+    part = following;
   }
   return next - at;
 }

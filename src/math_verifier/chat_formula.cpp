@@ -1173,8 +1173,13 @@ std::string with_right_triangle_sides(std::string message) {
   const std::string folded = folded_for_units(message);
   if (std::ranges::none_of(table.right_angle_words, [&](const std::string& word) { return folded.contains(word); }))
     return message;
-  for (const auto& [everyday, name] : table.right_triangle_sides)
-    message = std::regex_replace(message, std::regex("\\b" + everyday + "\\b", std::regex::icase), name);
+  static const std::vector<std::pair<std::regex, std::string>> kSides = [&table] {
+    std::vector<std::pair<std::regex, std::string>> sides;
+    for (const auto& [everyday, name] : table.right_triangle_sides)
+      sides.emplace_back(std::regex("\\b" + everyday + "\\b", std::regex::icase), name);
+    return sides;
+  }();
+  for (const auto& [words, name] : kSides) message = std::regex_replace(message, words, name);
   return message;
 }
 

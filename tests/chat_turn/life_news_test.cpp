@@ -347,6 +347,8 @@ TEST(LifeNews, FeelingsAreHeardInTheirWordsAndNotWhenDenied) {
       {"i bi truurig", "sad"},
       {"bin so grantig heut", "anger"},
       {"mein cousin hat suizid begangen", std::nullopt},
+      // A participle, with the "ge" before the word that the lexicon lists.
+      {"hab die ganze nacht geheult", "sad"},
       // The two halves of a verb bracket, with any words of the clause between them.
       {"er hat mich nach 6 jahren verlassen", "hurt"},
       {"sie hat mich für einen anderen verlassen", "hurt"},
