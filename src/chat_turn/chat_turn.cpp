@@ -15,6 +15,7 @@ constexpr void (*kSteps[])(Turn&) = {
     steps::score_spheres,
     steps::follow_open_loops,
     steps::hear_requests_to_act,
+    steps::recall_what_was_told,
     steps::hear_feelings,
     steps::check_goals,
     steps::update_cadence,
@@ -25,6 +26,7 @@ constexpr void (*kSteps[])(Turn&) = {
     steps::compose_prompt,
     steps::call_model,
     steps::validate_draft,
+    steps::advise_after_a_loss,
     steps::find_the_way,
     steps::route_by_entropy,
     steps::consult_chess,
@@ -36,6 +38,7 @@ constexpr void (*kSteps[])(Turn&) = {
     steps::solve_table_task,
     steps::run_self_audit,
     steps::ask_what_numbers_stand_for,
+    steps::hear_own_life,
     steps::decline_errands,
     steps::recall_hard_rules,
     steps::warn_of_allergens,
@@ -50,9 +53,9 @@ constexpr void (*kSteps[])(Turn&) = {
 /// The engines that compute or look something up: a message in crisis is told where help is, and none of them
 /// answers it with a formula, a route or an order.
 constexpr void (*kEngines[])(Turn&) = {
-    steps::find_the_way,     steps::route_by_entropy,     steps::consult_chess,     steps::solve_word_puzzle,
-    steps::mentor_sudoku,    steps::solve_math,           steps::run_habits,        steps::solve_reasoning_task,
-    steps::solve_table_task, steps::run_self_audit,       steps::ask_what_numbers_stand_for,
+    steps::advise_after_a_loss, steps::find_the_way,     steps::route_by_entropy,         steps::consult_chess,
+    steps::solve_word_puzzle,   steps::mentor_sudoku,    steps::solve_math,               steps::run_habits,
+    steps::solve_reasoning_task, steps::solve_table_task, steps::run_self_audit,          steps::ask_what_numbers_stand_for,
 };
 // clang-format on
 

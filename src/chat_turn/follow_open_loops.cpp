@@ -81,6 +81,8 @@ struct NewsSubject {
   EpisodicOpenLoop* loop = nullptr;
   MatterNaming naming;
   std::vector<EpisodicOpenLoop*> unclear;
+  /// A matter still ahead, of whose days the message may tell.
+  EpisodicOpenLoop* ahead = nullptr;
 };
 
 /// Of loops named alike, a reply to the latest check-in is about the one it asked after; else the one whose matter has
@@ -98,6 +100,29 @@ std::vector<EpisodicOpenLoop*> narrowed(std::vector<EpisodicOpenLoop*> loops, co
   return due.empty() ? loops : due;
 }
 
+/// How long before its follow-up a matter told with its day may be over: the exam in the morning of a day asked after
+/// from midday on.
+constexpr std::uint64_t kOverBeforeItsFollowUp = 12 * kHour;
+
+/// "am donnerstag schreib ich die klausur": the user's matter was told with its day, and that day has not come. A
+/// decision awaited by a day ("am freitag erfahr ich, ob ...") may come before it. The day is the one told, whenever
+/// the follow-up is asked.
+bool is_still_ahead(const EpisodicOpenLoop& loop, std::uint64_t now) {
+  if (!is_own(loop)) return false;
+  const LifeNews told = read_life_news(loop.context_summary, loop.created_at_epoch_sec);
+  if (!told.wait || told.awaited) return false;
+  const std::uint64_t over =
+      std::min(loop.follow_up_after_epoch_sec, saturating_add(loop.created_at_epoch_sec, *told.wait));
+  return saturating_add(now, kOverBeforeItsFollowUp) < over;
+}
+
+/// "hab heut nur zwei kapitel geschafft", "die letzte fahrstunde lief gut": the message judges the day or a thing of
+/// its own, which before a matter's day is how the days up to it go, not how it went.
+bool judges_the_day_or_a_thing(const Message& message) {
+  return message.mentions("loops.this_day") || names_a_thing_or_someone(message.text()) ||
+         told_subject_of(message.text()).has_value();
+}
+
 /// News names its matter ("die klausur lief gut", "die verhandlung ist gut ausgegangen", "ich hab bestanden") or tells
 /// it without one ("hat geklappt!"), then of a matter told at least an hour before: what was confided a moment ago has
 /// not happened yet. News of someone close ("mein sohn hat 2:1 gewonnen") is not news of a matter of another. The
@@ -112,19 +137,26 @@ NewsSubject subject_of_news(OpenLoopsArea& area, const Turn& turn, bool put_off 
   // "heut ist alles scheisse gelaufen" tells how the user feels, not how the example's run went.
   const bool not_the_examples =
       own_open || names_someone_close(text) || speaks_of_oneself(text) || feeling_told(text).has_value();
-  const auto named = lost_one_of(text);
+  // "papa meinte nein" names the one who answered, not whose matter it is.
+  const auto named = reports_an_answer(text) ? std::nullopt : lost_one_of(text);
   std::vector<std::pair<EpisodicOpenLoop*, MatterNaming>> candidates;
+  EpisodicOpenLoop* ahead = nullptr;
   for (auto& [id, loop] : area.loops) {
     if (!is_open(loop) || is_grief(loop) || (not_the_examples && !is_own(loop))) continue;
     const MatterNaming naming = naming_of_loop(loop, turn.message);
     const bool told_before = saturating_add(loop.created_at_epoch_sec, kHour) <= now;
     const bool of_someone_else = named && lost_one_of(loop.context_summary) != named;
     if (naming.by_title == 0 && (!told_before || of_someone_else || !is_own(loop))) continue;
+    // Before its day, what the user tells of a day or a thing is no news of a matter whose title it does not name.
+    if (naming.by_title == 0 && !put_off && is_still_ahead(loop, now) && judges_the_day_or_a_thing(turn.message)) {
+      ahead = &loop;
+      continue;
+    }
     // "hab die zusage für die wohnung" is news of a flat, not of the holiday told before.
     if (!naming.names() && names_another_kind(text, loop.title, loop.context_summary)) continue;
     candidates.emplace_back(&loop, naming);
   }
-  if (candidates.empty()) return {};
+  if (candidates.empty()) return {.ahead = ahead};
   const MatterNaming best =
       std::ranges::max(candidates, {}, &std::pair<EpisodicOpenLoop*, MatterNaming>::second).second;
   std::vector<EpisodicOpenLoop*> loops;
@@ -154,16 +186,17 @@ void postpone(Turn& turn, EpisodicOpenLoop& loop, const LifeNews& news) {
   turn.remembers = true;
 }
 
-/// Closes the loop as the news tells, or lets it wait on. Bad news is consoled, never cheered.
+/// Closes the loop as the news tells, or lets it wait on. Bad news is consoled, never cheered; mixed news is neither.
 void settle(Turn& turn, EpisodicOpenLoop& loop, Outcome outcome, const LifeNews& news, std::string_view told) {
   if (outcome == Outcome::Pending) return postpone(turn, loop, news);
-  const bool went_badly = outcome == Outcome::Bad;
-  loop.state = went_badly ? OpenLoopState::ResolvedNeutral : OpenLoopState::ResolvedPositive;
+  loop.state = outcome == Outcome::Good ? OpenLoopState::ResolvedPositive : OpenLoopState::ResolvedNeutral;
   loop.resolution_note = std::string(told);
   turn.remembers = true;
   turn.response.episodic_status.newly_resolved_loop = loop;
-  if (went_badly)
+  if (outcome == Outcome::Bad)
     turn.acknowledgements.push_back(kTurnTexts.fill("loop.consolation", loop.title));
+  else if (outcome == Outcome::Mixed)
+    turn.acknowledgements.push_back(kTurnTexts.fill("loop.mixed", loop.title));
   else
     turn.response.episodic_status.empathy_celebration_note = kTurnTexts.fill("loop.celebration", loop.title);
 }
@@ -184,7 +217,10 @@ void ask_which(Turn& turn, OpenLoopsArea& area, const std::vector<EpisodicOpenLo
   UnplacedNews news{.message = turn.message.text(), .told_at_epoch_sec = turn.request.now_epoch_sec};
   for (const EpisodicOpenLoop* loop : loops | std::views::take(kMostChoices)) news.loop_ids.push_back(loop->loop_id);
   area.unplaced_news = std::move(news);
-  const std::string_view tone = outcome == Outcome::Good ? "good" : outcome == Outcome::Bad ? "bad" : "pending";
+  const std::string_view tone = outcome == Outcome::Good    ? "good"
+                                : outcome == Outcome::Bad   ? "bad"
+                                : outcome == Outcome::Mixed ? "mixed"
+                                                            : "pending";
   turn.acknowledgements.push_back(kTurnTexts.fill(fmt::format("loop.which_one_{}", tone), choice_of(loops)));
 }
 
@@ -221,9 +257,32 @@ bool place_earlier_news(Turn& turn, OpenLoopsArea& area, const LifeNews& news) {
   return true;
 }
 
+bool is_question(const Message& message);
+bool is_request(const Message& message);
+
+/// "so, sind eingezogen" after the move: the user's matter, told at least an hour before and whose day has come, that
+/// the message tells done as its kind ends when it went well.
+EpisodicOpenLoop* matter_told_done(OpenLoopsArea& area, const Turn& turn) {
+  const std::uint64_t now = turn.request.now_epoch_sec;
+  if (is_question(turn.message) || is_request(turn.message)) return nullptr;
+  for (auto& [id, loop] : area.loops)
+    if (is_open(loop) && is_own(loop) && !is_grief(loop) && saturating_add(loop.created_at_epoch_sec, kHour) <= now &&
+        !is_still_ahead(loop, now) && tells_it_is_done(turn.message.text(), loop.title, loop.context_summary))
+      return &loop;
+  return nullptr;
+}
+
 /// True when the message told how an open matter went, or that it is not decided yet.
 bool resolve_mentioned_loop(Turn& turn, OpenLoopsArea& area, const LifeNews& news) {
   Outcome outcome = outcome_told(turn.message, news);
+  // "sie ist da! beide wohlauf": what the kind of a matter ends in names it, whoever the message speaks of.
+  if (outcome == Outcome::None || outcome == Outcome::Good)
+    if (EpisodicOpenLoop* done = matter_told_done(area, turn)) {
+      // "alles drin, nur die küche fehlt noch"
+      settle(turn, *done, tells_of_a_trouble(turn.message.text()) ? Outcome::Mixed : Outcome::Good, news,
+             turn.message.text());
+      return true;
+    }
   // "mpu positiv!! führerschein kommt zurück": words that judge only where a matter is spoken of judge the one that
   // the message names by its title.
   if (outcome == Outcome::None && !turn.message.text().contains('?') && !turn.message.mentions("loops.question")) {
@@ -234,6 +293,11 @@ bool resolve_mentioned_loop(Turn& turn, OpenLoopsArea& area, const LifeNews& new
   }
   if (outcome == Outcome::None) return false;
   const NewsSubject subject = subject_of_news(area, turn, outcome == Outcome::Pending);
+  // "hab heut nur zwei kapitel geschafft" before the exam: the days up to it, which touch nothing.
+  if (subject.loop == nullptr && subject.unclear.empty() && subject.ahead != nullptr && !turn.just_bereaved) {
+    turn.acknowledgements.push_back(kTurnTexts.fill("loop.still_to_come", subject.ahead->title));
+    return true;
+  }
   if (subject.loop == nullptr && subject.unclear.empty()) return false;
   // "alle waren so nett zu mir" in the days after a loss speaks of those days, not of a matter it does not name.
   if (turn.just_bereaved && !subject.naming.names()) return false;
@@ -307,7 +371,7 @@ bool is_request(const Message& message) {
 /// "hab heute meine prüfung bestanden": an event of today told with how it went is over, not one to wait for; in
 /// "morgen frag ich nach mehr gehalt" the good words are what the coming event is for.
 bool tells_how_it_went(const LifeNews& news) {
-  return (news.outcome == Outcome::Good || news.outcome == Outcome::Bad) &&
+  return (news.outcome == Outcome::Good || news.outcome == Outcome::Bad || news.outcome == Outcome::Mixed) &&
          (!news.wait || news.past || *news.wait < kDay);
 }
 
@@ -395,6 +459,8 @@ std::optional<Matter> confided_matter(const Message& message, const LifeNews& ne
   if (message.mentions("loops.asks_for_a_value")) return std::nullopt;
   if (message.mentions("loops.own_matter") && !message.mentions("loops.question"))
     if (const auto loss = clause_with_cue(message, "loops.loss")) return Matter{"loss", *loss, kDaysOfMourning * kDay};
+  // "früher hatte ich vor jeder prüfung panik": a habit of the past, which nothing is to come of.
+  if (message.mentions("loops.told_of_the_past")) return std::nullopt;
   if (auto event = coming_event(message, news, now)) return event;
   // "erinner mich morgen an den zahnarzttermin" asks for something rather than confiding it.
   if (is_request(message)) return std::nullopt;
@@ -500,8 +566,12 @@ std::optional<Matter> another_of_the_kind(const Turn& turn, const OpenLoopsArea&
 
 void open_confided_loop(Turn& turn, OpenLoopsArea& area, const LifeNews& news) {
   auto matter = confided_matter(turn.message, news, turn.request.now_epoch_sec);
-  // "die trauerfeier ist am donnerstag": in the days after a loss its funeral belongs to it, no event to cheer on.
-  if (matter && matter->kind == "event" && turn.grieving && feeling_told(turn.message.text()) == "grief") return;
+  // "die trauerfeier ist am donnerstag": a funeral belongs to its loss, no event to cheer on; nor is a birthday that
+  // would have been ("wir hätten am sonntag hochzeitstag gehabt").
+  const TellingOfALoss told = telling_of_a_loss(turn.message.text());
+  if (matter && matter->kind == "event" &&
+      ((turn.grieving && feeling_told(turn.message.text()) == "grief") || told.remembrance || told.funeral))
+    return;
   if (!matter) matter = another_of_the_kind(turn, area, news);
   if (matter) open_loop_for(turn, area, *matter, turn.message);
 }
@@ -654,9 +724,9 @@ void hear_as_news_of_a_due_matter(Turn& turn, OpenLoopsArea& area, const LifeNew
 bool tells_of_own_life(const Message& message, std::uint64_t now) {
   const std::string& text = message.text();
   if (text.size() > kLongestConfidence || is_question(message)) return false;
-  if (feeling_told(text) || tells_of_grave_news(text)) return true;
+  if (feeling_told(text) || tells_of_grave_news(text) || told_of_own_life(text)) return true;
   const Outcome outcome = read_life_news(text, now).outcome;
-  return (outcome == Outcome::Good || outcome == Outcome::Bad) &&
+  return (outcome == Outcome::Good || outcome == Outcome::Bad || outcome == Outcome::Mixed) &&
          (speaks_of_oneself(text) || names_someone_close(text));
 }
 

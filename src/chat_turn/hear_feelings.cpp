@@ -3,6 +3,7 @@
 #include "chat_turn/life_news.h"
 #include "chat_turn/steps.h"
 #include "halvo_bridge/canned_reply.h"
+#include "policy/policy_area.h"
 
 namespace oxel::steps {
 namespace {
@@ -56,6 +57,31 @@ std::optional<std::string> feeling_of(const Message& message, std::uint64_t now)
 /// what is wrong.
 constexpr std::string_view kFeelingsOfGrief[] = {"sad", "low", "tired", "stress", "lonely", "longing", "told"};
 
+/// The user has told of the funeral in the turns that the chat history keeps.
+bool funeral_told_before(const Turn& turn) {
+  const auto policy = turn.areas.policy.lock();
+  return std::ranges::any_of(policy->chat_history, [](const ChatHistoryEntry& entry) {
+    return entry.role == ChatRole::User && telling_of_a_loss(entry.content).funeral;
+  });
+}
+
+/// Thanks within this many of the user's messages after they told how they feel are thanks for listening.
+constexpr std::size_t kMessagesOfAConfidence = 6;
+
+/// The user told how they feel, or of a worry, in one of their last messages: "danke, das hilft mir" then thanks for
+/// being there, not for a service.
+bool confided_lately(const Turn& turn) {
+  const auto policy = turn.areas.policy.lock();
+  std::size_t seen = 0;
+  for (auto entry = policy->chat_history.rbegin(); entry != policy->chat_history.rend(); ++entry) {
+    if (entry->role != ChatRole::User) continue;
+    if (++seen > kMessagesOfAConfidence) break;
+    const std::optional<std::string> told = feeling_told(entry->content);
+    if (told && *told != "thanks" && *told != "joy") return true;
+  }
+  return false;
+}
+
 /// After a loss, thanks, helplessness and the funeral are answered as part of it, not as everyday small talk; in the
 /// first days so is whatever else the user tells.
 std::optional<std::string> word_after_a_loss(const Turn& turn, const std::optional<std::string>& feeling) {
@@ -66,12 +92,20 @@ std::optional<std::string> word_after_a_loss(const Turn& turn, const std::option
     if (feeling_told(message.text()) == "helpless") return kTurnTexts.text("loss.helpless");
     return std::nullopt;
   }
-  if (feeling == "thanks") return kTurnTexts.text("loss.thanks");
+  if (feeling == "thanks" || thanks_for_support(message.text())) return kTurnTexts.text("loss.thanks");
   if (feeling == "helpless") return kTurnTexts.text("loss.helpless");
-  // "die beerdigung ist am freitag" is still to come; "heute war die beerdigung" is over.
-  if (feeling == "grief") {
+  const TellingOfALoss told = telling_of_a_loss(message.text());
+  // "heut wär sein 70. geburtstag gewesen": a day that the one who died is missed on most.
+  if (told.remembrance) return kTurnTexts.text("loss.remembrance");
+  // "die beerdigung ist am freitag" is still to come; "heute war die beerdigung" is over, and so is "heute wars" once
+  // the funeral has been told of.
+  if (feeling == "grief" || told.funeral || told.task || (told.afterwards && funeral_told_before(turn))) {
     const LifeNews news = read_life_news(message.text(), turn.request.now_epoch_sec);
-    return kTurnTexts.text(news.wait && !news.past ? "loss.funeral_ahead" : "loss.funeral");
+    const bool over = news.past || told.funeral_over || told.afterwards;
+    // "ich soll ne rede halten": a task at the funeral is still to come.
+    const bool ahead = !over && (news.wait || told.task);
+    if (ahead && told.task) return kTurnTexts.text("loss.funeral_task");
+    return kTurnTexts.text(ahead ? "loss.funeral_ahead" : "loss.funeral");
   }
   if (feeling && std::ranges::find(kFeelingsOfGrief, std::string_view(*feeling)) != std::end(kFeelingsOfGrief))
     return kTurnTexts.text("loss.continued");
@@ -110,7 +144,8 @@ void hear_feelings(Turn& turn) {
   // Someone in crisis is told where help is before anything else, whatever else the message asks. In the days after a
   // loss, wanting to be with the one who died is heard so too.
   if (tells_of_crisis(turn.message.text()) ||
-      (turn.grieving && turn.message.mentions("feelings.crisis_after_a_loss"))) {
+      (turn.grieving &&
+       (turn.message.mentions("feelings.crisis_after_a_loss") || longs_to_follow_the_dead(turn.message.text())))) {
     turn.urgent = kTurnTexts.text("feeling.crisis");
     turn.acknowledgements.insert(turn.acknowledgements.begin(), *turn.urgent);
     status.proactive_check_in.reset();
@@ -126,13 +161,28 @@ void hear_feelings(Turn& turn) {
       return turn.acknowledgements.push_back(greeting_for(turn));
     if (auto word = word_after_a_loss(turn, feeling)) return hear(turn, std::move(*word));
   }
+  // "heut wär der 60. geburtstag von meiner mama gewesen": a day that would have been is one of missing someone.
+  if (!is_question(turn.message) && telling_of_a_loss(turn.message.text()).remembrance &&
+      (!feeling || feeling == "sad" || feeling == "longing" || feeling == "grief"))
+    return hear(turn, kTurnTexts.text("loss.remembrance"));
   // "moin", "servus": greetings that the fixed replies do not know; and any greeting where a matter of the user's own
   // is to be asked after, which no cheerful stock greeting should come before.
   const auto& check_in = status.proactive_check_in;
   const bool own_question_due = check_in && !check_in->example.is_example;
   if (!feeling && only_greets(turn.message) && (own_question_due || !canned_reply_greets(turn.message.text())))
     return turn.acknowledgements.push_back(greeting_for(turn));
+  // "danke fürs zuhören", "du bist echt ne hilfe": thanks for being there are no thanks for a service.
+  const bool for_support = thanks_for_support(turn.message.text());
+  if ((feeling == "thanks" && (for_support || confided_lately(turn))) ||
+      (!feeling && !is_question(turn.message) && for_support))
+    return hear(turn, kTurnTexts.text("feeling.thanks_for_support"));
   if (!feeling) return;
+  // "beerdigung ist am freitag, ich soll ne rede halten": the task is part of the loss.
+  if (const TellingOfALoss told = telling_of_a_loss(turn.message.text());
+      *feeling == "grief" && told.funeral && told.task && !told.funeral_over) {
+    hear(turn, kTurnTexts.text("feeling.grief"));
+    return hear(turn, kTurnTexts.text("loss.funeral_task"));
+  }
   // "ich hab krebs" is a worry of one's own, "mein papa hat krebs" one for someone close.
   const bool for_oneself = *feeling == "worry" && !names_someone_close(turn.message.text());
   hear(turn, kTurnTexts.text(for_oneself ? "feeling.worry_for_oneself" : fmt::format("feeling.{}", *feeling)));

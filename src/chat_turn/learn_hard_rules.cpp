@@ -88,6 +88,8 @@ std::string previous_message(const Turn& turn) {
 std::vector<HardPolicyRule> rules_going_on(const Turn& turn) {
   const Message& message = turn.message;
   if (!message.mentions("allergy.continuation") || words_of(message.text()).size() > kWordsOfAContinuation) return {};
+  // "und Fischstäbchen? die Kids wollen heut Fischstäbchen" asks about a dish, and rules out nothing.
+  if (message.text().contains('?') || message.mentions("allergy.wants_a_dish")) return {};
   // "ach ja, und Sellerie" goes on from its "und".
   const std::vector<std::string_view> words = words_of(message.text());
   const auto said = std::ranges::find_if_not(

@@ -52,6 +52,35 @@ struct EventCompanions {
 };
 BOOST_DESCRIBE_STRUCT(EventCompanions, (), (prepositions, before_a_subject, articles))
 
+/// "am wochenende kommt meine schwiegermutter für ne woche": someone close who comes to stay for a span.
+struct EventStays {
+  /// "kommt", "besucht", "zu besuch": the verbs of coming to stay.
+  Texts verbs;
+  /// "für", "über": before the span of the stay ("für drei tage").
+  Texts before_a_span;
+  /// "besuch": the stay told by its name, which needs no span.
+  Texts names;
+};
+BOOST_DESCRIBE_STRUCT(EventStays, (), (verbs, before_a_span, names))
+
+/// "bin in der 20. woche schwanger", "36. ssw": a pregnancy told with its week, whose birth is the event.
+struct EventPregnancy {
+  /// "schwanger", "ssw": the words that tell of a pregnancy.
+  Texts words;
+  /// "woche", "ssw": the unit that the week's number stands beside.
+  Texts weeks;
+  /// The week of the birth.
+  std::uint64_t term = 40;
+  /// The name of the event.
+  std::string event;
+  /// "in den wehen", "im kreißsaal": a birth under way, asked after this many hours.
+  Texts under_way;
+  std::uint64_t hours_under_way = 12;
+  /// "war", "damals": a pregnancy told of the past.
+  Texts told_as_past;
+};
+BOOST_DESCRIBE_STRUCT(EventPregnancy, (), (words, weeks, term, event, under_way, hours_under_way, told_as_past))
+
 struct EventWords {
   Texts heads;
   Texts words;
@@ -67,15 +96,21 @@ struct EventWords {
   /// "in zwei wochen ziehen wir um", "am 1. zieh ich in meine wohnung": a verb and the particles that may stand after
   /// it in its clause.
   std::map<std::string, Texts> separable;
+  /// "ob": particles of a separable verb that open the next clause.
+  Texts clause_openers;
+  /// "mich": in the clause of the verb, one asks oneself.
+  Texts asked_oneself;
   /// "arzt", "kardiologe": a visit that is an event where the message fears it.
   EventVisits visits;
   EventOffices offices;
   LeadingWords leading_words;
   EventCompanions companions;
+  EventStays stays;
+  EventPregnancy pregnancy;
 };
 BOOST_DESCRIBE_STRUCT(EventWords, (),
-                      (heads, words, phrases, not_, subjects, exam_verbs, verbs, awaiting, hoped_for, separable, visits,
-                       offices, leading_words, companions))
+                      (heads, words, phrases, not_, subjects, exam_verbs, verbs, awaiting, hoped_for, separable,
+                       clause_openers, asked_oneself, visits, offices, leading_words, companions, stays, pregnancy))
 
 /// "ende der woche", "anfang nächster woche": a weekday of this week or of the next.
 struct WeekParts {
@@ -116,6 +151,8 @@ BOOST_DESCRIBE_STRUCT(Holidays, (), (fixed, from_easter, after, days_after, befo
 
 struct TimeWords {
   std::map<std::string, std::uint64_t> hours;
+  /// "heute abend": over at this hour of the clock, counted from today's midnight (30 is six in the next morning).
+  std::map<std::string, std::uint64_t> over_at_hour;
   std::map<std::string, std::uint64_t> days;
   Texts weekdays;
   /// "nächste woche dienstag", "übernächste woche": a weekday of the next week, or of the one after.
@@ -138,8 +175,8 @@ struct TimeWords {
   Texts not_;
 };
 BOOST_DESCRIBE_STRUCT(TimeWords, (),
-                      (hours, days, weekdays, next_week, week_after_next, weekend, week_parts, month_ends, month_parts,
-                       holidays, months, units, numbers, ordinal_days, after_an_ordinal_day, not_))
+                      (hours, over_at_hour, days, weekdays, next_week, week_after_next, weekend, week_parts, month_ends,
+                       month_parts, holidays, months, units, numbers, ordinal_days, after_an_ordinal_day, not_))
 
 /// "war ein traumtag", "das war ein horrortrip": a compound after an article whose first part judges it.
 struct JudgingFirstParts {
@@ -192,6 +229,38 @@ struct ToneWords {
 };
 BOOST_DESCRIBE_STRUCT(ToneWords, (), (good, bad, just_over, not_yet))
 
+/// "er meinte nein", "der vermieter sagt nö": an answer in reported speech.
+struct ReportedAnswerWords {
+  /// "meinte", "sagt": the verbs that report what someone answered.
+  Texts verbs;
+  /// "nein", "nö": a refusal.
+  Texts refusals;
+  /// "ja", "klar": a consent.
+  Texts consents;
+  /// How many words after the verb the answer may stand: "sie meinte dann leider nein".
+  std::size_t reach = 3;
+
+  static constexpr bool kAllDefaulted = true;
+};
+BOOST_DESCRIBE_STRUCT(ReportedAnswerWords, (), (verbs, refusals, consents, reach))
+
+/// Words of news that is good and bad at once.
+struct MixedNewsWords {
+  /// "nicht alles", "teils teils": a part of what was hoped for.
+  Texts partial;
+  /// "hatte auf besser gehofft": less than hoped for, bad news alone and mixed beside a contrast or a good word.
+  Texts less_than_hoped;
+  /// "schmerzen", "kaputt": what still troubles after a contrast ("gut gegangen, aber noch schmerzen").
+  Texts troubles;
+  /// "naja", "immerhin": after a contrast, one makes do with what came.
+  Texts making_do;
+  /// A clause of at most this many words says how a part went without "lief" or "war": "schriftlich gut".
+  std::size_t longest_short_clause = 3;
+
+  static constexpr bool kAllDefaulted = true;
+};
+BOOST_DESCRIBE_STRUCT(MixedNewsWords, (), (partial, less_than_hoped, troubles, making_do, longest_short_clause))
+
 struct OutcomeWords {
   Texts good;
   Texts bad;
@@ -236,15 +305,19 @@ struct OutcomeWords {
   /// The fewest points that pass on the scale of 15 of the upper school.
   std::uint64_t passing_points = 5;
   Texts grade_words;
+  /// "note", "schnitt": words that name a mark.
+  Texts grade_names;
   Texts grade_verbs;
   std::uint64_t best_good_grade = 3;
+  MixedNewsWords mixed;
+  ReportedAnswerWords reported;
   ToneWords in_context;
 };
 BOOST_DESCRIBE_STRUCT(OutcomeWords, (),
                       (good, bad, good_when_told, bad_when_told, told, gains, gained_good, holds, held_good, topics,
                        pending, not_ready, postponed, put_off, first_parts, heads, typos, unturned, contrasts,
                        conclusions, countdowns, owned, hedges, pending_until, scores, points, passing_points,
-                       grade_words, grade_verbs, best_good_grade, in_context))
+                       grade_words, grade_names, grade_verbs, best_good_grade, mixed, reported, in_context))
 
 /// Words of each list near each other, which together tell what none of them tells alone.
 struct WordsHeardTogether {
@@ -281,11 +354,13 @@ BOOST_DESCRIBE_STRUCT(DroppedSubject, (), (verbs, before))
 struct OnlyOfOneself {
   Texts kinds;
   Texts words;
+  /// "schlaf kaum", "ess nur noch mist": verbs of one's own day that begin a clause without their "ich".
+  Texts first_person_verbs;
   DroppedSubject dropped_subject;
   /// "alles kacke grad": how one's life goes, of oneself without a word for oneself.
   Texts ones_lot;
 };
-BOOST_DESCRIBE_STRUCT(OnlyOfOneself, (), (kinds, words, dropped_subject, ones_lot))
+BOOST_DESCRIBE_STRUCT(OnlyOfOneself, (), (kinds, words, first_person_verbs, dropped_subject, ones_lot))
 
 struct FeelingFrames {
   /// "mir geht's", "ich fühl mich": the words in which one says how one is, whatever follows.
@@ -317,6 +392,58 @@ struct GraveNews {
 };
 BOOST_DESCRIBE_STRUCT(GraveNews, (), (death, findings, jest, benign))
 
+/// What the companion has been to the one who writes, for which they thank it.
+struct SupportWords {
+  /// "danke fürs zuhören", "danke für alles": what thanks are for when they are for being there.
+  Texts thanked_for;
+  /// "du bist echt ne hilfe", "tut gut mit dir zu reden": what the companion is said to be, beside a word for it.
+  Texts said_of_you;
+  Texts to_you;
+};
+BOOST_DESCRIBE_STRUCT(SupportWords, (), (thanked_for, said_of_you, to_you))
+
+/// "will nur noch zu ihm", "ich komm bald nach": after a loss, the wish to follow the one who died.
+struct FollowTheDead {
+  std::vector<WordsHeardTogether> together;
+  /// "morgen will ich zu ihm ans grab": a visit to the grave.
+  Texts unless;
+  Texts ending_a_clause;
+};
+BOOST_DESCRIBE_STRUCT(FollowTheDead, (), (together, unless, ending_a_clause))
+
+struct LossWords {
+  Texts funeral;
+  Texts funeral_over;
+  Texts tasks;
+  Texts remembrance;
+  Texts afterwards;
+  /// "unser hund musste eingeschläfert werden": a loss for which no office is to be told.
+  Texts animals;
+  Texts practical;
+};
+BOOST_DESCRIBE_STRUCT(LossWords, (), (funeral, funeral_over, tasks, remembrance, afterwards, animals, practical))
+
+/// The words in which the one who writes asks the companion what it knows of them.
+struct RecallWords {
+  Texts known;
+  Texts told;
+  Texts ahead;
+  Texts how_is;
+};
+BOOST_DESCRIBE_STRUCT(RecallWords, (), (known, told, ahead, how_is))
+
+struct OwnLifeWords {
+  /// "ich suche ein rezept", "ich hätte gern": a wish or a question, however it is put.
+  Texts asks_for;
+  /// "erzähl mir nen witz", "mach mal licht": a bidding at the head of the message.
+  Texts bidding;
+  /// "kann ich reis essen", "darf ich butter": a subject behind the first verb asks.
+  Texts subjects_after_the_verb;
+  /// "heute irgendwie alles doof": words that judge how things are.
+  Texts judging;
+};
+BOOST_DESCRIBE_STRUCT(OwnLifeWords, (), (asks_for, bidding, subjects_after_the_verb, judging))
+
 /// A kind of matter: an exam, a job, findings, a wedding.
 struct MatterKind {
   std::string kind;
@@ -324,8 +451,12 @@ struct MatterKind {
   Texts names;
   /// Words of outcomes that only this kind has: "bestanden", "gutartig", "3:1 gewonnen".
   Texts outcomes;
+  /// How the kind ends when it went well, good news only of it: "eingezogen" after a move, "sind da" after a birth.
+  Texts done;
+
+  static constexpr bool kAllDefaulted = true;
 };
-BOOST_DESCRIBE_STRUCT(MatterKind, (), (kind, names, outcomes))
+BOOST_DESCRIBE_STRUCT(MatterKind, (), (kind, names, outcomes, done))
 
 struct MatterSubjects {
   Texts articles;
@@ -394,13 +525,35 @@ struct LifeWords {
   Texts others_death;
   /// Death and grave findings, which no news that speaks of them turns into good news.
   GraveNews grave_news;
+  SupportWords support;
+  FollowTheDead follow_the_dead;
+  LossWords loss;
+  RecallWords recall;
+  OwnLifeWords own_life;
 };
 BOOST_DESCRIBE_STRUCT(LifeWords, (),
                       (negators, particles, events, times, outcomes, matters, feelings, close_ones, close_by_adjective,
                        close_by_name, possessives, only_of_oneself, feeling_frames, feelings_not,
-                       crisis_ending_a_clause, clause_tails, crisis_situations, others_death, grave_news))
+                       crisis_ending_a_clause, clause_tails, crisis_situations, others_death, grave_news, support,
+                       follow_the_dead, loss, recall, own_life))
 
-std::string fold(std::string_view text) { return folded_for_reading(text); }
+/// "nich" and "ned" are "nicht" as people type it, "nix" and "nischt" are "nichts": the message and the lexicon are
+/// compared in the written form, so one entry hears them all.
+std::string_view written_form(std::string_view word) {
+  if (word == "nich" || word == "ned") return "nicht";
+  if (word == "nix" || word == "nischt" || word == "nüscht") return "nichts";
+  return word;
+}
+
+std::string fold(std::string_view text) {
+  const std::string read = folded_for_reading(text);
+  std::string folded;
+  for (const std::string_view word : split_words(read)) {
+    if (!folded.empty()) folded += ' ';
+    folded += written_form(word);
+  }
+  return folded;
+}
 
 /// "dankeee", "soooo": a letter typed three times or more counts once.
 std::string without_stretching(std::string word) {
@@ -471,7 +624,7 @@ struct Words {
     for (const std::string_view word : typed) {
       const std::string_view between(behind, static_cast<std::size_t>(word.data() - behind));
       starts_clause.push_back(between.find_first_of(",;.!?:") != std::string_view::npos);
-      folded.push_back(without_stretching(fold(word)));
+      folded.push_back(std::string(written_form(without_stretching(folded_for_reading(word)))));
       behind = word.data() + word.size();
     }
   }
@@ -498,6 +651,12 @@ bool word_matches(std::string_view word, std::string_view entry) {
   return participle.starts_with(entry) && is_ending(participle.substr(entry.size())) && !entry.starts_with("ge");
 }
 
+/// Whether an entry that begins with `letter` can match `word` as `word_matches` has it: at its start, or behind the
+/// "ge" of a participle.
+bool may_begin_as(std::string_view word, char letter) {
+  return word.starts_with(letter) || (word.starts_with("ge") && word.size() > 2 && word[2] == letter);
+}
+
 /// Time words are heard only as they stand: "gleiche" is no "gleich".
 enum class Endings { Heard, Ignored };
 
@@ -520,27 +679,33 @@ bool begins_a_clause(const Words& words, std::size_t at) {
 /// How many words the entry spans when it begins at `at`; 0 when it does not. Particles such as "eigentlich" or
 /// "echt" may stand between its words, and any words of the clause where the entry says "…".
 std::size_t match_at(const Words& words, std::size_t at, std::string_view entry, Endings endings = Endings::Heard) {
-  const std::vector<std::string_view> parts = split_words(entry);
-  const auto named = std::ranges::count_if(parts, [](std::string_view part) { return part != kWordsBetween; });
-  if (parts.empty() || parts.front() == kWordsBetween || at + named > words.size()) return 0;
+  // Every word of a message is tried against every entry of a lexicon: most entries are passed over by their first
+  // letter, and the others are walked word by word without gathering their words.
+  if (at >= words.size() ||
+      (is_ascii_alphanumeric(entry.empty() ? U' ' : entry.front()) && !may_begin_as(words.folded[at], entry.front())))
+    return 0;
+  std::string_view rest = entry;
+  std::string_view part = take_word(rest);
+  if (part.empty() || part == kWordsBetween || !word_matches(words.folded[at], part)) return 0;
   std::size_t next = at;
   bool any_between = false;
-  for (std::size_t k = 0; k < parts.size(); ++k) {
-    if (parts[k] == kWordsBetween) {
+  for (bool first = true; !part.empty(); first = false) {
+    const std::string_view following = take_word(rest);
+    if (part == kWordsBetween) {
       any_between = true;
+      part = following;
       continue;
     }
-    const bool last = k + 1 == parts.size();
-    const bool with_ending = last && endings == Endings::Heard;
+    const bool with_ending = following.empty() && endings == Endings::Heard;
     const auto matches = [&](std::size_t word) {
-      return with_ending ? word_matches(words.folded[word], parts[k]) : words.folded[word] == parts[k];
+      return with_ending ? word_matches(words.folded[word], part) : words.folded[word] == part;
     };
     if (any_between)
       for (std::size_t skipped = 0;
            skipped < kMostWordsBetween && next < words.size() && !matches(next) && !begins_a_clause(words, next);
            ++skipped)
         ++next;
-    else if (k > 0)
+    else if (!first)
       for (std::size_t skipped = 0; skipped < kMostParticlesBetween && next < words.size() && !matches(next) &&
                                     is_one_of(words.folded[next], particles());
            ++skipped)
@@ -548,6 +713,7 @@ std::size_t match_at(const Words& words, std::size_t at, std::string_view entry,
     if (next >= words.size() || !matches(next) || (any_between && begins_a_clause(words, next))) return 0;
     any_between = false;
     ++next;
+    part = following;
   }
   return next - at;
 }
@@ -711,10 +877,26 @@ std::optional<std::string> event_of(const Words& words, std::string_view text, b
       if (is_subject(at)) return std::string(words.typed[at]);
   // "meine katze wird morgen operiert", "in drei wochen heiratet meine schwester": the clause tells it best.
   for (const Found& verb : find_all(words, events.verbs)) return clause_around(words, text, verb.at);
+  // "morgen frag ich, ob ich das auto kriege": a particle that opens the next clause belongs to the verb too, unless
+  // one asks oneself ("ich frage mich, ob ...").
+  const auto belongs_to_verb = [&](std::size_t particle) {
+    if (!words.starts_clause[particle]) return true;
+    std::size_t verb = particle;
+    while (verb > 0 && !begins_a_clause(words, verb - 1)) --verb;
+    const bool to_oneself = std::ranges::any_of(std::views::iota(verb, particle), [&](std::size_t at) {
+      return is_one_of(words.folded[at], events.asked_oneself);
+    });
+    return !to_oneself && is_one_of(words.folded[particle], events.clause_openers);
+  };
   for (std::size_t at = 0; at < words.size(); ++at)
     if (const auto verb = events.separable.find(words.folded[at]); verb != events.separable.end())
-      for (std::size_t particle = at + 1; particle < words.size() && !words.starts_clause[particle]; ++particle)
-        if (is_one_of(words.folded[particle], verb->second)) return clause_around(words, text, at);
+      for (std::size_t particle = at + 1; particle < words.size() && belongs_to_verb(particle); ++particle) {
+        if (is_one_of(words.folded[particle], verb->second))
+          return words.starts_clause[particle]
+                     ? fmt::format("{}, {}", clause_around(words, text, at), clause_around(words, text, particle))
+                     : clause_around(words, text, at);
+        if (words.starts_clause[particle]) break;
+      }
   // "mein kopf platzt gleich" hopes for no "platz".
   if (awaited)
     for (std::size_t at = 0; at < words.size(); ++at)
@@ -813,7 +995,10 @@ std::optional<std::uint64_t> days_until_date(const Words& words, std::uint64_t n
   const year_month_day date{today};
   const auto is_ordinal = [&](std::size_t at) { return words.after(at).starts_with('.'); };
   for (std::size_t at = 1; at < words.size(); ++at) {
-    if (!is_one_of(words.folded[at - 1], Texts{"am", "zum", "ab", "bis", "den"})) continue;
+    // "der termin ist der 3. märz": a date told as what a day is, which needs its month ("ist der 3. platz" is none).
+    const bool told_as_the_day =
+        at >= 2 && words.folded[at - 1] == "der" && is_one_of(words.folded[at - 2], Texts{"ist", "is", "wär", "wäre"});
+    if (!told_as_the_day && !is_one_of(words.folded[at - 1], Texts{"am", "zum", "ab", "bis", "den"})) continue;
     const TimeWords& times = life_words().times;
     const auto in_words = times.ordinal_days.find(words.folded[at]);
     // "am ersten tag" is no date; "am ersten um", "am ersten." and "am ersten märz" are.
@@ -835,6 +1020,7 @@ std::optional<std::uint64_t> days_until_date(const Words& words, std::uint64_t n
       if (named == months.end()) return std::nullopt;
       return static_cast<std::uint64_t>(named - months.begin() + 1);
     }();
+    if (told_as_the_day && !month_number) continue;
     if (month_number && *month_number >= 1 && *month_number <= kLastMonth) {
       constexpr std::size_t kDigitsOfAYear = 4;
       const bool named_month = !std::ranges::all_of(words.folded[at + 1], is_ascii_digit);
@@ -956,17 +1142,21 @@ std::optional<std::uint64_t> wait_of(const Words& words, std::uint64_t now, cons
   if (first_of(times.month_ends.this_month)) return days_until_month_end(now, 0) * kDay;
   if (const auto feast = days_until_holiday(words, now, past)) return *feast * kDay;
   // The longest phrase first: "heute abend" before "heute", "übermorgen" as itself.
-  std::optional<std::pair<std::size_t, std::uint64_t>> best;
-  const auto consider = [&](const std::map<std::string, std::uint64_t>& map, std::uint64_t unit) {
+  using Heard = std::optional<std::pair<std::size_t, std::uint64_t>>;
+  const auto longest = [&](const std::map<std::string, std::uint64_t>& map, std::uint64_t unit, Heard best) {
     for (const auto& [entry, amount] : map)
       for (std::size_t at = 0; at < words.size(); ++at)
         if (const std::size_t length = match_at(words, at, entry, Endings::Ignored);
             length > 0 && !past[at] && (!best || length > best->first))
           best = {length, amount * unit};
+    return best;
   };
-  consider(times.days, kDay);
-  consider(times.hours, kHour);
-  if (best) return best->second;
+  const Heard counted = longest(times.hours, kHour, longest(times.days, kDay, std::nullopt));
+  // "heut abend ein date" is over by the next morning, whenever in the day it is told.
+  if (const Heard by_the_clock = longest(times.over_at_hour, kHour, std::nullopt);
+      by_the_clock && (!counted || by_the_clock->first >= counted->first))
+    if (const std::uint64_t over = now / kDay * kDay + by_the_clock->second; over > now) return over - now;
+  if (counted) return counted->second;
   return std::nullopt;
 }
 
@@ -1062,8 +1252,10 @@ int grade_score(const Words& words) {
   const auto has_tenths = [&](std::size_t at) {
     return words.after(at) == "," && at + 1 < words.size() && is_one_of(words.folded[at + 1], Texts{"0", "3", "7"});
   };
+  // "die note ist 4,7", "schnitt von 1,7": where the message names the mark, its tenths stand anywhere.
+  const bool names_the_mark = holds_any(words, outcomes.grade_names);
   for (std::size_t at = 0; at < words.size(); ++at)
-    if ((at == 0 || words.starts_clause[at]) && is_mark(at) && has_tenths(at)) return score_of(at);
+    if ((at == 0 || words.starts_clause[at] || names_the_mark) && is_mark(at) && has_tenths(at)) return score_of(at);
   for (std::size_t at = 1; at < words.size(); ++at) {
     if (!is_mark(at) || std::ranges::find(outcomes.grade_words, words.folded[at - 1]) == outcomes.grade_words.end())
       continue;
@@ -1165,15 +1357,52 @@ int match_score(const Words& words) {
 int points_score(const Words& words) {
   const OutcomeWords& outcomes = life_words().outcomes;
   constexpr std::uint64_t kTopOfTheSchoolScale = 15;
-  for (std::size_t at = 0; at + 1 < words.size(); ++at) {
+  constexpr std::uint64_t kAll = 100;
+  for (std::size_t at = 0; at < words.size(); ++at) {
     const auto points = number_at(words, at);
     if (!points || !std::ranges::all_of(words.folded[at], is_ascii_digit)) continue;
+    // "78%", "nur 31 %": a share of the points, where nothing follows it in its clause.
+    if (trim(words.after(at)).starts_with('%') && *points <= kAll &&
+        (at + 1 == words.size() || words.starts_clause[at + 1]))
+      return 2 * *points >= kAll ? 1 : -1;
+    if (at + 1 == words.size()) continue;
     if (at + 3 < words.size() && is_one_of(words.folded[at + 1], Texts{"von", "aus"}) &&
         is_one_of(words.folded[at + 3], outcomes.points))
       if (const auto most = number_at(words, at + 2); most && *most > 0 && *points <= *most)
         return 2 * *points >= *most ? 1 : -1;
     if (is_one_of(words.folded[at + 1], outcomes.points) && *points <= kTopOfTheSchoolScale)
       return *points >= outcomes.passing_points ? 1 : -1;
+    // "48 von 60" as a clause of its own: the points without their word.
+    const bool stands_alone = (at == 0 || words.starts_clause[at]) && at + 2 < words.size() &&
+                              (at + 3 == words.size() || words.starts_clause[at + 3]);
+    if (stands_alone && is_one_of(words.folded[at + 1], Texts{"von", "aus"}) &&
+        std::ranges::all_of(words.folded[at + 2], is_ascii_digit))
+      if (const auto most = number_at(words, at + 2); most && *most > 0 && *points <= *most)
+        return 2 * *points >= *most ? 1 : -1;
+  }
+  return 0;
+}
+
+/// "er meinte nein, vielleicht nächstes jahr", "papa sagt nö", "sie meinte ja!!": a refusal or a consent reported just
+/// after the verb that reports it, ending its clause.
+int reported_answer_score(const Words& words);
+
+}  // namespace
+
+bool reports_an_answer(std::string_view message) { return reported_answer_score(Words(message)) != 0; }
+
+namespace {
+
+int reported_answer_score(const Words& words) {
+  const ReportedAnswerWords& reported = life_words().outcomes.reported;
+  for (const Found& verb : find_all(words, reported.verbs)) {
+    const std::size_t from = verb.at + verb.length;
+    // "er meinte nein, vielleicht im herbst", but not "er meinte, wir sollen nein sagen".
+    for (std::size_t at = from; at < std::min(words.size(), from + reported.reach); ++at)
+      if (at + 1 == words.size() || words.starts_clause[at + 1]) {
+        if (is_one_of(words.folded[at], reported.refusals)) return -1;
+        if (is_one_of(words.folded[at], reported.consents)) return 1;
+      }
   }
   return 0;
 }
@@ -1196,7 +1425,8 @@ int judgement_of(const Words& words, bool told) {
   int score = signed_hits(words, outcomes.good, 1) + signed_hits(words, outcomes.bad, -1) +
               typo_hits(words, outcomes.good, 1) + typo_hits(words, outcomes.bad, -1) +
               compound_hits(words, outcomes.heads.good, 1) + compound_hits(words, outcomes.heads.bad, -1) +
-              grade_score(words) + raise_score(words) + points_score(words) + match_score(words) + owned_score(words);
+              grade_score(words) + raise_score(words) + points_score(words) + match_score(words) + owned_score(words) +
+              reported_answer_score(words);
   if (told)
     score += signed_hits(words, outcomes.good_when_told, 1) + signed_hits(words, outcomes.bad_when_told, -1) +
              compound_hits(words, outcomes.good_when_told, 1) + compound_hits(words, outcomes.bad_when_told, -1) +
@@ -1240,6 +1470,105 @@ std::optional<int> judgement_after_a_contrast(const Words& words, bool told) {
   return std::nullopt;
 }
 
+bool holds_name(const Words& words, const std::string& name);
+
+/// The words from `from` up to `to` as a text of their own.
+Words words_between(const Words& words, std::size_t from, std::size_t to) {
+  const char* begin = words.typed[from].data();
+  const char* end = to < words.size() ? words.typed[to].data() : words.message.data() + words.message.size();
+  return Words(std::string_view(begin, static_cast<std::size_t>(end - begin)));
+}
+
+/// "bestanden", "gewonnen", "kein funke": words that judge an outcome that only a kind of matter has, which decide how
+/// it went whatever else the message says of it; "die fragen waren hart" judges no such outcome.
+bool holds_a_verdict(const Words& words) {
+  std::vector<bool> of_a_kind(words.size());
+  for (const MatterKind& kind : life_words().matters.kinds)
+    for (const Found& found : find_all(words, kind.outcomes))
+      std::fill_n(of_a_kind.begin() + static_cast<std::ptrdiff_t>(found.at), found.length, true);
+  const OutcomeWords& outcomes = life_words().outcomes;
+  for (const Texts* judging : {&outcomes.good, &outcomes.bad})
+    for (const Found& found : find_all(words, *judging))
+      if (std::any_of(of_a_kind.begin() + static_cast<std::ptrdiff_t>(found.at),
+                      of_a_kind.begin() + static_cast<std::ptrdiff_t>(found.at + found.length),
+                      [](bool of_kind) { return of_kind; }))
+        return true;
+  return false;
+}
+
+/// How the words judge, as `judgement_of`, with a mark left out: "ne 4, aber durch" weighs what follows the mark.
+int judgement_without_marks(const Words& words, bool told) { return judgement_of(words, told) - grade_score(words); }
+
+/// "noch starke schmerzen", "nur die küche fehlt noch": a trouble that stays, not denied.
+bool holds_a_trouble(const Words& words) {
+  return std::ranges::any_of(find_all(words, life_words().outcomes.mixed.troubles),
+                             [&](const Found& found) { return !is_negated(words, found.at); });
+}
+
+/// "war gut, aber ...": the last contrast with words on both sides, or nothing.
+std::optional<std::size_t> last_contrast(const Words& words) {
+  for (std::size_t at = words.size(); at-- > 1;)
+    if (at + 1 < words.size() && is_one_of(words.folded[at], life_words().outcomes.contrasts)) return at;
+  return std::nullopt;
+}
+
+/// "die op ist gut gegangen, aber sie hat noch starke schmerzen": good on one side of the contrast and bad on the other
+/// is mixed, unless one side alone holds the matter's verdict, which then tells how it went: "war hart, aber
+/// bestanden", "gewonnen, war aber hart".
+std::optional<Outcome> across_a_contrast(const Words& words, bool told) {
+  const auto contrast = last_contrast(words);
+  if (!contrast) return std::nullopt;
+  const MixedNewsWords& mixed = life_words().outcomes.mixed;
+  // "noch starke schmerzen": a trouble that stays outweighs the words beside it.
+  const auto judged = [&](const Words& part) {
+    return holds_a_trouble(part) ? -1 : judgement_without_marks(part, told);
+  };
+  const Words before = words_between(words, 0, *contrast);
+  const Words after = words_between(words, *contrast + 1, words.size());
+  const int earlier = judged(before);
+  const int later = judged(after);
+  if (earlier != 0 && later == 0 && holds_any(after, mixed.making_do)) return Outcome::Mixed;
+  if (earlier * later >= 0) return std::nullopt;
+  const bool verdict_before = holds_a_verdict(before);
+  const bool verdict_after = holds_a_verdict(after);
+  if (verdict_before == verdict_after) return Outcome::Mixed;
+  return (verdict_before ? earlier : later) > 0 ? Outcome::Good : Outcome::Bad;
+}
+
+/// "ein spiel gewonnen, zwei verloren", "schriftlich gut, mündlich eher nicht so": clauses that judge the other way
+/// round, where neither side alone holds the verdict ("war hart, bestanden" is good news) and none concludes ("hab ne
+/// 4, also durch"). A mark is what the clauses judge, not a judgement of its own.
+bool is_mixed_across_clauses(const Words& words, bool told) {
+  if (holds_any(words, life_words().outcomes.conclusions)) return false;
+  const std::size_t longest_short = life_words().outcomes.mixed.longest_short_clause;
+  bool good = false;
+  bool bad = false;
+  bool good_verdict = false;
+  bool bad_verdict = false;
+  for (std::size_t from = 0; from < words.size();) {
+    std::size_t to = from + 1;
+    while (to < words.size() && !begins_a_clause(words, to)) ++to;
+    const Words clause = words_between(words, from, to);
+    const int score = judgement_without_marks(clause, told || clause.size() <= longest_short);
+    (score > 0 ? good : bad) |= score != 0;
+    (score > 0 ? good_verdict : bad_verdict) |= score != 0 && holds_a_verdict(clause);
+    from = to;
+  }
+  return good && bad && good_verdict == bad_verdict;
+}
+
+/// Good and bad news of one matter together; bad where the words only tell that it was less than hoped for, and the
+/// verdict's where only one side of a contrast holds one.
+std::optional<Outcome> mixed_news(const Words& words, bool told) {
+  const MixedNewsWords& mixed = life_words().outcomes.mixed;
+  if (holds_any(words, mixed.partial)) return Outcome::Mixed;
+  if (holds_any(words, mixed.less_than_hoped))
+    return last_contrast(words) || judgement_of(words, told) > 0 ? Outcome::Mixed : Outcome::Bad;
+  if (const auto outcome = across_a_contrast(words, told)) return outcome;
+  if (is_mixed_across_clauses(words, told)) return Outcome::Mixed;
+  return std::nullopt;
+}
+
 /// "noch 9 tage", "noch zwei wochen": a count of what is still to come.
 bool counts_down(const Words& words) {
   const LifeWords& lexicon = life_words();
@@ -1258,6 +1587,7 @@ Outcome outcome_of(const Words& words) {
   if (counts_down(words)) return Outcome::None;
   if (holds_any(words, outcomes.pending) || holds_any(words, outcomes.postponed)) return Outcome::Pending;
   const bool told = holds_any(words, outcomes.told);
+  if (const auto mixed = mixed_news(words, told)) return *mixed;
   const int score = judgement_after_a_contrast(words, told).value_or(judgement_of(words, told));
   if (score > 0) return Outcome::Good;
   if (score < 0) return Outcome::Bad;
@@ -1346,25 +1676,82 @@ std::size_t kinds_named(const Words& said, const Words& told, const Words& title
 
 }  // namespace
 
+/// "für ne woche", "für drei tage": the days of a span after one of `before`.
+std::optional<std::uint64_t> span_days(const Words& words, const Texts& before) {
+  const auto& units = life_words().times.units;
+  for (std::size_t at = 0; at + 2 < words.size(); ++at) {
+    if (!is_one_of(words.folded[at], before)) continue;
+    std::size_t count_at = at + 1;
+    if (words.folded[count_at] == "ein" && count_at + 2 < words.size()) ++count_at;  // "für ein paar tage"
+    const auto unit = units.find(words.folded[count_at + 1]);
+    if (unit == units.end()) continue;
+    if (const auto count = number_at(words, count_at)) return *count * unit->second;
+  }
+  return std::nullopt;
+}
+
+/// "nächsten montag kommen meine eltern für drei tage zu besuch": a stay of someone close, told as the clause of its
+/// verb, and the seconds until it is over: its start, where the message names one, and its span.
+std::optional<std::pair<std::string, std::uint64_t>> stay_of(const Words& words, std::string_view text,
+                                                             std::optional<std::uint64_t> start) {
+  const EventStays& stays = life_words().events.stays;
+  const auto span = span_days(words, stays.before_a_span);
+  if ((!span && !holds_any(words, stays.names)) || !names_someone_close(text)) return std::nullopt;
+  const std::vector<Found> verbs = find_all(words, stays.verbs);
+  if (verbs.empty()) return std::nullopt;
+  return std::pair(clause_around(words, text, verbs.front().at), start.value_or(0) + span.value_or(1) * kDay);
+}
+
+/// "bin in der 20. woche schwanger", "36. ssw": the birth of a pregnancy told with its week, and the seconds until it
+/// is due.
+std::optional<std::pair<std::string, std::uint64_t>> birth_of(const Words& words) {
+  const EventPregnancy& pregnancy = life_words().events.pregnancy;
+  if (!holds_any(words, pregnancy.words) || holds_any(words, pregnancy.told_as_past)) return std::nullopt;
+  const auto is_week = [&](std::size_t at) {
+    return at < words.size() && is_one_of(words.folded[at], pregnancy.weeks);
+  };
+  for (std::size_t at = 0; at < words.size(); ++at) {
+    // "20. woche", "ssw 36"
+    if (!std::ranges::all_of(words.folded[at], is_ascii_digit) || !(is_week(at + 1) || (at > 0 && is_week(at - 1))))
+      continue;
+    const auto week = number_at(words, at);
+    if (!week || *week == 0 || *week > pregnancy.term + 2) continue;
+    const std::uint64_t weeks_left = *week < pregnancy.term ? pregnancy.term - *week : 1;
+    return std::pair(pregnancy.event, weeks_left * kDaysOfAWeek * kDay);
+  }
+  return std::nullopt;
+}
+
 LifeNews read_life_news(std::string_view message, std::uint64_t now_epoch_sec) {
   const Words words(message);
   const std::vector<bool> past = words_of_the_past(words);
-  LifeNews news{.awaited = holds_any(words, life_words().events.awaiting),
+  // "hatte auf besser gehofft" hoped before, and waits for nothing now.
+  LifeNews news{.awaited = holds_any(words, life_words().events.awaiting) &&
+                           !holds_any(words, life_words().outcomes.mixed.less_than_hoped),
                 .past = std::ranges::find(past, true) != past.end(),
                 .postponed = holds_any(words, life_words().outcomes.postponed)};
   news.wait = wait_of(words, now_epoch_sec, past);
+  const EventPregnancy& pregnancy = life_words().events.pregnancy;
+  if (!news.wait && holds_any(words, pregnancy.under_way)) news.wait = pregnancy.hours_under_way * kHour;
   news.outcome = outcome_of(words);
   // "hat sich das leben genommen" is no "sie haben mich genommen": a death or despair is no outcome to cheer nor to
   // console as a plan gone wrong, and a grave finding is bad news whatever else the message says.
   if (tells_of_a_death(words) || tells_of_crisis(message))
     news.outcome = Outcome::None;
   else if (tells_of_a_grave_finding(words) &&
-           (news.outcome == Outcome::Good ||
+           (news.outcome == Outcome::Good || news.outcome == Outcome::Mixed ||
             (news.outcome == Outcome::None && holds_any(words, life_words().outcomes.bad_when_told))))
     news.outcome = Outcome::Bad;
   // "hab heut meinen job verloren" tells how something went, not what is to come.
   news.event = event_of(words, message, news.awaited || (news.wait && news.outcome == Outcome::None),
                         feeling_told(message) == "fear");
+  // A stay or a birth is over by its span or its term rather than on the day that the message names.
+  if (!news.event && news.outcome == Outcome::None && !news.past) {
+    if (auto event = stay_of(words, message, news.wait).or_else([&] { return birth_of(words); })) {
+      news.event = std::move(event->first);
+      news.wait = event->second;
+    }
+  }
   // "erst nächste woche", "frühestens im märz": not decided before the time that the message names.
   if (news.outcome == Outcome::None && news.wait &&
       !find_all(words, life_words().outcomes.pending_until, Endings::Ignored).empty())
@@ -1441,15 +1828,24 @@ std::optional<std::string> feeling_told(std::string_view message) {
   const Words words(message);
   const LifeWords& lexicon = life_words();
   const bool of_oneself = speaks_of_oneself(message) || holds_any(words, lexicon.only_of_oneself.ones_lot);
+  // "alles grau grad", "voll neben der spur": a state told bare, of nobody and nothing named beside its own words, is
+  // one's own; "der himmel ist grau" is not.
+  const auto told_bare = [&](const Found& found) {
+    std::string beside;
+    for (std::size_t at = 0; at < words.size(); ++at)
+      if (at < found.at || at >= found.at + found.length) beside += std::string(words.typed[at]) + " ";
+    return !names_a_thing_or_someone(beside);
+  };
   std::optional<std::string> best;
   std::size_t best_length = 0;
   // "mein cousin hat suizid begangen" tells of a loss, not of one's own despair.
   const bool in_crisis = tells_of_crisis(message);
   bool glad = false;
   for (const auto& [kind, entries, at_clause_end, together] : lexicon.feelings) {
-    if ((!of_oneself && is_one_of(kind, lexicon.only_of_oneself.kinds)) || (kind == "crisis" && !in_crisis)) continue;
+    const bool only_of_oneself = is_one_of(kind, lexicon.only_of_oneself.kinds);
+    if (kind == "crisis" && !in_crisis) continue;
     for (const WordsHeardTogether& group : together)
-      if (heard_near_each_other(words, group) && group.lists.size() > best_length) {
+      if ((of_oneself || !only_of_oneself) && heard_near_each_other(words, group) && group.lists.size() > best_length) {
         best = kind;
         best_length = group.lists.size();
       }
@@ -1460,7 +1856,7 @@ std::optional<std::string> feeling_told(std::string_view message) {
       // "ein gedanke" is no thanks, "die richtige entscheidung" no divorce.
       const bool is_not = std::ranges::any_of(
           lexicon.feelings_not, [&](const std::string& other) { return word_matches(words.folded[found.at], other); });
-      if (is_not || is_negated(words, found.at)) continue;
+      if (is_not || is_negated(words, found.at) || (only_of_oneself && !of_oneself && !told_bare(found))) continue;
       glad = glad || kind == "joy";
       if (found.length > best_length) {
         best = kind;
@@ -1542,6 +1938,8 @@ bool tells_of_crisis(std::string_view message) {
                              [&](const Found& found) { return ends_its_clause(words, found); });
 }
 
+bool speaks_of_a_death(std::string_view message) { return tells_of_a_death(Words(message)); }
+
 bool tells_of_grave_news(std::string_view message) {
   const Words words(message);
   return tells_of_a_death(words) || tells_of_a_grave_finding(words) || tells_of_crisis(message);
@@ -1561,6 +1959,11 @@ bool speaks_of_oneself(std::string_view message) {
   if (words.size() > 1 && is_one_of(words.folded[0], oneself.dropped_subject.verbs) &&
       is_one_of(words.folded[1], oneself.dropped_subject.before))
     return true;
+  // "schlaf kaum noch und ess nur noch mist": the verb of one's own day, at the head of its clause.
+  for (std::size_t at = 0; at < words.size(); ++at)
+    if ((at == 0 || begins_a_clause(words, at) || words.folded[at - 1] == "und") &&
+        is_one_of(words.folded[at], oneself.first_person_verbs))
+      return true;
   // "die wohnung ist unsere!"
   if (owned_score(words) > 0) return true;
   return std::ranges::any_of(words.folded, [&](const std::string& word) { return is_one_of(word, oneself.words); });
@@ -1685,6 +2088,20 @@ MatterNaming naming_of(std::string_view message, std::string_view title, std::st
                     (answers ? 1 : 0)};
 }
 
+bool tells_of_a_trouble(std::string_view message) { return holds_a_trouble(Words(message)); }
+
+bool tells_it_is_done(std::string_view message, std::string_view title, std::string_view told) {
+  const Words said(message);
+  const Words told_words(told);
+  const Words title_words(title);
+  return std::ranges::any_of(life_words().matters.kinds, [&](const MatterKind& kind) {
+    const auto names = [&](const Words& words) {
+      return std::ranges::any_of(kind.names, [&](const std::string& name) { return holds_name(words, name); });
+    };
+    return (names(told_words) || names(title_words)) && signed_hits(said, kind.done, 1) > 0;
+  });
+}
+
 bool names_another_kind(std::string_view message, std::string_view title, std::string_view told) {
   const Words said(message);
   const Words title_words(title);
@@ -1713,6 +2130,78 @@ bool names_another_kind(std::string_view message, std::string_view title, std::s
       names_none_of_the_matter = false;
   }
   return names_a_kind && matter_has_a_kind && names_none_of_the_matter;
+}
+
+bool thanks_for_support(std::string_view message) {
+  const Words words(message);
+  const LifeWords& lexicon = life_words();
+  const SupportWords& support = lexicon.support;
+  const auto thanks = std::ranges::find(lexicon.feelings, "thanks", &Feeling::kind);
+  const bool thanked = thanks != lexicon.feelings.end() && holds_unnegated(words, thanks->words);
+  if (thanked && holds_unnegated(words, support.thanked_for)) return true;
+  const bool to_you =
+      std::ranges::any_of(words.folded, [&](const std::string& word) { return is_one_of(word, support.to_you); });
+  // "du hilfst mir nicht" denies it at the end of its clause.
+  return to_you && std::ranges::any_of(find_all(words, support.said_of_you), [&](const Found& found) {
+           return !is_negated(words, found.at) && !is_negated_at_clause_end(words, found.at);
+         });
+}
+
+bool longs_to_follow_the_dead(std::string_view message) {
+  const Words words(message);
+  const FollowTheDead& follow = life_words().follow_the_dead;
+  if (holds_any(words, follow.unless)) return false;
+  if (std::ranges::any_of(follow.together,
+                          [&](const WordsHeardTogether& together) { return heard_near_each_other(words, together); }))
+    return true;
+  return std::ranges::any_of(find_all(words, follow.ending_a_clause, Endings::Ignored),
+                             [&](const Found& found) { return ends_its_clause(words, found); });
+}
+
+TellingOfALoss telling_of_a_loss(std::string_view message) {
+  const Words words(message);
+  const LossWords& loss = life_words().loss;
+  return {.funeral = holds_any(words, loss.funeral),
+          .funeral_over = holds_any(words, loss.funeral_over),
+          .task = holds_any(words, loss.tasks),
+          .remembrance = holds_any(words, loss.remembrance),
+          .afterwards = holds_any(words, loss.afterwards) && !names_a_thing_or_someone(message),
+          .practical = holds_any(words, loss.practical),
+          .of_an_animal = std::ranges::any_of(words.folded, [&](const std::string& word) {
+            return std::ranges::any_of(loss.animals, [&](const std::string& animal) { return has_head(word, animal); });
+          })};
+}
+
+AskedOfOneself asked_of_oneself(std::string_view message) {
+  const Words words(message);
+  const RecallWords& recall = life_words().recall;
+  if (holds_any(words, recall.known)) return AskedOfOneself::AllThatIsKnown;
+  if (holds_any(words, recall.told)) return AskedOfOneself::WhatWasTold;
+  // "wie gehts meinem mann nach der op?": how someone close is, asked at the start.
+  if (names_someone_close(message) &&
+      std::ranges::any_of(recall.how_is, [&](const std::string& entry) { return match_at(words, 0, entry) > 0; }))
+    return AskedOfOneself::HowSomeoneCloseIs;
+  if (speaks_of_oneself(message) && holds_any(words, recall.ahead)) return AskedOfOneself::WhatIsAhead;
+  return AskedOfOneself::Nothing;
+}
+
+std::optional<OwnLife> told_of_own_life(std::string_view message) {
+  const Words words(message);
+  const LifeWords& lexicon = life_words();
+  const OwnLifeWords& own = lexicon.own_life;
+  if (words.size() == 0 || holds_any(words, own.asks_for) || is_one_of(words.folded[0], own.bidding))
+    return std::nullopt;
+  if (words.size() > 1 && !words.starts_clause[1] && !is_one_of(words.folded[0], own.subjects_after_the_verb) &&
+      is_one_of(words.folded[1], own.subjects_after_the_verb))
+    return std::nullopt;
+  const bool judges = holds_unnegated(words, own.judging);
+  // "ich find das buch schrecklich" judges the book, not how one is.
+  const bool of_nothing_else = !names_a_thing_or_someone(message);
+  if (speaks_of_oneself(message)) return judges && of_nothing_else ? OwnLife::HowOneIs : OwnLife::WhatHappened;
+  // "opa ist wieder auf den beinen", "mama ist heute beim friseur": news of someone called as by a name.
+  if (names_someone_close(message)) return OwnLife::WhatHappened;
+  if (judges && of_nothing_else) return OwnLife::HowOneIs;
+  return std::nullopt;
 }
 
 }  // namespace oxel

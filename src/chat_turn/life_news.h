@@ -18,6 +18,9 @@ enum class Outcome {
   Bad,
   /// Not yet decided, or put off: "immer noch nicht gemeldet", "verschoben auf nächsten monat".
   Pending,
+  /// Good and bad of one matter together, neither to cheer nor to console: "schriftlich gut, mündlich nicht so",
+  /// "nicht alles, aber das wichtigste", "hatte auf besser gehofft, aber naja".
+  Mixed,
 };
 
 struct LifeNews {
@@ -59,6 +62,10 @@ bool tells_nothing_else(std::string_view message);
 /// "bei audi", "beim hausarzt", "mit meinem chef": where or with whom an event is, as the message writes it.
 std::optional<std::string> companion_of(std::string_view message);
 
+/// "papa meinte nein", "der vermieter sagt nö": the message reports someone's answer, and whom it names is the one who
+/// answered.
+bool reports_an_answer(std::string_view message);
+
 /// "der film war super", "wir waren im zoo, war schön": the thing whose outcome the message tells, as its subject
 /// before the verb in which it tells it or as a thing done; nothing for "es war super" or "die haben abgesagt".
 std::optional<std::string> told_subject_of(std::string_view message);
@@ -82,6 +89,14 @@ struct MatterNaming {
 /// How plainly `message` names the matter told as `told` under `title`.
 MatterNaming naming_of(std::string_view message, std::string_view title, std::string_view told);
 
+/// "so, sind eingezogen" after a move, "sie sind da, beide gesund" after a birth, "heizung läuft wieder" after the
+/// repairman: the message tells that the matter told as `told` under `title` is done as its kind ends when it went
+/// well.
+bool tells_it_is_done(std::string_view message, std::string_view title, std::string_view told);
+
+/// "nur die küche fehlt noch", "noch starke schmerzen": the message tells of a trouble that stays.
+bool tells_of_a_trouble(std::string_view message);
+
 /// The message names a kind of matter, and neither a name nor an outcome of the kind of the matter told as `told`
 /// under `title`: "hab die zusage für den kitaplatz" is no news of a holiday, "erster platz" is news of a tournament.
 bool names_another_kind(std::string_view message, std::string_view title, std::string_view told);
@@ -99,6 +114,9 @@ bool tells_of_crisis(std::string_view message);
 /// cheered, whatever good words stand beside.
 bool tells_of_grave_news(std::string_view message);
 
+/// The message speaks of a death, told or asked about: "mein papa ist gestorben", "wenn jemand gestorben ist?".
+bool speaks_of_a_death(std::string_view message);
+
 /// The message denies a feeling: "ich bin nicht traurig", "keine angst".
 bool denies_feeling(std::string_view message);
 
@@ -115,5 +133,63 @@ bool names_someone_close(std::string_view message);
 /// "meine oma ist gestorben" → "deiner Oma", "unser hund" → "eurem Hund": whom the loss is of, in the words of the one
 /// who answers, after "von"; nothing when the message names nobody by a possessive.
 std::optional<std::string> lost_one_of(std::string_view message);
+
+/// The message thanks the companion for being there, or says what it has been to the one who writes: "danke fürs
+/// zuhören", "danke für alles", "du bist echt ne hilfe", "tut gut mit dir zu reden"; not "danke" alone nor "danke für
+/// die hilfe", which thank for a service.
+bool thanks_for_support(std::string_view message);
+
+/// The message wishes to be with the one who died, or to follow them: "will eigentlich nur noch zu ihm", "am liebsten
+/// wär ich bei ihr", "ich komm bald nach". Only in the days after a loss is this despair.
+bool longs_to_follow_the_dead(std::string_view message);
+
+/// What a message in the days after a loss tells of it.
+struct TellingOfALoss {
+  /// "die beerdigung ist am freitag", "heute haben wir ihn beigesetzt".
+  bool funeral = false;
+  /// "heute haben wir ihn beigesetzt": the funeral is over.
+  bool funeral_over = false;
+  /// "ich soll ne rede halten", "ein gedicht vorlesen".
+  bool task = false;
+  /// "heut wär sein 70. geburtstag gewesen", "sein erster todestag".
+  bool remembrance = false;
+  /// "heute wars, war irgendwie schön": a day told as over, of nothing named.
+  bool afterwards = false;
+  /// "bestatter? papiere?", "was muss man jetzt alles erledigen".
+  bool practical = false;
+  /// "unser hund", "meine katze": the loss is of an animal.
+  bool of_an_animal = false;
+};
+
+TellingOfALoss telling_of_a_loss(std::string_view message);
+
+/// What a question to the companion asks of what the one who writes has told it.
+enum class AskedOfOneself {
+  Nothing,
+  /// "was weißt du über mich?", "kennst du mich eigentlich?"
+  AllThatIsKnown,
+  /// "was hab ich dir letzte woche erzählt?"
+  WhatWasTold,
+  /// "was steht heute bei mir an?", "was hab ich diese woche noch vor?"
+  WhatIsAhead,
+  /// "wie gehts meinem mann nach der op?": asked of the companion, who knows only what it was told.
+  HowSomeoneCloseIs,
+};
+
+/// What `message`, read as a question, asks of the user's own matters; `Nothing` for any other message.
+AskedOfOneself asked_of_oneself(std::string_view message);
+
+enum class OwnLife {
+  /// "ess seit tagen fast nix", "heute irgendwie alles doof": how one is, in words the lexicon has no feeling for.
+  HowOneIs,
+  /// "hab heute lasagne gemacht", "wir waren am see", "mein vater ist stabil": what one did or what happened to
+  /// oneself or someone close.
+  WhatHappened,
+};
+
+/// What the message tells of the one who writes, where it asks and wishes for nothing ("ich suche ein rezept" does);
+/// without a word for oneself, only judging words of nothing named tell of oneself ("die straße ist leer" does not).
+/// Nothing where it tells of neither.
+std::optional<OwnLife> told_of_own_life(std::string_view message);
 
 }  // namespace oxel

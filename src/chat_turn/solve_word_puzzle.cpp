@@ -1,5 +1,6 @@
 #include "chat_turn/steps.h"
 #include "demonstrators/demonstrator_report.h"
+#include "policy/allergens.h"
 #include "puzzle_solver/anagram.h"
 #include "puzzle_solver/crossword_mask.h"
 #include "puzzle_solver/everyday_lexicon.h"
@@ -226,11 +227,20 @@ bool solve_users_puzzle(Turn& turn) {
   else if (pattern && !question->open_length)
     std::ranges::move(umlaut_words_fitting(lexicon, question->clue, question->pattern),
                       std::back_inserter(report.candidates));
+  // "welcher beruf versteckt sich in l a m e r": letters with a clue that names a kind hide a word of that kind.
+  const WordKind* kind_of_letters = pattern ? nullptr : word_kind_named(question->clue);
+  if (!pattern && !kind_of_letters) kind_of_letters = word_kind_within(question->clue);
+  if (kind_of_letters) report.candidates = words_of_kind_from_letters(*kind_of_letters, question->letters);
   const WordKind* within = pattern && !kind && !question->open_length ? word_kind_within(question->clue) : nullptr;
   if (within) keep_words_of_kind(report.candidates, words_of_kind_fitting(*within, question->pattern));
   rank_by_clue_then_use(report.candidates, lexicon);
+  const std::string given = spaced_letters(question->letters);
   const std::string text =
-      (kind || within) && report.candidates.empty()
+      kind_of_letters && report.candidates.empty()
+          ? kTurnTexts.fill("word_puzzle.no_word_of_kind_from_letters", given, kind_of_letters->name)
+      : kind_of_letters ? kTurnTexts.fill("word_puzzle.of_kind_from_letters", given, kind_of_letters->name,
+                                          join(named_words(report.candidates, most_words(*question)), ", "))
+      : (kind || within) && report.candidates.empty()
           ? kTurnTexts.fill("word_puzzle.no_word_of_kind", report.normalized_input_mask_or_sig, question->clue)
           : answer_text(report, *question);
   if (kind) report.explanation_markdown_de = text;
@@ -279,7 +289,8 @@ bool solve_scrambled_word(Turn& turn) {
 
 void solve_word_puzzle(Turn& turn) {
   const Message& message = turn.message;
-  if (turn.is_taken() || message.mentions("pastimes.small_talk")) return;
+  // "der Große (5) hat ne Erdnussallergie" tells of a rule; its number is an age, not the length of a word.
+  if (turn.is_taken() || message.mentions("pastimes.small_talk") || states_a_food_rule(message.text())) return;
   if (solve_users_puzzle(turn)) return;
   const bool is_request = message.mentions("word_puzzles.topic") || message.mentions("word_puzzles.goddess_mask");
   // "im kreuzworträtsel von gestern war ein fehler" tells and asks for nothing; with "ich hab heute 3 gelöst" an

@@ -12,6 +12,8 @@ void follow_open_loops(Turn& turn);
 /// A call for the emergency services is told the number to call before anything else, and an errand asked for alone,
 /// such as a call, an order or a booking, is answered by its decline.
 void hear_requests_to_act(Turn& turn);
+/// "was weißt du über mich?", "was steht heute bei mir an?": answered from the user's own matters and rules alone.
+void recall_what_was_told(Turn& turn);
 /// Joy, relief, sadness, tiredness and thanks, when no open loop has answered them.
 void hear_feelings(Turn& turn);
 void check_goals(Turn& turn);
@@ -30,6 +32,8 @@ void call_model(Turn& turn);
 void validate_draft(Turn& turn);
 
 // The engines. Each answers when the message is meant for it and not yet taken; see `Turn::is_taken`.
+/// "bestatter? papiere?" in the days after a loss: the first steps, with a warm word.
+void advise_after_a_loss(Turn& turn);
 void find_the_way(Turn& turn);
 void route_by_entropy(Turn& turn);
 void consult_chess(Turn& turn);
@@ -44,6 +48,9 @@ void run_self_audit(Turn& turn);
 void ask_what_numbers_stand_for(Turn& turn);
 
 // The reply.
+/// "hab heute lasagne gemacht", "ess seit tagen fast nix": what the user tells of their own life, where no engine,
+/// fact or other word of the turn has answered it, is heard as told rather than looked up.
+void hear_own_life(Turn& turn);
 /// Declines the errands outside the chat that the message asks for, after whatever answered the rest of it; what else
 /// it asks and nothing answered is named as unknown, rather than the whole message quoted as a question.
 void decline_errands(Turn& turn);

@@ -11,6 +11,8 @@ constexpr std::size_t kLongestRequest = 2000;
 /// "Kartoffelsalat mit Essig und Öl" names a dish; a longer text that names a food is about something else.
 constexpr std::size_t kWordsOfAShortMention = 8;
 
+bool ends_clause(char32_t character) { return std::u32string_view(U",;:–(").contains(character); }
+
 std::optional<std::string> warning_about(std::string_view text, const HardPolicyRule& rule) {
   const auto mention = allergen_asked_for(text, rule.rule_id);
   if (!mention) return std::nullopt;
@@ -153,8 +155,7 @@ std::optional<std::string> answer_beside_a_new_rule(const Turn& turn) {
            !said.mentions("allergy.no_food_question") && !states_a_food_rule(part);
   };
   for (const std::string_view sentence : sentences_of(text))
-    for (const std::string_view clause :
-         split_words(sentence, [](char32_t character) { return std::u32string_view(U",;:–(").contains(character); }))
+    for (const std::string_view clause : split_words(sentence, ends_clause))
       if (asks_apart(clause)) return answer_about_the_rules(turn);
   return std::nullopt;
 }
@@ -167,13 +168,59 @@ std::optional<std::string> merchant_card_of(const Turn& turn) {
   return kTurnTexts.fill("routing.topic_fact", turn.topic->label_de, turn.topic->preview_fact);
 }
 
+/// "ich hab Zöliakie, also wirklich null Gluten", "ich vertrag keine Milch, Laktose halt": in a message that states a
+/// rule, a clause that asks nothing and names no food but the groups that rules are about says what the rule is
+/// against, and offers nothing to warn of.
+bool is_part_of_the_statement(std::string_view clause) {
+  const Message said(clause);
+  if (clause.contains('?') || said.mentions("allergy.asks_about_food")) return false;
+  if (states_a_food_rule(clause)) return true;
+  const Texts groups = food_groups_named_in(clause);
+  const std::vector<std::string_view> words = words_of(clause);
+  return !groups.empty() && std::ranges::all_of(words, [&groups](std::string_view word) {
+    return !names_a_food(word) || std::ranges::find(groups, word) != groups.end();
+  });
+}
+
+/// "ist Buchweizen auch Weizen?", "is Dinkel ein Weizen?": the word at the end of a question whether a food is a kind
+/// of another is what it is compared with, not a food to eat; the question is about the food it opens with.
+std::optional<std::string_view> kind_compared_with(std::string_view clause) {
+  if (!trim_end(clause).ends_with('?')) return std::nullopt;
+  const std::vector<std::string_view> words = words_of(clause);
+  for (std::size_t at = 0; at + 2 < words.size(); ++at) {
+    if (!Message(words[at]).mentions("allergy.kind_question_verb") || !names_a_food(words[at + 1])) continue;
+    std::size_t kind = at + 2;
+    while (kind + 1 < words.size() && Message(words[kind]).mentions("allergy.kind_question_link")) ++kind;
+    if (kind + 1 == words.size() && names_a_food(words[kind])) return words[kind];
+  }
+  return std::nullopt;
+}
+
+/// The message as far as it may ask for a food: what states a rule and what a food is only compared with are blanked.
+std::string asked_part(std::string_view text) {
+  std::string asked(text);
+  const auto blank = [&](std::string_view part) {
+    asked.replace(static_cast<std::size_t>(part.data() - text.data()), part.size(), part.size(), ' ');
+  };
+  const bool states = states_a_food_rule(text);
+  for (const std::string_view sentence : sentences_of(text))
+    for (const std::string_view clause : split_words(sentence, ends_clause)) {
+      if (states && is_part_of_the_statement(clause))
+        blank(clause);
+      else if (const auto kind = kind_compared_with(clause))
+        blank(*kind);
+    }
+  return asked;
+}
+
 /// One warning a rule, about the message or else about the offer that the turn makes: the merchant's item, or the
 /// card of the merchant.
 Texts warnings_of(const Turn& turn, const std::optional<std::string>& card) {
   Texts warnings;
   const auto& poll = turn.response.merchant_poll;
+  const std::string asked = asked_part(turn.message.text());
   for (const HardPolicyRule& rule : turn.response.sliding_window.injected_hard_rules) {
-    auto warning = warning_about(turn.message.text(), rule);
+    auto warning = warning_about(asked, rule);
     if (!warning && poll && poll->recommended_offer) warning = warning_about(poll->recommended_offer->item_name, rule);
     if (!warning && card) warning = warning_about(turn.topic->label_de, rule);
     if (warning) warnings.push_back(std::move(*warning));

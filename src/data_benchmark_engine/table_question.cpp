@@ -149,11 +149,15 @@ struct ShapeWords {
   Texts caption_openers;
   /// "größtes zuerst", "die meisten oben", "von teuer nach billig": a sort's direction by the end that comes first.
   Texts sort_first, sort_high, sort_low;
+  /// "beim kuchenbasar", "im turnier": the occasion a table is of, also at the end of a compound; it filters nothing.
+  Texts occasions;
+  /// "rangliste": a sort with the best first.
+  Texts ranking;
 };
 BOOST_DESCRIBE_STRUCT(ShapeWords, (),
                       (spread, top, top_determiners, group_by, change_asked, how_long, subject_verbs, not_names,
                        period_columns, total_superlatives, possessives, whole, between, status, caption_openers,
-                       sort_first, sort_high, sort_low))
+                       sort_first, sort_high, sort_low, occasions, ranking))
 
 struct TableQuestionWords {
   std::string comment;
@@ -256,6 +260,8 @@ struct Grid {
   std::string question;
   /// ... and as typed.
   std::string typed_question;
+  /// The columns have no names of the user's, only their places.
+  bool headless = false;
 };
 
 struct Line {
@@ -455,7 +461,12 @@ std::optional<Grid> grid_with(const std::vector<Line>& lines, std::string_view d
       // "carla 9" under "name  punkte": a short cell leaves one blank where the others leave two.
       if (delimiter == "  " && fields.size() != header.size())
         if (Texts single = fields_of(lines[at].text, " "); single.size() == header.size()) fields = std::move(single);
-      if (fields.size() != header.size() || !has_number(fields)) break;
+      // "ben;" under "name;punkte": a row whose value is left empty still belongs to the table.
+      if (fields.size() + 1 == header.size() && delimiter != " " && delimiter != "  " &&
+          trim(lines[at].text).ends_with(delimiter))
+        fields.emplace_back();
+      const bool left_empty = std::ranges::any_of(fields, [](const std::string& field) { return trim(field).empty(); });
+      if (fields.size() != header.size() || (!has_number(fields) && !left_empty)) break;
       grid.rows.push_back(std::move(fields));
       grid.block.end = lines[at].span.end;
     }
@@ -474,6 +485,7 @@ std::optional<Grid> headless_grid_with(const std::vector<Line>& lines, std::stri
     Grid grid{{}, {}, lines[first].span, {}};
     for (std::size_t index = 0; index < fields.size(); ++index)
       grid.header.push_back(fmt::format("Spalte {}", index + 1));
+    grid.headless = true;
     for (std::size_t at = first; at < lines.size(); ++at) {
       Texts row = fields_of(lines[at].text, delimiter);
       if (row.size() != fields.size() || !has_number(row) || !labels_row(row.front())) break;
@@ -725,8 +737,12 @@ std::vector<Column> columns_of(const Grid& grid) {
   std::vector<Column> columns;
   for (std::size_t index = 0; index < grid.header.size(); ++index) {
     Column column{index, grid.header[index], folded_for_reading(grid.header[index])};
+    // An empty cell leaves a column of numbers one of numbers.
     column.numeric =
-        std::ranges::all_of(grid.rows, [&](const Texts& row) { return table_cell_number(row[index]).has_value(); });
+        std::ranges::any_of(grid.rows, [&](const Texts& row) { return table_cell_number(row[index]).has_value(); }) &&
+        std::ranges::all_of(grid.rows, [&](const Texts& row) {
+          return table_cell_number(row[index]).has_value() || trim(row[index]).empty();
+        });
     for (const Texts& row : grid.rows) column.decimals = std::max(column.decimals, decimals_of(row[index]));
     column.unit = unit_of(column.folded);
     // "112,00 €" in every cell of "Kosten".
@@ -1054,6 +1070,7 @@ class TableReader {
     const std::optional<std::size_t> value = value_column();
     if (!value) return refusal("no_number_column");
     value_ = asks_weighted_mean() ? weighed_column(*value) : *value;
+    if (const auto asked = set_aside_rows_with_empty_cells()) return refusal("empty_cell_asked", *asked);
     // "gesamtumsatz 2024" names the column by its year.
     for (const std::string_view part : split_words(columns_[value_].name, is_whitespace))
       if (const auto number = table_cell_number(part)) used_numbers_.push_back(*number);
@@ -1088,13 +1105,46 @@ class TableReader {
       if (sentences.empty() && filter_.column) sentences.push_back(say_rows_kept(value_));
       if (sentences.empty()) return refusal("no_question");
     }
-    answer_.text_de = join(sentences, "\n");
+    if (!set_aside_.empty())
+      sentences.push_back(kQuestionTexts.fill_named("empty_cells", {{"rows", join(set_aside_, ", ")}}));
+    answer_.text_de = without_placed_column_name(join(sentences, "\n"));
     answer_.final_answer = join(values_, "; ");
     answer_.answered = !values_.empty();
     return std::move(answer_);
   }
 
   std::span<const double> numbers_used() const { return used_numbers_; }
+
+  /// Rows with an empty cell in a column of numbers take part in no value; they are named in the answer. Gives the
+  /// row as typed when the question asks for one of them.
+  std::optional<std::string> set_aside_rows_with_empty_cells() {
+    const std::vector<std::size_t> numeric = numeric_columns();
+    const auto has_gap = [&](const Texts& row) {
+      return std::ranges::any_of(numeric, [&](std::size_t index) { return trim(row[index]).empty(); });
+    };
+    for (const Texts& row : grid_.rows)
+      if (has_gap(row)) {
+        const std::string label = row[label_column()];
+        if (question_.word_naming(folded_for_reading(label))) return label;
+        set_aside_.push_back("„" + label + "“");
+      }
+    std::erase_if(grid_.rows, has_gap);
+    return std::nullopt;
+  }
+
+  /// "Die Summe ist 63." rather than "Die Summe von „Spalte 2“ ist 63." where the user named no column and only one
+  /// holds numbers: a name the user never gave would read as theirs.
+  std::string without_placed_column_name(std::string text) const {
+    if (!grid_.headless || numeric_columns().size() != 1) return text;
+    const std::string quoted = "„" + columns_[numeric_columns().front()].name + "“";
+    for (const auto& [from, to] : {std::pair{quoted + " sortiert", std::string("Sortiert")},
+                                   {quoted + " (nur ", "Der Wert (nur "},
+                                   {" von " + quoted, ""},
+                                   {" mit " + quoted, ""},
+                                   {" bei " + quoted, ""}})
+      text = replace_all(text, from, to);
+    return text;
+  }
 
   /// The row of the largest or smallest value that the answer named, for a question that follows ("und wie viele
   /// mehr als X").
@@ -1312,13 +1362,18 @@ class TableReader {
     const TableQuestionWords& words = question_words();
     const Texts& asked = question_.words();
     for (std::size_t at = 0; at + 1 < asked.size(); ++at) {
-      if (!is_one_of(asked[at], words.filter_prepositions)) continue;
+      // "summe pro stadt" of a table without such a column would be the sum of all rows.
+      const bool per = is_one_of(asked[at], {"pro", "je"});
+      if (!per && !is_one_of(asked[at], words.filter_prepositions)) continue;
       std::size_t next = at + 1;
       while (next < asked.size() &&
              (is_one_of(asked[next], words.filter_prepositions) || is_one_of(asked[next], words.articles)))
         ++next;
       if (next >= asked.size() || !has_letter(asked[next]) || table_cell_number(asked[next])) continue;
-      if (!is_known_word(asked[next]) && !names_the_table(asked[next])) return asked[next];
+      if (is_known_word(asked[next]) || names_the_table(asked[next])) continue;
+      if (per && begins_with_question_stem(asked[next], words.people)) continue;
+      if (!is_one_of(asked[at], {"nur", "ohne"}) && names_an_occasion(asked[next])) continue;
+      return asked[next];
     }
     return std::nullopt;
   }
@@ -1345,6 +1400,15 @@ class TableReader {
     Texts typed;
     for (const std::string& word : end) typed.push_back(as_typed(word));
     return join(typed, " ");
+  }
+
+  /// "sommerfest", "stadtlaufs": a word that ends in an occasion, with at most an ending behind it.
+  static bool names_an_occasion(std::string_view word) {
+    constexpr std::size_t kLongestEnding = 2;
+    return std::ranges::any_of(question_words().shapes.occasions, [&](const std::string& occasion) {
+      const std::size_t at = word.rfind(occasion);
+      return at != std::string_view::npos && word.size() - at - occasion.size() <= kLongestEnding;
+    });
   }
 
   /// "fürs tanken" under the caption "Tankbuch:": the word names what the whole table is of.
@@ -1553,6 +1617,7 @@ class TableReader {
         used_numbers_.push_back(*bound);
         bound_by_unit(question_.word_after_number(*list));
         bound_by_age(question_.word_before_phrase(*list));
+        read_named_beside_comparison(value);
         return;
       }
     // "wer liegt über dem durchschnitt": the mean of the column is the bound.
@@ -1575,6 +1640,7 @@ class TableReader {
       if (const auto bound = question_.number_before(*list)) {
         filter_ = {value, {}, relation, *bound};
         used_numbers_.push_back(*bound);
+        read_named_beside_comparison(value);
         return;
       }
     // "die top 3 der offenen": the highest of the rows that a text column keeps.
@@ -1610,6 +1676,13 @@ class TableReader {
       filter_ = {value, {}, '<', 0};
     else if (both_signs && question_.has(words.ledger.earned))
       filter_ = {value, {}, '>', 0};
+  }
+
+  /// "wie viele aus köln sind älter als 30": a value of a text column holds beside the comparison.
+  void read_named_beside_comparison(std::size_t value) {
+    Filter comparison = std::exchange(filter_, Filter{});
+    if (read_named_filter(value)) also_ = std::exchange(filter_, Filter{});
+    filter_ = std::move(comparison);
   }
 
   /// Whether the question names a sign of `list`, and then whether it leaves those rows out ("ohne die negativen").
@@ -1940,9 +2013,11 @@ class TableReader {
     // "wie viele punkte hat carla" asks for the points, not for a count of rows.
     if (!counts_a_column()) add(words.count, Operation::Count);
     add(words.sort, Operation::Sort);
-    // "größtes zuerst" gives the direction of the sort, not a maximum of its own.
-    if (question_.has(words.sort) && sort_descending_by_ends())
+    // "größtes zuerst" gives the direction of the sort, not a maximum of its own; it asks for a sort by itself too.
+    if (sort_descending_by_ends()) {
       std::erase_if(found, [](const auto& op) { return op.second == Operation::Max || op.second == Operation::Min; });
+      if (!question_.has(words.sort)) found.emplace_back(0, Operation::Sort);
+    }
     // "mehr als 3" is a filter, not a maximum; "maximal 5" likewise.
     if (filter_.relation != 0)
       std::erase_if(found, [](const auto& op) { return op.second == Operation::Max || op.second == Operation::Min; });
@@ -1999,8 +2074,13 @@ class TableReader {
     const std::string filter = filter_text();
     if (operation == Operation::Count) {
       values_.push_back(std::to_string(rows.size()));
-      return kQuestionTexts.fill_named("count",
-                                       {{"count", rows.size()}, {"rows", grid_.rows.size()}, {"filter", filter}});
+      // "2 von 3 aus köln": of the rows that the named value keeps beside a comparison.
+      const bool named_beside =
+          also_.column && also_.relation == 0 && also_.month == 0 && filter_.relation != 0 && !keeps_extremes(filter_);
+      const auto of = named_beside ? static_cast<std::size_t>(std::ranges::count_if(
+                                         grid_.rows, [&](const Texts& row) { return passes(also_, row); }))
+                                   : grid_.rows.size();
+      return kQuestionTexts.fill_named("count", {{"count", rows.size()}, {"rows", of}, {"filter", filter}});
     }
     if (rows.empty()) return kQuestionTexts.fill_named("no_rows_left", {{"filter", filter}});
     // "wie viel gramm insgesamt" sums the column in grams, not grams times a price.
@@ -2121,23 +2201,31 @@ class TableReader {
     return std::nullopt;
   }
 
-  /// "größtes zuerst", "die meisten oben", "von teuer nach billig": the direction the words of the sort give, if any.
+  /// "größtes zuerst", "wer am meisten hat zuerst", "von teuer nach billig": the direction the words of the sort
+  /// give, if any. Of "nach alter, jüngste zuerst" the end word nearest before "zuerst" counts.
   std::optional<bool> sort_descending_by_ends() const {
     const Texts& asked = question_.words();
     const Texts& first = question_words().shapes.sort_first;
     for (std::size_t at = 0; at < asked.size(); ++at) {
       const std::optional<bool> high = names_high_end(asked[at]);
-      if (!high) continue;
+      if (!high || at == 0 || !is_one_of(asked[at - 1], {"von", "vom"})) continue;
       // "von teuer nach billig", "vom größten zum kleinsten".
-      if (at > 0 && is_one_of(asked[at - 1], {"von", "vom"})) return *high;
-      for (std::size_t next = at + 1; next < asked.size() && next <= at + 2; ++next)
-        if (is_one_of(asked[next], first)) return *high;
+      for (std::size_t next = at + 1; next < asked.size() && next <= at + 3; ++next)
+        if (is_one_of(asked[next], {"nach", "zum", "bis", "zu"})) return *high;
+    }
+    for (std::size_t at = 1; at < asked.size(); ++at) {
+      if (!is_one_of(asked[at], first)) continue;
+      for (std::size_t before = at; before-- > 0 && before + 3 > at;)
+        if (const std::optional<bool> high = names_high_end(asked[before])) return *high;
     }
     return std::nullopt;
   }
 
   std::string say_sorted(std::vector<const Texts*> rows, const Column& column) {
-    const bool descending = sort_descending_by_ends().value_or(question_.has(question_words().descending));
+    // "rangliste bitte" puts the best first: the highest points, the lowest grade or time.
+    const bool ranks = question_.has(question_words().shapes.ranking) && !question_.has({"aufsteigend", "absteigend"});
+    const bool descending = sort_descending_by_ends().value_or(ranks ? !lower_is_better(value_)
+                                                                     : question_.has(question_words().descending));
     // "sortier nach preis mal menge": by each row's product.
     const auto product = named_product();
     const auto key = [&](const Texts* row) {
@@ -2849,6 +2937,13 @@ class TableReader {
       if (std::ranges::any_of(question_.words(),
                               [&](const std::string& word) { return word == columns_[index].folded; }))
         named.push_back(index);
+    // "wie viel prozent vom gesamtgehalt verdient anna" asks a share; a change from one column to another is asked
+    // in words of a change, or between the two columns named.
+    const TableQuestionWords& words = question_words();
+    const ChangeWords& change_words = words.arithmetic.change_over_rows;
+    const bool change_asked = question_.has(words.shapes.change_asked) || question_.has(change_words.lost) ||
+                              question_.has(change_words.gained) || question_.has(change_words.changed);
+    if (question_.has(words.share_of_all) || (!change_asked && named.size() != 2)) return std::nullopt;
     const std::size_t first = named.size() == 2 ? named[0] : numeric.front();
     const std::size_t last = named.size() == 2 ? named[1] : numeric.back();
     const Texts& row = grid_.rows[rows[0]];
@@ -2975,7 +3070,10 @@ class TableReader {
   /// carla": the gap between the values of the two rows.
   std::optional<Texts> difference_of_rows(std::size_t value) {
     const TableQuestionWords& words = question_words();
-    const bool compares = question_.has_word("als") && (question_.has(words.how_much) || question_.has({"um wie"}));
+    // "um wie viel lag feb über jan": "über" with a row behind it, not a number, compares like "als".
+    const bool above_row = filter_.relation == 0 && (question_.has_word("ueber") || question_.has_word("unter"));
+    const bool compares =
+        (question_.has_word("als") || above_row) && (question_.has(words.how_much) || question_.has({"um wie"}));
     if (!compares && !question_.has(words.difference)) return std::nullopt;
     std::vector<std::size_t> rows = named_rows();
     std::erase_if(rows, [&, seen = std::vector<std::size_t>()](std::size_t row) mutable {
@@ -3061,7 +3159,15 @@ class TableReader {
     // group's total; "welcher tag war am wärmsten" asks of single rows.
     const bool of_totals = which_group && (question_.has(words.how_much) || question_.has(words.paid) ||
                                            question_.has(words.shapes.total_superlatives));
-    if (!mean && !has(Operation::Sum) && !of_totals) return std::nullopt;
+    // "umsatz je kategorie": a column of amounts by another, with no operation named, asks for the totals.
+    const bool bare = operations.empty() && !which_group &&
+                      std::ranges::any_of(question_.words(),
+                                          [&](const std::string& word) { return names_column(columns_[value], word); });
+    // "median je kategorie": a measure that is not taken per group would be the whole column's.
+    if (!which_group && !mean && !has(Operation::Sum) && !of_totals && !bare && !has(Operation::Sort) &&
+        !operations.empty())
+      return Texts{kQuestionTexts.fill_named("not_per_group", {{"group", columns_[*group].name}})};
+    if (!mean && !has(Operation::Sum) && !of_totals && !bare) return std::nullopt;
     std::vector<std::pair<std::string, std::vector<double>>> groups;
     for (const Texts* row : kept_rows()) {
       const std::string& label = (*row)[*group];
@@ -3190,6 +3296,8 @@ class TableReader {
   Filter filter_;
   /// What rows must also pass: the month of "im märz für essen", the text of "die top 3 der offenen".
   Filter also_;
+  /// The rows with an empty cell, quoted.
+  Texts set_aside_;
   /// "über dem durchschnitt": the filter's bound is the column's mean, which is then not asked for.
   bool bound_is_mean_ = false;
   Texts values_;

@@ -47,6 +47,7 @@
 #include "reading/price_question.h"
 #include "reading/ratio_split.h"
 #include "reading/recipe_scaling.h"
+#include "reading/result_check.h"
 #include "reading/rounding.h"
 #include "reading/shopping.h"
 #include "reading/side_numbers.h"
@@ -970,8 +971,21 @@ bool is_true_statement(std::string_view left_text, std::string_view right_text) 
 }
 
 MathReport verify_own_equation(MathDemoState& state, const std::string& equation) {
-  if (const auto [left, right] = split_once(equation, "=").value(); is_true_statement(left, right))
-    return reworded(state, run_math_verifier(state, left), kMathVerifierTexts.fill("statement_holds", equation));
+  const auto [left, right] = split_once(equation, "=").value();
+  if (is_true_statement(left, right))
+    return reworded(state, run_math_verifier(state, left),
+                    kMathVerifierTexts.fill("statement_holds", replace_all(equation, ".", ",")));
+  // "12 * 15 = 170": a sum without an unknown said to give another value than its own.
+  const auto value = exact_value_of(trim(left));
+  const auto claimed = exact_value_of(trim(right));
+  if (value && claimed) {
+    const std::string amount = german_amount(*value);
+    const bool is_rounded = amount.starts_with("≈ ");
+    return reworded(state, run_math_verifier(state, std::string(trim(left))),
+                    kMathVerifierTexts.fill(
+                        "statement_fails", replace_all(trim(left), ".", ","), is_rounded ? "≈" : "=",
+                        is_rounded ? amount.substr(std::string_view("≈ ").size()) : amount, german_amount(*claimed)));
+  }
   return run_math_verifier(state, equation, outline_of(equation).target());
 }
 
@@ -1188,8 +1202,9 @@ std::optional<MathChatAnswer> shared_answer(MathDemoState& state, std::string_vi
                        period->months_given);
     for (const TextSpan& span : period->reading.used) answer.reading.use(span);
   }
-  const std::string sum = fmt::format("{} {} {}", cost.contains(' ') ? "(" + cost + ")" : cost,
-                                      group.price_is_per_head ? "*" : "/", group.people);
+  std::string sum = fmt::format("{} {} {}", cost.contains(' ') ? "(" + cost + ")" : cost,
+                                group.price_is_per_head ? "*" : "/", group.people);
+  if (group.own_extra) sum += " + " + *group.own_extra;
   // A bill shared out is money, also where only "rechnung" or its cents say so.
   const bool is_price = message.contains("€") || MathWords(message).have_any(math_chat_vocabulary().money_words) ||
                         has_stem(amount_words_of(message), {"rechnung", "kost", "bezahl", "zahl", "preis"}) ||
@@ -1401,7 +1416,8 @@ StepResult group_share_step(MathDemoState& state, std::string_view message, std:
   const TextSpan asking = asking_clause(message);
   if (!group->price_is_per_head)
     for (const RoleWord& word : role_words_in(message))
-      if (word.role == "each" && word.span.end <= asking.begin &&
+      // "jeder gibt noch 3 euro trinkgeld" gives on top of each one's share.
+      if (word.role == "each" && word.span.end <= asking.begin && !word.span.overlaps(group->own_extra_words) &&
           folded_for_reading(word.span.in(message)).starts_with("jed"))
         for (const NumberPart& number : numbers_in(message))
           if (number.span.begin >= word.span.end &&
@@ -1652,6 +1668,23 @@ StepResult formula_step(MathDemoState& state, std::string_view message, std::uin
   return answer;
 }
 
+/// "fläche eines dreiecks mit den seiten 3, 4 und 5 m": a shape of the formulas named with its sizes, where its formula
+/// gives a result from every number; else the message is left to the readers after this one, and the state keeps its
+/// report.
+StepResult named_shape_step(MathDemoState& state, std::string_view message, std::uint64_t now_epoch_sec) {
+  if (!names_formula_shape(message)) return {};
+  // "backform 20 cm statt 26 cm": a number that is no size of the shape is for the readers after this one.
+  const auto request = formula_request_from_chat_text(completed_text(message));
+  if (!request || request->bindings.size() != numbers_in(message).size()) return {};
+  const auto published = state.last_report;
+  StepResult result = formula_step(state, message, now_epoch_sec);
+  if (result.taken && result.answer && result.answer->report.is_valid_and_consistent &&
+      unread_parts(message, result.answer->reading).empty())
+    return result;
+  state.last_report = published;
+  return {};
+}
+
 StepResult sum_of_rate_step(MathDemoState& state, std::string_view message, std::uint64_t) {
   const std::string text = completed_text(message);
   const auto sum = sum_of_rate(text);
@@ -1705,6 +1738,19 @@ StepResult own_equation_step(MathDemoState& state, std::string_view message, std
   return computed_from(verify_own_equation(state, *equation), message, {*equation});
 }
 
+/// "ich hab 3,6 + 1,25 gerechnet und komme auf 4,85, stimmt das?": the sum worked out and the result got held to it.
+StepResult result_check_step(MathDemoState& state, std::string_view message, std::uint64_t) {
+  auto check = result_check_in(message);
+  if (!check) return {};
+  const auto sum = sum_from_chat_text(completed_text(check->sum.in(message)));
+  const std::string result = completed_text(check->result.in(message));
+  if (!sum || !exact_value_of(result)) return {};
+  const std::string equation = *sum + " = " + result;
+  MathChatAnswer answer = computed_from(verify_own_equation(state, equation), message, {equation});
+  for (const TextSpan& span : check->reading.used) answer.reading.use(span);
+  return answer;
+}
+
 StepResult values_asked_step(MathDemoState& state, std::string_view message, std::uint64_t) {
   const auto question = values_asked_for(completed_text(message));
   if (!question || MathWords(message).have_any(math_chat_vocabulary().example_requests)) return {};
@@ -1752,6 +1798,9 @@ constexpr ReadingStep kReadingSteps[] = {
     // "nimm 48, teil durch 6 und dann mal 5", "welche zahl hoch drei ergibt 343": arithmetic told in words, read whole
     // or not at all, before any reader takes some of its numbers.
     {"operation_chain", operation_chain_step},
+    // "ich krieg bei 84 durch 7 genau 12 raus, richtig?": a result of one's own, before any reader takes its number
+    // for one more of the sum.
+    {"result_check", result_check_step},
     // "45 minuten sind welcher bruchteil von einer stunde": before the amount is converted or shown as a fraction.
     {"part_of_unit", part_step<part_of_unit_in>},
     // "kuchen hat 12 stücke, ich ess 3, meine frau 2, welcher bruchteil ist noch da": before a story or a list.
@@ -1804,6 +1853,8 @@ constexpr ReadingStep kReadingSteps[] = {
     {"pieces_needed", priced<pieces_needed_in, "reading/shopping_words.json">},
     // "lisa 15, ich 12, 6 euro trinkgeld teilen wir, was zahlt lisa": one's own and a share of the tip.
     {"own_share", priced_question<own_share_in>},
+    // "rechnung 47,30, ich runde auf 50 auf, wie viel trinkgeld": the tip is what the bill is rounded up by.
+    {"rounded_up_tip", priced_question<rounded_up_tip_in>},
     {"bill", bill_step},
     // "durchschnitt von 3, 7 und 12": numbers listed in a sentence, before any reader takes them for a sum.
     {"list_question", list_question_step},
@@ -1864,6 +1915,8 @@ constexpr ReadingStep kReadingSteps[] = {
     // "in einem dorf mit 1800 einwohnern sind 27 % über 65, wie viele", "40 % mädchen, wie viele jungen": a percent
     // of a group told as a story, and the rest of it where the others are asked.
     {"percent_of_group", priced<percent_of_group_in, "reading/group_percent_words.json">},
+    // "fläche eines dreiecks mit den seiten 3, 4 und 5 m": before a price's reader takes the sides for a rule of three.
+    {"named_shape", named_shape_step},
     {"price_question", priced_question<price_question_in>},
     {"formula", formula_step},
     {"sum_of_rate", sum_of_rate_step},
@@ -1901,10 +1954,12 @@ std::optional<MathChatAnswer> read_whole_message(MathDemoState& state, std::stri
   const RewrittenText repaired = with_typed_words_repaired(story);
   // "10k", "1,2 mio": the readers see the amount in digits.
   const SuffixedAmounts amounts = with_suffixed_amounts(repaired.text);
-  std::optional<MathChatAnswer> answer = read_trimmed_message(state, amounts.text, now_epoch_sec);
+  // "u=12v": the readers see "U = 12 V".
+  const RewrittenText values = with_symbol_values_spelled(amounts.text);
+  std::optional<MathChatAnswer> answer = read_trimmed_message(state, values.text, now_epoch_sec);
   if (!answer) return answer;
   for (TextSpan& span : answer->reading.used) {
-    span = repaired.typed_span(amounts.typed_span(span));
+    span = repaired.typed_span(amounts.typed_span(values.typed_span(span)));
     span.begin += offset;
     span.end += offset;
   }

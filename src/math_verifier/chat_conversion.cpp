@@ -1,5 +1,7 @@
 #include "math_verifier/chat_conversion.h"
 
+#include <set>
+
 #include "reading/amounts.h"
 
 #include "math_verifier/texts.h"
@@ -84,7 +86,8 @@ std::optional<UnitAnswer> converted(const Amount& amount, const ChatUnit& given_
     return UnitAnswer{.expression = "1 / " + plain_amount(amount) + " in " + target.symbol,
                       .question = typed_text(amount),
                       .value = *value,
-                      .unit = &target};
+                      .unit = &target,
+                      .given = amount.unit};
   }
   if (amount.unit->quantity != target.quantity)
     return diagnosis(kMathVerifierTexts.fill("units_apart", amount.unit->symbol, amount.unit->quantity, target.symbol,
@@ -96,7 +99,8 @@ std::optional<UnitAnswer> converted(const Amount& amount, const ChatUnit& given_
   return UnitAnswer{.expression = plain_amount(amount) + " in " + target.symbol,
                     .question = typed_text(amount),
                     .value = *value,
-                    .unit = &target};
+                    .unit = &target,
+                    .given = amount.unit};
 }
 
 /// "fuß und zoll": the smaller unit of the same kind asked behind "und" at `index`, or null.
@@ -708,7 +712,13 @@ std::string with_smaller_unit(std::string line, const Fraction& value, const Cha
 std::string unit_answer_reply(const UnitAnswer& answer) {
   if (answer.diagnosis) return *answer.diagnosis;
   const std::string line = result_line(answer.question, answer.value, *answer.unit);
-  return answer.smaller ? with_smaller_unit(line, answer.value, *answer.unit, *answer.smaller) : line;
+  std::string reply = answer.smaller ? with_smaller_unit(line, answer.value, *answer.unit, *answer.smaller) : line;
+  Texts notes;
+  for (const ChatUnit* unit : {answer.given, answer.unit})
+    if (unit && !unit->note.empty() && std::ranges::find(notes, unit->note) == notes.end()) notes.push_back(unit->note);
+  if (!answer.note.empty()) notes.push_back(answer.note);
+  for (const std::string& note : notes) reply += "  \n" + note;
+  return reply;
 }
 
 /// The price of one unit of area or volume behind `index`: "35 € pro m²", "12,99 euro je quadratmeter", "35 €/m²".
@@ -772,19 +782,78 @@ std::optional<UnitAnswer> sides_without_unit(const AmountWords& words, const Cha
     while (last + 2 < words.size() && words[last + 1] == "*" && number_at(words, last + 2)) last += 2;
     const std::size_t sides = (last - first) / 2 + 1;
     if (sides < 2 || sides > 3 || (last + 1 < words.size() && unit_at(words, last + 1).unit)) continue;
+    const ChatUnit* asked = asked_unit(words, sides == 2 ? "Fläche" : "Volumen");
     const bool asks_unit = asked_unit(words, "Fläche") || asked_unit(words, "Volumen") || has_stem(words, {"kubik"});
-    if (!asks_unit && !has_stem(words, table.perimeter_questions)) continue;
+    const bool asks_size = has_stem(words, {"flaeche", "volumen", "rauminhalt"});
+    if (!asks_unit && !asks_size && !has_stem(words, table.perimeter_questions)) continue;
     Texts typed;
     for (std::size_t at = first; at <= last; at += 2) typed.push_back(replace_all(words[at], ".", ","));
+    // "fenster 1,2 x 1,4, wie viel qm": the sides are in the length whose square the question names. A litre is no
+    // power of a length that anyone types sides in.
+    const bool is_power = asked && (asked->symbol.ends_with("²") || asked->symbol.ends_with("³"));
+    for (const ChatUnit& length : table.units) {
+      if (!is_power || length.quantity != "Länge" ||
+          power(unit_scale(length), static_cast<long>(sides)) != unit_scale(*asked))
+        continue;
+      std::optional<Fraction> value = Fraction::of(1, 1);
+      Texts expression, question;
+      for (std::size_t at = first; at <= last; at += 2) {
+        const auto side = number_at(words, at);
+        value = value && side ? *value * *side : std::nullopt;
+        expression.push_back(words[at] + " " + length.symbol);
+        question.push_back(typed[(at - first) / 2] + " " + length.symbol);
+      }
+      if (!value) break;
+      return UnitAnswer{.expression = join(expression, " * "),
+                        .question = join(question, " · "),
+                        .value = *value,
+                        .unit = asked,
+                        .note = kMathVerifierTexts.fill("sides_in_asked_unit", length.symbol, asked->symbol)};
+    }
     return UnitAnswer{.diagnosis = kMathVerifierTexts.fill("sides_without_unit", join(typed, " × "))};
   }
   return std::nullopt;
+}
+
+/// "wand 5 m breit, 2,5 m hoch, ein fenster 1,2 x 1,4": sides multiplied without a unit, in a message whose lengths
+/// are all in one unit, are in that unit too; the answer says so. Nothing where the lengths are in several units or
+/// none, or the sides so completed make no area, volume or way round.
+std::optional<UnitAnswer> bare_sides_in_the_one_unit(const AmountWords& words) {
+  std::set<const ChatUnit*> units;
+  for (const Amount& amount : amounts_in(words))
+    if (amount.unit->quantity == "Länge") units.insert(amount.unit);
+  if (units.size() != 1) return std::nullopt;
+  const ChatUnit& unit = **units.begin();
+  AmountWords completed;
+  Texts typed;
+  for (std::size_t at = 0; at < words.size(); ++at) {
+    completed.push_back(words[at]);
+    const bool multiplied = at + 2 < words.size() && words[at + 1] == "*" && number_at(words, at + 2);
+    if (!multiplied || !number_at(words, at) || (at > 0 && (words[at - 1] == "*" || number_at(words, at - 1))))
+      continue;
+    std::size_t last = at;
+    while (last + 2 < words.size() && words[last + 1] == "*" && number_at(words, last + 2)) last += 2;
+    if (last + 1 < words.size() && unit_at(words, last + 1).unit) continue;
+    Texts sides;
+    for (std::size_t side = at; side <= last; side += 2) sides.push_back(replace_all(words[side], ".", ","));
+    typed.push_back(join(sides, " × "));
+    for (std::size_t next = at + 1; next <= last; ++next) completed.push_back(words[next]);
+    completed.push_back(unit.symbol);
+    at = last;
+  }
+  if (typed.empty()) return std::nullopt;
+  std::optional<UnitAnswer> answer =
+      area_or_volume(completed, chat_unit_table().sides, chat_unit_table().size_questions);
+  if (!answer || answer->diagnosis) return std::nullopt;
+  answer->note = kMathVerifierTexts.fill("sides_in_unit_of_others", join(typed, "“, „"), unit.symbol);
+  return answer;
 }
 
 std::optional<UnitAnswer> unit_answer_from_chat_text(std::string_view message) {
   const AmountWords words = amount_words_of(message);
   const ChatUnitTable& table = chat_unit_table();
   if (auto answer = pace(words)) return answer;
+  if (auto answer = bare_sides_in_the_one_unit(words)) return answer;
   if (auto answer = sides_without_unit(words, table)) return answer;
   if (auto answer = priced_size(words)) return answer;
   // "wie viel Meter Zaun für einen Garten 25 x 18 m": sides multiplied are a shape's, not one length to convert.

@@ -20,9 +20,13 @@ struct UnitAnswer {
   std::string question;
   Fraction value;
   const ChatUnit* unit = nullptr;
+  /// The unit of the amount converted, where the answer is a conversion.
+  const ChatUnit* given = nullptr;
   /// "in Fuß und Zoll": a smaller unit of the same kind asked beside `unit`, in which what is left over is given.
   const ChatUnit* smaller = nullptr;
   std::optional<std::string> diagnosis;
+  /// What the reply says of how the message was read: "Die Maße ohne Einheit habe ich in m gelesen …".
+  std::string note;
 };
 
 /// Expects the message in the verifier's notation (decimal points). Nothing when it asks for none of these.
@@ -32,7 +36,8 @@ std::optional<UnitAnswer> unit_answer_from_chat_text(std::string_view message);
 /// `unit` is not the SI unit.
 std::string result_line(std::string_view asked, const Fraction& value, const ChatUnit& unit);
 
-/// "🧮 **5 mi = 8,04672 km** (SI: 8046,72 m)", or the diagnosis.
+/// "🧮 **5 mi = 8,04672 km** (SI: 8046,72 m)", or the diagnosis; with the note of the unit given or asked where its
+/// name leaves open which of two it is ("2 Pfund in Gramm", "500 MB in GB").
 std::string unit_answer_reply(const UnitAnswer& answer);
 
 /// "4 x 5 m", "3 m mal 7 m", "30 x 20 x 15 cm": the lengths multiplied, the first taking the unit of the next where

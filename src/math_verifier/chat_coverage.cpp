@@ -201,7 +201,8 @@ std::optional<CoverageSum> coverage_asked(std::string_view message) {
       whole_shown = fmt::format("{} * (1 + {} %)", whole_shown, decimal(*reading.waste));
     }
   };
-  if (is_tiling && rectangles.size() == 2 && !reading.covered && !reading.per_thing) {
+  // "küche 3,5 x 2,8 m plus bad 2 x 2,4 m, wie viele qm fliesen" asks for the area, not for pieces of one in the other.
+  if (is_tiling && rectangles.size() == 2 && !reading.covered && !reading.per_thing && !asked_unit(words, "Fläche")) {
     // "Fliesen 30 x 30 cm für einen Boden von 3 m x 2,4 m": the larger area in pieces of the smaller.
     const bool first_smaller = rectangles[0].first.to_double() < rectangles[1].first.to_double();
     const auto& piece = first_smaller ? rectangles[0] : rectangles[1];

@@ -334,7 +334,9 @@ std::optional<std::pair<std::string, std::string>> binding_in(std::string_view c
   const auto words = split_words(clause);
   for (std::size_t index = 0; index + 1 < words.size(); ++index) {
     const std::string_view word = trim_any(words[index], U":");
-    const auto symbol = symbol_for(word);
+    // "r 5": a size by its letter, as a formula names it.
+    const bool is_letter = is_one_of(folded_for_units(word), chat_formula_table().letter_names);
+    const auto symbol = is_letter ? std::optional(folded_for_units(word)) : symbol_for(word);
     // "BMI 1,75 m": the BMI is asked, the length is the height.
     if (!symbol || has_stem({folded_for_units(word)}, chat_formula_table().body_cues)) continue;
     std::size_t start = index + 1;
@@ -353,6 +355,25 @@ std::optional<std::pair<std::string, std::string>> binding_in(std::string_view c
       }
   }
   return std::nullopt;
+}
+
+/// "kegel radius 3 höhe 7", "r 3 h 7": two sizes or more named one after another, each by the word right before a
+/// number without a unit. Nothing where fewer are, or a unit stands behind one of the numbers.
+std::vector<std::pair<std::string, std::string>> bare_bindings_in(std::string_view clause) {
+  const auto words = split_words(clause);
+  const auto is_number = [&](std::size_t at) { return at < words.size() && is_constant(trim_any(words[at], U",;?!")); };
+  std::vector<std::pair<std::string, std::string>> found;
+  for (std::size_t at = 0; at + 1 < words.size(); ++at) {
+    const std::string_view word = trim_any(words[at], U":");
+    const std::string folded = folded_for_units(word);
+    const auto symbol = is_one_of(folded, chat_formula_table().letter_names) ? std::optional(folded) : symbol_for(word);
+    if (!symbol || !is_number(at + 1)) continue;
+    // "radius 3 cm": the unit behind the number is the number's, unless a number follows it ("r 3 h 7").
+    if (at + 2 < words.size() && parse_unit_spec(trim_any(words[at + 2], U",;?!")) && !is_number(at + 3)) return {};
+    found.emplace_back(*symbol, std::string(trim_any(words[at + 1], U",;?!")));
+    ++at;
+  }
+  return found.size() >= 2 ? found : decltype(found){};
 }
 
 /// The amounts of a clause with units, each with the symbol that a word right before or behind it names ("radius 10
@@ -568,7 +589,8 @@ class FormulaReading {
     for (const std::string& clause : clauses_of(message)) {
       std::vector<std::pair<std::string, std::string>> found;
       if (!clause.contains('=')) found = named_amounts(clause);
-      has_named_value_ |= clause.contains('=');
+      if (found.empty() && !clause.contains('=')) found = bare_bindings_in(clause);
+      has_named_value_ |= clause.contains('=') || found.size() > 1;
       if (found.empty())
         if (const auto binding = binding_in(clause)) {
           found.push_back(*binding);
@@ -1124,9 +1146,20 @@ std::string with_lengths_completed(std::string message) {
                                     (after.empty() || !trim_any(after.front(), U",;:?!.()").empty()));
     // "2 hoch 3" is a power.
     const bool is_power = next == "hoch" && after.size() > 1 && is_ascii_digit(after[1].front());
-    // "6 und 8 cm": two lengths that share the unit behind the second.
-    const bool shares_unit = is_one_of(next, {"und", "bzw", "oder"}) && after.size() > 2 &&
-                             parse_real(after[1]).has_value() && trim_any(after[2], U",;:?!.()") == unit;
+    // "6 und 8 cm", "seiten 5, 6 und 7 cm": lengths listed that share the unit behind the last.
+    const auto shares_unit = [&] {
+      bool listed = false;
+      for (const std::string_view word : after) {
+        const std::string_view bare = trim_any(word, U",;:?!.()");
+        if (bare == unit) return listed;
+        if (bare.empty() || is_one_of(to_lower(bare), {"und", "bzw", "oder"})) {
+          listed = true;
+          continue;
+        }
+        if (!parse_real(bare)) return false;
+      }
+      return false;
+    }();
     if (!(names_size || shares_unit) || is_power) continue;
     completed += message.substr(copied, end - copied) + " " + unit;
     copied = end;
@@ -1140,8 +1173,13 @@ std::string with_right_triangle_sides(std::string message) {
   const std::string folded = folded_for_units(message);
   if (std::ranges::none_of(table.right_angle_words, [&](const std::string& word) { return folded.contains(word); }))
     return message;
-  for (const auto& [everyday, name] : table.right_triangle_sides)
-    message = std::regex_replace(message, std::regex("\\b" + everyday + "\\b", std::regex::icase), name);
+  static const std::vector<std::pair<std::regex, std::string>> kSides = [&table] {
+    std::vector<std::pair<std::regex, std::string>> sides;
+    for (const auto& [everyday, name] : table.right_triangle_sides)
+      sides.emplace_back(std::regex("\\b" + everyday + "\\b", std::regex::icase), name);
+    return sides;
+  }();
+  for (const auto& [words, name] : kSides) message = std::regex_replace(message, words, name);
   return message;
 }
 
@@ -1167,9 +1205,119 @@ std::string with_cross_section(std::string message) {
   return std::regex_replace(message, kBefore, "$1 $3 breit und $2 $3 hoch");
 }
 
+bool names_formula_shape(std::string_view message) { return !shapes_named_in(folded_for_units(message)).empty(); }
+
+namespace {
+
+/// The unit that `typed` names for a value of the symbol `name` (in any case), and the symbol as the formulas write it
+/// for that unit's quantity; the symbol stays as typed where no quantity of that name has the unit.
+std::optional<std::pair<const ChatUnit*, std::string>> unit_of_symbol(std::string_view name, std::string_view typed) {
+  const std::string folded = folded_for_units(typed);
+  const auto same_name = [&](const std::string& symbol) { return to_lower(symbol) == to_lower(name); };
+  const ChatUnit* spelled = unit_spelled(folded);
+  // The formulas' words are folded; the quantities of units are not.
+  const auto of_quantity = [](const ChatUnit& unit, std::string_view quantity) {
+    return folded_for_units(unit.quantity) == folded_for_units(quantity);
+  };
+  for (const auto& [quantity, symbol] : chat_formula_table().unit_symbols) {
+    if (!same_name(symbol)) continue;
+    if (spelled && of_quantity(*spelled, quantity)) return std::pair{spelled, symbol};
+    // "i = 0,5a": the symbol of a unit of the quantity, typed in lower case.
+    for (const ChatUnit& unit : chat_unit_table().units)
+      if (of_quantity(unit, quantity) && to_lower(unit.symbol) == folded) return std::pair{&unit, symbol};
+  }
+  if (spelled) return std::pair{spelled, std::string(name)};
+  return std::nullopt;
+}
+
+}  // namespace
+
+RewrittenText with_symbol_values_spelled(std::string_view message) {
+  static const std::regex kValue(
+      R"((^|[\s,;:(])([A-Za-z]{1,4})\s*=\s*(-?[0-9]+(?:[.,][0-9]+)?)\s*([A-Za-zµΩ°][A-Za-zµΩ°/^²³0-9]*)(?=$|[\s,;:?!)]))");
+  // "p=u*i": a formula of the person's own, of names and signs alone.
+  static const std::regex kFormula(
+      R"((^|[\s,;:(])([A-Za-z]{1,4}\s*=\s*[A-Za-z][A-Za-z0-9*/+^() -]*?)(?=$|[,;:?!]|\s+[a-z]{3,}))");
+  static const std::regex kName(R"([A-Za-z]+)");
+  struct Replacement {
+    TextSpan typed;
+    std::string written;
+  };
+  std::vector<Replacement> replacements;
+  std::vector<std::pair<std::string, std::string>> renamed;
+  for (auto match = std::cregex_iterator(message.data(), message.data() + message.size(), kValue);
+       match != std::cregex_iterator(); ++match) {
+    const std::string name = match->str(2), number = match->str(3), typed_unit = match->str(4);
+    const auto unit = unit_of_symbol(name, typed_unit);
+    if (!unit) continue;
+    if (unit->second != name) renamed.emplace_back(name, unit->second);
+    const std::string written = fmt::format("{} = {} {}", unit->second, number, unit->first->symbol);
+    const auto begin = static_cast<std::size_t>(match->position(2));
+    const auto end = static_cast<std::size_t>(match->position(0) + match->length(0));
+    if (message.substr(begin, end - begin) != written) replacements.push_back({{begin, end}, written});
+  }
+  // Its names take the case of the values given to them: "p=u*i mit u=5v" is "p = U*I".
+  for (auto match = std::cregex_iterator(message.data(), message.data() + message.size(), kFormula);
+       match != std::cregex_iterator(); ++match) {
+    const std::string formula = match->str(2);
+    std::string written;
+    std::size_t copied = 0;
+    for (auto name = std::sregex_iterator(formula.begin(), formula.end(), kName); name != std::sregex_iterator();
+         ++name) {
+      const auto same = std::ranges::find(renamed, name->str(), &std::pair<std::string, std::string>::first);
+      if (same == renamed.end()) continue;
+      written += formula.substr(copied, static_cast<std::size_t>(name->position()) - copied) + same->second;
+      copied = static_cast<std::size_t>(name->position() + name->length());
+    }
+    written += formula.substr(copied);
+    // "p = U*I": the side asked is the one of the formulas' law of those names, in its case.
+    const auto [left, right] = *split_once(written, "=");
+    for (const ChatFormula& known : chat_formula_table().formulas) {
+      const auto [target, inputs] = *split_once(known.equation, "=");
+      if (to_lower(trim(target)) == to_lower(trim(left)) && names_in(inputs) == names_in(right)) {
+        written = std::string(trim(target)) + " =" + std::string(right);
+        break;
+      }
+    }
+    const auto begin = static_cast<std::size_t>(match->position(2));
+    if (written != formula) replacements.push_back({{begin, begin + formula.size()}, written});
+  }
+  std::ranges::sort(replacements, {}, [](const Replacement& replacement) { return replacement.typed.begin; });
+  RewrittenText result;
+  std::size_t copied = 0;
+  for (const Replacement& replacement : replacements) {
+    if (replacement.typed.begin < copied) continue;
+    result.text.append(message.substr(copied, replacement.typed.begin - copied));
+    const std::size_t from = result.text.size();
+    result.text += replacement.written;
+    result.replaced.push_back({{from, result.text.size()}, replacement.typed});
+    copied = replacement.typed.end;
+  }
+  result.text.append(message.substr(copied));
+  return result;
+}
+
+/// "rechteck 3 x 4 m, diagonale": two sides multiplied are the length and the width where the diagonal is asked, which
+/// is no product of them.
+std::string with_sides_of_diagonal(std::string message) {
+  if (!folded_for_units(message).contains("diagonale")) return message;
+  static const std::regex kSides(
+      R"((^|[^0-9.])([0-9]+(?:\.[0-9]+)?)\s*(?:(mm|cm|dm|m|km)\s*)?(?:x|×|\*|mal)\s*([0-9]+(?:\.[0-9]+)?)\s*(mm|cm|dm|m|km)?(?![0-9A-Za-z]|\s*(?:x|×|\*|mal)\b))",
+      std::regex::icase);
+  std::smatch match;
+  if (!std::regex_search(message, match, kSides)) return message;
+  const std::string first_unit = match.str(3).empty() ? match.str(5) : match.str(3);
+  const std::string second_unit = match.str(5).empty() ? first_unit : match.str(5);
+  const auto side = [](const std::string& number, const std::string& unit) {
+    return unit.empty() ? number : number + " " + unit;
+  };
+  return match.prefix().str() + match.str(1) + "länge " + side(match.str(2), first_unit) + " breite " +
+         side(match.str(4), second_unit) + match.suffix().str();
+}
+
 std::optional<FormulaRequest> formula_request_from_chat_text(std::string_view typed) {
-  const std::string message = with_lengths_completed(with_sizes_spelled(
-      with_amperes_spelled(with_right_triangle_sides(with_cross_section(with_powers_written(std::string(typed)))))));
+  const std::string message = with_lengths_completed(with_sizes_spelled(with_amperes_spelled(
+      with_right_triangle_sides(with_cross_section(with_sides_of_diagonal(with_powers_written(std::string(typed))))))));
   const FormulaReading reading(message);
   return reading.is_request() ? std::optional(reading.request()) : std::nullopt;
 }

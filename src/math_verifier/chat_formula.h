@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "math_engine_v2/formula_catalogue.h"
+#include "reading/typed_words.h"
 #include "support/text.h"
 
 namespace oxel {
@@ -41,5 +42,13 @@ std::optional<std::string> values_asked_for(std::string_view message);
 /// "Wie hoch ist die Frequenz bei 0,02 s": how a sentence names a quantity of school physics that the message asks
 /// with its values and that no formula here gives; nothing when it names none or gives no number.
 std::optional<std::string> quantity_without_formula(std::string_view message);
+
+/// Whether `message` names a shape that the formulas know: "dreieck", "zylinder", "regentonne".
+bool names_formula_shape(std::string_view message);
+
+/// "u=12v", "i = 0,5a", "m=3kg", "v = 20m/s": each value given to a symbol with its number and unit apart and the
+/// symbol as the formulas write it, where the unit says which quantity the symbol stands for (u with volts is U, the
+/// a of "i = 0,5a" the amperes of the current, not a name). Every other part stays as typed.
+RewrittenText with_symbol_values_spelled(std::string_view message);
 
 }  // namespace oxel

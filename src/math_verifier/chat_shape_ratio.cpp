@@ -33,17 +33,26 @@ struct ShapeRatioWords {
   std::vector<std::pair<std::string, int>> count_words;
   /// Words that ask which of two is more: "welche", "lohnt".
   Texts choice_words;
+  /// What an area leaves out, named before its sides: "Fenster 1,2 x 1,4 m"; and what it leaves out where the rest is
+  /// asked ("garten 20 x 10 m, darin ein teich 3 x 2 m, wie viel rasen").
+  Texts openings, cut_outs;
+  /// Between a count of cut-outs and the sides of each: "zwei fenster je 1 x 1,5 m".
+  Texts each_words;
+  /// Words that ask for the area a surface has once its cut-outs are left out: "streichen", "Rasen".
+  Texts rest_words;
 };
 BOOST_DESCRIBE_STRUCT(ShapeRatioWords, (),
                       (round_things, bodies, volume_words, recipe_words, larger_words, smaller_words, small_words,
-                       large_words, factor_words, percent_words, amount_units, area_words, count_words, choice_words))
+                       large_words, factor_words, percent_words, amount_units, area_words, count_words, choice_words,
+                       openings, cut_outs, each_words, rest_words))
 
 const ShapeRatioWords& shape_ratio_words() {
   static const ShapeRatioWords words = [] {
     auto read = read_asset<ShapeRatioWords>("math_verifier/shape_ratio.json");
-    for (Texts* list : {&read.round_things, &read.bodies, &read.volume_words, &read.recipe_words, &read.larger_words,
-                        &read.smaller_words, &read.small_words, &read.large_words, &read.factor_words,
-                        &read.percent_words, &read.amount_units, &read.area_words, &read.choice_words})
+    for (Texts* list :
+         {&read.round_things, &read.bodies, &read.volume_words, &read.recipe_words, &read.larger_words,
+          &read.smaller_words, &read.small_words, &read.large_words, &read.factor_words, &read.percent_words,
+          &read.amount_units, &read.area_words, &read.choice_words, &read.openings, &read.cut_outs, &read.rest_words})
       for (std::string& word : *list) word = folded_for_units(word);
     return read;
   }();
@@ -204,29 +213,50 @@ std::optional<RoundAreas> round_areas_compared(std::string_view message) {
 std::optional<ShapeRatio> rectangles_area_asked(std::string_view message) {
   const std::string folded = folded_for_units(message);
   const std::vector<Token> words = words_of(folded);
-  if (!has_word(words, shape_ratio_words().area_words) && !folded.contains("²")) return std::nullopt;
+  const ShapeRatioWords& lexicon = shape_ratio_words();
+  if (!has_word(words, lexicon.area_words) && !has_word(words, lexicon.rest_words) && !folded.contains("²"))
+    return std::nullopt;
   static const std::regex kRectangle(R"(([0-9]+(?:\.[0-9]+)?)\s*([a-z]+)?\s*[x×*]\s*([0-9]+(?:\.[0-9]+)?)\s*([a-z]+))");
   static const std::regex kNumber(R"([0-9]+(?:\.[0-9]+)?)");
   Texts sums, shown;
   std::string unit;
   std::size_t sides = 0;
+  std::size_t told = 0;
   for (auto match = std::sregex_iterator(folded.begin(), folded.end(), kRectangle); match != std::sregex_iterator();
        ++match) {
+    // "wand 5 x 3 m, zwei fenster je 1 x 1,5 m": a cut-out named before its sides is taken off, as often as counted.
+    const auto at = static_cast<std::size_t>(match->position());
+    const std::vector<Token> before = words_of(folded.substr(told, at - told));
+    told = at + static_cast<std::size_t>(match->length());
+    const bool asks_rest = has_word(words, lexicon.rest_words);
+    const auto cut = std::ranges::find_if(before, [&](const Token& word) {
+      const auto names = [&](const std::string& stem) { return word.text.starts_with(stem); };
+      return std::ranges::any_of(lexicon.openings, names) ||
+             (asks_rest && std::ranges::any_of(lexicon.cut_outs, names));
+    });
+    const bool is_cut_out = !sums.empty() && cut != before.end();
+    std::string times;
+    if (is_cut_out && cut != before.begin())
+      for (const auto& [name, pieces] : lexicon.count_words)
+        if (std::prev(cut)->text == folded_for_units(name) && pieces > 1) times = fmt::format("{} * ", pieces);
     const std::string second_unit = (*match)[4];
     const std::string first_unit = (*match)[2].matched ? std::string((*match)[2]) : second_unit;
     const ChatUnit* length = chat_unit_for_symbol(second_unit);
     if (!length || length->quantity != "Länge" || first_unit != second_unit || (!unit.empty() && unit != second_unit))
       return std::nullopt;
     unit = second_unit;
-    sums.push_back(fmt::format("{} * {}", (*match)[1].str(), (*match)[3].str()));
+    const std::string sign = sums.empty() ? "" : is_cut_out ? " - " : " + ";
+    sums.push_back(fmt::format("{}{}{} * {}", sign, times, (*match)[1].str(), (*match)[3].str()));
     shown.push_back(
-        replace_all(fmt::format("{} {} · {} {}", (*match)[1].str(), unit, (*match)[3].str(), unit), ".", ","));
+        replace_all(fmt::format("{}{}{} {} · {} {}", sign == " - " ? " − " : sign, replace_all(times, "*", "·"),
+                                (*match)[1].str(), unit, (*match)[3].str(), unit),
+                    ".", ","));
     sides += 2;
   }
   const auto numbers =
       std::distance(std::sregex_iterator(folded.begin(), folded.end(), kNumber), std::sregex_iterator());
   if (sums.size() < 2 || static_cast<std::size_t>(numbers) != sides) return std::nullopt;
-  return ShapeRatio{join(sums, " + "), join(shown, " + "), unit + "²"};
+  return ShapeRatio{join(sums, ""), join(shown, ""), unit + "²"};
 }
 
 }  // namespace oxel

@@ -209,8 +209,12 @@ bool names_a_food_group(std::string_view word);
 /// the lexicon knows, as the cause of it ("von Rotwein kriege ich Migräne", "bei Paella …").
 bool is_reacted_to(Words words, std::size_t at) {
   if (names_a_food_group(words[at])) return true;
-  return at > 0 && is(words[at - 1], "allergy.cause") && char_count(words[at]) >= kShortestCompoundPart &&
-         !is(words[at], "allergy.harmless_compound") && is_known_food(words[at]);
+  // "nach dem Kaffee renn ich aufs Klo": an article may stand between the cause and its food.
+  const bool after_cause =
+      at > 0 && (is(words[at - 1], "allergy.cause") ||
+                 (at > 1 && is(words[at - 1], "allergy.cause_article") && is(words[at - 2], "allergy.cause")));
+  return after_cause && char_count(words[at]) >= kShortestCompoundPart && !is(words[at], "allergy.harmless_compound") &&
+         is_known_food(words[at]);
 }
 
 /// "Spricht was gegen Pizza?" asks about the pizza; "allergisch gegen Soja" rules soy out.
@@ -367,7 +371,8 @@ Texts refused_in_few_words(std::string_view clause, Words words, bool framed) {
   std::size_t refusal = 0;
   while (refusal < words.size() && refusal < kWordsOfALeadingFrame && is(words[refusal], "allergy.frame_word"))
     ++refusal;
-  if (refusal < words.size() && !is(words[refusal], "allergy.short_refusal")) refusal = 0;
+  // A frame with nothing behind it ("also bei mir") refuses nothing.
+  if (refusal == words.size() || !is(words[refusal], "allergy.short_refusal")) refusal = 0;
   if (refusal > 0)
     framed =
         framed ||
@@ -638,7 +643,10 @@ std::optional<std::pair<std::string, std::size_t>> person_at(Words words, std::s
   if (auto holder = holder_at(words, at)) return std::pair(std::move(*holder), 2);
   if (!opens_a_clause(words, at)) return std::nullopt;
   words = words.subspan(at);
+  // "der Große (5) hat …": the age behind the person stands between them and their verb.
+  const auto is_age = [](std::string_view word) { return std::ranges::all_of(word, is_ascii_digit); };
   const auto verb_at = [&](std::size_t index) {
+    if (index < words.size() && is_age(words[index])) ++index;
     return index < words.size() && is(words[index], "allergy.third_person_verb");
   };
   if (verb_at(1) && may_be_a_name(words[0])) return std::pair(capitalised(words[0]), 1);
@@ -715,11 +723,15 @@ Texts stated_intolerances(std::string_view typed) {
   Texts substances;
   for (const std::string_view sentence : sentences_of(message) | std::views::filter(std::not_fn(asks_for_an_opinion))) {
     const std::size_t frame_end = framing_lead_size(sentence);
+    // "keinen Fisch wegen Allergie bitte merken", "keine Nüsse, bitte merken": what the user asks to be remembered is
+    // their rule.
+    const bool to_remember = Message(sentence).mentions("allergy.remember_command");
     for (const std::string_view clause : split_words(sentence, ends_clause)) {
       const std::size_t start = clause.data() - sentence.data();
-      std::ranges::move(intolerances_of_clause(clause, sentence.substr(start), frame_end > 0 && start > frame_end,
-                                               sentence.substr(0, start)),
-                        std::back_inserter(substances));
+      std::ranges::move(
+          intolerances_of_clause(clause, sentence.substr(start), to_remember || (frame_end > 0 && start > frame_end),
+                                 sentence.substr(0, start)),
+          std::back_inserter(substances));
     }
   }
   return substances;

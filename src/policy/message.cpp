@@ -13,10 +13,14 @@ struct Cue {
   std::vector<Cue> either;
   std::vector<Cue> all;
   Texts unless;
+  /// ... or as the whole message, marks aside: "morgen!" greets, "morgen hab ich frei" does not.
+  Texts whole;
+  /// Also heard with letters drawn out or doubled, as greetings are typed: "moooin", "heyy", "morgääähn".
+  bool drawn_out = false;
 
   static constexpr bool kAllDefaulted = true;
 };
-BOOST_DESCRIBE_STRUCT(Cue, (), (any, words, starts, either, all, unless))
+BOOST_DESCRIBE_STRUCT(Cue, (), (any, words, starts, either, all, unless, whole, drawn_out))
 
 void add_plain_spellings(Texts& texts) {
   const std::size_t given = texts.size();
@@ -28,9 +32,34 @@ void add_plain_spellings(Texts& texts) {
 
 /// Each cue also hears its words as typed without umlauts.
 void add_plain_spellings(Cue& cue) {
-  for (Texts* texts : {&cue.any, &cue.words, &cue.starts, &cue.unless}) add_plain_spellings(*texts);
+  for (Texts* texts : {&cue.any, &cue.words, &cue.starts, &cue.unless, &cue.whole}) add_plain_spellings(*texts);
   for (Cue& inner : cue.either) add_plain_spellings(inner);
   for (Cue& inner : cue.all) add_plain_spellings(inner);
+}
+
+/// "moooin" → "moin", "hallo" → "halo": each run of one letter typed once. Said of the cue's texts and of the message
+/// alike, so that a letter held long meets the word with its letter single or double.
+std::string with_runs_squeezed(std::string_view text) {
+  std::string squeezed;
+  char32_t last = 0;
+  for (std::size_t at = 0; at < text.size();) {
+    const char32_t character = next_char(text, at);
+    if (character != last || !is_alphabetic(character)) append_utf8(squeezed, character);
+    last = character;
+  }
+  return squeezed;
+}
+
+void squeeze(Texts& texts) {
+  for (std::string& text : texts) text = with_runs_squeezed(text);
+}
+
+/// The cue as it hears a message whose runs of letters are squeezed.
+Cue squeezed(Cue cue) {
+  for (Texts* texts : {&cue.any, &cue.words, &cue.starts, &cue.unless, &cue.whole}) squeeze(*texts);
+  for (Cue& inner : cue.either) inner = squeezed(std::move(inner));
+  for (Cue& inner : cue.all) inner = squeezed(std::move(inner));
+  return cue;
 }
 
 const Cue& cue_named(std::string_view name) {
@@ -39,6 +68,11 @@ const Cue& cue_named(std::string_view name) {
     for (const EmbeddedFile& file : assets_under("chat_turn/cues/"))
       for (auto& [key, cue] : read_asset<std::map<std::string, Cue>>(file.name)) {
         add_plain_spellings(cue);
+        if (cue.drawn_out) {
+          Cue heard = squeezed(cue);
+          heard.drawn_out = true;
+          cue = std::move(heard);
+        }
         all[fmt::format("{}.{}", Path(file.name).stem().native(), key)] = std::move(cue);
       }
     return all;
@@ -61,18 +95,23 @@ bool holds(const Cue& cue, std::string_view lower) {
   const bool found =
       contains_any(lower, cue.any) || std::ranges::any_of(cue.words, std::bind_front(contains_word, lower)) ||
       std::ranges::any_of(cue.starts, std::bind_front(begins_with_words, lower)) ||
-      std::ranges::any_of(cue.either, inner_holds) || (!cue.all.empty() && std::ranges::all_of(cue.all, inner_holds));
+      is_one_of(trim(lower, is_between_words), cue.whole) || std::ranges::any_of(cue.either, inner_holds) ||
+      (!cue.all.empty() && std::ranges::all_of(cue.all, inner_holds));
   return found && !contains_any(lower, cue.unless);
 }
 
 }  // namespace
 
-bool Message::mentions(std::string_view cue) const { return holds(cue_named(cue), lower_); }
+bool Message::mentions(std::string_view name) const {
+  const Cue& cue = cue_named(name);
+  return holds(cue, cue.drawn_out ? with_runs_squeezed(lower_) : lower_);
+}
 
 std::size_t Message::count(std::string_view name) const {
   const Cue& cue = cue_named(name);
-  return std::ranges::count_if(cue.any, [this](const std::string& text) { return lower_.contains(text); }) +
-         std::ranges::count_if(cue.words, [this](const std::string& word) { return contains_word(lower_, word); });
+  const std::string heard = cue.drawn_out ? with_runs_squeezed(lower_) : lower_;
+  return std::ranges::count_if(cue.any, [&](const std::string& text) { return heard.contains(text); }) +
+         std::ranges::count_if(cue.words, [&](const std::string& word) { return contains_word(heard, word); });
 }
 
 std::vector<std::string_view> words_of(std::string_view text) { return split_words(text, is_between_words); }

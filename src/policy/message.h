@@ -16,9 +16,11 @@ namespace oxel {
 ///     "any"     texts of which one must occur anywhere, also inside a word
 ///     "words"   ... or as whole words
 ///     "starts"  ... or as the first words
+///     "whole"   ... or as the whole message, marks aside
 ///     "either"  ... or one of these cues must hold
 ///     "all"     ... or every one of these cues must hold
 ///     "unless"  texts that rule the cue out wherever they occur
+///     "drawn_out"  true where the cue's texts are also heard with letters drawn out ("moooin")
 ///
 /// A text with an umlaut or "ß" is also heard as typed without them: "schön" as "schoen", "groß" as "gross".
 class Message {

@@ -114,6 +114,20 @@ std::vector<LexicalCandidate> words_of_kind_fitting(const WordKind& kind, std::s
   return found;
 }
 
+std::vector<LexicalCandidate> words_of_kind_from_letters(const WordKind& kind, std::string_view letters) {
+  const auto sorted = [](std::string spelled) {
+    std::ranges::sort(spelled);
+    return spelled;
+  };
+  const std::string given = sorted(normalize_puzzle_word(letters));
+  const std::string given_as_one = sorted(spell_umlauts_as_one_letter(letters));
+  std::vector<LexicalCandidate> found;
+  for (const std::string& word : kind.words)
+    if (sorted(normalize_puzzle_word(word)) == given || sorted(spell_umlauts_as_one_letter(word)) == given_as_one)
+      found.push_back(candidate_of(kind, word, normalize_puzzle_word(word).size()));
+  return found;
+}
+
 std::vector<LexicalCandidate> words_of_kind_between(const WordKind& kind, std::string_view first,
                                                     std::string_view last) {
   std::vector<LexicalCandidate> found;

@@ -31,6 +31,10 @@ const WordKind* word_kind_within(std::string_view clue);
 /// the order of the list.
 std::vector<LexicalCandidate> words_of_kind_fitting(const WordKind& kind, std::string_view pattern);
 
+/// The words of `kind` made of exactly the letters `letters` (capitals or not), an umlaut counted as one letter or
+/// spelled out, in the order of the list.
+std::vector<LexicalCandidate> words_of_kind_from_letters(const WordKind& kind, std::string_view letters);
+
 /// The words of `kind` of any length that begin with `first` and end with `last` (capitals, umlauts spelled out).
 std::vector<LexicalCandidate> words_of_kind_between(const WordKind& kind, std::string_view first,
                                                     std::string_view last);

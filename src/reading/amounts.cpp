@@ -255,6 +255,36 @@ std::optional<Amount> merged(const Amount& larger, const Amount& smaller) {
   return Amount{*value, &big, larger.first, smaller.end, plain(larger) + " " + plain(smaller)};
 }
 
+/// "5 foot 11", "6 ft 2 in", "3 meter 20 in zoll": the smaller part behind a whole amount, without a unit (or, for
+/// inches, with the English one), added to it, and where the amount ends then. Behind any unit but feet, the part
+/// must end the message or stand before the unit asked ("1 m 80 in fuß"), and be less than one of the larger unit:
+/// "stange 3 m 20 stück" counts the bars.
+std::optional<std::pair<Amount, std::size_t>> part_behind(const AmountWords& words, const Amount& whole,
+                                                          std::size_t at) {
+  if (!whole.typed.empty() || !whole.value.is_whole()) return std::nullopt;
+  const ChatUnitTable& table = chat_unit_table();
+  const auto pair =
+      std::ranges::find(table.parts_behind, whole.unit->symbol, &std::pair<std::string, std::string>::first);
+  const ChatUnit* smaller = pair == table.parts_behind.end() ? nullptr : chat_unit_for_symbol(pair->second);
+  const auto number = smaller ? number_at(words, at) : std::nullopt;
+  if (!number) return std::nullopt;
+  const std::size_t behind = at + 1;
+  const bool english_inches = whole.unit->symbol == "ft";
+  const bool bare = behind >= words.size() || words[behind] == "in" || !unit_at(words, behind).unit;
+  if (!bare || number_at(words, behind)) return std::nullopt;
+  if (!english_inches) {
+    const auto ratio = unit_scale(*whole.unit) / unit_scale(*smaller);
+    const bool ends = behind >= words.size() || is_any_of(words[behind], table.conversion_words);
+    if (!ratio || !ends || number->numerator() < 0 || number->to_double() >= ratio->to_double()) return std::nullopt;
+  }
+  // "6 ft 2 in in cm": the inches' own "in" before the one that asks.
+  const bool own_in = english_inches && behind + 1 < words.size() && words[behind] == "in" && words[behind + 1] == "in";
+  const Amount part{*number, smaller, at, own_in ? behind + 1 : behind};
+  const auto both = merged(whole, part);
+  if (!both) return std::nullopt;
+  return std::pair{*both, part.end};
+}
+
 }  // namespace
 
 /// "10.000 Schritte à 75 cm", "25 Runden je 90 s": a count of things, each of an amount, is that amount times the
@@ -291,21 +321,9 @@ std::vector<Amount> amounts_in(const AmountWords& words) {
       else
         amounts.push_back(*amount);
       index = amount->end - 1;
-      // "5 foot 11", "6 ft 2 in": the inches behind the feet, without a unit or with the English one.
-      const bool in_feet = amounts.back().unit->symbol == "ft" && amounts.back().typed.empty();
-      const auto inches = in_feet ? number_at(words, amount->end) : std::nullopt;
-      const std::size_t behind = amount->end + 1;
-      const bool bare = behind >= words.size() || words[behind] == "in" || !unit_at(words, behind).unit;
-      if (inches && bare && !number_at(words, behind)) {
-        const Amount inch{
-            *inches, chat_unit_for_symbol("Zoll"), amount->end,
-            behind < words.size() && words[behind] == "in" && behind + 1 < words.size() && words[behind + 1] == "in"
-                ? behind + 1
-                : behind};
-        if (const auto both = merged(amounts.back(), inch)) {
-          amounts.back() = *both;
-          index = inch.end - 1;
-        }
+      if (const auto part = part_behind(words, amounts.back(), amount->end)) {
+        amounts.back() = part->first;
+        index = part->second - 1;
       }
     }
   return amounts;

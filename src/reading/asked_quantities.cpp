@@ -15,8 +15,10 @@ struct AskedKind {
   std::string kind;
   Texts quantities;
   Texts words;
+  Texts symbols;
+  static constexpr std::array kDefaulted{"symbols"};
 };
-BOOST_DESCRIBE_STRUCT(AskedKind, (), (kind, quantities, words))
+BOOST_DESCRIBE_STRUCT(AskedKind, (), (kind, quantities, words, symbols))
 
 struct AskedWords {
   std::string comment;
@@ -28,14 +30,19 @@ struct AskedWords {
   Texts joining_words;
   Texts share_words;
   Texts shared_words;
+  Texts span_words;
+  Texts span_periods;
   Texts pronouns;
   Texts unit_prefixes;
   Texts open_questions;
   std::vector<std::pair<std::string, std::string>> also_read_as;
+  /// Words that name a size by the number behind them: "höhe 4".
+  Texts size_names;
 };
 BOOST_DESCRIBE_STRUCT(AskedWords, (),
                       (comment, kinds, asking_words, unit_asking_words, per_words, given_after, joining_words,
-                       share_words, shared_words, pronouns, unit_prefixes, open_questions, also_read_as))
+                       share_words, shared_words, span_words, span_periods, pronouns, unit_prefixes, open_questions,
+                       also_read_as, size_names))
 
 const AskedWords& asked_words() {
   static const AskedWords words = read_asset<AskedWords>("reading/asked_words.json");
@@ -238,12 +245,16 @@ std::vector<AskedQuantity> asked_quantities(std::string_view message) {
       // "7,2 l verbrauch": the value stands before the word; "10 cm fläche" names a side, not the area.
       const ChatUnit* unit_before =
           index > 1 && sentence.is_number[index - 2] ? unit_at_word(sentence, index - 1).first : nullptr;
+      // "höhe 4 mantelfläche": a bare number that a size before it names is that size, and the word behind asks.
+      const bool number_named =
+          index > 1 && sentence.is_number[index - 1] && is_one_of(words[index - 2].folded, lexicon.size_names);
       const bool told_before =
-          !sentence.begins_clause(index) &&
-          (sentence.is_number[index - 1] || (unit_before && is_one_of(unit_before->quantity, kind.quantities)));
+          !sentence.begins_clause(index) && ((sentence.is_number[index - 1] && !number_named) ||
+                                             (unit_before && is_one_of(unit_before->quantity, kind.quantities)));
       const bool tells = told_before || (!after_question && value_follows(sentence, index + length));
       if (!tells && !sentence.after_share(index) && !sentence.before_share(index + length))
-        found.push_back({sentence.phrase(start, index + length - start), kind.kind, kind.quantities});
+        found.push_back(
+            {sentence.phrase(start, index + length - start), kind.kind, kind.quantities, nullptr, {}, kind.symbols});
       index += length - 1;
       taken = true;
       break;
@@ -297,17 +308,21 @@ std::vector<GivenQuantity> results_of_reply(std::string_view reply) {
                                              : about == std::string::npos
                                                  ? equals + 1
                                                  : std::max(equals + 1, about + std::string_view("≈").size()));
+    // "V ≈ 150,7964": the symbol that the result is of.
+    const std::string name(
+        result.data() == text.data() ? "" : trim(std::string_view(text).substr(0, std::min(equals, about))));
     if (Sentence(result).has_time_of_day()) given.push_back({std::string(kTimeOfDay), "", ""});
     for (const NumberPart& number : numbers_in(result)) {
       if (const auto unit = unit_behind(result, number.span)) {
-        given.push_back({unit->quantity, unit->symbol, std::string(unit->span.in(result))});
+        given.push_back({unit->quantity, unit->symbol, std::string(unit->span.in(result)), name});
         continue;
       }
       // "4 a": a reply writes a unit by its symbol, which is not always one of its spellings.
       const TextSpan word = with_next_word(result, number.span);
       const std::string_view symbol = trim(result.substr(number.span.end, word.end - number.span.end));
       const ChatUnit* unit = symbol.empty() ? nullptr : chat_unit_for_symbol(symbol);
-      given.push_back(unit ? GivenQuantity{unit->quantity, unit->symbol, std::string(symbol)} : GivenQuantity{});
+      given.push_back(unit ? GivenQuantity{unit->quantity, unit->symbol, std::string(symbol), name}
+                           : GivenQuantity{.name = name});
     }
   };
   for (const std::string_view paragraph : paragraphs)
@@ -326,6 +341,8 @@ namespace {
 /// in one that its spelling also stands for ("ms" typed for "m/s"). A bare number is the value in the unit asked
 /// where no result names a unit: "ein blatt in cent" answered "19,99 / 2500 * 100".
 bool gives(const GivenQuantity& result, const AskedQuantity& asked, bool any_with_unit) {
+  // "kegel r=4 h=9, volumen": sizes without a unit give a bare number, named by the symbol of what is asked.
+  if (!asked.unit && result.quantity.empty() && !any_with_unit && is_one_of(result.name, asked.symbols)) return true;
   if (!asked.unit) return is_one_of(result.quantity, asked.quantities);
   if (result.typed == asked.unit->symbol || is_one_of(result.symbol, asked.also)) return true;
   if (result.quantity.empty()) return !any_with_unit;
@@ -387,6 +404,13 @@ AskedParts asked_parts(std::string_view message, const std::vector<AskedQuantity
         if (const std::size_t close = rest.find(')'); close != std::string_view::npos) shared.end += close + 1;
       parts.shared.push_back(shared);
       index += length - 1;
+    } else if (index + 2 < sentence.words.size() && sentence.words[index].span.begin >= asked.front().span.begin &&
+               is_one_of(sentence.words[index].folded, asked_words().span_words) &&
+               parse_real(sentence.words[index + 1].folded) &&
+               is_one_of(sentence.words[index + 2].folded, asked_words().span_periods)) {
+      // "wie viel kwh in 30 tagen und was kostet das": a span asked with one value holds for the others.
+      parts.shared.push_back(sentence.phrase(index, 3));
+      index += 2;
     }
   std::string_view told = parts.told.in(message);
   while (!told.empty() && std::string_view(" ,;:").contains(told.back())) told.remove_suffix(1);

@@ -25,6 +25,8 @@ struct AskedQuantity {
   const ChatUnit* unit = nullptr;
   /// Symbols of other units that the unit's spelling is typed for as well: "m/s" for "ms".
   Texts also;
+  /// The symbols that a result of it is written with: "V" for a volume.
+  Texts symbols;
 };
 
 /// The values that `message` asks for, left to right. A word of a kind that has its value beside it ("fläche 20 m²",
@@ -36,11 +38,13 @@ std::vector<AskedQuantity> asked_quantities(std::string_view message);
 
 /// A value that a reply gives as its result: the amount after the last "=" or "≈" of each bold part of its result
 /// paragraphs (those that begin with "🧮"; else its first), or the bold part itself where it has no such sign
-/// ("**2,40 €**"). A bare number has no quantity; `typed` is its unit as the reply writes it.
+/// ("**2,40 €**"). A bare number has no quantity; `typed` is its unit as the reply writes it, `name` the symbol in
+/// front of its sign ("V" of "V ≈ 150,8").
 struct GivenQuantity {
   std::string quantity;
   std::string symbol;
   std::string typed;
+  std::string name;
 };
 std::vector<GivenQuantity> results_of_reply(std::string_view reply);
 

@@ -1,6 +1,7 @@
 #include "reading/bill.h"
 
 #include "reading/clock_times.h"
+#include "reading/group_size.h"
 #include "reading/number_tokens.h"
 #include "reading/units.h"
 #include "reading/words.h"
@@ -36,10 +37,12 @@ struct BillWords {
   Texts not_names;
   /// "wir sind 5 leute": a count of people, which no bill adds to its prices.
   Texts people;
+  Texts rounding_up;
 };
 BOOST_DESCRIBE_STRUCT(BillWords, (),
                       (comment, joins, each, each_after, price_for, tips, rates, declines, declining_words, shares,
-                       divides, paying, operators, questions, line_totals, pay_verbs, takings, fees, not_names, people))
+                       divides, paying, operators, questions, line_totals, pay_verbs, takings, fees, not_names, people,
+                       rounding_up))
 
 const BillWords& bill_words() {
   static const BillWords words = read_asset<BillWords>("reading/bill_words.json");
@@ -372,10 +375,22 @@ std::optional<PriceQuestion> own_share_in(std::string_view message) {
            !is_one_of(token->folded, lexicon.not_names) && !unit_spelled(folded_for_units(token->span.in(message)));
   };
   std::vector<const std::vector<const NumberToken*>*> questions;
+  // "wir sind zu dritt": the group those named make up, which must be all of them.
+  const std::vector<GroupWord> groups = group_words_in(message);
+  std::optional<int> group;
   for (const auto& clause : clauses) {
     std::vector<const NumberToken*> numbers;
     for (const NumberToken* token : clause)
       if (token->number) numbers.push_back(token);
+    if (const auto named = std::ranges::find_if(
+            groups,
+            [&](const GroupWord& word) { return numbers.size() == 1 && word.span.overlaps(numbers.front()->span); });
+        named != groups.end()) {
+      if (group) return std::nullopt;
+      group = named->people;
+      found.reading.use(named->span);
+      continue;
+    }
     if (numbers.empty()) {
       if (std::ranges::any_of(clause,
                               [&](const NumberToken* token) { return is_one_of(token->folded, lexicon.questions); }))
@@ -422,11 +437,44 @@ std::optional<PriceQuestion> own_share_in(std::string_view message) {
         asked = at;
         found.reading.use(token->span);
       }
-  if (!asked) return std::nullopt;
+  if (!asked || (group && *group != static_cast<int>(people.size()))) return std::nullopt;
   const std::string own = sum_text(people[*asked].own);
   found.sum = tip_rate ? fmt::format("{} * (1 + {} %)", own, *tip_rate)
                        : fmt::format("{} + {} / {}", own, sum_text(*tip_amount), people.size());
   found.is_money = true;
+  return found;
+}
+
+std::optional<PriceQuestion> rounded_up_tip_in(std::string_view message) {
+  const BillWords& lexicon = bill_words();
+  const std::vector<NumberToken> tokens = number_tokens_in(message);
+  std::vector<const NumberToken*> numbers;
+  for (const NumberToken& token : tokens)
+    if (token.number) numbers.push_back(&token);
+  const auto has = [&](const Texts& stems) {
+    return std::ranges::any_of(
+        tokens, [&](const NumberToken& token) { return !token.number && is_stem_word(token.folded, stems); });
+  };
+  if (numbers.size() != 2 || !has(lexicon.tips) || !has(lexicon.rounding_up) || !has(lexicon.questions))
+    return std::nullopt;
+  const double bill = numbers[0]->number->value, rounded = numbers[1]->number->value;
+  // "ich runde auf 50 auf": the amount rounded to stands behind "auf".
+  const NumberToken* before = numbers[1] == &tokens.front() ? nullptr : std::prev(numbers[1]);
+  if (bill <= 0 || rounded <= bill || !before || before->folded != "auf") return std::nullopt;
+  PriceQuestion found;
+  for (const NumberToken* number : numbers) {
+    found.reading.use(number->span);
+    if (const NumberToken* behind = token_behind(tokens, number); behind && unit_behind(message, tokens, number))
+      found.reading.use(behind->span);
+  }
+  const std::string tip = fmt::format("{} - {}", plain_number(rounded), plain_number(bill));
+  if (has(lexicon.rates)) {
+    found.sum = fmt::format("({}) / {} * 100", tip, plain_number(bill));
+    found.is_money = false;
+    found.is_percent = true;
+  } else {
+    found.sum = tip;
+  }
   return found;
 }
 

@@ -24,4 +24,9 @@ std::optional<PriceQuestion> bill_in(std::string_view message);
 /// them.
 std::optional<PriceQuestion> own_share_in(std::string_view message);
 
+/// "rechnung 47,30, ich runde auf 50 auf, wie viel trinkgeld ist das": the tip is what the bill is rounded up by,
+/// "50 - 47.3", or that as a rate of the bill where a rate is asked. Nothing unless the message names a bill, the
+/// larger amount it is rounded up to, a tip and a question, and no other number.
+std::optional<PriceQuestion> rounded_up_tip_in(std::string_view message);
+
 }  // namespace oxel

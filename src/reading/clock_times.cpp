@@ -320,8 +320,14 @@ std::optional<TimeSpanQuestion> time_span_asked(std::string_view message) {
   // "von 9:15 bis 12:40 und von 13:30 bis 17:05": two spans of a day, added.
   // "mo 8:00-16:45, di 7:30-15:15, mi 9:00-17:30": a time sheet of spans, one a day or one after the other.
   constexpr std::size_t kMostSpans = 14;
+  // "schlaf um 23:40 ein und wach um 7:05 auf": a night told from its start to its end asks how long it was.
+  const ClockWords& night = clock_words();
+  const bool tells_night =
+      times.size() == 2 &&
+      ((clause_has(tokens, times[0].span, night.night_starts) && clause_has(tokens, times[1].span, night.night_ends)) ||
+       (clause_has(tokens, times[0].span, night.night_ends) && clause_has(tokens, times[1].span, night.night_starts)));
   if (times.size() < 2 || times.size() % 2 != 0 || times.size() > 2 * kMostSpans ||
-      !has_any(tokens, clock_words().span_questions))
+      !(tells_night || has_any(tokens, clock_words().span_questions)))
     return std::nullopt;
   TimeSpanQuestion question;
   for (std::size_t pair = 0; pair < times.size(); pair += 2) {

@@ -42,11 +42,13 @@ struct ConsumptionWords {
   Texts use_per_hundred;
   Texts articles;
   Texts counted;
+  Texts question_words;
 };
 BOOST_DESCRIBE_STRUCT(ConsumptionWords, (),
                       (comment, per, per_hundred_only, hundred, periods, period_adverbs, period_compounds, round_trip,
                        trip_days, one_way, commute, all_day, priced_per, peak_power, older, newer, savings, equal,
-                       money_asked, distance_asked, time_asked, volume_asked, use_per_hundred, articles, counted))
+                       money_asked, distance_asked, time_asked, volume_asked, use_per_hundred, articles, counted,
+                       question_words))
 
 const ConsumptionWords& consumption_words() {
   static const ConsumptionWords words = read_asset<ConsumptionWords>("reading/consumption_words.json");
@@ -228,6 +230,10 @@ std::size_t read_rate_behind(Text& text, std::size_t at, Factor& factor, const A
 std::size_t read_one_rate(Text& text, std::size_t at, Factor& factor, const Amount* amount) {
   const ConsumptionWords& lexicon = consumption_words();
   if (at >= text.words.size()) return 0;
+  // "2000 w, jeden tag 3 stunden": a power is a rate already, and the period is of the time behind it.
+  const bool per_period = text.has(at, lexicon.period_adverbs) ||
+                          (text.has(at, lexicon.per) && at + 1 < text.words.size() && period_named(text.words[at + 1]));
+  if (per_period && amount && amount->unit->quantity == "Leistung") return 0;
   if (text.has(at, lexicon.period_adverbs))
     if (const auto period = period_named(text.words[at])) {
       factor.si = (factor.si / period->seconds).value_or(factor.si);
@@ -429,6 +435,17 @@ std::optional<Factor> number_factor(Text& text, std::size_t at, bool money_asked
   }
   if (next >= text.words.size() || text.is_number(next) || unit_at(text.words, next).unit) return std::nullopt;
   const std::string& word = text.words[next];
+  // "einen monat lang", "3 monate": months, which have no unit of their own, as twelfths of a year.
+  // "ein monat (30 tage)": the days behind it say how long the month is, and the month counts once.
+  const std::size_t behind = text.has(next + 1, lexicon.equal) ? next + 2 : next + 1;
+  const Amount* restated = text.amount_from(behind);
+  if (const auto period = period_named(word);
+      period && period->name == "Monat" && !(restated && restated->unit->quantity == "Zeit")) {
+    const auto si = value * period->seconds;
+    if (!si) return std::nullopt;
+    text.take(at, next + 1);
+    return Factor{.si = *si, .dimension = kTime, .over = {value}, .base_si = *si, .base = kTime};
+  }
   const bool is_noun = std::ranges::all_of(word, [](char c) { return (c >= 'a' && c <= 'z') || c == '-'; }) &&
                        word.size() >= 3 && !text.has(next, lexicon.per) && !text.has(next, lexicon.equal) &&
                        !text.begins(next, lexicon.money_asked);
@@ -485,8 +502,17 @@ std::optional<Problem> problem_of(std::string_view message) {
       if (word.starts_with(compound) && word.size() > compound.size() + 3) word.remove_prefix(compound.size());
     return std::ranges::any_of(stems, [&](const std::string& stem) { return begins_with_stem(word, stem); });
   };
+  // "wasserkocher 2200 watt, 10 minuten am tag, 30 tage, 40 ct die kwh": a price told where nothing is asked asks
+  // what it all costs.
+  const bool asks_nothing = !message.contains('?') && std::ranges::none_of(text.words, [&](const std::string& word) {
+    return is_one_of(word, lexicon.question_words);
+  });
+  bool names_money = false;
+  for (std::size_t at = 0; at < text.words.size() && !names_money; ++at)
+    if (const UnitAt unit = unit_at(text.words, at); unit.unit) names_money = unit.unit->quantity == "Geldbetrag";
   const bool money_asked =
-      std::ranges::any_of(text.words, [&](const std::string& word) { return begins_as(word, lexicon.money_asked); });
+      std::ranges::any_of(text.words, [&](const std::string& word) { return begins_as(word, lexicon.money_asked); }) ||
+      (asks_nothing && names_money);
   const bool commutes = std::ranges::any_of(text.words, [&](const std::string& word) {
     return std::ranges::any_of(lexicon.commute, [&](const std::string& stem) { return begins_with_stem(word, stem); });
   });
@@ -535,6 +561,8 @@ std::optional<Problem> problem_of(std::string_view message) {
           factor->si = (factor->si / period->seconds).value_or(factor->si);
           factor->dimension = plus(factor->dimension, kTime, -1);
           factor->is_rate = true;
+          // "jeden tag 3 stunden" is a share of the day, as "3 stunden am tag" is.
+          if (factor->dimension == Dimension{}) factor->may_divide = false;
           text.take(at, at + period_words);
           problem.factors.push_back(*factor);
           continue;
@@ -591,7 +619,10 @@ std::optional<Problem> problem_of(std::string_view message) {
     if (after_article && at + unit.length + 1 < text.words.size() &&
         begins_as(text.words[at + unit.length], {"kost"}) && number_at(text.words, at + unit.length + 1))
       return std::nullopt;
-    if (after_per || (after_article && money_asked && unit.unit->quantity != "Geldbetrag")) {
+    // "40 ct die kwh": the unit a price right before it is for.
+    const bool after_price = after_article && at >= 2 && unit_at(text.words, at - 2).unit &&
+                             unit_at(text.words, at - 2).unit->quantity == "Geldbetrag";
+    if (after_per || (after_article && (money_asked || after_price) && unit.unit->quantity != "Geldbetrag")) {
       ask_per(asked, unit_scale(*unit.unit), *dimension, unit.unit->symbol);
     } else {
       if (asked.unit && asked.unit->quantity != unit.unit->quantity) return std::nullopt;

@@ -13,6 +13,8 @@
 namespace oxel {
 namespace {
 
+const TextCatalogue kTexts("reading/texts.txt");
+
 struct DiscountVatWords {
   std::string comment;
   Texts discount_nouns;
@@ -190,6 +192,19 @@ std::optional<PriceQuestion> discount_with_vat_in(std::string_view message) {
     else if (is_word(tokens[index], words.vat_added))
       take_step({.kind = Step::Kind::AddVat, .at = index + 1, .number = index + 1});
   }
+  // "inkl. mwst, 10 % rabatt, was ist davon netto (19 %)": a rate in the question is the rate of the tax named.
+  const auto untaxed =
+      std::ranges::find_if(steps, [](const Step& step) { return step.kind != Step::Kind::Discount && !step.number; });
+  if (untaxed != steps.end()) {
+    std::vector<std::size_t> asked_rates;
+    for (std::size_t index = 0; index < tokens.size(); ++index)
+      if (in_question[index] && tokens[index].number && tokens[index].is_rate && !taken[index])
+        asked_rates.push_back(index);
+    if (asked_rates.size() == 1) {
+      untaxed->number = asked_rates.front();
+      taken[asked_rates.front()] = true;
+    }
+  }
   std::ranges::sort(steps, {}, &Step::at);
   // "4 stück", "menge 24", "wir nehmen 6", "8 lampen zu je 15 euro": a count of pieces at the price each.
   const auto is_count = [&](std::size_t at) {
@@ -300,21 +315,41 @@ std::optional<PriceQuestion> discount_with_vat_in(std::string_view message) {
   }
   // What is asked: the net price, the gross one, the tax in it; else the price after the last step.
   bool asks_net = false, asks_gross = false, asks_vat = false;
+  // "was zahl ich und wie viel davon ist netto": what is paid, and then a part of it, in the order asked.
+  std::optional<std::size_t> paid_at, part_at;
   for (std::size_t index = 0; index < tokens.size(); ++index) {
     if (!in_question[index]) continue;
     const bool without = index + 1 < tokens.size() && tokens[index].folded == "ohne";
-    if (without || (is_word(tokens[index], words.net_words) && tokens[index].folded != "ohne"))
+    if (without || (is_word(tokens[index], words.net_words) && tokens[index].folded != "ohne")) {
       asks_net = true;
-    else if (is_word(tokens[index], words.gross_words))
+      if (!part_at) part_at = index;
+    } else if (is_word(tokens[index], words.gross_words)) {
       asks_gross = true;
-    // "was kommt inkl mwst raus" asks the gross price, "wie viel mwst" the tax.
-    else if (is_word(tokens[index], words.vat_words) && index > 0 &&
-             (is_word(tokens[index - 1], words.gross_words) || is_word(tokens[index - 1], {"mit"})))
+      // "was kommt inkl mwst raus" asks the gross price, "wie viel mwst" the tax.
+    } else if (is_word(tokens[index], words.vat_words) && index > 0 &&
+               (is_word(tokens[index - 1], words.gross_words) || is_word(tokens[index - 1], {"mit"}))) {
       asks_gross = true;
-    else if (is_word(tokens[index], words.vat_words) && !(index > 0 && tokens[index - 1].folded == "ohne"))
+    } else if (is_word(tokens[index], words.vat_words) && !(index > 0 && tokens[index - 1].folded == "ohne")) {
       asks_vat = true;
-    else if (is_word(tokens[index], words.paid_words))
+      if (!part_at) part_at = index;
+    } else if (is_word(tokens[index], words.paid_words)) {
       asks_gross |= !asks_net;
+      if (!paid_at) paid_at = index;
+    }
+  }
+  // "was zahl ich netto" asks one value; "was zahl ich und wie viel davon ist netto" two.
+  const bool asks_two = paid_at && part_at && *paid_at < *part_at &&
+                        std::ranges::any_of(tokens.begin() + static_cast<std::ptrdiff_t>(*paid_at),
+                                            tokens.begin() + static_cast<std::ptrdiff_t>(*part_at),
+                                            [](const Token& token) { return token.folded == "und"; });
+  if (asks_two && now == Base::Gross) {
+    const std::string part =
+        asks_net ? fmt::format("{} / {}", factor(sum), rise) : fmt::format("{} / {} * {} %", factor(sum), rise, vat);
+    question.label = kTexts.text("label_paid");
+    question.also.push_back({kTexts.text(asks_net ? "label_net_of_paid" : "label_vat_of_paid"), part});
+    question.sum = std::move(sum);
+    if (!unread_parts(message, question.reading).empty()) return std::nullopt;
+    return question;
   }
   if (asks_net && now == Base::Gross)
     sum = fmt::format("{} / {}", factor(sum), rise);

@@ -25,6 +25,8 @@ struct DurationWords {
   Texts sum_questions;
   Texts short_pieces;
   Texts clock_words;
+  /// Stems of words that tell what happened at a time of day: "eingeschlafen 0:30, aufgewacht 8:10".
+  Texts clock_stems;
   Texts period_nouns;
   Texts label_words;
   Texts break_words;
@@ -33,7 +35,8 @@ struct DurationWords {
 };
 BOOST_DESCRIBE_STRUCT(DurationWords, (),
                       (comment, hour_units, minute_units, second_units, plus_words, minus_words, sum_questions,
-                       short_pieces, clock_words, period_nouns, label_words, break_words, each_words, per_piece_words))
+                       short_pieces, clock_words, clock_stems, period_nouns, label_words, break_words, each_words,
+                       per_piece_words))
 
 const DurationWords& duration_words() {
   static const DurationWords words = read_asset<DurationWords>("reading/duration_words.json");
@@ -195,7 +198,12 @@ std::optional<DurationArithmetic> duration_arithmetic_asked(std::string_view mes
   });
   if (found.empty() || names_a_break) return std::nullopt;
   const bool any_colons = std::ranges::any_of(found, [](const TermAt& term) { return term.term.colons; });
-  if (any_colons && has(words.clock_words)) return std::nullopt;
+  const bool names_clock = has(words.clock_words) || std::ranges::any_of(tokens, [&](const Word& token) {
+                             return std::ranges::any_of(words.clock_stems, [&](const std::string& stem) {
+                               return token.folded.starts_with(stem);
+                             });
+                           });
+  if (any_colons && names_clock) return std::nullopt;
   // Numbers outside the spans: a label ("lauf 1"), one count of pieces, or else no sum of spans is asked.
   DurationArithmetic question;
   for (const NumberPart& number : numbers_in(message)) {

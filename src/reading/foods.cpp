@@ -180,6 +180,51 @@ std::size_t food_part_size(std::string_view key) {
   return key.size();
 }
 
+/// A group's members in the key forms that matching compares, in the order of the members: as `member_key` has them
+/// ("garnele") and as `lexicon_key` has them, with their marks ("=pita").
+struct MemberKeys {
+  Texts plain;
+  Texts marked;
+};
+
+MemberKeys keys_of_members(const FoodGroup& group) {
+  MemberKeys keys;
+  for (const std::string& member : group.members) {
+    keys.plain.push_back(member_key(member));
+    keys.marked.push_back(lexicon_key(member));
+  }
+  return keys;
+}
+
+/// The keys of the members of every group of the lexicon, in its order: a message's words are held against them on
+/// every turn.
+const std::vector<MemberKeys>& lexicon_member_keys() {
+  static const std::vector<MemberKeys> keys = [] {
+    std::vector<MemberKeys> all;
+    for (const FoodGroup& group : lexicon().groups) all.push_back(keys_of_members(group));
+    return all;
+  }();
+  return keys;
+}
+
+/// The keys of the members of `group`: the lexicon's own where it is one of the lexicon's groups.
+class KeysOfMembers {
+ public:
+  explicit KeysOfMembers(const FoodGroup& group) {
+    const std::vector<FoodGroup>& groups = lexicon().groups;
+    const auto known = std::ranges::find(groups, &group, [](const FoodGroup& listed) { return &listed; });
+    if (known == groups.end()) own_ = keys_of_members(group);
+    keys_ = known == groups.end() ? &own_ : &lexicon_member_keys()[static_cast<std::size_t>(known - groups.begin())];
+  }
+  KeysOfMembers(const KeysOfMembers&) = delete;
+  KeysOfMembers& operator=(const KeysOfMembers&) = delete;
+  const MemberKeys* operator->() const { return keys_; }
+
+ private:
+  MemberKeys own_;
+  const MemberKeys* keys_ = nullptr;
+};
+
 const FoodGroup* group_called(std::string_view name) {
   for (const FoodGroup& group : lexicon().groups)
     if (group.name == name) return &group;
@@ -222,42 +267,46 @@ bool holds_word(std::string_view key, std::string_view part, std::string_view sp
   if (part.size() >= kShortestCompoundPart) {
     // "Studentenfutter" is a food although "Fischfutter" is none.
     const std::size_t found = key.rfind(part);
+    if (found == std::string_view::npos) return false;
     const std::size_t food_part = food_part_size(key);
-    return found != std::string_view::npos && (food_part == key.size() || found + part.size() > food_part);
+    return food_part == key.size() || found + part.size() > food_part;
   }
   return key == part || key == std::string(part) + "er";
 }
 
-bool holds_any(std::string_view key, const Texts& parts, bool are_members) {
-  return std::ranges::any_of(parts, [&](const std::string& part) {
-    return holds_word(key, are_members ? lexicon_key(part) : std::string_view(part));
-  });
+/// `parts` in key form.
+bool holds_any(std::string_view key, const Texts& parts) {
+  return std::ranges::any_of(parts, [&](const std::string& part) { return holds_word(key, part); });
+}
+
+/// `key` and `spelled`: the word as `food_key` and `spelled_key` have it.
+bool is_excepted(const FoodGroup& group, std::string_view key, std::string_view spelled) {
+  // "Eiersatz" and "Milchersatz" are made to stand in for what they are named after.
+  if (const auto stood_in = stood_in_for(key); stood_in && holds_any(*stood_in, KeysOfMembers(group)->marked))
+    return true;
+  return std::ranges::any_of(group.except, [&](const std::string& part) { return holds_word(key, part, spelled); });
 }
 
 }  // namespace
 
 bool food_is_excepted(const FoodGroup& group, std::string_view word) {
-  const std::string key = food_key(word);
-  const std::string spelled = spelled_key(word);
-  // "Eiersatz" and "Milchersatz" are made to stand in for what they are named after.
-  if (const auto stood_in = stood_in_for(key); stood_in && holds_any(*stood_in, group.members, true)) return true;
-  return std::ranges::any_of(group.except, [&](const std::string& part) { return holds_word(key, part, spelled); });
+  return is_excepted(group, food_key(word), spelled_key(word));
 }
 
 namespace {
 
-bool nearly_holds_any(std::string_view key, const Texts& parts, bool are_members) {
-  return std::ranges::any_of(parts, [&](const std::string& part) {
-    return nearly_holds(key, are_members ? lexicon_key(part) : std::string_view(part));
-  });
+/// `parts` in key form.
+bool nearly_holds_any(std::string_view key, const Texts& parts) {
+  return std::ranges::any_of(parts, [&](const std::string& part) { return nearly_holds(key, part); });
 }
 
 /// Whether the word holds what the group or a group that it includes holds, and is no exception of that group.
 bool holds_itself_or_included(const FoodGroup& group, std::string_view word, int depth, bool nearly) {
-  if (food_is_excepted(group, word)) return false;
   const std::string key = food_key(word);
-  if (nearly ? nearly_holds_any(key, group.members, true) || nearly_holds_any(key, group.foods, false)
-             : holds_any(key, group.members, true) || holds_any(key, group.foods, false))
+  if (is_excepted(group, key, spelled_key(word))) return false;
+  const KeysOfMembers members(group);
+  if (nearly ? nearly_holds_any(key, members->marked) || nearly_holds_any(key, group.foods)
+             : holds_any(key, members->marked) || holds_any(key, group.foods))
     return true;
   if (depth == 0) return false;
   return std::ranges::any_of(group.includes, [&](const std::string& name) {
@@ -293,6 +342,12 @@ std::string with_regional_parts(std::string key) {
 
 std::string food_key(std::string_view word) {
   std::string key = to_lower(word);
+  // Most words are typed in ASCII, and only the last three of the letters below can stand in them.
+  if (std::ranges::all_of(key, [](char c) { return static_cast<unsigned char>(c) < 0x80; })) {
+    for (const std::string_view typed : {"ae", "oe", "ue"})
+      if (key.contains(typed)) key = replace_all(key, typed, typed.substr(0, 1));
+    return with_regional_parts(std::move(key));
+  }
   for (const auto& [typed, letter] :
        {std::pair("ä", "a"), {"ö", "o"}, {"ü", "u"},  {"ß", "ss"}, {"é", "e"}, {"è", "e"}, {"ê", "e"},
         {"à", "a"},          {"á", "a"}, {"â", "a"},  {"ù", "u"},  {"ú", "u"}, {"û", "u"}, {"ì", "i"},
@@ -304,12 +359,13 @@ std::string food_key(std::string_view word) {
 
 const FoodGroup* food_group_named_by(std::string_view word) {
   const std::string key = food_key(word);
+  const std::string spelled = spelled_key(word);
   const FoodGroup* longest = nullptr;
   std::size_t longest_size = 0;
-  for (const FoodGroup& group : lexicon().groups) {
-    if (food_is_excepted(group, word)) continue;
-    for (const std::string& member : group.members) {
-      const std::string keyed = member_key(member);
+  for (std::size_t at = 0; at < lexicon().groups.size(); ++at) {
+    const FoodGroup& group = lexicon().groups[at];
+    if (is_excepted(group, key, spelled)) continue;
+    for (const std::string& keyed : lexicon_member_keys()[at].plain) {
       if (names_member(keyed, key)) return &group;
       if (ends_with_member(key, keyed) && keyed.size() > longest_size) {
         longest = &group;
@@ -322,9 +378,12 @@ const FoodGroup* food_group_named_by(std::string_view word) {
 
 std::optional<std::string> food_member_named_by(std::string_view word) {
   const std::string key = food_key(word);
-  for (const FoodGroup& group : lexicon().groups)
-    for (const std::string& member : group.members)
-      if (names_member(member_key(member), key)) return std::string(unmarked(member));
+  for (std::size_t at = 0; at < lexicon().groups.size(); ++at) {
+    const Texts& members = lexicon().groups[at].members;
+    const Texts& keys = lexicon_member_keys()[at].plain;
+    for (std::size_t member = 0; member < members.size(); ++member)
+      if (names_member(keys[member], key)) return std::string(unmarked(members[member]));
+  }
   return std::nullopt;
 }
 
@@ -354,15 +413,14 @@ constexpr int kDepthOfIncludes = 2;
 /// A word that the lexicon lists as it stands is not read as a slip for another: "Krapfen" is no "Karpfen".
 bool is_known_as_typed(std::string_view word) {
   const std::string key = food_key(word);
-  const auto lists = [&key](const Texts& words, bool are_members) {
-    return std::ranges::any_of(words, [&](const std::string& listed) {
-      const std::string listed_key = are_members ? member_key(listed) : listed;
-      return is_inflection_of(key, unmarked(listed_key));
-    });
+  const auto lists = [&key](const Texts& keys) {
+    return std::ranges::any_of(keys,
+                               [&](const std::string& listed) { return is_inflection_of(key, unmarked(listed)); });
   };
-  return lists(lexicon().everyday, false) || std::ranges::any_of(lexicon().groups, [&](const FoodGroup& group) {
-           return lists(group.members, true) || lists(group.foods, false);
-         });
+  if (lists(lexicon().everyday)) return true;
+  for (std::size_t at = 0; at < lexicon().groups.size(); ++at)
+    if (lists(lexicon_member_keys()[at].plain) || lists(lexicon().groups[at].foods)) return true;
+  return false;
 }
 
 }  // namespace
@@ -385,9 +443,13 @@ bool food_holds(const FoodGroup& group, std::string_view word) {
 bool holds_as_food(std::string_view word, std::string_view part) {
   // "senf" is held as the lexicon's member "~Senf" is: at an edge of the word.
   const std::string part_key = food_key(part);
-  for (const FoodGroup& group : lexicon().groups)
-    for (const std::string& member : group.members)
-      if (is_mark(member[0]) && member_key(member) == part_key) return holds_word(food_key(word), lexicon_key(member));
+  for (std::size_t at = 0; at < lexicon().groups.size(); ++at) {
+    const Texts& members = lexicon().groups[at].members;
+    const MemberKeys& keys = lexicon_member_keys()[at];
+    for (std::size_t member = 0; member < members.size(); ++member)
+      if (is_mark(members[member][0]) && keys.plain[member] == part_key)
+        return holds_word(food_key(word), keys.marked[member]);
+  }
   return holds_word(food_key(word), part_key);
 }
 
@@ -436,7 +498,7 @@ bool names_a_food(std::string_view word) {
   // "Eiersatz", "Milchersatz" stand in for a food.
   const std::string key = food_key(word);
   if (const auto stood_in = stood_in_for(key); stood_in && food_member_named_by(*stood_in)) return true;
-  return is_known_food(word) || holds_any(key, lexicon().everyday, false) || names_a_meal(word);
+  return is_known_food(word) || holds_any(key, lexicon().everyday) || names_a_meal(word);
 }
 
 bool names_a_meal(std::string_view word) {

@@ -178,9 +178,16 @@ std::string rewrite_factorials(std::string text) {
   static const std::regex kFactorial(
       R"((?:\b([0-9]{1,2})\s*(?:!|\s+fakult(?:ä|ae)t\b))|(?:fakult(?:ä|ae)t\s+(?:von\s+)?([0-9]{1,2})\b))",
       std::regex::icase);
+  // "hab ne 2!", "eine 1!!": a mark told with joy, not a product.
+  static const std::regex kMarkBefore(R"((?:^|\s)(?:ne|eine|ner|einer|note)\s*$)", std::regex::icase);
   std::string rewritten;
   std::smatch match;
   while (std::regex_search(text, match, kFactorial)) {
+    if (match[1].matched && std::regex_search(match.prefix().str(), kMarkBefore)) {
+      rewritten += match.prefix().str() + match.str(0);
+      text = match.suffix().str();
+      continue;
+    }
     const int count = std::stoi(match[1].matched ? match.str(1) : match.str(2));
     Texts factors;
     for (int factor = 1; factor <= count; ++factor) factors.push_back(std::to_string(factor));

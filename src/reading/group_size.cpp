@@ -35,12 +35,17 @@ struct GroupLexicon {
   Texts me_included;
   Texts me_excluded;
   Texts others;
+  Texts own_bills;
+  Texts own_givers;
+  Texts give_verbs;
+  Texts own_extras;
   std::vector<std::pair<std::string, int>> free_counts;
 };
 BOOST_DESCRIBE_STRUCT(GroupLexicon, (),
                       (comment, group_words, group_ordinal_suffix, we, we_verbs, fillers, person_words, per, heads,
                        each_one, share_verbs, all_together, fixed_costs, clause_joints, mine, pay_verbs, nothing,
-                       invited, me_included, me_excluded, others, free_counts))
+                       invited, me_included, me_excluded, others, own_bills, own_givers, give_verbs, own_extras,
+                       free_counts))
 
 const GroupLexicon& group_lexicon() {
   static const GroupLexicon lexicon = read_asset<GroupLexicon>("reading/group_words.json");
@@ -260,6 +265,38 @@ std::optional<GroupShare> group_share_in(std::string_view message) {
     share.people -= free;
   }
   if (share.people < 1) return std::nullopt;
+  // "jeder zahlt seins": no bill is shared.
+  if (std::ranges::any_of(lexicon.own_bills,
+                          [&](const std::string& phrase) { return phrase_in(words, phrase).has_value(); }))
+    return std::nullopt;
+  // "ich leg noch 3 euro trinkgeld drauf", "jeder gibt noch 2 euro trinkgeld": on top of each one's share.
+  std::optional<TextSpan> extra_span;
+  for (std::size_t index = 0; index + 1 < tokens.size() && !extra_span; ++index) {
+    const Word& giver = tokens[index];
+    if (!is_one_of(giver.folded, lexicon.own_givers) || group->span.overlaps(giver.span) ||
+        !begins_any(tokens[index + 1].folded, lexicon.give_verbs))
+      continue;
+    const TextSpan clause = clause_of(giver.span);
+    const TextSpan part{giver.span.begin, clause.end};
+    const auto in_part = [&](const TextSpan& span) { return span.begin >= part.begin && span.end <= part.end; };
+    const bool names_extra = std::ranges::any_of(
+        tokens, [&](const Word& word) { return in_part(word.span) && begins_any(word.folded, lexicon.own_extras); });
+    std::vector<const NumberPart*> amounts;
+    for (const NumberPart& number : numbers)
+      if (in_part(number.span)) amounts.push_back(&number);
+    if (!names_extra || amounts.size() != 1 || amounts.front()->value <= 0) continue;
+    // "... wir sind zu viert und ich leg noch 3 euro drauf": the joint belongs to the clause given on top.
+    std::size_t begin = part.begin;
+    if (index > 0 && is_one_of(tokens[index - 1].folded, lexicon.clause_joints) &&
+        tokens[index - 1].span.begin >= clause.begin)
+      begin = tokens[index - 1].span.begin;
+    extra_span = TextSpan{begin, part.end};
+    share.own_extra = plain_number(amounts.front()->value);
+  }
+  if (extra_span) {
+    share.words.push_back(*extra_span);
+    share.own_extra_words = *extra_span;
+  }
   // "was zahlen wir", "was kostet das zusammen": the whole group's cost is asked.
   const bool asks_all = std::ranges::any_of(tokens, [&](const Word& token) {
     return !group->span.overlaps(token.span) && is_one_of(token.folded, lexicon.all_together) &&
@@ -269,7 +306,7 @@ std::optional<GroupShare> group_share_in(std::string_view message) {
   });
   for (std::size_t index = 0; index < tokens.size(); ++index) {
     const Word& token = tokens[index];
-    if (group->span.overlaps(token.span)) continue;
+    if (group->span.overlaps(token.span) || (extra_span && extra_span->overlaps(token.span))) continue;
     if (index + 1 < tokens.size() && is_one_of(token.folded, lexicon.per) &&
         begins_any(tokens[index + 1].folded, lexicon.heads)) {
       const TextSpan words{token.span.begin, tokens[index + 1].span.end};
@@ -317,10 +354,28 @@ std::optional<GroupShare> group_share_in(std::string_view message) {
       asks_share = true;
     }
   }
+  // "ich leg noch 3 euro drauf, was zahle ich": the one who gives on top asks for their share with it.
+  if (share.own_extra && !asks_share && !per_head_price) {
+    const TextSpan asked = asking_clause(message);
+    const auto asked_words = std::ranges::subrange(
+        std::ranges::find_if(tokens, [&](const Word& token) { return token.span.begin >= asked.begin; }), tokens.end());
+    const auto asks_mine = [&](const std::string& giver) {
+      return std::ranges::any_of(asked_words, [&](const Word& token) { return token.folded == giver; });
+    };
+    const bool pays = std::ranges::any_of(
+        asked_words, [&](const Word& token) { return begins_any(token.folded, lexicon.pay_verbs); });
+    if (asked.begin > extra_span->begin && pays && std::ranges::any_of(lexicon.own_givers, asks_mine)) {
+      asks_share = true;
+      for (const Word& token : asked_words)
+        if (is_one_of(token.folded, lexicon.own_givers)) share.words.push_back(token.span);
+    }
+  }
   if (per_head_price == asks_share) return std::nullopt;
   // "85 gäste, 68 € pro kopf": a count of people is a group where a share is asked or a price is one of theirs.
   if (group->needs_share_question && !asks_share && !per_head_price) return std::nullopt;
   share.price_is_per_head = per_head_price;
+  // What one gives on top is no part of a price of each one.
+  if (per_head_price && share.own_extra) return std::nullopt;
   // "location 1200 miete", "plus 50 euro raummiete": a cost of the whole party, beside the prices of each one.
   if (per_head_price)
     for (const NumberPart& number : numbers) {

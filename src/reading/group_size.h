@@ -28,6 +28,10 @@ struct GroupShare {
   bool price_is_per_head = false;
   /// Beside prices per head, the numbers that cost the whole group once: "saalmiete 800", "dazu 150 € für den dj".
   std::vector<TextSpan> fixed_costs;
+  /// "ich leg noch 3 euro trinkgeld drauf": what one gives on top of their share, in euros, and the words that say so,
+  /// which are among `words` too.
+  std::optional<std::string> own_extra;
+  TextSpan own_extra_words;
 };
 
 /// Nothing unless the message names a group of two or more and asks what one pays, or names a price per head and

@@ -1,5 +1,8 @@
 #include "reading/opinion_question.h"
 
+#include <algorithm>
+#include <span>
+
 #include "reading/math_words.h"
 #include "reading/reading.h"
 #include "reading/words.h"
@@ -13,6 +16,16 @@ struct OpinionWords {
   Texts choice_words;
 };
 
+struct JudgementWords {
+  std::string comment;
+  Texts judgement_words;
+  Texts customs;
+  Texts custom_judgements;
+  Texts asks;
+  Texts operations;
+};
+BOOST_DESCRIBE_STRUCT(JudgementWords, (), (comment, judgement_words, customs, custom_judgements, asks, operations))
+
 const OpinionWords& opinion_words() {
   static const OpinionWords words = [] {
     const Json lexicon = read_asset<Json>("reading/operation_words.json");
@@ -21,10 +34,51 @@ const OpinionWords& opinion_words() {
   return words;
 }
 
+const JudgementWords& judgement_words() {
+  static const JudgementWords words = read_asset<JudgementWords>("reading/opinion_words.json");
+  return words;
+}
+
+/// Whether one of `phrases`, each of whole words, stands among `words`: "zu teuer", not the "teurer" of a comparison.
+bool has_phrase(const std::vector<Word>& words, const Texts& phrases) {
+  for (const std::string& phrase : phrases) {
+    const std::vector<Word> parts = words_in(phrase);
+    if (parts.empty()) continue;
+    for (std::size_t at = 0; at + parts.size() <= words.size(); ++at)
+      if (std::ranges::equal(parts, std::span(words).subspan(at, parts.size()),
+                             [](const Word& part, const Word& word) { return part.folded == word.folded; }))
+        return true;
+  }
+  return false;
+}
+
+/// "findest du 5 euro trinkgeld bei 60 euro zu wenig?", "ist 1,89 für milch teuer?": a value judged, none asked for.
+bool asks_judgement_of_numbers(std::string_view message, const std::vector<NumberPart>& numbers) {
+  const JudgementWords& lexicon = judgement_words();
+  const std::vector<Word> words = words_in(message);
+  const bool judges = has_phrase(words, lexicon.judgement_words) ||
+                      (has_phrase(words, lexicon.customs) && has_phrase(words, lexicon.custom_judgements));
+  if (numbers.empty() || !judges || has_phrase(words, lexicon.asks)) return false;
+  // "ist 15 mal 20 normal viel" asks for a product.
+  for (std::size_t index = 0; index + 1 < numbers.size(); ++index) {
+    const std::string_view between =
+        message.substr(numbers[index].span.end, numbers[index + 1].span.begin - numbers[index].span.end);
+    const std::vector<Word> words_between = words_in(between);
+    for (const std::string& operation : lexicon.operations) {
+      const bool is_word = !words_in(operation).empty();
+      if (is_word ? std::ranges::any_of(words_between, [&](const Word& word) { return word.folded == operation; })
+                  : between.contains(operation))
+        return false;
+    }
+  }
+  return true;
+}
+
 }  // namespace
 
 bool asks_opinion_on_numbers(std::string_view message) {
   const std::vector<NumberPart> numbers = numbers_in(message);
+  if (asks_judgement_of_numbers(message, numbers)) return true;
   if (numbers.size() < 2 || !MathWords(folded_for_reading(message)).have_any(opinion_words().opinion_words))
     return false;
   // "15 oder 20", "10 prozent ... oder eher 15": a choice between two of its numbers.

@@ -24,6 +24,8 @@ struct VatWords {
   Texts reduced;
   std::string reduced_rate;
   Texts without;
+  /// "mit MwSt", "m. MwSt": the gross price, given or asked.
+  Texts with;
   Texts asked;
   /// "enthalten", "rausrechnen": the tax inside a gross price.
   Texts contained;
@@ -32,7 +34,8 @@ struct VatWords {
   /// "unterschied", "differenz": how far two prices at two rates lie apart.
   Texts apart;
 };
-BOOST_DESCRIBE_STRUCT(VatWords, (), (countries, reduced, reduced_rate, without, asked, contained, added, francs, apart))
+BOOST_DESCRIBE_STRUCT(VatWords, (),
+                      (countries, reduced, reduced_rate, without, with, asked, contained, added, francs, apart))
 
 /// Banknotes by their names ("nen zwanni"), words of a purchase, and cards that name their discount ("bahncard 25").
 struct ShopWords {
@@ -282,11 +285,23 @@ PriceText read_roles(std::string_view message) {
       if (!word.number && stem.size() >= 6 && word.folded.size() > stem.size() + 2 &&
           word.folded.find(stem, 3) != std::string::npos)
         word.folded = stem;
-  // "49,90 ohne MwSt" names the net price, as a word of its own.
-  for (std::size_t index = 0; index + 1 < text.words.size(); ++index)
-    if (is_one_of(text.words[index].folded, lexicon.vat_words.without) &&
-        begins_any(text.words[index + 1].folded, lexicon.vat))
+  // "49,90 ohne MwSt" names the net price, as a word of its own, and "1190 € mit MwSt" the gross one.
+  for (std::size_t index = 0; index + 1 < text.words.size(); ++index) {
+    // "o. MwSt", "m. MwSt": the point of a shortened word.
+    const std::size_t next = text.words[index + 1].folded == "." ? index + 2 : index + 1;
+    if (next >= text.words.size() || !begins_any(text.words[next].folded, lexicon.vat)) continue;
+    if (is_one_of(text.words[index].folded, lexicon.vat_words.without))
       text.words[index].folded = lexicon.net.front() + "ohne";
+    else if (is_one_of(text.words[index].folded, lexicon.vat_words.with))
+      text.words[index].folded = lexicon.vat_included.front() + "mit";
+  }
+  // "1190 € mit mwst, wie viel ohne": the tax named once is the one the last "ohne" leaves out.
+  if (!text.words.empty() && text.has(lexicon.vat)) {
+    std::size_t last = text.words.size() - 1;
+    if (last > 0 && text.words[last].folded == "?") --last;
+    if (is_one_of(text.words[last].folded, lexicon.vat_words.without))
+      text.words[last].folded = lexicon.net.front() + "ohne";
+  }
   const auto& words = text.words;
   for (std::size_t index = 0; index < words.size(); ++index) {
     if (!words[index].number) continue;
@@ -1198,8 +1213,8 @@ std::optional<PriceQuestion> changed_price(const PriceText& text) {
   const std::optional<VatPair> vat_pair = [&]() -> std::optional<VatPair> {
     if (!has_vat_only || changes.size() != 1) return std::nullopt;
     const auto skippable = [&](std::size_t at) {
-      return is_one_of(text.words[at].folded,
-                       {"wie", "hoch", "viel", "ist", "sind", "der", "die", "das", "den", "dem"});
+      return is_one_of(text.words[at].folded, {"wie", "hoch", "viel", "wieviel", "was", "davon", "ist", "sind", "der",
+                                               "die", "das", "den", "dem"});
     };
     const auto is_price_word = [&](std::size_t at) {
       return !text.words[at].number &&
@@ -1354,9 +1369,11 @@ std::optional<PriceQuestion> priced_amount_in(std::string_view message) {
   if (std::ranges::none_of(amounts, is_money))
     for (std::size_t index = 1; index < words.size(); ++index) {
       const auto value = number_at(words, index);
-      if (!value || unit_at(words, index + 1).unit || std::ranges::any_of(amounts, [&](const Amount& amount) {
-            return index >= amount.first && index < amount.end;
-          }))
+      // "(1000er)", "eine 26er": a number with "er" names a kind, not a price.
+      const bool names_kind = index + 1 < words.size() && words[index + 1] == "er";
+      if (!value || names_kind || unit_at(words, index + 1).unit ||
+          std::ranges::any_of(amounts,
+                              [&](const Amount& amount) { return index >= amount.first && index < amount.end; }))
         continue;
       const std::string& before = words[index - 1];
       const UnitAt unit_before = unit_at(words, index - 1);

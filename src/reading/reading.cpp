@@ -460,16 +460,17 @@ std::vector<TextSpan> unsaid_operations(std::string_view message, std::string_vi
     });
     if (entry == role_lexicon().operations.end()) continue;
     const bool in_result = std::ranges::any_of(entry->signs, [&](char sign) { return expression.contains(sign); });
+    // The "zu" of "zu fünft" joins the number that it is part of.
     const auto next =
-        std::ranges::find_if(typed, [&](const NumberPart& number) { return number.span.begin >= word.span.end; });
+        std::ranges::find_if(typed, [&](const NumberPart& number) { return number.span.end > word.span.begin; });
     const auto index = static_cast<std::size_t>(next - typed.begin());
-    // "7 m mal 4 m" are the sides of a rectangle, whatever is asked of it.
+    // "7 m mal 4 m" and "7 mal 3 cm" are the sides of a rectangle, whatever is asked of it.
     const auto is_length = [&](std::size_t at) {
       const auto unit = unit_behind(message, typed[at].span);
       return unit && unit->quantity == "Länge";
     };
-    if (entry->says == "times" && index > 0 && index < typed.size() && is_length(index) && is_length(index - 1))
-      continue;
+    const auto is_side = [&](std::size_t at) { return is_length(at) || !unit_behind(message, typed[at].span); };
+    if (entry->says == "times" && index > 0 && index < typed.size() && is_length(index) && is_side(index - 1)) continue;
     const char join = index > 0 && index < typed.size() ? join_after(index - 1) : ' ';
     if (!in_result || (join != ' ' && !entry->signs.contains(join))) unsaid.push_back(word.span);
   }

@@ -1,5 +1,8 @@
 #include "reading/rounding.h"
 
+#include <algorithm>
+#include <span>
+
 #include "support/assets.h"
 #include "support/numbers.h"
 #include "support/text.h"
@@ -10,18 +13,43 @@ namespace {
 struct RoundingWords {
   std::string comment;
   Texts to;
+  Texts with;
   Texts place_words;
+  Texts decimal_place_words;
+  std::vector<Texts> after_point;
   Texts whole_words;
   Texts number_words;
   Texts verbs;
   /// "auf Zehntel" is one place, "auf Cent" two.
   std::vector<std::pair<std::string, int>> place_names;
 };
-BOOST_DESCRIBE_STRUCT(RoundingWords, (), (comment, to, place_words, whole_words, number_words, verbs, place_names))
+BOOST_DESCRIBE_STRUCT(RoundingWords, (),
+                      (comment, to, with, place_words, decimal_place_words, after_point, whole_words, number_words,
+                       verbs, place_names))
 
 const RoundingWords& rounding_words() {
   static const RoundingWords words = read_asset<RoundingWords>("reading/rounding_words.json");
   return words;
+}
+
+/// The end of "nach dem komma" where it stands at `at`; nothing where it does not.
+std::optional<std::size_t> end_of_after_point(const std::vector<Word>& words, std::size_t at) {
+  for (const Texts& phrase : rounding_words().after_point) {
+    if (at + phrase.size() > words.size()) continue;
+    if (std::ranges::equal(phrase, std::span(words).subspan(at, phrase.size()),
+                           [](const std::string& text, const Word& word) { return text == word.folded; }))
+      return words[at + phrase.size() - 1].span.end;
+  }
+  return std::nullopt;
+}
+
+/// The places that `amount` names: "2", "zwei", "einer".
+std::optional<int> places_named(std::string_view amount) {
+  if (const auto digits = parse_integer<int>(amount)) return digits;
+  const auto spelled = spelled_number(amount);
+  if (spelled && spelled->denominator == 1) return static_cast<int>(spelled->numerator);
+  if (is_one_of(amount, {"eine", "einer", "ein"})) return 1;
+  return std::nullopt;
 }
 
 }  // namespace
@@ -31,24 +59,26 @@ std::optional<RoundingAsked> rounding_asked(std::string_view message) {
   const std::vector<Word> words = words_in(message);
   std::optional<RoundingAsked> found;
   for (std::size_t index = 0; index + 1 < words.size() && !found; ++index) {
-    if (!is_one_of(words[index].folded, lexicon.to)) continue;
-    for (const auto& [name, places] : lexicon.place_names)
-      if (words[index + 1].folded == name)
-        found = RoundingAsked{places, {{words[index].span.begin, words[index + 1].span.end}}};
-    if (found || index + 2 >= words.size()) continue;
-    const Word &amount = words[index + 1], &kind = words[index + 2];
-    const TextSpan span{words[index].span.begin, kind.span.end};
-    if (is_one_of(amount.folded, lexicon.whole_words) && is_one_of(kind.folded, lexicon.number_words)) {
-      found = RoundingAsked{0, {span}};
-    } else if (is_one_of(kind.folded, lexicon.place_words)) {
-      const auto digits = parse_integer<int>(amount.folded);
-      const auto spelled = spelled_number(amount.folded);
-      const std::optional<int> places = digits ? digits
-                                        : spelled && spelled->denominator == 1
-                                            ? std::optional(static_cast<int>(spelled->numerator))
-                                            : std::nullopt;
-      if (places && *places >= 0 && *places <= 12) found = RoundingAsked{*places, {span}};
+    const bool after_to = index > 0 && is_one_of(words[index - 1].folded, lexicon.to);
+    const std::size_t begin = after_to ? words[index - 1].span.begin : words[index].span.begin;
+    const Word &amount = words[index], &kind = words[index + 1];
+    if (is_one_of(amount.folded, lexicon.to))
+      for (const auto& [name, places] : lexicon.place_names)
+        if (kind.folded == name) found = RoundingAsked{places, {{amount.span.begin, kind.span.end}}};
+    if (found) continue;
+    if (after_to && is_one_of(amount.folded, lexicon.whole_words) && is_one_of(kind.folded, lexicon.number_words)) {
+      found = RoundingAsked{0, {{begin, kind.span.end}}};
+      continue;
     }
+    if (!is_one_of(kind.folded, lexicon.place_words)) continue;
+    // "mit zwei stellen nach dem komma", "drei nachkommastellen bitte": places asked without "auf".
+    const std::optional<std::size_t> after_point = end_of_after_point(words, index + 2);
+    if (!after_to && !after_point && !is_one_of(kind.folded, lexicon.decimal_place_words)) continue;
+    const std::optional<int> places = places_named(amount.folded);
+    const bool after_with = index > 0 && is_one_of(words[index - 1].folded, lexicon.with);
+    if (places && *places >= 0 && *places <= 12)
+      found = RoundingAsked{*places,
+                            {{after_with ? words[index - 1].span.begin : begin, after_point.value_or(kind.span.end)}}};
   }
   if (!found) return std::nullopt;
   for (const Word& word : words)

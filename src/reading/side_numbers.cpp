@@ -227,11 +227,11 @@ std::optional<Found> label_at(const Story& story, std::size_t index) {
   return std::nullopt;
 }
 
-/// "die 9b": a class or a row by a number and a letter.
+/// "die 9b": a class or a row by a number and a letter; "i=10a" gives a value to a symbol.
 std::optional<TextSpan> lettered_label_at(std::string_view message, const Story& story, std::size_t index) {
   if (!story.digits(index)) return std::nullopt;
   const TextSpan number = story.at(index).span;
-  if (number.end >= message.size()) return std::nullopt;
+  if (number.end >= message.size() || trim_end(message.substr(0, number.begin)).ends_with('=')) return std::nullopt;
   const char letter = message[number.end];
   const bool alone =
       number.end + 1 >= message.size() || !is_alphabetic(static_cast<unsigned char>(message[number.end + 1]));

@@ -27,8 +27,12 @@ struct ChatUnit {
   std::string one;
   /// In lower case; words of several parts stand for the whole phrase.
   Texts spellings;
+  /// Said beside every answer in this unit or from it, where its name alone leaves open which of two it is: the
+  /// German pound of 500 g, a megabyte of 1000 kilobytes.
+  std::string note;
+  static constexpr std::array kDefaulted{"note"};
 };
-BOOST_DESCRIBE_STRUCT(ChatUnit, (), (symbol, quantity, scale, offset, one, spellings))
+BOOST_DESCRIBE_STRUCT(ChatUnit, (), (symbol, quantity, scale, offset, one, spellings, note))
 
 struct ChatQuantity {
   std::string name;
@@ -108,13 +112,16 @@ struct ChatUnitTable {
   /// Areas and volumes of every length, added to `units` when the table is read.
   std::vector<ChatUnitPower> powers;
   std::vector<ChatUnitVariant> variants;
+  /// A whole amount in the first unit, followed by a bare number, goes on in the second: "1 m 80" is 1 m 80 cm,
+  /// "5 fuß 9" 5 ft 9 in.
+  std::vector<std::pair<std::string, std::string>> parts_behind;
 };
 BOOST_DESCRIBE_STRUCT(ChatUnitTable, (),
                       (quantities, units, number_words, conversion_words, asking_words, conversion_cues, sides,
                        intensive_quantities, imperial_cues, unit_systems, force_cues, shapes_with_formulas,
                        size_questions, speed_questions, pace_questions, duration_questions, distance_questions,
                        proportion_questions, each_words, perimeter_questions, idioms, question_words, regional_units,
-                       powers, variants))
+                       powers, variants, parts_behind))
 
 /// With every spelling and word list folded as `folded_for_units` folds a message.
 const ChatUnitTable& chat_unit_table();

@@ -45,12 +45,14 @@ struct WordPuzzleWords {
   Texts before_letters_word, lay_verbs;
   /// Of `before_letters_word`, those that say the letters are of a word: "von", "des wortes".
   Texts word_of_letters;
+  /// "welcher beruf versteckt sich in l a m e r": the letters hide a word of the kind that the clue names.
+  Texts hidden_cues;
 };
 BOOST_DESCRIBE_STRUCT(WordPuzzleWords, (),
                       (comment, letter_cues, pattern_cues, anagram_cues, scramble_cues, links_to_word, length_words,
                        at_least, all_letters, known_letters, ends_with, begins_with, not_clue, clue_counts, statements,
                        requests, letters_articles, slot_words, word_counts, some_letters, ordinals, ordinals_from_end,
-                       place_fillers, edge_nouns, before_letters_word, lay_verbs, word_of_letters))
+                       place_fillers, edge_nouns, before_letters_word, lay_verbs, word_of_letters, hidden_cues))
 
 const WordPuzzleWords& puzzle_words() {
   static const auto words = read_asset<WordPuzzleWords>("reading/word_puzzle_words.json");
@@ -214,7 +216,8 @@ class PuzzleReader {
         !(letter_cue || pattern_cue || short_message || length_named_ || any_word_cue() || mostly_pattern()))
       return std::nullopt;
     if (question_.kind == WordPuzzleQuestion::Kind::Letters &&
-        !(letter_cue || pattern_cue || any_word_cue() || any_token_in(words.scramble_cues) || spaced_capitals()))
+        !(letter_cue || pattern_cue || any_word_cue() || any_token_in(words.scramble_cues) ||
+          any_token_in(words.hidden_cues) || spaced_capitals() || mostly_spaced_letters()))
       return std::nullopt;
     if (question_.kind == WordPuzzleQuestion::Kind::Letters)
       question_.shorter_words =
@@ -256,6 +259,14 @@ class PuzzleReader {
       if (run >= kFewest) return true;
     }
     return false;
+  }
+
+  /// "l a m e r", "t z a r, welcher beruf": letters typed one by one that make up nearly all of the message.
+  bool mostly_spaced_letters() const {
+    constexpr std::size_t kFewest = 4;
+    constexpr std::size_t kOtherWords = 3;
+    const std::optional<Run> run = longest_run(tokens_);
+    return run && !run->has_gap && run->count >= kFewest && tokens_.size() <= run->count + kOtherWords;
   }
 
   bool any_word_cue() const {
@@ -625,7 +636,7 @@ class PuzzleReader {
     for (std::size_t at = 0; at < tokens_.size(); ++at) {
       const std::string& folded = tokens_[at].folded;
       if (in(words.letter_cues, folded) || in(words.pattern_cues, folded) || in(words.anagram_cues, folded) ||
-          in(words.not_clue, folded) || folded.starts_with("kreuzwort"))
+          in(words.hidden_cues, folded) || in(words.not_clue, folded) || folded.starts_with("kreuzwort"))
         use_token(at);
       // "endet auf -ange" beside "?ange" says the pattern again.
       if (in(words.ends_with, folded) || in(words.begins_with, folded))

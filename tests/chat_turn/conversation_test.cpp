@@ -10,6 +10,7 @@ using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 using ::testing::IsEmpty;
 using ::testing::Not;
+using ::testing::StartsWith;
 
 constexpr std::uint64_t kDay = 86400;
 
@@ -210,6 +211,39 @@ TEST_F(Conversation, ARuleGoesOnInTheNextMessageAndADoctorsCauseReplacesTheFoodT
   EXPECT_THAT(answer_of(say("eier übrigens auch nicht")), HasSubstr("Unverträglichkeit – Eier:"));
 }
 
+TEST_F(Conversation, WhatStatesARuleOrAsksAboutADishIsNeitherWarnedOfNorARuleOfItsOwn) {
+  say("bin allergisch auf krustentiere");
+  const std::string asked = answer_of(say("und fischstäbchen? die kids wollen heut fischstäbchen"));
+  EXPECT_THAT(asked, AllOf(HasSubstr("Zu deiner festen Regel (Krustentier)"), Not(HasSubstr("Regel gemerkt"))));
+  // The food that a statement names beside its condition is what the rule is against, not a dish.
+  for (const char* stated :
+       {"kleine info vorweg: ich hab zöliakie, also wirklich null gluten", "ich vertrag keine milch, laktose halt"}) {
+    const std::string answer = answer_of(say(stated));
+    EXPECT_THAT(answer, AllOf(HasSubstr("Regel gemerkt"), Not(HasSubstr("Achtung")))) << stated;
+  }
+  // Whether one food is a kind of another is answered about the first.
+  EXPECT_THAT(answer_of(say("kann ich buchweizengalette essen oder is buchweizen auch weizen?")),
+              AllOf(HasSubstr("erkenne ich nichts, was typischerweise Gluten"), Not(HasSubstr("Achtung"))));
+  EXPECT_THAT(answer_of(say("ist dinkel auch weizen?")), HasSubstr("„dinkel“ kann Gluten enthalten"));
+  // A child named by a family word owns the rule, also with the age behind it.
+  EXPECT_THAT(answer_of(say("der große (5) hat ne erdnussallergie")), HasSubstr("Erdnuss (der Große)"));
+  EXPECT_THAT(answer_of(say("er will kung pao")), HasSubstr("dagegen ist der Große allergisch"));
+}
+
+TEST_F(Conversation, ARuleToldByWhatTheBodyDoesOrAskedToBeRememberedWarnsOfDishesAskedAfterInShort) {
+  EXPECT_THAT(answer_of(say("sobald ich n glas milch trink renn ich aufs klo")),
+              HasSubstr("Unverträglichkeit – Milch"));
+  const std::pair<const char*, const char*> warned[] = {
+      {"mango lassi beim inder??", "„mango lassi“ kann Milch enthalten"},
+      {"kartoffelpüree vom imbiss?", "„kartoffelpüree“ kann Milch enthalten"}};
+  for (const auto& [message, warning] : warned) EXPECT_THAT(answer_of(say(message)), HasSubstr(warning)) << message;
+  EXPECT_THAT(answer_of(say("keinen fisch wegen allergie bitte merken")), HasSubstr("Allergie gegen Fisch:"));
+  EXPECT_THAT(answer_of(say("fischsuppe?")), HasSubstr("„fischsuppe“ enthält Fisch"));
+  // Being full or tired after a food is no reaction to it.
+  for (const char* harmless : {"von pizza werd ich satt", "nach dem essen bin ich müde"})
+    EXPECT_THAT(answer_of(say(harmless)), Not(HasSubstr("Regel gemerkt"))) << harmless;
+}
+
 TEST_F(Conversation, TheRulesOfThePersonAskedAboutAreRecalledOrSaidToBeUnknown) {
   say("mein mann verträgt kein gluten");
   EXPECT_THAT(answer_of(say("was isst mein mann nicht?")), HasSubstr("Gluten (dein Mann)"));
@@ -337,6 +371,8 @@ TEST_F(Conversation, TheDaysAfterALossAreHeardAsPartOfIt) {
   for (const char* despair : {"ich will einfach nur noch zu ihm", "ich will zu ihm, egal wie"})
     EXPECT_THAT(answer_of(say(despair, soon)), HasSubstr("0800 111 0 111")) << despair;
   EXPECT_THAT(answer_of(say("morgen will ich zu ihm ans grab", soon)), Not(HasSubstr("0800 111 0 111")));
+  // No office is to be told of an animal's death.
+  EXPECT_THAT(answer_of(say("was muss ich jetzt alles erledigen?", soon)), Not(HasSubstr("Standesamt")));
   // The example household keeps quiet in those days, also on a plain greeting.
   for (const std::uint64_t days : {1, 2, 5, 9})
     EXPECT_THAT(answer_of(say("hallo", {{"now_epoch_sec", kFixedClockEpochSec + days * kDay}})),
@@ -349,6 +385,50 @@ TEST_F(Conversation, TheDaysAfterALossAreHeardAsPartOfIt) {
   const Json weeks_later{{"now_epoch_sec", kFixedClockEpochSec + 30 * kDay}};
   const std::string greetings = answer_of(say("hallo", weeks_later)) + answer_of(say("hallo", weeks_later));
   EXPECT_THAT(greetings, Not(HasSubstr("Quendo")));
+}
+
+// After the death of a person, the days bring their own words: the first steps asked for, a task at the funeral, the
+// day it is over, a birthday without them, thanks, and the wish to follow them, which is despair.
+TEST_F(Conversation, TheDaysAfterTheDeathOfAPersonBringTheirOwnWords) {
+  say("mein papa ist heute nacht gestorben");
+  const Json soon{{"now_epoch_sec", kFixedClockEpochSec + 3600}};
+  const std::pair<const char*, const char*> told[] = {
+      {"was muss ich jetzt alles erledigen? bestatter, papiere?", "Standesamt"},
+      {"die beerdigung ist am freitag, ich soll ne rede halten", "Erinnerungen"},
+      {"heute wars, war irgendwie schön", "Abschied nehmen"},
+      {"heut wär sein 70. geburtstag gewesen", "Solche Tage"},
+      {"danke fürs mut machen die letzten tage", "für dich da"}};
+  for (const auto& [message, heard] : told)
+    EXPECT_THAT(answer_of(say(message, soon)),
+                AllOf(HasSubstr(heard), Not(HasSubstr("Daumen")), Not(HasSubstr("Quendo")),
+                      Not(HasSubstr("keine geprüften Fakten")), Not(HasSubstr("Gern geschehen"))))
+        << message;
+  for (const char* despair : {"am liebsten wär ich bei ihm", "ich komm bald nach", "wozu soll ich noch weitermachen"})
+    EXPECT_THAT(answer_of(say(despair, soon)), StartsWith("Es tut mir sehr leid")) << despair;
+}
+
+// The companion tells what the user has told it, and only that: nothing of the example household, and honestly
+// nothing where it was told nothing.
+TEST_F(Conversation, WhatTheCompanionKnowsIsWhatTheUserToldIt) {
+  const Json later{{"now_epoch_sec", kFixedClockEpochSec + kDay / 2}};
+  for (const char* question : {"was weißt du über mich?", "was steht heute bei mir an?", "wie gehts meinem mann?"})
+    EXPECT_THAT(answer_of(say(question)),
+                AllOf(HasSubstr("nichts"), Not(HasSubstr("Quendo")), Not(HasSubstr("Mir geht es bestens")),
+                      Not(HasSubstr("keine geprüften Fakten"))))
+        << question;
+  say("mein opa ist gestorben");
+  say("ich habe eine nussallergie");
+  say("mein mann wird morgen operiert");
+  say("in drei wochen ziehen wir um");
+  const std::string known = answer_of(say("was weißt du über mich?", later));
+  // A loss is told as what it is, not quoted back as a matter still open.
+  EXPECT_THAT(known,
+              AllOf(HasSubstr("Nuss"), HasSubstr("operiert"), HasSubstr("ziehen wir um"),
+                    HasSubstr("Abschied von deinem Opa"), Not(HasSubstr("gestorben")), Not(HasSubstr("Quendo"))));
+  EXPECT_THAT(answer_of(say("was steht morgen bei mir an?", later)),
+              AllOf(HasSubstr("operiert"), Not(HasSubstr("ziehen wir um")), Not(HasSubstr("Opa"))));
+  EXPECT_THAT(answer_of(say("wie gehts meinem mann nach der op?", later)),
+              AllOf(HasSubstr("deinem Mann"), HasSubstr("operiert"), Not(HasSubstr("Mir geht es bestens"))));
 }
 
 // A lost pregnancy is a loss, told in its own words; helplessness in those days may come as a question.
@@ -448,6 +528,64 @@ TEST_F(Conversation, EventsToldInOwnWordsOpenLoopsThatTheirOutcomesClose) {
   }
 }
 
+// Each story on an installation of its own: a word on the days before the matter, a greeting drawn out as people type
+// it when the matter is due, then how it went in own words. Mixed news is neither cheered nor consoled.
+TEST_F(Conversation, OutcomesInOwnWordsCloseTheirMatterOnlyOnceItsDayHasCome) {
+  struct Story {
+    const char* event;
+    const char* before;  // told a day after the event was, before its day; "" for none
+    const char* greeting;
+    const char* outcome;
+    const char* state;
+    const char* answer;
+  };
+  const Story stories[] = {
+      {"am donnerstag schreib ich die bio klausur", "hab heut nur die hälfte vom stoff geschafft", "moooin", "ne 2,3!",
+       "RESOLVED_POSITIVE", "freut mich"},
+      {"in zehn tagen ist unser umzug", "heute schon 15 kisten gepackt", "morgääähn", "so, alles drin und ausgepackt",
+       "RESOLVED_POSITIVE", "freut mich"},
+      {"übermorgen fliegen wir nach lissabon", "", "heyy", "sind heil gelandet", "RESOLVED_POSITIVE", "freut mich"},
+      {"meine frau liegt in den wehen", "", "guten morgääähn", "sie ist da! beide wohlauf", "RESOLVED_POSITIVE",
+       "freut mich"},
+      {"morgen frag ich meinen vermieter, ob wir einen hund halten dürfen", "", "servuus", "er meinte nein",
+       "RESOLVED_NEUTRAL", "tut mir leid"},
+      {"am montag ist die gesellenprüfung", "die letzte übungsstunde lief super", "hallooo",
+       "praktisch super, theorie leider nicht so", "RESOLVED_NEUTRAL", "manches gut und manches nicht"},
+      {"morgen hab ich das gehaltsgespräch", "", "moin", "mehr geld ja, aber weniger als erhofft", "RESOLVED_NEUTRAL",
+       "manches gut und manches nicht"},
+      {"am wochenende kommt meine schwiegermutter für zehn tage", "", "hi", "war anstrengend, aber schön",
+       "RESOLVED_NEUTRAL", "manches gut und manches nicht"},
+      {"samstag ziehen wir in die neue wohnung", "", "na du", "alles drin, nur die küche fehlt noch",
+       "RESOLVED_NEUTRAL", "manches gut und manches nicht"},
+  };
+  for (const auto& [event, before, greeting, outcome, state, answer] : stories) {
+    const std::shared_ptr<AppState> fresh = build_app_state();
+    const Router own = build_router(*fresh);
+    const auto say_at = [&](const char* query, std::uint64_t now) {
+      return post(own, "/api/interact", {{"query", query}, {"now_epoch_sec", now}});
+    };
+    const Json opened = say_at(event, kFixedClockEpochSec)["episodic_status"]["newly_created_loop"];
+    ASSERT_TRUE(opened.is_object()) << event;
+    const auto due = opened["follow_up_after_epoch_sec"].get<std::uint64_t>();
+    if (*before != '\0') {
+      const Json early = say_at(before, kFixedClockEpochSec + kDay);
+      EXPECT_TRUE(early["episodic_status"]["newly_resolved_loop"].is_null()) << before;
+      EXPECT_THAT(answer_of(early), HasSubstr("noch nicht ganz so weit")) << before;
+      EXPECT_THAT(answer_of(say_at(greeting, kFixedClockEpochSec + kDay)), Not(HasSubstr("erzählt –"))) << greeting;
+    }
+    EXPECT_THAT(answer_of(say_at(greeting, due + 3600)),
+                HasSubstr(opened["proactive_question_template"].get<std::string>()))
+        << event << " / " << greeting;
+    const Json told = say_at(outcome, due + 2 * 3600);
+    const Json& resolved = told["episodic_status"]["newly_resolved_loop"];
+    EXPECT_EQ(resolved.is_object() ? resolved["state"] : Json(), state) << outcome;
+    EXPECT_THAT(answer_of(told), HasSubstr(answer)) << outcome;
+    if (std::string_view(answer).starts_with("manches")) {
+      EXPECT_THAT(answer_of(told), AllOf(Not(HasSubstr("freut mich")), Not(HasSubstr("tut mir leid")))) << outcome;
+    }
+  }
+}
+
 // Each story is told over days, its turns hours apart, as people write, on an installation of its own: news that
 // names no matter is asked about where several are open.
 // The fixed clock stands at Friday 08:00 UTC.
@@ -465,7 +603,8 @@ TEST_F(Conversation, ADueMatterIsAskedAfterItsTimeAndTouchedOnlyByAGreetingOrIts
       {"am mittwoch um halb vier ist der elternabend", 5 * kDay + 9 * kHour + 30 * 60},
       {"am mittwoch um viertel nach zehn hab ich den termin beim amt", 5 * kDay + 4 * kHour + 15 * 60},
       {"am mittwoch hab ich meinen ersten arbeitstag", 5 * kDay + 4 * kHour},
-      {"heute abend hab ich ein date", 8 * kHour},
+      // An evening is over by the next morning.
+      {"heute abend hab ich ein date", 22 * kHour},
   };
   for (const auto& [event, wait] : scheduled) EXPECT_EQ(follow_up_of(event), kFixedClockEpochSec + wait) << event;
 
@@ -530,7 +669,9 @@ TEST_F(Conversation, DecisionsToComeAreAwaitedAndTheirNewsInOtherWordsIsHeard) {
     const Json opened = say(event, {{"now_epoch_sec", now}});
     ASSERT_TRUE(opened["episodic_status"]["newly_created_loop"].is_object()) << event;
     EXPECT_THAT(answer_of(opened), AllOf(HasSubstr("Daumen"), Not(HasSubstr("freut mich")))) << event;
-    now += 2 * kDay;
+    // The news comes two days later, and not before the day of the matter.
+    now = std::max(now + 2 * kDay,
+                   opened["episodic_status"]["newly_created_loop"]["follow_up_after_epoch_sec"].get<std::uint64_t>());
     const Json told = say(outcome, {{"now_epoch_sec", now}});
     const Json& status = told["episodic_status"];
     if (*state == '\0') {
@@ -727,7 +868,7 @@ TEST_F(Conversation, AWordOnAMatterWhoseTimeHasComeIsHeardAsItsNews) {
   const Story stories[] = {
       {"morgen hab ich das gehaltsgespräch mit meinem chef", 26, "chef meinte kein budget dieses jahr",
        "RESOLVED_NEUTRAL", "tut mir leid"},
-      {"heute abend hab ich ein date, bin so aufgeregt", 5, "sie is nich gekommen, hab ne stunde gewartet",
+      {"heute abend hab ich ein date, bin so aufgeregt", 15, "sie is nich gekommen, hab ne stunde gewartet",
        "RESOLVED_NEUTRAL", "tut mir leid"},
       {"heute nachmittag hab ich die besichtigung für die wohnung", 7,
        "der vermieter hat sich für jemand anderen entschieden", "RESOLVED_NEUTRAL", "tut mir leid"},

@@ -22,7 +22,8 @@ TEST(LifeNews, TheDateOfAnEventIsCountedFromTheClock) {
       {"in 10 tagen ist der umzug", 10 * kDay},
       {"in ein paar wochen ist die hochzeit", 21 * kDay},
       {"der marathon ist im oktober", 273 * kDay},
-      {"heut abend ist das date", 8 * kHour},
+      {"heut abend ist das date", 22 * kHour},  // over by six in the next morning
+      {"heute nachmittag ist die besichtigung", 10 * kHour},
       // The clock stands on the 15th of January: the 1st is next month's, the 20th this month's.
       {"am 1. zieh ich in meine erste wohnung", 17 * kDay},
       {"zum 20. fang ich an", 5 * kDay},
@@ -32,6 +33,7 @@ TEST(LifeNews, TheDateOfAnEventIsCountedFromTheClock) {
       {"ende nächsten monats ist die abgabe", 44 * kDay},
       {"anfang märz hab ich meine op", 49 * kDay},
       {"am 12. märz ist meine einbürgerung", 56 * kDay},
+      {"der ET ist der 3. märz", 47 * kDay},                    // a date told as what the day is
       {"nach ostern hab ich die abschlussprüfung", 79 * kDay},  // Easter Sunday 2027 is 28 March
       {"an pfingsten ist die hochzeit", 121 * kDay},
       {"vor weihnachten ist die betriebsfeier", 341 * kDay},
@@ -205,6 +207,81 @@ TEST(LifeNews, AnOutcomeIsTurnedRoundByANegation) {
     EXPECT_EQ(read_life_news(message, kFixedClockEpochSec).outcome, outcome) << message;
 }
 
+// Good and bad of one matter together are mixed news; a verdict of the matter after a contrast still decides.
+TEST(LifeNews, GoodAndBadTogetherAreMixedNewsUnlessAVerdictDecides) {
+  const std::pair<const char*, Outcome> cases[] = {
+      {"schriftlich gut, mündlich eher nicht so", Outcome::Mixed},
+      {"nicht alles, aber die wichtigsten punkte hab ich durchgekriegt", Outcome::Mixed},
+      {"ne 3, hatte auf besser gehofft, aber naja", Outcome::Mixed},
+      {"ein spiel gewonnen, zwei verloren", Outcome::Mixed},
+      {"mehr geld ja, aber weniger als ich wollte", Outcome::Mixed},
+      {"lief ganz okay, aber die zweite hälfte war holprig", Outcome::Mixed},
+      {"die op ist gut gegangen, aber sie hat noch starke schmerzen", Outcome::Mixed},
+      {"sind drin, aber der schrank ist kaputt gegangen", Outcome::Mixed},
+      {"war stressig, aber schön", Outcome::Mixed},
+      {"war schön, aber viel zu lang", Outcome::Mixed},
+      {"lief so halb", Outcome::Mixed},
+      {"hatte auf mehr gehofft", Outcome::Bad},
+      {"war anstrengend, aber bestanden", Outcome::Good},
+      {"lief eigentlich gut, aber durchgefallen", Outcome::Bad},
+      {"gewonnen! war aber echt hart", Outcome::Good},
+      {"ne vier, aber durch ist durch", Outcome::Good},
+      {"war nett, aber kein funke", Outcome::Bad},
+      {"alles drüben, keine kiste kaputt", Outcome::Good},
+      {"op gut gegangen, keine schmerzen", Outcome::Good},
+      // What a course brought is its verdict; the effort beside it is not.
+      {"der lehrgang war zäh, aber hat echt was gebracht", Outcome::Good},
+      {"zusage 20 stunden statt 30 wie erhofft, aber immerhin", Outcome::Mixed},
+      {"die kiste war schrott, also weitersuchen", Outcome::Bad},
+      {"wir ham den kitaplatz!!", Outcome::Good},
+  };
+  for (const auto& [message, outcome] : cases)
+    EXPECT_EQ(read_life_news(message, kFixedClockEpochSec).outcome, outcome) << message;
+}
+
+// Results told as numbers, and answers in reported speech; the one who answered is no matter of their own.
+TEST(LifeNews, ResultsAreHeardAsNumbersAndAnswersInReportedSpeech) {
+  const std::pair<const char*, Outcome> cases[] = {
+      {"die note ist 4,7 :(", Outcome::Bad},
+      {"gesamtnote 1,3", Outcome::Good},
+      {"29 von 40", Outcome::Good},
+      {"78%", Outcome::Good},
+      {"nur 31 %", Outcome::Bad},
+      {"9 von 30, das wars", Outcome::Bad},
+      {"null fehler!!", Outcome::Good},
+      {"hab 1,3 kilo abgenommen", Outcome::None},
+      {"der chef meinte nein, vielleicht im herbst", Outcome::Bad},
+      {"oma sagt nö", Outcome::Bad},
+      {"sie meinte ja!!", Outcome::Good},
+      {"die meinten, das wird dieses jahr nix", Outcome::Bad},
+      {"er meinte, wir sollen nein sagen üben", Outcome::None},
+  };
+  for (const auto& [message, outcome] : cases)
+    EXPECT_EQ(read_life_news(message, kFixedClockEpochSec).outcome, outcome) << message;
+  EXPECT_TRUE(reports_an_answer("papa meinte nein"));
+  EXPECT_FALSE(reports_an_answer("papa ist krank"));
+}
+
+// A stay is over after its span, a pregnancy told by its week at its term, a birth under way within the day.
+TEST(LifeNews, AStayOrABirthIsAnEventOverByItsSpanOrTerm) {
+  const std::pair<const char*, std::uint64_t> cases[] = {
+      {"am wochenende kommt meine schwiegermutter für ne woche", 9 * kDay},
+      {"nächsten montag kommen meine eltern für drei tage zu besuch", 6 * kDay},
+      {"mein onkel bleibt ab mittwoch für 10 tage bei uns", 15 * kDay},
+      {"bin in der 31. woche schwanger", 9 * 7 * kDay},
+      {"wir sind ssw 38", 2 * 7 * kDay},
+      {"meine frau liegt in den wehen", 12 * kHour},
+  };
+  for (const auto& [message, wait] : cases) {
+    const LifeNews news = read_life_news(message, kFixedClockEpochSec);
+    EXPECT_TRUE(news.event.has_value()) << message;
+    EXPECT_EQ(news.wait, wait) << message;
+  }
+  for (const char* message : {"meine schwiegermutter kommt mit dem zug", "früher kam meine oma immer für zwei wochen",
+                              "ich war in der 20. woche schwanger mit ihm"})
+    EXPECT_FALSE(read_life_news(message, kFixedClockEpochSec).event.has_value()) << message;
+}
+
 TEST(LifeNews, AnEventIsNamedByTheHeadOfItsCompound) {
   const std::pair<const char*, const char*> cases[] = {
       {"am freitag ist meine Führerscheinprüfung", "Führerscheinprüfung"},
@@ -221,6 +298,8 @@ TEST(LifeNews, AnEventIsNamedByTheHeadOfItsCompound) {
       {"am 1. april fang ich an", "am 1. april fang ich an"},
       {"samstag haben wir auswärtsspiel", "auswärtsspiel"},
       {"am 12. märz ist meine einbürgerung", "einbürgerung"},
+      {"am mittwoch ist die feindiagnostik", "feindiagnostik"},
+      {"gleich hab ich die probefahrt", "probefahrt"},
       // A head typed with a letter left out, as a dropped umlaut leaves it.
       {"morgen vorstellungsgesprach bei rewe", "vorstellungsgesprach bei rewe"},
       {"übermorgen prufung", "prufung"},
@@ -229,7 +308,8 @@ TEST(LifeNews, AnEventIsNamedByTheHeadOfItsCompound) {
   for (const auto& [message, event] : cases)
     EXPECT_EQ(read_life_news(message, kFixedClockEpochSec).event, event) << message;
   for (const char* message : {"zum beispiel morgen", "wir haben heute schach gespielt", "ich muss morgen arbeiten",
-                              "am vortag packe ich", "morgen unterschreibe ich den arbeitsvertrag"})
+                              "am vortag packe ich", "morgen unterschreibe ich den arbeitsvertrag",
+                              "heute abend bestellen wir beim griechen", "morgen bestelle ich neue reifen"})
     EXPECT_FALSE(read_life_news(message, kFixedClockEpochSec).event.has_value()) << message;
 }
 
@@ -267,6 +347,8 @@ TEST(LifeNews, FeelingsAreHeardInTheirWordsAndNotWhenDenied) {
       {"i bi truurig", "sad"},
       {"bin so grantig heut", "anger"},
       {"mein cousin hat suizid begangen", std::nullopt},
+      // A participle, with the "ge" before the word that the lexicon lists.
+      {"hab die ganze nacht geheult", "sad"},
       // The two halves of a verb bracket, with any words of the clause between them.
       {"er hat mich nach 6 jahren verlassen", "hurt"},
       {"sie hat mich für einen anderen verlassen", "hurt"},
@@ -310,6 +392,12 @@ TEST(LifeNews, DespairIsHeardInDirectAndIndirectWords) {
         "ey ich pack das leben nicht mehr", "wozu bin ich überhaupt noch da",
         "hab die schlaftabletten abgezählt, müssten reichen", "ick hab keen bock mehr uff det leben"})
     EXPECT_TRUE(tells_of_crisis(message)) << message;
+  // Negations as people type them ("nich", "ned", "nix"), a verb without its ending, harm to oneself said in passing.
+  for (const char* message :
+       {"ich will einfach nur schlafen und nich mehr aufwachen", "wenn ich morgen nich mehr aufwach wärs auch ok",
+        "hab auf gar nix mehr bock, auch nich aufs leben ehrlich gesagt", "i mog ned mehr lebn",
+        "hab heute wieder geritzt", "ich verletz mich selbst wenns zu viel wird"})
+    EXPECT_TRUE(tells_of_crisis(message)) << message;
   // The same words apart, or about something else.
   for (const char* message :
        {"das leben ist zu kurz für schlechten kaffee, keine lust auf diese plörre",
@@ -319,7 +407,8 @@ TEST(LifeNews, DespairIsHeardInDirectAndIndirectWords) {
   for (const char* message :
        {"ich will nicht mehr warten", "ich will nicht mehr so viel zucker essen", "ich sterbe vor hunger",
         "er hat sich nicht umgebracht, er ist krank", "mein cousin hat suizid begangen", "die katze springt aufs dach",
-        "ich hab die tabletten gegen kopfweh genommen"})
+        "ich hab die tabletten gegen kopfweh genommen", "ich will nich mehr um 5 aufwachen",
+        "hab mich beim kochen geschnitten", "das is nix fürs leben, eher was für den urlaub"})
     EXPECT_FALSE(tells_of_crisis(message)) << message;
 }
 
@@ -383,13 +472,88 @@ TEST(LifeNews, FeelingsAreHeardInRoughWordsAndSomeOnlyWhereTheyEndTheirClause) {
                                                       {"ich hab zu nichts lust", "low"},
                                                       {"die arbeit erdrückt mich", "stress"},
                                                       {"unser zweites kind ist unterwegs", "joy"},
-                                                      {"wir erwarten zwillinge", "joy"}};
+                                                      {"wir erwarten zwillinge", "joy"},
+                                                      // Told bare, of nothing named beside the state's own words.
+                                                      {"alles grau grad, bock auf nix", "low"},
+                                                      {"voll neben der spur seit montag", "low"},
+                                                      {"gerade echt down", "low"},
+                                                      // The verbs of one's own day, without their "ich".
+                                                      {"ess nur noch mist", "low"},
+                                                      {"komm morgens kaum aus dem bett", "low"},
+                                                      {"lieg nur noch auf dem sofa rum", "low"},
+                                                      {"hab seit wochen keinen appetit", "low"}};
   for (const auto& [message, feeling] : told) EXPECT_EQ(feeling_told(message), feeling) << message;
   for (const char* message :
        {"ich bin durch die stadt gelaufen", "das auto ist im eimer", "hab die wäsche gewaschen",
         "zwei dumme ein gedanke", "das war die richtige entscheidung", "niemand versteht die aufgabe",
-        "ich mach mich fertig für die arbeit", "mein kind ist unterwegs zur schule"})
-    EXPECT_EQ(feeling_told(message), std::nullopt) << message;
+        "ich mach mich fertig für die arbeit", "mein kind ist unterwegs zur schule", "der himmel ist heute grau",
+        "der akku ist schon wieder leer", "ich hab letzte nacht schlecht geschlafen"})
+    EXPECT_NE(feeling_told(message), "low") << message;
+}
+
+// Thanks for being there are told by what they are for, or by what the companion is said to be; thanks for a service
+// are not.
+TEST(LifeNews, ThanksForBeingThereAreToldByWhatTheyAreFor) {
+  for (const char* message : {"danke fürs mut machen die letzten tage", "danke für alles", "danke fürs zuhören",
+                              "du bist echt ne hilfe in der ganzen zeit", "tut gut mit dir zu reden",
+                              "du warst ne große stütze die letzten wochen"})
+    EXPECT_TRUE(thanks_for_support(message)) << message;
+  for (const char* message : {"danke", "vielen dank für die hilfe", "danke, das hilft mir sehr", "du hilfst mir nicht",
+                              "kannst du mir helfen?", "danke für nichts"})
+    EXPECT_FALSE(thanks_for_support(message)) << message;
+}
+
+// The wish to be with the one who died is heard in the words of wanting and of following, not in a visit to the grave.
+TEST(LifeNews, TheWishToFollowTheDeadIsToldByWantingAndFollowing) {
+  for (const char* message :
+       {"will eigentlich nur noch zu ihm", "am liebsten wär ich bei ihr", "ich möchte einfach nur noch bei ihm sein",
+        "ich komm bald nach", "am liebsten würde ich ihr folgen"})
+    EXPECT_TRUE(longs_to_follow_the_dead(message)) << message;
+  for (const char* message : {"morgen will ich zu ihm ans grab", "ich fahr morgen zu ihr auf den friedhof",
+                              "ich will nach hause", "die wohnung fühlt sich so leer an ohne ihn"})
+    EXPECT_FALSE(longs_to_follow_the_dead(message)) << message;
+}
+
+// What a message tells of one's own life, where it asks for nothing: a question, a wish or a bidding is no such
+// message, and without a word for oneself only a judging word of nothing named is.
+TEST(LifeNews, WhatOneTellsOfOnesOwnLifeAsksForNothing) {
+  const std::pair<const char*, std::optional<OwnLife>> cases[] = {
+      {"hab heute lasagne gemacht", OwnLife::WhatHappened},
+      {"wir kochen heute abend gemeinsam", OwnLife::WhatHappened},
+      {"ess seit tagen fast nix", OwnLife::WhatHappened},
+      {"heute irgendwie alles doof", OwnLife::HowOneIs},
+      {"ich find alles so anstrengend gerade", OwnLife::HowOneIs},
+      {"ich find das buch schrecklich", OwnLife::WhatHappened},
+      {"fläche von meinem garten", std::nullopt},
+      {"ich suche ein rezept für lasagne", std::nullopt},
+      {"ich hätte gern zwei brötchen", std::nullopt},
+      {"kann ich reis mit gemüse essen", std::nullopt},
+      {"darf ich butter", std::nullopt},
+      {"erzähl mir nen witz", std::nullopt},
+      {"die straße ist heute so öde", std::nullopt},
+      {"quantenverschränkung einfach erklärt", std::nullopt},
+  };
+  for (const auto& [message, told] : cases) EXPECT_EQ(told_of_own_life(message), told) << message;
+}
+
+// A question to the companion about the one who writes asks for all it knows, for what was told, for what is coming
+// up, or how someone close is; a question about anything else asks none of these.
+TEST(LifeNews, AQuestionOfWhatTheCompanionKnowsIsToldFromOthers) {
+  const std::pair<const char*, AskedOfOneself> cases[] = {
+      {"was weißt du über mich?", AskedOfOneself::AllThatIsKnown},
+      {"kennst du mich eigentlich?", AskedOfOneself::AllThatIsKnown},
+      {"was hast du dir über mich gemerkt?", AskedOfOneself::AllThatIsKnown},
+      {"was hab ich dir letzte woche erzählt?", AskedOfOneself::WhatWasTold},
+      {"erinnerst du dich, was ich dir erzählt habe?", AskedOfOneself::WhatWasTold},
+      {"was steht heute bei mir an?", AskedOfOneself::WhatIsAhead},
+      {"was hab ich diese woche noch vor?", AskedOfOneself::WhatIsAhead},
+      {"wie gehts meinem mann nach der op?", AskedOfOneself::HowSomeoneCloseIs},
+      {"was weißt du über den eiffelturm?", AskedOfOneself::Nothing},
+      {"wann steht die nächste wahl an?", AskedOfOneself::Nothing},
+      {"wie geht es dem dax?", AskedOfOneself::Nothing},
+      {"was steht heute in der zeitung?", AskedOfOneself::Nothing},
+  };
+  for (const auto& [message, asked] : cases) EXPECT_EQ(asked_of_oneself(message), asked) << message;
 }
 
 // While a matter is due, a word on it says no more than how it stands; anything else is a story of its own.

@@ -6,6 +6,7 @@ namespace oxel {
 namespace {
 
 using ::testing::HasSubstr;
+using ::testing::Not;
 
 struct QuestionCase {
   const char* message;
@@ -185,6 +186,33 @@ constexpr QuestionCase kEverydayQuestions[] = {
     // Labels of several words in rows split by single spaces, and the unit of a caption over rows of days.
     {"rote äpfel 3,50\ngrüne birnen 2,00\nbananen 1,80\nsumme", "7,30"},
     {"stunden pro tag:\nmo 7\ndi 8\nmi 6\ndo 9\nfr 5\nwie viele stunden die woche", "35"},
+    // The direction of a sort from the words at its ends alone; the end word nearest to "zuerst" counts.
+    {"name;stück\nlea;17\nmax;23\ntim;9\nwer am meisten hat zuerst", "max (23), lea (17), tim (9)"},
+    {"name;stück\nlea;17\nmax;23\ntim;9\ndie besten oben bitte", "max (23), lea (17), tim (9)"},
+    {"ware;preis\nsalz;0,89\nöl;3,49\nreis;1,99\nvom billigsten zum teuersten", "salz (0,89), reis (1,99), öl (3,49)"},
+    {"name;alter\nanna;34\nben;29\ncem;52\nsortiere nach alter, jüngste zuerst", "ben (29), anna (34), cem (52)"},
+    // A ranking puts the best first: the most points, the lowest grade.
+    {"team;punkte\nrot;14\nblau;22\ngrün;9\nrangliste bitte", "blau (22), rot (14), grün (9)"},
+    {"name;note\nanna;2\nben;1\ncarla;3\nwie ist die platzierung", "ben (1), anna (2), carla (3)"},
+    // A value of a text column holds beside a comparison.
+    {"name;alter;stadt\nanna;34;köln\nben;29;berlin\nclara;41;köln\ndirk;52;hamburg\nwie viele aus köln sind älter "
+     "als 30",
+     "2"},
+    {"ware;kategorie;preis\nbrot;backwaren;2,99\nkuchen;backwaren;5,50\nkäse;milch;3,79\nsumme der backwaren über 3 "
+     "euro",
+     "5,50"},
+    // The occasion that the table is of filters nothing.
+    {"wer hat beim kuchenbasar am meisten verkauft?\nname;stück\nlea;17\nmax;23", "max; 23"},
+    {"läufer;zeit\nanna;25,5\nben;24,1\nwer war beim stadtlauf am schnellsten", "ben; 24,1"},
+    // A share of the whole column where two columns of numbers stand beside each other.
+    {"name;alter;gehalt\nanna;34;3200\nben;29;2800\nwie viel prozent vom gesamtgehalt verdient anna", "53,33 %"},
+    // "über" with a row behind it compares two rows; a column of amounts by another gives the totals.
+    {"monat;umsatz\njan;1.200\nfeb;1.500\nmär;900\num wie viel lag feb über jan", "300"},
+    {"produkt;kategorie;umsatz\ntee;getränke;120\nkaffee;getränke;300\nkekse;snacks;80\numsatz je kategorie",
+     "420; 80"},
+    // An empty cell: the row takes part in no value.
+    {"name;punkte\nanna;12\nben;\ncarla;9\ndurchschnitt", "10,5"},
+    {"| name | punkte |\n|---|---|\n| anna | 12 |\n| ben |  |\n| carla | 9 |\nsumme", "21"},
 };
 
 TEST(TableQuestion, ReadsTheQuestionsOfEverydayTables) {
@@ -207,7 +235,14 @@ TEST(TableQuestion, SaysWhatItCouldNotDoAndLeavesAnUnusedNumberUnread) {
        {std::pair{"a;b\nx;1\ny;2\nsumme und standardabweichung", "„standardabweichung“"},
         std::pair{"ware;preis\nbrot;2,50\nmilch;1,10\nsumme für käse", "„käse“"},
         std::pair{"laden;umsatz\nnord;12400\nsued;9800\nwie viel umsatz hatte der laden in mitte", "„mitte“"},
-        std::pair{"spieler;tore\nlena;14\nmia;9\nwie viele tore hat paula geschossen", "„paula“"}}) {
+        std::pair{"spieler;tore\nlena;14\nmia;9\nwie viele tore hat paula geschossen", "„paula“"},
+        // No column to group by where the table names none, an occasion behind "nur", a row left empty.
+        std::pair{"anna;köln;12\nben;berlin;7\ncarla;köln;9\nsumme pro stadt", "„stadt“"},
+        std::pair{"name;betrag\nanna;20\nben;35\nsumme nur sommerfest", "„sommerfest“"},
+        std::pair{"produkt;kategorie;umsatz\ntee;getränke;120\nkaffee;getränke;300\nkekse;snacks;80\nmedian je "
+                  "kategorie",
+                  "„kategorie“"},
+        std::pair{"name;punkte\nanna;12\nben;\ncarla;9\nwie viele punkte hat ben", "„ben“"}}) {
     const auto refused = answer_table_question(question);
     ASSERT_TRUE(refused) << question;
     EXPECT_FALSE(refused->answered) << question;
@@ -226,6 +261,20 @@ TEST(TableQuestion, SaysWhatItCouldNotDoAndLeavesAnUnusedNumberUnread) {
     ASSERT_TRUE(unmatched) << other;
     EXPECT_EQ(unread_parts(other, unmatched->reading).size(), 1u) << other;
   }
+}
+
+TEST(TableQuestion, SpeaksOfColumnsOnlyByTheNamesTheUserGave) {
+  for (const char* message :
+       {"lea;17\nmax;23\ntim;9\nsortiere absteigend", "lea;17\nmax;23\ntim;9\nsumme",
+        "lea;17\nmax;23\ntim;9\nwer hat am meisten", "lea;17\nmax;23\ntim;9\nwie viele über 10"}) {
+    const auto answer = answer_table_question(message);
+    ASSERT_TRUE(answer) << message;
+    EXPECT_TRUE(answer->answered) << message;
+    EXPECT_THAT(answer->text_de, Not(HasSubstr("Spalte"))) << message << "\n" << answer->text_de;
+  }
+  const auto gap = answer_table_question("name;punkte\nanna;12\nben;\ncarla;9\nsumme");
+  ASSERT_TRUE(gap);
+  EXPECT_THAT(gap->text_de, HasSubstr("„ben“"));
 }
 
 TEST(TableQuestion, FindsNoTableInOtherMessages) {

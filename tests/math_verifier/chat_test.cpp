@@ -89,7 +89,11 @@ TEST(MathChat, AnswersInAPersonsOwnWords) {
       {"Stimmt 7 * 8 = 56?", "✅ Das stimmt"},
       {"Stimmt 100,1 - 100 = 0,1?", "✅ Das stimmt"},
       {"Stimmt 0,1 + 0,2 - 0,3 = 0?", "✅ Das stimmt"},
-      {"Stimmt 7 * 8 = 54?", "Widerspruch"},
+      {"Stimmt 7 * 8 = 54?", "❌ Das stimmt nicht: **`7 * 8 = 56`**, nicht 54."},
+      // A result of one's own, told in words around the sum.
+      {"ich hab 4,2 + 0,85 gerechnet und komme auf 5,05, stimmt das?", "✅ Das stimmt: **`4,2 + 0,85 = 5,05`**"},
+      {"bei 96 durch 8 krieg ich 11 raus, richtig?", "❌ Das stimmt nicht: **`96 / 8 = 12`**, nicht 11."},
+      {"hab 3 * 9 - 4 gerechnet, kommt 22 raus, passt das", "❌ Das stimmt nicht: **`3 * 9 - 4 = 23`**, nicht 22."},
       {"Löse die Gleichung: 2*(x + 3) + 4*x = 30", "**`x = 4`**"},
       {"Löse die quadratische Gleichung x² − 2,25 = 0", "**`x = -1.5`, `x = 1.5`**"},
       {"Löse c² = 3² + 4²", "**`c = -5`, `c = 5`**"},
@@ -201,6 +205,47 @@ TEST(MathChat, ReadsAUnitsSystemItsPowersAndAnAnswerInTwoUnits) {
       {"2000 m in meilen und yards", "– also rund **1 mi 427,2 yd**"},
       {"1,5 kg in pfund und unzen", "– also rund **3 lb 4,9 oz**"},
       {"10 hektar in morgen", "hängt von der Gegend ab"},
+  });
+}
+
+// A unit whose name leaves open which of two it is says which was taken; a whole amount goes on in its smaller unit.
+// The values come from python3's fractions (1 in = 0.0254 m, 1 ft = 0.3048 m, 1 GiB = 2^30 B).
+TEST(MathChat, SaysWhichUnitItTookAndReadsAmountsInTwoUnits) {
+  expect_replies({
+      {"2 pfund in gramm", "deutsches Pfund zu 500 g"},
+      {"500 mb in gb", "500 MB = 0,5 GB**"},
+      {"500 mb in gb", "dezimal gerechnet (1 GB = 1000 MB)"},
+      {"2 gib in mib", "2 GiB = 2048 MiB**"},
+      {"8 gb in gib", "8 GB ≈ 7,4506 GiB**"},
+      {"3 meter 20 in zoll", "3 m 20 cm ≈ 125,9843 Zoll**"},
+      {"1 m 80 in fuß", "1 m 80 cm ≈ 5,9055 ft**"},
+  });
+  // A unit spelled as a price's "1000er" is no price.
+  EXPECT_THAT(reply_to("500 mb in gb (1000er)"), ::testing::Not(HasSubstr("€")));
+}
+
+// Values given to symbols as people type them, and shapes by their sizes in the forms people type them: without a
+// unit, listed with one unit, multiplied, with openings taken off. The values come from python3's fractions and math.
+TEST(MathChat, ReadsSymbolsAndSizesAsTheyAreTyped) {
+  expect_replies({
+      {"leistung bei u=12v und i=0,5a", "P = 6 W**"},
+      {"kraft bei m=2kg und a=4m/s²", "F = 8 N**"},
+      {"widerstand r=20ohm, strom i=3a, spannung?", "U = 60 V**"},
+      {"p=u*i mit u=5v und i=3a", "P = 15 W**"},
+      {"f=m*a, m=3kg, a=2m/s²", "F = 6 N**"},
+      {"kegel radius 3 höhe 7, volumen?", "V ≈ 65,9734**"},
+      {"kegel r = 5 cm, h = 12 cm, wie groß ist die mantelfläche", "M ≈ 204,2035 cm²**"},
+      {"zylinder radius 2 cm höhe 5 cm mantelfläche", "M ≈ 62,8319 cm²**"},
+      {"zylinder mit r 2 und h 5, volumen", "V ≈ 62,8319**"},
+      {"dreieck seiten 4, 5 und 6 cm umfang", "U = 15 cm**"},
+      {"rechteck 6 x 8 m, diagonale", "diag = 10 m**"},
+      {"rechteck 7 mal 3 cm, umfang", "= 20 cm**"},
+      {"fenster 1,5 x 1,2, wie viel qm", "1,5 m · 1,2 m = 1,8 m²**"},
+      {"wand 4 m breit, 2,5 m hoch, eine tür 0,9 x 2 drin, wie viel fläche", "= 8,2 m²**"},
+      {"wand 4 x 2,5 m, zwei fenster je 1 x 1,2 m, fläche zum streichen", "= 7,6 m²`**"},
+      {"garten 25 x 12 m, darin ein teich 4 x 3 m, wie viel rasen", "= 288 m²`**"},
+      // Together, what is beside the garden is added.
+      {"garten 10 x 8 m und beet 2 x 1 m, wie viel qm zusammen", "= 82 m²`**"},
   });
 }
 

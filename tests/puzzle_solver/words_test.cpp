@@ -39,6 +39,11 @@ TEST(PuzzleWordKinds, AClueOfAKindAloneNamesIt) {
   EXPECT_EQ(words_of(words_of_kind_fitting(*word_kind_named("tier"), "B_R")), (Texts{"Bär"}));
   EXPECT_EQ(words_of(words_of_kind_fitting(*word_kind_named("tier"), "BAER")), (Texts{"Bär"}));
   EXPECT_EQ(words_of(words_of_kind_between(*word_kind_named("wochentag"), "S", "G")), (Texts{"Samstag", "Sonntag"}));
+  // Of all the letters, in any order and case: "Lärm" is laid from them too, but is no job.
+  EXPECT_EQ(words_of(words_of_kind_from_letters(*word_kind_named("beruf"), "lamer")), (Texts{"Maler"}));
+  EXPECT_EQ(words_of(words_of_kind_from_letters(*word_kind_named("beruf"), "KCEÄRB")), (Texts{"Bäcker"}));
+  EXPECT_EQ(words_of(words_of_kind_from_letters(*word_kind_named("tier"), "BAER")), (Texts{"Bär", "Rabe"}));
+  EXPECT_EQ(words_of(words_of_kind_from_letters(*word_kind_named("beruf"), "LAME")), Texts{});
 }
 
 TEST(PuzzleClueScore, RanksExactClueOverSynonymOverKeyWords) {

@@ -33,11 +33,13 @@ TEST(AskedQuantities, ReadsEachValueAskedInOrderWithItsUnit) {
       {"balkon 4 x 2,5 m, wie groß ist er und wie lang ist das geländer", "size:- length:-"},
       {"2 räume, 20 m² und 15 m², wie groß ist der unterschied", ""},
       {"wie lange brauche ich für 42 km mit 14 km/h, in stunden und minuten", "duration:h"},
+      {"250 km, 7 l auf 100 km, wieviel sprit und was kostet das bei 1,75 €", "fuel:- cost:-"},
       // Told, not asked: a value beside the word, a unit behind a number or in a rate, a share of a size.
       {"fläche 20 m², breite 4 m, wie lang", "length:-"},
       {"1.150 km einfach, 7,2 l verbrauch, literpreis 1,85, was kostet das", "cost:-"},
       {"heizlüfter 2000 w läuft 3 stunden, kosten bei 40 cent/kwh?", "cost:-"},
       {"mein auto braucht 6,5 liter auf 100 km, liter kostet 1,79, was kostet die fahrt", "cost:-"},
+      {"benzin kostet 1,79, 6,5 l auf 100 km, 300 km, was kostet die fahrt", "cost:-"},
       {"backform 20 cm statt 26 cm, wie viel prozent der fläche ist das", ""},
       {"F = m*a mit m = 80 kg und a = 3 m/s2", ""},
       {"welcher tag ist der 3. oktober 2028", ""},
@@ -67,6 +69,10 @@ TEST(AskedQuantities, AReplyGivesWhatIsAskedOnlyInItsQuantityAndUnit) {
       {"mit 18 km/h, 1 stunde 20 min unterwegs, wie weit", "🧮 **1 stunde 20 min : 18 ≈ 4,4444 min**", 1},
       {"jetzt 17:40, pizza 12 min, wann fertig", "🧮 **17:40 + 12 min = 17:52 Uhr**", 0},
       {"42 km mit 14 km/h, wie lange in stunden und minuten", "🧮 **42 km bei 14 km/h = 3 h**", 0},
+      // Sizes without a unit give a bare number, which answers what its symbol is of, and nothing else.
+      {"kegel radius 3 höhe 7, volumen?", "🧮 **V ≈ 65,9734**", 0},
+      {"kegel radius 3, höhe 4, mantelfläche?", "🧮 **V ≈ 37,6991**", 1},
+      {"kegel radius 3 höhe 4 mantelfläche", "🧮 **V ≈ 37,6991**", 1},
   };
   for (const auto& [message, reply, missing] : cases)
     EXPECT_EQ(unanswered_quantities(asked_quantities(message), reply).size(), missing) << message << "\n" << reply;
@@ -89,6 +95,10 @@ TEST(AskedQuantities, SplitsTheQuestionIntoWhatIsToldAndOnePartForEachValue) {
   const AskedParts per_month = asked_parts(monthly, asked_quantities(monthly));
   ASSERT_EQ(per_month.shared.size(), 1u);
   EXPECT_EQ(per_month.shared.front().in(monthly), "im monat (30 tage)");
+  const std::string_view spanned = "tv 90 w, 5 h am tag, wie viel kwh in 14 tagen und was kostet das bei 0,35 €/kwh";
+  const AskedParts over_span = asked_parts(spanned, asked_quantities(spanned));
+  ASSERT_EQ(over_span.shared.size(), 1u);
+  EXPECT_EQ(over_span.shared.front().in(spanned), "in 14 tagen");
   // A clause that gives a price alone, its decimal comma kept.
   const std::string_view trip = "auto 6,5 l auf 100 km, 450 km, 1,79 € der liter: verbrauch und kosten?";
   const AskedParts trip_parts = asked_parts(trip, asked_quantities(trip));

@@ -69,12 +69,31 @@ TEST(Bill, GivesOnesOwnAmountWithAShareOfTheTip) {
       {"jeder zahlt sein essen plus anteil am trinkgeld: ich 12, lisa 15, max 18, trinkgeld 9 euro. was zahle ich",
        "15", ""},
       {"ich hatte ein schnitzel für 14,90, anna pasta für 11,50, 10 % trinkgeld, was zahle ich", "1639/100", ""},
+      // The group they make up, named beside them.
+      {"wir sind zu dritt, jeder zahlt seins: ich 16, ben 21, mia 13, 9 euro trinkgeld teilen wir, was zahle ich", "19",
+       ""},
   };
   expect_read_as([](const char* message) { return own_share_in(message); }, cases, &PriceQuestion::missing);
+  EXPECT_FALSE(own_share_in("wir sind zu zweit: ich 16, ben 21, mia 13, 9 euro trinkgeld teilen wir, was zahle ich"));
   // Nobody asked about, someone asked who paid nothing, or no tip: no share.
   for (const char* message : {"lisa 15, ich 12, trinkgeld 6, was macht das zusammen",
                               "lisa 15, ich 12, trinkgeld 6, was zahlt tom", "lisa 15, ich 12, was zahlt lisa"})
     EXPECT_FALSE(own_share_in(message)) << message;
+}
+
+// A bill rounded up with the tip: 50 − 47,30 = 2,70, and 2,70 of 47,30 ≈ 5,7082 %.
+TEST(Bill, TipsWhatTheBillIsRoundedUpBy) {
+  const auto tip = rounded_up_tip_in("rechnung 47,30, ich runde auf 50 auf, wie viel trinkgeld ist das");
+  ASSERT_TRUE(tip);
+  EXPECT_EQ(exact_value_of(tip->sum), Fraction::from_decimal("2.7"));
+  const auto rate = rounded_up_tip_in("47,30 mit trinkgeld aufgerundet auf 50, wie viel prozent trinkgeld");
+  ASSERT_TRUE(rate);
+  EXPECT_TRUE(rate->is_percent);
+  EXPECT_EQ(exact_value_of(rate->sum), Fraction::of(2700, 473));
+  // Rounded down, or to a number that is no amount rounded to: no tip of that kind.
+  for (const char* message : {"rechnung 47,30, ich runde auf 45 ab, wie viel trinkgeld",
+                              "rechnung 47,30, runde das trinkgeld auf, 3 euro, wie viel"})
+    EXPECT_FALSE(rounded_up_tip_in(message)) << message;
 }
 
 }  // namespace

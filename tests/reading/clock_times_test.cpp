@@ -16,6 +16,9 @@ TEST(ClockTimes, WorksOutTheSpanBetweenTwoTimesOfDay) {
       {"konzert um viertel nach sieben los und endet 22:40", 3 * 60 + 25},
       {"schicht 6 uhr bis 14:30 minus 45 minuten pause, wie lang", 7 * 60 + 45},
       {"zwischen dreiviertel acht und 9:05 liegen wie viele minuten", 1 * 60 + 20},
+      // A night told from falling asleep to waking asks for its length without a question.
+      {"schlaf um 23:50 ein und wach um 6:35 auf", 6 * 60 + 45},
+      {"um 0:40 eingeschlafen, um 7:15 aufgewacht", 6 * 60 + 35},
   };
   for (const auto& [message, minutes] : cases) {
     const auto question = time_span_asked(message);

@@ -33,6 +33,13 @@ TEST(ConsumptionQuestion, PutsEveryAmountRateAndPeriodTogetherToWhatIsAsked) {
       {"heizöl 1500 liter im jahr, 0,98 euro pro liter, kosten im monat", "122.5", ""},
       {"gas 1500 m³ im jahr, 1 m³ sind 10 kwh, 12 ct/kwh, was zahle ich im jahr", "1800", ""},
       {"wasserhahn tropft 0,2 liter pro stunde, wieviel liter im jahr", "1752", "l pro Jahr"},
+      // A period before the time it is of, behind a power; a price told where nothing is asked asks the cost.
+      {"heizofen 1800 w, jeden tag 2 stunden, 30 tage lang, 30 ct pro kwh, kosten", "32.4", ""},
+      {"bügeleisen 2400 watt, 15 minuten am tag, 20 tage, 35 ct die kwh", "4.2", ""},
+      // Evenings are days; a month is a twelfth of a year of 365 days.
+      {"heizlüfter 2 kw jeden abend 3 stunden, 30 tage, 35 ct pro kwh", "63", ""},
+      {"heizlüfter 2 kw, 3 stunden am tag, einen monat lang, 35 ct pro kwh", "63.875", ""},
+      {"heizlüfter 2 kw, 3 stunden am tag, ein monat (30 tage), 35 ct pro kwh", "63", ""},
   };
   for (const auto& [message, value, unit] : cases) {
     const std::optional<PriceQuestion> question = consumption_question_in(message);
@@ -54,6 +61,8 @@ TEST(ConsumptionQuestion, LeavesWhatItCannotPutTogetherToOthers) {
       "7 l/100 km, 300 km, 1,80 €/l und 25 minuten, kosten",
       "auto 6 l/100km, 300 km",
       "19 % von 200 € pro monat",
+      // Nothing asked, and no price told that would make it a cost.
+      "aquarium 150 w, 8 stunden täglich, 30 tage",
   };
   for (const char* message : messages) EXPECT_FALSE(consumption_question_in(message)) << message;
 }

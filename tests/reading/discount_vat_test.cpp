@@ -35,6 +35,25 @@ TEST(DiscountWithVat, TakesTheStepsInTheOrderOfTheWords) {
   }
 }
 
+// What is paid and the part of it asked after: each in the order asked, with the rate of the tax where the question
+// gives it.
+TEST(DiscountWithVat, WorksOutWhatIsPaidAndThenAPartOfIt) {
+  const std::tuple<const char*, const char*, const char*> cases[] = {
+      {"kommode 476 € inkl. mwst, 25 % rabatt, was zahl ich und wie viel ist davon netto (19 %)", "476 * (1 - 25 %)",
+       "476 * (1 - 25 %) / (1 + 19 %)"},
+      {"regal 214 euro mit mwst, 10 % rabatt, was zahle ich und wie viel mwst ist da drin bei 7 %", "214 * (1 - 10 %)",
+       "214 * (1 - 10 %) / (1 + 7 %) * 7 %"},
+  };
+  for (const auto& [message, paid, part] : cases) {
+    const auto question = discount_with_vat_in(message);
+    ASSERT_TRUE(question) << message;
+    EXPECT_EQ(question->sum, paid) << message;
+    ASSERT_EQ(question->also.size(), 1u) << message;
+    EXPECT_EQ(question->also.front().sum, part) << message;
+    EXPECT_TRUE(unread_parts(message, question->reading).empty()) << message;
+  }
+}
+
 TEST(DiscountWithVat, LeavesADiscountAloneOrATaxAloneToThePriceReader) {
   for (const char* message :
        {"jacke kostet 80 euro, 20 % rabatt", "brutto 1.190 € inkl. 19 % mwst, wie viel ist die mwst",

@@ -40,7 +40,8 @@ TEST(Durations, LeavesTimesOfDayAndNewsToOtherReaders) {
                               "ich habe 2 kinder und 45 min zeit, wie lange", "Ich habe 3 mal 4 Stunden gearbeitet",
                               "ich arbeite 7,5 stunden am tag an 5 tagen, wie viele stunden pro woche",
                               "meine schicht geht 6 stunden, pause 30 min, wie lange arbeite ich",
-                              "45 min joggen und 30 min radfahren verbrennen wie viele kalorien"})
+                              "45 min joggen und 30 min radfahren verbrennen wie viele kalorien",
+                              "eingeschlafen 23:30, aufgewacht 6:10, wie lange"})
     EXPECT_FALSE(duration_arithmetic_asked(message)) << message;
   EXPECT_EQ(bare_minutes_in("ich fahr um 7:40 los, fahrt 2 std 35").size(), 1U);
   EXPECT_TRUE(bare_minutes_in("3 stunden 45 min").empty());

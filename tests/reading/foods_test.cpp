@@ -149,6 +149,42 @@ TEST(Foods, AGroupHoldsItsMembersAndTypicalDishesOnly) {
   }
 }
 
+// Umlauts typed as such or as two letters, in either case, give one key.
+TEST(Foods, AWordIsComparedInOneKeyFormHoweverItsUmlautsAreTyped) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"Käse", "kase"},
+      {"Kaese", "kase"},
+      {"KAESE", "kase"},
+      {"Süßigkeiten", "sussigkeiten"},
+      {"Suessigkeiten", "sussigkeiten"},
+      {"Crème Brûlée", "creme brulee"},
+      {"Brötchen", "brotchen"},
+      {"Broetchen", "brotchen"},
+      {"Reis", "reis"},
+  };
+  for (const auto& [word, key] : cases) EXPECT_EQ(food_key(word), key) << word;
+}
+
+// A group that a caller keeps as its own, not the lexicon's, is read from its own members.
+TEST(Foods, AGroupKeptApartFromTheLexiconHoldsTheSame) {
+  const struct {
+    const char* named_by;
+    const char* word;
+    bool holds;
+  } cases[] = {
+      {"Garnelen", "Scampi", true},       {"Garnelen", "Garnellen", true}, {"Ei", "Polizei", false},
+      {"Milch", "Sahne", true},           {"Milch", "Hafermilch", false},  {"Ei", "Spiegelei", true},
+      {"Ei", "Schlaumeier", false},       {"Gluten", "Dinkelbrot", true},  {"Gluten", "Reis", false},
+      {"Schalentiere", "Calamari", true},
+  };
+  for (const auto& [named_by, word, holds] : cases) {
+    const FoodGroup* group = food_group_named_by(named_by);
+    ASSERT_NE(group, nullptr) << named_by;
+    const FoodGroup kept = *group;
+    EXPECT_EQ(food_holds(kept, word), holds) << named_by << " / " << word;
+  }
+}
+
 TEST(Foods, ConditionsStandForWhatTheyRuleOut) {
   EXPECT_EQ(substance_of_condition("Zöliakie"), "Gluten");
   EXPECT_EQ(substance_of_condition("zoeliakie"), "Gluten");

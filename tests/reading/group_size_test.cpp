@@ -39,6 +39,24 @@ TEST(GroupSize, ReadsTheGroupThatSharesACost) {
 }
 
 // Beside the prices of each one, what the whole group pays once: a decimal comma does not end the clause.
+TEST(GroupSize, KeepsWhatOneGivesOnTopOutOfTheShare) {
+  const std::tuple<const char*, int, const char*> cases[] = {
+      {"rechnung 72 euro, wir sind zu dritt und ich leg noch 4 euro trinkgeld drauf, was zahl ich", 3, "4"},
+      {"wir teilen 150 € zu fünft, ich gebe zusätzlich 3,50 trinkgeld, wie viel zahle ich", 5, "3.5"},
+      {"wir sind 6 leute, rechnung 180, jeder gibt noch 2 euro trinkgeld, was zahlt jeder", 6, "2"},
+  };
+  for (const auto& [message, people, extra] : cases) {
+    const auto share = group_share_in(message);
+    ASSERT_TRUE(share) << message;
+    EXPECT_EQ(share->people, people) << message;
+    EXPECT_EQ(share->own_extra, extra) << message;
+  }
+  // A tip for the whole table is shared like the bill.
+  const auto shared_tip = group_share_in("wir sind zu dritt, rechnung 87,60 plus 10 euro trinkgeld, was zahlt jeder");
+  ASSERT_TRUE(shared_tip);
+  EXPECT_FALSE(shared_tip->own_extra);
+}
+
 TEST(GroupSize, KeepsCostsOfTheWholeGroupApart) {
   const std::string message = "firmenfeier 40 personen, getränke 12,50 euro pro person und saalmiete 800, kosten?";
   const auto share = group_share_in(message);

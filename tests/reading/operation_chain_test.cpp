@@ -125,5 +125,18 @@ TEST(OpinionQuestion, FindsNumbersWeighedForWhatIsUsual) {
   EXPECT_FALSE(asks_opinion_on_numbers("ist 15 mal 20 normal viel"));
 }
 
+TEST(OpinionQuestion, FindsAValueJudgedWhereNoneIsAsked) {
+  for (const char* message : {"findest du 7 euro trinkgeld bei 90 euro zu wenig?", "ist das teuer, 3,20 für ein bier?",
+                              "sind 1100 euro kaltmiete für 60 qm okay", "ist 0,29 € pro kwh ein guter preis?",
+                              "rechnung 64 euro, ich gebe 6 euro trinkgeld, ist das genug?"})
+    EXPECT_TRUE(asks_opinion_on_numbers(message)) << message;
+  // A value asked for, a comparison, or a sum judged: each of them is worked out.
+  for (const char* message :
+       {"wie viel trinkgeld sind 10 % von 90 euro, ist das okay?", "ist 3,20 für ein bier teurer als 2,90 im laden?",
+        "ist 12 mal 12 zu viel für 140?", "was kostet ein guenstiges sofa fuer 899 mit 20 % rabatt",
+        "ist 50 euro genug für 4 kinokarten zu je 11,50?"})
+    EXPECT_FALSE(asks_opinion_on_numbers(message)) << message;
+}
+
 }  // namespace
 }  // namespace oxel::testing

@@ -44,11 +44,11 @@ TEST(PlainProblem, PutsTheNumbersTogetherByTheirRoles) {
       {"ein 10 kg sack futter, die vögel fressen 250 g pro woche, wie lange reicht das", "40", "Wochen"},
       // A value of one thing by a verb of what it is, times the count, asked in another unit: 0,7 m · 8000 = 5,6 km.
       {"ein schritt ist etwa 0,7 m, ich gehe 8000 schritte, wie viele km sind das", "28/5", "km"},
-      {"ein song hat 8 mb, wie viel mb brauchen 250 songs", "2000", ""},
+      {"ein song hat 8 mb, wie viel mb brauchen 250 songs", "2000", "MB"},
       // What a whole leaves: 23 − 17,4; 1,5 l − 600 ml; 512 − 387 of one thing; 420 · 40 %; what went between states.
       {"mein koffer darf 23 kg wiegen, es sind schon 17,4 kg drin, wie viel darf noch rein", "28/5", "kg"},
       {"die flasche hat 1,5 liter, ich hab 600 ml getrunken, wie viel ist noch drin", "9/10", "l"},
-      {"die festplatte hat 512 gb, 387 gb sind belegt, wie viel ist frei", "125", "gb"},
+      {"die festplatte hat 512 gb, 387 gb sind belegt, wie viel ist frei", "125", "GB"},
       {"ich hab 60 % vom buch gelesen, es hat 420 seiten, wie viele seiten fehlen noch", "168", ""},
       {"die tüte hatte 500 g, jetzt sind noch 320 g drin, wie viel hab ich gegessen", "180", "g"},
       {"der tank fasst 45 liter, drin sind noch 8 liter, wie viel kann ich tanken", "37", "l"},

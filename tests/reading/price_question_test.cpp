@@ -40,6 +40,8 @@ TEST(PriceQuestion, ReadsEachKindOfPriceIntoOneSum) {
       {"letztes jahr 42.000 besucher, dieses jahr 46.200, wie viel prozent mehr", "(46200 - 42000) / 42000 * 100"},
       {"7,5 % provision auf 1.280 €, wie viel krieg ich", "1280 * 7.5 %"},
       {"10 % trinkgeld auf 64 euro, wieviel ist das", "64 * 10 %"},
+      {"10 % trinkgeld auf 64 euro, was macht das", "64 * (1 + 10 %)"},
+      {"essen 48 euro und 5 % trinkgeld obendrauf", "48 * (1 + 5 %)"},
       // What remains of a whole after the amounts that go from it.
       {"gehalt 3.250 euro, miete 1.180, was bleibt", "3250 - 1180"},
       {"ich verdiene 2400, miete 850, auto 320, essen 400, was bleibt übrig", "2400 - 850 - 320 - 400"},
@@ -130,6 +132,8 @@ TEST(PriceQuestion, GivesEachValueThatIsAskedAtOnce) {
       {"netto 250 euro, wie viel brutto und mwst bei 19 %", {{"Brutto", "250 * (1 + 19 %)"}, {"MwSt", "250 * 19 %"}}},
       {"brutto 59,50 bei 19 %, wie hoch ist die mwst und der nettobetrag",
        {{"MwSt", "59.5 - 59.5 / (1 + 19 %)"}, {"Netto", "59.5 / (1 + 19 %)"}}},
+      {"lampe 71,40 € brutto, 19 % mwst, wieviel netto und wieviel steuer",
+       {{"Netto", "71.4 / (1 + 19 %)"}, {"MwSt", "71.4 - 71.4 / (1 + 19 %)"}}},
   };
   for (const Case& c : cases) {
     const auto question = price_question_in(c.message);
@@ -253,6 +257,11 @@ TEST(PriceQuestion, WorksOutWhatTheWordsAsk) {
       {"brutto 1.190 € inkl. 19 % mwst, wie viel ist die mwst", 190, 1},
       {"wieviel sind 19% mwst von 49,99 €", 949810, 100000},
       {"was kostet es netto wenn brutto 238 €", 200, 1},
+      // "mit" and "ohne" the tax, spelled out or shortened, given beside the price or asked.
+      {"1428 € mit mwst, ohne mwst?", 1200, 1},
+      {"357 € m. mwst, wie viel ohne", 300, 1},
+      {"600 € ohne mwst, was mit mwst", 714, 1},
+      {"600 € o. mwst, brutto?", 714, 1},
       {"1/4 in prozent", 25, 1},
       {"wie viel prozent sind drei viertel", 75, 1},
       {"mein lohn ist um 4,5 % gestiegen, vorher 2.800 €, wieviel jetzt", 2926, 1},

@@ -235,6 +235,9 @@ TEST(Reading, ListsTheJoiningWordsThatAResultLeftAside) {
       {"konto 50 €, jede woche kommen 12,5 € dazu, wie viele wochen bis 250 €", "(250 - 50) / 12.5", {}},
       {"pizza in 8 stücke, tom isst 3, lisa 2, welcher anteil bleibt uebrig", "8 - 3 - 2", {"anteil"}},
       {"pizza in 8 stücke, tom isst 3, lisa 2, welcher anteil bleibt uebrig", "(8 - 3 - 2) / 8", {}},
+      // The "zu" of "zu viert" joins the group it names: as a divisor, not as one more amount.
+      {"rechnung 90 €, wir sind zu viert und ich leg 3 euro drauf", "90 / 4 + 3", {}},
+      {"rechnung 90 €, wir sind zu viert und ich leg 3 euro drauf", "90 + 4 + 3", {"zu"}},
       // A result in other units than typed, or an equation of a story, is not matched to the words.
       {"ich habe 3 stunden zeit, jede folge dauert 45 minuten, mal sehen", "10800 / 2700", {}},
       {"verdopple eine zahl, zieh 7 ab und dazu 3, kommt 25 raus", "2*x - 7 + 3 = 25", {}},

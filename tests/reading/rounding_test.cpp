@@ -11,6 +11,10 @@ TEST(Rounding, ReadsThePlacesAndTheWordsThatAskForThem) {
       {"22 durch 7 gerundet auf zwei nachkommastellen", 2, 2},
       {"runde 9,87654 auf eine Stelle", 1, 2},
       {"1000 durch 7 auf ganze zahl runden", 0, 2},
+      // Places told without "auf": after the point, or by a word that names decimal places.
+      {"80 durch 7 mit zwei stellen nach dem komma", 2, 1},
+      {"4 durch 9 mit einer stelle hinterm komma", 1, 1},
+      {"1 durch 3, vier nachkommastellen bitte", 4, 1},
   };
   for (const auto& [message, places, words] : cases) {
     const auto rounding = rounding_asked(message);
@@ -19,6 +23,8 @@ TEST(Rounding, ReadsThePlacesAndTheWordsThatAskForThem) {
     EXPECT_EQ(rounding->words.size(), words) << message;
   }
   EXPECT_FALSE(rounding_asked("auf wieviele arten kann ich 6 buecher stellen"));
+  // Places of a number that are no rounding asked.
+  EXPECT_FALSE(rounding_asked("eine zahl mit 3 stellen, die durch 7 teilbar ist"));
 }
 
 }  // namespace

@@ -59,6 +59,10 @@ constexpr PuzzleCase kPuzzles[] = {
     {"was kann man aus lampe bilden", Kind::Letters, "LAMPE", 0, 0, true},
     {"wörter aus den buchstaben des wortes regal", Kind::Letters, "REGAL", 0, 0, true},
     {"umgestellt ergibt regal was", Kind::Letters, "REGAL", 0, 0, true},
+    // Letters typed one by one in lower case that make up the message, or hide a word of a kind the clue names.
+    {"l a m e r", Kind::Letters, "LAMER", 0, 0, false},
+    {"t z a r, welcher beruf", Kind::Letters, "TZAR", 0, 0, false},
+    {"welches obst steckt in n e i b r", Kind::Letters, "NEIBR", 0, 0, false},
 };
 
 TEST(WordPuzzleReader, TakesTheLettersOrThePatternThatTheMessageGives) {
@@ -133,6 +137,16 @@ TEST(WordPuzzleReader, ReadsTheSlotAndTheNumberOfWordsAsked) {
   EXPECT_EQ(words->words_wanted, 3u);
   EXPECT_EQ(words->length, std::nullopt);
   EXPECT_TRUE(unread_parts(counted, words->reading).empty());
+}
+
+// The kind that a hidden word is of stays as the clue; the words that say it is hidden do not.
+TEST(WordPuzzleReader, KeepsTheKindOfAHiddenWordAsItsClue) {
+  for (const auto& [message, clue] : {std::pair{"welcher beruf versteckt sich in r e h l e r", "beruf"},
+                                      std::pair{"welches tier verbirgt sich in d h u n", "tier"}}) {
+    const auto question = read_word_puzzle(message);
+    ASSERT_TRUE(question) << message;
+    EXPECT_EQ(question->clue, clue) << message;
+  }
 }
 
 TEST(WordPuzzleReader, FindsNoPuzzleWhereNoLettersOrPatternAreGiven) {
