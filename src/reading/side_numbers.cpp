@@ -178,10 +178,16 @@ std::optional<Found> ordinal_at(const Story& story, std::size_t index) {
   const auto value = story.digits(index);
   if (index > 0 && story.is_one(index - 1, words.date_leads) && *value >= 1 && *value <= 31)
     return Found{story.with_leads(index), index, index + 1, "date"};
-  // "im 2. halbjahr", "beim 3. versuch", "in der 3. woche": an ordinal after a preposition or an article counts the
-  // thing behind it.
-  if (index > 0 && story.is_one(index - 1, words.leads) && story.is_letters(index + 2) &&
-      !story.is_one(index + 2, words.leads) && !ends_clause(story, index + 2))
+  // "im 2. halbjahr", "beim 3. versuch", "in der 3. woche": an ordinal after a preposition counts the thing behind
+  // it; "die 3. wurzel" after an article alone is maths.
+  const auto preposition = [&](std::size_t at) {
+    return story.is_one(at, words.leads) && !is_one_of(story.word(at), {"der", "die", "das", "dem", "den", "des"});
+  };
+  const bool after_preposition =
+      index > 0 &&
+      (preposition(index - 1) || (index > 1 && story.is_one(index - 1, words.leads) && preposition(index - 2)));
+  if (after_preposition && story.is_letters(index + 2) && !story.is_one(index + 2, words.leads) &&
+      !ends_clause(story, index + 2))
     return Found{story.with_leads(index), index, index + 2, "ordinal"};
   return std::nullopt;
 }
