@@ -1,6 +1,7 @@
 #include "reading/amounts.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "support/numbers.h"
@@ -108,6 +109,20 @@ AmountWords amount_words_of(std::string_view message) {
 
 namespace {
 
+/// The units' spellings of one word, by their first letter, in the table's order: a slip never hits the first letter,
+/// and a long message asks for them at every number.
+const std::vector<std::pair<std::string_view, const ChatUnit*>>& one_word_spellings(char first) {
+  static const auto by_first = [] {
+    std::array<std::vector<std::pair<std::string_view, const ChatUnit*>>, 256> spellings;
+    for (const ChatUnit& unit : chat_unit_table().units)
+      for (const std::string& spelling : unit.spellings)
+        if (!spelling.empty() && !spelling.contains(' '))
+          spellings[static_cast<unsigned char>(spelling.front())].emplace_back(spelling, &unit);
+    return spellings;
+  }();
+  return by_first[static_cast<unsigned char>(first)];
+}
+
 UnitAt named_unit_at(const AmountWords& words, std::size_t index) {
   for (std::size_t length = std::min(kLongestSpelling, words.size() - index); length > 0; --length) {
     std::string phrase = words[index];
@@ -115,10 +130,9 @@ UnitAt named_unit_at(const AmountWords& words, std::size_t index) {
     if (const ChatUnit* unit = unit_spelled(phrase)) return {unit, length};
   }
   // A slip is forgiven only where a unit must stand, behind its number: "passen in meinen eimer" holds no miles.
-  if (index < words.size() && index > 0 && number_at(words, index - 1))
-    for (const ChatUnit& unit : chat_unit_table().units)
-      for (const std::string& spelling : unit.spellings)
-        if (!spelling.contains(' ') && is_near(words[index], spelling)) return {&unit, 1};
+  if (index < words.size() && index > 0 && !words[index].empty() && number_at(words, index - 1))
+    for (const auto& [spelling, unit] : one_word_spellings(words[index].front()))
+      if (is_near(words[index], spelling)) return {unit, 1};
   return {};
 }
 

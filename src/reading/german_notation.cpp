@@ -1,5 +1,6 @@
 #include "reading/german_notation.h"
 
+#include <algorithm>
 #include <array>
 #include <regex>
 
@@ -117,10 +118,26 @@ bool ends_in_operand(std::string_view text) {
          text.size() - trim_end(text, is_alphabetic).size() == 1 || is_constant_at(text, true);
 }
 
+/// "(cm)", "(m²)": two letters or more in brackets, a unit rather than a term.
+bool begins_with_unit_in_brackets(std::string_view text) {
+  if (!text.starts_with('(')) return false;
+  std::size_t letters = 0;
+  for (std::size_t at = 1; at < text.size(); ++at) {
+    if (text[at] == ')') return letters >= 2;
+    if (is_ascii_alpha(text[at])) {
+      ++letters;
+    } else if (text.substr(at).starts_with("²") || text.substr(at).starts_with("³")) {
+      ++letters;
+      at += std::string_view("²").size() - 1;
+    } else {
+      return false;
+    }
+  }
+  return false;
+}
+
 bool begins_with_operand(std::string_view text) {
-  // "(cm)" is a unit in brackets, not a term.
-  static const std::regex kUnitInBrackets(R"(^\([a-zA-Z²³]{2,}\))");
-  if (std::regex_search(text.begin(), text.end(), kUnitInBrackets)) return false;
+  if (begins_with_unit_in_brackets(text)) return false;
   return begins_with_digit(text) || text.starts_with('(') || text.starts_with('-') || text.starts_with("sqrt(") ||
          text.size() - trim_start(text, is_alphabetic).size() == 1 || is_constant_at(text, false);
 }
@@ -128,6 +145,11 @@ bool begins_with_operand(std::string_view text) {
 /// "kubikwurzel aus 27", "dritte wurzel von 1000", "die 4. wurzel aus 81" are 27^(1/3), 1000^(1/3) and 81^(1/4);
 /// "die dritte Potenz von 4", "2 zur vierten Potenz", "12 kubik" and "7 im quadrat" are 4^3, 2^4, 12^3 and 7^2.
 std::string rewrite_ordinal_powers(std::string text) {
+  // Every form names a root, a power, a cube or a square; a text without those words is left as it is, unread.
+  const std::string lower = to_lower(text);
+  if (!std::ranges::any_of(std::array<std::string_view, 4>{"wurzel", "potenz", "kubik", "quadrat"},
+                           [&](std::string_view word) { return lower.contains(word); }))
+    return text;
   static const std::array<std::pair<std::regex, std::string>, 6> kForms = [] {
     Texts stems;
     for (const auto& [stem, degree] : math_chat_vocabulary().ordinals) stems.push_back(stem);
