@@ -3433,7 +3433,16 @@ Texts questions_around(std::string_view folded, const Texts& header) {
       const bool joins = (word == "und" || word == "sowie") && at + 1 < words.size() &&
                          is_one_of(trim_any(words[at + 1], U",."), question_words_);
       const bool comma = !part.empty() && part.ends_with(',') && is_one_of(trim_any(word, U",."), question_words_);
-      if ((joins || comma) && !part.empty()) {
+      // "sortier nach punkten, wer am meisten hat zuerst": the end that comes first is the sort's direction, no
+      // question of its own.
+      const bool directs_the_sort = comma &&
+                                    is_one_of(trim_any(words.back(), U",."), question_words().shapes.sort_first) &&
+                                    std::ranges::any_of(split_words(part, is_whitespace), [](std::string_view said) {
+                                      return std::ranges::any_of(question_words().sort, [&](const std::string& stem) {
+                                        return trim_any(said, U",.").starts_with(stem);
+                                      });
+                                    });
+      if ((joins || comma) && !directs_the_sort && !part.empty()) {
         parts.push_back(part);
         part.clear();
         if (joins) continue;

@@ -189,6 +189,8 @@ constexpr QuestionCase kEverydayQuestions[] = {
     // The direction of a sort from the words at its ends alone; the end word nearest to "zuerst" counts.
     {"name;stück\nlea;17\nmax;23\ntim;9\nwer am meisten hat zuerst", "max (23), lea (17), tim (9)"},
     {"name;stück\nlea;17\nmax;23\ntim;9\ndie besten oben bitte", "max (23), lea (17), tim (9)"},
+    // Behind a comma, a question word with the end that comes first directs the sort before it.
+    {"name;stück\nlea;17\nmax;23\ntim;9\nsortier nach stück, wer am meisten hat zuerst", "max (23), lea (17), tim (9)"},
     {"ware;preis\nsalz;0,89\nöl;3,49\nreis;1,99\nvom billigsten zum teuersten", "salz (0,89), reis (1,99), öl (3,49)"},
     {"name;alter\nanna;34\nben;29\ncem;52\nsortiere nach alter, jüngste zuerst", "ben (29), anna (34), cem (52)"},
     // A ranking puts the best first: the most points, the lowest grade.
