@@ -130,6 +130,9 @@ bool judges_the_day_or_a_thing(const Message& message) {
 NewsSubject subject_of_news(OpenLoopsArea& area, const Turn& turn, bool put_off = false) {
   const std::uint64_t now = turn.request.now_epoch_sec;
   const std::string& text = turn.message.text();
+  // "bei der mathearbeit haben 6 ne 1 geschrieben, 8 ne 2 … wie viele haben mitgeschrieben" asks for a sum; it tells
+  // how no matter went.
+  if (turn.message.mentions("loops.asks_for_a_value")) return {};
   const bool own_open = std::ranges::any_of(area.loops, [](const auto& entry) {
     return is_open(entry.second) && is_own(entry.second) && !is_grief(entry.second);
   });

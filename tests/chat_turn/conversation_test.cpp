@@ -92,6 +92,14 @@ TEST_F(Conversation, OnlyWhatIsConfidedOpensOrClosesALoop) {
   }
 }
 
+// A sum asked of marks tells how no matter went, the example household's least of all.
+TEST_F(Conversation, ASumAskedOfMarksClosesNoMatter) {
+  const Json status =
+      say("in meiner 10. klasse haben bei der mathearbeit 6 leute ne 1 geschrieben, 8 ne 2, 7 ne 3 "
+          "und 3 ne 4. wie viele haben mitgeschrieben")["episodic_status"];
+  EXPECT_TRUE(status["newly_resolved_loop"].is_null()) << status;
+}
+
 TEST_F(Conversation, AnAllergyIsWarnedOfInMessagesOrdersAndDrafts) {
   say("ich bin allergisch gegen haselnüsse und sellerie");
   const std::pair<const char*, const char*> warned[] = {
