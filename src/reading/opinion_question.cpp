@@ -40,17 +40,7 @@ const JudgementWords& judgement_words() {
 }
 
 /// Whether one of `phrases`, each of whole words, stands among `words`: "zu teuer", not the "teurer" of a comparison.
-bool has_phrase(const std::vector<Word>& words, const Texts& phrases) {
-  for (const std::string& phrase : phrases) {
-    const std::vector<Word> parts = words_in(phrase);
-    if (parts.empty()) continue;
-    for (std::size_t at = 0; at + parts.size() <= words.size(); ++at)
-      if (std::ranges::equal(parts, std::span(words).subspan(at, parts.size()),
-                             [](const Word& part, const Word& word) { return part.folded == word.folded; }))
-        return true;
-  }
-  return false;
-}
+bool has_phrase(const std::vector<Word>& words, const Texts& phrases) { return !phrases_among(words, phrases).empty(); }
 
 /// "findest du 5 euro trinkgeld bei 60 euro zu wenig?", "ist 1,89 für milch teuer?": a value judged, none asked for.
 bool asks_judgement_of_numbers(std::string_view message, const std::vector<NumberPart>& numbers) {

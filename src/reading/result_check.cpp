@@ -22,20 +22,6 @@ const ResultCheckWords& result_check_words() {
   return words;
 }
 
-/// The spans of the phrases of `phrases` that stand among `words`, each of whole words.
-std::vector<TextSpan> phrases_among(const std::vector<Word>& words, const Texts& phrases) {
-  std::vector<TextSpan> found;
-  for (const std::string& phrase : phrases) {
-    const std::vector<Word> parts = words_in(phrase);
-    if (parts.empty()) continue;
-    for (std::size_t at = 0; at + parts.size() <= words.size(); ++at)
-      if (std::ranges::equal(parts, std::span(words).subspan(at, parts.size()),
-                             [](const Word& part, const Word& word) { return part.folded == word.folded; }))
-        found.push_back({words[at].span.begin, words[at + parts.size() - 1].span.end});
-  }
-  return found;
-}
-
 /// Whether `between`, the text between two numbers, joins them by an operation.
 bool joins_by_operation(std::string_view between) {
   const std::vector<Word> words = words_in(between);

@@ -1,6 +1,7 @@
 #include "reading/words.h"
 
 #include <algorithm>
+#include <span>
 
 #include "support/text.h"
 #include "support/unicode.h"
@@ -77,6 +78,20 @@ bool names_same_thing(std::string_view a, std::string_view b) {
   if (x.size() > y.size()) std::swap(x, y);
   if (x.size() < 3 || !y.starts_with(x)) return false;
   return is_one_of(std::string_view(y).substr(x.size()), {"", "e", "n", "en", "s", "er", "ern", "nen"});
+}
+
+/// The spans of the phrases of `phrases` that stand among `words`, each of whole words.
+std::vector<TextSpan> phrases_among(const std::vector<Word>& words, const std::vector<std::string>& phrases) {
+  std::vector<TextSpan> found;
+  for (const std::string& phrase : phrases) {
+    const std::vector<Word> parts = words_in(phrase);
+    if (parts.empty()) continue;
+    for (std::size_t at = 0; at + parts.size() <= words.size(); ++at)
+      if (std::ranges::equal(parts, std::span(words).subspan(at, parts.size()),
+                             [](const Word& part, const Word& word) { return part.folded == word.folded; }))
+        found.push_back({words[at].span.begin, words[at + parts.size() - 1].span.end});
+  }
+  return found;
 }
 
 }  // namespace oxel

@@ -27,6 +27,9 @@ std::vector<Word> tokens_in(std::string_view message);
 /// wrong, missing, added or two swapped: "rabat" and "prozet" for "rabatt" and "prozent".
 bool begins_with_stem(std::string_view word, std::string_view stem);
 
+/// The spans of the phrases of `phrases` that stand among `words`, each of whole words.
+std::vector<TextSpan> phrases_among(const std::vector<Word>& words, const std::vector<std::string>& phrases);
+
 /// Whether the folded `word` is one of `words` as a whole.
 bool is_one_of(std::string_view word, const std::vector<std::string>& words);
 
