@@ -260,7 +260,6 @@ bool place_earlier_news(Turn& turn, OpenLoopsArea& area, const LifeNews& news) {
   return true;
 }
 
-bool is_question(const Message& message);
 bool is_request(const Message& message);
 
 /// "so, sind eingezogen" after the move: the user's matter, told at least an hour before and whose day has come, that
@@ -363,8 +362,6 @@ std::optional<std::string> clause_with_cue(const Message& message, std::string_v
       if (Message(clause).mentions(cue)) return std::string(trim_any(first_chars(clause, kLongestTitle), U" \n.!,"));
   return std::nullopt;
 }
-
-bool is_question(const Message& message) { return message.mentions("loops.question") || message.text().contains('?'); }
 
 /// "mach nen termin beim friseur", "flug 23:40 los, landung 5:05 wie lang": a request, not something confided.
 bool is_request(const Message& message) {

@@ -18,13 +18,6 @@ constexpr std::size_t kLongestWordAfterALoss = 160;
 /// "moin", "na du", "hallo, da bin ich wieder": a greeting and no more.
 constexpr std::size_t kMostWordsOfAGreeting = 5;
 
-/// "von 40 kollegen sind 14 krank, wie viel prozent fehlen" asks for a value of its numbers, and tells no feeling.
-bool is_question(const Message& message) {
-  return message.mentions("loops.question") || message.text().contains('?') ||
-         (message.mentions("loops.asks_for_a_value") &&
-          std::ranges::any_of(message.text(), [](char c) { return c >= '0' && c <= '9'; }));
-}
-
 /// The feeling in the words of the lexicon, then in the set phrases of the cues; a feeling denied is none, though
 /// thanks and relief may stand beside it. Good news of one's own, "ich krieg 5 % mehr gehalt", is joy; that all is well
 /// ("war beim zahnarzt, alles ok") is relief.

@@ -497,6 +497,8 @@ BOOST_DESCRIBE_STRUCT(CloseByName, (), (names, of_another))
 /// The lexicon as the file has it. Every word that is looked for is folded on reading; the texts that a map holds as
 /// values (what "meine" is in the words of the one who answers) stay as written.
 struct LifeWords {
+  /// Words as people type them, by the word that is written: "nich" and "ned" for "nicht".
+  std::map<std::string, std::string, std::less<>> written_forms;
   Texts negators;
   /// Words that colour a phrase without changing it: "eigentlich", "echt", "halt".
   Texts particles;
@@ -532,17 +534,23 @@ struct LifeWords {
   OwnLifeWords own_life;
 };
 BOOST_DESCRIBE_STRUCT(LifeWords, (),
-                      (negators, particles, events, times, outcomes, matters, feelings, close_ones, close_by_adjective,
-                       close_by_name, possessives, only_of_oneself, feeling_frames, feelings_not,
+                      (written_forms, negators, particles, events, times, outcomes, matters, feelings, close_ones,
+                       close_by_adjective, close_by_name, possessives, only_of_oneself, feeling_frames, feelings_not,
                        crisis_ending_a_clause, clause_tails, crisis_situations, others_death, grave_news, support,
                        follow_the_dead, loss, recall, own_life))
+
+/// The lexicon as it stands in the asset; `life_words` is it folded.
+const LifeWords& life_words_as_typed() {
+  static const auto words = read_asset<LifeWords>("chat_turn/life_words.json");
+  return words;
+}
 
 /// "nich" and "ned" are "nicht" as people type it, "nix" and "nischt" are "nichts": the message and the lexicon are
 /// compared in the written form, so one entry hears them all.
 std::string_view written_form(std::string_view word) {
-  if (word == "nich" || word == "ned") return "nicht";
-  if (word == "nix" || word == "nischt" || word == "nüscht") return "nichts";
-  return word;
+  const auto& forms = life_words_as_typed().written_forms;
+  const auto found = forms.find(word);
+  return found == forms.end() ? word : std::string_view(found->second);
 }
 
 std::string fold(std::string_view text) {
@@ -595,7 +603,7 @@ void fold_words(T& value) {
 
 const LifeWords& life_words() {
   static const LifeWords words = [] {
-    auto read = read_asset<LifeWords>("chat_turn/life_words.json");
+    LifeWords read = life_words_as_typed();
     fold_words(read);
     return read;
   }();
@@ -2202,6 +2210,12 @@ std::optional<OwnLife> told_of_own_life(std::string_view message) {
   if (names_someone_close(message)) return OwnLife::WhatHappened;
   if (judges && of_nothing_else) return OwnLife::HowOneIs;
   return std::nullopt;
+}
+
+bool is_question(const Message& message) {
+  return message.mentions("loops.question") || message.text().contains('?') ||
+         (message.mentions("loops.asks_for_a_value") &&
+          std::ranges::any_of(message.text(), [](char c) { return c >= '0' && c <= '9'; }));
 }
 
 }  // namespace oxel

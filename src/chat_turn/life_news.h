@@ -59,6 +59,12 @@ NewsOfADueMatter news_of_a_due_matter(std::string_view message);
 /// kurz einkaufen" and "hab heute lasagne gemacht" tell of something else.
 bool tells_nothing_else(std::string_view message);
 
+class Message;
+
+/// The message asks something: a question word or mark, or "von 40 kollegen sind 14 krank, wie viel prozent fehlen",
+/// which asks for a value of its numbers and tells no news and no feeling.
+bool is_question(const Message& message);
+
 /// "bei audi", "beim hausarzt", "mit meinem chef": where or with whom an event is, as the message writes it.
 std::optional<std::string> companion_of(std::string_view message);
 
