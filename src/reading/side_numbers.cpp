@@ -62,8 +62,8 @@ BOOST_DESCRIBE_STRUCT(SideNumberWords, (),
                        date_leads, year_leads, year_follows, clause_verbs, label_nouns, size_units, leads, blockers,
                        joins, day_spans, story_ties, story_ties_before, story_pronouns, story_wholes, story_heads,
                        story_groups, story_asking, story_having, duration_units, duration_verbs, duration_hedges,
-                       periods, body_words, kind_counts, clothing_sizes_behind, clothing_sizes_before,
-                       companion_ties, asked, kinds))
+                       periods, body_words, kind_counts, clothing_sizes_behind, clothing_sizes_before, companion_ties,
+                       asked, kinds))
 
 const SideNumberWords& side_number_words() {
   static const SideNumberWords words = read_asset<SideNumberWords>("reading/side_number_words.json");
@@ -267,7 +267,8 @@ std::vector<Found> bracketed_ages(const Story& story) {
 /// behind an age told with one.
 std::optional<Found> further_age_at(const Story& story, std::size_t index) {
   const auto value = story.digits(index);
-  if (!value || *value > 120 || index < 2 || story.has_unit(index) || !ends_clause(story, index + 1)) return std::nullopt;
+  if (!value || *value > 120 || index < 2 || story.has_unit(index) || !ends_clause(story, index + 1))
+    return std::nullopt;
   if (!is_person(story, index - 1)) return std::nullopt;
   std::size_t first = index - 1;
   if (story.is_one(first - 1, side_number_words().possessives) || story.is_one(first - 1, {"der", "die", "das"}))
@@ -376,7 +377,8 @@ std::optional<Found> size_at(const Story& story, std::size_t index) {
       !story.word(index + 2).ends_with("en") && !story.word(index + 2).ends_with('t')) {
     bool named_elsewhere = false;
     for (std::size_t at = 0; at < story.size() && !named_elsewhere; ++at)
-      named_elsewhere = at != index + 1 && story.is_letters(at) && names_same_thing(story.word(at), story.word(index + 1));
+      named_elsewhere =
+          at != index + 1 && story.is_letters(at) && names_same_thing(story.word(at), story.word(index + 1));
     if (!named_elsewhere) return Found{index, index, index + 1, "size"};
   }
   // "32 bund", "größe 38", "schuhgröße 42": the size of clothes.
@@ -398,8 +400,8 @@ std::optional<Found> duration_at(const Story& story, std::size_t index) {
   std::size_t first = index - 1;
   while (first > 0 && story.is_one(first, words.duration_hedges)) --first;
   const bool since = story.is(first, "seit");
-  const bool aside = story.is_one(first, words.duration_verbs) && first > 0 && story.is(first - 1, "(") &&
-                     story.is(index + 2, ")");
+  const bool aside =
+      story.is_one(first, words.duration_verbs) && first > 0 && story.is(first - 1, "(") && story.is(index + 2, ")");
   if (!since && !aside) return std::nullopt;
   if (aside) --first;
   const std::size_t last = aside ? index + 2 : index + 1;
@@ -433,8 +435,10 @@ std::optional<Found> measure_at(const Story& story, std::size_t index, std::span
   const std::string quantity = story.unit_quantity(index);
   const std::size_t behind = story.behind_unit(index);
   // "die waschmaschine (7 kg)".
+  // "ein jahr (365 tage)" says the same again in another unit.
   if (!quantity.empty() && story.is(index - 1, "(") && index >= 2 && story.is_letters(index - 2) &&
-      story.is(behind, ")") && quantity != "Geldbetrag")
+      story.is(behind, ")") && quantity != "Geldbetrag" && quantity != "Zeit" &&
+      !unit_spelled(folded_for_units(story.word(index - 2))))
     return Found{index - 1, index, behind, "measure"};
   // "ich bin 1,68 m" but not "ich bin 120 km in 1,5 stunden gefahren": a size that a body has, ending its clause.
   const auto unit = unit_behind(story.text(), story.at(index).span);
@@ -450,7 +454,9 @@ std::optional<Found> measure_at(const Story& story, std::size_t index, std::span
                      story.at(index).number->value >= 0.5 && story.at(index).number->value <= 2.5);
   if (first_person && (body_quantity || tall)) {
     const std::size_t first = index >= 2 && story.is(index - 2, "ich") ? index - 2 : index - 1;
-    const std::size_t last = story.is_one(behind, words.body_words) ? behind : quantity.empty() ? index + 1 : behind - 1;
+    const std::size_t last = story.is_one(behind, words.body_words) ? behind
+                             : quantity.empty()                     ? index + 1
+                                                                    : behind - 1;
     return Found{first, index, last, "body"};
   }
   // "bin 1,80 groß, 75 kilo": the weight told right behind the height.
@@ -572,9 +578,9 @@ std::vector<Found> story_counts(const Story& story) {
 bool asks_kind(const std::vector<Word>& typed, std::string_view kind);
 
 /// "der mit den 2 hunden zahlt ...", "mit den 2 kindern und dem hund fahren wir 540 km ...": people or animals that
-/// come along or tell who is meant. They are part of the story where nothing is had or paid each ("je", "pro",
-/// "jeder", "alle"), their things are named nowhere else, and the question asks for a value that a unit shows and
-/// that is no money (tickets for all would count them) — or where they only tell who is meant.
+/// come along or tell who is meant. They are part of the story where their things are named nowhere else and they
+/// only tell who is meant, or where nothing is had or paid each ("je", "pro", "jeder", "alle") and the question asks
+/// for a value that a unit shows and that is no money (tickets for all would count them).
 std::vector<Found> companions(std::string_view message, const Story& story, const std::vector<Word>& words) {
   const SideNumberWords& side_words = side_number_words();
   std::vector<Found> found;
@@ -585,20 +591,20 @@ std::vector<Found> companions(std::string_view message, const Story& story, cons
     if (!story.at(count).number || story.has_unit(count) || !is_person(story, count + 1)) continue;
     bool named_elsewhere = false;
     for (std::size_t at = 0; at < story.size() && !named_elsewhere; ++at)
-      named_elsewhere = at != count + 1 && story.is_letters(at) && names_same_thing(story.word(at), story.word(count + 1));
+      named_elsewhere =
+          at != count + 1 && story.is_letters(at) && names_same_thing(story.word(at), story.word(count + 1));
     const bool each = std::ranges::any_of(words, [&](const Word& word) {
       return is_one_of(word.folded, side_words.companion_ties) || word.folded.starts_with("jede");
     });
-    if (named_elsewhere || each) continue;
     // "der mit den 2 hunden": who is meant, at the head of a clause.
-    const bool names_who = with > 0 && story.is_one(with - 1, {"der", "die", "das"}) &&
-                           (with == 1 || ends_clause(story, with - 2));
+    const bool names_who =
+        with > 0 && story.is_one(with - 1, {"der", "die", "das"}) && (with == 1 || ends_clause(story, with - 2));
+    if (named_elsewhere || (each && !names_who)) continue;
     if (!names_who) {
       const std::vector<AskedQuantity> asked = asked_quantities(message);
-      const bool asks_measure =
-          !asked.empty() && std::ranges::none_of(asked, [](const AskedQuantity& value) {
-            return value.quantities.empty() || is_one_of("Geldbetrag", value.quantities);
-          });
+      const bool asks_measure = !asked.empty() && std::ranges::none_of(asked, [](const AskedQuantity& value) {
+        return value.quantities.empty() || is_one_of("Geldbetrag", value.quantities);
+      });
       if (!asks_measure || asks_kind(words, "companion")) continue;
     }
     found.push_back(Found{with, count, count + 1, "story"});
@@ -740,9 +746,9 @@ std::vector<SideNumber> side_numbers_in(std::string_view message) {
     if (!hit) hit = measure_at(story, index, found);
     if (hit) {
       const bool bracketed = story.is(hit->last, ")");
-    const TextSpan quoted = hit->kind == "age" || hit->kind == "year" || hit->kind == "label"
-                                ? story.at(hit->number).span
-                                : story.span(hit->number, bracketed ? hit->last - 1 : hit->last);
+      const TextSpan quoted = hit->kind == "age" || hit->kind == "year" || hit->kind == "label"
+                                  ? story.at(hit->number).span
+                                  : story.span(hit->number, bracketed ? hit->last - 1 : hit->last);
       TextSpan span = story.span(hit->first, std::max(hit->last, hit->number));
       // "der 5-liter-eimer": the hyphen goes with the size, the product stays.
       if (span.end < message.size() && message[span.end] == '-') ++span.end;

@@ -288,14 +288,13 @@ class PuzzleReader {
     const std::vector<NumberPart> numbers = numbers_in(message_);
     // "mein sohn (16) kauft 3 hefte": beside numbers that count or cost, a number in brackets is no crossword's length;
     // a letter's place ("2. buchstabe") or the grid's ("7 senkrecht") may stand beside one.
-    const bool others_counted = std::ranges::count_if(numbers, [&](const NumberPart& number) {
-                                  const std::optional<std::size_t> at = token_at(number.span.begin);
-                                  const bool in_grid = at && *at + 1 < tokens_.size() &&
-                                                       in(words.slot_words, tokens_[*at + 1].folded);
-                                  const bool ordinal =
-                                      number.span.end < message_.size() && message_[number.span.end] == '.';
-                                  return !in_grid && !ordinal;
-                                }) > 1;
+    const bool others_counted =
+        std::ranges::count_if(numbers, [&](const NumberPart& number) {
+          const std::optional<std::size_t> at = token_at(number.span.begin);
+          const bool in_grid = at && *at + 1 < tokens_.size() && in(words.slot_words, tokens_[*at + 1].folded);
+          const bool ordinal = number.span.end < message_.size() && message_[number.span.end] == '.';
+          return !in_grid && !ordinal;
+        }) > 1;
     for (const NumberPart& number : numbers) {
       const std::optional<std::size_t> at = token_at(number.span.begin);
       if (!at || number.value < 1 || number.value > 32 || number.value != static_cast<std::size_t>(number.value))
