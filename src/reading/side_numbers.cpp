@@ -48,6 +48,8 @@ struct SideNumberWords {
   Texts duration_units;
   Texts duration_verbs;
   Texts duration_hedges;
+  Texts duration_leads;
+  Texts growth_words;
   Texts periods;
   Texts body_words;
   Texts kind_counts;
@@ -62,8 +64,8 @@ BOOST_DESCRIBE_STRUCT(SideNumberWords, (),
                        date_leads, year_leads, year_follows, clause_verbs, label_nouns, size_units, leads, blockers,
                        joins, day_spans, story_ties, story_ties_before, story_pronouns, story_wholes, story_heads,
                        story_groups, story_asking, story_having, duration_units, duration_verbs, duration_hedges,
-                       periods, body_words, kind_counts, clothing_sizes_behind, clothing_sizes_before, companion_ties,
-                       asked, kinds))
+                       duration_leads, growth_words, periods, body_words, kind_counts, clothing_sizes_behind,
+                       clothing_sizes_before, companion_ties, asked, kinds))
 
 const SideNumberWords& side_number_words() {
   static const SideNumberWords words = read_asset<SideNumberWords>("reading/side_number_words.json");
@@ -194,6 +196,10 @@ std::optional<Found> age_at(const Story& story, std::size_t index) {
   // "lisa ist 9 jahre alt", "mein 2-jähriger".
   if (const std::size_t phrase = age_phrase_at(story, index + 1))
     return Found{story.with_leads(index), index, index + phrase, "age"};
+  // "meine tochter, 7, bekommt".
+  if (index >= 2 && story.is(index - 1, ",") && story.is(index + 1, ",") && is_person(story, index - 2) &&
+      !story.is_one(index - 2, {"ich", "er", "sie"}))
+    return Found{index - 1, index, index, "age"};
   // "lena (7)".
   if (index >= 2 && story.is(index - 1, "(") && story.is(index + 1, ")") && story.is_letters(index - 2))
     return Found{index - 1, index, index, "age"};
@@ -399,7 +405,7 @@ std::optional<Found> duration_at(const Story& story, std::size_t index) {
   if (!story.at(index).number || !story.is_one(index + 1, words.duration_units) || index == 0) return std::nullopt;
   std::size_t first = index - 1;
   while (first > 0 && story.is_one(first, words.duration_hedges)) --first;
-  const bool since = story.is(first, "seit");
+  const bool since = story.is_one(first, words.duration_leads);
   const bool aside =
       story.is_one(first, words.duration_verbs) && first > 0 && story.is(first - 1, "(") && story.is(index + 2, ")");
   if (!since && !aside) return std::nullopt;
@@ -411,18 +417,24 @@ std::optional<Found> duration_at(const Story& story, std::size_t index) {
     if (story.is_one(at, {"wie", "was", "welche", "welcher", "welches"}) || story.word(at).starts_with("wieviel"))
       asking = at;
   if (asking == story.size()) return std::nullopt;
-  bool given_per_period = false;
-  bool asks_that_period = false;
-  for (std::size_t at = 0; at < story.size(); ++at) {
-    if (at >= first && at <= last) continue;
+  // "seit 3 jahren zu 3 % angelegt": a rate of growth runs over the time told.
+  if (std::ranges::any_of(std::views::iota(std::size_t{0}, story.size()),
+                          [&](std::size_t at) { return story.is_one(at, words.growth_words); }))
+    return std::nullopt;
+  // Each period the question names must be one that an amount is given for, and an amount given for a period must
+  // be asked for that period: "12 € im monat, wie viel im jahr" and "..., jetzt 1800 €, wie viel pro monat" keep it.
+  Texts given;
+  for (std::size_t at = 0; at < asking; ++at)
+    if ((at < first || at > last) && story.is_one(at, words.periods)) given.emplace_back(story.word(at));
+  bool asks_given = false;
+  for (std::size_t at = asking; at < story.size(); ++at) {
     if (!story.is_one(at, words.periods)) continue;
-    if (at < asking) {
-      given_per_period = true;
-      for (std::size_t asked = asking; asked < story.size(); ++asked)
-        asks_that_period = asks_that_period || names_same_thing(story.word(asked), story.word(at));
-    }
+    const bool is_given =
+        std::ranges::any_of(given, [&](const std::string& period) { return names_same_thing(period, story.word(at)); });
+    if (!is_given) return std::nullopt;
+    asks_given = true;
   }
-  if (given_per_period && !asks_that_period) return std::nullopt;
+  if (!given.empty() && !asks_given) return std::nullopt;
   return Found{first, index, index + 1, "duration"};
 }
 

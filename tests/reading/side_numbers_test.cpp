@@ -43,6 +43,8 @@ TEST(SideNumbers, FindsWhatTheStoryMarksAsAgeDayYearNameTimeOrSize) {
       {"meine eltern (beide 70) kaufen 2 karten zu je 35 €", "age:70"},
       {"unser hund (9 jahre) frisst 400 g am tag", "age:9"},
       {"die kleine ist 3, der große 5, wir kaufen 4 eis", "age:3; age:5"},
+      {"meine tochter, 7, bekommt 3 € pro woche", "age:7"},
+      {"im mai 2023 kostete die miete 900 €", "year:2023"},
       {"die lehrerin ist 31 und sammelt 24 mal 5 €", "age:31"},
       {"mein kleiner ist 8 monate und trinkt 900 ml", "age:8"},
       {"das 2. kind kostet 150 €, das erste 250 €", "ordinal:2. kind"},
@@ -51,6 +53,7 @@ TEST(SideNumbers, FindsWhatTheStoryMarksAsAgeDayYearNameTimeOrSize) {
       // How long something has gone on, where the question asks for the period another amount is given for.
       {"ich jogge seit 2 jahren und laufe 3 mal die woche 8 km, wie viele km die woche", "duration:2 jahren"},
       {"die renovierung (dauert ca 3 wochen) kostet 3400 € plus 19 %, wie viel", "duration:3 wochen"},
+      {"vor 2 jahren gekauft, das handy kostete 600 €, jetzt 30 % weniger wert, was ist es wert", "duration:2 jahren"},
       // The teller's size and a thing's in brackets, where another kind is asked or other things are counted.
       {"ich bin 1,68 m, die waage zeigt 143 lbs, wie viel kilo", "body:1,68 m"},
       {"bin 1,80 groß, 75 kilo und fahr 24 km mit 20 km/h, wie lange", "body:1,80 groß; body:75 kilo"},
@@ -83,6 +86,8 @@ TEST(SideNumbers, LeavesQuantitiesAndTheKindThatIsAskedAlone) {
         "seit 3 jahren spare ich 50 € im monat, wie viel hab ich",
         "seit 6 wochen nehme ich 2 tabletten am tag, wie viele tabletten waren das",
         "die renovierung (dauert 3 wochen) kostet 850 € pro woche, wie viel insgesamt",
+        "seit 3 jahren spare ich und hab jetzt 1800 €, wie viel pro monat war das",
+        "vor 3 jahren hab ich 5000 € zu 3 % angelegt, wie viel hab ich jetzt",
         "ich bin 1,80 m groß und wiege 75 kg, wie ist mein bmi", "ich bin 120 km in 1,5 stunden gefahren",
         "ich bin 1,80 m und mein sohn ist 40 cm kleiner, wie groß ist er",
         "die kiste (12 kg) und 3 weitere je 8 kg, wie viel kilo zusammen", "ein jahr (365 tage) in kwh",
