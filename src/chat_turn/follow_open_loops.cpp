@@ -717,6 +717,18 @@ void hear_as_news_of_a_due_matter(Turn& turn, OpenLoopsArea& area, const LifeNew
   }
 }
 
+/// "morgen ist meine fahrprüfung" and then "guten morgen" on that day: the user's matter whose time comes within the
+/// next hours, told at least an hour before.
+const EpisodicOpenLoop* matter_later_today(const OpenLoopsArea& area, std::uint64_t now) {
+  const EpisodicOpenLoop* soonest = nullptr;
+  for (const auto& [id, loop] : area.loops)
+    if (is_open(loop) && is_own(loop) && !is_grief(loop) && saturating_add(loop.created_at_epoch_sec, kHour) <= now &&
+        now < loop.follow_up_after_epoch_sec && loop.follow_up_after_epoch_sec <= saturating_add(now, kNearItsTime) &&
+        (soonest == nullptr || loop.follow_up_after_epoch_sec < soonest->follow_up_after_epoch_sec))
+      soonest = &loop;
+  return soonest;
+}
+
 }  // namespace
 
 /// "ich hab meinen job verloren", "mir gehts mies", "wir haben uns getrennt": the message tells how the user or someone
@@ -760,6 +772,9 @@ void follow_open_loops(Turn& turn) {
   if (due != nullptr && is_own(*due) && !turn.message.mentions("feelings.greeting")) due = nullptr;
   if (due != nullptr && !status.newly_resolved_loop && turn.acknowledgements.empty())
     status.proactive_check_in = check_in_for(*due);
+  else if (due == nullptr && turn.message.mentions("feelings.greeting"))
+    if (const EpisodicOpenLoop* today = matter_later_today(*area, turn.request.now_epoch_sec))
+      turn.matter_of_the_day = today->title;
 }
 
 }  // namespace oxel::steps

@@ -119,6 +119,9 @@ bool only_greets(const Message& message) {
 /// A greeting is answered as one, with the question that is due, if any; an example's question brings its notice.
 std::string greeting_for(const Turn& turn) {
   const auto& check_in = turn.response.episodic_status.proactive_check_in;
+  if (!check_in && turn.matter_of_the_day)
+    return fmt::format("{} {}", kTurnTexts.text("greeting.before_check_in"),
+                       kTurnTexts.fill("greeting.luck_today", *turn.matter_of_the_day));
   if (!check_in || (turn.grieving && check_in->example.is_example)) return kTurnTexts.text("greeting.quiet");
   return fmt::format("{} {}", kTurnTexts.text("greeting.before_check_in"), check_in->warm_question);
 }
@@ -161,7 +164,7 @@ void hear_feelings(Turn& turn) {
   // "moin", "servus": greetings that the fixed replies do not know; and any greeting where a matter of the user's own
   // is to be asked after, which no cheerful stock greeting should come before.
   const auto& check_in = status.proactive_check_in;
-  const bool own_question_due = check_in && !check_in->example.is_example;
+  const bool own_question_due = (check_in && !check_in->example.is_example) || turn.matter_of_the_day;
   if (!feeling && only_greets(turn.message) && (own_question_due || !canned_reply_greets(turn.message.text())))
     return turn.acknowledgements.push_back(greeting_for(turn));
   // "danke fürs zuhören", "du bist echt ne hilfe": thanks for being there are no thanks for a service.
