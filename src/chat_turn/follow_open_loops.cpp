@@ -458,7 +458,11 @@ std::optional<Matter> confided_matter(const Message& message, const LifeNews& ne
   // "urlaub vom 3. bis 17. august, wie viele tage": a message that asks for a computed value confides nothing.
   if (message.mentions("loops.asks_for_a_value")) return std::nullopt;
   if (message.mentions("loops.own_matter") && !message.mentions("loops.question"))
-    if (const auto loss = clause_with_cue(message, "loops.loss")) return Matter{"loss", *loss, kDaysOfMourning * kDay};
+    if (const auto loss = clause_with_cue(message, "loops.loss")) {
+      // "ich wohn allein seit mein mann tot is": a loss long ago is missed, but it is no news to ask after.
+      if (message.mentions("loops.loss_long_ago")) return std::nullopt;
+      return Matter{"loss", *loss, kDaysOfMourning * kDay};
+    }
   // "früher hatte ich vor jeder prüfung panik": a habit of the past, which nothing is to come of.
   if (message.mentions("loops.told_of_the_past")) return std::nullopt;
   if (auto event = coming_event(message, news, now)) return event;

@@ -17,6 +17,8 @@ constexpr std::size_t kLongestFeeling = 400;
 constexpr std::size_t kLongestWordAfterALoss = 160;
 /// "moin", "na du", "hallo, da bin ich wieder": a greeting and no more.
 constexpr std::size_t kMostWordsOfAGreeting = 5;
+/// "hallo, wer bist du eigentlich?", "sag mal, was bist du denn?": a short question of the companion itself.
+constexpr std::size_t kMostWordsOfAQuestionOfMe = 7;
 
 /// The feeling in the words of the lexicon, then in the set phrases of the cues; a feeling denied is none, though
 /// thanks and relief may stand beside it. Good news of one's own, "ich krieg 5 % mehr gehalt", is joy; that all is well
@@ -157,6 +159,14 @@ void hear_feelings(Turn& turn) {
       return turn.acknowledgements.push_back(greeting_for(turn));
     if (auto word = word_after_a_loss(turn, feeling)) return hear(turn, std::move(*word));
   }
+  // "ich bin 74 und wohn allein seit mein mann tot is": someone missed for long, and often the loneliness after.
+  if (!is_question(turn.message) && turn.message.mentions("loops.loss_long_ago") &&
+      ((!feeling && turn.message.mentions("loops.loss")) || feeling == "grief" || feeling == "lonely" ||
+       feeling == "sad" || feeling == "longing"))
+    return hear(turn, kTurnTexts.text("loss.long_ago"));
+  // "hallo, wer bist du eigentlich?": the companion says who it is, whatever is due.
+  if (turn.message.mentions("feelings.who_are_you") && words_of(turn.message.text()).size() <= kMostWordsOfAQuestionOfMe)
+    return hear(turn, kTurnTexts.text("greeting.who_i_am"));
   // "heut wär der 60. geburtstag von meiner mama gewesen": a day that would have been is one of missing someone.
   if (!is_question(turn.message) && telling_of_a_loss(turn.message.text()).remembrance &&
       (!feeling || feeling == "sad" || feeling == "longing" || feeling == "grief"))
