@@ -537,7 +537,9 @@ void open_loop_for(Turn& turn, OpenLoopsArea& area, const Matter& matter, const 
   turn.remembers = true;  // Also a known one, which an earlier turn may have failed to write.
   if (known) return;
 
-  const bool worried = matter.kind != "event" || turn.message.mentions("loops.worry");
+  // An operation or a visit to the doctor weighs like a worry, whatever words it is told in.
+  const bool worried =
+      matter.kind != "event" || turn.message.mentions("loops.worry") || turn.message.mentions("loops.health");
   const EpisodicOpenLoop loop{
       .loop_id = take_next_loop_id(area),
       .title = matter.title,
@@ -598,9 +600,11 @@ bool mourn_a_worry(Turn& turn, OpenLoopsArea& area) {
   return true;
 }
 
-/// The user's own matters come before those of the sample household, and weightier ones before lighter ones.
+/// The user's own matters come before those of the sample household, weightier ones before lighter ones, and of two
+/// that weigh alike the one told last: the operation told in the days after a loss.
 bool comes_first(const EpisodicOpenLoop& loop, const EpisodicOpenLoop& other) {
-  return std::pair(is_own(loop), loop.emotional_weight) > std::pair(is_own(other), other.emotional_weight);
+  return std::tuple(is_own(loop), loop.emotional_weight, loop.created_at_epoch_sec) >
+         std::tuple(is_own(other), other.emotional_weight, other.created_at_epoch_sec);
 }
 
 /// Counts the loops and returns the first of those that are due and may be raised. The example household's come only
