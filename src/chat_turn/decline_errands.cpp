@@ -1,6 +1,6 @@
 #include "chat_turn/errands.h"
-#include "chat_turn/life_news.h"
 #include "chat_turn/interaction.h"
+#include "chat_turn/life_news.h"
 #include "chat_turn/steps.h"
 #include "demonstrators/demonstrator_report.h"
 
@@ -15,7 +15,8 @@ std::string salutation_for(const Message& message) {
   if (message.mentions("writing.partner")) return kTurnTexts.text("writing.dear_partner");
   const std::optional<std::string> named = lost_one_of(message.text());
   for (const auto& [article, dear] : {std::pair{"deiner ", "writing.dear_female"}, {"deinem ", "writing.dear_male"}})
-    if (named && named->starts_with(article)) return kTurnTexts.fill(dear, named->substr(std::string_view(article).size()));
+    if (named && named->starts_with(article))
+      return kTurnTexts.fill(dear, named->substr(std::string_view(article).size()));
   return kTurnTexts.text("writing.dear_anyone");
 }
 

@@ -165,7 +165,8 @@ void hear_feelings(Turn& turn) {
        feeling == "sad" || feeling == "longing"))
     return hear(turn, kTurnTexts.text("loss.long_ago"));
   // "hallo, wer bist du eigentlich?": the companion says who it is, whatever is due.
-  if (turn.message.mentions("feelings.who_are_you") && words_of(turn.message.text()).size() <= kMostWordsOfAQuestionOfMe)
+  if (turn.message.mentions("feelings.who_are_you") &&
+      words_of(turn.message.text()).size() <= kMostWordsOfAQuestionOfMe)
     return hear(turn, kTurnTexts.text("greeting.who_i_am"));
   // "heut wär der 60. geburtstag von meiner mama gewesen": a day that would have been is one of missing someone.
   if (!is_question(turn.message) && telling_of_a_loss(turn.message.text()).remembrance &&
