@@ -161,8 +161,8 @@ void hear_feelings(Turn& turn) {
   }
   // "ich bin 74 und wohn allein seit mein mann tot is": someone missed for long, and often the loneliness after.
   if (!is_question(turn.message) && turn.message.mentions("loops.loss_long_ago") &&
-      ((!feeling && turn.message.mentions("loops.loss")) || feeling == "grief" || feeling == "lonely" ||
-       feeling == "sad" || feeling == "longing"))
+      ((!feeling && (turn.message.mentions("loops.loss") || turn.message.mentions("loops.widowed"))) ||
+       feeling == "grief" || feeling == "lonely" || feeling == "sad" || feeling == "longing"))
     return hear(turn, kTurnTexts.text("loss.long_ago"));
   // "hallo, wer bist du eigentlich?": the companion says who it is, whatever is due.
   if (turn.message.mentions("feelings.who_are_you") &&
