@@ -8,7 +8,8 @@ namespace oxel::steps {
 namespace {
 
 /// The occasions that the companion writes a message for, as in the names of the cues and texts.
-constexpr std::string_view kOccasions[] = {"birthday", "get_well", "wedding", "congratulations", "thanks"};
+constexpr std::string_view kOccasions[] = {"birthday", "get_well", "wedding", "congratulations",
+                                           "thanks",   "regrets",  "apology"};
 
 /// "Liebe Oma", "Lieber Opa", "Mein Schatz": how a message to the one the request names begins.
 std::string salutation_for(const Message& message) {
