@@ -168,25 +168,6 @@ bool asks_the_way_in_one_clause(const Message& message) {
   return city_named_in(message) || unknown_place_named_in(message);
 }
 
-/// The pieces of a message between its commas, full stops and dashes and around "und" and "aber": "war gestern auf dem
-/// Fest und bin noch in Bielefeld, meine Füße tun weh, nächste Apotheke?" asks in its last piece.
-std::vector<std::string_view> clauses_of(std::string_view text) {
-  std::vector<std::string_view> clauses;
-  for (const std::string_view piece :
-       split_words(text, [](char32_t character) { return std::u32string_view(U",;.!?–:").contains(character); })) {
-    const std::vector<std::string_view> words = words_of(piece);
-    std::size_t start = 0;
-    for (std::size_t at = 0; at < words.size(); ++at)
-      if (Message(words[at]).mentions("geo.joins_clauses") && at > 0) {
-        const std::size_t end = words[at].data() - piece.data();
-        clauses.push_back(piece.substr(start, end - start));
-        start = end + words[at].size();
-      }
-    clauses.push_back(piece.substr(start));
-  }
-  return clauses;
-}
-
 /// The message without its clauses of the past, of someone else and of their town: "hab früher in Dortmund gewohnt,
 /// jetzt wohn ich in Kassel" asks in Kassel, "früher München, wo ist eine Apotheke" and "mein Kumpel wohnt in Dortmund,
 /// wo ist eine Apotheke" in no town named. Someone's town stays where the user is staying with them: "bin bei meiner

@@ -62,9 +62,18 @@ bool is_city_word(std::string_view word) {
                              [word](const GeoCityEntry& city) { return is_one_of(word, city.match_words); });
 }
 
-bool is_city_adjective(std::string_view word) {
-  return word.ends_with("er") && is_city_word(word.substr(0, word.size() - 2));
+/// The city's word that `word` is the adjective of: "Dortmunder", "Münchener", and for a name that ends in "-en" also
+/// "Münchner", "Dresdner"; empty for any other word.
+std::string city_word_of_adjective(std::string_view word) {
+  if (!word.ends_with("er")) return {};
+  if (std::string stem(word.substr(0, word.size() - 2)); is_city_word(stem)) return stem;
+  if (std::string stem = std::string(word.substr(0, word.size() - 3)) + "en";
+      word.ends_with("ner") && is_city_word(stem))
+    return stem;
+  return {};
 }
+
+bool is_city_adjective(std::string_view word) { return !city_word_of_adjective(word).empty(); }
 
 /// A postcode before the name ("in 34117 Kassel") is filler too.
 bool is_filler(std::string_view word) {
@@ -119,8 +128,13 @@ const GeoCityEntry* table_city_named_in(const Message& message) {
     const bool is_plain = is_name && word != "essen" && !is_ascii_digit(word.front());
     // "in der Hamburger Innenstadt" takes its article with the adjective.
     const auto stands = is_name ? stands_as_town : stands_as_place;
-    if (is_plain || stands(words.first(at), words.subspan(at + 1)))
-      (is_an_origin(words.first(at)) ? origins : places).emplace_back(word);
+    // "münchner hbf", "dortmunder innenstadt": the adjective names the town of the part or kind of place behind it.
+    const bool names_a_part =
+        !is_name && at + 1 < words.size() &&
+        (Message(words[at + 1]).mentions("geo.district_word") || word_names_a_kind_of_place(words[at + 1]));
+    if (is_plain || names_a_part || stands(words.first(at), words.subspan(at + 1)))
+      (is_an_origin(words.first(at)) ? origins : places)
+          .push_back(is_name ? std::string(word) : city_word_of_adjective(word));
   }
   if (const GeoCityEntry* city = match_city_alias(join(places, " "))) return city;
   return match_city_alias(join(origins, " "));
@@ -518,7 +532,29 @@ Message without_names_after_kinds(const Message& clause) {
   return Message(text);
 }
 
+std::vector<std::string_view> clauses_of(std::string_view text) {
+  std::vector<std::string_view> clauses;
+  for (const std::string_view piece :
+       split_words(text, [](char32_t character) { return std::u32string_view(U",;.!?–:").contains(character); })) {
+    const std::vector<std::string_view> words = words_of(piece);
+    std::size_t start = 0;
+    for (std::size_t at = 0; at < words.size(); ++at)
+      if (Message(words[at]).mentions("geo.joins_clauses") && at > 0) {
+        const std::size_t end = words[at].data() - piece.data();
+        clauses.push_back(piece.substr(start, end - start));
+        start = end + words[at].size();
+      }
+    clauses.push_back(piece.substr(start));
+  }
+  return clauses;
+}
+
 std::optional<GeoCityEntry> place_stated_in(const Message& message) {
+  // "wohn ja in Dortmund aber bin grad in Bochum auffe Arbeit": where the user is now outweighs their home.
+  for (const std::string_view clause : std::views::reverse(clauses_of(message.text())))
+    if (const Message piece(clause);
+        piece.mentions("geo.here_now") && !piece.mentions("geo.beside_a_town") && !tells_of_someone_else(piece))
+      if (std::optional<GeoCityEntry> city = place_of_clause(piece)) return city;
   const std::vector<std::string_view> clauses =
       split_words(message.text(), [](char32_t character) { return std::u32string_view(U",;.!?").contains(character); });
   // "bin nach Dortmund gezogen …, mein Alter ist ja in Bochum geblieben", "bin in München zu Besuch, wohn eigentlich in
@@ -527,6 +563,8 @@ std::optional<GeoCityEntry> place_stated_in(const Message& message) {
   std::optional<GeoCityEntry> elsewhere;
   for (const std::string_view clause : std::views::reverse(clauses))
     if (const Message piece(clause); std::optional<GeoCityEntry> city = place_of_clause(piece)) {
+      // "Eichenzell, so n Kaff bei Fulda": the town beside which the user's lies is not where they are.
+      if (piece.mentions("geo.beside_a_town")) continue;
       if (!tells_of_someone_else(piece) && !piece.mentions("geo.home_elsewhere") &&
           place_of_clause(without_names_after_kinds(piece)))
         return city;
