@@ -287,8 +287,30 @@ std::string only_kinds(const GeoEngineState& geo, const GeoCityEntry& town) {
   return kTurnTexts.fill("geo.only_kinds", town.name, cell ? kinds_on_the_map(geo, *cell) : std::string());
 }
 
-/// The map of the route's region lacks the kind asked for; the user learns what it does hold.
-std::string other_kind(const GeoEngineState& geo, const GeoRouteReport& route) {
+/// "Zahnarzt?", "wo ist ein Krankenhaus": where the map of `region` holds no doctor, the pharmacy on emergency duty
+/// there is the help it does hold; nothing where none is on duty at `now_epoch_sec`.
+std::optional<std::string> help_for_a_doctor(const GeoEngineState& geo, std::string_view region,
+                                             std::uint64_t now_epoch_sec) {
+  for (const VolatileOverlay& overlay : geo.volatile_overlays) {
+    if (overlay.h3_res5 != region || overlay.target_kind != "POI" || overlay.effect_type != "EMERGENCY_DUTY_OPEN" ||
+        !overlay.is_active_at(now_epoch_sec))
+      continue;
+    const auto poi = geo.pois.find(overlay.target_id);
+    if (poi == geo.pois.end() || poi->second.category != "pharmacy") continue;
+    return kTurnTexts.fill_named(
+        "geo.help_for_a_doctor",
+        {{"name", poi->second.name}, {"address", poi->second.street_address}, {"duty", overlay.description}});
+  }
+  return std::nullopt;
+}
+
+/// The map of the route's region lacks the kind asked for; the user learns what it does hold, and where a doctor is
+/// asked for, what help it holds instead.
+std::string other_kind(const GeoEngineState& geo, const Message& question, const GeoRouteReport& route,
+                       std::uint64_t now_epoch_sec) {
+  if (question.mentions("geo.asks_for_a_doctor"))
+    if (const std::optional<std::string> help = help_for_a_doctor(geo, route.active_h3_res5, now_epoch_sec))
+      return kTurnTexts.fill("geo.no_doctor_on_the_map", route.query_resolved_region) + " " + *help;
   std::string answer = kTurnTexts.fill("geo.other_kind", route.query_resolved_region);
   if (const std::string kinds = kinds_on_the_map(geo, route.active_h3_res5); !kinds.empty())
     answer += " " + kTurnTexts.fill("geo.kinds_on_the_map", kinds);
@@ -304,7 +326,7 @@ bool map_covers(const GeoEngineState& geo, std::string_view town, std::string_vi
 /// What keeps the route from answering `question`: a city without a map of its own, or a kind of place that the
 /// region's map lacks. A route in another city, or to a place of another kind, would only mislead.
 std::optional<std::string> route_mismatch(const GeoEngineState& geo, const Message& question,
-                                          const GeoRouteReport& route) {
+                                          const GeoRouteReport& route, std::uint64_t now_epoch_sec) {
   const std::optional<GeoCityEntry> city = city_named_in(question);
   if (city && !region_cell_for_text(geo, to_lower(routing_text(question))) &&
       geo_cell_id({city->lat, city->lng}, CellResolution::Region) != route.active_h3_res5)
@@ -320,13 +342,13 @@ std::optional<std::string> route_mismatch(const GeoEngineState& geo, const Messa
     return no_map_here(geo, city ? *city : current_place(geo));
   if (route.destination_poi.category != route_category_for_query(to_lower(routing_text(question))).category ||
       names_a_kind_no_map_has(question))
-    return other_kind(geo, route);
+    return other_kind(geo, question, route, now_epoch_sec);
   return std::nullopt;
 }
 
 /// The route in words; nothing when there is no route that answers `question`.
 std::string describe_route(const GeoEngineState& geo, const Message& question,
-                           const std::optional<GeoRouteReport>& route) {
+                           const std::optional<GeoRouteReport>& route, std::uint64_t now_epoch_sec) {
   if (!route && geo.vault_locked_by_anti_tamper) return kTurnTexts.text("geo.locked");
   if (!route) {
     // Someone in a town without a map is told so by its name, and is shown no way elsewhere.
@@ -336,7 +358,7 @@ std::string describe_route(const GeoEngineState& geo, const Message& question,
       return no_map_here(geo, current_place(geo));
     return kTurnTexts.text("geo.no_route");
   }
-  if (auto mismatch = route_mismatch(geo, question, *route)) return std::move(*mismatch);
+  if (auto mismatch = route_mismatch(geo, question, *route, now_epoch_sec)) return std::move(*mismatch);
   return kTurnTexts.fill_named(
       "geo.route", {{"region", route->query_resolved_region}, {"prose", route->orientation_chip.prose_instruction}});
 }
@@ -393,8 +415,9 @@ void confirm_location(Turn& turn, const GeoEngineState& geo, GeoLocationResoluti
                            : kTurnTexts.fill("geo.located_without_map", geo.current_city_name);
   if (const auto& question = location.auto_executed_pending_query) {
     auto& route = location.auto_executed_route;
-    if (!has_no_map) answer += "\n\n" + describe_route(geo, Message(*question), route);
-    if (route && (has_no_map || route_mismatch(geo, Message(*question), *route))) route.reset();
+    const std::uint64_t now = turn.request.now_epoch_sec;
+    if (!has_no_map) answer += "\n\n" + describe_route(geo, Message(*question), route, now);
+    if (route && (has_no_map || route_mismatch(geo, Message(*question), *route, now))) route.reset();
   }
   if (location.auto_executed_route) show_route(turn, *location.auto_executed_route);
   turn.answer_from_engine(kEngine, std::move(answer));
@@ -472,8 +495,8 @@ void answer_with_route(Turn& turn, GeoEngineState& geo, const Message& question)
                                                                 {"prose", route->orientation_chip.prose_instruction}}));
   } else {
     route = route_to_nearest_poi(geo, routing_text(question), {.now_epoch_sec = turn.request.now_epoch_sec});
-    turn.answer_from_engine(kEngine, describe_route(geo, question, route));
-    if (route && route_mismatch(geo, question, *route)) route.reset();
+    turn.answer_from_engine(kEngine, describe_route(geo, question, route, turn.request.now_epoch_sec));
+    if (route && route_mismatch(geo, question, *route, turn.request.now_epoch_sec)) route.reset();
   }
   if (!route) return;
   show_route(turn, *route);
@@ -544,8 +567,9 @@ std::optional<std::string_view> goal_of_the_way(const Message& message) {
 /// is no kind of place that a map holds; "vom Hbf zur nächsten Apotheke" asks for a pharmacy.
 bool asks_the_way_to_a_named_place(const Message& message) {
   if (!asks_the_way_between_places(message)) return false;
+  // "wie weit ist der Viktualienmarkt vom Hbf" names its goal before the start.
   const std::optional<std::string_view> goal = goal_of_the_way(message);
-  return goal && !Message(*goal).mentions("geo.kind_a_map_has");
+  return !Message(goal.value_or(message.text())).mentions("geo.kind_a_map_has");
 }
 
 /// The town where a way between two named places is asked: the one the message names, the one of a district or

@@ -265,7 +265,11 @@ bool stands_as_a_district(const Message& message, Words before, Words behind, st
                           std::string_view first) {
   const bool beside_the_city = (!before.empty() && is_city_word(to_lower(before.back()))) ||
                                (!behind.empty() && is_city_word(to_lower(behind.front())));
-  return name_words > 1 || stands_as_place(before, behind) || introduces_a_district(before) ||
+  // "wie weit ist der Viktualienmarkt vom Hbf": a place that a way starts from or leads to.
+  const bool starts_a_way =
+      !behind.empty() && message.mentions("geo.asks_the_way") &&
+      (Message(behind.front()).mentions("geo.from_a_place") || Message(behind.front()).mentions("geo.leads_to_a_goal"));
+  return name_words > 1 || starts_a_way || stands_as_place(before, behind) || introduces_a_district(before) ||
          stands_beside_a_kind_of_place(before, behind) || beside_the_city ||
          opens_a_question_for_a_place(message, before, behind, first);
 }
