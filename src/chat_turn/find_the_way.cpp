@@ -548,7 +548,8 @@ bool has_a_map(const GeoEngineState& geo, const GeoCityEntry& town) {
 /// of place.
 bool asks_the_way_between_places(const Message& message) {
   // "vom 3. bis zum 7. Mai" spans days.
-  return message.mentions("geo.asks_the_way_between") && numbers_in(message.text()).empty() &&
+  return (message.mentions("geo.asks_the_way_between") || message.mentions("geo.asks_how_far_from")) &&
+         numbers_in(message.text()).empty() &&
          (message.mentions("geo.from_a_place") || city_named_in(message) || place_of_a_map_city_named_in(message));
 }
 
