@@ -177,7 +177,7 @@ Message present_part_of(const Message& message) {
   std::string text = message.text();
   for (const std::string_view clause : clauses_of(message.text()))
     if (const Message piece(clause);
-        piece.mentions("geo.tells_of_the_past") ||
+        piece.mentions("geo.tells_of_the_past") || piece.mentions("geo.beside_a_town") ||
         (piece.mentions("geo.someone_elses_town") && !states_where_the_user_is(piece) && !stays_with_them) ||
         (tells_of_someone_else(piece) && !names_a_kind_of_place(piece) && !stays_with_them))
       text.replace(clause.data() - message.text().data(), clause.size(), std::string(clause.size(), ' '));

@@ -62,9 +62,10 @@ bool is_city_word(std::string_view word) {
                              [word](const GeoCityEntry& city) { return is_one_of(word, city.match_words); });
 }
 
-/// The city's word that `word` is the adjective of: "Dortmunder", "Münchener", and for a name that ends in "-en" also
-/// "Münchner", "Dresdner"; empty for any other word.
+/// The city's word that `word` is the adjective or the genitive of: "Dortmunder", "Münchener", for a name that ends in
+/// "-en" also "Münchner", "Dresdner", and "Münchens"; empty for any other word.
 std::string city_word_of_adjective(std::string_view word) {
+  if (std::string stem(word.substr(0, word.size() - 1)); word.ends_with('s') && is_city_word(stem)) return stem;
   if (!word.ends_with("er")) return {};
   if (std::string stem(word.substr(0, word.size() - 2)); is_city_word(stem)) return stem;
   if (std::string stem = std::string(word.substr(0, word.size() - 3)) + "en";
@@ -254,6 +255,22 @@ bool introduces_a_district(Words before, std::string_view cue = "geo.leads_to_a_
   return false;
 }
 
+/// "deutsches", "deutschen", "deutscher": an adjective of a name of several words without its ending, so that "vor dem
+/// Deutschen Museum" names the Deutsches Museum.
+std::string_view without_ending(std::string_view word) {
+  for (const std::string_view ending : {"en", "em", "er", "es", "e"})
+    if (word.size() > ending.size() + 2 && word.ends_with(ending)) return word.substr(0, word.size() - ending.size());
+  return word;
+}
+
+/// Whether the lower-case `typed` words name the place of `listed` words, its leading adjectives in any ending.
+bool names_the_place(std::span<const std::string> typed, std::span<const std::string_view> listed) {
+  for (std::size_t at = 0; at < listed.size(); ++at)
+    if (typed[at] != listed[at] && (at + 1 == listed.size() || without_ending(typed[at]) != without_ending(listed[at])))
+      return false;
+  return true;
+}
+
 /// Whether the word behind a name joins it to a compound: "zum U-Bahnhof" names no landmark.
 bool is_joined_on(std::string_view text, std::string_view name_end) {
   const std::size_t end = name_end.data() + name_end.size() - text.data();
@@ -291,7 +308,7 @@ std::optional<PlaceOfAMapCity> place_named_in(const Message& message) {
         const std::string place_name = to_lower(place);
         const std::vector<std::string_view> place_words = words_of(place_name);
         for (std::size_t at = 0; at + place_words.size() <= words.size(); ++at) {
-          if (!std::ranges::equal(std::span(lowered).subspan(at, place_words.size()), place_words)) continue;
+          if (!names_the_place(std::span(lowered).subspan(at, place_words.size()), place_words)) continue;
           if (is_joined_on(message.text(), words[at + place_words.size() - 1])) continue;
           const Words before = words.first(at);
           const Words behind = words.subspan(at + place_words.size());
@@ -575,7 +592,12 @@ std::optional<GeoCityEntry> place_stated_in(const Message& message) {
       if (!elsewhere) elsewhere = std::move(city);
     }
   if (elsewhere) return elsewhere;
-  return place_of_clause(message);
+  // "wohn in Castrop, das is neben Dortmund": the town beside the user's is no place of theirs.
+  std::string text = message.text();
+  for (const std::string_view clause : clauses_of(message.text()))
+    if (Message(clause).mentions("geo.beside_a_town"))
+      text.replace(clause.data() - message.text().data(), clause.size(), std::string(clause.size(), ' '));
+  return place_of_clause(Message(text));
 }
 
 /// Whether `town` is named in full where a city of the table shares its first word: "Frankfurt (Oder)" in

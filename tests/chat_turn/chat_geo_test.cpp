@@ -264,6 +264,7 @@ TEST_F(ChatGeo, APlaceQuestionIsAnsweredInTheLatestTownTheUserSaidTheyAreIn) {
       {{"wohne in bochum, bin aber grad in der dortmunder city"}, "wo is ne apotheke", "Dortmund", true},
       {{}, "wir wohnen in eichenzell, so n kaff bei fulda, wo is die nächste apotheke", "Für Eichenzell", false},
       {{}, "ich wohn in lünen, das liegt bei dortmund, apotheke?", "Für Lünen", false},
+      {{}, "wohn in castrop, das is neben dortmund, wo is ne apotheke", "Für Castrop", false},
       {{"ich wohn in dortmund", "bin heute aber in unna"}, "apotheke?", "Für Unna", false},
   };
   for (const Conversation& conversation : conversations) {
@@ -430,6 +431,8 @@ TEST_F(ChatGeo, ATownIsNamedByItsAdjectiveOrAPlaceOnItsMap) {
   const std::pair<const char*, const char*> questions[] = {
       {"in der münchner innenstadt ne apotheke?", "München (Altstadt & Maxvorstadt)"},
       {"münchener altstadt, wo hat ne apotheke offen", "München (Altstadt & Maxvorstadt)"},
+      {"münchens innenstadt apotheke", "München (Altstadt & Maxvorstadt)"},
+      {"stehe vor dem deutschen museum, wo gibts hier ne apotheke", "München (Altstadt & Maxvorstadt)"},
       {"sitz in der uni am geschwister-scholl-platz, wo is die nächste apotheke", "München (Altstadt & Maxvorstadt)"},
       {"bin am petersplatz, brauch kopfschmerztabletten", "München (Altstadt & Maxvorstadt)"},
       {"in der dortmunder city, wo is ne apotheke", "Dortmund (Innenstadt & Kreuzviertel)"},
