@@ -340,8 +340,11 @@ std::optional<std::string> route_mismatch(const GeoEngineState& geo, const Messa
   if (!map_covers(geo, town, route.active_h3_res5) &&
       !(city && region_cell_for_text(geo, to_lower(routing_text(question))) == route.active_h3_res5))
     return no_map_here(geo, city ? *city : current_place(geo));
+  // "gibts nen ärztlichen Notdienst?" asks for a doctor, whatever kind of place its other words name.
+  const bool asks_only_for_a_doctor =
+      question.mentions("geo.asks_for_a_doctor") && !question.mentions("geo.kind_a_map_has");
   if (route.destination_poi.category != route_category_for_query(to_lower(routing_text(question))).category ||
-      names_a_kind_no_map_has(question))
+      names_a_kind_no_map_has(question) || asks_only_for_a_doctor)
     return other_kind(geo, question, route, now_epoch_sec);
   return std::nullopt;
 }

@@ -466,6 +466,7 @@ TEST_F(ChatGeo, ADoctorTheMapLacksIsSaidSoWithThePharmacyOnDuty) {
       {"wo is in dortmund ein krankenhaus", "Löwen-Apotheke am Hansaplatz"},
       {"hab zahnschmerzen, bin in dortmund, wo is ein zahnarzt notdienst", "Löwen-Apotheke am Hansaplatz"},
       {"notaufnahme münchen wo", "Schützen-Apotheke am Viktualienmarkt"},
+      {"gibts in dortmund nen ärztlichen notdienst?", "Löwen-Apotheke am Hansaplatz"},
   };
   for (const auto& [question, pharmacy] : questions) {
     const Json reply = say(question);
@@ -474,6 +475,8 @@ TEST_F(ChatGeo, ADoctorTheMapLacksIsSaidSoWithThePharmacyOnDuty) {
                                         HasSubstr("Apotheke im Notdienst: **" + std::string(pharmacy))))
         << question;
   }
+  // A pharmacy asked for beside a doctor is still the way there.
+  EXPECT_NE(say("hab ein rezept vom arzt, wo is in dortmund ne apotheke")["geo_route"], nullptr);
   const std::string after_the_duty = answer_of(say("zahnarzt in münchen?", Json{{"now_epoch_sec", 1'950'000'000}}));
   EXPECT_THAT(after_the_duty,
               AllOf(HasSubstr("Einen solchen Ort kennt meine Karte"), ::testing::Not(HasSubstr("Notdienst"))));
