@@ -152,7 +152,9 @@ bool asks_the_way_in_one_clause(const Message& message) {
   if (is_a_short_question_for_wares(message)) return true;
   if (!names_a_kind_of_place(message)) return false;
   // "mama braucht was aus der apotheke, welche ist am nächsten" asks after telling what for.
-  if (message.mentions("geo.asks_the_way") || message.mentions("geo.asks_which_is_nearest")) return true;
+  if (message.mentions("geo.asks_the_way") || message.mentions("geo.asks_which_is_nearest") ||
+      message.mentions("geo.names_a_way_alone"))
+    return true;
   if (message.mentions("geo.tells_of_a_visit")) return false;
   // "Was zu essen in der Nähe?" asks for a place near the user.
   if (message.mentions("geo.asks_nearby")) return true;
@@ -551,7 +553,10 @@ bool has_a_map(const GeoEngineState& geo, const GeoCityEntry& town) {
 /// of place.
 bool asks_the_way_between_places(const Message& message) {
   // "vom 3. bis zum 7. Mai" spans days.
-  return (message.mentions("geo.asks_the_way_between") || message.mentions("geo.asks_how_far_from")) &&
+  // "vom Hansaplatz zur Reinoldikirche" asks by naming the way alone, between places of a map.
+  const bool names_a_way_alone = message.mentions("geo.names_a_way_alone") && place_of_a_map_city_named_in(message);
+  return (message.mentions("geo.asks_the_way_between") || message.mentions("geo.asks_how_far_from") ||
+          names_a_way_alone) &&
          numbers_in(message.text()).empty() &&
          (message.mentions("geo.from_a_place") || city_named_in(message) || place_of_a_map_city_named_in(message));
 }

@@ -406,9 +406,16 @@ TEST_F(ChatGeo, ATownSaidInPassingIsNotWhereTheUserAsks) {
 // On a map, a way between two named places starts where the user said; a goal that the map leads to no way to is
 // said to be one, never answered with a place of another kind.
 TEST_F(ChatGeo, AWayBetweenNamedPlacesStartsAtTheFirstOrSaysWhatTheMapLacks) {
-  const Json walk = say("vom hansaplatz zur reinoldikirche laufen?");
-  EXPECT_EQ(walk["geo_route"]["destination_poi"]["name"], "St. Reinoldikirche");
-  EXPECT_THAT(answer_of(walk), AllOf(HasSubstr("346 m"), HasSubstr("Starte auf Alter Markt / Hansaplatz")));
+  // The way named alone, without a verb, is asked too.
+  for (const char* question : {"vom hansaplatz zur reinoldikirche laufen?", "vom hansaplatz zur reinoldikirche"}) {
+    const Json walk = say(question);
+    EXPECT_EQ(walk["geo_route"]["destination_poi"]["name"], "St. Reinoldikirche") << question;
+    EXPECT_THAT(answer_of(walk), AllOf(HasSubstr("346 m"), HasSubstr("Starte auf Alter Markt / Hansaplatz")))
+        << question;
+  }
+  EXPECT_THAT(answer_of(say("vom stachus zur nächsten apotheke")), HasSubstr("Schützen-Apotheke"));
+  // Home is no town: "von zuhause" names none.
+  EXPECT_THAT(answer_of(say("wie komm ich von zuhause zur apotheke")), ::testing::Not(HasSubstr("Zuhause")));
   // Each map says which kinds it leads to: München's has no café.
   for (const auto& [question, kinds] :
        {std::pair{"wie komm ich vom hauptbahnhof zum viktualienmarkt in münchen", "nur zu Bäckereien und Apotheken;"},
