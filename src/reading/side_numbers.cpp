@@ -56,6 +56,8 @@ struct SideNumberWords {
   Texts clothing_sizes_behind;
   Texts clothing_sizes_before;
   Texts companion_ties;
+  Texts frequency_links;
+  Texts frequency_asked;
   std::map<std::string, std::vector<Texts>> asked;
   std::map<std::string, std::string> kinds;
 };
@@ -65,7 +67,7 @@ BOOST_DESCRIBE_STRUCT(SideNumberWords, (),
                        joins, day_spans, story_ties, story_ties_before, story_pronouns, story_wholes, story_heads,
                        story_groups, story_asking, story_having, duration_units, duration_verbs, duration_hedges,
                        duration_leads, growth_words, periods, body_words, kind_counts, clothing_sizes_behind,
-                       clothing_sizes_before, companion_ties, asked, kinds))
+                       clothing_sizes_before, companion_ties, frequency_links, frequency_asked, asked, kinds))
 
 const SideNumberWords& side_number_words() {
   static const SideNumberWords words = read_asset<SideNumberWords>("reading/side_number_words.json");
@@ -438,6 +440,32 @@ std::optional<Found> duration_at(const Story& story, std::size_t index) {
   return Found{first, index, index + 1, "duration"};
 }
 
+/// "ich geh eh nur 2 mal die woche hin, die karte kostet 39 € im monat, wie viel im jahr": how often something is
+/// done, beside a sum whose every other number is money given for a period of its own. Where anything else is
+/// counted, measured or paid at once ("eintritt 4 €"), or the question asks how often or what one time costs, it
+/// stays.
+std::optional<Found> frequency_at(const Story& story, std::size_t index) {
+  const SideNumberWords& words = side_number_words();
+  if (!story.digits(index) || !story.is(index + 1, "mal")) return std::nullopt;
+  std::size_t period = index + 2;
+  while (period < index + 5 && story.is_one(period, words.frequency_links)) ++period;
+  if (period == index + 2 || !story.is_one(period, words.periods)) return std::nullopt;
+  bool money = false;
+  for (std::size_t at = 0; at < story.size(); ++at) {
+    if (at != index + 1 && (story.is_one(at, words.frequency_asked) || story.word(at).starts_with("wieoft")))
+      return std::nullopt;
+    if (!story.at(at).number || at == index) continue;
+    if (story.unit_quantity(at) != "Geldbetrag") return std::nullopt;
+    // "39 € im monat", "39 € pro monat", "39 € monatlich".
+    std::size_t behind = story.behind_unit(at);
+    while (behind < at + 4 && story.is_one(behind, words.frequency_links)) ++behind;
+    if (!story.is_one(behind, words.periods)) return std::nullopt;
+    money = true;
+  }
+  if (!money) return std::nullopt;
+  return Found{index, index, period, "frequency"};
+}
+
 /// "ich bin 1,68 m", "bin 1,80 groß, 75 kilo", "die waschmaschine (7 kg)", "der transporter (3,5 t)": a length or a
 /// weight of the person who tells, or of a thing in brackets behind its name. Whether the question reaches it is
 /// decided by `reached_measures`.
@@ -756,6 +784,7 @@ std::vector<SideNumber> side_numbers_in(std::string_view message) {
     if (!hit) hit = duration_at(story, index);
     if (!hit) hit = label_at(story, index);
     if (!hit) hit = measure_at(story, index, found);
+    if (!hit) hit = frequency_at(story, index);
     if (hit) {
       const bool bracketed = story.is(hit->last, ")");
       const TextSpan quoted = hit->kind == "age" || hit->kind == "year" || hit->kind == "label"

@@ -61,6 +61,9 @@ TEST(SideNumbers, FindsWhatTheStoryMarksAsAgeDayYearNameTimeOrSize) {
       {"der transporter (3,5 t) lädt 48 kartons je 15 kg, wie viele tonnen wiegen alle kartons", "measure:3,5 t"},
       {"die 4 zimmer wohnung kostet 1250 € im monat", "size:4 zimmer"},
       {"ich hab 32 bund und 34 zoll beinlänge, wie viel cm", "size:32 bund"},
+      // How often something is done, beside money given for periods alone.
+      {"ich geh eh nur 2 mal die woche hin, die karte kostet 39 € im monat, wie viel im jahr",
+       "frequency:2 mal die woche"},
       // People who come along to a question of time, and who is meant.
       {"mit den 2 kindern fahren wir 540 km mit 90 km/h, wie lange", "story:2 kindern"},
       {"der mit den 2 hunden zahlt 3 mal 12 € eintritt", "story:2 hunden"},
@@ -93,7 +96,10 @@ TEST(SideNumbers, LeavesQuantitiesAndTheKindThatIsAskedAlone) {
         "die kiste (12 kg) und 3 weitere je 8 kg, wie viel kilo zusammen", "ein jahr (365 tage) in kwh",
         "in der 4 zimmer wohnung hat jedes zimmer 15 m², wie viel m² hat die wohnung",
         "mit den 2 kindern gehen wir ins kino, karten je 9 €, was zahlen wir",
-        "mit den 2 kindern fahren wir 540 km, was kostet das benzin"})
+        "mit den 2 kindern fahren wir 540 km, was kostet das benzin",
+        "ich geh 2 mal die woche hin, eintritt 5 €, wie viel im monat",
+        "ich geh 2 mal die woche hin, die karte kostet 39 € im monat, was kostet ein besuch",
+        "ich lauf 3 mal die woche 8 km, wie viele km im monat"})
     EXPECT_EQ(listed(message), "") << message;
 }
 
