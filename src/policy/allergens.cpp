@@ -65,6 +65,14 @@ Texts enumerated_nouns(std::string_view text) {
   Texts nouns;
   for (const std::string_view item : split_words(text, ends_clause)) {
     if (!nouns.empty() && Message(item).mentions("allergy.asks_about_food")) return nouns;
+    // "gegen Haselnüsse, Erdnüsse gehen aber": an item with a verb of its own says something else of its nouns.
+    const std::size_t before_item = nouns.size();
+    const auto ends_in_a_clause = [&](std::string_view word) {
+      if (before_item > 0 && nouns.size() > before_item &&
+          (is(word, "allergy.intolerance_verb") || is(word, "allergy.finite_verb")))
+        nouns.resize(before_item);
+      return nouns;
+    };
     const std::vector<std::string_view> words = words_of(item);
     bool expects_noun = true;
     for (std::size_t at = 0; at < words.size(); ++at) {
@@ -80,7 +88,7 @@ Texts enumerated_nouns(std::string_view text) {
         // "statt normaler Mayo", "keine frische Milch": a word before a food is what it is like.
         continue;
       } else if (!expects_noun || is(words[at], "allergy.no_noun")) {
-        return nouns;
+        return ends_in_a_clause(words[at]);
       } else if (is_capitalised(at) || at + 1 == words.size() || !is_capitalised(at + 1)) {
         nouns.emplace_back(words[at]);
         expects_noun = false;
@@ -540,6 +548,21 @@ bool names_a_food_group(std::string_view word) {
   return key == member_key || key == member_key + "er";
 }
 
+/// "mir bekommt Soja nich", "Weizen geht bei meinem Mann nicht", "dass mir Milch nicht gut tut", "Senf verträgt mein
+/// Mann nicht mehr": a verb of not tolerating with its negation, in whatever order and with whatever stands between.
+bool refuses_by_its_verb(std::string_view clause) {
+  const std::vector<std::string_view> words = words_of(clause);
+  const auto has = [&words](std::string_view cue) {
+    return std::ranges::any_of(words, [cue](std::string_view word) { return is(word, cue); });
+  };
+  const auto verb =
+      std::ranges::find_if(words, [](std::string_view word) { return is(word, "allergy.refusing_verb"); });
+  if (verb == words.end() || !has("allergy.intolerance_negation_behind") ||
+      Message(clause).mentions("allergy.refusing_unless"))
+    return false;
+  return !is(*verb, "allergy.refusing_needs_good") || has("allergy.refusing_good");
+}
+
 /// The part of a sentence that tells of a reaction: "Wenn ich Garnelen esse, kriege ich Ausschlag" up to the clause
 /// that names it, so that "…, ist Paella okay?" behind it is a question of its own. Empty where a question asks about
 /// a reaction and where there is none.
@@ -547,7 +570,9 @@ std::string_view reaction_part(std::string_view sentence) {
   const std::vector<std::string_view> clauses = split_words(sentence, ends_clause);
   for (std::size_t at = 0; at < clauses.size(); ++at) {
     const Message said(clauses[at]);
-    if (!said.mentions("allergy.reaction") || said.mentions("allergy.reaction_question")) continue;
+    if (!(said.mentions("allergy.reaction") || refuses_by_its_verb(clauses[at])) ||
+        said.mentions("allergy.reaction_question"))
+      continue;
     if (at + 1 == clauses.size() && trim_end(sentence).ends_with('?')) return {};
     return sentence.substr(0, clauses[at].data() + clauses[at].size() - sentence.data());
   }
