@@ -18,10 +18,14 @@ std::optional<std::string> warning_about(std::string_view text, const HardPolicy
   if (!mention) return std::nullopt;
   const std::string_view kind = rule.category == kIntoleranceCategory ? "intolerance" : "allergy";
   const std::string_view warning = mention->kinship == AllergenKinship::Itself ? "warning" : "kin_warning";
+  // "Som Tam" names no fish; the fish sauce that it is usually made with is said beside the warning.
+  const std::string usual =
+      mention->ingredient ? " " + kTurnTexts.fill("allergy.usual_ingredient", *mention->ingredient) : "";
   if (const std::optional<std::string> holder = holder_in_rule_text(rule.constraint_text))
     return kTurnTexts.fill(fmt::format("{}.{}_of", kind, warning), mention->word, allergen_of_rule(rule.rule_id),
-                           *holder);
-  return kTurnTexts.fill(fmt::format("{}.{}", kind, warning), mention->word, allergen_of_rule(rule.rule_id));
+                           *holder) +
+           usual;
+  return kTurnTexts.fill(fmt::format("{}.{}", kind, warning), mention->word, allergen_of_rule(rule.rule_id)) + usual;
 }
 
 /// Whether `text` names a food as food: "Krebs" in "meine Mutter hat Krebs" and the "Alster" in Hamburg are none.

@@ -284,6 +284,7 @@ struct DishMention {
   std::string_view name;
   std::size_t size = 0;
   bool holds = false;
+  std::optional<std::string> ingredient;
 };
 
 std::optional<DishMention> dish_asked_for(Words words, std::size_t at, std::string_view stem) {
@@ -296,7 +297,8 @@ std::optional<DishMention> dish_asked_for(Words words, std::size_t at, std::stri
   const char* end = words[last].data() + words[last].size();
   return DishMention{std::string_view(words[at].data(), static_cast<std::size_t>(end - words[at].data())), dish->size,
                      dish_holds(*dish->dish, *group) && !(at > 0 && is_free_of(words[at - 1], stem)) &&
-                         !is_made_without(words, at, last, stem)};
+                         !is_made_without(words, at, last, stem),
+                     ingredient_holding(*dish->dish, *group)};
 }
 
 Texts cause_named_in(std::string_view clause);
@@ -330,7 +332,7 @@ std::optional<AllergenMention> asked_for(std::string_view clause, std::string_vi
     if (means_no_food_in(words[at], clause)) continue;
     // A dish known by its name decides for its words: "Donauwelle" holds eggs, "Pizza Marinara" no milk.
     if (const auto dish = dish_asked_for(words, at, stem)) {
-      if (dish->holds && !kin) kin = AllergenMention{std::string(dish->name), AllergenKinship::Kin};
+      if (dish->holds && !kin) kin = AllergenMention{std::string(dish->name), AllergenKinship::Kin, dish->ingredient};
       at += dish->size - 1;
       continue;
     }

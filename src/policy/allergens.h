@@ -78,6 +78,8 @@ struct AllergenMention {
   /// As typed.
   std::string word;
   AllergenKinship kinship = AllergenKinship::Itself;
+  /// The usual ingredient of a dish named by its name that brings the allergen: "Fischsauce" in "Som Tam".
+  std::optional<std::string> ingredient;
 };
 
 /// The first word of `text` that names the rule's allergen or a food that may hold it, other than to leave it out
