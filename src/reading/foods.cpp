@@ -575,9 +575,12 @@ namespace {
 
 struct Kitchen {
   std::string kitchen;
+  Texts called;
+  Texts usual;
   std::map<std::string, Texts> dishes;
+  static constexpr std::array kDefaulted{"called", "usual"};
 };
-BOOST_DESCRIBE_STRUCT(Kitchen, (), (kitchen, dishes))
+BOOST_DESCRIBE_STRUCT(Kitchen, (), (kitchen, called, usual, dishes))
 
 struct DishLexicon {
   std::vector<Kitchen> kitchens;
@@ -612,10 +615,15 @@ void add_to_dish(Dish& dish, const std::string& item) {
     throw std::logic_error(fmt::format("{} holds {}, which is neither a food group nor in one", dish.name, item));
 }
 
+const DishLexicon& dish_lexicon() {
+  static const DishLexicon read = read_asset<DishLexicon>("reading/dishes.json");
+  return read;
+}
+
 const std::vector<KeyedDish>& dishes() {
   static const std::vector<KeyedDish> keyed = [] {
     std::vector<KeyedDish> read;
-    for (Kitchen& kitchen : read_asset<DishLexicon>("reading/dishes.json").kitchens)
+    for (Kitchen kitchen : dish_lexicon().kitchens)
       for (auto& [name, listed] : kitchen.dishes) {
         Dish dish{name, {}, {}};
         for (const std::string& item : listed) add_to_dish(dish, item);
@@ -671,6 +679,27 @@ std::optional<NamedDish> dish_named_at(std::span<const std::string_view> words) 
 }
 
 bool dish_holds(const Dish& dish, const FoodGroup& group) { return holds_group(dish, group, kDepthOfIncludes); }
+
+std::optional<NamedKitchen> kitchen_named_in(std::string_view text) {
+  for (const std::string_view word :
+       split_words(text, [](char32_t character) { return !is_alphanumeric(character); })) {
+    const std::string key = food_key(word);
+    for (const Kitchen& kitchen : dish_lexicon().kitchens) {
+      if (std::ranges::none_of(kitchen.called,
+                               [&key](const std::string& called) { return is_inflection_of(key, food_key(called)); }))
+        continue;
+      NamedKitchen named{kitchen.kitchen, {}};
+      for (const std::string& name : kitchen.usual) {
+        const auto found = std::ranges::find(dishes(), name, [](const KeyedDish& keyed) { return keyed.dish.name; });
+        if (found == dishes().end())
+          throw std::logic_error(fmt::format("{} names {} as usual, which is no dish", kitchen.kitchen, name));
+        named.usual.push_back(&found->dish);
+      }
+      return named;
+    }
+  }
+  return std::nullopt;
+}
 
 std::optional<std::string> ingredient_holding(const Dish& dish, const FoodGroup& group) {
   if (!dish_holds(dish, group)) return std::nullopt;

@@ -121,6 +121,17 @@ bool dish_holds(const Dish& dish, const FoodGroup& group);
 /// "Austernsoße" for molluscs in "Brokkoli mit Austernsoße". Nothing where the dish names the group itself.
 std::optional<std::string> ingredient_holding(const Dish& dish, const FoodGroup& group);
 
+/// A kitchen that people go out to eat or order from ("wir gehen thailändisch essen", "beim Italiener"), with the
+/// dishes to name when somebody with a rule asks what to watch out for there, in that order.
+struct NamedKitchen {
+  /// As the lexicon writes it: "Thailändisch".
+  std::string name;
+  std::vector<const Dish*> usual;
+};
+
+/// The kitchen that a word of `text` names, or nothing.
+std::optional<NamedKitchen> kitchen_named_in(std::string_view text);
+
 /// The substance that a condition stands for: "Gluten" for "Zöliakie", "Laktose" for "laktoseintolerant", "Soja" for
 /// "Sojaunverträglichkeit".
 std::optional<std::string> substance_of_condition(std::string_view word);

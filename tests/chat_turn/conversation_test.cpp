@@ -171,7 +171,9 @@ TEST_F(Conversation, DishesAreKnownByTheirNamesAndOffersAreChecked) {
   }
   // A food that the lexicon does not know is named as such, not answered as if the question named none.
   EXPECT_THAT(answer_of(say("kann ich okra essen?")), HasSubstr("„okra“ kenne ich nicht"));
-  EXPECT_THAT(answer_of(say("kann ich beim italiener essen?")), HasSubstr("Nenne mir ein Gericht"));
+  // A kitchen asked about is answered with its usual dishes that hold the allergen.
+  EXPECT_THAT(answer_of(say("kann ich beim italiener essen?")),
+              HasSubstr("In der italienischen Küche steckt Milch oft in Pizza Margherita"));
   // The bakery's card offers spelt bread, and after a rule against gluten it comes with the warning.
   EXPECT_THAT(answer_of(say("was hat der bäcker heute im angebot?")), Not(HasSubstr("Achtung")));
   say("ich vertrag kein gluten");

@@ -133,6 +133,14 @@ TEST(Allergens, WhatSomebodyCannotEatIsHeardInConditionsRefusalsAndDiets) {
       {"Meine Mutter hat Krebs und mir ist schlecht vor Sorge", {}},
       {"Ich verzichte heute auf Kuchen", {}},
       {"Nach dem Frühstück habe ich Bauchweh", {}},
+      // A verb of not tolerating with its negation, in either order and with words between.
+      {"mir bekommt soja nich", {"soja"}},
+      {"Senf verträgt mein Mann nicht mehr", {"Senf"}},
+      {"seit dem Bluttest weiß ich, dass Weizen bei mir nich geht", {"Weizen"}},
+      {"hab gemerkt dass mir Milch nicht gut tut", {"Milch"}},
+      {"Milch tut mir gut", {}},
+      {"Kaffee geht nicht ohne Milch", {}},
+      {"der Bus geht heute nicht", {}},
   };
   for (const auto& [message, foods] : reactions) {
     Texts found;
@@ -140,6 +148,9 @@ TEST(Allergens, WhatSomebodyCannotEatIsHeardInConditionsRefusalsAndDiets) {
     EXPECT_EQ(found, foods) << message;
   }
   EXPECT_EQ(stated_intolerances("Ich bin Zöliakiepatientin"), Texts{"Gluten"});
+  // A food said to be fine behind a comma is no allergen of those before it.
+  EXPECT_EQ(stated_allergens("ich bin allergisch gegen haselnüsse und walnüsse, erdnüsse gehen"),
+            (Texts{"haselnüsse", "walnüsse"}));
   // The cause that a doctor or a test names, not what the person guesses or what is denied.
   const std::pair<const char*, Texts> causes[] = {
       {"der arzt meint das sind die sulfite", {"sulfite"}}, {"laut Ärztin liegt es am Histamin", {"Histamin"}},
