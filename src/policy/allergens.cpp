@@ -454,7 +454,9 @@ Texts ruled_out_foods(std::string_view clause, std::string_view rest, bool frame
     if (is(words[next], "allergy.intolerance_negation") || is(words[next], "allergy.preposition"))
       return enumerated_nouns(behind_verb);
     // "Sulfite vertrag ich nicht" names them before the verb, "das vertrag ich nicht: Sellerie, Senf" behind a colon.
-    if (is(words[next], "allergy.intolerance_negation_behind") && at > 0) {
+    // "Milch darf nicht fehlen" asks for it.
+    if (is(words[next], "allergy.intolerance_negation_behind") && at > 0 &&
+        !Message(clause).mentions("allergy.refusing_unless")) {
       const std::string_view behind = trim_start(rest.substr(clause.size()));
       if (at == 1 && is(words[0], "allergy.cause_pronoun") && behind.starts_with(':'))
         return enumerated_nouns(behind.substr(1));

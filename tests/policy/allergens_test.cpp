@@ -64,6 +64,7 @@ TEST(Allergens, WhatSomebodyCannotEatIsHeardInConditionsRefusalsAndDiets) {
       {"ich kann keine nüsse essen", {"nüsse"}},
       {"Eier kann ich nicht essen", {"Eier"}},
       {"ich kann keine Pizza mehr sehen", {}},
+      {"Milch darf nicht fehlen", {}},
       {"ich muss keine Nüsse essen", {}},
       // A condition typed in two words; a wish in a few words stands for a food group only.
       {"ich bin laktose intolerant", {"Laktose"}},
@@ -140,6 +141,7 @@ TEST(Allergens, WhatSomebodyCannotEatIsHeardInConditionsRefusalsAndDiets) {
       {"hab gemerkt dass mir Milch nicht gut tut", {"Milch"}},
       {"Milch tut mir gut", {}},
       {"Kaffee geht nicht ohne Milch", {}},
+      {"Erdnüsse darf mein Kleiner nicht", {"Erdnüsse"}},
       {"der Bus geht heute nicht", {}},
   };
   for (const auto& [message, foods] : reactions) {
