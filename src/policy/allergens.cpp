@@ -805,6 +805,15 @@ bool states_a_food_rule(std::string_view message) {
          !stated_reactions(message).empty() || !causes_found(message).empty();
 }
 
+std::string without_food_rules(std::string_view message) {
+  std::string kept(message);
+  for (const std::string_view sentence : sentences_of(message))
+    for (const std::string_view clause : split_words(sentence, ends_clause))
+      if (states_a_food_rule(clause))
+        kept.replace(static_cast<std::size_t>(clause.data() - message.data()), clause.size(), clause.size(), ' ');
+  return kept;
+}
+
 Texts food_groups_named_in(std::string_view text) {
   Texts named;
   for (const std::string_view word : words_of(text))

@@ -39,6 +39,10 @@ Texts causes_found(std::string_view message);
 /// Whether the message states anything that somebody cannot eat, by any of the readers above.
 bool states_a_food_rule(std::string_view message);
 
+/// `message` with the clauses that state what somebody cannot eat blanked out: "seit der Schwangerschaft vertrag ich
+/// keine Milch mehr" tells of no pregnancy as news, "ich bin schwanger, und Milch vertrag ich nicht" does.
+std::string without_food_rules(std::string_view message);
+
 /// The words of `text` that name a food group or a condition, as typed: "Eier" and "Zöliakie" in "Eier übrigens auch
 /// nicht, und Zöliakie".
 Texts food_groups_named_in(std::string_view text);

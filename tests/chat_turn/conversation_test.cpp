@@ -254,6 +254,20 @@ TEST_F(Conversation, ARuleToldByWhatTheBodyDoesOrAskedToBeRememberedWarnsOfDishe
     EXPECT_THAT(answer_of(say(harmless)), Not(HasSubstr("Regel gemerkt"))) << harmless;
 }
 
+// A rule told with its diagnosis or with when it began is no news to cheer or to console; news beside it is.
+TEST_F(Conversation, ARuleToldWithItsDiagnosisOrItsBeginningIsNoNews) {
+  for (const char* told :
+       {"seit der geburt unseres sohnes vertrag ich keinen käse mehr", "hab eine frisch diagnostizierte zöliakie",
+        "sellerie geht bei mir nicht, hat der bluttest gezeigt"}) {
+    const std::string answer = answer_of(say(told));
+    EXPECT_THAT(answer,
+                AllOf(HasSubstr("feste Regel"), Not(HasSubstr("Wie schön")), Not(HasSubstr("schwere Nachricht"))))
+        << told;
+  }
+  EXPECT_THAT(answer_of(say("wir bekommen ein baby! und nüsse vertrag ich grad nicht")),
+              AllOf(HasSubstr("Wie schön"), HasSubstr("feste Regel")));
+}
+
 TEST_F(Conversation, TheRulesOfThePersonAskedAboutAreRecalledOrSaidToBeUnknown) {
   say("mein mann verträgt kein gluten");
   EXPECT_THAT(answer_of(say("was isst mein mann nicht?")), HasSubstr("Gluten (dein Mann)"));
