@@ -173,7 +173,7 @@ std::optional<std::string> answer_about_a_kitchen(const Turn& turn) {
   for (const HardPolicyRule& rule : turn.response.sliding_window.injected_hard_rules) {
     if (!rule.rule_id.starts_with("ALLERGY_")) continue;
     const std::string allergen = allergen_of_rule(rule.rule_id);
-    const FoodGroup* group = food_group_named_by(to_lower(std::string_view(rule.rule_id).substr(8)));
+    const FoodGroup* group = food_group_named_by(allergen);
     if (group == nullptr || group->unlabelled) continue;
     Texts holding;
     // "Pho" and "Banh Xeo" hold fish by their fish sauce: the ingredient that brings it most often is named too.
@@ -217,7 +217,6 @@ std::optional<std::string> answer_beside_a_new_rule(const Turn& turn) {
       if (asks_apart(clause)) return answer_about_the_rules(turn);
   // "Erdnussallergie. Wir gehen thailändisch essen, worauf muss ich achten?"
   return answer_about_a_kitchen(turn);
-  return std::nullopt;
 }
 
 /// The card of a merchant that the turn will show where nothing else answers: "Bäckerei & Dinkelbrot-Bestand" offers

@@ -623,8 +623,8 @@ const DishLexicon& dish_lexicon() {
 const std::vector<KeyedDish>& dishes() {
   static const std::vector<KeyedDish> keyed = [] {
     std::vector<KeyedDish> read;
-    for (Kitchen kitchen : dish_lexicon().kitchens)
-      for (auto& [name, listed] : kitchen.dishes) {
+    for (const Kitchen& kitchen : dish_lexicon().kitchens)
+      for (const auto& [name, listed] : kitchen.dishes) {
         Dish dish{name, {}, {}};
         for (const std::string& item : listed) add_to_dish(dish, item);
         Texts words;
@@ -680,23 +680,43 @@ std::optional<NamedDish> dish_named_at(std::span<const std::string_view> words) 
 
 bool dish_holds(const Dish& dish, const FoodGroup& group) { return holds_group(dish, group, kDepthOfIncludes); }
 
+namespace {
+
+/// A kitchen with the words that name it in key form.
+struct KeyedKitchen {
+  NamedKitchen kitchen;
+  Texts called;
+};
+
+const std::vector<KeyedKitchen>& kitchens() {
+  static const std::vector<KeyedKitchen> keyed = [] {
+    std::vector<KeyedKitchen> read;
+    for (const Kitchen& kitchen : dish_lexicon().kitchens) {
+      KeyedKitchen named{{kitchen.kitchen, {}}, {}};
+      for (const std::string& called : kitchen.called) named.called.push_back(food_key(called));
+      for (const std::string& name : kitchen.usual) {
+        const auto found = std::ranges::find(dishes(), name, [](const KeyedDish& dish) { return dish.dish.name; });
+        if (found == dishes().end())
+          throw std::logic_error(fmt::format("{} names {} as usual, which is no dish", kitchen.kitchen, name));
+        named.kitchen.usual.push_back(&found->dish);
+      }
+      read.push_back(std::move(named));
+    }
+    return read;
+  }();
+  return keyed;
+}
+
+}  // namespace
+
 std::optional<NamedKitchen> kitchen_named_in(std::string_view text) {
   for (const std::string_view word :
        split_words(text, [](char32_t character) { return !is_alphanumeric(character); })) {
     const std::string key = food_key(word);
-    for (const Kitchen& kitchen : dish_lexicon().kitchens) {
-      if (std::ranges::none_of(kitchen.called,
-                               [&key](const std::string& called) { return is_inflection_of(key, food_key(called)); }))
-        continue;
-      NamedKitchen named{kitchen.kitchen, {}};
-      for (const std::string& name : kitchen.usual) {
-        const auto found = std::ranges::find(dishes(), name, [](const KeyedDish& keyed) { return keyed.dish.name; });
-        if (found == dishes().end())
-          throw std::logic_error(fmt::format("{} names {} as usual, which is no dish", kitchen.kitchen, name));
-        named.usual.push_back(&found->dish);
-      }
-      return named;
-    }
+    for (const KeyedKitchen& kitchen : kitchens())
+      if (std::ranges::any_of(kitchen.called,
+                              [&key](const std::string& called) { return is_inflection_of(key, called); }))
+        return kitchen.kitchen;
   }
   return std::nullopt;
 }
