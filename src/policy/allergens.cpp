@@ -11,6 +11,14 @@ namespace {
 using Words = std::span<const std::string_view>;
 
 constexpr std::string_view kRulePrefix = "ALLERGY_";
+/// Stands between the allergen of a rule and whose it is.
+constexpr char kHolderMark = '/';
+
+/// The allergen's part of a rule's id, in lower case: "ei" of "ALLERGY_EI/DEIN_SOHN".
+std::string stem_of_rule(std::string_view rule_id) {
+  const std::string_view rest = rule_id.substr(std::min(rule_id.size(), kRulePrefix.size()));
+  return to_lower(rest.substr(0, rest.find(kHolderMark)));
+}
 /// Shorter stems occur by chance inside other words.
 constexpr std::size_t kShortestCompoundPart = 4;
 
@@ -437,6 +445,9 @@ bool is_intolerance_verb(Words words, std::size_t at) {
 Texts ruled_out_foods(std::string_view clause, std::string_view rest, bool framed) {
   const std::vector<std::string_view> words = words_of(clause);
   if (const Texts refused = refused_in_few_words(clause, words, framed); !refused.empty()) return refused;
+  // "bei mir gehen keine Garnelen und mein Mann verträgt keinen Sellerie": each verb rules out its own foods.
+  Texts ruled_out;
+  const auto add = [&ruled_out](Texts foods) { std::ranges::move(foods, std::back_inserter(ruled_out)); };
   for (std::size_t at = 0; at < words.size(); ++at) {
     if (!is_intolerance_verb(words, at)) continue;
     std::size_t next = at + 1;
@@ -449,22 +460,27 @@ Texts ruled_out_foods(std::string_view clause, std::string_view rest, bool frame
           break;
         }
     // "…, dass ich keine Laktose vertrag": the verb ends the clause, and the negation stands before what it rules out.
-    if (next == words.size()) return refused_before_the_verb(clause, words, at);
+    if (next == words.size()) {
+      add(refused_before_the_verb(clause, words, at));
+      continue;
+    }
     const std::string_view behind_verb = rest.substr(words[next].data() + words[next].size() - rest.data());
-    if (is(words[next], "allergy.intolerance_negation") || is(words[next], "allergy.preposition"))
-      return enumerated_nouns(behind_verb);
+    if (is(words[next], "allergy.intolerance_negation") || is(words[next], "allergy.preposition")) {
+      add(enumerated_nouns(behind_verb));
+      continue;
+    }
     // "Sulfite vertrag ich nicht" names them before the verb, "das vertrag ich nicht: Sellerie, Senf" behind a colon.
     // "Milch darf nicht fehlen" asks for it.
     if (is(words[next], "allergy.intolerance_negation_behind") && at > 0 &&
         !Message(clause).mentions("allergy.refusing_unless")) {
       const std::string_view behind = trim_start(rest.substr(clause.size()));
       if (at == 1 && is(words[0], "allergy.cause_pronoun") && behind.starts_with(':'))
-        return enumerated_nouns(behind.substr(1));
-      return enumerated_nouns(clause.substr(0, words[at].data() - clause.data()));
+        add(enumerated_nouns(behind.substr(1)));
+      else
+        add(enumerated_nouns(clause.substr(0, words[at].data() - clause.data())));
     }
-    return {};
   }
-  return {};
+  return ruled_out;
 }
 
 /// What a clause of advice says to keep away from: "ich soll auf Nüsse aufpassen", "laut meinem Arzt soll ich Gluten
@@ -823,7 +839,7 @@ Texts food_groups_named_in(std::string_view text) {
 
 std::optional<AllergenMention> allergen_asked_for(std::string_view text, std::string_view rule_id) {
   if (!rule_id.starts_with(kRulePrefix)) return std::nullopt;
-  const std::string stem = to_lower(rule_id.substr(kRulePrefix.size()));
+  const std::string stem = stem_of_rule(rule_id);
   for (std::string_view sentence : sentences_of(text)) {
     // The words that tell of a reaction to a food ask for nothing; a question behind them does.
     if (const std::string_view told = reaction_part(sentence); !told.empty()) {
@@ -851,8 +867,8 @@ std::optional<AllergenMention> allergen_asked_for(std::string_view text, std::st
 
 std::string allergen_of_rule(std::string_view rule_id) {
   if (rule_id.starts_with(kRulePrefix))
-    if (auto food = food_named_by(rule_id.substr(kRulePrefix.size()))) return std::move(*food);
-  std::string name = to_lower(rule_id.substr(std::min(rule_id.size(), kRulePrefix.size())));
+    if (auto food = food_named_by(stem_of_rule(rule_id))) return std::move(*food);
+  std::string name = stem_of_rule(rule_id);
   if (!name.empty()) name[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(name[0])));
   return name;
 }
@@ -886,13 +902,15 @@ std::string_view rule_in_short(std::string_view constraint_text) {
   return constraint_text.substr(0, constraint_text.find(": "));
 }
 
-std::string allergy_rule_id(std::string_view allergen) {
-  return std::string(kRulePrefix) + to_upper(allergen_stem(allergen));
+std::string allergy_rule_id(std::string_view allergen, const std::optional<std::string>& holder) {
+  std::string id = std::string(kRulePrefix) + to_upper(allergen_stem(allergen));
+  if (holder) id += kHolderMark + replace_all(to_upper(*holder), " ", "_");
+  return id;
 }
 
 std::optional<std::string> without_allergen(std::string_view draft, std::string_view rule_id) {
   if (!rule_id.starts_with(kRulePrefix)) return std::nullopt;
-  const std::string stem = to_lower(rule_id.substr(kRulePrefix.size()));
+  const std::string stem = stem_of_rule(rule_id);
   std::string kept;
   bool removed = false;
   for (const std::string_view sentence : sentences_of(draft)) {

@@ -68,7 +68,9 @@ std::string_view rule_in_short(std::string_view constraint_text);
 inline constexpr std::string_view kIntoleranceCategory = "HEALTH_INTOLERANCE";
 
 /// The id of the hard rule against an allergen, which is the same for all its forms: "ALLERGY_ERDNUSS" for "Erdnüsse".
-std::string allergy_rule_id(std::string_view allergen);
+/// The rule of somebody the user told of (as `allergy_holder_of` names them) is their own: "ALLERGY_EI/DEIN_SOHN"
+/// beside the user's "ALLERGY_EI".
+std::string allergy_rule_id(std::string_view allergen, const std::optional<std::string>& holder = std::nullopt);
 
 /// How a word is related to an allergen.
 enum class AllergenKinship {

@@ -268,6 +268,15 @@ TEST_F(Conversation, ARuleToldWithItsDiagnosisOrItsBeginningIsNoNews) {
               AllOf(HasSubstr("Wie schön"), HasSubstr("feste Regel")));
 }
 
+// The same food ruled out for the user and for their son makes two rules, each warned of in its own words.
+TEST_F(Conversation, EachPersonHasTheirOwnRuleAgainstTheSameFood) {
+  say("ich vertrage keine erdnüsse");
+  EXPECT_THAT(answer_of(say("meine tochter (5) verträgt auch keine erdnüsse")), HasSubstr("(deine Tochter)"));
+  EXPECT_THAT(answer_of(say("was verträgt meine tochter nicht?")), HasSubstr("Erdnüsse (deine Tochter)"));
+  EXPECT_THAT(answer_of(say("erdnussflips?")),
+              AllOf(HasSubstr("das verträgst du nicht"), HasSubstr("das verträgt deine Tochter nicht")));
+}
+
 TEST_F(Conversation, TheRulesOfThePersonAskedAboutAreRecalledOrSaidToBeUnknown) {
   say("mein mann verträgt kein gluten");
   EXPECT_THAT(answer_of(say("was isst mein mann nicht?")), HasSubstr("Gluten (dein Mann)"));

@@ -65,6 +65,7 @@ TEST(Allergens, WhatSomebodyCannotEatIsHeardInConditionsRefusalsAndDiets) {
       {"Eier kann ich nicht essen", {"Eier"}},
       {"ich kann keine Pizza mehr sehen", {}},
       {"Milch darf nicht fehlen", {}},
+      {"bei mir gehen keine Garnelen und mein Mann verträgt keinen Sellerie", {"Garnelen", "Sellerie"}},
       {"ich muss keine Nüsse essen", {}},
       // A condition typed in two words; a wish in a few words stands for a food group only.
       {"ich bin laktose intolerant", {"Laktose"}},
