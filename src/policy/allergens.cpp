@@ -526,6 +526,23 @@ std::optional<std::string> condition_at(Words words, std::size_t at) {
   return substance_of_condition(fmt::format("{}{}", words[at - 1], words[at]));
 }
 
+std::optional<std::pair<std::string, std::size_t>> person_at(Words words, std::size_t at);
+
+/// "ich vertrage keine Nüsse, mein Sohn keine Milch", "mein Sohn verträgt keine Milch, ich kein Gluten": behind a
+/// clause that rules foods out, a person or the speaker with a negation and foods says the same of them without the
+/// verb.
+Texts ruled_out_without_the_verb(std::string_view clause, std::string_view before) {
+  const std::vector<std::string_view> words = words_of(clause);
+  if (words.size() < 3 || ruled_out_foods(before, before, false).empty()) return {};
+  std::size_t negation = 0;
+  if (const auto person = person_at(words, 0))
+    negation = person->second;
+  else if (is(words[0], "allergy.speaker"))
+    negation = 1;
+  if (negation == 0 || negation + 1 >= words.size() || !is(words[negation], "allergy.intolerance_negation")) return {};
+  return enumerated_nouns(clause.substr(words[negation + 1].data() - clause.data()));
+}
+
 /// What a clause says somebody does not tolerate: a condition ("Zöliakie" is gluten) or a food ruled out.
 Texts intolerances_of_clause(std::string_view clause, std::string_view rest, bool framed, std::string_view before) {
   const Message said(clause);
@@ -547,6 +564,7 @@ Texts intolerances_of_clause(std::string_view clause, std::string_view rest, boo
   if (said.mentions("allergy.intolerance_question")) return substances;
   Texts ruled_out = ruled_out_foods(clause, rest, framed);
   if (ruled_out.empty()) ruled_out = avoided_on_advice(clause, rest, before);
+  if (ruled_out.empty()) ruled_out = ruled_out_without_the_verb(clause, before);
   for (std::string& food : ruled_out)
     if (is_known_food(food) || food_group_named_by(allergen_stem(food)) || is_not_eaten(food))
       substances.push_back(std::move(food));
@@ -726,6 +744,24 @@ std::optional<std::string> allergy_holder_of(std::string_view message, std::stri
     }
   }
   return holder ? holder : allergy_holder(message);
+}
+
+std::vector<std::optional<std::string>> allergy_holders_of(std::string_view message, std::string_view food) {
+  const std::vector<std::string_view> words = words_of(message);
+  const auto is_and = [](std::string_view word) { return to_lower(word) == "und"; };
+  std::optional<std::string> joined;
+  for (std::size_t at = 0; at < words.size() && !names_stated_food(words[at], food); ++at) {
+    const auto person = person_at(words, at);
+    if (!person) continue;
+    const std::size_t behind = at + person->second;
+    const bool speaker_behind =
+        behind + 1 < words.size() && is_and(words[behind]) && is(words[behind + 1], "allergy.speaker");
+    const bool speaker_before = at >= 2 && is_and(words[at - 1]) && is(words[at - 2], "allergy.speaker");
+    joined = speaker_behind || speaker_before ? std::optional(person->first) : std::nullopt;
+    at = behind + (speaker_behind ? 1 : 0) - 1;
+  }
+  if (joined) return {std::nullopt, joined};
+  return {allergy_holder_of(message, food)};
 }
 
 namespace {

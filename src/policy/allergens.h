@@ -56,6 +56,10 @@ std::optional<std::string> allergy_holder(std::string_view message);
 /// Nussallergie"); where nobody is named before it, whoever the message names.
 std::optional<std::string> allergy_holder_of(std::string_view message, std::string_view food);
 
+/// Everybody whose allergy to `food` the message tells of: the user and the person joined to them in "meine Frau und
+/// ich", "ich und mein Sohn" (the user as nothing), or else the one that `allergy_holder_of` names.
+std::vector<std::optional<std::string>> allergy_holders_of(std::string_view message, std::string_view food);
+
 /// Whose rule it is, where its text says so: "dein Sohn" in "Allergie gegen Ei (dein Sohn): …". Nothing for the
 /// user's own.
 std::optional<std::string> holder_in_rule_text(std::string_view constraint_text);

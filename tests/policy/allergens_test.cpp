@@ -66,6 +66,8 @@ TEST(Allergens, WhatSomebodyCannotEatIsHeardInConditionsRefusalsAndDiets) {
       {"ich kann keine Pizza mehr sehen", {}},
       {"Milch darf nicht fehlen", {}},
       {"bei mir gehen keine Garnelen und mein Mann verträgt keinen Sellerie", {"Garnelen", "Sellerie"}},
+      {"mein Sohn verträgt keine Milch, ich kein Gluten", {"Milch", "Gluten"}},
+      {"ich mag keine Pilze, mein Sohn keine Milch", {}},
       {"ich muss keine Nüsse essen", {}},
       // A condition typed in two words; a wish in a few words stands for a food group only.
       {"ich bin laktose intolerant", {"Laktose"}},
