@@ -552,11 +552,18 @@ Texts intolerances_of_clause(std::string_view clause, std::string_view rest, boo
   for (std::size_t at = 0; at < words.size(); ++at)
     if (auto substance = condition_at(words, at); substance && is_owned(words, at))
       substances.push_back(std::move(*substance));
-  // "Test auf Zöliakie war negativ", "Zöliakie wurde ausgeschlossen".
-  if (!substances.empty() || asks_verb_first(clause, rest) || said.mentions("allergy.found_not")) return substances;
+  // "Test auf Zöliakie war negativ", "Zöliakie wurde ausgeschlossen"; "ich glaube nicht, dass ich Zöliakie habe".
+  if (!substances.empty() || asks_verb_first(clause, rest) || said.mentions("allergy.found_not") ||
+      (!words.empty() && is(words[0], "allergy.doubted_clause") && Message(before).mentions("allergy.doubted_before")))
+    return substances;
   // A question or denial before the condition is about it; one behind it ("… und frage mich, ob Joghurt geht") is not.
+  // "wir essen kein Gluten, weil meine Tochter Zöliakie hat": a joint between them starts what is said of it.
+  std::size_t said_from = 0;
   for (std::size_t at = 0; at < words.size(); ++at) {
-    const Message before(clause.substr(0, words[at].data() + words[at].size() - clause.data()));
+    if (is(words[at], "allergy.clause_joint")) said_from = at + 1;
+    const char* start = words[std::min(said_from, at)].data();
+    const Message before(
+        std::string_view(start, static_cast<std::size_t>(words[at].data() + words[at].size() - start)));
     if (auto substance = condition_at(words, at);
         substance && !before.mentions("allergy.intolerance_question") && !before.mentions("allergy.denial_or_question"))
       substances.push_back(std::move(*substance));

@@ -67,6 +67,9 @@ TEST(Allergens, WhatSomebodyCannotEatIsHeardInConditionsRefusalsAndDiets) {
       {"Milch darf nicht fehlen", {}},
       {"bei mir gehen keine Garnelen und mein Mann verträgt keinen Sellerie", {"Garnelen", "Sellerie"}},
       {"mein Sohn verträgt keine Milch, ich kein Gluten", {"Milch", "Gluten"}},
+      {"wir essen nichts mit Weizen, weil meine Tochter Zöliakie hat", {"Gluten"}},
+      {"ich habe keine Allergie und keine Zöliakie", {}},
+      {"ich glaube nicht, dass ich Zöliakie habe", {}},
       {"ich mag keine Pilze, mein Sohn keine Milch", {}},
       {"ich muss keine Nüsse essen", {}},
       // A condition typed in two words; a wish in a few words stands for a food group only.
