@@ -23,6 +23,7 @@ struct SideNumberWords {
   Texts people;
   Texts possessives;
   Texts age_verbs;
+  Texts plural_age_verbs;
   std::vector<Texts> age_words;
   Texts age_years;
   Texts age_ordinals;
@@ -62,12 +63,13 @@ struct SideNumberWords {
   std::map<std::string, std::string> kinds;
 };
 BOOST_DESCRIBE_STRUCT(SideNumberWords, (),
-                      (comment, people, possessives, age_verbs, age_words, age_years, age_ordinals, ordinal_nouns,
-                       date_leads, year_leads, year_follows, clause_verbs, label_nouns, size_units, leads, blockers,
-                       joins, day_spans, story_ties, story_ties_before, story_pronouns, story_wholes, story_heads,
-                       story_groups, story_asking, story_having, duration_units, duration_verbs, duration_hedges,
-                       duration_leads, growth_words, periods, body_words, kind_counts, clothing_sizes_behind,
-                       clothing_sizes_before, companion_ties, frequency_links, frequency_asked, asked, kinds))
+                      (comment, people, possessives, age_verbs, plural_age_verbs, age_words, age_years, age_ordinals,
+                       ordinal_nouns, date_leads, year_leads, year_follows, clause_verbs, label_nouns, size_units,
+                       leads, blockers, joins, day_spans, story_ties, story_ties_before, story_pronouns, story_wholes,
+                       story_heads, story_groups, story_asking, story_having, duration_units, duration_verbs,
+                       duration_hedges, duration_leads, growth_words, periods, body_words, kind_counts,
+                       clothing_sizes_behind, clothing_sizes_before, companion_ties, frequency_links, frequency_asked,
+                       asked, kinds))
 
 const SideNumberWords& side_number_words() {
   static const SideNumberWords words = read_asset<SideNumberWords>("reading/side_number_words.json");
@@ -221,51 +223,66 @@ std::optional<Found> age_at(const Story& story, std::size_t index) {
   return std::nullopt;
 }
 
-/// "die kinder (8 und 11)", "3 geschwister (45, 48 und 52)", "mein mann und ich (beide 42)", "unser hund (9 jahre)":
-/// the ages of people in brackets behind them, each with its part of the brackets. A bracket that holds anything else
-/// ("rechteck (4 und 6 m)") holds no ages.
-std::vector<Found> bracketed_ages(const Story& story) {
+/// Ages one after another from token `at` on, the first taken out from `first`: "45, 48 und 52", "7 und 9 jahre".
+/// Empty where a number is no age; `told_in_years` says whether one had its unit.
+std::vector<Found> ages_listed(const Story& story, std::size_t first, std::size_t at, bool& told_in_years) {
+  const SideNumberWords& words = side_number_words();
+  std::vector<Found> ages;
+  while (true) {
+    const auto value = story.digits(at);
+    if (!value || *value > 120) return {};
+    Found age{ages.empty() ? first : ages.back().last + 1, at, at, "age"};
+    if (const std::size_t phrase = age_phrase_at(story, at + 1)) {
+      age.last = at + phrase;
+      told_in_years = true;
+    } else if (story.is_one(at + 1, words.age_years)) {
+      age.last = at + 1 + (story.is(at + 2, ".") ? 1 : 0) + (story.is(at + 2, "alt") ? 1 : 0);
+      told_in_years = true;
+    } else if (story.has_unit(at)) {
+      return {};
+    }
+    ages.push_back(age);
+    at = age.last + 1;
+    // "45, 48 und 52": the list goes on only where a number follows.
+    std::size_t next = at;
+    if (story.is(next, ",") || story.is(next, "und")) ++next;
+    if (story.is(next, "und")) ++next;
+    if (next == at || !story.digits(next)) return ages;
+    at = next;
+  }
+}
+
+/// "die kinder (8 und 11)", "3 geschwister (45, 48 und 52)", "mein mann und ich (beide 42)", "unser hund (9 jahre)",
+/// "unser opa (92!)": the ages of people in brackets behind them, each with its part of the brackets; and "meine
+/// kinder sind 6 und 9": those of several told with a verb. A bracket that holds anything else ("rechteck (4 und 6
+/// m)") holds no ages.
+std::vector<Found> listed_ages(const Story& story) {
   const SideNumberWords& words = side_number_words();
   std::vector<Found> found;
   for (std::size_t open = 1; open < story.size(); ++open) {
+    // "meine kinder sind 6 und 9, ...".
+    if (story.is_one(open, words.plural_age_verbs) && is_person(story, open - 1)) {
+      bool in_years = false;
+      std::vector<Found> ages = ages_listed(story, open - 1, open + 1, in_years);
+      if (ages.size() > 1 && ends_clause(story, ages.back().last + 1))
+        found.insert(found.end(), ages.begin(), ages.end());
+      continue;
+    }
     if (!story.is(open, "(")) continue;
     // "meine eltern und ich (beide 60)".
-    std::size_t who = open - 1;
-    const bool people = is_person(story, who) || story.is(who, "wir");
+    const bool people = is_person(story, open - 1) || story.is(open - 1, "wir");
     std::size_t at = open + 1;
     const bool each = story.is_one(at, words.story_wholes);
     if (each) ++at;
-    std::vector<Found> ages;
     bool told_in_years = false;
-    bool fits = true;
-    while (fits) {
-      const auto value = story.digits(at);
-      if (!value || *value > 120) {
-        fits = false;
-        break;
-      }
-      Found age{ages.empty() ? open : ages.back().last + 1, at, at, "age"};
-      if (const std::size_t phrase = age_phrase_at(story, at + 1)) {
-        age.last = at + phrase;
-        told_in_years = true;
-      } else if (story.is_one(at + 1, words.age_years)) {
-        age.last = at + 1 + (story.is(at + 2, ".") ? 1 : 0) + (story.is(at + 2, "alt") ? 1 : 0);
-        told_in_years = true;
-      } else if (story.has_unit(at)) {
-        fits = false;
-        break;
-      }
-      ages.push_back(age);
-      at = age.last + 1;
-      if (story.is(at, ")")) break;
-      if (story.is(at, ",") || story.is(at, "und")) ++at;
-      if (story.is(at, "und")) ++at;
-    }
-    if (!fits || ages.empty() || !story.is(ages.back().last + 1, ")")) continue;
-    ages.back().last += 1;
-    // "lena (7)" alone is the rule of age_at; several ages, "beide" or years need a person before them.
-    if ((ages.size() > 1 || each || told_in_years) && !people) continue;
-    if (ages.size() == 1 && !each && !told_in_years) continue;
+    std::vector<Found> ages = ages_listed(story, open, at, told_in_years);
+    if (ages.empty()) continue;
+    std::size_t close = ages.back().last + 1;
+    if (story.is(close, "!") || story.is(close, "?")) ++close;
+    if (!story.is(close, ")")) continue;
+    ages.back().last = close;
+    // "lena (7)" needs no person before it; several ages, "beide", years or a sign need one.
+    if (!people && (ages.size() > 1 || each || told_in_years || close > ages.back().number + 1)) continue;
     found.insert(found.end(), ages.begin(), ages.end());
   }
   return found;
@@ -769,7 +786,7 @@ std::vector<SideNumber> side_numbers_in(std::string_view message) {
     const std::size_t begin = first < story.size() ? story.at(story.with_leads(first)).span.begin : date.span.begin;
     add({std::min(begin, date.span.begin), date.span.end}, date.span, "date");
   }
-  for (const Found& hit : bracketed_ages(story)) add(story.span(hit.first, hit.last), story.at(hit.number).span, "age");
+  for (const Found& hit : listed_ages(story)) add(story.span(hit.first, hit.last), story.at(hit.number).span, "age");
   for (std::size_t index = 0; index < story.size(); ++index) {
     if (!story.at(index).number) continue;
     // "flug 23:40 los": the hour of a time of day is no flight's number.
