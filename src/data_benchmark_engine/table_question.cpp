@@ -1062,7 +1062,9 @@ std::optional<std::size_t> named_column(const std::vector<Column>& columns, cons
 
 class TableReader {
  public:
-  explicit TableReader(Grid grid) : grid_(std::move(grid)), columns_(columns_of(grid_)), question_(grid_.question) {}
+  explicit TableReader(Grid grid) : grid_(std::move(grid)), columns_(columns_of(grid_)), question_(grid_.question) {
+    take_unit_of_question();
+  }
 
   TableQuestionAnswer answer() {
     answer_.reading.use(grid_.block);
@@ -1261,7 +1263,7 @@ class TableReader {
       for (std::size_t at = 1; at < asked.size(); ++at)
         if (const ChatUnit* unit = unit_spelled(folded_for_units(asked[at]));
             unit && source && unit->quantity == source->quantity && !is_operation_word(asked[at]) &&
-            is_one_of(asked[at - 1], {"viele", "viel", "wieviele", "wieviel"}))
+            is_one_of(asked[at - 1], {"viele", "viel", "wieviele", "wieviel"}) && !names_column_besides(at))
           target = unit;
     }
     if (!target || (source && source->symbol == target->symbol)) return std::nullopt;
@@ -1507,9 +1509,41 @@ class TableReader {
     for (std::size_t at = 0; at + 1 < asked.size(); ++at)
       // "wie viele meilen sind das" of a column in km asks for an amount as well.
       if (is_one_of(asked[at], {"viele", "wieviele"}) &&
-          (names_column(columns_[value_], asked[at + 1]) || column_of_unit(asked[at + 1], numeric_columns())))
+          (names_column(columns_[value_], asked[at + 1]) ||
+           (column_of_unit(asked[at + 1], numeric_columns()) && !names_column_besides(at + 1))))
         return true;
     return false;
+  }
+
+  /// "wie viele tage mehr als 7 stunden": the column named by another word than the one after "wie viele" is bounded,
+  /// and the days are counted.
+  bool names_column_besides(std::size_t at) const {
+    const Texts& asked = question_.words();
+    const Column& column = columns_[value_];
+    for (std::size_t other = 0; other < asked.size(); ++other)
+      if (other != at && (names_column(column, asked[other]) ||
+                          (!column.unit.empty() && question_words().units.contains(asked[other]) &&
+                           question_words().units.at(asked[other]) == column.unit)))
+        return true;
+    return false;
+  }
+
+  /// "wie viele stunden" beside "mo 7,5 / di 8": the one column of numbers of a table without a header is in the unit
+  /// that the question names, when its cells name none.
+  void take_unit_of_question() {
+    if (!grid_.headless) return;
+    std::vector<std::size_t> numeric;
+    for (const Column& column : columns_)
+      if (column.numeric) numeric.push_back(column.index);
+    if (numeric.size() != 1 || !columns_[numeric.front()].unit.empty()) return;
+    const Texts& asked = question_.words();
+    const auto& units = question_words().units;
+    for (std::size_t at = 0; at + 1 < asked.size(); ++at)
+      if (is_one_of(asked[at], {"viele", "wieviele", "viel", "wieviel"}))
+        if (const auto unit = units.find(asked[at + 1]); unit != units.end() && unit->second != "€") {
+          columns_[numeric.front()].unit = unit->second;
+          return;
+        }
   }
 
   bool lower_is_better(std::size_t column) const {
@@ -3400,6 +3434,15 @@ DataBenchmarkReport table_question_report(std::string_view prompt) {
 
 namespace {
 
+bool has_column_of_dates(const Grid& grid) {
+  for (std::size_t index = 0; index < grid.header.size(); ++index)
+    if (!grid.rows.empty() && std::ranges::all_of(grid.rows, [&](const Texts& row) {
+          return index < row.size() && is_date_cell(row[index]);
+        }))
+      return true;
+  return false;
+}
+
 /// "wie viel liter insgesamt und was war der literpreis", "was ist der schnitt? und der höchste wert?": the questions
 /// of the words around a table, each with the sentences that ask nothing but share a word with it ("bestanden ist ab
 /// 30 punkten" for "wie viele haben bestanden"). Empty where there are fewer than two.
@@ -3519,8 +3562,20 @@ std::optional<TableQuestionAnswer> answer_table_question(std::string_view messag
     answer.text_de = join(texts, "\n");
     answer.final_answer = join(finals, "; ");
   }
+  // "urlaubskasse vom 2. bis 9. august": dates beside a table without a column of dates say what time it covers.
+  std::vector<TextSpan> dates_of_the_table;
+  if (!has_column_of_dates(whole))
+    for (const CalendarDate& date : calendar_dates_in(message))
+      if (date.span.end <= whole.block.begin || date.span.begin >= whole.block.end)
+        dates_of_the_table.push_back(date.span);
   for (const NumberPart& number : numbers_in(message)) {
     if (answer.reading.has_used(number.span)) continue;
+    if (std::ranges::any_of(dates_of_the_table, [&](const TextSpan& date) {
+          return date.begin <= number.span.begin && number.span.end <= date.end;
+        })) {
+      answer.reading.use(number.span);
+      continue;
+    }
     // "die drei zusammen", "alle 4": every row of the table, counted.
     const std::string before = folded_for_reading(trim(message.substr(0, number.span.begin)));
     const bool counts_rows =

@@ -37,6 +37,12 @@ constexpr QuestionCase kQuestions[] = {
     {"stadt;grad\nRom;28\nOslo;14\nWien;22\nsortiere absteigend", "Rom (28), Wien (22), Oslo (14)"},
     // Thousands with dots.
     {"land,fläche\na,357.022\nb,41.285\nc,83.879\nwie groß sind alle zusammen", "482.186"},
+    // Without a header, the unit that the question counts is the column's; a unit bounded beside the count leaves
+    // the days counted.
+    {"wieviele stunden hab ich gearbeitet\nmo 7,5\ndi 8\nmi 6,5\ndo 9\nfr 5", "36"},
+    {"tag;stunden\nmo;7,5\ndi;8\nmi;6,5\nwie viele tage mehr als 7 stunden", "2"},
+    // Dates beside a table without dates say what time it covers.
+    {"urlaub vom 2. bis 9. august, was haben wir ausgegeben\nwas;betrag\nlidl;23,40\ntanken;61,20", "84,60"},
     // Quantity times price, then with the value added tax that the question names.
     {"ware;menge;preis\nkabel;2;5,00\nstecker;4;1,50\nsumme mit 19 % mwst", "16,00; 19,04"},
     // A change in percent from one row to another.
@@ -256,8 +262,10 @@ TEST(TableQuestion, SaysWhatItCouldNotDoAndLeavesAnUnusedNumberUnread) {
   ASSERT_TRUE(answer);
   EXPECT_EQ(unread_parts(message, answer->reading).size(), 1u);
 
-  // A label or a header that the table lacks stays unread, though one like it is in the table.
+  // A label or a header that the table lacks stays unread, though one like it is in the table; so does a date beside
+  // a column of dates that the table is not filtered by.
   for (const char* other : {"lauf;zeit\nlauf 1;31\nlauf 2;29\ndurchschnitt ohne lauf 7",
+                            "datum;betrag\n01.03.;12,50\n15.03.;8,00\nsumme ab dem 10.03.",
                             "klasse;schüler\n5a;28\n5b;25\nwie viele schüler hat die 7c"}) {
     const auto unmatched = answer_table_question(other);
     ASSERT_TRUE(unmatched) << other;
