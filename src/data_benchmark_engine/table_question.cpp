@@ -262,6 +262,8 @@ struct Grid {
   std::string typed_question;
   /// The columns have no names of the user's, only their places.
   bool headless = false;
+  /// No row holds a number: the rows are counted or listed, not computed with.
+  bool only_words = false;
 };
 
 struct Line {
@@ -475,6 +477,26 @@ std::optional<Grid> grid_with(const std::vector<Line>& lines, std::string_view d
   return best;
 }
 
+/// "vorname nachname" over names, "termin;datum" over dates: a header and at least two rows of words alike, where no
+/// row holds a number to compute with.
+std::optional<Grid> text_grid_with(const std::vector<Line>& lines, std::string_view delimiter) {
+  for (std::size_t first = 0; first + 2 < lines.size(); ++first) {
+    const Texts header = fields_of(lines[first].text, delimiter);
+    if (header.size() < 2 || (delimiter == " " && header.size() != 2) || !is_header(header)) continue;
+    Grid grid{header, {}, lines[first].span, {}};
+    for (std::size_t at = first + 1; at < lines.size(); ++at) {
+      Texts fields = fields_of(lines[at].text, delimiter);
+      if (fields.size() != header.size() || has_number(fields) ||
+          std::ranges::any_of(fields, [](const std::string& field) { return trim(field).empty(); }))
+        break;
+      grid.rows.push_back(std::move(fields));
+      grid.block.end = lines[at].span.end;
+    }
+    if (grid.rows.size() >= 2) return grid;
+  }
+  return std::nullopt;
+}
+
 /// Rows without a header line ("jan;1200", "miete;700", "03.01. 14"), split by a sign that no sentence uses; their
 /// columns are named by their place.
 std::optional<Grid> headless_grid_with(const std::vector<Line>& lines, std::string_view delimiter) {
@@ -673,6 +695,32 @@ void take_caption(Grid& grid, std::string_view message, const std::vector<Line>&
   }
 }
 
+/// A table of words alone is one only where its rows are counted ("wie viele einträge") or a month is asked of a
+/// column of dates ("welche termine sind im märz"); the reader checks the second.
+std::optional<Grid> pasted_text_grid(std::string_view message, const std::vector<Line>& lines) {
+  for (const std::string_view delimiter : {"\t", ";", "|", ",", " "}) {
+    std::optional<Grid> grid = text_grid_with(lines, delimiter);
+    if (!grid) continue;
+    std::string around(message.substr(0, grid->block.begin));
+    around += " ";
+    around += message.substr(grid->block.end);
+    grid->question = folded_for_reading(around);
+    grid->typed_question = around;
+    grid->only_words = true;
+    const std::vector<std::string_view> asked =
+        split_words(grid->question, [](char32_t c) { return !is_alphanumeric(c); });
+    const bool counts = std::ranges::any_of(question_words().count, [&](const std::string& cue) {
+      return (" " + grid->question + " ").contains(" " + cue + " ") ||
+             std::ranges::any_of(asked, [&](std::string_view word) { return word == cue; });
+    });
+    const bool names_month =
+        std::ranges::any_of(asked, [](std::string_view word) { return month_named(word).has_value(); });
+    if (is_blank(grid->question) || (!counts && !names_month)) return std::nullopt;
+    return grid;
+  }
+  return std::nullopt;
+}
+
 std::optional<Grid> pasted_grid(std::string_view message) {
   const std::vector<Line> lines = lines_of(message);
   if (lines.size() < 3) return std::nullopt;
@@ -697,7 +745,7 @@ std::optional<Grid> pasted_grid(std::string_view message) {
     if (which + 1 == found.size() && !asks_to_compute(grid->question)) return std::nullopt;
     return grid;
   }
-  return std::nullopt;
+  return pasted_text_grid(message, lines);
 }
 
 // --- Columns -----------------------------------------------------------------------------------------------------
@@ -1069,6 +1117,7 @@ class TableReader {
   TableQuestionAnswer answer() {
     answer_.reading.use(grid_.block);
     if (const auto asked = question_.word_of(question_words().unsupported)) return refusal("unsupported", *asked);
+    if (grid_.only_words) return answer_of_words();
     const std::optional<std::size_t> value = value_column();
     if (!value) return refusal("no_number_column");
     value_ = asks_weighted_mean() ? weighed_column(*value) : *value;
@@ -1116,6 +1165,32 @@ class TableReader {
   }
 
   std::span<const double> numbers_used() const { return used_numbers_; }
+
+  /// "wie viele einträge hat die liste", "welche termine sind im märz": the rows of a table of words, counted, or
+  /// those whose date falls in the month asked.
+  TableQuestionAnswer answer_of_words() {
+    const bool in_month = read_month_filter();
+    const bool counts = question_.has(question_words().count);
+    if (!in_month && !counts) return refusal("no_number_column");
+    std::vector<const Texts*> rows;
+    for (const Texts& row : grid_.rows)
+      if (!in_month || passes(filter_, row)) rows.push_back(&row);
+    const std::string filter = in_month ? filter_text() : "";
+    Texts listed;
+    for (const Texts* row : rows) listed.push_back(join(*row, " "));
+    values_.push_back(std::to_string(rows.size()));
+    if (!counts) values_ = listed;
+    answer_.text_de = counts ? kQuestionTexts.fill_named(
+                                   "count", {{"count", rows.size()}, {"rows", grid_.rows.size()}, {"filter", filter}})
+                      : rows.empty() ? kQuestionTexts.fill_named("no_rows_left", {{"filter", filter}})
+                                     : kQuestionTexts.fill_named("rows_kept", {{"count", rows.size()},
+                                                                               {"rows", grid_.rows.size()},
+                                                                               {"filter", filter},
+                                                                               {"list", join(listed, ", ")}});
+    answer_.final_answer = join(values_, "; ");
+    answer_.answered = true;
+    return std::move(answer_);
+  }
 
   /// Rows with an empty cell in a column of numbers take part in no value; they are named in the answer. Gives the
   /// row as typed when the question asks for one of them.

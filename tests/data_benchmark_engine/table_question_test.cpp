@@ -41,6 +41,11 @@ constexpr QuestionCase kQuestions[] = {
     // the days counted.
     {"wieviele stunden hab ich gearbeitet\nmo 7,5\ndi 8\nmi 6,5\ndo 9\nfr 5", "36"},
     {"tag;stunden\nmo;7,5\ndi;8\nmi;6,5\nwie viele tage mehr als 7 stunden", "2"},
+    // A table of words alone: its rows counted, or those whose date falls in the month asked.
+    {"wie viele einträge hat die liste\nvorname nachname\nanna müller\nben müller\ncem müller", "3"},
+    {"welche termine sind im märz\ntermin;datum\nzahnarzt;04.03.2026\nfriseur;17.02.2026\nelternabend;12.03.2026",
+     "zahnarzt 04.03.2026; elternabend 12.03.2026"},
+    {"termin,datum\narzt,04.03.2026\nfriseur,17.02.2026\ntüv,02.04.2026\nwie viele termine im april", "1"},
     // Dates beside a table without dates say what time it covers.
     {"urlaub vom 2. bis 9. august, was haben wir ausgegeben\nwas;betrag\nlidl;23,40\ntanken;61,20", "84,60"},
     // Quantity times price, then with the value added tax that the question names.
@@ -288,9 +293,10 @@ TEST(TableQuestion, SpeaksOfColumnsOnlyByTheNamesTheUserGave) {
 }
 
 TEST(TableQuestion, FindsNoTableInOtherMessages) {
-  for (const char* message : {"was ist 17 mal 23", "liste:\neier\nmilch\nbrot\nwas fehlt noch?",
-                              "5 3 0 0 7 0 0 0 0\n6 0 0 1 9 5 0 0 0\n0 9 8 0 0 0 0 6 0\nlöse das sudoku",
-                              "name;ort\nanna;berlin\nben;köln\nwer wohnt wo"})
+  for (const char* message :
+       {"was ist 17 mal 23", "liste:\neier\nmilch\nbrot\nwas fehlt noch?",
+        "5 3 0 0 7 0 0 0 0\n6 0 0 1 9 5 0 0 0\n0 9 8 0 0 0 0 6 0\nlöse das sudoku",
+        "name;ort\nanna;berlin\nben;köln\nwer wohnt wo", "vorname nachname\nanna müller\nben schmidt\nwer ist das"})
     EXPECT_FALSE(answer_table_question(message)) << message;
 }
 
