@@ -3645,9 +3645,10 @@ std::optional<TableQuestionAnswer> answer_table_question(std::string_view messag
         dates_of_the_table.push_back(date.span);
   for (const NumberPart& number : numbers_in(message)) {
     if (answer.reading.has_used(number.span)) continue;
-    if (std::ranges::any_of(dates_of_the_table, [&](const TextSpan& date) {
-          return date.begin <= number.span.begin && number.span.end <= date.end;
-        })) {
+    // "1.4.-30.4.": the dash between two dates is no minus of the second.
+    const std::size_t begin = number.span.begin + (message[number.span.begin] == '-' && number.span.begin > 0 ? 1 : 0);
+    if (std::ranges::any_of(dates_of_the_table,
+                            [&](const TextSpan& date) { return date.begin <= begin && number.span.end <= date.end; })) {
       answer.reading.use(number.span);
       continue;
     }

@@ -46,8 +46,12 @@ constexpr QuestionCase kQuestions[] = {
     {"welche termine sind im märz\ntermin;datum\nzahnarzt;04.03.2026\nfriseur;17.02.2026\nelternabend;12.03.2026",
      "zahnarzt 04.03.2026; elternabend 12.03.2026"},
     {"termin,datum\narzt,04.03.2026\nfriseur,17.02.2026\ntüv,02.04.2026\nwie viele termine im april", "1"},
+    // Who won: the best value, the largest of points and the smallest of times.
+    {"spieler - punkte\nlena - 42\ntom - 37\nmia - 51\nwer hat gewonnen", "mia; 51"},
+    {"lauf;zeit\nanna;25,5\nben;24,0\ncem;26,1\nwer hat gewonnen", "ben; 24"},
     // Dates beside a table without dates say what time it covers.
     {"urlaub vom 2. bis 9. august, was haben wir ausgegeben\nwas;betrag\nlidl;23,40\ntanken;61,20", "84,60"},
+    {"haushaltsbuch (1.4.-30.4.), summe?\nposten;euro\nmiete;800\nessen;350", "1.150"},
     // Quantity times price, then with the value added tax that the question names.
     {"ware;menge;preis\nkabel;2;5,00\nstecker;4;1,50\nsumme mit 19 % mwst", "16,00; 19,04"},
     // A change in percent from one row to another.
