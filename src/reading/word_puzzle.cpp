@@ -272,11 +272,13 @@ class PuzzleReader {
   }
 
   /// "die karte r t n a e g, irgendwas draußen": so many letters typed one by one are letters to lay wherever they
-  /// stand.
+  /// stand; "welches tier ist das: h u n d" asks of fewer.
   bool long_spaced_run() const {
     constexpr std::size_t kFewest = 5;
+    constexpr std::size_t kFewestAsked = 4;
     const std::optional<Run> run = longest_run(tokens_);
-    return run && !run->has_gap && run->count >= kFewest;
+    return run && !run->has_gap &&
+           (run->count >= kFewest || (run->count >= kFewestAsked && any_token_in(puzzle_words().requests)));
   }
 
   /// "lmbue – soll ne pflanze sein", "tsuhl ist ein möbelstück, welches wort": a word at the head of the message,

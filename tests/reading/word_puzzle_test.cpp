@@ -67,6 +67,7 @@ constexpr PuzzleCase kPuzzles[] = {
     // and a word at the head of the message that a hint follows.
     {"meine tochter hat die karte r t n a e g, irgendwas draußen", Kind::Letters, "RTNAEG", 0, 0, false},
     {"was ergibt m-u-a-b? ist was im wald", Kind::Letters, "MUAB", 0, 0, false},
+    {"welches tier ist das: h u n d", Kind::Letters, "HUND", 0, 0, false},
     {"lmbue – soll ne pflanze sein", Kind::Letters, "LMBUE", 0, 0, false},
     {"tsuhl ist ein möbelstück, welches wort", Kind::Letters, "TSUHL", 0, 0, false},
 };
