@@ -153,11 +153,14 @@ struct ShapeWords {
   Texts occasions;
   /// "rangliste": a sort with the best first.
   Texts ranking;
+  /// "wie viele punkte" beside "lena 12 / tom 20": what the numbers of a table without a header measure, asked for
+  /// as an amount rather than a count of rows.
+  Texts measures;
 };
 BOOST_DESCRIBE_STRUCT(ShapeWords, (),
                       (spread, top, top_determiners, group_by, change_asked, how_long, subject_verbs, not_names,
                        period_columns, total_superlatives, possessives, whole, between, status, caption_openers,
-                       sort_first, sort_high, sort_low, occasions, ranking))
+                       sort_first, sort_high, sort_low, occasions, ranking, measures))
 
 struct TableQuestionWords {
   std::string comment;
@@ -1214,11 +1217,12 @@ class TableReader {
   std::string without_placed_column_name(std::string text) const {
     if (!grid_.headless || numeric_columns().size() != 1) return text;
     const std::string quoted = "„" + columns_[numeric_columns().front()].name + "“";
+    // "Die Summe von „Spalte 2“ (nur „tom“)" loses the name before a sentence that begins with it is reworded.
     for (const auto& [from, to] : {std::pair{quoted + " sortiert", std::string("Sortiert")},
-                                   {quoted + " (nur ", "Der Wert (nur "},
                                    {" von " + quoted, ""},
                                    {" mit " + quoted, ""},
-                                   {" bei " + quoted, ""}})
+                                   {" bei " + quoted, ""},
+                                   {quoted + " (nur ", "Der Wert (nur "}})
       text = replace_all(text, from, to);
     return text;
   }
@@ -1585,7 +1589,8 @@ class TableReader {
       // "wie viele meilen sind das" of a column in km asks for an amount as well.
       if (is_one_of(asked[at], {"viele", "wieviele"}) &&
           (names_column(columns_[value_], asked[at + 1]) ||
-           (column_of_unit(asked[at + 1], numeric_columns()) && !names_column_besides(at + 1))))
+           (column_of_unit(asked[at + 1], numeric_columns()) && !names_column_besides(at + 1)) ||
+           (grid_.headless && is_one_of(asked[at + 1], question_words().shapes.measures))))
         return true;
     return false;
   }

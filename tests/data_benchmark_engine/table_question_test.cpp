@@ -41,6 +41,8 @@ constexpr QuestionCase kQuestions[] = {
     // the days counted.
     {"wieviele stunden hab ich gearbeitet\nmo 7,5\ndi 8\nmi 6,5\ndo 9\nfr 5", "36"},
     {"tag;stunden\nmo;7,5\ndi;8\nmi;6,5\nwie viele tage mehr als 7 stunden", "2"},
+    {"wie viele punkte haben alle\nlena 12\ntom 20\nmia 15", "47"},
+    {"wie viele haben mehr als 13 punkte\nlena 12\ntom 20\nmia 15", "2"},
     // A table of words alone: its rows counted, or those whose date falls in the month asked.
     {"wie viele einträge hat die liste\nvorname nachname\nanna müller\nben müller\ncem müller", "3"},
     {"welche termine sind im märz\ntermin;datum\nzahnarzt;04.03.2026\nfriseur;17.02.2026\nelternabend;12.03.2026",
@@ -283,13 +285,14 @@ TEST(TableQuestion, SaysWhatItCouldNotDoAndLeavesAnUnusedNumberUnread) {
 }
 
 TEST(TableQuestion, SpeaksOfColumnsOnlyByTheNamesTheUserGave) {
-  for (const char* message :
-       {"lea;17\nmax;23\ntim;9\nsortiere absteigend", "lea;17\nmax;23\ntim;9\nsumme",
-        "lea;17\nmax;23\ntim;9\nwer hat am meisten", "lea;17\nmax;23\ntim;9\nwie viele über 10"}) {
+  for (const char* message : {"lea;17\nmax;23\ntim;9\nsortiere absteigend", "lea;17\nmax;23\ntim;9\nsumme",
+                              "lea;17\nmax;23\ntim;9\nwer hat am meisten", "lea;17\nmax;23\ntim;9\nwie viele über 10",
+                              "lea 17\nmax 23\ntim 9\nwie viele punkte hat max"}) {
     const auto answer = answer_table_question(message);
     ASSERT_TRUE(answer) << message;
     EXPECT_TRUE(answer->answered) << message;
     EXPECT_THAT(answer->text_de, Not(HasSubstr("Spalte"))) << message << "\n" << answer->text_de;
+    EXPECT_THAT(answer->text_de, Not(HasSubstr("von Der"))) << message << "\n" << answer->text_de;
   }
   const auto gap = answer_table_question("name;punkte\nanna;12\nben;\ncarla;9\nsumme");
   ASSERT_TRUE(gap);
