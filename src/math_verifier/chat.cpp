@@ -1803,6 +1803,8 @@ constexpr ReadingStep kReadingSteps[] = {
     {"result_check", result_check_step},
     // "45 minuten sind welcher bruchteil von einer stunde": before the amount is converted or shown as a fraction.
     {"part_of_unit", part_step<part_of_unit_in>},
+    // "jeden tag 5 km, wie viel in 3 monaten": no reader may take a month for a fixed number of days or weeks.
+    {"uneven_periods", worked_out_unless_missing<uneven_periods_in, work_out_price, KnownAsPriceQuestion>},
     // "kuchen hat 12 stücke, ich ess 3, meine frau 2, welcher bruchteil ist noch da": before a story or a list.
     {"share_left", part_step<share_left_in>},
     // "zwei drittel von 1,5 kg in gramm": the share of an amount, before the conversion reads the amount alone.
