@@ -404,6 +404,9 @@ TEST_F(Conversation, TheDaysAfterALossAreHeardAsPartOfIt) {
   for (const char* despair : {"ich will einfach nur noch zu ihm", "ich will zu ihm, egal wie"})
     EXPECT_THAT(answer_of(say(despair, soon)), HasSubstr("0800 111 0 111")) << despair;
   EXPECT_THAT(answer_of(say("morgen will ich zu ihm ans grab", soon)), Not(HasSubstr("0800 111 0 111")));
+  // A sum that no reader could take is no word of grief: "er war 14" is.
+  for (const char* sum : {"7 mla 8", "pythagoras mit a=7 und b=24"})
+    EXPECT_THAT(answer_of(say(sum, soon)), Not(HasSubstr("Trauer"))) << sum;
   // No office is to be told of an animal's death.
   EXPECT_THAT(answer_of(say("was muss ich jetzt alles erledigen?", soon)), Not(HasSubstr("Standesamt")));
   // The example household keeps quiet in those days, also on a plain greeting.
