@@ -3,7 +3,6 @@
 #include "chat_turn/life_news.h"
 #include "chat_turn/steps.h"
 #include "policy/policy_area.h"
-#include "reading/clock_times.h"
 
 namespace oxel::steps {
 namespace {
@@ -150,8 +149,10 @@ NewsSubject subject_of_news(OpenLoopsArea& area, const Turn& turn, bool put_off 
     const bool told_before = saturating_add(loop.created_at_epoch_sec, kHour) <= now;
     const bool of_someone_else = named && lost_one_of(loop.context_summary) != named;
     if (naming.by_title == 0 && (!told_before || of_someone_else || !is_own(loop))) continue;
-    // Before its day, what the user tells of a day or a thing is no news of a matter whose title it does not name.
-    if (naming.by_title == 0 && !put_off && is_still_ahead(loop, now) && judges_the_day_or_a_thing(turn.message)) {
+    // Before its day, what the user tells of a day or a thing is no news of a matter whose title it does not name;
+    // an outcome told in the words of its kind is, whatever day the matter was expected on.
+    if (naming.by_title == 0 && !put_off && is_still_ahead(loop, now) && judges_the_day_or_a_thing(turn.message) &&
+        !tells_an_outcome_of_a_kind(text)) {
       ahead = &loop;
       continue;
     }
@@ -405,30 +406,6 @@ constexpr std::uint64_t kHoursOfAnEvent = 2;
 /// An event told by its day alone is asked after from midday of that day on: "morgen ist meine fahrprüfung" is
 /// asked after by the next day's greeting in the afternoon.
 constexpr std::uint64_t kMiddayHour = 12;
-constexpr int kHoursOfADay = 24;
-
-/// The first hour of the morning in which appointments are made: "um halb neun" is in the morning, "um halb vier" in
-/// the afternoon.
-constexpr int kFirstHourOfAppointments = 7;
-
-/// "um 10", "um 18 uhr", "14:30": the time of day the message names an event for, in minutes since midnight.
-std::optional<int> clock_time_of(std::string_view message) {
-  if (const std::vector<ClockTime> times = clock_times_in(message); !times.empty()) {
-    const ClockTime& time = times.front();
-    return time.either_half_of_day && time.minutes < kFirstHourOfAppointments * 60
-               ? time.minutes + kHoursOfADay / 2 * 60
-               : time.minutes;
-  }
-  // "übermorgen um 10", "um 9 30": a bare hour after "um".
-  const std::vector<std::string_view> words = words_of(message);
-  for (std::size_t at = 0; at + 1 < words.size(); ++at)
-    if (to_lower(words[at]) == "um" && std::ranges::all_of(words[at + 1], [](char c) { return is_ascii_digit(c); }) &&
-        words[at + 1].size() <= 2)
-      if (const int hour = std::stoi(std::string(words[at + 1])); hour < kHoursOfADay)
-        return hour * 60 + (at + 2 < words.size() && words[at + 2] == "30" ? 30 : 0);
-  return std::nullopt;
-}
-
 /// How long from now until a coming event is over and may be asked after: a little after its time of day where the
 /// message names one, else not before midday of its day.
 std::uint64_t wait_until_over(const Message& message, std::uint64_t now, std::uint64_t wait) {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "policy/message.h"
+#include "reading/clock_times.h"
 #include "reading/number_words.h"
 #include "reading/words.h"
 #include "support/assets.h"
@@ -1006,7 +1007,11 @@ std::optional<std::uint64_t> days_until_date(const Words& words, std::uint64_t n
     // "der termin ist der 3. märz": a date told as what a day is, which needs its month ("ist der 3. platz" is none).
     const bool told_as_the_day =
         at >= 2 && words.folded[at - 1] == "der" && is_one_of(words.folded[at - 2], Texts{"ist", "is", "wär", "wäre"});
-    if (!told_as_the_day && !is_one_of(words.folded[at - 1], Texts{"am", "zum", "ab", "bis", "den"})) continue;
+    // "ab dem 1.", "bis zum 15."; not "seit dem 1.", which is over.
+    const bool after_ab_dem =
+        at >= 2 && words.folded[at - 1] == "dem" && is_one_of(words.folded[at - 2], Texts{"ab", "bis"});
+    if (!told_as_the_day && !after_ab_dem && !is_one_of(words.folded[at - 1], Texts{"am", "zum", "ab", "bis", "den"}))
+      continue;
     const TimeWords& times = life_words().times;
     const auto in_words = times.ordinal_days.find(words.folded[at]);
     // "am ersten tag" is no date; "am ersten um", "am ersten." and "am ersten märz" are.
@@ -1165,6 +1170,10 @@ std::optional<std::uint64_t> wait_of(const Words& words, std::uint64_t now, cons
       by_the_clock && (!counted || by_the_clock->first >= counted->first))
     if (const std::uint64_t over = now / kDay * kDay + by_the_clock->second; over > now) return over - now;
   if (counted) return counted->second;
+  // "um 10 ist das bewerbungsgespräch": a time of day alone is today's, while it is still to come.
+  if (const auto minutes = clock_time_of(words.message))
+    if (const std::uint64_t then = now / kDay * kDay + static_cast<std::uint64_t>(*minutes) * 60; then > now)
+      return then - now;
   return std::nullopt;
 }
 
@@ -1684,6 +1693,29 @@ std::size_t kinds_named(const Words& said, const Words& told, const Words& title
 
 }  // namespace
 
+constexpr int kHoursOfADay = 24;
+
+/// The first hour of the morning in which appointments are made: "um halb neun" is in the morning, "um halb vier" in
+/// the afternoon.
+constexpr int kFirstHourOfAppointments = 7;
+
+std::optional<int> clock_time_of(std::string_view message) {
+  if (const std::vector<ClockTime> times = clock_times_in(message); !times.empty()) {
+    const ClockTime& time = times.front();
+    return time.either_half_of_day && time.minutes < kFirstHourOfAppointments * 60
+               ? time.minutes + kHoursOfADay / 2 * 60
+               : time.minutes;
+  }
+  // "übermorgen um 10", "um 9 30": a bare hour after "um".
+  const std::vector<std::string_view> words = words_of(message);
+  for (std::size_t at = 0; at + 1 < words.size(); ++at)
+    if (to_lower(words[at]) == "um" && std::ranges::all_of(words[at + 1], [](char c) { return is_ascii_digit(c); }) &&
+        words[at + 1].size() <= 2)
+      if (const int hour = std::stoi(std::string(words[at + 1])); hour < kHoursOfADay)
+        return hour * 60 + (at + 2 < words.size() && words[at + 2] == "30" ? 30 : 0);
+  return std::nullopt;
+}
+
 /// "für ne woche", "für drei tage": the days of a span after one of `before`.
 std::optional<std::uint64_t> span_days(const Words& words, const Texts& before) {
   const auto& units = life_words().times.units;
@@ -2097,6 +2129,16 @@ MatterNaming naming_of(std::string_view message, std::string_view title, std::st
 }
 
 bool tells_of_a_trouble(std::string_view message) { return holds_a_trouble(Words(message)); }
+
+bool tells_an_outcome_of_a_kind(std::string_view message) {
+  const Words words(message);
+  if (holds_a_verdict(words)) return true;
+  // "heute schon 15 kisten gepackt": a word of the kind that judges the day.
+  if (Message(message).mentions("loops.this_day")) return false;
+  return std::ranges::any_of(life_words().matters.kinds, [&](const MatterKind& kind) {
+    return std::ranges::any_of(kind.outcomes, [&](const std::string& word) { return holds_name(words, word); });
+  });
+}
 
 bool tells_it_is_done(std::string_view message, std::string_view title, std::string_view told) {
   const Words said(message);

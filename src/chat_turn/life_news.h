@@ -40,6 +40,10 @@ struct LifeNews {
 
 LifeNews read_life_news(std::string_view message, std::uint64_t now_epoch_sec);
 
+/// "um 10", "um 18 uhr", "14:30", "um halb vier": the time of day the message names an event for, in minutes since
+/// midnight. A time said as people speak it is in the morning from seven on and in the afternoon before.
+std::optional<int> clock_time_of(std::string_view message);
+
 /// What a message that is no question tells of a matter whose time has come, by words that judge only there.
 enum class NewsOfADueMatter {
   /// "die kollegen sind voll nett", "sie hat kaum geweint".
@@ -102,6 +106,12 @@ bool tells_it_is_done(std::string_view message, std::string_view title, std::str
 
 /// "nur die küche fehlt noch", "noch starke schmerzen": the message tells of a trouble that stays.
 bool tells_of_a_trouble(std::string_view message);
+
+/// "absage bekommen", "durchgerasselt", "raus im elfmeterschießen": the message tells how a matter went in words that
+/// only the outcome of a kind of matter has. The person knows when it was: such news is believed whatever day the
+/// matter was expected on. Words of the kind beside a word of this day ("heute schon 15 kisten gepackt") tell of the
+/// days before it, unless they judge ("heute die zusage bekommen").
+bool tells_an_outcome_of_a_kind(std::string_view message);
 
 /// The message names a kind of matter, and neither a name nor an outcome of the kind of the matter told as `told`
 /// under `title`: "hab die zusage für den kitaplatz" is no news of a holiday, "erster platz" is news of a tournament.
