@@ -301,6 +301,8 @@ struct OutcomeWords {
   Texts hedges;
   /// "erst", "frühestens": before a time, the matter is not decided yet ("erst nächste woche").
   Texts pending_until;
+  /// "nur", "bloß": a clause that they open, after the news, is a remark on the side ("nur die katze is beleidigt").
+  Texts asides;
   ScoreWords scores;
   Texts points;
   /// The fewest points that pass on the scale of 15 of the upper school.
@@ -317,7 +319,7 @@ struct OutcomeWords {
 BOOST_DESCRIBE_STRUCT(OutcomeWords, (),
                       (good, bad, good_when_told, bad_when_told, told, gains, gained_good, holds, held_good, topics,
                        pending, not_ready, postponed, put_off, first_parts, heads, typos, unturned, contrasts,
-                       conclusions, countdowns, owned, hedges, pending_until, scores, points, passing_points,
+                       conclusions, countdowns, owned, hedges, pending_until, asides, scores, points, passing_points,
                        grade_words, grade_names, grade_verbs, best_good_grade, mixed, reported, in_context))
 
 /// Words of each list near each other, which together tell what none of them tells alone.
@@ -1598,12 +1600,45 @@ bool counts_down(const Words& words) {
   return false;
 }
 
+}  // namespace
+
+bool is_matter_word(std::string_view word);
+
+namespace {
+
+/// "geschafft, wir sind drin! nur das internet geht noch nicht", "hab das verbockt, der ton ist dauernd ausgefallen":
+/// a clause after the first that a word of the side opens, or whose subject is a thing other than a matter.
+bool is_a_side_clause(const Words& words, std::size_t at) {
+  std::size_t start = at;
+  while (start > 0 && !begins_a_clause(words, start)) --start;
+  if (start == 0) return false;
+  if (is_one_of(words.folded[start], life_words().outcomes.asides)) return true;
+  const LifeWords& lexicon = life_words();
+  for (std::size_t noun = start + 1; noun < at; ++noun)
+    if ((is_one_of(words.folded[noun - 1], lexicon.matters.subjects.articles) ||
+         is_one_of(words.folded[noun - 1], lexicon.events.companions.articles)) &&
+        !is_common(words.folded[noun]) && !is_matter_word(words.folded[noun]))
+      return true;
+  return false;
+}
+
+/// Words of waiting or putting off, but for those of a clause on the side of news that judges: "wurde verschoben",
+/// not "bin durch, nur das zeugnis kommt noch".
+bool tells_it_waits(const Words& words, bool told) {
+  const OutcomeWords& outcomes = life_words().outcomes;
+  std::vector<Found> waiting = find_all(words, outcomes.pending);
+  std::ranges::copy(find_all(words, outcomes.postponed), std::back_inserter(waiting));
+  if (waiting.empty()) return false;
+  if (judgement_of(words, told) == 0) return true;
+  return std::ranges::any_of(waiting, [&](const Found& found) { return !is_a_side_clause(words, found.at); });
+}
+
 Outcome outcome_of(const Words& words) {
   const OutcomeWords& outcomes = life_words().outcomes;
   if (holds_any(words, outcomes.not_ready)) return Outcome::Bad;
   if (counts_down(words)) return Outcome::None;
-  if (holds_any(words, outcomes.pending) || holds_any(words, outcomes.postponed)) return Outcome::Pending;
   const bool told = holds_any(words, outcomes.told);
+  if (tells_it_waits(words, told)) return Outcome::Pending;
   if (const auto mixed = mixed_news(words, told)) return *mixed;
   const int score = judgement_after_a_contrast(words, told).value_or(judgement_of(words, told));
   if (score > 0) return Outcome::Good;
@@ -2159,12 +2194,23 @@ bool names_another_kind(std::string_view message, std::string_view title, std::s
   bool names_a_kind = false;
   bool names_none_of_the_matter = true;
   bool matter_has_a_kind = false;
-  // Only a noun as it stands or as the last part of a compound names a kind here: "kitaplatz", not "platzt".
+  // Only a noun as it stands or as the last part of a compound names a kind here: "kitaplatz", not "platzt". Nor does
+  // a noun that the news does not tell of: one on the side ("nur das internet geht noch nicht"), in the trouble after
+  // a contrast ("aber ich muss noch einen kurs machen"), or the one who reports it ("der arzt meinte").
+  const std::size_t told_up_to = last_contrast(said).value_or(said.size());
+  const auto tells_of = [&](std::size_t at) {
+    const bool reports = at + 1 < said.size() && is_one_of(said.folded[at + 1], life_words().outcomes.reported.verbs);
+    return at < told_up_to && !reports && !is_a_side_clause(said, at);
+  };
   const auto names_as_a_noun = [&](const std::string& name) {
-    if (name.contains(' ')) return holds_any(said, {name});
-    return std::ranges::any_of(said.folded, [&](const std::string& word) {
-      return word == name || (name.size() >= kShortestStem && word.size() > name.size() && word.ends_with(name));
-    });
+    if (name.contains(' '))
+      return std::ranges::any_of(find_all(said, {name}), [&](const Found& found) { return tells_of(found.at); });
+    for (std::size_t at = 0; at < said.size(); ++at)
+      if (const std::string& word = said.folded[at];
+          (word == name || (name.size() >= kShortestStem && word.size() > name.size() && word.ends_with(name))) &&
+          tells_of(at))
+        return true;
+    return false;
   };
   for (const MatterKind& kind : life_words().matters.kinds) {
     const auto names = [&](const Words& words) {
