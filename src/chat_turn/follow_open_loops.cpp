@@ -152,7 +152,7 @@ NewsSubject subject_of_news(OpenLoopsArea& area, const Turn& turn, bool put_off 
     // Before its day, what the user tells of a day or a thing is no news of a matter whose title it does not name;
     // an outcome told in the words of its kind is, whatever day the matter was expected on.
     if (naming.by_title == 0 && !put_off && is_still_ahead(loop, now) && judges_the_day_or_a_thing(turn.message) &&
-        !tells_an_outcome_of_a_kind(text)) {
+        !tells_an_outcome_of_its_kind(text, loop.title, loop.context_summary)) {
       ahead = &loop;
       continue;
     }
@@ -166,8 +166,12 @@ NewsSubject subject_of_news(OpenLoopsArea& area, const Turn& turn, bool put_off 
   std::vector<EpisodicOpenLoop*> loops;
   for (const auto& [loop, naming] : candidates)
     if (naming == best) loops.push_back(loop);
-  // "der film gestern war super" is news of the film; what is put off was awaited already.
-  if (!best.names() && !put_off && told_subject_of(text)) return {};
+  // "der film gestern war super" is news of the film, but "die nehmen mich!! ab august bin ich im kader" tells how a
+  // matter went in its own words; what is put off was awaited already.
+  const auto tells_its_outcome = [&](const EpisodicOpenLoop* loop) {
+    return tells_an_outcome_of_its_kind(text, loop->title, loop->context_summary);
+  };
+  if (!best.names() && !put_off && told_subject_of(text) && !std::ranges::any_of(loops, tells_its_outcome)) return {};
   loops = narrowed(std::move(loops), area, best.names(), now);
   if (loops.size() == 1) return {.loop = loops.front(), .naming = best};
   std::ranges::sort(loops, std::greater{}, &EpisodicOpenLoop::created_at_epoch_sec);

@@ -1608,11 +1608,27 @@ namespace {
 
 /// "geschafft, wir sind drin! nur das internet geht noch nicht", "hab das verbockt, der ton ist dauernd ausgefallen":
 /// a clause after the first that a word of the side opens, or whose subject is a thing other than a matter.
+/// The text of the clause in which the word at `at` stands.
+std::string_view clause_at(const Words& words, std::size_t at) {
+  std::size_t start = at;
+  while (start > 0 && !begins_a_clause(words, start)) --start;
+  std::size_t end = at + 1;
+  while (end < words.size() && !begins_a_clause(words, end)) ++end;
+  const char* begin = words.typed[start].data();
+  return {begin, static_cast<std::size_t>(words.typed[end - 1].data() + words.typed[end - 1].size() - begin)};
+}
+
+bool begins_an_aside(const Words& words, std::size_t at) {
+  std::size_t start = at;
+  while (start > 0 && !begins_a_clause(words, start)) --start;
+  return start > 0 && is_one_of(words.folded[start], life_words().outcomes.asides);
+}
+
 bool is_a_side_clause(const Words& words, std::size_t at) {
   std::size_t start = at;
   while (start > 0 && !begins_a_clause(words, start)) --start;
   if (start == 0) return false;
-  if (is_one_of(words.folded[start], life_words().outcomes.asides)) return true;
+  if (begins_an_aside(words, at)) return true;
   const LifeWords& lexicon = life_words();
   for (std::size_t noun = start + 1; noun < at; ++noun)
     if ((is_one_of(words.folded[noun - 1], lexicon.matters.subjects.articles) ||
@@ -1620,6 +1636,18 @@ bool is_a_side_clause(const Words& words, std::size_t at) {
         !is_common(words.folded[noun]) && !is_matter_word(words.folded[noun]))
       return true;
   return false;
+}
+
+/// "hab die zusage für den kitaplatz": the clause of the word at `at` says how something went, by a judgement or a
+/// word of a kind's outcome; "internet is zweimal abgebrochen" beside "hab das versaut" does not.
+bool judges_in_its_clause(const Words& words, std::size_t at) {
+  std::size_t start = at;
+  while (start > 0 && !begins_a_clause(words, start)) --start;
+  std::size_t end = at + 1;
+  while (end < words.size() && !begins_a_clause(words, end)) ++end;
+  if (start == 0 && end == words.size()) return true;
+  const Words clause = words_between(words, start, end);
+  return judgement_of(clause, true) != 0 || holds_a_verdict(clause);
 }
 
 /// Words of waiting or putting off, but for those of a clause on the side of news that judges: "wurde verschoben",
@@ -1931,7 +1959,11 @@ std::optional<std::string> feeling_told(std::string_view message) {
       // "ein gedanke" is no thanks, "die richtige entscheidung" no divorce.
       const bool is_not = std::ranges::any_of(
           lexicon.feelings_not, [&](const std::string& other) { return word_matches(words.folded[found.at], other); });
-      if (is_not || is_negated(words, found.at) || (only_of_oneself && !of_oneself && !told_bare(found))) continue;
+      // "umzug is geschafft, nur die katze is beleidigt": a feeling of another on the side of news is not the news;
+      // "nicht traurig, nur müde" is one's own.
+      const bool aside = begins_an_aside(words, found.at) && names_a_thing_or_someone(clause_at(words, found.at));
+      if (is_not || aside || is_negated(words, found.at) || (only_of_oneself && !of_oneself && !told_bare(found)))
+        continue;
       glad = glad || kind == "joy";
       if (found.length > best_length) {
         best = kind;
@@ -2165,14 +2197,36 @@ MatterNaming naming_of(std::string_view message, std::string_view title, std::st
 
 bool tells_of_a_trouble(std::string_view message) { return holds_a_trouble(Words(message)); }
 
-bool tells_an_outcome_of_a_kind(std::string_view message) {
-  const Words words(message);
-  if (holds_a_verdict(words)) return true;
-  // "heute schon 15 kisten gepackt": a word of the kind that judges the day.
-  if (Message(message).mentions("loops.this_day")) return false;
-  return std::ranges::any_of(life_words().matters.kinds, [&](const MatterKind& kind) {
-    return std::ranges::any_of(kind.outcomes, [&](const std::string& word) { return holds_name(words, word); });
-  });
+bool tells_an_outcome_of_its_kind(std::string_view message, std::string_view title, std::string_view told) {
+  const Words said(message);
+  const Words told_words(told);
+  const Words title_words(title);
+  // "heute schon 15 kisten gepackt": a word of the kind beside a word of this day, that judges nothing.
+  const bool of_this_day = Message(message).mentions("loops.this_day");
+  const auto tells = [&](const Texts& outcomes) {
+    std::vector<bool> of_the_kind(said.size());
+    for (const Found& found : find_all(said, outcomes))
+      std::fill_n(of_the_kind.begin() + static_cast<std::ptrdiff_t>(found.at), found.length, true);
+    for (const Texts* judging : {&life_words().outcomes.good, &life_words().outcomes.bad})
+      for (const Found& found : find_all(said, *judging))
+        if (std::any_of(of_the_kind.begin() + static_cast<std::ptrdiff_t>(found.at),
+                        of_the_kind.begin() + static_cast<std::ptrdiff_t>(found.at + found.length),
+                        [](bool of_kind) { return of_kind; }))
+          return true;
+    return !of_this_day && std::ranges::find(of_the_kind, true) != of_the_kind.end();
+  };
+  bool of_a_kind = false;
+  for (const MatterKind& kind : life_words().matters.kinds) {
+    const auto names = [&](const Words& words) {
+      return std::ranges::any_of(kind.names, [&](const std::string& name) { return holds_name(words, name); });
+    };
+    if (!names(told_words) && !names(title_words)) continue;
+    of_a_kind = true;
+    if (tells(kind.outcomes)) return true;
+  }
+  // A matter of no kind of the lexicon ("probetraining beim verein") may end in the outcome of any.
+  if (of_a_kind) return false;
+  return std::ranges::any_of(life_words().matters.kinds, [&](const MatterKind& kind) { return tells(kind.outcomes); });
 }
 
 bool tells_it_is_done(std::string_view message, std::string_view title, std::string_view told) {
@@ -2200,7 +2254,7 @@ bool names_another_kind(std::string_view message, std::string_view title, std::s
   const std::size_t told_up_to = last_contrast(said).value_or(said.size());
   const auto tells_of = [&](std::size_t at) {
     const bool reports = at + 1 < said.size() && is_one_of(said.folded[at + 1], life_words().outcomes.reported.verbs);
-    return at < told_up_to && !reports && !is_a_side_clause(said, at);
+    return at < told_up_to && !reports && !is_a_side_clause(said, at) && judges_in_its_clause(said, at);
   };
   const auto names_as_a_noun = [&](const std::string& name) {
     if (name.contains(' '))
