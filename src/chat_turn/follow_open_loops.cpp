@@ -708,7 +708,7 @@ bool tells_of_own_life(const Message& message, std::uint64_t now) {
   if (feeling_told(text) || tells_of_grave_news(text) || told_of_own_life(text)) return true;
   const Outcome outcome = read_life_news(text, now).outcome;
   return (outcome == Outcome::Good || outcome == Outcome::Bad || outcome == Outcome::Mixed) &&
-         (speaks_of_oneself(text) || names_someone_close(text));
+         tells_of_own_matters(text);
 }
 
 /// The user has told of their own life in the turns that the chat history keeps.

@@ -2076,6 +2076,14 @@ bool speaks_of_oneself(std::string_view message) {
   return std::ranges::any_of(words.folded, [&](const std::string& word) { return is_one_of(word, oneself.words); });
 }
 
+bool tells_of_own_matters(std::string_view message) {
+  if (speaks_of_oneself(message) || names_someone_close(message)) return true;
+  // "umzug is geschafft", "die op ist gut verlaufen": an event of one's life named first, as the news's subject.
+  const Words words(message);
+  const std::size_t first = !words.folded.empty() && is_one_of(words.folded[0], life_words().matters.subjects.articles);
+  return first < words.size() && (first == 0 || !words.starts_clause[first]) && is_event_word(words.folded[first]);
+}
+
 bool tells_all_is_well(std::string_view message) {
   return holds_unnegated(Words(message), life_words().grave_news.benign);
 }

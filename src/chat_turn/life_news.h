@@ -141,6 +141,10 @@ bool denies_feeling(std::string_view message);
 /// gestern beim zahnarzt"), or what one calls one's own ("die wohnung ist unsere!").
 bool speaks_of_oneself(std::string_view message);
 
+/// The message speaks of the one who writes or of someone close, or names an event of a life first, as people tell
+/// their own: "umzug is geschafft", "op gut überstanden"; not "der bvb hat gewonnen".
+bool tells_of_own_matters(std::string_view message);
+
 /// The message tells that nothing is amiss: "alles in ordnung", "werte unauffällig", "alles gut".
 bool tells_all_is_well(std::string_view message);
 
