@@ -2211,6 +2211,12 @@ bool tells_an_outcome_of_its_kind(std::string_view message, std::string_view tit
   const Words title_words(title);
   // "heute schon 15 kisten gepackt": a word of the kind beside a word of this day, that judges nothing.
   const bool of_this_day = Message(message).mentions("loops.this_day");
+  const bool judges = judgement_of(said, holds_any(said, life_words().outcomes.told)) != 0;
+  // "hab den job!!", "die wohnung ist unsere": what the kind is about, judged.
+  const auto judges_the_kind = [&](const MatterKind& kind) {
+    return judges && !of_this_day &&
+           std::ranges::any_of(kind.names, [&](const std::string& name) { return holds_name(said, name); });
+  };
   const auto tells = [&](const Texts& outcomes) {
     std::vector<bool> of_the_kind(said.size());
     for (const Found& found : find_all(said, outcomes))
@@ -2230,7 +2236,7 @@ bool tells_an_outcome_of_its_kind(std::string_view message, std::string_view tit
     };
     if (!names(told_words) && !names(title_words)) continue;
     of_a_kind = true;
-    if (tells(kind.outcomes)) return true;
+    if (tells(kind.outcomes) || judges_the_kind(kind)) return true;
   }
   // A matter of no kind of the lexicon ("probetraining beim verein") may end in the outcome of any.
   if (of_a_kind) return false;

@@ -109,9 +109,9 @@ bool tells_of_a_trouble(std::string_view message);
 
 /// "absage bekommen" after a job interview, "durchgerasselt" after an exam, "raus im elfmeterschießen" after a match:
 /// the message tells how the matter told as `told` under `title` went in words that only the outcome of its kind has
-/// (of any kind, where the matter is of none). The person knows when it was: such news is believed whatever day the
-/// matter was expected on. Words of the kind beside a word of this day ("heute schon 15 kisten gepackt") tell of the
-/// days before it, unless they judge ("heute die zusage bekommen").
+/// (of any kind, where the matter is of none), or judges what its kind is about ("hab den job!!"). The person knows
+/// when it was: such news is believed whatever day the matter was expected on. Words of the kind beside a word of this
+/// day ("heute schon 15 kisten gepackt") tell of the days before it, unless they judge ("heute die zusage bekommen").
 bool tells_an_outcome_of_its_kind(std::string_view message, std::string_view title, std::string_view told);
 
 /// The message names a kind of matter, and neither a name nor an outcome of the kind of the matter told as `told`
