@@ -1578,9 +1578,23 @@ bool is_mixed_across_clauses(const Words& words, bool told) {
 
 /// Good and bad news of one matter together; bad where the words only tell that it was less than hoped for, and the
 /// verdict's where only one side of a contrast holds one.
+bool begins_an_aside(const Words& words, std::size_t at);
+
+/// "alles drüben, nur die waschmaschine ist kaputt": good news with a trouble on the side; "nur die katze is beleidigt"
+/// is none.
+bool has_a_trouble_on_the_side(const Words& words, bool told) {
+  for (const Found& trouble : find_all(words, life_words().outcomes.mixed.troubles))
+    if (!is_negated(words, trouble.at) && begins_an_aside(words, trouble.at)) {
+      std::size_t start = trouble.at;
+      while (!begins_a_clause(words, start)) --start;
+      return judgement_of(words_between(words, 0, start), told) > 0;
+    }
+  return false;
+}
+
 std::optional<Outcome> mixed_news(const Words& words, bool told) {
   const MixedNewsWords& mixed = life_words().outcomes.mixed;
-  if (holds_any(words, mixed.partial)) return Outcome::Mixed;
+  if (holds_any(words, mixed.partial) || has_a_trouble_on_the_side(words, told)) return Outcome::Mixed;
   if (holds_any(words, mixed.less_than_hoped))
     return last_contrast(words) || judgement_of(words, told) > 0 ? Outcome::Mixed : Outcome::Bad;
   if (const auto outcome = across_a_contrast(words, told)) return outcome;
