@@ -63,6 +63,13 @@ constexpr PuzzleCase kPuzzles[] = {
     {"l a m e r", Kind::Letters, "LAMER", 0, 0, false},
     {"t z a r, welcher beruf", Kind::Letters, "TZAR", 0, 0, false},
     {"welches obst steckt in n e i b r", Kind::Letters, "NEIBR", 0, 0, false},
+    // Five or more letters typed one by one wherever they stand, letters joined by dashes before a question mark,
+    // and a word at the head of the message that a hint follows.
+    {"meine tochter hat die karte r t n a e g, irgendwas draußen", Kind::Letters, "RTNAEG", 0, 0, false},
+    {"was ergibt m-u-a-b? ist was im wald", Kind::Letters, "MUAB", 0, 0, false},
+    {"welches tier ist das: h u n d", Kind::Letters, "HUND", 0, 0, false},
+    {"lmbue – soll ne pflanze sein", Kind::Letters, "LMBUE", 0, 0, false},
+    {"tsuhl ist ein möbelstück, welches wort", Kind::Letters, "TSUHL", 0, 0, false},
 };
 
 TEST(WordPuzzleReader, TakesTheLettersOrThePatternThatTheMessageGives) {
