@@ -2317,7 +2317,8 @@ bool tells_an_outcome_of_its_kind(std::string_view message, std::string_view tit
   }
   // A matter of no kind of the lexicon ("probetraining beim verein") may end in the outcome of any.
   if (of_a_kind) return false;
-  return std::ranges::any_of(life_words().matters.kinds, [&](const MatterKind& kind) { return tells(kind.outcomes); });
+  return std::ranges::any_of(life_words().matters.kinds,
+                             [&](const MatterKind& kind) { return tells(kind.outcomes) || judges_the_kind(kind); });
 }
 
 bool tells_it_is_done(std::string_view message, std::string_view title, std::string_view told) {
