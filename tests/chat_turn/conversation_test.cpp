@@ -608,6 +608,10 @@ TEST_F(Conversation, OutcomesInOwnWordsCloseTheirMatterOnlyOnceItsDayHasCome) {
        "op gut überstanden, aber ich komm kaum die treppe hoch", "RESOLVED_NEUTRAL", "manches gut und manches nicht"},
       {"morgen um 10 ist das gespräch per video", "", "hi", "hab ich versaut, das internet ist dauernd abgebrochen",
        "RESOLVED_NEUTRAL", "tut mir leid"},
+      {"übermorgen ziehen wir aufs land", "", "moin", "alles drüben, nur die spülmaschine ist kaputt",
+       "RESOLVED_NEUTRAL", "manches gut und manches nicht"},
+      {"nächste woche wird mein vater an der hüfte operiert", "", "hallo", "er läuft schon wieder mit dem rollator",
+       "RESOLVED_POSITIVE", "freut mich"},
   };
   for (const auto& [event, before, greeting, outcome, state, answer] : stories) {
     const std::shared_ptr<AppState> fresh = build_app_state();
@@ -656,6 +660,8 @@ TEST_F(Conversation, AnOutcomeToldBeforeTheExpectedDayIsTheOutcome) {
        "freut mich"},
       {"am freitag hab ich ein date", "war nett, aber es hat nicht gefunkt", "RESOLVED_NEUTRAL", "leid"},
       {"am freitag ist das halbfinale", "raus im elfmeterschießen", "RESOLVED_NEUTRAL", "tut mir leid"},
+      {"am freitag ist das auswahlverfahren bei der bahn", "leider raus nach dem mathetest", "RESOLVED_NEUTRAL",
+       "tut mir leid"},
       {"am freitag ist die abschlussprüfung", "die wurde verschoben, neuer termin kommt noch", "", "warten"},
       {"am freitag ist das gespräch bei der bank", "ich weiß noch nicht, die melden sich erst nächste woche", "",
        "warten"},
