@@ -313,7 +313,17 @@ class PuzzleReader {
   /// "5 buchstaben", "mindestens 4 lang", "mit allen 4", "vier buchstaben", "4 bekannt".
   void read_lengths() {
     const WordPuzzleWords& words = puzzle_words();
-    for (const NumberPart& number : numbers_in(message_)) {
+    const std::vector<NumberPart> numbers = numbers_in(message_);
+    // "mein sohn (16) kauft 3 hefte": beside numbers that count or cost, a number in brackets is no crossword's length;
+    // a letter's place ("2. buchstabe") or the grid's ("7 senkrecht") may stand beside one.
+    const bool others_counted =
+        std::ranges::count_if(numbers, [&](const NumberPart& number) {
+          const std::optional<std::size_t> at = token_at(number.span.begin);
+          const bool in_grid = at && *at + 1 < tokens_.size() && in(words.slot_words, tokens_[*at + 1].folded);
+          const bool ordinal = number.span.end < message_.size() && message_[number.span.end] == '.';
+          return !in_grid && !ordinal;
+        }) > 1;
+    for (const NumberPart& number : numbers) {
       const std::optional<std::size_t> at = token_at(number.span.begin);
       if (!at || number.value < 1 || number.value > 32 || number.value != static_cast<std::size_t>(number.value))
         continue;
@@ -323,7 +333,7 @@ class PuzzleReader {
       // "2. buchstabe a" places a letter, read by `read_places`.
       if (number.span.end < message_.size() && message_[number.span.end] == '.') continue;
       // "hauptstadt von frankreich (5)": the length in brackets, as crosswords print it.
-      const bool bracketed = number.span.begin > 0 && message_[number.span.begin - 1] == '(' &&
+      const bool bracketed = !others_counted && number.span.begin > 0 && message_[number.span.begin - 1] == '(' &&
                              number.span.end < message_.size() && message_[number.span.end] == ')';
       const bool counts_letters = in(words.length_words, next) || next.starts_with("buchstab") || bracketed;
       if (next.starts_with("buchstab") || bracketed) length_in_letters_ = true;

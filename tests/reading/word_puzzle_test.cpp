@@ -162,7 +162,9 @@ TEST(WordPuzzleReader, FindsNoPuzzleWhereNoLettersOrPatternAreGiven) {
         "das ist mir ein rätsel", "Zeig mir ein Anagramm als Beispiel", "ich war 2 wochen in rom",
         // A length that a message tells, or one in digits rather than letters, asks for no word.
         "mein name hat 5 buchstaben", "die 3 buchstaben die mich nerven", "2 hoch 0,5 auf 3 stellen",
-        "Wie viele Buchstaben hat das Wort Banane?"})
+        "Wie viele Buchstaben hat das Wort Banane?",
+        // A number in brackets beside numbers that count or cost is an age, not a crossword's length.
+        "mein sohn (16) kauft 3 hefte zu je 1,20 €, was zahlt er", "oma (81) und opa (84), wie alt zusammen"})
     EXPECT_FALSE(read_word_puzzle(message)) << message;
 }
 
