@@ -28,8 +28,7 @@ constexpr std::size_t kMostWordsOfAQuestionOfMe = 7;
 std::optional<std::string> cheerful_feeling_of(const Message& message, std::uint64_t now) {
   if (!is_question(message)) {
     if (auto told = feeling_told(message.text())) return told;
-    if (read_life_news(message.text(), now).outcome == Outcome::Good &&
-        (speaks_of_oneself(message.text()) || names_someone_close(message.text())))
+    if (read_life_news(message.text(), now).outcome == Outcome::Good && tells_of_own_matters(message.text()))
       return tells_all_is_well(message.text()) ? "relief" : "joy";
   }
   const bool denied = denies_feeling(message.text());
