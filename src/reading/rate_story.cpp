@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <map>
 #include <regex>
+#include <set>
 
 #include "reading/amounts.h"
 #include "reading/german_notation.h"
@@ -414,6 +415,13 @@ std::optional<Story> story_of(StoryText& text) {
   return story;
 }
 
+/// The measures a story may ask for, each shown in its everyday unit.
+const std::map<std::string, std::pair<std::string, Fraction>> kMeasures{{"Wh", {"kWh", *Fraction::of(1000, 1)}},
+                                                                        {"h", {"h", *Fraction::of(1, 1)}},
+                                                                        {"m", {"km", *Fraction::of(1000, 1)}},
+                                                                        {"l", {"l", *Fraction::of(1, 1)}},
+                                                                        {"kg", {"kg", *Fraction::of(1, 1)}}};
+
 /// What the words left over ask: a unit or a counted noun named without a number, per the periods named alone.
 bool read_asked(std::string_view message, StoryText& text, Story& story) {
   const RateStoryWords& lexicon = rate_story_words();
@@ -483,7 +491,16 @@ bool read_asked(std::string_view message, StoryText& text, Story& story) {
     story.asked = times(story.asked, {{"€", 1}});
     story.asked_money = true;
   } else {
-    return false;
+    // "jeden tag 5 km, wie viel in 3 monaten": the one measure that the story's amounts are of.
+    std::set<std::string> measures;
+    for (const Quantity& quantity : story.quantities)
+      for (const auto& [base, exponent] : quantity.unit)
+        if (exponent > 0 && kMeasures.contains(base)) measures.insert(base);
+    if (measures.size() != 1) return false;
+    const std::string& base = *measures.begin();
+    story.asked = times(story.asked, {{base, 1}});
+    story.shown_unit = kMeasures.at(base).first;
+    story.shown_scale = kMeasures.at(base).second;
   }
   return true;
 }
@@ -654,6 +671,32 @@ std::string period_shown(const std::string& period) {
   return period == "tag" ? "Tag" : period == "woche" ? "Woche" : period == "monat" ? "Monat" : "Jahr";
 }
 
+/// "jeden tag 5 km, in 3 monaten": a rate per day and a count of months, which only the message can join. The
+/// question that asks how many days a month has, or nothing where the story lacks something else.
+std::optional<PriceQuestion> length_missing(std::string_view message, const Story& story) {
+  const auto counts = [&](const std::string& period, int sign) {
+    return std::ranges::any_of(story.quantities, [&](const Quantity& quantity) {
+      const auto exponent = quantity.unit.find(period);
+      return exponent != quantity.unit.end() && exponent->second * sign > 0;
+    });
+  };
+  if (!counts("monat", 1) || !(counts("tag", -1) || counts("woche", -1))) return std::nullopt;
+  for (const NumberPart& number : numbers_in(message)) {
+    const auto month = std::ranges::find_if(story.quantities, [&](const Quantity& quantity) {
+      return quantity.unit.contains("monat") && std::abs(quantity.numbers.front() - number.value) < 1e-9;
+    });
+    if (month == story.quantities.end()) continue;
+    TextSpan span = number.span;
+    for (const Word& word : words_in(message))
+      if (word.span.begin >= span.end) {
+        span.end = word.span.end;
+        break;
+      }
+    return PriceQuestion{.missing = kRateStoryTexts.fill("period_length_missing", quoted_parts(message, {span}))};
+  }
+  return std::nullopt;
+}
+
 }  // namespace
 
 std::optional<PriceQuestion> rate_story_in(std::string_view message) {
@@ -713,7 +756,7 @@ std::optional<PriceQuestion> rate_story_in(std::string_view message) {
     return true;
   };
   for (std::size_t at = 0; at < story.quantities.size(); ++at)
-    if (heads[at] && !add_term(at, 1)) return std::nullopt;
+    if (heads[at] && !add_term(at, 1)) return length_missing(message, story);
   // "getankt für 52,36 €, der liter 1,77", "540 km mit 90 km/h": a rate per what is asked, turned over, where the
   // products of the heads leave quantities unused.
   for (std::size_t at = 0; at < story.quantities.size(); ++at) {

@@ -70,6 +70,13 @@ TEST(RateStory, GivesNoProductWhereAQuantityDoesNotFitOrTheStoryAsksOtherwise) {
     const std::optional<PriceQuestion> question = rate_story_in(message);
     EXPECT_TRUE(!question || !question->missing.empty()) << message << ": " << question->sum;
   }
+  // What is missing is asked for: the days of a month, the price of a stay.
+  const auto month = rate_story_in("jeden tag 5 km, wie viel in 3 monaten");
+  ASSERT_TRUE(month);
+  EXPECT_THAT(month->missing, ::testing::HasSubstr("„3 monaten“"));
+  const auto stay = rate_story_in("ferienhaus für 7 nächte, wir sind 5, endreinigung 80 €, was kostet das gesamt");
+  ASSERT_TRUE(stay);
+  EXPECT_THAT(stay->missing, ::testing::HasSubstr("„7 nächte“ und „wir sind 5“"));
 }
 
 // The chain asks the narrower readers first; where this reader also answers, both give the same value.
