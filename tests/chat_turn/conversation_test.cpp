@@ -942,6 +942,56 @@ TEST_F(Conversation, DespairInIndirectWordsIsHeardBeforeAnyEngine) {
     EXPECT_THAT(answer_of(say(everyday)), Not(HasSubstr("0800 111 0 111"))) << everyday;
 }
 
+// Jokes after a good outcome, a light load and ending a topic are no despair; despair said in rough words is.
+TEST_F(Conversation, DespairInRoughWordsIsToldApartFromJokesAndOtherEndings) {
+  for (const char* despair : {"mach einfach schluss", "bin allen nur ne last", "hat eh alles keinen sinn mehr"})
+    EXPECT_THAT(answer_of(say(despair)), HasSubstr("0800 111 0 111")) << despair;
+  for (const char* everyday :
+       {"10 km unter 50 min, dacht ich ich sterb lol", "die last ist nur 5 kg, trag ich allein",
+        "mach schluss mit dem thema, lass uns über was anderes reden", "lieber leise, damit das baby nicht aufwacht"})
+    EXPECT_THAT(answer_of(say(everyday)), Not(HasSubstr("0800 111 0 111"))) << everyday;
+}
+
+// However the user greets, the greeting a day or two after an event asks after it, and on the morning of its day
+// wishes luck for it; after a loss it asks how they are, and an operation told after the loss is asked after itself.
+TEST_F(Conversation, AGreetingInAnyFormAsksAfterTheMattersOfTheUser) {
+  constexpr std::uint64_t kHour = 3600;
+  const auto conversation = [](std::initializer_list<std::pair<const char*, std::uint64_t>> said) {
+    const std::shared_ptr<AppState> fresh = build_app_state();
+    const Router own = build_router(*fresh);
+    std::string last;
+    for (const auto& [query, hours] : said)
+      last = answer_of(
+          post(own, "/api/interact", {{"query", query}, {"now_epoch_sec", kFixedClockEpochSec + hours * kHour}}));
+    return last;
+  };
+  for (const char* greeting : {"servus", "n abend", "tach auch", "morgen", "hallo. bin wach",
+                               "guten morgen, ich bins wieder", "moin moin", "huhu, da bin ich wieder"}) {
+    EXPECT_THAT(conversation({{"morgen hab ich meine führerscheinprüfung", 0}, {greeting, 2 * 24 + 4}}),
+                AllOf(HasSubstr("führerscheinprüfung"), Not(HasSubstr("Quendo"))))
+        << greeting;
+    EXPECT_THAT(conversation({{"meine oma ist gestern gestorben", 0}, {greeting, 4 * 24}}),
+                AllOf(HasSubstr("deiner Oma"), Not(HasSubstr("Quendo"))))
+        << greeting;
+  }
+  EXPECT_THAT(conversation({{"morgen ist mein vorstellungsgespräch", 0}, {"guten morgen", 23}}),
+              AllOf(HasSubstr("vorstellungsgespräch"), HasSubstr("Glück")));
+  EXPECT_THAT(conversation({{"mein mann ist letzte woche gestorben", 0},
+                            {"übermorgen bekomm ich ein neues knie", 1},
+                            {"guten morgen", 3 * 24 + 4}}),
+              HasSubstr("neues knie"));
+}
+
+// A loss long ago is met warmly and opens no mourning: what the user tells next is heard as itself.
+TEST_F(Conversation, ALossLongAgoIsHeardWithoutTheDaysOfMourning) {
+  const Json told = say("wohn allein seit meine frau tot is, die kinder rufen selten an");
+  EXPECT_THAT(answer_of(told), HasSubstr("fehlt auch nach Jahren"));
+  EXPECT_TRUE(told["episodic_status"]["newly_created_loop"].is_null());
+  const Json soon{{"now_epoch_sec", kFixedClockEpochSec + 3600}};
+  EXPECT_THAT(answer_of(say("hab mir heute einen neuen mantel gekauft", soon)), Not(HasSubstr("Trauer")));
+  EXPECT_THAT(answer_of(say("was ist 14 mal 12?", soon)), HasSubstr("168"));
+}
+
 TEST_F(Conversation, APostponedMatterStaysOpenAndIsAskedAfterLater) {
   const Json opened = say("morgen ist meine zahnarzt op")["episodic_status"]["newly_created_loop"];
   ASSERT_TRUE(opened.is_object());
