@@ -79,6 +79,8 @@ struct Quantity {
   std::optional<std::size_t> told_with;
   /// The period whose length it gives: the month of "im monat mit 30 tagen".
   std::string defines;
+  /// A count that the question asks the price of: the 10 of "was kosten 10".
+  bool asked_count = false;
 };
 
 /// The base units of a unit of the table, and the factor of one of it in them.
@@ -339,8 +341,10 @@ std::optional<Story> story_of(StoryText& text) {
     if (quantity.unit.empty()) {
       // "was kosten 10": so many of what the story prices.
       if (before != std::string::npos && text.has(before, lexicon.cost_verbs) && two_before != std::string::npos &&
-          !text.is_number(two_before) && text.has(two_before, {"was", "wieviel", "viel"}))
+          !text.is_number(two_before) && text.has(two_before, {"was", "wieviel", "viel"})) {
         quantity.unit = {{"stueck", 1}};
+        quantity.asked_count = true;
+      }
       // "wir sind 4": people.
       else if (before != std::string::npos && text.has(before, lexicon.we_are) && two_before != std::string::npos &&
                text.folded[two_before] == "wir")
@@ -767,37 +771,42 @@ std::optional<PriceQuestion> rate_story_in(std::string_view message) {
     if (!add_term(at, -1)) return std::nullopt;
   }
   if (terms.empty()) return std::nullopt;
-  std::vector<TextSpan> unpriced;
+  // A count that no other quantity is per: "7 nächte" of a stay without its price asks for the price; another, such
+  // as the 4 of "in meiner 4 zimmer wohnung sind 6 lampen à 9 watt", is said not to fit.
+  std::vector<TextSpan> unpriced, unplaced;
+  const std::vector<NumberPart> numbers = numbers_in(message);
+  const std::vector<Word> words = words_in(message);
   for (std::size_t at = 0; at < story.quantities.size(); ++at) {
     if (used[at]) continue;
-    // "ferienhaus für 7 nächte, wir sind 5, endreinigung 80 €": a count that no price is per asks for that price.
+    // "6 eier zu je 30 ct, was kosten 10": of the count told and the count asked, the readers of a rule of three
+    // know which the price is for.
     const Monomial& unit = story.quantities[at].unit;
-    if (!story.asked_money || !priced_per_nothing || !is_plain_count(unit) ||
-        !(is_one_of(unit.begin()->first, rate_story_words().stays) ||
-          is_one_of(unit.begin()->first, rate_story_words().guests)))
-      return std::nullopt;
-    const std::vector<NumberPart> numbers = numbers_in(message);
+    if (!is_plain_count(unit) || std::ranges::any_of(story.quantities, &Quantity::asked_count)) return std::nullopt;
+    const std::string& noun = unit.begin()->first;
+    const bool stay = story.asked_money && priced_per_nothing &&
+                      (is_one_of(noun, rate_story_words().stays) || is_one_of(noun, rate_story_words().guests));
+    std::vector<TextSpan>& spans = stay ? unpriced : unplaced;
     const auto number = std::ranges::find_if(numbers, [&](const NumberPart& part) {
       return std::abs(part.value - story.quantities[at].numbers.front()) < 1e-9 &&
-             std::ranges::none_of(unpriced, [&](const TextSpan& span) { return span.begin == part.span.begin; });
+             std::ranges::none_of(spans, [&](const TextSpan& span) { return span.begin == part.span.begin; });
     });
     if (number == numbers.end()) return std::nullopt;
     TextSpan span = number->span;
-    const std::vector<Word> words = words_in(message);
     // "wir sind 5": the people, with the words that count them.
-    for (std::size_t at = 2; at < words.size(); ++at)
-      if (words[at].span.begin == span.begin && words[at - 1].folded == "sind" && words[at - 2].folded == "wir")
-        span.begin = words[at - 2].span.begin;
+    for (std::size_t word = 2; word < words.size(); ++word)
+      if (words[word].span.begin == span.begin && words[word - 1].folded == "sind" && words[word - 2].folded == "wir")
+        span.begin = words[word - 2].span.begin;
     for (const Word& word : words)
       if (word.span.begin >= span.end) {
-        const std::string& noun = story.quantities[at].unit.begin()->first;
         if (is_one_of(word.folded, noun_forms(noun))) span.end = word.span.end;
         break;
       }
-    unpriced.push_back(span);
+    spans.push_back(span);
   }
-  if (!unpriced.empty()) {
-    PriceQuestion question{.missing = kRateStoryTexts.fill("bill_price_missing", quoted_parts(message, unpriced))};
+  if (!unpriced.empty() || !unplaced.empty()) {
+    const std::vector<TextSpan>& spans = unpriced.empty() ? unplaced : unpriced;
+    const char* text = !unpriced.empty() ? "bill_price_missing" : spans.size() == 1 ? "unread_one" : "unread_many";
+    PriceQuestion question{.missing = kRateStoryTexts.fill(text, quoted_parts(message, spans))};
     use_numbers_of_value(question.reading, message, typed);
     return question;
   }

@@ -70,13 +70,17 @@ TEST(RateStory, GivesNoProductWhereAQuantityDoesNotFitOrTheStoryAsksOtherwise) {
     const std::optional<PriceQuestion> question = rate_story_in(message);
     EXPECT_TRUE(!question || !question->missing.empty()) << message << ": " << question->sum;
   }
-  // What is missing is asked for: the days of a month, the price of a stay.
+  // What is missing is asked for: the days of a month, the price of a stay; a count that fits nowhere is named.
   const auto month = rate_story_in("jeden tag 5 km, wie viel in 3 monaten");
   ASSERT_TRUE(month);
   EXPECT_THAT(month->missing, ::testing::HasSubstr("„3 monaten“"));
   const auto stay = rate_story_in("ferienhaus für 7 nächte, wir sind 5, endreinigung 80 €, was kostet das gesamt");
   ASSERT_TRUE(stay);
   EXPECT_THAT(stay->missing, ::testing::HasSubstr("„7 nächte“ und „wir sind 5“"));
+  const auto unplaced =
+      rate_story_in("in meiner 4 zimmer wohnung sind 6 led lampen à 9 watt, 5 stunden am tag, wie viele kwh pro tag");
+  ASSERT_TRUE(unplaced);
+  EXPECT_THAT(unplaced->missing, ::testing::HasSubstr("„4 zimmer“"));
 }
 
 // The chain asks the narrower readers first; where this reader also answers, both give the same value.
