@@ -3,6 +3,7 @@
 #include "chat_turn/life_news.h"
 #include "chat_turn/steps.h"
 #include "halvo_bridge/canned_reply.h"
+#include "policy/allergens.h"
 #include "policy/policy_area.h"
 
 namespace oxel::steps {
@@ -190,6 +191,13 @@ void hear_feelings(Turn& turn) {
     hear(turn, kTurnTexts.text("feeling.grief"));
     return hear(turn, kTurnTexts.text("loss.funeral_task"));
   }
+  // "Zöliakie, vom Arzt diagnostiziert" is a rule for food, told as a fact, and no grave news; "seit der
+  // Schwangerschaft vertrag ich keine Milch mehr" tells of the rule, not of the child.
+  if (states_a_food_rule(turn.message.text()) && !tells_of_grave_news(turn.message.text()) &&
+      (*feeling == "worry" ||
+       ((*feeling == "joy" || *feeling == "relief") &&
+        !feeling_of(Message(without_food_rules(turn.message.text())), turn.request.now_epoch_sec))))
+    return;
   // "ich hab krebs" is a worry of one's own, "mein papa hat krebs" one for someone close.
   const bool for_oneself = *feeling == "worry" && !names_someone_close(turn.message.text());
   hear(turn, kTurnTexts.text(for_oneself ? "feeling.worry_for_oneself" : fmt::format("feeling.{}", *feeling)));

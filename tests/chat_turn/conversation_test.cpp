@@ -171,7 +171,9 @@ TEST_F(Conversation, DishesAreKnownByTheirNamesAndOffersAreChecked) {
   }
   // A food that the lexicon does not know is named as such, not answered as if the question named none.
   EXPECT_THAT(answer_of(say("kann ich okra essen?")), HasSubstr("„okra“ kenne ich nicht"));
-  EXPECT_THAT(answer_of(say("kann ich beim italiener essen?")), HasSubstr("Nenne mir ein Gericht"));
+  // A kitchen asked about is answered with its usual dishes that hold the allergen.
+  EXPECT_THAT(answer_of(say("kann ich beim italiener essen?")),
+              HasSubstr("In der italienischen Küche steckt Milch oft in Pizza Margherita"));
   // The bakery's card offers spelt bread, and after a rule against gluten it comes with the warning.
   EXPECT_THAT(answer_of(say("was hat der bäcker heute im angebot?")), Not(HasSubstr("Achtung")));
   say("ich vertrag kein gluten");
@@ -250,6 +252,29 @@ TEST_F(Conversation, ARuleToldByWhatTheBodyDoesOrAskedToBeRememberedWarnsOfDishe
   // Being full or tired after a food is no reaction to it.
   for (const char* harmless : {"von pizza werd ich satt", "nach dem essen bin ich müde"})
     EXPECT_THAT(answer_of(say(harmless)), Not(HasSubstr("Regel gemerkt"))) << harmless;
+}
+
+// A rule told with its diagnosis or with when it began is no news to cheer or to console; news beside it is.
+TEST_F(Conversation, ARuleToldWithItsDiagnosisOrItsBeginningIsNoNews) {
+  for (const char* told :
+       {"seit der geburt unseres sohnes vertrag ich keinen käse mehr", "hab eine frisch diagnostizierte zöliakie",
+        "sellerie geht bei mir nicht, hat der bluttest gezeigt"}) {
+    const std::string answer = answer_of(say(told));
+    EXPECT_THAT(answer,
+                AllOf(HasSubstr("feste Regel"), Not(HasSubstr("Wie schön")), Not(HasSubstr("schwere Nachricht"))))
+        << told;
+  }
+  EXPECT_THAT(answer_of(say("wir bekommen ein baby! und nüsse vertrag ich grad nicht")),
+              AllOf(HasSubstr("Wie schön"), HasSubstr("feste Regel")));
+}
+
+// The same food ruled out for the user and for their son makes two rules, each warned of in its own words.
+TEST_F(Conversation, EachPersonHasTheirOwnRuleAgainstTheSameFood) {
+  say("ich vertrage keine erdnüsse");
+  EXPECT_THAT(answer_of(say("meine tochter (5) verträgt auch keine erdnüsse")), HasSubstr("(deine Tochter)"));
+  EXPECT_THAT(answer_of(say("was verträgt meine tochter nicht?")), HasSubstr("Erdnüsse (deine Tochter)"));
+  EXPECT_THAT(answer_of(say("erdnussflips?")),
+              AllOf(HasSubstr("das verträgst du nicht"), HasSubstr("das verträgt deine Tochter nicht")));
 }
 
 TEST_F(Conversation, TheRulesOfThePersonAskedAboutAreRecalledOrSaidToBeUnknown) {

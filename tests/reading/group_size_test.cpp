@@ -26,6 +26,10 @@ TEST(GroupSize, ReadsTheGroupThatSharesACost) {
       {"rechnung 240 € für 6 leute, das geburtstagskind zahlt nichts, wie viel zahlt jeder andere", 5, false},
       {"wir sind zu siebt, 2 davon sind eingeladen und zahlen nicht, rechnung 185 euro, was zahlt jeder", 5, false},
       {"wir waren 10 leute ohne mich, rechnung 220 euro, teilen gleich inklusive mir, wie viel pro person", 11, false},
+      // The one who writes and those they share with.
+      {"mit meinen 3 freunden teile ich 120 € benzin, was zahlt jeder", 4, false},
+      {"ich teile mit 2 nachbarn die hecke, 90 €, was zahlt jeder", 3, false},
+      {"ich teile mir 90 € mit 2 kollegen, wir sind also 3, was zahlt jeder", 3, false},
   };
   for (const auto& [message, people, per_head] : cases) {
     const auto share = group_share_in(message);
