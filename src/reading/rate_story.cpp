@@ -218,24 +218,18 @@ struct Story {
   std::vector<std::string> asked_per;
 };
 
-/// The noun of the count told last before `at`: what "jede" and "je" are per.
-std::optional<std::size_t> last_count_before(const std::vector<Quantity>& quantities, std::size_t at) {
-  for (std::size_t back = quantities.size(); back-- > 0;) {
-    if (quantities[back].word >= at) continue;
-    const Monomial& unit = quantities[back].unit;
-    if (unit.size() == 1 && unit.begin()->second == 1 &&
-        !std::isupper(static_cast<unsigned char>(unit.begin()->first[0])) && unit.begin()->first != "€" &&
-        unit.begin()->first != "h" && unit.begin()->first != "m" && unit.begin()->first != "l" &&
-        unit.begin()->first != "kg")
-      return back;
-  }
-  return std::nullopt;
-}
-
+/// A count of things or of periods alone: "3 katzen", "30 tage".
 bool is_plain_count(const Monomial& unit) {
   if (unit.size() != 1 || unit.begin()->second != 1) return false;
   const std::string& base = unit.begin()->first;
   return base != "€" && base != "h" && base != "m" && base != "l" && base != "kg" && base != "Wh";
+}
+
+/// The count told last before `at`: what "jede" and "je" are per.
+std::optional<std::size_t> last_count_before(const std::vector<Quantity>& quantities, std::size_t at) {
+  for (std::size_t back = quantities.size(); back-- > 0;)
+    if (quantities[back].word < at && is_plain_count(quantities[back].unit)) return back;
+  return std::nullopt;
 }
 
 /// Reads the quantities of the story; nothing where a number cannot be read as one.
@@ -634,9 +628,9 @@ void add_listed(Story& story) {
     left.value = *value;
     left.typed = *typed;
     std::ranges::copy(right.numbers, std::back_inserter(left.numbers));
+    // What was told with the one added now stands with the sum; those behind move up.
     for (Quantity& other : story.quantities)
-      if (other.told_with && *other.told_with > at)
-        other.told_with = *other.told_with - (*other.told_with > at + 1 ? 1 : 0);
+      if (other.told_with && *other.told_with > at) other.told_with = *other.told_with - 1;
     story.quantities.erase(story.quantities.begin() + static_cast<std::ptrdiff_t>(at + 1));
   }
 }
@@ -699,6 +693,49 @@ std::optional<PriceQuestion> length_missing(std::string_view message, const Stor
     return PriceQuestion{.missing = kRateStoryTexts.fill("period_length_missing", quoted_parts(message, {span}))};
   }
   return std::nullopt;
+}
+
+/// The quantities that no term used, where each is a count: "7 nächte" of a stay without its price asks for the price;
+/// another, such as the 4 of "in meiner 4 zimmer wohnung sind 6 lampen à 9 watt", is said not to fit. Nothing where a
+/// quantity left over is no count.
+std::optional<PriceQuestion> leftover_counts(std::string_view message, const Story& story,
+                                             const std::vector<bool>& used, bool priced_per_nothing,
+                                             const std::vector<double>& typed) {
+  std::vector<TextSpan> unpriced, unplaced;
+  const std::vector<NumberPart> numbers = numbers_in(message);
+  const std::vector<Word> words = words_in(message);
+  for (std::size_t at = 0; at < story.quantities.size(); ++at) {
+    if (used[at]) continue;
+    // "6 eier zu je 30 ct, was kosten 10": of the count told and the count asked, the readers of a rule of three
+    // know which the price is for.
+    const Monomial& unit = story.quantities[at].unit;
+    if (!is_plain_count(unit) || std::ranges::any_of(story.quantities, &Quantity::asked_count)) return std::nullopt;
+    const std::string& noun = unit.begin()->first;
+    const bool stay = story.asked_money && priced_per_nothing &&
+                      (is_one_of(noun, rate_story_words().stays) || is_one_of(noun, rate_story_words().guests));
+    std::vector<TextSpan>& spans = stay ? unpriced : unplaced;
+    const auto number = std::ranges::find_if(numbers, [&](const NumberPart& part) {
+      return std::abs(part.value - story.quantities[at].numbers.front()) < 1e-9 &&
+             std::ranges::none_of(spans, [&](const TextSpan& span) { return span.begin == part.span.begin; });
+    });
+    if (number == numbers.end()) return std::nullopt;
+    TextSpan span = number->span;
+    // "wir sind 5": the people, with the words that count them.
+    for (std::size_t word = 2; word < words.size(); ++word)
+      if (words[word].span.begin == span.begin && words[word - 1].folded == "sind" && words[word - 2].folded == "wir")
+        span.begin = words[word - 2].span.begin;
+    for (const Word& word : words)
+      if (word.span.begin >= span.end) {
+        if (is_one_of(word.folded, noun_forms(noun))) span.end = word.span.end;
+        break;
+      }
+    spans.push_back(span);
+  }
+  const std::vector<TextSpan>& spans = unpriced.empty() ? unplaced : unpriced;
+  const char* text = !unpriced.empty() ? "bill_price_missing" : spans.size() == 1 ? "unread_one" : "unread_many";
+  PriceQuestion question{.missing = kRateStoryTexts.fill(text, quoted_parts(message, spans))};
+  use_numbers_of_value(question.reading, message, typed);
+  return question;
 }
 
 }  // namespace
@@ -771,45 +808,8 @@ std::optional<PriceQuestion> rate_story_in(std::string_view message) {
     if (!add_term(at, -1)) return std::nullopt;
   }
   if (terms.empty()) return std::nullopt;
-  // A count that no other quantity is per: "7 nächte" of a stay without its price asks for the price; another, such
-  // as the 4 of "in meiner 4 zimmer wohnung sind 6 lampen à 9 watt", is said not to fit.
-  std::vector<TextSpan> unpriced, unplaced;
-  const std::vector<NumberPart> numbers = numbers_in(message);
-  const std::vector<Word> words = words_in(message);
-  for (std::size_t at = 0; at < story.quantities.size(); ++at) {
-    if (used[at]) continue;
-    // "6 eier zu je 30 ct, was kosten 10": of the count told and the count asked, the readers of a rule of three
-    // know which the price is for.
-    const Monomial& unit = story.quantities[at].unit;
-    if (!is_plain_count(unit) || std::ranges::any_of(story.quantities, &Quantity::asked_count)) return std::nullopt;
-    const std::string& noun = unit.begin()->first;
-    const bool stay = story.asked_money && priced_per_nothing &&
-                      (is_one_of(noun, rate_story_words().stays) || is_one_of(noun, rate_story_words().guests));
-    std::vector<TextSpan>& spans = stay ? unpriced : unplaced;
-    const auto number = std::ranges::find_if(numbers, [&](const NumberPart& part) {
-      return std::abs(part.value - story.quantities[at].numbers.front()) < 1e-9 &&
-             std::ranges::none_of(spans, [&](const TextSpan& span) { return span.begin == part.span.begin; });
-    });
-    if (number == numbers.end()) return std::nullopt;
-    TextSpan span = number->span;
-    // "wir sind 5": the people, with the words that count them.
-    for (std::size_t word = 2; word < words.size(); ++word)
-      if (words[word].span.begin == span.begin && words[word - 1].folded == "sind" && words[word - 2].folded == "wir")
-        span.begin = words[word - 2].span.begin;
-    for (const Word& word : words)
-      if (word.span.begin >= span.end) {
-        if (is_one_of(word.folded, noun_forms(noun))) span.end = word.span.end;
-        break;
-      }
-    spans.push_back(span);
-  }
-  if (!unpriced.empty() || !unplaced.empty()) {
-    const std::vector<TextSpan>& spans = unpriced.empty() ? unplaced : unpriced;
-    const char* text = !unpriced.empty() ? "bill_price_missing" : spans.size() == 1 ? "unread_one" : "unread_many";
-    PriceQuestion question{.missing = kRateStoryTexts.fill(text, quoted_parts(message, spans))};
-    use_numbers_of_value(question.reading, message, typed);
-    return question;
-  }
+  if (std::ranges::find(used, false) != used.end())
+    return leftover_counts(message, story, used, priced_per_nothing, typed);
   std::vector<std::string> texts;
   for (const Term& term : terms) texts.push_back(term_text(story, term));
   PriceQuestion question{.sum = join(texts, " + ")};

@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "reader_cases.h"
 #include "reading/consumption.h"
 #include "reading/plain_problem.h"
 #include "support/fraction.h"
@@ -9,50 +10,35 @@
 namespace oxel::testing {
 namespace {
 
-struct Case {
-  const char* message;
-  const char* value;  // Worked out apart, with python3's fractions.
-  const char* unit;   // Empty for money.
-};
-
 TEST(RateStory, PutsQuantitiesAndRatesTogetherByTheirUnits) {
-  const Case cases[] = {
+  // The values worked out apart, with python3's fractions; the unit is empty for money.
+  const ReaderCase cases[] = {
       // Energy at a price, over periods the message counts.
       {"heizlüfter 2000 watt, 3 stunden am tag, 30 tage lang, kwh kostet 0,35 € – was kostet mich das", "63", ""},
-      {"pc zieht 450 w, 4 std pro tag, strom 0,36 € die kwh, wie viel pro monat (30 tage)", "19.44", ""},
+      {"pc zieht 450 w, 4 std pro tag, strom 0,36 € die kwh, wie viel pro monat (30 tage)", "486/25", ""},
       {"waschmaschine läuft 3 mal die woche, jeder waschgang braucht 0,9 kwh, strom 34 cent, was im jahr mit 52 wochen",
-       "47.736", ""},
+       "5967/125", ""},
       {"wir sind 3 leute, jeder duscht täglich 8 minuten, durchlauferhitzer 21 kw, 0,32 €/kwh, was im monat (30 tage)",
-       "80.64", ""},
-      {"12 lampen à 9 watt, 5 stunden am tag, wie viele kwh pro tag", "0.54", "kWh pro Tag"},
+       "2016/25", ""},
+      {"12 lampen à 9 watt, 5 stunden am tag, wie viele kwh pro tag", "27/50", "kWh pro Tag"},
       // Counted things, each told per another.
-      {"3 katzen, jede frisst 2 dosen am tag, eine dose kostet 0,89, was im monat mit 30 tagen", "160.2", ""},
+      {"3 katzen, jede frisst 2 dosen am tag, eine dose kostet 0,89, was im monat mit 30 tagen", "801/5", ""},
       {"6 mütter backen je 2 kuchen, jeder kuchen hat 12 stücke, wie viele stücke", "144", "stücke"},
       {"ich hab 2 katzen, jede frisst 3 dosen am tag, wie viele dosen in der woche", "42", "dosen pro Woche"},
       // Several prices, each times its own counts, added; rates of one kind told together add first.
-      {"23 flaschen zu 25 cent und 14 zu 8 cent, wie viel euro", "6.87", ""},
-      {"4 neue reifen je 89,90 plus montage 15 € pro reifen", "419.6", ""},
-      {"fitnessstudio 29,90 € im monat, 24 monate, dazu 39 € anmeldegebühr", "756.6", ""},
-      {"montags 4 std, mittwochs 3,5 std, freitags 5 std, lohn 13,50 €/std, was pro woche", "168.75", ""},
+      {"23 flaschen zu 25 cent und 14 zu 8 cent, wie viel euro", "687/100", ""},
+      {"4 neue reifen je 89,90 plus montage 15 € pro reifen", "2098/5", ""},
+      {"fitnessstudio 29,90 € im monat, 24 monate, dazu 39 € anmeldegebühr", "3783/5", ""},
+      {"montags 4 std, mittwochs 3,5 std, freitags 5 std, lohn 13,50 €/std, was pro woche", "675/4", ""},
       {"3 nächte, 2 personen, 64 € pro person und nacht inkl frühstück, was kostet das", "384", ""},
       // The price of so many, a rate turned over, and a year of twelve months.
-      {"5 liter farbe kosten 34,95, ich brauch 8 liter", "55.92", ""},
+      {"5 liter farbe kosten 34,95, ich brauch 8 liter", "1398/25", ""},
       {"7 äpfel kosten 3,50, was kosten 12 stück", "6", ""},
-      {"getankt für 59 €, der liter 1,75, wie viele liter", "33.714285714285714", "l"},
+      {"getankt für 59 €, der liter 1,75, wie viele liter", "236/7", "l"},
       {"540 km mit schnitt 90 km/h plus 2 pausen je 20 min, wie lange in stunden", "20/3", "h"},
-      {"abo € 49,99 im monat, was macht das aufs jahr", "599.88", ""},
+      {"abo € 49,99 im monat, was macht das aufs jahr", "14997/25", ""},
   };
-  for (const auto& [message, value, unit] : cases) {
-    const std::optional<PriceQuestion> question = rate_story_in(message);
-    ASSERT_TRUE(question) << message;
-    ASSERT_TRUE(question->missing.empty()) << message << ": " << question->missing;
-    const auto expected = std::string_view(value).contains('/') ? Fraction::of(20, 3) : Fraction::from_decimal(value);
-    const auto got = exact_value_of(question->sum);
-    ASSERT_TRUE(got && expected) << message << ": " << question->sum;
-    EXPECT_NEAR(got->to_double(), expected->to_double(), 1e-9) << message << ": " << question->sum;
-    EXPECT_EQ(question->unit, unit) << message;
-    EXPECT_EQ(question->is_money, std::string_view(unit).empty()) << message;
-  }
+  expect_read_as(rate_story_in, cases, &PriceQuestion::unit);
 }
 
 TEST(RateStory, GivesNoProductWhereAQuantityDoesNotFitOrTheStoryAsksOtherwise) {
