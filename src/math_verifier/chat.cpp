@@ -45,6 +45,7 @@
 #include "reading/portions.h"
 #include "reading/posts_along.h"
 #include "reading/price_question.h"
+#include "reading/rate_story.h"
 #include "reading/ratio_split.h"
 #include "reading/recipe_scaling.h"
 #include "reading/result_check.h"
@@ -1917,6 +1918,9 @@ constexpr ReadingStep kReadingSteps[] = {
     {"percent_of_group", priced<percent_of_group_in, "reading/group_percent_words.json">},
     // "fläche eines dreiecks mit den seiten 3, 4 und 5 m": before a price's reader takes the sides for a rule of three.
     {"named_shape", named_shape_step},
+    // "3 katzen, jede frisst 2 dosen am tag, eine dose kostet 0,89, was im monat mit 30 tagen": quantities and the
+    // rates between them put together by their units, where no narrower reader took the story.
+    {"rate_story", worked_out_unless_missing<rate_story_in, work_out_price, KnownBy<"reading/rate_story_words.json">>},
     {"price_question", priced_question<price_question_in>},
     {"formula", formula_step},
     {"sum_of_rate", sum_of_rate_step},

@@ -40,12 +40,14 @@ struct GroupLexicon {
   Texts give_verbs;
   Texts own_extras;
   std::vector<std::pair<std::string, int>> free_counts;
+  /// "pro person und nacht": what a price per head is also per, which makes it no share of the group.
+  Texts periods_per_head;
 };
 BOOST_DESCRIBE_STRUCT(GroupLexicon, (),
                       (comment, group_words, group_ordinal_suffix, we, we_verbs, fillers, person_words, per, heads,
                        each_one, share_verbs, all_together, fixed_costs, clause_joints, mine, pay_verbs, nothing,
                        invited, me_included, me_excluded, others, own_bills, own_givers, give_verbs, own_extras,
-                       free_counts))
+                       free_counts, periods_per_head))
 
 const GroupLexicon& group_lexicon() {
   static const GroupLexicon lexicon = read_asset<GroupLexicon>("reading/group_words.json");
@@ -328,6 +330,10 @@ std::optional<GroupShare> group_share_in(std::string_view message) {
     if (group->span.overlaps(token.span) || (extra_span && extra_span->overlaps(token.span))) continue;
     if (index + 1 < tokens.size() && is_one_of(token.folded, lexicon.per) &&
         begins_any(tokens[index + 1].folded, lexicon.heads)) {
+      // "64 € pro person und nacht": a price per head and per something else, which a share of a group is not.
+      if (index + 3 < tokens.size() && tokens[index + 2].folded == "und" &&
+          is_one_of(tokens[index + 3].folded, lexicon.periods_per_head))
+        return std::nullopt;
       const TextSpan words{token.span.begin, tokens[index + 1].span.end};
       share.words.push_back(words);
       // "12 euro pro person", "12 € pro kopf", "pro person 12 euro", "68 € menü und 25 € getränke pro kopf": the
