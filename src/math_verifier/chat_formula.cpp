@@ -317,6 +317,13 @@ bool is_of_kind(const std::string& symbol, const std::string& by_unit) {
                                   chat_formula_table().kinds_of.end();
 }
 
+/// A word written as units are, with a stroke or a power ("kg/l", "mg/dl", "cm³"), that the units' table lacks.
+bool is_unknown_unit(std::string_view word) {
+  const std::string_view core = trim_any(word, U",;:?!.()");
+  return std::ranges::any_of(to_chars(core), is_alphabetic) && contains_any(core, {"/", "^", "²", "³"}) &&
+         !unit_spelled(folded_for_units(core)) && !parse_unit_spec(core);
+}
+
 /// "U = 230 V", or "Masse 5 kg", "eine Masse von 5 kg".
 std::optional<std::pair<std::string, std::string>> binding_in(std::string_view clause) {
   if (const auto sides = split_once(clause, "=")) {
@@ -343,9 +350,11 @@ std::optional<std::pair<std::string, std::string>> binding_in(std::string_view c
     while (start < words.size() && is_one_of(to_lower(words[start]), {"von", "ist", "beträgt", "betraegt", ":"}))
       ++start;
     if (start >= words.size()) return std::nullopt;
-    // "radius 15 cm volumen in litern": the value ends where the words that follow it begin.
+    // "radius 15 cm volumen in litern": the value ends where the words that follow it begin, but not before a unit
+    // that it does not know: "0,92 kg/l" is no bare 0,92.
     for (std::size_t last = words.size(); last > start; --last)
       if (const auto value = verifier_value(trim({words[start].begin(), words[last - 1].end()}))) {
+        if (last < words.size() && is_unknown_unit(words[last])) return std::nullopt;
         if (const auto kind = symbol_of_unit(*value); kind && !is_of_kind(*symbol, *kind)) return std::nullopt;
         // "Tempo 50": a speed without its unit is what every sign on the road gives it.
         if (*symbol == chat_formula_table().bare_speed.first && is_constant(*value) && !value->contains(' ') &&
@@ -538,6 +547,11 @@ std::optional<std::string> asked_symbol(std::string_view message) {
       --start;
     const std::string name(before.substr(start));
     if (name.empty() || is_ascii_digit(name.front())) continue;
+    // "bei 20 m/s?", "mit 1500 kg?": the unit of the number before the mark asks for nothing.
+    const std::string_view ahead = trim_end(before.substr(0, start));
+    if ((start > 0 && before[start - 1] == '/') ||
+        (!ahead.empty() && is_ascii_digit(ahead.back()) && (parse_unit_spec(name) || unit_spelled(folded_for_units(name)))))
+      continue;
     if (const auto symbol = symbol_for(name)) return symbol;
     const bool is_formula_name = std::ranges::any_of(
         table.formulas, [&](const ChatFormula& formula) { return names_in(formula.equation).contains(name); });
