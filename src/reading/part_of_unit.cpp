@@ -1,6 +1,7 @@
 #include "reading/part_of_unit.h"
 
 #include "reading/amounts.h"
+#include "reading/foods.h"
 #include "reading/units.h"
 #include "reading/words.h"
 #include "support/assets.h"
@@ -150,12 +151,16 @@ std::optional<PriceQuestion> share_of_amount_in(std::string_view message) {
   if (!amount_unit || !amount || !share || unit_offset(*amount_unit) != Fraction()) return {};
   // Before the share "wie viele minuten", behind the amount "in minuten", or neither; fillers elsewhere.
   const ChatUnit* asked = nullptr;
-  bool of = numbers.size() == 1, in = false;
+  bool of = numbers.size() == 1, in = false, asking = false;
   for (const Word& word : tokens_in(message)) {
     if (word.span.overlaps(numbers[0].span) || word.span.overlaps(amount_span)) continue;
     const bool between = word.span.begin > numbers[0].span.end && word.span.end <= amount_span.begin;
     const bool behind = word.span.begin >= amount_span.end;
-    const ChatUnit* named = !asked && (!behind || in) ? unit_named(word.span.in(message)) : nullptr;
+    // "zwei drittel von 1,5 kilo mehl": the food right behind the amount is what it is of.
+    if (behind && !asked && !in && word.span.begin <= amount_span.end + 1 && names_a_food(word.folded)) continue;
+    // "…, wie viele minuten", "sind wieviel gramm": the unit asked behind the amount by a question.
+    const ChatUnit* named = !asked && (!behind || in || asking) ? unit_named(word.span.in(message)) : nullptr;
+    if (behind && is_one_of(word.folded, {"wie", "wieviel", "wieviele", "welche"})) asking = true;
     if (between && is_one_of(word.folded, part_words().share_of)) {
       of = true;
     } else if (behind && !in && is_one_of(word.folded, part_words().share_in)) {
