@@ -1668,11 +1668,9 @@ StepResult formula_step(MathDemoState& state, std::string_view message, std::uin
   return answer;
 }
 
-/// "fläche eines dreiecks mit den seiten 3, 4 und 5 m": a shape of the formulas named with its sizes, where its formula
-/// gives a result from every number; else the message is left to the readers after this one, and the state keeps its
-/// report.
-StepResult named_shape_step(MathDemoState& state, std::string_view message, std::uint64_t now_epoch_sec) {
-  if (!names_formula_shape(message)) return {};
+/// The formula's reading of a message where it binds every number, gives a result and leaves nothing unread; else
+/// nothing, the message is left to the readers after this one, and the state keeps its report.
+StepResult whole_formula_step(MathDemoState& state, std::string_view message, std::uint64_t now_epoch_sec) {
   // "backform 20 cm statt 26 cm": a number that is no size of the shape is for the readers after this one.
   const auto request = formula_request_from_chat_text(completed_text(message));
   if (!request || request->bindings.size() != numbers_in(message).size()) return {};
@@ -1683,6 +1681,19 @@ StepResult named_shape_step(MathDemoState& state, std::string_view message, std:
     return result;
   state.last_report = published;
   return {};
+}
+
+/// "fläche eines dreiecks mit den seiten 3, 4 und 5 m": a shape of the formulas named with its sizes.
+StepResult named_shape_step(MathDemoState& state, std::string_view message, std::uint64_t now_epoch_sec) {
+  if (!names_formula_shape(message)) return {};
+  return whole_formula_step(state, message, now_epoch_sec);
+}
+
+/// "zimmer 4 x 3,5 m, 2,5 m hoch, wie viel wandfläche": a formula named by its own words, before the sizes are
+/// multiplied or converted as they stand.
+StepResult named_formula_step(MathDemoState& state, std::string_view message, std::uint64_t now_epoch_sec) {
+  if (!names_named_only_formula(message)) return {};
+  return whole_formula_step(state, message, now_epoch_sec);
 }
 
 StepResult sum_of_rate_step(MathDemoState& state, std::string_view message, std::uint64_t) {
@@ -1898,6 +1909,7 @@ constexpr ReadingStep kReadingSteps[] = {
     // "18 euro die stunde, 25 stunden die woche": amounts per period before any conversion of their units.
     {"periodic_amount", priced<periodic_amount_in, "reading/period_words.json">},
     // "ein teil 4 m x 3 m, der andere 2 m x 2,5 m, wie viel qm": a floor of rectangles, before its sides are added.
+    {"named_formula", named_formula_step},
     {"rectangles_area", computed<to_verifier_notation, rectangles_area_asked, work_out_shape, &ShapeRatio::sum,
                                  "math_verifier/shape_ratio.json">},
     // "2 m 40 cm, ich säge 75 cm ab, wie viel bleibt": amounts of a kind taken, put together or cut in words.

@@ -63,6 +63,8 @@ struct ChatFormulaTable {
   Texts volume_asking;
   /// The measures of shapes, which a length typed before their word does not give: "5 cm Umfang" asks for it.
   Texts measures;
+  /// Measures of areas and volumes, which a length never is: "wandfläche 4 m lang" gives the length of the wall.
+  Texts areas_and_volumes;
   /// Measures that end a compound and name it: "Kreisfläche", "Zylindervolumen", "Raumhöhe".
   Texts measure_heads;
   /// The sizes of the shapes by symbol, as a sentence names them: "Höhe" for h.
@@ -114,7 +116,7 @@ struct ChatFormulaTable {
   std::vector<std::pair<std::string, std::string>> kinds_of;
 };
 BOOST_DESCRIBE_STRUCT(ChatFormulaTable, (),
-                      (formulas, shapes, diameter_things, not_shape_words, volume_asking, measures, measure_heads,
+                      (formulas, shapes, diameter_things, not_shape_words, volume_asking, measures, areas_and_volumes, measure_heads,
                        size_names, quantity_words, unit_quantities, asking_words, asking_verbs_behind, question_symbols,
                        unit_symbols, single_length, other_lengths, per_words, bare_speed, letter_names, body_cues,
                        constants, everyday_words, everyday_cues, formula_less_quantities, bare_size_behind,
@@ -324,6 +326,11 @@ bool is_unknown_unit(std::string_view word) {
          !unit_spelled(folded_for_units(core)) && !parse_unit_spec(core);
 }
 
+/// Whether an amount in `unit` is a length that a word naming an area or a volume `symbol` stands before.
+bool is_length_of_measure(const std::string& symbol, const ChatUnit* unit) {
+  return unit && unit->quantity == "Länge" && is_one_of(symbol, chat_formula_table().areas_and_volumes);
+}
+
 /// "U = 230 V", or "Masse 5 kg", "eine Masse von 5 kg".
 std::optional<std::pair<std::string, std::string>> binding_in(std::string_view clause) {
   if (const auto sides = split_once(clause, "=")) {
@@ -356,6 +363,7 @@ std::optional<std::pair<std::string, std::string>> binding_in(std::string_view c
       if (const auto value = verifier_value(trim({words[start].begin(), words[last - 1].end()}))) {
         if (last < words.size() && is_unknown_unit(words[last])) return std::nullopt;
         if (const auto kind = symbol_of_unit(*value); kind && !is_of_kind(*symbol, *kind)) return std::nullopt;
+        if (is_length_of_measure(*symbol, unit_of_amount(*value))) return std::nullopt;
         // "Tempo 50": a speed without its unit is what every sign on the road gives it.
         if (*symbol == chat_formula_table().bare_speed.first && is_constant(*value) && !value->contains(' ') &&
             !value->starts_with('-'))
@@ -405,7 +413,7 @@ std::vector<std::pair<std::string, std::string>> named_amounts(std::string_view 
     if (!value) continue;
     const auto by_unit = symbol_of_unit(amount.unit);
     const auto fits = [&](const std::optional<std::string>& symbol) {
-      return symbol && (!by_unit || is_of_kind(*symbol, *by_unit));
+      return symbol && (!by_unit || is_of_kind(*symbol, *by_unit)) && !is_length_of_measure(*symbol, amount.unit);
     };
     std::size_t before = amount.first;
     while (before > 0 && is_one_of(words[before - 1], {"von", "ist", "betraegt", "="})) --before;
@@ -1221,6 +1229,13 @@ std::string with_cross_section(std::string message) {
 
 bool names_formula_shape(std::string_view message) { return !shapes_named_in(folded_for_units(message)).empty(); }
 
+bool names_named_only_formula(std::string_view message) {
+  const std::string folded = folded_for_units(message);
+  return std::ranges::any_of(chat_formula_table().formulas, [&](const ChatFormula& formula) {
+    return formula.named_only && names_any_cue(folded, formula.cues);
+  });
+}
+
 namespace {
 
 /// The unit that `typed` names for a value of the symbol `name` (in any case), and the symbol as the formulas write it
@@ -1314,7 +1329,8 @@ RewrittenText with_symbol_values_spelled(std::string_view message) {
 /// "rechteck 3 x 4 m, diagonale": two sides multiplied are the length and the width where the diagonal is asked, which
 /// is no product of them.
 std::string with_sides_of_diagonal(std::string message) {
-  if (!folded_for_units(message).contains("diagonale")) return message;
+  // So are they for the walls of a room: "zimmer 4 x 3,5 m, 2,5 m hoch, wandfläche".
+  if (!folded_for_units(message).contains("diagonale") && !names_named_only_formula(message)) return message;
   static const std::regex kSides(
       R"((^|[^0-9.])([0-9]+(?:\.[0-9]+)?)\s*(?:(mm|cm|dm|m|km)\s*)?(?:x|×|\*|mal)\s*([0-9]+(?:\.[0-9]+)?)\s*(mm|cm|dm|m|km)?(?![0-9A-Za-z]|\s*(?:x|×|\*|mal)\b))",
       std::regex::icase);
