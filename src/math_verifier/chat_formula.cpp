@@ -65,6 +65,8 @@ struct ChatFormulaTable {
   Texts measures;
   /// Measures of areas and volumes, which a length never is: "wandfläche 4 m lang" gives the length of the wall.
   Texts areas_and_volumes;
+  /// A word for two sizes of a shape and their symbols in turn: "katheten" are a and b.
+  std::vector<Texts> side_pairs;
   /// Measures that end a compound and name it: "Kreisfläche", "Zylindervolumen", "Raumhöhe".
   Texts measure_heads;
   /// The sizes of the shapes by symbol, as a sentence names them: "Höhe" for h.
@@ -116,7 +118,7 @@ struct ChatFormulaTable {
   std::vector<std::pair<std::string, std::string>> kinds_of;
 };
 BOOST_DESCRIBE_STRUCT(ChatFormulaTable, (),
-                      (formulas, shapes, diameter_things, not_shape_words, volume_asking, measures, areas_and_volumes, measure_heads,
+                      (formulas, shapes, diameter_things, not_shape_words, volume_asking, measures, areas_and_volumes, side_pairs, measure_heads,
                        size_names, quantity_words, unit_quantities, asking_words, asking_verbs_behind, question_symbols,
                        unit_symbols, single_length, other_lengths, per_words, bare_speed, letter_names, body_cues,
                        constants, everyday_words, everyday_cues, formula_less_quantities, bare_size_behind,
@@ -1202,6 +1204,13 @@ std::string with_right_triangle_sides(std::string message) {
     return sides;
   }();
   for (const auto& [words, name] : kSides) message = std::regex_replace(message, words, name);
+  // "katheten 6 und 8": one word for two sizes, each of the two numbers behind it in turn.
+  for (const Texts& pair : table.side_pairs) {
+    if (pair.size() != 3) continue;
+    const std::regex both("\\b" + pair[0] + R"(\s+(?:sind\s+|von\s+)?([0-9]+(?:[.,][0-9]+)?)\s+und\s+([0-9]+(?:[.,][0-9]+)?)\b(?![.,]?[0-9]|\s*(?:mm|cm|dm|m|km)\b))",
+                          std::regex::icase);
+    message = std::regex_replace(message, both, pair[1] + " = $1, " + pair[2] + " = $2");
+  }
   return message;
 }
 
