@@ -31,6 +31,7 @@
 #include "reading/consumption.h"
 #include "reading/discount_vat.h"
 #include "reading/energy_bill.h"
+#include "reading/extra_cost.h"
 #include "reading/german_notation.h"
 #include "reading/group_size.h"
 #include "reading/interest_question.h"
@@ -1668,6 +1669,26 @@ StepResult formula_step(MathDemoState& state, std::string_view message, std::uin
   return answer;
 }
 
+/// "sofa 1.299 € mit 20 % rabatt, lieferung kostet 49 €, was zahl ich insgesamt": the price worked out without the
+/// cost on top, then the cost added to it; nothing where the rest gives no single price.
+StepResult price_with_extra_step(MathDemoState& state, std::string_view message, std::uint64_t now_epoch_sec) {
+  const auto extra = extra_cost_in(message);
+  if (!extra) return {};
+  const auto published = state.last_report;
+  std::optional<MathChatAnswer> price = read_math_message(state, without(message, {extra->clause}), now_epoch_sec);
+  const bool is_price = price && price->report.is_valid_and_consistent && price->report.solutions.size() == 1 &&
+                        exact_value_of(price->report.input_expression) && !price->report.input_expression.empty();
+  if (!is_price) {
+    state.last_report = published;
+    return {};
+  }
+  const std::string sum = fmt::format("{} + {}", price->report.input_expression, extra->amount);
+  MathChatAnswer answer{.report = with_cents(state, work_out_sum(state, sum, false), true),
+                        .reading = std::move(price->reading)};
+  answer.reading.used.push_back(extra->clause);
+  return answer;
+}
+
 /// The formula's reading of a message where it binds every number, gives a result and leaves nothing unread; else
 /// nothing, the message is left to the readers after this one, and the state keeps its report.
 StepResult whole_formula_step(MathDemoState& state, std::string_view message, std::uint64_t now_epoch_sec) {
@@ -1836,6 +1857,9 @@ constexpr ReadingStep kReadingSteps[] = {
     {"story", story_step},
     // "die fahrt kostet 3,20 €, wie viel für 10 fahrten", "3 bleche mit je 18": each number by its role, before a
     // reader of a price or a share takes two of them for a quotient or a raise.
+    // "jacke 120 euro mit 25 % rabatt plus 5 euro versand": a cost on top of a price worked out, before a reader takes
+    // the cost for a number of its own.
+    {"price_with_extra", price_with_extra_step},
     {"plain_problem", priced<plain_problem_in, "reading/plain_problem_words.json">},
     {"rounding", rounding_step},
     // "zaun 20 m, alle 2 m ein pfosten, an beiden enden": the gaps and the posts at the ends, before a supply counts
