@@ -152,7 +152,9 @@ bool asks_the_way_in_one_clause(const Message& message) {
   if (is_a_short_question_for_wares(message)) return true;
   if (!names_a_kind_of_place(message)) return false;
   // "mama braucht was aus der apotheke, welche ist am nächsten" asks after telling what for.
-  if (message.mentions("geo.asks_the_way") || message.mentions("geo.asks_which_is_nearest")) return true;
+  if (message.mentions("geo.asks_the_way") || message.mentions("geo.asks_which_is_nearest") ||
+      message.mentions("geo.names_a_way_alone"))
+    return true;
   if (message.mentions("geo.tells_of_a_visit")) return false;
   // "Was zu essen in der Nähe?" asks for a place near the user.
   if (message.mentions("geo.asks_nearby")) return true;
@@ -168,25 +170,6 @@ bool asks_the_way_in_one_clause(const Message& message) {
   return city_named_in(message) || unknown_place_named_in(message);
 }
 
-/// The pieces of a message between its commas, full stops and dashes and around "und" and "aber": "war gestern auf dem
-/// Fest und bin noch in Bielefeld, meine Füße tun weh, nächste Apotheke?" asks in its last piece.
-std::vector<std::string_view> clauses_of(std::string_view text) {
-  std::vector<std::string_view> clauses;
-  for (const std::string_view piece :
-       split_words(text, [](char32_t character) { return std::u32string_view(U",;.!?–:").contains(character); })) {
-    const std::vector<std::string_view> words = words_of(piece);
-    std::size_t start = 0;
-    for (std::size_t at = 0; at < words.size(); ++at)
-      if (Message(words[at]).mentions("geo.joins_clauses") && at > 0) {
-        const std::size_t end = words[at].data() - piece.data();
-        clauses.push_back(piece.substr(start, end - start));
-        start = end + words[at].size();
-      }
-    clauses.push_back(piece.substr(start));
-  }
-  return clauses;
-}
-
 /// The message without its clauses of the past, of someone else and of their town: "hab früher in Dortmund gewohnt,
 /// jetzt wohn ich in Kassel" asks in Kassel, "früher München, wo ist eine Apotheke" and "mein Kumpel wohnt in Dortmund,
 /// wo ist eine Apotheke" in no town named. Someone's town stays where the user is staying with them: "bin bei meiner
@@ -196,7 +179,7 @@ Message present_part_of(const Message& message) {
   std::string text = message.text();
   for (const std::string_view clause : clauses_of(message.text()))
     if (const Message piece(clause);
-        piece.mentions("geo.tells_of_the_past") ||
+        piece.mentions("geo.tells_of_the_past") || piece.mentions("geo.beside_a_town") ||
         (piece.mentions("geo.someone_elses_town") && !states_where_the_user_is(piece) && !stays_with_them) ||
         (tells_of_someone_else(piece) && !names_a_kind_of_place(piece) && !stays_with_them))
       text.replace(clause.data() - message.text().data(), clause.size(), std::string(clause.size(), ' '));
@@ -306,8 +289,30 @@ std::string only_kinds(const GeoEngineState& geo, const GeoCityEntry& town) {
   return kTurnTexts.fill("geo.only_kinds", town.name, cell ? kinds_on_the_map(geo, *cell) : std::string());
 }
 
-/// The map of the route's region lacks the kind asked for; the user learns what it does hold.
-std::string other_kind(const GeoEngineState& geo, const GeoRouteReport& route) {
+/// "Zahnarzt?", "wo ist ein Krankenhaus": where the map of `region` holds no doctor, the pharmacy on emergency duty
+/// there is the help it does hold; nothing where none is on duty at `now_epoch_sec`.
+std::optional<std::string> help_for_a_doctor(const GeoEngineState& geo, std::string_view region,
+                                             std::uint64_t now_epoch_sec) {
+  for (const VolatileOverlay& overlay : geo.volatile_overlays) {
+    if (overlay.h3_res5 != region || overlay.target_kind != "POI" || overlay.effect_type != "EMERGENCY_DUTY_OPEN" ||
+        !overlay.is_active_at(now_epoch_sec))
+      continue;
+    const auto poi = geo.pois.find(overlay.target_id);
+    if (poi == geo.pois.end() || poi->second.category != "pharmacy") continue;
+    return kTurnTexts.fill_named(
+        "geo.help_for_a_doctor",
+        {{"name", poi->second.name}, {"address", poi->second.street_address}, {"duty", overlay.description}});
+  }
+  return std::nullopt;
+}
+
+/// The map of the route's region lacks the kind asked for; the user learns what it does hold, and where a doctor is
+/// asked for, what help it holds instead.
+std::string other_kind(const GeoEngineState& geo, const Message& question, const GeoRouteReport& route,
+                       std::uint64_t now_epoch_sec) {
+  if (question.mentions("geo.asks_for_a_doctor"))
+    if (const std::optional<std::string> help = help_for_a_doctor(geo, route.active_h3_res5, now_epoch_sec))
+      return kTurnTexts.fill("geo.no_doctor_on_the_map", route.query_resolved_region) + " " + *help;
   std::string answer = kTurnTexts.fill("geo.other_kind", route.query_resolved_region);
   if (const std::string kinds = kinds_on_the_map(geo, route.active_h3_res5); !kinds.empty())
     answer += " " + kTurnTexts.fill("geo.kinds_on_the_map", kinds);
@@ -323,7 +328,7 @@ bool map_covers(const GeoEngineState& geo, std::string_view town, std::string_vi
 /// What keeps the route from answering `question`: a city without a map of its own, or a kind of place that the
 /// region's map lacks. A route in another city, or to a place of another kind, would only mislead.
 std::optional<std::string> route_mismatch(const GeoEngineState& geo, const Message& question,
-                                          const GeoRouteReport& route) {
+                                          const GeoRouteReport& route, std::uint64_t now_epoch_sec) {
   const std::optional<GeoCityEntry> city = city_named_in(question);
   if (city && !region_cell_for_text(geo, to_lower(routing_text(question))) &&
       geo_cell_id({city->lat, city->lng}, CellResolution::Region) != route.active_h3_res5)
@@ -337,15 +342,18 @@ std::optional<std::string> route_mismatch(const GeoEngineState& geo, const Messa
   if (!map_covers(geo, town, route.active_h3_res5) &&
       !(city && region_cell_for_text(geo, to_lower(routing_text(question))) == route.active_h3_res5))
     return no_map_here(geo, city ? *city : current_place(geo));
+  // "gibts nen ärztlichen Notdienst?" asks for a doctor, whatever kind of place its other words name.
+  const bool asks_only_for_a_doctor =
+      question.mentions("geo.asks_for_a_doctor") && !question.mentions("geo.kind_a_map_has");
   if (route.destination_poi.category != route_category_for_query(to_lower(routing_text(question))).category ||
-      names_a_kind_no_map_has(question))
-    return other_kind(geo, route);
+      names_a_kind_no_map_has(question) || asks_only_for_a_doctor)
+    return other_kind(geo, question, route, now_epoch_sec);
   return std::nullopt;
 }
 
 /// The route in words; nothing when there is no route that answers `question`.
 std::string describe_route(const GeoEngineState& geo, const Message& question,
-                           const std::optional<GeoRouteReport>& route) {
+                           const std::optional<GeoRouteReport>& route, std::uint64_t now_epoch_sec) {
   if (!route && geo.vault_locked_by_anti_tamper) return kTurnTexts.text("geo.locked");
   if (!route) {
     // Someone in a town without a map is told so by its name, and is shown no way elsewhere.
@@ -355,7 +363,7 @@ std::string describe_route(const GeoEngineState& geo, const Message& question,
       return no_map_here(geo, current_place(geo));
     return kTurnTexts.text("geo.no_route");
   }
-  if (auto mismatch = route_mismatch(geo, question, *route)) return std::move(*mismatch);
+  if (auto mismatch = route_mismatch(geo, question, *route, now_epoch_sec)) return std::move(*mismatch);
   return kTurnTexts.fill_named(
       "geo.route", {{"region", route->query_resolved_region}, {"prose", route->orientation_chip.prose_instruction}});
 }
@@ -412,8 +420,9 @@ void confirm_location(Turn& turn, const GeoEngineState& geo, GeoLocationResoluti
                            : kTurnTexts.fill("geo.located_without_map", geo.current_city_name);
   if (const auto& question = location.auto_executed_pending_query) {
     auto& route = location.auto_executed_route;
-    if (!has_no_map) answer += "\n\n" + describe_route(geo, Message(*question), route);
-    if (route && (has_no_map || route_mismatch(geo, Message(*question), *route))) route.reset();
+    const std::uint64_t now = turn.request.now_epoch_sec;
+    if (!has_no_map) answer += "\n\n" + describe_route(geo, Message(*question), route, now);
+    if (route && (has_no_map || route_mismatch(geo, Message(*question), *route, now))) route.reset();
   }
   if (location.auto_executed_route) show_route(turn, *location.auto_executed_route);
   turn.answer_from_engine(kEngine, std::move(answer));
@@ -491,8 +500,8 @@ void answer_with_route(Turn& turn, GeoEngineState& geo, const Message& question)
                                                                 {"prose", route->orientation_chip.prose_instruction}}));
   } else {
     route = route_to_nearest_poi(geo, routing_text(question), {.now_epoch_sec = turn.request.now_epoch_sec});
-    turn.answer_from_engine(kEngine, describe_route(geo, question, route));
-    if (route && route_mismatch(geo, question, *route)) route.reset();
+    turn.answer_from_engine(kEngine, describe_route(geo, question, route, turn.request.now_epoch_sec));
+    if (route && route_mismatch(geo, question, *route, turn.request.now_epoch_sec)) route.reset();
   }
   if (!route) return;
   show_route(turn, *route);
@@ -544,7 +553,11 @@ bool has_a_map(const GeoEngineState& geo, const GeoCityEntry& town) {
 /// of place.
 bool asks_the_way_between_places(const Message& message) {
   // "vom 3. bis zum 7. Mai" spans days.
-  return message.mentions("geo.asks_the_way_between") && numbers_in(message.text()).empty() &&
+  // "vom Hansaplatz zur Reinoldikirche" asks by naming the way alone, between places of a map.
+  const bool names_a_way_alone = message.mentions("geo.names_a_way_alone") && place_of_a_map_city_named_in(message);
+  return (message.mentions("geo.asks_the_way_between") || message.mentions("geo.asks_how_far_from") ||
+          names_a_way_alone) &&
+         numbers_in(message.text()).empty() &&
          (message.mentions("geo.from_a_place") || city_named_in(message) || place_of_a_map_city_named_in(message));
 }
 
@@ -563,8 +576,9 @@ std::optional<std::string_view> goal_of_the_way(const Message& message) {
 /// is no kind of place that a map holds; "vom Hbf zur nächsten Apotheke" asks for a pharmacy.
 bool asks_the_way_to_a_named_place(const Message& message) {
   if (!asks_the_way_between_places(message)) return false;
+  // "wie weit ist der Viktualienmarkt vom Hbf" names its goal before the start.
   const std::optional<std::string_view> goal = goal_of_the_way(message);
-  return goal && !Message(*goal).mentions("geo.kind_a_map_has");
+  return !Message(goal.value_or(message.text())).mentions("geo.kind_a_map_has");
 }
 
 /// The town where a way between two named places is asked: the one the message names, the one of a district or

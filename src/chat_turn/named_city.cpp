@@ -62,9 +62,19 @@ bool is_city_word(std::string_view word) {
                              [word](const GeoCityEntry& city) { return is_one_of(word, city.match_words); });
 }
 
-bool is_city_adjective(std::string_view word) {
-  return word.ends_with("er") && is_city_word(word.substr(0, word.size() - 2));
+/// The city's word that `word` is the adjective or the genitive of: "Dortmunder", "Münchener", for a name that ends in
+/// "-en" also "Münchner", "Dresdner", and "Münchens"; empty for any other word.
+std::string city_word_of_adjective(std::string_view word) {
+  if (std::string stem(word.substr(0, word.size() - 1)); word.ends_with('s') && is_city_word(stem)) return stem;
+  if (!word.ends_with("er")) return {};
+  if (std::string stem(word.substr(0, word.size() - 2)); is_city_word(stem)) return stem;
+  if (std::string stem = std::string(word.substr(0, word.size() - 3)) + "en";
+      word.ends_with("ner") && is_city_word(stem))
+    return stem;
+  return {};
 }
+
+bool is_city_adjective(std::string_view word) { return !city_word_of_adjective(word).empty(); }
 
 /// A postcode before the name ("in 34117 Kassel") is filler too.
 bool is_filler(std::string_view word) {
@@ -119,8 +129,13 @@ const GeoCityEntry* table_city_named_in(const Message& message) {
     const bool is_plain = is_name && word != "essen" && !is_ascii_digit(word.front());
     // "in der Hamburger Innenstadt" takes its article with the adjective.
     const auto stands = is_name ? stands_as_town : stands_as_place;
-    if (is_plain || stands(words.first(at), words.subspan(at + 1)))
-      (is_an_origin(words.first(at)) ? origins : places).emplace_back(word);
+    // "münchner hbf", "dortmunder innenstadt": the adjective names the town of the part or kind of place behind it.
+    const bool names_a_part =
+        !is_name && at + 1 < words.size() &&
+        (Message(words[at + 1]).mentions("geo.district_word") || word_names_a_kind_of_place(words[at + 1]));
+    if (is_plain || names_a_part || stands(words.first(at), words.subspan(at + 1)))
+      (is_an_origin(words.first(at)) ? origins : places)
+          .push_back(is_name ? std::string(word) : city_word_of_adjective(word));
   }
   if (const GeoCityEntry* city = match_city_alias(join(places, " "))) return city;
   return match_city_alias(join(origins, " "));
@@ -240,6 +255,22 @@ bool introduces_a_district(Words before, std::string_view cue = "geo.leads_to_a_
   return false;
 }
 
+/// "deutsches", "deutschen", "deutscher": an adjective of a name of several words without its ending, so that "vor dem
+/// Deutschen Museum" names the Deutsches Museum.
+std::string_view without_ending(std::string_view word) {
+  for (const std::string_view ending : {"en", "em", "er", "es", "e"})
+    if (word.size() > ending.size() + 2 && word.ends_with(ending)) return word.substr(0, word.size() - ending.size());
+  return word;
+}
+
+/// Whether the lower-case `typed` words name the place of `listed` words, its leading adjectives in any ending.
+bool names_the_place(std::span<const std::string> typed, std::span<const std::string_view> listed) {
+  for (std::size_t at = 0; at < listed.size(); ++at)
+    if (typed[at] != listed[at] && (at + 1 == listed.size() || without_ending(typed[at]) != without_ending(listed[at])))
+      return false;
+  return true;
+}
+
 /// Whether the word behind a name joins it to a compound: "zum U-Bahnhof" names no landmark.
 bool is_joined_on(std::string_view text, std::string_view name_end) {
   const std::size_t end = name_end.data() + name_end.size() - text.data();
@@ -251,7 +282,11 @@ bool stands_as_a_district(const Message& message, Words before, Words behind, st
                           std::string_view first) {
   const bool beside_the_city = (!before.empty() && is_city_word(to_lower(before.back()))) ||
                                (!behind.empty() && is_city_word(to_lower(behind.front())));
-  return name_words > 1 || stands_as_place(before, behind) || introduces_a_district(before) ||
+  // "wie weit ist der Viktualienmarkt vom Hbf": a place that a way starts from or leads to.
+  const bool starts_a_way =
+      !behind.empty() && message.mentions("geo.asks_the_way") &&
+      (Message(behind.front()).mentions("geo.from_a_place") || Message(behind.front()).mentions("geo.leads_to_a_goal"));
+  return name_words > 1 || starts_a_way || stands_as_place(before, behind) || introduces_a_district(before) ||
          stands_beside_a_kind_of_place(before, behind) || beside_the_city ||
          opens_a_question_for_a_place(message, before, behind, first);
 }
@@ -273,7 +308,7 @@ std::optional<PlaceOfAMapCity> place_named_in(const Message& message) {
         const std::string place_name = to_lower(place);
         const std::vector<std::string_view> place_words = words_of(place_name);
         for (std::size_t at = 0; at + place_words.size() <= words.size(); ++at) {
-          if (!std::ranges::equal(std::span(lowered).subspan(at, place_words.size()), place_words)) continue;
+          if (!names_the_place(std::span(lowered).subspan(at, place_words.size()), place_words)) continue;
           if (is_joined_on(message.text(), words[at + place_words.size() - 1])) continue;
           const Words before = words.first(at);
           const Words behind = words.subspan(at + place_words.size());
@@ -518,7 +553,29 @@ Message without_names_after_kinds(const Message& clause) {
   return Message(text);
 }
 
+std::vector<std::string_view> clauses_of(std::string_view text) {
+  std::vector<std::string_view> clauses;
+  for (const std::string_view piece :
+       split_words(text, [](char32_t character) { return std::u32string_view(U",;.!?–:").contains(character); })) {
+    const std::vector<std::string_view> words = words_of(piece);
+    std::size_t start = 0;
+    for (std::size_t at = 0; at < words.size(); ++at)
+      if (Message(words[at]).mentions("geo.joins_clauses") && at > 0) {
+        const std::size_t end = words[at].data() - piece.data();
+        clauses.push_back(piece.substr(start, end - start));
+        start = end + words[at].size();
+      }
+    clauses.push_back(piece.substr(start));
+  }
+  return clauses;
+}
+
 std::optional<GeoCityEntry> place_stated_in(const Message& message) {
+  // "wohn ja in Dortmund aber bin grad in Bochum auffe Arbeit": where the user is now outweighs their home.
+  for (const std::string_view clause : std::views::reverse(clauses_of(message.text())))
+    if (const Message piece(clause);
+        piece.mentions("geo.here_now") && !piece.mentions("geo.beside_a_town") && !tells_of_someone_else(piece))
+      if (std::optional<GeoCityEntry> city = place_of_clause(piece)) return city;
   const std::vector<std::string_view> clauses =
       split_words(message.text(), [](char32_t character) { return std::u32string_view(U",;.!?").contains(character); });
   // "bin nach Dortmund gezogen …, mein Alter ist ja in Bochum geblieben", "bin in München zu Besuch, wohn eigentlich in
@@ -527,13 +584,20 @@ std::optional<GeoCityEntry> place_stated_in(const Message& message) {
   std::optional<GeoCityEntry> elsewhere;
   for (const std::string_view clause : std::views::reverse(clauses))
     if (const Message piece(clause); std::optional<GeoCityEntry> city = place_of_clause(piece)) {
+      // "Eichenzell, so n Kaff bei Fulda": the town beside which the user's lies is not where they are.
+      if (piece.mentions("geo.beside_a_town")) continue;
       if (!tells_of_someone_else(piece) && !piece.mentions("geo.home_elsewhere") &&
           place_of_clause(without_names_after_kinds(piece)))
         return city;
       if (!elsewhere) elsewhere = std::move(city);
     }
   if (elsewhere) return elsewhere;
-  return place_of_clause(message);
+  // "wohn in Castrop, das is neben Dortmund": the town beside the user's is no place of theirs.
+  std::string text = message.text();
+  for (const std::string_view clause : clauses_of(message.text()))
+    if (Message(clause).mentions("geo.beside_a_town"))
+      text.replace(clause.data() - message.text().data(), clause.size(), std::string(clause.size(), ' '));
+  return place_of_clause(Message(text));
 }
 
 /// Whether `town` is named in full where a city of the table shares its first word: "Frankfurt (Oder)" in

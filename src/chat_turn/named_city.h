@@ -1,6 +1,8 @@
 #pragma once
 
 #include <optional>
+#include <string_view>
+#include <vector>
 
 #include "geo_engine/cities.h"
 #include "geo_engine/geodesy.h"
@@ -46,11 +48,17 @@ std::optional<PlaceOfAMapCity> place_of_a_map_city_called(std::string_view name,
 /// region, else at its city's.
 GeoCityEntry location_of(const PlaceOfAMapCity& place);
 
-/// Where the message says the user is: the place of its last clause that names one, since people correct themselves
-/// ("wohne eigentlich in Dortmund, bin aber gerade in Jena"), unless that clause tells of someone else or of the home
-/// the user is away from. A district or landmark beyond its city's map gives an
-/// entry of its own (`location_of`), so that no way is shown from a centre where the user does not stand.
+/// Where the message says the user is: the place of the last clause that says where they are now ("wohn ja in Dortmund
+/// aber bin grad in Bochum auf Arbeit", "bei meinen Eltern in Dachau"), else of its last clause that names one, since
+/// people correct themselves ("wohne eigentlich in Dortmund, bin aber gerade in Jena"), unless that clause tells of
+/// someone else, of the home the user is away from, or of a town that another lies beside ("so n Kaff bei Fulda"). A
+/// district or landmark beyond its city's map gives an entry of its own (`location_of`), so that no way is shown from a
+/// centre where the user does not stand.
 std::optional<GeoCityEntry> place_stated_in(const Message& message);
+
+/// The pieces of a message between its commas, full stops and dashes and around "und" and "aber": "war gestern auf dem
+/// Fest und bin noch in Bielefeld, meine Füße tun weh, nächste Apotheke?" asks in its last piece.
+std::vector<std::string_view> clauses_of(std::string_view text);
 
 /// "mein Alter ist ja in Bochum geblieben", "meine Freundin ist noch in Augsburg": a clause that tells of someone else
 /// and not of the user.

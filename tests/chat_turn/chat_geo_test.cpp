@@ -258,6 +258,14 @@ TEST_F(ChatGeo, APlaceQuestionIsAnsweredInTheLatestTownTheUserSaidTheyAreIn) {
       {{"ich bin in dortmund"}, "sind gerade im urlaub, wo ist hier eine apotheke", "Wo bist du gerade?", false},
       {{"ich bin in dortmund"}, "bin am bahnhof, wo ist ne apotheke", "Dortmund", true},
       {{"ich bin in dortmund"}, "bin am verzweifeln, wo ist die nächste apotheke", "Dortmund", true},
+      // Where the user is now outweighs their home, and a town that theirs lies beside is neither.
+      {{}, "wohn ja in dortmund aber bin grad in bochum auffe arbeit, wo is hier ne apotheke", "Für Bochum", false},
+      {{}, "wohn in münchen, bin aber heute bei meiner oma in dachau, apotheke?", "Für Dachau", false},
+      {{"wohne in bochum, bin aber grad in der dortmunder city"}, "wo is ne apotheke", "Dortmund", true},
+      {{}, "wir wohnen in eichenzell, so n kaff bei fulda, wo is die nächste apotheke", "Für Eichenzell", false},
+      {{}, "ich wohn in lünen, das liegt bei dortmund, apotheke?", "Für Lünen", false},
+      {{}, "wohn in castrop, das is neben dortmund, wo is ne apotheke", "Für Castrop", false},
+      {{"ich wohn in dortmund", "bin heute aber in unna"}, "apotheke?", "Für Unna", false},
   };
   for (const Conversation& conversation : conversations) {
     post(router, "/api/geo/location/set", Json{{"city_or_plz", "Dortmund"}});
@@ -398,9 +406,16 @@ TEST_F(ChatGeo, ATownSaidInPassingIsNotWhereTheUserAsks) {
 // On a map, a way between two named places starts where the user said; a goal that the map leads to no way to is
 // said to be one, never answered with a place of another kind.
 TEST_F(ChatGeo, AWayBetweenNamedPlacesStartsAtTheFirstOrSaysWhatTheMapLacks) {
-  const Json walk = say("vom hansaplatz zur reinoldikirche laufen?");
-  EXPECT_EQ(walk["geo_route"]["destination_poi"]["name"], "St. Reinoldikirche");
-  EXPECT_THAT(answer_of(walk), AllOf(HasSubstr("346 m"), HasSubstr("Starte auf Alter Markt / Hansaplatz")));
+  // The way named alone, without a verb, is asked too.
+  for (const char* question : {"vom hansaplatz zur reinoldikirche laufen?", "vom hansaplatz zur reinoldikirche"}) {
+    const Json walk = say(question);
+    EXPECT_EQ(walk["geo_route"]["destination_poi"]["name"], "St. Reinoldikirche") << question;
+    EXPECT_THAT(answer_of(walk), AllOf(HasSubstr("346 m"), HasSubstr("Starte auf Alter Markt / Hansaplatz")))
+        << question;
+  }
+  EXPECT_THAT(answer_of(say("vom stachus zur nächsten apotheke")), HasSubstr("Schützen-Apotheke"));
+  // Home is no town: "von zuhause" names none.
+  EXPECT_THAT(answer_of(say("wie komm ich von zuhause zur apotheke")), ::testing::Not(HasSubstr("Zuhause")));
   // Each map says which kinds it leads to: München's has no café.
   for (const auto& [question, kinds] :
        {std::pair{"wie komm ich vom hauptbahnhof zum viktualienmarkt in münchen", "nur zu Bäckereien und Apotheken;"},
@@ -415,6 +430,63 @@ TEST_F(ChatGeo, AWayBetweenNamedPlacesStartsAtTheFirstOrSaysWhatTheMapLacks) {
   for (const char* other : {"wie ich vom frust zur motivation komme, weißt du das?",
                             "vom 3. bis zum 7. mai bin ich weg, wie lange ist das?"})
     EXPECT_EQ(say(other)["geo_location_prompt"], nullptr) << other;
+}
+
+// The adjective of a town ("münchner", "dortmunder") and the streets, squares and sights of a map name its city, and
+// the way is shown there, never in the other map's city.
+TEST_F(ChatGeo, ATownIsNamedByItsAdjectiveOrAPlaceOnItsMap) {
+  const std::pair<const char*, const char*> questions[] = {
+      {"in der münchner innenstadt ne apotheke?", "München (Altstadt & Maxvorstadt)"},
+      {"münchener altstadt, wo hat ne apotheke offen", "München (Altstadt & Maxvorstadt)"},
+      {"münchens innenstadt apotheke", "München (Altstadt & Maxvorstadt)"},
+      {"stehe vor dem deutschen museum, wo gibts hier ne apotheke", "München (Altstadt & Maxvorstadt)"},
+      {"sitz in der uni am geschwister-scholl-platz, wo is die nächste apotheke", "München (Altstadt & Maxvorstadt)"},
+      {"bin am petersplatz, brauch kopfschmerztabletten", "München (Altstadt & Maxvorstadt)"},
+      {"in der dortmunder city, wo is ne apotheke", "Dortmund (Innenstadt & Kreuzviertel)"},
+      {"bin auf der wißstraße, wo krieg ich ne schmerztablette", "Dortmund (Innenstadt & Kreuzviertel)"},
+  };
+  for (const auto& [question, region] : questions) {
+    post(router, "/api/geo/location/reset-unknown");
+    const Json reply = say(question);
+    // Saying where one stands sets the location, and the way comes with it.
+    EXPECT_THAT(answer_of(reply), HasSubstr(std::string("🧭 **") + region)) << question;
+    EXPECT_TRUE(reply["geo_route"] != nullptr || reply["geo_location_resolution"]["auto_executed_route"] != nullptr)
+        << question;
+  }
+  // A way between two places of one map's city is asked there, whichever comes first.
+  for (const auto& [question, city] :
+       {std::pair{"wie weit is der viktualienmarkt vom hbf", "München"},
+        std::pair{"wie weit ist der alte markt vom dortmunder hbf", "Dortmund"},
+        std::pair{"vom münchner hbf zum deutschen museum, wie lauf ich da", "München"}}) {
+    post(router, "/api/geo/location/reset-unknown");
+    const std::string answer = answer_of(say(question));
+    EXPECT_THAT(answer, HasSubstr(std::string("Auf meiner Karte für ") + city)) << question;
+    EXPECT_THAT(answer, ::testing::Not(HasSubstr("keine Karte"))) << question;
+  }
+}
+
+// A doctor, a dentist or a hospital is on no map: the answer says so, and names the pharmacy on emergency duty there
+// while its duty holds, and nothing in its place once the duty is over.
+TEST_F(ChatGeo, ADoctorTheMapLacksIsSaidSoWithThePharmacyOnDuty) {
+  const std::pair<const char*, const char*> questions[] = {
+      {"zahnarzt in münchen?", "Schützen-Apotheke am Viktualienmarkt"},
+      {"wo is in dortmund ein krankenhaus", "Löwen-Apotheke am Hansaplatz"},
+      {"hab zahnschmerzen, bin in dortmund, wo is ein zahnarzt notdienst", "Löwen-Apotheke am Hansaplatz"},
+      {"notaufnahme münchen wo", "Schützen-Apotheke am Viktualienmarkt"},
+      {"gibts in dortmund nen ärztlichen notdienst?", "Löwen-Apotheke am Hansaplatz"},
+  };
+  for (const auto& [question, pharmacy] : questions) {
+    const Json reply = say(question);
+    EXPECT_EQ(reply["geo_route"], nullptr) << question;
+    EXPECT_THAT(answer_of(reply), AllOf(HasSubstr("Ärzte, Praxen und Krankenhäuser kennt meine Karte für"),
+                                        HasSubstr("Apotheke im Notdienst: **" + std::string(pharmacy))))
+        << question;
+  }
+  // A pharmacy asked for beside a doctor is still the way there.
+  EXPECT_NE(say("hab ein rezept vom arzt, wo is in dortmund ne apotheke")["geo_route"], nullptr);
+  const std::string after_the_duty = answer_of(say("zahnarzt in münchen?", Json{{"now_epoch_sec", 1'950'000'000}}));
+  EXPECT_THAT(after_the_duty,
+              AllOf(HasSubstr("Einen solchen Ort kennt meine Karte"), ::testing::Not(HasSubstr("Notdienst"))));
 }
 
 }  // namespace
