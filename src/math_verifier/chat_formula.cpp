@@ -118,12 +118,12 @@ struct ChatFormulaTable {
   std::vector<std::pair<std::string, std::string>> kinds_of;
 };
 BOOST_DESCRIBE_STRUCT(ChatFormulaTable, (),
-                      (formulas, shapes, diameter_things, not_shape_words, volume_asking, measures, areas_and_volumes, side_pairs, measure_heads,
-                       size_names, quantity_words, unit_quantities, asking_words, asking_verbs_behind, question_symbols,
-                       unit_symbols, single_length, other_lengths, per_words, bare_speed, letter_names, body_cues,
-                       constants, everyday_words, everyday_cues, formula_less_quantities, bare_size_behind,
-                       bare_size_before, right_angle_words, right_triangle_sides, articles, other_side_words,
-                       filling_words, kinds_of))
+                      (formulas, shapes, diameter_things, not_shape_words, volume_asking, measures, areas_and_volumes,
+                       side_pairs, measure_heads, size_names, quantity_words, unit_quantities, asking_words,
+                       asking_verbs_behind, question_symbols, unit_symbols, single_length, other_lengths, per_words,
+                       bare_speed, letter_names, body_cues, constants, everyday_words, everyday_cues,
+                       formula_less_quantities, bare_size_behind, bare_size_before, right_angle_words,
+                       right_triangle_sides, articles, other_side_words, filling_words, kinds_of))
 
 /// With its words folded as `folded_for_units` folds a message.
 const ChatFormulaTable& chat_formula_table() {
@@ -559,8 +559,8 @@ std::optional<std::string> asked_symbol(std::string_view message) {
     if (name.empty() || is_ascii_digit(name.front())) continue;
     // "bei 20 m/s?", "mit 1500 kg?": the unit of the number before the mark asks for nothing.
     const std::string_view ahead = trim_end(before.substr(0, start));
-    if ((start > 0 && before[start - 1] == '/') ||
-        (!ahead.empty() && is_ascii_digit(ahead.back()) && (parse_unit_spec(name) || unit_spelled(folded_for_units(name)))))
+    if ((start > 0 && before[start - 1] == '/') || (!ahead.empty() && is_ascii_digit(ahead.back()) &&
+                                                    (parse_unit_spec(name) || unit_spelled(folded_for_units(name)))))
       continue;
     if (const auto symbol = symbol_for(name)) return symbol;
     const bool is_formula_name = std::ranges::any_of(
@@ -1207,8 +1207,10 @@ std::string with_right_triangle_sides(std::string message) {
   // "katheten 6 und 8": one word for two sizes, each of the two numbers behind it in turn.
   for (const Texts& pair : table.side_pairs) {
     if (pair.size() != 3) continue;
-    const std::regex both("\\b" + pair[0] + R"(\s+(?:sind\s+|von\s+)?([0-9]+(?:[.,][0-9]+)?)\s+und\s+([0-9]+(?:[.,][0-9]+)?)\b(?![.,]?[0-9]|\s*(?:mm|cm|dm|m|km)\b))",
-                          std::regex::icase);
+    const std::regex both(
+        "\\b" + pair[0] +
+            R"(\s+(?:sind\s+|von\s+)?([0-9]+(?:[.,][0-9]+)?)\s+und\s+([0-9]+(?:[.,][0-9]+)?)\b(?![.,]?[0-9]|\s*(?:mm|cm|dm|m|km)\b))",
+        std::regex::icase);
     message = std::regex_replace(message, both, pair[1] + " = $1, " + pair[2] + " = $2");
   }
   return message;

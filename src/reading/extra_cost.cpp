@@ -67,7 +67,9 @@ std::optional<ExtraCost> extra_cost_in(std::string_view message) {
         std::ranges::find_if(tokens, [&](const Word& token) { return token.span.begin >= number.span.end; });
     return found == tokens.end() ? std::string() : found->folded;
   };
-  const auto is_rate = [&](const NumberPart& number) { return begins_any(token_behind(number), lexicon.percent_signs); };
+  const auto is_rate = [&](const NumberPart& number) {
+    return begins_any(token_behind(number), lexicon.percent_signs);
+  };
   const auto is_money = [&](const NumberPart& number) { return begins_any(token_behind(number), lexicon.money_signs); };
   if (std::ranges::none_of(numbers, is_rate)) return std::nullopt;
   std::optional<ExtraCost> found;
@@ -82,11 +84,11 @@ std::optional<ExtraCost> extra_cost_in(std::string_view message) {
     const auto [first, end] = clause_around(tokens, at);
     const TextSpan clause{tokens[first].span.begin, tokens[end - 1].span.end};
     const auto in_clause = [&](const NumberPart& other) { return clause.overlaps(other.span); };
-    const bool marked = std::ranges::any_of(tokens.begin() + static_cast<std::ptrdiff_t>(first),
-                                            tokens.begin() + static_cast<std::ptrdiff_t>(end), [&](const Word& token) {
-                                              return begins_any(token.folded, lexicon.joins) ||
-                                                     begins_any(token.folded, lexicon.costs);
-                                            });
+    const bool marked =
+        std::ranges::any_of(tokens.begin() + static_cast<std::ptrdiff_t>(first),
+                            tokens.begin() + static_cast<std::ptrdiff_t>(end), [&](const Word& token) {
+                              return begins_any(token.folded, lexicon.joins) || begins_any(token.folded, lexicon.costs);
+                            });
     if (!marked || std::ranges::count_if(numbers, in_clause) != 1) continue;
     // Two costs on top, or one that stands alone: nothing to add it to.
     if (found) return std::nullopt;

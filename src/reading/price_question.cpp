@@ -36,7 +36,8 @@ struct VatWords {
   Texts apart;
 };
 BOOST_DESCRIBE_STRUCT(VatWords, (),
-                      (countries, reduced, reduced_rate, without, articles, with, asked, contained, added, francs, apart))
+                      (countries, reduced, reduced_rate, without, articles, with, asked, contained, added, francs,
+                       apart))
 
 /// Banknotes by their names ("nen zwanni"), words of a purchase, and cards that name their discount ("bahncard 25").
 struct ShopWords {
@@ -297,8 +298,7 @@ PriceText read_roles(std::string_view message) {
   };
   for (std::size_t index = 0; index + 1 < text.words.size(); ++index) {
     // "o. MwSt", "m. MwSt": the point of a shortened word.
-    const std::size_t next =
-        text.words[index + 1].folded == "." ? index + 2 : behind_article_and_rate(index + 1);
+    const std::size_t next = text.words[index + 1].folded == "." ? index + 2 : behind_article_and_rate(index + 1);
     if (next >= text.words.size() || !begins_any(text.words[next].folded, lexicon.vat)) continue;
     if (is_one_of(text.words[index].folded, lexicon.vat_words.without))
       text.words[index].folded = lexicon.net.front() + "ohne";
