@@ -1,5 +1,7 @@
 #include "reading/part_of_unit.h"
 
+#include <cmath>
+
 #include "reading/amounts.h"
 #include "reading/foods.h"
 #include "reading/units.h"
@@ -125,8 +127,30 @@ std::optional<PartOfUnit> share_left_in(std::string_view message) {
   return question;
 }
 
+namespace {
+
+/// The numbers of `message`, with a share typed in digits ("3/4 von 2 stunden") as one share, as if in words.
+std::vector<NumberPart> numbers_with_typed_shares(std::string_view message) {
+  std::vector<NumberPart> numbers = numbers_in(message);
+  const auto whole = [](const NumberPart& number) {
+    return !number.spelled && number.value >= 1 && number.value < 1000 && number.value == std::floor(number.value);
+  };
+  if (numbers.size() >= 2 && whole(numbers[0]) && whole(numbers[1]) &&
+      message.substr(numbers[0].span.end, numbers[1].span.begin - numbers[0].span.end) == "/" &&
+      numbers[0].value < numbers[1].value) {
+    const SpelledValue share{.numerator = static_cast<std::int64_t>(numbers[0].value),
+                             .denominator = static_cast<std::int64_t>(numbers[1].value),
+                             .is_share = true};
+    numbers[0] = NumberPart{{numbers[0].span.begin, numbers[1].span.end}, share.to_double(), share};
+    numbers.erase(numbers.begin() + 1);
+  }
+  return numbers;
+}
+
+}  // namespace
+
 std::optional<PriceQuestion> share_of_amount_in(std::string_view message) {
-  const std::vector<NumberPart> numbers = numbers_in(message);
+  const std::vector<NumberPart> numbers = numbers_with_typed_shares(message);
   if (numbers.empty() || numbers.size() > 2 || !numbers[0].spelled || !numbers[0].spelled->is_share) return {};
   const auto share = Fraction::of(numbers[0].spelled->numerator, numbers[0].spelled->denominator);
   // The amount: a number with its unit ("1,5 kg"), or one unit named by an article ("einer stunde").

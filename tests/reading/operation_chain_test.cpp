@@ -109,6 +109,8 @@ TEST(ShareOfAmount, TakesTheShareInTheUnitAsked) {
       // The unit asked behind the amount by a question, and the food that the amount is of.
       {"ein sechstel von 2 stunden, wie viele minuten", "(1/6) * 2 * 60", "min"},
       {"zwei drittel von 1,5 kg mehl sind wieviel gramm", "(2/3) * 1.5 * 1000", "g"},
+      // A share typed in digits.
+      {"3/4 von 2 stunden sind wie viele minuten", "(3/4) * 2 * 60", "min"},
   };
   for (const auto& [message, sum, unit] : cases) {
     const auto question = share_of_amount_in(message);
