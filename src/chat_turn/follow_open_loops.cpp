@@ -458,7 +458,11 @@ std::optional<Matter> confided_matter(const Message& message, const LifeNews& ne
   // "urlaub vom 3. bis 17. august, wie viele tage": a message that asks for a computed value confides nothing.
   if (message.mentions("loops.asks_for_a_value")) return std::nullopt;
   if (message.mentions("loops.own_matter") && !message.mentions("loops.question"))
-    if (const auto loss = clause_with_cue(message, "loops.loss")) return Matter{"loss", *loss, kDaysOfMourning * kDay};
+    if (const auto loss = clause_with_cue(message, "loops.loss")) {
+      // "ich wohn allein seit mein mann tot is": a loss long ago is missed, but it is no news to ask after.
+      if (message.mentions("loops.loss_long_ago")) return std::nullopt;
+      return Matter{"loss", *loss, kDaysOfMourning * kDay};
+    }
   // "früher hatte ich vor jeder prüfung panik": a habit of the past, which nothing is to come of.
   if (message.mentions("loops.told_of_the_past")) return std::nullopt;
   if (auto event = coming_event(message, news, now)) return event;
@@ -533,7 +537,9 @@ void open_loop_for(Turn& turn, OpenLoopsArea& area, const Matter& matter, const 
   turn.remembers = true;  // Also a known one, which an earlier turn may have failed to write.
   if (known) return;
 
-  const bool worried = matter.kind != "event" || turn.message.mentions("loops.worry");
+  // An operation or a visit to the doctor weighs like a worry, whatever words it is told in.
+  const bool worried =
+      matter.kind != "event" || turn.message.mentions("loops.worry") || turn.message.mentions("loops.health");
   const EpisodicOpenLoop loop{
       .loop_id = take_next_loop_id(area),
       .title = matter.title,
@@ -594,9 +600,11 @@ bool mourn_a_worry(Turn& turn, OpenLoopsArea& area) {
   return true;
 }
 
-/// The user's own matters come before those of the sample household, and weightier ones before lighter ones.
+/// The user's own matters come before those of the sample household, weightier ones before lighter ones, and of two
+/// that weigh alike the one told last: the operation told in the days after a loss.
 bool comes_first(const EpisodicOpenLoop& loop, const EpisodicOpenLoop& other) {
-  return std::pair(is_own(loop), loop.emotional_weight) > std::pair(is_own(other), other.emotional_weight);
+  return std::tuple(is_own(loop), loop.emotional_weight, loop.created_at_epoch_sec) >
+         std::tuple(is_own(other), other.emotional_weight, other.created_at_epoch_sec);
 }
 
 /// Counts the loops and returns the first of those that are due and may be raised. The example household's come only
@@ -717,6 +725,18 @@ void hear_as_news_of_a_due_matter(Turn& turn, OpenLoopsArea& area, const LifeNew
   }
 }
 
+/// "morgen ist meine fahrprüfung" and then "guten morgen" on that day: the user's matter whose time comes within the
+/// next hours, told at least an hour before.
+const EpisodicOpenLoop* matter_later_today(const OpenLoopsArea& area, std::uint64_t now) {
+  const EpisodicOpenLoop* soonest = nullptr;
+  for (const auto& [id, loop] : area.loops)
+    if (is_open(loop) && is_own(loop) && !is_grief(loop) && saturating_add(loop.created_at_epoch_sec, kHour) <= now &&
+        now < loop.follow_up_after_epoch_sec && loop.follow_up_after_epoch_sec <= saturating_add(now, kNearItsTime) &&
+        (soonest == nullptr || loop.follow_up_after_epoch_sec < soonest->follow_up_after_epoch_sec))
+      soonest = &loop;
+  return soonest;
+}
+
 }  // namespace
 
 /// "ich hab meinen job verloren", "mir gehts mies", "wir haben uns getrennt": the message tells how the user or someone
@@ -760,6 +780,9 @@ void follow_open_loops(Turn& turn) {
   if (due != nullptr && is_own(*due) && !turn.message.mentions("feelings.greeting")) due = nullptr;
   if (due != nullptr && !status.newly_resolved_loop && turn.acknowledgements.empty())
     status.proactive_check_in = check_in_for(*due);
+  else if (due == nullptr && turn.message.mentions("feelings.greeting"))
+    if (const EpisodicOpenLoop* today = matter_later_today(*area, turn.request.now_epoch_sec))
+      turn.matter_of_the_day = today->title;
 }
 
 }  // namespace oxel::steps

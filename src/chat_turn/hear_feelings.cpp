@@ -3,6 +3,7 @@
 #include "chat_turn/life_news.h"
 #include "chat_turn/steps.h"
 #include "halvo_bridge/canned_reply.h"
+#include "policy/allergens.h"
 #include "policy/policy_area.h"
 
 namespace oxel::steps {
@@ -17,6 +18,8 @@ constexpr std::size_t kLongestFeeling = 400;
 constexpr std::size_t kLongestWordAfterALoss = 160;
 /// "moin", "na du", "hallo, da bin ich wieder": a greeting and no more.
 constexpr std::size_t kMostWordsOfAGreeting = 5;
+/// "hallo, wer bist du eigentlich?", "sag mal, was bist du denn?": a short question of the companion itself.
+constexpr std::size_t kMostWordsOfAQuestionOfMe = 7;
 
 /// The feeling in the words of the lexicon, then in the set phrases of the cues; a feeling denied is none, though
 /// thanks and relief may stand beside it. Good news of one's own, "ich krieg 5 % mehr gehalt", is joy; that all is well
@@ -119,6 +122,9 @@ bool only_greets(const Message& message) {
 /// A greeting is answered as one, with the question that is due, if any; an example's question brings its notice.
 std::string greeting_for(const Turn& turn) {
   const auto& check_in = turn.response.episodic_status.proactive_check_in;
+  if (!check_in && turn.matter_of_the_day)
+    return fmt::format("{} {}", kTurnTexts.text("greeting.before_check_in"),
+                       kTurnTexts.fill("greeting.luck_today", *turn.matter_of_the_day));
   if (!check_in || (turn.grieving && check_in->example.is_example)) return kTurnTexts.text("greeting.quiet");
   return fmt::format("{} {}", kTurnTexts.text("greeting.before_check_in"), check_in->warm_question);
 }
@@ -154,6 +160,15 @@ void hear_feelings(Turn& turn) {
       return turn.acknowledgements.push_back(greeting_for(turn));
     if (auto word = word_after_a_loss(turn, feeling)) return hear(turn, std::move(*word));
   }
+  // "ich bin 74 und wohn allein seit mein mann tot is": someone missed for long, and often the loneliness after.
+  if (!is_question(turn.message) && turn.message.mentions("loops.loss_long_ago") &&
+      ((!feeling && (turn.message.mentions("loops.loss") || turn.message.mentions("loops.widowed"))) ||
+       feeling == "grief" || feeling == "lonely" || feeling == "sad" || feeling == "longing"))
+    return hear(turn, kTurnTexts.text("loss.long_ago"));
+  // "hallo, wer bist du eigentlich?": the companion says who it is, whatever is due.
+  if (turn.message.mentions("feelings.who_are_you") &&
+      words_of(turn.message.text()).size() <= kMostWordsOfAQuestionOfMe)
+    return hear(turn, kTurnTexts.text("greeting.who_i_am"));
   // "heut wär der 60. geburtstag von meiner mama gewesen": a day that would have been is one of missing someone.
   if (!is_question(turn.message) && telling_of_a_loss(turn.message.text()).remembrance &&
       (!feeling || feeling == "sad" || feeling == "longing" || feeling == "grief"))
@@ -161,7 +176,7 @@ void hear_feelings(Turn& turn) {
   // "moin", "servus": greetings that the fixed replies do not know; and any greeting where a matter of the user's own
   // is to be asked after, which no cheerful stock greeting should come before.
   const auto& check_in = status.proactive_check_in;
-  const bool own_question_due = check_in && !check_in->example.is_example;
+  const bool own_question_due = (check_in && !check_in->example.is_example) || turn.matter_of_the_day;
   if (!feeling && only_greets(turn.message) && (own_question_due || !canned_reply_greets(turn.message.text())))
     return turn.acknowledgements.push_back(greeting_for(turn));
   // "danke fürs zuhören", "du bist echt ne hilfe": thanks for being there are no thanks for a service.
@@ -176,6 +191,13 @@ void hear_feelings(Turn& turn) {
     hear(turn, kTurnTexts.text("feeling.grief"));
     return hear(turn, kTurnTexts.text("loss.funeral_task"));
   }
+  // "Zöliakie, vom Arzt diagnostiziert" is a rule for food, told as a fact, and no grave news; "seit der
+  // Schwangerschaft vertrag ich keine Milch mehr" tells of the rule, not of the child.
+  if (states_a_food_rule(turn.message.text()) && !tells_of_grave_news(turn.message.text()) &&
+      (*feeling == "worry" ||
+       ((*feeling == "joy" || *feeling == "relief") &&
+        !feeling_of(Message(without_food_rules(turn.message.text())), turn.request.now_epoch_sec))))
+    return;
   // "ich hab krebs" is a worry of one's own, "mein papa hat krebs" one for someone close.
   const bool for_oneself = *feeling == "worry" && !names_someone_close(turn.message.text());
   hear(turn, kTurnTexts.text(for_oneself ? "feeling.worry_for_oneself" : fmt::format("feeling.{}", *feeling)));

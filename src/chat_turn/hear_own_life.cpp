@@ -22,7 +22,9 @@ void hear_own_life(Turn& turn) {
       message.text().contains('?') || message.mentions("loops.question") || message.mentions("loops.request") ||
       message.mentions("feelings.greeting") || std::ranges::any_of(message.text(), is_ascii_digit))
     return;
-  const std::optional<OwnLife> told = told_of_own_life(message.text());
+  // "heut ist so schönes wetter", "hab grad ne doku über wien gesehen": a chat of the day, of nobody in particular.
+  std::optional<OwnLife> told = told_of_own_life(message.text());
+  if (!told && message.mentions("pastimes.chat_of_the_day")) told = OwnLife::WhatHappened;
   if (!told) return;
   turn.acknowledgements.push_back(kTurnTexts.text(*told == OwnLife::HowOneIs ? "feeling.told" : "feeling.own_life"));
   turn.answer = turn.acknowledgements.back();

@@ -32,27 +32,31 @@ void take_back_opened_loop(Turn& turn) {
 std::vector<HardPolicyRule> stated_rules(const Message& message, std::uint64_t turn_number) {
   std::vector<HardPolicyRule> rules;
   if (message.text().size() > kLongestStatement) return rules;
-  // "Mein Sohn hat eine Eiallergie": the rule says whose it is, and so do its warnings.
-  const auto text_of = [&message](std::string_view kind, std::string_view food) {
-    const std::optional<std::string> holder = allergy_holder_of(message.text(), food);
+  // "Mein Sohn hat eine Eiallergie": the rule says whose it is, and so do its warnings; his rule is one of his own
+  // beside the user's against the same food. "Meine Frau und ich vertragen keine Nüsse" makes one for each.
+  const auto text_of = [](std::string_view kind, std::string_view food, const std::optional<std::string>& holder) {
     return holder ? kTurnTexts.fill(fmt::format("rule.{}_of", kind), as_noun(food), *holder)
                   : kTurnTexts.fill(fmt::format("rule.{}", kind), as_noun(food));
   };
   for (const std::string& allergen : stated_allergens(message.text()))
     if (!is_not_eaten(allergen))
-      rules.push_back({allergy_rule_id(allergen), "HEALTH_ALLERGY", text_of("allergy", allergen), turn_number});
+      for (const std::optional<std::string>& holder : allergy_holders_of(message.text(), allergen))
+        rules.push_back(
+            {allergy_rule_id(allergen, holder), "HEALTH_ALLERGY", text_of("allergy", allergen, holder), turn_number});
   const auto add_once = [&](std::string_view food, bool is_allergy) {
-    const std::string id = allergy_rule_id(food);
-    const auto known = std::ranges::find(rules, id, &HardPolicyRule::rule_id);
-    // "reagiert auf Erdnüsse mit Atemnot": a reaction that is severe makes an intolerance told in the same message an
-    // allergy.
-    if (known != rules.end() && is_allergy && known->category == kIntoleranceCategory)
-      *known = {id, "HEALTH_ALLERGY", text_of("allergy", food), turn_number};
-    if (known != rules.end()) return;
-    if (is_allergy)
-      rules.push_back({id, "HEALTH_ALLERGY", text_of("allergy", food), turn_number});
-    else
-      rules.push_back({id, std::string(kIntoleranceCategory), text_of("intolerance", food), turn_number});
+    for (const std::optional<std::string>& holder : allergy_holders_of(message.text(), food)) {
+      const std::string id = allergy_rule_id(food, holder);
+      const auto known = std::ranges::find(rules, id, &HardPolicyRule::rule_id);
+      // "reagiert auf Erdnüsse mit Atemnot": a reaction that is severe makes an intolerance told in the same message
+      // an allergy.
+      if (known != rules.end() && is_allergy && known->category == kIntoleranceCategory)
+        *known = {id, "HEALTH_ALLERGY", text_of("allergy", food, holder), turn_number};
+      if (known != rules.end()) continue;
+      if (is_allergy)
+        rules.push_back({id, "HEALTH_ALLERGY", text_of("allergy", food, holder), turn_number});
+      else
+        rules.push_back({id, std::string(kIntoleranceCategory), text_of("intolerance", food, holder), turn_number});
+    }
   };
   // "darf kein Sellerie essen wegen allergie", "Garnelen gehen bei mir gar nicht (allergisch)": where the message
   // names no other allergen, the allergy that it names is that of the food it rules out.
@@ -140,7 +144,7 @@ void replace_rules_of_reactions_before(Turn& turn, const std::vector<HardPolicyR
   const std::string previous = previous_message(turn);
   const auto policy = turn.areas.policy.lock();
   for (const FoodReaction& reaction : stated_reactions(previous)) {
-    const std::string id = allergy_rule_id(reaction.food);
+    const std::string id = allergy_rule_id(reaction.food, allergy_holder_of(previous, reaction.food));
     const auto rule = policy->hard_rules.find(id);
     if (rule != policy->hard_rules.end() && std::ranges::find(added, id, &HardPolicyRule::rule_id) == added.end())
       rule->second.active = false;

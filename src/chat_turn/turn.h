@@ -61,6 +61,8 @@ struct Turn {
   /// What to say of a matter of the user's whose time has come, where nothing else answers the message: "und, wie ist
   /// es gelaufen?".
   std::optional<std::string> word_on_a_due_matter;
+  /// The title of a matter of the user's whose time comes later today, which a greeting in the morning wishes luck for.
+  std::optional<std::string> matter_of_the_day;
   /// What the user must read before anything else in the answer, such as an allergen in what they ask for.
   Texts warnings;
   /// Help that the user must see first whatever else the turn answers, such as where to find it in a crisis.

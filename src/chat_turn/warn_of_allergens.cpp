@@ -18,10 +18,14 @@ std::optional<std::string> warning_about(std::string_view text, const HardPolicy
   if (!mention) return std::nullopt;
   const std::string_view kind = rule.category == kIntoleranceCategory ? "intolerance" : "allergy";
   const std::string_view warning = mention->kinship == AllergenKinship::Itself ? "warning" : "kin_warning";
+  // "Som Tam" names no fish; the fish sauce that it is usually made with is said beside the warning.
+  const std::string usual =
+      mention->ingredient ? " " + kTurnTexts.fill("allergy.usual_ingredient", *mention->ingredient) : "";
   if (const std::optional<std::string> holder = holder_in_rule_text(rule.constraint_text))
     return kTurnTexts.fill(fmt::format("{}.{}_of", kind, warning), mention->word, allergen_of_rule(rule.rule_id),
-                           *holder);
-  return kTurnTexts.fill(fmt::format("{}.{}", kind, warning), mention->word, allergen_of_rule(rule.rule_id));
+                           *holder) +
+           usual;
+  return kTurnTexts.fill(fmt::format("{}.{}", kind, warning), mention->word, allergen_of_rule(rule.rule_id)) + usual;
 }
 
 /// Whether `text` names a food as food: "Krebs" in "meine Mutter hat Krebs" and the "Alster" in Hamburg are none.
@@ -109,16 +113,9 @@ std::optional<Substitute> substitute_asked_about(const Message& message) {
   return std::nullopt;
 }
 
-/// "Kann ich Reis essen?" after a rule is a question about the rule, also where nothing in it holds the allergen.
-std::optional<std::string> answer_about_the_rules(const Turn& turn) {
-  if (!asks_about_food(turn.message)) return std::nullopt;
-  Texts allergens;
-  for (const HardPolicyRule& rule : turn.response.sliding_window.injected_hard_rules)
-    if (rule.rule_id.starts_with("ALLERGY_")) allergens.push_back(allergen_of_rule(rule.rule_id));
-  if (allergens.empty()) return std::nullopt;
-  // "Was koche ich heute?", "was darf ich zum Frühstück essen?" and "Gibt's beim Italiener was ohne Gluten?" name no
-  // dish to check.
-  const std::string_view text = turn.message.text();
+/// "Was koche ich heute?", "was darf ich zum Frühstück essen?" and "Gibt's beim Italiener was ohne Gluten?" name no
+/// dish to check.
+bool names_a_dish_to_check(std::string_view text) {
   const std::vector<std::string_view> words = words_of(text);
   bool names_a_dish = false;
   for (std::size_t at = 0; at < words.size() && !names_a_dish; ++at)
@@ -129,6 +126,18 @@ std::optional<std::string> answer_about_the_rules(const Turn& turn) {
                      Message(words[at - 1]).mentions("allergy.intolerance_negation"))) &&
         // "ein Ersatz für Weizenmehl" asks for what may take its place.
         !(at > 1 && Message(words[at - 2]).mentions("allergy.stand_in"));
+  return names_a_dish;
+}
+
+/// "Kann ich Reis essen?" after a rule is a question about the rule, also where nothing in it holds the allergen.
+std::optional<std::string> answer_about_the_rules(const Turn& turn) {
+  if (!asks_about_food(turn.message)) return std::nullopt;
+  Texts allergens;
+  for (const HardPolicyRule& rule : turn.response.sliding_window.injected_hard_rules)
+    if (rule.rule_id.starts_with("ALLERGY_")) allergens.push_back(allergen_of_rule(rule.rule_id));
+  if (allergens.empty()) return std::nullopt;
+  const std::string_view text = turn.message.text();
+  const bool names_a_dish = names_a_dish_to_check(text);
   // "Buchweizenmehl statt Weizenmehl?" asks about the flour that takes the other's place, and holds none of them.
   if (const std::optional<Substitute> substitute = substitute_asked_about(turn.message))
     return substitute->replaced
@@ -139,6 +148,55 @@ std::optional<std::string> answer_about_the_rules(const Turn& turn) {
   if (const std::string_view asked = what_is_asked_to_eat(text); !names_a_dish && !asked.empty())
     return kTurnTexts.fill("allergy.unknown_food", join(allergens, ", "), asked);
   return kTurnTexts.fill(names_a_dish ? "allergy.nothing_known" : "allergy.open_question", join(allergens, ", "));
+}
+
+/// The dishes of a kitchen to name for one rule.
+constexpr std::size_t kDishesOfAKitchen = 4;
+
+std::string listed_in_words(const Texts& items) {
+  if (items.size() < 2) return join(items, "");
+  return fmt::format("{} und {}", join(std::span(items).first(items.size() - 1), ", "), items.back());
+}
+
+std::string asked_part(std::string_view text);
+
+/// "wir gehen thailändisch essen, worauf muss ich achten?": after a rule, a question about a kitchen that names no dish
+/// is answered with the usual dishes there that typically hold the allergen.
+std::optional<std::string> answer_about_a_kitchen(const Turn& turn) {
+  const std::string_view text = turn.message.text();
+  if (!text.contains('?') && !turn.message.mentions("allergy.asks_about_food")) return std::nullopt;
+  const std::optional<NamedKitchen> kitchen = kitchen_named_in(text);
+  // "Erdnussallergie. Wir gehen thailändisch essen …": the rule stated beside the question names no dish.
+  if (!kitchen || names_a_dish_to_check(asked_part(text))) return std::nullopt;
+  const std::string kitchen_of = to_lower(kitchen->name) + "en";
+  Texts answers;
+  for (const HardPolicyRule& rule : turn.response.sliding_window.injected_hard_rules) {
+    if (!rule.rule_id.starts_with("ALLERGY_")) continue;
+    const std::string allergen = allergen_of_rule(rule.rule_id);
+    const FoodGroup* group = food_group_named_by(allergen);
+    if (group == nullptr || group->unlabelled) continue;
+    Texts holding;
+    // "Pho" and "Banh Xeo" hold fish by their fish sauce: the ingredient that brings it most often is named too.
+    std::map<std::string, std::size_t> ingredients;
+    for (const Dish* dish : kitchen->usual)
+      if (holding.size() < kDishesOfAKitchen && dish_holds(*dish, *group)) {
+        holding.push_back(dish->name);
+        if (auto ingredient = ingredient_holding(*dish, *group)) ++ingredients[std::move(*ingredient)];
+      }
+    const auto most = std::ranges::max_element(ingredients, {}, &std::pair<const std::string, std::size_t>::second);
+    const bool is_usual = most != ingredients.end() && most->second > 1;
+    const std::string dishes =
+        listed_in_words(holding) + (is_usual ? " " + kTurnTexts.fill("allergy.kitchen_ingredient", most->first) : "");
+    const std::optional<std::string> holder = holder_in_rule_text(rule.constraint_text);
+    if (holding.empty())
+      answers.push_back(kTurnTexts.fill("allergy.kitchen_none", allergen, kitchen_of));
+    else if (holder)
+      answers.push_back(kTurnTexts.fill("allergy.kitchen_of", allergen, kitchen_of, dishes, *holder));
+    else
+      answers.push_back(kTurnTexts.fill("allergy.kitchen", allergen, kitchen_of, dishes));
+  }
+  if (answers.empty()) return std::nullopt;
+  return join(answers, "\n\n");
 }
 
 /// "Eiallergie. Geht Reis?", "Zöliakie hier, was kann ich beim Italiener essen?": beside a rule that the message
@@ -157,7 +215,8 @@ std::optional<std::string> answer_beside_a_new_rule(const Turn& turn) {
   for (const std::string_view sentence : sentences_of(text))
     for (const std::string_view clause : split_words(sentence, ends_clause))
       if (asks_apart(clause)) return answer_about_the_rules(turn);
-  return std::nullopt;
+  // "Erdnussallergie. Wir gehen thailändisch essen, worauf muss ich achten?"
+  return answer_about_a_kitchen(turn);
 }
 
 /// The card of a merchant that the turn will show where nothing else answers: "Bäckerei & Dinkelbrot-Bestand" offers
@@ -238,7 +297,10 @@ void warn_of_allergens(Turn& turn) {
     if (turn.answer_kind == AnswerKind::Personal)
       if (auto answer = answer_beside_a_new_rule(turn)) turn.answer += "\n\n" + *answer;
     if (turn.answer_kind != AnswerKind::Placeholder) return;
-    if (auto answer = answer_about_the_rules(turn)) {
+    if (auto answer = answer_about_a_kitchen(turn)) {
+      turn.answer = std::move(*answer);
+      turn.answer_kind = AnswerKind::Personal;
+    } else if (auto answer = answer_about_the_rules(turn)) {
       turn.answer = std::move(*answer);
       turn.answer_kind = AnswerKind::Personal;
     }

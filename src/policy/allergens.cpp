@@ -11,6 +11,14 @@ namespace {
 using Words = std::span<const std::string_view>;
 
 constexpr std::string_view kRulePrefix = "ALLERGY_";
+/// Stands between the allergen of a rule and whose it is.
+constexpr char kHolderMark = '/';
+
+/// The allergen's part of a rule's id, in lower case: "ei" of "ALLERGY_EI/DEIN_SOHN".
+std::string stem_of_rule(std::string_view rule_id) {
+  const std::string_view rest = rule_id.substr(std::min(rule_id.size(), kRulePrefix.size()));
+  return to_lower(rest.substr(0, rest.find(kHolderMark)));
+}
 /// Shorter stems occur by chance inside other words.
 constexpr std::size_t kShortestCompoundPart = 4;
 
@@ -65,6 +73,14 @@ Texts enumerated_nouns(std::string_view text) {
   Texts nouns;
   for (const std::string_view item : split_words(text, ends_clause)) {
     if (!nouns.empty() && Message(item).mentions("allergy.asks_about_food")) return nouns;
+    // "gegen Haselnüsse, Erdnüsse gehen aber": an item with a verb of its own says something else of its nouns.
+    const std::size_t before_item = nouns.size();
+    const auto ends_in_a_clause = [&](std::string_view word) {
+      if (before_item > 0 && nouns.size() > before_item &&
+          (is(word, "allergy.intolerance_verb") || is(word, "allergy.finite_verb")))
+        nouns.resize(before_item);
+      return nouns;
+    };
     const std::vector<std::string_view> words = words_of(item);
     bool expects_noun = true;
     for (std::size_t at = 0; at < words.size(); ++at) {
@@ -80,7 +96,7 @@ Texts enumerated_nouns(std::string_view text) {
         // "statt normaler Mayo", "keine frische Milch": a word before a food is what it is like.
         continue;
       } else if (!expects_noun || is(words[at], "allergy.no_noun")) {
-        return nouns;
+        return ends_in_a_clause(words[at]);
       } else if (is_capitalised(at) || at + 1 == words.size() || !is_capitalised(at + 1)) {
         nouns.emplace_back(words[at]);
         expects_noun = false;
@@ -276,6 +292,7 @@ struct DishMention {
   std::string_view name;
   std::size_t size = 0;
   bool holds = false;
+  std::optional<std::string> ingredient;
 };
 
 std::optional<DishMention> dish_asked_for(Words words, std::size_t at, std::string_view stem) {
@@ -288,7 +305,8 @@ std::optional<DishMention> dish_asked_for(Words words, std::size_t at, std::stri
   const char* end = words[last].data() + words[last].size();
   return DishMention{std::string_view(words[at].data(), static_cast<std::size_t>(end - words[at].data())), dish->size,
                      dish_holds(*dish->dish, *group) && !(at > 0 && is_free_of(words[at - 1], stem)) &&
-                         !is_made_without(words, at, last, stem)};
+                         !is_made_without(words, at, last, stem),
+                     ingredient_holding(*dish->dish, *group)};
 }
 
 Texts cause_named_in(std::string_view clause);
@@ -322,7 +340,7 @@ std::optional<AllergenMention> asked_for(std::string_view clause, std::string_vi
     if (means_no_food_in(words[at], clause)) continue;
     // A dish known by its name decides for its words: "Donauwelle" holds eggs, "Pizza Marinara" no milk.
     if (const auto dish = dish_asked_for(words, at, stem)) {
-      if (dish->holds && !kin) kin = AllergenMention{std::string(dish->name), AllergenKinship::Kin};
+      if (dish->holds && !kin) kin = AllergenMention{std::string(dish->name), AllergenKinship::Kin, dish->ingredient};
       at += dish->size - 1;
       continue;
     }
@@ -427,6 +445,9 @@ bool is_intolerance_verb(Words words, std::size_t at) {
 Texts ruled_out_foods(std::string_view clause, std::string_view rest, bool framed) {
   const std::vector<std::string_view> words = words_of(clause);
   if (const Texts refused = refused_in_few_words(clause, words, framed); !refused.empty()) return refused;
+  // "bei mir gehen keine Garnelen und mein Mann verträgt keinen Sellerie": each verb rules out its own foods.
+  Texts ruled_out;
+  const auto add = [&ruled_out](Texts foods) { std::ranges::move(foods, std::back_inserter(ruled_out)); };
   for (std::size_t at = 0; at < words.size(); ++at) {
     if (!is_intolerance_verb(words, at)) continue;
     std::size_t next = at + 1;
@@ -439,20 +460,27 @@ Texts ruled_out_foods(std::string_view clause, std::string_view rest, bool frame
           break;
         }
     // "…, dass ich keine Laktose vertrag": the verb ends the clause, and the negation stands before what it rules out.
-    if (next == words.size()) return refused_before_the_verb(clause, words, at);
+    if (next == words.size()) {
+      add(refused_before_the_verb(clause, words, at));
+      continue;
+    }
     const std::string_view behind_verb = rest.substr(words[next].data() + words[next].size() - rest.data());
-    if (is(words[next], "allergy.intolerance_negation") || is(words[next], "allergy.preposition"))
-      return enumerated_nouns(behind_verb);
+    if (is(words[next], "allergy.intolerance_negation") || is(words[next], "allergy.preposition")) {
+      add(enumerated_nouns(behind_verb));
+      continue;
+    }
     // "Sulfite vertrag ich nicht" names them before the verb, "das vertrag ich nicht: Sellerie, Senf" behind a colon.
-    if (is(words[next], "allergy.intolerance_negation_behind") && at > 0) {
+    // "Milch darf nicht fehlen" asks for it.
+    if (is(words[next], "allergy.intolerance_negation_behind") && at > 0 &&
+        !Message(clause).mentions("allergy.refusing_unless")) {
       const std::string_view behind = trim_start(rest.substr(clause.size()));
       if (at == 1 && is(words[0], "allergy.cause_pronoun") && behind.starts_with(':'))
-        return enumerated_nouns(behind.substr(1));
-      return enumerated_nouns(clause.substr(0, words[at].data() - clause.data()));
+        add(enumerated_nouns(behind.substr(1)));
+      else
+        add(enumerated_nouns(clause.substr(0, words[at].data() - clause.data())));
     }
-    return {};
   }
-  return {};
+  return ruled_out;
 }
 
 /// What a clause of advice says to keep away from: "ich soll auf Nüsse aufpassen", "laut meinem Arzt soll ich Gluten
@@ -498,6 +526,23 @@ std::optional<std::string> condition_at(Words words, std::size_t at) {
   return substance_of_condition(fmt::format("{}{}", words[at - 1], words[at]));
 }
 
+std::optional<std::pair<std::string, std::size_t>> person_at(Words words, std::size_t at);
+
+/// "ich vertrage keine Nüsse, mein Sohn keine Milch", "mein Sohn verträgt keine Milch, ich kein Gluten": behind a
+/// clause that rules foods out, a person or the speaker with a negation and foods says the same of them without the
+/// verb.
+Texts ruled_out_without_the_verb(std::string_view clause, std::string_view before) {
+  const std::vector<std::string_view> words = words_of(clause);
+  if (words.size() < 3 || ruled_out_foods(before, before, false).empty()) return {};
+  std::size_t negation = 0;
+  if (const auto person = person_at(words, 0))
+    negation = person->second;
+  else if (is(words[0], "allergy.speaker"))
+    negation = 1;
+  if (negation == 0 || negation + 1 >= words.size() || !is(words[negation], "allergy.intolerance_negation")) return {};
+  return enumerated_nouns(clause.substr(words[negation + 1].data() - clause.data()));
+}
+
 /// What a clause says somebody does not tolerate: a condition ("Zöliakie" is gluten) or a food ruled out.
 Texts intolerances_of_clause(std::string_view clause, std::string_view rest, bool framed, std::string_view before) {
   const Message said(clause);
@@ -507,11 +552,18 @@ Texts intolerances_of_clause(std::string_view clause, std::string_view rest, boo
   for (std::size_t at = 0; at < words.size(); ++at)
     if (auto substance = condition_at(words, at); substance && is_owned(words, at))
       substances.push_back(std::move(*substance));
-  // "Test auf Zöliakie war negativ", "Zöliakie wurde ausgeschlossen".
-  if (!substances.empty() || asks_verb_first(clause, rest) || said.mentions("allergy.found_not")) return substances;
+  // "Test auf Zöliakie war negativ", "Zöliakie wurde ausgeschlossen"; "ich glaube nicht, dass ich Zöliakie habe".
+  if (!substances.empty() || asks_verb_first(clause, rest) || said.mentions("allergy.found_not") ||
+      (!words.empty() && is(words[0], "allergy.doubted_clause") && Message(before).mentions("allergy.doubted_before")))
+    return substances;
   // A question or denial before the condition is about it; one behind it ("… und frage mich, ob Joghurt geht") is not.
+  // "wir essen kein Gluten, weil meine Tochter Zöliakie hat": a joint between them starts what is said of it.
+  std::size_t said_from = 0;
   for (std::size_t at = 0; at < words.size(); ++at) {
-    const Message before(clause.substr(0, words[at].data() + words[at].size() - clause.data()));
+    if (is(words[at], "allergy.clause_joint")) said_from = at + 1;
+    const char* start = words[std::min(said_from, at)].data();
+    const Message before(
+        std::string_view(start, static_cast<std::size_t>(words[at].data() + words[at].size() - start)));
     if (auto substance = condition_at(words, at);
         substance && !before.mentions("allergy.intolerance_question") && !before.mentions("allergy.denial_or_question"))
       substances.push_back(std::move(*substance));
@@ -519,6 +571,7 @@ Texts intolerances_of_clause(std::string_view clause, std::string_view rest, boo
   if (said.mentions("allergy.intolerance_question")) return substances;
   Texts ruled_out = ruled_out_foods(clause, rest, framed);
   if (ruled_out.empty()) ruled_out = avoided_on_advice(clause, rest, before);
+  if (ruled_out.empty()) ruled_out = ruled_out_without_the_verb(clause, before);
   for (std::string& food : ruled_out)
     if (is_known_food(food) || food_group_named_by(allergen_stem(food)) || is_not_eaten(food))
       substances.push_back(std::move(food));
@@ -540,6 +593,21 @@ bool names_a_food_group(std::string_view word) {
   return key == member_key || key == member_key + "er";
 }
 
+/// "mir bekommt Soja nich", "Weizen geht bei meinem Mann nicht", "dass mir Milch nicht gut tut", "Senf verträgt mein
+/// Mann nicht mehr": a verb of not tolerating with its negation, in whatever order and with whatever stands between.
+bool refuses_by_its_verb(std::string_view clause) {
+  const std::vector<std::string_view> words = words_of(clause);
+  const auto has = [&words](std::string_view cue) {
+    return std::ranges::any_of(words, [cue](std::string_view word) { return is(word, cue); });
+  };
+  const auto verb =
+      std::ranges::find_if(words, [](std::string_view word) { return is(word, "allergy.refusing_verb"); });
+  if (verb == words.end() || !has("allergy.intolerance_negation_behind") ||
+      Message(clause).mentions("allergy.refusing_unless"))
+    return false;
+  return !is(*verb, "allergy.refusing_needs_good") || has("allergy.refusing_good");
+}
+
 /// The part of a sentence that tells of a reaction: "Wenn ich Garnelen esse, kriege ich Ausschlag" up to the clause
 /// that names it, so that "…, ist Paella okay?" behind it is a question of its own. Empty where a question asks about
 /// a reaction and where there is none.
@@ -547,7 +615,9 @@ std::string_view reaction_part(std::string_view sentence) {
   const std::vector<std::string_view> clauses = split_words(sentence, ends_clause);
   for (std::size_t at = 0; at < clauses.size(); ++at) {
     const Message said(clauses[at]);
-    if (!said.mentions("allergy.reaction") || said.mentions("allergy.reaction_question")) continue;
+    if (!(said.mentions("allergy.reaction") || refuses_by_its_verb(clauses[at])) ||
+        said.mentions("allergy.reaction_question"))
+      continue;
     if (at + 1 == clauses.size() && trim_end(sentence).ends_with('?')) return {};
     return sentence.substr(0, clauses[at].data() + clauses[at].size() - sentence.data());
   }
@@ -683,6 +753,24 @@ std::optional<std::string> allergy_holder_of(std::string_view message, std::stri
   return holder ? holder : allergy_holder(message);
 }
 
+std::vector<std::optional<std::string>> allergy_holders_of(std::string_view message, std::string_view food) {
+  const std::vector<std::string_view> words = words_of(message);
+  const auto is_and = [](std::string_view word) { return to_lower(word) == "und"; };
+  std::optional<std::string> joined;
+  for (std::size_t at = 0; at < words.size() && !names_stated_food(words[at], food); ++at) {
+    const auto person = person_at(words, at);
+    if (!person) continue;
+    const std::size_t behind = at + person->second;
+    const bool speaker_behind =
+        behind + 1 < words.size() && is_and(words[behind]) && is(words[behind + 1], "allergy.speaker");
+    const bool speaker_before = at >= 2 && is_and(words[at - 1]) && is(words[at - 2], "allergy.speaker");
+    joined = speaker_behind || speaker_before ? std::optional(person->first) : std::nullopt;
+    at = behind + (speaker_behind ? 1 : 0) - 1;
+  }
+  if (joined) return {std::nullopt, joined};
+  return {allergy_holder_of(message, food)};
+}
+
 namespace {
 
 /// A lead of this many words at most says whom what follows its colon is for: "kurz zu mir:", "für meine Tochter:".
@@ -776,6 +864,15 @@ bool states_a_food_rule(std::string_view message) {
          !stated_reactions(message).empty() || !causes_found(message).empty();
 }
 
+std::string without_food_rules(std::string_view message) {
+  std::string kept(message);
+  for (const std::string_view sentence : sentences_of(message))
+    for (const std::string_view clause : split_words(sentence, ends_clause))
+      if (states_a_food_rule(clause))
+        kept.replace(static_cast<std::size_t>(clause.data() - message.data()), clause.size(), clause.size(), ' ');
+  return kept;
+}
+
 Texts food_groups_named_in(std::string_view text) {
   Texts named;
   for (const std::string_view word : words_of(text))
@@ -785,7 +882,7 @@ Texts food_groups_named_in(std::string_view text) {
 
 std::optional<AllergenMention> allergen_asked_for(std::string_view text, std::string_view rule_id) {
   if (!rule_id.starts_with(kRulePrefix)) return std::nullopt;
-  const std::string stem = to_lower(rule_id.substr(kRulePrefix.size()));
+  const std::string stem = stem_of_rule(rule_id);
   for (std::string_view sentence : sentences_of(text)) {
     // The words that tell of a reaction to a food ask for nothing; a question behind them does.
     if (const std::string_view told = reaction_part(sentence); !told.empty()) {
@@ -813,8 +910,8 @@ std::optional<AllergenMention> allergen_asked_for(std::string_view text, std::st
 
 std::string allergen_of_rule(std::string_view rule_id) {
   if (rule_id.starts_with(kRulePrefix))
-    if (auto food = food_named_by(rule_id.substr(kRulePrefix.size()))) return std::move(*food);
-  std::string name = to_lower(rule_id.substr(std::min(rule_id.size(), kRulePrefix.size())));
+    if (auto food = food_named_by(stem_of_rule(rule_id))) return std::move(*food);
+  std::string name = stem_of_rule(rule_id);
   if (!name.empty()) name[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(name[0])));
   return name;
 }
@@ -848,13 +945,15 @@ std::string_view rule_in_short(std::string_view constraint_text) {
   return constraint_text.substr(0, constraint_text.find(": "));
 }
 
-std::string allergy_rule_id(std::string_view allergen) {
-  return std::string(kRulePrefix) + to_upper(allergen_stem(allergen));
+std::string allergy_rule_id(std::string_view allergen, const std::optional<std::string>& holder) {
+  std::string id = std::string(kRulePrefix) + to_upper(allergen_stem(allergen));
+  if (holder) id += kHolderMark + replace_all(to_upper(*holder), " ", "_");
+  return id;
 }
 
 std::optional<std::string> without_allergen(std::string_view draft, std::string_view rule_id) {
   if (!rule_id.starts_with(kRulePrefix)) return std::nullopt;
-  const std::string stem = to_lower(rule_id.substr(kRulePrefix.size()));
+  const std::string stem = stem_of_rule(rule_id);
   std::string kept;
   bool removed = false;
   for (const std::string_view sentence : sentences_of(draft)) {

@@ -39,6 +39,10 @@ Texts causes_found(std::string_view message);
 /// Whether the message states anything that somebody cannot eat, by any of the readers above.
 bool states_a_food_rule(std::string_view message);
 
+/// `message` with the clauses that state what somebody cannot eat blanked out: "seit der Schwangerschaft vertrag ich
+/// keine Milch mehr" tells of no pregnancy as news, "ich bin schwanger, und Milch vertrag ich nicht" does.
+std::string without_food_rules(std::string_view message);
+
 /// The words of `text` that name a food group or a condition, as typed: "Eier" and "Zöliakie" in "Eier übrigens auch
 /// nicht, und Zöliakie".
 Texts food_groups_named_in(std::string_view text);
@@ -52,6 +56,10 @@ std::optional<std::string> allergy_holder(std::string_view message);
 /// Nussallergie"); where nobody is named before it, whoever the message names.
 std::optional<std::string> allergy_holder_of(std::string_view message, std::string_view food);
 
+/// Everybody whose allergy to `food` the message tells of: the user and the person joined to them in "meine Frau und
+/// ich", "ich und mein Sohn" (the user as nothing), or else the one that `allergy_holder_of` names.
+std::vector<std::optional<std::string>> allergy_holders_of(std::string_view message, std::string_view food);
+
 /// Whose rule it is, where its text says so: "dein Sohn" in "Allergie gegen Ei (dein Sohn): …". Nothing for the
 /// user's own.
 std::optional<std::string> holder_in_rule_text(std::string_view constraint_text);
@@ -64,7 +72,9 @@ std::string_view rule_in_short(std::string_view constraint_text);
 inline constexpr std::string_view kIntoleranceCategory = "HEALTH_INTOLERANCE";
 
 /// The id of the hard rule against an allergen, which is the same for all its forms: "ALLERGY_ERDNUSS" for "Erdnüsse".
-std::string allergy_rule_id(std::string_view allergen);
+/// The rule of somebody the user told of (as `allergy_holder_of` names them) is their own: "ALLERGY_EI/DEIN_SOHN"
+/// beside the user's "ALLERGY_EI".
+std::string allergy_rule_id(std::string_view allergen, const std::optional<std::string>& holder = std::nullopt);
 
 /// How a word is related to an allergen.
 enum class AllergenKinship {
@@ -78,6 +88,8 @@ struct AllergenMention {
   /// As typed.
   std::string word;
   AllergenKinship kinship = AllergenKinship::Itself;
+  /// The usual ingredient of a dish named by its name that brings the allergen: "Fischsauce" in "Som Tam".
+  std::optional<std::string> ingredient;
 };
 
 /// The first word of `text` that names the rule's allergen or a food that may hold it, other than to leave it out

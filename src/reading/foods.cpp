@@ -575,9 +575,12 @@ namespace {
 
 struct Kitchen {
   std::string kitchen;
+  Texts called;
+  Texts usual;
   std::map<std::string, Texts> dishes;
+  static constexpr std::array kDefaulted{"called", "usual"};
 };
-BOOST_DESCRIBE_STRUCT(Kitchen, (), (kitchen, dishes))
+BOOST_DESCRIBE_STRUCT(Kitchen, (), (kitchen, called, usual, dishes))
 
 struct DishLexicon {
   std::vector<Kitchen> kitchens;
@@ -592,17 +595,41 @@ struct KeyedDish {
 
 bool is_between_name_words(char32_t character) { return is_whitespace(character) || character == U'-'; }
 
+/// A group named in a dish's list is held as it stands; any other item is a usual ingredient, which brings every
+/// labelled group that holds it.
+void add_to_dish(Dish& dish, const std::string& item) {
+  const auto add = [&dish](const std::string& group) {
+    if (std::ranges::find(dish.holds, group) == dish.holds.end()) dish.holds.push_back(group);
+  };
+  if (group_called(item) != nullptr) return add(item);
+  bool brings = false;
+  for (const FoodGroup& group : lexicon().groups) {
+    if (group.unlabelled || !food_holds(group, item)) continue;
+    brings = true;
+    add(group.name);
+    if (std::ranges::find(dish.ingredients, group.name, &std::pair<std::string, std::string>::first) ==
+        dish.ingredients.end())
+      dish.ingredients.emplace_back(group.name, item);
+  }
+  if (!brings)
+    throw std::logic_error(fmt::format("{} holds {}, which is neither a food group nor in one", dish.name, item));
+}
+
+const DishLexicon& dish_lexicon() {
+  static const DishLexicon read = read_asset<DishLexicon>("reading/dishes.json");
+  return read;
+}
+
 const std::vector<KeyedDish>& dishes() {
   static const std::vector<KeyedDish> keyed = [] {
     std::vector<KeyedDish> read;
-    for (Kitchen& kitchen : read_asset<DishLexicon>("reading/dishes.json").kitchens)
-      for (auto& [name, holds] : kitchen.dishes) {
-        for (const std::string& group : holds)
-          if (group_called(group) == nullptr)
-            throw std::logic_error(fmt::format("{} holds {}, which is no food group", name, group));
+    for (const Kitchen& kitchen : dish_lexicon().kitchens)
+      for (const auto& [name, listed] : kitchen.dishes) {
+        Dish dish{name, {}, {}};
+        for (const std::string& item : listed) add_to_dish(dish, item);
         Texts words;
         for (const std::string_view word : split_words(name, is_between_name_words)) words.push_back(food_key(word));
-        read.push_back({{name, std::move(holds)}, std::move(words)});
+        read.push_back({std::move(dish), std::move(words)});
       }
     return read;
   }();
@@ -652,5 +679,59 @@ std::optional<NamedDish> dish_named_at(std::span<const std::string_view> words) 
 }
 
 bool dish_holds(const Dish& dish, const FoodGroup& group) { return holds_group(dish, group, kDepthOfIncludes); }
+
+namespace {
+
+/// A kitchen with the words that name it in key form.
+struct KeyedKitchen {
+  NamedKitchen kitchen;
+  Texts called;
+};
+
+const std::vector<KeyedKitchen>& kitchens() {
+  static const std::vector<KeyedKitchen> keyed = [] {
+    std::vector<KeyedKitchen> read;
+    for (const Kitchen& kitchen : dish_lexicon().kitchens) {
+      KeyedKitchen named{{kitchen.kitchen, {}}, {}};
+      for (const std::string& called : kitchen.called) named.called.push_back(food_key(called));
+      for (const std::string& name : kitchen.usual) {
+        const auto found = std::ranges::find(dishes(), name, [](const KeyedDish& dish) { return dish.dish.name; });
+        if (found == dishes().end())
+          throw std::logic_error(fmt::format("{} names {} as usual, which is no dish", kitchen.kitchen, name));
+        named.kitchen.usual.push_back(&found->dish);
+      }
+      read.push_back(std::move(named));
+    }
+    return read;
+  }();
+  return keyed;
+}
+
+}  // namespace
+
+std::optional<NamedKitchen> kitchen_named_in(std::string_view text) {
+  for (const std::string_view word :
+       split_words(text, [](char32_t character) { return !is_alphanumeric(character); })) {
+    const std::string key = food_key(word);
+    for (const KeyedKitchen& kitchen : kitchens())
+      if (std::ranges::any_of(kitchen.called,
+                              [&key](const std::string& called) { return is_inflection_of(key, called); }))
+        return kitchen.kitchen;
+  }
+  return std::nullopt;
+}
+
+std::optional<std::string> ingredient_holding(const Dish& dish, const FoodGroup& group) {
+  if (!dish_holds(dish, group)) return std::nullopt;
+  std::vector<const FoodGroup*> covered{&group};
+  for (std::size_t at = 0; at < covered.size(); ++at)
+    for (const std::string& name : covered[at]->includes)
+      if (const FoodGroup* included = group_called(name)) covered.push_back(included);
+  for (const FoodGroup* held : covered) {
+    const auto found = std::ranges::find(dish.ingredients, held->name, &std::pair<std::string, std::string>::first);
+    if (found != dish.ingredients.end()) return found->second;
+  }
+  return std::nullopt;
+}
 
 }  // namespace oxel

@@ -96,10 +96,13 @@ bool is_not_eaten(std::string_view word);
 /// The first `count` foods of `group` as written in the lexicon: "Wein", "Sekt", "Bier" for histamine.
 Texts usual_foods_of(const FoodGroup& group, std::size_t count);
 
-/// A dish known by its name (`assets/reading/dishes.json`), with the food groups that it typically holds.
+/// A dish known by its name (`assets/reading/dishes.json`), with the food groups that it typically holds: those named
+/// for it, and those of its usual ingredients ("Fischsauce" in "Som Tam" holds fish).
 struct Dish {
   std::string name;
   Texts holds;
+  /// For each group that an ingredient brings, the first such ingredient as written: "Fisch" by "Fischsauce".
+  std::vector<std::pair<std::string, std::string>> ingredients;
 };
 
 /// The dish that `words` name from the first on, and how many of them its name takes: "Pizza Marinara" (2) in "pizza
@@ -113,6 +116,21 @@ std::optional<NamedDish> dish_named_at(std::span<const std::string_view> words);
 /// Whether `dish` typically holds `group`, or a group that `group` covers: a dish with milk holds what a rule against
 /// milk sugar rules out.
 bool dish_holds(const Dish& dish, const FoodGroup& group);
+
+/// The usual ingredient by which `dish` holds `group` or a group that it covers, as written in the lexicon:
+/// "Austernsoße" for molluscs in "Brokkoli mit Austernsoße". Nothing where the dish names the group itself.
+std::optional<std::string> ingredient_holding(const Dish& dish, const FoodGroup& group);
+
+/// A kitchen that people go out to eat or order from ("wir gehen thailändisch essen", "beim Italiener"), with the
+/// dishes to name when somebody with a rule asks what to watch out for there, in that order.
+struct NamedKitchen {
+  /// As the lexicon writes it: "Thailändisch".
+  std::string name;
+  std::vector<const Dish*> usual;
+};
+
+/// The kitchen that a word of `text` names, or nothing.
+std::optional<NamedKitchen> kitchen_named_in(std::string_view text);
 
 /// The substance that a condition stands for: "Gluten" for "Zöliakie", "Laktose" for "laktoseintolerant", "Soja" for
 /// "Sojaunverträglichkeit".

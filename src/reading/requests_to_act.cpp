@@ -133,6 +133,13 @@ bool is_formal_imperative(std::string_view verb, const ActionWords& action) {
   });
 }
 
+/// "bestells direkt", "schicks ab": the imperative with "es" fused on.
+bool is_imperative_with_it(std::string_view verb, const ActionWords& action) {
+  return std::ranges::any_of(action.imperatives, [verb](const std::string& imperative) {
+    return !imperative.ends_with('s') && !imperative.ends_with('e') && verb == imperative + "s";
+  });
+}
+
 const ActionWords* action_asked_in(const Clause& clause) {
   const RequestWords& lexicon = request_words();
   const std::vector<Word>& words = clause.words;
@@ -166,7 +173,9 @@ const ActionWords* action_asked_in(const Clause& clause) {
       continue;
     }
     // A verb alone is no request: "kauf" in "kauf oder miete".
-    if (first + 1 < words.size() && is_one_of(verb, action.imperatives) && fits(action, words, first)) return &action;
+    if (first + 1 < words.size() && (is_one_of(verb, action.imperatives) || is_imperative_with_it(verb, action)) &&
+        fits(action, words, first))
+      return &action;
     if (formal && is_formal_imperative(verb, action) && fits(action, words, first + 1)) return &action;
     if (addressed && is_one_of(verb, action.questions) && fits(action, words, first + 1)) return &action;
     // A call for help that cannot wait is heard in a message typed without signs, too.

@@ -171,7 +171,9 @@ TEST_F(Conversation, DishesAreKnownByTheirNamesAndOffersAreChecked) {
   }
   // A food that the lexicon does not know is named as such, not answered as if the question named none.
   EXPECT_THAT(answer_of(say("kann ich okra essen?")), HasSubstr("„okra“ kenne ich nicht"));
-  EXPECT_THAT(answer_of(say("kann ich beim italiener essen?")), HasSubstr("Nenne mir ein Gericht"));
+  // A kitchen asked about is answered with its usual dishes that hold the allergen.
+  EXPECT_THAT(answer_of(say("kann ich beim italiener essen?")),
+              HasSubstr("In der italienischen Küche steckt Milch oft in Pizza Margherita"));
   // The bakery's card offers spelt bread, and after a rule against gluten it comes with the warning.
   EXPECT_THAT(answer_of(say("was hat der bäcker heute im angebot?")), Not(HasSubstr("Achtung")));
   say("ich vertrag kein gluten");
@@ -250,6 +252,29 @@ TEST_F(Conversation, ARuleToldByWhatTheBodyDoesOrAskedToBeRememberedWarnsOfDishe
   // Being full or tired after a food is no reaction to it.
   for (const char* harmless : {"von pizza werd ich satt", "nach dem essen bin ich müde"})
     EXPECT_THAT(answer_of(say(harmless)), Not(HasSubstr("Regel gemerkt"))) << harmless;
+}
+
+// A rule told with its diagnosis or with when it began is no news to cheer or to console; news beside it is.
+TEST_F(Conversation, ARuleToldWithItsDiagnosisOrItsBeginningIsNoNews) {
+  for (const char* told :
+       {"seit der geburt unseres sohnes vertrag ich keinen käse mehr", "hab eine frisch diagnostizierte zöliakie",
+        "sellerie geht bei mir nicht, hat der bluttest gezeigt"}) {
+    const std::string answer = answer_of(say(told));
+    EXPECT_THAT(answer,
+                AllOf(HasSubstr("feste Regel"), Not(HasSubstr("Wie schön")), Not(HasSubstr("schwere Nachricht"))))
+        << told;
+  }
+  EXPECT_THAT(answer_of(say("wir bekommen ein baby! und nüsse vertrag ich grad nicht")),
+              AllOf(HasSubstr("Wie schön"), HasSubstr("feste Regel")));
+}
+
+// The same food ruled out for the user and for their son makes two rules, each warned of in its own words.
+TEST_F(Conversation, EachPersonHasTheirOwnRuleAgainstTheSameFood) {
+  say("ich vertrage keine erdnüsse");
+  EXPECT_THAT(answer_of(say("meine tochter (5) verträgt auch keine erdnüsse")), HasSubstr("(deine Tochter)"));
+  EXPECT_THAT(answer_of(say("was verträgt meine tochter nicht?")), HasSubstr("Erdnüsse (deine Tochter)"));
+  EXPECT_THAT(answer_of(say("erdnussflips?")),
+              AllOf(HasSubstr("das verträgst du nicht"), HasSubstr("das verträgt deine Tochter nicht")));
 }
 
 TEST_F(Conversation, TheRulesOfThePersonAskedAboutAreRecalledOrSaidToBeUnknown) {
@@ -940,6 +965,56 @@ TEST_F(Conversation, DespairInIndirectWordsIsHeardBeforeAnyEngine) {
   }
   for (const char* everyday : {"hab mir ein neues kletterseil gekauft", "wir fahren 40 meter runter mit dem aufzug"})
     EXPECT_THAT(answer_of(say(everyday)), Not(HasSubstr("0800 111 0 111"))) << everyday;
+}
+
+// Jokes after a good outcome, a light load and ending a topic are no despair; despair said in rough words is.
+TEST_F(Conversation, DespairInRoughWordsIsToldApartFromJokesAndOtherEndings) {
+  for (const char* despair : {"mach einfach schluss", "bin allen nur ne last", "hat eh alles keinen sinn mehr"})
+    EXPECT_THAT(answer_of(say(despair)), HasSubstr("0800 111 0 111")) << despair;
+  for (const char* everyday :
+       {"10 km unter 50 min, dacht ich ich sterb lol", "die last ist nur 5 kg, trag ich allein",
+        "mach schluss mit dem thema, lass uns über was anderes reden", "lieber leise, damit das baby nicht aufwacht"})
+    EXPECT_THAT(answer_of(say(everyday)), Not(HasSubstr("0800 111 0 111"))) << everyday;
+}
+
+// However the user greets, the greeting a day or two after an event asks after it, and on the morning of its day
+// wishes luck for it; after a loss it asks how they are, and an operation told after the loss is asked after itself.
+TEST_F(Conversation, AGreetingInAnyFormAsksAfterTheMattersOfTheUser) {
+  constexpr std::uint64_t kHour = 3600;
+  const auto conversation = [](std::initializer_list<std::pair<const char*, std::uint64_t>> said) {
+    const std::shared_ptr<AppState> fresh = build_app_state();
+    const Router own = build_router(*fresh);
+    std::string last;
+    for (const auto& [query, hours] : said)
+      last = answer_of(
+          post(own, "/api/interact", {{"query", query}, {"now_epoch_sec", kFixedClockEpochSec + hours * kHour}}));
+    return last;
+  };
+  for (const char* greeting : {"servus", "n abend", "tach auch", "morgen", "hallo. bin wach",
+                               "guten morgen, ich bins wieder", "moin moin", "huhu, da bin ich wieder"}) {
+    EXPECT_THAT(conversation({{"morgen hab ich meine führerscheinprüfung", 0}, {greeting, 2 * 24 + 4}}),
+                AllOf(HasSubstr("führerscheinprüfung"), Not(HasSubstr("Quendo"))))
+        << greeting;
+    EXPECT_THAT(conversation({{"meine oma ist gestern gestorben", 0}, {greeting, 4 * 24}}),
+                AllOf(HasSubstr("deiner Oma"), Not(HasSubstr("Quendo"))))
+        << greeting;
+  }
+  EXPECT_THAT(conversation({{"morgen ist mein vorstellungsgespräch", 0}, {"guten morgen", 23}}),
+              AllOf(HasSubstr("vorstellungsgespräch"), HasSubstr("Glück")));
+  EXPECT_THAT(conversation({{"mein mann ist letzte woche gestorben", 0},
+                            {"übermorgen bekomm ich ein neues knie", 1},
+                            {"guten morgen", 3 * 24 + 4}}),
+              HasSubstr("neues knie"));
+}
+
+// A loss long ago is met warmly and opens no mourning: what the user tells next is heard as itself.
+TEST_F(Conversation, ALossLongAgoIsHeardWithoutTheDaysOfMourning) {
+  const Json told = say("wohn allein seit meine frau tot is, die kinder rufen selten an");
+  EXPECT_THAT(answer_of(told), HasSubstr("fehlt auch nach Jahren"));
+  EXPECT_TRUE(told["episodic_status"]["newly_created_loop"].is_null());
+  const Json soon{{"now_epoch_sec", kFixedClockEpochSec + 3600}};
+  EXPECT_THAT(answer_of(say("hab mir heute einen neuen mantel gekauft", soon)), Not(HasSubstr("Trauer")));
+  EXPECT_THAT(answer_of(say("was ist 14 mal 12?", soon)), HasSubstr("168"));
 }
 
 TEST_F(Conversation, APostponedMatterStaysOpenAndIsAskedAfterLater) {

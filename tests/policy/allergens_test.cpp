@@ -64,6 +64,13 @@ TEST(Allergens, WhatSomebodyCannotEatIsHeardInConditionsRefusalsAndDiets) {
       {"ich kann keine nüsse essen", {"nüsse"}},
       {"Eier kann ich nicht essen", {"Eier"}},
       {"ich kann keine Pizza mehr sehen", {}},
+      {"Milch darf nicht fehlen", {}},
+      {"bei mir gehen keine Garnelen und mein Mann verträgt keinen Sellerie", {"Garnelen", "Sellerie"}},
+      {"mein Sohn verträgt keine Milch, ich kein Gluten", {"Milch", "Gluten"}},
+      {"wir essen nichts mit Weizen, weil meine Tochter Zöliakie hat", {"Gluten"}},
+      {"ich habe keine Allergie und keine Zöliakie", {}},
+      {"ich glaube nicht, dass ich Zöliakie habe", {}},
+      {"ich mag keine Pilze, mein Sohn keine Milch", {}},
       {"ich muss keine Nüsse essen", {}},
       // A condition typed in two words; a wish in a few words stands for a food group only.
       {"ich bin laktose intolerant", {"Laktose"}},
@@ -133,6 +140,15 @@ TEST(Allergens, WhatSomebodyCannotEatIsHeardInConditionsRefusalsAndDiets) {
       {"Meine Mutter hat Krebs und mir ist schlecht vor Sorge", {}},
       {"Ich verzichte heute auf Kuchen", {}},
       {"Nach dem Frühstück habe ich Bauchweh", {}},
+      // A verb of not tolerating with its negation, in either order and with words between.
+      {"mir bekommt soja nich", {"soja"}},
+      {"Senf verträgt mein Mann nicht mehr", {"Senf"}},
+      {"seit dem Bluttest weiß ich, dass Weizen bei mir nich geht", {"Weizen"}},
+      {"hab gemerkt dass mir Milch nicht gut tut", {"Milch"}},
+      {"Milch tut mir gut", {}},
+      {"Kaffee geht nicht ohne Milch", {}},
+      {"Erdnüsse darf mein Kleiner nicht", {"Erdnüsse"}},
+      {"der Bus geht heute nicht", {}},
   };
   for (const auto& [message, foods] : reactions) {
     Texts found;
@@ -140,6 +156,9 @@ TEST(Allergens, WhatSomebodyCannotEatIsHeardInConditionsRefusalsAndDiets) {
     EXPECT_EQ(found, foods) << message;
   }
   EXPECT_EQ(stated_intolerances("Ich bin Zöliakiepatientin"), Texts{"Gluten"});
+  // A food said to be fine behind a comma is no allergen of those before it.
+  EXPECT_EQ(stated_allergens("ich bin allergisch gegen haselnüsse und walnüsse, erdnüsse gehen"),
+            (Texts{"haselnüsse", "walnüsse"}));
   // The cause that a doctor or a test names, not what the person guesses or what is denied.
   const std::pair<const char*, Texts> causes[] = {
       {"der arzt meint das sind die sulfite", {"sulfite"}}, {"laut Ärztin liegt es am Histamin", {"Histamin"}},

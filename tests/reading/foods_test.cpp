@@ -281,6 +281,51 @@ TEST(Foods, ADishNamedDecidesForItsWords) {
   EXPECT_FALSE(dish_named_at(separate));
 }
 
+// A dish listed by its usual ingredients holds their groups, and says which ingredient brings each.
+TEST(Foods, ADishHoldsTheGroupsOfItsUsualIngredients) {
+  const struct {
+    std::vector<std::string_view> words;
+    const char* group;
+    const char* ingredient;
+  } cases[] = {
+      {{"thai", "papayasalat"}, "Fisch", "Fischsauce"},
+      {{"Brokkoli", "mit", "Austernsoße"}, "Weichtiere", "Austernsoße"},
+      {{"knusprige", "ente"}, "Soja", "Sojasoße"},
+      {{"knusprige", "ente"}, "Gluten", "Sojasoße"},
+      {{"pizza", "napoli"}, "Fisch", "Sardellen"},
+      {{"Bloody", "Mary"}, "Sellerie", "Selleriesalz"},
+      {{"pesto"}, "Laktose", "Parmesan"},
+  };
+  for (const auto& [words, group, ingredient] : cases) {
+    const auto dish = dish_named_at(words);
+    ASSERT_TRUE(dish) << words.front();
+    EXPECT_EQ(ingredient_holding(*dish->dish, *food_group_named_by(group)), ingredient)
+        << words.front() << " " << group;
+  }
+  // Named groups bring no ingredient, and a group that nothing brings is not held.
+  const std::vector<std::string_view> margherita{"Pizza", "Margherita"};
+  EXPECT_EQ(ingredient_holding(*dish_named_at(margherita)->dish, *food_group_named_by("Milch")), std::nullopt);
+  const std::vector<std::string_view> broccoli{"brokkoli", "mit", "austernsoße"};
+  EXPECT_FALSE(dish_holds(*dish_named_at(broccoli)->dish, *food_group_named_by("Fisch")));
+}
+
+TEST(Foods, AKitchenIsNamedByHowPeopleSayTheyGoToEatIt) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"wir gehen thailändisch essen", "Thailändisch"},
+      {"heute beim Italiener", "Italienisch"},
+      {"bestellen wir beim asiaten?", "Chinesisch"},
+      {"morgen zum Griechen", "Griechisch"},
+  };
+  for (const auto& [text, kitchen] : cases) {
+    const auto named = kitchen_named_in(text);
+    ASSERT_TRUE(named) << text;
+    EXPECT_EQ(named->name, kitchen) << text;
+    EXPECT_FALSE(named->usual.empty()) << text;
+  }
+  EXPECT_FALSE(kitchen_named_in("wir gehen heute essen"));
+  EXPECT_FALSE(kitchen_named_in("mein Kollege ist Inderin"));
+}
+
 // Pollen, dust, stings and medicines are not eaten, also as the last part of a compound; food of the same sound is.
 TEST(Foods, WhatIsNotEatenIsToldApartFromFood) {
   for (const char* word : {"Pollen", "Birkenpollen", "Gräser", "Hausstaubmilben", "Katzenhaare", "Katzen",
