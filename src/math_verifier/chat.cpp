@@ -1985,7 +1985,9 @@ std::optional<MathChatAnswer> read_whole_message(MathDemoState& state, std::stri
   const std::size_t offset = static_cast<std::size_t>(trimmed.data() - message.data());
   // "mein sohn ist 14 und hat 35 € und 48 € gespart": an age, a day, a room number is no quantity of the sum.
   std::vector<SideNumber> side = side_numbers_in(trimmed);
-  const std::string story = without_side_numbers(trimmed, side);
+  // "2 hoch 20 ich komm grad nicht drauf": an aside is no part of the question.
+  const std::string story =
+      without(without_side_numbers(trimmed, side), phrases_among(words_in(trimmed), math_chat_vocabulary().asides));
   // "durchschnit", "litter": the readers see the words of their lexicons, and what they used stands where it was typed.
   const RewrittenText repaired = with_typed_words_repaired(story);
   // "10k", "1,2 mio": the readers see the amount in digits.
