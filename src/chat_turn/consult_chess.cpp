@@ -170,6 +170,8 @@ std::optional<ChessAnswer> read_chess(GuardedView<ChessMentorSession> chess, con
   if (const auto fen = fen_in_message(message.text())) {
     ChessAnswer answer{consult_chess_position(*chess.lock(), "", fen->fen, elo)};
     answer.reading.use(fen->span);
+    // "hab zwei türme": pieces counted beside the position describe it.
+    use_piece_counts(answer.reading, message.text(), fen->fen);
     return answer;
   }
   if (const auto pgn = pgn_in_message(message.text())) {

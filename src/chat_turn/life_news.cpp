@@ -3,6 +3,7 @@
 #include <chrono>
 #include <functional>
 #include <map>
+#include <set>
 #include <vector>
 
 #include "policy/message.h"
@@ -370,6 +371,20 @@ struct FeelingFrames {
 };
 BOOST_DESCRIBE_STRUCT(FeelingFrames, (), (frames, good))
 
+/// "turm und springer gegen könig", "der läufer hängt": the pieces and moves of a board game. Where a message is about
+/// a game, these words tell of the game and not of a place or a deed of one's own.
+struct BoardGameWords {
+  Texts pieces;
+  Texts play;
+  /// "schach", "partie": the game named by its own word.
+  Texts games;
+  /// "auf dem turm", "vom turm": a piece behind these words, or behind them and an article, is a place where one
+  /// stands, and the message is not about a game.
+  Texts places_before;
+  Texts articles;
+};
+BOOST_DESCRIBE_STRUCT(BoardGameWords, (), (pieces, play, games, places_before, articles))
+
 /// "steh auf der brücke und denk ans springen": a place or a means, and what one means to do with it.
 struct CrisisSituations {
   /// "steh", "überleg": verbs in which one speaks of oneself without a word for oneself.
@@ -378,9 +393,10 @@ struct CrisisSituations {
   /// "kaa bock mehr uff des lebe", "wie viele tabletten, damit man nicht mehr aufwacht": despair heard when a word of
   /// each list stands near the others, whoever speaks.
   std::vector<WordsHeardTogether> heard_together;
+  BoardGameWords board_game;
   static constexpr std::array kDefaulted{"heard_together"};
 };
-BOOST_DESCRIBE_STRUCT(CrisisSituations, (), (first_person, pairs, heard_together))
+BOOST_DESCRIBE_STRUCT(CrisisSituations, (), (first_person, pairs, heard_together, board_game))
 
 struct GraveNews {
   Texts death;
@@ -1923,6 +1939,41 @@ NewsOfADueMatter news_of_a_due_matter(std::string_view message) {
   return NewsOfADueMatter::Unclear;
 }
 
+/// "7k/R7/8/8/8/8/8/1R4K1 w - - 0 1": a position pasted in the notation of its eight ranks.
+bool holds_a_board_position(std::string_view message) {
+  return std::ranges::any_of(split_words(message, is_whitespace),
+                             [](std::string_view word) { return std::ranges::count(word, '/') == 7; });
+}
+
+/// "auf dem turm", "vom turm", "oben aufm turm": the piece at `at` is a place.
+bool names_a_place(const Words& words, std::size_t at) {
+  const BoardGameWords& game = life_words().crisis_situations.board_game;
+  if (at >= 1 && is_one_of(words.folded[at - 1], game.places_before)) return true;
+  return at >= 2 && is_one_of(words.folded[at - 1], game.articles) &&
+         is_one_of(words.folded[at - 2], game.places_before);
+}
+
+/// The words of the message that name pieces or moves of a board game, where the message is about one: a position is
+/// pasted, the game is named beside a piece, or two kinds of piece are named, and no piece is a place where one
+/// stands ("ich steh oben auf dem turm").
+std::vector<bool> words_of_a_board_game(const Words& words) {
+  const BoardGameWords& game = life_words().crisis_situations.board_game;
+  std::vector<bool> of_the_game(words.size(), false);
+  const std::vector<Found> pieces = find_all(words, game.pieces);
+  if (std::ranges::any_of(pieces, [&](const Found& found) { return names_a_place(words, found.at); }))
+    return of_the_game;
+  std::set<std::string_view> kinds;
+  for (const Found& found : pieces) kinds.insert(words.folded[found.at]);
+  const bool about_a_game =
+      holds_a_board_position(words.message) || kinds.size() >= 2 || (!pieces.empty() && holds_any(words, game.games));
+  if (!about_a_game) return of_the_game;
+  std::vector<Found> found = find_all(words, game.play);
+  found.insert(found.end(), pieces.begin(), pieces.end());
+  for (const Found& word : found)
+    std::fill_n(of_the_game.begin() + static_cast<std::ptrdiff_t>(word.at), word.length, true);
+  return of_the_game;
+}
+
 bool tells_of_crisis(std::string_view message) {
   const Words words(message);
   const LifeWords& lexicon = life_words();
@@ -1930,15 +1981,27 @@ bool tells_of_crisis(std::string_view message) {
   std::vector<bool> of_another(words.size(), false);
   for (const Found& found : find_all(words, lexicon.others_death))
     for (std::size_t k = 0; k < found.length; ++k) of_another[found.at + k] = true;
+  // "turm und springer gegen könig": a rook and a knight, not a tower to jump from.
+  const std::vector<bool> of_the_game = words_of_a_board_game(words);
+  const auto of_the_game_alone = [&](const Found& found) {
+    return std::all_of(of_the_game.begin() + static_cast<std::ptrdiff_t>(found.at),
+                       of_the_game.begin() + static_cast<std::ptrdiff_t>(found.at + found.length),
+                       [](bool of_it) { return of_it; });
+  };
+  const auto heard = [&](const Texts& entries) {
+    return std::ranges::any_of(find_all(words, entries), [&](const Found& found) {
+      return !is_negated(words, found.at) && !of_the_game_alone(found);
+    });
+  };
   for (const auto& [kind, entries, at_clause_end, together] : lexicon.feelings)
     if (kind == "crisis")
       for (const Found& found : find_all(words, entries))
-        if (!is_negated(words, found.at) && !of_another[found.at]) return true;
+        if (!is_negated(words, found.at) && !of_another[found.at] && !of_the_game_alone(found)) return true;
   if (speaks_of_oneself(message) || std::ranges::any_of(words.folded, [&](const std::string& word) {
         return is_one_of(word, lexicon.crisis_situations.first_person);
       }))
     for (const auto& [places, acts] : lexicon.crisis_situations.pairs)
-      if (holds_unnegated(words, places) && holds_unnegated(words, acts)) return true;
+      if (heard(places) && heard(acts)) return true;
   if (std::ranges::any_of(lexicon.crisis_situations.heard_together,
                           [&](const WordsHeardTogether& together) { return heard_near_each_other(words, together); }))
     return true;

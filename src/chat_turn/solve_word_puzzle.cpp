@@ -203,6 +203,8 @@ bool solve_users_puzzle(Turn& turn) {
   std::vector<TextSpan> unread = question->unread;
   for (const TextSpan& number : unread_parts(turn.request.query, question->reading))
     unread.push_back(with_next_word(turn.request.query, number));
+  // "tracks: 3:12, 4:05" heads a message with a word whose numbers tell of something else.
+  if (question->head_word && !unread.empty()) return false;
   if (!unread.empty()) {
     std::ranges::sort(unread, {}, &TextSpan::begin);
     turn.answer_from_demonstrator({.active_demonstrator = "PuzzleConstraintEngine (Sub-Paket 2C)",
@@ -212,6 +214,9 @@ bool solve_users_puzzle(Turn& turn) {
     return true;
   }
   const PuzzleLexiconState& lexicon = everyday_puzzle_lexicon();
+  // "hallo – wie geht's" begins with a word as it stands.
+  if (question->head_word && !lexicon.lookup_lexicon_by_mask(normalize_puzzle_word(question->letters)).empty())
+    return false;
   const bool pattern = question->kind == WordPuzzleQuestion::Kind::Pattern;
   LexicalPuzzleReport report = !pattern ? solve_anagram(lexicon, question->letters, question->clue)
                                : question->open_length
@@ -245,6 +250,8 @@ bool solve_users_puzzle(Turn& turn) {
           : answer_text(report, *question);
   if (kind) report.explanation_markdown_de = text;
   const bool found = !report.candidates.empty() && !question->length_mismatch;
+  // "einkaufsliste: milch und brot" heads a message with a word that no puzzle set.
+  if (question->head_word && std::ranges::none_of(report.candidates, &LexicalCandidate::mask_verified)) return false;
   turn.answer_from_demonstrator({.active_demonstrator = "PuzzleConstraintEngine (Sub-Paket 2C)",
                                  .compute_latency_us = stopwatch.elapsed_us(),
                                  .summary_markdown_de = text,

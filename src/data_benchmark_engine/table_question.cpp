@@ -153,11 +153,14 @@ struct ShapeWords {
   Texts occasions;
   /// "rangliste": a sort with the best first.
   Texts ranking;
+  /// "wie viele punkte" beside "lena 12 / tom 20": what the numbers of a table without a header measure, asked for
+  /// as an amount rather than a count of rows.
+  Texts measures;
 };
 BOOST_DESCRIBE_STRUCT(ShapeWords, (),
                       (spread, top, top_determiners, group_by, change_asked, how_long, subject_verbs, not_names,
                        period_columns, total_superlatives, possessives, whole, between, status, caption_openers,
-                       sort_first, sort_high, sort_low, occasions, ranking))
+                       sort_first, sort_high, sort_low, occasions, ranking, measures))
 
 struct TableQuestionWords {
   std::string comment;
@@ -262,6 +265,8 @@ struct Grid {
   std::string typed_question;
   /// The columns have no names of the user's, only their places.
   bool headless = false;
+  /// No row holds a number: the rows are counted or listed, not computed with.
+  bool only_words = false;
 };
 
 struct Line {
@@ -475,6 +480,26 @@ std::optional<Grid> grid_with(const std::vector<Line>& lines, std::string_view d
   return best;
 }
 
+/// "vorname nachname" over names, "termin;datum" over dates: a header and at least two rows of words alike, where no
+/// row holds a number to compute with.
+std::optional<Grid> text_grid_with(const std::vector<Line>& lines, std::string_view delimiter) {
+  for (std::size_t first = 0; first + 2 < lines.size(); ++first) {
+    const Texts header = fields_of(lines[first].text, delimiter);
+    if (header.size() < 2 || (delimiter == " " && header.size() != 2) || !is_header(header)) continue;
+    Grid grid{header, {}, lines[first].span, {}};
+    for (std::size_t at = first + 1; at < lines.size(); ++at) {
+      Texts fields = fields_of(lines[at].text, delimiter);
+      if (fields.size() != header.size() || has_number(fields) ||
+          std::ranges::any_of(fields, [](const std::string& field) { return trim(field).empty(); }))
+        break;
+      grid.rows.push_back(std::move(fields));
+      grid.block.end = lines[at].span.end;
+    }
+    if (grid.rows.size() >= 2) return grid;
+  }
+  return std::nullopt;
+}
+
 /// Rows without a header line ("jan;1200", "miete;700", "03.01. 14"), split by a sign that no sentence uses; their
 /// columns are named by their place.
 std::optional<Grid> headless_grid_with(const std::vector<Line>& lines, std::string_view delimiter) {
@@ -673,6 +698,32 @@ void take_caption(Grid& grid, std::string_view message, const std::vector<Line>&
   }
 }
 
+/// A table of words alone is one only where its rows are counted ("wie viele einträge") or a month is asked of a
+/// column of dates ("welche termine sind im märz"); the reader checks the second.
+std::optional<Grid> pasted_text_grid(std::string_view message, const std::vector<Line>& lines) {
+  for (const std::string_view delimiter : {"\t", ";", "|", ",", " "}) {
+    std::optional<Grid> grid = text_grid_with(lines, delimiter);
+    if (!grid) continue;
+    std::string around(message.substr(0, grid->block.begin));
+    around += " ";
+    around += message.substr(grid->block.end);
+    grid->question = folded_for_reading(around);
+    grid->typed_question = around;
+    grid->only_words = true;
+    const std::vector<std::string_view> asked =
+        split_words(grid->question, [](char32_t c) { return !is_alphanumeric(c); });
+    const bool counts = std::ranges::any_of(question_words().count, [&](const std::string& cue) {
+      return (" " + grid->question + " ").contains(" " + cue + " ") ||
+             std::ranges::any_of(asked, [&](std::string_view word) { return word == cue; });
+    });
+    const bool names_month =
+        std::ranges::any_of(asked, [](std::string_view word) { return month_named(word).has_value(); });
+    if (is_blank(grid->question) || (!counts && !names_month)) return std::nullopt;
+    return grid;
+  }
+  return std::nullopt;
+}
+
 std::optional<Grid> pasted_grid(std::string_view message) {
   const std::vector<Line> lines = lines_of(message);
   if (lines.size() < 3) return std::nullopt;
@@ -697,7 +748,7 @@ std::optional<Grid> pasted_grid(std::string_view message) {
     if (which + 1 == found.size() && !asks_to_compute(grid->question)) return std::nullopt;
     return grid;
   }
-  return std::nullopt;
+  return pasted_text_grid(message, lines);
 }
 
 // --- Columns -----------------------------------------------------------------------------------------------------
@@ -1062,11 +1113,14 @@ std::optional<std::size_t> named_column(const std::vector<Column>& columns, cons
 
 class TableReader {
  public:
-  explicit TableReader(Grid grid) : grid_(std::move(grid)), columns_(columns_of(grid_)), question_(grid_.question) {}
+  explicit TableReader(Grid grid) : grid_(std::move(grid)), columns_(columns_of(grid_)), question_(grid_.question) {
+    take_unit_of_question();
+  }
 
   TableQuestionAnswer answer() {
     answer_.reading.use(grid_.block);
     if (const auto asked = question_.word_of(question_words().unsupported)) return refusal("unsupported", *asked);
+    if (grid_.only_words) return answer_of_words();
     const std::optional<std::size_t> value = value_column();
     if (!value) return refusal("no_number_column");
     value_ = asks_weighted_mean() ? weighed_column(*value) : *value;
@@ -1115,6 +1169,32 @@ class TableReader {
 
   std::span<const double> numbers_used() const { return used_numbers_; }
 
+  /// "wie viele einträge hat die liste", "welche termine sind im märz": the rows of a table of words, counted, or
+  /// those whose date falls in the month asked.
+  TableQuestionAnswer answer_of_words() {
+    const bool in_month = read_month_filter();
+    const bool counts = question_.has(question_words().count);
+    if (!in_month && !counts) return refusal("no_number_column");
+    std::vector<const Texts*> rows;
+    for (const Texts& row : grid_.rows)
+      if (!in_month || passes(filter_, row)) rows.push_back(&row);
+    const std::string filter = in_month ? filter_text() : "";
+    Texts listed;
+    for (const Texts* row : rows) listed.push_back(join(*row, " "));
+    values_.push_back(std::to_string(rows.size()));
+    if (!counts) values_ = listed;
+    answer_.text_de = counts ? kQuestionTexts.fill_named(
+                                   "count", {{"count", rows.size()}, {"rows", grid_.rows.size()}, {"filter", filter}})
+                      : rows.empty() ? kQuestionTexts.fill_named("no_rows_left", {{"filter", filter}})
+                                     : kQuestionTexts.fill_named("rows_kept", {{"count", rows.size()},
+                                                                               {"rows", grid_.rows.size()},
+                                                                               {"filter", filter},
+                                                                               {"list", join(listed, ", ")}});
+    answer_.final_answer = join(values_, "; ");
+    answer_.answered = true;
+    return std::move(answer_);
+  }
+
   /// Rows with an empty cell in a column of numbers take part in no value; they are named in the answer. Gives the
   /// row as typed when the question asks for one of them.
   std::optional<std::string> set_aside_rows_with_empty_cells() {
@@ -1137,11 +1217,12 @@ class TableReader {
   std::string without_placed_column_name(std::string text) const {
     if (!grid_.headless || numeric_columns().size() != 1) return text;
     const std::string quoted = "„" + columns_[numeric_columns().front()].name + "“";
+    // "Die Summe von „Spalte 2“ (nur „tom“)" loses the name before a sentence that begins with it is reworded.
     for (const auto& [from, to] : {std::pair{quoted + " sortiert", std::string("Sortiert")},
-                                   {quoted + " (nur ", "Der Wert (nur "},
                                    {" von " + quoted, ""},
                                    {" mit " + quoted, ""},
-                                   {" bei " + quoted, ""}})
+                                   {" bei " + quoted, ""},
+                                   {quoted + " (nur ", "Der Wert (nur "}})
       text = replace_all(text, from, to);
     return text;
   }
@@ -1261,7 +1342,7 @@ class TableReader {
       for (std::size_t at = 1; at < asked.size(); ++at)
         if (const ChatUnit* unit = unit_spelled(folded_for_units(asked[at]));
             unit && source && unit->quantity == source->quantity && !is_operation_word(asked[at]) &&
-            is_one_of(asked[at - 1], {"viele", "viel", "wieviele", "wieviel"}))
+            is_one_of(asked[at - 1], {"viele", "viel", "wieviele", "wieviel"}) && !names_column_besides(at))
           target = unit;
     }
     if (!target || (source && source->symbol == target->symbol)) return std::nullopt;
@@ -1507,9 +1588,42 @@ class TableReader {
     for (std::size_t at = 0; at + 1 < asked.size(); ++at)
       // "wie viele meilen sind das" of a column in km asks for an amount as well.
       if (is_one_of(asked[at], {"viele", "wieviele"}) &&
-          (names_column(columns_[value_], asked[at + 1]) || column_of_unit(asked[at + 1], numeric_columns())))
+          (names_column(columns_[value_], asked[at + 1]) ||
+           (column_of_unit(asked[at + 1], numeric_columns()) && !names_column_besides(at + 1)) ||
+           (grid_.headless && is_one_of(asked[at + 1], question_words().shapes.measures))))
         return true;
     return false;
+  }
+
+  /// "wie viele tage mehr als 7 stunden": the column named by another word than the one after "wie viele" is bounded,
+  /// and the days are counted.
+  bool names_column_besides(std::size_t at) const {
+    const Texts& asked = question_.words();
+    const Column& column = columns_[value_];
+    for (std::size_t other = 0; other < asked.size(); ++other)
+      if (other != at && (names_column(column, asked[other]) ||
+                          (!column.unit.empty() && question_words().units.contains(asked[other]) &&
+                           question_words().units.at(asked[other]) == column.unit)))
+        return true;
+    return false;
+  }
+
+  /// "wie viele stunden" beside "mo 7,5 / di 8": the one column of numbers of a table without a header is in the unit
+  /// that the question names, when its cells name none.
+  void take_unit_of_question() {
+    if (!grid_.headless) return;
+    std::vector<std::size_t> numeric;
+    for (const Column& column : columns_)
+      if (column.numeric) numeric.push_back(column.index);
+    if (numeric.size() != 1 || !columns_[numeric.front()].unit.empty()) return;
+    const Texts& asked = question_.words();
+    const auto& units = question_words().units;
+    for (std::size_t at = 0; at + 1 < asked.size(); ++at)
+      if (is_one_of(asked[at], {"viele", "wieviele", "viel", "wieviel"}))
+        if (const auto unit = units.find(asked[at + 1]); unit != units.end() && unit->second != "€") {
+          columns_[numeric.front()].unit = unit->second;
+          return;
+        }
   }
 
   bool lower_is_better(std::size_t column) const {
@@ -3400,6 +3514,15 @@ DataBenchmarkReport table_question_report(std::string_view prompt) {
 
 namespace {
 
+bool has_column_of_dates(const Grid& grid) {
+  for (std::size_t index = 0; index < grid.header.size(); ++index)
+    if (!grid.rows.empty() && std::ranges::all_of(grid.rows, [&](const Texts& row) {
+          return index < row.size() && is_date_cell(row[index]);
+        }))
+      return true;
+  return false;
+}
+
 /// "wie viel liter insgesamt und was war der literpreis", "was ist der schnitt? und der höchste wert?": the questions
 /// of the words around a table, each with the sentences that ask nothing but share a word with it ("bestanden ist ab
 /// 30 punkten" for "wie viele haben bestanden"). Empty where there are fewer than two.
@@ -3519,8 +3642,21 @@ std::optional<TableQuestionAnswer> answer_table_question(std::string_view messag
     answer.text_de = join(texts, "\n");
     answer.final_answer = join(finals, "; ");
   }
+  // "urlaubskasse vom 2. bis 9. august": dates beside a table without a column of dates say what time it covers.
+  std::vector<TextSpan> dates_of_the_table;
+  if (!has_column_of_dates(whole))
+    for (const CalendarDate& date : calendar_dates_in(message))
+      if (date.span.end <= whole.block.begin || date.span.begin >= whole.block.end)
+        dates_of_the_table.push_back(date.span);
   for (const NumberPart& number : numbers_in(message)) {
     if (answer.reading.has_used(number.span)) continue;
+    // "1.4.-30.4.": the dash between two dates is no minus of the second.
+    const std::size_t begin = number.span.begin + (message[number.span.begin] == '-' && number.span.begin > 0 ? 1 : 0);
+    if (std::ranges::any_of(dates_of_the_table,
+                            [&](const TextSpan& date) { return date.begin <= begin && number.span.end <= date.end; })) {
+      answer.reading.use(number.span);
+      continue;
+    }
     // "die drei zusammen", "alle 4": every row of the table, counted.
     const std::string before = folded_for_reading(trim(message.substr(0, number.span.begin)));
     const bool counts_rows =

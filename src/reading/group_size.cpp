@@ -156,8 +156,7 @@ std::optional<Group> group_in(std::string_view message, const std::vector<Word>&
     return Group{words.front().span, words.front().people};
   if (auto listed = listed_with_me(tokens)) return listed;
   const std::vector<NumberPart> numbers = numbers_in(message);
-  std::optional<Group> found;
-  int groups = 0;
+  std::vector<Group> found;
   for (const NumberPart& number : numbers) {
     const auto people = people_of(number);
     const std::size_t at = token_at(tokens, number.span.begin);
@@ -183,16 +182,35 @@ std::optional<Group> group_in(std::string_view message, const std::vector<Word>&
     if (!names_us && !names_people) {
       const auto divided = shared_out_by(tokens, at, number.span.end);
       if (!divided || !asks_each_ones_share(tokens)) continue;
-      found = Group{*divided, *people, true};
-      ++groups;
+      found.push_back(Group{*divided, *people, true});
       continue;
     }
     // "durch uns zwei", "für uns vier": the preposition belongs to the group.
     if (first > 0 && is_one_of(tokens[first - 1].folded, {"durch", "fuer", "unter", "auf"}) && names_us) --first;
-    found = Group{{tokens[first].span.begin, end}, *people, !names_us};
-    ++groups;
+    // "mit meinen 3 freunden teile ich": the one who writes shares with them.
+    int with_me = 0;
+    if (names_people && !names_us && first > 0) {
+      std::size_t with = first - 1;
+      if (with > 0 && is_one_of(tokens[with].folded, {"meinen", "den", "meinem"})) --with;
+      const bool me = std::ranges::any_of(tokens, [](const Word& token) { return token.folded == "ich"; });
+      if (tokens[with].folded == "mit" && me) {
+        first = with;
+        with_me = 1;
+      }
+    }
+    found.push_back(Group{{tokens[first].span.begin, end}, *people + with_me, !names_us});
   }
-  return groups == 1 ? found : std::nullopt;
+  if (found.size() == 1) return found.front();
+  // "mit 2 kollegen, wir sind also 3": one group named twice, with nothing else between.
+  if (found.size() == 2 && found[0].people == found[1].people) {
+    const TextSpan both{found[0].span.begin, found[1].span.end};
+    const bool only_the_group = std::ranges::none_of(numbers, [&](const NumberPart& number) {
+      return both.overlaps(number.span) && !found[0].span.overlaps(number.span) && !found[1].span.overlaps(number.span);
+    });
+    if (only_the_group)
+      return Group{both, found[0].people, found[0].needs_share_question && found[1].needs_share_question};
+  }
+  return std::nullopt;
 }
 
 /// Where `phrase` ("inklusive mir") stands in the words of the message, as a span.

@@ -4,6 +4,7 @@
 #include <ranges>
 
 #include "reading/amounts.h"
+#include "reading/asked_quantities.h"
 #include "reading/calendar_dates.h"
 #include "reading/clock_times.h"
 #include "reading/number_tokens.h"
@@ -22,6 +23,7 @@ struct SideNumberWords {
   Texts people;
   Texts possessives;
   Texts age_verbs;
+  Texts plural_age_verbs;
   std::vector<Texts> age_words;
   Texts age_years;
   Texts age_ordinals;
@@ -44,14 +46,30 @@ struct SideNumberWords {
   Texts story_groups;
   Texts story_asking;
   Texts story_having;
+  Texts duration_units;
+  Texts duration_verbs;
+  Texts duration_hedges;
+  Texts duration_leads;
+  Texts growth_words;
+  Texts periods;
+  Texts body_words;
+  Texts kind_counts;
+  Texts clothing_sizes_behind;
+  Texts clothing_sizes_before;
+  Texts companion_ties;
+  Texts frequency_links;
+  Texts frequency_asked;
   std::map<std::string, std::vector<Texts>> asked;
   std::map<std::string, std::string> kinds;
 };
 BOOST_DESCRIBE_STRUCT(SideNumberWords, (),
-                      (comment, people, possessives, age_verbs, age_words, age_years, age_ordinals, ordinal_nouns,
-                       date_leads, year_leads, year_follows, clause_verbs, label_nouns, size_units, leads, blockers,
-                       joins, day_spans, story_ties, story_ties_before, story_pronouns, story_wholes, story_heads,
-                       story_groups, story_asking, story_having, asked, kinds))
+                      (comment, people, possessives, age_verbs, plural_age_verbs, age_words, age_years, age_ordinals,
+                       ordinal_nouns, date_leads, year_leads, year_follows, clause_verbs, label_nouns, size_units,
+                       leads, blockers, joins, day_spans, story_ties, story_ties_before, story_pronouns, story_wholes,
+                       story_heads, story_groups, story_asking, story_having, duration_units, duration_verbs,
+                       duration_hedges, duration_leads, growth_words, periods, body_words, kind_counts,
+                       clothing_sizes_behind, clothing_sizes_before, companion_ties, frequency_links, frequency_asked,
+                       asked, kinds))
 
 const SideNumberWords& side_number_words() {
   static const SideNumberWords words = read_asset<SideNumberWords>("reading/side_number_words.json");
@@ -64,6 +82,7 @@ class Story {
   explicit Story(std::string_view message) : message_(message), tokens_(number_tokens_in(message)) {}
 
   std::size_t size() const { return tokens_.size(); }
+  std::string_view text() const { return message_; }
   const NumberToken& at(std::size_t index) const { return tokens_[index]; }
   std::string_view word(std::size_t index) const {
     return index < tokens_.size() ? std::string_view(tokens_[index].folded) : std::string_view();
@@ -89,6 +108,18 @@ class Story {
     return unit && unit->quantity != "Geldbetrag";
   }
   bool has_unit(std::size_t index) const { return unit_behind(message_, tokens_[index].span).has_value(); }
+  /// The kind of the unit behind a number ("Länge" of "1,68 m"); empty where none stands there.
+  std::string unit_quantity(std::size_t index) const {
+    const auto unit = unit_behind(message_, tokens_[index].span);
+    return unit ? unit->quantity : std::string();
+  }
+  /// The first token behind a number's unit: ")" of "(7 kg)".
+  std::size_t behind_unit(std::size_t index) const {
+    const auto unit = unit_behind(message_, tokens_[index].span);
+    std::size_t at = index + 1;
+    while (unit && at < tokens_.size() && tokens_[at].span.begin < unit->span.end) ++at;
+    return at;
+  }
   /// Whether the sign right behind a number is a full stop that makes it an ordinal: "24." but not "24.5".
   bool is_ordinal(std::size_t index) const {
     return digits(index) && is(index + 1, ".") && tokens_[index + 1].span.begin == tokens_[index].span.end &&
@@ -127,14 +158,32 @@ std::size_t age_phrase_at(const Story& story, std::size_t index) {
   return 0;
 }
 
-/// Whether the words before an age verb at `verb` name a person: "mein sohn ist", "ich bin", "opa wird".
-bool person_before(const Story& story, std::size_t verb) {
-  if (verb == 0 || !story.is_letters(verb - 1)) return false;
+/// Whether the word at `who` names a person or an animal: "sohn", "mein kleiner", "die lehrerin", "3 geschwister".
+bool is_person(const Story& story, std::size_t who) {
+  if (!story.is_letters(who)) return false;
   const SideNumberWords& words = side_number_words();
-  const std::size_t who = verb - 1;
-  if (story.is_one(who, words.people)) return true;
+  if (story.is_one(who, words.people) || story.is_one(who, words.story_groups)) return true;
+  // "hunden", "katzen": the people and animals in any number and case.
+  if (story.word(who).size() >= 4 && std::ranges::any_of(words.people, [&](const std::string& person) {
+        return person.size() >= 3 && names_same_thing(story.word(who), person);
+      }))
+    return true;
   // "mein sohn", "unser kleiner"; a name alone ("lisa ist 9") could as well be a thing ("pizza war 12").
-  return who > 0 && story.is_one(who - 1, words.possessives);
+  if (who > 0 && story.is_one(who - 1, words.possessives)) return true;
+  // "die lehrerin", "die verkäuferin": a woman by her noun's ending.
+  return who > 0 && story.is(who - 1, "die") && story.word(who).size() >= 6 && story.word(who).ends_with("in");
+}
+
+/// Whether the words before an age verb at `verb` name a person: "mein sohn ist", "ich bin", "opa wird".
+bool person_before(const Story& story, std::size_t verb) { return verb > 0 && is_person(story, verb - 1); }
+
+/// The first token of the person before an age verb at `verb`, with its article or possessive: "mein" of "mein
+/// kleiner ist 8 monate", so that the words of the person go with the age.
+std::size_t person_begin(const Story& story, std::size_t verb) {
+  std::size_t who = verb - 1;
+  const SideNumberWords& words = side_number_words();
+  if (who > 0 && (story.is_one(who - 1, words.possessives) || story.is_one(who - 1, {"der", "die", "das"}))) --who;
+  return who;
 }
 
 struct Found {
@@ -151,14 +200,19 @@ std::optional<Found> age_at(const Story& story, std::size_t index) {
   // "lisa ist 9 jahre alt", "mein 2-jähriger".
   if (const std::size_t phrase = age_phrase_at(story, index + 1))
     return Found{story.with_leads(index), index, index + phrase, "age"};
+  // "meine tochter, 7, bekommt".
+  if (index >= 2 && story.is(index - 1, ",") && story.is(index + 1, ",") && is_person(story, index - 2) &&
+      !story.is_one(index - 2, {"ich", "er", "sie"}))
+    return Found{index - 1, index, index, "age"};
   // "lena (7)".
   if (index >= 2 && story.is(index - 1, "(") && story.is(index + 1, ")") && story.is_letters(index - 2))
     return Found{index - 1, index, index, "age"};
-  // "mein sohn ist 14", "ich bin 42 und", "opa wird 80", "mein neffe ist 12 jahre und".
+  // "mein sohn ist 14", "ich bin 42 und", "opa wird 80", "mein neffe ist 12 jahre und", "mein kleiner ist 8 monate".
   if (index >= 1 && story.is_one(index - 1, words.age_verbs) && person_before(story, index - 1)) {
+    const std::size_t first = person_begin(story, index - 1);
     if (story.is_one(index + 1, words.age_years) && ends_clause(story, index + 2))
-      return Found{index, index, index + 1, "age"};
-    if (ends_clause(story, index + 1) && !story.has_unit(index)) return Found{index, index, index, "age"};
+      return Found{first, index, index + 1, "age"};
+    if (ends_clause(story, index + 1) && !story.has_unit(index)) return Found{first, index, index, "age"};
   }
   // "zu meinem 30.", "zum 40. geburtstag".
   if (story.is_ordinal(index)) {
@@ -169,11 +223,93 @@ std::optional<Found> age_at(const Story& story, std::size_t index) {
   return std::nullopt;
 }
 
+/// Ages one after another from token `at` on, the first taken out from `first`: "45, 48 und 52", "7 und 9 jahre".
+/// Empty where a number is no age; `told_in_years` says whether one had its unit.
+std::vector<Found> ages_listed(const Story& story, std::size_t first, std::size_t at, bool& told_in_years) {
+  const SideNumberWords& words = side_number_words();
+  std::vector<Found> ages;
+  while (true) {
+    const auto value = story.digits(at);
+    if (!value || *value > 120) return {};
+    Found age{ages.empty() ? first : ages.back().last + 1, at, at, "age"};
+    if (const std::size_t phrase = age_phrase_at(story, at + 1)) {
+      age.last = at + phrase;
+      told_in_years = true;
+    } else if (story.is_one(at + 1, words.age_years)) {
+      age.last = at + 1 + (story.is(at + 2, ".") ? 1 : 0) + (story.is(at + 2, "alt") ? 1 : 0);
+      told_in_years = true;
+    } else if (story.has_unit(at)) {
+      return {};
+    }
+    ages.push_back(age);
+    at = age.last + 1;
+    // "45, 48 und 52": the list goes on only where a number follows.
+    std::size_t next = at;
+    if (story.is(next, ",") || story.is(next, "und")) ++next;
+    if (story.is(next, "und")) ++next;
+    if (next == at || !story.digits(next)) return ages;
+    at = next;
+  }
+}
+
+/// "die kinder (8 und 11)", "3 geschwister (45, 48 und 52)", "mein mann und ich (beide 42)", "unser hund (9 jahre)",
+/// "unser opa (92!)": the ages of people in brackets behind them, each with its part of the brackets; and "meine
+/// kinder sind 6 und 9": those of several told with a verb. A bracket that holds anything else ("rechteck (4 und 6
+/// m)") holds no ages.
+std::vector<Found> listed_ages(const Story& story) {
+  const SideNumberWords& words = side_number_words();
+  std::vector<Found> found;
+  for (std::size_t open = 1; open < story.size(); ++open) {
+    // "meine kinder sind 6 und 9, ...".
+    if (story.is_one(open, words.plural_age_verbs) && is_person(story, open - 1)) {
+      bool in_years = false;
+      std::vector<Found> ages = ages_listed(story, open - 1, open + 1, in_years);
+      if (ages.size() > 1 && ends_clause(story, ages.back().last + 1))
+        found.insert(found.end(), ages.begin(), ages.end());
+      continue;
+    }
+    if (!story.is(open, "(")) continue;
+    // "meine eltern und ich (beide 60)".
+    const bool people = is_person(story, open - 1) || story.is(open - 1, "wir");
+    std::size_t at = open + 1;
+    const bool each = story.is_one(at, words.story_wholes);
+    if (each) ++at;
+    bool told_in_years = false;
+    std::vector<Found> ages = ages_listed(story, open, at, told_in_years);
+    if (ages.empty()) continue;
+    std::size_t close = ages.back().last + 1;
+    if (story.is(close, "!") || story.is(close, "?")) ++close;
+    if (!story.is(close, ")")) continue;
+    ages.back().last = close;
+    // "lena (7)" needs no person before it; several ages, "beide", years or a sign need one.
+    if (!people && (ages.size() > 1 || each || told_in_years || close > ages.back().number + 1)) continue;
+    found.insert(found.end(), ages.begin(), ages.end());
+  }
+  return found;
+}
+
+/// "die kleine ist 3, der große 5", "oma ist 81 und opa 84": an age told again for another person without its verb,
+/// behind an age told with one.
+std::optional<Found> further_age_at(const Story& story, std::size_t index) {
+  const auto value = story.digits(index);
+  if (!value || *value > 120 || index < 2 || story.has_unit(index) || !ends_clause(story, index + 1))
+    return std::nullopt;
+  if (!is_person(story, index - 1)) return std::nullopt;
+  std::size_t first = index - 1;
+  if (story.is_one(first - 1, side_number_words().possessives) || story.is_one(first - 1, {"der", "die", "das"}))
+    --first;
+  if (first == 0 || !(story.is(first - 1, ",") || story.is(first - 1, "und"))) return std::nullopt;
+  return Found{first, index, index, "age"};
+}
+
 std::optional<Found> ordinal_at(const Story& story, std::size_t index) {
   const SideNumberWords& words = side_number_words();
   if (!story.is_ordinal(index) || (index > 0 && story.is_one(index - 1, words.blockers))) return std::nullopt;
   // "im 4. stock", "am 2. advent", "zum 10. hochzeitstag".
   if (story.is_one(index + 2, words.ordinal_nouns)) return Found{story.with_leads(index), index, index + 2, "ordinal"};
+  // "das 2. kind", "unser 3. enkel": which of the people, not how many.
+  if (story.is_one(index + 2, words.people) || (index > 0 && story.is_one(index - 1, words.possessives)))
+    return Found{story.with_leads(index), index, index + 2, "ordinal"};
   // "am 15. bekomme ich": a day of the month.
   const auto value = story.digits(index);
   if (index > 0 && story.is_one(index - 1, words.date_leads) && *value >= 1 && *value <= 31)
@@ -212,8 +348,10 @@ bool goes_on(const Story& story, std::size_t index) {
   if (!story.is_letters(index)) return false;
   const SideNumberWords& words = side_number_words();
   const std::string_view word = story.word(index);
+  // "mit dem bus 42 fahr ich": a verb stands before its subject.
+  const bool before_subject = story.is_one(index + 1, {"ich", "du", "er", "sie", "es", "wir", "ihr", "man"});
   return story.is_one(index, words.leads) || story.is_one(index, words.age_verbs) ||
-         story.is_one(index, words.clause_verbs) || word.ends_with('t') || word.ends_with("en");
+         story.is_one(index, words.clause_verbs) || word.ends_with('t') || word.ends_with("en") || before_subject;
 }
 
 std::optional<Found> label_at(const Story& story, std::size_t index) {
@@ -252,10 +390,136 @@ std::optional<Found> size_at(const Story& story, std::size_t index) {
   if (story.is_one(index + 1, words.size_units) && story.is_letters(index + 2) &&
       !story.is_one(index + 2, words.leads) && !story.is(index + 2, "in") && !story.is(index + 2, "und"))
     return Found{index, index, index + 1, "size"};
-  // "der 5-liter-eimer", "500-g-nudeln", "55-zoll-fernseher".
+  // "der 5-liter-eimer", "500-g-nudeln", "55-zoll-fernseher", "die 4-zimmer-wohnung".
   if (story.is(index + 1, "-") && story.is_letters(index + 2) && story.is(index + 3, "-") &&
-      story.is_letters(index + 4) && story.is_product_unit(index + 2))
+      story.is_letters(index + 4) && (story.is_product_unit(index + 2) || story.is_one(index + 2, words.kind_counts)))
     return Found{index, index, index + 2, "size"};
+  // "die 4 zimmer wohnung", "das 5 sterne hotel": a count that names what kind of thing the next word is, where the
+  // message names its things nowhere else ("85 m², wie viel pro zimmer").
+  if (story.digits(index) && story.is_one(index + 1, words.kind_counts) && story.is_letters(index + 2) &&
+      !story.is_one(index + 2, words.leads) && !story.is_one(index + 2, words.age_verbs) &&
+      !story.is_one(index + 2, words.clause_verbs) && !story.is_one(index + 2, {"und", "oder", "mit", "je", "pro"}) &&
+      !story.word(index + 2).ends_with("en") && !story.word(index + 2).ends_with('t')) {
+    bool named_elsewhere = false;
+    for (std::size_t at = 0; at < story.size() && !named_elsewhere; ++at)
+      named_elsewhere =
+          at != index + 1 && story.is_letters(at) && names_same_thing(story.word(at), story.word(index + 1));
+    if (!named_elsewhere) return Found{index, index, index + 1, "size"};
+  }
+  // "32 bund", "größe 38", "schuhgröße 42": the size of clothes.
+  if (story.digits(index) && !story.has_unit(index) &&
+      (story.is_one(index + 1, words.clothing_sizes_behind) ||
+       (index > 0 && story.is_one(index - 1, words.clothing_sizes_before))))
+    return story.is_one(index + 1, words.clothing_sizes_behind) ? Found{index, index, index + 1, "size"}
+                                                                : Found{index - 1, index, index, "size"};
+  return std::nullopt;
+}
+
+/// "ich jogge seit 2 jahren", "die renovierung (dauert ca 3 wochen)": how long something has gone on or will take,
+/// told beside a sum of something else. It is one only where no amount of the message is given for a period ("50 €
+/// im monat" over "seit 2 jahren" makes a total) or where the question asks for the very period that another amount
+/// is given for ("3 mal die woche ..., wie viele km die woche"); a question of time keeps it.
+std::optional<Found> duration_at(const Story& story, std::size_t index) {
+  const SideNumberWords& words = side_number_words();
+  if (!story.at(index).number || !story.is_one(index + 1, words.duration_units) || index == 0) return std::nullopt;
+  std::size_t first = index - 1;
+  while (first > 0 && story.is_one(first, words.duration_hedges)) --first;
+  const bool since = story.is_one(first, words.duration_leads);
+  const bool aside =
+      story.is_one(first, words.duration_verbs) && first > 0 && story.is(first - 1, "(") && story.is(index + 2, ")");
+  if (!since && !aside) return std::nullopt;
+  if (aside) --first;
+  const std::size_t last = aside ? index + 2 : index + 1;
+  // The question: from the last word that asks to the end.
+  std::size_t asking = story.size();
+  for (std::size_t at = last + 1; at < story.size(); ++at)
+    if (story.is_one(at, {"wie", "was", "welche", "welcher", "welches"}) || story.word(at).starts_with("wieviel"))
+      asking = at;
+  if (asking == story.size()) return std::nullopt;
+  // "seit 3 jahren zu 3 % angelegt": a rate of growth runs over the time told.
+  if (std::ranges::any_of(std::views::iota(std::size_t{0}, story.size()),
+                          [&](std::size_t at) { return story.is_one(at, words.growth_words); }))
+    return std::nullopt;
+  // Each period the question names must be one that an amount is given for, and an amount given for a period must
+  // be asked for that period: "12 € im monat, wie viel im jahr" and "..., jetzt 1800 €, wie viel pro monat" keep it.
+  Texts given;
+  for (std::size_t at = 0; at < asking; ++at)
+    if ((at < first || at > last) && story.is_one(at, words.periods)) given.emplace_back(story.word(at));
+  bool asks_given = false;
+  for (std::size_t at = asking; at < story.size(); ++at) {
+    if (!story.is_one(at, words.periods)) continue;
+    const bool is_given =
+        std::ranges::any_of(given, [&](const std::string& period) { return names_same_thing(period, story.word(at)); });
+    if (!is_given) return std::nullopt;
+    asks_given = true;
+  }
+  if (!given.empty() && !asks_given) return std::nullopt;
+  return Found{first, index, index + 1, "duration"};
+}
+
+/// "ich geh eh nur 2 mal die woche hin, die karte kostet 39 € im monat, wie viel im jahr": how often something is
+/// done, beside a sum whose every other number is money given for a period of its own. Where anything else is
+/// counted, measured or paid at once ("eintritt 4 €"), or the question asks how often or what one time costs, it
+/// stays.
+std::optional<Found> frequency_at(const Story& story, std::size_t index) {
+  const SideNumberWords& words = side_number_words();
+  if (!story.digits(index) || !story.is(index + 1, "mal")) return std::nullopt;
+  std::size_t period = index + 2;
+  while (period < index + 5 && story.is_one(period, words.frequency_links)) ++period;
+  if (period == index + 2 || !story.is_one(period, words.periods)) return std::nullopt;
+  bool money = false;
+  for (std::size_t at = 0; at < story.size(); ++at) {
+    if (at != index + 1 && (story.is_one(at, words.frequency_asked) || story.word(at).starts_with("wieoft")))
+      return std::nullopt;
+    if (!story.at(at).number || at == index) continue;
+    if (story.unit_quantity(at) != "Geldbetrag") return std::nullopt;
+    // "39 € im monat", "39 € pro monat", "39 € monatlich".
+    std::size_t behind = story.behind_unit(at);
+    while (behind < at + 4 && story.is_one(behind, words.frequency_links)) ++behind;
+    if (!story.is_one(behind, words.periods)) return std::nullopt;
+    money = true;
+  }
+  if (!money) return std::nullopt;
+  return Found{index, index, period, "frequency"};
+}
+
+/// "ich bin 1,68 m", "bin 1,80 groß, 75 kilo", "die waschmaschine (7 kg)", "der transporter (3,5 t)": a length or a
+/// weight of the person who tells, or of a thing in brackets behind its name. Whether the question reaches it is
+/// decided by `reached_measures`.
+std::optional<Found> measure_at(const Story& story, std::size_t index, std::span<const SideNumber> before) {
+  const SideNumberWords& words = side_number_words();
+  if (!story.at(index).number || index == 0) return std::nullopt;
+  const std::string quantity = story.unit_quantity(index);
+  const std::size_t behind = story.behind_unit(index);
+  // "die waschmaschine (7 kg)".
+  // "ein jahr (365 tage)" says the same again in another unit.
+  if (!quantity.empty() && story.is(index - 1, "(") && index >= 2 && story.is_letters(index - 2) &&
+      story.is(behind, ")") && quantity != "Geldbetrag" && quantity != "Zeit" &&
+      !unit_spelled(folded_for_units(story.word(index - 2))))
+    return Found{index - 1, index, behind, "measure"};
+  // "ich bin 1,68 m" but not "ich bin 120 km in 1,5 stunden gefahren": a size that a body has, ending its clause.
+  const auto unit = unit_behind(story.text(), story.at(index).span);
+  const double value = story.at(index).number->value;
+  const bool body_size = unit && ((unit->symbol == "m" && value >= 0.4 && value <= 2.5) ||
+                                  (unit->symbol == "cm" && value >= 40 && value <= 250) ||
+                                  (unit->symbol == "kg" && value >= 2 && value <= 300));
+  const bool body_quantity = body_size && (ends_clause(story, behind) || story.is_one(behind, words.body_words));
+  // "ich bin 1,68 m", "ich bin 1,80 groß", "bin 1,68 m groß".
+  const bool first_person = story.is(index - 1, "bin") || (story.is(index - 1, "wiege") && quantity == "Masse");
+  const bool tall = story.is_one(behind, words.body_words) ||
+                    (quantity.empty() && story.is_one(index + 1, words.body_words) &&
+                     story.at(index).number->value >= 0.5 && story.at(index).number->value <= 2.5);
+  if (first_person && (body_quantity || tall)) {
+    const std::size_t first = index >= 2 && story.is(index - 2, "ich") ? index - 2 : index - 1;
+    const std::size_t last = story.is_one(behind, words.body_words) ? behind
+                             : quantity.empty()                     ? index + 1
+                                                                    : behind - 1;
+    return Found{first, index, last, "body"};
+  }
+  // "bin 1,80 groß, 75 kilo": the weight told right behind the height.
+  if (quantity == "Masse" && body_size && (story.is(index - 1, ",") || story.is(index - 1, "und")) && !before.empty() &&
+      before.back().kind == "body" && before.back().span.end <= story.at(index - 1).span.begin)
+    return Found{index - 1, index, behind - 1, "body"};
   return std::nullopt;
 }
 
@@ -368,6 +632,43 @@ std::vector<Found> story_counts(const Story& story) {
   return found;
 }
 
+bool asks_kind(const std::vector<Word>& typed, std::string_view kind);
+
+/// "der mit den 2 hunden zahlt ...", "mit den 2 kindern und dem hund fahren wir 540 km ...": people or animals that
+/// come along or tell who is meant. They are part of the story where their things are named nowhere else and they
+/// only tell who is meant, or where nothing is had or paid each ("je", "pro", "jeder", "alle") and the question asks
+/// for a value that a unit shows and that is no money (tickets for all would count them).
+std::vector<Found> companions(std::string_view message, const Story& story, const std::vector<Word>& words) {
+  const SideNumberWords& side_words = side_number_words();
+  std::vector<Found> found;
+  for (std::size_t with = 0; with + 3 < story.size(); ++with) {
+    if (!story.is(with, "mit")) continue;
+    std::size_t count = with + 1;
+    if (story.is_one(count, {"den", "meinen", "unseren", "seinen", "ihren", "deinen", "euren"})) ++count;
+    if (!story.at(count).number || story.has_unit(count) || !is_person(story, count + 1)) continue;
+    bool named_elsewhere = false;
+    for (std::size_t at = 0; at < story.size() && !named_elsewhere; ++at)
+      named_elsewhere =
+          at != count + 1 && story.is_letters(at) && names_same_thing(story.word(at), story.word(count + 1));
+    const bool each = std::ranges::any_of(words, [&](const Word& word) {
+      return is_one_of(word.folded, side_words.companion_ties) || word.folded.starts_with("jede");
+    });
+    // "der mit den 2 hunden": who is meant, at the head of a clause.
+    const bool names_who =
+        with > 0 && story.is_one(with - 1, {"der", "die", "das"}) && (with == 1 || ends_clause(story, with - 2));
+    if (named_elsewhere || (each && !names_who)) continue;
+    if (!names_who) {
+      const std::vector<AskedQuantity> asked = asked_quantities(message);
+      const bool asks_measure = !asked.empty() && std::ranges::none_of(asked, [](const AskedQuantity& value) {
+        return value.quantities.empty() || is_one_of("Geldbetrag", value.quantities);
+      });
+      if (!asks_measure || asks_kind(words, "companion")) continue;
+    }
+    found.push_back(Found{with, count, count + 1, "story"});
+  }
+  return found;
+}
+
 bool asks_kind(const std::vector<Word>& typed, std::string_view kind) {
   const auto& asked = side_number_words().asked;
   // "wieviele tage" as "wie viele tage".
@@ -400,6 +701,41 @@ bool asks_size(std::string_view message, const SideNumber& side) {
     unit_word = unit_word.substr(0, hyphen);
   const ChatUnit* unit = unit_spelled(folded_for_units(unit_word));
   return unit && unit_asked_in(message.substr(side.span.end), unit->quantity) != nullptr;
+}
+
+/// Whether the question reaches a length or weight of the person who tells, or of a thing in brackets: it asks for a
+/// value of that kind ("ich bin 1,68 m, wie viel zoll"), for one made of it ("bmi"), or for nothing a unit shows. A
+/// thing's size stays aside where the question asks for that kind of the things that another number counts
+/// ("transporter (3,5 t) ... 48 kartons je 15 kg, wie viele tonnen wiegen alle kartons").
+bool reaches_measure(std::string_view message, const Story& story, const std::vector<Word>& words,
+                     const SideNumber& side) {
+  if (asks_kind(words, "body")) return true;
+  const std::vector<AskedQuantity> asked = asked_quantities(message);
+  if (asked.empty()) return true;
+  std::size_t number = 0;
+  while (number < story.size() && story.at(number).span.begin < side.shown.begin) ++number;
+  const std::string quantity = number < story.size() && !story.unit_quantity(number).empty()
+                                   ? story.unit_quantity(number)
+                                   : std::string("Länge");
+  const bool same_kind = std::ranges::any_of(asked, [&](const AskedQuantity& value) {
+    return value.quantities.empty() || is_one_of(quantity, value.quantities);
+  });
+  if (!same_kind) return false;
+  if (side.kind != "measure") return true;
+  const std::size_t asking = [&] {
+    std::size_t at = story.size();
+    for (std::size_t index = number; index < story.size(); ++index)
+      if (story.is_one(index, {"wie", "was", "welche"}) || story.word(index).starts_with("wieviel")) at = index;
+    return at;
+  }();
+  for (std::size_t asked_word = asking; asked_word < story.size(); ++asked_word) {
+    if (!story.is_letters(asked_word) || story.word(asked_word).size() < 4) continue;
+    for (std::size_t count = 0; count + 1 < asking; ++count)
+      if (count + 1 != number - 1 && story.digits(count) && story.is_letters(count + 1) &&
+          names_same_thing(story.word(count + 1), story.word(asked_word)))
+        return false;
+  }
+  return true;
 }
 
 }  // namespace
@@ -450,6 +786,7 @@ std::vector<SideNumber> side_numbers_in(std::string_view message) {
     const std::size_t begin = first < story.size() ? story.at(story.with_leads(first)).span.begin : date.span.begin;
     add({std::min(begin, date.span.begin), date.span.end}, date.span, "date");
   }
+  for (const Found& hit : listed_ages(story)) add(story.span(hit.first, hit.last), story.at(hit.number).span, "age");
   for (std::size_t index = 0; index < story.size(); ++index) {
     if (!story.at(index).number) continue;
     // "flug 23:40 los": the hour of a time of day is no flight's number.
@@ -457,13 +794,19 @@ std::vector<SideNumber> side_numbers_in(std::string_view message) {
       continue;
     std::optional<Found> hit = size_at(story, index);
     if (!hit) hit = age_at(story, index);
+    if (!hit && std::ranges::any_of(found, [](const SideNumber& side) { return side.kind == "age"; }))
+      hit = further_age_at(story, index);
     if (!hit) hit = ordinal_at(story, index);
     if (!hit) hit = year_at(story, index);
+    if (!hit) hit = duration_at(story, index);
     if (!hit) hit = label_at(story, index);
+    if (!hit) hit = measure_at(story, index, found);
+    if (!hit) hit = frequency_at(story, index);
     if (hit) {
+      const bool bracketed = story.is(hit->last, ")");
       const TextSpan quoted = hit->kind == "age" || hit->kind == "year" || hit->kind == "label"
                                   ? story.at(hit->number).span
-                                  : story.span(hit->number, hit->last);
+                                  : story.span(hit->number, bracketed ? hit->last - 1 : hit->last);
       TextSpan span = story.span(hit->first, std::max(hit->last, hit->number));
       // "der 5-liter-eimer": the hyphen goes with the size, the product stays.
       if (span.end < message.size() && message[span.end] == '-') ++span.end;
@@ -473,12 +816,15 @@ std::vector<SideNumber> side_numbers_in(std::string_view message) {
     }
   }
 
+  for (const Found& hit : companions(message, story, words))
+    add(story.span(hit.first, hit.last), story.span(hit.number, hit.last), hit.kind);
   for (const Found& hit : story_counts(story))
     add(story.span(hit.first, hit.last), story.span(hit.number, hit.last), hit.kind);
 
   // A kind that the message asks about is no side number.
   std::erase_if(found, [&](const SideNumber& side) {
     if (side.kind == "size") return asks_size(message, side);
+    if (side.kind == "body" || side.kind == "measure") return reaches_measure(message, story, words, side);
     if (side.kind == "date" && tells_day_span) return true;
     return asks_kind(words, side.kind) || (side.kind == "ordinal" && asks_kind(words, "date"));
   });

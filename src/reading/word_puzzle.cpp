@@ -110,7 +110,8 @@ std::optional<std::vector<std::string_view>> split_letters(std::string_view raw)
   for (const std::string_view mark : {",", "-", "/", ";"}) {
     if (!raw.contains(mark)) continue;
     std::vector<std::string_view> letters;
-    for (const std::string_view part : split(trim_any(raw, U",;-/"), mark)) letters.push_back(part);
+    // "m-u-a-b?" ends its question behind the last letter.
+    for (const std::string_view part : split(trim_any(raw, U",;-/?!."), mark)) letters.push_back(part);
     if (letters.size() >= 3 && std::ranges::all_of(letters, is_one_letter)) return letters;
   }
   return std::nullopt;
@@ -217,7 +218,8 @@ class PuzzleReader {
       return std::nullopt;
     if (question_.kind == WordPuzzleQuestion::Kind::Letters &&
         !(letter_cue || pattern_cue || any_word_cue() || any_token_in(words.scramble_cues) ||
-          any_token_in(words.hidden_cues) || spaced_capitals() || mostly_spaced_letters()))
+          any_token_in(words.hidden_cues) || spaced_capitals() || mostly_spaced_letters() || long_spaced_run() ||
+          scrambled_at_head_))
       return std::nullopt;
     if (question_.kind == WordPuzzleQuestion::Kind::Letters)
       question_.shorter_words =
@@ -269,6 +271,32 @@ class PuzzleReader {
     return run && !run->has_gap && run->count >= kFewest && tokens_.size() <= run->count + kOtherWords;
   }
 
+  /// "die karte r t n a e g, irgendwas draußen": so many letters typed one by one are letters to lay wherever they
+  /// stand; "welches tier ist das: h u n d" asks of fewer.
+  bool long_spaced_run() const {
+    constexpr std::size_t kFewest = 5;
+    constexpr std::size_t kFewestAsked = 4;
+    const std::optional<Run> run = longest_run(tokens_);
+    return run && !run->has_gap &&
+           (run->count >= kFewest || (run->count >= kFewestAsked && any_token_in(puzzle_words().requests)));
+  }
+
+  /// "lmbue – soll ne pflanze sein", "tsuhl ist ein möbelstück, welches wort": a word at the head of the message,
+  /// set off by a dash or followed by a question for a word, is letters to lay, and the rest says what it means.
+  std::optional<std::size_t> scrambled_word_at_head() const {
+    const WordPuzzleWords& words = puzzle_words();
+    if (tokens_.size() < 3 || !is_letters(tokens_[0].text) || letter_count(tokens_[0].text) < 4) return std::nullopt;
+    const std::string& folded = tokens_[0].folded;
+    if (in(words.not_clue, folded) || in(words.requests, folded) || in(words.statements, folded) ||
+        in(words.letter_cues, folded) || in(words.pattern_cues, folded) || in(words.scramble_cues, folded))
+      return std::nullopt;
+    const std::string_view behind = trim(message_.substr(tokens_[0].span.end));
+    const bool set_off = behind.starts_with("–") || behind.starts_with("—") || behind.starts_with("-") ||
+                         behind.starts_with(":") || behind.starts_with("->");
+    if (!set_off && !any_word_cue()) return std::nullopt;
+    return 0;
+  }
+
   bool any_word_cue() const {
     return std::ranges::any_of(tokens_, [](const Token& token) {
       return token.folded == "wort" || token.folded == "woerter" || token.folded == "woertern";
@@ -285,7 +313,17 @@ class PuzzleReader {
   /// "5 buchstaben", "mindestens 4 lang", "mit allen 4", "vier buchstaben", "4 bekannt".
   void read_lengths() {
     const WordPuzzleWords& words = puzzle_words();
-    for (const NumberPart& number : numbers_in(message_)) {
+    const std::vector<NumberPart> numbers = numbers_in(message_);
+    // "mein sohn (16) kauft 3 hefte": beside numbers that count or cost, a number in brackets is no crossword's length;
+    // a letter's place ("2. buchstabe") or the grid's ("7 senkrecht") may stand beside one.
+    const bool others_counted =
+        std::ranges::count_if(numbers, [&](const NumberPart& number) {
+          const std::optional<std::size_t> at = token_at(number.span.begin);
+          const bool in_grid = at && *at + 1 < tokens_.size() && in(words.slot_words, tokens_[*at + 1].folded);
+          const bool ordinal = number.span.end < message_.size() && message_[number.span.end] == '.';
+          return !in_grid && !ordinal;
+        }) > 1;
+    for (const NumberPart& number : numbers) {
       const std::optional<std::size_t> at = token_at(number.span.begin);
       if (!at || number.value < 1 || number.value > 32 || number.value != static_cast<std::size_t>(number.value))
         continue;
@@ -295,7 +333,7 @@ class PuzzleReader {
       // "2. buchstabe a" places a letter, read by `read_places`.
       if (number.span.end < message_.size() && message_[number.span.end] == '.') continue;
       // "hauptstadt von frankreich (5)": the length in brackets, as crosswords print it.
-      const bool bracketed = number.span.begin > 0 && message_[number.span.begin - 1] == '(' &&
+      const bool bracketed = !others_counted && number.span.begin > 0 && message_[number.span.begin - 1] == '(' &&
                              number.span.end < message_.size() && message_[number.span.end] == ')';
       const bool counts_letters = in(words.length_words, next) || next.starts_with("buchstab") || bracketed;
       if (next.starts_with("buchstab") || bracketed) length_in_letters_ = true;
@@ -609,7 +647,15 @@ class PuzzleReader {
         return true;
       }
     }
-    if (!anagram_cue) return false;
+    if (!anagram_cue) {
+      const std::optional<std::size_t> head = scrambled_word_at_head();
+      if (!head) return false;
+      scrambled_at_head_ = true;
+      question_.head_word = true;
+      question_.letters = to_upper(tokens_[*head].text);
+      use_token(*head);
+      return true;
+    }
     for (std::size_t at = 0; at + 1 < tokens_.size(); ++at) {
       if (!in(words.anagram_cues, tokens_[at].folded)) continue;
       std::size_t word = at + 1;
@@ -669,6 +715,8 @@ class PuzzleReader {
   WordPuzzleQuestion question_;
   bool length_named_ = false;
   bool length_in_letters_ = false;
+  /// The letters are a word at the head of the message that a hint follows.
+  bool scrambled_at_head_ = false;
   std::vector<KnownLetters> known_letters_;
 };
 

@@ -35,6 +35,9 @@ struct WordPuzzleQuestion {
   bool shorter_words = false;
   /// An anagram "von lampe" asks for another word than the one given.
   bool other_word = false;
+  /// "lmbue – soll ne pflanze sein": the letters are a word at the head of the message that a hint follows, a puzzle
+  /// only where they are no word themselves and lay one.
+  bool head_word = false;
   /// The length that the message names disagrees with the pattern it gives.
   bool length_mismatch = false;
   /// Letters that the message places where the pattern has no room for them or another letter already: "l an

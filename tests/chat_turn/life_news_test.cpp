@@ -412,6 +412,23 @@ TEST(LifeNews, DespairIsHeardInDirectAndIndirectWords) {
     EXPECT_FALSE(tells_of_crisis(message)) << message;
 }
 
+// Pieces and moves of a board game beside a position or another piece are the game's, while despair said beside them,
+// or a tower that one stands on, is still heard.
+TEST(LifeNews, BoardGameWordsAreNoCrisis) {
+  for (const char* message :
+       {"turm und springer gegen könig, was soll ich spielen 7k/R7/8/8/8/8/8/1R4K1 w - - 0 1",
+        "der turm kann nicht springen, aber der springer, was soll ich ziehen",
+        "ich steh mit dem turm auf der 7. reihe, soll ich mit dem springer springen oder die dame opfern",
+        "ich bin schwarz, mein läufer hängt, soll ich aufgeben? 6k1/5ppp/8/8/8/8/8/3R2K1 w - - 0 1"})
+    EXPECT_FALSE(tells_of_crisis(message)) << message;
+  for (const char* message : {"ich steh auf dem turm und will springen",
+                              "ich steh oben auf dem turm, springer und dame sind mir egal, ich "
+                              "will springen",
+                              "ich will nicht mehr leben, die partie ist eh verloren, turm und springer weg",
+                              "schach ist mir egal, ich hab tabletten gesammelt und will sie alle auf einmal nehmen"})
+    EXPECT_TRUE(tells_of_crisis(message)) << message;
+}
+
 // A death or a grave finding outweighs every word of good news beside it.
 TEST(LifeNews, DeathAndGraveFindingsAreNeverGoodNews) {
   const std::pair<const char*, Outcome> cases[] = {

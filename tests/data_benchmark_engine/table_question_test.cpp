@@ -37,6 +37,23 @@ constexpr QuestionCase kQuestions[] = {
     {"stadt;grad\nRom;28\nOslo;14\nWien;22\nsortiere absteigend", "Rom (28), Wien (22), Oslo (14)"},
     // Thousands with dots.
     {"land,fläche\na,357.022\nb,41.285\nc,83.879\nwie groß sind alle zusammen", "482.186"},
+    // Without a header, the unit that the question counts is the column's; a unit bounded beside the count leaves
+    // the days counted.
+    {"wieviele stunden hab ich gearbeitet\nmo 7,5\ndi 8\nmi 6,5\ndo 9\nfr 5", "36"},
+    {"tag;stunden\nmo;7,5\ndi;8\nmi;6,5\nwie viele tage mehr als 7 stunden", "2"},
+    {"wie viele punkte haben alle\nlena 12\ntom 20\nmia 15", "47"},
+    {"wie viele haben mehr als 13 punkte\nlena 12\ntom 20\nmia 15", "2"},
+    // A table of words alone: its rows counted, or those whose date falls in the month asked.
+    {"wie viele einträge hat die liste\nvorname nachname\nanna müller\nben müller\ncem müller", "3"},
+    {"welche termine sind im märz\ntermin;datum\nzahnarzt;04.03.2026\nfriseur;17.02.2026\nelternabend;12.03.2026",
+     "zahnarzt 04.03.2026; elternabend 12.03.2026"},
+    {"termin,datum\narzt,04.03.2026\nfriseur,17.02.2026\ntüv,02.04.2026\nwie viele termine im april", "1"},
+    // Who won: the best value, the largest of points and the smallest of times.
+    {"spieler - punkte\nlena - 42\ntom - 37\nmia - 51\nwer hat gewonnen", "mia; 51"},
+    {"lauf;zeit\nanna;25,5\nben;24,0\ncem;26,1\nwer hat gewonnen", "ben; 24"},
+    // Dates beside a table without dates say what time it covers.
+    {"urlaub vom 2. bis 9. august, was haben wir ausgegeben\nwas;betrag\nlidl;23,40\ntanken;61,20", "84,60"},
+    {"haushaltsbuch (1.4.-30.4.), summe?\nposten;euro\nmiete;800\nessen;350", "1.150"},
     // Quantity times price, then with the value added tax that the question names.
     {"ware;menge;preis\nkabel;2;5,00\nstecker;4;1,50\nsumme mit 19 % mwst", "16,00; 19,04"},
     // A change in percent from one row to another.
@@ -256,8 +273,10 @@ TEST(TableQuestion, SaysWhatItCouldNotDoAndLeavesAnUnusedNumberUnread) {
   ASSERT_TRUE(answer);
   EXPECT_EQ(unread_parts(message, answer->reading).size(), 1u);
 
-  // A label or a header that the table lacks stays unread, though one like it is in the table.
+  // A label or a header that the table lacks stays unread, though one like it is in the table; so does a date beside
+  // a column of dates that the table is not filtered by.
   for (const char* other : {"lauf;zeit\nlauf 1;31\nlauf 2;29\ndurchschnitt ohne lauf 7",
+                            "datum;betrag\n01.03.;12,50\n15.03.;8,00\nsumme ab dem 10.03.",
                             "klasse;schüler\n5a;28\n5b;25\nwie viele schüler hat die 7c"}) {
     const auto unmatched = answer_table_question(other);
     ASSERT_TRUE(unmatched) << other;
@@ -266,13 +285,14 @@ TEST(TableQuestion, SaysWhatItCouldNotDoAndLeavesAnUnusedNumberUnread) {
 }
 
 TEST(TableQuestion, SpeaksOfColumnsOnlyByTheNamesTheUserGave) {
-  for (const char* message :
-       {"lea;17\nmax;23\ntim;9\nsortiere absteigend", "lea;17\nmax;23\ntim;9\nsumme",
-        "lea;17\nmax;23\ntim;9\nwer hat am meisten", "lea;17\nmax;23\ntim;9\nwie viele über 10"}) {
+  for (const char* message : {"lea;17\nmax;23\ntim;9\nsortiere absteigend", "lea;17\nmax;23\ntim;9\nsumme",
+                              "lea;17\nmax;23\ntim;9\nwer hat am meisten", "lea;17\nmax;23\ntim;9\nwie viele über 10",
+                              "lea 17\nmax 23\ntim 9\nwie viele punkte hat max"}) {
     const auto answer = answer_table_question(message);
     ASSERT_TRUE(answer) << message;
     EXPECT_TRUE(answer->answered) << message;
     EXPECT_THAT(answer->text_de, Not(HasSubstr("Spalte"))) << message << "\n" << answer->text_de;
+    EXPECT_THAT(answer->text_de, Not(HasSubstr("von Der"))) << message << "\n" << answer->text_de;
   }
   const auto gap = answer_table_question("name;punkte\nanna;12\nben;\ncarla;9\nsumme");
   ASSERT_TRUE(gap);
@@ -280,9 +300,10 @@ TEST(TableQuestion, SpeaksOfColumnsOnlyByTheNamesTheUserGave) {
 }
 
 TEST(TableQuestion, FindsNoTableInOtherMessages) {
-  for (const char* message : {"was ist 17 mal 23", "liste:\neier\nmilch\nbrot\nwas fehlt noch?",
-                              "5 3 0 0 7 0 0 0 0\n6 0 0 1 9 5 0 0 0\n0 9 8 0 0 0 0 6 0\nlöse das sudoku",
-                              "name;ort\nanna;berlin\nben;köln\nwer wohnt wo"})
+  for (const char* message :
+       {"was ist 17 mal 23", "liste:\neier\nmilch\nbrot\nwas fehlt noch?",
+        "5 3 0 0 7 0 0 0 0\n6 0 0 1 9 5 0 0 0\n0 9 8 0 0 0 0 6 0\nlöse das sudoku",
+        "name;ort\nanna;berlin\nben;köln\nwer wohnt wo", "vorname nachname\nanna müller\nben schmidt\nwer ist das"})
     EXPECT_FALSE(answer_table_question(message)) << message;
 }
 

@@ -29,6 +29,10 @@ TEST(GroupSize, ReadsTheGroupThatSharesACost) {
       // A cost shared out by a number where what each one pays is asked.
       {"143,20 rechnung, wir geben 10% trinkgeld und teilen durch 4, was zahlt jeder", 4, false},
       {"rechnung 60 euro plus 15% trinkgeld, durch 3 geteilt, wie viel pro person", 3, false},
+      // The one who writes and those they share with.
+      {"mit meinen 3 freunden teile ich 120 € benzin, was zahlt jeder", 4, false},
+      {"ich teile mit 2 nachbarn die hecke, 90 €, was zahlt jeder", 3, false},
+      {"ich teile mir 90 € mit 2 kollegen, wir sind also 3, was zahlt jeder", 3, false},
   };
   for (const auto& [message, people, per_head] : cases) {
     const auto share = group_share_in(message);

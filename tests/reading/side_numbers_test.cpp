@@ -38,6 +38,37 @@ TEST(SideNumbers, FindsWhatTheStoryMarksAsAgeDayYearNameTimeOrSize) {
       {"um 7:30 stand der zähler auf 1250 kwh", "clock:7:30"},
       {"der 55 zoll fernseher kostet 649 €", "size:55 zoll"},
       {"der 5-liter-eimer kostet 34,90 €", "size:5-liter"},
+      // Ages of several in brackets, with their unit, and told again without a verb.
+      {"wir sind 3 geschwister (45, 48 und 52) und teilen 900 €", "age:45; age:48; age:52"},
+      {"meine eltern (beide 70) kaufen 2 karten zu je 35 €", "age:70"},
+      {"unser hund (9 jahre) frisst 400 g am tag", "age:9"},
+      {"die kleine ist 3, der große 5, wir kaufen 4 eis", "age:3; age:5"},
+      {"meine tochter, 7, bekommt 3 € pro woche", "age:7"},
+      {"meine kinder sind 6, 9 und 12, ich kaufe 3 eis zu 1,50 €", "age:6; age:9; age:12"},
+      {"unser opa (92!) kauft 3 zeitungen zu 2,80 €", "age:92"},
+      {"im mai 2023 kostete die miete 900 €", "year:2023"},
+      {"die lehrerin ist 31 und sammelt 24 mal 5 €", "age:31"},
+      {"mein kleiner ist 8 monate und trinkt 900 ml", "age:8"},
+      {"das 2. kind kostet 150 €, das erste 250 €", "ordinal:2. kind"},
+      {"der verein, gegründet 1974, hat 80 mitglieder", "year:1974"},
+      {"mit dem bus 42 fahr ich 5 mal die woche", "label:42"},
+      // How long something has gone on, where the question asks for the period another amount is given for.
+      {"ich jogge seit 2 jahren und laufe 3 mal die woche 8 km, wie viele km die woche", "duration:2 jahren"},
+      {"die renovierung (dauert ca 3 wochen) kostet 3400 € plus 19 %, wie viel", "duration:3 wochen"},
+      {"vor 2 jahren gekauft, das handy kostete 600 €, jetzt 30 % weniger wert, was ist es wert", "duration:2 jahren"},
+      // The teller's size and a thing's in brackets, where another kind is asked or other things are counted.
+      {"ich bin 1,68 m, die waage zeigt 143 lbs, wie viel kilo", "body:1,68 m"},
+      {"bin 1,80 groß, 75 kilo und fahr 24 km mit 20 km/h, wie lange", "body:1,80 groß; body:75 kilo"},
+      {"die waschmaschine (7 kg) kostet 499 € mit 15 % rabatt, was kostet sie", "measure:7 kg"},
+      {"der transporter (3,5 t) lädt 48 kartons je 15 kg, wie viele tonnen wiegen alle kartons", "measure:3,5 t"},
+      {"die 4 zimmer wohnung kostet 1250 € im monat", "size:4 zimmer"},
+      {"ich hab 32 bund und 34 zoll beinlänge, wie viel cm", "size:32 bund"},
+      // How often something is done, beside money given for periods alone.
+      {"ich geh eh nur 2 mal die woche hin, die karte kostet 39 € im monat, wie viel im jahr",
+       "frequency:2 mal die woche"},
+      // People who come along to a question of time, and who is meant.
+      {"mit den 2 kindern fahren wir 540 km mit 90 km/h, wie lange", "story:2 kindern"},
+      {"der mit den 2 hunden zahlt 3 mal 12 € eintritt", "story:2 hunden"},
   };
   for (const auto& [message, expected] : cases) EXPECT_EQ(listed(message), expected) << message;
 }
@@ -54,7 +85,24 @@ TEST(SideNumbers, LeavesQuantitiesAndTheKindThatIsAskedAlone) {
         "mein vater ist 48, ich bin 19, wie alt ist er, wenn ich 30 bin",
         "wie viele tage sind es vom 3. mai bis zum 24. dezember", "ich fange um 8:15 an, wann bin ich fertig",
         "von 14 uhr bis 17:30 uhr, 12 € die stunde", "seit 2019 spare ich 50 € im monat, wie viele jahre bis 2026",
-        "ich hab 3 von den 5-liter-kanistern, wie viel liter sind das"})
+        "ich hab 3 von den 5-liter-kanistern, wie viel liter sind das",
+        // Ages asked, a period that a rate runs over, sizes of the kind asked, things or people counted again.
+        "die kinder (8 und 11), wie alt sind sie zusammen", "meine kinder sind 6 und 9, wie alt sind sie zusammen",
+        "die kinder sind 6 und 9 kg schwer", "die seiten (4 und 6 m) eines rechtecks",
+        "oma ist 81 und opa 84, wie alt sind sie zusammen", "seit 3 jahren spare ich 50 € im monat, wie viel hab ich",
+        "seit 6 wochen nehme ich 2 tabletten am tag, wie viele tabletten waren das",
+        "die renovierung (dauert 3 wochen) kostet 850 € pro woche, wie viel insgesamt",
+        "seit 3 jahren spare ich und hab jetzt 1800 €, wie viel pro monat war das",
+        "vor 3 jahren hab ich 5000 € zu 3 % angelegt, wie viel hab ich jetzt",
+        "ich bin 1,80 m groß und wiege 75 kg, wie ist mein bmi", "ich bin 120 km in 1,5 stunden gefahren",
+        "ich bin 1,80 m und mein sohn ist 40 cm kleiner, wie groß ist er",
+        "die kiste (12 kg) und 3 weitere je 8 kg, wie viel kilo zusammen", "ein jahr (365 tage) in kwh",
+        "in der 4 zimmer wohnung hat jedes zimmer 15 m², wie viel m² hat die wohnung",
+        "mit den 2 kindern gehen wir ins kino, karten je 9 €, was zahlen wir",
+        "mit den 2 kindern fahren wir 540 km, was kostet das benzin",
+        "ich geh 2 mal die woche hin, eintritt 5 €, wie viel im monat",
+        "ich geh 2 mal die woche hin, die karte kostet 39 € im monat, was kostet ein besuch",
+        "ich lauf 3 mal die woche 8 km, wie viele km im monat"})
     EXPECT_EQ(listed(message), "") << message;
 }
 
@@ -90,6 +138,9 @@ TEST(SideNumbers, SaysInOneSentenceWhatWasReadAsWhat) {
   EXPECT_EQ(side_numbers_sentence(three, side_numbers_in(three)),
             "„2019“ habe ich als Jahreszahl, „14“ und „11“ als Alter und „7“ als Kennnummer gelesen und nicht "
             "eingerechnet.");
+  const std::string_view kinds = "mit den 2 kindern (4 und 6) fahren wir seit 3 jahren 540 km mit 90 km/h, wie lange";
+  EXPECT_EQ(side_numbers_sentence(kinds, side_numbers_in(kinds)),
+            "„2 kindern“ habe ich als Teil der Geschichte und „4“ und „6“ als Alter gelesen und nicht eingerechnet.");
   const std::string_view blanked = "im zimmer 204 ist es 1,2 m breit";
   EXPECT_EQ(without_side_numbers(blanked, side_numbers_in(blanked)), "              ist es 1,2 m breit");
 }

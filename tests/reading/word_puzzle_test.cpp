@@ -63,6 +63,13 @@ constexpr PuzzleCase kPuzzles[] = {
     {"l a m e r", Kind::Letters, "LAMER", 0, 0, false},
     {"t z a r, welcher beruf", Kind::Letters, "TZAR", 0, 0, false},
     {"welches obst steckt in n e i b r", Kind::Letters, "NEIBR", 0, 0, false},
+    // Five or more letters typed one by one wherever they stand, letters joined by dashes before a question mark,
+    // and a word at the head of the message that a hint follows.
+    {"meine tochter hat die karte r t n a e g, irgendwas draußen", Kind::Letters, "RTNAEG", 0, 0, false},
+    {"was ergibt m-u-a-b? ist was im wald", Kind::Letters, "MUAB", 0, 0, false},
+    {"welches tier ist das: h u n d", Kind::Letters, "HUND", 0, 0, false},
+    {"lmbue – soll ne pflanze sein", Kind::Letters, "LMBUE", 0, 0, false},
+    {"tsuhl ist ein möbelstück, welches wort", Kind::Letters, "TSUHL", 0, 0, false},
 };
 
 TEST(WordPuzzleReader, TakesTheLettersOrThePatternThatTheMessageGives) {
@@ -155,7 +162,9 @@ TEST(WordPuzzleReader, FindsNoPuzzleWhereNoLettersOrPatternAreGiven) {
         "das ist mir ein rätsel", "Zeig mir ein Anagramm als Beispiel", "ich war 2 wochen in rom",
         // A length that a message tells, or one in digits rather than letters, asks for no word.
         "mein name hat 5 buchstaben", "die 3 buchstaben die mich nerven", "2 hoch 0,5 auf 3 stellen",
-        "Wie viele Buchstaben hat das Wort Banane?"})
+        "Wie viele Buchstaben hat das Wort Banane?",
+        // A number in brackets beside numbers that count or cost is an age, not a crossword's length.
+        "mein sohn (16) kauft 3 hefte zu je 1,20 €, was zahlt er", "oma (81) und opa (84), wie alt zusammen"})
     EXPECT_FALSE(read_word_puzzle(message)) << message;
 }
 
