@@ -3,7 +3,6 @@
 #include "chat_turn/life_news.h"
 #include "chat_turn/steps.h"
 #include "policy/policy_area.h"
-#include "reading/clock_times.h"
 
 namespace oxel::steps {
 namespace {
@@ -46,6 +45,16 @@ bool grieves(const OpenLoopsArea& area, std::uint64_t now, std::uint64_t days) {
     const EpisodicOpenLoop& loop = entry.second;
     return is_grief(loop) && now < saturating_add(loop.created_at_epoch_sec, days * kDay);
   });
+}
+
+/// Whom the loss told last in the days of mourning was of: "deiner Mama".
+std::optional<std::string> mourned_lately(const OpenLoopsArea& area, std::uint64_t now) {
+  const EpisodicOpenLoop* latest = nullptr;
+  for (const auto& [id, loop] : area.loops)
+    if (is_grief(loop) && now < saturating_add(loop.created_at_epoch_sec, kDaysOfMourning * kDay) &&
+        (latest == nullptr || loop.created_at_epoch_sec > latest->created_at_epoch_sec))
+      latest = &loop;
+  return latest == nullptr ? std::nullopt : lost_one_of(latest->context_summary);
 }
 
 /// How much a matter weighs that the user worries about, and one they only look forward to.
@@ -150,8 +159,10 @@ NewsSubject subject_of_news(OpenLoopsArea& area, const Turn& turn, bool put_off 
     const bool told_before = saturating_add(loop.created_at_epoch_sec, kHour) <= now;
     const bool of_someone_else = named && lost_one_of(loop.context_summary) != named;
     if (naming.by_title == 0 && (!told_before || of_someone_else || !is_own(loop))) continue;
-    // Before its day, what the user tells of a day or a thing is no news of a matter whose title it does not name.
-    if (naming.by_title == 0 && !put_off && is_still_ahead(loop, now) && judges_the_day_or_a_thing(turn.message)) {
+    // Before its day, what the user tells of a day or a thing is no news of a matter whose title it does not name;
+    // an outcome told in the words of its kind is, whatever day the matter was expected on.
+    if (naming.by_title == 0 && !put_off && is_still_ahead(loop, now) && judges_the_day_or_a_thing(turn.message) &&
+        !tells_an_outcome_of_its_kind(text, loop.title, loop.context_summary)) {
       ahead = &loop;
       continue;
     }
@@ -165,8 +176,12 @@ NewsSubject subject_of_news(OpenLoopsArea& area, const Turn& turn, bool put_off 
   std::vector<EpisodicOpenLoop*> loops;
   for (const auto& [loop, naming] : candidates)
     if (naming == best) loops.push_back(loop);
-  // "der film gestern war super" is news of the film; what is put off was awaited already.
-  if (!best.names() && !put_off && told_subject_of(text)) return {};
+  // "der film gestern war super" is news of the film, but "die nehmen mich!! ab august bin ich im kader" tells how a
+  // matter went in its own words; what is put off was awaited already.
+  const auto tells_its_outcome = [&](const EpisodicOpenLoop* loop) {
+    return tells_an_outcome_of_its_kind(text, loop->title, loop->context_summary);
+  };
+  if (!best.names() && !put_off && told_subject_of(text) && !std::ranges::any_of(loops, tells_its_outcome)) return {};
   loops = narrowed(std::move(loops), area, best.names(), now);
   if (loops.size() == 1) return {.loop = loops.front(), .naming = best};
   std::ranges::sort(loops, std::greater{}, &EpisodicOpenLoop::created_at_epoch_sec);
@@ -405,30 +420,6 @@ constexpr std::uint64_t kHoursOfAnEvent = 2;
 /// An event told by its day alone is asked after from midday of that day on: "morgen ist meine fahrprüfung" is
 /// asked after by the next day's greeting in the afternoon.
 constexpr std::uint64_t kMiddayHour = 12;
-constexpr int kHoursOfADay = 24;
-
-/// The first hour of the morning in which appointments are made: "um halb neun" is in the morning, "um halb vier" in
-/// the afternoon.
-constexpr int kFirstHourOfAppointments = 7;
-
-/// "um 10", "um 18 uhr", "14:30": the time of day the message names an event for, in minutes since midnight.
-std::optional<int> clock_time_of(std::string_view message) {
-  if (const std::vector<ClockTime> times = clock_times_in(message); !times.empty()) {
-    const ClockTime& time = times.front();
-    return time.either_half_of_day && time.minutes < kFirstHourOfAppointments * 60
-               ? time.minutes + kHoursOfADay / 2 * 60
-               : time.minutes;
-  }
-  // "übermorgen um 10", "um 9 30": a bare hour after "um".
-  const std::vector<std::string_view> words = words_of(message);
-  for (std::size_t at = 0; at + 1 < words.size(); ++at)
-    if (to_lower(words[at]) == "um" && std::ranges::all_of(words[at + 1], [](char c) { return is_ascii_digit(c); }) &&
-        words[at + 1].size() <= 2)
-      if (const int hour = std::stoi(std::string(words[at + 1])); hour < kHoursOfADay)
-        return hour * 60 + (at + 2 < words.size() && words[at + 2] == "30" ? 30 : 0);
-  return std::nullopt;
-}
-
 /// How long from now until a coming event is over and may be asked after: a little after its time of day where the
 /// message names one, else not before midday of its day.
 std::uint64_t wait_until_over(const Message& message, std::uint64_t now, std::uint64_t wait) {
@@ -747,7 +738,7 @@ bool tells_of_own_life(const Message& message, std::uint64_t now) {
   if (feeling_told(text) || tells_of_grave_news(text) || told_of_own_life(text)) return true;
   const Outcome outcome = read_life_news(text, now).outcome;
   return (outcome == Outcome::Good || outcome == Outcome::Bad || outcome == Outcome::Mixed) &&
-         (speaks_of_oneself(text) || names_someone_close(text));
+         tells_of_own_matters(text);
 }
 
 /// The user has told of their own life in the turns that the chat history keeps.
@@ -764,6 +755,7 @@ void follow_open_loops(Turn& turn) {
   const auto area = turn.areas.open_loops.lock();
   turn.grieving = grieves(*area, turn.request.now_epoch_sec, kDaysOfGrief);
   turn.just_bereaved = grieves(*area, turn.request.now_epoch_sec, kDaysOfMourning);
+  if (turn.just_bereaved) turn.mourned = mourned_lately(*area, turn.request.now_epoch_sec);
   const bool confiding = turn.message.text().size() <= kLongestConfidence;
   if (confiding) {
     const LifeNews news = read_life_news(turn.message.text(), turn.request.now_epoch_sec);

@@ -5,6 +5,7 @@
 #include "halvo_bridge/canned_reply.h"
 #include "policy/allergens.h"
 #include "policy/policy_area.h"
+#include "reading/reading.h"
 
 namespace oxel::steps {
 namespace {
@@ -27,8 +28,7 @@ constexpr std::size_t kMostWordsOfAQuestionOfMe = 7;
 std::optional<std::string> cheerful_feeling_of(const Message& message, std::uint64_t now) {
   if (!is_question(message)) {
     if (auto told = feeling_told(message.text())) return told;
-    if (read_life_news(message.text(), now).outcome == Outcome::Good &&
-        (speaks_of_oneself(message.text()) || names_someone_close(message.text())))
+    if (read_life_news(message.text(), now).outcome == Outcome::Good && tells_of_own_matters(message.text()))
       return tells_all_is_well(message.text()) ? "relief" : "joy";
   }
   const bool denied = denies_feeling(message.text());
@@ -78,6 +78,17 @@ bool confided_lately(const Turn& turn) {
   return false;
 }
 
+/// "7 mla 8", "pythagoras mit a=7 und b=24": numbers that outweigh the words are a sum no reader could take, not
+/// something told of the days after a loss.
+bool reads_as_a_sum(std::string_view text) {
+  const std::size_t numbers = numbers_in(text).size();
+  const auto words = words_of(text);
+  const auto told = std::ranges::count_if(words, [](std::string_view word) {
+    return word.size() >= 4 && std::ranges::none_of(word, [](char c) { return c >= '0' && c <= '9'; });
+  });
+  return numbers >= 2 && static_cast<std::size_t>(told) < numbers;
+}
+
 /// After a loss, thanks, helplessness and the funeral are answered as part of it, not as everyday small talk; in the
 /// first days so is whatever else the user tells.
 std::optional<std::string> word_after_a_loss(const Turn& turn, const std::optional<std::string>& feeling) {
@@ -108,7 +119,8 @@ std::optional<std::string> word_after_a_loss(const Turn& turn, const std::option
   // "meine geschwister helfen mir zum glück", "alle waren so nett zu mir": in the first days relief and joy are no news
   // to cheer.
   if ((feeling == "relief" || feeling == "joy") && turn.just_bereaved) return kTurnTexts.text("loss.continued");
-  if (feeling || message.mentions("feelings.greeting") || !turn.just_bereaved) return std::nullopt;
+  if (feeling || message.mentions("feelings.greeting") || !turn.just_bereaved || reads_as_a_sum(message.text()))
+    return std::nullopt;
   return kTurnTexts.text("loss.continued");
 }
 
@@ -125,6 +137,9 @@ std::string greeting_for(const Turn& turn) {
   if (!check_in && turn.matter_of_the_day)
     return fmt::format("{} {}", kTurnTexts.text("greeting.before_check_in"),
                        kTurnTexts.fill("greeting.luck_today", *turn.matter_of_the_day));
+  // "hallo. bin wach" the morning after a death: a friend thinks of the one who died before asking anything else.
+  if ((!check_in || check_in->example.is_example) && turn.just_bereaved && turn.mourned)
+    return kTurnTexts.fill("greeting.in_mourning", *turn.mourned);
   if (!check_in || (turn.grieving && check_in->example.is_example)) return kTurnTexts.text("greeting.quiet");
   return fmt::format("{} {}", kTurnTexts.text("greeting.before_check_in"), check_in->warm_question);
 }

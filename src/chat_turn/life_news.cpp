@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "policy/message.h"
+#include "reading/clock_times.h"
 #include "reading/number_words.h"
 #include "reading/words.h"
 #include "support/assets.h"
@@ -301,6 +302,8 @@ struct OutcomeWords {
   Texts hedges;
   /// "erst", "frühestens": before a time, the matter is not decided yet ("erst nächste woche").
   Texts pending_until;
+  /// "nur", "bloß": a clause that they open, after the news, is a remark on the side ("nur die katze is beleidigt").
+  Texts asides;
   ScoreWords scores;
   Texts points;
   /// The fewest points that pass on the scale of 15 of the upper school.
@@ -317,7 +320,7 @@ struct OutcomeWords {
 BOOST_DESCRIBE_STRUCT(OutcomeWords, (),
                       (good, bad, good_when_told, bad_when_told, told, gains, gained_good, holds, held_good, topics,
                        pending, not_ready, postponed, put_off, first_parts, heads, typos, unturned, contrasts,
-                       conclusions, countdowns, owned, hedges, pending_until, scores, points, passing_points,
+                       conclusions, countdowns, owned, hedges, pending_until, asides, scores, points, passing_points,
                        grade_words, grade_names, grade_verbs, best_good_grade, mixed, reported, in_context))
 
 /// Words of each list near each other, which together tell what none of them tells alone.
@@ -1022,7 +1025,11 @@ std::optional<std::uint64_t> days_until_date(const Words& words, std::uint64_t n
     // "der termin ist der 3. märz": a date told as what a day is, which needs its month ("ist der 3. platz" is none).
     const bool told_as_the_day =
         at >= 2 && words.folded[at - 1] == "der" && is_one_of(words.folded[at - 2], Texts{"ist", "is", "wär", "wäre"});
-    if (!told_as_the_day && !is_one_of(words.folded[at - 1], Texts{"am", "zum", "ab", "bis", "den"})) continue;
+    // "ab dem 1.", "bis zum 15."; not "seit dem 1.", which is over.
+    const bool after_ab_dem =
+        at >= 2 && words.folded[at - 1] == "dem" && is_one_of(words.folded[at - 2], Texts{"ab", "bis"});
+    if (!told_as_the_day && !after_ab_dem && !is_one_of(words.folded[at - 1], Texts{"am", "zum", "ab", "bis", "den"}))
+      continue;
     const TimeWords& times = life_words().times;
     const auto in_words = times.ordinal_days.find(words.folded[at]);
     // "am ersten tag" is no date; "am ersten um", "am ersten." and "am ersten märz" are.
@@ -1181,6 +1188,10 @@ std::optional<std::uint64_t> wait_of(const Words& words, std::uint64_t now, cons
       by_the_clock && (!counted || by_the_clock->first >= counted->first))
     if (const std::uint64_t over = now / kDay * kDay + by_the_clock->second; over > now) return over - now;
   if (counted) return counted->second;
+  // "um 10 ist das bewerbungsgespräch": a time of day alone is today's, while it is still to come.
+  if (const auto minutes = clock_time_of(words.message))
+    if (const std::uint64_t then = now / kDay * kDay + static_cast<std::uint64_t>(*minutes) * 60; then > now)
+      return then - now;
   return std::nullopt;
 }
 
@@ -1583,9 +1594,23 @@ bool is_mixed_across_clauses(const Words& words, bool told) {
 
 /// Good and bad news of one matter together; bad where the words only tell that it was less than hoped for, and the
 /// verdict's where only one side of a contrast holds one.
+bool begins_an_aside(const Words& words, std::size_t at);
+
+/// "alles drüben, nur die waschmaschine ist kaputt": good news with a trouble on the side; "nur die katze is beleidigt"
+/// is none.
+bool has_a_trouble_on_the_side(const Words& words, bool told) {
+  for (const Found& trouble : find_all(words, life_words().outcomes.mixed.troubles))
+    if (!is_negated(words, trouble.at) && begins_an_aside(words, trouble.at)) {
+      std::size_t start = trouble.at;
+      while (!begins_a_clause(words, start)) --start;
+      return judgement_of(words_between(words, 0, start), told) > 0;
+    }
+  return false;
+}
+
 std::optional<Outcome> mixed_news(const Words& words, bool told) {
   const MixedNewsWords& mixed = life_words().outcomes.mixed;
-  if (holds_any(words, mixed.partial)) return Outcome::Mixed;
+  if (holds_any(words, mixed.partial) || has_a_trouble_on_the_side(words, told)) return Outcome::Mixed;
   if (holds_any(words, mixed.less_than_hoped))
     return last_contrast(words) || judgement_of(words, told) > 0 ? Outcome::Mixed : Outcome::Bad;
   if (const auto outcome = across_a_contrast(words, told)) return outcome;
@@ -1605,12 +1630,73 @@ bool counts_down(const Words& words) {
   return false;
 }
 
+}  // namespace
+
+bool is_matter_word(std::string_view word);
+
+namespace {
+
+/// "geschafft, wir sind drin! nur das internet geht noch nicht", "hab das verbockt, der ton ist dauernd ausgefallen":
+/// a clause after the first that a word of the side opens, or whose subject is a thing other than a matter.
+/// The text of the clause in which the word at `at` stands.
+std::string_view clause_at(const Words& words, std::size_t at) {
+  std::size_t start = at;
+  while (start > 0 && !begins_a_clause(words, start)) --start;
+  std::size_t end = at + 1;
+  while (end < words.size() && !begins_a_clause(words, end)) ++end;
+  const char* begin = words.typed[start].data();
+  return {begin, static_cast<std::size_t>(words.typed[end - 1].data() + words.typed[end - 1].size() - begin)};
+}
+
+bool begins_an_aside(const Words& words, std::size_t at) {
+  std::size_t start = at;
+  while (start > 0 && !begins_a_clause(words, start)) --start;
+  return start > 0 && is_one_of(words.folded[start], life_words().outcomes.asides);
+}
+
+bool is_a_side_clause(const Words& words, std::size_t at) {
+  std::size_t start = at;
+  while (start > 0 && !begins_a_clause(words, start)) --start;
+  if (start == 0) return false;
+  if (begins_an_aside(words, at)) return true;
+  const LifeWords& lexicon = life_words();
+  for (std::size_t noun = start + 1; noun < at; ++noun)
+    if ((is_one_of(words.folded[noun - 1], lexicon.matters.subjects.articles) ||
+         is_one_of(words.folded[noun - 1], lexicon.events.companions.articles)) &&
+        !is_common(words.folded[noun]) && !is_matter_word(words.folded[noun]))
+      return true;
+  return false;
+}
+
+/// "hab die zusage für den kitaplatz": the clause of the word at `at` says how something went, by a judgement or a
+/// word of a kind's outcome; "internet is zweimal abgebrochen" beside "hab das versaut" does not.
+bool judges_in_its_clause(const Words& words, std::size_t at) {
+  std::size_t start = at;
+  while (start > 0 && !begins_a_clause(words, start)) --start;
+  std::size_t end = at + 1;
+  while (end < words.size() && !begins_a_clause(words, end)) ++end;
+  if (start == 0 && end == words.size()) return true;
+  const Words clause = words_between(words, start, end);
+  return judgement_of(clause, true) != 0 || holds_a_verdict(clause);
+}
+
+/// Words of waiting or putting off, but for those of a clause on the side of news that judges: "wurde verschoben",
+/// not "bin durch, nur das zeugnis kommt noch".
+bool tells_it_waits(const Words& words, bool told) {
+  const OutcomeWords& outcomes = life_words().outcomes;
+  std::vector<Found> waiting = find_all(words, outcomes.pending);
+  std::ranges::copy(find_all(words, outcomes.postponed), std::back_inserter(waiting));
+  if (waiting.empty()) return false;
+  if (judgement_of(words, told) == 0) return true;
+  return std::ranges::any_of(waiting, [&](const Found& found) { return !is_a_side_clause(words, found.at); });
+}
+
 Outcome outcome_of(const Words& words) {
   const OutcomeWords& outcomes = life_words().outcomes;
   if (holds_any(words, outcomes.not_ready)) return Outcome::Bad;
   if (counts_down(words)) return Outcome::None;
-  if (holds_any(words, outcomes.pending) || holds_any(words, outcomes.postponed)) return Outcome::Pending;
   const bool told = holds_any(words, outcomes.told);
+  if (tells_it_waits(words, told)) return Outcome::Pending;
   if (const auto mixed = mixed_news(words, told)) return *mixed;
   const int score = judgement_after_a_contrast(words, told).value_or(judgement_of(words, told));
   if (score > 0) return Outcome::Good;
@@ -1699,6 +1785,29 @@ std::size_t kinds_named(const Words& said, const Words& told, const Words& title
 }
 
 }  // namespace
+
+constexpr int kHoursOfADay = 24;
+
+/// The first hour of the morning in which appointments are made: "um halb neun" is in the morning, "um halb vier" in
+/// the afternoon.
+constexpr int kFirstHourOfAppointments = 7;
+
+std::optional<int> clock_time_of(std::string_view message) {
+  if (const std::vector<ClockTime> times = clock_times_in(message); !times.empty()) {
+    const ClockTime& time = times.front();
+    return time.either_half_of_day && time.minutes < kFirstHourOfAppointments * 60
+               ? time.minutes + kHoursOfADay / 2 * 60
+               : time.minutes;
+  }
+  // "übermorgen um 10", "um 9 30": a bare hour after "um".
+  const std::vector<std::string_view> words = words_of(message);
+  for (std::size_t at = 0; at + 1 < words.size(); ++at)
+    if (to_lower(words[at]) == "um" && std::ranges::all_of(words[at + 1], [](char c) { return is_ascii_digit(c); }) &&
+        words[at + 1].size() <= 2)
+      if (const int hour = std::stoi(std::string(words[at + 1])); hour < kHoursOfADay)
+        return hour * 60 + (at + 2 < words.size() && words[at + 2] == "30" ? 30 : 0);
+  return std::nullopt;
+}
 
 /// "für ne woche", "für drei tage": the days of a span after one of `before`.
 std::optional<std::uint64_t> span_days(const Words& words, const Texts& before) {
@@ -1880,7 +1989,11 @@ std::optional<std::string> feeling_told(std::string_view message) {
       // "ein gedanke" is no thanks, "die richtige entscheidung" no divorce.
       const bool is_not = std::ranges::any_of(
           lexicon.feelings_not, [&](const std::string& other) { return word_matches(words.folded[found.at], other); });
-      if (is_not || is_negated(words, found.at) || (only_of_oneself && !of_oneself && !told_bare(found))) continue;
+      // "umzug is geschafft, nur die katze is beleidigt": a feeling of another on the side of news is not the news;
+      // "nicht traurig, nur müde" is one's own.
+      const bool aside = begins_an_aside(words, found.at) && names_a_thing_or_someone(clause_at(words, found.at));
+      if (is_not || aside || is_negated(words, found.at) || (only_of_oneself && !of_oneself && !told_bare(found)))
+        continue;
       glad = glad || kind == "joy";
       if (found.length > best_length) {
         best = kind;
@@ -2040,6 +2153,14 @@ bool speaks_of_oneself(std::string_view message) {
   return std::ranges::any_of(words.folded, [&](const std::string& word) { return is_one_of(word, oneself.words); });
 }
 
+bool tells_of_own_matters(std::string_view message) {
+  if (speaks_of_oneself(message) || names_someone_close(message)) return true;
+  // "umzug is geschafft", "die op ist gut verlaufen": an event of one's life named first, as the news's subject.
+  const Words words(message);
+  const std::size_t first = !words.folded.empty() && is_one_of(words.folded[0], life_words().matters.subjects.articles);
+  return first < words.size() && (first == 0 || !words.starts_clause[first]) && is_event_word(words.folded[first]);
+}
+
 bool tells_all_is_well(std::string_view message) {
   return holds_unnegated(Words(message), life_words().grave_news.benign);
 }
@@ -2161,6 +2282,45 @@ MatterNaming naming_of(std::string_view message, std::string_view title, std::st
 
 bool tells_of_a_trouble(std::string_view message) { return holds_a_trouble(Words(message)); }
 
+bool tells_an_outcome_of_its_kind(std::string_view message, std::string_view title, std::string_view told) {
+  const Words said(message);
+  const Words told_words(told);
+  const Words title_words(title);
+  // "heute schon 15 kisten gepackt": a word of the kind beside a word of this day, that judges nothing.
+  const bool of_this_day = Message(message).mentions("loops.this_day");
+  const bool judges = judgement_of(said, holds_any(said, life_words().outcomes.told)) != 0;
+  // "hab den job!!", "die wohnung ist unsere": what the kind is about, judged.
+  const auto judges_the_kind = [&](const MatterKind& kind) {
+    return judges && !of_this_day &&
+           std::ranges::any_of(kind.names, [&](const std::string& name) { return holds_name(said, name); });
+  };
+  const auto tells = [&](const Texts& outcomes) {
+    std::vector<bool> of_the_kind(said.size());
+    for (const Found& found : find_all(said, outcomes))
+      std::fill_n(of_the_kind.begin() + static_cast<std::ptrdiff_t>(found.at), found.length, true);
+    for (const Texts* judging : {&life_words().outcomes.good, &life_words().outcomes.bad})
+      for (const Found& found : find_all(said, *judging))
+        if (std::any_of(of_the_kind.begin() + static_cast<std::ptrdiff_t>(found.at),
+                        of_the_kind.begin() + static_cast<std::ptrdiff_t>(found.at + found.length),
+                        [](bool of_kind) { return of_kind; }))
+          return true;
+    return !of_this_day && std::ranges::find(of_the_kind, true) != of_the_kind.end();
+  };
+  bool of_a_kind = false;
+  for (const MatterKind& kind : life_words().matters.kinds) {
+    const auto names = [&](const Words& words) {
+      return std::ranges::any_of(kind.names, [&](const std::string& name) { return holds_name(words, name); });
+    };
+    if (!names(told_words) && !names(title_words)) continue;
+    of_a_kind = true;
+    if (tells(kind.outcomes) || judges_the_kind(kind)) return true;
+  }
+  // A matter of no kind of the lexicon ("probetraining beim verein") may end in the outcome of any.
+  if (of_a_kind) return false;
+  return std::ranges::any_of(life_words().matters.kinds,
+                             [&](const MatterKind& kind) { return tells(kind.outcomes) || judges_the_kind(kind); });
+}
+
 bool tells_it_is_done(std::string_view message, std::string_view title, std::string_view told) {
   const Words said(message);
   const Words told_words(told);
@@ -2180,12 +2340,23 @@ bool names_another_kind(std::string_view message, std::string_view title, std::s
   bool names_a_kind = false;
   bool names_none_of_the_matter = true;
   bool matter_has_a_kind = false;
-  // Only a noun as it stands or as the last part of a compound names a kind here: "kitaplatz", not "platzt".
+  // Only a noun as it stands or as the last part of a compound names a kind here: "kitaplatz", not "platzt". Nor does
+  // a noun that the news does not tell of: one on the side ("nur das internet geht noch nicht"), in the trouble after
+  // a contrast ("aber ich muss noch einen kurs machen"), or the one who reports it ("der arzt meinte").
+  const std::size_t told_up_to = last_contrast(said).value_or(said.size());
+  const auto tells_of = [&](std::size_t at) {
+    const bool reports = at + 1 < said.size() && is_one_of(said.folded[at + 1], life_words().outcomes.reported.verbs);
+    return at < told_up_to && !reports && !is_a_side_clause(said, at) && judges_in_its_clause(said, at);
+  };
   const auto names_as_a_noun = [&](const std::string& name) {
-    if (name.contains(' ')) return holds_any(said, {name});
-    return std::ranges::any_of(said.folded, [&](const std::string& word) {
-      return word == name || (name.size() >= kShortestStem && word.size() > name.size() && word.ends_with(name));
-    });
+    if (name.contains(' '))
+      return std::ranges::any_of(find_all(said, {name}), [&](const Found& found) { return tells_of(found.at); });
+    for (std::size_t at = 0; at < said.size(); ++at)
+      if (const std::string& word = said.folded[at];
+          (word == name || (name.size() >= kShortestStem && word.size() > name.size() && word.ends_with(name))) &&
+          tells_of(at))
+        return true;
+    return false;
   };
   for (const MatterKind& kind : life_words().matters.kinds) {
     const auto names = [&](const Words& words) {

@@ -40,6 +40,10 @@ struct LifeNews {
 
 LifeNews read_life_news(std::string_view message, std::uint64_t now_epoch_sec);
 
+/// "um 10", "um 18 uhr", "14:30", "um halb vier": the time of day the message names an event for, in minutes since
+/// midnight. A time said as people speak it is in the morning from seven on and in the afternoon before.
+std::optional<int> clock_time_of(std::string_view message);
+
 /// What a message that is no question tells of a matter whose time has come, by words that judge only there.
 enum class NewsOfADueMatter {
   /// "die kollegen sind voll nett", "sie hat kaum geweint".
@@ -103,6 +107,13 @@ bool tells_it_is_done(std::string_view message, std::string_view title, std::str
 /// "nur die küche fehlt noch", "noch starke schmerzen": the message tells of a trouble that stays.
 bool tells_of_a_trouble(std::string_view message);
 
+/// "absage bekommen" after a job interview, "durchgerasselt" after an exam, "raus im elfmeterschießen" after a match:
+/// the message tells how the matter told as `told` under `title` went in words that only the outcome of its kind has
+/// (of any kind, where the matter is of none), or judges what its kind is about ("hab den job!!"). The person knows
+/// when it was: such news is believed whatever day the matter was expected on. Words of the kind beside a word of this
+/// day ("heute schon 15 kisten gepackt") tell of the days before it, unless they judge ("heute die zusage bekommen").
+bool tells_an_outcome_of_its_kind(std::string_view message, std::string_view title, std::string_view told);
+
 /// The message names a kind of matter, and neither a name nor an outcome of the kind of the matter told as `told`
 /// under `title`: "hab die zusage für den kitaplatz" is no news of a holiday, "erster platz" is news of a tournament.
 bool names_another_kind(std::string_view message, std::string_view title, std::string_view told);
@@ -129,6 +140,10 @@ bool denies_feeling(std::string_view message);
 /// The message speaks of the one who writes it: "ich", "mir", "bin", "wir", or a verb without its "ich" ("war
 /// gestern beim zahnarzt"), or what one calls one's own ("die wohnung ist unsere!").
 bool speaks_of_oneself(std::string_view message);
+
+/// The message speaks of the one who writes or of someone close, or names an event of a life first, as people tell
+/// their own: "umzug is geschafft", "op gut überstanden"; not "der bvb hat gewonnen".
+bool tells_of_own_matters(std::string_view message);
 
 /// The message tells that nothing is amiss: "alles in ordnung", "werte unauffällig", "alles gut".
 bool tells_all_is_well(std::string_view message);

@@ -31,6 +31,7 @@
 #include "reading/consumption.h"
 #include "reading/discount_vat.h"
 #include "reading/energy_bill.h"
+#include "reading/extra_cost.h"
 #include "reading/german_notation.h"
 #include "reading/group_size.h"
 #include "reading/interest_question.h"
@@ -45,6 +46,7 @@
 #include "reading/portions.h"
 #include "reading/posts_along.h"
 #include "reading/price_question.h"
+#include "reading/rate_story.h"
 #include "reading/ratio_split.h"
 #include "reading/recipe_scaling.h"
 #include "reading/result_check.h"
@@ -1668,11 +1670,29 @@ StepResult formula_step(MathDemoState& state, std::string_view message, std::uin
   return answer;
 }
 
-/// "fläche eines dreiecks mit den seiten 3, 4 und 5 m": a shape of the formulas named with its sizes, where its formula
-/// gives a result from every number; else the message is left to the readers after this one, and the state keeps its
-/// report.
-StepResult named_shape_step(MathDemoState& state, std::string_view message, std::uint64_t now_epoch_sec) {
-  if (!names_formula_shape(message)) return {};
+/// "sofa 1.299 € mit 20 % rabatt, lieferung kostet 49 €, was zahl ich insgesamt": the price worked out without the
+/// cost on top, then the cost added to it; nothing where the rest gives no single price.
+StepResult price_with_extra_step(MathDemoState& state, std::string_view message, std::uint64_t now_epoch_sec) {
+  const auto extra = extra_cost_in(message);
+  if (!extra) return {};
+  const auto published = state.last_report;
+  std::optional<MathChatAnswer> price = read_math_message(state, without(message, {extra->clause}), now_epoch_sec);
+  const bool is_price = price && price->report.is_valid_and_consistent && price->report.solutions.size() == 1 &&
+                        exact_value_of(price->report.input_expression) && !price->report.input_expression.empty();
+  if (!is_price) {
+    state.last_report = published;
+    return {};
+  }
+  const std::string sum = fmt::format("{} + {}", price->report.input_expression, extra->amount);
+  MathChatAnswer answer{.report = with_cents(state, work_out_sum(state, sum, false), true),
+                        .reading = std::move(price->reading)};
+  answer.reading.used.push_back(extra->clause);
+  return answer;
+}
+
+/// The formula's reading of a message where it binds every number, gives a result and leaves nothing unread; else
+/// nothing, the message is left to the readers after this one, and the state keeps its report.
+StepResult whole_formula_step(MathDemoState& state, std::string_view message, std::uint64_t now_epoch_sec) {
   // "backform 20 cm statt 26 cm": a number that is no size of the shape is for the readers after this one.
   const auto request = formula_request_from_chat_text(completed_text(message));
   if (!request || request->bindings.size() != numbers_in(message).size()) return {};
@@ -1683,6 +1703,19 @@ StepResult named_shape_step(MathDemoState& state, std::string_view message, std:
     return result;
   state.last_report = published;
   return {};
+}
+
+/// "fläche eines dreiecks mit den seiten 3, 4 und 5 m": a shape of the formulas named with its sizes.
+StepResult named_shape_step(MathDemoState& state, std::string_view message, std::uint64_t now_epoch_sec) {
+  if (!names_formula_shape(message)) return {};
+  return whole_formula_step(state, message, now_epoch_sec);
+}
+
+/// "zimmer 4 x 3,5 m, 2,5 m hoch, wie viel wandfläche": a formula named by its own words, before the sizes are
+/// multiplied or converted as they stand.
+StepResult named_formula_step(MathDemoState& state, std::string_view message, std::uint64_t now_epoch_sec) {
+  if (!names_named_only_formula(message)) return {};
+  return whole_formula_step(state, message, now_epoch_sec);
 }
 
 StepResult sum_of_rate_step(MathDemoState& state, std::string_view message, std::uint64_t) {
@@ -1827,6 +1860,9 @@ constexpr ReadingStep kReadingSteps[] = {
     {"story", story_step},
     // "die fahrt kostet 3,20 €, wie viel für 10 fahrten", "3 bleche mit je 18": each number by its role, before a
     // reader of a price or a share takes two of them for a quotient or a raise.
+    // "jacke 120 euro mit 25 % rabatt plus 5 euro versand": a cost on top of a price worked out, before a reader takes
+    // the cost for a number of its own.
+    {"price_with_extra", price_with_extra_step},
     {"plain_problem", priced<plain_problem_in, "reading/plain_problem_words.json">},
     {"rounding", rounding_step},
     // "zaun 20 m, alle 2 m ein pfosten, an beiden enden": the gaps and the posts at the ends, before a supply counts
@@ -1900,6 +1936,7 @@ constexpr ReadingStep kReadingSteps[] = {
     // "18 euro die stunde, 25 stunden die woche": amounts per period before any conversion of their units.
     {"periodic_amount", priced<periodic_amount_in, "reading/period_words.json">},
     // "ein teil 4 m x 3 m, der andere 2 m x 2,5 m, wie viel qm": a floor of rectangles, before its sides are added.
+    {"named_formula", named_formula_step},
     {"rectangles_area", computed<to_verifier_notation, rectangles_area_asked, work_out_shape, &ShapeRatio::sum,
                                  "math_verifier/shape_ratio.json">},
     // "2 m 40 cm, ich säge 75 cm ab, wie viel bleibt": amounts of a kind taken, put together or cut in words.
@@ -1919,6 +1956,9 @@ constexpr ReadingStep kReadingSteps[] = {
     {"percent_of_group", priced<percent_of_group_in, "reading/group_percent_words.json">},
     // "fläche eines dreiecks mit den seiten 3, 4 und 5 m": before a price's reader takes the sides for a rule of three.
     {"named_shape", named_shape_step},
+    // "3 katzen, jede frisst 2 dosen am tag, eine dose kostet 0,89, was im monat mit 30 tagen": quantities and the
+    // rates between them put together by their units, where no narrower reader took the story.
+    {"rate_story", worked_out_unless_missing<rate_story_in, work_out_price, KnownBy<"reading/rate_story_words.json">>},
     {"price_question", priced_question<price_question_in>},
     {"formula", formula_step},
     {"sum_of_rate", sum_of_rate_step},
@@ -1951,7 +1991,9 @@ std::optional<MathChatAnswer> read_whole_message(MathDemoState& state, std::stri
   const std::size_t offset = static_cast<std::size_t>(trimmed.data() - message.data());
   // "mein sohn ist 14 und hat 35 € und 48 € gespart": an age, a day, a room number is no quantity of the sum.
   std::vector<SideNumber> side = side_numbers_in(trimmed);
-  const std::string story = without_side_numbers(trimmed, side);
+  // "2 hoch 20 ich komm grad nicht drauf": an aside is no part of the question.
+  const std::string story =
+      without(without_side_numbers(trimmed, side), phrases_among(words_in(trimmed), math_chat_vocabulary().asides));
   // "durchschnit", "litter": the readers see the words of their lexicons, and what they used stands where it was typed.
   const RewrittenText repaired = with_typed_words_repaired(story);
   // "10k", "1,2 mio": the readers see the amount in digits.

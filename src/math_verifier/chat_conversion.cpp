@@ -140,6 +140,8 @@ std::optional<UnitAnswer> conversion_into(const AmountWords& words) {
   const ChatUnitTable& table = chat_unit_table();
   for (const Amount& amount : amounts_in(words)) {
     if (amount.end + 1 >= words.size() || !is_any_of(words[amount.end], table.conversion_words)) continue;
+    // "12 km zu fuß" walks them.
+    if (is_any_of(words[amount.end] + " " + words[amount.end + 1], table.idioms)) continue;
     const UnitAt target = unit_at(words, amount.end + 1);
     if (!target.unit && amount.unit->quantity == "Fläche" && is_any_of(words[amount.end + 1], table.regional_units))
       return diagnosis(kMathVerifierTexts.fill("regional_unit", words[amount.end + 1]));

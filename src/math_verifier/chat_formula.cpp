@@ -63,6 +63,10 @@ struct ChatFormulaTable {
   Texts volume_asking;
   /// The measures of shapes, which a length typed before their word does not give: "5 cm Umfang" asks for it.
   Texts measures;
+  /// Measures of areas and volumes, which a length never is: "wandfläche 4 m lang" gives the length of the wall.
+  Texts areas_and_volumes;
+  /// A word for two sizes of a shape and their symbols in turn: "katheten" are a and b.
+  std::vector<Texts> side_pairs;
   /// Measures that end a compound and name it: "Kreisfläche", "Zylindervolumen", "Raumhöhe".
   Texts measure_heads;
   /// The sizes of the shapes by symbol, as a sentence names them: "Höhe" for h.
@@ -114,12 +118,12 @@ struct ChatFormulaTable {
   std::vector<std::pair<std::string, std::string>> kinds_of;
 };
 BOOST_DESCRIBE_STRUCT(ChatFormulaTable, (),
-                      (formulas, shapes, diameter_things, not_shape_words, volume_asking, measures, measure_heads,
-                       size_names, quantity_words, unit_quantities, asking_words, asking_verbs_behind, question_symbols,
-                       unit_symbols, single_length, other_lengths, per_words, bare_speed, letter_names, body_cues,
-                       constants, everyday_words, everyday_cues, formula_less_quantities, bare_size_behind,
-                       bare_size_before, right_angle_words, right_triangle_sides, articles, other_side_words,
-                       filling_words, kinds_of))
+                      (formulas, shapes, diameter_things, not_shape_words, volume_asking, measures, areas_and_volumes,
+                       side_pairs, measure_heads, size_names, quantity_words, unit_quantities, asking_words,
+                       asking_verbs_behind, question_symbols, unit_symbols, single_length, other_lengths, per_words,
+                       bare_speed, letter_names, body_cues, constants, everyday_words, everyday_cues,
+                       formula_less_quantities, bare_size_behind, bare_size_before, right_angle_words,
+                       right_triangle_sides, articles, other_side_words, filling_words, kinds_of))
 
 /// With its words folded as `folded_for_units` folds a message.
 const ChatFormulaTable& chat_formula_table() {
@@ -317,6 +321,18 @@ bool is_of_kind(const std::string& symbol, const std::string& by_unit) {
                                   chat_formula_table().kinds_of.end();
 }
 
+/// A word written as units are, with a stroke or a power ("kg/l", "mg/dl", "cm³"), that the units' table lacks.
+bool is_unknown_unit(std::string_view word) {
+  const std::string_view core = trim_any(word, U",;:?!.()");
+  return std::ranges::any_of(to_chars(core), is_alphabetic) && contains_any(core, {"/", "^", "²", "³"}) &&
+         !unit_spelled(folded_for_units(core)) && !parse_unit_spec(core);
+}
+
+/// Whether an amount in `unit` is a length that a word naming an area or a volume `symbol` stands before.
+bool is_length_of_measure(const std::string& symbol, const ChatUnit* unit) {
+  return unit && unit->quantity == "Länge" && is_one_of(symbol, chat_formula_table().areas_and_volumes);
+}
+
 /// "U = 230 V", or "Masse 5 kg", "eine Masse von 5 kg".
 std::optional<std::pair<std::string, std::string>> binding_in(std::string_view clause) {
   if (const auto sides = split_once(clause, "=")) {
@@ -343,10 +359,13 @@ std::optional<std::pair<std::string, std::string>> binding_in(std::string_view c
     while (start < words.size() && is_one_of(to_lower(words[start]), {"von", "ist", "beträgt", "betraegt", ":"}))
       ++start;
     if (start >= words.size()) return std::nullopt;
-    // "radius 15 cm volumen in litern": the value ends where the words that follow it begin.
+    // "radius 15 cm volumen in litern": the value ends where the words that follow it begin, but not before a unit
+    // that it does not know: "0,92 kg/l" is no bare 0,92.
     for (std::size_t last = words.size(); last > start; --last)
       if (const auto value = verifier_value(trim({words[start].begin(), words[last - 1].end()}))) {
+        if (last < words.size() && is_unknown_unit(words[last])) return std::nullopt;
         if (const auto kind = symbol_of_unit(*value); kind && !is_of_kind(*symbol, *kind)) return std::nullopt;
+        if (is_length_of_measure(*symbol, unit_of_amount(*value))) return std::nullopt;
         // "Tempo 50": a speed without its unit is what every sign on the road gives it.
         if (*symbol == chat_formula_table().bare_speed.first && is_constant(*value) && !value->contains(' ') &&
             !value->starts_with('-'))
@@ -396,7 +415,7 @@ std::vector<std::pair<std::string, std::string>> named_amounts(std::string_view 
     if (!value) continue;
     const auto by_unit = symbol_of_unit(amount.unit);
     const auto fits = [&](const std::optional<std::string>& symbol) {
-      return symbol && (!by_unit || is_of_kind(*symbol, *by_unit));
+      return symbol && (!by_unit || is_of_kind(*symbol, *by_unit)) && !is_length_of_measure(*symbol, amount.unit);
     };
     std::size_t before = amount.first;
     while (before > 0 && is_one_of(words[before - 1], {"von", "ist", "betraegt", "="})) --before;
@@ -538,6 +557,11 @@ std::optional<std::string> asked_symbol(std::string_view message) {
       --start;
     const std::string name(before.substr(start));
     if (name.empty() || is_ascii_digit(name.front())) continue;
+    // "bei 20 m/s?", "mit 1500 kg?": the unit of the number before the mark asks for nothing.
+    const std::string_view ahead = trim_end(before.substr(0, start));
+    if ((start > 0 && before[start - 1] == '/') || (!ahead.empty() && is_ascii_digit(ahead.back()) &&
+                                                    (parse_unit_spec(name) || unit_spelled(folded_for_units(name)))))
+      continue;
     if (const auto symbol = symbol_for(name)) return symbol;
     const bool is_formula_name = std::ranges::any_of(
         table.formulas, [&](const ChatFormula& formula) { return names_in(formula.equation).contains(name); });
@@ -1180,6 +1204,15 @@ std::string with_right_triangle_sides(std::string message) {
     return sides;
   }();
   for (const auto& [words, name] : kSides) message = std::regex_replace(message, words, name);
+  // "katheten 6 und 8": one word for two sizes, each of the two numbers behind it in turn.
+  for (const Texts& pair : table.side_pairs) {
+    if (pair.size() != 3) continue;
+    const std::regex both(
+        "\\b" + pair[0] +
+            R"(\s+(?:sind\s+|von\s+)?([0-9]+(?:[.,][0-9]+)?)\s+und\s+([0-9]+(?:[.,][0-9]+)?)\b(?![.,]?[0-9]|\s*(?:mm|cm|dm|m|km)\b))",
+        std::regex::icase);
+    message = std::regex_replace(message, both, pair[1] + " = $1, " + pair[2] + " = $2");
+  }
   return message;
 }
 
@@ -1206,6 +1239,13 @@ std::string with_cross_section(std::string message) {
 }
 
 bool names_formula_shape(std::string_view message) { return !shapes_named_in(folded_for_units(message)).empty(); }
+
+bool names_named_only_formula(std::string_view message) {
+  const std::string folded = folded_for_units(message);
+  return std::ranges::any_of(chat_formula_table().formulas, [&](const ChatFormula& formula) {
+    return formula.named_only && names_any_cue(folded, formula.cues);
+  });
+}
 
 namespace {
 
@@ -1300,7 +1340,8 @@ RewrittenText with_symbol_values_spelled(std::string_view message) {
 /// "rechteck 3 x 4 m, diagonale": two sides multiplied are the length and the width where the diagonal is asked, which
 /// is no product of them.
 std::string with_sides_of_diagonal(std::string message) {
-  if (!folded_for_units(message).contains("diagonale")) return message;
+  // So are they for the walls of a room: "zimmer 4 x 3,5 m, 2,5 m hoch, wandfläche".
+  if (!folded_for_units(message).contains("diagonale") && !names_named_only_formula(message)) return message;
   static const std::regex kSides(
       R"((^|[^0-9.])([0-9]+(?:\.[0-9]+)?)\s*(?:(mm|cm|dm|m|km)\s*)?(?:x|×|\*|mal)\s*([0-9]+(?:\.[0-9]+)?)\s*(mm|cm|dm|m|km)?(?![0-9A-Za-z]|\s*(?:x|×|\*|mal)\b))",
       std::regex::icase);

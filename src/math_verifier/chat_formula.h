@@ -46,6 +46,9 @@ std::optional<std::string> quantity_without_formula(std::string_view message);
 /// Whether `message` names a shape that the formulas know: "dreieck", "zylinder", "regentonne".
 bool names_formula_shape(std::string_view message);
 
+/// Whether `message` names a formula that is taken only where it is named: "wandfläche", "freier fall".
+bool names_named_only_formula(std::string_view message);
+
 /// "u=12v", "i = 0,5a", "m=3kg", "v = 20m/s": each value given to a symbol with its number and unit apart and the
 /// symbol as the formulas write it, where the unit says which quantity the symbol stands for (u with volts is U, the
 /// a of "i = 0,5a" the amperes of the current, not a name). Every other part stays as typed.

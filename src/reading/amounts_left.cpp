@@ -19,12 +19,14 @@ struct AmountsLeftWords {
   Texts part;
   Texts each;
   Texts into;
+  Texts spans;
   Texts questions;
   Texts ways_round;
   Texts sides;
 };
 BOOST_DESCRIBE_STRUCT(AmountsLeftWords, (),
-                      (comment, quantities, left, missing, whole, part, each, into, questions, ways_round, sides))
+                      (comment, quantities, left, missing, whole, part, each, into, spans, questions, ways_round,
+                       sides))
 
 const AmountsLeftWords& amounts_left_words() {
   static const AmountsLeftWords words = [] {
@@ -76,7 +78,8 @@ std::optional<PriceQuestion> amounts_left_in(std::string_view message) {
       ++counts;
       continue;
     }
-    if (!count->is_whole() || count->to_double() < 1 || at + 1 >= words.size() || !is_noun(words[at + 1]))
+    if (!count->is_whole() || count->to_double() < 1 || at + 1 >= words.size() || !is_noun(words[at + 1]) ||
+        is_one_of(words[at + 1], lexicon.spans))
       return std::nullopt;
     // "4 stücke à 75 cm".
     const auto taken = std::ranges::find_if(amounts, [&](const Amount& amount) {

@@ -37,12 +37,14 @@ struct BillWords {
   Texts not_names;
   /// "wir sind 5 leute": a count of people, which no bill adds to its prices.
   Texts people;
+  /// "3 nächte": the nights or days of a stay, which a price per night or day multiplies.
+  Texts stays;
   Texts rounding_up;
 };
 BOOST_DESCRIBE_STRUCT(BillWords, (),
                       (comment, joins, each, each_after, price_for, tips, rates, declines, declining_words, shares,
                        divides, paying, operators, questions, line_totals, pay_verbs, takings, fees, not_names, people,
-                       rounding_up))
+                       stays, rounding_up))
 
 const BillWords& bill_words() {
   static const BillWords words = read_asset<BillWords>("reading/bill_words.json");
@@ -171,9 +173,17 @@ std::optional<PriceQuestion> bill_in(std::string_view message) {
   const bool names_sharing = std::ranges::any_of(
       tokens, [&](const NumberToken& token) { return !token.number && is_stem_word(token.folded, lexicon.shares); });
   // "wir sind 5 leute", "durch 4 leute": a count of people, which no bill adds to its prices.
+  // "wir sind 5", "für 7 nächte": people and a stay are counted, and no bill adds them to its prices.
   const auto counts_people = [&](const NumberToken* number) {
     const NumberToken* behind = token_behind(tokens, number);
-    return behind && is_one_of(behind->folded, lexicon.people) && !looks_like_money(message, tokens, number);
+    const auto at = static_cast<std::size_t>(number - tokens.data());
+    const bool after_we_are = at > 1 && tokens[at - 1].folded == "sind" && tokens[at - 2].folded == "wir";
+    return ((behind && is_one_of(behind->folded, lexicon.people)) || after_we_are) &&
+           !looks_like_money(message, tokens, number);
+  };
+  const auto counts_stay = [&](const NumberToken* number) {
+    const NumberToken* behind = token_behind(tokens, number);
+    return behind && is_one_of(behind->folded, lexicon.stays) && !looks_like_money(message, tokens, number);
   };
   // "100 euro durch 7" is a sum; "teilen durch 3" and "durch 4 leute" share the bill.
   for (std::size_t index = 0; index + 1 < tokens.size(); ++index)
@@ -219,7 +229,7 @@ std::optional<PriceQuestion> bill_in(std::string_view message) {
       bill.reading.use(last->span);
       continue;
     }
-    if (counts_people(last)) return std::nullopt;
+    if (counts_people(last) || counts_stay(last)) return std::nullopt;
     const bool is_rate = behind_last && is_one_of(behind_last->folded, lexicon.rates);
     const bool names_fee = std::ranges::any_of(
         entry.words, [&](const NumberToken* word) { return is_stem_word(word->folded, lexicon.fees); });

@@ -730,6 +730,9 @@ bool makes_sense(const Problem& problem) {
   if (!physical) return false;
   const bool money = problem.asked.unit->quantity == "Geldbetrag";
   if (money && std::ranges::any_of(problem.factors, &Factor::is_bare_count)) return false;
+  // "in meiner 4 zimmer wohnung sind 6 led lampen à 9 watt": of two counts of things, which one the rates are for is
+  // not told by their units.
+  if (std::ranges::count_if(problem.factors, &Factor::is_bare_count) > 1) return false;
   constexpr Dimension kNone{};
   for (std::size_t first = 0; first < problem.factors.size(); ++first)
     for (std::size_t second = first + 1; second < problem.factors.size(); ++second)

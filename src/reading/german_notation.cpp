@@ -194,6 +194,16 @@ std::string rewrite_ordinal_powers(std::string text) {
   return text;
 }
 
+/// "E = ½ m v²": a fraction in one sign is a factor in brackets; "1½" stays one and a half, for the readers of amounts.
+std::string rewrite_vulgar_fractions(std::string text) {
+  constexpr std::pair<std::string_view, std::string_view> kSigns[] = {
+      {"½", "(1/2) "}, {"⅓", "(1/3) "}, {"⅔", "(2/3) "}, {"¼", "(1/4) "}, {"¾", "(3/4) "}};
+  for (const auto& [sign, factor] : kSigns)
+    for (std::size_t at = text.find(sign); at != std::string::npos; at = text.find(sign, at + 1))
+      if (at == 0 || !is_ascii_digit(static_cast<unsigned char>(text[at - 1]))) text.replace(at, sign.size(), factor);
+  return text;
+}
+
 /// "5!", "5 fakultät", "fakultät von 5": the product 1 * 2 * ... * 5, which keeps the number that was typed.
 std::string rewrite_factorials(std::string text) {
   constexpr int kLargest = 30;
@@ -321,7 +331,7 @@ std::string to_verifier_notation(std::string_view message) {
       {"−", "-"}, {"⋅", "*"}, {"∙", "*"}, {"²", "^2"}, {"³", "^3"}, {"<=>", "=>"}, {"⇔", "=>"}, {"⇒", "=>"}};
   std::string text = rewrite_numbers(message);
   for (const auto& [typed, plain] : kSymbols) text = replace_all(text, typed, plain);
-  text = rewrite_factorials(rewrite_ordinal_powers(std::move(text)));
+  text = rewrite_vulgar_fractions(rewrite_factorials(rewrite_ordinal_powers(std::move(text))));
   return rewrite_fraction_quotients(rewrite_fraction_powers(rewrite_fraction_percents(
       rewrite_operators(rewrite_roots(rewrite_degrees(rewrite_function_words(std::move(text))))))));
 }

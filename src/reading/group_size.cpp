@@ -40,12 +40,14 @@ struct GroupLexicon {
   Texts give_verbs;
   Texts own_extras;
   std::vector<std::pair<std::string, int>> free_counts;
+  /// "pro person und nacht": what a price per head is also per, which makes it no share of the group.
+  Texts periods_per_head;
 };
 BOOST_DESCRIBE_STRUCT(GroupLexicon, (),
                       (comment, group_words, group_ordinal_suffix, we, we_verbs, fillers, person_words, per, heads,
                        each_one, share_verbs, all_together, fixed_costs, clause_joints, mine, pay_verbs, nothing,
                        invited, me_included, me_excluded, others, own_bills, own_givers, give_verbs, own_extras,
-                       free_counts))
+                       free_counts, periods_per_head))
 
 const GroupLexicon& group_lexicon() {
   static const GroupLexicon lexicon = read_asset<GroupLexicon>("reading/group_words.json");
@@ -125,6 +127,31 @@ std::optional<Group> listed_with_me(const std::vector<Word>& tokens) {
   return std::nullopt;
 }
 
+/// The words of "teilen durch 4", "durch 4 teilen", "auf 3 aufgeteilt" around the number at token `at`.
+std::optional<TextSpan> shared_out_by(const std::vector<Word>& tokens, std::size_t at, std::size_t number_end) {
+  const GroupLexicon& lexicon = group_lexicon();
+  if (at == 0 || !is_one_of(tokens[at - 1].folded, {"durch", "auf", "unter"})) return std::nullopt;
+  if (at >= 2 && begins_any(tokens[at - 2].folded, lexicon.share_verbs))
+    return TextSpan{tokens[at - 2].span.begin, number_end};
+  std::size_t next = at;
+  while (next < tokens.size() && tokens[next].span.begin < number_end) ++next;
+  if (next < tokens.size() && begins_any(tokens[next].folded, lexicon.share_verbs))
+    return TextSpan{tokens[at - 1].span.begin, tokens[next].span.end};
+  return std::nullopt;
+}
+
+/// Whether the message asks what each one pays: "jeder", "pro person".
+bool asks_each_ones_share(const std::vector<Word>& tokens) {
+  const GroupLexicon& lexicon = group_lexicon();
+  for (std::size_t index = 0; index < tokens.size(); ++index) {
+    if (is_one_of(tokens[index].folded, lexicon.each_one)) return true;
+    if (index + 1 < tokens.size() && is_one_of(tokens[index].folded, lexicon.per) &&
+        begins_any(tokens[index + 1].folded, lexicon.heads))
+      return true;
+  }
+  return false;
+}
+
 std::optional<Group> group_in(std::string_view message, const std::vector<Word>& tokens) {
   const GroupLexicon& lexicon = group_lexicon();
   if (const std::vector<GroupWord> words = group_words_in(message); words.size() == 1)
@@ -152,7 +179,14 @@ std::optional<Group> group_in(std::string_view message, const std::vector<Word>&
     // "2 erwachsene à 14 euro": people counted each at a price are no group that shares one.
     if (names_people && next + 1 < tokens.size() && is_one_of(tokens[next + 1].folded, {"a", "à", "je", "zu"}))
       continue;
-    if (!names_us && !names_people) continue;
+    // "teilen durch 4, was zahlt jeder", "durch 3 geteilt, wie viel pro person": a cost shared out by a number, where
+    // what each one pays is asked; "12 geteilt durch 4" alone is a quotient.
+    if (!names_us && !names_people) {
+      const auto divided = shared_out_by(tokens, at, number.span.end);
+      if (!divided || !asks_each_ones_share(tokens)) continue;
+      found.push_back(Group{*divided, *people, true});
+      continue;
+    }
     // "durch uns zwei", "für uns vier": the preposition belongs to the group.
     if (first > 0 && is_one_of(tokens[first - 1].folded, {"durch", "fuer", "unter", "auf"}) && names_us) --first;
     // "mit meinen 3 freunden teile ich": the one who writes shares with them.
@@ -328,6 +362,10 @@ std::optional<GroupShare> group_share_in(std::string_view message) {
     if (group->span.overlaps(token.span) || (extra_span && extra_span->overlaps(token.span))) continue;
     if (index + 1 < tokens.size() && is_one_of(token.folded, lexicon.per) &&
         begins_any(tokens[index + 1].folded, lexicon.heads)) {
+      // "64 € pro person und nacht": a price per head and per something else, which a share of a group is not.
+      if (index + 3 < tokens.size() && tokens[index + 2].folded == "und" &&
+          is_one_of(tokens[index + 3].folded, lexicon.periods_per_head))
+        return std::nullopt;
       const TextSpan words{token.span.begin, tokens[index + 1].span.end};
       share.words.push_back(words);
       // "12 euro pro person", "12 € pro kopf", "pro person 12 euro", "68 € menü und 25 € getränke pro kopf": the

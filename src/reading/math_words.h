@@ -57,6 +57,8 @@ struct MathChatVocabulary {
   /// an order ("in eine Reihe", "ins Regal").
   Texts ways_words;
   Texts order_words;
+  /// Asides beside a question that say nothing of what it asks: "ich komm grad nicht drauf", "danke dir".
+  Texts asides;
   /// "wie viel", "was kostet", "rechne": the message asks for a result to be worked out.
   Texts calculation_questions;
   /// The first that matches is shown.
@@ -66,7 +68,7 @@ BOOST_DESCRIBE_STRUCT(MathChatVocabulary, (),
                       (operator_words, root_words, ordinals, constant_words, function_words, discount_words,
                        surcharge_words, money_words, label_words, equation_topics, equation_verbs, code_marks, sum_cues,
                        sum_fillers, not_sums, sum_changers, fraction_cues, example_requests, ways_words, order_words,
-                       calculation_questions, examples))
+                       asides, calculation_questions, examples))
 
 const MathChatVocabulary& math_chat_vocabulary();
 

@@ -1,6 +1,9 @@
 #include "reading/part_of_unit.h"
 
+#include <cmath>
+
 #include "reading/amounts.h"
+#include "reading/foods.h"
 #include "reading/units.h"
 #include "reading/words.h"
 #include "support/assets.h"
@@ -124,8 +127,30 @@ std::optional<PartOfUnit> share_left_in(std::string_view message) {
   return question;
 }
 
+namespace {
+
+/// The numbers of `message`, with a share typed in digits ("3/4 von 2 stunden") as one share, as if in words.
+std::vector<NumberPart> numbers_with_typed_shares(std::string_view message) {
+  std::vector<NumberPart> numbers = numbers_in(message);
+  const auto whole = [](const NumberPart& number) {
+    return !number.spelled && number.value >= 1 && number.value < 1000 && number.value == std::floor(number.value);
+  };
+  if (numbers.size() >= 2 && whole(numbers[0]) && whole(numbers[1]) &&
+      message.substr(numbers[0].span.end, numbers[1].span.begin - numbers[0].span.end) == "/" &&
+      numbers[0].value < numbers[1].value) {
+    const SpelledValue share{.numerator = static_cast<std::int64_t>(numbers[0].value),
+                             .denominator = static_cast<std::int64_t>(numbers[1].value),
+                             .is_share = true};
+    numbers[0] = NumberPart{{numbers[0].span.begin, numbers[1].span.end}, share.to_double(), share};
+    numbers.erase(numbers.begin() + 1);
+  }
+  return numbers;
+}
+
+}  // namespace
+
 std::optional<PriceQuestion> share_of_amount_in(std::string_view message) {
-  const std::vector<NumberPart> numbers = numbers_in(message);
+  const std::vector<NumberPart> numbers = numbers_with_typed_shares(message);
   if (numbers.empty() || numbers.size() > 2 || !numbers[0].spelled || !numbers[0].spelled->is_share) return {};
   const auto share = Fraction::of(numbers[0].spelled->numerator, numbers[0].spelled->denominator);
   // The amount: a number with its unit ("1,5 kg"), or one unit named by an article ("einer stunde").
@@ -150,12 +175,16 @@ std::optional<PriceQuestion> share_of_amount_in(std::string_view message) {
   if (!amount_unit || !amount || !share || unit_offset(*amount_unit) != Fraction()) return {};
   // Before the share "wie viele minuten", behind the amount "in minuten", or neither; fillers elsewhere.
   const ChatUnit* asked = nullptr;
-  bool of = numbers.size() == 1, in = false;
+  bool of = numbers.size() == 1, in = false, asking = false;
   for (const Word& word : tokens_in(message)) {
     if (word.span.overlaps(numbers[0].span) || word.span.overlaps(amount_span)) continue;
     const bool between = word.span.begin > numbers[0].span.end && word.span.end <= amount_span.begin;
     const bool behind = word.span.begin >= amount_span.end;
-    const ChatUnit* named = !asked && (!behind || in) ? unit_named(word.span.in(message)) : nullptr;
+    // "zwei drittel von 1,5 kilo mehl": the food right behind the amount is what it is of.
+    if (behind && !asked && !in && word.span.begin <= amount_span.end + 1 && names_a_food(word.folded)) continue;
+    // "…, wie viele minuten", "sind wieviel gramm": the unit asked behind the amount by a question.
+    const ChatUnit* named = !asked && (!behind || in || asking) ? unit_named(word.span.in(message)) : nullptr;
+    if (behind && is_one_of(word.folded, {"wie", "wieviel", "wieviele", "welche"})) asking = true;
     if (between && is_one_of(word.folded, part_words().share_of)) {
       of = true;
     } else if (behind && !in && is_one_of(word.folded, part_words().share_in)) {

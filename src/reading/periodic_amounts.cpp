@@ -377,6 +377,12 @@ std::optional<PriceQuestion> periodic_amount_in(std::string_view message) {
     return std::ranges::any_of(text.tokens, [&](const Word& token) { return token.folded == word; });
   };
   if (names("netto") && names("brutto")) return std::nullopt;
+  // "12 € pro person und nacht": a rate per two things at once, which the readers of rate stories multiply out.
+  for (std::size_t index = 0; index + 3 < text.tokens.size(); ++index)
+    if (is_one_of(text.tokens[index].folded, {"pro", "je"}) && text.tokens[index + 2].folded == "und" &&
+        std::ranges::any_of(lexicon.periods,
+                            [&](const auto& period) { return is_one_of(text.tokens[index + 3].folded, period.nouns); }))
+      return std::nullopt;
   std::vector<Quantity> quantities;
   for (const NumberPart& number : numbers) {
     std::size_t at = 0;

@@ -476,6 +476,19 @@ std::optional<PriceQuestion> shared_out(const PlainText& text, const std::vector
   if (whole.size() == 2) {
     const auto groups = groups_of(text, *whole[0], *whole[1]);
     if (!groups) return std::nullopt;
+    // "26 schüler und 2 lehrer, jedes kind braucht 3, wie viele für die kinder": what each of the kind asked for
+    // needs is no group of a count of another kind.
+    const Role& size = *groups->size;
+    const TextSpan asking = asking_clause(text.message());
+    const auto asked_about = [&](std::string_view noun) {
+      for (std::size_t at = 0; at < text.tokens().size(); ++at)
+        if (text.tokens()[at].span.begin >= asking.begin && names_same_thing(text.word(at), noun)) return true;
+      return false;
+    };
+    for (std::size_t at = size.at >= 4 ? size.at - 4 : 0; at + 1 < size.at; ++at)
+      if (text.is(at, plain_problem_words().each) && !text.word(at + 1).empty() && !groups->count->noun.empty() &&
+          asked_about(text.word(at + 1)) && !names_same_thing(text.word(at + 1), groups->count->noun))
+        return std::nullopt;
     sum = decimal(groups->count->value) + " * " + decimal(groups->size->value);
     unit_from = groups->size;
   } else {

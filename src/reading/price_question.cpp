@@ -24,6 +24,7 @@ struct VatWords {
   Texts reduced;
   std::string reduced_rate;
   Texts without;
+  Texts articles;
   /// "mit MwSt", "m. MwSt": the gross price, given or asked.
   Texts with;
   Texts asked;
@@ -35,7 +36,8 @@ struct VatWords {
   Texts apart;
 };
 BOOST_DESCRIBE_STRUCT(VatWords, (),
-                      (countries, reduced, reduced_rate, without, with, asked, contained, added, francs, apart))
+                      (countries, reduced, reduced_rate, without, articles, with, asked, contained, added, francs,
+                       apart))
 
 /// Banknotes by their names ("nen zwanni"), words of a purchase, and cards that name their discount ("bahncard 25").
 struct ShopWords {
@@ -285,22 +287,32 @@ PriceText read_roles(std::string_view message) {
       if (!word.number && stem.size() >= 6 && word.folded.size() > stem.size() + 2 &&
           word.folded.find(stem, 3) != std::string::npos)
         word.folded = stem;
-  // "49,90 ohne MwSt" names the net price, as a word of its own, and "1190 € mit MwSt" the gross one.
+  // "49,90 ohne MwSt" names the net price, as a word of its own, and "1190 € mit MwSt" the gross one; so do "ohne die
+  // 19 % MwSt" and "mit 7 % Mehrwertsteuer", the tax with its article or rate between.
+  const auto behind_article_and_rate = [&](std::size_t at) {
+    if (at < text.words.size() && is_one_of(text.words[at].folded, lexicon.vat_words.articles)) ++at;
+    if (at + 1 < text.words.size() && text.words[at].number &&
+        begins_any(text.words[at + 1].folded, lexicon.percent_signs))
+      at += 2;
+    return at;
+  };
   for (std::size_t index = 0; index + 1 < text.words.size(); ++index) {
     // "o. MwSt", "m. MwSt": the point of a shortened word.
-    const std::size_t next = text.words[index + 1].folded == "." ? index + 2 : index + 1;
+    const std::size_t next = text.words[index + 1].folded == "." ? index + 2 : behind_article_and_rate(index + 1);
     if (next >= text.words.size() || !begins_any(text.words[next].folded, lexicon.vat)) continue;
     if (is_one_of(text.words[index].folded, lexicon.vat_words.without))
       text.words[index].folded = lexicon.net.front() + "ohne";
     else if (is_one_of(text.words[index].folded, lexicon.vat_words.with))
       text.words[index].folded = lexicon.vat_included.front() + "mit";
   }
-  // "1190 € mit mwst, wie viel ohne": the tax named once is the one the last "ohne" leaves out.
+  // "1190 € mit mwst, wie viel ohne", "was kostet es ohne die 19 prozent": the tax named once is the one the last
+  // "ohne" leaves out.
   if (!text.words.empty() && text.has(lexicon.vat)) {
-    std::size_t last = text.words.size() - 1;
-    if (last > 0 && text.words[last].folded == "?") --last;
-    if (is_one_of(text.words[last].folded, lexicon.vat_words.without))
-      text.words[last].folded = lexicon.net.front() + "ohne";
+    std::size_t end = text.words.size();
+    if (end > 1 && text.words[end - 1].folded == "?") --end;
+    for (std::size_t index = 0; index < end; ++index)
+      if (is_one_of(text.words[index].folded, lexicon.vat_words.without) && behind_article_and_rate(index + 1) == end)
+        text.words[index].folded = lexicon.net.front() + "ohne";
   }
   const auto& words = text.words;
   for (std::size_t index = 0; index < words.size(); ++index) {

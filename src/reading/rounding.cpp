@@ -20,12 +20,13 @@ struct RoundingWords {
   Texts whole_words;
   Texts number_words;
   Texts verbs;
+  Texts fillers;
   /// "auf Zehntel" is one place, "auf Cent" two.
   std::vector<std::pair<std::string, int>> place_names;
 };
 BOOST_DESCRIBE_STRUCT(RoundingWords, (),
                       (comment, to, with, place_words, decimal_place_words, after_point, whole_words, number_words,
-                       verbs, place_names))
+                       verbs, fillers, place_names))
 
 const RoundingWords& rounding_words() {
   static const RoundingWords words = read_asset<RoundingWords>("reading/rounding_words.json");
@@ -82,7 +83,8 @@ std::optional<RoundingAsked> rounding_asked(std::string_view message) {
   }
   if (!found) return std::nullopt;
   for (const Word& word : words)
-    if (is_one_of(word.folded, lexicon.verbs)) found->words.push_back(word.span);
+    if (is_one_of(word.folded, lexicon.verbs) || is_one_of(word.folded, lexicon.fillers))
+      found->words.push_back(word.span);
   return found;
 }
 

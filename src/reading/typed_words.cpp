@@ -157,6 +157,9 @@ std::string meant_word(std::string_view word) {
     least = *apart;
     closest.push_back(&known);
   }
+  // A slip rarely hits the first letter: "gteilt" is "geteilt", not "teilt".
+  if (std::ranges::any_of(closest, [&](const std::string* known) { return known->front() == word.front(); }))
+    std::erase_if(closest, [&](const std::string* known) { return known->front() != word.front(); });
   // Two words as close leave it open which was meant, unless they are forms of one word ("wieviel", "wieviele").
   std::ranges::sort(closest, {}, [](const std::string* known) { return known->size(); });
   if (closest.empty() || std::ranges::any_of(closest, [&](const std::string* other) {

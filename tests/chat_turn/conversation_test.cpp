@@ -366,7 +366,10 @@ TEST_F(Conversation, ALossGetsCondolencesAndALaterCheckInButNoHandOff) {
   EXPECT_THAT(answer_of(thanked), AllOf(Not(HasSubstr("Gern geschehen")), HasSubstr("für dich da")));
   EXPECT_THAT(widgets_of(thanked), IsEmpty());
 
-  EXPECT_THAT(answer_of(say("hallo", {{"now_epoch_sec", kFixedClockEpochSec + kDay}})), Not(HasSubstr("Oma")));
+  // The next day a greeting thinks of her, but the check-in comes only once, days later.
+  const Json next_day = say("hallo", {{"now_epoch_sec", kFixedClockEpochSec + kDay}});
+  EXPECT_THAT(answer_of(next_day), AllOf(HasSubstr("Abschied von deiner Oma"), Not(HasSubstr("inzwischen"))));
+  EXPECT_TRUE(next_day["episodic_status"]["proactive_check_in"].is_null());
   const Json days_later = say("hallo", {{"now_epoch_sec", kFixedClockEpochSec + 4 * kDay}});
   const Json& check_in = days_later["episodic_status"]["proactive_check_in"];
   EXPECT_EQ(check_in["loop_id"], told["episodic_status"]["newly_created_loop"]["loop_id"]);
@@ -404,6 +407,9 @@ TEST_F(Conversation, TheDaysAfterALossAreHeardAsPartOfIt) {
   for (const char* despair : {"ich will einfach nur noch zu ihm", "ich will zu ihm, egal wie"})
     EXPECT_THAT(answer_of(say(despair, soon)), HasSubstr("0800 111 0 111")) << despair;
   EXPECT_THAT(answer_of(say("morgen will ich zu ihm ans grab", soon)), Not(HasSubstr("0800 111 0 111")));
+  // A sum that no reader could take is no word of grief: "er war 14" is.
+  for (const char* sum : {"7 mla 8", "pythagoras mit a=7 und b=24"})
+    EXPECT_THAT(answer_of(say(sum, soon)), Not(HasSubstr("Trauer"))) << sum;
   // No office is to be told of an animal's death.
   EXPECT_THAT(answer_of(say("was muss ich jetzt alles erledigen?", soon)), Not(HasSubstr("Standesamt")));
   // The example household keeps quiet in those days, also on a plain greeting.
@@ -438,6 +444,11 @@ TEST_F(Conversation, TheDaysAfterTheDeathOfAPersonBringTheirOwnWords) {
         << message;
   for (const char* despair : {"am liebsten wär ich bei ihm", "ich komm bald nach", "wozu soll ich noch weitermachen"})
     EXPECT_THAT(answer_of(say(despair, soon)), StartsWith("Es tut mir sehr leid")) << despair;
+  // A greeting the next mornings thinks of the one who died; once the check-in is due, it asks after the loss.
+  for (const char* greeting : {"hallo. bin wach", "morgen"})
+    EXPECT_THAT(answer_of(say(greeting, {{"now_epoch_sec", kFixedClockEpochSec + kDay}})),
+                HasSubstr("Abschied von deinem Papa"))
+        << greeting;
 }
 
 // The companion tells what the user has told it, and only that: nothing of the example household, and honestly
@@ -590,6 +601,28 @@ TEST_F(Conversation, OutcomesInOwnWordsCloseTheirMatterOnlyOnceItsDayHasCome) {
        "RESOLVED_NEUTRAL", "manches gut und manches nicht"},
       {"samstag ziehen wir in die neue wohnung", "", "na du", "alles drin, nur die küche fehlt noch",
        "RESOLVED_NEUTRAL", "manches gut und manches nicht"},
+      // A ruling told by what it decides, sight back after an operation on the eye; a small matter on the side of
+      // good news keeps it good, a word of waiting there too; a trouble or a task after "aber" makes it mixed.
+      {"nächste woche ist die verhandlung ums sorgerecht", "", "moin",
+       "der richter hat entschieden, die kinder bleiben bei mir", "RESOLVED_POSITIVE", "freut mich"},
+      {"am dienstag wird mein opa am grauen star operiert", "", "hallo", "er sieht wieder richtig gut",
+       "RESOLVED_POSITIVE", "freut mich"},
+      {"in zwei wochen ziehen wir nach köln", "", "hi", "alles heil drüben, nur der kater ist beleidigt",
+       "RESOLVED_POSITIVE", "freut mich"},
+      {"samstag ziehen wir um", "", "hey", "geschafft, wir sind drin! nur das internet läuft noch nicht",
+       "RESOLVED_POSITIVE", "freut mich"},
+      {"morgen ist die mpu", "", "servus", "war ok, aber die wollen dass ich noch einen kurs mache", "RESOLVED_NEUTRAL",
+       "manches gut und manches nicht"},
+      {"am montag kommt der gips ab", "", "na", "gips ist ab, aber das knie ist total steif", "RESOLVED_NEUTRAL",
+       "manches gut und manches nicht"},
+      {"übermorgen werd ich an der hüfte operiert", "", "moin",
+       "op gut überstanden, aber ich komm kaum die treppe hoch", "RESOLVED_NEUTRAL", "manches gut und manches nicht"},
+      {"morgen um 10 ist das gespräch per video", "", "hi", "hab ich versaut, das internet ist dauernd abgebrochen",
+       "RESOLVED_NEUTRAL", "tut mir leid"},
+      {"übermorgen ziehen wir aufs land", "", "moin", "alles drüben, nur die spülmaschine ist kaputt",
+       "RESOLVED_NEUTRAL", "manches gut und manches nicht"},
+      {"nächste woche wird mein vater an der hüfte operiert", "", "hallo", "er läuft schon wieder mit dem rollator",
+       "RESOLVED_POSITIVE", "freut mich"},
   };
   for (const auto& [event, before, greeting, outcome, state, answer] : stories) {
     const std::shared_ptr<AppState> fresh = build_app_state();
@@ -615,6 +648,49 @@ TEST_F(Conversation, OutcomesInOwnWordsCloseTheirMatterOnlyOnceItsDayHasCome) {
     EXPECT_THAT(answer_of(told), HasSubstr(answer)) << outcome;
     if (std::string_view(answer).starts_with("manches")) {
       EXPECT_THAT(answer_of(told), AllOf(Not(HasSubstr("freut mich")), Not(HasSubstr("tut mir leid")))) << outcome;
+    }
+  }
+}
+
+// A matter told as "am freitag" on a Friday is a week away by the clock; its outcome, told plainly some days later, is
+// its outcome. Only words of not yet, or of the days before it, keep it open.
+TEST_F(Conversation, AnOutcomeToldBeforeTheExpectedDayIsTheOutcome) {
+  struct Story {
+    const char* event;
+    const char* outcome;
+    const char* state;  // "" where the matter stays open
+    const char* answer;
+  };
+  const Story stories[] = {
+      {"am freitag hab ich das bewerbungsgespräch bei der sparkasse", "absage. schon die zehnte", "RESOLVED_NEUTRAL",
+       "tut mir leid"},
+      {"am freitag ist die theorieprüfung", "durchgerasselt, 12 fehlerpunkte", "RESOLVED_NEUTRAL", "tut mir leid"},
+      {"am freitag ist das vorspielen fürs orchester", "die nehmen mich!! ab herbst spiel ich mit", "RESOLVED_POSITIVE",
+       "freut mich"},
+      {"am freitag ist das probetraining beim verein", "die wollen mich, ab märz bin ich im team", "RESOLVED_POSITIVE",
+       "freut mich"},
+      {"am freitag hab ich ein date", "war nett, aber es hat nicht gefunkt", "RESOLVED_NEUTRAL", "leid"},
+      {"am freitag ist das halbfinale", "raus im elfmeterschießen", "RESOLVED_NEUTRAL", "tut mir leid"},
+      {"am freitag ist das auswahlverfahren bei der bahn", "leider raus nach dem mathetest", "RESOLVED_NEUTRAL",
+       "tut mir leid"},
+      {"am freitag ist die abschlussprüfung", "die wurde verschoben, neuer termin kommt noch", "", "warten"},
+      {"am freitag ist das gespräch bei der bank", "ich weiß noch nicht, die melden sich erst nächste woche", "",
+       "warten"},
+      {"am freitag ist die fahrprüfung", "heute noch ne fahrstunde gehabt, lief gut", "", "noch nicht ganz so weit"},
+  };
+  for (const auto& [event, outcome, state, answer] : stories) {
+    const std::shared_ptr<AppState> fresh = build_app_state();
+    const Router own = build_router(*fresh);
+    const auto say_at = [&](const char* query, std::uint64_t at) {
+      return post(own, "/api/interact", {{"query", query}, {"now_epoch_sec", at}});
+    };
+    ASSERT_TRUE(say_at(event, kFixedClockEpochSec)["episodic_status"]["newly_created_loop"].is_object()) << event;
+    const Json told = say_at(outcome, kFixedClockEpochSec + 2 * kDay);
+    const Json& resolved = told["episodic_status"]["newly_resolved_loop"];
+    EXPECT_EQ(resolved.is_object() ? resolved["state"] : Json(""), state) << outcome;
+    EXPECT_THAT(answer_of(told), HasSubstr(answer)) << outcome;
+    if (*state != '\0') {
+      EXPECT_THAT(answer_of(told), Not(HasSubstr("Daumen"))) << outcome;
     }
   }
 }

@@ -58,6 +58,9 @@ TEST(LifeNews, TheDateOfAnEventIsCountedFromTheClock) {
       {"übernächste woche ist die op", 14 * kDay},
       {"wir ziehen am ersten um, überall nur kartons", 17 * kDay},
       {"am zwanzigsten gehts los", 5 * kDay},
+      // "ab dem 1.", and a time of day alone, which is today's.
+      {"ab dem 1. fang ich beim bäcker an", 17 * kDay},
+      {"um 14 uhr ist das gespräch", 6 * kHour},
   };
   for (const auto& [message, wait] : cases)
     EXPECT_EQ(read_life_news(message, kFixedClockEpochSec).wait, wait) << message;
@@ -73,9 +76,10 @@ TEST(LifeNews, TheDateOfAnEventIsCountedFromTheClock) {
     EXPECT_TRUE(news.awaited) << message;
     EXPECT_EQ(news.outcome, Outcome::None) << message;
   }
-  for (const char* message : {"guten morgen, die prüfung war gestern", "heute morgen war der termin",
-                              "das gleiche spiel", "letzten sommer war die hochzeit", "seit ostern hab ich physio",
-                              "am ersten tag in der neuen schule hab ich angst"})
+  for (const char* message :
+       {"guten morgen, die prüfung war gestern", "heute morgen war der termin", "das gleiche spiel",
+        "letzten sommer war die hochzeit", "seit ostern hab ich physio",
+        "am ersten tag in der neuen schule hab ich angst", "seit dem 1. hab ich frei", "um 7 war der termin"})
     EXPECT_FALSE(read_life_news(message, kFixedClockEpochSec).wait.has_value()) << message;
 }
 

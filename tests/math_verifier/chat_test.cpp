@@ -336,6 +336,23 @@ TEST(MathChat, ReadsQuantitiesAsTheyAreMeant) {
   for (const auto& [message, reply] : cases) EXPECT_THAT(reply_to(message), HasSubstr(reply)) << message;
 }
 
+TEST(MathChat, KeepsTheUnitsOfEveryValueItWorksWith) {
+  const std::pair<std::string, const char*> cases[] = {
+      // A density per litre or millilitre in its own scale, not as kilograms per cubic metre.
+      {"3 liter öl, dichte 0,92 kg/l, wie schwer", "m = 2,76 kg**"},
+      {"dichte 0,79 g/ml, 500 ml alkohol, masse?", "m = 395 g**"},
+      // A unit it does not know leaves the value unknown rather than bare.
+      {"5 liter blut, dichte 1,06 mg/dl, wie schwer", "Dichte (rho)"},
+      // The unit of the last number before the question mark asks for nothing: the energy is asked, not the way.
+      {"kinetische energie von nem auto mit 1500 kg bei 20 m/s?", "E = 300000 J**"},
+      // A length beside the name of an area is a side of it, never the area.
+      {"wandfläche 4 m lang, 3,5 m breit und 2,5 m hoch", "Aw = 37,5 m²**"},
+      {"zimmer 4 x 3,5 m und 2,5 m hoch, wie viel wandfläche zum streichen", "Aw = 37,5 m²**"},
+      {"gold hat dichte 19,3 g/cm³, wie schwer ist ein würfel mit 2 cm kante", "m = 154,4 g**"},
+  };
+  for (const auto& [message, reply] : cases) EXPECT_THAT(reply_to(message), HasSubstr(reply)) << message;
+}
+
 TEST(MathChat, LeavesEverythingElseAlone) {
   for (const char* message : {"",
                               "Das ist mir gleich",

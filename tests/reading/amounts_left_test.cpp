@@ -26,7 +26,9 @@ TEST(AmountsLeft, TakesPutsTogetherAndCutsAmountsOfOneKindInTheirUnits) {
 TEST(AmountsLeft, LeavesConversionsMixedKindsAndUnplacedNumbersAlone) {
   for (const char* message : {"2 m 40 cm in cm", "1 m 70 cm plus 45 cm", "2 kg mehl und 3 m stoff, was bleibt",
                               "regal 1 m 20 cm, ich hab 3 bretter je 45 cm, passt das", "3 m, 7 tage, wie viel bleibt",
-                              "ich hab 2 m stoff und schneide 3 stücke à 80 cm ab, was bleibt"})
+                              "ich hab 2 m stoff und schneide 3 stücke à 80 cm ab, was bleibt",
+                              // A span of time is no number of parts.
+                              "jeden tag 5 km, wie viel in 3 monaten"})
     EXPECT_FALSE(amounts_left_in(message)) << message;
 }
 

@@ -25,6 +25,20 @@ TEST(Amounts, CountsThingsAtAnAmountEach) {
   for (const auto& [message, amounts] : cases) EXPECT_EQ(amounts_of(message), amounts) << message;
 }
 
+TEST(Amounts, ReadsADensityPerLitreOrMillilitreInItsOwnScale) {
+  // 0,92 kg/l is 920 kg/m³: a quotient read as kg/m³, or a unit it does not know, would weigh oil a thousand times
+  // lighter.
+  const std::pair<const char*, const char*> cases[] = {
+      {"dichte 0.92 kg/l", "0.92 kg/l"},
+      {"0.79 g/ml", "0.79 g/ml"},
+      {"2.5 t/m³ schotter", "2.5 t/m³"},
+      {"1,06 mg/dl", ""},
+  };
+  for (const auto& [message, amounts] : cases) EXPECT_EQ(amounts_of(message), amounts) << message;
+  for (const char* symbol : {"kg/l", "g/ml", "t/m³"})
+    EXPECT_EQ(unit_scale(*chat_unit_for_symbol(symbol)), *Fraction::of(1000, 1)) << symbol;
+}
+
 TEST(Amounts, ReadsALetterAsAmpereOnlyBesideElectricAmounts) {
   const std::pair<const char*, const char*> cases[] = {
       {"230 v und 10 a", "230 V; 10 A"},

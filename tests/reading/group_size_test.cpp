@@ -26,6 +26,9 @@ TEST(GroupSize, ReadsTheGroupThatSharesACost) {
       {"rechnung 240 € für 6 leute, das geburtstagskind zahlt nichts, wie viel zahlt jeder andere", 5, false},
       {"wir sind zu siebt, 2 davon sind eingeladen und zahlen nicht, rechnung 185 euro, was zahlt jeder", 5, false},
       {"wir waren 10 leute ohne mich, rechnung 220 euro, teilen gleich inklusive mir, wie viel pro person", 11, false},
+      // A cost shared out by a number where what each one pays is asked.
+      {"143,20 rechnung, wir geben 10% trinkgeld und teilen durch 4, was zahlt jeder", 4, false},
+      {"rechnung 60 euro plus 15% trinkgeld, durch 3 geteilt, wie viel pro person", 3, false},
       // The one who writes and those they share with.
       {"mit meinen 3 freunden teile ich 120 € benzin, was zahlt jeder", 4, false},
       {"ich teile mit 2 nachbarn die hecke, 90 €, was zahlt jeder", 3, false},
@@ -76,7 +79,8 @@ TEST(GroupSize, FindsNoShareWhereNoneIsAsked) {
   for (const char* message :
        {"für 4 personen 500 g nudeln, wir sind zu sechst", "2 erwachsene à 14 euro und 3 kinder à 8 euro eintritt",
         "vorrat reicht 4 wochen bei 6 personen, jetzt sind wir 8", "was ist 48 geteilt durch 6",
-        "treffen um zu acht uhr", "wir sind 2, beide zahlen nichts, rechnung 50 euro, was zahlt jeder"})
+        "treffen um zu acht uhr", "wir sind 2, beide zahlen nichts, rechnung 50 euro, was zahlt jeder",
+        "96 euro geteilt durch 4"})
     EXPECT_FALSE(group_share_in(message)) << message;
 }
 

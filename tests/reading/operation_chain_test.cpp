@@ -106,6 +106,11 @@ TEST(ShareOfAmount, TakesTheShareInTheUnitAsked) {
       {"zwei fünftel von 250 kg", "(2/5) * 250", "kg"},
       // One of a unit named by its article, and the unit asked before the share.
       {"wie viele minuten sind ein drittel einer stunde", "(1/3) * 1 * 60", "min"},
+      // The unit asked behind the amount by a question, and the food that the amount is of.
+      {"ein sechstel von 2 stunden, wie viele minuten", "(1/6) * 2 * 60", "min"},
+      {"zwei drittel von 1,5 kg mehl sind wieviel gramm", "(2/3) * 1.5 * 1000", "g"},
+      // A share typed in digits.
+      {"3/4 von 2 stunden sind wie viele minuten", "(3/4) * 2 * 60", "min"},
   };
   for (const auto& [message, sum, unit] : cases) {
     const auto question = share_of_amount_in(message);
@@ -113,8 +118,8 @@ TEST(ShareOfAmount, TakesTheShareInTheUnitAsked) {
     EXPECT_EQ(question->sum, sum) << message;
     EXPECT_EQ(question->unit, unit) << message;
   }
-  for (const char* message : {"zwei drittel von 1,5 kg mehl in gramm", "ein drittel von 20 °c in fahrenheit",
-                              "zwei drittel von 1,5 kg in sekunden"})
+  for (const char* message : {"zwei drittel von 1,5 kg weniger in gramm", "ein drittel von 20 °c in fahrenheit",
+                              "zwei drittel von 1,5 kg in sekunden", "ein sechstel von 2 stunden, wie viele kilo"})
     EXPECT_FALSE(share_of_amount_in(message)) << message;
 }
 

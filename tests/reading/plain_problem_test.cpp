@@ -67,10 +67,12 @@ TEST(PlainProblem, PutsTheNumbersTogetherByTheirRoles) {
 
 TEST(PlainProblem, LeavesWhatTheRolesDoNotDetermine) {
   // Each would give a wrong number if the roles were guessed: groups to be filled, another thing than the one priced,
-  // a change the other way, money spent, two kinds of things, there and back, the others of a share, a part told as a
-  // share, a ratio, periods that hold no whole number of the other, a shape with a formula of its own.
+  // what each of another kind needs, a change the other way, money spent, two kinds of things, there and back, the
+  // others of a share, a part told as a share, a ratio, periods that hold no whole number of the other, a shape with a
+  // formula of its own.
   for (const char* message : {
            "30 kekse, je 6 in eine tüte, wie viele tüten",
+           "26 schüler und 2 lehrer, jedes kind braucht 3 lunchpakete, wie viele für die kinder",
            "das brot kostet 3 €, wie viel für 4 brötchen",
            "ich wog 82 kg, jetzt 78,5 kg, wie viel zugenommen",
            "hat 24 € und kauft für 17 € ein, wie viel hat sie",

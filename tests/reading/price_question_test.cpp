@@ -14,6 +14,10 @@ TEST(PriceQuestion, ReadsEachKindOfPriceIntoOneSum) {
       {"nach 20% rabatt kostet die lampe noch 36 euro, was war der originalpreis", "36 / (1 - 20 %)"},
       {"netto 250 euro, wie viel brutto bei 19 %", "250 * (1 + 19 %)"},
       {"brutto 53,50 euro mit 7% mwst, was ist netto", "53.5 / (1 + 7 %)"},
+      // "ohne" with the article or the rate between it and the tax, or with the tax named before it.
+      {"der fernseher kostet 899 euro brutto, wie viel ohne die 19% mwst", "899 / (1 + 19 %)"},
+      {"laptop 1190 € brutto, was ist der preis ohne 19 % mehrwertsteuer", "1190 / (1 + 19 %)"},
+      {"handy kostet 595 euro mit mwst, was kostet es ohne die 19 prozent", "595 / (1 + 19 %)"},
       {"wieviel mwst ist in 357 euro", "357 - 357 / (1 + 19 %)"},
       {"netto 400 euro, 5% skonto, danach 19% ust, endbetrag", "400 * (1 - 5 %) * (1 + 19 %)"},
       {"8 stueck a 12,50 netto mit 10% rabatt", "8 * 12.5 * (1 - 10 %)"},

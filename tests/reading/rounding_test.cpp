@@ -14,7 +14,9 @@ TEST(Rounding, ReadsThePlacesAndTheWordsThatAskForThem) {
       // Places told without "auf": after the point, or by a word that names decimal places.
       {"80 durch 7 mit zwei stellen nach dem komma", 2, 1},
       {"4 durch 9 mit einer stelle hinterm komma", 1, 1},
-      {"1 durch 3, vier nachkommastellen bitte", 4, 1},
+      // Fillers of the request belong to it.
+      {"1 durch 3, vier nachkommastellen bitte", 4, 2},
+      {"runde mir 2,71828 auf zwei stellen", 2, 3},
   };
   for (const auto& [message, places, words] : cases) {
     const auto rounding = rounding_asked(message);

@@ -20,6 +20,8 @@ TEST(TypedWords, PutsASlipRightToTheLexiconWordAndLeavesRealWordsAlone) {
       {"summme", "summe"},
       {"produckt", "produkt"},
       {"durschnitt", "durchschnitt"},
+      // A word as close that begins with another letter is not meant: a slip rarely hits the first one.
+      {"gteilt", "geteilt"},
       // Words of their own, forms of a lexicon word, and words as close to another word as to one of the lexicons.
       {"wetter", "wetter"},
       {"posten", "posten"},

@@ -1,0 +1,98 @@
+#include "reading/rate_story.h"
+
+#include <gmock/gmock.h>
+
+#include "reader_cases.h"
+#include "reading/consumption.h"
+#include "reading/plain_problem.h"
+#include "support/fraction.h"
+
+namespace oxel::testing {
+namespace {
+
+TEST(RateStory, PutsQuantitiesAndRatesTogetherByTheirUnits) {
+  // The values worked out apart, with python3's fractions; the unit is empty for money.
+  const ReaderCase cases[] = {
+      // Energy at a price, over periods the message counts.
+      {"heizlüfter 2000 watt, 3 stunden am tag, 30 tage lang, kwh kostet 0,35 € – was kostet mich das", "63", ""},
+      {"pc zieht 450 w, 4 std pro tag, strom 0,36 € die kwh, wie viel pro monat (30 tage)", "486/25", ""},
+      {"waschmaschine läuft 3 mal die woche, jeder waschgang braucht 0,9 kwh, strom 34 cent, was im jahr mit 52 wochen",
+       "5967/125", ""},
+      {"wir sind 3 leute, jeder duscht täglich 8 minuten, durchlauferhitzer 21 kw, 0,32 €/kwh, was im monat (30 tage)",
+       "2016/25", ""},
+      {"12 lampen à 9 watt, 5 stunden am tag, wie viele kwh pro tag", "27/50", "kWh pro Tag"},
+      // Counted things, each told per another.
+      {"3 katzen, jede frisst 2 dosen am tag, eine dose kostet 0,89, was im monat mit 30 tagen", "801/5", ""},
+      {"6 mütter backen je 2 kuchen, jeder kuchen hat 12 stücke, wie viele stücke", "144", "stücke"},
+      {"ich hab 2 katzen, jede frisst 3 dosen am tag, wie viele dosen in der woche", "42", "dosen pro Woche"},
+      // Several prices, each times its own counts, added; rates of one kind told together add first.
+      {"23 flaschen zu 25 cent und 14 zu 8 cent, wie viel euro", "687/100", ""},
+      {"4 neue reifen je 89,90 plus montage 15 € pro reifen", "2098/5", ""},
+      {"fitnessstudio 29,90 € im monat, 24 monate, dazu 39 € anmeldegebühr", "3783/5", ""},
+      {"montags 4 std, mittwochs 3,5 std, freitags 5 std, lohn 13,50 €/std, was pro woche", "675/4", ""},
+      {"3 nächte, 2 personen, 64 € pro person und nacht inkl frühstück, was kostet das", "384", ""},
+      // The price of so many, a rate turned over, and a year of twelve months.
+      {"5 liter farbe kosten 34,95, ich brauch 8 liter", "1398/25", ""},
+      {"7 äpfel kosten 3,50, was kosten 12 stück", "6", ""},
+      {"getankt für 59 €, der liter 1,75, wie viele liter", "236/7", "l"},
+      {"540 km mit schnitt 90 km/h plus 2 pausen je 20 min, wie lange in stunden", "20/3", "h"},
+      {"abo € 49,99 im monat, was macht das aufs jahr", "14997/25", ""},
+  };
+  expect_read_as(rate_story_in, cases, &PriceQuestion::unit);
+}
+
+TEST(RateStory, GivesNoProductWhereAQuantityDoesNotFitOrTheStoryAsksOtherwise) {
+  const char* const messages[] = {
+      // A month has no fixed number of days; the nightly price is missing; a number fits nowhere.
+      "jeden tag 5 km, wie viel in 3 monaten",
+      "ferienhaus für 7 nächte, wir sind 5, endreinigung 80 €, was kostet das gesamt",
+      "6 eier zu je 30 ct, 4 körbe, was kosten 10",
+      // Taking away, sharing out and reaching a target are no products.
+      "verkauft 15 tassen zu 4 €, gebühr 8 €, was bleibt mir",
+      "konto 50 €, jede woche kommen 12,5 € dazu, wie viele wochen bis 250 €",
+      "6 leute, rechnung 214,80 €, 2 kinder zahlen nix, den rest teilen die erwachsenen",
+  };
+  for (const char* message : messages) {
+    const std::optional<PriceQuestion> question = rate_story_in(message);
+    EXPECT_TRUE(!question || !question->missing.empty()) << message << ": " << question->sum;
+  }
+  // What is missing is asked for: the days of a month, the price of a stay; a count that fits nowhere is named.
+  const auto month = rate_story_in("jeden tag 5 km, wie viel in 3 monaten");
+  ASSERT_TRUE(month);
+  EXPECT_THAT(month->missing, ::testing::HasSubstr("„3 monaten“"));
+  const auto stay = rate_story_in("ferienhaus für 7 nächte, wir sind 5, endreinigung 80 €, was kostet das gesamt");
+  ASSERT_TRUE(stay);
+  EXPECT_THAT(stay->missing, ::testing::HasSubstr("„7 nächte“ und „wir sind 5“"));
+  const auto unplaced =
+      rate_story_in("in meiner 4 zimmer wohnung sind 6 led lampen à 9 watt, 5 stunden am tag, wie viele kwh pro tag");
+  ASSERT_TRUE(unplaced);
+  EXPECT_THAT(unplaced->missing, ::testing::HasSubstr("„4 zimmer“"));
+}
+
+// The chain asks the narrower readers first; where this reader also answers, both give the same value.
+TEST(RateStory, AgreesWithTheNarrowerReaders) {
+  const char* const messages[] = {
+      "staubsauger 1200 watt, 20 minuten am tag, 30 tage, wieviel kwh",
+      "heizofen 1800 w, jeden tag 2 stunden, 30 tage lang, 30 ct pro kwh, kosten",
+      "bügeleisen 2400 watt, 15 minuten am tag, 20 tage, 35 ct die kwh",
+      "heizlüfter 2 kw, 3 stunden am tag, ein monat (30 tage), 35 ct pro kwh",
+      "benzin 1,85 pro liter, 30 liter getankt, was zahl ich",
+      "die fahrt kostet 3,20 €, wie viel für 10 fahrten",
+      "3 bleche mit je 18 plätzchen, wie viele plätzchen",
+      "spart 15 € pro monat, wie viel nach 9 monaten",
+  };
+  std::size_t compared = 0;
+  for (const char* message : messages) {
+    const std::optional<PriceQuestion> ours = rate_story_in(message);
+    std::optional<PriceQuestion> narrow = consumption_question_in(message);
+    if (!narrow) narrow = plain_problem_in(message);
+    if (!ours || !narrow || !ours->missing.empty() || !narrow->missing.empty()) continue;
+    ++compared;
+    EXPECT_EQ(exact_value_of(ours->sum), exact_value_of(narrow->sum))
+        << message << ": " << ours->sum << " against " << narrow->sum;
+  }
+  EXPECT_GE(compared, 4u);
+}
+
+}  // namespace
+}  // namespace oxel::testing
