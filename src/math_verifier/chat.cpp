@@ -1661,10 +1661,29 @@ StepResult units_step(MathDemoState& state, std::string_view message, std::uint6
   return answer;
 }
 
+/// Whether the amounts of the message with a unit behind them are volumes, one at least, and none a length.
+bool names_only_volumes(std::string_view message) {
+  const std::vector<Word> tokens = tokens_in(message);
+  bool volume = false;
+  for (const NumberPart& number : numbers_in(message)) {
+    const auto behind =
+        std::ranges::find_if(tokens, [&](const Word& token) { return token.span.begin >= number.span.end; });
+    if (behind == tokens.end()) continue;
+    const ChatUnit* unit = unit_spelled(folded_for_units(behind->span.in(message)));
+    if (!unit) continue;
+    if (unit->quantity != "Volumen") return false;
+    volume = true;
+  }
+  return volume;
+}
+
 StepResult formula_step(MathDemoState& state, std::string_view message, std::uint64_t) {
   const std::string text = completed_text(message);
   const auto request = formula_request_from_chat_text(text);
   if (!request) return {};
+  // "3 liter in den eimer, dann noch 750 ml": amounts of a volume with no length beside them are what is put into the
+  // thing, not sizes of its shape to ask for.
+  if (request->diagnosis && names_only_volumes(message)) return {};
   MathChatAnswer answer = computed_from(work_out_formula(state, *request, text), message, *request);
   answer.reading = known_by(std::move(answer.reading), message, {"math_verifier/chat_formulas.json"});
   return answer;
