@@ -1451,7 +1451,8 @@ class TableReader {
       if (!per && !is_one_of(asked[at], words.filter_prepositions)) continue;
       std::size_t next = at + 1;
       while (next < asked.size() &&
-             (is_one_of(asked[next], words.filter_prepositions) || is_one_of(asked[next], words.articles)))
+             (is_one_of(asked[next], words.filter_prepositions) || is_one_of(asked[next], words.articles) ||
+              is_one_of(asked[next], words.shapes.possessives)))
         ++next;
       if (next >= asked.size() || !has_letter(asked[next]) || table_cell_number(asked[next])) continue;
       if (is_known_word(asked[next]) || names_the_table(asked[next])) continue;
@@ -1514,7 +1515,9 @@ class TableReader {
   std::optional<std::string> unknown_subject() const {
     const ShapeWords& words = question_words().shapes;
     const Texts& asked = question_.words();
-    if (!question_.has({"wie viel", "wieviel"})) return std::nullopt;
+    // "was hat tom bezahlt" asks as much as "wie viel".
+    if (!question_.has({"wie viel", "wieviel"}) && !(question_.has({"was"}) && question_.has(question_words().paid)))
+      return std::nullopt;
     for (std::size_t at = 0; at + 1 < asked.size(); ++at) {
       if (!is_one_of(asked[at], words.subject_verbs)) continue;
       std::size_t next = at + 1;
@@ -3637,9 +3640,12 @@ bool in_an_aside(std::string_view message, TextSpan span, TextSpan table) {
   const auto is_cut = [](char32_t c) { return !is_alphanumeric(c); };
   for (const std::string_view typed : split_words(inside, is_cut)) {
     const std::string word = folded_for_reading(typed);
-    for (const Texts* list : {&words.more_than, &words.less_than, &words.at_least, &words.at_most, &words.percent,
-                              &words.vat, &words.discount, &words.excluding, &words.filter_prepositions, &words.times,
-                              &words.minus, &words.sum, &words.mean, &words.max, &words.min})
+    // "bei", "mal" and "nur" are words of their own, not the beginnings of "beide", "malen" and "nurse".
+    if (is_one_of(word, words.filter_prepositions) || is_one_of(word, words.times) || is_one_of(word, words.minus))
+      return false;
+    for (const Texts* list :
+         {&words.more_than, &words.less_than, &words.at_least, &words.at_most, &words.percent, &words.vat,
+          &words.discount, &words.excluding, &words.sum, &words.mean, &words.max, &words.min})
       if (begins_with_question_stem(word, *list)) return false;
   }
   return true;
