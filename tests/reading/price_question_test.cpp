@@ -313,6 +313,11 @@ TEST(PriceQuestion, LeavesWhatIsNoPriceAlone) {
         "was sind 15 prozent von 84", "ich bin 40 und fuehl mich wie 20",
         "film läuft 1 std 50 min und vorher 25 min werbung, wie lange sitz ich im kino"})
     EXPECT_FALSE(price_question_in(message)) << message;
+  // A price that names what it is per is no price of a pack to be divided.
+  for (const char* message : {"ich bekomme 250 € kindergeld pro kind für 2 kinder, wie viel im monat",
+                              "heizöl 1500 liter, 1,05 € der liter, was kostet das"})
+    EXPECT_FALSE(pack_price_in(message)) << message;
+  EXPECT_TRUE(pack_price_in("6 rollen für 3,60 €, was kostet eine rolle"));
 }
 
 }  // namespace
