@@ -51,6 +51,8 @@ TEST(RateStory, GivesNoProductWhereAQuantityDoesNotFitOrTheStoryAsksOtherwise) {
       "verkauft 15 tassen zu 4 €, gebühr 8 €, was bleibt mir",
       "konto 50 €, jede woche kommen 12,5 € dazu, wie viele wochen bis 250 €",
       "6 leute, rechnung 214,80 €, 2 kinder zahlen nix, den rest teilen die erwachsenen",
+      // How many of one thing go into another is a division this reader does not make.
+      "ich hab 6 eier und brauche 2 für einen kuchen, wie viele kuchen kann ich backen",
   };
   for (const char* message : messages) {
     const std::optional<PriceQuestion> question = rate_story_in(message);
