@@ -1654,9 +1654,6 @@ StepResult units_step(MathDemoState& state, std::string_view message, std::uint6
   const std::string text = completed_text(message);
   const auto units = unit_answer_from_chat_text(text);
   if (!units) return {};
-  // "8 staffeln mit je 10 folgen, jede folge 52 minuten, wie viele stunden": a conversion of one amount is not what
-  // a story of counts and rates asks, where that story's reader uses all of it.
-  if (const auto story = rate_story_in(message); story && story->missing.empty()) return {};
   MathChatAnswer answer = computed_from(work_out_units(state, *units, text), message, {units->expression});
   answer.reading = known_by(std::move(answer.reading), message, {"reading/units.json"});
   // "die fläche ohne tür": what the sizes leave out is taken off.

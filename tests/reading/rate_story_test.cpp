@@ -45,6 +45,9 @@ TEST(RateStory, PutsQuantitiesAndRatesTogetherByTheirUnits) {
       {"8 staffeln mit je 10 folgen, jede folge 52 minuten, wie viele stunden", "208/3", "h"},
       {"2 stunden mit 130 km/h und dann 30 min mit 80 km/h, wie weit insgesamt", "300", "km"},
       {"40 min mit 15 km/h und 20 min mit 12 km/h, wie weit", "14", "km"},
+      // A daily amount beside one on a single weekday holds on the other six days.
+      {"täglich 2 liter wasser, sonntags 3 liter, wie viel in der woche", "15", "l pro Woche"},
+      {"jeden tag 8.500 schritte, nur sonntags 12.000, wie viele schritte in der woche", "63000", "schritte pro Woche"},
   };
   expect_read_as(rate_story_in, cases, &PriceQuestion::unit);
 }
