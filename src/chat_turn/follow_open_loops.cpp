@@ -47,6 +47,16 @@ bool grieves(const OpenLoopsArea& area, std::uint64_t now, std::uint64_t days) {
   });
 }
 
+/// Whom the loss told last in the days of mourning was of: "deiner Mama".
+std::optional<std::string> mourned_lately(const OpenLoopsArea& area, std::uint64_t now) {
+  const EpisodicOpenLoop* latest = nullptr;
+  for (const auto& [id, loop] : area.loops)
+    if (is_grief(loop) && now < saturating_add(loop.created_at_epoch_sec, kDaysOfMourning * kDay) &&
+        (latest == nullptr || loop.created_at_epoch_sec > latest->created_at_epoch_sec))
+      latest = &loop;
+  return latest == nullptr ? std::nullopt : lost_one_of(latest->context_summary);
+}
+
 /// How much a matter weighs that the user worries about, and one they only look forward to.
 constexpr double kWorriedWeight = 0.85;
 constexpr double kCalmWeight = 0.7;
@@ -745,6 +755,7 @@ void follow_open_loops(Turn& turn) {
   const auto area = turn.areas.open_loops.lock();
   turn.grieving = grieves(*area, turn.request.now_epoch_sec, kDaysOfGrief);
   turn.just_bereaved = grieves(*area, turn.request.now_epoch_sec, kDaysOfMourning);
+  if (turn.just_bereaved) turn.mourned = mourned_lately(*area, turn.request.now_epoch_sec);
   const bool confiding = turn.message.text().size() <= kLongestConfidence;
   if (confiding) {
     const LifeNews news = read_life_news(turn.message.text(), turn.request.now_epoch_sec);

@@ -137,6 +137,9 @@ std::string greeting_for(const Turn& turn) {
   if (!check_in && turn.matter_of_the_day)
     return fmt::format("{} {}", kTurnTexts.text("greeting.before_check_in"),
                        kTurnTexts.fill("greeting.luck_today", *turn.matter_of_the_day));
+  // "hallo. bin wach" the morning after a death: a friend thinks of the one who died before asking anything else.
+  if ((!check_in || check_in->example.is_example) && turn.just_bereaved && turn.mourned)
+    return kTurnTexts.fill("greeting.in_mourning", *turn.mourned);
   if (!check_in || (turn.grieving && check_in->example.is_example)) return kTurnTexts.text("greeting.quiet");
   return fmt::format("{} {}", kTurnTexts.text("greeting.before_check_in"), check_in->warm_question);
 }

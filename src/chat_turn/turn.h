@@ -56,6 +56,8 @@ struct Turn {
   bool grieving = false;
   /// ... in the last days, in which whatever they tell is heard so.
   bool just_bereaved = false;
+  /// Whom the user mourns in those days, as said to them: "deiner Mama", "eurem Hund".
+  std::optional<std::string> mourned;
   /// What the turn has to say about the user's own matters when no model says it better.
   Texts acknowledgements;
   /// What to say of a matter of the user's whose time has come, where nothing else answers the message: "und, wie ist

@@ -151,6 +151,9 @@ struct ShapeWords {
   Texts sort_first, sort_high, sort_low;
   /// "beim kuchenbasar", "im turnier": the occasion a table is of, also at the end of a compound; it filters nothing.
   Texts occasions;
+  /// "in der wg", "im zeugnis", "beim verein": the place, group or paper that the story around a table is set in,
+  /// behind a preposition of place; it filters nothing.
+  Texts settings;
   /// "rangliste": a sort with the best first.
   Texts ranking;
   /// "wie viele punkte" beside "lena 12 / tom 20": what the numbers of a table without a header measure, asked for
@@ -160,7 +163,7 @@ struct ShapeWords {
 BOOST_DESCRIBE_STRUCT(ShapeWords, (),
                       (spread, top, top_determiners, group_by, change_asked, how_long, subject_verbs, not_names,
                        period_columns, total_superlatives, possessives, whole, between, status, caption_openers,
-                       sort_first, sort_high, sort_low, occasions, ranking, measures))
+                       sort_first, sort_high, sort_low, occasions, settings, ranking, measures))
 
 struct TableQuestionWords {
   std::string comment;
@@ -1448,12 +1451,15 @@ class TableReader {
       if (!per && !is_one_of(asked[at], words.filter_prepositions)) continue;
       std::size_t next = at + 1;
       while (next < asked.size() &&
-             (is_one_of(asked[next], words.filter_prepositions) || is_one_of(asked[next], words.articles)))
+             (is_one_of(asked[next], words.filter_prepositions) || is_one_of(asked[next], words.articles) ||
+              is_one_of(asked[next], words.shapes.possessives)))
         ++next;
       if (next >= asked.size() || !has_letter(asked[next]) || table_cell_number(asked[next])) continue;
       if (is_known_word(asked[next]) || names_the_table(asked[next])) continue;
       if (per && begins_with_question_stem(asked[next], words.people)) continue;
-      if (!is_one_of(asked[at], {"nur", "ohne"}) && names_an_occasion(asked[next])) continue;
+      if (!is_one_of(asked[at], {"nur", "ohne"}) && ends_in_one_of(asked[next], words.shapes.occasions)) continue;
+      if (is_one_of(asked[at], {"in", "im", "bei", "beim"}) && ends_in_one_of(asked[next], words.shapes.settings))
+        continue;
       return asked[next];
     }
     return std::nullopt;
@@ -1483,12 +1489,12 @@ class TableReader {
     return join(typed, " ");
   }
 
-  /// "sommerfest", "stadtlaufs": a word that ends in an occasion, with at most an ending behind it.
-  static bool names_an_occasion(std::string_view word) {
+  /// "sommerfest", "stadtlaufs", "vereins": a word that ends in one of `ends`, with at most an ending behind it.
+  static bool ends_in_one_of(std::string_view word, const Texts& ends) {
     constexpr std::size_t kLongestEnding = 2;
-    return std::ranges::any_of(question_words().shapes.occasions, [&](const std::string& occasion) {
-      const std::size_t at = word.rfind(occasion);
-      return at != std::string_view::npos && word.size() - at - occasion.size() <= kLongestEnding;
+    return std::ranges::any_of(ends, [&](const std::string& end) {
+      const std::size_t at = word.rfind(end);
+      return at != std::string_view::npos && word.size() - at - end.size() <= kLongestEnding;
     });
   }
 
@@ -1509,7 +1515,9 @@ class TableReader {
   std::optional<std::string> unknown_subject() const {
     const ShapeWords& words = question_words().shapes;
     const Texts& asked = question_.words();
-    if (!question_.has({"wie viel", "wieviel"})) return std::nullopt;
+    // "was hat tom bezahlt" asks as much as "wie viel".
+    if (!question_.has({"wie viel", "wieviel"}) && !(question_.has({"was"}) && question_.has(question_words().paid)))
+      return std::nullopt;
     for (std::size_t at = 0; at + 1 < asked.size(); ++at) {
       if (!is_one_of(asked[at], words.subject_verbs)) continue;
       std::size_t next = at + 1;
@@ -3608,6 +3616,41 @@ Texts questions_around(std::string_view folded, const Texts& header) {
   return questions;
 }
 
+/// "wir sind 4", "4 leute": a number that counts people, by the verb before it or the word behind it.
+bool counts_people(std::string_view message, TextSpan span) {
+  const auto is_cut = [](char32_t c) { return !is_alphanumeric(c); };
+  const std::vector<std::string_view> before = split_words(message.substr(0, span.begin), is_cut);
+  const std::vector<std::string_view> after = split_words(message.substr(span.end), is_cut);
+  if (!before.empty() && is_one_of(folded_for_reading(before.back()), {"sind", "waren", "seid", "wart"})) return true;
+  return !after.empty() && begins_with_question_stem(folded_for_reading(after.front()), question_words().people);
+}
+
+/// "mein sohn (15, 9. klasse)": a number in brackets among the words around the table, where the brackets hold no
+/// bound, share or price change. Such an aside says who or what the story is about.
+bool in_an_aside(std::string_view message, TextSpan span, TextSpan table) {
+  const std::size_t open = message.rfind('(', span.begin);
+  const std::size_t close = message.find(')', span.end);
+  if (open == std::string_view::npos || close == std::string_view::npos) return false;
+  if (message.substr(open, span.begin - open).contains(')') || message.substr(span.end, close - span.end).contains('('))
+    return false;
+  if (close >= table.begin && open < table.end) return false;
+  const std::string_view inside = message.substr(open + 1, close - open - 1);
+  if (inside.contains('%')) return false;
+  const TableQuestionWords& words = question_words();
+  const auto is_cut = [](char32_t c) { return !is_alphanumeric(c); };
+  for (const std::string_view typed : split_words(inside, is_cut)) {
+    const std::string word = folded_for_reading(typed);
+    // "bei", "mal" and "nur" are words of their own, not the beginnings of "beide", "malen" and "nurse".
+    if (is_one_of(word, words.filter_prepositions) || is_one_of(word, words.times) || is_one_of(word, words.minus))
+      return false;
+    for (const Texts* list :
+         {&words.more_than, &words.less_than, &words.at_least, &words.at_most, &words.percent, &words.vat,
+          &words.discount, &words.excluding, &words.sum, &words.mean, &words.max, &words.min})
+      if (begins_with_question_stem(word, *list)) return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 std::optional<TableQuestionAnswer> answer_table_question(std::string_view message) {
@@ -3663,7 +3706,12 @@ std::optional<TableQuestionAnswer> answer_table_question(std::string_view messag
         number.value == static_cast<double>(reader.row_count()) &&
         std::ranges::any_of(std::initializer_list<std::string_view>{" die", " alle", " diese", " allen", " den"},
                             [&](std::string_view article) { return (" " + before).ends_with(article); });
-    if (counts_rows || reader.is_part_of_a_name(message, number.span)) answer.reading.use(number.span);
+    // "wir sind 4 in der wg" beside four rows: the people whom the table lists, counted.
+    const bool counts_listed_people =
+        number.value == static_cast<double>(reader.row_count()) && counts_people(message, number.span);
+    if (counts_rows || counts_listed_people || in_an_aside(message, number.span, whole.block) ||
+        reader.is_part_of_a_name(message, number.span))
+      answer.reading.use(number.span);
   }
   return answer;
 }

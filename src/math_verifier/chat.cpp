@@ -1661,10 +1661,29 @@ StepResult units_step(MathDemoState& state, std::string_view message, std::uint6
   return answer;
 }
 
+/// Whether the amounts of the message with a unit behind them are volumes, one at least, and none a length.
+bool names_only_volumes(std::string_view message) {
+  const std::vector<Word> tokens = tokens_in(message);
+  bool volume = false;
+  for (const NumberPart& number : numbers_in(message)) {
+    const auto behind =
+        std::ranges::find_if(tokens, [&](const Word& token) { return token.span.begin >= number.span.end; });
+    if (behind == tokens.end()) continue;
+    const ChatUnit* unit = unit_spelled(folded_for_units(behind->span.in(message)));
+    if (!unit) continue;
+    if (unit->quantity != "Volumen") return false;
+    volume = true;
+  }
+  return volume;
+}
+
 StepResult formula_step(MathDemoState& state, std::string_view message, std::uint64_t) {
   const std::string text = completed_text(message);
   const auto request = formula_request_from_chat_text(text);
   if (!request) return {};
+  // "3 liter in den eimer, dann noch 750 ml": amounts of a volume with no length beside them are what is put into the
+  // thing, not sizes of its shape to ask for.
+  if (request->diagnosis && names_only_volumes(message)) return {};
   MathChatAnswer answer = computed_from(work_out_formula(state, *request, text), message, *request);
   answer.reading = known_by(std::move(answer.reading), message, {"math_verifier/chat_formulas.json"});
   return answer;
@@ -1836,6 +1855,8 @@ constexpr ReadingStep kReadingSteps[] = {
     {"result_check", result_check_step},
     // "45 minuten sind welcher bruchteil von einer stunde": before the amount is converted or shown as a fraction.
     {"part_of_unit", part_step<part_of_unit_in>},
+    // "jeden tag 5 km, wie viel in 3 monaten": no reader may take a month for a fixed number of days or weeks.
+    {"uneven_periods", worked_out_unless_missing<uneven_periods_in, work_out_price, KnownAsPriceQuestion>},
     // "kuchen hat 12 stücke, ich ess 3, meine frau 2, welcher bruchteil ist noch da": before a story or a list.
     {"share_left", part_step<share_left_in>},
     // "zwei drittel von 1,5 kg in gramm": the share of an amount, before the conversion reads the amount alone.

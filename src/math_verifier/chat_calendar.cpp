@@ -196,6 +196,21 @@ std::optional<MathChatAnswer> answer_duration_question(MathDemoState& state, std
   std::string terms;
   for (const DurationTerm& term : question->terms)
     terms += (terms.empty() ? "" : term.subtracted ? " − " : " + ") + term.typed;
+  if (question->every_seconds) {
+    // How often a run every so long comes within the other span: a whole count, as the reader leaves no other.
+    const long runs = question->seconds / question->every_seconds;
+    std::string prose =
+        kMathVerifierTexts.fill("runs_in_span", question->terms.front().typed, question->terms.back().typed, runs);
+    MathReport report{.action_performed = "convert_units",
+                      .input_expression = fmt::format("{} / {}", question->seconds, question->every_seconds),
+                      .is_valid_and_consistent = true,
+                      .solutions = {static_cast<double>(runs)},
+                      .result_quantity_de = "Anzahl",
+                      .result_dimension_vector = "[1] (dimensionslos)",
+                      .compute_latency_us = 1,
+                      .controlled_verbalization_de = std::move(prose)};
+    return MathChatAnswer{publish_math_report(state, std::move(report)), std::move(question->reading)};
+  }
   if (question->pieces_per) {
     // The pieces in one unit of time, exactly.
     const Fraction rate = *Fraction::of(question->times * question->pieces_per, question->seconds);

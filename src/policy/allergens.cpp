@@ -459,11 +459,18 @@ Texts ruled_out_foods(std::string_view clause, std::string_view rest, bool frame
           next = ahead;
           break;
         }
-    // "…, dass ich keine Laktose vertrag": the verb ends the clause, and the negation stands before what it rules out.
+    // "…, dass ich keine Laktose vertrag": the verb ends the clause, and the negation stands before what it rules out;
+    // so it does in the perfect, whatever time is told behind it: "hab keine Milch mehr vertragen seit der Geburt".
     if (next == words.size()) {
       add(refused_before_the_verb(clause, words, at));
       continue;
     }
+    if (is(words[at], "allergy.participle_of_tolerating") && !is(words[next], "allergy.intolerance_negation") &&
+        !is(words[next], "allergy.intolerance_negation_behind"))
+      if (Texts before = refused_before_the_verb(clause, words, at); !before.empty()) {
+        add(std::move(before));
+        continue;
+      }
     const std::string_view behind_verb = rest.substr(words[next].data() + words[next].size() - rest.data());
     if (is(words[next], "allergy.intolerance_negation") || is(words[next], "allergy.preposition")) {
       add(enumerated_nouns(behind_verb));

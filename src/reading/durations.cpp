@@ -32,11 +32,13 @@ struct DurationWords {
   Texts break_words;
   Texts each_words;
   Texts per_piece_words;
+  Texts every_words;
+  Texts how_often_words;
 };
 BOOST_DESCRIBE_STRUCT(DurationWords, (),
                       (comment, hour_units, minute_units, second_units, plus_words, minus_words, sum_questions,
                        short_pieces, clock_words, clock_stems, period_nouns, label_words, break_words, each_words,
-                       per_piece_words))
+                       per_piece_words, every_words, how_often_words))
 
 const DurationWords& duration_words() {
   static const DurationWords words = read_asset<DurationWords>("reading/duration_words.json");
@@ -197,6 +199,22 @@ std::optional<DurationArithmetic> duration_arithmetic_asked(std::string_view mes
     return std::ranges::any_of(words.break_words, [&](const std::string& stem) { return token.folded.contains(stem); });
   });
   if (found.empty() || names_a_break) return std::nullopt;
+  // "alle 12 minuten": a span after one of every_words is the time between two runs, never one to add; how often it
+  // fits into the one other span is asked.
+  const auto every = std::ranges::find_if(found, [&](const TermAt& term) {
+    const auto before =
+        std::ranges::find_if(tokens, [&](const Word& token) { return token.span.end > term.term.span.begin; });
+    return before != tokens.begin() && is_one_of(std::prev(before)->folded, words.every_words);
+  });
+  if (every != found.end()) {
+    if (found.size() != 2 || numbers_in(message).size() != 2 || !has(words.how_often_words)) return std::nullopt;
+    const TermAt& whole = found[every == found.begin() ? 1 : 0];
+    if (every->term.seconds <= 0 || whole.term.seconds % every->term.seconds != 0) return std::nullopt;
+    DurationArithmetic question{.every_seconds = every->term.seconds, .seconds = whole.term.seconds};
+    question.terms = {whole.term, every->term};
+    for (const TermAt& term : found) question.reading.use(term.term.span);
+    return question;
+  }
   const bool any_colons = std::ranges::any_of(found, [](const TermAt& term) { return term.term.colons; });
   const bool names_clock = has(words.clock_words) || std::ranges::any_of(tokens, [&](const Word& token) {
                              return std::ranges::any_of(words.clock_stems, [&](const std::string& stem) {

@@ -38,6 +38,9 @@ struct DurationArithmetic {
   long pieces_per = 0;
   /// That unit as typed: "stunde".
   std::string pieces_per_word;
+  /// "alle 12 minuten ... wie oft in 2 stunden": the span between two times something happens, in seconds, and the
+  /// number of such spans in the other span is asked; zero where not.
+  long every_seconds = 0;
   /// The whole span, of all pieces where `per_piece`.
   long seconds = 0;
   /// How the colons were read: as minutes and seconds ("3:45" of a song), else as hours and minutes; three parts are

@@ -4,7 +4,9 @@
 #include "reading/price_question.h"
 
 #include "reading/amounts.h"
+#include "reading/consumption.h"
 #include "reading/words.h"
+#include "reading/working_hours.h"
 #include "support/assets.h"
 #include "support/numbers.h"
 #include "support/text.h"
@@ -21,6 +23,13 @@ struct PeriodWords {
 };
 BOOST_DESCRIBE_STRUCT(PeriodWords, (), (name, nouns, adverbs, compound_stems, in_months))
 
+struct UnevenPeriods {
+  std::string shorter;
+  std::string longer;
+  std::string shorter_plural;
+};
+BOOST_DESCRIBE_STRUCT(UnevenPeriods, (), (shorter, longer, shorter_plural))
+
 struct PeriodLexicon {
   std::string comment;
   std::vector<PeriodWords> periods;
@@ -31,10 +40,17 @@ struct PeriodLexicon {
   Texts paid_down;
   Texts times;
   Texts money_nouns;
+  std::vector<UnevenPeriods> uneven;
+  Texts uneven_per;
+  Texts uneven_reckoned;
+  Texts uneven_blockers;
   Texts blockers;
 };
 BOOST_DESCRIBE_STRUCT(PeriodLexicon, (),
-                      (comment, periods, per, money_signs, cents, energy, paid_down, times, money_nouns, blockers))
+                      (comment, periods, per, money_signs, cents, energy, paid_down, times, money_nouns, uneven,
+                       uneven_per, uneven_reckoned, uneven_blockers, blockers))
+
+const TextCatalogue kPeriodTexts("reading/texts.txt");
 
 const PeriodLexicon& period_lexicon() {
   static const PeriodLexicon lexicon = read_asset<PeriodLexicon>("reading/period_words.json");
@@ -269,7 +285,81 @@ std::string sum_of(const std::vector<Quantity>& quantities, std::uint32_t divisi
   return sum;
 }
 
+/// The name of the period that a noun or an adverb names as typed, a year as a year.
+std::optional<std::string> period_named_by(std::string_view folded, bool& is_adverb) {
+  for (const PeriodWords& period : period_lexicon().periods) {
+    if (is_one_of(folded, period.nouns)) {
+      is_adverb = false;
+      return period.name;
+    }
+    if (is_one_of(folded, period.adverbs)) {
+      is_adverb = true;
+      return period.name;
+    }
+  }
+  return std::nullopt;
+}
+
+bool is_count(const Word& word) {
+  return !word.folded.empty() && word.folded.front() >= '0' && word.folded.front() <= '9';
+}
+
 }  // namespace
+
+std::optional<PriceQuestion> uneven_periods_in(std::string_view message) {
+  const PeriodLexicon& lexicon = period_lexicon();
+  const std::vector<Word> tokens = tokens_in(message);
+  if (!std::ranges::any_of(tokens, is_count)) return std::nullopt;
+  if (std::ranges::any_of(tokens, [&](const Word& token) { return is_one_of(token.folded, lexicon.uneven_blockers); }))
+    return std::nullopt;
+  // Each period named, and whether an amount is told per it ("die woche", "täglich") or it is counted ("3 monate").
+  struct Named {
+    std::string name;
+    bool per = false;
+    std::size_t at = 0;
+  };
+  std::vector<Named> named;
+  for (std::size_t at = 0; at < tokens.size(); ++at) {
+    bool is_adverb = false;
+    const auto name = period_named_by(tokens[at].folded, is_adverb);
+    if (!name) continue;
+    named.push_back({*name, is_adverb || (at > 0 && is_one_of(tokens[at - 1].folded, lexicon.uneven_per)), at});
+  }
+  for (const UnevenPeriods& pair : lexicon.uneven) {
+    const auto shorter = std::ranges::find(named, pair.shorter, &Named::name);
+    const auto longer = std::ranges::find(named, pair.longer, &Named::name);
+    if (shorter == named.end() || longer == named.end() || !(shorter->per || longer->per)) continue;
+    // "4 wochen im monat", "ein monat (30 tage)": the message says how many of the shorter the longer holds.
+    const bool told = std::ranges::any_of(named, [&](const Named& period) {
+      if (period.name != pair.shorter || period.at == 0 || !is_count(tokens[period.at - 1])) return false;
+      return std::ranges::any_of(named, [&](const Named& other) {
+        return other.name == pair.longer && other.at + 4 >= period.at && other.at <= period.at + 3;
+      });
+    });
+    if (told) continue;
+    // Pay by the hour in weeks and a power used each day are reckoned by the mean month.
+    const bool reckons_power = std::ranges::any_of(
+        tokens, [&](const Word& token) { return is_one_of(token.folded, lexicon.uneven_reckoned); });
+    if (working_hours_in(message) || (reckons_power && consumption_question_in(message))) return std::nullopt;
+    // "jeden tag", "in 3 monaten": each period with the words and the count before it.
+    const auto phrase = [&](std::size_t at) {
+      std::size_t begin = at;
+      if (begin > 0 && is_count(tokens[begin - 1])) --begin;
+      if (begin > 0 && (is_one_of(tokens[begin - 1].folded, lexicon.per))) --begin;
+      return TextSpan{tokens[begin].span.begin, tokens[at].span.end};
+    };
+    PriceQuestion found;
+    const TextSpan first = phrase(std::min(shorter->at, longer->at));
+    const TextSpan second = phrase(std::max(shorter->at, longer->at));
+    found.missing = kPeriodTexts.fill(
+        "uneven_periods", std::string(message.substr(first.begin, first.end - first.begin)),
+        std::string(message.substr(second.begin, second.end - second.begin)), pair.shorter_plural, pair.shorter_plural);
+    found.reading.use(first);
+    found.reading.use(second);
+    return found;
+  }
+  return std::nullopt;
+}
 
 std::optional<PriceQuestion> periodic_amount_in(std::string_view message) {
   const PeriodLexicon& lexicon = period_lexicon();

@@ -1467,10 +1467,16 @@ namespace {
 /// pro rolle": the price of a pack of things, each of a size, per piece or per unit of their size.
 }  // namespace
 
+/// Words between a price and the unit it is per: "250 € kindergeld pro kind".
+constexpr std::size_t kWordsFromAPriceToItsUnit = 3;
+/// The words that name what a price is per when they follow it: "1,05 € der liter", "5 € das stück".
+constexpr std::array<std::string_view, 6> kPerAfterAPrice{"pro", "je", "per", "der", "die", "das"};
+
 std::optional<PriceQuestion> pack_price_in(std::string_view message) {
   const PriceWords& lexicon = price_words();
   const AmountWords words = amount_words_of(with_decimal_points(message));
   std::optional<Fraction> price, count;
+  std::optional<std::size_t> price_at;
   std::optional<Amount> size;
   std::string noun;  // What the pack holds: "rollen", "blatt", "flaschen".
   const auto is_word = [](const std::string& word) {
@@ -1487,6 +1493,7 @@ std::optional<PriceQuestion> pack_price_in(std::string_view message) {
     if (unit.unit && unit.unit->quantity == "Geldbetrag") {
       if (price) return std::nullopt;
       price = number;
+      price_at = index;
     } else if (unit.unit && is_one_of(unit.unit->quantity, lexicon.pack_sizes) && !priced) {
       if (size) return std::nullopt;
       size = amount_at(words, index);
@@ -1517,6 +1524,11 @@ std::optional<PriceQuestion> pack_price_in(std::string_view message) {
       else if (const UnitAt unit = unit_at({head}, 0); unit.unit && size && unit.unit->quantity == size->unit->quantity)
         per_unit = unit.unit;
     }
+    // "1,05 € der liter", "250 € kindergeld pro kind": a price that names what it is per is no price of a pack.
+    if (price_at && index > *price_at && index <= *price_at + kWordsFromAPriceToItsUnit && index + 1 < words.size() &&
+        std::ranges::find(kPerAfterAPrice, std::string_view(word)) != kPerAfterAPrice.end() &&
+        !is_ascii_digit(words[index + 1].front()))
+      return std::nullopt;
     if (index + 1 < words.size() && (is_one_of(word, lexicon.pack_per) || word == "1")) {
       const std::string& next = words[index + 1];
       const UnitAt unit = unit_at(words, index + 1);

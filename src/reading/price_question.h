@@ -54,6 +54,11 @@ std::optional<PriceQuestion> pack_price_in(std::string_view message);
 /// energy of a trip and what it costs. A price per litre with a distance but no consumption asks for the consumption.
 std::optional<PriceQuestion> trip_question_in(std::string_view message);
 
+/// "jeden tag 5 km, wie viel in 3 monaten", "2 mal die woche, 39 € im monat, was kostet ein besuch": an amount told
+/// per a period and a period that holds no fixed number of it. Always `missing`, asking how many to count; nothing
+/// where the message says so or names no such pair.
+std::optional<PriceQuestion> uneven_periods_in(std::string_view message);
+
 /// "miete 850 im monat, was im jahr", "stundenlohn 14,50, 38 stunden die woche, 4 wochen", "600 euro in 24 raten":
 /// amounts per period and counts of periods, multiplied or divided to the amount of money asked for, a year being
 /// twelve months. Nothing unless every number takes part and only one way gives what is asked.

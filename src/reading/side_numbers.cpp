@@ -46,6 +46,7 @@ struct SideNumberWords {
   Texts story_groups;
   Texts story_asking;
   Texts story_having;
+  Texts group_measures;
   Texts duration_units;
   Texts duration_verbs;
   Texts duration_hedges;
@@ -66,8 +67,8 @@ BOOST_DESCRIBE_STRUCT(SideNumberWords, (),
                       (comment, people, possessives, age_verbs, plural_age_verbs, age_words, age_years, age_ordinals,
                        ordinal_nouns, date_leads, year_leads, year_follows, clause_verbs, label_nouns, size_units,
                        leads, blockers, joins, day_spans, story_ties, story_ties_before, story_pronouns, story_wholes,
-                       story_heads, story_groups, story_asking, story_having, duration_units, duration_verbs,
-                       duration_hedges, duration_leads, growth_words, periods, body_words, kind_counts,
+                       story_heads, story_groups, story_asking, story_having, group_measures, duration_units,
+                       duration_verbs, duration_hedges, duration_leads, growth_words, periods, body_words, kind_counts,
                        clothing_sizes_behind, clothing_sizes_before, companion_ties, frequency_links, frequency_asked,
                        asked, kinds))
 
@@ -532,6 +533,16 @@ std::pair<std::size_t, std::size_t> clause_around(const Story& story, std::size_
   return {first, end};
 }
 
+/// Whether `message` asks for values, each of one of `quantities`.
+bool asks_only(std::string_view message, const Texts& quantities) {
+  const std::vector<AskedQuantity> asked = asked_quantities(message);
+  return !asked.empty() && std::ranges::all_of(asked, [&](const AskedQuantity& value) {
+    return !value.quantities.empty() && std::ranges::all_of(value.quantities, [&](const std::string& quantity) {
+      return is_one_of(quantity, quantities);
+    });
+  });
+}
+
 /// "meine 2 kinder wollen kuchen, ich hab 3 bleche mit je 12 stücken": a count of things that the sum never reaches.
 /// It stands in a clause of its own that asks nothing and ties it to nothing, its things are named nowhere else, no
 /// pronoun or word of a whole ("jede frisst", "die fressen", "zusammen") may point back at it, and a count of people
@@ -594,7 +605,11 @@ std::vector<Found> story_counts(const Story& story) {
   for (const std::size_t count : counts) {
     if (tied[count]) continue;
     const std::string_view noun = story.word(count + 1);
-    if (count > 0 && story.is_one(count - 1, words.story_ties_before)) continue;
+    // "wir sind 5 personen und wandern 14 km": how many go tells nothing of how long or how far, nor of a room's
+    // size; it may of what they eat, drink or pay.
+    const bool present = count >= 2 && story.is(count - 2, "wir") && story.is_one(count - 1, {"sind", "waren"}) &&
+                         story.is_one(count + 1, words.story_groups) && asks_only(story.text(), words.group_measures);
+    if (count > 0 && story.is_one(count - 1, words.story_ties_before) && !present) continue;
     // "wir waren 4 leute, ... wie viel pro tag": people stay where anything is had each or shared.
     if (story.is_one(count + 1, words.story_groups) &&
         (groups > 1 || std::ranges::any_of(std::views::iota(std::size_t{0}, story.size()), [&](std::size_t at) {
@@ -609,14 +624,21 @@ std::vector<Found> story_counts(const Story& story) {
     const bool owned = (count > 0 && story.is_one(count - 1, words.possessives)) ||
                        std::ranges::any_of(std::views::iota(first, count),
                                            [&](std::size_t at) { return story.is_one(at, words.story_having); });
-    if (!owned) continue;
+    if (!owned && !present) continue;
     bool alone = true;
     for (std::size_t at = first; at < end && alone; ++at)
       alone = (at == count || !story.at(at).number) && !story.is_one(at, words.story_ties) &&
               !story.is_one(at, words.story_asking) && !story.word(at).starts_with("wieviel");
-    // "3 katzen und 2 hunde", "2 hunde und meine 3 katzen": counts joined are added up.
+    // "3 katzen und 2 hunde", "2 hunde und meine 3 katzen": counts joined are added up. A number of a clause that
+    // goes on to measure something ("und laufe 12 km", "und einen pool mit 12.000 gallonen") is none.
     const auto number_at = [&](std::size_t at) { return at < story.size() && story.at(at).number.has_value(); };
-    const bool joined = (story.is(end, "und") && (number_at(end + 1) || number_at(end + 2))) ||
+    const auto count_behind = [&](std::size_t at) {
+      if (!number_at(at) || story.has_unit(at)) return false;
+      for (std::size_t next = at + 1; next < story.size() && !ends_clause(story, next); ++next)
+        if (number_at(next)) return false;
+      return true;
+    };
+    const bool joined = (story.is(end, "und") && (count_behind(end + 1) || count_behind(end + 2))) ||
                         (first >= 2 && story.is(first - 1, "und") && (number_at(first - 2) || number_at(first - 3)));
     if (!alone || joined) continue;
     bool named_elsewhere = false;
@@ -625,10 +647,13 @@ std::vector<Found> story_counts(const Story& story) {
     if (named_elsewhere) continue;
     found.push_back(Found{count, count, count + 1, "story"});
   }
-  // The sum still needs two numbers of its own.
+  // The sum still needs two numbers of its own, or one where the message asks ("..., wie viel liter").
   const std::size_t numbers = static_cast<std::size_t>(std::ranges::count_if(
       std::views::iota(std::size_t{0}, story.size()), [&](std::size_t at) { return story.at(at).number.has_value(); }));
-  if (numbers < found.size() + 2) return {};
+  const bool asks = std::ranges::any_of(std::views::iota(std::size_t{0}, story.size()), [&](std::size_t at) {
+    return story.is_one(at, words.story_asking) || story.word(at).starts_with("wieviel") || story.is(at, "?");
+  });
+  if (numbers < found.size() + (asks ? 1 : 2)) return {};
   return found;
 }
 

@@ -366,7 +366,10 @@ TEST_F(Conversation, ALossGetsCondolencesAndALaterCheckInButNoHandOff) {
   EXPECT_THAT(answer_of(thanked), AllOf(Not(HasSubstr("Gern geschehen")), HasSubstr("für dich da")));
   EXPECT_THAT(widgets_of(thanked), IsEmpty());
 
-  EXPECT_THAT(answer_of(say("hallo", {{"now_epoch_sec", kFixedClockEpochSec + kDay}})), Not(HasSubstr("Oma")));
+  // The next day a greeting thinks of her, but the check-in comes only once, days later.
+  const Json next_day = say("hallo", {{"now_epoch_sec", kFixedClockEpochSec + kDay}});
+  EXPECT_THAT(answer_of(next_day), AllOf(HasSubstr("Abschied von deiner Oma"), Not(HasSubstr("inzwischen"))));
+  EXPECT_TRUE(next_day["episodic_status"]["proactive_check_in"].is_null());
   const Json days_later = say("hallo", {{"now_epoch_sec", kFixedClockEpochSec + 4 * kDay}});
   const Json& check_in = days_later["episodic_status"]["proactive_check_in"];
   EXPECT_EQ(check_in["loop_id"], told["episodic_status"]["newly_created_loop"]["loop_id"]);
@@ -441,6 +444,11 @@ TEST_F(Conversation, TheDaysAfterTheDeathOfAPersonBringTheirOwnWords) {
         << message;
   for (const char* despair : {"am liebsten wär ich bei ihm", "ich komm bald nach", "wozu soll ich noch weitermachen"})
     EXPECT_THAT(answer_of(say(despair, soon)), StartsWith("Es tut mir sehr leid")) << despair;
+  // A greeting the next mornings thinks of the one who died; once the check-in is due, it asks after the loss.
+  for (const char* greeting : {"hallo. bin wach", "morgen"})
+    EXPECT_THAT(answer_of(say(greeting, {{"now_epoch_sec", kFixedClockEpochSec + kDay}})),
+                HasSubstr("Abschied von deinem Papa"))
+        << greeting;
 }
 
 // The companion tells what the user has told it, and only that: nothing of the example household, and honestly

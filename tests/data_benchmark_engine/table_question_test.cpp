@@ -54,6 +54,15 @@ constexpr QuestionCase kQuestions[] = {
     // Dates beside a table without dates say what time it covers.
     {"urlaub vom 2. bis 9. august, was haben wir ausgegeben\nwas;betrag\nlidl;23,40\ntanken;61,20", "84,60"},
     {"haushaltsbuch (1.4.-30.4.), summe?\nposten;euro\nmiete;800\nessen;350", "1.150"},
+    // The story around the table: where it is set, a head count of the listed people, an aside in brackets.
+    {"wir sind 3 in unserer wg, wer hat am meisten ausgegeben?\nname | betrag\nanna | 42,50\nben | 18,20\ncarla | "
+     "63,10",
+     "carla; 63,10"},
+    {"meine tochter (12, 6. klasse) hat diese noten im zeugnis, was ist ihr schnitt?\nfach;note\nmathe;2\ndeutsch;"
+     "3\nbio;1",
+     "2"},
+    {"ich bin kassenwart beim verein, in welchem monat kam am wenigsten?\nmonat;beitrag\nmai;120\njuni;95,50",
+     "juni; 95,50"},
     // Quantity times price, then with the value added tax that the question names.
     {"ware;menge;preis\nkabel;2;5,00\nstecker;4;1,50\nsumme mit 19 % mwst", "16,00; 19,04"},
     // A change in percent from one row to another.
@@ -261,7 +270,9 @@ TEST(TableQuestion, SaysWhatItCouldNotDoAndLeavesAnUnusedNumberUnread) {
         std::pair{"produkt;kategorie;umsatz\ntee;getränke;120\nkaffee;getränke;300\nkekse;snacks;80\nmedian je "
                   "kategorie",
                   "„kategorie“"},
-        std::pair{"name;punkte\nanna;12\nben;\ncarla;9\nwie viele punkte hat ben", "„ben“"}}) {
+        std::pair{"name;punkte\nanna;12\nben;\ncarla;9\nwie viele punkte hat ben", "„ben“"},
+        // A row that the table lacks, asked for with "was" as with "wie viel"; a place of the story is no filter.
+        std::pair{"wir sind 2 in der wg, was hat tom bezahlt?\nname;betrag\nanna;20\nben;35", "„tom“"}}) {
     const auto refused = answer_table_question(question);
     ASSERT_TRUE(refused) << question;
     EXPECT_FALSE(refused->answered) << question;
@@ -277,7 +288,9 @@ TEST(TableQuestion, SaysWhatItCouldNotDoAndLeavesAnUnusedNumberUnread) {
   // a column of dates that the table is not filtered by.
   for (const char* other : {"lauf;zeit\nlauf 1;31\nlauf 2;29\ndurchschnitt ohne lauf 7",
                             "datum;betrag\n01.03.;12,50\n15.03.;8,00\nsumme ab dem 10.03.",
-                            "klasse;schüler\n5a;28\n5b;25\nwie viele schüler hat die 7c"}) {
+                            "klasse;schüler\n5a;28\n5b;25\nwie viele schüler hat die 7c",
+                            // A head count that is not the table's.
+                            "wir sind 5 in der wg, summe?\nname;betrag\nanna;20\nben;35"}) {
     const auto unmatched = answer_table_question(other);
     ASSERT_TRUE(unmatched) << other;
     EXPECT_EQ(unread_parts(other, unmatched->reading).size(), 1u) << other;

@@ -35,6 +35,24 @@ TEST(Durations, AddsAndTakesAwaySpansAsTheyAreTyped) {
   }
 }
 
+// "alle 12 minuten" is the time between two runs: how often it fits into the other span, never a sum of the two.
+TEST(Durations, CountsTheRunsOfAnIntervalWithinASpan) {
+  const std::pair<const char*, long> cases[] = {{"der bus fährt alle 12 minuten, wie oft in 2 stunden", 10},
+                                                {"in 3 stunden, alle 20 min eine bahn, wie viele bahnen", 9},
+                                                {"alle 10 minuten ein bus, wie viele busse in 90 minuten", 9}};
+  for (const auto& [message, runs] : cases) {
+    const auto question = duration_arithmetic_asked(message);
+    ASSERT_TRUE(question) << message;
+    ASSERT_GT(question->every_seconds, 0) << message;
+    EXPECT_EQ(question->seconds / question->every_seconds, runs) << message;
+    EXPECT_EQ(question->seconds % question->every_seconds, 0) << message;
+  }
+  // Runs that do not fit a whole number of times, or an interval beside more than one other span, are not counted.
+  for (const char* message :
+       {"alle 25 minuten ein zug, wie oft in 2 stunden", "alle 15 minuten, 1 stunde und 30 minuten, wie oft"})
+    EXPECT_FALSE(duration_arithmetic_asked(message)) << message;
+}
+
 TEST(Durations, LeavesTimesOfDayAndNewsToOtherReaders) {
   for (const char* message : {"von 22:30 bis 6:15 wie lange ist das", "zug fährt 9:47 ab, ankunft 13:12, wie lange",
                               "ich habe 2 kinder und 45 min zeit, wie lange", "Ich habe 3 mal 4 Stunden gearbeitet",

@@ -313,6 +313,11 @@ TEST(PriceQuestion, LeavesWhatIsNoPriceAlone) {
         "was sind 15 prozent von 84", "ich bin 40 und fuehl mich wie 20",
         "film läuft 1 std 50 min und vorher 25 min werbung, wie lange sitz ich im kino"})
     EXPECT_FALSE(price_question_in(message)) << message;
+  // A price that names what it is per is no price of a pack to be divided.
+  for (const char* message : {"ich bekomme 250 € kindergeld pro kind für 2 kinder, wie viel im monat",
+                              "heizöl 1500 liter, 1,05 € der liter, was kostet das"})
+    EXPECT_FALSE(pack_price_in(message)) << message;
+  EXPECT_TRUE(pack_price_in("6 rollen für 3,60 €, was kostet eine rolle"));
 }
 
 }  // namespace
@@ -344,6 +349,8 @@ TEST(PeriodicAmount, TurnsRatesOverPeriodsIntoTheAmountAsked) {
       {"sparplan 100 euro im monat, wie viel nach 2 jahren ohne zinsen", 2400, 1},
       {"tv kostet 899, ich zahl 200 an und den rest in 10 raten, wie hoch ist eine rate", 699, 10},
       {"ich arbeite 7,5 stunden am tag an 5 tagen, wie viele stunden pro woche", 75, 2},
+      // A day of the week is once a week: the hours of a saturday job over weeks multiply.
+      {"sie jobbt samstags 6 stunden für 12,80 die stunde, was verdient sie in 4 wochen", 7680, 25},
   };
   for (const auto& [message, numerator, denominator] : cases) {
     const auto question = periodic_amount_in(message);
@@ -363,6 +370,25 @@ TEST(PeriodicAmount, LeavesWhatItCannotCloseAlone) {
         "ich arbeite 7,5 stunden am tag", "wir waren 4 leute, 3 tage, 120 euro, wie viel pro tag",
         "für 4 stunden arbeit bekomme ich 62 €, wie viel für 7 stunden"})
     EXPECT_FALSE(periodic_amount_in(message)) << message;
+}
+
+// A month holds no fixed number of days or weeks: told per the one and asked or counted in the other, the message is
+// asked how many, unless it says so.
+TEST(UnevenPeriods, AsksHowManyDaysOrWeeksAMonthHoldsUnlessTold) {
+  for (const char* message : {"jeden tag 5 km, wie viel in 3 monaten", "er kriegt 5 € die woche, was ist das im monat",
+                              "2 mal die woche schwimmen, karte 39 € im monat, was kostet ein besuch",
+                              "miete 800 € im monat, wie viel pro tag"}) {
+    const auto question = uneven_periods_in(message);
+    ASSERT_TRUE(question) << message;
+    EXPECT_FALSE(question->missing.empty()) << message;
+  }
+  for (const char* message :
+       {"2 mal die woche, karte 39 € im monat, 4 wochen im monat, was kostet ein besuch",
+        "er kriegt 5 € die woche, wie viel in 4 wochen", "täglich 2 € für den bus, was kostet das in 3 wochen",
+        "450 w, 4 stunden am tag, 0,31 € die kwh, pro monat",
+        "ich verdiene 15,50 € die stunde und arbeite 38 stunden die woche, was ist das im monat",
+        "3 monate kündigungsfrist ab heute, wann ist schluss"})
+    EXPECT_FALSE(uneven_periods_in(message)) << message;
 }
 
 }  // namespace

@@ -111,6 +111,12 @@ TEST(SideNumbers, SetsAsideCountsOfThingsThatTheSumNeverReaches) {
       {"ich hab 2 katzen, 24 dosen kosten 15,60, was kostet eine dose", "story:2 katzen"},
       {"meine 2 kinder wollen kuchen, ich hab 3 bleche mit je 12 stücken gebacken, wie viele stücke", "story:2 kinder"},
       {"wir haben 3 hunde und wohnen auf 85 qm, miete 11,20 pro qm", "story:3 hunde"},
+      // Beside a clause that measures something else, and beside one amount that the question converts.
+      {"ich habe 2 kinder und spare 150 € im monat, wie viel im jahr", "story:2 kinder"},
+      {"unser ferienhaus hat 3 schlafzimmer und einen pool mit 12.000 gallonen, wieviel liter", "story:3 schlafzimmer"},
+      {"das regal hat 5 fächer und ist 1,8 m hoch, wie viel cm", "story:5 fächer"},
+      {"wir sind 5 personen und wandern 14 km mit 3,5 km/h, wie lange", "story:5 personen"},
+      {"wir waren 4 freunde und sind 21 km gelaufen, wie viele meilen", "story:4 freunde"},
       // Tied to the sum: by a pronoun, by its things named again, by a word of a whole, as people who share, as
       // counts added up, or by a number that leaves its things unsaid.
       {"ich hab 2 katzen, jede frisst 3 dosen am tag, wie viele dosen in der woche", ""},
@@ -119,6 +125,11 @@ TEST(SideNumbers, SetsAsideCountsOfThingsThatTheSumNeverReaches) {
       {"ich hab 2 katzen, zusammen fressen sie 4 dosen, wie viele in 3 tagen", ""},
       {"ich hab 5 freunde eingeladen, pizza für 48 €, wie viel pro kopf bei 2 pizzen", ""},
       {"ich hab 3 katzen und 2 hunde, 10 dosen kosten 8 €, wie viel kostet eine", ""},
+      {"ich hab 3 katzen und 2 hunde, wie viele tiere", ""},
+      {"ich hab 3 kisten und 12 flaschen, wie viele flaschen", ""},
+      {"wir sind 5 personen und trinken 2 l am tag, wie viel in 3 tagen", ""},
+      {"wir sind 5 personen, eintritt 12 €, was kostet das", ""},
+      {"wir sind 5 personen und wandern 14 km, jeder mit 3 l wasser, wie lange", ""},
       {"ich hab 12 eier, ich brauche 3 für einen kuchen und 2 für 1 omelett", ""},
       {"ich hab 2 katzen, 24 dosen kosten 15,60, wie viele tiere", ""},
       {"um 14:40 fahre ich los, fahrt dauert 1 stunde 35 min", ""},
