@@ -27,8 +27,10 @@ struct RateStoryWords {
   std::vector<Texts> nouns;
   Texts wildcards;
   std::vector<StoryPeriod> periods;
+  Texts weekdays;
   std::vector<Texts> fixed_periods;
   Texts per;
+  Texts priced_each;
   Texts period_articles;
   Texts articles;
   Texts each;
@@ -46,9 +48,9 @@ struct RateStoryWords {
   Texts asking;
 };
 BOOST_DESCRIBE_STRUCT(RateStoryWords, (),
-                      (comment, nouns, wildcards, periods, fixed_periods, per, period_articles, articles, each,
-                       cost_verbs, priced_by, defining, we_are, included, money_asked, time_asked, distance_asked,
-                       blockers, stays, guests, asking))
+                      (comment, nouns, wildcards, periods, weekdays, fixed_periods, per, priced_each, period_articles,
+                       articles, each, cost_verbs, priced_by, defining, we_are, included, money_asked, time_asked,
+                       distance_asked, blockers, stays, guests, asking))
 
 const RateStoryWords& rate_story_words() {
   static const RateStoryWords words = read_asset<RateStoryWords>("reading/rate_story_words.json");
@@ -81,6 +83,8 @@ struct Quantity {
   std::string defines;
   /// A count that the question asks the price of: the 10 of "was kosten 10".
   bool asked_count = false;
+  /// Told for one day of the week: the 12.000 of "nur sonntags 12.000".
+  bool one_weekday = false;
 };
 
 /// The base units of a unit of the table, and the factor of one of it in them.
@@ -225,6 +229,39 @@ bool is_plain_count(const Monomial& unit) {
   return base != "€" && base != "h" && base != "m" && base != "l" && base != "kg" && base != "Wh";
 }
 
+/// What a count counts, also where it is per another: "flasche" of "23 flaschen" and of "je 8 folgen" per season.
+std::string counted_by(const Monomial& unit) {
+  std::string counted;
+  for (const auto& [base, exponent] : unit)
+    if (exponent > 0) {
+      if (exponent != 1 || !counted.empty() || !is_plain_count({{base, 1}})) return {};
+      counted = base;
+    }
+  return counted;
+}
+
+/// An amount of one kind per day: "8.500 schritte" of "jeden tag 8.500 schritte".
+bool is_daily(const Quantity& quantity) {
+  const auto day = quantity.unit.find("tag");
+  return day != quantity.unit.end() && day->second == -1 && quantity.unit.size() == 2 && !quantity.one_weekday;
+}
+
+/// "jeden tag 20 seiten, nur samstags 50": a daily amount beside amounts of its kind on single weekdays holds on the
+/// other days of the week.
+void keep_weekdays_apart(Story& story) {
+  for (Quantity& daily : story.quantities) {
+    if (!is_daily(daily)) continue;
+    const Monomial weekly = times(daily.unit, {{"tag", 1}, {"woche", -1}});
+    const auto others = std::ranges::count_if(
+        story.quantities, [&](const Quantity& quantity) { return quantity.one_weekday && quantity.unit == weekly; });
+    if (others == 0 || others >= 7) continue;
+    const auto value = daily.value * *Fraction::of(7 - others, 1);
+    if (!value) continue;
+    daily.value = *value;
+    daily.unit = weekly;
+  }
+}
+
 /// The count told last before `at`: what "jede" and "je" are per.
 std::optional<std::size_t> last_count_before(const std::vector<Quantity>& quantities, std::size_t at) {
   for (std::size_t back = quantities.size(); back-- > 0;)
@@ -300,6 +337,11 @@ std::optional<Story> story_of(StoryText& text) {
         // "12 led lampen", "4 neue reifen": one word between the number and what it counts.
         quantity.unit = {{text.noun_at(end + 1), 1}};
         end += 2;
+      } else if (!text.is_number(end) && end < text.words.size() && text.has(end + 1, lexicon.per) &&
+                 !text.has(end + 1, lexicon.each) && text.is_number(end + 2)) {
+        // "12 luftballons a 0,35 €", "5 hefte à 1,20": a thing the lexicon does not know, named by its price each.
+        quantity.unit = {{text.folded[end], 1}};
+        end += 1;
       }
     }
     // "5 liter farbe kosten 34,95", "7 äpfel kosten 3,50": the price of so many.
@@ -348,7 +390,17 @@ std::optional<Story> story_of(StoryText& text) {
         if (const auto count = last_count_before(story.quantities, at)) quantity.unit = story.quantities[*count].unit;
     }
     // A bare number is a price where the story tells of money: "je 89,90", "eine dose kostet 0,89", "kurtaxe 2,50".
-    if (quantity.unit.empty() && money_told) quantity.unit = {{"€", 1}};
+    // "3 pizzen à 8,50", "8 brötchen zu 0,45": a bare number that a count is priced at each is money.
+    if (quantity.unit.empty() &&
+        (money_told || (before != std::string::npos && text.has(before, lexicon.priced_each) &&
+                        !story.quantities.empty() && is_plain_count(story.quantities.back().unit) &&
+                        (end >= text.words.size() || text.is_number(end) || text.has(end, {"und", ",", "was"})))))
+      quantity.unit = {{"€", 1}};
+    // "nur sonntags 12.000": a bare number on one day of the week, of the kind of the daily amount before.
+    if (quantity.unit.empty() && ((before != std::string::npos && text.has(before, lexicon.weekdays)) ||
+                                  (two_before != std::string::npos && text.has(two_before, lexicon.weekdays))))
+      if (const auto daily = std::ranges::find_if(story.quantities, is_daily); daily != story.quantities.end())
+        quantity.unit = times(daily->unit, {{"tag", 1}});
     if (quantity.unit.empty()) return std::nullopt;
     end += read_per(text, end, quantity);
     // "strom 34 cent": a price named by what it buys.
@@ -379,6 +431,7 @@ std::optional<Story> story_of(StoryText& text) {
       const std::size_t word = first - back;
       if (text.taken[word] || text.is_number(word) || text.has(word, lexicon.defining)) break;
       if (const std::string period = text.period_adverb_at(word); !period.empty()) {
+        if (text.has(word, lexicon.weekdays)) quantity.one_weekday = true;
         quantity.unit = times(quantity.unit, {{period, -1}});
         text.take(word, word + 1);
       } else if (text.has(word, lexicon.period_articles) && !text.period_at(word + 1).empty() &&
@@ -397,14 +450,25 @@ std::optional<Story> story_of(StoryText& text) {
         if (!noun.empty() && !quantity.unit.contains(noun)) quantity.unit = times(quantity.unit, {{noun, -1}});
       }
     }
-    // "23 flaschen zu 25 cent", "2 zimmer je 78 €", "2 pausen je 20 min": a value for each of the count before.
+    // "23 flaschen zu 25 cent", "2 zimmer je 78 €", "2 pausen je 20 min": a value for each of the count before, also
+    // where that count is itself per another ("5 staffeln je 8 folgen à 60 minuten").
     if (before != std::string::npos && text.has(before, lexicon.per) && !text.taken[before] &&
-        !story.quantities.empty() && is_plain_count(story.quantities.back().unit) &&
+        !story.quantities.empty() && !counted_by(story.quantities.back().unit).empty() &&
         story.quantities.back().word + 3 >= before) {
-      const std::string noun = story.quantities.back().unit.begin()->first;
+      const std::string noun = counted_by(story.quantities.back().unit);
       if (!quantity.unit.contains(noun)) quantity.unit = times(quantity.unit, {{noun, -1}});
       quantity.told_with = story.quantities.size() - 1;
       text.take(before, before + 1);
+    }
+    // "2 stunden mit 130 km/h, dann 30 min mit 80 km/h": a rate told with the quantity just before that it is per.
+    if (before != std::string::npos && text.folded[before] == "mit" && !quantity.told_with &&
+        !story.quantities.empty() && story.quantities.back().word + 2 >= before) {
+      const Monomial& told = story.quantities.back().unit;
+      if (std::ranges::any_of(quantity.unit, [&](const auto& base) {
+            const auto exponent = told.find(base.first);
+            return base.second < 0 && exponent != told.end() && exponent->second == -base.second;
+          }))
+        quantity.told_with = story.quantities.size() - 1;
     }
     text.take(first, end);
     story.quantities.push_back(std::move(quantity));
@@ -768,6 +832,7 @@ std::optional<PriceQuestion> rate_story_in(std::string_view message) {
       story.asked = times(story.asked, {{quantity.defines, 1}});
       std::erase(story.asked_per, quantity.defines);
     }
+  keep_weekdays_apart(story);
   add_listed(story);
   // Every number of the message is one of the quantities, or the story is not read whole.
   std::vector<double> typed;

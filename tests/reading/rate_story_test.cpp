@@ -37,6 +37,17 @@ TEST(RateStory, PutsQuantitiesAndRatesTogetherByTheirUnits) {
       {"getankt für 59 €, der liter 1,75, wie viele liter", "236/7", "l"},
       {"540 km mit schnitt 90 km/h plus 2 pausen je 20 min, wie lange in stunden", "20/3", "h"},
       {"abo € 49,99 im monat, was macht das aufs jahr", "14997/25", ""},
+      // Things the lexicon does not know, priced each; a bare price after "à" or "zu" is money.
+      {"12 luftballons a 0,35 €, 3 packungen servietten a 1,99 und einen kuchen für 24,50", "3467/100", ""},
+      {"3 pizzen à 8,50 und 4 getränke à 2,80", "367/10", ""},
+      // A count per another count, and each leg of a trip at its own speed.
+      {"5 staffeln je 8 folgen à 60 minuten, wie viele stunden", "40", "h"},
+      {"8 staffeln mit je 10 folgen, jede folge 52 minuten, wie viele stunden", "208/3", "h"},
+      {"2 stunden mit 130 km/h und dann 30 min mit 80 km/h, wie weit insgesamt", "300", "km"},
+      {"40 min mit 15 km/h und 20 min mit 12 km/h, wie weit", "14", "km"},
+      // A daily amount beside one on a single weekday holds on the other six days.
+      {"täglich 2 liter wasser, sonntags 3 liter, wie viel in der woche", "15", "l pro Woche"},
+      {"jeden tag 8.500 schritte, nur sonntags 12.000, wie viele schritte in der woche", "63000", "schritte pro Woche"},
   };
   expect_read_as(rate_story_in, cases, &PriceQuestion::unit);
 }
