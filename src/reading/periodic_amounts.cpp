@@ -420,6 +420,12 @@ std::optional<PriceQuestion> periodic_amount_in(std::string_view message) {
   if (!text.names_money)
     for (Quantity& quantity : quantities)
       if (quantity.dimension.contains("Geld")) return std::nullopt;
+  // "zu dritt, 4 nächte, 110 € pro nacht und 75 € endreinigung": a sum of money divided by money is no amount.
+  if (text.names_money && std::ranges::count_if(quantities, [](const Quantity& quantity) {
+                            return quantity.dimension.size() == 1 && quantity.dimension.contains("Geld") &&
+                                   quantity.dimension.at("Geld") == 1;
+                          }) > 1)
+    return std::nullopt;
   std::optional<Period> period = *asked;
   std::optional<std::uint32_t> divisions =
       fewest_divisions(quantities, period ? times({{base, 1}}, per(*period), 1) : Dimension{{base, 1}}, !period, base);
