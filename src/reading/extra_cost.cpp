@@ -26,10 +26,6 @@ const ExtraCostWords& extra_cost_words() {
   return words;
 }
 
-bool begins_any(std::string_view word, const Texts& stems) {
-  return std::ranges::any_of(stems, [&](const std::string& stem) { return word.starts_with(stem); });
-}
-
 bool is_clause_sign(std::string_view token) { return is_one_of(token, {",", ";", "?", "!", ".", ":"}); }
 
 /// Whether one of `phrases` stands among the words, each of its words beginning one of them in turn.
@@ -49,9 +45,11 @@ bool names_phrase(const std::vector<Word>& words, const Texts& phrases) {
 std::pair<std::size_t, std::size_t> clause_around(const std::vector<Word>& tokens, std::size_t at) {
   const Texts& joins = extra_cost_words().joins;
   std::size_t first = at;
-  while (first > 0 && !is_clause_sign(tokens[first - 1].folded) && !begins_any(tokens[first].folded, joins)) --first;
+  while (first > 0 && !is_clause_sign(tokens[first - 1].folded) && !begins_with_any(tokens[first].folded, joins))
+    --first;
   std::size_t end = at + 1;
-  while (end < tokens.size() && !is_clause_sign(tokens[end].folded) && !begins_any(tokens[end].folded, joins)) ++end;
+  while (end < tokens.size() && !is_clause_sign(tokens[end].folded) && !begins_with_any(tokens[end].folded, joins))
+    ++end;
   return {first, end};
 }
 
@@ -68,9 +66,11 @@ std::optional<ExtraCost> extra_cost_in(std::string_view message) {
     return found == tokens.end() ? std::string() : found->folded;
   };
   const auto is_rate = [&](const NumberPart& number) {
-    return begins_any(token_behind(number), lexicon.percent_signs);
+    return begins_with_any(token_behind(number), lexicon.percent_signs);
   };
-  const auto is_money = [&](const NumberPart& number) { return begins_any(token_behind(number), lexicon.money_signs); };
+  const auto is_money = [&](const NumberPart& number) {
+    return begins_with_any(token_behind(number), lexicon.money_signs);
+  };
   if (std::ranges::none_of(numbers, is_rate)) return std::nullopt;
   std::optional<ExtraCost> found;
   std::size_t prices = 0;
@@ -84,11 +84,11 @@ std::optional<ExtraCost> extra_cost_in(std::string_view message) {
     const auto [first, end] = clause_around(tokens, at);
     const TextSpan clause{tokens[first].span.begin, tokens[end - 1].span.end};
     const auto in_clause = [&](const NumberPart& other) { return clause.overlaps(other.span); };
-    const bool marked =
-        std::ranges::any_of(tokens.begin() + static_cast<std::ptrdiff_t>(first),
-                            tokens.begin() + static_cast<std::ptrdiff_t>(end), [&](const Word& token) {
-                              return begins_any(token.folded, lexicon.joins) || begins_any(token.folded, lexicon.costs);
-                            });
+    const bool marked = std::ranges::any_of(tokens.begin() + static_cast<std::ptrdiff_t>(first),
+                                            tokens.begin() + static_cast<std::ptrdiff_t>(end), [&](const Word& token) {
+                                              return begins_with_any(token.folded, lexicon.joins) ||
+                                                     begins_with_any(token.folded, lexicon.costs);
+                                            });
     if (!marked || std::ranges::count_if(numbers, in_clause) != 1) continue;
     // Two costs on top, or one that stands alone: nothing to add it to.
     if (found) return std::nullopt;

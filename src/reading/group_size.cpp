@@ -54,10 +54,6 @@ const GroupLexicon& group_lexicon() {
   return lexicon;
 }
 
-bool begins_any(std::string_view word, const Texts& stems) {
-  return std::ranges::any_of(stems, [&](const std::string& stem) { return word.starts_with(stem); });
-}
-
 /// "dritt" is 3 and "zwanzigst" 20: the ordinal stem of a number, as it stands behind "zu".
 std::optional<int> group_word_value(std::string_view folded) {
   const GroupLexicon& lexicon = group_lexicon();
@@ -102,8 +98,8 @@ std::optional<Group> listed_with_me(const std::vector<Word>& tokens) {
     std::size_t at = index - 1;
     while (at > 0) {
       std::size_t begin = at;
-      while (begin > 0 && !begins_any(tokens[begin - 1].folded, lexicon.mine) && index - begin < 12) --begin;
-      if (begin == 0 || !begins_any(tokens[begin - 1].folded, lexicon.mine)) break;
+      while (begin > 0 && !begins_with_any(tokens[begin - 1].folded, lexicon.mine) && index - begin < 12) --begin;
+      if (begin == 0 || !begins_with_any(tokens[begin - 1].folded, lexicon.mine)) break;
       --begin;
       int count = 1;
       for (std::size_t word = begin; word < at; ++word)
@@ -116,7 +112,7 @@ std::optional<Group> listed_with_me(const std::vector<Word>& tokens) {
       if (begin == 0 || !is_one_of(tokens[begin - 1].folded, {"und", "sowie"})) {
         at = begin;
         // "meine frau, meine zwei kinder": a comma joins them, and no token stands for it.
-        if (begin > 0 && begins_any(tokens[begin - 1].folded, lexicon.mine)) continue;
+        if (begin > 0 && begins_with_any(tokens[begin - 1].folded, lexicon.mine)) continue;
         if (begin > 0 && tokens[begin - 1].span.end + 1 < tokens[begin].span.begin) continue;
         break;
       }
@@ -131,11 +127,11 @@ std::optional<Group> listed_with_me(const std::vector<Word>& tokens) {
 std::optional<TextSpan> shared_out_by(const std::vector<Word>& tokens, std::size_t at, std::size_t number_end) {
   const GroupLexicon& lexicon = group_lexicon();
   if (at == 0 || !is_one_of(tokens[at - 1].folded, {"durch", "auf", "unter"})) return std::nullopt;
-  if (at >= 2 && begins_any(tokens[at - 2].folded, lexicon.share_verbs))
+  if (at >= 2 && begins_with_any(tokens[at - 2].folded, lexicon.share_verbs))
     return TextSpan{tokens[at - 2].span.begin, number_end};
   std::size_t next = at;
   while (next < tokens.size() && tokens[next].span.begin < number_end) ++next;
-  if (next < tokens.size() && begins_any(tokens[next].folded, lexicon.share_verbs))
+  if (next < tokens.size() && begins_with_any(tokens[next].folded, lexicon.share_verbs))
     return TextSpan{tokens[at - 1].span.begin, tokens[next].span.end};
   return std::nullopt;
 }
@@ -146,7 +142,7 @@ bool asks_each_ones_share(const std::vector<Word>& tokens) {
   for (std::size_t index = 0; index < tokens.size(); ++index) {
     if (is_one_of(tokens[index].folded, lexicon.each_one)) return true;
     if (index + 1 < tokens.size() && is_one_of(tokens[index].folded, lexicon.per) &&
-        begins_any(tokens[index + 1].folded, lexicon.heads))
+        begins_with_any(tokens[index + 1].folded, lexicon.heads))
       return true;
   }
   return false;
@@ -288,7 +284,7 @@ std::optional<GroupShare> group_share_in(std::string_view message) {
     const Word& token = tokens[index];
     // "ich zahl nix", "zwei zahlen nicht", "ich zahl nix weil geburtstag", but not "ich zahle nicht mehr als 20": the
     // word of nothing ends its clause.
-    const bool pays_nothing = begins_any(token.folded, lexicon.pay_verbs) && index + 1 < tokens.size() &&
+    const bool pays_nothing = begins_with_any(token.folded, lexicon.pay_verbs) && index + 1 < tokens.size() &&
                               is_one_of(tokens[index + 1].folded, lexicon.nothing) &&
                               (index + 2 >= tokens.size() ||
                                is_one_of(tokens[index + 2].folded, {",", ".", ";", "!", "?", "und", "mit", "weil",
@@ -327,13 +323,14 @@ std::optional<GroupShare> group_share_in(std::string_view message) {
   for (std::size_t index = 0; index + 1 < tokens.size() && !extra_span; ++index) {
     const Word& giver = tokens[index];
     if (!is_one_of(giver.folded, lexicon.own_givers) || group->span.overlaps(giver.span) ||
-        !begins_any(tokens[index + 1].folded, lexicon.give_verbs))
+        !begins_with_any(tokens[index + 1].folded, lexicon.give_verbs))
       continue;
     const TextSpan clause = clause_of(giver.span);
     const TextSpan part{giver.span.begin, clause.end};
     const auto in_part = [&](const TextSpan& span) { return span.begin >= part.begin && span.end <= part.end; };
-    const bool names_extra = std::ranges::any_of(
-        tokens, [&](const Word& word) { return in_part(word.span) && begins_any(word.folded, lexicon.own_extras); });
+    const bool names_extra = std::ranges::any_of(tokens, [&](const Word& word) {
+      return in_part(word.span) && begins_with_any(word.folded, lexicon.own_extras);
+    });
     std::vector<const NumberPart*> amounts;
     for (const NumberPart& number : numbers)
       if (in_part(number.span)) amounts.push_back(&number);
@@ -361,7 +358,7 @@ std::optional<GroupShare> group_share_in(std::string_view message) {
     const Word& token = tokens[index];
     if (group->span.overlaps(token.span) || (extra_span && extra_span->overlaps(token.span))) continue;
     if (index + 1 < tokens.size() && is_one_of(token.folded, lexicon.per) &&
-        begins_any(tokens[index + 1].folded, lexicon.heads)) {
+        begins_with_any(tokens[index + 1].folded, lexicon.heads)) {
       // "64 € pro person und nacht": a price per head and per something else, which a share of a group is not.
       if (index + 3 < tokens.size() && tokens[index + 2].folded == "und" &&
           is_one_of(tokens[index + 3].folded, lexicon.periods_per_head))
@@ -405,7 +402,7 @@ std::optional<GroupShare> group_share_in(std::string_view message) {
       // "was zahlen die anderen": each of those who pay.
       share.words.push_back(token.span);
       asks_share = true;
-    } else if (begins_any(token.folded, lexicon.share_verbs) &&
+    } else if (begins_with_any(token.folded, lexicon.share_verbs) &&
                !(index + 1 < tokens.size() && tokens[index + 1].folded == "durch")) {
       share.words.push_back(token.span);
       asks_share = true;
@@ -420,7 +417,7 @@ std::optional<GroupShare> group_share_in(std::string_view message) {
       return std::ranges::any_of(asked_words, [&](const Word& token) { return token.folded == giver; });
     };
     const bool pays = std::ranges::any_of(
-        asked_words, [&](const Word& token) { return begins_any(token.folded, lexicon.pay_verbs); });
+        asked_words, [&](const Word& token) { return begins_with_any(token.folded, lexicon.pay_verbs); });
     if (asked.begin > extra_span->begin && pays && std::ranges::any_of(lexicon.own_givers, asks_mine)) {
       asks_share = true;
       for (const Word& token : asked_words)

@@ -67,10 +67,6 @@ std::vector<Word> words_of(std::string_view message) {
   return words;
 }
 
-bool begins_any(std::string_view word, const Texts& stems) {
-  return std::ranges::any_of(stems, [&](const std::string& stem) { return word.starts_with(stem); });
-}
-
 /// What stands at a number: its unit right behind it, or the word behind it, and the word before it.
 struct NumberSite {
   const NumberPart* number = nullptr;
@@ -150,7 +146,7 @@ class OfferReader {
     if (pending_price || open_offer() || offers_.empty() || !asks_for_it()) return std::nullopt;
     if (std::ranges::any_of(offers_, [](const Offer& offer) { return offer.size == Fraction(); })) return std::nullopt;
     if (offers_.front().quantity == "Länge" &&
-        std::ranges::any_of(words_, [&](const Word& w) { return begins_any(w.folded, lexicon.round_things); }))
+        std::ranges::any_of(words_, [&](const Word& w) { return begins_with_any(w.folded, lexicon.round_things); }))
       return std::nullopt;
     OfferComparison comparison{.offers = {offers_.begin(), offers_.end()}, .reading = std::move(reading_)};
     comparison.comparable = std::ranges::all_of(comparison.offers, [&](const Offer& offer) {
@@ -197,7 +193,7 @@ class OfferReader {
     const Word* letter = word_before(words_, begin);
     if (!letter || letter->span.in(message_).size() != 1 || !is_ascii_upper(letter->span.in(message_)[0])) return "";
     const Word* noun = word_before(words_, letter->span.begin);
-    if (!noun || !begins_any(noun->folded, offer_words().labels_before)) return "";
+    if (!noun || !begins_with_any(noun->folded, offer_words().labels_before)) return "";
     reading_.use(letter->span);
     return std::string(letter->span.in(message_));
   }
@@ -280,7 +276,7 @@ class OfferReader {
   bool asks_for_it() const {
     const OfferWords& lexicon = offer_words();
     const bool compares =
-        std::ranges::any_of(words_, [&](const Word& w) { return begins_any(w.folded, lexicon.comparisons); });
+        std::ranges::any_of(words_, [&](const Word& w) { return begins_with_any(w.folded, lexicon.comparisons); });
     // "pro kg" asks a unit price; "für je 3,20" tells the price of each piece.
     const bool per_unit = std::ranges::any_of(std::views::iota(std::size_t{0}, words_.size()), [&](std::size_t at) {
       const std::size_t end = words_[at].span.end;
@@ -288,7 +284,7 @@ class OfferReader {
         return number.span.begin >= end && trim(message_.substr(end, number.span.begin - end)).empty();
       });
       return (is_one_of(words_[at].folded, lexicon.per_unit) && !before_a_number) ||
-             begins_any(words_[at].folded, lexicon.base_price);
+             begins_with_any(words_[at].folded, lexicon.base_price);
     });
     // "500g zu 3,99 oder 1,2 kg zu 8,49?" asks which, with no word for it.
     const bool asks_which = message_.contains('?') && std::ranges::any_of(words_, [&](const Word& w) {
