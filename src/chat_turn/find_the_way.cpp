@@ -289,6 +289,19 @@ std::string only_kinds(const GeoEngineState& geo, const GeoCityEntry& town) {
   return kTurnTexts.fill("geo.only_kinds", town.name, cell ? kinds_on_the_map(geo, *cell) : std::string());
 }
 
+/// What someone who asks for a doctor or a hospital needs beside a way, which no map holds.
+enum class CareNeed { None, Emergency, Dentist, Practice, Hospital };
+
+/// "notaufnahme, er blutet stark" is an emergency, "zahnarzt notdienst" a dentist's, "hausarzt am wochenende" a
+/// practice's on call; "muss morgen ins Klinikum" only a hospital.
+CareNeed care_asked_for(const Message& message) {
+  if (!message.mentions("geo.asks_for_a_doctor") && !message.mentions("geo.asks_for_a_dentist")) return CareNeed::None;
+  if (message.mentions("geo.needs_emergency_care")) return CareNeed::Emergency;
+  if (message.mentions("geo.asks_for_a_dentist")) return CareNeed::Dentist;
+  if (message.mentions("geo.asks_for_a_practice")) return CareNeed::Practice;
+  return CareNeed::Hospital;
+}
+
 /// "Zahnarzt?", "wo ist ein Krankenhaus": where the map of `region` holds no doctor, the pharmacy on emergency duty
 /// there is the help it does hold; nothing where none is on duty at `now_epoch_sec`.
 std::optional<std::string> help_for_a_doctor(const GeoEngineState& geo, std::string_view region,
@@ -310,9 +323,14 @@ std::optional<std::string> help_for_a_doctor(const GeoEngineState& geo, std::str
 /// asked for, what help it holds instead.
 std::string other_kind(const GeoEngineState& geo, const Message& question, const GeoRouteReport& route,
                        std::uint64_t now_epoch_sec) {
-  if (question.mentions("geo.asks_for_a_doctor"))
+  if (question.mentions("geo.asks_for_a_doctor")) {
+    const std::string no_doctor = kTurnTexts.fill("geo.no_doctor_on_the_map", route.query_resolved_region);
+    // In an emergency a pharmacy is no help, nor on the way to a hospital; the call for help comes first.
+    if (const CareNeed need = care_asked_for(question); need == CareNeed::Emergency || need == CareNeed::Hospital)
+      return no_doctor;
     if (const std::optional<std::string> help = help_for_a_doctor(geo, route.active_h3_res5, now_epoch_sec))
-      return kTurnTexts.fill("geo.no_doctor_on_the_map", route.query_resolved_region) + " " + *help;
+      return no_doctor + " " + *help;
+  }
   std::string answer = kTurnTexts.fill("geo.other_kind", route.query_resolved_region);
   if (const std::string kinds = kinds_on_the_map(geo, route.active_h3_res5); !kinds.empty())
     answer += " " + kTurnTexts.fill("geo.kinds_on_the_map", kinds);
@@ -643,13 +661,55 @@ bool holds_a_calculation(const Message& message) {
 bool tells_a_heard_matter(const Turn& turn) {
   const EpisodicStatus& status = turn.response.episodic_status;
   const Message& message = turn.message;
+  // "notaufnahme dortmund schnell, mein vater blutet" asks for help in an emergency.
+  if (care_asked_for(message) == CareNeed::Emergency) return false;
   return (status.newly_created_loop || status.newly_resolved_loop) && names_someone_close(message.text()) &&
          !message.text().contains('?') && !message.mentions("geo.asks_the_way") &&
          !message.mentions("geo.asks_which_is_nearest") && !message.mentions("geo.asks_nearby");
 }
 
+namespace {
+
+/// A question for a doctor alone that no map can answer: "wo ist ein Arzt" needs no location, since no map holds one,
+/// and a town without a map is named without the offer to search there.
+void answer_without_a_way_to_a_doctor(Turn& turn, GeoEngineState& geo, const Message& question) {
+  if (turn.response.geo_route || question.mentions("geo.kind_a_map_has")) return;
+  if (turn.response.geo_location_prompt) {
+    turn.response.geo_location_prompt.reset();
+    geo.pending_geo_query.reset();
+    turn.answer = kTurnTexts.text("geo.no_doctor_on_any_map");
+  } else if (const std::optional<GeoCityEntry> city = city_named_in(question);
+             city && turn.answer == kTurnTexts.fill("geo.other_city", city->name)) {
+    turn.answer = kTurnTexts.text("geo.no_doctor_on_any_map") + " " + no_map_here(geo, *city);
+  }
+}
+
+/// Beside what the map holds, a person who asks for a doctor learns whom to call: the emergency number first in an
+/// emergency, the doctors on call or the dentists' emergency service otherwise.
+void add_whom_to_call(Turn& turn, GeoEngineState& geo) {
+  const Message& question = turn.message;
+  const CareNeed need = care_asked_for(question);
+  if (need == CareNeed::None || turn.answered_by != kEngine) return;
+  answer_without_a_way_to_a_doctor(turn, geo, question);
+  if (need == CareNeed::Emergency) turn.answer = kTurnTexts.text("geo.care.emergency") + "\n\n" + turn.answer;
+  if (need == CareNeed::Practice) turn.answer += "\n\n" + kTurnTexts.text("geo.care.on_call");
+  if (need == CareNeed::Dentist) turn.answer += "\n\n" + kTurnTexts.text("geo.care.dentist");
+}
+
+void find_the_way_on_the_map(Turn& turn, GeoEngineState& geo);
+
+}  // namespace
+
 void find_the_way(Turn& turn) {
-  const auto geo = turn.areas.geo.lock();
+  const bool answered_before = turn.is_computed();
+  find_the_way_on_the_map(turn, *turn.areas.geo.lock());
+  if (!answered_before && turn.is_computed()) add_whom_to_call(turn, *turn.areas.geo.lock());
+}
+
+namespace {
+
+void find_the_way_on_the_map(Turn& turn, GeoEngineState& geo_state) {
+  GeoEngineState* const geo = &geo_state;
   // "Hier in Nürnberg ist es so stressig" is heard as a feeling, and still says where the user is.
   if (turn.is_taken()) return remember_town_in_passing(*geo, turn.message);
   // A sum with the place where it arose is left to the readers of numbers.
@@ -725,5 +785,7 @@ void find_the_way(Turn& turn) {
                      {{"place", elsewhere->name}, {"region", elsewhere->region}, {"here", geo->current_city_name}}));
   answer_with_route(turn, *geo, question);
 }
+
+}  // namespace
 
 }  // namespace oxel::steps
