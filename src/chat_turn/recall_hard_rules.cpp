@@ -29,18 +29,6 @@ bool asks_for_the_rules(const Message& message) {
          (message.mentions("allergy.own_words") || names_someone_close(words));
 }
 
-/// The user's message before this turn's.
-std::string previous_message(const Turn& turn) {
-  const auto policy = turn.areas.policy.lock();
-  bool past_this_one = false;
-  for (const ChatHistoryEntry& entry : std::views::reverse(policy->chat_history)) {
-    if (entry.role != ChatRole::User) continue;
-    if (past_this_one || entry.content != turn.request.query) return entry.content;
-    past_this_one = true;
-  }
-  return {};
-}
-
 bool asks_again_for_someone(const Turn& turn) {
   const Message& message = turn.message;
   return words_of(message.text()).size() <= kWordsOfAFollowUp && message.mentions("allergy.continuation") &&
@@ -71,6 +59,17 @@ std::string listed(const Texts& rules) {
 }
 
 }  // namespace
+
+std::string previous_message(const Turn& turn) {
+  const auto policy = turn.areas.policy.lock();
+  bool past_this_one = false;
+  for (const ChatHistoryEntry& entry : std::views::reverse(policy->chat_history)) {
+    if (entry.role != ChatRole::User) continue;
+    if (past_this_one || entry.content != turn.request.query) return entry.content;
+    past_this_one = true;
+  }
+  return {};
+}
 
 void recall_hard_rules(Turn& turn) {
   if (turn.is_taken() || turn.answer_kind >= AnswerKind::Personal ||

@@ -57,6 +57,8 @@ void decline_errands(Turn& turn);
 /// "Weißt du noch, was ich nicht essen darf?", "was verträgt mein Sohn nicht?": lists the rules about food that the
 /// person asked about has, or says that there are none.
 void recall_hard_rules(Turn& turn);
+/// The user's message before this turn's, empty in a conversation's first turn.
+std::string previous_message(const Turn& turn);
 /// Warns ahead of the answer when the message, or an offer of the turn, names something the user is allergic to.
 void warn_of_allergens(Turn& turn);
 void offer_choices(Turn& turn);

@@ -219,6 +219,33 @@ std::optional<std::string> answer_beside_a_new_rule(const Turn& turn) {
   return answer_about_a_kitchen(turn);
 }
 
+/// A question that goes on with the one before for another person is short: "und mein Mann?", "was ist mit Oma?".
+constexpr std::size_t kWordsOfAQuestionForAnother = 6;
+
+/// "kann meine Tochter Satay essen?", then "und mein Mann?": the question before, about the dish it named, for the
+/// person of a rule whom the message names; nothing where the message asks no such thing.
+std::optional<std::string> answer_for_another(const Turn& turn) {
+  const Message& message = turn.message;
+  if (words_of(message.text()).size() > kWordsOfAQuestionForAnother || !message.mentions("allergy.continuation") ||
+      names_a_food_in(message.text()))
+    return std::nullopt;
+  const std::optional<std::string> holder = allergy_holder(message.text());
+  if (!holder) return std::nullopt;
+  const std::string previous = previous_message(turn);
+  if (previous.empty() || !asks_about_food(Message(previous)) || states_a_food_rule(previous)) return std::nullopt;
+  const std::string asked = asked_part(previous);
+  Texts warnings;
+  Texts allergens;
+  for (const HardPolicyRule& rule : turn.response.sliding_window.injected_hard_rules) {
+    if (!rule.rule_id.starts_with("ALLERGY_") || holder_in_rule_text(rule.constraint_text) != holder) continue;
+    allergens.push_back(allergen_of_rule(rule.rule_id));
+    if (auto warning = warning_about(asked, rule)) warnings.push_back(std::move(*warning));
+  }
+  if (allergens.empty()) return std::nullopt;
+  if (!warnings.empty()) return join(warnings, " ");
+  return kTurnTexts.fill("allergy.nothing_known_of", join(allergens, ", "), *holder);
+}
+
 /// The card of a merchant that the turn will show where nothing else answers: "Bäckerei & Dinkelbrot-Bestand" offers
 /// spelt bread.
 std::optional<std::string> merchant_card_of(const Turn& turn) {
@@ -291,6 +318,12 @@ Texts warnings_of(const Turn& turn, const std::optional<std::string>& card) {
 
 void warn_of_allergens(Turn& turn) {
   if (turn.message.text().size() > kLongestRequest) return;
+  if (turn.answer_kind == AnswerKind::Placeholder)
+    if (auto answer = answer_for_another(turn)) {
+      turn.answer = std::move(*answer);
+      turn.answer_kind = AnswerKind::Personal;
+      return;
+    }
   const std::optional<std::string> card = merchant_card_of(turn);
   turn.warnings = warnings_of(turn, card);
   if (turn.warnings.empty()) {
