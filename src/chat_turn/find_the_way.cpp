@@ -295,7 +295,10 @@ enum class CareNeed { None, Emergency, Dentist, Practice, Hospital };
 /// "notaufnahme, er blutet stark" is an emergency, "zahnarzt notdienst" a dentist's, "hausarzt am wochenende" a
 /// practice's on call; "muss morgen ins Klinikum" only a hospital.
 CareNeed care_asked_for(const Message& message) {
-  if (!message.mentions("geo.asks_for_a_doctor") && !message.mentions("geo.asks_for_a_dentist")) return CareNeed::None;
+  // "wo ist der nächste Tierarzt" asks for a place like any other.
+  if ((!message.mentions("geo.asks_for_a_doctor") && !message.mentions("geo.asks_for_a_dentist")) ||
+      message.mentions("geo.asks_for_a_vet"))
+    return CareNeed::None;
   if (message.mentions("geo.needs_emergency_care")) return CareNeed::Emergency;
   if (message.mentions("geo.asks_for_a_dentist")) return CareNeed::Dentist;
   if (message.mentions("geo.asks_for_a_practice")) return CareNeed::Practice;
@@ -674,14 +677,13 @@ namespace {
 /// and a town without a map is named without the offer to search there.
 void answer_without_a_way_to_a_doctor(Turn& turn, GeoEngineState& geo, const Message& question) {
   if (turn.response.geo_route || question.mentions("geo.kind_a_map_has")) return;
-  if (turn.response.geo_location_prompt) {
-    turn.response.geo_location_prompt.reset();
-    geo.pending_geo_query.reset();
-    turn.answer = kTurnTexts.text("geo.no_doctor_on_any_map");
-  } else if (const std::optional<GeoCityEntry> city = city_named_in(question);
-             city && turn.answer == kTurnTexts.fill("geo.other_city", city->name)) {
-    turn.answer = kTurnTexts.text("geo.no_doctor_on_any_map") + " " + no_map_here(geo, *city);
-  }
+  const std::optional<GeoCityEntry> city = city_named_in(question);
+  const bool offers_a_search_there = city && turn.answer == kTurnTexts.fill("geo.other_city", city->name);
+  if (!turn.response.geo_location_prompt && !offers_a_search_there) return;
+  turn.response.geo_location_prompt.reset();
+  geo.pending_geo_query.reset();
+  turn.answer = kTurnTexts.text("geo.no_doctor_on_any_map");
+  if (city && !has_a_map(geo, *city)) turn.answer += " " + no_map_here(geo, *city);
 }
 
 /// Beside what the map holds, a person who asks for a doctor learns whom to call: the emergency number first in an

@@ -277,6 +277,20 @@ TEST_F(Conversation, EachPersonHasTheirOwnRuleAgainstTheSameFood) {
               AllOf(HasSubstr("das verträgst du nicht"), HasSubstr("das verträgt deine Tochter nicht")));
 }
 
+// "und mein Mann?" after a question about a dish asks it again for him: a warning where his rule is touched, the
+// all-clear for his rule where it is not, and nothing of the other person's rule.
+TEST_F(Conversation, AQuestionAboutADishGoesOnForAnotherPersonOfARule) {
+  say("meine tochter hat eine erdnussallergie und mein mann verträgt keine laktose");
+  EXPECT_THAT(answer_of(say("kann meine tochter satay essen?")), HasSubstr("ist deine Tochter allergisch"));
+  EXPECT_THAT(answer_of(say("und mein mann?")),
+              AllOf(HasSubstr("(Laktose, dein Mann)"), Not(HasSubstr("Erdnuss")), Not(HasSubstr("keine geprüften"))));
+  say("darf meine tochter pizza?");
+  EXPECT_THAT(answer_of(say("und was ist mit meinem mann?")),
+              AllOf(HasSubstr("„pizza“ kann Laktose enthalten"), HasSubstr("das verträgt dein Mann nicht")));
+  // A person of no rule is no question for the dish.
+  EXPECT_THAT(answer_of(say("und meine oma?")), Not(HasSubstr("Zu der festen Regel")));
+}
+
 TEST_F(Conversation, TheRulesOfThePersonAskedAboutAreRecalledOrSaidToBeUnknown) {
   say("mein mann verträgt kein gluten");
   EXPECT_THAT(answer_of(say("was isst mein mann nicht?")), HasSubstr("Gluten (dein Mann)"));
