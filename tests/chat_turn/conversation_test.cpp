@@ -258,7 +258,10 @@ TEST_F(Conversation, ARuleToldByWhatTheBodyDoesOrAskedToBeRememberedWarnsOfDishe
 TEST_F(Conversation, ARuleToldWithItsDiagnosisOrItsBeginningIsNoNews) {
   for (const char* told :
        {"seit der geburt unseres sohnes vertrag ich keinen käse mehr", "hab eine frisch diagnostizierte zöliakie",
-        "sellerie geht bei mir nicht, hat der bluttest gezeigt"}) {
+        "sellerie geht bei mir nicht, hat der bluttest gezeigt",
+        // An emoji or " // " ends the sentence that tells of the diagnosis, as a full stop does.
+        "seit der diagnose keine normalen nudeln mehr für mich 😢 zöliakie",
+        "seit der diagnose kein normales brot mehr // zöliakie"}) {
     const std::string answer = answer_of(say(told));
     EXPECT_THAT(answer,
                 AllOf(HasSubstr("feste Regel"), Not(HasSubstr("Wie schön")), Not(HasSubstr("schwere Nachricht"))))
@@ -266,6 +269,19 @@ TEST_F(Conversation, ARuleToldWithItsDiagnosisOrItsBeginningIsNoNews) {
   }
   EXPECT_THAT(answer_of(say("wir bekommen ein baby! und nüsse vertrag ich grad nicht")),
               AllOf(HasSubstr("Wie schön"), HasSubstr("feste Regel")));
+}
+
+// A question for what may take the place of a food that holds the allergen names forms that are free of it, for the
+// person of the rule, rather than warning of the food; a question whether the food itself goes is warned of.
+TEST_F(Conversation, WhatMayTakeThePlaceOfAFoodIsNamedForTheRule) {
+  EXPECT_THAT(answer_of(say("diagnose zöliakie 😢 welche nudeln gehen stattdessen?")),
+              AllOf(HasSubstr("feste Regel gemerkt"),
+                    HasSubstr("Statt „nudeln“ mit Gluten gehen zum Beispiel Reisnudeln"), Not(HasSubstr("Achtung"))));
+  EXPECT_THAT(answer_of(say("kann ich nudeln essen?")), HasSubstr("„nudeln“ kann Gluten enthalten"));
+  say("mein mann verträgt keine laktose");
+  EXPECT_THAT(
+      answer_of(say("was für käse kann mein mann noch essen?")),
+      AllOf(HasSubstr("(Laktose, dein Mann)"), HasSubstr("Hartkäse"), Not(HasSubstr("Statt „käse“ mit Gluten"))));
 }
 
 // The same food ruled out for the user and for their son makes two rules, each warned of in its own words.
