@@ -284,6 +284,23 @@ TEST_F(Conversation, WhatMayTakeThePlaceOfAFoodIsNamedForTheRule) {
       AllOf(HasSubstr("(Laktose, dein Mann)"), HasSubstr("Hartkäse"), Not(HasSubstr("Statt „käse“ mit Gluten"))));
 }
 
+// A message for someone else is declined as a send, and the one it is for holds no rule of the message; a call asked
+// for by someone who cannot manage it is declined warmly, and what the call is to ask is no question of the chat.
+TEST_F(Conversation, AnErrandForSomeoneElseIsDeclinedAndLeavesTheRuleWithTheUser) {
+  EXPECT_THAT(
+      answer_of(
+          say("bin laktoseintolerant. schreib bitte meiner kollegin dass ich beim teamessen keinen käsekuchen will")),
+      AllOf(HasSubstr("Unverträglichkeit – Laktose:"), Not(HasSubstr("(deine Kollegin)")),
+            HasSubstr("ich habe nichts verschickt")));
+  EXPECT_THAT(answer_of(say("kannst du meiner frau schreiben dass ich später komme")),
+              HasSubstr("ich habe nichts verschickt"));
+  EXPECT_THAT(answer_of(say("kannst du mir ein gedicht für meine oma schreiben")), Not(HasSubstr("verschick")));
+  EXPECT_THAT(
+      answer_of(
+          say("kannst du meine mutter im krankenhaus anrufen und fragen wies ihr geht? ich schaff das grad nicht")),
+      AllOf(HasSubstr("zu viel"), HasSubstr("Anrufen kann ich nicht"), Not(HasSubstr("keine geprüften Fakten"))));
+}
+
 // The same food ruled out for the user and for their son makes two rules, each warned of in its own words.
 TEST_F(Conversation, EachPersonHasTheirOwnRuleAgainstTheSameFood) {
   say("ich vertrage keine erdnüsse");
