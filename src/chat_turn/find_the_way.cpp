@@ -132,6 +132,11 @@ bool reads_as_a_search(const Message& message) {
   }
   const Message first(words.front());
   if (names_a_kind_of_place(first) || city_named_in(first)) return true;
+  // "hno arzt köln innenstadt": a kind of place of two words opens it, and a town follows.
+  if (words.size() > 1 && words.size() <= kWordsOfATerseSearch && names_a_kind_of_place(Message(words[1])) &&
+      !first.mentions("geo.tells_of_someone") &&
+      city_named_in(Message(message.text().substr(words[1].data() - message.text().data()))))
+    return true;
   // "in dortmund ne apo": a terse search may open with where.
   return words.size() > 1 && words.size() <= kWordsOfATerseSearch && first.mentions("geo.leads_to_a_place") &&
          city_named_in(Message(words[1]));
