@@ -35,18 +35,6 @@ bool asks_again_for_someone(const Turn& turn) {
          allergy_holder(message.text()) && asks_for_the_rules(Message(previous_message(turn)));
 }
 
-/// "was verträgt Oma nicht?" names a person whom a stored rule names as "deine Oma".
-std::optional<std::string> holder_named_bare(std::string_view message, const std::vector<HardPolicyRule>& rules) {
-  for (const std::string_view word : words_of(message)) {
-    if (!Message(word).mentions("allergy.relative")) continue;
-    for (const HardPolicyRule& rule : rules)
-      if (const auto holder = holder_in_rule_text(rule.constraint_text);
-          holder && to_lower(*holder).ends_with(" " + to_lower(word)))
-        return holder;
-  }
-  return std::nullopt;
-}
-
 bool is_holder(const std::optional<std::string>& holder, const std::optional<std::string>& asked) {
   if (!holder || !asked) return holder.has_value() == asked.has_value();
   return to_lower(*holder) == to_lower(*asked);
@@ -59,6 +47,17 @@ std::string listed(const Texts& rules) {
 }
 
 }  // namespace
+
+std::optional<std::string> holder_named_bare(std::string_view message, const std::vector<HardPolicyRule>& rules) {
+  for (const std::string_view word : words_of(message)) {
+    if (!Message(word).mentions("allergy.relative")) continue;
+    for (const HardPolicyRule& rule : rules)
+      if (const auto holder = holder_in_rule_text(rule.constraint_text);
+          holder && to_lower(*holder).ends_with(" " + to_lower(word)))
+        return holder;
+  }
+  return std::nullopt;
+}
 
 std::string previous_message(const Turn& turn) {
   const auto policy = turn.areas.policy.lock();

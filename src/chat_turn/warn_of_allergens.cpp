@@ -227,17 +227,20 @@ constexpr std::size_t kWordsOfAQuestionForAnother = 6;
 /// person of a rule whom the message names; nothing where the message asks no such thing.
 std::optional<std::string> answer_for_another(const Turn& turn) {
   const Message& message = turn.message;
-  if (words_of(message.text()).size() > kWordsOfAQuestionForAnother || !message.mentions("allergy.continuation") ||
+  if (words_of(message.text()).size() > kWordsOfAQuestionForAnother ||
+      !(message.mentions("allergy.continuation") || message.mentions("allergy.goes_on_for_another")) ||
       names_a_food_in(message.text()))
     return std::nullopt;
-  const std::optional<std::string> holder = allergy_holder(message.text());
+  const std::vector<HardPolicyRule>& rules = turn.response.sliding_window.injected_hard_rules;
+  std::optional<std::string> holder = allergy_holder(message.text());
+  if (!holder) holder = holder_named_bare(message.text(), rules);
   if (!holder) return std::nullopt;
   const std::string previous = previous_message(turn);
   if (previous.empty() || !asks_about_food(Message(previous)) || states_a_food_rule(previous)) return std::nullopt;
   const std::string asked = asked_part(previous);
   Texts warnings;
   Texts allergens;
-  for (const HardPolicyRule& rule : turn.response.sliding_window.injected_hard_rules) {
+  for (const HardPolicyRule& rule : rules) {
     if (!rule.rule_id.starts_with("ALLERGY_") || holder_in_rule_text(rule.constraint_text) != holder) continue;
     allergens.push_back(allergen_of_rule(rule.rule_id));
     if (auto warning = warning_about(asked, rule)) warnings.push_back(std::move(*warning));

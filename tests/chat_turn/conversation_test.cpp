@@ -322,6 +322,10 @@ TEST_F(Conversation, AQuestionAboutADishGoesOnForAnotherPersonOfARule) {
               AllOf(HasSubstr("„pizza“ kann Laktose enthalten"), HasSubstr("das verträgt dein Mann nicht")));
   // A person of no rule is no question for the dish.
   EXPECT_THAT(answer_of(say("und meine oma?")), Not(HasSubstr("Zu der festen Regel")));
+  // A relative named bare, as the rule names them, in another form of the question.
+  say("meine oma verträgt keine laktose und mein sohn hat eine nussallergie");
+  say("kann mein sohn nutella essen?");
+  EXPECT_THAT(answer_of(say("und für oma?")), HasSubstr("das verträgt deine Oma nicht"));
 }
 
 TEST_F(Conversation, TheRulesOfThePersonAskedAboutAreRecalledOrSaidToBeUnknown) {
