@@ -295,10 +295,10 @@ std::string only_kinds(const GeoEngineState& geo, const GeoCityEntry& town) {
 }
 
 /// What someone who asks for a doctor or a hospital needs beside a way, which no map holds.
-enum class CareNeed { None, Emergency, Dentist, Practice, Hospital };
+enum class CareNeed { None, Emergency, Dentist, Therapy, Practice, Hospital };
 
-/// "notaufnahme, er blutet stark" is an emergency, "zahnarzt notdienst" a dentist's, "hausarzt am wochenende" a
-/// practice's on call; "muss morgen ins Klinikum" only a hospital.
+/// "notaufnahme, er blutet stark" is an emergency, "zahnarzt notdienst" a dentist's, "psychologe" a therapist's,
+/// "hausarzt am wochenende" a practice's on call; "muss morgen ins Klinikum" only a hospital.
 CareNeed care_asked_for(const Message& message) {
   // "wo ist der nächste Tierarzt" asks for a place like any other.
   if ((!message.mentions("geo.asks_for_a_doctor") && !message.mentions("geo.asks_for_a_dentist")) ||
@@ -306,6 +306,7 @@ CareNeed care_asked_for(const Message& message) {
     return CareNeed::None;
   if (message.mentions("geo.needs_emergency_care")) return CareNeed::Emergency;
   if (message.mentions("geo.asks_for_a_dentist")) return CareNeed::Dentist;
+  if (message.mentions("geo.asks_for_therapy")) return CareNeed::Therapy;
   if (message.mentions("geo.asks_for_a_practice")) return CareNeed::Practice;
   return CareNeed::Hospital;
 }
@@ -334,7 +335,8 @@ std::string other_kind(const GeoEngineState& geo, const Message& question, const
   if (question.mentions("geo.asks_for_a_doctor")) {
     const std::string no_doctor = kTurnTexts.fill("geo.no_doctor_on_the_map", route.query_resolved_region);
     // In an emergency a pharmacy is no help, nor on the way to a hospital; the call for help comes first.
-    if (const CareNeed need = care_asked_for(question); need == CareNeed::Emergency || need == CareNeed::Hospital)
+    if (const CareNeed need = care_asked_for(question);
+        need == CareNeed::Emergency || need == CareNeed::Hospital || need == CareNeed::Therapy)
       return no_doctor;
     if (const std::optional<std::string> help = help_for_a_doctor(geo, route.active_h3_res5, now_epoch_sec))
       return no_doctor + " " + *help;
@@ -701,6 +703,7 @@ void add_whom_to_call(Turn& turn, GeoEngineState& geo) {
   if (need == CareNeed::Emergency) turn.answer = kTurnTexts.text("geo.care.emergency") + "\n\n" + turn.answer;
   if (need == CareNeed::Practice) turn.answer += "\n\n" + kTurnTexts.text("geo.care.on_call");
   if (need == CareNeed::Dentist) turn.answer += "\n\n" + kTurnTexts.text("geo.care.dentist");
+  if (need == CareNeed::Therapy) turn.answer += "\n\n" + kTurnTexts.text("geo.care.therapy");
 }
 
 void find_the_way_on_the_map(Turn& turn, GeoEngineState& geo);

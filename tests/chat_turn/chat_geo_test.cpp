@@ -491,6 +491,7 @@ TEST_F(ChatGeo, ADoctorTheMapLacksIsSaidSoWithWhomToCall) {
        {kCallForHelp, kNoDoctorAnywhere},
        {"Wo bist du gerade"}},
       {"zahnarzt in bochum?", {kDentists, "Für Bochum habe ich keine Karte"}, {"dann suche ich dort"}},
+      {"wo finde ich einen psychologen in münchen", {kNoDoctor, "Terminservicestelle"}, {kPharmacy}},
   };
   for (const Case& c : cases) {
     post(router, "/api/geo/location/reset-unknown");
