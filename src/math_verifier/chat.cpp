@@ -51,6 +51,7 @@
 #include "reading/recipe_scaling.h"
 #include "reading/result_check.h"
 #include "reading/rounding.h"
+#include "reading/rule_of_three.h"
 #include "reading/shopping.h"
 #include "reading/side_numbers.h"
 #include "reading/supplies.h"
@@ -1881,6 +1882,9 @@ constexpr ReadingStep kReadingSteps[] = {
     // reader of a price or a share takes two of them for a quotient or a raise.
     // "jacke 120 euro mit 25 % rabatt plus 5 euro versand": a cost on top of a price worked out, before a reader takes
     // the cost for a number of its own.
+    // "250 g nudeln für 2 leute, wie viel für 5", "2 kg äpfel kosten 5,98, was kosten 750 g": a pair of two kinds
+    // and an amount of one asked in the other, before a bill or a price takes the numbers for a sum or a quotient.
+    {"rule_of_three", priced<rule_of_three_in, "reading/rule_of_three_words.json">},
     {"price_with_extra", price_with_extra_step},
     {"plain_problem", priced<plain_problem_in, "reading/plain_problem_words.json">},
     {"rounding", rounding_step},
