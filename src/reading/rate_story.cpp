@@ -46,11 +46,12 @@ struct RateStoryWords {
   Texts stays;
   Texts guests;
   Texts asking;
+  Texts joining;
 };
 BOOST_DESCRIBE_STRUCT(RateStoryWords, (),
                       (comment, nouns, wildcards, periods, weekdays, fixed_periods, per, priced_each, period_articles,
                        articles, each, cost_verbs, priced_by, defining, we_are, included, money_asked, time_asked,
-                       distance_asked, blockers, stays, guests, asking))
+                       distance_asked, blockers, stays, guests, asking, joining))
 
 const RateStoryWords& rate_story_words() {
   static const RateStoryWords words = read_asset<RateStoryWords>("reading/rate_story_words.json");
@@ -181,10 +182,25 @@ StoryText story_text(std::string_view message) {
   return story;
 }
 
+/// A word of letters that is no number, no unit, no counted noun or period and joins nothing: "kurtaxe", "spielen".
+bool is_name_word(const StoryText& text, std::size_t at) {
+  const RateStoryWords& lexicon = rate_story_words();
+  if (at >= text.words.size() || text.is_number(at) || text.measure_at(at) || text.has(at, lexicon.per) ||
+      text.has(at, lexicon.cost_verbs) || text.has(at, lexicon.period_articles) || text.has(at, lexicon.joining) ||
+      !text.period_adverb_at(at).empty())
+    return false;
+  const std::string& word = text.folded[at];
+  return word.size() >= 3 && std::ranges::all_of(word, [](char c) { return (c >= 'a' && c <= 'z') || c == '-'; });
+}
+
 /// The denominators told behind a value: "pro person und nacht", "am tag", "täglich", "die woche". Returns the words.
 std::size_t read_per(const StoryText& text, std::size_t at, Quantity& quantity) {
   const RateStoryWords& lexicon = rate_story_words();
   std::size_t taken = 0;
+  // "2,50 kurtaxe pro nacht", "15 € parken pro nacht": a price named by what it is for, then what it is per.
+  if (quantity.unit == Monomial{{"€", 1}} && at + 2 < text.words.size() && is_name_word(text, at) &&
+      text.has(at + 1, lexicon.per) && !text.has(at + 1, lexicon.each) && text.measure_at(at + 2))
+    taken = 1;
   while (at + taken < text.words.size()) {
     const std::size_t next = at + taken;
     // "montags 4 std, mittwochs 3,5 std": an adverb before a number tells of that number.
@@ -381,10 +397,15 @@ std::optional<Story> story_of(StoryText& text) {
         quantity.unit = {{"stueck", 1}};
         quantity.asked_count = true;
       }
-      // "wir sind 4": people.
-      else if (before != std::string::npos && text.has(before, lexicon.we_are) && two_before != std::string::npos &&
-               text.folded[two_before] == "wir")
+      // "wir sind 4", "wir 4 gehen bowlen": people.
+      else if (before != std::string::npos &&
+               ((text.has(before, lexicon.we_are) && two_before != std::string::npos &&
+                 text.folded[two_before] == "wir") ||
+                text.folded[before] == "wir"))
         quantity.unit = {{"person", 1}};
+      // "2 etagen", "wir 4 gehen": a whole number that counts the word behind it is no price, whatever it counts.
+      else if (number.is_whole() && is_name_word(text, end))
+        quantity.unit = {{text.folded[end], 1}};
       // "14 zu 8 cent": the thing counted before.
       else if (text.has(end, lexicon.per) && text.is_number(end + 1))
         if (const auto count = last_count_before(story.quantities, at)) quantity.unit = story.quantities[*count].unit;
