@@ -48,8 +48,8 @@ struct ConsumptionWords {
 BOOST_DESCRIBE_STRUCT(ConsumptionWords, (),
                       (comment, per, per_hundred_only, hundred, periods, period_adverbs, period_compounds, round_trip,
                        trip_days, one_way, commute, all_day, priced_per, peak_power, older, newer, savings, equal,
-                       money_asked, distance_asked, time_asked, volume_asked, use_per_hundred, articles, counted,
-                       each, question_words))
+                       money_asked, distance_asked, time_asked, volume_asked, use_per_hundred, articles, counted, each,
+                       question_words))
 
 const ConsumptionWords& consumption_words() {
   static const ConsumptionWords words = read_asset<ConsumptionWords>("reading/consumption_words.json");

@@ -398,10 +398,9 @@ std::optional<Story> story_of(StoryText& text) {
         quantity.asked_count = true;
       }
       // "wir sind 4", "wir 4 gehen bowlen": people.
-      else if (before != std::string::npos &&
-               ((text.has(before, lexicon.we_are) && two_before != std::string::npos &&
-                 text.folded[two_before] == "wir") ||
-                text.folded[before] == "wir"))
+      else if (before != std::string::npos && ((text.has(before, lexicon.we_are) && two_before != std::string::npos &&
+                                                text.folded[two_before] == "wir") ||
+                                               text.folded[before] == "wir"))
         quantity.unit = {{"person", 1}};
       // "2 etagen", "wir 4 gehen": a whole number that counts the word behind it is no price, whatever it counts.
       else if (number.is_whole() && is_name_word(text, end))
