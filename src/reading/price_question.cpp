@@ -589,8 +589,9 @@ std::optional<PriceQuestion> remainder(const PriceText& text) {
       return found;
     }
   }
+  // "der rest teilt gleich": what is left is shared out among people, which no difference answers.
   if (money.size() >= 2 && rates.empty() && shares.empty() && !text.has(lexicon.percent_signs) && names_rest &&
-      !text.has_difference && !siblings) {
+      !text.has_difference && !siblings && !text.has({"teilt", "teilen", "verteil", "aufteil"})) {
     // "den rest in 10 raten": what is left is shared out in instalments, which no difference answers.
     for (const Item* item : money)
       if (item->word + 1 < text.words.size() && begins_any(text.words[item->word + 1].folded, {"rate"}))

@@ -26,6 +26,7 @@ struct SideNumberWords {
   Texts plural_age_verbs;
   std::vector<Texts> age_words;
   Texts age_years;
+  Texts age_bounds;
   Texts age_ordinals;
   Texts ordinal_nouns;
   Texts date_leads;
@@ -64,13 +65,13 @@ struct SideNumberWords {
   std::map<std::string, std::string> kinds;
 };
 BOOST_DESCRIBE_STRUCT(SideNumberWords, (),
-                      (comment, people, possessives, age_verbs, plural_age_verbs, age_words, age_years, age_ordinals,
-                       ordinal_nouns, date_leads, year_leads, year_follows, clause_verbs, label_nouns, size_units,
-                       leads, blockers, joins, day_spans, story_ties, story_ties_before, story_pronouns, story_wholes,
-                       story_heads, story_groups, story_asking, story_having, group_measures, duration_units,
-                       duration_verbs, duration_hedges, duration_leads, growth_words, periods, body_words, kind_counts,
-                       clothing_sizes_behind, clothing_sizes_before, companion_ties, frequency_links, frequency_asked,
-                       asked, kinds))
+                      (comment, people, possessives, age_verbs, plural_age_verbs, age_words, age_years, age_bounds,
+                       age_ordinals, ordinal_nouns, date_leads, year_leads, year_follows, clause_verbs, label_nouns,
+                       size_units, leads, blockers, joins, day_spans, story_ties, story_ties_before, story_pronouns,
+                       story_wholes, story_heads, story_groups, story_asking, story_having, group_measures,
+                       duration_units, duration_verbs, duration_hedges, duration_leads, growth_words, periods,
+                       body_words, kind_counts, clothing_sizes_behind, clothing_sizes_before, companion_ties,
+                       frequency_links, frequency_asked, asked, kinds))
 
 const SideNumberWords& side_number_words() {
   static const SideNumberWords words = read_asset<SideNumberWords>("reading/side_number_words.json");
@@ -194,6 +195,29 @@ struct Found {
   std::string kind;
 };
 
+/// "kinder unter 10", "gäste ab 14 jahren", "kinder (zwischen 6 und 12 jahre alt)": a bound of age behind people, the
+/// words of the bound taken out with it.
+std::optional<Found> age_bound_at(const Story& story, std::size_t index) {
+  const SideNumberWords& words = side_number_words();
+  std::size_t bound = index;
+  // "zwischen 6 und 12": the second number of the span.
+  if (index >= 3 && story.is(index - 1, "und") && story.digits(index - 2) && story.is(index - 3, "zwischen"))
+    bound = index - 2;
+  if (bound < 2 || !story.is_one(bound - 1, words.age_bounds)) return std::nullopt;
+  const std::size_t who = story.is(bound - 2, "(") && bound >= 3 ? bound - 3 : bound - 2;
+  if (!is_person(story, who)) return std::nullopt;
+  std::size_t last = index;
+  if (const std::size_t phrase = age_phrase_at(story, index + 1)) {
+    last = index + phrase;
+  } else if (story.is_one(index + 1, words.age_years)) {
+    last = index + 1;
+  } else if (story.is(bound - 1, "zwischen") && bound == index) {
+    // "zwischen 6": the first number waits for the second.
+    if (!(story.is(index + 1, "und") && story.digits(index + 2))) return std::nullopt;
+  }
+  return Found{bound == index ? bound - 1 : index - 1, index, last, "age"};
+}
+
 std::optional<Found> age_at(const Story& story, std::size_t index) {
   const SideNumberWords& words = side_number_words();
   const auto value = story.digits(index);
@@ -215,6 +239,8 @@ std::optional<Found> age_at(const Story& story, std::size_t index) {
       return Found{first, index, index + 1, "age"};
     if (ends_clause(story, index + 1) && !story.has_unit(index)) return Found{first, index, index, "age"};
   }
+  // "kinder unter 10 zahlen nix", "kinder (zwischen 6 und 12 jahre alt)": the ages that say which people are meant.
+  if (const std::optional<Found> bound = age_bound_at(story, index)) return bound;
   // "zu meinem 30.", "zum 40. geburtstag".
   if (story.is_ordinal(index)) {
     if (story.is_one(index + 2, words.age_ordinals)) return Found{story.with_leads(index), index, index + 2, "age"};
