@@ -804,13 +804,16 @@ std::optional<PriceQuestion> leftover_counts(std::string_view message, const Sto
     });
     if (number == numbers.end()) return std::nullopt;
     TextSpan span = number->span;
-    // "wir sind 5": the people, with the words that count them.
-    for (std::size_t word = 2; word < words.size(); ++word)
-      if (words[word].span.begin == span.begin && words[word - 1].folded == "sind" && words[word - 2].folded == "wir")
-        span.begin = words[word - 2].span.begin;
+    // "wir sind 5", "wir 4": the people, with the words that count them.
+    for (std::size_t word = 1; word < words.size(); ++word)
+      if (words[word].span.begin == span.begin) {
+        if (words[word - 1].folded == "wir") span.begin = words[word - 1].span.begin;
+        if (word >= 2 && words[word - 1].folded == "sind" && words[word - 2].folded == "wir")
+          span.begin = words[word - 2].span.begin;
+      }
     for (const Word& word : words)
       if (word.span.begin >= span.end) {
-        if (is_one_of(word.folded, noun_forms(noun))) span.end = word.span.end;
+        if (is_one_of(word.folded, noun_forms(noun)) || word.folded == noun) span.end = word.span.end;
         break;
       }
     spans.push_back(span);

@@ -633,10 +633,8 @@ std::vector<Found> story_counts(const Story& story) {
     const std::string_view noun = story.word(count + 1);
     // "wir sind 5 personen und wandern 14 km": how many go tells nothing of how long or how far, nor of a room's
     // size; it may of what they eat, drink or pay.
-    const bool present = ((count >= 2 && story.is(count - 2, "wir") && story.is_one(count - 1, {"sind", "waren"}) &&
-                           story.is_one(count + 1, words.story_groups)) ||
-                          (count >= 1 && story.is(count - 1, "wir"))) &&
-                         asks_only(story.text(), words.group_measures);
+    const bool present = count >= 2 && story.is(count - 2, "wir") && story.is_one(count - 1, {"sind", "waren"}) &&
+                         story.is_one(count + 1, words.story_groups) && asks_only(story.text(), words.group_measures);
     if (count > 0 && story.is_one(count - 1, words.story_ties_before) && !present) continue;
     // "wir waren 4 leute, ... wie viel pro tag": people stay where anything is had each or shared.
     if (story.is_one(count + 1, words.story_groups) &&

@@ -21,6 +21,9 @@ TEST(SideNumbers, FindsWhatTheStoryMarksAsAgeDayYearNameTimeOrSize) {
       {"mein 2-jähriger trinkt 0,4 liter milch am tag", "age:2"},
       {"lisa ist 9 jahre alt und hat 3 tüten", "age:9"},
       {"opa wird 80, wir kaufen 3 torten", "age:80"},
+      // A bound of age says which people are meant.
+      {"6 leute, 214,80 €, 2 davon kinder unter 10 zahlen nix, der rest teilt", "age:10"},
+      {"5 kinder (zwischen 6 und 12 jahre alt), pro kind 35 €", "age:6; age:12"},
       {"zu meinem 30. bestelle ich 4 pizzen", "age:30"},
       {"am 24. dezember backen wir 3 bleche", "date:24. dezember"},
       {"am 15. kommt das gehalt, 2400 €", "date:15."},
@@ -117,6 +120,7 @@ TEST(SideNumbers, SetsAsideCountsOfThingsThatTheSumNeverReaches) {
       {"das regal hat 5 fächer und ist 1,8 m hoch, wie viel cm", "story:5 fächer"},
       {"wir sind 5 personen und wandern 14 km mit 3,5 km/h, wie lange", "story:5 personen"},
       {"wir waren 4 freunde und sind 21 km gelaufen, wie viele meilen", "story:4 freunde"},
+      {"wir sind 3 freunde und fahren 450 km, 6 l auf 100 km, wie viel sprit", "story:3 freunde"},
       // Tied to the sum: by a pronoun, by its things named again, by a word of a whole, as people who share, as
       // counts added up, or by a number that leaves its things unsaid.
       {"ich hab 2 katzen, jede frisst 3 dosen am tag, wie viele dosen in der woche", ""},
