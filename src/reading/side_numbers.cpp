@@ -61,6 +61,7 @@ struct SideNumberWords {
   Texts companion_ties;
   Texts frequency_links;
   Texts frequency_asked;
+  Texts contract_fees;
   std::map<std::string, std::vector<Texts>> asked;
   std::map<std::string, std::string> kinds;
 };
@@ -71,7 +72,7 @@ BOOST_DESCRIBE_STRUCT(SideNumberWords, (),
                        story_wholes, story_heads, story_groups, story_asking, story_having, group_measures,
                        duration_units, duration_verbs, duration_hedges, duration_leads, growth_words, periods,
                        body_words, kind_counts, clothing_sizes_behind, clothing_sizes_before, companion_ties,
-                       frequency_links, frequency_asked, asked, kinds))
+                       frequency_links, frequency_asked, contract_fees, asked, kinds))
 
 const SideNumberWords& side_number_words() {
   static const SideNumberWords words = read_asset<SideNumberWords>("reading/side_number_words.json");
@@ -425,7 +426,8 @@ std::optional<Found> size_at(const Story& story, std::size_t index) {
   // message names its things nowhere else ("85 m², wie viel pro zimmer").
   if (story.digits(index) && story.is_one(index + 1, words.kind_counts) && story.is_letters(index + 2) &&
       !story.is_one(index + 2, words.leads) && !story.is_one(index + 2, words.age_verbs) &&
-      !story.is_one(index + 2, words.clause_verbs) && !story.is_one(index + 2, {"und", "oder", "mit", "je", "pro"}) &&
+      !story.is_one(index + 2, words.clause_verbs) &&
+      !story.is_one(index + 2, {"und", "oder", "mit", "je", "pro", "a", "à", "zu", "fuer", "jeweils", "mal", "x"}) &&
       !story.word(index + 2).ends_with("en") && !story.word(index + 2).ends_with('t')) {
     bool named_elsewhere = false;
     for (std::size_t at = 0; at < story.size() && !named_elsewhere; ++at)
@@ -499,9 +501,17 @@ std::optional<Found> frequency_at(const Story& story, std::size_t index) {
     if (at != index + 1 && (story.is_one(at, words.frequency_asked) || story.word(at).starts_with("wieoft")))
       return std::nullopt;
     if (!story.at(at).number || at == index) continue;
-    if (story.unit_quantity(at) != "Geldbetrag") return std::nullopt;
+    // "24 monate", "laufzeit 12 monate": how long the periods are paid.
+    if (story.digits(at) && story.is_one(at + 1, words.periods) && !story.is_one(at + 1, {"mal"})) continue;
+    // "29,90 im monat": a price with cents needs no sign.
+    const bool cents = story.unit_quantity(at).empty() && !story.digits(at);
+    if (story.unit_quantity(at) != "Geldbetrag" && !cents) return std::nullopt;
     // "39 € im monat", "39 € pro monat", "39 € monatlich".
     std::size_t behind = story.behind_unit(at);
+    // "dazu 39 € anmeldegebühr": a fee paid once for the contract, not for each time.
+    if (begins_with_any(story.word(behind), words.contract_fees) ||
+        (at > 0 && begins_with_any(story.word(at - 1), words.contract_fees)))
+      continue;
     while (behind < at + 4 && story.is_one(behind, words.frequency_links)) ++behind;
     if (!story.is_one(behind, words.periods)) return std::nullopt;
     money = true;

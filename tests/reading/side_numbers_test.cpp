@@ -69,6 +69,8 @@ TEST(SideNumbers, FindsWhatTheStoryMarksAsAgeDayYearNameTimeOrSize) {
       // How often something is done, beside money given for periods alone.
       {"ich geh eh nur 2 mal die woche hin, die karte kostet 39 € im monat, wie viel im jahr",
        "frequency:2 mal die woche"},
+      {"29,90 im monat, 24 monate, dazu 39 € anmeldegebühr, geh eh nur 2 mal die woche, was kostet der vertrag",
+       "frequency:2 mal die woche"},
       // People who come along to a question of time, and who is meant.
       {"mit den 2 kindern fahren wir 540 km mit 90 km/h, wie lange", "story:2 kindern"},
       {"der mit den 2 hunden zahlt 3 mal 12 € eintritt", "story:2 hunden"},
