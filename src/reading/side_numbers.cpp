@@ -34,6 +34,7 @@ struct SideNumberWords {
   Texts year_follows;
   Texts clause_verbs;
   Texts label_nouns;
+  Texts label_compounds;
   Texts size_units;
   Texts leads;
   Texts blockers;
@@ -68,10 +69,10 @@ struct SideNumberWords {
 BOOST_DESCRIBE_STRUCT(SideNumberWords, (),
                       (comment, people, possessives, age_verbs, plural_age_verbs, age_words, age_years, age_bounds,
                        age_ordinals, ordinal_nouns, date_leads, year_leads, year_follows, clause_verbs, label_nouns,
-                       size_units, leads, blockers, joins, day_spans, story_ties, story_ties_before, story_pronouns,
-                       story_wholes, story_heads, story_groups, story_asking, story_having, group_measures,
-                       duration_units, duration_verbs, duration_hedges, duration_leads, growth_words, periods,
-                       body_words, kind_counts, clothing_sizes_behind, clothing_sizes_before, companion_ties,
+                       label_compounds, size_units, leads, blockers, joins, day_spans, story_ties, story_ties_before,
+                       story_pronouns, story_wholes, story_heads, story_groups, story_asking, story_having,
+                       group_measures, duration_units, duration_verbs, duration_hedges, duration_leads, growth_words,
+                       periods, body_words, kind_counts, clothing_sizes_behind, clothing_sizes_before, companion_ties,
                        frequency_links, frequency_asked, contract_fees, asked, kinds))
 
 const SideNumberWords& side_number_words() {
@@ -391,7 +392,11 @@ std::optional<Found> label_at(const Story& story, std::size_t index) {
   // "wohnung 8 auf 5 meter": a side of a size.
   const bool joins_number =
       story.is_one(index + 1, words.joins) && index + 2 < story.size() && story.at(index + 2).number.has_value();
-  if (story.is_one(noun, words.label_nouns) && goes_on(story, index + 1) && !joins_number) {
+  // "ferienwohnung 14", "hotelzimmer 12": a compound of a place that a number names.
+  const bool compound = std::ranges::any_of(words.label_compounds, [&](const std::string& end) {
+    return story.is_letters(noun) && story.word(noun).size() > end.size() + 2 && story.word(noun).ends_with(end);
+  });
+  if ((story.is_one(noun, words.label_nouns) || compound) && goes_on(story, index + 1) && !joins_number) {
     std::size_t first = noun;
     if (first > 0 && story.is_one(first - 1, words.label_nouns)) --first;
     return Found{story.with_leads(first), index, index, "label"};

@@ -369,7 +369,9 @@ TEST(PeriodicAmount, LeavesWhatItCannotCloseAlone) {
         "in 8 stunden schafft die maschine 1200 teile, wie viele in 5,5 stunden", "auf 1000 euro 2% zinsen für 5 jahre",
         "ich arbeite 7,5 stunden am tag", "wir waren 4 leute, 3 tage, 120 euro, wie viel pro tag",
         "für 4 stunden arbeit bekomme ich 62 €, wie viel für 7 stunden",
-        "wir sind zu dritt, 4 nächte im ferienhaus, 110 € pro nacht und 75 € endreinigung, was kostet das"})
+        "wir sind zu dritt, 4 nächte im ferienhaus, 110 € pro nacht und 75 € endreinigung, was kostet das",
+        // The whole is asked, not the price of one night.
+        "zimmer 89 €, 3 nächte, was kostet das"})
     EXPECT_FALSE(periodic_amount_in(message)) << message;
 }
 
