@@ -203,8 +203,11 @@ std::size_t read_per(const StoryText& text, std::size_t at, Quantity& quantity) 
     taken = 1;
   while (at + taken < text.words.size()) {
     const std::size_t next = at + taken;
-    // "montags 4 std, mittwochs 3,5 std": an adverb before a number tells of that number.
-    if (const std::string period = text.period_adverb_at(next); !period.empty() && !text.is_number(next + 1)) {
+    // "montags 4 std, mittwochs 3,5 std": an adverb before a number tells of that number; "15 € monatlich, 24
+    // monate": one right behind a price tells of the price.
+    const bool behind_price = taken == 0 && quantity.unit == Monomial{{"€", 1}};
+    if (const std::string period = text.period_adverb_at(next);
+        !period.empty() && (!text.is_number(next + 1) || behind_price)) {
       quantity.unit = times(quantity.unit, {{period, -1}});
       taken += 1;
       continue;
@@ -293,6 +296,9 @@ std::optional<Story> story_of(StoryText& text) {
     const ChatUnit* unit = unit_spelled(word);
     return unit && unit->quantity == "Geldbetrag";
   });
+  // "24,99 im monat, ..., was kostet der vertrag": where money is asked, a bare number with cents is a price.
+  const bool money_asked = std::ranges::any_of(
+      text.folded, [&](const std::string& word) { return begins_with_any(word, lexicon.money_asked); });
   for (std::size_t at = 0; at < text.words.size(); ++at) {
     if (text.taken[at]) continue;
     // "inkl frühstück": what a price holds.
@@ -411,10 +417,11 @@ std::optional<Story> story_of(StoryText& text) {
     }
     // A bare number is a price where the story tells of money: "je 89,90", "eine dose kostet 0,89", "kurtaxe 2,50".
     // "3 pizzen à 8,50", "8 brötchen zu 0,45": a bare number that a count is priced at each is money.
-    if (quantity.unit.empty() &&
-        (money_told || (before != std::string::npos && text.has(before, lexicon.priced_each) &&
-                        !story.quantities.empty() && is_plain_count(story.quantities.back().unit) &&
-                        (end >= text.words.size() || text.is_number(end) || text.has(end, {"und", ",", "was"})))))
+    if (quantity.unit.empty() && (money_told || (money_asked && !number.is_whole()) ||
+                                  (before != std::string::npos && text.has(before, lexicon.priced_each) &&
+                                   !story.quantities.empty() && is_plain_count(story.quantities.back().unit) &&
+                                   (end >= text.words.size() || text.is_number(end) ||
+                                    text.has(end, {"und", ",", "was"}) || text.has(end, lexicon.joining)))))
       quantity.unit = {{"€", 1}};
     // "nur sonntags 12.000": a bare number on one day of the week, of the kind of the daily amount before.
     if (quantity.unit.empty() && ((before != std::string::npos && text.has(before, lexicon.weekdays)) ||

@@ -34,6 +34,12 @@ TEST(RateStory, PutsQuantitiesAndRatesTogetherByTheirUnits) {
       // A fee named by what it is for is per what follows it: each night, not once.
       {"4 nächte à 89 euro plus 2,50 kurtaxe pro nacht, gesamt?", "366", ""},
       {"2 nächte je 110 euro und 15 € parken pro nacht, was zahlen wir", "250", ""},
+      // A contract: a price per month, behind it its adverb, the months and a fee once; cents are money where money
+      // is asked.
+      {"handyvertrag 15 € monatlich, 24 monate laufzeit, anschlussgebühr 29,99, gesamtkosten?", "38999/100", ""},
+      {"fitnessstudio 24,99 im monat, laufzeit 12 monate, 19,99 anmeldegebühr, was kostet der vertrag insgesamt",
+       "31987/100", ""},
+      {"2 tickets à 24,90, wie viel insgesamt", "249/5", ""},
       // The price of so many, a rate turned over, and a year of twelve months.
       {"5 liter farbe kosten 34,95, ich brauch 8 liter", "1398/25", ""},
       {"7 äpfel kosten 3,50, was kosten 12 stück", "6", ""},
