@@ -1,5 +1,7 @@
 #include "reading/price_question.h"
 
+#include "reading/share_on_one.h"
+
 #include <algorithm>
 #include <regex>
 
@@ -1941,6 +1943,9 @@ std::optional<PriceQuestion> price_question_in(std::string_view message) {
   if (auto cost = priced_amount_in(message)) return cost;
   if (auto cost = pack_price_in(message)) return cost;
   const PriceText text = read_roles(message);
+  // "10 % rabatt auf meins", "erstes kind 300 €, zweites 50 % rabatt": a share of one of several prices, which is no
+  // share of them all.
+  if (!text.of(Role::Rate).empty() && marks_one_of_several(message)) return std::nullopt;
   const PriceWords& lexicon = price_words();
   const bool names_money = std::ranges::any_of(text.words, [&](const PriceWord& word) {
     // "15 % mehr als 80" compares amounts; "20 % mehr von 3 Sachen" names none.

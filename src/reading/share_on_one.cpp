@@ -22,8 +22,10 @@ struct ShareOnOneWords {
   Texts only;
   Texts to;
   Texts one;
+  Texts own;
   Texts firsts;
   Texts seconds;
+  Texts thirds;
   Texts less;
   Texts more;
   Texts money_signs;
@@ -33,8 +35,8 @@ struct ShareOnOneWords {
   Texts asks_one;
 };
 BOOST_DESCRIBE_STRUCT(ShareOnOneWords, (),
-                      (comment, only, to, one, firsts, seconds, less, more, money_signs, percent_signs, periods,
-                       per_year, asks_one))
+                      (comment, only, to, one, own, firsts, seconds, thirds, less, more, money_signs, percent_signs,
+                       periods, per_year, asks_one))
 
 const ShareOnOneWords& share_on_one_words() {
   static const ShareOnOneWords words = read_asset<ShareOnOneWords>("reading/share_on_one_words.json");
@@ -70,11 +72,13 @@ struct ShareText {
 /// Where the share is said of one thing alone: "nur auf meins", "nur für eine", "nur auf 1". The token behind, or 0.
 std::size_t one_named(const ShareText& text, Reading& reading) {
   const ShareOnOneWords& lexicon = share_on_one_words();
-  for (std::size_t at = 0; at + 2 < text.tokens.size(); ++at)
-    if (text.is(at, lexicon.only) && text.is(at + 1, lexicon.to) && text.is(at + 2, lexicon.one)) {
-      for (std::size_t word = at; word < at + 3; ++word) reading.use(text.tokens[word].span);
-      return at + 3;
-    }
+  for (std::size_t at = 0; at + 1 < text.tokens.size(); ++at) {
+    // "auf meins": one's own needs no "nur".
+    const bool only = at > 0 && text.is(at - 1, lexicon.only);
+    if (!text.is(at, lexicon.to) || !(only ? text.is(at + 1, lexicon.one) : text.is(at + 1, lexicon.own))) continue;
+    for (std::size_t word = only ? at - 1 : at; word < at + 2; ++word) reading.use(text.tokens[word].span);
+    return at + 2;
+  }
   return 0;
 }
 
@@ -96,6 +100,16 @@ std::optional<std::size_t> mark_at(const ShareText& text, const Texts& words, st
 }
 
 }  // namespace
+
+bool marks_one_of_several(std::string_view message) {
+  const ShareOnOneWords& lexicon = share_on_one_words();
+  const ShareText text{message, tokens_in(message), numbers_in(message)};
+  Reading ignored;
+  return one_named(text, ignored) != 0 || std::ranges::any_of(text.tokens, [&](const Word& token) {
+           return is_one_of(token.folded, lexicon.firsts) || is_one_of(token.folded, lexicon.seconds) ||
+                  is_one_of(token.folded, lexicon.thirds);
+         });
+}
 
 std::optional<PriceQuestion> share_on_one_in(std::string_view message) {
   const ShareOnOneWords& lexicon = share_on_one_words();
@@ -148,7 +162,9 @@ std::optional<PriceQuestion> share_on_one_in(std::string_view message) {
   } else {
     // "erstes kind 320 €, fürs zweite 50 %": the price is the first one's, the share the second one's.
     const std::size_t rate_token = text.token_at(rate->span.begin);
-    if (count || !(*first < price_token && price_token < *second && *second < rate_token)) return std::nullopt;
+    // "2 kinder, erstes kind 250 €": the two may be counted first.
+    if ((count && count->value != 2) || !(*first < price_token && price_token < *second && *second < rate_token))
+      return std::nullopt;
   }
   // "320 € im monat ... was im jahr": the period of the price, and the one asked.
   std::string told, asked;

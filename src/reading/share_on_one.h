@@ -16,4 +16,8 @@ namespace oxel {
 /// the share is said to hold for one of them alone.
 std::optional<PriceQuestion> share_on_one_in(std::string_view message);
 
+/// Whether `message` says that something holds for one of several things ("nur auf meins", "fürs zweite kind"), so
+/// that a share in it is no share of every price.
+bool marks_one_of_several(std::string_view message);
+
 }  // namespace oxel

@@ -379,7 +379,8 @@ bool goes_on(const Story& story, std::size_t index) {
   const std::string_view word = story.word(index);
   // "mit dem bus 42 fahr ich": a verb stands before its subject.
   const bool before_subject = story.is_one(index + 1, {"ich", "du", "er", "sie", "es", "wir", "ihr", "man"});
-  return story.is_one(index, words.leads) || story.is_one(index, words.age_verbs) ||
+  // "raum 12 für 3 stunden": what the place is taken for.
+  return story.is_one(index, words.leads) || story.is(index, "fuer") || story.is_one(index, words.age_verbs) ||
          story.is_one(index, words.clause_verbs) || word.ends_with('t') || word.ends_with("en") || before_subject;
 }
 

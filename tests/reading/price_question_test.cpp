@@ -311,7 +311,10 @@ TEST(PriceQuestion, LeavesWhatIsNoPriceAlone) {
   for (const char* message :
        {"mein handy hat nur noch 5 prozent akku", "akku bei 0,5 prozent", "was ist die hauptstadt von kanada",
         "was sind 15 prozent von 84", "ich bin 40 und fuehl mich wie 20",
-        "film läuft 1 std 50 min und vorher 25 min werbung, wie lange sitz ich im kino"})
+        "film läuft 1 std 50 min und vorher 25 min werbung, wie lange sitz ich im kino",
+        // A share of one of several prices is no share of them all.
+        "erstes kind 300 €, zweites 50 % rabatt, drittes frei, was im monat",
+        "3 tickets à 20 €, 10 % rabatt auf meins, gesamt"})
     EXPECT_FALSE(price_question_in(message)) << message;
   // A price that names what it is per is no price of a pack to be divided.
   for (const char* message : {"ich bekomme 250 € kindergeld pro kind für 2 kinder, wie viel im monat",

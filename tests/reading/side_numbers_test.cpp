@@ -36,6 +36,8 @@ TEST(SideNumbers, FindsWhatTheStoryMarksAsAgeDayYearNameTimeOrSize) {
       {"2023 habe ich 3 kurse gebucht", "year:2023"},
       {"im zimmer 204 ist das fenster 1,2 m breit", "label:204"},
       {"das rezept auf seite 112 ist für 4 personen", "label:112"},
+      {"raum 12 für 3 stunden, 25 euro die stunde, was kostet das", "label:12"},
+      {"ferienwohnung 14, 3 nächte zu 80 euro", "label:14"},
       {"bus nr. 155 fährt um 14 uhr", "label:155; clock:14 uhr"},
       {"meine tochter in der 9b braucht 5 hefte", "label:9b"},
       {"um 7:30 stand der zähler auf 1250 kwh", "clock:7:30"},
