@@ -284,8 +284,10 @@ std::optional<PriceQuestion> bill_in(std::string_view message) {
     if (entry.numbers.size() == 1) {
       const bool before_names = std::ranges::all_of(
           entry.words, [&](const NumberToken* word) { return !is_name(*word) || word->span.begin > last->span.end; });
-      // "und 3 getränke": a count of things that has no price.
-      if (before_names && !looks_like_money(message, tokens, last) && count_of(message, tokens, last)) {
+      // "und 3 getränke", "ich kauf 3 hosen": a count of things that has no price.
+      const bool thing_behind = behind_last && is_name(*behind_last);
+      if ((before_names || thing_behind) && !looks_like_money(message, tokens, last) &&
+          count_of(message, tokens, last)) {
         unpriced.push_back({last->span.begin, entry.words.back()->span.end});
         unpriced_count = count_of(message, tokens, last);
         bill.reading.use(last->span);

@@ -142,6 +142,8 @@ class OfferReader {
       } else if (value->is_whole() && site.behind && is_thing(*site.behind) && !site.unit) {
         if (!counted(*value, site, pending_price)) return std::nullopt;
       } else if (open_offer() && has_cents(number.span.in(message_))) {
+        // "1,50 pro kugel": a price each without its sign.
+        if (site.behind && is_one_of(site.behind->folded, lexicon.per_unit)) return std::nullopt;
         if (!price(*value, site, pending_price)) return std::nullopt;
       } else {
         return std::nullopt;

@@ -31,6 +31,7 @@ TEST(Bill, AddsThingsAndCountsAtAPriceEachWithATipAndASharing) {
       // A count that the prices after it name one by one is no more of them: 9,50 + 11,90 + 2,90.
       {"2 pizzen bestellt, eine für 9,50 und eine für 11,90, lieferung 2,90, zusammen?", "24.3"},
       {"2 bier, eins für 4,50 und eins für 3,90, zusammen", "8.4"},
+      {"ich kauf 3 hosen, eine für 39,90, eine für 49,90 und eine für 29,90, versand 4,90, was macht das", "124.6"},
   };
   for (const auto& [message, total] : cases) {
     const auto bill = bill_in(message);
