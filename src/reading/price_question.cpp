@@ -889,6 +889,11 @@ std::optional<PriceQuestion> rule_of_three(const PriceText& text) {
       (is_agent(numbers[1]) || text.has(lexicon.lasts)))
     partner = numbers[1];
   if (!asked_noun.empty() && !alike(partner)) return std::nullopt;
+  // "85 € im monat, 12 monate, 120 € im jahr": the count asked about is of the kind of its partner, money beside money.
+  const auto signed_money = [&](const Item* item) {
+    return text.near(item->word + 1, item->word + 2, lexicon.money_signs);
+  };
+  if (signed_money(asked) != signed_money(partner)) return std::nullopt;
   // In the unit of its partner: 2 h are 120 min beside 20 min.
   std::string asked_value = asked->value;
   if (const ChatUnit* unit = unit_behind(asked), *partner_unit = unit_behind(partner);

@@ -314,7 +314,9 @@ TEST(PriceQuestion, LeavesWhatIsNoPriceAlone) {
         "film läuft 1 std 50 min und vorher 25 min werbung, wie lange sitz ich im kino",
         // A share of one of several prices is no share of them all.
         "erstes kind 300 €, zweites 50 % rabatt, drittes frei, was im monat",
-        "3 tickets à 20 €, 10 % rabatt auf meins, gesamt"})
+        "3 tickets à 20 €, 10 % rabatt auf meins, gesamt",
+        // Money and a count of months are no pair of a rule of three.
+        "strom abschlag 85 € im monat, 12 monate, grundgebühr 120 € im jahr, was im jahr"})
     EXPECT_FALSE(price_question_in(message)) << message;
   // A price that names what it is per is no price of a pack to be divided.
   for (const char* message : {"ich bekomme 250 € kindergeld pro kind für 2 kinder, wie viel im monat",
