@@ -585,6 +585,13 @@ bool asks_only(std::string_view message, const Texts& quantities) {
   });
 }
 
+/// Whether the message asks how many: "wie viele", "wieviele", "anzahl".
+bool asks_a_count(const Story& story) {
+  for (std::size_t at = 0; at < story.size(); ++at)
+    if (story.is(at, "viele") || story.word(at) == "wieviele" || story.word(at).starts_with("anzahl")) return true;
+  return false;
+}
+
 /// "meine 2 kinder wollen kuchen, ich hab 3 bleche mit je 12 stücken": a count of things that the sum never reaches.
 /// It stands in a clause of its own that asks nothing and ties it to nothing, its things are named nowhere else, no
 /// pronoun or word of a whole ("jede frisst", "die fressen", "zusammen") may point back at it, and a count of people
@@ -651,7 +658,11 @@ std::vector<Found> story_counts(const Story& story) {
     // size; it may of what they eat, drink or pay.
     const bool present = count >= 2 && story.is(count - 2, "wir") && story.is_one(count - 1, {"sind", "waren"}) &&
                          story.is_one(count + 1, words.story_groups) && asks_only(story.text(), words.group_measures);
-    if (count > 0 && story.is_one(count - 1, words.story_ties_before) && !present) continue;
+    // "haus mit 2 etagen, 1500 l öl": what a thing has tells about the thing, where no count is asked.
+    const bool had_by_thing = count >= 2 && story.is(count - 1, "mit") && story.is_letters(count - 2) &&
+                              !is_person(story, count - 2) && !story.is_one(count - 2, words.leads) &&
+                              !story.is_one(count - 2, words.story_ties_before) && !asks_a_count(story);
+    if (count > 0 && story.is_one(count - 1, words.story_ties_before) && !present && !had_by_thing) continue;
     // "wir waren 4 leute, ... wie viel pro tag": people stay where anything is had each or shared.
     if (story.is_one(count + 1, words.story_groups) &&
         (groups > 1 || std::ranges::any_of(std::views::iota(std::size_t{0}, story.size()), [&](std::size_t at) {
@@ -666,7 +677,7 @@ std::vector<Found> story_counts(const Story& story) {
     const bool owned = (count > 0 && story.is_one(count - 1, words.possessives)) ||
                        std::ranges::any_of(std::views::iota(first, count),
                                            [&](std::size_t at) { return story.is_one(at, words.story_having); });
-    if (!owned && !present) continue;
+    if (!owned && !present && !had_by_thing) continue;
     bool alone = true;
     for (std::size_t at = first; at < end && alone; ++at)
       alone = (at == count || !story.at(at).number) && !story.is_one(at, words.story_ties) &&

@@ -125,6 +125,8 @@ TEST(SideNumbers, SetsAsideCountsOfThingsThatTheSumNeverReaches) {
       {"wir sind 5 personen und wandern 14 km mit 3,5 km/h, wie lange", "story:5 personen"},
       {"wir waren 4 freunde und sind 21 km gelaufen, wie viele meilen", "story:4 freunde"},
       {"wir sind 3 freunde und fahren 450 km, 6 l auf 100 km, wie viel sprit", "story:3 freunde"},
+      {"haus mit 2 etagen, 1200 liter öl à 1,10 €, was kostet die füllung", "story:2 etagen"},
+      {"tüte mit 12 bonbons, 3 kinder, wie viele kriegt jedes", ""},
       // Tied to the sum: by a pronoun, by its things named again, by a word of a whole, as people who share, as
       // counts added up, or by a number that leaves its things unsaid.
       {"ich hab 2 katzen, jede frisst 3 dosen am tag, wie viele dosen in der woche", ""},
