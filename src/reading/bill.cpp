@@ -301,9 +301,10 @@ std::optional<PriceQuestion> bill_in(std::string_view message) {
       const bool whole_after_name = named_before && names_money && count_of(message, tokens, last).has_value() &&
                                     !(behind_last && is_one_of(behind_last->folded, {"x", "*", "mal", "hoch"}));
       if (!price || !(looks_like_money(message, tokens, last) || whole_after_name)) return std::nullopt;
-      if (unpriced_count && std::ranges::any_of(entry.words, [&](const NumberToken* word) {
+      // "3 sachen gekauft, 5,99 und 12,49 und 3,20": prices without names after the count are its things too.
+      if (unpriced_count && (!has_name || std::ranges::any_of(entry.words, [&](const NumberToken* word) {
             return word->span.end <= last->span.begin && is_one_of(word->folded, lexicon.listed_ones);
-          }))
+          })))
         ++listed;
       terms.push_back(sum_text(price->value));
       use(last, price->unit);

@@ -32,6 +32,7 @@ TEST(Bill, AddsThingsAndCountsAtAPriceEachWithATipAndASharing) {
       {"2 pizzen bestellt, eine für 9,50 und eine für 11,90, lieferung 2,90, zusammen?", "24.3"},
       {"2 bier, eins für 4,50 und eins für 3,90, zusammen", "8.4"},
       {"ich kauf 3 hosen, eine für 39,90, eine für 49,90 und eine für 29,90, versand 4,90, was macht das", "124.6"},
+      {"3 sachen gekauft, 5,99 und 12,49 und 3,20, wieviel hab ich bezahlt", "21.68"},
   };
   for (const auto& [message, total] : cases) {
     const auto bill = bill_in(message);
