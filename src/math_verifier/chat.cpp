@@ -52,6 +52,7 @@
 #include "reading/result_check.h"
 #include "reading/rounding.h"
 #include "reading/rule_of_three.h"
+#include "reading/share_on_one.h"
 #include "reading/shopping.h"
 #include "reading/side_numbers.h"
 #include "reading/supplies.h"
@@ -1877,14 +1878,17 @@ constexpr ReadingStep kReadingSteps[] = {
     {"pay_after_deductions", priced_question<pay_after_deductions_in>},
     // "solaranlage 9000 €, spart 750 € im jahr, wann amortisiert": before a story adds or multiplies the two amounts.
     {"payback_time", priced_question<payback_time_in>},
+    // "3 tickets zu 39,90, 25 % rabatt nur auf meins": a share of one of several prices, before a reader takes it for
+    // a share of them all.
+    {"share_on_one", priced_question<share_on_one_in>},
     {"story", story_step},
+    // "250 g nudeln für 2 leute, wie viel für 5", "2 kg äpfel kosten 5,98, was kosten 750 g": a pair of two kinds
+    // and an amount of one asked in the other, before a bill or a price takes the numbers for a sum or a quotient.
+    {"rule_of_three", priced<rule_of_three_in, "reading/rule_of_three_words.json">},
     // "die fahrt kostet 3,20 €, wie viel für 10 fahrten", "3 bleche mit je 18": each number by its role, before a
     // reader of a price or a share takes two of them for a quotient or a raise.
     // "jacke 120 euro mit 25 % rabatt plus 5 euro versand": a cost on top of a price worked out, before a reader takes
     // the cost for a number of its own.
-    // "250 g nudeln für 2 leute, wie viel für 5", "2 kg äpfel kosten 5,98, was kosten 750 g": a pair of two kinds
-    // and an amount of one asked in the other, before a bill or a price takes the numbers for a sum or a quotient.
-    {"rule_of_three", priced<rule_of_three_in, "reading/rule_of_three_words.json">},
     {"price_with_extra", price_with_extra_step},
     {"plain_problem", priced<plain_problem_in, "reading/plain_problem_words.json">},
     {"rounding", rounding_step},
