@@ -49,6 +49,7 @@
 #include "reading/rate_story.h"
 #include "reading/ratio_split.h"
 #include "reading/recipe_scaling.h"
+#include "reading/rest_after_part.h"
 #include "reading/result_check.h"
 #include "reading/rounding.h"
 #include "reading/rule_of_three.h"
@@ -1865,6 +1866,9 @@ constexpr ReadingStep kReadingSteps[] = {
     {"share_of_amount", priced<share_of_amount_in, "reading/operation_words.json">},
     // "wie viel m² laminat mit 10 % verschnitt": a size with a share on top, before the share is read as a price's.
     {"allowance", allowance_step},
+    // "300.000 gekostet, 20 % eigenkapital, wie viel finanzieren", "82 kilo, 10 % abnehmen, was wiege ich dann": the
+    // rest of a whole once a part is paid or taken, before a share of a group or an interest reads the two numbers.
+    {"rest_after_part", priced<rest_after_part_in, "reading/rest_after_part_words.json">},
     // "tom ist 3 mal so alt wie seine tochter, zusammen sind sie 48": a story read into an equation before any reader
     // takes its numbers for a sum or a share.
     // "15 % angezahlt, das sind 3600 €": a part and its rate, before a story reads the rate as a change of the price.
