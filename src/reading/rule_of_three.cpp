@@ -1,6 +1,7 @@
 #include "reading/rule_of_three.h"
 
 #include "reading/amounts.h"
+#include "reading/story_terms.h"
 #include "reading/story_words.h"
 #include "support/assets.h"
 
@@ -57,7 +58,7 @@ std::optional<Measured> measured_at(const StoryText& text, std::size_t index) {
   if (!noun.empty() && std::ranges::all_of(to_chars(noun), is_alphabetic) && index + 1 < text.words.size() &&
       !text.is(index + 1, lexicon.money_words) && !text.is(index + 1, lexicon.asks) &&
       !text.is(index + 1, lexicon.known))
-    amount.shown = std::string(text.words[index + 1].span.in(text.message));
+    amount.shown = story_reading::capitalized(text.words[index + 1].span.in(text.message));
   return amount;
 }
 
@@ -86,10 +87,10 @@ std::optional<PriceQuestion> rule_of_three_in(std::string_view message) {
   }
   Measured &first = amounts[0], &second = amounts[1], &asked = amounts[2];
   // "2 kg äpfel kosten 5,98": the bare number beside a price is the money.
-  // "2 kg äpfel kosten 5,98", "für 5 kg 12,50 zahle": the bare number beside a word of price is the money.
+  // "2 kg äpfel kosten 5,98", "zahle ich 3,80": the bare number beside a word of price is the money.
   const auto is_price = [&](const Measured& amount) {
     return amount.is_count() && amount.shown.empty() &&
-           ((amount.word > 0 && text.is(amount.word - 1, lexicon.money_words)) ||
+           (text.near(amount.word - std::min<std::size_t>(amount.word, 2), amount.word - 1, lexicon.money_words) ||
             (amount.word + 1 < text.words.size() && text.is(amount.word + 1, lexicon.money_words)));
   };
   if (!first.is_money && !second.is_money && is_price(first) != is_price(second))

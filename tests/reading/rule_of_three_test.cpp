@@ -11,7 +11,7 @@ TEST(RuleOfThree, AnswersInTheUnitOfTheAmountThatTheAskedOneDoesNotMatch) {
       {"für 5 liter farbe brauch ich 40 m², wie viel für 65 m²", "l", false},
       {"mit 10 l farbe streiche ich 80 qm, wie viel farbe für 120 qm", "l", false},
       {"wenn ich 250 g nudeln für 2 leute koche, wie viel für 5", "g", false},
-      {"4 rollen tapete reichen für 20 m², wie viele rollen für 32 m²", "rollen", false},
+      {"4 rollen tapete reichen für 20 m², wie viele rollen für 32 m²", "Rollen", false},
       {"2 kg äpfel kosten 5.98, was kosten 750 g", "", true},
       {"6 brötchen für 2.10 €, ich brauch 15", "", true},
       {"wenn ich für 5 kg 12.50 zahle, was zahle ich für 8 kg", "", true},
