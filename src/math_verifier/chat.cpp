@@ -317,7 +317,7 @@ MathReport work_out_asked_values(MathDemoState& state, const PriceQuestion& ques
 
 MathReport work_out_price(MathDemoState& state, const PriceQuestion& question) {
   if (!question.also.empty()) return work_out_asked_values(state, question);
-  MathReport report = work_out_sum(state, question.sum, false);
+  MathReport report = work_out_sum(state, question.sum, question.is_fraction);
   if (question.is_money) return with_cents(state, std::move(report), true);
   const auto value = exact_value_of(report.input_expression);
   if ((!question.is_percent && question.unit.empty()) || !report.is_valid_and_consistent || !value) return report;
@@ -1819,7 +1819,7 @@ StepResult operation_chain_step(MathDemoState& state, std::string_view message, 
   auto chain = operation_chain_in(message);
   if (!chain) return {};
   MathReport report = chain->is_equation ? verify_own_equation(state, chain->sum)
-                                         : work_out_sum(state, chain->sum, chain->typed_fractions >= 2);
+                                         : work_out_sum(state, chain->sum, chain->fractions >= 2);
   return MathChatAnswer{std::move(report),
                         known_by(std::move(chain->reading), message, {"reading/operation_words.json"})};
 }

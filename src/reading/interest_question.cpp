@@ -131,7 +131,7 @@ struct InterestText {
 
 std::optional<Fraction> value_of(const NumberPart& number) {
   if (number.spelled) return Fraction::of(number.spelled->numerator, number.spelled->denominator);
-  return amount_of(number.value);
+  return amount_of(number);
 }
 
 std::optional<InterestText> read_parts(std::string_view message) {

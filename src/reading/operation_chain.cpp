@@ -327,8 +327,9 @@ std::optional<OperationChain> operation_chain_in(std::string_view message) {
   if (!parsed) return std::nullopt;
   OperationChain chain{.sum = parsed->sum,
                        .is_equation = parsed->has_unknown,
-                       .typed_fractions = static_cast<int>(std::ranges::count_if(
-                           parser.tokens(), [](const Token& token) { return token.is_typed_fraction; }))};
+                       .fractions = static_cast<int>(std::ranges::count_if(
+                           parser.tokens(),
+                           [](const Token& token) { return token.is_typed_fraction || token.is_share; }))};
   // "welche zahl hoch drei ergibt 343": an odd power has the one root, which the solver of polynomials leaves open.
   const std::string power = replace_all(parsed->sum, " ", "");
   const auto odd_power = parse_integer<int>(power.starts_with("x^") ? std::string_view(power).substr(2) : "");

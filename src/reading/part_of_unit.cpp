@@ -73,7 +73,7 @@ std::optional<PartOfUnit> part_of_unit_in(std::string_view message) {
   }
   if (!asks || !part || !whole || whole == amount_unit) return std::nullopt;
   const auto one_whole = unit_scale(*whole) / unit_scale(*amount_unit);
-  const auto amount = amount_of(numbers.front().value);
+  const auto amount = amount_of(numbers.front());
   if (!one_whole || !amount || unit_offset(*whole) != unit_offset(*amount_unit)) return std::nullopt;
   PartOfUnit question{.sum = fmt::format("{} / {}", sum_text(*amount), sum_text(*one_whole))};
   use_with_unit(question.reading, message, numbers.front().span);
@@ -95,7 +95,7 @@ std::optional<PartOfUnit> share_left_in(std::string_view message) {
   PartOfUnit question;
   Texts parts;
   for (const NumberPart& number : numbers) {
-    const auto value = amount_of(number.value);
+    const auto value = amount_of(number);
     if (!value || number.value <= 0 || number.value != std::floor(number.value)) return {};
     const std::string_view behind =
         with_next_word(message, number.span).in(message).substr(number.span.end - number.span.begin);
@@ -160,7 +160,7 @@ std::optional<PriceQuestion> share_of_amount_in(std::string_view message) {
   if (numbers.size() == 2) {
     const auto unit = unit_behind(message, numbers[1].span);
     if (numbers[1].spelled || !unit) return {};
-    amount = amount_of(numbers[1].value);
+    amount = amount_of(numbers[1]);
     amount_unit = chat_unit_for_symbol(unit->symbol);
     amount_span = {numbers[1].span.begin, unit->span.end};
   } else {

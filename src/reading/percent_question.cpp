@@ -51,13 +51,15 @@ struct PercentWords {
   Texts comparatives;
   Texts money_units;
   Texts not_remains;
+  Texts articles;
 };
 BOOST_DESCRIBE_STRUCT(PercentWords, (),
                       (comment, percent_signs, points, questions, whole_before, part_refers_back, old_before,
                        new_before, from, to, compared_with, changes, back_again, falls, rises, cost_prices,
                        selling_prices, margins, markups, profits, absent, negations, present, clause_ends,
                        unknown_whole, what, round_sizes, areas, every, ordinals, remains_asked, one_after_another,
-                       opposites, the_rest, gradients, metres_of_height, comparatives, money_units, not_remains))
+                       opposites, the_rest, gradients, metres_of_height, comparatives, money_units, not_remains,
+                       articles))
 
 const PercentWords& percent_words() {
   static const PercentWords words = read_asset<PercentWords>("reading/percent_words.json");
@@ -417,6 +419,17 @@ std::optional<PriceQuestion> part_of_whole(const PercentText& text) {
   return found;
 }
 
+/// "auf wie viel prozent ist er gefallen", "auf welchen prozentsatz": the new amount asked as a rate of the old, where
+/// "um wie viel prozent" asks the change.
+bool asks_level(const PercentText& text) {
+  const PercentWords& lexicon = percent_words();
+  if (!text.percent_asked) return false;
+  std::size_t at = *text.percent_asked;
+  while (at > 0 && (is_stem_word(text.word(at - 1), lexicon.questions) || is_one_of(text.word(at - 1), {"viel", "viele"})))
+    --at;
+  return at > 0 && at < *text.percent_asked && is_stem_word(text.word(at - 1), lexicon.to);
+}
+
 /// Which of two amounts is the old one and which the new, by the words before them: "60 statt 80", "früher 250 jetzt
 /// 199", "von 129 auf 99", "reduziert auf 36 von 48". Nothing unless the words tell.
 std::optional<std::pair<const Token*, const Token*>> old_and_new(const PercentText& text, const Token* a,
@@ -501,6 +514,11 @@ std::optional<PriceQuestion> rate_of_change(const PercentText& text) {
       by_roles && ((text.near(new_at + 1, new_at + 2, lexicon.changes) && !text.before(new_at, lexicon.new_before, 3) &&
                     !text.before(new_at, lexicon.to, 2)) ||
                    (comparative_behind(new_at) && !text.before(new_at, lexicon.to, 2)));
+  const bool level = asks_level(text);
+  if (level && is_the_change) return std::nullopt;
+  if (level)
+    return rate_found(text, fmt::format("{} / {} * 100", new_value->value, old_value->value),
+                      fmt::format("{} von {}", new_value->value, old_value->value), {new_value, old_value});
   // The rate of a change answers "wie viel prozent weniger", "teurer", "wertverlust" as the change it is.
   if (is_the_change) {
     PriceQuestion found =
@@ -602,7 +620,11 @@ std::optional<PriceQuestion> share_of_share(const PercentText& text) {
   const auto is_rate = [](const Token* token) { return token->kind == Kind::Rate; };
   for (std::size_t index = 0; index + 1 < rates.size(); ++index) {
     const std::size_t behind = text.at(rates[index]) + (is_rate(rates[index]) ? 2 : 1);
-    const bool of_next = text.near(behind, behind, {"von", "vom", "der", "des"}) ||
+    // "die hälfte von einem drittel": only an article between; "ein drittel der pizza, lisa ein viertel" names two
+    // shares of one whole.
+    std::size_t next = behind + 1;
+    while (next < text.at(rates[index + 1]) && is_one_of(text.word(next), percent_words().articles)) ++next;
+    const bool of_next = (text.near(behind, behind, {"von", "vom", "der", "des"}) && next == text.at(rates[index + 1])) ||
                          text.near(behind, text.at(rates[index + 1]) - 1, percent_words().part_refers_back);
     if (!of_next) return std::nullopt;
   }
@@ -617,7 +639,7 @@ std::optional<PriceQuestion> share_of_share(const PercentText& text) {
   } else if (text.percent_asked || std::ranges::any_of(rates, is_rate)) {
     found = rate_found(text, join(factors, " * ") + " * 100", "", {});
   } else {
-    found = {.sum = join(factors, " * "), .is_money = false};
+    found = {.sum = join(factors, " * "), .is_money = false, .is_fraction = true};
   }
   for (const Token* rate : rates) use_with_unit(found.reading, text.message, rate->span);
   return found;
@@ -705,21 +727,40 @@ std::optional<PriceQuestion> remains_after_shares(const PercentText& text) {
   const auto share_of = [](const Token* token) {
     return token->kind == Kind::Rate ? token->value + " %" : "(" + token->value + ")";
   };
-  // "vom rest", "davon", "dann": each share after the first is of what remains.
-  const bool one_after_another =
-      text.near(text.at(shares[0]) + 1, text.at(shares.back()) + 3, lexicon.one_after_another);
-  std::string sum = plain.empty() ? (text.percent_asked ? "100" : "1") : plain[0]->value;
-  if (one_after_another) {
-    for (const Token* share : shares) sum += fmt::format(" * (1 - {})", share_of(share));
-  } else {
-    sum += " * (1";
-    for (const Token* share : shares) sum += " - " + share_of(share);
-    sum += ")";
+  // "dann ein drittel vom rest", "davon die hälfte": a share is of what the ones before left where its own clause says
+  // so. "der rest geht an den verein" is a clause of its own and names what is asked, not a share of it.
+  const auto of_the_rest = [&](std::size_t index) {
+    if (index == 0) return false;
+    std::size_t first = text.at(shares[index]), last = first;
+    while (first > text.at(shares[index - 1]) + 1 && !is_one_of(text.word(first - 1), lexicon.clause_ends)) --first;
+    while (last + 1 < text.tokens.size() && !text.tokens[last + 1].is_number &&
+           !is_one_of(text.word(last + 1), lexicon.clause_ends))
+      ++last;
+    return text.near(first, last, lexicon.one_after_another);
+  };
+  const std::string whole = plain.empty() ? (text.percent_asked ? "100" : "1") : plain[0]->value;
+  // What is left after each share: the whole less the shares of it, and that times what each share of the rest leaves.
+  std::string sum = whole;
+  std::vector<std::string> of_whole;
+  for (std::size_t index = 0; index < shares.size(); ++index) {
+    if (of_the_rest(index)) {
+      if (!of_whole.empty()) sum += " * (1 - " + join(of_whole, " - ") + ")";
+      of_whole.clear();
+      sum += fmt::format(" * (1 - {})", share_of(shares[index]));
+    } else if (sum != whole) {
+      // "die hälfte vom rest, dann ein achtel vom ganzen": a share of the whole after a share of the rest.
+      sum = fmt::format("({} - {} * {})", sum, whole, share_of(shares[index]));
+    } else {
+      of_whole.push_back(share_of(shares[index]));
+    }
   }
+  if (!of_whole.empty()) sum += " * (1 - " + join(of_whole, " - ") + ")";
   PriceQuestion found{.sum = std::move(sum)};
+  use_role_words(found.reading, text.message, {"rest"});
   if (plain.empty()) {
     found.is_money = false;
     found.is_percent = text.percent_asked.has_value();
+    found.is_fraction = !found.is_percent;
   } else {
     use_with_unit(found.reading, text.message, plain[0]->span);
   }
