@@ -1,6 +1,7 @@
 #include "reading/percent_of_group.h"
 
 #include "reading/amounts.h"
+#include "reading/percent_question.h"
 #include "reading/story_words.h"
 #include "support/assets.h"
 
@@ -110,12 +111,17 @@ std::optional<PriceQuestion> percent_of_group_in(std::string_view message) {
         if (text.near(part, part + 2, {named}) && text.near(question + 1, question + 3, {asked})) return true;
     return false;
   };
-  // "wie viele kinder ohne haustier": the rest of the last part.
-  const bool rest_asked = text.near(question, text.words.size(), lexicon.negations) || opposite_asked();
+  // "wie viele kinder ohne haustier": the rest of the last part; "15 % sind faul, wie viele sind gut" too.
+  const bool denied = text.near(question, text.words.size(), lexicon.negations);
+  const std::optional<bool> others = asks_the_others(message, text.words[question].span.begin);
+  if (!others && !denied && !opposite_asked()) return std::nullopt;
+  const bool rest_asked = denied || opposite_asked() || *others;
   for (std::size_t index = 0; index < rates.size(); ++index)
     sum +=
         index + 1 == rates.size() && rest_asked ? " * (1 - " + rates[index].factor + ")" : " * " + rates[index].factor;
   PriceQuestion found{.sum = sum, .is_money = false};
+  // "fehlen", "übrig": the words of the side told and asked were weighed.
+  if (others) use_role_words(found.reading, message, {"rest"});
   found.reading.use(text.words[*group].span);
   for (const Rate& rate : rates) found.reading.use({text.words[rate.first].span.begin, text.words[rate.last].span.end});
   for (std::size_t bound : bounds) found.reading.use(text.words[bound].span);

@@ -52,6 +52,7 @@ struct PercentWords {
   Texts money_units;
   Texts not_remains;
   Texts articles;
+  Texts plain_asked;
 };
 BOOST_DESCRIBE_STRUCT(PercentWords, (),
                       (comment, percent_signs, points, questions, whole_before, part_refers_back, old_before,
@@ -59,7 +60,7 @@ BOOST_DESCRIBE_STRUCT(PercentWords, (),
                        selling_prices, margins, markups, profits, absent, negations, present, clause_ends,
                        unknown_whole, what, round_sizes, areas, every, ordinals, remains_asked, one_after_another,
                        opposites, the_rest, gradients, metres_of_height, comparatives, money_units, not_remains,
-                       articles))
+                       articles, plain_asked))
 
 const PercentWords& percent_words() {
   static const PercentWords words = read_asset<PercentWords>("reading/percent_words.json");
@@ -285,6 +286,78 @@ std::pair<std::size_t, std::size_t> asked_clause(const PercentText& text) {
   return {first, last};
 }
 
+enum class Side { Same, Other, Unknown };
+
+/// Which side of what the clause in `told_range` tells the clause in `ask_range` asks: the same people or things, the
+/// others ("15 % sind faul, wie viele sind gut", "7 fahren nicht mit, wie viele fahren mit", "der rest braun"), or
+/// none that the words tell apart.
+Side side_asked(const PercentText& text, std::pair<std::size_t, std::size_t> told_range,
+                std::pair<std::size_t, std::size_t> ask_range) {
+  const PercentWords& lexicon = percent_words();
+  const auto [ask_first, ask_last] = ask_range;
+  const int asked = polarity_of(text, ask_first, ask_last);
+  const int told = polarity_of(text, told_range.first, told_range.second);
+  // "davon sind 210 kinder, wie viel prozent sind erwachsene": the other side of a pair is the rest.
+  // "9 sind schwarz, der rest braun. prozent braun?": what the rest is named is asked.
+  const auto names_the_rest = [&]() {
+    for (std::size_t index = told_range.first; index <= told_range.second && index + 1 < text.tokens.size(); ++index) {
+      if (!is_one_of(text.word(index), lexicon.the_rest)) continue;
+      std::size_t named = index + 1;
+      while (named < text.tokens.size() && is_one_of(text.word(named), {"sind", "ist", "die", "der", "das", "davon"}))
+        ++named;
+      const std::string& word = text.word(named);
+      if (word.size() < 3) continue;
+      for (std::size_t asked_at = ask_first; asked_at <= ask_last && asked_at < text.tokens.size(); ++asked_at)
+        if (text.word(asked_at).starts_with(word.substr(0, 4))) return true;
+    }
+    return false;
+  };
+  // "18 sind unscharf, prozent scharfe": a word and its "un-" are the two sides too.
+  const auto un_side = [&](std::size_t first, std::size_t last, std::size_t ask_from, std::size_t ask_to) {
+    for (std::size_t index = first; index <= last && index < text.tokens.size(); ++index) {
+      const std::string& word = text.word(index);
+      if (word.size() < 6 || !word.starts_with("un")) continue;
+      const std::string stem = word.substr(2, std::min<std::size_t>(word.size() - 2, 5));
+      for (std::size_t asked_at = ask_from; asked_at <= ask_to && asked_at < text.tokens.size(); ++asked_at)
+        if (text.word(asked_at).starts_with(stem)) return true;
+    }
+    return false;
+  };
+  const bool other_side = names_the_rest() || un_side(told_range.first, told_range.second, ask_first, ask_last) ||
+                          un_side(ask_first, ask_last, told_range.first, told_range.second) ||
+                          std::ranges::any_of(lexicon.opposites, [&](const auto& pair) {
+                            const auto sides = {std::pair{pair.first, pair.second}, std::pair{pair.second, pair.first}};
+                            return std::ranges::any_of(sides, [&](const auto& side) {
+                              return text.near(told_range.first, told_range.second, {side.first}) &&
+                                     !text.near(told_range.first, told_range.second, {side.second}) &&
+                                     text.near(ask_first, ask_last, {side.second}) &&
+                                     !text.near(ask_first, ask_last, {side.first});
+                            });
+                          });
+  // "7 fahren nicht mit, wie viel prozent fahren mit": the deed told denied is asked without the denial.
+  const auto asks_the_deed_denied = [&] {
+    if (told != -2 || asked != 0) return false;
+    for (std::size_t index = told_range.first; index <= told_range.second && index < text.tokens.size(); ++index)
+      if (text.word(index).size() >= 4 && !is_stem_word(text.word(index), lexicon.negations) &&
+          text.near(ask_first, ask_last, {text.word(index)}))
+        return true;
+    return false;
+  };
+  if (other_side || asks_the_deed_denied() ||
+      (asked != 0 && ((asked == -2 && told >= 0) || (told != 0 && told != -2 && (asked > 0) != (told > 0)))))
+    return Side::Other;
+  // "15 % sagen ab, wie viele kommen": a side asked of a part told without one. "4 % defekt, wie viele sind brauchbar
+  // für den bau": a word asked that the part told does not name may name the others.
+  if (told == 0 && asked != 0) return Side::Unknown;
+  if (told != 0 && asked == 0)
+    for (std::size_t index = ask_first; index <= ask_last && index < text.tokens.size(); ++index) {
+      const std::string& word = text.word(index);
+      if (word.size() < 4 || is_stem_word(word, lexicon.questions) || is_one_of(word, lexicon.plain_asked)) continue;
+      if (!text.near(told_range.first, told_range.second, {word.substr(0, 4)})) return Side::Unknown;
+    }
+  return Side::Same;
+}
+
 /// "jetzt 27 von 30 punkten", "18 aus 24": a part of a whole, whatever "jetzt" or "vorher" say around it. Not "auf
 /// 36 euro von 48 euro", which is a change.
 bool names_part_of(const PercentText& text, const Token& first, const Token& second) {
@@ -346,61 +419,11 @@ std::optional<PriceQuestion> part_of_whole(const PercentText& text) {
   }
   // "wie viel prozent fehlen" after "90 sind gekommen": the rest of the whole is asked.
   const auto [ask_first, ask_last] = asked_clause(text);
-  const int asked = polarity_of(text, ask_first, ask_last);
-  const int told =
-      ask_first > 0 ? polarity_of(text, 0, ask_first - 1) : polarity_of(text, ask_last + 1, text.tokens.size());
-  // "davon sind 210 kinder, wie viel prozent sind erwachsene": the other side of a pair is the rest.
   const auto told_range =
       ask_first > 0 ? std::pair{std::size_t{0}, ask_first - 1} : std::pair{ask_last + 1, text.tokens.size()};
-  // "9 sind schwarz, der rest braun. prozent braun?": what the rest is named is asked.
-  const auto names_the_rest = [&]() {
-    for (std::size_t index = told_range.first; index <= told_range.second && index + 1 < text.tokens.size(); ++index) {
-      if (!is_one_of(text.word(index), lexicon.the_rest)) continue;
-      std::size_t named = index + 1;
-      while (named < text.tokens.size() && is_one_of(text.word(named), {"sind", "ist", "die", "der", "das", "davon"}))
-        ++named;
-      const std::string& word = text.word(named);
-      if (word.size() < 3) continue;
-      for (std::size_t asked_at = ask_first; asked_at <= ask_last && asked_at < text.tokens.size(); ++asked_at)
-        if (text.word(asked_at).starts_with(word.substr(0, 4))) return true;
-    }
-    return false;
-  };
-  // "18 sind unscharf, prozent scharfe": a word and its "un-" are the two sides too.
-  const auto un_side = [&](std::size_t first, std::size_t last, std::size_t ask_from, std::size_t ask_to) {
-    for (std::size_t index = first; index <= last && index < text.tokens.size(); ++index) {
-      const std::string& word = text.word(index);
-      if (word.size() < 6 || !word.starts_with("un")) continue;
-      const std::string stem = word.substr(2, std::min<std::size_t>(word.size() - 2, 5));
-      for (std::size_t asked_at = ask_from; asked_at <= ask_to && asked_at < text.tokens.size(); ++asked_at)
-        if (text.word(asked_at).starts_with(stem)) return true;
-    }
-    return false;
-  };
-  const bool other_side = names_the_rest() || un_side(told_range.first, told_range.second, ask_first, ask_last) ||
-                          un_side(ask_first, ask_last, told_range.first, told_range.second) ||
-                          std::ranges::any_of(lexicon.opposites, [&](const auto& pair) {
-                            const auto sides = {std::pair{pair.first, pair.second}, std::pair{pair.second, pair.first}};
-                            return std::ranges::any_of(sides, [&](const auto& side) {
-                              return text.near(told_range.first, told_range.second, {side.first}) &&
-                                     !text.near(told_range.first, told_range.second, {side.second}) &&
-                                     text.near(ask_first, ask_last, {side.second}) &&
-                                     !text.near(ask_first, ask_last, {side.first});
-                            });
-                          });
-  // "7 fahren nicht mit, wie viel prozent fahren mit": the deed told denied is asked without the denial.
-  const auto asks_the_deed_denied = [&] {
-    if (told != -2 || asked != 0) return false;
-    for (std::size_t index = told_range.first; index <= told_range.second && index < text.tokens.size(); ++index)
-      if (text.word(index).size() >= 4 && !is_stem_word(text.word(index), lexicon.negations) &&
-          text.near(ask_first, ask_last, {text.word(index)}))
-        return true;
-    return false;
-  };
-  const bool rest =
-      !round &&
-      (other_side || asks_the_deed_denied() ||
-       (asked != 0 && ((asked == -2 && told >= 0) || (told != 0 && told != -2 && (asked > 0) != (told > 0)))));
+  const int asked = polarity_of(text, ask_first, ask_last);
+  const int told = polarity_of(text, told_range.first, told_range.second);
+  const bool rest = !round && side_asked(text, told_range, {ask_first, ask_last}) == Side::Other;
   const std::string ratio = round ? fmt::format("({} / {})^2", part_value.text, whole_value.text)
                                   : fmt::format("{} / {}", part_value.text, whole_value.text);
   PriceQuestion found =
@@ -425,7 +448,8 @@ bool asks_level(const PercentText& text) {
   const PercentWords& lexicon = percent_words();
   if (!text.percent_asked) return false;
   std::size_t at = *text.percent_asked;
-  while (at > 0 && (is_stem_word(text.word(at - 1), lexicon.questions) || is_one_of(text.word(at - 1), {"viel", "viele"})))
+  while (at > 0 &&
+         (is_stem_word(text.word(at - 1), lexicon.questions) || is_one_of(text.word(at - 1), {"viel", "viele"})))
     --at;
   return at > 0 && at < *text.percent_asked && is_stem_word(text.word(at - 1), lexicon.to);
 }
@@ -624,8 +648,9 @@ std::optional<PriceQuestion> share_of_share(const PercentText& text) {
     // shares of one whole.
     std::size_t next = behind + 1;
     while (next < text.at(rates[index + 1]) && is_one_of(text.word(next), percent_words().articles)) ++next;
-    const bool of_next = (text.near(behind, behind, {"von", "vom", "der", "des"}) && next == text.at(rates[index + 1])) ||
-                         text.near(behind, text.at(rates[index + 1]) - 1, percent_words().part_refers_back);
+    const bool of_next =
+        (text.near(behind, behind, {"von", "vom", "der", "des"}) && next == text.at(rates[index + 1])) ||
+        text.near(behind, text.at(rates[index + 1]) - 1, percent_words().part_refers_back);
     if (!of_next) return std::nullopt;
   }
   std::vector<std::string> factors;
@@ -838,6 +863,16 @@ std::optional<PriceQuestion> rise_at_gradient(const PercentText& text) {
 }  // namespace
 
 std::optional<PriceQuestion> gradient_rise_in(std::string_view message) { return rise_at_gradient(read_text(message)); }
+
+std::optional<bool> asks_the_others(std::string_view message, std::size_t asked_from) {
+  const PercentText text = read_text(message);
+  std::size_t ask_first = 0;
+  while (ask_first < text.tokens.size() && text.tokens[ask_first].span.begin < asked_from) ++ask_first;
+  if (ask_first == 0 || ask_first == text.tokens.size()) return std::nullopt;
+  const Side side = side_asked(text, {0, ask_first - 1}, {ask_first, text.tokens.size() - 1});
+  if (side == Side::Unknown) return std::nullopt;
+  return side == Side::Other;
+}
 
 std::optional<PriceQuestion> percent_question_in(std::string_view message) {
   const PercentText text = read_text(message);

@@ -461,7 +461,15 @@ std::optional<PriceQuestion> rate_of_base(const PriceText& text) {
   const std::size_t base = money[0]->word;
   if (base == 0 || !is_one_of(text.words[base - 1].folded, {"von", "vom"}) || sign_of(text, *rates[0]))
     return std::nullopt;
-  PriceQuestion found = question(fmt::format("{} * {} %", money[0]->value, rates[0]->value), {money[0], rates[0]});
+  // "von 40 äpfeln sind 15 % faul, wie viele sind gut": the others of the rate are asked.
+  const TextSpan asking = asking_clause(text.message);
+  const std::optional<bool> others =
+      asking.begin == asking.end ? std::optional(false) : asks_the_others(text.message, asking.begin);
+  if (!others) return std::nullopt;
+  PriceQuestion found = question(*others ? fmt::format("{} * (1 - {} %)", money[0]->value, rates[0]->value)
+                                         : fmt::format("{} * {} %", money[0]->value, rates[0]->value),
+                                 {money[0], rates[0]});
+  if (*others) use_role_words(found.reading, text.message, {"rest"});
   return found;
 }
 
