@@ -391,8 +391,12 @@ std::optional<PriceQuestion> part_of_whole(const PercentText& text) {
     return text.before(at, lexicon.whole_before, 3) ||
            (at >= 2 && is_one_of(text.word(at - 1), {"sind", "waren"}) && is_one_of(text.word(at - 2), {"wir", "ihr"}));
   };
+  // "7 davon", "davon gehen 800 weg"; not "3200, davon …", whose "davon" begins a clause about the part behind it.
   const auto refers_back = [&](std::size_t at) {
-    return text.near(at + 1, at + 2, lexicon.part_refers_back) || text.before(at, lexicon.part_refers_back, 1);
+    return text.near(at + 1, at + 1, lexicon.part_refers_back) ||
+           (!is_one_of(text.word(at + 1), lexicon.clause_ends) &&
+            text.near(at + 2, at + 2, lexicon.part_refers_back)) ||
+           text.before(at, lexicon.part_refers_back, 3);
   };
   const bool instead = text.before(whole_at, {"statt", "anstatt", "anstelle"}, 2) ||
                        text.before(part_at, {"statt", "anstatt", "anstelle"}, 2);
@@ -754,15 +758,39 @@ std::optional<PriceQuestion> remains_after_shares(const PercentText& text) {
   };
   // "dann ein drittel vom rest", "davon die hälfte": a share is of what the ones before left where its own clause says
   // so. "der rest geht an den verein" is a clause of its own and names what is asked, not a share of it.
-  const auto of_the_rest = [&](std::size_t index) {
-    if (index == 0) return false;
+  const auto clause_of_share = [&](std::size_t index) {
     std::size_t first = text.at(shares[index]), last = first;
-    while (first > text.at(shares[index - 1]) + 1 && !is_one_of(text.word(first - 1), lexicon.clause_ends)) --first;
+    const std::size_t before = index == 0 ? 0 : text.at(shares[index - 1]) + 1;
+    while (first > before && !is_one_of(text.word(first - 1), lexicon.clause_ends)) --first;
     while (last + 1 < text.tokens.size() && !text.tokens[last + 1].is_number &&
            !is_one_of(text.word(last + 1), lexicon.clause_ends))
       ++last;
+    return std::pair{first, last};
+  };
+  const auto of_the_rest = [&](std::size_t index) {
+    if (index == 0) return false;
+    const auto [first, last] = clause_of_share(index);
     return text.near(first, last, lexicon.one_after_another);
   };
+  // "mein bruder ein drittel, der rest geht an den verein, wie viel kriegt mein bruder": the share of one named beside
+  // it is asked, not the rest. The word behind the question is its verb, which the clauses of the shares may share.
+  const TextSpan asking = asking_clause(text.message);
+  std::size_t asked_at = 0;
+  while (asked_at < text.tokens.size() && text.tokens[asked_at].span.begin < asking.begin) ++asked_at;
+  if (asking.begin != asking.end && !text.near(asked_at, text.tokens.size(), lexicon.remains_asked)) {
+    while (asked_at < text.tokens.size() &&
+           (is_stem_word(text.word(asked_at), lexicon.questions) || is_one_of(text.word(asked_at), {"viel", "viele"})))
+      ++asked_at;
+    for (std::size_t at = asked_at + 1; at < text.tokens.size(); ++at) {
+      const std::string& word = text.word(at);
+      if (word.size() < 4) continue;
+      const Texts stem{word.substr(0, 4)};
+      for (std::size_t index = 0; index < shares.size(); ++index) {
+        const auto [first, last] = clause_of_share(index);
+        if (text.near(first, last, stem)) return std::nullopt;
+      }
+    }
+  }
   const std::string whole = plain.empty() ? (text.percent_asked ? "100" : "1") : plain[0]->value;
   // What is left after each share: the whole less the shares of it, and that times what each share of the rest leaves.
   std::string sum = whole;
