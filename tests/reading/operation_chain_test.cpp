@@ -38,6 +38,16 @@ TEST(OperationChain, ReadsStepsInWordsOnTheResultSoFar) {
   }
 }
 
+TEST(OperationChain, CountsTheFractionsTypedOrInWords) {
+  const std::pair<const char*, int> cases[] = {
+      {"die hälfte von einem drittel", 2}, {"2/3 plus 3/4", 2}, {"die hälfte von 3/5", 2}, {"ein drittel von 90", 1}};
+  for (const auto& [message, fractions] : cases) {
+    const auto chain = operation_chain_in(message);
+    ASSERT_TRUE(chain) << message;
+    EXPECT_EQ(chain->fractions, fractions) << message;
+  }
+}
+
 TEST(OperationChain, AsksForTheNumberThatGivesAResult) {
   const std::pair<const char*, const char*> cases[] = {
       {"welche zahl mal sich selbst gibt 1764", "x * x = 1764"},

@@ -136,6 +136,59 @@ TEST(PercentQuestion, LeavesTwoPartsOfAWholeAndOtherQuestionsAlone) {
     EXPECT_FALSE(percent_question_in(message)) << message;
 }
 
+// Expected values worked out with Python's fractions.Fraction.
+TEST(PercentQuestion, TakesEachShareOfTheWholeUnlessItsOwnClauseSaysOfTheRest) {
+  const std::tuple<const char*, std::int64_t, std::int64_t> cases[] = {
+      // "der rest geht an den verein" names what is asked, in a clause of its own; both shares are of the whole.
+      {"erbe 90.000 €, ich kriege die hälfte, mein bruder ein drittel, der rest geht an den verein, wie viel kriegt der",
+       15000, 1},
+      {"3600 € gewinn: anna kriegt ein drittel, ben ein viertel, der rest ist für carl. wie viel hat carl", 1500, 1},
+      {"tom isst ein drittel der pizza, lisa ein viertel, wie viel ist übrig", 5, 12},
+      {"mia trinkt ein viertel der flasche, jan ein drittel, wie viel ist noch drin", 5, 12},
+      // "vom rest", "davon", "dann" in the share's own clause make it a share of what is left.
+      {"600 euro, die hälfte geht weg, dann ein drittel vom rest, was bleibt", 200, 1},
+      {"ich esse ein drittel der pizza, du ein drittel vom rest, was ist übrig", 4, 9},
+      {"lohn 2400, ein drittel miete, vom rest ein viertel essen, was bleibt übrig", 1200, 1},
+  };
+  for (const auto& [message, numerator, denominator] : cases) {
+    const auto question = price_question_in(message);
+    ASSERT_TRUE(question) << message;
+    EXPECT_EQ(exact_value_of(question->sum), Fraction::of(numerator, denominator)) << message << ": " << question->sum;
+    EXPECT_TRUE(unread_parts(message, question->reading).empty()) << message;
+  }
+  // A share of one is shown as the fraction it is.
+  EXPECT_TRUE(price_question_in("tom isst ein drittel der pizza, lisa ein viertel, wie viel ist übrig")->is_fraction);
+  EXPECT_TRUE(price_question_in("die hälfte von einem drittel")->is_fraction);
+  // What one of those named gets is their share, not the rest.
+  EXPECT_FALSE(percent_question_in(
+      "erbe 90.000 €, ich kriege die hälfte, mein bruder ein drittel, der rest geht an den verein, wie viel kriegt mein "
+      "bruder"));
+}
+
+TEST(PercentQuestion, ReadsWhatTheQuestionAsksOfTheRate) {
+  const std::tuple<const char*, std::int64_t, std::int64_t> cases[] = {
+      // "auf wie viel prozent" asks the new level, "um wie viel prozent" the change.
+      {"preis ging von 80 auf 60 runter, auf wie viel prozent ist er gefallen", 75, 1},
+      {"preis ging von 80 auf 60 runter, um wie viel prozent ist er gefallen", 25, 1},
+      {"die miete stieg von 800 auf 880, auf wieviel prozent ist sie gestiegen", 110, 1},
+      {"von 120 auf 90 gesunken, auf wie viel prozent", 75, 1},
+      // "3200, davon 800": the amount before a "davon" that begins a clause is the whole.
+      {"ich verdiene 3200, davon gehen 800 für miete weg, wie viel prozent sind das", 25, 1},
+      {"ich habe 45 von 60 punkten, wieviel prozent hab ich falsch", 25, 1},
+      // The others of the rate, where the question turns to them.
+      {"von 40 äpfeln sind 15 % faul, wie viele sind gut", 34, 1},
+      {"von 500 schrauben sind 4 % defekt, wie viele sind in ordnung", 480, 1},
+      {"von 500 schrauben sind 4 % defekt, wie viele schrauben sind das", 20, 1},
+  };
+  for (const auto& [message, numerator, denominator] : cases) {
+    const auto question = price_question_in(message);
+    ASSERT_TRUE(question) << message;
+    EXPECT_EQ(exact_value_of(question->sum), Fraction::of(numerator, denominator)) << message << ": " << question->sum;
+    EXPECT_TRUE(unread_parts(message, question->reading).empty()) << message;
+  }
+  EXPECT_FALSE(price_question_in("von 120 gästen sagen 15 % ab, wie viele kommen"));
+}
+
 TEST(SavingTarget, CountsTheMonthsToATargetOrWhatIsMissing) {
   const std::tuple<const char*, const char*, const char*> cases[] = {
       {"ich habe 1200 euro gespart und spare jeden monat 150 euro, wann habe ich 3000", "(3000 - 1200) / 150",
