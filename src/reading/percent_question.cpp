@@ -53,6 +53,7 @@ struct PercentWords {
   Texts not_remains;
   Texts articles;
   Texts plain_asked;
+  Texts filled;
 };
 BOOST_DESCRIBE_STRUCT(PercentWords, (),
                       (comment, percent_signs, points, questions, whole_before, part_refers_back, old_before,
@@ -60,7 +61,7 @@ BOOST_DESCRIBE_STRUCT(PercentWords, (),
                        selling_prices, margins, markups, profits, absent, negations, present, clause_ends,
                        unknown_whole, what, round_sizes, areas, every, ordinals, remains_asked, one_after_another,
                        opposites, the_rest, gradients, metres_of_height, comparatives, money_units, not_remains,
-                       articles, plain_asked))
+                       articles, plain_asked, filled))
 
 const PercentWords& percent_words() {
   static const PercentWords words = read_asset<PercentWords>("reading/percent_words.json");
@@ -767,6 +768,15 @@ std::optional<PriceQuestion> remains_after_shares(const PercentText& text) {
       ++last;
     return std::pair{first, last};
   };
+  // "zu drei vierteln voll", "ein drittel ist noch da": a share that is there is no share taken; "dann noch ein
+  // drittel" takes one more.
+  for (std::size_t index = 0; index < shares.size(); ++index) {
+    const auto [first, last] = clause_of_share(index);
+    for (std::size_t at = first; at <= last; ++at)
+      if ((is_stem_word(text.word(at), lexicon.present) && text.word(at) != "noch") ||
+          is_stem_word(text.word(at), lexicon.filled))
+        return std::nullopt;
+  }
   const auto of_the_rest = [&](std::size_t index) {
     if (index == 0) return false;
     const auto [first, last] = clause_of_share(index);

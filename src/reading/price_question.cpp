@@ -939,9 +939,16 @@ std::optional<PriceQuestion> share_of(const PriceText& text) {
       shares.size() > 1 && whole.word < shares.front()->word &&
       text.near_word(whole.word + 1, shares.back()->word, {"davon", "hiervon", "dann", "wiederum"});
   if (!whole_last && !whole_first) return std::nullopt;
+  // "ein drittel der 24 kinder sind jungs, wie viele mädchen": the others of the share are asked.
+  const TextSpan asking = asking_clause(text.message);
+  const std::optional<bool> others =
+      asking.begin == asking.end ? std::optional(false) : asks_the_others(text.message, asking.begin);
+  if (!others || (*others && shares.size() > 1)) return std::nullopt;
   std::string sum;
   for (const Item* share : shares) sum += fmt::format("({}) * ", share->value);
-  PriceQuestion found = question(sum + whole.value, {&whole});
+  PriceQuestion found = question(
+      *others ? fmt::format("{} * (1 - ({}))", whole.value, shares.front()->value) : sum + whole.value, {&whole});
+  if (*others) use_role_words(found.reading, text.message, {"rest"});
   for (const Item* share : shares) found.reading.use(share->span);
   return found;
 }
@@ -1942,6 +1949,28 @@ std::optional<PriceQuestion> vat_rates_apart(const PriceText& text) {
   return found;
 }
 
+/// "ich wiege 80 kg, minus 5 %", "der weg ist 12 km, ein drittel davon bin ich gelaufen": a result of amounts in one
+/// unit of measure, each taken by a share or added, is in that unit, not in euros. A quotient of them is none.
+void in_unit_of_amounts(const PriceText& text, PriceQuestion& found) {
+  static const std::regex kShare(R"(\(\d+/\d+\))");
+  if (std::regex_replace(found.sum, kShare, "").contains('/')) return;
+  const ChatUnit* unit = nullptr;
+  std::vector<TextSpan> spans;
+  for (const Item& item : text.items) {
+    if ((item.role != Role::Money && item.role != Role::Count) || !found.reading.has_used(item.span)) continue;
+    const auto behind = unit_behind(text.message, item.span);
+    const ChatUnit* named = behind ? chat_unit_for_symbol(behind->symbol) : nullptr;
+    if (!named || named->quantity == "Geldbetrag" || unit_offset(*named) != Fraction() || (unit && unit != named))
+      return;
+    unit = named;
+    spans.push_back(behind->span);
+  }
+  if (!unit) return;
+  found.is_money = false;
+  found.unit = unit->symbol;
+  for (const TextSpan& span : spans) found.reading.use(span);
+}
+
 std::optional<PriceQuestion> price_question_in(std::string_view message) {
   if (auto cost = periodic_amount_in(message)) return cost;
   if (auto cost = energy_cost(message)) return cost;
@@ -1985,6 +2014,8 @@ std::optional<PriceQuestion> price_question_in(std::string_view message) {
   if (!found) found = items_at_price(text);
   if (!found) found = shopping_list(text);
   if (found && found->is_money) found->is_money = names_money;
+  if (found && !found->is_percent && found->unit.empty() && !text.has(lexicon.money_signs))
+    in_unit_of_amounts(text, *found);
   // "200 chf netto": an amount in francs is shown in francs, not in euros and cents.
   if (found && found->is_money && text.has(lexicon.vat_words.francs)) {
     found->is_money = false;

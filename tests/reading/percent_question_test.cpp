@@ -149,6 +149,7 @@ TEST(PercentQuestion, TakesEachShareOfTheWholeUnlessItsOwnClauseSaysOfTheRest) {
       {"600 euro, die hälfte geht weg, dann ein drittel vom rest, was bleibt", 200, 1},
       {"ich esse ein drittel der pizza, du ein drittel vom rest, was ist übrig", 4, 9},
       {"lohn 2400, ein drittel miete, vom rest ein viertel essen, was bleibt übrig", 1200, 1},
+      {"ich hab 600 euro, die hälfte geht weg, dann noch ein drittel vom rest, wie viel bleibt", 200, 1},
   };
   for (const auto& [message, numerator, denominator] : cases) {
     const auto question = price_question_in(message);
@@ -159,7 +160,10 @@ TEST(PercentQuestion, TakesEachShareOfTheWholeUnlessItsOwnClauseSaysOfTheRest) {
   // A share of one is shown as the fraction it is.
   EXPECT_TRUE(price_question_in("tom isst ein drittel der pizza, lisa ein viertel, wie viel ist übrig")->is_fraction);
   EXPECT_TRUE(price_question_in("die hälfte von einem drittel")->is_fraction);
-  // What one of those named gets is their share, not the rest.
+  // A share that is there is none taken; what one of those named gets is their share, not the rest.
+  EXPECT_FALSE(
+      percent_question_in("der tank ist zu drei viertel voll, ich verbrauche die hälfte davon, wie viel ist "
+                          "noch drin"));
   EXPECT_FALSE(percent_question_in(
       "erbe 90.000 €, ich kriege die hälfte, mein bruder ein drittel, der rest geht an den verein, wie viel kriegt mein "
       "bruder"));
