@@ -2013,6 +2013,14 @@ std::optional<PriceQuestion> price_question_in(std::string_view message) {
   if (!found) found = rate_of_base(text);
   if (!found) found = items_at_price(text);
   if (!found) found = shopping_list(text);
+  // "nach 10 % rabatt kostet sie 72 €, auf wieviel prozent wurde reduziert": an amount of money answers no rate asked.
+  if (found && found->is_money && names_money) {
+    const TextSpan asking = asking_clause(message);
+    for (std::size_t at = 0; at < text.words.size(); ++at)
+      if (text.words[at].span.begin >= asking.begin && asking.begin != asking.end && !text.words[at].number &&
+          begins_any(text.words[at].folded, lexicon.percent_signs) && (at == 0 || !text.words[at - 1].number))
+        return std::nullopt;
+  }
   if (found && found->is_money) found->is_money = names_money;
   if (found && !found->is_percent && found->unit.empty() && !text.has(lexicon.money_signs))
     in_unit_of_amounts(text, *found);
