@@ -623,7 +623,7 @@ std::optional<MathChatAnswer> budget_against_list(MathDemoState& state, std::str
       return (typed.size() > 3 && typed[typed.size() - 3] == ',') || (unit && unit->symbol == "€");
     };
     for (std::size_t index = 0; index < numbers.size(); ++index) {
-      const auto value = amount_of(numbers[index].value);
+      const auto value = amount_of(numbers[index]);
       if (!value) return std::nullopt;
       std::string price = value->decimal_text().value_or("0");
       use_with_unit(reading, message, numbers[index].span);
@@ -637,7 +637,7 @@ std::optional<MathChatAnswer> budget_against_list(MathDemoState& state, std::str
           return MathChatAnswer{unread(state, "read_message", message,
                                        unread_sentence(message, {with_next_word(message, numbers[index].span)})),
                                 std::move(reading)};
-        const auto each = amount_of(numbers[++index].value);
+        const auto each = amount_of(numbers[++index]);
         if (!each) return std::nullopt;
         price += " * " + each->decimal_text().value_or("0");
         use_with_unit(reading, message, numbers[index].span);
@@ -1476,7 +1476,7 @@ StepResult bill_period_step(MathDemoState& state, std::string_view message, std:
   auto period = bill_period_in(message);
   if (!period || group_share_in(message)) return {};
   const std::vector<NumberPart> numbers = numbers_in(message);
-  const auto amount = numbers.size() == 1 ? amount_of(numbers.front().value) : std::nullopt;
+  const auto amount = numbers.size() == 1 ? amount_of(numbers.front()) : std::nullopt;
   if (!amount) return {};
   MathChatAnswer answer{with_cents(state,
                                    work_out_sum(state,

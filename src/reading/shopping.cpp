@@ -383,7 +383,7 @@ std::optional<PriceQuestion> offer_or_deposit_in(std::string_view message) {
     return question;
   }
   const auto price_value = amount_of(numbers[*price].number);
-  const auto count_value = amount_of(numbers[*count].number.value);
+  const auto count_value = amount_of(numbers[*count].number);
   if (!price_value || !count_value) return std::nullopt;
   const std::string each = price_value->decimal_text().value_or("0");
   if (offer) {
@@ -395,7 +395,7 @@ std::optional<PriceQuestion> offer_or_deposit_in(std::string_view message) {
     use_amount(question.reading, tokens, numbers[offer->first]);
     use_amount(question.reading, tokens, numbers[offer->second]);
   } else {
-    const auto deposit_value = amount_of(numbers[*deposit].number.value);
+    const auto deposit_value = amount_of(numbers[*deposit].number);
     if (!deposit_value) return std::nullopt;
     question.sum = fmt::format("({} + {}) * {}", each, deposit_value->decimal_text().value_or("0"),
                                count_value->decimal_text().value_or("0"));
@@ -442,7 +442,7 @@ std::optional<PriceQuestion> pieces_needed_in(std::string_view message) {
       return std::nullopt;
   for (const auto& [price, count] : {std::pair{numbers[0], numbers[1]}, std::pair{numbers[1], numbers[0]}}) {
     if (!is_price(price) || is_price(count) || !is_count(count)) continue;
-    const auto price_value = amount_of(price.number), count_value = amount_of(count.number.value);
+    const auto price_value = amount_of(price.number), count_value = amount_of(count.number);
     if (!price_value || !count_value) return std::nullopt;
     PriceQuestion question;
     question.sum =
