@@ -298,6 +298,17 @@ Side side_asked(const PercentText& text, std::pair<std::size_t, std::size_t> tol
   const auto [ask_first, ask_last] = ask_range;
   const int asked = polarity_of(text, ask_first, ask_last);
   const int told = polarity_of(text, told_range.first, told_range.second);
+  // "miete 950, wie viel prozent bleiben übrig", "18 von 25 seiten geschrieben, wie viel prozent bleiben noch": what
+  // is left of the whole is asked, unless the part told is itself what is left ("8 sind noch übrig").
+  const auto names_left = [&](std::size_t first, std::size_t last) {
+    for (std::size_t index = first; index <= last && index < text.tokens.size(); ++index)
+      if (is_stem_word(text.word(index), lexicon.remains_asked) && !is_stem_word(text.word(index), lexicon.not_remains))
+        return true;
+    return false;
+  };
+  if (names_left(ask_first, ask_last) && !names_left(told_range.first, told_range.second) &&
+      !text.near(told_range.first, told_range.second, {"noch"}))
+    return Side::Other;
   // "davon sind 210 kinder, wie viel prozent sind erwachsene": the other side of a pair is the rest.
   // "9 sind schwarz, der rest braun. prozent braun?": what the rest is named is asked.
   const auto names_the_rest = [&]() {

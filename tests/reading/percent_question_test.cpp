@@ -179,6 +179,10 @@ TEST(PercentQuestion, ReadsWhatTheQuestionAsksOfTheRate) {
       // "3200, davon 800": the amount before a "davon" that begins a clause is the whole.
       {"ich verdiene 3200, davon gehen 800 für miete weg, wie viel prozent sind das", 25, 1},
       {"ich habe 45 von 60 punkten, wieviel prozent hab ich falsch", 25, 1},
+      // What is left asked is the rest of the whole, unless the part told is itself what is left.
+      {"gehalt 2800, miete 950, wie viel prozent bleiben übrig", 925, 14},
+      {"ich hab 18 von 25 seiten geschrieben, wie viel prozent bleiben noch", 28, 1},
+      {"8 von 20 keksen sind noch übrig, wie viel prozent bleiben", 40, 1},
       // The others of the rate, where the question turns to them.
       {"von 40 äpfeln sind 15 % faul, wie viele sind gut", 34, 1},
       {"von 500 schrauben sind 4 % defekt, wie viele sind in ordnung", 480, 1},
