@@ -1819,7 +1819,7 @@ StepResult operation_chain_step(MathDemoState& state, std::string_view message, 
   auto chain = operation_chain_in(message);
   if (!chain) return {};
   MathReport report = chain->is_equation ? verify_own_equation(state, chain->sum)
-                                         : work_out_sum(state, chain->sum, chain->fractions >= 2);
+                                         : work_out_sum(state, chain->sum, chain->fractions >= 1);
   return MathChatAnswer{std::move(report),
                         known_by(std::move(chain->reading), message, {"reading/operation_words.json"})};
 }
