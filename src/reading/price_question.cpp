@@ -1007,6 +1007,27 @@ std::string vat_rate_named(const PriceText& text) {
   return reduced ? lexicon.vat_words.reduced_rate : lexicon.standard_vat;
 }
 
+/// "auf 80 % gesunken", "auf 120 % gestiegen": a rate behind "auf" is the new level of the price, not its change.
+bool is_level(const PriceText& text, const Item& rate) {
+  return rate.role == Role::Rate && rate.word > 0 && text.words[rate.word - 1].folded == "auf";
+}
+
+/// "der preis ist auf 80 % gesunken, vorher 50 euro, was jetzt", "auf 80 % reduziert, jetzt 40 €, was vorher": the
+/// price at its new level, or the old one from the new. Nothing where no word beside the price says which it is.
+std::optional<PriceQuestion> price_at_level(const PriceText& text) {
+  const PriceWords& lexicon = price_words();
+  const auto money = text.of(Role::Money), rates = text.of(Role::Rate);
+  if (text.items.size() != 2 || money.size() != 1 || rates.size() != 1 || !is_level(text, *rates[0]))
+    return std::nullopt;
+  const std::size_t at = money[0]->word;
+  const auto beside = [&](const Texts& words) { return text.near_word(at >= 2 ? at - 2 : 0, at + 2, words); };
+  const bool old_given = beside(lexicon.before), new_given = beside(lexicon.asked.now);
+  if (old_given == new_given) return std::nullopt;
+  return question(old_given ? fmt::format("{} * {} %", money[0]->value, rates[0]->value)
+                            : fmt::format("{} / {} %", money[0]->value, rates[0]->value),
+                  {money[0], rates[0]});
+}
+
 /// Gross and net, discounts and surcharges in the order they are named; the original price from a changed one; what
 /// a discount saves.
 std::optional<PriceQuestion> changed_price(const PriceText& text) {
@@ -1017,6 +1038,7 @@ std::optional<PriceQuestion> changed_price(const PriceText& text) {
   if (!base || !text.of(Role::Share).empty() || !text.of(Role::Years).empty()) return std::nullopt;
   std::vector<std::pair<const char*, std::string>> changes;
   for (const Item* rate : rates) {
+    if (is_level(text, *rate)) return std::nullopt;
     const char* sign = sign_of(text, *rate);
     if (!sign) sign = rates.size() == 1 && (text.has(lexicon.discounts) || text.has(lexicon.savings)) ? "-" : nullptr;
     // "erst 10 % dann nochmal 10 % auf 200 euro", "20 % auf alles": in a shop a rate on a price comes off it.
@@ -2009,6 +2031,7 @@ std::optional<PriceQuestion> price_question_in(std::string_view message) {
   if (!found) found = share_as_percent(text);
   if (!found && !text.has(lexicon.percent_signs)) found = share_of(text);
   if (!found) found = earned_share(text);
+  if (!found && names_money) found = price_at_level(text);
   if (!found && names_money) found = changed_price(text);
   if (!found) found = rate_of_base(text);
   if (!found) found = items_at_price(text);

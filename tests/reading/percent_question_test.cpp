@@ -176,6 +176,9 @@ TEST(PercentQuestion, ReadsWhatTheQuestionAsksOfTheRate) {
       {"preis ging von 80 auf 60 runter, um wie viel prozent ist er gefallen", 25, 1},
       {"die miete stieg von 800 auf 880, auf wieviel prozent ist sie gestiegen", 110, 1},
       {"von 120 auf 90 gesunken, auf wie viel prozent", 75, 1},
+      // A rate behind "auf" is the new level, the price beside "vorher" or "jetzt" the old or the new one.
+      {"der preis ist auf 80 % gesunken, vorher 50 euro, was jetzt", 40, 1},
+      {"auf 80 % reduziert, jetzt 40 €, was war der preis vorher", 50, 1},
       // "3200, davon 800": the amount before a "davon" that begins a clause is the whole.
       {"ich verdiene 3200, davon gehen 800 für miete weg, wie viel prozent sind das", 25, 1},
       {"ich habe 45 von 60 punkten, wieviel prozent hab ich falsch", 25, 1},
@@ -195,6 +198,8 @@ TEST(PercentQuestion, ReadsWhatTheQuestionAsksOfTheRate) {
     EXPECT_TRUE(unread_parts(message, question->reading).empty()) << message;
   }
   EXPECT_FALSE(price_question_in("von 120 gästen sagen 15 % ab, wie viele kommen"));
+  EXPECT_FALSE(price_question_in("der preis ist auf 80 % gesunken, 50 euro"));
+  EXPECT_FALSE(price_question_in("nach 10 % rabatt kostet die jacke 72 €, auf wieviel prozent wurde reduziert"));
 }
 
 TEST(SavingTarget, CountsTheMonthsToATargetOrWhatIsMissing) {
