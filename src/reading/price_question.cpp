@@ -571,9 +571,12 @@ std::optional<PriceQuestion> remainder(const PriceText& text) {
     const Item* part = rates.empty() ? shares[0] : rates[0];
     const std::string share = rates.empty() ? "(" + part->value + ")" : part->value + " %";
     // "25 % sind noch drin", "ein Drittel ist übrig": the share is what remains, not what went.
+    // "ich zahle nur noch 60 % von 45 euro": named right before the share as well.
     const std::size_t behind = part->word + (rates.empty() ? 1 : 2);
-    const bool share_remains =
-        text.near_word(behind, behind + 3, lexicon.still_there) && !text.near(behind, behind + 3, lexicon.gone);
+    const bool share_remains = (text.near_word(behind, behind + 3, lexicon.still_there) ||
+                                (part->word > 0 && text.near_word(part->word >= 2 ? part->word - 2 : 0, part->word - 1,
+                                                                  lexicon.still_there))) &&
+                               !text.near(behind, behind + 3, lexicon.gone);
     if (share_remains) return question(fmt::format("{} * {}", money[0]->value, share), {money[0], part});
     return question(fmt::format("{} * (1 - {})", money[0]->value, share), {money[0], part});
   }

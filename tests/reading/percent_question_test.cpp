@@ -179,6 +179,9 @@ TEST(PercentQuestion, ReadsWhatTheQuestionAsksOfTheRate) {
       // A rate behind "auf" is the new level, the price beside "vorher" or "jetzt" the old or the new one.
       {"der preis ist auf 80 % gesunken, vorher 50 euro, was jetzt", 40, 1},
       {"auf 80 % reduziert, jetzt 40 €, was war der preis vorher", 50, 1},
+      // "nur noch 60 %" is what is paid, not what came off.
+      {"ich zahle nur noch 60 % von 45 euro", 27, 1},
+      {"von 900 euro noch ein drittel weg, was bleibt", 600, 1},
       // "3200, davon 800": the amount before a "davon" that begins a clause is the whole.
       {"ich verdiene 3200, davon gehen 800 für miete weg, wie viel prozent sind das", 25, 1},
       {"ich habe 45 von 60 punkten, wieviel prozent hab ich falsch", 25, 1},
