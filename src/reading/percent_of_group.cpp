@@ -23,10 +23,11 @@ struct GroupPercentWords {
   std::string comment_opposites;
   Texts not_nouns;
   std::string comment_not_nouns;
+  Texts refers_back;
 };
 BOOST_DESCRIBE_STRUCT(GroupPercentWords, (),
                       (comment, percent_signs, count_asked, bounds, bound_comparisons, negations, stay_apart,
-                       shares_apart, opposites, comment_opposites, not_nouns, comment_not_nouns))
+                       shares_apart, opposites, comment_opposites, not_nouns, comment_not_nouns, refers_back))
 
 const GroupPercentWords& group_percent_words() {
   static const GroupPercentWords words = read_asset<GroupPercentWords>("reading/group_percent_words.json");
@@ -93,6 +94,12 @@ std::optional<PriceQuestion> percent_of_group_in(std::string_view message) {
     }
   }
   if (!group || rates.empty() || rates.size() > 3) return std::nullopt;
+  // "30 % der 240 mitarbeiter in teilzeit, davon 25 % männer": a further rate is of the part before it where a word
+  // beside it refers back; "ein drittel krank und ein viertel im urlaub" are two parts of the group, read elsewhere.
+  for (std::size_t index = 1; index < rates.size(); ++index) {
+    const std::size_t first = rates[index - 1].last + 1;
+    if (!text.near(first, rates[index].last + 2, lexicon.refers_back)) return std::nullopt;
+  }
   // "24 kinder, 5/12 davon": a share of the group named before it. "ein viertel von 36 schülern hat gefehlt, wie
   // viele waren da" tells of the share first, and who is asked for is read by the stories of shares.
   const bool has_share = std::ranges::any_of(rates, [](const Rate& rate) { return !rate.factor.ends_with('%'); });

@@ -106,6 +106,9 @@ TEST(PercentOfGroup, TakesEachPercentOfTheOneBefore) {
   EXPECT_FALSE(percent_of_group_in("von 28 kindern haben 7 ein haustier, wie viel prozent"));
   // A side asked that the part told has none of: those who come may be more than those who did not cancel.
   EXPECT_FALSE(percent_of_group_in("120 gäste, 15 % sagen ab, wie viele kommen"));
+  // Two parts of the group, neither of the other.
+  EXPECT_FALSE(
+      percent_of_group_in("von 24 kindern ist ein drittel krank und ein viertel im urlaub, wie viele sind da"));
 }
 
 }  // namespace
