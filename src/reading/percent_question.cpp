@@ -774,8 +774,9 @@ std::optional<PriceQuestion> remains_after_shares(const PercentText& text) {
     std::size_t first = text.at(shares[index]), last = first;
     const std::size_t before = index == 0 ? 0 : text.at(shares[index - 1]) + 1;
     while (first > before && !is_one_of(text.word(first - 1), lexicon.clause_ends)) --first;
+    // "ich esse ein drittel meine freundin ein viertel wieviel is uebrig": a question ends it too.
     while (last + 1 < text.tokens.size() && !text.tokens[last + 1].is_number &&
-           !is_one_of(text.word(last + 1), lexicon.clause_ends))
+           !is_one_of(text.word(last + 1), lexicon.clause_ends) && !is_stem_word(text.word(last + 1), lexicon.what))
       ++last;
     return std::pair{first, last};
   };
@@ -798,7 +799,9 @@ std::optional<PriceQuestion> remains_after_shares(const PercentText& text) {
   const TextSpan asking = asking_clause(text.message);
   std::size_t asked_at = 0;
   while (asked_at < text.tokens.size() && text.tokens[asked_at].span.begin < asking.begin) ++asked_at;
-  if (asking.begin != asking.end && !text.near(asked_at, text.tokens.size(), lexicon.remains_asked)) {
+  if (asking.begin != asking.end && !text.near(asked_at, text.tokens.size(), lexicon.remains_asked) &&
+      std::none_of(text.tokens.begin() + static_cast<std::ptrdiff_t>(asked_at), text.tokens.end(),
+                   [](const Token& token) { return token.folded == "noch"; })) {
     while (asked_at < text.tokens.size() &&
            (is_stem_word(text.word(asked_at), lexicon.questions) || is_one_of(text.word(asked_at), {"viel", "viele"})))
       ++asked_at;

@@ -71,6 +71,7 @@ TEST(PercentQuestion, ReadsTheWholeAndThePartFromTheWords) {
       // Shares in words, one after another or all of the whole.
       {"jeder dritte von 96 gästen isst vegetarisch, wie viele sind das", 32, 1},
       {"ich hab 600 euro, die hälfte geht weg, dann noch ein drittel vom rest, wie viel bleibt", 200, 1},
+      {"hab ne pizza, ich esse ein drittel meine freundin ein viertel wieviel is uebrig", 5, 12},
       {"ein drittel vom lohn geht für miete weg, dann ein viertel vom rest für essen, lohn 2400, was bleibt", 1200, 1},
       {"erbe 60000, ein drittel an die kirche, ein viertel an den neffen, was bleibt", 25000, 1},
       {"ein zehntel und ein fünftel gehen weg von 500, was bleibt", 350, 1},
@@ -150,6 +151,7 @@ TEST(PercentQuestion, TakesEachShareOfTheWholeUnlessItsOwnClauseSaysOfTheRest) {
       {"ich esse ein drittel der pizza, du ein drittel vom rest, was ist übrig", 4, 9},
       {"lohn 2400, ein drittel miete, vom rest ein viertel essen, was bleibt übrig", 1200, 1},
       {"ich hab 600 euro, die hälfte geht weg, dann noch ein drittel vom rest, wie viel bleibt", 200, 1},
+      {"hab ne pizza, ich esse ein drittel meine freundin ein viertel wieviel is uebrig", 5, 12},
   };
   for (const auto& [message, numerator, denominator] : cases) {
     const auto question = price_question_in(message);
