@@ -33,12 +33,13 @@ struct OperationLexicon {
   Texts fillers_before_terms, fillers;
   /// Read by the neighbouring readers of parts and opinions.
   Texts part_words, part_questions, opinion_words, choice_words, share_of, share_in, one_of, piece_words, percent_signs,
-      share_less, share_more;
+      share_less, share_more, share_articles, share_refers_back;
 };
 BOOST_DESCRIBE_STRUCT(OperationLexicon, (),
                       (comment, terms, steps, joins, unknown, results, digit_plurals, digit_plural_forms,
                        fillers_before_terms, fillers, part_words, part_questions, opinion_words, choice_words, share_of,
-                       share_in, one_of, piece_words, percent_signs, share_less, share_more))
+                       share_in, one_of, piece_words, percent_signs, share_less, share_more, share_articles,
+                       share_refers_back))
 
 /// A form split into its words, longest forms first so that "geteilt durch #" is tried before "durch #".
 struct Pattern {

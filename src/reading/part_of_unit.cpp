@@ -25,6 +25,8 @@ struct PartWords {
   Texts percent_signs;
   Texts share_less;
   Texts share_more;
+  Texts share_articles;
+  Texts share_refers_back;
 };
 
 const PartWords& part_words() {
@@ -40,7 +42,9 @@ const PartWords& part_words() {
                      .piece_words = texts("piece_words"),
                      .percent_signs = texts("percent_signs"),
                      .share_less = texts("share_less"),
-                     .share_more = texts("share_more")};
+                     .share_more = texts("share_more"),
+                     .share_articles = texts("share_articles"),
+                     .share_refers_back = texts("share_refers_back")};
   }();
   return words;
 }
@@ -215,7 +219,10 @@ std::optional<PriceQuestion> share_of_amount_in(std::string_view message) {
     const bool behind = word.span.begin >= std::max(share_span.end, amount_span.end);
     const std::string before = std::exchange(previous, word.folded);
     // "zwei drittel von 1,5 kilo mehl": the food right behind the amount is what it is of.
-    if (behind && !asked && !in && word.span.begin <= amount_span.end + 1 && names_a_food(word.folded)) continue;
+    // "500 g hack minus ein fünftel": before the share as well.
+    if ((behind || !share_first) && !asked && !in && word.span.begin <= amount_span.end + 1 &&
+        word.span.begin >= amount_span.end && names_a_food(word.folded))
+      continue;
     // "…, wie viele minuten", "sind wieviel gramm": the unit asked behind the amount by a question.
     const ChatUnit* named = !asked && (!behind || in || asking) ? unit_named(word.span.in(message)) : nullptr;
     if (behind && is_one_of(word.folded, {"wie", "wieviel", "wieviele", "welche"})) asking = true;
@@ -229,6 +236,10 @@ std::optional<PriceQuestion> share_of_amount_in(std::string_view message) {
       continue;
     } else if (between && share_first && is_one_of(word.folded, lexicon.share_of)) {
       of = true;
+    } else if (!share_first && ((between && change && is_one_of(word.folded, lexicon.share_articles)) ||
+                                (behind && is_one_of(word.folded, lexicon.share_refers_back)))) {
+      // "1,5 liter minus die hälfte", "90 min minus ein drittel davon".
+      of = of || behind;
     } else if (behind && !in && is_one_of(word.folded, lexicon.share_in)) {
       in = true;
     } else if (named && !between && named->quantity == amount_unit->quantity && unit_offset(*named) == Fraction()) {
@@ -239,7 +250,7 @@ std::optional<PriceQuestion> share_of_amount_in(std::string_view message) {
   }
   if ((!of && !change) || (!share_first && !change) || (in && !asked)) return {};
   // "2 stunden minus ein viertel" may take a quarter of an hour off as well as a quarter of the two.
-  if (change && !share_first && change_before_share && !sign && amount_unit->quantity == "Zeit") return {};
+  if (change && !share_first && change_before_share && !sign && !of && amount_unit->quantity == "Zeit") return {};
   if (!asked) asked = amount_unit;
   const auto scale = unit_scale(*amount_unit) / unit_scale(*asked);
   if (!scale) return {};

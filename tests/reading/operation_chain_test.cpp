@@ -129,6 +129,9 @@ TEST(ShareOfAmount, TakesTheShareInTheUnitAsked) {
       {"30 % mehr als 40 kg", "40 * (1 + 30 %)", "kg"},
       {"ein fünftel weniger als 250 g", "250 * (1 - (1/5))", "g"},
       {"ein drittel von 90 € weniger", "90 * (1 - (1/3))", "€"},
+      // An amount named first, its share with an article before it or "davon" behind it.
+      {"1,5 liter minus die hälfte", "1.5 * (1 - (1/2))", "l"},
+      {"90 min minus ein drittel davon", "90 * (1 - (1/3))", "min"},
   };
   for (const auto& [message, sum, unit] : cases) {
     const auto question = share_of_amount_in(message);
