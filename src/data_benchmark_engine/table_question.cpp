@@ -101,8 +101,11 @@ BOOST_DESCRIBE_STRUCT(MeterWords, (), (columns, used))
 struct ArithmeticWords {
   RateWords rates;
   WeightWords weights;
-  /// "wie weit", "wie lange": a word that asks for a column of a unit of this kind.
+  /// "wie weit", "wie lange", "getankt", "am schnellsten": a word that asks for a column of a unit of this kind. A word
+  /// belongs to an entry when it begins with its stem.
   std::map<std::string, std::string> kind_words;
+  /// "am schnellsten", "am langsamsten": among `max` or `min` for a column of times, the other way round for speeds.
+  Texts by_speed;
   /// Words that name one thing: "kalorien" names the column "kcal/100g".
   std::vector<Texts> synonyms;
   ChangeWords change_over_rows;
@@ -110,7 +113,7 @@ struct ArithmeticWords {
   MeterWords meter_readings;
 };
 BOOST_DESCRIBE_STRUCT(ArithmeticWords, (),
-                      (rates, weights, kind_words, synonyms, change_over_rows, budget, meter_readings))
+                      (rates, weights, kind_words, by_speed, synonyms, change_over_rows, budget, meter_readings))
 
 /// A column whose every cell says yes or no ("bezahlt": "ja", "nein"), and the words that ask for either side.
 struct StatusWords {
@@ -215,6 +218,19 @@ BOOST_DESCRIBE_STRUCT(TableQuestionWords, (),
 const TableQuestionWords& question_words() {
   static const auto words = read_asset<TableQuestionWords>("data_benchmark_engine/table_questions.json");
   return words;
+}
+
+/// The unit whose kind of column a folded word of a question asks for: "getankt" litres, "weitesten" kilometres.
+std::optional<std::string> unit_kind_named_by(std::string_view word) {
+  const auto& kinds = question_words().arithmetic.kind_words;
+  std::optional<std::string> found;
+  std::size_t longest = 0;
+  for (const auto& [stem, unit] : kinds)
+    if (word.starts_with(stem) && stem.size() > longest) {
+      longest = stem.size();
+      found = unit;
+    }
+  return found;
 }
 
 /// Whether a folded word of a question is, as typed, a word of one of the operations or of the words that are none:
@@ -1634,6 +1650,11 @@ class TableReader {
         }
   }
 
+  bool is_speed_column(std::size_t column) const {
+    const ChatUnit* unit = unit_of_column(columns_[column]);
+    return unit && unit->quantity == "Geschwindigkeit";
+  }
+
   bool lower_is_better(std::size_t column) const {
     return begins_any(columns_[column].folded, question_words().lower_is_better);
   }
@@ -1663,9 +1684,8 @@ class TableReader {
     for (const std::string& word : question_.words())
       if (const auto column = column_of_unit(word, numeric)) return column;
     for (const std::string& word : question_.words())
-      if (const auto kind = question_words().arithmetic.kind_words.find(word);
-          kind != question_words().arithmetic.kind_words.end())
-        if (const auto column = column_of_unit(kind->second, numeric)) return column;
+      if (const auto kind = unit_kind_named_by(word))
+        if (const auto column = column_of_unit(*kind, numeric)) return column;
     for (const Superlative& superlative : question_words().superlatives) {
       if (!std::ranges::any_of(question_.words(),
                                [&](const std::string& w) { return begins_any(w, superlative.stems); }))
@@ -1850,9 +1870,8 @@ class TableReader {
   bool names_a_column_or_its_kind(const std::string& word) const {
     if (std::ranges::any_of(columns_, [&](const Column& column) { return names_column(column, word); })) return true;
     if (column_named_by(word)) return true;
-    const auto& kinds = question_words().arithmetic.kind_words;
-    const auto kind = kinds.find(word);
-    return kind != kinds.end() && column_of_unit(kind->second, numeric_columns());
+    const auto kind = unit_kind_named_by(word);
+    return kind && column_of_unit(*kind, numeric_columns());
   }
 
   /// "rucksack gewicht gesamt", "wie schwer ist mein rucksack insgesamt" over a packing list with a row "rucksack":
@@ -2128,8 +2147,22 @@ class TableReader {
         if (!is_one_of(word, taken)) kept.push_back(word);
       return kept;
     };
-    add(without(words.max, words.better), Operation::Max);
-    add(without(words.min, words.better), Operation::Min);
+    const auto among = [](const Texts& list, const Texts& taken) {
+      Texts kept;
+      for (const std::string& word : list)
+        if (is_one_of(word, taken)) kept.push_back(word);
+      return kept;
+    };
+    // "am schnellsten" of a time is its smallest value, of a speed its largest.
+    if (is_speed_column(value_)) {
+      add(without(without(words.max, words.better), words.arithmetic.by_speed), Operation::Max);
+      add(without(without(words.min, words.better), words.arithmetic.by_speed), Operation::Min);
+      add(among(words.max, words.arithmetic.by_speed), Operation::Min);
+      add(among(words.min, words.arithmetic.by_speed), Operation::Max);
+    } else {
+      add(without(words.max, words.better), Operation::Max);
+      add(without(words.min, words.better), Operation::Min);
+    }
     add(words.better, smaller_is_better ? Operation::Min : Operation::Max);
     add(words.worse, smaller_is_better ? Operation::Max : Operation::Min);
     // "wie viele punkte hat carla" asks for the points, not for a count of rows.

@@ -1568,6 +1568,15 @@ StepResult interest_step(MathDemoState& state, std::string_view message, std::ui
                         known_by(std::move(question->reading), message, {"reading/interest_words.json"})};
 }
 
+StepResult interest_without_rate_step(MathDemoState& state, std::string_view message, std::uint64_t) {
+  auto reading = interest_without_rate_in(message);
+  if (!reading) return {};
+  MathChatAnswer answer{
+      unread(state, "verify_or_solve", message, kMathVerifierTexts.fill("sizes_missing", "Zinssatz (in % pro Jahr)"))};
+  answer.reading = known_by(std::move(*reading), message, {"reading/interest_words.json"});
+  return answer;
+}
+
 StepResult consumption_step(MathDemoState& state, std::string_view message, std::uint64_t) {
   auto question = consumption_question_in(message);
   if (!question) return {};
@@ -1937,6 +1946,9 @@ constexpr ReadingStep kReadingSteps[] = {
     {"compound_proportion", priced<compound_proportion_in, "reading/proportion_words.json">},
     // "5000 € für 8 monate zu 3 %", "nach wie vielen jahren verdoppelt sich": interest and growth by a rate.
     {"interest", interest_step},
+    // "3000 euro mit zinseszins angelegt, wie viel nach 5 jahren": the rate is asked for, before a reader shares the
+    // amount out over the years.
+    {"interest_without_rate", interest_without_rate_step},
     // "3200 kwh im jahr, 29,5 ct, grundgebühr 12 € im monat": the energy at its price and the base fees, added.
     {"energy_bill",
      worked_out_unless_missing<energy_bill_in, work_out_price, KnownBy<"reading/energy_bill_words.json">>},

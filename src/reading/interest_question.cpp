@@ -630,4 +630,19 @@ std::optional<InterestQuestion> interest_question_in(std::string_view message) {
   return std::nullopt;
 }
 
+std::optional<Reading> interest_without_rate_in(std::string_view message) {
+  const InterestWords& lexicon = interest_words();
+  const auto read = read_parts(message);
+  if (!read || !read->is_interest || !read->of(Kind::Rate).empty() || read->has_phrase(lexicon.rate_asked) ||
+      read->has_phrase(lexicon.each_time) || read->text.has(lexicon.repayments))
+    return std::nullopt;
+  const auto money = read->of(Kind::Money), periods = read->of(Kind::Period);
+  const std::size_t times = periods.size() + (read->said_period ? 1 : 0);
+  if (money.size() != 1 || times != 1 || money.size() + periods.size() != read->parts.size()) return std::nullopt;
+  Reading reading;
+  for (const Part& part : read->parts) reading.use(read->text.words[part.word].span);
+  if (read->said_period) reading.use(read->text.words[read->said_period->word].span);
+  return reading;
+}
+
 }  // namespace oxel
