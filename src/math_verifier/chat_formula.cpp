@@ -511,7 +511,14 @@ std::optional<std::string> own_formula_in(std::string_view clause) {
   // "E = 1/2 m v^2": a product written with blanks, as in a schoolbook, and not 1/2 metre.
   static const std::regex kBlankProduct(R"(([0-9A-Za-z_)])\s+(?=[A-Za-z_(]))");
   const std::string right = std::regex_replace(std::string(trim(sides->second)), kBlankProduct, "$1 * ");
-  return fmt::format("{} = {}", left_words.back(), right);
+  // "e = 1/2 m v^2": the letter of a constant that a formula is given for names the quantity it computes, in the
+  // capital that the law writes it with.
+  std::string left(left_words.back());
+  if (left.size() == 1 && math_constant(left) && std::ranges::none_of(*tokens, [&](const MathToken& token) {
+        return token.kind == MathTokenKind::Ident && token.name == left;
+      }))
+    left[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(left[0])));
+  return fmt::format("{} = {}", left, right);
 }
 
 std::set<std::string> names_in(std::string_view equation) {
