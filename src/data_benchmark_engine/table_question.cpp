@@ -1391,11 +1391,14 @@ class TableReader {
   }
 
   /// The question names a unit of the column's kind: "gramm" or "kilo" of "Menge (g)".
+  /// Whether the question names a unit of the kind of `value`'s, or measures in one: "liter", "getankt".
   bool names_unit_of(std::size_t value) const {
     const ChatUnit* own = unit_of_column(columns_[value]);
     return own && own->quantity != "Geldbetrag" && std::ranges::any_of(question_.words(), [&](const std::string& word) {
              const ChatUnit* unit =
                  word.size() >= 2 && !is_operation_word(word) ? unit_spelled(folded_for_units(word)) : nullptr;
+             if (const auto kind = unit ? std::nullopt : unit_kind_named_by(word))
+               unit = unit_spelled(folded_for_units(*kind));
              return unit && unit->quantity == own->quantity;
            });
   }

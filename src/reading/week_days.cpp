@@ -102,6 +102,7 @@ std::optional<PriceQuestion> week_of_days_in(std::string_view message) {
     const StoryWord& word = text.words[index];
     if (word.number) {
       if (index >= asked_from) return std::nullopt;
+      const bool each = index > 0 && text.is(index - 1, words.each);
       auto value = amount_of(word.number->value);
       if (!value || value->numerator() < 0) return std::nullopt;
       found.reading.use(word.span);
@@ -124,7 +125,7 @@ std::optional<PriceQuestion> week_of_days_in(std::string_view message) {
         found.reading.use(text.words[index + 1].span);
         ++index;
       }
-      const bool each = index > 0 && text.is(index - (text.unit_behind(index - 1) ? 2 : 1), words.each);
+
       if (pending) {
         pending->value = *value;
         pending->each = pending->each || each;

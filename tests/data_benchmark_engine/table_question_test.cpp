@@ -238,6 +238,13 @@ constexpr QuestionCase kEverydayQuestions[] = {
     {"monat;umsatz\njan;1.200\nfeb;1.500\nmär;900\num wie viel lag feb über jan", "300"},
     {"produkt;kategorie;umsatz\ntee;getränke;120\nkaffee;getränke;300\nkekse;snacks;80\numsatz je kategorie",
      "420; 80"},
+    // A column found by what the question's verb or adjective measures: litres tanked, the highest speed, power.
+    {"datum;liter;km\n02.01.;42,5;610\n16.01.;38,0;540\nwas hab ich im schnitt getankt", "40,25"},
+    {"modell|ps|vmax kmh\ngolf|150|224\npolo|95|187\nup|65|160\nwelches auto ist am schnellsten", "golf; 224"},
+    {"modell|ps|vmax kmh\ngolf|150|224\npolo|95|187\nup|65|160\nwelches ist am langsamsten", "up; 160"},
+    {"modell|ps|vmax kmh\ngolf|150|224\npolo|95|187\nwelcher ist am stärksten", "golf; 150"},
+    {"tag;km;minuten\nmo;5,2;31\nmi;7,0;44\nsa;10,5;62\nwann bin ich am weitesten gelaufen", "sa; 10,5"},
+    {"monat;kwh;euro\njan;310;98,40\nfeb;280;88,90\nwie viel strom hab ich im schnitt verbraucht", "295"},
     // An empty cell: the row takes part in no value.
     {"name;punkte\nanna;12\nben;\ncarla;9\ndurchschnitt", "10,5"},
     {"| name | punkte |\n|---|---|\n| anna | 12 |\n| ben |  |\n| carla | 9 |\nsumme", "21"},
