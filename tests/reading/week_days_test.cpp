@@ -17,8 +17,7 @@ TEST(WeekOfDays, SumsEachDayOfTheWeekWithItsOwnAmount) {
       {"jeden tag außer sonntag 30 minuten laufen, wie viel in der woche", "180", "min pro Woche"},
       {"jeden tag 5 km, samstags zusätzlich 10 km, wie viel pro woche", "45", "km pro Woche"},
       {"täglich 30 min, sonntags 1,5 h, wie lange die woche", "270", "min pro Woche"},
-      {"täglich 12 seiten, am samstag und sonntag je 30 seiten, wie viele seiten die woche", "120",
-       "seiten pro Woche"},
+      {"täglich 12 seiten, am samstag und sonntag je 30 seiten, wie viele seiten die woche", "120", "seiten pro Woche"},
   };
   expect_read_as(week_of_days_in, cases, &PriceQuestion::unit);
 }
