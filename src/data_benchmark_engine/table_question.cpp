@@ -104,8 +104,9 @@ struct ArithmeticWords {
   /// "wie weit", "wie lange", "getankt", "am schnellsten": a word that asks for a column of a unit of this kind. A word
   /// belongs to an entry when it begins with its stem.
   std::map<std::string, std::string> kind_words;
-  /// "am schnellsten", "am langsamsten": among `max` or `min` for a column of times, the other way round for speeds.
-  Texts by_speed;
+  /// "am schnellsten", "am langsamsten": among `max` or `min` for a column of times, the other way round for speeds,
+  /// which a column's unit names or one of `speed_columns` its name.
+  Texts by_speed, speed_columns;
   /// Words that name one thing: "kalorien" names the column "kcal/100g".
   std::vector<Texts> synonyms;
   ChangeWords change_over_rows;
@@ -113,7 +114,8 @@ struct ArithmeticWords {
   MeterWords meter_readings;
 };
 BOOST_DESCRIBE_STRUCT(ArithmeticWords, (),
-                      (rates, weights, kind_words, by_speed, synonyms, change_over_rows, budget, meter_readings))
+                      (rates, weights, kind_words, by_speed, speed_columns, synonyms, change_over_rows, budget,
+                       meter_readings))
 
 /// A column whose every cell says yes or no ("bezahlt": "ja", "nein"), and the words that ask for either side.
 struct StatusWords {
@@ -791,6 +793,11 @@ int decimals_of(std::string_view cell) {
 
 std::string unit_of(std::string_view folded_header) {
   const auto& units = question_words().units;
+  // "spitze km/h", "tempo (km/h)": a unit that is itself one per another.
+  for (const std::string_view word :
+       split_words(folded_header, [](char32_t c) { return c == U' ' || c == U'(' || c == U')'; }))
+    if (word.contains('/'))
+      if (const auto unit = units.find(std::string(word)); unit != units.end()) return unit->second;
   // "preis_pro_kg" is a price, not an amount in kilograms.
   for (const std::string_view per : {"_pro_", " pro ", "/", " je ", "_je_"})
     if (folded_header.contains(per)) return "";
@@ -1655,7 +1662,8 @@ class TableReader {
 
   bool is_speed_column(std::size_t column) const {
     const ChatUnit* unit = unit_of_column(columns_[column]);
-    return unit && unit->quantity == "Geschwindigkeit";
+    return (unit && unit->quantity == "Geschwindigkeit") ||
+           begins_any(columns_[column].folded, question_words().arithmetic.speed_columns);
   }
 
   bool lower_is_better(std::size_t column) const {

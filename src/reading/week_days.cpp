@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <tuple>
 
 #include "reading/amounts.h"
 #include "reading/story_words.h"
@@ -16,10 +17,11 @@ const TextCatalogue kWeekTexts("reading/texts.txt");
 struct WeekDayWords {
   std::string comment;
   std::vector<Texts> weekdays;
-  Texts weekend, workdays, every_day, range_links, each, on_top, except, week_asked;
+  Texts weekend, workdays, every_day, range_links, each, on_top, except, day_off, week_asked;
 };
 BOOST_DESCRIBE_STRUCT(WeekDayWords, (),
-                      (comment, weekdays, weekend, workdays, every_day, range_links, each, on_top, except, week_asked))
+                      (comment, weekdays, weekend, workdays, every_day, range_links, each, on_top, except, day_off,
+                       week_asked))
 
 const WeekDayWords& week_day_words() {
   static const WeekDayWords words = read_asset<WeekDayWords>("reading/week_day_words.json");
@@ -32,6 +34,8 @@ using Days = std::array<bool, 7>;
 struct DaysAt {
   Days days{};
   std::size_t length = 0;
+  /// All days of a kind or a range, which an amount is told for each of.
+  bool by_day = false;
   std::size_t count() const { return static_cast<std::size_t>(std::ranges::count(days, true)); }
 };
 
@@ -47,15 +51,18 @@ std::optional<std::size_t> weekday_at(const StoryText& text, std::size_t index) 
 std::optional<DaysAt> days_at(const StoryText& text, std::size_t index) {
   const WeekDayWords& words = week_day_words();
   if (text.words[index].number) return std::nullopt;
-  for (const std::string& phrase : words.every_day) {
-    Texts parts;
-    for (const std::string_view part : split_words(phrase)) parts.emplace_back(part);
-    if (text.phrase_at(index, parts))
-      return DaysAt{.days = {true, true, true, true, true, true, true}, .length = parts.size()};
-  }
-  if (text.is(index, words.weekend))
-    return DaysAt{.days = {false, false, false, false, false, true, true}, .length = 1};
-  if (text.is(index, words.workdays)) return DaysAt{.days = {true, true, true, true, true, false, false}, .length = 1};
+  // An amount of every day or of the working days is one of each day; one of the weekend may be of both together.
+  const std::tuple<const Texts*, Days, bool> groups[] = {
+      {&words.every_day, {true, true, true, true, true, true, true}, true},
+      {&words.workdays, {true, true, true, true, true, false, false}, true},
+      {&words.weekend, {false, false, false, false, false, true, true}, false},
+  };
+  for (const auto& [phrases, days, by_day] : groups)
+    for (const std::string& phrase : *phrases) {
+      Texts parts;
+      for (const std::string_view part : split_words(phrase)) parts.emplace_back(part);
+      if (text.phrase_at(index, parts)) return DaysAt{.days = days, .length = parts.size(), .by_day = by_day};
+    }
   const auto first = weekday_at(text, index);
   if (!first) return std::nullopt;
   DaysAt found{.length = 1};
@@ -66,6 +73,7 @@ std::optional<DaysAt> days_at(const StoryText& text, std::size_t index) {
       last && *last > *first) {
     for (std::size_t day = *first; day <= *last; ++day) found.days[day] = true;
     found.length = 3;
+    found.by_day = true;
   }
   return found;
 }
@@ -146,16 +154,21 @@ std::optional<PriceQuestion> week_of_days_in(std::string_view message) {
     }
     for (std::size_t at = index; at < index + days->length; ++at) found.reading.use(text.words[at].span);
     const bool left_out = (index > 0 && text.is(index - 1, words.except)) ||
-                          (index > 1 && text.is(index - 1, {"am"}) && text.is(index - 2, words.except));
+                          (index > 1 && text.is(index - 1, {"am"}) && text.is(index - 2, words.except)) ||
+                          text.is(index + days->length, words.day_off);
     const bool on_top = text.near(index > 3 ? index - 3 : 0, index + days->length + 3, words.on_top);
-    const bool by_day = days->count() == 7 || days->length == 3 || text.is(index, words.workdays) ||
-                        (index > 0 && text.is(index - 1, {"jeden", "jede", "jedem"}));
+    const bool by_day = days->by_day || (index > 0 && text.is(index - 1, {"jeden", "jede", "jedem"}));
     if (left_out) {
       told.push_back({.days = days->days, .left_out = true});
     } else if (pending && joined) {
-      // "am samstag und sonntag je 30".
-      for (std::size_t day = 0; day < 7; ++day) pending->days[day] = pending->days[day] || days->days[day];
-      pending->by_day = false;
+      // "am samstag und sonntag je 30"; "unter der woche jeden tag" is the narrower of the two.
+      if (days->count() == 7 || std::ranges::count(pending->days, true) == 7) {
+        if (days->count() != 7) pending->days = days->days;
+        pending->by_day = pending->by_day && by_day;
+      } else {
+        for (std::size_t day = 0; day < 7; ++day) pending->days[day] = pending->days[day] || days->days[day];
+        pending->by_day = false;
+      }
     } else if (pending_value) {
       told.push_back({.days = days->days,
                       .value = pending_value->first,

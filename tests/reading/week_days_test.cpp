@@ -16,6 +16,9 @@ TEST(WeekOfDays, SumsEachDayOfTheWeekWithItsOwnAmount) {
       {"jeden tag 15 minuten vokabeln, am wochenende je 30, wie viel die woche", "135", "min pro Woche"},
       {"jeden tag außer sonntag 30 minuten laufen, wie viel in der woche", "180", "min pro Woche"},
       {"jeden tag 5 km, samstags zusätzlich 10 km, wie viel pro woche", "45", "km pro Woche"},
+      {"unter der woche jeden tag 1 stunde lernen, samstags 3 stunden, sonntags frei, wie viel pro woche", "8",
+       "h pro Woche"},
+      {"am samstag und sonntag je 2 stunden, sonst täglich 30 min, wie viel pro woche", "13/2", "h pro Woche"},
       {"täglich 30 min, sonntags 1,5 h, wie lange die woche", "270", "min pro Woche"},
       {"täglich 12 seiten, am samstag und sonntag je 30 seiten, wie viele seiten die woche", "120", "seiten pro Woche"},
   };
