@@ -792,9 +792,38 @@ class FormulaReading {
   FormulaRequest own_request(std::optional<std::string> target) const {
     for (const std::string& name : names_in(*own_))
       if (contains_word(message_, "nach " + name)) target = name;
-    for (const std::string& name : names_in(*own_))
-      if (fits(*own_, name) && (!target || name == *target)) return filled(*own_, name);
+    const std::string glued = with_glued_products(*own_);
+    for (const std::string* formula : {&*own_, &glued})
+      for (const std::string& name : names_in(*formula))
+        if (fits(*formula, name) && (!target || name == *target)) return filled(*formula, name);
     return {.diagnosis = kMathVerifierTexts.fill("formula_not_filled", *own_)};
+  }
+
+  /// "E = mc^2", "E = (1/2) * mv^2": a name of several letters, each of them a name given a value or a constant,
+  /// typed without the signs of their product.
+  std::string with_glued_products(const std::string& equation) const {
+    std::string spelled = equation;
+    const auto is_letter_of_product = [&](char letter) {
+      const std::string name(1, letter);
+      return bindings_.contains(name) || math_constant(name).has_value();
+    };
+    for (const std::string& name : names_in(equation))
+      if (name.size() > 1 && !bindings_.contains(name) && !constant(name) &&
+          std::ranges::all_of(name, is_letter_of_product)) {
+        Texts letters;
+        for (const char letter : name) letters.emplace_back(1, letter);
+        static const std::regex kWord(R"([A-Za-z_]+)");
+        std::string replaced;
+        std::sregex_iterator at(spelled.begin(), spelled.end(), kWord), end;
+        std::size_t last = 0;
+        for (; at != end; ++at) {
+          replaced += spelled.substr(last, static_cast<std::size_t>(at->position()) - last);
+          replaced += at->str() == name ? join(letters, " * ") : at->str();
+          last = static_cast<std::size_t>(at->position() + at->length());
+        }
+        spelled = replaced + spelled.substr(last);
+      }
+    return spelled;
   }
 
   /// The names of `equation`, with a constant's letter among them where the message gives it a value or where it
