@@ -55,7 +55,8 @@ TEST(InterestQuestion, CountsTheYearsToATargetOrAMultiple) {
 TEST(InterestQuestion, FindsMoneyAtInterestWhoseRateIsMissing) {
   for (const char* message :
        {"3000 euro mit zinseszins angelegt, wie viel nach 5 jahren", "5000 € aufs tagesgeld, was hab ich nach 2 jahren",
-        "10000 € festgeld für 3 jahre, was hab ich dann"}) {
+        "10000 € festgeld für 3 jahre, was hab ich dann", "ich lege 3000 euro fest an für 5 jahre",
+        "kredit 10000 € über 5 jahre, wie hoch ist die monatliche rate"}) {
     const auto reading = interest_without_rate_in(message);
     ASSERT_TRUE(reading) << message;
     EXPECT_TRUE(unread_parts(message, *reading).empty()) << message;
