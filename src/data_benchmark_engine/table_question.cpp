@@ -1149,6 +1149,7 @@ class TableReader {
     if (grid_.only_words) return answer_of_words();
     const std::optional<std::size_t> value = value_column();
     if (!value) return refusal("no_number_column");
+    if (const auto asked = superlative_without_column()) return refusal("not_in_table", as_typed(*asked));
     value_ = asks_weighted_mean() ? weighed_column(*value) : *value;
     if (const auto asked = set_aside_rows_with_empty_cells()) return refusal("empty_cell_asked", *asked);
     // "gesamtumsatz 2024" names the column by its year.
@@ -1683,6 +1684,24 @@ class TableReader {
   std::optional<std::size_t> value_column() const {
     const std::vector<std::size_t> numeric = numeric_columns();
     if (numeric.empty()) return std::nullopt;
+    if (const auto named = value_column_by_words()) return named;
+    return numeric.back();
+  }
+
+  /// "welches hält am längsten" over "akku mah" and "preis": a superlative of a kind that no column of several is of.
+  std::optional<std::string> superlative_without_column() const {
+    const std::vector<std::size_t> numeric = numeric_columns();
+    if (numeric.size() < 2 || value_column_by_words()) return std::nullopt;
+    for (const Superlative& superlative : question_words().superlatives)
+      for (const std::string& word : question_.words())
+        if (begins_any(word, superlative.stems)) return word;
+    return std::nullopt;
+  }
+
+  /// The column that the question names, by its name, its unit, what it measures or a superlative of its kind.
+  std::optional<std::size_t> value_column_by_words() const {
+    const std::vector<std::size_t> numeric = numeric_columns();
+    if (numeric.empty()) return std::nullopt;
     // "wie viel hab ich bezahlt": of a table with a column of euros, that one.
     if (question_.has(question_words().paid))
       for (const std::size_t index : numeric)
@@ -1704,7 +1723,7 @@ class TableReader {
       for (const std::size_t index : numeric)
         if (begins_any(columns_[index].folded, superlative.columns)) return index;
     }
-    return numeric.back();
+    return std::nullopt;
   }
 
   /// The one column of `among` whose unit is of the kind of `word`, when `word` names a unit.

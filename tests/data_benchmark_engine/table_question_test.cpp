@@ -279,7 +279,9 @@ TEST(TableQuestion, SaysWhatItCouldNotDoAndLeavesAnUnusedNumberUnread) {
                   "„kategorie“"},
         std::pair{"name;punkte\nanna;12\nben;\ncarla;9\nwie viele punkte hat ben", "„ben“"},
         // A row that the table lacks, asked for with "was" as with "wie viel"; a place of the story is no filter.
-        std::pair{"wir sind 2 in der wg, was hat tom bezahlt?\nname;betrag\nanna;20\nben;35", "„tom“"}}) {
+        std::pair{"wir sind 2 in der wg, was hat tom bezahlt?\nname;betrag\nanna;20\nben;35", "„tom“"},
+        // A superlative of a kind that none of several columns is of names no column to answer from.
+        std::pair{"handy;akku mah;preis\na;5000;299\nb;4000;199\nwelches hält am längsten", "„längsten“"}}) {
     const auto refused = answer_table_question(question);
     ASSERT_TRUE(refused) << question;
     EXPECT_FALSE(refused->answered) << question;
