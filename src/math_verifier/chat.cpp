@@ -1545,6 +1545,13 @@ StepResult calendar_step(MathDemoState& state, std::string_view message, std::ui
 StepResult duration_step(MathDemoState& state, std::string_view message, std::uint64_t) {
   auto answer = answer_duration_question(state, message);
   if (!answer) return {};
+  // "hinweg 2 h 15, rückweg 1 h 50": the way back named before a span of its own is one of the spans added.
+  const std::vector<TextSpan> spans = answer->reading.used;
+  for (const RoleWord& word : role_words_in(message))
+    if (word.role == "there_and_back" && spans.size() >= 2 && std::ranges::any_of(spans, [&](const TextSpan& span) {
+          return span.begin >= word.span.end && trim(message.substr(word.span.end, span.begin - word.span.end)).empty();
+        }))
+      answer->reading.use(word.span);
   answer->reading = known_by(std::move(answer->reading), message, {"reading/duration_words.json"});
   return answer;
 }
