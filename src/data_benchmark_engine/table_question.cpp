@@ -37,13 +37,16 @@ struct LedgerWords {
   Texts below_zero, above_zero;
   /// "stueckpreis", "stundenlohn": the ends of a price's header.
   Texts price_endings;
+  /// "euro", "betrag": a column of money beside a quantity that is what the row cost or brought, not a price of one.
+  Texts row_totals;
   /// "wer verdient am meisten": of hours and a wage, what a row earns.
   Texts earnings;
   /// "im schnitt pro monat" of dated rows: over the months they fall in.
   Texts per_month;
 };
 BOOST_DESCRIBE_STRUCT(LedgerWords, (),
-                      (per_year, total_rows, spent, earned, below_zero, above_zero, price_endings, earnings, per_month))
+                      (per_year, total_rows, spent, earned, below_zero, above_zero, price_endings, row_totals, earnings,
+                       per_month))
 
 /// "literpreis", "km pro liter", "kosten pro km", "verbrauch auf 100 km": one column's sum over another's.
 struct RateWords {
@@ -2486,9 +2489,10 @@ class TableReader {
     const TableQuestionWords& words = question_words();
     std::optional<std::size_t> quantity, price;
     for (const std::size_t index : numeric_columns()) {
-      // "stückpreis" and "stundenlohn" are prices, though they begin like "stück" and "stunden".
+      // "stückpreis" and "stundenlohn" are prices, though they begin like "stück" and "stunden"; a column of euros
+      // beside litres or hours is what each row cost or brought, not a price of one.
       const std::string& name = columns_[index].folded;
-      if (is_price_column(columns_[index]))
+      if (is_price_column(columns_[index]) && !begins_any(name, words.ledger.row_totals))
         price = index;
       else if (begins_any(name, words.quantity_columns))
         quantity = index;

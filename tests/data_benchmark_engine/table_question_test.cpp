@@ -245,6 +245,10 @@ constexpr QuestionCase kEverydayQuestions[] = {
     {"modell|ps|vmax kmh\ngolf|150|224\npolo|95|187\nwelcher ist am stärksten", "golf; 150"},
     {"tag;km;minuten\nmo;5,2;31\nmi;7,0;44\nsa;10,5;62\nwann bin ich am weitesten gelaufen", "sa; 10,5"},
     {"monat;kwh;euro\njan;310;98,40\nfeb;280;88,90\nwie viel strom hab ich im schnitt verbraucht", "295"},
+    {"tag;liter;stunden\nmo;2,5;7\ndi;1,8;6,5\nmi;2,2;8\nwie viel hab ich im schnitt getrunken", "2,17"},
+    {"monat;stunden;euro\njan;40;560\nfeb;35;490\nwie viel hab ich gearbeitet", "75"},
+    // A column of euros beside hours is what each month brought, not a wage for one hour.
+    {"monat;stunden;euro\njan;40;560\nfeb;35;490\nwie viel hab ich verdient", "1.050"},
     // An empty cell: the row takes part in no value.
     {"name;punkte\nanna;12\nben;\ncarla;9\ndurchschnitt", "10,5"},
     {"| name | punkte |\n|---|---|\n| anna | 12 |\n| ben |  |\n| carla | 9 |\nsumme", "21"},
