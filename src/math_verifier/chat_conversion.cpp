@@ -732,6 +732,13 @@ std::string unit_answer_reply(const UnitAnswer& answer) {
       if (const auto ratio = unit_scale(*pound) / unit_scale(*answer.given); ratio && answer.unit != pound)
         if (const auto other = answer.value * *ratio)
           notes.push_back(kMathVerifierTexts.fill("as_pounds_avoirdupois", amount_text(*other, *answer.unit)));
+  // "75 kg in pfund": the same mass in pounds avoirdupois beside the German pounds.
+  if (answer.given && answer.unit && answer.unit->symbol == "Pfund" && answer.given->symbol != "Pfund" &&
+      answer.unit->quantity == answer.given->quantity)
+    if (const ChatUnit* pound = chat_unit_for_symbol("lb"); pound && answer.given != pound)
+      if (const auto ratio = unit_scale(*answer.unit) / unit_scale(*pound))
+        if (const auto other = answer.value * *ratio)
+          notes.push_back(kMathVerifierTexts.fill("as_pounds_avoirdupois", amount_text(*other, *pound)));
   for (const std::string& note : notes) reply += "  \n" + note;
   return reply;
 }
