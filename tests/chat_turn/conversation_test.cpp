@@ -254,6 +254,27 @@ TEST_F(Conversation, ARuleToldByWhatTheBodyDoesOrAskedToBeRememberedWarnsOfDishe
     EXPECT_THAT(answer_of(say(harmless)), Not(HasSubstr("Regel gemerkt"))) << harmless;
 }
 
+// A rule in the short words of a chat holds for what is bought ready-made too, and a dish that leaves the food out
+// gets no warning.
+TEST_F(Conversation, ARuleInShortWordsIsWarnedOfInReadyMadeFoods) {
+  const std::pair<const char*, const char*> asked[] = {
+      {"hab zöli, sind tütensuppen ok?", "„tütensuppen“ kann Gluten enthalten"},
+      {"senf allergie hier. und fertige dressings?", "„dressings“ kann Senf enthalten"},
+      {"lupinenallergie, worauf achte ich bei glutenfreiem toast?", "„glutenfreiem toast“ kann Lupine enthalten"},
+      {"mein kleiner hat ne eiallergie und heute gibts im kindergarten waffeln", "„waffeln“ kann Ei enthalten"},
+  };
+  for (const auto& [message, warning] : asked) {
+    const std::shared_ptr<AppState> fresh = build_app_state();
+    const Json reply = post(build_router(*fresh), "/api/interact", Json{{"query", message}});
+    EXPECT_THAT(answer_of(reply), HasSubstr(warning)) << message;
+  }
+  EXPECT_THAT(answer_of(say("kann keine laktose")), HasSubstr("Unverträglichkeit – Laktose"));
+  EXPECT_THAT(answer_of(say("spaghetti aglio e olio ohne parmesan, passt das?")),
+              AllOf(HasSubstr("Zu deiner festen Regel (Laktose)"), Not(HasSubstr("Achtung"))));
+  EXPECT_THAT(answer_of(say("kann kein gluten")), HasSubstr("Unverträglichkeit – Gluten"));
+  EXPECT_THAT(answer_of(say("und bratensoße aus dem päckchen?")), HasSubstr("„bratensoße“ kann Gluten enthalten"));
+}
+
 // A rule told with its diagnosis or with when it began is no news to cheer or to console; news beside it is.
 TEST_F(Conversation, ARuleToldWithItsDiagnosisOrItsBeginningIsNoNews) {
   for (const char* told :
