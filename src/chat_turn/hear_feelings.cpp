@@ -175,11 +175,12 @@ void hear_feelings(Turn& turn) {
       return turn.acknowledgements.push_back(greeting_for(turn));
     if (auto word = word_after_a_loss(turn, feeling)) return hear(turn, std::move(*word));
   }
-  // "ich bin 74 und wohn allein seit mein mann tot is": someone missed for long, and often the loneliness after.
+  // "bin seit 3 jahren witwer": someone missed for long, and often the loneliness after; "seit mein mann tot is, ist
+  // das haus so still" tells of the loss but not since when.
   if (!is_question(turn.message) && turn.message.mentions("loops.loss_long_ago") &&
       ((!feeling && (turn.message.mentions("loops.loss") || turn.message.mentions("loops.widowed"))) ||
-       feeling == "grief" || feeling == "lonely" || feeling == "sad" || feeling == "longing"))
-    return hear(turn, kTurnTexts.text("loss.long_ago"));
+       feeling == "grief" || feeling == "lonely" || feeling == "sad" || feeling == "longing" || feeling == "low"))
+    return hear(turn, kTurnTexts.text(turn.message.mentions("loops.long_time") ? "loss.long_ago" : "loss.since"));
   // "hallo, wer bist du eigentlich?": the companion says who it is, whatever is due.
   if (turn.message.mentions("feelings.who_are_you") &&
       words_of(turn.message.text()).size() <= kMostWordsOfAQuestionOfMe)

@@ -1106,10 +1106,15 @@ TEST_F(Conversation, AGreetingInAnyFormAsksAfterTheMattersOfTheUser) {
               HasSubstr("neues knie"));
 }
 
-// A loss long ago is met warmly and opens no mourning: what the user tells next is heard as itself.
+// A loss long ago is met warmly and opens no mourning: what the user tells next is heard as itself. Only a loss told
+// with its years is answered as one of years ago.
 TEST_F(Conversation, ALossLongAgoIsHeardWithoutTheDaysOfMourning) {
+  EXPECT_THAT(answer_of(say("seit mein mann tot ist is das haus so still. alle sagen es wird besser")),
+              AllOf(HasSubstr("an keinen Zeitplan"), Not(HasSubstr("nach Jahren"))));
+  EXPECT_THAT(answer_of(say("mein mann ist schon seit vielen jahren tot, ich vermisse ihn")),
+              HasSubstr("fehlt auch nach Jahren"));
   const Json told = say("wohn allein seit meine frau tot is, die kinder rufen selten an");
-  EXPECT_THAT(answer_of(told), HasSubstr("fehlt auch nach Jahren"));
+  EXPECT_THAT(answer_of(told), AllOf(HasSubstr("an keinen Zeitplan"), Not(HasSubstr("nach Jahren"))));
   EXPECT_TRUE(told["episodic_status"]["newly_created_loop"].is_null());
   const Json soon{{"now_epoch_sec", kFixedClockEpochSec + 3600}};
   EXPECT_THAT(answer_of(say("hab mir heute einen neuen mantel gekauft", soon)), Not(HasSubstr("Trauer")));
