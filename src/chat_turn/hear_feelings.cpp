@@ -114,7 +114,10 @@ std::optional<std::string> word_after_a_loss(const Turn& turn, const std::option
     if (ahead && told.task) return kTurnTexts.text("loss.funeral_task");
     return kTurnTexts.text(ahead ? "loss.funeral_ahead" : "loss.funeral");
   }
-  if (feeling && std::ranges::find(kFeelingsOfGrief, std::string_view(*feeling)) != std::end(kFeelingsOfGrief))
+  // "ich hab ihr handy noch", "sein mantel hängt noch an der garderobe", "ich deck immer noch für zwei": what was
+  // theirs, kept in the weeks after, is the grief itself.
+  if ((feeling && std::ranges::find(kFeelingsOfGrief, std::string_view(*feeling)) != std::end(kFeelingsOfGrief)) ||
+      (!feeling && message.mentions("feelings.keeps_what_was_theirs")))
     return kTurnTexts.text("loss.continued");
   // "meine geschwister helfen mir zum glück", "alle waren so nett zu mir": in the first days relief and joy are no news
   // to cheer.

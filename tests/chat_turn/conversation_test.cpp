@@ -438,9 +438,13 @@ TEST_F(Conversation, TheDaysAfterALossAreHeardAsPartOfIt) {
     EXPECT_THAT(answer_of(say("hallo", {{"now_epoch_sec", kFixedClockEpochSec + days * kDay}})),
                 AllOf(Not(HasSubstr("Quendo")), Not(HasSubstr("Mir geht es bestens"))))
         << days;
-  // A week on, what the user tells is no longer taken for grief.
-  EXPECT_THAT(answer_of(say("ich hab neue schuhe gekauft", {{"now_epoch_sec", kFixedClockEpochSec + 7 * kDay}})),
-              Not(HasSubstr("Trauer")));
+  // A week on, what the user tells is no longer taken for grief; what was the one's who died, kept still, is.
+  const Json week_on{{"now_epoch_sec", kFixedClockEpochSec + 7 * kDay}};
+  EXPECT_THAT(answer_of(say("ich hab neue schuhe gekauft", week_on)), Not(HasSubstr("Trauer")));
+  for (const char* kept :
+       {"sein napf steht noch in der küche", "ich bring es nicht übers herz, seine leine wegzuräumen"})
+    EXPECT_THAT(answer_of(say(kept, week_on)), HasSubstr("Trauer braucht")) << kept;
+  EXPECT_THAT(answer_of(say("der nachbar hat seine hecke noch nicht geschnitten", week_on)), Not(HasSubstr("Trauer")));
   // Weeks later either: the household of the examples is not the user's.
   const Json weeks_later{{"now_epoch_sec", kFixedClockEpochSec + 30 * kDay}};
   const std::string greetings = answer_of(say("hallo", weeks_later)) + answer_of(say("hallo", weeks_later));
