@@ -465,8 +465,9 @@ bool is_intolerance_verb(Words words, std::size_t at) {
   const auto negation =
       std::ranges::find_if(after, [](std::string_view word) { return !is(word, "allergy.intolerance_filler"); });
   return negation != after.end() && is(*negation, "allergy.intolerance_negation") && negation + 1 != after.end() &&
-         std::all_of(negation + 1, after.end(),
-                     [](std::string_view word) { return names_a_food_group(word) || is(word, "allergy.connective"); });
+         std::all_of(negation + 1, after.end(), [](std::string_view word) {
+           return names_a_food_group(word) || is(word, "allergy.connective") || is(word, "allergy.intolerance_filler");
+         });
 }
 
 /// The foods that a clause of the kind "vertrage keine Nüsse", "Sulfite vertrag ich nicht", "ich darf kein Gluten",
