@@ -181,7 +181,9 @@ void hear_feelings(Turn& turn) {
   // "bin seit 3 jahren witwer": someone missed for long, and often the loneliness after; "seit mein mann tot is, ist
   // das haus so still" tells of the loss but not since when.
   if (!is_question(turn.message) && turn.message.mentions("loops.loss_long_ago") &&
-      ((!feeling && (turn.message.mentions("loops.loss") || turn.message.mentions("loops.widowed"))) ||
+      // "seit mama tot ist, hab ich ihr handy noch": a phone beside the death is no jest of a phone that died.
+      ((!feeling && (turn.message.mentions("loops.loss") || turn.message.mentions("loops.widowed") ||
+                     turn.message.mentions("loops.someone_close_dead"))) ||
        feeling == "grief" || feeling == "lonely" || feeling == "sad" || feeling == "longing" || feeling == "low"))
     return hear(turn, kTurnTexts.text(turn.message.mentions("loops.long_time") ? "loss.long_ago" : "loss.since"));
   // "hallo, wer bist du eigentlich?": the companion says who it is, whatever is due.
