@@ -572,8 +572,16 @@ std::optional<PriceQuestion> remainder(const PriceText& text) {
     return question(fmt::format("{} * (1 - {})", money[0]->value, share), {money[0], part});
   }
   // "gehalt 3.250 euro, miete 1.180, was bleibt": what the amounts after the first take from it.
-  const bool names_rest = text.has({"bleib", "uebrig"}) ||
-                          std::ranges::any_of(text.words, [](const PriceWord& word) { return word.folded == "rest"; });
+  // "wir bleiben 4 nächte" tells how long one stays, not what is left.
+  const auto tells_a_stay = [&](std::size_t at) {
+    return at + 2 < text.words.size() && text.words[at + 1].number &&
+           begins_any(text.words[at + 2].folded, lexicon.time_nouns);
+  };
+  bool names_rest = false;
+  for (std::size_t at = 0; at < text.words.size(); ++at)
+    if (const PriceWord& word = text.words[at];
+        !word.number && (word.folded == "rest" || (begins_any(word.folded, {"bleib", "uebrig"}) && !tells_a_stay(at))))
+      names_rest = true;
   // "3 äpfel und 2 birnen" are two parts of one whole, not a whole and what it lost.
   const bool siblings = money.size() >= 2 && text.near(money[0]->word + 1, money[1]->word - 1, {"und"}) &&
                         !text.has(lexicon.gone) && !text.has({"zahl", "kost", "ausgab"});

@@ -52,6 +52,23 @@ TEST(InterestQuestion, CountsTheYearsToATargetOrAMultiple) {
   EXPECT_EQ(reached->periods->target, *Fraction::of(8000, 1));
 }
 
+TEST(InterestQuestion, FindsMoneyAtInterestWhoseRateIsMissing) {
+  for (const char* message :
+       {"3000 euro mit zinseszins angelegt, wie viel nach 5 jahren", "5000 € aufs tagesgeld, was hab ich nach 2 jahren",
+        "10000 € festgeld für 3 jahre, was hab ich dann", "ich lege 3000 euro fest an für 5 jahre",
+        "kredit 10000 € über 5 jahre, wie hoch ist die monatliche rate"}) {
+    const auto reading = interest_without_rate_in(message);
+    ASSERT_TRUE(reading) << message;
+    EXPECT_TRUE(unread_parts(message, *reading).empty()) << message;
+  }
+  // A rate given or asked, a deposit each month, or a story of more amounts is no such question.
+  for (const char* message :
+       {"3000 euro zu 2 % mit zinseszins angelegt, wie viel nach 5 jahren",
+        "3000 € angelegt, nach 5 jahren sind es 3500 €, welcher zinssatz",
+        "ich leg jeden monat 100 € an, wie viel hab ich nach 5 jahren", "ich habe 3 katzen und 2 hunde"})
+    EXPECT_FALSE(interest_without_rate_in(message)) << message;
+}
+
 TEST(InterestQuestion, LeavesWhatItCannotPlaceOrWhatOthersRead) {
   // Whole years of compound interest are the price reader's; paying a loan back owes interest on less each month;
   // a rate each week says nothing of 18 months.
