@@ -319,7 +319,7 @@ MathReport work_out_asked_values(MathDemoState& state, const PriceQuestion& ques
 
 MathReport work_out_price(MathDemoState& state, const PriceQuestion& question) {
   if (!question.also.empty()) return work_out_asked_values(state, question);
-  MathReport report = work_out_sum(state, question.sum, false);
+  MathReport report = work_out_sum(state, question.sum, question.is_fraction);
   if (question.is_money) return with_cents(state, std::move(report), true);
   const auto value = exact_value_of(report.input_expression);
   if ((!question.is_percent && question.unit.empty()) || !report.is_valid_and_consistent || !value) return report;
@@ -638,7 +638,7 @@ std::optional<MathChatAnswer> budget_against_list(MathDemoState& state, std::str
       return (typed.size() > 3 && typed[typed.size() - 3] == ',') || (unit && unit->symbol == "€");
     };
     for (std::size_t index = 0; index < numbers.size(); ++index) {
-      const auto value = amount_of(numbers[index].value);
+      const auto value = amount_of(numbers[index]);
       if (!value) return std::nullopt;
       std::string price = value->decimal_text().value_or("0");
       use_with_unit(reading, message, numbers[index].span);
@@ -652,7 +652,7 @@ std::optional<MathChatAnswer> budget_against_list(MathDemoState& state, std::str
           return MathChatAnswer{unread(state, "read_message", message,
                                        unread_sentence(message, {with_next_word(message, numbers[index].span)})),
                                 std::move(reading)};
-        const auto each = amount_of(numbers[++index].value);
+        const auto each = amount_of(numbers[++index]);
         if (!each) return std::nullopt;
         price += " * " + each->decimal_text().value_or("0");
         use_with_unit(reading, message, numbers[index].span);
@@ -1496,7 +1496,7 @@ StepResult bill_period_step(MathDemoState& state, std::string_view message, std:
   auto period = bill_period_in(message);
   if (!period || group_share_in(message)) return {};
   const std::vector<NumberPart> numbers = numbers_in(message);
-  const auto amount = numbers.size() == 1 ? amount_of(numbers.front().value) : std::nullopt;
+  const auto amount = numbers.size() == 1 ? amount_of(numbers.front()) : std::nullopt;
   if (!amount) return {};
   MathChatAnswer answer{with_cents(state,
                                    work_out_sum(state,
@@ -1855,7 +1855,7 @@ StepResult operation_chain_step(MathDemoState& state, std::string_view message, 
   auto chain = operation_chain_in(message);
   if (!chain) return {};
   MathReport report = chain->is_equation ? verify_own_equation(state, chain->sum)
-                                         : work_out_sum(state, chain->sum, chain->typed_fractions >= 2);
+                                         : work_out_sum(state, chain->sum, chain->fractions >= 1);
   return MathChatAnswer{std::move(report),
                         known_by(std::move(chain->reading), message, {"reading/operation_words.json"})};
 }

@@ -131,11 +131,6 @@ struct InterestText {
   }
 };
 
-std::optional<Fraction> value_of(const NumberPart& number) {
-  if (number.spelled) return Fraction::of(number.spelled->numerator, number.spelled->denominator);
-  return amount_of(number.value);
-}
-
 std::optional<InterestText> read_parts(std::string_view message) {
   const InterestWords& lexicon = interest_words();
   InterestText read{.text = story_text_of(message)};
@@ -163,7 +158,7 @@ std::optional<InterestText> read_parts(std::string_view message) {
     if (const auto placed = placed_year_at(index)) read.ordinal_years.push_back(*placed);
   for (std::size_t index : text.numbers()) {
     if (placed_year_at(index)) continue;
-    const auto value = value_of(*text.words[index].number);
+    const auto value = amount_of(*text.words[index].number);
     if (!value) return std::nullopt;
     Part part{.kind = Kind::Count, .word = index, .value = *value};
     const std::string behind = text.behind(index), before = text.before(index);
