@@ -86,7 +86,6 @@ std::optional<PriceQuestion> rule_of_three_in(std::string_view message) {
     amounts.push_back(*amount);
   }
   Measured &first = amounts[0], &second = amounts[1], &asked = amounts[2];
-  // "2 kg äpfel kosten 5,98": the bare number beside a price is the money.
   // "2 kg äpfel kosten 5,98", "zahle ich 3,80": the bare number beside a word of price is the money.
   const auto is_price = [&](const Measured& amount) {
     return amount.is_count() && amount.shown.empty() &&
@@ -102,8 +101,10 @@ std::optional<PriceQuestion> rule_of_three_in(std::string_view message) {
   const Measured& other = matches_first ? second : first;
   // "3 kg kosten 7,50 €, was kosten 5 kg": amounts at a price, each with its unit, are the conversion's to show.
   if (other.is_money && matched.unit && asked.unit && text.unit_behind(other.word)) return std::nullopt;
-  // "mit 8 arbeitern 6 tage, wie lange mit 12": whether a time grows or shrinks is for the readers of work.
-  if (other.unit && other.unit->quantity == "Zeit") return std::nullopt;
+  // "mit 8 arbeitern 6 tage, wie lange mit 12", "6 stunden mit 4 pumpen, wie viele pumpen für 3 stunden": whether a
+  // time grows or shrinks with those who work is for the readers of work.
+  const auto is_time = [](const Measured& amount) { return amount.unit && amount.unit->quantity == "Zeit"; };
+  if (is_time(other) || (is_time(matched) && other.is_count())) return std::nullopt;
   Fraction asked_value = asked.value;
   if (asked.unit && matched.unit && asked.unit != matched.unit) {
     const auto ratio = unit_scale(*asked.unit) / unit_scale(*matched.unit);

@@ -30,6 +30,7 @@ TEST(RuleOfThree, LeavesTimesRatesAndSharesToTheirReaders) {
            // Whether more hands make a time shorter is no plain rule of three.
            "mit 8 arbeitern dauert es 6 tage, wie lange mit 12 arbeitern",
            "bei 60 km/h brauch ich 40 minuten, wie lange bei 80 km/h",
+           "mit 4 pumpen dauert es 6 stunden, wie viele pumpen für 3 stunden",
            // A rate of a period, a share, an offer, two amounts of one kind, no question between pair and asked.
            "freitags 2 stunden nachhilfe zu 15 € die stunde, wie viel in 6 wochen",
            "300000 gekostet, 20 % eigenkapital, wie viel für 1 jahr",
