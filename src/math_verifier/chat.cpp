@@ -57,6 +57,7 @@
 #include "reading/trip_legs.h"
 #include "reading/typed_words.h"
 #include "reading/units.h"
+#include "reading/untold_values.h"
 #include "reading/whole_from_part.h"
 #include "reading/working_hours.h"
 #include "support/clock.h"
@@ -1876,6 +1877,10 @@ constexpr ReadingStep kReadingSteps[] = {
     {"pay_after_deductions", priced_question<pay_after_deductions_in>},
     // "solaranlage 9000 €, spart 750 € im jahr, wann amortisiert": before a story adds or multiplies the two amounts.
     {"payback_time", priced_question<payback_time_in>},
+    // "waschmaschine läuft 2 stunden, strom 0,32 pro kwh", "das hotel kostet pro nacht": a value the story needs and
+    // does not tell is asked for, before any reader puts the other numbers together without it.
+    {"untold_value",
+     worked_out_unless_missing<untold_value_in, work_out_price, KnownBy<"reading/untold_value_words.json">>},
     {"story", story_step},
     // "die fahrt kostet 3,20 €, wie viel für 10 fahrten", "3 bleche mit je 18": each number by its role, before a
     // reader of a price or a share takes two of them for a quotient or a raise.

@@ -510,6 +510,11 @@ std::optional<Problem> problem_of(std::string_view message) {
   bool names_money = false;
   for (std::size_t at = 0; at < text.words.size() && !names_money; ++at)
     if (const UnitAt unit = unit_at(text.words, at); unit.unit) names_money = unit.unit->quantity == "Geldbetrag";
+  // "strom 0,30": a price named by what it buys tells of money too.
+  for (std::size_t at = 0; at + 1 < text.words.size() && !names_money; ++at)
+    names_money = std::ranges::any_of(lexicon.priced_per, [&](const auto& priced) {
+      return text.words[at] == priced.first && number_at(text.words, at + 1).has_value();
+    });
   const bool money_asked =
       std::ranges::any_of(text.words, [&](const std::string& word) { return begins_as(word, lexicon.money_asked); }) ||
       (asks_nothing && names_money);

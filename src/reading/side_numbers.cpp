@@ -60,6 +60,9 @@ struct SideNumberWords {
   Texts companion_ties;
   Texts frequency_links;
   Texts frequency_asked;
+  Texts totals;
+  Texts odometer_before;
+  Texts odometer_behind;
   std::map<std::string, std::vector<Texts>> asked;
   std::map<std::string, std::string> kinds;
 };
@@ -70,7 +73,7 @@ BOOST_DESCRIBE_STRUCT(SideNumberWords, (),
                        story_heads, story_groups, story_asking, story_having, group_measures, duration_units,
                        duration_verbs, duration_hedges, duration_leads, growth_words, periods, body_words, kind_counts,
                        clothing_sizes_behind, clothing_sizes_before, companion_ties, frequency_links, frequency_asked,
-                       asked, kinds))
+                       totals, odometer_before, odometer_behind, asked, kinds))
 
 const SideNumberWords& side_number_words() {
   static const SideNumberWords words = read_asset<SideNumberWords>("reading/side_number_words.json");
@@ -747,6 +750,10 @@ bool reaches_measure(std::string_view message, const Story& story, const std::ve
   });
   if (!same_kind) return false;
   if (side.kind != "measure") return true;
+  // "der große (32 kg) frisst 400 g": the weight of an eater is asked only as a body's.
+  std::size_t open = 0;
+  while (open < story.size() && story.at(open).span.begin < side.span.begin) ++open;
+  if (open > 0 && story.is(open, "(") && is_person(story, open - 1)) return false;
   const std::size_t asking = [&] {
     std::size_t at = story.size();
     for (std::size_t index = number; index < story.size(); ++index)
@@ -761,6 +768,87 @@ bool reaches_measure(std::string_view message, const Story& story, const std::ve
         return false;
   }
   return true;
+}
+
+/// "meine 3 katzen fressen zusammen 240 g am tag", "2 hunde, die fressen insgesamt 350 g": the amount is what all of
+/// them take, so the count of eaters is part of the story. It stays where anything is taken or asked each ("jede",
+/// "pro katze") or where another number stands between the count and the amount.
+std::vector<Found> counts_beside_a_total(const Story& story) {
+  const SideNumberWords& words = side_number_words();
+  std::vector<Found> found;
+  for (std::size_t count = 0; count + 3 < story.size(); ++count) {
+    if (!story.digits(count) || story.has_unit(count) || !is_person(story, count + 1)) continue;
+    std::size_t total = count + 2;
+    // "..., die fressen zusammen": at most a sign, a pronoun and a verb between them.
+    while (total < count + 6 && total < story.size() && !story.is_one(total, words.totals) && !story.at(total).number)
+      ++total;
+    if (!story.is_one(total, words.totals) || !story.at(total + 1 < story.size() ? total + 1 : total).number ||
+        total + 1 >= story.size() || !story.has_unit(total + 1))
+      continue;
+    const bool each = std::ranges::any_of(std::views::iota(std::size_t{0}, story.size()), [&](std::size_t at) {
+      return story.word(at).starts_with("jede") || story.is_one(at, words.story_heads) ||
+             ((story.is(at, "pro") || story.is(at, "je")) && at + 1 < story.size() && at + 1 != count + 1 &&
+              story.is_letters(at + 1) && names_same_thing(story.word(at + 1), story.word(count + 1)));
+    });
+    if (each) continue;
+    found.push_back(Found{count, count, count + 1, "story"});
+  }
+  return found;
+}
+
+/// One aside of a bracket from token `at` on: "4 monate", "2 jahre alt", "15,6 zoll", "bj 2009", "6,8 kg". Its last
+/// token, or nothing where the words there are none of these.
+std::optional<Found> bracket_item_at(const Story& story, std::size_t at) {
+  const SideNumberWords& words = side_number_words();
+  if (story.is_one(at, words.year_leads) && story.digits(at + 1) && *story.digits(at + 1) >= 1900 &&
+      *story.digits(at + 1) <= 2100)
+    return Found{at, at + 1, at + 1, "year"};
+  if (!story.at(at).number) return std::nullopt;
+  if (story.digits(at) && *story.digits(at) <= 120) {
+    if (const std::size_t phrase = age_phrase_at(story, at + 1)) return Found{at, at, at + phrase, "age"};
+    if (story.is_one(at + 1, words.age_years)) return Found{at, at, at + 1, "age"};
+  }
+  if (story.is_one(at + 1, words.size_units)) return Found{at, at, at + 1, "size"};
+  const std::string quantity = story.unit_quantity(at);
+  if (!quantity.empty() && quantity != "Geldbetrag" && quantity != "Zeit")
+    return Found{at, at, story.behind_unit(at) - 1, "measure"};
+  return std::nullopt;
+}
+
+/// "baby (4 monate, 6,8 kg)", "laptop (15,6 zoll, 2 jahre alt)": several asides in one bracket behind a noun, each
+/// with its part of the bracket. A bracket that holds anything else holds none.
+std::vector<Found> bracket_asides(const Story& story) {
+  std::vector<Found> found;
+  for (std::size_t open = 1; open < story.size(); ++open) {
+    if (!story.is(open, "(") || !story.is_letters(open - 1) || unit_spelled(folded_for_units(story.word(open - 1))))
+      continue;
+    std::vector<Found> items;
+    std::size_t at = open + 1;
+    while (const auto item = bracket_item_at(story, at)) {
+      items.push_back(*item);
+      at = item->last + 1;
+      if (!story.is(at, ",") && !story.is(at, "und")) break;
+      ++at;
+    }
+    if (items.size() < 2 || !story.is(items.back().last + 1, ")")) continue;
+    items.front().first = open;
+    for (std::size_t item = 1; item < items.size(); ++item) items[item].first = items[item - 1].last + 1;
+    items.back().last += 1;
+    found.insert(found.end(), items.begin(), items.end());
+  }
+  return found;
+}
+
+/// "mit 140.000 km drauf", "kilometerstand 85.000 km": how far a car has been driven, beside the way of a trip.
+std::optional<Found> odometer_at(const Story& story, std::size_t index) {
+  const SideNumberWords& words = side_number_words();
+  if (!story.at(index).number || story.unit_quantity(index) != "Länge") return std::nullopt;
+  const std::size_t behind = story.behind_unit(index);
+  if (story.is_one(behind, words.odometer_behind))
+    return Found{index > 0 && story.is(index - 1, "mit") ? index - 1 : index, index, behind, "odometer"};
+  if (index > 0 && story.is_one(index - 1, words.odometer_before))
+    return Found{index - 1, index, behind - 1, "odometer"};
+  return std::nullopt;
 }
 
 }  // namespace
@@ -812,6 +900,12 @@ std::vector<SideNumber> side_numbers_in(std::string_view message) {
     add({std::min(begin, date.span.begin), date.span.end}, date.span, "date");
   }
   for (const Found& hit : listed_ages(story)) add(story.span(hit.first, hit.last), story.at(hit.number).span, "age");
+  for (const Found& hit : bracket_asides(story)) {
+    const bool quoted_alone = hit.kind == "age" || hit.kind == "year";
+    const std::size_t last = story.is(hit.last, ")") ? hit.last - 1 : hit.last;
+    add(story.span(hit.first, hit.last), quoted_alone ? story.at(hit.number).span : story.span(hit.number, last),
+        hit.kind);
+  }
   for (std::size_t index = 0; index < story.size(); ++index) {
     if (!story.at(index).number) continue;
     // "flug 23:40 los": the hour of a time of day is no flight's number.
@@ -827,6 +921,7 @@ std::vector<SideNumber> side_numbers_in(std::string_view message) {
     if (!hit) hit = label_at(story, index);
     if (!hit) hit = measure_at(story, index, found);
     if (!hit) hit = frequency_at(story, index);
+    if (!hit) hit = odometer_at(story, index);
     if (hit) {
       const bool bracketed = story.is(hit->last, ")");
       const TextSpan quoted = hit->kind == "age" || hit->kind == "year" || hit->kind == "label"
@@ -844,6 +939,8 @@ std::vector<SideNumber> side_numbers_in(std::string_view message) {
   for (const Found& hit : companions(message, story, words))
     add(story.span(hit.first, hit.last), story.span(hit.number, hit.last), hit.kind);
   for (const Found& hit : story_counts(story))
+    add(story.span(hit.first, hit.last), story.span(hit.number, hit.last), hit.kind);
+  for (const Found& hit : counts_beside_a_total(story))
     add(story.span(hit.first, hit.last), story.span(hit.number, hit.last), hit.kind);
 
   // A kind that the message asks about is no side number.

@@ -73,6 +73,29 @@ TEST(SideNumbers, FindsWhatTheStoryMarksAsAgeDayYearNameTimeOrSize) {
   for (const auto& [message, expected] : cases) EXPECT_EQ(listed(message), expected) << message;
 }
 
+TEST(SideNumbers, SetsAsideWhatEatersAndMachinesAreBesideWhatTheyUse) {
+  const std::pair<const char*, const char*> cases[] = {
+      // A count of eaters whose amount is told for all of them together.
+      {"unsere 3 katzen fressen zusammen 240 g am tag, ein sack hat 7,2 kg, wie viele tage reicht der",
+       "story:3 katzen"},
+      {"ich hab 2 hunde, die fressen insgesamt 350 g pro tag, wie lange reicht ein 14 kg sack", "story:2 hunde"},
+      // Several asides in one bracket, and a weight or a year of one that eats or drives.
+      {"baby (4 monate, 6,8 kg) trinkt 5 flaschen à 150 ml am tag, wieviel liter in einer woche",
+       "age:4; measure:6,8 kg"},
+      {"laptop (15,6 zoll, 2 jahre alt) läuft 8 stunden am tag mit 45 watt", "size:15,6 zoll; age:2"},
+      {"2 hunde, der große (32 kg) frisst 400 g am tag, der kleine (8 kg) 150 g, wie viele tage reicht ein 15 kg sack",
+       "measure:32 kg; measure:8 kg"},
+      {"1.250 km einfach, passat (bj 2009) braucht 8 liter auf 100, wieviel liter hin und zurück", "year:2009"},
+      {"auto von 2015 mit 140.000 km drauf, 7,5 l auf 100 km, wir fahren 380 km",
+       "year:2015; odometer:140.000 km drauf"},
+  };
+  for (const auto& [message, expected] : cases) EXPECT_EQ(listed(message), expected) << message;
+  // Taken each, the count is what the amount is per.
+  for (const char* message : {"3 katzen fressen zusammen 240 g am tag, wie viel frisst jede",
+                              "3 katzen fressen zusammen 240 g am tag, wie viel pro katze"})
+    EXPECT_EQ(listed(message), "") << message;
+}
+
 TEST(SideNumbers, LeavesQuantitiesAndTheKindThatIsAskedAlone) {
   for (const char* message :
        {// Quantities, however close they stand to the words of a story.
