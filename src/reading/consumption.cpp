@@ -529,7 +529,14 @@ std::optional<Problem> problem_of(std::string_view message) {
       // "hin und zurück 120 km" names the whole way; "80 km hin und zurück", "23 km einfach, hin und zurück" are
       // driven twice.
       const auto is_way = [&](const Amount* amount) { return amount && amount->unit->quantity == "Länge"; };
-      const bool names_whole_way = is_way(text.amount_from(at + trip));
+      // "hin und zurück sind es 2 mal 150 km": the way behind a verb, or so many times a way, is the whole way too.
+      bool names_whole_way = false;
+      for (std::size_t next = at + trip; next < at + trip + 3 && next < text.words.size() && !names_whole_way; ++next) {
+        names_whole_way =
+            is_way(text.amount_from(next)) ||
+            (text.is_number(next) && text.has(next + 1, lexicon.counted) && is_way(text.amount_from(next + 2)));
+        if (!text.has(next, lexicon.equal) && !text.has(next, {"es"})) break;
+      }
       goes_back |= !names_whole_way;
       text.take(at, at + trip);
       continue;

@@ -24,6 +24,7 @@ TEST(ConsumptionQuestion, PutsEveryAmountRateAndPeriodTogetherToWhatIsAsked) {
       {"ich fahr 500 km und hab 35 liter verbraucht, wie hoch ist der verbrauch auf 100 km", "7", "l pro 100 km"},
       {"ich tanke 40 liter für 70 euro, was kostet der liter", "1.75", ""},
       {"6 l/100km, hin und zurück 120 km, literpreis 1,70, was kostet das", "12.24", ""},
+      {"hin und zurück sind es 2 mal 150 km, 6 liter auf 100, benzin 1,79, was kostet die fahrt", "32.22", ""},
       {"benzin 1,85 pro liter, 30 liter getankt, was zahl ich", "55.5", ""},
       {"staubsauger 1200 watt, 20 minuten am tag, 30 tage, wieviel kwh", "12", "kWh"},
       {"fernseher 80 w, 6 std täglich, ein jahr (365 tage), strom 0,30 €, kosten", "52.56", ""},
