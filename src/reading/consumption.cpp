@@ -173,14 +173,23 @@ struct Text {
   }
 };
 
+/// Where a comma ends what a value is per: no rate reads past it.
+constexpr std::string_view kClauseBreak = "~~";
+
 /// "6,8 l/100km", "1,79 €/l", "9 l/min": a rate written with a slash reads as one with "pro".
 AmountWords words_for_rates(std::string_view message) {
   static const std::regex kPerHundred(R"(\s*/\s*100\s*km\b)", std::regex::icase);
   static const std::regex kPerUnit(R"((€|euro|eur|ct|cent)\s*/\s*)", std::regex::icase);
   static const std::regex kOpening(R"(\()");
+  // "strom 0,30, im jahr": a period after a comma is asked, not the rate of the value before the comma.
+  static const std::regex kPeriodAsked(R"(,\s*(?=(im|pro|je|am|aufs|fuers|fürs|die|den)\s+(tag|woche|monat|jahr)\b))",
+                                       std::regex::icase);
   // "ein jahr (365 tage)": what stands in brackets behind a value says it again.
   const std::string text = std::regex_replace(
-      std::regex_replace(std::regex_replace(std::string(message), kPerHundred, " pro 100 km"), kPerUnit, "$1 pro "),
+      std::regex_replace(std::regex_replace(std::regex_replace(std::string(message), kPeriodAsked,
+                                                               " " + std::string(kClauseBreak) + " "),
+                                            kPerHundred, " pro 100 km"),
+                         kPerUnit, "$1 pro "),
       kOpening, " = ");
   AmountWords words;
   for (std::string& word : amount_words_of(with_decimal_points(text))) {
@@ -305,6 +314,26 @@ int compared_mark(const Text& text, std::size_t at) {
   return 0;
 }
 
+/// "alter kühlschrank 120 kwh im jahr, der neue nur 85": a number of the new one (or the old) told without a unit is
+/// in the unit of the other one.
+void with_unit_of_the_other_compared(Text& text) {
+  for (std::size_t at = 0; at < text.words.size(); ++at) {
+    const int mark = compared_mark(text, at);
+    if (mark == 0 || !text.is_number(at) || text.amount_from(at) || text.has(at + 1, consumption_words().counted))
+      continue;
+    const auto other = std::ranges::find_if(text.amounts, [&](const Amount& amount) {
+      const int other_mark = compared_mark(text, amount.first);
+      return other_mark != 0 && other_mark != mark && amount.unit->quantity != "Geldbetrag";
+    });
+    if (other == text.amounts.end()) continue;
+    text.words.insert(text.words.begin() + static_cast<std::ptrdiff_t>(at + 1),
+                      text.words.begin() + static_cast<std::ptrdiff_t>(other->first + 1),
+                      text.words.begin() + static_cast<std::ptrdiff_t>(other->end));
+    text.amounts = amounts_in(text.words);
+    text.taken.assign(text.words.size(), false);
+  }
+}
+
 /// The factor of the amount at the front of the words, with the rate behind it; nothing where it cannot be read.
 std::optional<Factor> amount_factor(Text& text, const Amount& amount) {
   const ConsumptionWords& lexicon = consumption_words();
@@ -345,7 +374,7 @@ std::optional<Factor> amount_factor(Text& text, const Amount& amount) {
   std::size_t rate = read_rate_behind(text, end, factor, &amount);
   // "20 minuten gießen jeden tag": one word may stand between a value and its period.
   if (rate == 0 && end + 1 < text.words.size() && !text.is_number(end) && !unit_at(text.words, end).unit &&
-      !text.begins(end, lexicon.money_asked) && text.has(end + 1, lexicon.per) &&
+      text.words[end] != kClauseBreak && !text.begins(end, lexicon.money_asked) && text.has(end + 1, lexicon.per) &&
       period_named(end + 2 < text.words.size() ? text.words[end + 2] : "")) {
     ++end;
     rate = read_rate_behind(text, end, factor, &amount);
@@ -496,6 +525,7 @@ std::optional<Problem> problem_of(std::string_view message) {
   }
   text.amounts = amounts_in(text.words);
   text.taken.assign(text.words.size(), false);
+  with_unit_of_the_other_compared(text);
   // "monatskosten", "jahresersparnis": what is asked behind the period it is asked per.
   const auto begins_as = [&](std::string_view word, const Texts& stems) {
     for (const std::string& compound : lexicon.period_compounds)
@@ -515,9 +545,16 @@ std::optional<Problem> problem_of(std::string_view message) {
     names_money = std::ranges::any_of(lexicon.priced_per, [&](const auto& priced) {
       return text.words[at] == priced.first && number_at(text.words, at + 1).has_value();
     });
+  // "strom 0,36 je kwh, was pro woche": what a price makes per a period.
+  bool asks_per_period = false;
+  for (std::size_t at = 0; at + 1 < text.words.size(); ++at)
+    asks_per_period |=
+        text.words[at] == "was" &&
+        (period_named(text.words[at + 1]) ||
+         (text.has(at + 1, lexicon.per) && at + 2 < text.words.size() && period_named(text.words[at + 2])));
   const bool money_asked =
       std::ranges::any_of(text.words, [&](const std::string& word) { return begins_as(word, lexicon.money_asked); }) ||
-      (asks_nothing && names_money);
+      ((asks_nothing || asks_per_period) && names_money);
   const bool commutes = std::ranges::any_of(text.words, [&](const std::string& word) {
     return std::ranges::any_of(lexicon.commute, [&](const std::string& stem) { return begins_with_stem(word, stem); });
   });
@@ -657,9 +694,7 @@ std::optional<Problem> problem_of(std::string_view message) {
     asked.unit = unit_of_symbol("l");
   // "450 w, 4 stunden am tag, 0,31 € die kwh, pro monat": a price and a period asked per, with no other question,
   // ask for the cost per that period.
-  else if (!asked.per_names.empty() && std::ranges::any_of(text.amounts, [](const Amount& amount) {
-             return amount.unit->quantity == "Geldbetrag";
-           }))
+  else if (!asked.per_names.empty() && names_money)
     asked.unit = unit_of_symbol("€");
   if (!asked.unit) return std::nullopt;
   asked.dimension = dimension_of(asked.unit->quantity);

@@ -496,11 +496,25 @@ std::optional<Found> measure_at(const Story& story, std::size_t index, std::span
   const std::string quantity = story.unit_quantity(index);
   const std::size_t behind = story.behind_unit(index);
   // "die waschmaschine (7 kg)".
-  // "ein jahr (365 tage)" says the same again in another unit.
+  // "ein jahr (365 tage)" says the same again in another unit; "die heizung (2 kw)" tells what it uses.
   if (!quantity.empty() && story.is(index - 1, "(") && index >= 2 && story.is_letters(index - 2) &&
-      story.is(behind, ")") && quantity != "Geldbetrag" && quantity != "Zeit" &&
+      story.is(behind, ")") && !is_one_of(quantity, {"Geldbetrag", "Zeit", "Leistung", "Energie"}) &&
       !unit_spelled(folded_for_units(story.word(index - 2))))
     return Found{index - 1, index, behind, "measure"};
+  // "das zimmer hat 14 m²" beside the power of a heating: a size of its own clause, where no other number of the
+  // message is of its kind or per it.
+  if (quantity == "Fläche" && story.is_one(index - 1, {"hat", "ist", "misst"}) && index >= 2 &&
+      story.is_letters(index - 2) && ends_clause(story, behind)) {
+    bool alone = std::ranges::any_of(std::views::iota(std::size_t{0}, story.size()), [&](std::size_t at) {
+      return story.at(at).number && story.unit_quantity(at) == "Leistung";
+    });
+    for (std::size_t at = 0; at < story.size() && alone; ++at) {
+      if (at >= index && at < behind) continue;
+      const ChatUnit* unit = story.at(at).number ? nullptr : unit_spelled(folded_for_units(story.word(at)));
+      alone = story.at(at).number ? story.unit_quantity(at) != quantity : !unit || unit->quantity != quantity;
+    }
+    if (alone) return Found{story.with_leads(index - 2), index, behind - 1, "measure"};
+  }
   // "ich bin 1,68 m" but not "ich bin 120 km in 1,5 stunden gefahren": a size that a body has, ending its clause.
   const auto unit = unit_behind(story.text(), story.at(index).span);
   const double value = story.at(index).number->value;
@@ -810,7 +824,7 @@ std::optional<Found> bracket_item_at(const Story& story, std::size_t at) {
   }
   if (story.is_one(at + 1, words.size_units)) return Found{at, at, at + 1, "size"};
   const std::string quantity = story.unit_quantity(at);
-  if (!quantity.empty() && quantity != "Geldbetrag" && quantity != "Zeit")
+  if (!quantity.empty() && !is_one_of(quantity, {"Geldbetrag", "Zeit", "Leistung", "Energie"}))
     return Found{at, at, story.behind_unit(at) - 1, "measure"};
   return std::nullopt;
 }

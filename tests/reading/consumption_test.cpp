@@ -25,6 +25,10 @@ TEST(ConsumptionQuestion, PutsEveryAmountRateAndPeriodTogetherToWhatIsAsked) {
       {"ich tanke 40 liter für 70 euro, was kostet der liter", "1.75", ""},
       {"6 l/100km, hin und zurück 120 km, literpreis 1,70, was kostet das", "12.24", ""},
       {"hin und zurück sind es 2 mal 150 km, 6 liter auf 100, benzin 1,79, was kostet die fahrt", "32.22", ""},
+      // A price named by what it buys, a period asked behind a comma or with "was", a new one told without its unit.
+      {"laptop läuft 8 stunden am tag mit 45 watt, strom 0,30, im jahr", "39.42", ""},
+      {"heizung 2 kw läuft jeden abend 3 stunden, strom 0,36 je kwh, was pro woche", "15.12", ""},
+      {"alter kühlschrank 120 kwh im jahr, der neue nur 85, strom 0,35, ersparnis im jahr", "12.25", ""},
       {"benzin 1,85 pro liter, 30 liter getankt, was zahl ich", "55.5", ""},
       {"staubsauger 1200 watt, 20 minuten am tag, 30 tage, wieviel kwh", "12", "kWh"},
       {"fernseher 80 w, 6 std täglich, ein jahr (365 tage), strom 0,30 €, kosten", "52.56", ""},
