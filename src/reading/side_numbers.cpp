@@ -501,6 +501,13 @@ std::optional<Found> measure_at(const Story& story, std::size_t index, std::span
       story.is(behind, ")") && !is_one_of(quantity, {"Geldbetrag", "Zeit", "Leistung", "Energie"}) &&
       !unit_spelled(folded_for_units(story.word(index - 2))))
     return Found{index - 1, index, behind, "measure"};
+  // "..., bei 30 grad, wie viele kisten": the weather told beside a story that asks; a recipe's oven stays with the
+  // recipe, and a sum told at a temperature ("bei 17 grad: was ist 3 mal 4") is no story.
+  const bool asks = std::ranges::any_of(std::views::iota(index, story.size()), [&](std::size_t at) {
+    return story.is_one(at, words.story_asking) || story.word(at).starts_with("wieviel");
+  });
+  if (quantity == "Temperatur" && index >= 2 && story.is(index - 1, "bei") && story.is(index - 2, ",") && asks)
+    return Found{index - 1, index, behind - 1, "temperature"};
   // "das zimmer hat 14 m²" beside the power of a heating: a size of its own clause, where no other number of the
   // message is of its kind or per it.
   if (quantity == "Fläche" && story.is_one(index - 1, {"hat", "ist", "misst"}) && index >= 2 &&

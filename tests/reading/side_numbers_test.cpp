@@ -88,8 +88,15 @@ TEST(SideNumbers, SetsAsideWhatEatersAndMachinesAreBesideWhatTheyUse) {
       {"1.250 km einfach, passat (bj 2009) braucht 8 liter auf 100, wieviel liter hin und zurück", "year:2009"},
       {"auto von 2015 mit 140.000 km drauf, 7,5 l auf 100 km, wir fahren 380 km",
        "year:2015; odometer:140.000 km drauf"},
+      // The weather a question is told in, and a room's size beside the power of a heating.
+      {"18 leute, jeder trinkt 1,5 l, bei 30 grad, wie viele kisten zu 9 l", "temperature:30 grad"},
+      {"heizlüfter mit 2 kw läuft 3 stunden am tag, das zimmer hat 14 m², kwh 0,36, was kostet das", "measure:14 m²"},
   };
   for (const auto& [message, expected] : cases) EXPECT_EQ(listed(message), expected) << message;
+  // The power of a device is what it uses; a room's size counts where it is priced.
+  for (const char* message : {"die heizung (2 kw) läuft 3 stunden, strom 0,36 je kwh, was kostet das",
+                              "die wohnung hat 80 m², miete 10 € pro m², was kostet sie"})
+    EXPECT_EQ(listed(message), "") << message;
   // Taken each, the count is what the amount is per.
   for (const char* message : {"3 katzen fressen zusammen 240 g am tag, wie viel frisst jede",
                               "3 katzen fressen zusammen 240 g am tag, wie viel pro katze"})
