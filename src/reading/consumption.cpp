@@ -10,6 +10,7 @@
 #include "reading/units.h"
 #include "reading/words.h"
 #include "support/assets.h"
+#include "support/numbers.h"
 #include "support/text.h"
 
 namespace oxel {
@@ -35,6 +36,10 @@ struct ConsumptionWords {
   Texts savings;
   Texts equal;
   Texts money_asked;
+  /// "spritkosten", "stromrechnung": a compound whose last part asks for money.
+  Texts money_endings;
+  /// "volle tage", "ganze wochen": a time asked in whole periods, rounded down.
+  Texts whole_asked;
   Texts distance_asked;
   Texts time_asked;
   Texts volume_asked;
@@ -47,8 +52,8 @@ struct ConsumptionWords {
 BOOST_DESCRIBE_STRUCT(ConsumptionWords, (),
                       (comment, per, per_hundred_only, hundred, periods, period_adverbs, period_compounds, round_trip,
                        trip_days, one_way, commute, all_day, priced_per, peak_power, older, newer, savings, equal,
-                       money_asked, distance_asked, time_asked, volume_asked, use_per_hundred, articles, counted,
-                       question_words))
+                       money_asked, money_endings, whole_asked, distance_asked, time_asked, volume_asked,
+                       use_per_hundred, articles, counted, question_words))
 
 const ConsumptionWords& consumption_words() {
   static const ConsumptionWords words = read_asset<ConsumptionWords>("reading/consumption_words.json");
@@ -126,6 +131,8 @@ struct Factor {
   /// Before any rate: "300 kwh" of "300 kwh im jahr".
   Fraction base_si;
   Dimension base{};
+  /// "der kleine 150 g": told for another one by an article and an adjective, with the verb left out.
+  bool for_another = false;
 };
 
 /// What the message asks for: a quantity per some units or periods.
@@ -494,6 +501,46 @@ struct Problem {
   std::vector<Period> periods;
 };
 
+/// "2 hunde, der große frisst 400 g am tag, der kleine 150 g": a weight or a volume told for another one right behind
+/// a rate of its kind, with nothing of its own that it is per, is what that one eats or drinks, per the same; the
+/// shares add up, and the count of those who take them only tells how many there are.
+void add_rates_of_each(Problem& problem) {
+  std::vector<Factor>& factors = problem.factors;
+  std::size_t added = 0;
+  for (std::size_t at = 1; at < factors.size();) {
+    Factor& rate = factors[at - 1];
+    const Factor& share = factors[at];
+    const bool alike = rate.is_rate && !share.is_rate && share.is_typed && share.for_another && rate.compared == 0 &&
+                       share.compared == 0 && share.base == rate.base &&
+                       (share.base == *dimension_of("Masse") || share.base == *dimension_of("Volumen")) &&
+                       share.under.empty() && rate.base_si != Fraction();
+    const auto scale = alike ? rate.si / rate.base_si : std::nullopt;
+    const auto part = scale ? share.base_si * *scale : std::nullopt;
+    const auto si = part ? rate.si + *part : std::nullopt;
+    if (!si) {
+      ++at;
+      continue;
+    }
+    rate.si = *si;
+    rate.over = {(rate.over.front() + share.over.front()).value_or(rate.over.front())};
+    rate.base_si = (rate.base_si + share.base_si).value_or(rate.base_si);
+    std::ranges::copy(share.numbers, std::back_inserter(rate.numbers));
+    factors.erase(factors.begin() + static_cast<std::ptrdiff_t>(at));
+    added += added == 0 ? 2 : 1;
+  }
+  if (added == 0) return;
+  // The count of them, where it is as many as the shares, is no factor of its own.
+  const auto count = std::ranges::find_if(factors, [&](const Factor& factor) {
+    return factor.is_bare_count && factor.si == *Fraction::of(static_cast<long long>(added), 1);
+  });
+  if (count == factors.end()) return;
+  if (count->numbers.empty())
+    std::ranges::transform(count->over, std::back_inserter(count->numbers), &Fraction::to_double);
+  count->si = *Fraction::of(1, 1);
+  count->over.clear();
+  count->is_bare_count = false;
+}
+
 void ask_per(Asked& asked, const Fraction& seconds_or_scale, const Dimension& dimension, std::string name) {
   asked.per_si = (asked.per_si * seconds_or_scale).value_or(asked.per_si);
   asked.per = plus(asked.per, dimension);
@@ -552,9 +599,16 @@ std::optional<Problem> problem_of(std::string_view message) {
         text.words[at] == "was" &&
         (period_named(text.words[at + 1]) ||
          (text.has(at + 1, lexicon.per) && at + 2 < text.words.size() && period_named(text.words[at + 2])));
-  const bool money_asked =
-      std::ranges::any_of(text.words, [&](const std::string& word) { return begins_as(word, lexicon.money_asked); }) ||
-      ((asks_nothing || asks_per_period) && names_money);
+  const auto ends_in_money = [&](const std::string& word) {
+    return std::ranges::any_of(lexicon.money_endings, [&](const std::string& end) {
+      return word.size() > end.size() + 2 && word.ends_with(end);
+    });
+  };
+  const bool money_asked = std::ranges::any_of(text.words,
+                                               [&](const std::string& word) {
+                                                 return begins_as(word, lexicon.money_asked) || ends_in_money(word);
+                                               }) ||
+                           ((asks_nothing || asks_per_period) && names_money);
   const bool commutes = std::ranges::any_of(text.words, [&](const std::string& word) {
     return std::ranges::any_of(lexicon.commute, [&](const std::string& stem) { return begins_with_stem(word, stem); });
   });
@@ -617,9 +671,17 @@ std::optional<Problem> problem_of(std::string_view message) {
           continue;
         }
     if (const Amount* amount = text.amount_from(at)) {
-      const auto factor = amount_factor(text, *amount);
+      auto factor = amount_factor(text, *amount);
       if (!factor) return std::nullopt;
+      factor->for_another = at >= 2 && text.has(at - 2, {"der", "die", "das"}) && text.words[at - 1].size() > 3 &&
+                            text.words[at - 1].ends_with('e') && !text.is_number(at - 1) &&
+                            !unit_at(text.words, at - 1).unit;
       problem.factors.push_back(*factor);
+      continue;
+    }
+    // "reicht ein 15 kg sack": an article before a number is no count of its own.
+    if (text.is_number(at) && text.is_number(at + 1) && text.has(at, {"ein", "eine", "einen", "einem", "einer"})) {
+      text.take(at, at + 1);
       continue;
     }
     if (text.is_number(at)) {
@@ -629,6 +691,7 @@ std::optional<Problem> problem_of(std::string_view message) {
       continue;
     }
   }
+  add_rates_of_each(problem);
   // "35 km einfach" to work and back each day: a commute is a trip there and back.
   if (goes_back || (one_way && commutes))
     problem.factors.push_back(
@@ -876,6 +939,15 @@ std::optional<PriceQuestion> consumption_question_in(std::string_view message) {
     left.erase(match);
   }
   PriceQuestion question{.sum = sum};
+  // "für wie viele volle tage reicht der sack": only whole days are asked, so a part of one does not count.
+  const std::vector<Word> message_words = words_in(message);
+  const bool whole_asked = std::ranges::any_of(
+      message_words, [&](const Word& word) { return is_one_of(word.folded, consumption_words().whole_asked); });
+  if (whole_asked && asked.unit->quantity == "Zeit" && shown->to_double() != std::floor(shown->to_double())) {
+    question.shown =
+        fmt::format("{} ≈ {}, abgerundet", sum, replace_all(plain_number(round_to(shown->to_double(), 2)), ".", ","));
+    question.sum = plain_number(std::floor(shown->to_double()));
+  }
   question.is_money = asked.unit->quantity == "Geldbetrag";
   if (!question.is_money) {
     question.unit = asked.unit->symbol;

@@ -759,6 +759,10 @@ bool asks_size(std::string_view message, const SideNumber& side) {
 bool reaches_measure(std::string_view message, const Story& story, const std::vector<Word>& words,
                      const SideNumber& side) {
   if (asks_kind(words, "body")) return true;
+  // "der große (32 kg) frisst 400 g": the weight of an eater is asked only as a body's.
+  std::size_t open = 0;
+  while (open < story.size() && story.at(open).span.begin < side.span.begin) ++open;
+  if (side.kind == "measure" && open > 0 && story.is(open, "(") && is_person(story, open - 1)) return false;
   const std::vector<AskedQuantity> asked = asked_quantities(message);
   if (asked.empty()) return true;
   std::size_t number = 0;
@@ -771,10 +775,6 @@ bool reaches_measure(std::string_view message, const Story& story, const std::ve
   });
   if (!same_kind) return false;
   if (side.kind != "measure") return true;
-  // "der große (32 kg) frisst 400 g": the weight of an eater is asked only as a body's.
-  std::size_t open = 0;
-  while (open < story.size() && story.at(open).span.begin < side.span.begin) ++open;
-  if (open > 0 && story.is(open, "(") && is_person(story, open - 1)) return false;
   const std::size_t asking = [&] {
     std::size_t at = story.size();
     for (std::size_t index = number; index < story.size(); ++index)

@@ -29,6 +29,12 @@ TEST(ConsumptionQuestion, PutsEveryAmountRateAndPeriodTogetherToWhatIsAsked) {
       {"laptop läuft 8 stunden am tag mit 45 watt, strom 0,30, im jahr", "39.42", ""},
       {"heizung 2 kw läuft jeden abend 3 stunden, strom 0,36 je kwh, was pro woche", "15.12", ""},
       {"alter kühlschrank 120 kwh im jahr, der neue nur 85, strom 0,35, ersparnis im jahr", "12.25", ""},
+      // What two eat added up, the count of them beside; whole days asked are rounded down: 15 kg / 550 g = 27,27.
+      {"2 hunde, der große frisst 400 g am tag, der kleine 100 g, ein sack hat 15 kg, wie viele tage reicht der", "30",
+       "d"},
+      {"2 hunde, der große frisst 400 g am tag, der kleine 150 g, für wie viele volle tage reicht ein 15 kg sack", "27",
+       "d"},
+      {"spritkosten für 420 km einfach, 6,8 l auf 100, diesel 1,65, hin und zurück", "94.248", ""},
       {"benzin 1,85 pro liter, 30 liter getankt, was zahl ich", "55.5", ""},
       {"staubsauger 1200 watt, 20 minuten am tag, 30 tage, wieviel kwh", "12", "kWh"},
       {"fernseher 80 w, 6 std täglich, ein jahr (365 tage), strom 0,30 €, kosten", "52.56", ""},
