@@ -40,6 +40,9 @@ struct ConsumptionWords {
   Texts money_endings;
   /// "volle tage", "ganze wochen": a time asked in whole periods, rounded down.
   Texts whole_asked;
+  /// "miete 89 für den tag": a fee and the words that say it is paid once.
+  Texts fees;
+  Texts paid_once;
   Texts distance_asked;
   Texts time_asked;
   Texts volume_asked;
@@ -52,8 +55,8 @@ struct ConsumptionWords {
 BOOST_DESCRIBE_STRUCT(ConsumptionWords, (),
                       (comment, per, per_hundred_only, hundred, periods, period_adverbs, period_compounds, round_trip,
                        trip_days, one_way, commute, all_day, priced_per, peak_power, older, newer, savings, equal,
-                       money_asked, money_endings, whole_asked, distance_asked, time_asked, volume_asked,
-                       use_per_hundred, articles, counted, question_words))
+                       money_asked, money_endings, whole_asked, fees, paid_once, distance_asked, time_asked,
+                       volume_asked, use_per_hundred, articles, counted, question_words))
 
 const ConsumptionWords& consumption_words() {
   static const ConsumptionWords words = read_asset<ConsumptionWords>("reading/consumption_words.json");
@@ -499,6 +502,8 @@ struct Problem {
   Asked asked;
   /// The periods the rates of the message are counted per, which a result may also be given per.
   std::vector<Period> periods;
+  /// "miete 89 für den tag": money paid once beside what is used, added to its cost.
+  std::vector<Fraction> fees;
 };
 
 /// "2 hunde, der große frisst 400 g am tag, der kleine 150 g": a weight or a volume told for another one right behind
@@ -670,6 +675,25 @@ std::optional<Problem> problem_of(std::string_view message) {
           problem.factors.push_back(*factor);
           continue;
         }
+    // "miete 89 für den tag": a fee paid once, which the cost of what is used does not multiply. Paid per a period
+    // ("miete 30 € pro tag"), it is left to other readers.
+    if (text.is_number(at) && at > 0 && text.begins(at - 1, lexicon.fees)) {
+      std::size_t end = at + 1;
+      if (const UnitAt unit = unit_at(text.words, end); unit.unit) {
+        if (unit.unit->quantity != "Geldbetrag") return std::nullopt;
+        end += unit.length;
+      }
+      if (const std::size_t once = text.phrase_at(end, lexicon.paid_once))
+        end += once;
+      else if (text.has(end, lexicon.per) || text.has(end, lexicon.period_adverbs))
+        return std::nullopt;
+      const Amount* amount = text.amount_from(at);
+      const auto euros = amount ? amount->in_si() : number_at(text.words, at);
+      if (!euros) return std::nullopt;
+      problem.fees.push_back(*euros);
+      text.take(at - 1, end);
+      continue;
+    }
     if (const Amount* amount = text.amount_from(at)) {
       auto factor = amount_factor(text, *amount);
       if (!factor) return std::nullopt;
@@ -928,6 +952,12 @@ std::optional<PriceQuestion> consumption_question_in(std::string_view message) {
     }
     for (const Fraction& value : factor.over) typed.push_back(value.to_double());
     for (const Fraction& value : factor.under) typed.push_back(value.to_double());
+  }
+  // "miete 89 für den tag": a fee paid once comes on top of the cost.
+  if (!problem->fees.empty() && asked.unit->quantity != "Geldbetrag") return std::nullopt;
+  for (const Fraction& fee : problem->fees) {
+    sum = "(" + sum + ") + " + sum_text(fee);
+    typed.push_back(fee.to_double());
   }
   // Every number of the message takes part, or the message is not this kind of question.
   std::vector<NumberPart> numbers = numbers_in(message);

@@ -63,6 +63,7 @@ struct SideNumberWords {
   Texts totals;
   Texts odometer_before;
   Texts odometer_behind;
+  Texts vehicle_classes;
   std::map<std::string, std::vector<Texts>> asked;
   std::map<std::string, std::string> kinds;
 };
@@ -73,7 +74,7 @@ BOOST_DESCRIBE_STRUCT(SideNumberWords, (),
                        story_heads, story_groups, story_asking, story_having, group_measures, duration_units,
                        duration_verbs, duration_hedges, duration_leads, growth_words, periods, body_words, kind_counts,
                        clothing_sizes_behind, clothing_sizes_before, companion_ties, frequency_links, frequency_asked,
-                       totals, odometer_before, odometer_behind, asked, kinds))
+                       totals, odometer_before, odometer_behind, vehicle_classes, asked, kinds))
 
 const SideNumberWords& side_number_words() {
   static const SideNumberWords words = read_asset<SideNumberWords>("reading/side_number_words.json");
@@ -394,6 +395,10 @@ std::optional<Found> size_at(const Story& story, std::size_t index) {
   if (story.is_one(index + 1, words.size_units) && story.is_letters(index + 2) &&
       !story.is_one(index + 2, words.leads) && !story.is(index + 2, "in") && !story.is(index + 2, "und"))
     return Found{index, index, index + 1, "size"};
+  // "der 3,5-tonner", "ein 7-sitzer": a class of vehicle by its size.
+  if (story.is(index + 1, "-") && story.is_one(index + 2, words.vehicle_classes) &&
+      story.at(index + 1).span.begin == story.at(index).span.end)
+    return Found{index, index, index + 2, "size"};
   // "der 5-liter-eimer", "500-g-nudeln", "55-zoll-fernseher", "die 4-zimmer-wohnung".
   if (story.is(index + 1, "-") && story.is_letters(index + 2) && story.is(index + 3, "-") &&
       story.is_letters(index + 4) && (story.is_product_unit(index + 2) || story.is_one(index + 2, words.kind_counts)))

@@ -35,6 +35,9 @@ TEST(ConsumptionQuestion, PutsEveryAmountRateAndPeriodTogetherToWhatIsAsked) {
       {"2 hunde, der große frisst 400 g am tag, der kleine 150 g, für wie viele volle tage reicht ein 15 kg sack", "27",
        "d"},
       {"spritkosten für 420 km einfach, 6,8 l auf 100, diesel 1,65, hin und zurück", "94.248", ""},
+      // A fee paid once comes on top: 240 · 11 / 100 · 1,69 + 89.
+      {"transporter fährt 240 km mit 11 l/100 km, diesel 1,69, miete 89 für den tag, was kostet der umzug", "133.616",
+       ""},
       {"benzin 1,85 pro liter, 30 liter getankt, was zahl ich", "55.5", ""},
       {"staubsauger 1200 watt, 20 minuten am tag, 30 tage, wieviel kwh", "12", "kWh"},
       {"fernseher 80 w, 6 std täglich, ein jahr (365 tage), strom 0,30 €, kosten", "52.56", ""},
@@ -74,6 +77,8 @@ TEST(ConsumptionQuestion, LeavesWhatItCannotPutTogetherToOthers) {
       "19 % von 200 € pro monat",
       // Nothing asked, and no price told that would make it a cost.
       "aquarium 150 w, 8 stunden täglich, 30 tage",
+      // A fee per a period, which the trip does not tell the length of.
+      "transporter 300 km, 10 l auf 100 km, diesel 1,65, miete 30 € pro tag, was kostet das",
   };
   for (const char* message : messages) EXPECT_FALSE(consumption_question_in(message)) << message;
 }
