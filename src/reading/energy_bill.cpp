@@ -64,14 +64,19 @@ std::optional<MeterReadings> meter_readings_in(AmountWords& words) {
   const auto begins = [&](const std::string& word, const Texts& stems) {
     return std::ranges::any_of(stems, [&](const std::string& stem) { return word.starts_with(stem); });
   };
-  const auto meter_word =
-      std::ranges::find_if(words, [&](const std::string& word) { return begins(word, lexicon.meter_words); });
+  // "zählerstand", "stromzähler": a word of the meter, alone or at the end of a compound.
+  const auto of_meter = [&](const std::string& word) {
+    return begins(word, lexicon.meter_words) || std::ranges::any_of(lexicon.meter_words, [&](const std::string& stem) {
+             return stem.size() > 5 && word.size() > stem.size() && word.ends_with(stem);
+           });
+  };
+  const auto meter_word = std::ranges::find_if(words, of_meter);
   if (meter_word == words.end()) return std::nullopt;
   // The number behind a word of the old or the new reading, perhaps with a word of the meter between: "alt 45.382",
   // "neuer zählerstand 48.917".
   std::optional<std::size_t> older, newer;
   for (std::size_t at = 0; at + 1 < words.size(); ++at) {
-    const std::size_t number = begins(words[at + 1], lexicon.meter_words) ? at + 2 : at + 1;
+    const std::size_t number = of_meter(words[at + 1]) ? at + 2 : at + 1;
     if (!number_at(words, number)) continue;
     if (is_one_of(words[at], lexicon.older_reading) && !older) older = number;
     if (is_one_of(words[at], lexicon.newer_reading) && !newer) newer = number;

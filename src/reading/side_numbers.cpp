@@ -767,6 +767,8 @@ bool reaches_measure(std::string_view message, const Story& story, const std::ve
   // "der große (32 kg) frisst 400 g": the weight of an eater is asked only as a body's.
   std::size_t open = 0;
   while (open < story.size() && story.at(open).span.begin < side.span.begin) ++open;
+  // "kater (6 jahre, 5 kg)": the bracket may begin with another aside.
+  for (std::size_t back = 0; back < 6 && open > 0 && !story.is(open, "(") && !story.is(open, ")"); ++back) --open;
   if (side.kind == "measure" && open > 0 && story.is(open, "(") && is_person(story, open - 1)) return false;
   const std::vector<AskedQuantity> asked = asked_quantities(message);
   if (asked.empty()) return true;
@@ -803,7 +805,11 @@ std::vector<Found> counts_beside_a_total(const Story& story) {
   const SideNumberWords& words = side_number_words();
   std::vector<Found> found;
   for (std::size_t count = 0; count + 3 < story.size(); ++count) {
-    if (!story.digits(count) || story.has_unit(count) || !is_person(story, count + 1)) continue;
+    // "3 katzen", "zwei hunde": a whole count of eaters.
+    const auto& number = story.at(count).number;
+    if (!number || number->value < 2 || number->value != std::floor(number->value) || story.has_unit(count) ||
+        !is_person(story, count + 1))
+      continue;
     std::size_t total = count + 2;
     // "..., die fressen zusammen": at most a sign, a pronoun and a verb between them.
     while (total < count + 6 && total < story.size() && !story.is_one(total, words.totals) && !story.at(total).number)
@@ -836,6 +842,10 @@ std::optional<Found> bracket_item_at(const Story& story, std::size_t at) {
   }
   if (story.is_one(at + 1, words.size_units)) return Found{at, at, at + 1, "size"};
   const std::string quantity = story.unit_quantity(at);
+  // "(bj 2011, 180.000 km gelaufen)": how far a car has been driven.
+  if (quantity == "Länge" &&
+      (story.is_one(story.behind_unit(at), words.odometer_behind) || story.is(story.behind_unit(at), "gelaufen")))
+    return Found{at, at, story.behind_unit(at), "odometer"};
   if (!quantity.empty() && !is_one_of(quantity, {"Geldbetrag", "Zeit", "Leistung", "Energie"}))
     return Found{at, at, story.behind_unit(at) - 1, "measure"};
   return std::nullopt;

@@ -13,6 +13,7 @@ TEST(MeterReadings, CostTheEnergyBetweenTwoReadings) {
       {"zählerstand          12.345 kwh,          14.010 kwh, kwh 0,34, was hat der strom gekostet", "566.1"},
       {"alter zählerstand 12.345, neuer zählerstand 14.010, preis 0,34 € pro kwh, wie viel muss ich zahlen", "566.1"},
       {"zählerstand alt 12.500, neu 15.800 kwh, 0,32 € pro kwh", "1056"},
+      {"stromzaehler: alt 3.400 kwh, neu 3.950 kwh, strompreis 0,33, was kostet das", "181.5"},
   };
   for (const auto& [message, value] : cases) {
     const auto question = energy_bill_in(message);

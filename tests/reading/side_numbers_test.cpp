@@ -79,6 +79,7 @@ TEST(SideNumbers, SetsAsideWhatEatersAndMachinesAreBesideWhatTheyUse) {
       {"unsere 3 katzen fressen zusammen 240 g am tag, ein sack hat 7,2 kg, wie viele tage reicht der",
        "story:3 katzen"},
       {"ich hab 2 hunde, die fressen insgesamt 350 g pro tag, wie lange reicht ein 14 kg sack", "story:2 hunde"},
+      {"meine zwei hunde fressen zusammen 500 g am tag, der sack hat 12 kg", "story:zwei hunde"},
       // Several asides in one bracket, and a weight or a year of one that eats or drives.
       {"baby (4 monate, 6,8 kg) trinkt 5 flaschen à 150 ml am tag, wieviel liter in einer woche",
        "age:4; measure:6,8 kg"},
@@ -86,6 +87,9 @@ TEST(SideNumbers, SetsAsideWhatEatersAndMachinesAreBesideWhatTheyUse) {
       {"2 hunde, der große (32 kg) frisst 400 g am tag, der kleine (8 kg) 150 g, wie viele tage reicht ein 15 kg sack",
        "measure:32 kg; measure:8 kg"},
       {"1.250 km einfach, passat (bj 2009) braucht 8 liter auf 100, wieviel liter hin und zurück", "year:2009"},
+      {"unser kater (6 jahre, 5 kg) frisst 2 dosen am tag, wie viele dosen in 3 wochen", "age:6; measure:5 kg"},
+      {"golf (bj 2011, 180.000 km gelaufen) braucht 6 l auf 100 km, wir fahren 500 km",
+       "year:2011; odometer:180.000 km gelaufen"},
       {"auto von 2015 mit 140.000 km drauf, 7,5 l auf 100 km, wir fahren 380 km",
        "year:2015; odometer:140.000 km drauf"},
       // The weather a question is told in, and a room's size beside the power of a heating.
