@@ -983,16 +983,23 @@ std::optional<PriceQuestion> consumption_question_in(std::string_view message) {
   PriceQuestion question{.sum = sum};
   // "für wie viele volle tage reicht der sack": only whole days are asked, so a part of one does not count.
   const std::vector<Word> message_words = words_in(message);
-  const bool whole_asked = std::ranges::any_of(
+  const auto whole_asked = std::ranges::find_if(
       message_words, [&](const Word& word) { return is_one_of(word.folded, consumption_words().whole_asked); });
-  if (whole_asked && asked.unit->quantity == "Zeit" && shown->to_double() != std::floor(shown->to_double())) {
+  // The whole periods in the person's word for them: "volle tage" gives "Tage".
+  std::string whole_periods;
+  if (whole_asked != message_words.end() && asked.unit->quantity == "Zeit" &&
+      shown->to_double() != std::floor(shown->to_double())) {
     question.shown =
         fmt::format("{} ≈ {}, abgerundet", sum, replace_all(plain_number(round_to(shown->to_double(), 2)), ".", ","));
     question.sum = plain_number(std::floor(shown->to_double()));
+    if (whole_asked + 1 != message_words.end() && unit_spelled(whole_asked[1].folded) == asked.unit) {
+      const std::string_view typed = whole_asked[1].span.in(message);
+      whole_periods = to_upper(first_chars(typed, 1)) + std::string(typed.substr(first_chars(typed, 1).size()));
+    }
   }
   question.is_money = asked.unit->quantity == "Geldbetrag";
   if (!question.is_money) {
-    question.unit = asked.unit->symbol;
+    question.unit = whole_periods.empty() ? asked.unit->symbol : whole_periods;
     if (per_asked)
       for (const std::string& name : asked.per_names) question.unit += " pro " + name;
   }

@@ -33,7 +33,7 @@ TEST(ConsumptionQuestion, PutsEveryAmountRateAndPeriodTogetherToWhatIsAsked) {
       {"2 hunde, der große frisst 400 g am tag, der kleine 100 g, ein sack hat 15 kg, wie viele tage reicht der", "30",
        "d"},
       {"2 hunde, der große frisst 400 g am tag, der kleine 150 g, für wie viele volle tage reicht ein 15 kg sack", "27",
-       "d"},
+       "Tage"},
       {"spritkosten für 420 km einfach, 6,8 l auf 100, diesel 1,65, hin und zurück", "94.248", ""},
       // A fee paid once comes on top: 240 · 11 / 100 · 1,69 + 89.
       {"transporter fährt 240 km mit 11 l/100 km, diesel 1,69, miete 89 für den tag, was kostet der umzug", "133.616",
