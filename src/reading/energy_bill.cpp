@@ -57,6 +57,8 @@ Period period_of(std::string_view word) {
 struct MeterReadings {
   Fraction older;
   Fraction newer;
+  /// "alt 500, neu 400": a newer reading below the older, which no energy used can be.
+  bool backwards = false;
 };
 
 std::optional<MeterReadings> meter_readings_in(AmountWords& words) {
@@ -90,7 +92,10 @@ std::optional<MeterReadings> meter_readings_in(AmountWords& words) {
   }
   if (!older || !newer || *older > *newer) return std::nullopt;
   MeterReadings readings{*number_at(words, *older), *number_at(words, *newer)};
-  if (readings.newer.to_double() <= readings.older.to_double()) return std::nullopt;
+  if (readings.newer.to_double() <= readings.older.to_double()) {
+    readings.backwards = true;
+    return readings;
+  }
   const auto used = readings.newer - readings.older;
   if (!used) return std::nullopt;
   // The readings give way to the energy between them, in kWh: "15.800 kwh" loses its unit, which the energy takes.
@@ -112,6 +117,14 @@ std::optional<PriceQuestion> energy_bill_in(std::string_view message) {
   static const std::regex kSlash(R"(\s*/\s*(?=[^\d\s]))");
   AmountWords words = amount_words_of(with_decimal_points(std::regex_replace(std::string(message), kSlash, " pro ")));
   const std::optional<MeterReadings> meter = meter_readings_in(words);
+  if (meter && meter->backwards) {
+    PriceQuestion found;
+    found.missing = kEnergyBillTexts.fill("meter_backwards", german_amount(meter->newer), german_amount(meter->older));
+    const std::vector<double> values{meter->older.to_double(), meter->newer.to_double()};
+    use_numbers_of_value(found.reading, message, values);
+    for (const NumberPart& number : numbers_in(message)) found.reading.use(number.span);
+    return found;
+  }
   // "grundgebühr 12,50 im monat", "kwh 0,34": a base fee and a price are money, with their sign or without.
   for (std::size_t at = 0; at + 1 < words.size(); ++at)
     if ((std::ranges::any_of(lexicon.fee_words, [&](const std::string& stem) { return words[at].starts_with(stem); }) ||

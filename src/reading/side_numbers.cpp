@@ -861,10 +861,12 @@ std::vector<Found> counts_beside_a_total(const Story& story) {
   for (std::size_t count = 0; count + 3 < story.size(); ++count) {
     // "3 katzen", "zwei hunde": a whole count of eaters.
     const auto& number = story.at(count).number;
+    // "wir sind 4 und trinken zusammen 3 l": the people of the story count as eaters too.
+    const bool we_are = count >= 2 && story.is(count - 2, "wir") && story.is_one(count - 1, {"sind", "waren"});
     if (!number || number->value < 2 || number->value != std::floor(number->value) || story.has_unit(count) ||
-        !is_person(story, count + 1))
+        (!is_person(story, count + 1) && !we_are))
       continue;
-    std::size_t total = count + 2;
+    std::size_t total = count + (is_person(story, count + 1) ? 2 : 1);
     // "..., die fressen zusammen": at most a sign, a pronoun and a verb between them.
     while (total < count + 6 && total < story.size() && !story.is_one(total, words.totals) && !story.at(total).number)
       ++total;
@@ -877,7 +879,8 @@ std::vector<Found> counts_beside_a_total(const Story& story) {
               story.is_letters(at + 1) && names_same_thing(story.word(at + 1), story.word(count + 1)));
     });
     if (each) continue;
-    found.push_back(Found{count, count, count + 1, "story"});
+    found.push_back(is_person(story, count + 1) ? Found{count, count, count + 1, "story"}
+                                                : Found{count - 2, count, count, "story"});
   }
   return found;
 }

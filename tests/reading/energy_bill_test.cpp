@@ -22,5 +22,12 @@ TEST(MeterReadings, CostTheEnergyBetweenTwoReadings) {
   }
 }
 
+TEST(MeterReadings, AsksWhichReadingIsTheOlderWhereTheNewerIsLower) {
+  const auto question = energy_bill_in("zählerstand alt 500 kwh, neu 400 kwh, 0,30 € pro kwh");
+  ASSERT_TRUE(question);
+  EXPECT_TRUE(question->sum.empty());
+  EXPECT_THAT(question->missing, ::testing::HasSubstr("welcher Stand der ältere ist"));
+}
+
 }  // namespace
 }  // namespace oxel::testing

@@ -87,6 +87,7 @@ TEST(SideNumbers, SetsAsideWhatEatersAndMachinesAreBesideWhatTheyUse) {
        "story:3 katzen"},
       {"ich hab 2 hunde, die fressen insgesamt 350 g pro tag, wie lange reicht ein 14 kg sack", "story:2 hunde"},
       {"meine zwei hunde fressen zusammen 500 g am tag, der sack hat 12 kg", "story:zwei hunde"},
+      {"wir sind 4 und trinken zusammen 3 l am tag, wie viel liter in 5 tagen", "story:4"},
       // Several asides in one bracket, and a weight or a year of one that eats or drives.
       {"baby (4 monate, 6,8 kg) trinkt 5 flaschen à 150 ml am tag, wieviel liter in einer woche",
        "age:4; measure:6,8 kg"},
