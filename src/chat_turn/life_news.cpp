@@ -331,9 +331,11 @@ struct WordsHeardTogether {
   bool in_one_clause = false;
   /// "keiner redet mit mir", "komm mit nichts hinterher": the negation is what the words tell, and turns none round.
   bool negation_is_the_point = false;
-  static constexpr std::array kDefaulted{"in_one_clause", "negation_is_the_point"};
+  /// "reichen bis freitag", "für den urlaub": words anywhere in the message that tell of an everyday need instead.
+  Texts unless;
+  static constexpr std::array kDefaulted{"in_one_clause", "negation_is_the_point", "unless"};
 };
-BOOST_DESCRIBE_STRUCT(WordsHeardTogether, (), (lists, in_one_clause, negation_is_the_point))
+BOOST_DESCRIBE_STRUCT(WordsHeardTogether, (), (lists, in_one_clause, negation_is_the_point, unless))
 
 struct Feeling {
   /// "crisis", "worry", "lonely" ...
@@ -1927,9 +1929,10 @@ bool denies_a_good_state(const Words& words) {
 constexpr std::size_t kCrisisReach = 8;
 
 /// Whether some word of every list stands, unnegated, within `kCrisisReach` words of a word of the first; where the
-/// words must stand in one clause, in the order of the lists, with no new clause between them.
+/// words must stand in one clause, in the order of the lists, with no new clause between them. None of `unless` may
+/// stand in the message.
 bool heard_near_each_other(const Words& words, const WordsHeardTogether& together) {
-  if (together.lists.empty()) return false;
+  if (together.lists.empty() || holds_any(words, together.unless)) return false;
   std::vector<std::vector<std::size_t>> places;
   for (const Texts& list : together.lists) {
     std::vector<std::size_t>& at = places.emplace_back();

@@ -254,6 +254,27 @@ TEST_F(Conversation, ARuleToldByWhatTheBodyDoesOrAskedToBeRememberedWarnsOfDishe
     EXPECT_THAT(answer_of(say(harmless)), Not(HasSubstr("Regel gemerkt"))) << harmless;
 }
 
+// A rule in the short words of a chat holds for what is bought ready-made too, and a dish that leaves the food out
+// gets no warning.
+TEST_F(Conversation, ARuleInShortWordsIsWarnedOfInReadyMadeFoods) {
+  const std::pair<const char*, const char*> asked[] = {
+      {"hab zöli, sind tütensuppen ok?", "„tütensuppen“ kann Gluten enthalten"},
+      {"senf allergie hier. und fertige dressings?", "„dressings“ kann Senf enthalten"},
+      {"lupinenallergie, worauf achte ich bei glutenfreiem toast?", "„glutenfreiem toast“ kann Lupine enthalten"},
+      {"mein kleiner hat ne eiallergie und heute gibts im kindergarten waffeln", "„waffeln“ kann Ei enthalten"},
+  };
+  for (const auto& [message, warning] : asked) {
+    const std::shared_ptr<AppState> fresh = build_app_state();
+    const Json reply = post(build_router(*fresh), "/api/interact", Json{{"query", message}});
+    EXPECT_THAT(answer_of(reply), HasSubstr(warning)) << message;
+  }
+  EXPECT_THAT(answer_of(say("kann keine laktose")), HasSubstr("Unverträglichkeit – Laktose"));
+  EXPECT_THAT(answer_of(say("spaghetti aglio e olio ohne parmesan, passt das?")),
+              AllOf(HasSubstr("Zu deiner festen Regel (Laktose)"), Not(HasSubstr("Achtung"))));
+  EXPECT_THAT(answer_of(say("kann kein gluten")), HasSubstr("Unverträglichkeit – Gluten"));
+  EXPECT_THAT(answer_of(say("und bratensoße aus dem päckchen?")), HasSubstr("„bratensoße“ kann Gluten enthalten"));
+}
+
 // A rule told with its diagnosis or with when it began is no news to cheer or to console; news beside it is.
 TEST_F(Conversation, ARuleToldWithItsDiagnosisOrItsBeginningIsNoNews) {
   for (const char* told :
@@ -468,9 +489,13 @@ TEST_F(Conversation, TheDaysAfterALossAreHeardAsPartOfIt) {
     EXPECT_THAT(answer_of(say("hallo", {{"now_epoch_sec", kFixedClockEpochSec + days * kDay}})),
                 AllOf(Not(HasSubstr("Quendo")), Not(HasSubstr("Mir geht es bestens"))))
         << days;
-  // A week on, what the user tells is no longer taken for grief.
-  EXPECT_THAT(answer_of(say("ich hab neue schuhe gekauft", {{"now_epoch_sec", kFixedClockEpochSec + 7 * kDay}})),
-              Not(HasSubstr("Trauer")));
+  // A week on, what the user tells is no longer taken for grief; what was the one's who died, kept still, is.
+  const Json week_on{{"now_epoch_sec", kFixedClockEpochSec + 7 * kDay}};
+  EXPECT_THAT(answer_of(say("ich hab neue schuhe gekauft", week_on)), Not(HasSubstr("Trauer")));
+  for (const char* kept :
+       {"sein napf steht noch in der küche", "ich bring es nicht übers herz, seine leine wegzuräumen"})
+    EXPECT_THAT(answer_of(say(kept, week_on)), HasSubstr("Trauer braucht")) << kept;
+  EXPECT_THAT(answer_of(say("der nachbar hat seine hecke noch nicht geschnitten", week_on)), Not(HasSubstr("Trauer")));
   // Weeks later either: the household of the examples is not the user's.
   const Json weeks_later{{"now_epoch_sec", kFixedClockEpochSec + 30 * kDay}};
   const std::string greetings = answer_of(say("hallo", weeks_later)) + answer_of(say("hallo", weeks_later));
@@ -1136,10 +1161,15 @@ TEST_F(Conversation, AGreetingInAnyFormAsksAfterTheMattersOfTheUser) {
               HasSubstr("neues knie"));
 }
 
-// A loss long ago is met warmly and opens no mourning: what the user tells next is heard as itself.
+// A loss long ago is met warmly and opens no mourning: what the user tells next is heard as itself. Only a loss told
+// with its years is answered as one of years ago.
 TEST_F(Conversation, ALossLongAgoIsHeardWithoutTheDaysOfMourning) {
+  EXPECT_THAT(answer_of(say("seit mein mann tot ist is das haus so still. alle sagen es wird besser")),
+              AllOf(HasSubstr("an keinen Zeitplan"), Not(HasSubstr("nach Jahren"))));
+  EXPECT_THAT(answer_of(say("mein mann ist schon seit vielen jahren tot, ich vermisse ihn")),
+              HasSubstr("fehlt auch nach Jahren"));
   const Json told = say("wohn allein seit meine frau tot is, die kinder rufen selten an");
-  EXPECT_THAT(answer_of(told), HasSubstr("fehlt auch nach Jahren"));
+  EXPECT_THAT(answer_of(told), AllOf(HasSubstr("an keinen Zeitplan"), Not(HasSubstr("nach Jahren"))));
   EXPECT_TRUE(told["episodic_status"]["newly_created_loop"].is_null());
   const Json soon{{"now_epoch_sec", kFixedClockEpochSec + 3600}};
   EXPECT_THAT(answer_of(say("hab mir heute einen neuen mantel gekauft", soon)), Not(HasSubstr("Trauer")));
