@@ -528,9 +528,9 @@ void open_loop_for(Turn& turn, OpenLoopsArea& area, const Matter& matter, const 
   turn.remembers = true;  // Also a known one, which an earlier turn may have failed to write.
   if (known) return;
 
-  // An operation or a visit to the doctor weighs like a worry, whatever words it is told in.
-  const bool worried =
-      matter.kind != "event" || turn.message.mentions("loops.worry") || turn.message.mentions("loops.health");
+  // An operation or a visit to the doctor weighs like a worry, whatever words it is told in; so does what is feared.
+  const bool worried = matter.kind != "event" || turn.message.mentions("loops.worry") ||
+                       turn.message.mentions("loops.health") || feeling_told(told.text()) == "fear";
   const EpisodicOpenLoop loop{
       .loop_id = take_next_loop_id(area),
       .title = matter.title,
@@ -584,6 +584,7 @@ bool mourn_a_worry(Turn& turn, OpenLoopsArea& area) {
     return false;
   worry->state = OpenLoopState::ResolvedNeutral;
   worry->resolution_note = turn.message.text();
+  turn.response.episodic_status.newly_resolved_loop = *worry;
   turn.remembers = true;
   // The loss is told in both messages together: whom it is of, and that they died.
   const Message told(fmt::format("{}. {}", trim(worry->context_summary), trim(turn.message.text())));
@@ -728,6 +729,22 @@ const EpisodicOpenLoop* matter_later_today(const OpenLoopsArea& area, std::uint6
   return soonest;
 }
 
+/// How far ahead a matter that the user fears may be for a greeting to bring it up.
+constexpr std::uint64_t kDaysOfAFearAhead = 7;
+
+/// "am donnerstag muss ich zur darmspiegelung, hab echt schiss": the user's own matter told with worry, still to come
+/// within the days ahead, the soonest of them.
+const EpisodicOpenLoop* worry_ahead(const OpenLoopsArea& area, std::uint64_t now) {
+  const EpisodicOpenLoop* soonest = nullptr;
+  for (const auto& [id, loop] : area.loops)
+    if (is_open(loop) && is_own(loop) && !is_grief(loop) && loop.emotional_weight >= kWorriedWeight &&
+        saturating_add(loop.created_at_epoch_sec, kHour) <= now && now < loop.follow_up_after_epoch_sec &&
+        loop.follow_up_after_epoch_sec <= saturating_add(now, kDaysOfAFearAhead * kDay) &&
+        (soonest == nullptr || loop.follow_up_after_epoch_sec < soonest->follow_up_after_epoch_sec))
+      soonest = &loop;
+  return soonest;
+}
+
 }  // namespace
 
 /// "ich hab meinen job verloren", "mir gehts mies", "wir haben uns getrennt": the message tells how the user or someone
@@ -772,9 +789,17 @@ void follow_open_loops(Turn& turn) {
   if (due != nullptr && is_own(*due) && !turn.message.mentions("feelings.greeting")) due = nullptr;
   if (due != nullptr && !status.newly_resolved_loop && turn.acknowledgements.empty())
     status.proactive_check_in = check_in_for(*due);
-  else if (due == nullptr && turn.message.mentions("feelings.greeting"))
-    if (const EpisodicOpenLoop* today = matter_later_today(*area, turn.request.now_epoch_sec))
-      turn.matter_of_the_day = today->title;
+  else if (due == nullptr && turn.message.mentions("feelings.greeting")) {
+    if (const EpisodicOpenLoop* today = matter_later_today(*area, turn.request.now_epoch_sec)) {
+      // "guten abend" on the day of a matter told by its day alone: by the evening it is most likely over.
+      if (turn.message.mentions("feelings.evening_greeting") && !clock_time_of(today->context_summary))
+        status.proactive_check_in = check_in_for(*today);
+      else
+        turn.matter_of_the_day = today->title;
+    } else if (const EpisodicOpenLoop* ahead = worry_ahead(*area, turn.request.now_epoch_sec)) {
+      turn.matter_ahead = ahead->title;
+    }
+  }
 }
 
 }  // namespace oxel::steps

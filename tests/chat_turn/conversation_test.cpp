@@ -467,12 +467,12 @@ TEST_F(Conversation, WhatTheCompanionKnowsIsWhatTheUserToldIt) {
   const std::string known = answer_of(say("was weißt du über mich?", later));
   // A loss is told as what it is, not quoted back as a matter still open.
   EXPECT_THAT(known,
-              AllOf(HasSubstr("Nuss"), HasSubstr("operiert"), HasSubstr("ziehen wir um"),
+              AllOf(HasSubstr("Nuss"), HasSubstr("OP von deinem Mann"), HasSubstr("Umzug"),
                     HasSubstr("Abschied von deinem Opa"), Not(HasSubstr("gestorben")), Not(HasSubstr("Quendo"))));
   EXPECT_THAT(answer_of(say("was steht morgen bei mir an?", later)),
-              AllOf(HasSubstr("operiert"), Not(HasSubstr("ziehen wir um")), Not(HasSubstr("Opa"))));
+              AllOf(HasSubstr("OP von deinem Mann"), Not(HasSubstr("Umzug")), Not(HasSubstr("Opa"))));
   EXPECT_THAT(answer_of(say("wie gehts meinem mann nach der op?", later)),
-              AllOf(HasSubstr("deinem Mann"), HasSubstr("operiert"), Not(HasSubstr("Mir geht es bestens"))));
+              AllOf(HasSubstr("deinem Mann"), HasSubstr("OP"), Not(HasSubstr("Mir geht es bestens"))));
 }
 
 // A lost pregnancy is a loss, told in its own words; helplessness in those days may come as a question.

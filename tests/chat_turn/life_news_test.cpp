@@ -291,7 +291,13 @@ TEST(LifeNews, AnEventIsNamedByTheHeadOfItsCompound) {
       {"am freitag ist meine Führerscheinprüfung", "Führerscheinprüfung"},
       {"morgen mathe klausur", "mathe klausur"},
       {"schreib morgen physik", "physik"},
-      {"in zwei wochen ziehen wir um", "in zwei wochen ziehen wir um"},
+      // A matter told by its verb is named by its noun, without the time words and the frame of the sentence.
+      {"in zwei wochen ziehen wir um", "Umzug"},
+      {"übermorgen wird mein kleiner eingeschult", "Einschulung"},
+      {"meine katze wird morgen operiert", "OP von deiner Katze"},
+      {"unser hund wird am freitag kastriert", "Kastration von eurem Hund"},
+      {"am wochenende ziehen meine eltern ins betreute wohnen", "Umzug von deinen Eltern"},
+      {"in drei wochen heiratet meine schwester", "Hochzeit von deiner Schwester"},
       {"mein erster Tag ist am montag", "erster Tag"},
       {"ich hab am donnerstag meine mündliche prüfung", "mündliche prüfung"},
       {"morgen ist das vorstellungsgespräch bei Siemens", "vorstellungsgespräch bei Siemens"},
@@ -463,6 +469,9 @@ TEST(LifeNews, TheLostOneIsNamedAsTheOneWhoAnswersWouldSayIt) {
   EXPECT_EQ(lost_one_of("mein kleiner hat fieber"), "deinem Kleinen");
   EXPECT_EQ(lost_one_of("unsere große liegt im krankenhaus"), "eurer Großen");
   EXPECT_EQ(lost_one_of("meine kleine wohnung ist kalt"), std::nullopt);
+  // Close ones in the plural take the plural after "von".
+  EXPECT_EQ(lost_one_of("meine eltern liegen beide im krankenhaus"), "deinen Eltern");
+  EXPECT_EQ(lost_one_of("unsere kinder sind krank"), "euren Kindern");
 }
 
 TEST(LifeNews, FeelingsAreHeardInRoughWordsAndSomeOnlyWhereTheyEndTheirClause) {
