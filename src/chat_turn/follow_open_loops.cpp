@@ -578,7 +578,11 @@ void open_confided_loop(Turn& turn, OpenLoopsArea& area, const LifeNews& news) {
 bool mourn_a_worry(Turn& turn, OpenLoopsArea& area) {
   if (!turn.message.mentions("loops.died") || is_question(turn.message)) return false;
   EpisodicOpenLoop* worry = subject_of_news(area, turn).loop;
-  if (worry == nullptr || !is_own(*worry) || worry->category != OpenLoopCategory::HealthAndWellbeing) return false;
+  // In the household's sphere the operation of a pet is a family matter, and no less a matter of health.
+  if (worry == nullptr || !is_own(*worry) ||
+      (worry->category != OpenLoopCategory::HealthAndWellbeing &&
+       !Message(worry->context_summary).mentions("loops.health")))
+    return false;
   // "unser hund ist gestorben" while the worry is for a mother is a loss of its own.
   if (const auto named = lost_one_of(turn.message.text()); named && named != lost_one_of(worry->context_summary))
     return false;

@@ -2234,10 +2234,12 @@ std::optional<std::string> lost_one_of(std::string_view message) {
         const PluralCloseOnes& plural = lexicon.plural_close_ones;
         const auto plural_form = plural.possessives.find(words.folded[at]);
         const bool in_plural = is_one_of(words.folded[noun], plural.words) && plural_form != plural.possessives.end();
-        // "deinen Kindern": the dative plural ends in n, unless it ends in s.
-        if (in_plural && !name.ends_with('n') && !name.ends_with('s')) name += 'n';
-        return fmt::format("{} {}{}", in_plural ? plural_form->second : possessive->second, head,
-                           name.substr(first_chars(name, 1).size()));
+        // "deinen Kindern": the dative plural ends in n, unless it ends in s; so does a masculine noun in e, "deinem
+        // Neffen".
+        const std::string_view form = in_plural ? plural_form->second : possessive->second;
+        if ((in_plural && !name.ends_with('n') && !name.ends_with('s')) || (form.ends_with('m') && name.ends_with('e')))
+          name += 'n';
+        return fmt::format("{} {}{}", form, head, name.substr(first_chars(name, 1).size()));
       }
     if (auto named = named_by_adjective(words, at + 1)) return fmt::format("{} {}", possessive->second, *named);
   }

@@ -298,6 +298,8 @@ TEST(LifeNews, AnEventIsNamedByTheHeadOfItsCompound) {
       {"unser hund wird am freitag kastriert", "Kastration von eurem Hund"},
       {"am wochenende ziehen meine eltern ins betreute wohnen", "Umzug von deinen Eltern"},
       {"in drei wochen heiratet meine schwester", "Hochzeit von deiner Schwester"},
+      {"am montag fliege ich nach mallorca", "Flug"},
+      {"übermorgen wird mir ein muttermal entfernt", "Eingriff"},
       {"mein erster Tag ist am montag", "erster Tag"},
       {"ich hab am donnerstag meine mündliche prüfung", "mündliche prüfung"},
       {"morgen ist das vorstellungsgespräch bei Siemens", "vorstellungsgespräch bei Siemens"},
@@ -472,6 +474,7 @@ TEST(LifeNews, TheLostOneIsNamedAsTheOneWhoAnswersWouldSayIt) {
   // Close ones in the plural take the plural after "von".
   EXPECT_EQ(lost_one_of("meine eltern liegen beide im krankenhaus"), "deinen Eltern");
   EXPECT_EQ(lost_one_of("unsere kinder sind krank"), "euren Kindern");
+  EXPECT_EQ(lost_one_of("mein kollege ist im krankenhaus"), "deinem Kollegen");
 }
 
 TEST(LifeNews, FeelingsAreHeardInRoughWordsAndSomeOnlyWhereTheyEndTheirClause) {
