@@ -733,6 +733,17 @@ const EpisodicOpenLoop* matter_later_today(const OpenLoopsArea& area, std::uint6
   return soonest;
 }
 
+/// From this hour on a greeting comes in the evening, whatever words it is in.
+constexpr std::uint64_t kEveningHour = 18;
+
+/// "guten abend", or any greeting from the evening on, on the day of a matter told on a day before by its day alone:
+/// by then it is most likely over. "heute abend hab ich ein date" is still to come in the evening of its day.
+bool greets_after_it_is_likely_over(const Turn& turn, const EpisodicOpenLoop& loop) {
+  const std::uint64_t now = turn.request.now_epoch_sec;
+  const bool evening = turn.message.mentions("feelings.evening_greeting") || now % kDay >= kEveningHour * kHour;
+  return evening && loop.created_at_epoch_sec / kDay < now / kDay && !clock_time_of(loop.context_summary);
+}
+
 /// How far ahead a matter that the user fears may be for a greeting to bring it up.
 constexpr std::uint64_t kDaysOfAFearAhead = 7;
 
@@ -795,8 +806,7 @@ void follow_open_loops(Turn& turn) {
     status.proactive_check_in = check_in_for(*due);
   else if (due == nullptr && turn.message.mentions("feelings.greeting")) {
     if (const EpisodicOpenLoop* today = matter_later_today(*area, turn.request.now_epoch_sec)) {
-      // "guten abend" on the day of a matter told by its day alone: by the evening it is most likely over.
-      if (turn.message.mentions("feelings.evening_greeting") && !clock_time_of(today->context_summary))
+      if (greets_after_it_is_likely_over(turn, *today))
         status.proactive_check_in = check_in_for(*today);
       else
         turn.matter_of_the_day = today->title;

@@ -110,6 +110,12 @@ TEST_F(Conversation, AGreetingInAnyOfItsFormsAsksAfterTheUsersMatter) {
     say("morgen hab ich die theorieprüfung");
     EXPECT_THAT(answer_of(say(greeting, that_morning)), HasSubstr(asked)) << greeting;
   }
+  // Told late in the evening, the matter is asked after from the same hour the next day; a greeting in the evening
+  // before that asks how it went too.
+  forget_own_matters(*state);
+  say("morgen hab ich die theorieprüfung", {{"now_epoch_sec", kFixedClockEpochSec + 14 * kHour}});
+  EXPECT_THAT(answer_of(say("hallo", {{"now_epoch_sec", kFixedClockEpochSec + 36 * kHour}})),
+              HasSubstr("„theorieprüfung“ erzählt – wie ist es gelaufen?"));
   // A matter still to come that the user fears is not passed over for a cheerful stock greeting.
   forget_own_matters(*state);
   say("am mittwoch muss ich zur magenspiegelung, hab voll schiss");
