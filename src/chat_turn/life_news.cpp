@@ -266,6 +266,13 @@ struct MixedNewsWords {
 };
 BOOST_DESCRIBE_STRUCT(MixedNewsWords, (), (partial, less_than_hoped, troubles, making_do, longest_short_clause))
 
+/// "platz 5 von 120": the words that name a place in a field, and the last place on the podium.
+struct Placings {
+  Texts words;
+  std::uint64_t podium = 3;
+};
+BOOST_DESCRIBE_STRUCT(Placings, (), (words, podium))
+
 struct OutcomeWords {
   Texts good;
   Texts bad;
@@ -312,6 +319,7 @@ struct OutcomeWords {
   Texts asides;
   ScoreWords scores;
   Texts points;
+  Placings placings;
   /// The fewest points that pass on the scale of 15 of the upper school.
   std::uint64_t passing_points = 5;
   Texts grade_words;
@@ -326,8 +334,9 @@ struct OutcomeWords {
 BOOST_DESCRIBE_STRUCT(OutcomeWords, (),
                       (good, bad, good_when_told, bad_when_told, told, gains, gained_good, holds, held_good, topics,
                        pending, not_ready, postponed, put_off, first_parts, heads, typos, unturned, copulas, contrasts,
-                       conclusions, countdowns, owned, hedges, pending_until, asides, scores, points, passing_points,
-                       grade_words, grade_names, grade_verbs, best_good_grade, mixed, reported, in_context))
+                       conclusions, countdowns, owned, hedges, pending_until, asides, scores, points, placings,
+                       passing_points, grade_words, grade_names, grade_verbs, best_good_grade, mixed, reported,
+                       in_context))
 
 /// Words of each list near each other, which together tell what none of them tells alone.
 struct WordsHeardTogether {
@@ -1418,6 +1427,21 @@ int match_score(const Words& words) {
   return 0;
 }
 
+/// "platz 5 von 120", "rang 2": a place in a field, good in its upper half, or on the podium where the field is not
+/// told.
+int placement_score(const Words& words) {
+  const Placings& placings = life_words().outcomes.placings;
+  for (std::size_t at = 0; at + 1 < words.size(); ++at) {
+    if (!is_one_of(words.folded[at], placings.words)) continue;
+    const auto place = number_at(words, at + 1);
+    if (!place || *place == 0) continue;
+    if (at + 3 < words.size() && is_one_of(words.folded[at + 2], Texts{"von", "aus"}))
+      if (const auto field = number_at(words, at + 3); field && *field >= *place) return 2 * *place <= *field ? 1 : 0;
+    return *place <= placings.podium ? 1 : 0;
+  }
+  return 0;
+}
+
 /// "82 von 100 punkten", "13 punkte": at least half of the points, or a pass on the scale of 15 of the upper school.
 int points_score(const Words& words) {
   const OutcomeWords& outcomes = life_words().outcomes;
@@ -1490,8 +1514,8 @@ int judgement_of(const Words& words, bool told) {
   int score = signed_hits(words, outcomes.good, 1) + signed_hits(words, outcomes.bad, -1) +
               typo_hits(words, outcomes.good, 1) + typo_hits(words, outcomes.bad, -1) +
               compound_hits(words, outcomes.heads.good, 1) + compound_hits(words, outcomes.heads.bad, -1) +
-              grade_score(words) + raise_score(words) + points_score(words) + match_score(words) + owned_score(words) +
-              reported_answer_score(words);
+              grade_score(words) + raise_score(words) + points_score(words) + placement_score(words) +
+              match_score(words) + owned_score(words) + reported_answer_score(words);
   if (told)
     score += signed_hits(words, outcomes.good_when_told, 1) + signed_hits(words, outcomes.bad_when_told, -1) +
              compound_hits(words, outcomes.good_when_told, 1) + compound_hits(words, outcomes.bad_when_told, -1) +

@@ -238,6 +238,10 @@ TEST(LifeNews, GoodAndBadTogetherAreMixedNewsUnlessAVerdictDecides) {
       {"zusage 20 stunden statt 30 wie erhofft, aber immerhin", Outcome::Mixed},
       {"die kiste war schrott, also weitersuchen", Outcome::Bad},
       {"wir ham den kitaplatz!!", Outcome::Good},
+      // Each side of an "aber" judges its own subject; being unsure what to make of it is mixed too.
+      {"die nachbarn sind goldig, aber die wohnung ist zu laut", Outcome::Mixed},
+      {"die zahlen sind super aber der chef ist schwierig", Outcome::Mixed},
+      {"jetzt ist es durch. weiß nicht, ob ich froh sein soll", Outcome::Mixed},
   };
   for (const auto& [message, outcome] : cases)
     EXPECT_EQ(read_life_news(message, kFixedClockEpochSec).outcome, outcome) << message;
@@ -259,6 +263,13 @@ TEST(LifeNews, ResultsAreHeardAsNumbersAndAnswersInReportedSpeech) {
       {"sie meinte ja!!", Outcome::Good},
       {"die meinten, das wird dieses jahr nix", Outcome::Bad},
       {"er meinte, wir sollen nein sagen üben", Outcome::None},
+      // Errors over the limit, a place in the field, a finish told in its own words.
+      {"zwei fehlerpunkte zu viel", Outcome::Bad},
+      {"platz 12 von 80", Outcome::Good},
+      {"platz 60 von 80", Outcome::None},
+      {"rang 2!!", Outcome::Good},
+      {"gefinisht in 3:58, beine sind tot", Outcome::Good},
+      {"bei km 25 ausgestiegen", Outcome::Bad},
   };
   for (const auto& [message, outcome] : cases)
     EXPECT_EQ(read_life_news(message, kFixedClockEpochSec).outcome, outcome) << message;
