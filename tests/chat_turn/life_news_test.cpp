@@ -242,6 +242,7 @@ TEST(LifeNews, GoodAndBadTogetherAreMixedNewsUnlessAVerdictDecides) {
       {"die nachbarn sind goldig, aber die wohnung ist zu laut", Outcome::Mixed},
       {"die zahlen sind super aber der chef ist schwierig", Outcome::Mixed},
       {"jetzt ist es durch. weiß nicht, ob ich froh sein soll", Outcome::Mixed},
+      {"hab kaum was gespürt, aber jetzt hab ich schmerzen", Outcome::Mixed},
   };
   for (const auto& [message, outcome] : cases)
     EXPECT_EQ(read_life_news(message, kFixedClockEpochSec).outcome, outcome) << message;
