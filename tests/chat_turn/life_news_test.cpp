@@ -243,6 +243,8 @@ TEST(LifeNews, GoodAndBadTogetherAreMixedNewsUnlessAVerdictDecides) {
       {"die zahlen sind super aber der chef ist schwierig", Outcome::Mixed},
       {"jetzt ist es durch. weiß nicht, ob ich froh sein soll", Outcome::Mixed},
       {"hab kaum was gespürt, aber jetzt hab ich schmerzen", Outcome::Mixed},
+      {"alles drin, aber das sofa ist noch nicht geliefert", Outcome::Mixed},
+      {"war leicht, aber ich hab mich total verplant", Outcome::Mixed},
   };
   for (const auto& [message, outcome] : cases)
     EXPECT_EQ(read_life_news(message, kFixedClockEpochSec).outcome, outcome) << message;
@@ -311,6 +313,7 @@ TEST(LifeNews, AnEventIsNamedByTheHeadOfItsCompound) {
       {"am wochenende ziehen meine eltern ins betreute wohnen", "Umzug von deinen Eltern"},
       {"in drei wochen heiratet meine schwester", "Hochzeit von deiner Schwester"},
       {"am montag fliege ich nach mallorca", "Flug"},
+      {"am sonntag ist der stadtlauf", "stadtlauf"},
       {"übermorgen wird mir ein muttermal entfernt", "Eingriff"},
       {"mein erster Tag ist am montag", "erster Tag"},
       {"ich hab am donnerstag meine mündliche prüfung", "mündliche prüfung"},
