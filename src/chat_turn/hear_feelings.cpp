@@ -143,6 +143,9 @@ std::string greeting_for(const Turn& turn) {
   // "hallo. bin wach" the morning after a death: a friend thinks of the one who died before asking anything else.
   if ((!check_in || check_in->example.is_example) && turn.just_bereaved && turn.mourned)
     return kTurnTexts.fill("greeting.in_mourning", *turn.mourned);
+  if (!check_in && turn.matter_ahead)
+    return fmt::format("{} {}", kTurnTexts.text("greeting.before_check_in"),
+                       kTurnTexts.fill("greeting.ahead", *turn.matter_ahead));
   if (!check_in || (turn.grieving && check_in->example.is_example)) return kTurnTexts.text("greeting.quiet");
   return fmt::format("{} {}", kTurnTexts.text("greeting.before_check_in"), check_in->warm_question);
 }
@@ -197,7 +200,8 @@ void hear_feelings(Turn& turn) {
   // "moin", "servus": greetings that the fixed replies do not know; and any greeting where a matter of the user's own
   // is to be asked after, which no cheerful stock greeting should come before.
   const auto& check_in = status.proactive_check_in;
-  const bool own_question_due = (check_in && !check_in->example.is_example) || turn.matter_of_the_day;
+  const bool own_question_due =
+      (check_in && !check_in->example.is_example) || turn.matter_of_the_day || turn.matter_ahead;
   if (!feeling && only_greets(turn.message) && (own_question_due || !canned_reply_greets(turn.message.text())))
     return turn.acknowledgements.push_back(greeting_for(turn));
   // "danke fürs zuhören", "du bist echt ne hilfe": thanks for being there are no thanks for a service.

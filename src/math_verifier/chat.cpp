@@ -60,6 +60,7 @@
 #include "reading/trip_legs.h"
 #include "reading/typed_words.h"
 #include "reading/units.h"
+#include "reading/untold_values.h"
 #include "reading/week_days.h"
 #include "reading/whole_from_part.h"
 #include "reading/working_hours.h"
@@ -1923,6 +1924,10 @@ constexpr ReadingStep kReadingSteps[] = {
     // "3 tickets zu 39,90, 25 % rabatt nur auf meins": a share of one of several prices, before a reader takes it for
     // a share of them all.
     {"share_on_one", priced_question<share_on_one_in>},
+    // "waschmaschine läuft 2 stunden, strom 0,32 pro kwh", "das hotel kostet pro nacht": a value the story needs and
+    // does not tell is asked for, before any reader puts the other numbers together without it.
+    {"untold_value",
+     worked_out_unless_missing<untold_value_in, work_out_price, KnownBy<"reading/untold_value_words.json">>},
     {"story", story_step},
     // "250 g nudeln für 2 leute, wie viel für 5", "2 kg äpfel kosten 5,98, was kosten 750 g": a pair of two kinds
     // and an amount of one asked in the other, before a bill or a price takes the numbers for a sum or a quotient.
