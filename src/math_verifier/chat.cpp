@@ -58,6 +58,7 @@
 #include "reading/trip_legs.h"
 #include "reading/typed_words.h"
 #include "reading/units.h"
+#include "reading/unknowable_price.h"
 #include "reading/whole_from_part.h"
 #include "reading/working_hours.h"
 #include "support/clock.h"
@@ -1854,6 +1855,10 @@ constexpr ReadingStep kReadingSteps[] = {
     // "ich krieg bei 84 durch 7 genau 12 raus, richtig?": a result of one's own, before any reader takes its number
     // for one more of the sum.
     {"result_check", result_check_step},
+    // "wie teuer wird benzin nächste woche, grad 1,79", "19 oder 7 % mwst?": a price that no sum gives, before any
+    // reader adds a rate that the message leaves open.
+    {"unknowable_price",
+     worked_out_unless_missing<unknowable_price_in, work_out_price, KnownBy<"reading/unknowable_price_words.json">>},
     // "45 minuten sind welcher bruchteil von einer stunde": before the amount is converted or shown as a fraction.
     {"part_of_unit", part_step<part_of_unit_in>},
     // "jeden tag 5 km, wie viel in 3 monaten": no reader may take a month for a fixed number of days or weeks.
