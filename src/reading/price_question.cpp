@@ -95,8 +95,10 @@ struct PayWords {
   Texts taken_off;
   /// "12 % skonto", "rabatt": what a shop takes off a price, which is no deduction from pay.
   Texts shop_discounts;
+  /// "die lehrer zahlen nichts", "2 zahlen nix": some of those counted pay nothing.
+  Texts nothing;
 };
-BOOST_DESCRIBE_STRUCT(PayWords, (), (deductions, hours, per, net_asked, salary, taken_off, shop_discounts))
+BOOST_DESCRIBE_STRUCT(PayWords, (), (deductions, hours, per, net_asked, salary, taken_off, shop_discounts, nothing))
 
 /// A whole and the share of it that is taken or filled.
 struct SharedWholes {
@@ -1994,7 +1996,8 @@ std::optional<PriceQuestion> price_question_in(std::string_view message) {
   if (!found) found = filled_share(text);
   if (!found) found = remainder(text);
   if (!found) found = share_gone(text);
-  if (!found) found = rule_of_three(text);
+  // "3 lehrer zahlen nichts": who pays is not in proportion to the numbers told.
+  if (!found && phrases_among(words_in(message), lexicon.shared.pay.nothing).empty()) found = rule_of_three(text);
   if (!found && (names_money || names_change_between(text))) found = rate_between(text);
   if (!found) found = share_in_percent(text);
   if (!found) found = share_as_percent(text);
