@@ -51,8 +51,10 @@
 #include "reading/rate_story.h"
 #include "reading/ratio_split.h"
 #include "reading/recipe_scaling.h"
+#include "reading/rest_after_part.h"
 #include "reading/result_check.h"
 #include "reading/rounding.h"
+#include "reading/rule_of_three.h"
 #include "reading/share_on_one.h"
 #include "reading/shopping.h"
 #include "reading/side_numbers.h"
@@ -61,6 +63,8 @@
 #include "reading/typed_words.h"
 #include "reading/units.h"
 #include "reading/unknowable_price.h"
+#include "reading/untold_values.h"
+#include "reading/week_days.h"
 #include "reading/whole_from_part.h"
 #include "reading/working_hours.h"
 #include "support/clock.h"
@@ -321,7 +325,7 @@ MathReport work_out_asked_values(MathDemoState& state, const PriceQuestion& ques
 
 MathReport work_out_price(MathDemoState& state, const PriceQuestion& question) {
   if (!question.also.empty()) return work_out_asked_values(state, question);
-  MathReport report = work_out_sum(state, question.sum, false);
+  MathReport report = work_out_sum(state, question.sum, question.is_fraction);
   if (question.is_money) return with_cents(state, std::move(report), true);
   const auto value = exact_value_of(report.input_expression);
   if ((!question.is_percent && question.unit.empty()) || !report.is_valid_and_consistent || !value) return report;
@@ -333,6 +337,19 @@ MathReport work_out_price(MathDemoState& state, const PriceQuestion& question) {
                               (is_rounded ? amount.substr(std::string_view("≈ ").size()) : amount) + " " +
                                   (question.is_percent ? "%" : question.unit));
   return reworded(state, std::move(report), line);
+}
+
+/// "6 · 30 min + 1 · 60 min = 240 min – also 4 h 0 min": a week of days, its minutes told in hours as well.
+MathReport work_out_week(MathDemoState& state, const PriceQuestion& question) {
+  MathReport report = work_out_price(state, question);
+  const auto value = exact_value_of(report.input_expression);
+  if (!question.unit.starts_with("min ") || !report.is_valid_and_consistent || !value || !value->is_whole() ||
+      value->to_double() < 60)
+    return report;
+  const auto minutes = static_cast<long long>(value->to_double());
+  std::string prose =
+      kMathVerifierTexts.fill("in_hours_and_minutes", report.controlled_verbalization_de, minutes / 60, minutes % 60);
+  return reworded(state, std::move(report), std::move(prose));
 }
 
 /// "(150 · 2) / 20 = 15", and the whole containers that takes where it is not whole: "9 Kisten".
@@ -627,7 +644,7 @@ std::optional<MathChatAnswer> budget_against_list(MathDemoState& state, std::str
       return (typed.size() > 3 && typed[typed.size() - 3] == ',') || (unit && unit->symbol == "€");
     };
     for (std::size_t index = 0; index < numbers.size(); ++index) {
-      const auto value = amount_of(numbers[index].value);
+      const auto value = amount_of(numbers[index]);
       if (!value) return std::nullopt;
       std::string price = value->decimal_text().value_or("0");
       use_with_unit(reading, message, numbers[index].span);
@@ -641,7 +658,7 @@ std::optional<MathChatAnswer> budget_against_list(MathDemoState& state, std::str
           return MathChatAnswer{unread(state, "read_message", message,
                                        unread_sentence(message, {with_next_word(message, numbers[index].span)})),
                                 std::move(reading)};
-        const auto each = amount_of(numbers[++index].value);
+        const auto each = amount_of(numbers[++index]);
         if (!each) return std::nullopt;
         price += " * " + each->decimal_text().value_or("0");
         use_with_unit(reading, message, numbers[index].span);
@@ -795,6 +812,11 @@ const ChatUnit* shown_unit(const ChatUnit& si, const FormulaRequest& request, st
   for (const Amount& amount : amounts)
     for (const std::string_view part : split(amount.unit->symbol, "/"))
       if (const ChatUnit* unit = chat_unit_for_symbol(part); unit && unit->quantity == si.quantity) return unit;
+  // So is one from "19,3 g pro cm³", a unit per another written out.
+  const AmountWords words = amount_words_of(message);
+  for (std::size_t at = 1; at + 1 < words.size(); ++at)
+    if (is_one_of(words[at], {"pro", "je", "per"}) && unit_at(words, at - 1).unit)
+      if (const UnitAt per = unit_at(words, at + 1); per.unit && per.unit->quantity == si.quantity) return per.unit;
   // A distance from a speed in km/h is shown in km, a time in h.
   for (const auto& [name, value] : request.bindings)
     if (const ChatUnit* given = unit_of_amount(value))
@@ -1480,7 +1502,7 @@ StepResult bill_period_step(MathDemoState& state, std::string_view message, std:
   auto period = bill_period_in(message);
   if (!period || group_share_in(message)) return {};
   const std::vector<NumberPart> numbers = numbers_in(message);
-  const auto amount = numbers.size() == 1 ? amount_of(numbers.front().value) : std::nullopt;
+  const auto amount = numbers.size() == 1 ? amount_of(numbers.front()) : std::nullopt;
   if (!amount) return {};
   MathChatAnswer answer{with_cents(state,
                                    work_out_sum(state,
@@ -1530,6 +1552,13 @@ StepResult calendar_step(MathDemoState& state, std::string_view message, std::ui
 StepResult duration_step(MathDemoState& state, std::string_view message, std::uint64_t) {
   auto answer = answer_duration_question(state, message);
   if (!answer) return {};
+  // "hinweg 2 h 15, rückweg 1 h 50": the way back named before a span of its own is one of the spans added.
+  const std::vector<TextSpan> spans = answer->reading.used;
+  for (const RoleWord& word : role_words_in(message))
+    if (word.role == "there_and_back" && spans.size() >= 2 && std::ranges::any_of(spans, [&](const TextSpan& span) {
+          return span.begin >= word.span.end && trim(message.substr(word.span.end, span.begin - word.span.end)).empty();
+        }))
+      answer->reading.use(word.span);
   answer->reading = known_by(std::move(answer->reading), message, {"reading/duration_words.json"});
   return answer;
 }
@@ -1570,6 +1599,15 @@ StepResult interest_step(MathDemoState& state, std::string_view message, std::ui
   MathReport report = work_out_interest(state, *question);
   return MathChatAnswer{std::move(report),
                         known_by(std::move(question->reading), message, {"reading/interest_words.json"})};
+}
+
+StepResult interest_without_rate_step(MathDemoState& state, std::string_view message, std::uint64_t) {
+  auto reading = interest_without_rate_in(message);
+  if (!reading) return {};
+  MathChatAnswer answer{
+      unread(state, "verify_or_solve", message, kMathVerifierTexts.fill("sizes_missing", "Zinssatz (in % pro Jahr)"))};
+  answer.reading = known_by(std::move(*reading), message, {"reading/interest_words.json"});
+  return answer;
 }
 
 StepResult consumption_step(MathDemoState& state, std::string_view message, std::uint64_t) {
@@ -1823,7 +1861,7 @@ StepResult operation_chain_step(MathDemoState& state, std::string_view message, 
   auto chain = operation_chain_in(message);
   if (!chain) return {};
   MathReport report = chain->is_equation ? verify_own_equation(state, chain->sum)
-                                         : work_out_sum(state, chain->sum, chain->typed_fractions >= 2);
+                                         : work_out_sum(state, chain->sum, chain->fractions >= 1);
   return MathChatAnswer{std::move(report),
                         known_by(std::move(chain->reading), message, {"reading/operation_words.json"})};
 }
@@ -1871,12 +1909,18 @@ constexpr ReadingStep kReadingSteps[] = {
     {"part_of_unit", part_step<part_of_unit_in>},
     // "jeden tag 5 km, wie viel in 3 monaten": no reader may take a month for a fixed number of days or weeks.
     {"uneven_periods", worked_out_unless_missing<uneven_periods_in, work_out_price, KnownAsPriceQuestion>},
+    // "jeden tag 30 minuten, nur am samstag 60, wie viel in der woche": each day of the week with its own amount,
+    // before a story or a conversion reads the numbers of some days alone.
+    {"week_of_days", worked_out_unless_missing<week_of_days_in, work_out_week, KnownBy<"reading/week_day_words.json">>},
     // "kuchen hat 12 stücke, ich ess 3, meine frau 2, welcher bruchteil ist noch da": before a story or a list.
     {"share_left", part_step<share_left_in>},
     // "zwei drittel von 1,5 kg in gramm": the share of an amount, before the conversion reads the amount alone.
     {"share_of_amount", priced<share_of_amount_in, "reading/operation_words.json">},
     // "wie viel m² laminat mit 10 % verschnitt": a size with a share on top, before the share is read as a price's.
     {"allowance", allowance_step},
+    // "300.000 gekostet, 20 % eigenkapital, wie viel finanzieren", "82 kilo, 10 % abnehmen, was wiege ich dann": the
+    // rest of a whole once a part is paid or taken, before a share of a group or an interest reads the two numbers.
+    {"rest_after_part", priced<rest_after_part_in, "reading/rest_after_part_words.json">},
     // "tom ist 3 mal so alt wie seine tochter, zusammen sind sie 48": a story read into an equation before any reader
     // takes its numbers for a sum or a share.
     // "15 % angezahlt, das sind 3600 €": a part and its rate, before a story reads the rate as a change of the price.
@@ -1893,7 +1937,14 @@ constexpr ReadingStep kReadingSteps[] = {
     // "3 tickets zu 39,90, 25 % rabatt nur auf meins": a share of one of several prices, before a reader takes it for
     // a share of them all.
     {"share_on_one", priced_question<share_on_one_in>},
+    // "waschmaschine läuft 2 stunden, strom 0,32 pro kwh", "das hotel kostet pro nacht": a value the story needs and
+    // does not tell is asked for, before any reader puts the other numbers together without it.
+    {"untold_value",
+     worked_out_unless_missing<untold_value_in, work_out_price, KnownBy<"reading/untold_value_words.json">>},
     {"story", story_step},
+    // "250 g nudeln für 2 leute, wie viel für 5", "2 kg äpfel kosten 5,98, was kosten 750 g": a pair of two kinds
+    // and an amount of one asked in the other, before a bill or a price takes the numbers for a sum or a quotient.
+    {"rule_of_three", priced<rule_of_three_in, "reading/rule_of_three_words.json">},
     // "die fahrt kostet 3,20 €, wie viel für 10 fahrten", "3 bleche mit je 18": each number by its role, before a
     // reader of a price or a share takes two of them for a quotient or a raise.
     // "jacke 120 euro mit 25 % rabatt plus 5 euro versand": a cost on top of a price worked out, before a reader takes
@@ -1954,6 +2005,9 @@ constexpr ReadingStep kReadingSteps[] = {
     {"compound_proportion", priced<compound_proportion_in, "reading/proportion_words.json">},
     // "5000 € für 8 monate zu 3 %", "nach wie vielen jahren verdoppelt sich": interest and growth by a rate.
     {"interest", interest_step},
+    // "3000 euro mit zinseszins angelegt, wie viel nach 5 jahren": the rate is asked for, before a reader shares the
+    // amount out over the years.
+    {"interest_without_rate", interest_without_rate_step},
     // "3200 kwh im jahr, 29,5 ct, grundgebühr 12 € im monat": the energy at its price and the base fees, added.
     {"energy_bill",
      worked_out_unless_missing<energy_bill_in, work_out_price, KnownBy<"reading/energy_bill_words.json">>},
