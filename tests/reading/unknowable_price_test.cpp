@@ -28,6 +28,7 @@ TEST(UnknowablePrice, LeavesPricesWithTheirRateOrPeriodToTheCalculator) {
            "die miete von 780 steigt jedes jahr um 3 %, was in 3 jahren",
            "ich spare 150 euro im monat, wie viel habe ich in 2 jahren",
            "morgen kaufe ich 3 brötchen zu 0,45, was kostet das",
+           "was wird das morgen kosten, 12 gäste und pizza für 8 euro pro person",
            "netto 200 euro mit 19 % mwst, brutto?",
            "ich weiß nicht wie man das rechnet: 119 euro inkl 19 % mwst, netto?",
        })
