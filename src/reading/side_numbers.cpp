@@ -67,6 +67,7 @@ struct SideNumberWords {
   Texts odometer_before;
   Texts odometer_behind;
   Texts vehicle_classes;
+  Texts dwellings;
   std::map<std::string, std::vector<Texts>> asked;
   std::map<std::string, std::string> kinds;
 };
@@ -78,7 +79,7 @@ BOOST_DESCRIBE_STRUCT(SideNumberWords, (),
                        group_measures, duration_units, duration_verbs, duration_hedges, duration_leads, growth_words,
                        periods, body_words, kind_counts, clothing_sizes_behind, clothing_sizes_before, companion_ties,
                        frequency_links, frequency_asked, contract_fees, totals, odometer_before, odometer_behind,
-                       vehicle_classes, asked, kinds))
+                       dwellings, vehicle_classes, asked, kinds))
 
 const SideNumberWords& side_number_words() {
   static const SideNumberWords words = read_asset<SideNumberWords>("reading/side_number_words.json");
@@ -599,6 +600,22 @@ std::optional<Found> measure_at(const Story& story, std::size_t index, std::span
       alone = story.at(at).number ? story.unit_quantity(at) != quantity : !unit || unit->quantity != quantity;
     }
     if (alone) return Found{story.with_leads(index - 2), index, behind - 1, "measure"};
+  }
+  // "wohnung hat 65 qm", "2-zimmer-apartment (54 qm)": the size of a home told beside its rent, where no other
+  // number of the message is an area and no word names one.
+  if (quantity == "Fläche" &&
+      std::ranges::any_of(std::views::iota(index > 4 ? index - 4 : 0, index), [&](std::size_t at) {
+        return std::ranges::any_of(words.dwellings,
+                                   [&](const std::string& home) { return story.word(at).contains(home); });
+      })) {
+    bool alone = true;
+    for (std::size_t at = 0; at < story.size() && alone; ++at) {
+      if (at >= index && at < behind) continue;
+      const ChatUnit* unit = story.at(at).number ? nullptr : unit_spelled(folded_for_units(story.word(at)));
+      alone = story.at(at).number ? story.unit_quantity(at) != quantity : !unit || unit->quantity != quantity;
+    }
+    if (alone && story.is(index - 1, "(") && story.is(behind, ")")) return Found{index - 1, index, behind, "home"};
+    if (alone) return Found{index, index, behind - 1, "home"};
   }
   // "ich bin 1,68 m" but not "ich bin 120 km in 1,5 stunden gefahren": a size that a body has, ending its clause.
   const auto unit = unit_behind(story.text(), story.at(index).span);
