@@ -22,6 +22,7 @@
 #include "reading/amount_suffixes.h"
 #include "reading/amounts.h"
 #include "reading/amounts_left.h"
+#include "reading/area_price.h"
 #include "reading/asked_quantities.h"
 #include "reading/bill.h"
 #include "reading/bill_period.h"
@@ -53,6 +54,7 @@
 #include "reading/rounding.h"
 #include "reading/shopping.h"
 #include "reading/side_numbers.h"
+#include "reading/size_share.h"
 #include "reading/supplies.h"
 #include "reading/trip_legs.h"
 #include "reading/typed_words.h"
@@ -1405,6 +1407,96 @@ StepResult allowance_step(MathDemoState& state, std::string_view message, std::u
   return answer;
 }
 
+/// "Wohnzimmer 5,20 m lang und 4,10 breit, Laminat 18,90 pro m²": the area read from the clauses of the sizes, then
+/// priced. Only an area of one value takes the price; the message is left to the next step otherwise.
+StepResult area_price_step(MathDemoState& state, std::string_view message, std::uint64_t now_epoch_sec) {
+  const auto price = area_price_in(message);
+  if (!price) return {};
+  const auto published = state.last_report;
+  std::optional<MathChatAnswer> answer = read_math_message(state, price->sizes, now_epoch_sec);
+  const ChatUnit* unit =
+      answer ? chat_unit_for_symbol(replace_all(answer->report.result_unit_symbol, "^2", "²")) : nullptr;
+  if (!answer || !answer->report.is_valid_and_consistent || answer->report.solutions.size() != 1 || !unit ||
+      unit->quantity != "Fläche") {
+    state.last_report = published;
+    return {};
+  }
+  const std::string area =
+      fmt::format("{} * ({}) / ({})", plain_number(answer->report.solutions.front()), unit->scale, price->unit->scale);
+  const auto size = exact_value_of(area);
+  if (!size) {
+    state.last_report = published;
+    return {};
+  }
+  const std::string size_text = german_amount(*size);
+  const std::string asked =
+      fmt::format("{} {} · {} €/{}", size_text.starts_with("≈ ") ? size_text.substr(4) : size_text, price->unit->symbol,
+                  replace_all(cents_text(*amount_of(price->price)), " €", ""), price->unit->symbol);
+  MathReport report = with_cents(
+      state, work_out_asked(state, fmt::format("{} * {}", area, plain_number(price->price)), asked, "€"), true);
+  if (!report.is_valid_and_consistent) {
+    state.last_report = published;
+    return {};
+  }
+  std::string prose = report.controlled_verbalization_de + "\n\n" + answer->report.controlled_verbalization_de;
+  answer->report = reworded(state, std::move(report), std::move(prose));
+  std::erase_if(answer->reading.used, [&](const TextSpan& span) { return span.end > message.size(); });
+  std::ranges::copy(price->words, std::back_inserter(answer->reading.used));
+  answer->reading = known_by(std::move(answer->reading), message, {"reading/area_price_words.json"});
+  return answer;
+}
+
+/// "Pool 8 x 4 m, 1,5 m tief, zu 85 % gefüllt", "Garten 15 x 22 m, 2/3 davon Rasen": the size read without the share,
+/// then the share of it. Only an area or a volume takes one; the message is left to the next step otherwise.
+StepResult size_share_step(MathDemoState& state, std::string_view message, std::uint64_t now_epoch_sec) {
+  const auto share = size_share_asked(message);
+  if (!share) return {};
+  const auto published = state.last_report;
+  std::optional<MathChatAnswer> answer = read_math_message(state, without(message, share->words), now_epoch_sec);
+  auto size = answer && answer->report.is_valid_and_consistent && answer->report.solutions.size() == 1
+                  ? amount_of(answer->report.solutions.front())
+                  : std::nullopt;
+  const std::string symbol =
+      answer ? replace_all(replace_all(answer->report.result_unit_symbol, "^2", "²"), "^3", "³") : "";
+  const ChatUnit* unit = chat_unit_for_symbol(symbol);
+  if (!size || !unit || !is_one_of(unit->quantity, {"Fläche", "Volumen"})) {
+    state.last_report = published;
+    return {};
+  }
+  std::string sum = fmt::format("{} * {}", plain_number(answer->report.solutions.front()), share->factor);
+  // "wie viel liter" of a volume worked out in m³: the share in the unit asked.
+  const std::vector<AskedQuantity> asked_units = asked_quantities(message);
+  if (asked_units.size() == 1 && asked_units.front().unit && asked_units.front().unit != unit &&
+      asked_units.front().unit->quantity == unit->quantity) {
+    const ChatUnit* wanted = asked_units.front().unit;
+    sum = fmt::format("{} * ({}) / ({}) * {}", plain_number(answer->report.solutions.front()), unit->scale,
+                      wanted->scale, share->factor);
+    MathReport whole = run_math_verifier(
+        state,
+        fmt::format("{} * ({}) / ({})", plain_number(answer->report.solutions.front()), unit->scale, wanted->scale));
+    const auto converted = whole.is_valid_and_consistent && whole.solutions.size() == 1
+                               ? amount_of(whole.solutions.front())
+                               : std::nullopt;
+    if (converted) {
+      size = converted;
+      unit = wanted;
+    }
+  }
+  const std::string size_text = german_amount(*size);
+  const std::string asked = fmt::format("{} {} · {}", size_text.starts_with("≈ ") ? size_text.substr(4) : size_text,
+                                        unit->symbol, share->shown);
+  MathReport report = work_out_asked(state, sum, asked, unit->symbol);
+  if (!report.is_valid_and_consistent) {
+    state.last_report = published;
+    return {};
+  }
+  std::string prose = report.controlled_verbalization_de + "\n\n" + answer->report.controlled_verbalization_de;
+  answer->report = reworded(state, std::move(report), std::move(prose));
+  std::ranges::copy(share->words, std::back_inserter(answer->reading.used));
+  answer->reading = known_by(std::move(answer->reading), message, {"reading/size_share_words.json"});
+  return answer;
+}
+
 StepResult rounding_step(MathDemoState& state, std::string_view message, std::uint64_t now_epoch_sec) {
   const auto rounding = rounding_asked(message);
   if (!rounding) return {};
@@ -1871,6 +1963,10 @@ constexpr ReadingStep kReadingSteps[] = {
     {"ratio_split", worked_out_unless_missing<ratio_split_in, work_out_price, KnownAsPriceQuestion>},
     // "zu 65 % voll, wie viel ist frei": a whole filled to a share, before a share of a group or a supply reads it.
     {"filled_share", priced_question<filled_share_in>},
+    // "zu 90 % gefüllt", "2/3 davon rasen": a share of an area or a volume, before a share of a group reads it.
+    {"size_share", size_share_step},
+    // "5,20 m lang und 4,10 breit, laminat 18,90 pro m²": the area priced, before a price per unit reads one side.
+    {"area_price", area_price_step},
     // "12 euro netto die stunde, 40 stunden, abzüge 20 %, brutto": pay by hours and deductions, before a formula
     // reads the hours as a time.
     {"pay_after_deductions", priced_question<pay_after_deductions_in>},
