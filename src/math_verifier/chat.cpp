@@ -40,6 +40,7 @@
 #include "reading/math_words.h"
 #include "reading/operation_chain.h"
 #include "reading/opinion_question.h"
+#include "reading/pack_fill.h"
 #include "reading/part_of_unit.h"
 #include "reading/percent_of_group.h"
 #include "reading/percent_question.h"
@@ -1446,6 +1447,55 @@ StepResult area_price_step(MathDemoState& state, std::string_view message, std::
   return answer;
 }
 
+/// "Hochbeet 2 m lang, 80 cm breit, 60 cm hoch, ein Sack Erde hat 40 Liter und kostet 4,50": the volume read from the
+/// clauses of the sizes, the packs that fill it counted whole, and what they cost where one's price is told.
+StepResult pack_fill_step(MathDemoState& state, std::string_view message, std::uint64_t now_epoch_sec) {
+  const auto pack = pack_fill_in(message);
+  if (!pack) return {};
+  const auto published = state.last_report;
+  const auto left_to_others = [&] {
+    state.last_report = published;
+    return StepResult{};
+  };
+  std::optional<MathChatAnswer> answer = read_math_message(state, pack->sizes, now_epoch_sec);
+  const ChatUnit* unit =
+      answer ? chat_unit_for_symbol(replace_all(answer->report.result_unit_symbol, "^3", "³")) : nullptr;
+  const ChatUnit* content_unit = chat_unit_for_symbol(pack->unit);
+  if (!answer || !answer->report.is_valid_and_consistent || answer->report.solutions.size() != 1 || !unit ||
+      !content_unit || unit->quantity != "Volumen")
+    return left_to_others();
+  const auto volume = exact_value_of(fmt::format("{} * ({}) / ({})", plain_number(answer->report.solutions.front()),
+                                                 unit->scale, content_unit->scale));
+  if (!volume) return left_to_others();
+  const std::string volume_text = german_amount(*volume);
+  const SupplyQuestion count_asked{
+      .sum = fmt::format("{} / {}", volume->decimal_text().value_or(plain_number(volume->to_double())),
+                         plain_number(pack->content)),
+      .shown = fmt::format("{} {} / {} {}", volume_text.starts_with("≈ ") ? volume_text.substr(4) : volume_text,
+                           content_unit->symbol, german_amount(*amount_of(pack->content)), content_unit->symbol),
+      .containers = pack->packs};
+  MathReport report = work_out_supply(state, count_asked);
+  const auto count = exact_value_of(report.input_expression);
+  if (!report.is_valid_and_consistent || !count) return left_to_others();
+  std::string prose = report.controlled_verbalization_de;
+  if (pack->price) {
+    const double whole = std::ceil(count->to_double() - 1e-9);
+    const std::string price = cents_text(*amount_of(*pack->price)) + " €";
+    report = with_cents(state,
+                        work_out_asked(state, fmt::format("{} * {}", plain_number(whole), plain_number(*pack->price)),
+                                       fmt::format("{} {} · {}", plain_number(whole), pack->packs, price), "€"),
+                        true);
+    if (!report.is_valid_and_consistent) return left_to_others();
+    prose += "\n\n" + report.controlled_verbalization_de;
+  }
+  prose += "\n\n" + answer->report.controlled_verbalization_de;
+  answer->report = reworded(state, std::move(report), std::move(prose));
+  std::erase_if(answer->reading.used, [&](const TextSpan& span) { return span.end > message.size(); });
+  std::ranges::copy(pack->words, std::back_inserter(answer->reading.used));
+  answer->reading = known_by(std::move(answer->reading), message, {"reading/pack_fill_words.json"});
+  return answer;
+}
+
 /// "Pool 8 x 4 m, 1,5 m tief, zu 85 % gefüllt", "Garten 15 x 22 m, 2/3 davon Rasen": the size read without the share,
 /// then the share of it. Only an area or a volume takes one; the message is left to the next step otherwise.
 StepResult size_share_step(MathDemoState& state, std::string_view message, std::uint64_t now_epoch_sec) {
@@ -1967,6 +2017,9 @@ constexpr ReadingStep kReadingSteps[] = {
     {"size_share", size_share_step},
     // "5,20 m lang und 4,10 breit, laminat 18,90 pro m²": the area priced, before a price per unit reads one side.
     {"area_price", area_price_step},
+    // "ein sack erde hat 40 liter und kostet 4,50, wie viele säcke": the packs that fill a volume, before a supply
+    // reads the sizes as amounts of their own.
+    {"pack_fill", pack_fill_step},
     // "12 euro netto die stunde, 40 stunden, abzüge 20 %, brutto": pay by hours and deductions, before a formula
     // reads the hours as a time.
     {"pay_after_deductions", priced_question<pay_after_deductions_in>},
