@@ -58,12 +58,14 @@ struct ClockWords {
   Texts directions_before_time;
   /// "pizza 12 min, teig vorher 1 std 15 min": words that put steps of several spans in order, which all add up.
   Texts step_order;
+  Texts per_words;
 };
 BOOST_DESCRIBE_STRUCT(ClockWords, (),
                       (comment, hour_words, half_past, quarter, three_quarters, past, to, time_words, span_questions,
                        break_words, not_followed_by, minute_units, hour_units, when_questions, leaving_words,
                        earlier_words, later_words, ready_words, range_words, spelled_breaks, each_day, day_nouns,
-                       night_ends, night_starts, every, ordinals, weekdays, directions_before_time, step_order))
+                       night_ends, night_starts, every, ordinals, weekdays, directions_before_time, step_order,
+                       per_words))
 
 const ClockWords& clock_words() {
   static const ClockWords words = read_asset<ClockWords>("reading/clock_words.json");
@@ -439,6 +441,22 @@ std::optional<ClockShiftQuestion> clock_shift_asked(std::string_view message) {
       const auto metres = way->in_si(), metres_a_second = speed->in_si();
       seconds = metres && metres_a_second ? *metres / *metres_a_second : std::nullopt;
       spans = amounts;
+    }
+  }
+  // "die pute hat 5,4 kg und braucht 40 min pro kilo": a time for each unit of an amount, for all of it.
+  if (spans.size() == 1 && amounts.size() == 2) {
+    const AmountWords amount_words = amount_words_of(with_decimal_points(message));
+    const std::size_t per = spans.front().end;
+    const UnitAt each = per + 1 < amount_words.size() && is_one_of(amount_words[per], words.per_words)
+                            ? unit_at(amount_words, per + 1)
+                            : UnitAt{};
+    const auto whole =
+        std::ranges::find_if(amounts, [&](const Amount& amount) { return amount.unit != spans.front().unit; });
+    if (each.unit && whole != amounts.end() && whole->unit->quantity == each.unit->quantity) {
+      const auto of_whole = whole->in_si();
+      const auto count = of_whole ? *of_whole / unit_scale(*each.unit) : std::nullopt;
+      seconds = seconds && count ? *seconds * *count : std::nullopt;
+      spans.push_back(*whole);
     }
   }
   if (spans.empty() || spans.size() > 3) return std::nullopt;

@@ -83,7 +83,7 @@ std::optional<PackFill> pack_fill_in(std::string_view message) {
       const bool names_each = std::ranges::any_of(next_words, [&](const Word& word) {
         return is_one_of(word.folded, lexicon.currencies) || is_one_of(word.folded, lexicon.each_words);
       });
-      const auto unit = unit_behind(message, next.front().span);
+      const auto unit = next.size() == 1 ? unit_behind(message, next.front().span) : std::nullopt;
       if (next.size() == 1 && (!unit || unit->quantity == "Geldbetrag") && names_each &&
           (is_price(message, next.front(), next_words) || message.substr(clauses[index + 1].begin).contains("€"))) {
         fill.price = next.front().value;

@@ -6,6 +6,7 @@
 #include "reading/amounts.h"
 #include "reading/asked_quantities.h"
 #include "reading/calendar_dates.h"
+#include "reading/clauses.h"
 #include "reading/clock_times.h"
 #include "reading/number_tokens.h"
 #include "reading/reading.h"
@@ -60,6 +61,10 @@ struct SideNumberWords {
   Texts companion_ties;
   Texts frequency_links;
   Texts frequency_asked;
+  Texts delay_words;
+  Texts arrival_words;
+  Texts change_words;
+  Texts now_words;
   std::map<std::string, std::vector<Texts>> asked;
   std::map<std::string, std::string> kinds;
 };
@@ -70,7 +75,7 @@ BOOST_DESCRIBE_STRUCT(SideNumberWords, (),
                        story_heads, story_groups, story_asking, story_having, group_measures, duration_units,
                        duration_verbs, duration_hedges, duration_leads, growth_words, periods, body_words, kind_counts,
                        clothing_sizes_behind, clothing_sizes_before, companion_ties, frequency_links, frequency_asked,
-                       asked, kinds))
+                       delay_words, arrival_words, change_words, now_words, asked, kinds))
 
 const SideNumberWords& side_number_words() {
   static const SideNumberWords words = read_asset<SideNumberWords>("reading/side_number_words.json");
@@ -420,6 +425,20 @@ std::optional<Found> size_at(const Story& story, std::size_t index) {
 /// told beside a sum of something else. It is one only where no amount of the message is given for a period ("50 €
 /// im monat" over "seit 2 jahren" makes a total) or where the question asks for the very period that another amount
 /// is given for ("3 mal die woche ..., wie viele km die woche"); a question of time keeps it.
+/// "hab 12 kg zugenommen und wiege jetzt 94 kg": a change of an amount where the amount it came to is told as well.
+std::optional<Found> change_at(const Story& story, std::size_t index) {
+  const SideNumberWords& words = side_number_words();
+  const std::string quantity = story.unit_quantity(index);
+  const std::size_t behind = story.behind_unit(index);
+  if (quantity.empty() || !story.is_one(behind, words.change_words)) return std::nullopt;
+  for (std::size_t at = 0; at < story.size(); ++at) {
+    if (at == index || !story.at(at).number || story.unit_quantity(at) != quantity) continue;
+    for (std::size_t lead = at > 2 ? at - 2 : 0; lead < at; ++lead)
+      if (story.is_one(lead, words.now_words)) return Found{index, index, behind, "change"};
+  }
+  return std::nullopt;
+}
+
 std::optional<Found> duration_at(const Story& story, std::size_t index) {
   const SideNumberWords& words = side_number_words();
   if (!story.at(index).number || !story.is_one(index + 1, words.duration_units) || index == 0) return std::nullopt;
@@ -796,6 +815,33 @@ std::vector<SideNumber> side_numbers_in(std::string_view message) {
         first < story.size() ? story.at(story.with_leads(first)).span.begin : clocks[0].span.begin;
     add({std::min(begin, clocks[0].span.begin), clocks[0].span.end}, clocks[0].span, "clock");
   }
+  // "21:47 ab wien, planmäßige ankunft 7:05, 1 h 12 min verspätung": a delay moves the arrival, and the time of leaving
+  // only tells the story.
+  if (clocks.size() == 2 && tells_time_span) {
+    const std::vector<Word> all = words_in(message);
+    const auto has_word = [&](const Texts& lexicon) {
+      return std::ranges::any_of(all, [&](const Word& word) { return is_one_of(word.folded, lexicon); });
+    };
+    const auto arrives = [&](const ClockTime& clock) {
+      constexpr std::size_t kNear = 2;
+      const auto at = std::ranges::find_if(all, [&](const Word& word) { return word.span.begin >= clock.span.begin; });
+      const auto first = at - std::min<std::ptrdiff_t>(kNear, at - all.begin());
+      const auto behind =
+          std::ranges::find_if(at, all.end(), [&](const Word& word) { return word.span.begin >= clock.span.end; });
+      const auto last = behind + std::min<std::ptrdiff_t>(kNear, all.end() - behind);
+      const std::vector<TextSpan> clauses = clause_spans(message);
+      const auto clause =
+          std::ranges::find_if(clauses, [&](const TextSpan& part) { return part.overlaps(clock.span); });
+      return std::any_of(first, last, [&](const Word& word) {
+        return !word.span.overlaps(clock.span) && clause != clauses.end() && clause->overlaps(word.span) &&
+               is_one_of(word.folded, side_number_words().arrival_words);
+      });
+    };
+    if (has_word(side_number_words().delay_words) && arrives(clocks[0]) != arrives(clocks[1])) {
+      const ClockTime& leaving = arrives(clocks[0]) ? clocks[1] : clocks[0];
+      add(leaving.span, leaving.span, "departure");
+    }
+  }
   // "tage vom 14. maerz bis ende mai": days between dates are counted.
   const std::vector<Word> words = words_in(message);
   const bool tells_day_span = std::ranges::any_of(
@@ -824,6 +870,7 @@ std::vector<SideNumber> side_numbers_in(std::string_view message) {
     if (!hit) hit = ordinal_at(story, index);
     if (!hit) hit = year_at(story, index);
     if (!hit) hit = duration_at(story, index);
+    if (!hit) hit = change_at(story, index);
     if (!hit) hit = label_at(story, index);
     if (!hit) hit = measure_at(story, index, found);
     if (!hit) hit = frequency_at(story, index);
