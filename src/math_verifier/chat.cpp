@@ -26,6 +26,7 @@
 #include "reading/asked_quantities.h"
 #include "reading/bill.h"
 #include "reading/bill_period.h"
+#include "reading/body_mass.h"
 #include "reading/calendar_dates.h"
 #include "reading/clock_times.h"
 #include "reading/compound_proportion.h"
@@ -57,6 +58,7 @@
 #include "reading/side_numbers.h"
 #include "reading/size_share.h"
 #include "reading/supplies.h"
+#include "reading/times_as_large.h"
 #include "reading/trip_legs.h"
 #include "reading/typed_words.h"
 #include "reading/units.h"
@@ -1496,6 +1498,33 @@ StepResult pack_fill_step(MathDemoState& state, std::string_view message, std::u
   return answer;
 }
 
+/// "ich wieg 68 kg bei 1,70, mein mann 95 kg bei 1,88, welchen bmi haben wir beide": the index of each one, in the
+/// order told.
+StepResult body_mass_step(MathDemoState& state, std::string_view message, std::uint64_t) {
+  auto question = body_mass_of_people(message);
+  if (!question) return {};
+  std::string prose;
+  std::optional<MathReport> report;
+  for (const BodyMeasures& person : question->people) {
+    const std::string kilograms = german_amount(*amount_of(person.kilograms)),
+                      metres = german_amount(*amount_of(person.metres));
+    report =
+        work_out_asked(state, fmt::format("{} / {}^2", plain_number(person.kilograms), plain_number(person.metres)),
+                       fmt::format("BMI bei {} kg und {} m: {} / {}²", kilograms, metres, kilograms, metres), "");
+    if (!report->is_valid_and_consistent) return {};
+    prose += (prose.empty() ? "" : "  \n") + report->controlled_verbalization_de;
+  }
+  return MathChatAnswer{reworded(state, std::move(*report), std::move(prose)),
+                        known_by(std::move(question->reading), message, {"reading/body_mass_words.json"})};
+}
+
+StepResult times_as_large_step(MathDemoState& state, std::string_view message, std::uint64_t) {
+  auto question = times_as_large_in(message);
+  if (!question) return {};
+  return MathChatAnswer{work_out_asked(state, question->sum, question->shown, ""),
+                        known_by(std::move(question->reading), message, {"reading/times_as_large_words.json"})};
+}
+
 /// "Pool 8 x 4 m, 1,5 m tief, zu 85 % gefüllt", "Garten 15 x 22 m, 2/3 davon Rasen": the size read without the share,
 /// then the share of it. Only an area or a volume takes one; the message is left to the next step otherwise.
 StepResult size_share_step(MathDemoState& state, std::string_view message, std::uint64_t now_epoch_sec) {
@@ -2020,6 +2049,10 @@ constexpr ReadingStep kReadingSteps[] = {
     // "ein sack erde hat 40 liter und kostet 4,50, wie viele säcke": the packs that fill a volume, before a supply
     // reads the sizes as amounts of their own.
     {"pack_fill", pack_fill_step},
+    // "ich 68 kg bei 1,70, mein mann 95 kg bei 1,88, bmi": each one's index, before an offer reads kilos for prices.
+    {"body_mass", body_mass_step},
+    // "neffe 96 cm, ich 1,80, wie viel mal größer bin ich": the larger over the smaller, in one unit.
+    {"times_as_large", times_as_large_step},
     // "12 euro netto die stunde, 40 stunden, abzüge 20 %, brutto": pay by hours and deductions, before a formula
     // reads the hours as a time.
     {"pay_after_deductions", priced_question<pay_after_deductions_in>},
