@@ -57,9 +57,19 @@ void decline_errands(Turn& turn) {
   std::ranges::copy_if(requests.actions, std::back_inserter(errands),
                        [summed](const RequestToAct& errand) { return !errand.with_numbers || !summed; });
   if (errands.empty()) return;
-  if (turn.answer_kind == AnswerKind::Placeholder && !requests.other_requests.empty()) {
-    Texts asked;
-    for (const TextSpan& span : requests.other_requests) asked.emplace_back(span.in(turn.message.text()));
+  // "ruf meine Mutter an und frag, wie es ihr geht" asks what the call is to ask, nothing of the chat.
+  Texts asked;
+  for (const TextSpan& span : requests.other_requests)
+    if (const std::string_view clause = span.in(turn.message.text());
+        !Message(clause).mentions("errands.passed_on_by_the_errand"))
+      asked.emplace_back(clause);
+  // "… ich schaff das grad nicht": the person is heard, not told that nothing is known of it.
+  const bool too_much =
+      Message(told_beside_errands(turn.message.text(), requests)).mentions("errands.too_much_to_do_oneself");
+  if (turn.answer_kind == AnswerKind::Placeholder && too_much) {
+    turn.answer = kTurnTexts.text("request.too_much");
+    turn.answer_kind = AnswerKind::Personal;
+  } else if (turn.answer_kind == AnswerKind::Placeholder && !asked.empty()) {
     turn.answer = kTurnTexts.fill("request.nothing_known", join(asked, " … "));
     turn.answer_kind = AnswerKind::Canned;
   }

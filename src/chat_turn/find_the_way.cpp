@@ -132,6 +132,11 @@ bool reads_as_a_search(const Message& message) {
   }
   const Message first(words.front());
   if (names_a_kind_of_place(first) || city_named_in(first)) return true;
+  // "hno arzt köln innenstadt": a kind of place of two words opens it, and a town follows.
+  if (words.size() > 1 && words.size() <= kWordsOfATerseSearch && names_a_kind_of_place(Message(words[1])) &&
+      !first.mentions("geo.tells_of_someone") &&
+      city_named_in(Message(message.text().substr(words[1].data() - message.text().data()))))
+    return true;
   // "in dortmund ne apo": a terse search may open with where.
   return words.size() > 1 && words.size() <= kWordsOfATerseSearch && first.mentions("geo.leads_to_a_place") &&
          city_named_in(Message(words[1]));
@@ -289,6 +294,23 @@ std::string only_kinds(const GeoEngineState& geo, const GeoCityEntry& town) {
   return kTurnTexts.fill("geo.only_kinds", town.name, cell ? kinds_on_the_map(geo, *cell) : std::string());
 }
 
+/// What someone who asks for a doctor or a hospital needs beside a way, which no map holds.
+enum class CareNeed { None, Emergency, Dentist, Therapy, Practice, Hospital };
+
+/// "notaufnahme, er blutet stark" is an emergency, "zahnarzt notdienst" a dentist's, "psychologe" a therapist's,
+/// "hausarzt am wochenende" a practice's on call; "muss morgen ins Klinikum" only a hospital.
+CareNeed care_asked_for(const Message& message) {
+  // "wo ist der nächste Tierarzt" asks for a place like any other.
+  if ((!message.mentions("geo.asks_for_a_doctor") && !message.mentions("geo.asks_for_a_dentist")) ||
+      message.mentions("geo.asks_for_a_vet"))
+    return CareNeed::None;
+  if (message.mentions("geo.needs_emergency_care")) return CareNeed::Emergency;
+  if (message.mentions("geo.asks_for_a_dentist")) return CareNeed::Dentist;
+  if (message.mentions("geo.asks_for_therapy")) return CareNeed::Therapy;
+  if (message.mentions("geo.asks_for_a_practice")) return CareNeed::Practice;
+  return CareNeed::Hospital;
+}
+
 /// "Zahnarzt?", "wo ist ein Krankenhaus": where the map of `region` holds no doctor, the pharmacy on emergency duty
 /// there is the help it does hold; nothing where none is on duty at `now_epoch_sec`.
 std::optional<std::string> help_for_a_doctor(const GeoEngineState& geo, std::string_view region,
@@ -310,9 +332,15 @@ std::optional<std::string> help_for_a_doctor(const GeoEngineState& geo, std::str
 /// asked for, what help it holds instead.
 std::string other_kind(const GeoEngineState& geo, const Message& question, const GeoRouteReport& route,
                        std::uint64_t now_epoch_sec) {
-  if (question.mentions("geo.asks_for_a_doctor"))
+  if (question.mentions("geo.asks_for_a_doctor")) {
+    const std::string no_doctor = kTurnTexts.fill("geo.no_doctor_on_the_map", route.query_resolved_region);
+    // In an emergency a pharmacy is no help, nor on the way to a hospital; the call for help comes first.
+    if (const CareNeed need = care_asked_for(question);
+        need == CareNeed::Emergency || need == CareNeed::Hospital || need == CareNeed::Therapy)
+      return no_doctor;
     if (const std::optional<std::string> help = help_for_a_doctor(geo, route.active_h3_res5, now_epoch_sec))
-      return kTurnTexts.fill("geo.no_doctor_on_the_map", route.query_resolved_region) + " " + *help;
+      return no_doctor + " " + *help;
+  }
   std::string answer = kTurnTexts.fill("geo.other_kind", route.query_resolved_region);
   if (const std::string kinds = kinds_on_the_map(geo, route.active_h3_res5); !kinds.empty())
     answer += " " + kTurnTexts.fill("geo.kinds_on_the_map", kinds);
@@ -643,13 +671,55 @@ bool holds_a_calculation(const Message& message) {
 bool tells_a_heard_matter(const Turn& turn) {
   const EpisodicStatus& status = turn.response.episodic_status;
   const Message& message = turn.message;
+  // "notaufnahme dortmund schnell, mein vater blutet" asks for help in an emergency.
+  if (care_asked_for(message) == CareNeed::Emergency) return false;
   return (status.newly_created_loop || status.newly_resolved_loop) && names_someone_close(message.text()) &&
          !message.text().contains('?') && !message.mentions("geo.asks_the_way") &&
          !message.mentions("geo.asks_which_is_nearest") && !message.mentions("geo.asks_nearby");
 }
 
+namespace {
+
+/// A question for a doctor alone that no map can answer: "wo ist ein Arzt" needs no location, since no map holds one,
+/// and a town without a map is named without the offer to search there.
+void answer_without_a_way_to_a_doctor(Turn& turn, GeoEngineState& geo, const Message& question) {
+  if (turn.response.geo_route || question.mentions("geo.kind_a_map_has")) return;
+  const std::optional<GeoCityEntry> city = city_named_in(question);
+  const bool offers_a_search_there = city && turn.answer == kTurnTexts.fill("geo.other_city", city->name);
+  if (!turn.response.geo_location_prompt && !offers_a_search_there) return;
+  turn.response.geo_location_prompt.reset();
+  geo.pending_geo_query.reset();
+  turn.answer = kTurnTexts.text("geo.no_doctor_on_any_map");
+  if (city && !has_a_map(geo, *city)) turn.answer += " " + no_map_here(geo, *city);
+}
+
+/// Beside what the map holds, a person who asks for a doctor learns whom to call: the emergency number first in an
+/// emergency, the doctors on call or the dentists' emergency service otherwise.
+void add_whom_to_call(Turn& turn, GeoEngineState& geo) {
+  const Message& question = turn.message;
+  const CareNeed need = care_asked_for(question);
+  if (need == CareNeed::None || turn.answered_by != kEngine) return;
+  answer_without_a_way_to_a_doctor(turn, geo, question);
+  if (need == CareNeed::Emergency) turn.answer = kTurnTexts.text("geo.care.emergency") + "\n\n" + turn.answer;
+  if (need == CareNeed::Practice) turn.answer += "\n\n" + kTurnTexts.text("geo.care.on_call");
+  if (need == CareNeed::Dentist) turn.answer += "\n\n" + kTurnTexts.text("geo.care.dentist");
+  if (need == CareNeed::Therapy) turn.answer += "\n\n" + kTurnTexts.text("geo.care.therapy");
+}
+
+void find_the_way_on_the_map(Turn& turn, GeoEngineState& geo);
+
+}  // namespace
+
 void find_the_way(Turn& turn) {
-  const auto geo = turn.areas.geo.lock();
+  const bool answered_before = turn.is_computed();
+  find_the_way_on_the_map(turn, *turn.areas.geo.lock());
+  if (!answered_before && turn.is_computed()) add_whom_to_call(turn, *turn.areas.geo.lock());
+}
+
+namespace {
+
+void find_the_way_on_the_map(Turn& turn, GeoEngineState& geo_state) {
+  GeoEngineState* const geo = &geo_state;
   // "Hier in Nürnberg ist es so stressig" is heard as a feeling, and still says where the user is.
   if (turn.is_taken()) return remember_town_in_passing(*geo, turn.message);
   // A sum with the place where it arose is left to the readers of numbers.
@@ -725,5 +795,7 @@ void find_the_way(Turn& turn) {
                      {{"place", elsewhere->name}, {"region", elsewhere->region}, {"here", geo->current_city_name}}));
   answer_with_route(turn, *geo, question);
 }
+
+}  // namespace
 
 }  // namespace oxel::steps

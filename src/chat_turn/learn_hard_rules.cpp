@@ -166,7 +166,10 @@ std::optional<std::string> note_on_labels(const HardPolicyRule& rule) {
 void learn_hard_rules(Turn& turn) {
   if (turn.message.text().size() <= kLongestStatement && !stated_reactions(turn.message.text()).empty())
     take_back_opened_loop(turn);
-  std::vector<HardPolicyRule> rules = stated_rules(turn.message, turn.request.turn_number);
+  // "bin laktoseintolerant. schreib meiner Kollegin, dass …": the one an errand is for holds no rule of the message.
+  const RequestsToAct& errands = turn.requests_to_act;
+  const Message stated(errands.any() ? outside_actions(turn.message.text(), errands) : turn.message.text());
+  std::vector<HardPolicyRule> rules = stated_rules(stated, turn.request.turn_number);
   if (rules.empty()) rules = rules_going_on(turn);
   replace_rules_of_reactions_before(turn, rules);
   for (const HardPolicyRule& rule : rules) {

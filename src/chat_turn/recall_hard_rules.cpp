@@ -29,34 +29,10 @@ bool asks_for_the_rules(const Message& message) {
          (message.mentions("allergy.own_words") || names_someone_close(words));
 }
 
-/// The user's message before this turn's.
-std::string previous_message(const Turn& turn) {
-  const auto policy = turn.areas.policy.lock();
-  bool past_this_one = false;
-  for (const ChatHistoryEntry& entry : std::views::reverse(policy->chat_history)) {
-    if (entry.role != ChatRole::User) continue;
-    if (past_this_one || entry.content != turn.request.query) return entry.content;
-    past_this_one = true;
-  }
-  return {};
-}
-
 bool asks_again_for_someone(const Turn& turn) {
   const Message& message = turn.message;
   return words_of(message.text()).size() <= kWordsOfAFollowUp && message.mentions("allergy.continuation") &&
          allergy_holder(message.text()) && asks_for_the_rules(Message(previous_message(turn)));
-}
-
-/// "was verträgt Oma nicht?" names a person whom a stored rule names as "deine Oma".
-std::optional<std::string> holder_named_bare(std::string_view message, const std::vector<HardPolicyRule>& rules) {
-  for (const std::string_view word : words_of(message)) {
-    if (!Message(word).mentions("allergy.relative")) continue;
-    for (const HardPolicyRule& rule : rules)
-      if (const auto holder = holder_in_rule_text(rule.constraint_text);
-          holder && to_lower(*holder).ends_with(" " + to_lower(word)))
-        return holder;
-  }
-  return std::nullopt;
 }
 
 bool is_holder(const std::optional<std::string>& holder, const std::optional<std::string>& asked) {
@@ -71,6 +47,28 @@ std::string listed(const Texts& rules) {
 }
 
 }  // namespace
+
+std::optional<std::string> holder_named_bare(std::string_view message, const std::vector<HardPolicyRule>& rules) {
+  for (const std::string_view word : words_of(message)) {
+    if (!Message(word).mentions("allergy.relative")) continue;
+    for (const HardPolicyRule& rule : rules)
+      if (const auto holder = holder_in_rule_text(rule.constraint_text);
+          holder && to_lower(*holder).ends_with(" " + to_lower(word)))
+        return holder;
+  }
+  return std::nullopt;
+}
+
+std::string previous_message(const Turn& turn) {
+  const auto policy = turn.areas.policy.lock();
+  bool past_this_one = false;
+  for (const ChatHistoryEntry& entry : std::views::reverse(policy->chat_history)) {
+    if (entry.role != ChatRole::User) continue;
+    if (past_this_one || entry.content != turn.request.query) return entry.content;
+    past_this_one = true;
+  }
+  return {};
+}
 
 void recall_hard_rules(Turn& turn) {
   if (turn.is_taken() || turn.answer_kind >= AnswerKind::Personal ||

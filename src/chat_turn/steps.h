@@ -3,6 +3,7 @@
 /// The steps of a turn, each in the file of its name. A step takes the locks it needs and holds none on return.
 
 #include "chat_turn/turn.h"
+#include "policy/hard_rule.h"
 
 namespace oxel::steps {
 
@@ -57,6 +58,10 @@ void decline_errands(Turn& turn);
 /// "Weißt du noch, was ich nicht essen darf?", "was verträgt mein Sohn nicht?": lists the rules about food that the
 /// person asked about has, or says that there are none.
 void recall_hard_rules(Turn& turn);
+/// The user's message before this turn's, empty in a conversation's first turn.
+std::string previous_message(const Turn& turn);
+/// The holder of one of `rules` whom the message names bare, as "Oma" for "deine Oma"; nothing where it names none.
+std::optional<std::string> holder_named_bare(std::string_view message, const std::vector<HardPolicyRule>& rules);
 /// Warns ahead of the answer when the message, or an offer of the turn, names something the user is allergic to.
 void warn_of_allergens(Turn& turn);
 void offer_choices(Turn& turn);

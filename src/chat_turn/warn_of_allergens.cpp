@@ -2,6 +2,7 @@
 #include "chat_turn/steps.h"
 #include "policy/allergens.h"
 #include "reading/foods.h"
+#include "support/assets.h"
 
 namespace oxel::steps {
 namespace {
@@ -219,6 +220,87 @@ std::optional<std::string> answer_beside_a_new_rule(const Turn& turn) {
   return answer_about_a_kitchen(turn);
 }
 
+/// A question that goes on with the one before for another person is short: "und mein Mann?", "was ist mit Oma?".
+constexpr std::size_t kWordsOfAQuestionForAnother = 6;
+
+/// "kann meine Tochter Satay essen?", then "und mein Mann?": the question before, about the dish it named, for the
+/// person of a rule whom the message names; nothing where the message asks no such thing.
+std::optional<std::string> answer_for_another(const Turn& turn) {
+  const Message& message = turn.message;
+  if (words_of(message.text()).size() > kWordsOfAQuestionForAnother ||
+      !(message.mentions("allergy.continuation") || message.mentions("allergy.goes_on_for_another")) ||
+      names_a_food_in(message.text()))
+    return std::nullopt;
+  const std::vector<HardPolicyRule>& rules = turn.response.sliding_window.injected_hard_rules;
+  std::optional<std::string> holder = allergy_holder(message.text());
+  if (!holder) holder = holder_named_bare(message.text(), rules);
+  if (!holder) return std::nullopt;
+  const std::string previous = previous_message(turn);
+  if (previous.empty() || !asks_about_food(Message(previous)) || states_a_food_rule(previous)) return std::nullopt;
+  const std::string asked = asked_part(previous);
+  Texts warnings;
+  Texts allergens;
+  for (const HardPolicyRule& rule : rules) {
+    if (!rule.rule_id.starts_with("ALLERGY_") || holder_in_rule_text(rule.constraint_text) != holder) continue;
+    allergens.push_back(allergen_of_rule(rule.rule_id));
+    if (auto warning = warning_about(asked, rule)) warnings.push_back(std::move(*warning));
+  }
+  if (allergens.empty()) return std::nullopt;
+  if (!warnings.empty()) return join(warnings, " ");
+  return kTurnTexts.fill("allergy.nothing_known_of", join(allergens, ", "), *holder);
+}
+
+/// The forms of foods that are free of a group, by the start of the foods' words.
+struct FreeForms {
+  std::string group;
+  Texts foods;
+  Texts forms;
+};
+BOOST_DESCRIBE_STRUCT(FreeForms, (), (group, foods, forms))
+
+struct FoodAlternatives {
+  std::vector<FreeForms> alternatives;
+};
+BOOST_DESCRIBE_STRUCT(FoodAlternatives, (), (alternatives))
+
+const std::vector<FreeForms>& food_alternatives() {
+  static const FoodAlternatives read = read_asset<FoodAlternatives>("chat_turn/food_alternatives.json");
+  return read.alternatives;
+}
+
+/// "welche Nudeln gehen stattdessen?", "was nehm ich statt Weizenmehl?": after a rule, a question for what may take
+/// the place of a food that holds its allergen names the forms that are free of it, rather than warning of the food.
+/// Nothing where the message asks no such thing or names no food that the alternatives know.
+std::optional<std::string> answer_with_alternatives(const Turn& turn) {
+  // "Buchweizenmehl statt Weizenmehl?" names its own stand-in, which is checked instead.
+  if (!turn.message.mentions("allergy.asks_for_alternatives") || substitute_asked_about(turn.message))
+    return std::nullopt;
+  const std::string asked = asked_part(turn.message.text());
+  Texts answers;
+  for (const HardPolicyRule& rule : turn.response.sliding_window.injected_hard_rules) {
+    if (!rule.rule_id.starts_with("ALLERGY_")) continue;
+    const std::string allergen = allergen_of_rule(rule.rule_id);
+    const FoodGroup* group = food_group_named_by(allergen);
+    if (group == nullptr) continue;
+    for (const std::string_view word : words_of(asked)) {
+      const std::string typed = to_lower(word);
+      const auto known = std::ranges::find_if(food_alternatives(), [&](const FreeForms& free) {
+        return free.group == group->name &&
+               std::ranges::any_of(free.foods, [&](const std::string& food) { return typed.starts_with(food); });
+      });
+      if (known == food_alternatives().end()) continue;
+      const std::string food(word);
+      const std::string forms = listed_in_words(known->forms);
+      const std::optional<std::string> holder = holder_in_rule_text(rule.constraint_text);
+      answers.push_back(holder ? kTurnTexts.fill("allergy.alternatives_of", allergen, food, forms, *holder)
+                               : kTurnTexts.fill("allergy.alternatives", allergen, food, forms));
+      break;
+    }
+  }
+  if (answers.empty()) return std::nullopt;
+  return join(answers, "\n\n");
+}
+
 /// The card of a merchant that the turn will show where nothing else answers: "Bäckerei & Dinkelbrot-Bestand" offers
 /// spelt bread.
 std::optional<std::string> merchant_card_of(const Turn& turn) {
@@ -291,6 +373,20 @@ Texts warnings_of(const Turn& turn, const std::optional<std::string>& card) {
 
 void warn_of_allergens(Turn& turn) {
   if (turn.message.text().size() > kLongestRequest) return;
+  if (turn.answer_kind == AnswerKind::Placeholder)
+    if (auto answer = answer_for_another(turn)) {
+      turn.answer = std::move(*answer);
+      turn.answer_kind = AnswerKind::Personal;
+      return;
+    }
+  if (auto alternatives = answer_with_alternatives(turn)) {
+    // The rule that the message stated stays in view before them.
+    const std::string before =
+        turn.answer_kind == AnswerKind::Personal ? turn.answer : join(turn.acknowledgements, "\n\n");
+    turn.answer = before.empty() ? *alternatives : before + "\n\n" + *alternatives;
+    turn.answer_kind = AnswerKind::Personal;
+    return;
+  }
   const std::optional<std::string> card = merchant_card_of(turn);
   turn.warnings = warnings_of(turn, card);
   if (turn.warnings.empty()) {

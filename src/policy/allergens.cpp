@@ -26,6 +26,25 @@ bool is(std::string_view word, std::string_view cue) { return Message(word).ment
 
 bool ends_clause(char32_t character) { return std::u32string_view(U",;:–(").contains(character); }
 
+/// The clauses of a sentence that states rules: between its commas, and before an "und" or "aber" that opens what is
+/// said of another person ("meine Oma verträgt keine Laktose und mein Sohn hat eine Nussallergie"), so that the denial
+/// of one clause does not hide the allergy of the next.
+std::vector<std::string_view> clauses_of_statement(std::string_view sentence) {
+  std::vector<std::string_view> clauses;
+  for (const std::string_view clause : split_words(sentence, ends_clause)) {
+    const std::vector<std::string_view> words = words_of(clause);
+    std::size_t from = 0;
+    for (std::size_t at = 1; at + 1 < words.size(); ++at)
+      if (is(words[at], "allergy.joins_another_person") && is(words[at + 1], "allergy.of_another_person")) {
+        const std::size_t end = words[at].data() - clause.data();
+        clauses.push_back(clause.substr(from, end - from));
+        from = words[at + 1].data() - clause.data();
+      }
+    clauses.push_back(clause.substr(from));
+  }
+  return clauses;
+}
+
 /// "Hab ich vielleicht Zöliakie?", "ist meine Tochter gegen Eier allergisch", "vielleicht bin ich gegen Nüsse
 /// allergisch?": a clause that opens with its verb and then its subject, or with a doubt before them, asks. One that
 /// denies ("vertrag ich nicht") states, unless its sentence asks with a question mark.
@@ -655,6 +674,8 @@ std::optional<std::string> holder_at(Words words, std::size_t at) {
 
 /// Whether `word` names the food or condition `food`: "Eiallergie" names "Ei", "Zöliakie" names "Gluten".
 bool names_stated_food(std::string_view word, std::string_view food) {
+  // "eine" in "und meine Tochter eine Eiallergie" is no egg.
+  if (is(word, "allergy.article") || is(word, "allergy.indefinite_article")) return false;
   if (const auto substance = substance_of_condition(word); substance && food_key(*substance) == food_key(food))
     return true;
   return food_key(word).starts_with(food_key(food));
@@ -821,7 +842,7 @@ Texts stated_intolerances(std::string_view typed) {
     // "keinen Fisch wegen Allergie bitte merken", "keine Nüsse, bitte merken": what the user asks to be remembered is
     // their rule.
     const bool to_remember = Message(sentence).mentions("allergy.remember_command");
-    for (const std::string_view clause : split_words(sentence, ends_clause)) {
+    for (const std::string_view clause : clauses_of_statement(sentence)) {
       const std::size_t start = clause.data() - sentence.data();
       std::ranges::move(
           intolerances_of_clause(clause, sentence.substr(start), to_remember || (frame_end > 0 && start > frame_end),
@@ -928,7 +949,7 @@ Texts stated_allergens(std::string_view typed) {
   Texts allergens;
   for (const std::string_view sentence : sentences_of(message) | std::views::filter(std::not_fn(asks_for_an_opinion))) {
     std::string_view previous;
-    for (const std::string_view clause : split_words(sentence, ends_clause)) {
+    for (const std::string_view clause : clauses_of_statement(sentence)) {
       const std::size_t start = clause.data() - sentence.data();
       // "Merk dir: Allergie gegen Soja" states it in the words before the colon.
       const bool after_colon = trim_end(sentence.substr(0, start)).ends_with(':');

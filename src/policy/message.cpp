@@ -116,11 +116,26 @@ std::size_t Message::count(std::string_view name) const {
 
 std::vector<std::string_view> words_of(std::string_view text) { return split_words(text, is_between_words); }
 
+namespace {
+
+/// Whether `text` ends with a pictograph of the emoji planes (U+1F000 and above, four bytes in UTF-8): "für mich 😢".
+bool ends_with_a_pictograph(std::string_view text) {
+  constexpr std::size_t kBytes = 4;
+  return text.size() >= kBytes && static_cast<unsigned char>(text[text.size() - kBytes]) == 0xF0 &&
+         static_cast<unsigned char>(text[text.size() - kBytes + 1]) == 0x9F;
+}
+
+}  // namespace
+
 std::vector<std::string_view> sentences_of(std::string_view text) {
   std::vector<std::string_view> sentences;
   std::size_t start = 0;
   for (std::size_t end = 1; end <= text.size(); ++end) {
-    const bool after_mark = end >= 2 && text[end - 1] == ' ' && std::string_view(".!?").contains(text[end - 2]);
+    // In a chat an emoji or a " // " ends a sentence as a full stop does: "keine Nudeln mehr 😢 Zöliakie".
+    const std::string_view before = text.substr(0, end - 1);
+    const bool after_mark =
+        end >= 2 && text[end - 1] == ' ' &&
+        (std::string_view(".!?").contains(text[end - 2]) || ends_with_a_pictograph(before) || before.ends_with(" //"));
     // The point of "1. Schritt" or "am 3. Mai" ends no sentence.
     const bool after_ordinal = end >= 3 && text[end - 2] == '.' && is_ascii_digit(text[end - 3]);
     if (end < text.size() && text[end - 1] != '\n' && (!after_mark || after_ordinal)) continue;

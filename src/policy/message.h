@@ -42,7 +42,8 @@ class Message {
 /// Runs of letters and digits, in their original case.
 std::vector<std::string_view> words_of(std::string_view text);
 
-/// Cuts behind line breaks, and behind ".", "!" and "?" where a blank follows. The pieces add up to `text`.
+/// Cuts behind line breaks, and behind ".", "!", "?", an emoji and " //" where a blank follows. The pieces add up to
+/// `text`.
 std::vector<std::string_view> sentences_of(std::string_view text);
 
 }  // namespace oxel

@@ -112,7 +112,10 @@ bool fits(const ActionWords& action, const std::vector<Word>& words, std::size_t
   const std::vector<Word> after(words.begin() + static_cast<std::ptrdiff_t>(verb) + 1, words.end());
   if (action.objects && !holds_any(words, *action.objects)) return false;
   if (action.unless && holds_any(words, *action.unless)) return false;
-  if (action.next && !infinitive && (after.empty() || !is_one_of(after.front().folded, *action.next))) return false;
+  // "schreib bitte meiner Kollegin": fillers may stand between the imperative and the word that must follow it.
+  const auto next =
+      std::ranges::find_if(after, [](const Word& word) { return !is_one_of(word.folded, request_words().fillers); });
+  if (action.next && !infinitive && (next == after.end() || !is_one_of(next->folded, *action.next))) return false;
   if (!after.empty() && (is_one_of(after.front().folded, request_words().not_after) ||
                          is_one_of(after.front().folded, or_none(action.not_after))))
     return false;

@@ -465,28 +465,51 @@ TEST_F(ChatGeo, ATownIsNamedByItsAdjectiveOrAPlaceOnItsMap) {
   }
 }
 
-// A doctor, a dentist or a hospital is on no map: the answer says so, and names the pharmacy on emergency duty there
-// while its duty holds, and nothing in its place once the duty is over.
-TEST_F(ChatGeo, ADoctorTheMapLacksIsSaidSoWithThePharmacyOnDuty) {
-  const std::pair<const char*, const char*> questions[] = {
-      {"zahnarzt in münchen?", "Schützen-Apotheke am Viktualienmarkt"},
-      {"wo is in dortmund ein krankenhaus", "Löwen-Apotheke am Hansaplatz"},
-      {"hab zahnschmerzen, bin in dortmund, wo is ein zahnarzt notdienst", "Löwen-Apotheke am Hansaplatz"},
-      {"notaufnahme münchen wo", "Schützen-Apotheke am Viktualienmarkt"},
-      {"gibts in dortmund nen ärztlichen notdienst?", "Löwen-Apotheke am Hansaplatz"},
+// A doctor, a dentist or a hospital is on no map: the answer says so, names whom to call, and where a pharmacy helps,
+// the one on emergency duty there while its duty holds. In an emergency the call for help comes first.
+TEST_F(ChatGeo, ADoctorTheMapLacksIsSaidSoWithWhomToCall) {
+  constexpr const char* kNoDoctor = "Ärzte, Praxen und Krankenhäuser kennt meine Karte für";
+  constexpr const char* kNoDoctorAnywhere = "Ärzte, Praxen und Krankenhäuser kennt keine meiner Karten";
+  constexpr const char* kOnCall = "**116 117**";
+  constexpr const char* kDentists = "zahnärztlichen Notdienst";
+  constexpr const char* kCallForHelp = "🚨 **Bei einem Notfall ruf sofort selbst die 112 an**";
+  constexpr const char* kPharmacy = "Apotheke im Notdienst: **";
+  struct Case {
+    const char* question;
+    std::vector<std::string> holds;
+    std::vector<std::string> lacks;
   };
-  for (const auto& [question, pharmacy] : questions) {
-    const Json reply = say(question);
-    EXPECT_EQ(reply["geo_route"], nullptr) << question;
-    EXPECT_THAT(answer_of(reply), AllOf(HasSubstr("Ärzte, Praxen und Krankenhäuser kennt meine Karte für"),
-                                        HasSubstr("Apotheke im Notdienst: **" + std::string(pharmacy))))
-        << question;
+  const Case cases[] = {
+      {"zahnarzt in münchen?", {kNoDoctor, kDentists, std::string(kPharmacy) + "Schützen-Apotheke"}, {kOnCall}},
+      {"hab zahnschmerzen, bin in dortmund, wo is ein zahnarzt notdienst", {kDentists, "Löwen-Apotheke"}, {}},
+      {"gibts in dortmund nen ärztlichen notdienst?", {kNoDoctor, kOnCall, "Löwen-Apotheke"}, {kDentists}},
+      {"wo is in dortmund ein krankenhaus", {kNoDoctor}, {kPharmacy, kOnCall, kCallForHelp}},
+      {"muss morgen ins klinikum großhadern, wie komm ich vom stachus hin", {kNoDoctor}, {kPharmacy, kCallForHelp}},
+      {"notaufnahme münchen wo, mein vater blutet stark", {kCallForHelp, kNoDoctor}, {kPharmacy}},
+      {"gibts in der city nen hausarzt", {kNoDoctorAnywhere, kOnCall}, {"Wo bist du gerade"}},
+      {"hab mir tief in den finger geschnitten, wo ist die nächste notaufnahme",
+       {kCallForHelp, kNoDoctorAnywhere},
+       {"Wo bist du gerade"}},
+      {"zahnarzt in bochum?", {kDentists, "Für Bochum habe ich keine Karte"}, {"dann suche ich dort"}},
+      {"wo finde ich einen psychologen in münchen", {kNoDoctor, "Terminservicestelle"}, {kPharmacy}},
+  };
+  for (const Case& c : cases) {
+    post(router, "/api/geo/location/reset-unknown");
+    const Json reply = say(c.question);
+    EXPECT_EQ(reply["geo_route"], nullptr) << c.question;
+    const std::string answer = answer_of(reply);
+    for (const std::string& piece : c.holds) EXPECT_THAT(answer, HasSubstr(piece)) << c.question;
+    for (const std::string& piece : c.lacks) EXPECT_THAT(answer, ::testing::Not(HasSubstr(piece))) << c.question;
+    if (std::string_view(c.question).contains("notaufnahme")) {
+      EXPECT_TRUE(answer.starts_with(kCallForHelp)) << c.question;
+    }
   }
-  // A pharmacy asked for beside a doctor is still the way there.
+  // A pharmacy asked for beside a doctor is still the way there, and a vet is a place like any other.
   EXPECT_NE(say("hab ein rezept vom arzt, wo is in dortmund ne apotheke")["geo_route"], nullptr);
+  EXPECT_THAT(answer_of(say("wo ist in dortmund der nächste tierarzt?")), ::testing::Not(HasSubstr(kOnCall)));
   const std::string after_the_duty = answer_of(say("zahnarzt in münchen?", Json{{"now_epoch_sec", 1'950'000'000}}));
-  EXPECT_THAT(after_the_duty,
-              AllOf(HasSubstr("Einen solchen Ort kennt meine Karte"), ::testing::Not(HasSubstr("Notdienst"))));
+  EXPECT_THAT(after_the_duty, AllOf(HasSubstr("Einen solchen Ort kennt meine Karte"), HasSubstr(kDentists),
+                                    ::testing::Not(HasSubstr(kPharmacy))));
 }
 
 }  // namespace

@@ -258,7 +258,10 @@ TEST_F(Conversation, ARuleToldByWhatTheBodyDoesOrAskedToBeRememberedWarnsOfDishe
 TEST_F(Conversation, ARuleToldWithItsDiagnosisOrItsBeginningIsNoNews) {
   for (const char* told :
        {"seit der geburt unseres sohnes vertrag ich keinen käse mehr", "hab eine frisch diagnostizierte zöliakie",
-        "sellerie geht bei mir nicht, hat der bluttest gezeigt"}) {
+        "sellerie geht bei mir nicht, hat der bluttest gezeigt",
+        // An emoji or " // " ends the sentence that tells of the diagnosis, as a full stop does.
+        "seit der diagnose keine normalen nudeln mehr für mich 😢 zöliakie",
+        "seit der diagnose kein normales brot mehr // zöliakie"}) {
     const std::string answer = answer_of(say(told));
     EXPECT_THAT(answer,
                 AllOf(HasSubstr("feste Regel"), Not(HasSubstr("Wie schön")), Not(HasSubstr("schwere Nachricht"))))
@@ -268,6 +271,36 @@ TEST_F(Conversation, ARuleToldWithItsDiagnosisOrItsBeginningIsNoNews) {
               AllOf(HasSubstr("Wie schön"), HasSubstr("feste Regel")));
 }
 
+// A question for what may take the place of a food that holds the allergen names forms that are free of it, for the
+// person of the rule, rather than warning of the food; a question whether the food itself goes is warned of.
+TEST_F(Conversation, WhatMayTakeThePlaceOfAFoodIsNamedForTheRule) {
+  EXPECT_THAT(answer_of(say("diagnose zöliakie 😢 welche nudeln gehen stattdessen?")),
+              AllOf(HasSubstr("feste Regel gemerkt"),
+                    HasSubstr("Statt „nudeln“ mit Gluten gehen zum Beispiel Reisnudeln"), Not(HasSubstr("Achtung"))));
+  EXPECT_THAT(answer_of(say("kann ich nudeln essen?")), HasSubstr("„nudeln“ kann Gluten enthalten"));
+  say("mein mann verträgt keine laktose");
+  EXPECT_THAT(
+      answer_of(say("was für käse kann mein mann noch essen?")),
+      AllOf(HasSubstr("(Laktose, dein Mann)"), HasSubstr("Hartkäse"), Not(HasSubstr("Statt „käse“ mit Gluten"))));
+}
+
+// A message for someone else is declined as a send, and the one it is for holds no rule of the message; a call asked
+// for by someone who cannot manage it is declined warmly, and what the call is to ask is no question of the chat.
+TEST_F(Conversation, AnErrandForSomeoneElseIsDeclinedAndLeavesTheRuleWithTheUser) {
+  EXPECT_THAT(
+      answer_of(
+          say("bin laktoseintolerant. schreib bitte meiner kollegin dass ich beim teamessen keinen käsekuchen will")),
+      AllOf(HasSubstr("Unverträglichkeit – Laktose:"), Not(HasSubstr("(deine Kollegin)")),
+            HasSubstr("ich habe nichts verschickt")));
+  EXPECT_THAT(answer_of(say("kannst du meiner frau schreiben dass ich später komme")),
+              HasSubstr("ich habe nichts verschickt"));
+  EXPECT_THAT(answer_of(say("kannst du mir ein gedicht für meine oma schreiben")), Not(HasSubstr("verschick")));
+  EXPECT_THAT(
+      answer_of(
+          say("kannst du meine mutter im krankenhaus anrufen und fragen wies ihr geht? ich schaff das grad nicht")),
+      AllOf(HasSubstr("zu viel"), HasSubstr("Anrufen kann ich nicht"), Not(HasSubstr("keine geprüften Fakten"))));
+}
+
 // The same food ruled out for the user and for their son makes two rules, each warned of in its own words.
 TEST_F(Conversation, EachPersonHasTheirOwnRuleAgainstTheSameFood) {
   say("ich vertrage keine erdnüsse");
@@ -275,6 +308,24 @@ TEST_F(Conversation, EachPersonHasTheirOwnRuleAgainstTheSameFood) {
   EXPECT_THAT(answer_of(say("was verträgt meine tochter nicht?")), HasSubstr("Erdnüsse (deine Tochter)"));
   EXPECT_THAT(answer_of(say("erdnussflips?")),
               AllOf(HasSubstr("das verträgst du nicht"), HasSubstr("das verträgt deine Tochter nicht")));
+}
+
+// "und mein Mann?" after a question about a dish asks it again for him: a warning where his rule is touched, the
+// all-clear for his rule where it is not, and nothing of the other person's rule.
+TEST_F(Conversation, AQuestionAboutADishGoesOnForAnotherPersonOfARule) {
+  say("meine tochter hat eine erdnussallergie und mein mann verträgt keine laktose");
+  EXPECT_THAT(answer_of(say("kann meine tochter satay essen?")), HasSubstr("ist deine Tochter allergisch"));
+  EXPECT_THAT(answer_of(say("und mein mann?")),
+              AllOf(HasSubstr("(Laktose, dein Mann)"), Not(HasSubstr("Erdnuss")), Not(HasSubstr("keine geprüften"))));
+  say("darf meine tochter pizza?");
+  EXPECT_THAT(answer_of(say("und was ist mit meinem mann?")),
+              AllOf(HasSubstr("„pizza“ kann Laktose enthalten"), HasSubstr("das verträgt dein Mann nicht")));
+  // A person of no rule is no question for the dish.
+  EXPECT_THAT(answer_of(say("und meine oma?")), Not(HasSubstr("Zu der festen Regel")));
+  // A relative named bare, as the rule names them, in another form of the question.
+  say("meine oma verträgt keine laktose und mein sohn hat eine nussallergie");
+  say("kann mein sohn nutella essen?");
+  EXPECT_THAT(answer_of(say("und für oma?")), HasSubstr("das verträgt deine Oma nicht"));
 }
 
 TEST_F(Conversation, TheRulesOfThePersonAskedAboutAreRecalledOrSaidToBeUnknown) {

@@ -45,6 +45,8 @@ TEST(Allergens, AreHeardInStatementsButNotInQuestionsOrDenials) {
       {"ist meine tochter allergisch gegen eier, wenn sie bauchweh hat?", {}},
       {"hat mein Sohn eine Erdnussallergie", {}},
       {"hab ne Nussallergie", {"Nuss"}},
+      // The denial of one person's clause does not hide the allergy of the next person's.
+      {"meine oma verträgt keine laktose und mein sohn hat eine nussallergie", {"nuss"}},
   };
   for (const auto& [message, allergens] : cases) EXPECT_EQ(stated_allergens(message), allergens) << message;
 }
@@ -188,6 +190,8 @@ TEST(Allergens, TheirHolderIsToldBackAsTheUserWouldSayIt) {
   const char* family = "Meine Tochter hat eine Milchallergie und mein Mann Zöliakie, ich selbst eine Nussallergie";
   EXPECT_EQ(allergy_holder_of(family, "Milch"), "deine Tochter");
   EXPECT_EQ(allergy_holder_of(family, "Gluten"), "dein Mann");
+  // An article that begins as a food does ("eine", "ein") names none.
+  EXPECT_EQ(allergy_holder_of("ich hab eine senfallergie und meine tochter eine eiallergie", "Ei"), "deine Tochter");
   EXPECT_EQ(allergy_holder_of(family, "Nuss"), std::nullopt);
   EXPECT_EQ(allergy_holder_of("Kuhmilcheiweißallergie bei meinem Baby", "Kuhmilcheiweiß"), "dein Baby");
   EXPECT_EQ(stated_intolerances("Laktose- und Glutenunverträglichkeit"), (Texts{"Laktose", "Gluten"}));
