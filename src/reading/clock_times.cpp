@@ -59,13 +59,14 @@ struct ClockWords {
   /// "pizza 12 min, teig vorher 1 std 15 min": words that put steps of several spans in order, which all add up.
   Texts step_order;
   Texts per_words;
+  Texts mark_words;
 };
 BOOST_DESCRIBE_STRUCT(ClockWords, (),
                       (comment, hour_words, half_past, quarter, three_quarters, past, to, time_words, span_questions,
                        break_words, not_followed_by, minute_units, hour_units, when_questions, leaving_words,
                        earlier_words, later_words, ready_words, range_words, spelled_breaks, each_day, day_nouns,
                        night_ends, night_starts, every, ordinals, weekdays, directions_before_time, step_order,
-                       per_words))
+                       per_words, mark_words))
 
 const ClockWords& clock_words() {
   static const ClockWords words = read_asset<ClockWords>("reading/clock_words.json");
@@ -589,8 +590,23 @@ std::optional<PriceQuestion> speed_between_times(std::string_view message) {
   const AmountWords words = amount_words_of(with_decimal_points(message));
   if (times.size() != 2 || !has_stem(words, chat_unit_table().speed_questions)) return std::nullopt;
   const std::vector<Amount> amounts = amounts_in(words);
-  if (amounts.size() != 1 || amounts.front().unit->quantity != "Länge") return std::nullopt;
-  const auto metres = amounts.front().in_si();
+  std::optional<Fraction> metres;
+  if (amounts.size() == 1 && amounts.front().unit->quantity == "Länge") metres = amounts.front().in_si();
+  // "bei km 120 um 10:05 los, um 12:20 bei km 338": the way between two marks of a road or a meter, in kilometres.
+  std::vector<double> marks;
+  for (const NumberPart& number : numbers_in(message)) {
+    if (number.span.overlaps(times[0].span) || number.span.overlaps(times[1].span)) continue;
+    const auto before = std::ranges::find_if(std::views::reverse(tokens),
+                                             [&](const Token& token) { return token.span.end <= number.span.begin; });
+    if (before == std::views::reverse(tokens).end() || !is_one_of(before->folded, clock_words().mark_words)) {
+      marks.clear();
+      break;
+    }
+    marks.push_back(number.value);
+  }
+  if (!metres && marks.size() == 2 && marks[0] != marks[1])
+    metres = *Fraction::of(static_cast<long>(std::abs(marks[1] - marks[0]) * 1000), 1);
+  if (!metres) return std::nullopt;
   // The second time is the arrival, the night over where it is earlier.
   int from = times[0].minutes, to = times[1].minutes;
   if (times[0].either_half_of_day && from + kDay / 2 <= to) from += kDay / 2;
