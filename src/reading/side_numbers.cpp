@@ -622,15 +622,21 @@ std::vector<Found> story_counts(const Story& story) {
       std::ranges::count_if(counts, [&](std::size_t count) { return story.is_one(count + 1, words.story_groups); }));
   std::vector<Found> found;
   for (const std::size_t count : counts) {
-    if (tied[count]) continue;
     const std::string_view noun = story.word(count + 1);
     // "wir sind 5 personen und wandern 14 km": how many go tells nothing of how long or how far, nor of a room's
-    // size; it may of what they eat, drink or pay.
-    const bool present = count >= 2 && story.is(count - 2, "wir") && story.is_one(count - 1, {"sind", "waren"}) &&
-                         story.is_one(count + 1, words.story_groups) && asks_only(story.text(), words.group_measures);
+    // size; it may of what they eat, drink or pay. "um 16 uhr kommt die familie, 9 leute, ... wann": nor does a group
+    // told in a clause of its own, whatever points back at it.
+    const auto [clause_first, clause_end] = clause_around(story, count);
+    const bool stands_alone = clause_first == count && clause_end == count + 2;
+    const bool group_only =
+        story.is_one(count + 1, words.story_groups) && asks_only(story.text(), words.group_measures);
+    const bool present =
+        group_only &&
+        (stands_alone || (count >= 2 && story.is(count - 2, "wir") && story.is_one(count - 1, {"sind", "waren"})));
+    if (tied[count] && !(group_only && stands_alone)) continue;
     if (count > 0 && story.is_one(count - 1, words.story_ties_before) && !present) continue;
     // "wir waren 4 leute, ... wie viel pro tag": people stay where anything is had each or shared.
-    if (story.is_one(count + 1, words.story_groups) &&
+    if (story.is_one(count + 1, words.story_groups) && !(group_only && stands_alone) &&
         (groups > 1 || std::ranges::any_of(std::views::iota(std::size_t{0}, story.size()), [&](std::size_t at) {
            // "mit je 12 stücken" tells the size of other groups.
            const bool sizes =

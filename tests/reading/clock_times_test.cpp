@@ -45,6 +45,7 @@ TEST(ClockTimes, MovesATimeOfDayBySpanAskedWhen) {
       // A time for each kilo of the weight told, and a delay on the arrival.
       {"um 18 uhr essen, der braten hat 2,5 kg, 40 min pro kilo, wann muss er rein", 16 * 60 + 20},
       {"ankunft 23:40, 1 h 5 min verspätung, wann sind wir da", 45},
+      {"um 12 uhr essen, der braten 1,8 kg braucht 60 min pro kg, wann muss er in den ofen", 10 * 60 + 12},
   };
   for (const auto& [message, minutes] : cases) {
     const auto question = clock_shift_asked(message);

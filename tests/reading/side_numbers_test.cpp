@@ -40,6 +40,7 @@ TEST(SideNumbers, FindsWhatTheStoryMarksAsAgeDayYearNameTimeOrSize) {
       {"der 5-liter-eimer kostet 34,90 €", "size:5-liter"},
       {"zug 14:32 ab, ankunft 18:10, 25 min verspätung, wann sind wir da", "departure:14:32"},
       {"ich hab 12 kg zugenommen und wiege jetzt 94 kg bei 1,82 m, bmi", "change:12 kg zugenommen"},
+      {"um 18 uhr kommt die familie, 8 leute, die gans braucht 4 stunden, wann muss sie rein", "story:8 leute"},
       // Ages of several in brackets, with their unit, and told again without a verb.
       {"wir sind 3 geschwister (45, 48 und 52) und teilen 900 €", "age:45; age:48; age:52"},
       {"meine eltern (beide 70) kaufen 2 karten zu je 35 €", "age:70"},
