@@ -54,6 +54,7 @@
 #include "reading/recipe_scaling.h"
 #include "reading/result_check.h"
 #include "reading/rounding.h"
+#include "reading/share_on_one.h"
 #include "reading/shopping.h"
 #include "reading/side_numbers.h"
 #include "reading/size_share.h"
@@ -2058,6 +2059,9 @@ constexpr ReadingStep kReadingSteps[] = {
     {"pay_after_deductions", priced_question<pay_after_deductions_in>},
     // "solaranlage 9000 €, spart 750 € im jahr, wann amortisiert": before a story adds or multiplies the two amounts.
     {"payback_time", priced_question<payback_time_in>},
+    // "3 tickets zu 39,90, 25 % rabatt nur auf meins": a share of one of several prices, before a reader takes it for
+    // a share of them all.
+    {"share_on_one", priced_question<share_on_one_in>},
     {"story", story_step},
     // "die fahrt kostet 3,20 €, wie viel für 10 fahrten", "3 bleche mit je 18": each number by its role, before a
     // reader of a price or a share takes two of them for a quotient or a raise.

@@ -638,6 +638,11 @@ std::optional<UnitAnswer> sum_of_amounts(const AmountWords& words) {
   if (amounts.front().first != 0 && !is_one_of(words[amounts.front().first - 1], {"ist", "sind", "was", "rechne"}) &&
       amounts.back().end < words.size() && !has_stem({words[amounts.back().end]}, chat_unit_table().conversion_words))
     return std::nullopt;
+  // "plus 12 € kurtaxe pro nacht": an amount per something is a rate, which a sum of amounts does not multiply out.
+  const Texts per = {"pro", "je", "per", "/", "jede", "jeden", "jedes"};
+  for (const Amount& amount : amounts)
+    for (std::size_t behind = amount.end; behind < amount.end + 2 && behind < words.size(); ++behind)
+      if (is_one_of(words[behind], per)) return std::nullopt;
   if (!si) return diagnosis(kMathVerifierTexts.text("amount_too_large"));
   const ChatUnit* unit = asked_unit(words, amounts.front().unit->quantity);
   if (!unit) unit = amounts.front().unit->quantity == "Zeit" ? smallest : amounts.front().unit;

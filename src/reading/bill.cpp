@@ -40,11 +40,13 @@ struct BillWords {
   /// "3 nächte": the nights or days of a stay, which a price per night or day multiplies.
   Texts stays;
   Texts rounding_up;
+  /// "eine für 9,50", "die andere 79,90": one of the things a count before has named.
+  Texts listed_ones;
 };
 BOOST_DESCRIBE_STRUCT(BillWords, (),
                       (comment, joins, each, each_after, price_for, tips, rates, declines, declining_words, shares,
                        divides, paying, operators, questions, line_totals, pay_verbs, takings, fees, not_names, people,
-                       stays, rounding_up))
+                       stays, rounding_up, listed_ones))
 
 const BillWords& bill_words() {
   static const BillWords words = read_asset<BillWords>("reading/bill_words.json");
@@ -204,6 +206,9 @@ std::optional<PriceQuestion> bill_in(std::string_view message) {
       tokens, [&](const NumberToken& token) { return !token.number && is_stem_word(token.folded, lexicon.takings); });
   Texts fees;
   std::vector<TextSpan> unpriced, unclear;
+  // "2 pizzen, eine für 9,50 und eine für 11,90": the count of things that are then priced one by one.
+  std::optional<long> unpriced_count;
+  std::size_t listed = 0;
   std::size_t things = 0;
   bool named = false;
   const std::vector<Entry> entries = entries_of(message, tokens);
@@ -279,9 +284,12 @@ std::optional<PriceQuestion> bill_in(std::string_view message) {
     if (entry.numbers.size() == 1) {
       const bool before_names = std::ranges::all_of(
           entry.words, [&](const NumberToken* word) { return !is_name(*word) || word->span.begin > last->span.end; });
-      // "und 3 getränke": a count of things that has no price.
-      if (before_names && !looks_like_money(message, tokens, last) && count_of(message, tokens, last)) {
+      // "und 3 getränke", "ich kauf 3 hosen": a count of things that has no price.
+      const bool thing_behind = behind_last && is_name(*behind_last);
+      if ((before_names || thing_behind) && !looks_like_money(message, tokens, last) &&
+          count_of(message, tokens, last)) {
         unpriced.push_back({last->span.begin, entry.words.back()->span.end});
+        unpriced_count = count_of(message, tokens, last);
         bill.reading.use(last->span);
         ++things;
         continue;
@@ -293,6 +301,11 @@ std::optional<PriceQuestion> bill_in(std::string_view message) {
       const bool whole_after_name = named_before && names_money && count_of(message, tokens, last).has_value() &&
                                     !(behind_last && is_one_of(behind_last->folded, {"x", "*", "mal", "hoch"}));
       if (!price || !(looks_like_money(message, tokens, last) || whole_after_name)) return std::nullopt;
+      // "3 sachen gekauft, 5,99 und 12,49 und 3,20": prices without names after the count are its things too.
+      if (unpriced_count && (!has_name || std::ranges::any_of(entry.words, [&](const NumberToken* word) {
+            return word->span.end <= last->span.begin && is_one_of(word->folded, lexicon.listed_ones);
+          })))
+        ++listed;
       terms.push_back(sum_text(price->value));
       use(last, price->unit);
       ++things;
@@ -326,6 +339,8 @@ std::optional<PriceQuestion> bill_in(std::string_view message) {
     if (each) {
       terms.push_back(fmt::format("{} * {}", *count, sum_text(price->value)));
     } else if (for_all || *count == 1) {
+      // "eins für 4,50": one of the things counted before.
+      if (unpriced_count && *count == 1 && is_one_of(first->folded, lexicon.listed_ones)) ++listed;
       terms.push_back(sum_text(price->value));
     } else {
       // "3 bier 12,60": the price of one beer or of all three.
@@ -336,6 +351,9 @@ std::optional<PriceQuestion> bill_in(std::string_view message) {
   // "78,50 € rechnung + 5 % trinkgeld": one amount with a tip on top is a bill, named or not.
   const bool one_with_tip = things == 1 && (tip_rate || tip_amount);
   if ((!named && !one_with_tip) || (things < 2 && !one_with_tip)) return std::nullopt;
+  if (unpriced.size() == 1 && unclear.empty() && unpriced_count && *unpriced_count >= 2 &&
+      static_cast<std::size_t>(*unpriced_count) == listed)
+    unpriced.clear();
   if (!unpriced.empty() || !unclear.empty()) {
     if (terms.empty() && unclear.empty()) return std::nullopt;
     bill.missing = kBillTexts.fill(unpriced.empty() ? "bill_each_or_all" : "bill_price_missing",

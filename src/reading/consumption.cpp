@@ -42,12 +42,13 @@ struct ConsumptionWords {
   Texts use_per_hundred;
   Texts articles;
   Texts counted;
+  Texts each;
   Texts question_words;
 };
 BOOST_DESCRIBE_STRUCT(ConsumptionWords, (),
                       (comment, per, per_hundred_only, hundred, periods, period_adverbs, period_compounds, round_trip,
                        trip_days, one_way, commute, all_day, priced_per, peak_power, older, newer, savings, equal,
-                       money_asked, distance_asked, time_asked, volume_asked, use_per_hundred, articles, counted,
+                       money_asked, distance_asked, time_asked, volume_asked, use_per_hundred, articles, counted, each,
                        question_words))
 
 const ConsumptionWords& consumption_words() {
@@ -742,6 +743,17 @@ bool makes_sense(const Problem& problem) {
   return true;
 }
 
+/// "wir sind 3 freunde und fahren 450 km, 6 l auf 100 km", "ich hab 2 autos, das eine braucht 7 l": what a car uses on
+/// its way is not more for the people in it, nor for several cars unless each of them is said to go it.
+bool counts_beside_way(std::string_view message, const Problem& problem) {
+  constexpr Dimension kPerWay{2, 0, 0, 0, 0};
+  const bool per_way = std::ranges::any_of(
+      problem.factors, [&](const Factor& factor) { return factor.is_rate && factor.dimension == kPerWay; });
+  if (!per_way || std::ranges::none_of(problem.factors, &Factor::is_bare_count)) return false;
+  return std::ranges::none_of(words_in(message),
+                              [](const Word& word) { return is_one_of(word.folded, consumption_words().each); });
+}
+
 std::string product_text(const std::vector<Fraction>& values) {
   std::vector<std::string> texts;
   for (const Fraction& value : values) texts.push_back(sum_text(value));
@@ -757,7 +769,7 @@ std::optional<PriceQuestion> consumption_question_in(std::string_view message) {
       (std::ranges::none_of(problem->factors, &Factor::is_rate) && problem->asked.per_names.empty()))
     return std::nullopt;
   Asked& asked = problem->asked;
-  if (!makes_sense(*problem)) return std::nullopt;
+  if (!makes_sense(*problem) || counts_beside_way(message, *problem)) return std::nullopt;
   std::optional<Combination> found = only_combination(problem->factors, plus(*asked.dimension, asked.per, -1));
   bool per_asked = true;
   // "kosten im jahr" beside "ein jahr": a period named twice is asked once.

@@ -195,6 +195,17 @@ std::optional<Group> group_in(std::string_view message, const std::vector<Word>&
         first = with;
         with_me = 1;
       }
+      // "ich und 3 freunde": the one who writes and them.
+      if (first >= 2 && tokens[first - 1].folded == "und" && tokens[first - 2].folded == "ich") {
+        first -= 2;
+        with_me = 1;
+      }
+    }
+    // "3 freunde und ich".
+    if (names_people && !names_us && with_me == 0 && next + 2 < tokens.size() && tokens[next + 1].folded == "und" &&
+        tokens[next + 2].folded == "ich") {
+      end = tokens[next + 2].span.end;
+      with_me = 1;
     }
     found.push_back(Group{{tokens[first].span.begin, end}, *people + with_me, !names_us});
   }

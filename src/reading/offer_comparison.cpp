@@ -121,6 +121,10 @@ class OfferReader {
         if (const Word* per = word_behind(words_, message_, site.behind->span.end);
             per && is_one_of(per->folded, lexicon.per_unit))
           return std::nullopt;
+        // "pro kind 8 €": so is a price told after what it is per.
+        if (const Word* per = site.before ? word_before(words_, site.before->span.begin) : nullptr;
+            per && is_one_of(per->folded, lexicon.per_unit))
+          return std::nullopt;
         if (!price(*in_si, site, pending_price)) return std::nullopt;
       } else if (site.unit && lexicon.compared_units.contains(site.unit->quantity) && site.before &&
                  is_one_of(site.before->folded, lexicon.per_unit)) {
@@ -138,6 +142,8 @@ class OfferReader {
       } else if (value->is_whole() && site.behind && is_thing(*site.behind) && !site.unit) {
         if (!counted(*value, site, pending_price)) return std::nullopt;
       } else if (open_offer() && has_cents(number.span.in(message_))) {
+        // "1,50 pro kugel": a price each without its sign.
+        if (site.behind && is_one_of(site.behind->folded, lexicon.per_unit)) return std::nullopt;
         if (!price(*value, site, pending_price)) return std::nullopt;
       } else {
         return std::nullopt;

@@ -45,10 +45,11 @@ struct PeriodLexicon {
   Texts uneven_reckoned;
   Texts uneven_blockers;
   Texts blockers;
+  Texts one_asked;
 };
 BOOST_DESCRIBE_STRUCT(PeriodLexicon, (),
                       (comment, periods, per, money_signs, cents, energy, paid_down, times, money_nouns, uneven,
-                       uneven_per, uneven_reckoned, uneven_blockers, blockers))
+                       uneven_per, uneven_reckoned, uneven_blockers, blockers, one_asked))
 
 const TextCatalogue kPeriodTexts("reading/texts.txt");
 
@@ -441,6 +442,13 @@ std::optional<PriceQuestion> periodic_amount_in(std::string_view message) {
     period.reset();
   }
   if (!divisions) return std::nullopt;
+  // "zimmer 89 €, 3 nächte, was kostet das": with no period asked, an amount per one of the periods answers only where
+  // the question asks for one ("wie hoch ist eine rate").
+  if (!period && *divisions != 0 &&
+      std::ranges::none_of(std::views::iota(std::size_t{0}, text.tokens.size()), [&](std::size_t at) {
+        return !text.taken[at] && is_one_of(text.tokens[at].folded, lexicon.one_asked);
+      }))
+    return std::nullopt;
   PriceQuestion found{.sum = sum_of(quantities, *divisions, period)};
   if (!text.names_money) {
     found.is_money = false;

@@ -1,5 +1,7 @@
 #include "reading/price_question.h"
 
+#include "reading/share_on_one.h"
+
 #include <algorithm>
 #include <regex>
 
@@ -589,8 +591,9 @@ std::optional<PriceQuestion> remainder(const PriceText& text) {
       return found;
     }
   }
+  // "der rest teilt gleich": what is left is shared out among people, which no difference answers.
   if (money.size() >= 2 && rates.empty() && shares.empty() && !text.has(lexicon.percent_signs) && names_rest &&
-      !text.has_difference && !siblings) {
+      !text.has_difference && !siblings && !text.has({"teilt", "teilen", "verteil", "aufteil"})) {
     // "den rest in 10 raten": what is left is shared out in instalments, which no difference answers.
     for (const Item* item : money)
       if (item->word + 1 < text.words.size() && begins_any(text.words[item->word + 1].folded, {"rate"}))
@@ -886,6 +889,11 @@ std::optional<PriceQuestion> rule_of_three(const PriceText& text) {
       (is_agent(numbers[1]) || text.has(lexicon.lasts)))
     partner = numbers[1];
   if (!asked_noun.empty() && !alike(partner)) return std::nullopt;
+  // "85 € im monat, 12 monate, 120 € im jahr": the count asked about is of the kind of its partner, money beside money.
+  const auto signed_money = [&](const Item* item) {
+    return text.near(item->word + 1, item->word + 2, lexicon.money_signs);
+  };
+  if (signed_money(asked) != signed_money(partner)) return std::nullopt;
   // In the unit of its partner: 2 h are 120 min beside 20 min.
   std::string asked_value = asked->value;
   if (const ChatUnit* unit = unit_behind(asked), *partner_unit = unit_behind(partner);
@@ -1940,6 +1948,9 @@ std::optional<PriceQuestion> price_question_in(std::string_view message) {
   if (auto cost = priced_amount_in(message)) return cost;
   if (auto cost = pack_price_in(message)) return cost;
   const PriceText text = read_roles(message);
+  // "10 % rabatt auf meins", "erstes kind 300 €, zweites 50 % rabatt": a share of one of several prices, which is no
+  // share of them all.
+  if (!text.of(Role::Rate).empty() && marks_one_of_several(message)) return std::nullopt;
   const PriceWords& lexicon = price_words();
   const bool names_money = std::ranges::any_of(text.words, [&](const PriceWord& word) {
     // "15 % mehr als 80" compares amounts; "20 % mehr von 3 Sachen" names none.

@@ -46,11 +46,12 @@ struct RateStoryWords {
   Texts stays;
   Texts guests;
   Texts asking;
+  Texts joining;
 };
 BOOST_DESCRIBE_STRUCT(RateStoryWords, (),
                       (comment, nouns, wildcards, periods, weekdays, fixed_periods, per, priced_each, period_articles,
                        articles, each, cost_verbs, priced_by, defining, we_are, included, money_asked, time_asked,
-                       distance_asked, blockers, stays, guests, asking))
+                       distance_asked, blockers, stays, guests, asking, joining))
 
 const RateStoryWords& rate_story_words() {
   static const RateStoryWords words = read_asset<RateStoryWords>("reading/rate_story_words.json");
@@ -181,14 +182,32 @@ StoryText story_text(std::string_view message) {
   return story;
 }
 
+/// A word of letters that is no number, no unit, no counted noun or period and joins nothing: "kurtaxe", "spielen".
+bool is_name_word(const StoryText& text, std::size_t at) {
+  const RateStoryWords& lexicon = rate_story_words();
+  if (at >= text.words.size() || text.is_number(at) || text.measure_at(at) || text.has(at, lexicon.per) ||
+      text.has(at, lexicon.cost_verbs) || text.has(at, lexicon.period_articles) || text.has(at, lexicon.joining) ||
+      !text.period_adverb_at(at).empty())
+    return false;
+  const std::string& word = text.folded[at];
+  return word.size() >= 3 && std::ranges::all_of(word, [](char c) { return (c >= 'a' && c <= 'z') || c == '-'; });
+}
+
 /// The denominators told behind a value: "pro person und nacht", "am tag", "täglich", "die woche". Returns the words.
 std::size_t read_per(const StoryText& text, std::size_t at, Quantity& quantity) {
   const RateStoryWords& lexicon = rate_story_words();
   std::size_t taken = 0;
+  // "2,50 kurtaxe pro nacht", "15 € parken pro nacht": a price named by what it is for, then what it is per.
+  if (quantity.unit == Monomial{{"€", 1}} && at + 2 < text.words.size() && is_name_word(text, at) &&
+      text.has(at + 1, lexicon.per) && !text.has(at + 1, lexicon.each) && text.measure_at(at + 2))
+    taken = 1;
   while (at + taken < text.words.size()) {
     const std::size_t next = at + taken;
-    // "montags 4 std, mittwochs 3,5 std": an adverb before a number tells of that number.
-    if (const std::string period = text.period_adverb_at(next); !period.empty() && !text.is_number(next + 1)) {
+    // "montags 4 std, mittwochs 3,5 std": an adverb before a number tells of that number; "15 € monatlich, 24
+    // monate": one right behind a price tells of the price.
+    const bool behind_price = taken == 0 && quantity.unit == Monomial{{"€", 1}};
+    if (const std::string period = text.period_adverb_at(next);
+        !period.empty() && (!text.is_number(next + 1) || behind_price)) {
       quantity.unit = times(quantity.unit, {{period, -1}});
       taken += 1;
       continue;
@@ -277,6 +296,9 @@ std::optional<Story> story_of(StoryText& text) {
     const ChatUnit* unit = unit_spelled(word);
     return unit && unit->quantity == "Geldbetrag";
   });
+  // "24,99 im monat, ..., was kostet der vertrag": where money is asked, a bare number with cents is a price.
+  const bool money_asked = std::ranges::any_of(
+      text.folded, [&](const std::string& word) { return begins_with_any(word, lexicon.money_asked); });
   for (std::size_t at = 0; at < text.words.size(); ++at) {
     if (text.taken[at]) continue;
     // "inkl frühstück": what a price holds.
@@ -381,20 +403,25 @@ std::optional<Story> story_of(StoryText& text) {
         quantity.unit = {{"stueck", 1}};
         quantity.asked_count = true;
       }
-      // "wir sind 4": people.
-      else if (before != std::string::npos && text.has(before, lexicon.we_are) && two_before != std::string::npos &&
-               text.folded[two_before] == "wir")
+      // "wir sind 4", "wir 4 gehen bowlen": people.
+      else if (before != std::string::npos && ((text.has(before, lexicon.we_are) && two_before != std::string::npos &&
+                                                text.folded[two_before] == "wir") ||
+                                               text.folded[before] == "wir"))
         quantity.unit = {{"person", 1}};
+      // "2 etagen", "wir 4 gehen": a whole number that counts the word behind it is no price, whatever it counts.
+      else if (number.is_whole() && is_name_word(text, end))
+        quantity.unit = {{text.folded[end], 1}};
       // "14 zu 8 cent": the thing counted before.
       else if (text.has(end, lexicon.per) && text.is_number(end + 1))
         if (const auto count = last_count_before(story.quantities, at)) quantity.unit = story.quantities[*count].unit;
     }
     // A bare number is a price where the story tells of money: "je 89,90", "eine dose kostet 0,89", "kurtaxe 2,50".
     // "3 pizzen à 8,50", "8 brötchen zu 0,45": a bare number that a count is priced at each is money.
-    if (quantity.unit.empty() &&
-        (money_told || (before != std::string::npos && text.has(before, lexicon.priced_each) &&
-                        !story.quantities.empty() && is_plain_count(story.quantities.back().unit) &&
-                        (end >= text.words.size() || text.is_number(end) || text.has(end, {"und", ",", "was"})))))
+    if (quantity.unit.empty() && (money_told || (money_asked && !number.is_whole()) ||
+                                  (before != std::string::npos && text.has(before, lexicon.priced_each) &&
+                                   !story.quantities.empty() && is_plain_count(story.quantities.back().unit) &&
+                                   (end >= text.words.size() || text.is_number(end) ||
+                                    text.has(end, {"und", ",", "was"}) || text.has(end, lexicon.joining)))))
       quantity.unit = {{"€", 1}};
     // "nur sonntags 12.000": a bare number on one day of the week, of the kind of the daily amount before.
     if (quantity.unit.empty() && ((before != std::string::npos && text.has(before, lexicon.weekdays)) ||
@@ -784,13 +811,16 @@ std::optional<PriceQuestion> leftover_counts(std::string_view message, const Sto
     });
     if (number == numbers.end()) return std::nullopt;
     TextSpan span = number->span;
-    // "wir sind 5": the people, with the words that count them.
-    for (std::size_t word = 2; word < words.size(); ++word)
-      if (words[word].span.begin == span.begin && words[word - 1].folded == "sind" && words[word - 2].folded == "wir")
-        span.begin = words[word - 2].span.begin;
+    // "wir sind 5", "wir 4": the people, with the words that count them.
+    for (std::size_t word = 1; word < words.size(); ++word)
+      if (words[word].span.begin == span.begin) {
+        if (words[word - 1].folded == "wir") span.begin = words[word - 1].span.begin;
+        if (word >= 2 && words[word - 1].folded == "sind" && words[word - 2].folded == "wir")
+          span.begin = words[word - 2].span.begin;
+      }
     for (const Word& word : words)
       if (word.span.begin >= span.end) {
-        if (is_one_of(word.folded, noun_forms(noun))) span.end = word.span.end;
+        if (is_one_of(word.folded, noun_forms(noun)) || word.folded == noun) span.end = word.span.end;
         break;
       }
     spans.push_back(span);

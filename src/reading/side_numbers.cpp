@@ -27,6 +27,7 @@ struct SideNumberWords {
   Texts plural_age_verbs;
   std::vector<Texts> age_words;
   Texts age_years;
+  Texts age_bounds;
   Texts age_ordinals;
   Texts ordinal_nouns;
   Texts date_leads;
@@ -34,6 +35,7 @@ struct SideNumberWords {
   Texts year_follows;
   Texts clause_verbs;
   Texts label_nouns;
+  Texts label_compounds;
   Texts size_units;
   Texts leads;
   Texts blockers;
@@ -61,6 +63,7 @@ struct SideNumberWords {
   Texts companion_ties;
   Texts frequency_links;
   Texts frequency_asked;
+  Texts contract_fees;
   Texts delay_words;
   Texts arrival_words;
   Texts change_words;
@@ -69,13 +72,14 @@ struct SideNumberWords {
   std::map<std::string, std::string> kinds;
 };
 BOOST_DESCRIBE_STRUCT(SideNumberWords, (),
-                      (comment, people, possessives, age_verbs, plural_age_verbs, age_words, age_years, age_ordinals,
-                       ordinal_nouns, date_leads, year_leads, year_follows, clause_verbs, label_nouns, size_units,
-                       leads, blockers, joins, day_spans, story_ties, story_ties_before, story_pronouns, story_wholes,
-                       story_heads, story_groups, story_asking, story_having, group_measures, duration_units,
-                       duration_verbs, duration_hedges, duration_leads, growth_words, periods, body_words, kind_counts,
-                       clothing_sizes_behind, clothing_sizes_before, companion_ties, frequency_links, frequency_asked,
-                       delay_words, arrival_words, change_words, now_words, asked, kinds))
+                      (comment, people, possessives, age_verbs, plural_age_verbs, age_words, age_years, age_bounds,
+                       age_ordinals, ordinal_nouns, date_leads, year_leads, year_follows, clause_verbs, label_nouns,
+                       label_compounds, size_units, leads, blockers, joins, day_spans, story_ties, story_ties_before,
+                       story_pronouns, story_wholes, story_heads, story_groups, story_asking, story_having,
+                       group_measures, duration_units, duration_verbs, duration_hedges, duration_leads, growth_words,
+                       periods, body_words, kind_counts, clothing_sizes_behind, clothing_sizes_before, companion_ties,
+                       frequency_links, frequency_asked, contract_fees, delay_words, arrival_words, change_words,
+                       now_words, asked, kinds))
 
 const SideNumberWords& side_number_words() {
   static const SideNumberWords words = read_asset<SideNumberWords>("reading/side_number_words.json");
@@ -199,6 +203,29 @@ struct Found {
   std::string kind;
 };
 
+/// "kinder unter 10", "gäste ab 14 jahren", "kinder (zwischen 6 und 12 jahre alt)": a bound of age behind people, the
+/// words of the bound taken out with it.
+std::optional<Found> age_bound_at(const Story& story, std::size_t index) {
+  const SideNumberWords& words = side_number_words();
+  std::size_t bound = index;
+  // "zwischen 6 und 12": the second number of the span.
+  if (index >= 3 && story.is(index - 1, "und") && story.digits(index - 2) && story.is(index - 3, "zwischen"))
+    bound = index - 2;
+  if (bound < 2 || !story.is_one(bound - 1, words.age_bounds)) return std::nullopt;
+  const std::size_t who = story.is(bound - 2, "(") && bound >= 3 ? bound - 3 : bound - 2;
+  if (!is_person(story, who)) return std::nullopt;
+  std::size_t last = index;
+  if (const std::size_t phrase = age_phrase_at(story, index + 1)) {
+    last = index + phrase;
+  } else if (story.is_one(index + 1, words.age_years)) {
+    last = index + 1;
+  } else if (story.is(bound - 1, "zwischen") && bound == index) {
+    // "zwischen 6": the first number waits for the second.
+    if (!(story.is(index + 1, "und") && story.digits(index + 2))) return std::nullopt;
+  }
+  return Found{bound == index ? bound - 1 : index - 1, index, last, "age"};
+}
+
 std::optional<Found> age_at(const Story& story, std::size_t index) {
   const SideNumberWords& words = side_number_words();
   const auto value = story.digits(index);
@@ -220,6 +247,8 @@ std::optional<Found> age_at(const Story& story, std::size_t index) {
       return Found{first, index, index + 1, "age"};
     if (ends_clause(story, index + 1) && !story.has_unit(index)) return Found{first, index, index, "age"};
   }
+  // "kinder unter 10 zahlen nix", "kinder (zwischen 6 und 12 jahre alt)": the ages that say which people are meant.
+  if (const std::optional<Found> bound = age_bound_at(story, index)) return bound;
   // "zu meinem 30.", "zum 40. geburtstag".
   if (story.is_ordinal(index)) {
     if (story.is_one(index + 2, words.age_ordinals)) return Found{story.with_leads(index), index, index + 2, "age"};
@@ -356,7 +385,8 @@ bool goes_on(const Story& story, std::size_t index) {
   const std::string_view word = story.word(index);
   // "mit dem bus 42 fahr ich": a verb stands before its subject.
   const bool before_subject = story.is_one(index + 1, {"ich", "du", "er", "sie", "es", "wir", "ihr", "man"});
-  return story.is_one(index, words.leads) || story.is_one(index, words.age_verbs) ||
+  // "raum 12 für 3 stunden": what the place is taken for.
+  return story.is_one(index, words.leads) || story.is(index, "fuer") || story.is_one(index, words.age_verbs) ||
          story.is_one(index, words.clause_verbs) || word.ends_with('t') || word.ends_with("en") || before_subject;
 }
 
@@ -369,7 +399,11 @@ std::optional<Found> label_at(const Story& story, std::size_t index) {
   // "wohnung 8 auf 5 meter": a side of a size.
   const bool joins_number =
       story.is_one(index + 1, words.joins) && index + 2 < story.size() && story.at(index + 2).number.has_value();
-  if (story.is_one(noun, words.label_nouns) && goes_on(story, index + 1) && !joins_number) {
+  // "ferienwohnung 14", "hotelzimmer 12": a compound of a place that a number names.
+  const bool compound = std::ranges::any_of(words.label_compounds, [&](const std::string& end) {
+    return story.is_letters(noun) && story.word(noun).size() > end.size() + 2 && story.word(noun).ends_with(end);
+  });
+  if ((story.is_one(noun, words.label_nouns) || compound) && goes_on(story, index + 1) && !joins_number) {
     std::size_t first = noun;
     if (first > 0 && story.is_one(first - 1, words.label_nouns)) --first;
     return Found{story.with_leads(first), index, index, "label"};
@@ -404,7 +438,8 @@ std::optional<Found> size_at(const Story& story, std::size_t index) {
   // message names its things nowhere else ("85 m², wie viel pro zimmer").
   if (story.digits(index) && story.is_one(index + 1, words.kind_counts) && story.is_letters(index + 2) &&
       !story.is_one(index + 2, words.leads) && !story.is_one(index + 2, words.age_verbs) &&
-      !story.is_one(index + 2, words.clause_verbs) && !story.is_one(index + 2, {"und", "oder", "mit", "je", "pro"}) &&
+      !story.is_one(index + 2, words.clause_verbs) &&
+      !story.is_one(index + 2, {"und", "oder", "mit", "je", "pro", "a", "à", "zu", "fuer", "jeweils", "mal", "x"}) &&
       !story.word(index + 2).ends_with("en") && !story.word(index + 2).ends_with('t')) {
     bool named_elsewhere = false;
     for (std::size_t at = 0; at < story.size() && !named_elsewhere; ++at)
@@ -492,9 +527,17 @@ std::optional<Found> frequency_at(const Story& story, std::size_t index) {
     if (at != index + 1 && (story.is_one(at, words.frequency_asked) || story.word(at).starts_with("wieoft")))
       return std::nullopt;
     if (!story.at(at).number || at == index) continue;
-    if (story.unit_quantity(at) != "Geldbetrag") return std::nullopt;
+    // "24 monate", "laufzeit 12 monate": how long the periods are paid.
+    if (story.digits(at) && story.is_one(at + 1, words.periods) && !story.is_one(at + 1, {"mal"})) continue;
+    // "29,90 im monat": a price with cents needs no sign.
+    const bool cents = story.unit_quantity(at).empty() && !story.digits(at);
+    if (story.unit_quantity(at) != "Geldbetrag" && !cents) return std::nullopt;
     // "39 € im monat", "39 € pro monat", "39 € monatlich".
     std::size_t behind = story.behind_unit(at);
+    // "dazu 39 € anmeldegebühr": a fee paid once for the contract, not for each time.
+    if (begins_with_any(story.word(behind), words.contract_fees) ||
+        (at > 0 && begins_with_any(story.word(at - 1), words.contract_fees)))
+      continue;
     while (behind < at + 4 && story.is_one(behind, words.frequency_links)) ++behind;
     if (!story.is_one(behind, words.periods)) return std::nullopt;
     money = true;
@@ -560,6 +603,13 @@ bool asks_only(std::string_view message, const Texts& quantities) {
       return is_one_of(quantity, quantities);
     });
   });
+}
+
+/// Whether the message asks how many: "wie viele", "wieviele", "anzahl".
+bool asks_a_count(const Story& story) {
+  for (std::size_t at = 0; at < story.size(); ++at)
+    if (story.is(at, "viele") || story.word(at) == "wieviele" || story.word(at).starts_with("anzahl")) return true;
+  return false;
 }
 
 /// "meine 2 kinder wollen kuchen, ich hab 3 bleche mit je 12 stücken": a count of things that the sum never reaches.
@@ -634,7 +684,11 @@ std::vector<Found> story_counts(const Story& story) {
         group_only &&
         (stands_alone || (count >= 2 && story.is(count - 2, "wir") && story.is_one(count - 1, {"sind", "waren"})));
     if (tied[count] && !(group_only && stands_alone)) continue;
-    if (count > 0 && story.is_one(count - 1, words.story_ties_before) && !present) continue;
+    // "haus mit 2 etagen, 1500 l öl": what a thing has tells about the thing, where no count is asked.
+    const bool had_by_thing = count >= 2 && story.is(count - 1, "mit") && story.is_letters(count - 2) &&
+                              !is_person(story, count - 2) && !story.is_one(count - 2, words.leads) &&
+                              !story.is_one(count - 2, words.story_ties_before) && !asks_a_count(story);
+    if (count > 0 && story.is_one(count - 1, words.story_ties_before) && !present && !had_by_thing) continue;
     // "wir waren 4 leute, ... wie viel pro tag": people stay where anything is had each or shared.
     if (story.is_one(count + 1, words.story_groups) && !(group_only && stands_alone) &&
         (groups > 1 || std::ranges::any_of(std::views::iota(std::size_t{0}, story.size()), [&](std::size_t at) {
@@ -649,7 +703,7 @@ std::vector<Found> story_counts(const Story& story) {
     const bool owned = (count > 0 && story.is_one(count - 1, words.possessives)) ||
                        std::ranges::any_of(std::views::iota(first, count),
                                            [&](std::size_t at) { return story.is_one(at, words.story_having); });
-    if (!owned && !present) continue;
+    if (!owned && !present && !had_by_thing) continue;
     bool alone = true;
     for (std::size_t at = first; at < end && alone; ++at)
       alone = (at == count || !story.at(at).number) && !story.is_one(at, words.story_ties) &&

@@ -28,6 +28,11 @@ TEST(Bill, AddsThingsAndCountsAtAPriceEachWithATipAndASharing) {
       {"23 teile zu 2 €, 9 zu 5 €, standgebühr 15 €, was hab ich verdient", "76"},
       {"10 bücher je 3 euro, 4 spiele je 6 euro, platzmiete 12 euro, gewinn?", "42"},
       {"2 karten je 30 euro, vorverkaufsgebühr 4 euro, was zahle ich", "64"},
+      // A count that the prices after it name one by one is no more of them: 9,50 + 11,90 + 2,90.
+      {"2 pizzen bestellt, eine für 9,50 und eine für 11,90, lieferung 2,90, zusammen?", "24.3"},
+      {"2 bier, eins für 4,50 und eins für 3,90, zusammen", "8.4"},
+      {"ich kauf 3 hosen, eine für 39,90, eine für 49,90 und eine für 29,90, versand 4,90, was macht das", "124.6"},
+      {"3 sachen gekauft, 5,99 und 12,49 und 3,20, wieviel hab ich bezahlt", "21.68"},
   };
   for (const auto& [message, total] : cases) {
     const auto bill = bill_in(message);
@@ -50,6 +55,10 @@ TEST(Bill, NamesAThingWithoutPriceOrACountWhosePriceCouldBeForAll) {
   const auto unclear = bill_in("schnitzel 14,50 und 3 bier 12,60");
   ASSERT_TRUE(unclear);
   EXPECT_THAT(unclear->missing, ::testing::HasSubstr("„3 bier 12,60“"));
+  // Two prices do not name three things.
+  const auto short_list = bill_in("3 pizzen bestellt, eine für 9,50 und eine für 11,90, zusammen?");
+  ASSERT_TRUE(short_list);
+  EXPECT_THAT(short_list->missing, ::testing::HasSubstr("„3 pizzen bestellt“"));
 }
 
 TEST(Bill, LeavesSumsComparisonsAndChangeToTheirReaders) {

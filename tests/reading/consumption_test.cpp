@@ -63,6 +63,9 @@ TEST(ConsumptionQuestion, LeavesWhatItCannotPutTogetherToOthers) {
       "19 % von 200 € pro monat",
       // Nothing asked, and no price told that would make it a cost.
       "aquarium 150 w, 8 stunden täglich, 30 tage",
+      // The people in a car and a count of cars do not use more on one way, unless each of them is said to go it.
+      "wir sind 3 und fahren 450 km, 6,5 l pro 100 km, wie viel liter",
+      "ich hab 2 autos und fahre 300 km, 7 l auf 100 km, wie viel liter",
   };
   for (const char* message : messages) EXPECT_FALSE(consumption_question_in(message)) << message;
 }

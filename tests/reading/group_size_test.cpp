@@ -31,6 +31,8 @@ TEST(GroupSize, ReadsTheGroupThatSharesACost) {
       {"rechnung 60 euro plus 15% trinkgeld, durch 3 geteilt, wie viel pro person", 3, false},
       // The one who writes and those they share with.
       {"mit meinen 3 freunden teile ich 120 € benzin, was zahlt jeder", 4, false},
+      {"ich und 3 freunde teilen 120 €, was zahlt jeder", 4, false},
+      {"3 kollegen und ich, rechnung 120 €, pro person?", 4, false},
       {"ich teile mit 2 nachbarn die hecke, 90 €, was zahlt jeder", 3, false},
       {"ich teile mir 90 € mit 2 kollegen, wir sind also 3, was zahlt jeder", 3, false},
   };

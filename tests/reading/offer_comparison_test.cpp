@@ -45,7 +45,10 @@ TEST(OfferComparison, LeavesOtherPriceQuestionsToTheirReaders) {
                               // The one kilo is what the price is for: a rule of three.
                               "ein kilo äpfel kostet 3 euro, was kosten 5 kilo",
                               // "je" before a price tells what each piece costs: a sum.
-                              "zwei brote für je 3,20 und drei milch für je 1,19, was zahl ich"})
+                              "zwei brote für je 3,20 und drei milch für je 1,19, was zahl ich",
+                              // A price per child or per scoop, before or behind what it is per, is no offer.
+                              "6 kinder, pro kind 8 € eintritt und für die 2 betreuer zusammen 20 €, gesamt",
+                              "ich nehm 3 kugeln eis, 1,50 pro kugel, und 2 waffeln à 0,50, was macht das"})
     EXPECT_FALSE(offer_comparison_in(message)) << message;
 }
 

@@ -311,7 +311,12 @@ TEST(PriceQuestion, LeavesWhatIsNoPriceAlone) {
   for (const char* message :
        {"mein handy hat nur noch 5 prozent akku", "akku bei 0,5 prozent", "was ist die hauptstadt von kanada",
         "was sind 15 prozent von 84", "ich bin 40 und fuehl mich wie 20",
-        "film läuft 1 std 50 min und vorher 25 min werbung, wie lange sitz ich im kino"})
+        "film läuft 1 std 50 min und vorher 25 min werbung, wie lange sitz ich im kino",
+        // A share of one of several prices is no share of them all.
+        "erstes kind 300 €, zweites 50 % rabatt, drittes frei, was im monat",
+        "3 tickets à 20 €, 10 % rabatt auf meins, gesamt",
+        // Money and a count of months are no pair of a rule of three.
+        "strom abschlag 85 € im monat, 12 monate, grundgebühr 120 € im jahr, was im jahr"})
     EXPECT_FALSE(price_question_in(message)) << message;
   // A price that names what it is per is no price of a pack to be divided.
   for (const char* message : {"ich bekomme 250 € kindergeld pro kind für 2 kinder, wie viel im monat",
@@ -369,7 +374,9 @@ TEST(PeriodicAmount, LeavesWhatItCannotCloseAlone) {
         "in 8 stunden schafft die maschine 1200 teile, wie viele in 5,5 stunden", "auf 1000 euro 2% zinsen für 5 jahre",
         "ich arbeite 7,5 stunden am tag", "wir waren 4 leute, 3 tage, 120 euro, wie viel pro tag",
         "für 4 stunden arbeit bekomme ich 62 €, wie viel für 7 stunden",
-        "wir sind zu dritt, 4 nächte im ferienhaus, 110 € pro nacht und 75 € endreinigung, was kostet das"})
+        "wir sind zu dritt, 4 nächte im ferienhaus, 110 € pro nacht und 75 € endreinigung, was kostet das",
+        // The whole is asked, not the price of one night.
+        "zimmer 89 €, 3 nächte, was kostet das"})
     EXPECT_FALSE(periodic_amount_in(message)) << message;
 }
 

@@ -31,6 +31,15 @@ TEST(RateStory, PutsQuantitiesAndRatesTogetherByTheirUnits) {
       {"fitnessstudio 29,90 € im monat, 24 monate, dazu 39 € anmeldegebühr", "3783/5", ""},
       {"montags 4 std, mittwochs 3,5 std, freitags 5 std, lohn 13,50 €/std, was pro woche", "675/4", ""},
       {"3 nächte, 2 personen, 64 € pro person und nacht inkl frühstück, was kostet das", "384", ""},
+      // A fee named by what it is for is per what follows it: each night, not once.
+      {"4 nächte à 89 euro plus 2,50 kurtaxe pro nacht, gesamt?", "366", ""},
+      {"2 nächte je 110 euro und 15 € parken pro nacht, was zahlen wir", "250", ""},
+      // A contract: a price per month, behind it its adverb, the months and a fee once; cents are money where money
+      // is asked.
+      {"handyvertrag 15 € monatlich, 24 monate laufzeit, anschlussgebühr 29,99, gesamtkosten?", "38999/100", ""},
+      {"fitnessstudio 24,99 im monat, laufzeit 12 monate, 19,99 anmeldegebühr, was kostet der vertrag insgesamt",
+       "31987/100", ""},
+      {"2 tickets à 24,90, wie viel insgesamt", "249/5", ""},
       // The price of so many, a rate turned over, and a year of twelve months.
       {"5 liter farbe kosten 34,95, ich brauch 8 liter", "1398/25", ""},
       {"7 äpfel kosten 3,50, was kosten 12 stück", "6", ""},
@@ -76,6 +85,15 @@ TEST(RateStory, GivesNoProductWhereAQuantityDoesNotFitOrTheStoryAsksOtherwise) {
   const auto stay = rate_story_in("ferienhaus für 7 nächte, wir sind 5, endreinigung 80 €, was kostet das gesamt");
   ASSERT_TRUE(stay);
   EXPECT_THAT(stay->missing, ::testing::HasSubstr("„7 nächte“ und „wir sind 5“"));
+  // A whole number before a word it counts is no price: "2 etagen" and "wir 4" are named, not added to the sum.
+  for (const auto& [message, named] : {std::pair{"2 etagen, 1500 l öl, 1,05 € der liter, was kostet das", "„2 etagen“"},
+                                       std::pair{"wir 4 gehen bowlen, die bahn kostet 28 € pro stunde, 2 stunden, was "
+                                                 "kostet das",
+                                                 "„wir 4“"}}) {
+    const auto question = rate_story_in(message);
+    ASSERT_TRUE(question) << message;
+    EXPECT_THAT(question->missing, ::testing::HasSubstr(named)) << message;
+  }
   const auto unplaced =
       rate_story_in("in meiner 4 zimmer wohnung sind 6 led lampen à 9 watt, 5 stunden am tag, wie viele kwh pro tag");
   ASSERT_TRUE(unplaced);

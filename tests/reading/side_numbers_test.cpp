@@ -21,6 +21,9 @@ TEST(SideNumbers, FindsWhatTheStoryMarksAsAgeDayYearNameTimeOrSize) {
       {"mein 2-jähriger trinkt 0,4 liter milch am tag", "age:2"},
       {"lisa ist 9 jahre alt und hat 3 tüten", "age:9"},
       {"opa wird 80, wir kaufen 3 torten", "age:80"},
+      // A bound of age says which people are meant.
+      {"6 leute, 214,80 €, 2 davon kinder unter 10 zahlen nix, der rest teilt", "age:10"},
+      {"5 kinder (zwischen 6 und 12 jahre alt), pro kind 35 €", "age:6; age:12"},
       {"zu meinem 30. bestelle ich 4 pizzen", "age:30"},
       {"am 24. dezember backen wir 3 bleche", "date:24. dezember"},
       {"am 15. kommt das gehalt, 2400 €", "date:15."},
@@ -33,6 +36,8 @@ TEST(SideNumbers, FindsWhatTheStoryMarksAsAgeDayYearNameTimeOrSize) {
       {"2023 habe ich 3 kurse gebucht", "year:2023"},
       {"im zimmer 204 ist das fenster 1,2 m breit", "label:204"},
       {"das rezept auf seite 112 ist für 4 personen", "label:112"},
+      {"raum 12 für 3 stunden, 25 euro die stunde, was kostet das", "label:12"},
+      {"ferienwohnung 14, 3 nächte zu 80 euro", "label:14"},
       {"bus nr. 155 fährt um 14 uhr", "label:155; clock:14 uhr"},
       {"meine tochter in der 9b braucht 5 hefte", "label:9b"},
       {"um 7:30 stand der zähler auf 1250 kwh", "clock:7:30"},
@@ -68,6 +73,8 @@ TEST(SideNumbers, FindsWhatTheStoryMarksAsAgeDayYearNameTimeOrSize) {
       {"ich hab 32 bund und 34 zoll beinlänge, wie viel cm", "size:32 bund"},
       // How often something is done, beside money given for periods alone.
       {"ich geh eh nur 2 mal die woche hin, die karte kostet 39 € im monat, wie viel im jahr",
+       "frequency:2 mal die woche"},
+      {"29,90 im monat, 24 monate, dazu 39 € anmeldegebühr, geh eh nur 2 mal die woche, was kostet der vertrag",
        "frequency:2 mal die woche"},
       // People who come along to a question of time, and who is meant.
       {"mit den 2 kindern fahren wir 540 km mit 90 km/h, wie lange", "story:2 kindern"},
@@ -122,6 +129,9 @@ TEST(SideNumbers, SetsAsideCountsOfThingsThatTheSumNeverReaches) {
       {"das regal hat 5 fächer und ist 1,8 m hoch, wie viel cm", "story:5 fächer"},
       {"wir sind 5 personen und wandern 14 km mit 3,5 km/h, wie lange", "story:5 personen"},
       {"wir waren 4 freunde und sind 21 km gelaufen, wie viele meilen", "story:4 freunde"},
+      {"wir sind 3 freunde und fahren 450 km, 6 l auf 100 km, wie viel sprit", "story:3 freunde"},
+      {"haus mit 2 etagen, 1200 liter öl à 1,10 €, was kostet die füllung", "story:2 etagen"},
+      {"tüte mit 12 bonbons, 3 kinder, wie viele kriegt jedes", ""},
       // Tied to the sum: by a pronoun, by its things named again, by a word of a whole, as people who share, as
       // counts added up, or by a number that leaves its things unsaid.
       {"ich hab 2 katzen, jede frisst 3 dosen am tag, wie viele dosen in der woche", ""},
