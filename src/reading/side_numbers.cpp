@@ -957,6 +957,8 @@ std::vector<SideNumber> side_numbers_in(std::string_view message) {
   std::erase_if(found, [&](const SideNumber& side) {
     if (side.kind == "size") return asks_size(message, side);
     if (side.kind == "body" || side.kind == "measure") return reaches_measure(message, story, words, side);
+    // "am 3. oktober von 9:20 bis 17:50, wie lange": the span of the day is asked, not one of days.
+    if (side.kind == "date" && dates.size() == 1 && clocks.size() >= 2) return asks_kind(words, "date_of_a_day_span");
     if (side.kind == "date" && tells_day_span) return true;
     return asks_kind(words, side.kind) || (side.kind == "ordinal" && asks_kind(words, "date"));
   });

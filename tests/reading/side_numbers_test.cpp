@@ -46,6 +46,7 @@ TEST(SideNumbers, FindsWhatTheStoryMarksAsAgeDayYearNameTimeOrSize) {
       {"zug 14:32 ab, ankunft 18:10, 25 min verspätung, wann sind wir da", "departure:14:32"},
       {"ich hab 12 kg zugenommen und wiege jetzt 94 kg bei 1,82 m, bmi", "change:12 kg zugenommen"},
       {"um 18 uhr kommt die familie, 8 leute, die gans braucht 4 stunden, wann muss sie rein", "story:8 leute"},
+      {"am 12. juni von 8:15 bis 16:45 gearbeitet, wie lange", "date:12. juni"},
       // Ages of several in brackets, with their unit, and told again without a verb.
       {"wir sind 3 geschwister (45, 48 und 52) und teilen 900 €", "age:45; age:48; age:52"},
       {"meine eltern (beide 70) kaufen 2 karten zu je 35 €", "age:70"},
