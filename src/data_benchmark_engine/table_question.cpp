@@ -37,13 +37,16 @@ struct LedgerWords {
   Texts below_zero, above_zero;
   /// "stueckpreis", "stundenlohn": the ends of a price's header.
   Texts price_endings;
+  /// "euro", "betrag": a column of money beside a quantity that is what the row cost or brought, not a price of one.
+  Texts row_totals;
   /// "wer verdient am meisten": of hours and a wage, what a row earns.
   Texts earnings;
   /// "im schnitt pro monat" of dated rows: over the months they fall in.
   Texts per_month;
 };
 BOOST_DESCRIBE_STRUCT(LedgerWords, (),
-                      (per_year, total_rows, spent, earned, below_zero, above_zero, price_endings, earnings, per_month))
+                      (per_year, total_rows, spent, earned, below_zero, above_zero, price_endings, row_totals, earnings,
+                       per_month))
 
 /// "literpreis", "km pro liter", "kosten pro km", "verbrauch auf 100 km": one column's sum over another's.
 struct RateWords {
@@ -101,8 +104,12 @@ BOOST_DESCRIBE_STRUCT(MeterWords, (), (columns, used))
 struct ArithmeticWords {
   RateWords rates;
   WeightWords weights;
-  /// "wie weit", "wie lange": a word that asks for a column of a unit of this kind.
+  /// "wie weit", "wie lange", "getankt", "am schnellsten": a word that asks for a column of a unit of this kind. A word
+  /// belongs to an entry when it begins with its stem.
   std::map<std::string, std::string> kind_words;
+  /// "am schnellsten", "am langsamsten": among `max` or `min` for a column of times, the other way round for speeds,
+  /// which a column's unit names or one of `speed_columns` its name.
+  Texts by_speed, speed_columns;
   /// Words that name one thing: "kalorien" names the column "kcal/100g".
   std::vector<Texts> synonyms;
   ChangeWords change_over_rows;
@@ -110,7 +117,8 @@ struct ArithmeticWords {
   MeterWords meter_readings;
 };
 BOOST_DESCRIBE_STRUCT(ArithmeticWords, (),
-                      (rates, weights, kind_words, synonyms, change_over_rows, budget, meter_readings))
+                      (rates, weights, kind_words, by_speed, speed_columns, synonyms, change_over_rows, budget,
+                       meter_readings))
 
 /// A column whose every cell says yes or no ("bezahlt": "ja", "nein"), and the words that ask for either side.
 struct StatusWords {
@@ -215,6 +223,19 @@ BOOST_DESCRIBE_STRUCT(TableQuestionWords, (),
 const TableQuestionWords& question_words() {
   static const auto words = read_asset<TableQuestionWords>("data_benchmark_engine/table_questions.json");
   return words;
+}
+
+/// The unit whose kind of column a folded word of a question asks for: "getankt" litres, "weitesten" kilometres.
+std::optional<std::string> unit_kind_named_by(std::string_view word) {
+  const auto& kinds = question_words().arithmetic.kind_words;
+  std::optional<std::string> found;
+  std::size_t longest = 0;
+  for (const auto& [stem, unit] : kinds)
+    if (word.starts_with(stem) && stem.size() > longest) {
+      longest = stem.size();
+      found = unit;
+    }
+  return found;
 }
 
 /// Whether a folded word of a question is, as typed, a word of one of the operations or of the words that are none:
@@ -775,6 +796,11 @@ int decimals_of(std::string_view cell) {
 
 std::string unit_of(std::string_view folded_header) {
   const auto& units = question_words().units;
+  // "spitze km/h", "tempo (km/h)": a unit that is itself one per another.
+  for (const std::string_view word :
+       split_words(folded_header, [](char32_t c) { return c == U' ' || c == U'(' || c == U')'; }))
+    if (word.contains('/'))
+      if (const auto unit = units.find(std::string(word)); unit != units.end()) return unit->second;
   // "preis_pro_kg" is a price, not an amount in kilograms.
   for (const std::string_view per : {"_pro_", " pro ", "/", " je ", "_je_"})
     if (folded_header.contains(per)) return "";
@@ -1126,6 +1152,7 @@ class TableReader {
     if (grid_.only_words) return answer_of_words();
     const std::optional<std::size_t> value = value_column();
     if (!value) return refusal("no_number_column");
+    if (const auto asked = superlative_without_column()) return refusal("not_in_table", as_typed(*asked));
     value_ = asks_weighted_mean() ? weighed_column(*value) : *value;
     if (const auto asked = set_aside_rows_with_empty_cells()) return refusal("empty_cell_asked", *asked);
     // "gesamtumsatz 2024" names the column by its year.
@@ -1375,11 +1402,14 @@ class TableReader {
   }
 
   /// The question names a unit of the column's kind: "gramm" or "kilo" of "Menge (g)".
+  /// Whether the question names a unit of the kind of `value`'s, or measures in one: "liter", "getankt".
   bool names_unit_of(std::size_t value) const {
     const ChatUnit* own = unit_of_column(columns_[value]);
     return own && own->quantity != "Geldbetrag" && std::ranges::any_of(question_.words(), [&](const std::string& word) {
              const ChatUnit* unit =
                  word.size() >= 2 && !is_operation_word(word) ? unit_spelled(folded_for_units(word)) : nullptr;
+             if (const auto kind = unit ? std::nullopt : unit_kind_named_by(word))
+               unit = unit_spelled(folded_for_units(*kind));
              return unit && unit->quantity == own->quantity;
            });
   }
@@ -1634,6 +1664,12 @@ class TableReader {
         }
   }
 
+  bool is_speed_column(std::size_t column) const {
+    const ChatUnit* unit = unit_of_column(columns_[column]);
+    return (unit && unit->quantity == "Geschwindigkeit") ||
+           begins_any(columns_[column].folded, question_words().arithmetic.speed_columns);
+  }
+
   bool lower_is_better(std::size_t column) const {
     return begins_any(columns_[column].folded, question_words().lower_is_better);
   }
@@ -1651,6 +1687,24 @@ class TableReader {
   std::optional<std::size_t> value_column() const {
     const std::vector<std::size_t> numeric = numeric_columns();
     if (numeric.empty()) return std::nullopt;
+    if (const auto named = value_column_by_words()) return named;
+    return numeric.back();
+  }
+
+  /// "welches hält am längsten" over "akku mah" and "preis": a superlative of a kind that no column of several is of.
+  std::optional<std::string> superlative_without_column() const {
+    const std::vector<std::size_t> numeric = numeric_columns();
+    if (numeric.size() < 2 || value_column_by_words()) return std::nullopt;
+    for (const Superlative& superlative : question_words().superlatives)
+      for (const std::string& word : question_.words())
+        if (begins_any(word, superlative.stems)) return word;
+    return std::nullopt;
+  }
+
+  /// The column that the question names, by its name, its unit, what it measures or a superlative of its kind.
+  std::optional<std::size_t> value_column_by_words() const {
+    const std::vector<std::size_t> numeric = numeric_columns();
+    if (numeric.empty()) return std::nullopt;
     // "wie viel hab ich bezahlt": of a table with a column of euros, that one.
     if (question_.has(question_words().paid))
       for (const std::size_t index : numeric)
@@ -1663,9 +1717,8 @@ class TableReader {
     for (const std::string& word : question_.words())
       if (const auto column = column_of_unit(word, numeric)) return column;
     for (const std::string& word : question_.words())
-      if (const auto kind = question_words().arithmetic.kind_words.find(word);
-          kind != question_words().arithmetic.kind_words.end())
-        if (const auto column = column_of_unit(kind->second, numeric)) return column;
+      if (const auto kind = unit_kind_named_by(word))
+        if (const auto column = column_of_unit(*kind, numeric)) return column;
     for (const Superlative& superlative : question_words().superlatives) {
       if (!std::ranges::any_of(question_.words(),
                                [&](const std::string& w) { return begins_any(w, superlative.stems); }))
@@ -1673,7 +1726,7 @@ class TableReader {
       for (const std::size_t index : numeric)
         if (begins_any(columns_[index].folded, superlative.columns)) return index;
     }
-    return numeric.back();
+    return std::nullopt;
   }
 
   /// The one column of `among` whose unit is of the kind of `word`, when `word` names a unit.
@@ -1850,9 +1903,8 @@ class TableReader {
   bool names_a_column_or_its_kind(const std::string& word) const {
     if (std::ranges::any_of(columns_, [&](const Column& column) { return names_column(column, word); })) return true;
     if (column_named_by(word)) return true;
-    const auto& kinds = question_words().arithmetic.kind_words;
-    const auto kind = kinds.find(word);
-    return kind != kinds.end() && column_of_unit(kind->second, numeric_columns());
+    const auto kind = unit_kind_named_by(word);
+    return kind && column_of_unit(*kind, numeric_columns());
   }
 
   /// "rucksack gewicht gesamt", "wie schwer ist mein rucksack insgesamt" over a packing list with a row "rucksack":
@@ -2128,8 +2180,22 @@ class TableReader {
         if (!is_one_of(word, taken)) kept.push_back(word);
       return kept;
     };
-    add(without(words.max, words.better), Operation::Max);
-    add(without(words.min, words.better), Operation::Min);
+    const auto among = [](const Texts& list, const Texts& taken) {
+      Texts kept;
+      for (const std::string& word : list)
+        if (is_one_of(word, taken)) kept.push_back(word);
+      return kept;
+    };
+    // "am schnellsten" of a time is its smallest value, of a speed its largest.
+    if (is_speed_column(value_)) {
+      add(without(without(words.max, words.better), words.arithmetic.by_speed), Operation::Max);
+      add(without(without(words.min, words.better), words.arithmetic.by_speed), Operation::Min);
+      add(among(words.max, words.arithmetic.by_speed), Operation::Min);
+      add(among(words.min, words.arithmetic.by_speed), Operation::Max);
+    } else {
+      add(without(words.max, words.better), Operation::Max);
+      add(without(words.min, words.better), Operation::Min);
+    }
     add(words.better, smaller_is_better ? Operation::Min : Operation::Max);
     add(words.worse, smaller_is_better ? Operation::Max : Operation::Min);
     // "wie viele punkte hat carla" asks for the points, not for a count of rows.
@@ -2423,9 +2489,10 @@ class TableReader {
     const TableQuestionWords& words = question_words();
     std::optional<std::size_t> quantity, price;
     for (const std::size_t index : numeric_columns()) {
-      // "stückpreis" and "stundenlohn" are prices, though they begin like "stück" and "stunden".
+      // "stückpreis" and "stundenlohn" are prices, though they begin like "stück" and "stunden"; a column of euros
+      // beside litres or hours is what each row cost or brought, not a price of one.
       const std::string& name = columns_[index].folded;
-      if (is_price_column(columns_[index]))
+      if (is_price_column(columns_[index]) && !begins_any(name, words.ledger.row_totals))
         price = index;
       else if (begins_any(name, words.quantity_columns))
         quantity = index;

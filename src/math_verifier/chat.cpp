@@ -63,6 +63,7 @@
 #include "reading/trip_legs.h"
 #include "reading/typed_words.h"
 #include "reading/units.h"
+#include "reading/week_days.h"
 #include "reading/whole_from_part.h"
 #include "reading/working_hours.h"
 #include "support/clock.h"
@@ -323,7 +324,7 @@ MathReport work_out_asked_values(MathDemoState& state, const PriceQuestion& ques
 
 MathReport work_out_price(MathDemoState& state, const PriceQuestion& question) {
   if (!question.also.empty()) return work_out_asked_values(state, question);
-  MathReport report = work_out_sum(state, question.sum, false);
+  MathReport report = work_out_sum(state, question.sum, question.is_fraction);
   if (question.is_money) return with_cents(state, std::move(report), true);
   const auto value = exact_value_of(report.input_expression);
   if ((!question.is_percent && question.unit.empty()) || !report.is_valid_and_consistent || !value) return report;
@@ -335,6 +336,19 @@ MathReport work_out_price(MathDemoState& state, const PriceQuestion& question) {
                               (is_rounded ? amount.substr(std::string_view("≈ ").size()) : amount) + " " +
                                   (question.is_percent ? "%" : question.unit));
   return reworded(state, std::move(report), line);
+}
+
+/// "6 · 30 min + 1 · 60 min = 240 min – also 4 h 0 min": a week of days, its minutes told in hours as well.
+MathReport work_out_week(MathDemoState& state, const PriceQuestion& question) {
+  MathReport report = work_out_price(state, question);
+  const auto value = exact_value_of(report.input_expression);
+  if (!question.unit.starts_with("min ") || !report.is_valid_and_consistent || !value || !value->is_whole() ||
+      value->to_double() < 60)
+    return report;
+  const auto minutes = static_cast<long long>(value->to_double());
+  std::string prose =
+      kMathVerifierTexts.fill("in_hours_and_minutes", report.controlled_verbalization_de, minutes / 60, minutes % 60);
+  return reworded(state, std::move(report), std::move(prose));
 }
 
 /// "(150 · 2) / 20 = 15", and the whole containers that takes where it is not whole: "9 Kisten".
@@ -629,7 +643,7 @@ std::optional<MathChatAnswer> budget_against_list(MathDemoState& state, std::str
       return (typed.size() > 3 && typed[typed.size() - 3] == ',') || (unit && unit->symbol == "€");
     };
     for (std::size_t index = 0; index < numbers.size(); ++index) {
-      const auto value = amount_of(numbers[index].value);
+      const auto value = amount_of(numbers[index]);
       if (!value) return std::nullopt;
       std::string price = value->decimal_text().value_or("0");
       use_with_unit(reading, message, numbers[index].span);
@@ -643,7 +657,7 @@ std::optional<MathChatAnswer> budget_against_list(MathDemoState& state, std::str
           return MathChatAnswer{unread(state, "read_message", message,
                                        unread_sentence(message, {with_next_word(message, numbers[index].span)})),
                                 std::move(reading)};
-        const auto each = amount_of(numbers[++index].value);
+        const auto each = amount_of(numbers[++index]);
         if (!each) return std::nullopt;
         price += " * " + each->decimal_text().value_or("0");
         use_with_unit(reading, message, numbers[index].span);
@@ -797,6 +811,11 @@ const ChatUnit* shown_unit(const ChatUnit& si, const FormulaRequest& request, st
   for (const Amount& amount : amounts)
     for (const std::string_view part : split(amount.unit->symbol, "/"))
       if (const ChatUnit* unit = chat_unit_for_symbol(part); unit && unit->quantity == si.quantity) return unit;
+  // So is one from "19,3 g pro cm³", a unit per another written out.
+  const AmountWords words = amount_words_of(message);
+  for (std::size_t at = 1; at + 1 < words.size(); ++at)
+    if (is_one_of(words[at], {"pro", "je", "per"}) && unit_at(words, at - 1).unit)
+      if (const UnitAt per = unit_at(words, at + 1); per.unit && per.unit->quantity == si.quantity) return per.unit;
   // A distance from a speed in km/h is shown in km, a time in h.
   for (const auto& [name, value] : request.bindings)
     if (const ChatUnit* given = unit_of_amount(value))
@@ -1648,7 +1667,7 @@ StepResult bill_period_step(MathDemoState& state, std::string_view message, std:
   auto period = bill_period_in(message);
   if (!period || group_share_in(message)) return {};
   const std::vector<NumberPart> numbers = numbers_in(message);
-  const auto amount = numbers.size() == 1 ? amount_of(numbers.front().value) : std::nullopt;
+  const auto amount = numbers.size() == 1 ? amount_of(numbers.front()) : std::nullopt;
   if (!amount) return {};
   MathChatAnswer answer{with_cents(state,
                                    work_out_sum(state,
@@ -1698,6 +1717,13 @@ StepResult calendar_step(MathDemoState& state, std::string_view message, std::ui
 StepResult duration_step(MathDemoState& state, std::string_view message, std::uint64_t) {
   auto answer = answer_duration_question(state, message);
   if (!answer) return {};
+  // "hinweg 2 h 15, rückweg 1 h 50": the way back named before a span of its own is one of the spans added.
+  const std::vector<TextSpan> spans = answer->reading.used;
+  for (const RoleWord& word : role_words_in(message))
+    if (word.role == "there_and_back" && spans.size() >= 2 && std::ranges::any_of(spans, [&](const TextSpan& span) {
+          return span.begin >= word.span.end && trim(message.substr(word.span.end, span.begin - word.span.end)).empty();
+        }))
+      answer->reading.use(word.span);
   answer->reading = known_by(std::move(answer->reading), message, {"reading/duration_words.json"});
   return answer;
 }
@@ -1738,6 +1764,15 @@ StepResult interest_step(MathDemoState& state, std::string_view message, std::ui
   MathReport report = work_out_interest(state, *question);
   return MathChatAnswer{std::move(report),
                         known_by(std::move(question->reading), message, {"reading/interest_words.json"})};
+}
+
+StepResult interest_without_rate_step(MathDemoState& state, std::string_view message, std::uint64_t) {
+  auto reading = interest_without_rate_in(message);
+  if (!reading) return {};
+  MathChatAnswer answer{
+      unread(state, "verify_or_solve", message, kMathVerifierTexts.fill("sizes_missing", "Zinssatz (in % pro Jahr)"))};
+  answer.reading = known_by(std::move(*reading), message, {"reading/interest_words.json"});
+  return answer;
 }
 
 StepResult consumption_step(MathDemoState& state, std::string_view message, std::uint64_t) {
@@ -1991,7 +2026,7 @@ StepResult operation_chain_step(MathDemoState& state, std::string_view message, 
   auto chain = operation_chain_in(message);
   if (!chain) return {};
   MathReport report = chain->is_equation ? verify_own_equation(state, chain->sum)
-                                         : work_out_sum(state, chain->sum, chain->typed_fractions >= 2);
+                                         : work_out_sum(state, chain->sum, chain->fractions >= 1);
   return MathChatAnswer{std::move(report),
                         known_by(std::move(chain->reading), message, {"reading/operation_words.json"})};
 }
@@ -2029,6 +2064,9 @@ constexpr ReadingStep kReadingSteps[] = {
     {"part_of_unit", part_step<part_of_unit_in>},
     // "jeden tag 5 km, wie viel in 3 monaten": no reader may take a month for a fixed number of days or weeks.
     {"uneven_periods", worked_out_unless_missing<uneven_periods_in, work_out_price, KnownAsPriceQuestion>},
+    // "jeden tag 30 minuten, nur am samstag 60, wie viel in der woche": each day of the week with its own amount,
+    // before a story or a conversion reads the numbers of some days alone.
+    {"week_of_days", worked_out_unless_missing<week_of_days_in, work_out_week, KnownBy<"reading/week_day_words.json">>},
     // "kuchen hat 12 stücke, ich ess 3, meine frau 2, welcher bruchteil ist noch da": before a story or a list.
     {"share_left", part_step<share_left_in>},
     // "zwei drittel von 1,5 kg in gramm": the share of an amount, before the conversion reads the amount alone.
@@ -2123,6 +2161,9 @@ constexpr ReadingStep kReadingSteps[] = {
     {"compound_proportion", priced<compound_proportion_in, "reading/proportion_words.json">},
     // "5000 € für 8 monate zu 3 %", "nach wie vielen jahren verdoppelt sich": interest and growth by a rate.
     {"interest", interest_step},
+    // "3000 euro mit zinseszins angelegt, wie viel nach 5 jahren": the rate is asked for, before a reader shares the
+    // amount out over the years.
+    {"interest_without_rate", interest_without_rate_step},
     // "3200 kwh im jahr, 29,5 ct, grundgebühr 12 € im monat": the energy at its price and the base fees, added.
     {"energy_bill",
      worked_out_unless_missing<energy_bill_in, work_out_price, KnownBy<"reading/energy_bill_words.json">>},

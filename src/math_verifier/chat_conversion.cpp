@@ -724,6 +724,21 @@ std::string unit_answer_reply(const UnitAnswer& answer) {
   for (const ChatUnit* unit : {answer.given, answer.unit})
     if (unit && !unit->note.empty() && std::ranges::find(notes, unit->note) == notes.end()) notes.push_back(unit->note);
   if (!answer.note.empty()) notes.push_back(answer.note);
+  // "180 pfund in kilo": read as German pounds, and what the same number of pounds avoirdupois would be beside it,
+  // so that nobody who meant those is misled.
+  if (answer.given && answer.unit && answer.given->symbol == "Pfund" && answer.unit->symbol != "Pfund" &&
+      answer.unit->quantity == answer.given->quantity)
+    if (const ChatUnit* pound = chat_unit_for_symbol("lb"))
+      if (const auto ratio = unit_scale(*pound) / unit_scale(*answer.given); ratio && answer.unit != pound)
+        if (const auto other = answer.value * *ratio)
+          notes.push_back(kMathVerifierTexts.fill("as_pounds_avoirdupois", amount_text(*other, *answer.unit)));
+  // "75 kg in pfund": the same mass in pounds avoirdupois beside the German pounds.
+  if (answer.given && answer.unit && answer.unit->symbol == "Pfund" && answer.given->symbol != "Pfund" &&
+      answer.unit->quantity == answer.given->quantity)
+    if (const ChatUnit* pound = chat_unit_for_symbol("lb"); pound && answer.given != pound)
+      if (const auto ratio = unit_scale(*answer.unit) / unit_scale(*pound))
+        if (const auto other = answer.value * *ratio)
+          notes.push_back(kMathVerifierTexts.fill("as_pounds_avoirdupois", amount_text(*other, *pound)));
   for (const std::string& note : notes) reply += "  \n" + note;
   return reply;
 }

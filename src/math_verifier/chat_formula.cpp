@@ -511,7 +511,14 @@ std::optional<std::string> own_formula_in(std::string_view clause) {
   // "E = 1/2 m v^2": a product written with blanks, as in a schoolbook, and not 1/2 metre.
   static const std::regex kBlankProduct(R"(([0-9A-Za-z_)])\s+(?=[A-Za-z_(]))");
   const std::string right = std::regex_replace(std::string(trim(sides->second)), kBlankProduct, "$1 * ");
-  return fmt::format("{} = {}", left_words.back(), right);
+  // "e = 1/2 m v^2": the letter of a constant that a formula is given for names the quantity it computes, in the
+  // capital that the law writes it with.
+  std::string left(left_words.back());
+  if (left.size() == 1 && math_constant(left) && std::ranges::none_of(*tokens, [&](const MathToken& token) {
+        return token.kind == MathTokenKind::Ident && token.name == left;
+      }))
+    left[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(left[0])));
+  return fmt::format("{} = {}", left, right);
 }
 
 std::set<std::string> names_in(std::string_view equation) {
@@ -785,9 +792,38 @@ class FormulaReading {
   FormulaRequest own_request(std::optional<std::string> target) const {
     for (const std::string& name : names_in(*own_))
       if (contains_word(message_, "nach " + name)) target = name;
-    for (const std::string& name : names_in(*own_))
-      if (fits(*own_, name) && (!target || name == *target)) return filled(*own_, name);
+    const std::string glued = with_glued_products(*own_);
+    for (const std::string* formula : {&*own_, &glued})
+      for (const std::string& name : names_in(*formula))
+        if (fits(*formula, name) && (!target || name == *target)) return filled(*formula, name);
     return {.diagnosis = kMathVerifierTexts.fill("formula_not_filled", *own_)};
+  }
+
+  /// "E = mc^2", "E = (1/2) * mv^2": a name of several letters, each of them a name given a value or a constant,
+  /// typed without the signs of their product.
+  std::string with_glued_products(const std::string& equation) const {
+    std::string spelled = equation;
+    const auto is_letter_of_product = [&](char letter) {
+      const std::string name(1, letter);
+      return bindings_.contains(name) || math_constant(name).has_value();
+    };
+    for (const std::string& name : names_in(equation))
+      if (name.size() > 1 && !bindings_.contains(name) && !constant(name) &&
+          std::ranges::all_of(name, is_letter_of_product)) {
+        Texts letters;
+        for (const char letter : name) letters.emplace_back(1, letter);
+        static const std::regex kWord(R"([A-Za-z_]+)");
+        std::string replaced;
+        std::sregex_iterator at(spelled.begin(), spelled.end(), kWord), end;
+        std::size_t last = 0;
+        for (; at != end; ++at) {
+          replaced += spelled.substr(last, static_cast<std::size_t>(at->position()) - last);
+          replaced += at->str() == name ? join(letters, " * ") : at->str();
+          last = static_cast<std::size_t>(at->position() + at->length());
+        }
+        spelled = replaced + spelled.substr(last);
+      }
+    return spelled;
   }
 
   /// The names of `equation`, with a constant's letter among them where the message gives it a value or where it

@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 
+#include "reading/reading.h"
 #include "support/numbers.h"
 
 namespace oxel {
@@ -433,6 +434,12 @@ std::optional<Fraction> amount_of(double value) {
   const double rounded = parse_real(scientific_number(size, 11)).value_or(size);
   const auto digits = Fraction::from_decimal(plain_number(std::abs(rounded - size) <= 1e-14 * size ? rounded : size));
   return digits && value < 0 ? Fraction() - *digits : digits;
+}
+
+std::optional<Fraction> amount_of(const NumberPart& number) {
+  if (number.spelled && number.spelled->denominator != 1)
+    return Fraction::of(number.spelled->numerator, number.spelled->denominator);
+  return amount_of(number.value);
 }
 
 }  // namespace oxel

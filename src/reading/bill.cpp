@@ -234,7 +234,8 @@ std::optional<PriceQuestion> bill_in(std::string_view message) {
       bill.reading.use(last->span);
       continue;
     }
-    if (counts_people(last) || counts_stay(last)) return std::nullopt;
+    // "4 nächte in der hütte für 70 euro die nacht": a stay, counted anywhere in the entry, is priced per night.
+    if (counts_people(last) || std::ranges::any_of(entry.numbers, counts_stay)) return std::nullopt;
     const bool is_rate = behind_last && is_one_of(behind_last->folded, lexicon.rates);
     const bool names_fee = std::ranges::any_of(
         entry.words, [&](const NumberToken* word) { return is_stem_word(word->folded, lexicon.fees); });

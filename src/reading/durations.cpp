@@ -91,6 +91,8 @@ struct TermAt {
   std::vector<int> colon_parts;
   /// The colons are named as hours or minutes by the unit behind them: "2:45 h", "3:45 min".
   long colon_unit = 0;
+  /// "3 mal 25 minuten plus 10 minuten": how many times this one span counts among others.
+  long times = 1;
 };
 
 std::optional<TermAt> term_at(const std::vector<Word>& tokens, std::size_t index) {
@@ -250,6 +252,28 @@ std::optional<DurationArithmetic> duration_arithmetic_asked(std::string_view mes
                                return &token != &*behind && token.folded.starts_with(behind->folded.substr(0, 4));
                              }) ||
          (std::next(behind) != tokens.end() && is_one_of(std::next(behind)->folded, words.each_words)));
+    // "3 mal 25 minuten plus 10 minuten", "2 folgen je 45 min und ein film mit 1 h 50": among several spans, a count
+    // of the one right behind it.
+    if (found.size() >= 2 && number.value == std::trunc(number.value) && number.value >= 2 && number.value <= 1000) {
+      auto at = behind;
+      bool joined = false;
+      for (std::size_t skipped = 0; at != tokens.end() && skipped < 3; ++at, ++skipped) {
+        const bool sign = is_one_of(at->folded, {"x", "mal", "×"}) || is_one_of(at->folded, words.each_words);
+        const bool noun = skipped == 0 && !is_digits(*at) && unit_seconds(*at) == 0 &&
+                          !is_one_of(at->folded, words.period_nouns) &&
+                          std::ranges::all_of(to_chars(at->folded), is_alphabetic);
+        if (!sign && !noun) break;
+        joined |= sign;
+      }
+      const auto counted = at == tokens.end() ? found.end() : std::ranges::find_if(found, [&](const TermAt& term) {
+        return term.term.span.begin == at->span.begin;
+      });
+      if (joined && counted != found.end() && counted->times == 1) {
+        counted->times = static_cast<long>(number.value);
+        question.reading.use(number.span);
+        continue;
+      }
+    }
     // "5 x 22 min", "3 mal 45 minuten": a count of the one span.
     if (behind != tokens.end() && is_one_of(behind->folded, {"x", "mal", "×"}) && found.size() == 1 &&
         question.times == 1 && number.value == std::trunc(number.value) && number.value >= 2 && number.value <= 10000 &&
@@ -315,6 +339,10 @@ std::optional<DurationArithmetic> duration_arithmetic_asked(std::string_view mes
       term.term.seconds = parts[0] * first + parts[1] * first / 60 + (parts.size() == 3 ? parts[2] : 0);
       question.minutes_and_seconds |= parts.size() == 2 && first == 60;
       question.hours_minutes_seconds |= parts.size() == 3;
+    }
+    if (term.times != 1) {
+      term.term.seconds *= term.times;
+      term.term.typed = fmt::format("{} × {}", term.times, term.term.typed);
     }
     question.seconds += (term.term.subtracted ? -1 : 1) * term.term.seconds;
     question.reading.use(term.term.span);

@@ -57,13 +57,15 @@ struct InterestWords {
   Texts ordinal_before;
   /// Amounts of money by what they are: "miete 650", "das abo".
   Texts money_names;
+  /// "ich lege 3000 € fest an": a verb of interest whose particle stands behind the amount, as stem and particle.
+  std::vector<Texts> split_verbs;
 };
 BOOST_DESCRIBE_STRUCT(InterestWords, (),
                       (comment, percent_signs, money_signs, capitals, interest, interest_amounts, rate_names, periods,
                        day_words, one_words, per_year, per_month, per_quarter, per_day, per_week, credited, deposits,
                        at_start, simple, compound, questions, rate_asked, capital_asked, years_asked, end_asked,
                        cost_asked, multiples, rises, falls, each_time, stay_apart, repayments, instalment_asked, loans,
-                       tellers, grows_into, inflation, ordinals, ordinal_before, money_names))
+                       tellers, grows_into, inflation, ordinals, ordinal_before, money_names, split_verbs))
 
 const InterestWords& interest_words() {
   static const InterestWords words = read_asset<InterestWords>("reading/interest_words.json");
@@ -129,11 +131,6 @@ struct InterestText {
   }
 };
 
-std::optional<Fraction> value_of(const NumberPart& number) {
-  if (number.spelled) return Fraction::of(number.spelled->numerator, number.spelled->denominator);
-  return amount_of(number.value);
-}
-
 std::optional<InterestText> read_parts(std::string_view message) {
   const InterestWords& lexicon = interest_words();
   InterestText read{.text = story_text_of(message)};
@@ -161,7 +158,7 @@ std::optional<InterestText> read_parts(std::string_view message) {
     if (const auto placed = placed_year_at(index)) read.ordinal_years.push_back(*placed);
   for (std::size_t index : text.numbers()) {
     if (placed_year_at(index)) continue;
-    const auto value = value_of(*text.words[index].number);
+    const auto value = amount_of(*text.words[index].number);
     if (!value) return std::nullopt;
     Part part{.kind = Kind::Count, .word = index, .value = *value};
     const std::string behind = text.behind(index), before = text.before(index);
@@ -628,6 +625,32 @@ std::optional<InterestQuestion> interest_question_in(std::string_view message) {
                       simple_interest, growth_each_year})
     if (auto found = reader(*read)) return found;
   return std::nullopt;
+}
+
+std::optional<Reading> interest_without_rate_in(std::string_view message) {
+  const InterestWords& lexicon = interest_words();
+  const auto read = read_parts(message);
+  if (!read) return std::nullopt;
+  const StoryText& text = read->text;
+  const bool split_verb = std::ranges::any_of(lexicon.split_verbs, [&](const Texts& verb) {
+    for (std::size_t at = 0; verb.size() == 2 && at < text.words.size(); ++at)
+      if (text.is(at, {verb[0]}))
+        for (std::size_t behind = at + 1; behind < text.words.size(); ++behind)
+          if (text.words[behind].folded == verb[1]) return true;
+    return false;
+  });
+  // A loan's instalment owes its interest too: without a rate no instalment is known.
+  const bool loan = text.has(lexicon.loans);
+  if ((!read->is_interest && !split_verb) || !read->of(Kind::Rate).empty() || read->has_phrase(lexicon.rate_asked) ||
+      (!loan && (read->has_phrase(lexicon.each_time) || text.has(lexicon.repayments))))
+    return std::nullopt;
+  const auto money = read->of(Kind::Money), periods = read->of(Kind::Period);
+  const std::size_t times = periods.size() + (read->said_period ? 1 : 0);
+  if (money.size() != 1 || times != 1 || money.size() + periods.size() != read->parts.size()) return std::nullopt;
+  Reading reading;
+  for (const Part& part : read->parts) reading.use(read->text.words[part.word].span);
+  if (read->said_period) reading.use(read->text.words[read->said_period->word].span);
+  return reading;
 }
 
 }  // namespace oxel

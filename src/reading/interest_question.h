@@ -49,4 +49,9 @@ struct InterestQuestion {
 /// Nothing unless the message asks one of these and every number of it takes its part.
 std::optional<InterestQuestion> interest_question_in(std::string_view message);
 
+/// "3000 euro mit zinseszins angelegt, wie viel nach 5 jahren": money put out at interest for a time, with no rate
+/// given, which no sum may be made of; the amount and the time are marked used. Nothing where a rate is given, a
+/// rate is asked, or the message says more than one amount and one time.
+std::optional<Reading> interest_without_rate_in(std::string_view message);
+
 }  // namespace oxel

@@ -463,7 +463,15 @@ std::optional<PriceQuestion> rate_of_base(const PriceText& text) {
   const std::size_t base = money[0]->word;
   if (base == 0 || !is_one_of(text.words[base - 1].folded, {"von", "vom"}) || sign_of(text, *rates[0]))
     return std::nullopt;
-  PriceQuestion found = question(fmt::format("{} * {} %", money[0]->value, rates[0]->value), {money[0], rates[0]});
+  // "von 40 äpfeln sind 15 % faul, wie viele sind gut": the others of the rate are asked.
+  const TextSpan asking = asking_clause(text.message);
+  const std::optional<bool> others =
+      asking.begin == asking.end ? std::optional(false) : asks_the_others(text.message, asking.begin);
+  if (!others) return std::nullopt;
+  PriceQuestion found = question(*others ? fmt::format("{} * (1 - {} %)", money[0]->value, rates[0]->value)
+                                         : fmt::format("{} * {} %", money[0]->value, rates[0]->value),
+                                 {money[0], rates[0]});
+  if (*others) use_role_words(found.reading, text.message, {"rest"});
   return found;
 }
 
@@ -565,15 +573,26 @@ std::optional<PriceQuestion> remainder(const PriceText& text) {
     const Item* part = rates.empty() ? shares[0] : rates[0];
     const std::string share = rates.empty() ? "(" + part->value + ")" : part->value + " %";
     // "25 % sind noch drin", "ein Drittel ist übrig": the share is what remains, not what went.
+    // "ich zahle nur noch 60 % von 45 euro": named right before the share as well.
     const std::size_t behind = part->word + (rates.empty() ? 1 : 2);
-    const bool share_remains =
-        text.near_word(behind, behind + 3, lexicon.still_there) && !text.near(behind, behind + 3, lexicon.gone);
+    const bool share_remains = (text.near_word(behind, behind + 3, lexicon.still_there) ||
+                                (part->word > 0 && text.near_word(part->word >= 2 ? part->word - 2 : 0, part->word - 1,
+                                                                  lexicon.still_there))) &&
+                               !text.near(behind, behind + 3, lexicon.gone);
     if (share_remains) return question(fmt::format("{} * {}", money[0]->value, share), {money[0], part});
     return question(fmt::format("{} * (1 - {})", money[0]->value, share), {money[0], part});
   }
   // "gehalt 3.250 euro, miete 1.180, was bleibt": what the amounts after the first take from it.
-  const bool names_rest = text.has({"bleib", "uebrig"}) ||
-                          std::ranges::any_of(text.words, [](const PriceWord& word) { return word.folded == "rest"; });
+  // "wir bleiben 4 nächte" tells how long one stays, not what is left.
+  const auto tells_a_stay = [&](std::size_t at) {
+    return at + 2 < text.words.size() && text.words[at + 1].number &&
+           begins_any(text.words[at + 2].folded, lexicon.time_nouns);
+  };
+  bool names_rest = false;
+  for (std::size_t at = 0; at < text.words.size(); ++at)
+    if (const PriceWord& word = text.words[at];
+        !word.number && (word.folded == "rest" || (begins_any(word.folded, {"bleib", "uebrig"}) && !tells_a_stay(at))))
+      names_rest = true;
   // "3 äpfel und 2 birnen" are two parts of one whole, not a whole and what it lost.
   const bool siblings = money.size() >= 2 && text.near(money[0]->word + 1, money[1]->word - 1, {"und"}) &&
                         !text.has(lexicon.gone) && !text.has({"zahl", "kost", "ausgab"});
@@ -939,9 +958,16 @@ std::optional<PriceQuestion> share_of(const PriceText& text) {
       shares.size() > 1 && whole.word < shares.front()->word &&
       text.near_word(whole.word + 1, shares.back()->word, {"davon", "hiervon", "dann", "wiederum"});
   if (!whole_last && !whole_first) return std::nullopt;
+  // "ein drittel der 24 kinder sind jungs, wie viele mädchen": the others of the share are asked.
+  const TextSpan asking = asking_clause(text.message);
+  const std::optional<bool> others =
+      asking.begin == asking.end ? std::optional(false) : asks_the_others(text.message, asking.begin);
+  if (!others || (*others && shares.size() > 1)) return std::nullopt;
   std::string sum;
   for (const Item* share : shares) sum += fmt::format("({}) * ", share->value);
-  PriceQuestion found = question(sum + whole.value, {&whole});
+  PriceQuestion found = question(
+      *others ? fmt::format("{} * (1 - ({}))", whole.value, shares.front()->value) : sum + whole.value, {&whole});
+  if (*others) use_role_words(found.reading, text.message, {"rest"});
   for (const Item* share : shares) found.reading.use(share->span);
   return found;
 }
@@ -1000,6 +1026,27 @@ std::string vat_rate_named(const PriceText& text) {
   return reduced ? lexicon.vat_words.reduced_rate : lexicon.standard_vat;
 }
 
+/// "auf 80 % gesunken", "auf 120 % gestiegen": a rate behind "auf" is the new level of the price, not its change.
+bool is_level(const PriceText& text, const Item& rate) {
+  return rate.role == Role::Rate && rate.word > 0 && text.words[rate.word - 1].folded == "auf";
+}
+
+/// "der preis ist auf 80 % gesunken, vorher 50 euro, was jetzt", "auf 80 % reduziert, jetzt 40 €, was vorher": the
+/// price at its new level, or the old one from the new. Nothing where no word beside the price says which it is.
+std::optional<PriceQuestion> price_at_level(const PriceText& text) {
+  const PriceWords& lexicon = price_words();
+  const auto money = text.of(Role::Money), rates = text.of(Role::Rate);
+  if (text.items.size() != 2 || money.size() != 1 || rates.size() != 1 || !is_level(text, *rates[0]))
+    return std::nullopt;
+  const std::size_t at = money[0]->word;
+  const auto beside = [&](const Texts& words) { return text.near_word(at >= 2 ? at - 2 : 0, at + 2, words); };
+  const bool old_given = beside(lexicon.before), new_given = beside(lexicon.asked.now);
+  if (old_given == new_given) return std::nullopt;
+  return question(old_given ? fmt::format("{} * {} %", money[0]->value, rates[0]->value)
+                            : fmt::format("{} / {} %", money[0]->value, rates[0]->value),
+                  {money[0], rates[0]});
+}
+
 /// Gross and net, discounts and surcharges in the order they are named; the original price from a changed one; what
 /// a discount saves.
 std::optional<PriceQuestion> changed_price(const PriceText& text) {
@@ -1010,6 +1057,7 @@ std::optional<PriceQuestion> changed_price(const PriceText& text) {
   if (!base || !text.of(Role::Share).empty() || !text.of(Role::Years).empty()) return std::nullopt;
   std::vector<std::pair<const char*, std::string>> changes;
   for (const Item* rate : rates) {
+    if (is_level(text, *rate)) return std::nullopt;
     const char* sign = sign_of(text, *rate);
     if (!sign) sign = rates.size() == 1 && (text.has(lexicon.discounts) || text.has(lexicon.savings)) ? "-" : nullptr;
     // "erst 10 % dann nochmal 10 % auf 200 euro", "20 % auf alles": in a shop a rate on a price comes off it.
@@ -1942,6 +1990,28 @@ std::optional<PriceQuestion> vat_rates_apart(const PriceText& text) {
   return found;
 }
 
+/// "ich wiege 80 kg, minus 5 %", "der weg ist 12 km, ein drittel davon bin ich gelaufen": a result of amounts in one
+/// unit of measure, each taken by a share or added, is in that unit, not in euros. A quotient of them is none.
+void in_unit_of_amounts(const PriceText& text, PriceQuestion& found) {
+  static const std::regex kShare(R"(\(\d+/\d+\))");
+  if (std::regex_replace(found.sum, kShare, "").contains('/')) return;
+  const ChatUnit* unit = nullptr;
+  std::vector<TextSpan> spans;
+  for (const Item& item : text.items) {
+    if ((item.role != Role::Money && item.role != Role::Count) || !found.reading.has_used(item.span)) continue;
+    const auto behind = unit_behind(text.message, item.span);
+    const ChatUnit* named = behind ? chat_unit_for_symbol(behind->symbol) : nullptr;
+    if (!named || named->quantity == "Geldbetrag" || unit_offset(*named) != Fraction() || (unit && unit != named))
+      return;
+    unit = named;
+    spans.push_back(behind->span);
+  }
+  if (!unit) return;
+  found.is_money = false;
+  found.unit = unit->symbol;
+  for (const TextSpan& span : spans) found.reading.use(span);
+}
+
 std::optional<PriceQuestion> price_question_in(std::string_view message) {
   if (auto cost = periodic_amount_in(message)) return cost;
   if (auto cost = energy_cost(message)) return cost;
@@ -1983,11 +2053,22 @@ std::optional<PriceQuestion> price_question_in(std::string_view message) {
   if (!found) found = share_as_percent(text);
   if (!found && !text.has(lexicon.percent_signs)) found = share_of(text);
   if (!found) found = earned_share(text);
+  if (!found && names_money) found = price_at_level(text);
   if (!found && names_money) found = changed_price(text);
   if (!found) found = rate_of_base(text);
   if (!found) found = items_at_price(text);
   if (!found) found = shopping_list(text);
+  // "nach 10 % rabatt kostet sie 72 €, auf wieviel prozent wurde reduziert": an amount of money answers no rate asked.
+  if (found && found->is_money && names_money) {
+    const TextSpan asking = asking_clause(message);
+    for (std::size_t at = 0; at < text.words.size(); ++at)
+      if (text.words[at].span.begin >= asking.begin && asking.begin != asking.end && !text.words[at].number &&
+          begins_any(text.words[at].folded, lexicon.percent_signs) && (at == 0 || !text.words[at - 1].number))
+        return std::nullopt;
+  }
   if (found && found->is_money) found->is_money = names_money;
+  if (found && !found->is_percent && found->unit.empty() && !text.has(lexicon.money_signs))
+    in_unit_of_amounts(text, *found);
   // "200 chf netto": an amount in francs is shown in francs, not in euros and cents.
   if (found && found->is_money && text.has(lexicon.vat_words.francs)) {
     found->is_money = false;

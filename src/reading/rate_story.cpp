@@ -47,11 +47,12 @@ struct RateStoryWords {
   Texts guests;
   Texts asking;
   Texts joining;
+  Texts cost_nouns;
 };
 BOOST_DESCRIBE_STRUCT(RateStoryWords, (),
                       (comment, nouns, wildcards, periods, weekdays, fixed_periods, per, priced_each, period_articles,
                        articles, each, cost_verbs, priced_by, defining, we_are, included, money_asked, time_asked,
-                       distance_asked, blockers, stays, guests, asking, joining))
+                       distance_asked, blockers, stays, guests, asking, joining, cost_nouns))
 
 const RateStoryWords& rate_story_words() {
   static const RateStoryWords words = read_asset<RateStoryWords>("reading/rate_story_words.json");
@@ -191,6 +192,12 @@ bool is_name_word(const StoryText& text, std::size_t at) {
     return false;
   const std::string& word = text.folded[at];
   return word.size() >= 3 && std::ranges::all_of(word, [](char c) { return (c >= 'a' && c <= 'z') || c == '-'; });
+}
+
+/// "60 endreinigung", "25 anmeldegebuehr": the word names what money is paid for, so the number before it is a price.
+bool names_a_cost(std::string_view word) {
+  return std::ranges::any_of(rate_story_words().cost_nouns,
+                             [&](const std::string& cost) { return word.ends_with(cost); });
 }
 
 /// The denominators told behind a value: "pro person und nacht", "am tag", "täglich", "die woche". Returns the words.
@@ -409,7 +416,7 @@ std::optional<Story> story_of(StoryText& text) {
                                                text.folded[before] == "wir"))
         quantity.unit = {{"person", 1}};
       // "2 etagen", "wir 4 gehen": a whole number that counts the word behind it is no price, whatever it counts.
-      else if (number.is_whole() && is_name_word(text, end))
+      else if (number.is_whole() && is_name_word(text, end) && !names_a_cost(text.folded[end]))
         quantity.unit = {{text.folded[end], 1}};
       // "14 zu 8 cent": the thing counted before.
       else if (text.has(end, lexicon.per) && text.is_number(end + 1))
@@ -837,7 +844,16 @@ std::optional<PriceQuestion> leftover_counts(std::string_view message, const Sto
 std::optional<PriceQuestion> rate_story_in(std::string_view message) {
   if (message.contains('%')) return std::nullopt;
   StoryText text = story_text(message);
-  const std::string folded = " " + join(text.folded, " ") + " ";
+  // "wir bleiben 4 nächte" tells how long one stays: that "bleiben" takes nothing away.
+  Texts words = text.folded;
+  bool tells_a_stay = false;
+  for (std::size_t at = 0; at + 2 < words.size(); ++at)
+    if (words[at].starts_with("bleib") && text.is_number(at + 1) &&
+        (!text.period_at(at + 2).empty() || is_one_of(text.noun_at(at + 2), rate_story_words().stays))) {
+      words[at].clear();
+      tells_a_stay = true;
+    }
+  const std::string folded = " " + join(words, " ") + " ";
   if (std::ranges::any_of(rate_story_words().blockers,
                           [&](const std::string& word) { return folded.contains(" " + word + " "); }))
     return std::nullopt;
@@ -914,6 +930,9 @@ std::optional<PriceQuestion> rate_story_in(std::string_view message) {
     for (const std::string& period : story.asked_per) question.unit += " pro " + period_shown(period);
   }
   use_numbers_of_value(question.reading, message, typed);
+  if (tells_a_stay)
+    for (const Word& word : words_in(message))
+      if (word.folded.starts_with("bleib")) question.reading.use(word.span);
   return question;
 }
 

@@ -512,6 +512,33 @@ std::optional<Found> duration_at(const Story& story, std::size_t index) {
   return Found{first, index, index + 1, "duration"};
 }
 
+/// "trainier 3 mal die woche und drück 80 kg, wie viel ist das in pfund": beside how often something is done, the
+/// one other amount of the message asked in another unit of its kind, with no period, share or whole asked.
+bool converts_the_one_amount(const Story& story, std::size_t frequency) {
+  const SideNumberWords& words = side_number_words();
+  std::optional<std::size_t> amount;
+  for (std::size_t at = 0; at < story.size(); ++at) {
+    if (!story.at(at).number || at == frequency) continue;
+    if (amount) return false;
+    amount = at;
+  }
+  const auto unit = amount ? unit_behind(story.text(), story.at(*amount).span) : std::nullopt;
+  if (!unit || unit->quantity == "Geldbetrag" || unit->quantity == "Zeit") return false;
+  std::size_t asking = story.size();
+  for (std::size_t at = *amount + 1; at < story.size(); ++at)
+    if (story.is_one(at, {"wie", "was", "welche", "welcher", "welches"}) || story.word(at).starts_with("wieviel"))
+      asking = at;
+  bool other_unit = false;
+  for (std::size_t at = asking; at < story.size(); ++at) {
+    if (story.at(at).number || story.is_one(at, words.periods) || story.is_one(at, words.companion_ties) ||
+        story.is_one(at, words.frequency_asked))
+      return false;
+    if (const ChatUnit* asked = unit_spelled(folded_for_units(story.word(at))))
+      other_unit = other_unit || (asked->quantity == unit->quantity && asked->symbol != unit->symbol);
+  }
+  return other_unit;
+}
+
 /// "ich geh eh nur 2 mal die woche hin, die karte kostet 39 € im monat, wie viel im jahr": how often something is
 /// done, beside a sum whose every other number is money given for a period of its own. Where anything else is
 /// counted, measured or paid at once ("eintritt 4 €"), or the question asks how often or what one time costs, it
@@ -521,7 +548,10 @@ std::optional<Found> frequency_at(const Story& story, std::size_t index) {
   if (!story.digits(index) || !story.is(index + 1, "mal")) return std::nullopt;
   std::size_t period = index + 2;
   while (period < index + 5 && story.is_one(period, words.frequency_links)) ++period;
-  if (period == index + 2 || !story.is_one(period, words.periods)) return std::nullopt;
+  // "2 mal täglich" names its period by an adverb.
+  const bool adverb = period == index + 2 && story.word(period).ends_with("lich");
+  if ((period == index + 2 && !adverb) || !story.is_one(period, words.periods)) return std::nullopt;
+  if (converts_the_one_amount(story, index)) return Found{index, index, period, "frequency"};
   bool money = false;
   for (std::size_t at = 0; at < story.size(); ++at) {
     if (at != index + 1 && (story.is_one(at, words.frequency_asked) || story.word(at).starts_with("wieoft")))

@@ -238,6 +238,17 @@ constexpr QuestionCase kEverydayQuestions[] = {
     {"monat;umsatz\njan;1.200\nfeb;1.500\nmär;900\num wie viel lag feb über jan", "300"},
     {"produkt;kategorie;umsatz\ntee;getränke;120\nkaffee;getränke;300\nkekse;snacks;80\numsatz je kategorie",
      "420; 80"},
+    // A column found by what the question's verb or adjective measures: litres tanked, the highest speed, power.
+    {"datum;liter;km\n02.01.;42,5;610\n16.01.;38,0;540\nwas hab ich im schnitt getankt", "40,25"},
+    {"modell|ps|vmax kmh\ngolf|150|224\npolo|95|187\nup|65|160\nwelches auto ist am schnellsten", "golf; 224"},
+    {"modell|ps|vmax kmh\ngolf|150|224\npolo|95|187\nup|65|160\nwelches ist am langsamsten", "up; 160"},
+    {"modell|ps|vmax kmh\ngolf|150|224\npolo|95|187\nwelcher ist am stärksten", "golf; 150"},
+    {"tag;km;minuten\nmo;5,2;31\nmi;7,0;44\nsa;10,5;62\nwann bin ich am weitesten gelaufen", "sa; 10,5"},
+    {"monat;kwh;euro\njan;310;98,40\nfeb;280;88,90\nwie viel strom hab ich im schnitt verbraucht", "295"},
+    {"tag;liter;stunden\nmo;2,5;7\ndi;1,8;6,5\nmi;2,2;8\nwie viel hab ich im schnitt getrunken", "2,17"},
+    {"monat;stunden;euro\njan;40;560\nfeb;35;490\nwie viel hab ich gearbeitet", "75"},
+    // A column of euros beside hours is what each month brought, not a wage for one hour.
+    {"monat;stunden;euro\njan;40;560\nfeb;35;490\nwie viel hab ich verdient", "1.050"},
     // An empty cell: the row takes part in no value.
     {"name;punkte\nanna;12\nben;\ncarla;9\ndurchschnitt", "10,5"},
     {"| name | punkte |\n|---|---|\n| anna | 12 |\n| ben |  |\n| carla | 9 |\nsumme", "21"},
@@ -272,7 +283,9 @@ TEST(TableQuestion, SaysWhatItCouldNotDoAndLeavesAnUnusedNumberUnread) {
                   "„kategorie“"},
         std::pair{"name;punkte\nanna;12\nben;\ncarla;9\nwie viele punkte hat ben", "„ben“"},
         // A row that the table lacks, asked for with "was" as with "wie viel"; a place of the story is no filter.
-        std::pair{"wir sind 2 in der wg, was hat tom bezahlt?\nname;betrag\nanna;20\nben;35", "„tom“"}}) {
+        std::pair{"wir sind 2 in der wg, was hat tom bezahlt?\nname;betrag\nanna;20\nben;35", "„tom“"},
+        // A superlative of a kind that none of several columns is of names no column to answer from.
+        std::pair{"handy;akku mah;preis\na;5000;299\nb;4000;199\nwelches hält am längsten", "„längsten“"}}) {
     const auto refused = answer_table_question(question);
     ASSERT_TRUE(refused) << question;
     EXPECT_FALSE(refused->answered) << question;

@@ -233,6 +233,12 @@ TEST(MathChat, ReadsSymbolsAndSizesAsTheyAreTyped) {
       {"widerstand r=20ohm, strom i=3a, spannung?", "U = 60 V**"},
       {"p=u*i mit u=5v und i=3a", "P = 15 W**"},
       {"f=m*a, m=3kg, a=2m/s²", "F = 6 N**"},
+      // A formula given for the letter of a constant, and names typed together as a product.
+      {"e = 1/2 m v² mit m = 80 kg und v = 6 m/s", "E = 1440 J**"},
+      {"E=½mv² m=80kg v=6m/s", "E = 1440 J**"},
+      {"P = UI mit U = 230 V und I = 2 A", "P = 460 W**"},
+      // A unit per another written out gives the unit of the result.
+      {"welches volumen hat 1 kg gold bei 19,3 g pro cm³", "V ≈ 51,8135 cm³**"},
       {"kegel radius 3 höhe 7, volumen?", "V ≈ 65,9734**"},
       {"kegel r = 5 cm, h = 12 cm, wie groß ist die mantelfläche", "M ≈ 204,2035 cm²**"},
       {"zylinder radius 2 cm höhe 5 cm mantelfläche", "M ≈ 62,8319 cm²**"},

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "reading/german_notation.h"
+#include "reading/reading.h"
 #include "reading/units.h"
 
 namespace oxel::testing {
@@ -23,6 +24,13 @@ TEST(Amounts, CountsThingsAtAnAmountEach) {
       {"er misst 6' und wiegt 80 kg", "6 ft; 80 kg"},
   };
   for (const auto& [message, amounts] : cases) EXPECT_EQ(amounts_of(message), amounts) << message;
+}
+
+TEST(Amounts, KeepsAShareInWordsExact) {
+  const std::vector<NumberPart> numbers = numbers_in("ein drittel von 2,5");
+  ASSERT_EQ(numbers.size(), 2u);
+  EXPECT_EQ(amount_of(numbers[0]), Fraction::of(1, 3));
+  EXPECT_EQ(amount_of(numbers[1]), Fraction::of(5, 2));
 }
 
 TEST(Amounts, ReadsADensityPerLitreOrMillilitreInItsOwnScale) {

@@ -22,6 +22,9 @@ TEST(Durations, AddsAndTakesAwaySpansAsTheyAreTyped) {
       {"zwei stunden plus 45 minuten plus 1 stunde 10", (120 + 45 + 70) * 60, false},
       {"5 x 22 min, wie lange insgesamt", 5 * 22 * 60, false},
       {"drei folgen zu je 52 minuten, wie lange insgesamt", 3 * 52 * 60, false},
+      // A count of one of several spans: the spans behind it only.
+      {"3 mal 25 minuten training plus 10 minuten dehnen, wie lange insgesamt", (3 * 25 + 10) * 60, false},
+      {"2 folgen je 45 min und ein film mit 1 h 50, wie lange", (2 * 45 + 110) * 60, false},
   };
   for (const auto& [message, seconds, minutes_and_seconds] : cases) {
     const auto question = duration_arithmetic_asked(message);

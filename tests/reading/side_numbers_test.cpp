@@ -77,6 +77,11 @@ TEST(SideNumbers, FindsWhatTheStoryMarksAsAgeDayYearNameTimeOrSize) {
        "frequency:2 mal die woche"},
       {"29,90 im monat, 24 monate, dazu 39 € anmeldegebühr, geh eh nur 2 mal die woche, was kostet der vertrag",
        "frequency:2 mal die woche"},
+      // How often, beside the one amount converted into another unit of its kind.
+      {"trainier 3 mal die woche und drück 80 kg, wie viel ist das in pfund (lbs)", "frequency:3 mal die woche"},
+      {"der hund kriegt 2 mal täglich futter und wiegt 30 lbs, wie viel kilo", "frequency:2 mal täglich"},
+      // A place on a road told by its kilometre.
+      {"bei km 120 stand ich 45 minuten im stau, dann 1 h 20 min gefahren, wie lange", "label:120"},
       // People who come along to a question of time, and who is meant.
       {"mit den 2 kindern fahren wir 540 km mit 90 km/h, wie lange", "story:2 kindern"},
       {"der mit den 2 hunden zahlt 3 mal 12 € eintritt", "story:2 hunden"},
@@ -115,7 +120,9 @@ TEST(SideNumbers, LeavesQuantitiesAndTheKindThatIsAskedAlone) {
         "mit den 2 kindern fahren wir 540 km, was kostet das benzin",
         "ich geh 2 mal die woche hin, eintritt 5 €, wie viel im monat",
         "ich geh 2 mal die woche hin, die karte kostet 39 € im monat, was kostet ein besuch",
-        "ich lauf 3 mal die woche 8 km, wie viele km im monat"})
+        "ich lauf 3 mal die woche 8 km, wie viele km im monat",
+        // How often, where the question asks for the period or the amount stays in its unit.
+        "ich lauf 3 mal die woche 5 meilen, wie viel km pro woche", "ich lauf 3 mal die woche 5 km, wie viel km"})
     EXPECT_EQ(listed(message), "") << message;
 }
 
