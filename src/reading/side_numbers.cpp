@@ -68,6 +68,7 @@ struct SideNumberWords {
   Texts arrival_words;
   Texts change_words;
   Texts now_words;
+  Texts road_marks;
   std::map<std::string, std::vector<Texts>> asked;
   std::map<std::string, std::string> kinds;
 };
@@ -79,7 +80,7 @@ BOOST_DESCRIBE_STRUCT(SideNumberWords, (),
                        group_measures, duration_units, duration_verbs, duration_hedges, duration_leads, growth_words,
                        periods, body_words, kind_counts, clothing_sizes_behind, clothing_sizes_before, companion_ties,
                        frequency_links, frequency_asked, contract_fees, delay_words, arrival_words, change_words,
-                       now_words, asked, kinds))
+                       now_words, road_marks, asked, kinds))
 
 const SideNumberWords& side_number_words() {
   static const SideNumberWords words = read_asset<SideNumberWords>("reading/side_number_words.json");
@@ -986,6 +987,13 @@ std::vector<SideNumber> side_numbers_in(std::string_view message) {
   // A kind that the message asks about is no side number.
   std::erase_if(found, [&](const SideNumber& side) {
     if (side.kind == "size") return asks_size(message, side);
+    // "bei km 12 los, um 9:20 bei km 147, wie schnell": marks of the road are the way where a speed or a way is asked.
+    if (side.kind == "label" && asks_kind(words, "road_marks")) {
+      const auto mark = std::ranges::find_if(std::views::reverse(words),
+                                             [&](const Word& word) { return word.span.end <= side.shown.begin; });
+      if (mark != std::views::reverse(words).end() && is_one_of(mark->folded, side_number_words().road_marks))
+        return true;
+    }
     if (side.kind == "body" || side.kind == "measure") return reaches_measure(message, story, words, side);
     // "am 3. oktober von 9:20 bis 17:50, wie lange": the span of the day is asked, not one of days.
     if (side.kind == "date" && dates.size() == 1 && clocks.size() >= 2) return asks_kind(words, "date_of_a_day_span");

@@ -104,6 +104,7 @@ TEST(SideNumbers, LeavesQuantitiesAndTheKindThatIsAskedAlone) {
         "ich hab 3 von den 5-liter-kanistern, wie viel liter sind das",
         // A change that the amount of now does not tell, and a delay with no arrival to move.
         "ich wog 80 kg und hab 5 kg abgenommen, was wiege ich jetzt", "abfahrt 14:32, ankunft 18:10, wie lange",
+        "um 7:50 bei km 12 los, um 9:20 bei km 147, wie schnell im schnitt",
         // Ages asked, a period that a rate runs over, sizes of the kind asked, things or people counted again.
         "die kinder (8 und 11), wie alt sind sie zusammen", "meine kinder sind 6 und 9, wie alt sind sie zusammen",
         "die kinder sind 6 und 9 kg schwer", "die seiten (4 und 6 m) eines rechtecks",
