@@ -52,8 +52,10 @@
 #include "reading/rate_story.h"
 #include "reading/ratio_split.h"
 #include "reading/recipe_scaling.h"
+#include "reading/rest_after_part.h"
 #include "reading/result_check.h"
 #include "reading/rounding.h"
+#include "reading/rule_of_three.h"
 #include "reading/share_on_one.h"
 #include "reading/shopping.h"
 #include "reading/side_numbers.h"
@@ -63,6 +65,7 @@
 #include "reading/trip_legs.h"
 #include "reading/typed_words.h"
 #include "reading/units.h"
+#include "reading/untold_values.h"
 #include "reading/week_days.h"
 #include "reading/whole_from_part.h"
 #include "reading/working_hours.h"
@@ -2073,6 +2076,9 @@ constexpr ReadingStep kReadingSteps[] = {
     {"share_of_amount", priced<share_of_amount_in, "reading/operation_words.json">},
     // "wie viel m² laminat mit 10 % verschnitt": a size with a share on top, before the share is read as a price's.
     {"allowance", allowance_step},
+    // "300.000 gekostet, 20 % eigenkapital, wie viel finanzieren", "82 kilo, 10 % abnehmen, was wiege ich dann": the
+    // rest of a whole once a part is paid or taken, before a share of a group or an interest reads the two numbers.
+    {"rest_after_part", priced<rest_after_part_in, "reading/rest_after_part_words.json">},
     // "tom ist 3 mal so alt wie seine tochter, zusammen sind sie 48": a story read into an equation before any reader
     // takes its numbers for a sum or a share.
     // "15 % angezahlt, das sind 3600 €": a part and its rate, before a story reads the rate as a change of the price.
@@ -2100,7 +2106,14 @@ constexpr ReadingStep kReadingSteps[] = {
     // "3 tickets zu 39,90, 25 % rabatt nur auf meins": a share of one of several prices, before a reader takes it for
     // a share of them all.
     {"share_on_one", priced_question<share_on_one_in>},
+    // "waschmaschine läuft 2 stunden, strom 0,32 pro kwh", "das hotel kostet pro nacht": a value the story needs and
+    // does not tell is asked for, before any reader puts the other numbers together without it.
+    {"untold_value",
+     worked_out_unless_missing<untold_value_in, work_out_price, KnownBy<"reading/untold_value_words.json">>},
     {"story", story_step},
+    // "250 g nudeln für 2 leute, wie viel für 5", "2 kg äpfel kosten 5,98, was kosten 750 g": a pair of two kinds
+    // and an amount of one asked in the other, before a bill or a price takes the numbers for a sum or a quotient.
+    {"rule_of_three", priced<rule_of_three_in, "reading/rule_of_three_words.json">},
     // "die fahrt kostet 3,20 €, wie viel für 10 fahrten", "3 bleche mit je 18": each number by its role, before a
     // reader of a price or a share takes two of them for a quotient or a raise.
     // "jacke 120 euro mit 25 % rabatt plus 5 euro versand": a cost on top of a price worked out, before a reader takes

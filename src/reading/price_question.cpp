@@ -925,8 +925,10 @@ std::optional<PriceQuestion> rule_of_three(const PriceText& text) {
   // The time that workers, machines or eaters take or a supply lasts shrinks as they grow: "mit 3 pumpen 8 stunden,
   // wie lang mit 4", "das futter reicht 30 tage für 12 hühner".
   // A way or a work done takes the longer the more of it there is: "3 stunden für 240 km, wie lange für 400 km".
-  const bool shrinks = is_time(measure) && !is_time(partner) && !is_output(partner) &&
-                       (text.has(lexicon.duration_questions) || text.has(lexicon.lasts) || is_agent(partner));
+  // So it is the other way round where those who work are asked for a time: "4 pumpen 6 stunden, wie viele für 3".
+  const bool shrinks = (is_time(measure) && !is_time(partner) && !is_output(partner) &&
+                        (text.has(lexicon.duration_questions) || text.has(lexicon.lasts) || is_agent(partner))) ||
+                       (is_time(partner) && is_agent(measure));
   const std::string now = change ? fmt::format("({} {} {})", partner->value, change, asked->value) : asked_value;
   const std::string sum = shrinks ? fmt::format("{} * {} / {}", measure->value, partner->value, now)
                                   : fmt::format("{} * {} / {}", measure->value, now, partner->value);

@@ -25,6 +25,9 @@ TEST(RateStory, PutsQuantitiesAndRatesTogetherByTheirUnits) {
       {"3 katzen, jede frisst 2 dosen am tag, eine dose kostet 0,89, was im monat mit 30 tagen", "801/5", ""},
       {"6 mütter backen je 2 kuchen, jeder kuchen hat 12 stücke, wie viele stücke", "144", "stücke"},
       {"ich hab 2 katzen, jede frisst 3 dosen am tag, wie viele dosen in der woche", "42", "dosen pro Woche"},
+      // Days over weeks: seven to a week, also for one week told in words.
+      {"4 kinder, jedes isst 2 joghurts am tag, wie viele joghurts in einer woche", "56", "joghurts"},
+      {"unser hund frisst 3 dosen am tag, wie viele dosen in 2 wochen", "42", "dosen"},
       // Several prices, each times its own counts, added; rates of one kind told together add first.
       {"23 flaschen zu 25 cent und 14 zu 8 cent, wie viel euro", "687/100", ""},
       {"4 neue reifen je 89,90 plus montage 15 € pro reifen", "2098/5", ""},
