@@ -17,6 +17,7 @@
 #include "math_verifier/texts.h"
 #include "math_verifier/tokenizer.h"
 #include "math_verifier/verifier.h"
+#include "reading/admission.h"
 #include "reading/ages.h"
 #include "reading/allowance.h"
 #include "reading/amount_suffixes.h"
@@ -34,6 +35,7 @@
 #include "reading/discount_vat.h"
 #include "reading/energy_bill.h"
 #include "reading/extra_cost.h"
+#include "reading/gain.h"
 #include "reading/german_notation.h"
 #include "reading/group_size.h"
 #include "reading/interest_question.h"
@@ -65,6 +67,7 @@
 #include "reading/trip_legs.h"
 #include "reading/typed_words.h"
 #include "reading/units.h"
+#include "reading/unknowable_price.h"
 #include "reading/untold_values.h"
 #include "reading/week_days.h"
 #include "reading/whole_from_part.h"
@@ -2063,6 +2066,16 @@ constexpr ReadingStep kReadingSteps[] = {
     // "ich krieg bei 84 durch 7 genau 12 raus, richtig?": a result of one's own, before any reader takes its number
     // for one more of the sum.
     {"result_check", result_check_step},
+    // "wie teuer wird benzin nächste woche, grad 1,79", "19 oder 7 % mwst?": a price that no sum gives, before any
+    // reader adds a rate that the message leaves open.
+    {"unknowable_price",
+     worked_out_unless_missing<unknowable_price_in, work_out_price, KnownBy<"reading/unknowable_price_words.json">>},
+    // "meine tochter (8) und ich im zoo, erwachsene 18, kinder 9": entry prices by kind of person and the people who
+    // go, before a bill adds the prices once each or a group shares them.
+    {"admission", worked_out_unless_missing<admission_in, work_out_price, KnownBy<"reading/admission_words.json">>},
+    // "40 aktien für je 55,30 gekauft, heute 49,80, wie viel verlust": the price paid against the price now or what
+    // was won, before a bill adds the two.
+    {"gain", priced<gain_in, "reading/gain_words.json">},
     // "45 minuten sind welcher bruchteil von einer stunde": before the amount is converted or shown as a fraction.
     {"part_of_unit", part_step<part_of_unit_in>},
     // "jeden tag 5 km, wie viel in 3 monaten": no reader may take a month for a fixed number of days or weeks.
@@ -2250,6 +2263,14 @@ std::optional<MathChatAnswer> read_whole_message(MathDemoState& state, std::stri
   const std::size_t offset = static_cast<std::size_t>(trimmed.data() - message.data());
   // "mein sohn ist 14 und hat 35 € und 48 € gespart": an age, a day, a room number is no quantity of the sum.
   std::vector<SideNumber> side = side_numbers_in(trimmed);
+  // "mein sohn (10) und ich, erwachsene 12, kinder 8": where ages and the people counted set the entry price, they
+  // are part of the sum.
+  const auto of_people = [](const SideNumber& number) { return number.kind == "age" || number.kind == "story"; };
+  if (std::ranges::any_of(side, of_people)) {
+    std::vector<SideNumber> besides_people = side;
+    std::erase_if(besides_people, of_people);
+    if (admission_in(without_side_numbers(trimmed, besides_people))) side = std::move(besides_people);
+  }
   // "2 hoch 20 ich komm grad nicht drauf": an aside is no part of the question.
   const std::string story =
       without(without_side_numbers(trimmed, side), phrases_among(words_in(trimmed), math_chat_vocabulary().asides));

@@ -48,11 +48,12 @@ struct RateStoryWords {
   Texts asking;
   Texts joining;
   Texts cost_nouns;
+  Texts for_all;
 };
 BOOST_DESCRIBE_STRUCT(RateStoryWords, (),
                       (comment, nouns, wildcards, periods, weekdays, fixed_periods, per, priced_each, period_articles,
                        articles, each, cost_verbs, priced_by, defining, we_are, included, money_asked, time_asked,
-                       distance_asked, blockers, stays, guests, asking, joining, cost_nouns))
+                       distance_asked, blockers, stays, guests, asking, joining, cost_nouns, for_all))
 
 const RateStoryWords& rate_story_words() {
   static const RateStoryWords words = read_asset<RateStoryWords>("reading/rate_story_words.json");
@@ -490,7 +491,11 @@ std::optional<Story> story_of(StoryText& text) {
     }
     // "23 flaschen zu 25 cent", "2 zimmer je 78 €", "2 pausen je 20 min": a value for each of the count before, also
     // where that count is itself per another ("5 staffeln je 8 folgen à 60 minuten").
-    if (before != std::string::npos && text.has(before, lexicon.per) && !text.taken[before] &&
+    // "4 tickets für 12 €", "3 eier für 12 muffins": what stands behind "für" is for all of them together, which is
+    // for each only where the count is one ("einen kuchen für 24,50").
+    const bool for_all = before != std::string::npos && text.has(before, lexicon.for_all) &&
+                         !story.quantities.empty() && story.quantities.back().value.to_double() != 1.0;
+    if (before != std::string::npos && text.has(before, lexicon.per) && !for_all && !text.taken[before] &&
         !story.quantities.empty() && !counted_by(story.quantities.back().unit).empty() &&
         story.quantities.back().word + 3 >= before) {
       const std::string noun = counted_by(story.quantities.back().unit);

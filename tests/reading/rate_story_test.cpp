@@ -70,6 +70,9 @@ TEST(RateStory, GivesNoProductWhereAQuantityDoesNotFitOrTheStoryAsksOtherwise) {
       "jeden tag 5 km, wie viel in 3 monaten",
       "ferienhaus für 7 nächte, wir sind 5, endreinigung 80 €, was kostet das gesamt",
       "6 eier zu je 30 ct, 4 körbe, was kosten 10",
+      // What stands behind "für" is for all of the count together, not for each.
+      "4 tickets für 12 €, was kostet das",
+      "3 eier für 12 muffins, wie viele eier für 30 muffins",
       // Taking away, sharing out and reaching a target are no products.
       "verkauft 15 tassen zu 4 €, gebühr 8 €, was bleibt mir",
       "konto 50 €, jede woche kommen 12,5 € dazu, wie viele wochen bis 250 €",
