@@ -634,11 +634,17 @@ std::optional<Found> measure_at(const Story& story, std::size_t index, std::span
         return std::ranges::any_of(words.dwellings,
                                    [&](const std::string& home) { return story.word(at).contains(home); });
       })) {
-    bool alone = true;
+    // "80 von 420 qm": a number joined to it shares its unit.
+    const auto joined = [&](std::size_t word, std::size_t number) {
+      return (story.is_one(word, words.joins) || story.is_one(word, {"von", "aus"})) && number < story.size() &&
+             story.at(number).number;
+    };
+    bool alone = !(index >= 2 && joined(index - 1, index - 2)) && !joined(behind, behind + 1);
     for (std::size_t at = 0; at < story.size() && alone; ++at) {
       if (at >= index && at < behind) continue;
+      // "pro m²", "wie viel m²": a unit of area behind any word.
       const ChatUnit* unit = story.at(at).number ? nullptr : unit_spelled(folded_for_units(story.word(at)));
-      alone = story.at(at).number ? story.unit_quantity(at) != quantity : !unit || unit->quantity != quantity;
+      alone = story.unit_quantity(at) != quantity && (!unit || unit->quantity != quantity);
     }
     if (alone && story.is(index - 1, "(") && story.is(behind, ")")) return Found{index - 1, index, behind, "home"};
     if (alone) return Found{index, index, behind - 1, "home"};

@@ -71,6 +71,9 @@ TEST(SideNumbers, FindsWhatTheStoryMarksAsAgeDayYearNameTimeOrSize) {
       {"die waschmaschine (7 kg) kostet 499 € mit 15 % rabatt, was kostet sie", "measure:7 kg"},
       {"der transporter (3,5 t) lädt 48 kartons je 15 kg, wie viele tonnen wiegen alle kartons", "measure:3,5 t"},
       {"die 4 zimmer wohnung kostet 1250 € im monat", "size:4 zimmer"},
+      // The size of a home beside its rent, where nothing else is an area and no size is asked.
+      {"die miete steigt von 720 auf 790, die wohnung hat 65 qm, um wie viel prozent", "home:65 qm"},
+      {"in der wohnung mit 54 qm zahl ich 780 kalt, wie viel im jahr", "home:54 qm"},
       {"ich hab 32 bund und 34 zoll beinlänge, wie viel cm", "size:32 bund"},
       // How often something is done, beside money given for periods alone.
       {"ich geh eh nur 2 mal die woche hin, die karte kostet 39 € im monat, wie viel im jahr",
@@ -152,6 +155,8 @@ TEST(SideNumbers, LeavesQuantitiesAndTheKindThatIsAskedAlone) {
         "ich bin 1,80 m und mein sohn ist 40 cm kleiner, wie groß ist er",
         "die kiste (12 kg) und 3 weitere je 8 kg, wie viel kilo zusammen", "ein jahr (365 tage) in kwh",
         "in der 4 zimmer wohnung hat jedes zimmer 15 m², wie viel m² hat die wohnung",
+        "unsere wohnung hat 80 von 420 qm, müll kostet 1260 €, was ist unser anteil",
+        "die wohnung hat 70 qm, wie groß ist ein drittel davon",
         "mit den 2 kindern gehen wir ins kino, karten je 9 €, was zahlen wir",
         "mit den 2 kindern fahren wir 540 km, was kostet das benzin",
         "ich geh 2 mal die woche hin, eintritt 5 €, wie viel im monat",
