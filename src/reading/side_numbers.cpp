@@ -634,12 +634,12 @@ std::optional<Found> measure_at(const Story& story, std::size_t index, std::span
         return std::ranges::any_of(words.dwellings,
                                    [&](const std::string& home) { return story.word(at).contains(home); });
       })) {
-    // "80 von 420 qm": a number joined to it shares its unit.
-    const auto joined = [&](std::size_t word, std::size_t number) {
-      return (story.is_one(word, words.joins) || story.is_one(word, {"von", "aus"})) && number < story.size() &&
+    // "80 von 420 qm": a number joined to it shares its unit; "110 m² von 1978" is the year of the home.
+    const auto joined = [&](std::size_t word, std::size_t number, bool of) {
+      return (story.is_one(word, words.joins) || (of && story.is_one(word, {"von", "aus"}))) && number < story.size() &&
              story.at(number).number;
     };
-    bool alone = !(index >= 2 && joined(index - 1, index - 2)) && !joined(behind, behind + 1);
+    bool alone = !(index >= 2 && joined(index - 1, index - 2, true)) && !joined(behind, behind + 1, false);
     for (std::size_t at = 0; at < story.size() && alone; ++at) {
       if (at >= index && at < behind) continue;
       // "pro m²", "wie viel m²": a unit of area behind any word.
