@@ -127,6 +127,24 @@ struct StatusWords {
 };
 BOOST_DESCRIBE_STRUCT(StatusWords, (), (comment, yes_cells, no_cells, asks_no, asks_yes))
 
+/// "welche regionen haben 2024 weniger als 2023", "wo ist es gesunken": the rows where one column's value stands above
+/// or below another's of the same row.
+struct ColumnComparisonWords {
+  std::string comment;
+  /// Comparatives before "als" (and "über", "unter" before a column): the first column's value above or below.
+  Texts above, below;
+  /// "besser", "schlechter", and a change for the better or worse: of a column of grades, the smaller is better.
+  Texts better, worse, improved, worsened;
+  /// "gestiegen", "gesunken": the later column above or below the earlier.
+  Texts rose, fell;
+  /// "als im vorjahr": the earlier of the two columns.
+  Texts earlier;
+  /// "als im januar": words that may stand between the comparative and the column.
+  Texts skipped;
+};
+BOOST_DESCRIBE_STRUCT(ColumnComparisonWords, (),
+                      (comment, above, below, better, worse, improved, worsened, rose, fell, earlier, skipped))
+
 /// Of questions that keep some rows, group them or compare two of their values.
 struct ShapeWords {
   /// "spanne", "wie weit auseinander": the largest value less the smallest.
@@ -167,11 +185,12 @@ struct ShapeWords {
   /// "wie viele punkte" beside "lena 12 / tom 20": what the numbers of a table without a header measure, asked for
   /// as an amount rather than a count of rows.
   Texts measures;
+  ColumnComparisonWords columns_compared;
 };
 BOOST_DESCRIBE_STRUCT(ShapeWords, (),
                       (spread, top, top_determiners, group_by, change_asked, how_long, subject_verbs, not_names,
                        period_columns, total_superlatives, possessives, whole, between, status, caption_openers,
-                       sort_first, sort_high, sort_low, occasions, settings, ranking, measures))
+                       sort_first, sort_high, sort_low, occasions, settings, ranking, measures, columns_compared))
 
 struct TableQuestionWords {
   std::string comment;
@@ -883,6 +902,8 @@ struct Filter {
   bool status = false;
   /// Of a column of dates, the month that a row's date must fall in: "im märz" over "01.03.".
   int month = 0;
+  /// The column whose value in the same row is the bound: "2024 weniger als 2023".
+  std::optional<std::size_t> against;
 };
 
 class Question {
@@ -1163,7 +1184,9 @@ class TableReader {
     if (const auto missing = unknown_subject()) return refusal("not_in_table", as_typed(*missing));
     if (const auto missing = unnamed_end_row()) return refusal("not_in_table", *missing);
     Texts sentences;
-    if (const auto change = change_column(value_)) {
+    // Rows kept by comparing two of their columns are listed or counted; nothing else is computed of them.
+    const bool columns_compared = filter_.against.has_value();
+    if (const auto change = columns_compared ? std::optional<ColumnChange>() : change_column(value_)) {
       if (!change->answered) return std::move(answer_);
       sentences.push_back(change->sentence);
       // "um 25 % teurer" says how the column changed, not that its largest value is asked.
@@ -1181,7 +1204,7 @@ class TableReader {
           if (!change->by_comparative || (operation != Operation::Max && operation != Operation::Min))
             sentences.push_back(say(operation, value_));
       if (!explicit_operation || question_.has(question_words().per_row)) sentences.push_back(say_each_row(value_));
-    } else if (const auto special = special_questions(value_)) {
+    } else if (const auto special = columns_compared ? std::optional<Texts>() : special_questions(value_)) {
       sentences = *special;
     } else {
       for (const Operation operation : operations()) sentences.push_back(say(operation, value_));
@@ -1778,6 +1801,7 @@ class TableReader {
   void read_filter(std::size_t value) {
     const TableQuestionWords& words = question_words();
     if (read_range_filter(value)) return;
+    if (read_column_comparison()) return;
     // "besser als 3" is "unter 3" for a grade, "über 3" for points.
     const bool flipped = !lower_is_better(value);
     const Texts better_than = {"besser als"}, worse_than = {"schlechter als"};
@@ -1851,6 +1875,97 @@ class TableReader {
       filter_ = {value, {}, '<', 0};
     else if (both_signs && question_.has(words.ledger.earned))
       filter_ = {value, {}, '>', 0};
+  }
+
+  /// "welche regionen haben 2024 weniger als 2023", "wo war es besser als im vorjahr", "wer hat sich verbessert": the
+  /// rows where one column's value stands above or below another's, by a comparative before a column or by a change
+  /// from the earlier column to the later. Not where an amount is asked ("wie viel mehr ... als").
+  bool read_column_comparison() {
+    const ColumnComparisonWords& words = question_words().shapes.columns_compared;
+    const std::vector<std::size_t> numeric = numeric_columns();
+    const Texts& asked = question_.words();
+    if (numeric.size() < 2 || question_.has_word("viel") || question_.has_word("wieviel") ||
+        question_.contains(" um wie ") || question_.has(question_words().difference))
+      return false;
+    const auto has_any = [&](const Texts& list) {
+      return std::ranges::any_of(list, [&](const std::string& entry) {
+        return entry.contains(' ') ? question_.has({entry}) : question_.has_word(entry);
+      });
+    };
+    // Of two columns, the later: the larger year, else the one not named as earlier, else the one further right.
+    const auto later_of = [&](std::size_t a, std::size_t b) {
+      const auto year_a = table_cell_number(columns_[a].name), year_b = table_cell_number(columns_[b].name);
+      if (year_a && year_b && *year_a != *year_b) return *year_a > *year_b ? a : b;
+      if (begins_any(columns_[a].folded, words.earlier)) return b;
+      if (begins_any(columns_[b].folded, words.earlier)) return a;
+      return std::max(a, b);
+    };
+    std::optional<std::size_t> earlier;
+    if (numeric.size() == 2) earlier = later_of(numeric[0], numeric[1]) == numeric[0] ? numeric[1] : numeric[0];
+    // The columns in the order the question names them, with the word where each is named.
+    std::vector<std::pair<std::size_t, std::size_t>> named;
+    for (std::size_t at = 0; at < asked.size(); ++at) {
+      std::optional<std::size_t> column;
+      for (const std::size_t index : numeric)
+        if (columns_[index].folded == asked[at] || names_column(columns_[index], asked[at])) column = index;
+      if (!column && begins_any(asked[at], words.earlier)) column = earlier;
+      if (column && std::ranges::none_of(named, [&](const auto& seen) { return seen.second == *column; }))
+        named.emplace_back(at, *column);
+    }
+    const auto other_than = [&](std::size_t column) -> std::optional<std::size_t> {
+      for (const auto& [at, index] : named)
+        if (index != column) return index;
+      if (numeric.size() == 2) return numeric[0] == column ? numeric[1] : numeric[0];
+      return std::nullopt;
+    };
+    const auto grades = [&](std::size_t column) { return lower_is_better(column); };
+    std::optional<std::size_t> first, second;
+    char relation = 0;
+    for (std::size_t at = 0; at < asked.size() && !relation; ++at) {
+      const std::string& word = asked[at];
+      const bool above = is_one_of(word, words.above), below = is_one_of(word, words.below);
+      const bool better = is_one_of(word, words.better), worse = is_one_of(word, words.worse);
+      if (!above && !below && !better && !worse) continue;
+      // "mehr punkte als", "weniger bezahlt als im": "als" a word or two behind; "über" and "unter" stand alone.
+      std::optional<std::size_t> anchor;
+      for (std::size_t behind = at + 1; behind < std::min(asked.size(), at + 4) && !anchor; ++behind)
+        if (asked[behind] == "als") anchor = behind;
+      if (!anchor && (word == "ueber" || word == "unter")) anchor = at;
+      if (!anchor) continue;
+      std::size_t next = *anchor + 1;
+      while (next < asked.size() && is_one_of(asked[next], words.skipped)) ++next;
+      const auto bound = std::ranges::find_if(named, [&](const auto& seen) { return seen.first == next; });
+      if (bound == named.end()) continue;
+      second = bound->second;
+      first = other_than(*second);
+      if (!first) return false;
+      const bool up = above || (better && !grades(*first)) || (worse && grades(*first));
+      relation = up ? '>' : '<';
+    }
+    if (!relation) {
+      const bool rose = has_any(words.rose), fell = has_any(words.fell);
+      const bool improved = has_any(words.improved), worsened = has_any(words.worsened);
+      const bool which = std::ranges::any_of(asked, [](const std::string& word) {
+        return is_one_of(word, {"wer", "wem", "wen", "wo", "was", "viele", "wieviele"}) || word.starts_with("welch");
+      });
+      if (!which || (rose + fell + improved + worsened) != 1) return false;
+      if (named.size() >= 2) {
+        first = later_of(named[0].second, named[1].second);
+        second = first == named[0].second ? named[1].second : named[0].second;
+      } else if (numeric.size() == 2) {
+        first = later_of(numeric[0], numeric[1]);
+        second = other_than(*first);
+      } else {
+        return false;
+      }
+      const bool up = rose || (improved && !grades(*first)) || (worsened && grades(*first));
+      relation = up ? '>' : '<';
+    }
+    filter_ = {*first, {}, relation, 0};
+    filter_.against = second;
+    for (const std::size_t index : {*first, *second})
+      if (const auto year = table_cell_number(columns_[index].name)) used_numbers_.push_back(*year);
+    return true;
   }
 
   /// "wie viele aus köln sind älter als 30": a value of a text column holds beside the comparison.
@@ -2093,11 +2208,12 @@ class TableReader {
                return folded_for_reading(row[*filter.column]) == folded_for_reading(value);
              });
     const double cell = table_cell_number(row[*filter.column]).value_or(0);
+    const double bound = filter.against ? table_cell_number(row[*filter.against]).value_or(0) : filter.bound;
     switch (filter.relation) {
-      case '>': return cell > filter.bound;
-      case 'g': return cell >= filter.bound;
-      case '<': return cell < filter.bound;
-      default: return cell <= filter.bound;
+      case '>': return cell > bound;
+      case 'g': return cell >= bound;
+      case '<': return cell < bound;
+      default: return cell <= bound;
     }
   }
 
@@ -2157,6 +2273,10 @@ class TableReader {
                                       : filter.relation == 'g' ? "at_least"
                                       : filter.relation == '<' ? "less"
                                                                : "at_most";
+    if (filter.against)
+      return kQuestionTexts.fill_named("filter_against", {{"column", columns_[*filter.column].name},
+                                                          {"relation", kQuestionTexts.text(relation)},
+                                                          {"other", columns_[*filter.against].name}});
     return kQuestionTexts.fill_named("filter_compare", {{"column", columns_[*filter.column].name},
                                                         {"relation", kQuestionTexts.text(relation)},
                                                         {"value", german_table_number(filter.bound, 0)}});
@@ -2214,7 +2334,7 @@ class TableReader {
     const bool asks_who =
         std::ranges::any_of(question_.words(),
                             [](const std::string& word) {
-                              return is_one_of(word, {"wer", "welche", "welcher", "welches", "welchen"});
+                              return is_one_of(word, {"wer", "wem", "wo", "welche", "welcher", "welches", "welchen"});
                             }) &&
         !question_.has({"wie viel", "wieviel"});
     // "wer kommt alles" lists who; "alles" sums nothing there.
