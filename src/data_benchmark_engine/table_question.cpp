@@ -186,11 +186,14 @@ struct ShapeWords {
   /// as an amount rather than a count of rows.
   Texts measures;
   ColumnComparisonWords columns_compared;
+  /// "besser", "schlechteste", "noten": words by which numbers from 1 to 6 without a header are school grades.
+  Texts grades_asked;
 };
 BOOST_DESCRIBE_STRUCT(ShapeWords, (),
                       (spread, top, top_determiners, group_by, change_asked, how_long, subject_verbs, not_names,
                        period_columns, total_superlatives, possessives, whole, between, status, caption_openers,
-                       sort_first, sort_high, sort_low, occasions, settings, ranking, measures, columns_compared))
+                       sort_first, sort_high, sort_low, occasions, settings, ranking, measures, columns_compared,
+                       grades_asked))
 
 struct TableQuestionWords {
   std::string comment;
@@ -1214,6 +1217,7 @@ class TableReader {
     }
     if (!set_aside_.empty())
       sentences.push_back(kQuestionTexts.fill_named("empty_cells", {{"rows", join(set_aside_, ", ")}}));
+    if (reads_as_grades(filter_.column.value_or(value_))) sentences.push_back(kQuestionTexts.text("read_as_grades"));
     answer_.text_de = without_placed_column_name(join(sentences, "\n"));
     answer_.final_answer = join(values_, "; ");
     answer_.answered = !values_.empty();
@@ -1694,7 +1698,24 @@ class TableReader {
   }
 
   bool lower_is_better(std::size_t column) const {
-    return begins_any(columns_[column].folded, question_words().lower_is_better);
+    return begins_any(columns_[column].folded, question_words().lower_is_better) || reads_as_grades(column);
+  }
+
+  /// "wer hat schlechter als 3,0" over "anna 1,7 / paul 3,3": numbers without a header, all from 1 to 6, asked of as
+  /// better or worse, are school grades, of which 1 is the best. The answer says that it read them so.
+  bool reads_as_grades(std::size_t column) const {
+    if (!grid_.headless || !question_.has(question_words().shapes.grades_asked)) return false;
+    const std::vector<double> values = values_in(column, all_rows());
+    constexpr double kBestGrade = 1, kWorstGrade = 6;
+    return !values.empty() && std::ranges::all_of(values, [](double value) {
+      return value >= kBestGrade && value <= kWorstGrade;
+    });
+  }
+
+  std::vector<const Texts*> all_rows() const {
+    std::vector<const Texts*> rows;
+    for (const Texts& row : grid_.rows) rows.push_back(&row);
+    return rows;
   }
 
   std::vector<std::size_t> numeric_columns() const {
@@ -1819,6 +1840,7 @@ class TableReader {
         read_named_beside_comparison(value);
         return;
       }
+    if (read_comparative_bound(value)) return;
     // "wer liegt über dem durchschnitt": the mean of the column is the bound.
     for (const auto& [list, relation] : {std::pair{&words.more_than, '>'}, {&words.less_than, '<'}})
       for (const std::string& phrase : *list)
@@ -1966,6 +1988,31 @@ class TableReader {
     for (const std::size_t index : {*first, *second})
       if (const auto year = table_cell_number(columns_[index].name)) used_numbers_.push_back(*year);
     return true;
+  }
+
+  /// "mehr punkte als 35", "bessere noten als 2,0", "schwerer als 3": a comparative, "als" a word or two behind it and
+  /// the bound behind that.
+  bool read_comparative_bound(std::size_t value) {
+    const ColumnComparisonWords& words = question_words().shapes.columns_compared;
+    const Texts& asked = question_.words();
+    for (std::size_t at = 0; at < asked.size(); ++at) {
+      const bool above = is_one_of(asked[at], words.above), below = is_one_of(asked[at], words.below);
+      const bool better = is_one_of(asked[at], words.better), worse = is_one_of(asked[at], words.worse);
+      if (!above && !below && !better && !worse) continue;
+      for (std::size_t behind = at + 1; behind + 1 < asked.size() && behind < at + 4; ++behind) {
+        if (table_cell_number(asked[behind])) break;
+        if (asked[behind] != "als") continue;
+        const std::optional<double> bound = table_cell_number(asked[behind + 1]);
+        if (!bound) break;
+        const bool up = above || (better && !lower_is_better(value)) || (worse && lower_is_better(value));
+        filter_ = {value, {}, up ? '>' : '<', *bound};
+        used_numbers_.push_back(*bound);
+        if (behind + 2 < asked.size()) bound_by_unit(asked[behind + 2]);
+        read_named_beside_comparison(value);
+        return true;
+      }
+    }
+    return false;
   }
 
   /// "wie viele aus köln sind älter als 30": a value of a text column holds beside the comparison.
