@@ -188,12 +188,18 @@ struct ShapeWords {
   ColumnComparisonWords columns_compared;
   /// "besser", "schlechteste", "noten": words by which numbers from 1 to 6 without a header are school grades.
   Texts grades_asked;
+  /// "pro tankfüllung", "für alle bücher": nouns that name what one row of a table is, never a column; no place or
+  /// group, which would group the rows.
+  Texts row_nouns;
+  /// "12 jahre alt", "die 13-jährigen": words behind a number that make it an age, and the phrases that bound a year.
+  Texts age_words;
+  Texts after_year, before_year, from_year, to_year;
 };
 BOOST_DESCRIBE_STRUCT(ShapeWords, (),
                       (spread, top, top_determiners, group_by, change_asked, how_long, subject_verbs, not_names,
                        period_columns, total_superlatives, possessives, whole, between, status, caption_openers,
                        sort_first, sort_high, sort_low, occasions, settings, ranking, measures, columns_compared,
-                       grades_asked))
+                       grades_asked, row_nouns, age_words, after_year, before_year, from_year, to_year))
 
 struct TableQuestionWords {
   std::string comment;
@@ -1514,6 +1520,8 @@ class TableReader {
       if (next >= asked.size() || !has_letter(asked[next]) || table_cell_number(asked[next])) continue;
       if (is_known_word(asked[next]) || names_the_table(asked[next])) continue;
       if (per && begins_with_question_stem(asked[next], words.people)) continue;
+      // "im schnitt pro tankfüllung" is the mean over the rows; "summe pro fahrt" would be each row, which no sum is.
+      if (begins_any(asked[next], words.shapes.row_nouns) && (!per || question_.has(words.mean))) continue;
       if (!is_one_of(asked[at], {"nur", "ohne"}) && ends_in_one_of(asked[next], words.shapes.occasions)) continue;
       if (is_one_of(asked[at], {"in", "im", "bei", "beim"}) && ends_in_one_of(asked[next], words.shapes.settings))
         continue;
@@ -1582,6 +1590,10 @@ class TableReader {
              (is_one_of(asked[next], question_words().articles) || is_one_of(asked[next], words.possessives)))
         ++next;
       const std::string& word = asked[next];
+      // "haben die bücher", "haben alle kinder": of a verb in the plural, the subject behind an article is what the
+      // rows are, not one of them.
+      if (asked[at].ends_with("en") && next > at + 1 && is_one_of(asked[next - 1], {"die", "alle", "meine", "unsere"}))
+        return std::nullopt;
       // "hat gekostet", "hat geschossen": a participle, and no one named.
       if (word.size() < 3 || !std::ranges::all_of(word, is_ascii_alpha) || is_one_of(word, words.not_names) ||
           (word.starts_with("ge") && word.size() >= 6) || spelled_number(word))
@@ -1707,9 +1719,8 @@ class TableReader {
     if (!grid_.headless || !question_.has(question_words().shapes.grades_asked)) return false;
     const std::vector<double> values = values_in(column, all_rows());
     constexpr double kBestGrade = 1, kWorstGrade = 6;
-    return !values.empty() && std::ranges::all_of(values, [](double value) {
-      return value >= kBestGrade && value <= kWorstGrade;
-    });
+    return !values.empty() &&
+           std::ranges::all_of(values, [](double value) { return value >= kBestGrade && value <= kWorstGrade; });
   }
 
   std::vector<const Texts*> all_rows() const {
@@ -1823,6 +1834,7 @@ class TableReader {
     const TableQuestionWords& words = question_words();
     if (read_range_filter(value)) return;
     if (read_column_comparison()) return;
+    if (read_year_bound()) return;
     // "besser als 3" is "unter 3" for a grade, "über 3" for points.
     const bool flipped = !lower_is_better(value);
     const Texts better_than = {"besser als"}, worse_than = {"schlechter als"};
@@ -1841,6 +1853,7 @@ class TableReader {
         return;
       }
     if (read_comparative_bound(value)) return;
+    if (read_age_asked()) return;
     // "wer liegt über dem durchschnitt": the mean of the column is the bound.
     for (const auto& [list, relation] : {std::pair{&words.more_than, '>'}, {&words.less_than, '<'}})
       for (const std::string& phrase : *list)
@@ -1988,6 +2001,60 @@ class TableReader {
     for (const std::size_t index : {*first, *second})
       if (const auto year = table_cell_number(columns_[index].name)) used_numbers_.push_back(*year);
     return true;
+  }
+
+  /// "nach 1900", "vor 2000", "seit 2010" beside a column of years ("jahr", "baujahr"): the bound is of that column,
+  /// whichever column the question asks of.
+  bool read_year_bound() {
+    const ShapeWords& words = question_words().shapes;
+    constexpr double kFirstYear = 1000, kLastYear = 2999;
+    const auto is_year_value = [&](double value) {
+      return value >= kFirstYear && value <= kLastYear && value == static_cast<double>(static_cast<long>(value));
+    };
+    std::optional<std::size_t> years;
+    for (const Column& column : columns_)
+      if (column.folded.contains("jahr") && !grid_.rows.empty() &&
+          std::ranges::all_of(grid_.rows, [&](const Texts& row) {
+            const auto cell = table_cell_number(row[column.index]);
+            return cell && is_year_value(*cell);
+          }))
+        years = column.index;
+    if (!years) return false;
+    for (const auto& [list, relation] :
+         {std::pair{&words.after_year, '>'}, {&words.before_year, '<'}, {&words.from_year, 'g'}, {&words.to_year, 'l'}})
+      if (const auto bound = question_.number_after(*list); bound && is_year_value(*bound)) {
+        filter_ = {*years, {}, relation, *bound};
+        used_numbers_.push_back(*bound);
+        return true;
+      }
+    return false;
+  }
+
+  /// "wie viele sind 12 jahre alt", "die 13-jährigen" beside a column of ages: the rows of that age.
+  bool read_age_asked() {
+    const Texts& asked = question_.words();
+    const Texts& age_words = question_words().shapes.age_words;
+    std::optional<std::size_t> ages;
+    for (const Column& column : columns_)
+      if (column.numeric && begins_any(column.folded, question_words().age_columns)) ages = column.index;
+    if (!ages) return false;
+    for (std::size_t at = 0; at < asked.size(); ++at) {
+      // "13jährigen" holds the number in the word.
+      const std::size_t digits = asked[at].find_first_not_of("0123456789");
+      const std::optional<double> age = table_cell_number(asked[at].substr(0, digits));
+      if (!age || digits == 0) continue;
+      const std::string_view rest =
+          std::string_view(asked[at]).substr(digits == std::string::npos ? asked[at].size() : digits);
+      const bool joined = !rest.empty() && begins_any(rest, age_words);
+      const bool behind = digits == std::string::npos && at + 1 < asked.size() &&
+                          begins_any(asked[at + 1], age_words) &&
+                          (asked[at + 1] != "jahre" || (at + 2 < asked.size() && asked[at + 2] == "alt"));
+      if (!joined && !behind) continue;
+      filter_ = {*ages, {}, '=', *age};
+      used_numbers_.push_back(*age);
+      return true;
+    }
+    return false;
   }
 
   /// "mehr punkte als 35", "bessere noten als 2,0", "schwerer als 3": a comparative, "als" a word or two behind it and
@@ -2260,6 +2327,7 @@ class TableReader {
       case '>': return cell > bound;
       case 'g': return cell >= bound;
       case '<': return cell < bound;
+      case '=': return cell == bound;
       default: return cell <= bound;
     }
   }
@@ -2319,14 +2387,18 @@ class TableReader {
     const std::string_view relation = filter.relation == '>'   ? "more"
                                       : filter.relation == 'g' ? "at_least"
                                       : filter.relation == '<' ? "less"
+                                      : filter.relation == '=' ? "equal"
                                                                : "at_most";
     if (filter.against)
       return kQuestionTexts.fill_named("filter_against", {{"column", columns_[*filter.column].name},
                                                           {"relation", kQuestionTexts.text(relation)},
                                                           {"other", columns_[*filter.against].name}});
+    // "jahr über 1900": a year is written without a dot between its thousands.
+    const bool year = columns_[*filter.column].folded.contains("jahr");
     return kQuestionTexts.fill_named("filter_compare", {{"column", columns_[*filter.column].name},
                                                         {"relation", kQuestionTexts.text(relation)},
-                                                        {"value", german_table_number(filter.bound, 0)}});
+                                                        {"value", year ? std::to_string(std::lround(filter.bound))
+                                                                       : german_table_number(filter.bound, 0)}});
   }
 
   std::vector<Operation> operations() const {
