@@ -2070,7 +2070,7 @@ class TableReader {
         if (table_cell_number(asked[behind])) break;
         if (asked[behind] != "als") continue;
         const std::optional<double> bound = table_cell_number(asked[behind + 1]);
-        if (!bound) break;
+        if (!bound) return read_row_as_bound(value, behind + 1, above, below, better);
         const bool up = above || (better && !lower_is_better(value)) || (worse && lower_is_better(value));
         filter_ = {value, {}, up ? '>' : '<', *bound};
         used_numbers_.push_back(*bound);
@@ -2078,6 +2078,25 @@ class TableReader {
         read_named_beside_comparison(value);
         return true;
       }
+    }
+    return false;
+  }
+
+  /// "wer ist besser als max", "welche sind teurer als das brot": the bound is the value of the row named behind "als",
+  /// where no amount is asked ("wie viel mehr hat anna als ben" is the gap between the two).
+  bool read_row_as_bound(std::size_t value, std::size_t at, bool above, bool below, bool better) {
+    const Texts& asked = question_.words();
+    if (question_.has_word("viel") || question_.has_word("wieviel") || question_.contains(" um wie ")) return false;
+    while (at < asked.size() && is_one_of(asked[at], question_words().articles)) ++at;
+    if (at >= asked.size()) return false;
+    for (const Texts& row : grid_.rows) {
+      if (!question_.names_at(folded_for_reading(row[label_column()]), at)) continue;
+      const std::optional<double> bound = table_cell_number(row[value]);
+      if (!bound) return false;
+      const bool worse = !above && !below && !better;
+      const bool up = above || (better && !lower_is_better(value)) || (worse && lower_is_better(value));
+      filter_ = {value, {}, up ? '>' : '<', *bound};
+      return true;
     }
     return false;
   }

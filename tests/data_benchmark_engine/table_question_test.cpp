@@ -268,6 +268,9 @@ constexpr QuestionCase kEverydayQuestions[] = {
     {"kim 1,3\njan 2,7\neva 3,0\nwer ist am besten", "kim; 1,3"},
     {"name,punkte\nkim,42\njan,27\neva,35\nwer hat mehr punkte als 30", "kim; eva"},
     {"name,punkte\nkim,42\njan,27\neva,35\nwer ist besser als 30", "kim; eva"},
+    // A row named behind "als" gives the bound, turned round for grades.
+    {"schüler;note\nlisa;2\nmax;4\njonas;3\nwer ist besser als max", "lisa; jonas"},
+    {"ware;preis\nbrot;2,50\nmilch;1,10\nbutter;2,99\nwas ist teurer als das brot", "butter"},
     // "pro tankfüllung" is each row; the rows' own noun names no column; an age over a column of ages, a year over
     // one of years.
     {"datum;liter;preis pro liter\n02.02.;40,0;1,80\n20.02.;35,0;1,75\nwie viel liter im schnitt pro tankfüllung",
