@@ -1927,14 +1927,7 @@ class TableReader {
         return entry.contains(' ') ? question_.has({entry}) : question_.has_word(entry);
       });
     };
-    // Of two columns, the later: the larger year, else the one not named as earlier, else the one further right.
-    const auto later_of = [&](std::size_t a, std::size_t b) {
-      const auto year_a = table_cell_number(columns_[a].name), year_b = table_cell_number(columns_[b].name);
-      if (year_a && year_b && *year_a != *year_b) return *year_a > *year_b ? a : b;
-      if (begins_any(columns_[a].folded, words.earlier)) return b;
-      if (begins_any(columns_[b].folded, words.earlier)) return a;
-      return std::max(a, b);
-    };
+    const auto later_of = [&](std::size_t a, std::size_t b) { return later_column(a, b); };
     std::optional<std::size_t> earlier;
     if (numeric.size() == 2) earlier = later_of(numeric[0], numeric[1]) == numeric[0] ? numeric[1] : numeric[0];
     // The columns in the order the question names them, with the word where each is named.
@@ -2055,6 +2048,34 @@ class TableReader {
       return true;
     }
     return false;
+  }
+
+  /// Of two columns, the later: the larger year, else the one not named as earlier ("vorher"), else the one further
+  /// right.
+  std::size_t later_column(std::size_t a, std::size_t b) const {
+    const Texts& earlier = question_words().shapes.columns_compared.earlier;
+    const auto year_a = table_cell_number(columns_[a].name), year_b = table_cell_number(columns_[b].name);
+    if (year_a && year_b && *year_a != *year_b) return *year_a > *year_b ? a : b;
+    if (begins_any(columns_[a].folded, earlier)) return b;
+    if (begins_any(columns_[b].folded, earlier)) return a;
+    return std::max(a, b);
+  }
+
+  /// "wie viel hat anna abgenommen" over "vorher;nachher": a change asked of two columns, the later less the earlier.
+  std::optional<std::pair<std::size_t, std::size_t>> columns_of_change() const {
+    const ColumnComparisonWords& words = question_words().shapes.columns_compared;
+    const std::vector<std::size_t> numeric = numeric_columns();
+    if (numeric.size() != 2) return std::nullopt;
+    const bool changed = std::ranges::any_of(
+        std::initializer_list<const Texts*>{&words.rose, &words.fell, &words.improved, &words.worsened},
+        [&](const Texts* list) {
+          return std::ranges::any_of(*list, [&](const std::string& entry) {
+            return entry.contains(' ') ? question_.has({entry}) : question_.has_word(entry);
+          });
+        });
+    if (!changed) return std::nullopt;
+    const std::size_t later = later_column(numeric[0], numeric[1]);
+    return std::pair{later, later == numeric[0] ? numeric[1] : numeric[0]};
   }
 
   /// "mehr punkte als 35", "bessere noten als 2,0", "schwerer als 3": a comparative, "als" a word or two behind it and
@@ -2926,6 +2947,8 @@ class TableReader {
       if (auto share = share_of_sums()) return Texts{*share};
       if (auto share = share_of_rows(value)) return Texts{*share};
     }
+    if (const auto change = columns_of_change(); change && question_.has(words.how_much))
+      if (auto difference = row_differences(change)) return Texts{*difference};
     // "wie viel mehr im februar als im januar": two columns compared, in each row kept.
     const bool compares = question_.has_word("als") && (question_.has(words.how_much) || question_.has({"um wie"}));
     if (question_.has(words.difference) || question_.has(words.minus) || compares)
@@ -3703,12 +3726,14 @@ class TableReader {
                                                {"b_sum", german_table_number(whole_sum, 0)}});
   }
 
-  /// "2024 minus 2023": two headers named in the question, the first less the second.
-  std::optional<std::string> row_differences() {
+  /// "2024 minus 2023": two headers named in the question, the first less the second; or the two of a change asked.
+  std::optional<std::string> row_differences(std::optional<std::pair<std::size_t, std::size_t>> given = {}) {
     std::vector<std::size_t> named;
+    if (given) named = {given->first, given->second};
     for (const std::string& word : question_.words())
       for (const std::size_t index : numeric_columns())
-        if (columns_[index].folded == word && std::ranges::find(named, index) == named.end()) named.push_back(index);
+        if (!given && columns_[index].folded == word && std::ranges::find(named, index) == named.end())
+          named.push_back(index);
     if (named.size() != 2) return std::nullopt;
     for (const std::size_t index : named)
       if (const auto number = table_cell_number(columns_[index].name)) used_numbers_.push_back(*number);

@@ -263,6 +263,8 @@ constexpr QuestionCase kEverydayQuestions[] = {
     {"artikel;maerz;april\nbutter;2,29;2,49\nkaese;3,99;3,49\nwas war im april teurer als im maerz", "butter"},
     {"name;hj1;hj2\nina;12;9\nole;7;11\nwer hat sich verbessert", "ole"},
     {"name;note hj1;note hj2\nina;2,3;1,7\nole;2,0;3,0\nwer hat sich verbessert", "ina"},
+    // How much a row changed from the earlier column to the later, not the sum of both.
+    {"name;vorher;nachher\nanna;72;69\nben;80;82\nwie viel hat anna abgenommen", "-3"},
     // Numbers from 1 to 6 without a header, asked of as better or worse, are school grades; points stay points.
     {"wer ist schlechter als 2,5?\nkim 1,3\njan 2,7\neva 3,0", "jan; eva"},
     {"kim 1,3\njan 2,7\neva 3,0\nwer ist am besten", "kim; 1,3"},
