@@ -77,6 +77,8 @@ struct Group {
   int people = 0;
   /// Named only as "8 kollegen": a count that may be of anything unless a share of it is asked.
   bool needs_share_question = false;
+  /// "durch 3 leute", "geteilt durch 4 personen": the words that name the group share the cost out by it.
+  bool shares_out = false;
 };
 
 /// The token that begins where `number` does.
@@ -185,6 +187,13 @@ std::optional<Group> group_in(std::string_view message, const std::vector<Word>&
     }
     // "durch uns zwei", "für uns vier": the preposition belongs to the group.
     if (first > 0 && is_one_of(tokens[first - 1].folded, {"durch", "fuer", "unter", "auf"}) && names_us) --first;
+    // "38,50 durch 3 leute", "geteilt durch 4 personen": the people a cost is divided by are asked for each share.
+    if (names_people && first == at && at > 0 && tokens[at - 1].folded == "durch") {
+      first = at - 1;
+      if (first > 0 && begins_with_any(tokens[first - 1].folded, lexicon.share_verbs)) --first;
+      found.push_back(Group{{tokens[first].span.begin, end}, *people, false, true});
+      continue;
+    }
     // "mit meinen 3 freunden teile ich": the one who writes shares with them.
     int with_me = 0;
     if (names_people && !names_us && first > 0) {
@@ -254,7 +263,7 @@ std::optional<GroupShare> group_share_in(std::string_view message) {
   const auto group = group_in(message, tokens);
   if (!group) return std::nullopt;
   GroupShare share{.people = group->people, .words = {group->span}};
-  bool asks_share = false, per_head_price = false;
+  bool asks_share = group->shares_out, per_head_price = false;
   const auto is_money_number = [&](std::size_t index) {
     return index < tokens.size() && is_ascii_digit(tokens[index].folded.front()) &&
            !group->span.overlaps(tokens[index].span);
