@@ -216,6 +216,20 @@ std::optional<Group> group_in(std::string_view message, const std::vector<Word>&
       end = tokens[next + 2].span.end;
       with_me = 1;
     }
+    // "3 familien mit insgesamt 11 leuten", "2 paare, zusammen 4 leute": the count of all of them is the group, and the
+    // parts it is made of are read with it.
+    if (names_people && with_me == 0 && first == at && at >= 4 &&
+        is_one_of(tokens[at - 1].folded, {"insgesamt", "zusammen", "gesamt"}) &&
+        is_one_of(tokens[at - 2].folded, {"mit", ","}) && !is_ascii_digit(tokens[at - 3].folded.front())) {
+      const TextSpan parts = tokens[at - 4].span;
+      const auto counted = std::ranges::find_if(numbers, [&](const NumberPart& part) { return part.span == parts; });
+      if (counted != numbers.end() && counted->value == std::floor(counted->value) && counted->value >= 2) {
+        std::erase_if(found, [&](const Group& earlier) { return earlier.span.overlaps(parts); });
+        first = at - 4;
+        while (first > 0 && is_one_of(tokens[first - 1].folded, lexicon.we_verbs)) --first;
+        if (first > 0 && is_one_of(tokens[first - 1].folded, lexicon.we)) --first;
+      }
+    }
     found.push_back(Group{{tokens[first].span.begin, end}, *people + with_me, !names_us});
   }
   if (found.size() == 1) return found.front();
