@@ -204,6 +204,35 @@ bool asks_the_way(const Message& message) {
          });
 }
 
+/// Where the user says the way starts: "vom Hbf aus", "von der Kampstraße aus", "bin grad am Dortmunder Hbf", "steh am
+/// Färbergraben"; nothing where the message names no spot of the user's or names the start only as part of a way
+/// between two places.
+std::optional<std::string> start_named_in(const Message& message) {
+  for (const std::string_view clause : clauses_of(message.text())) {
+    const std::vector<std::string_view> words = words_of(clause);
+    // "vom Hbf aus", "apotheke vom Hbf": the spot ends with "aus" or with its clause; "von Dortmund aus" names a town.
+    constexpr std::ptrdiff_t kWordsOfASpot = 3;
+    const auto from = std::ranges::find_if(words, [](std::string_view word) {
+      return is_one_of(to_lower(word), {"vom", "von"});
+    });
+    if (from != words.end() && std::next(from) != words.end()) {
+      const auto end = std::ranges::find_if(std::next(from), words.end(),
+                                            [](std::string_view word) { return to_lower(word) == "aus"; });
+      const std::string spot((*std::next(from)).data(), (*std::prev(end)).data() + (*std::prev(end)).size());
+      const Message said(spot);
+      if (end != std::next(from) && end - std::next(from) <= kWordsOfASpot &&
+          (place_of_a_map_city_named_in(said) || !city_named_in(said)))
+        return spot;
+    }
+    const Message piece(clause);
+    if (!piece.mentions("geo.stands_at_a_spot")) continue;
+    if (const std::optional<PlaceOfAMapCity> place = place_of_a_map_city_named_in(piece);
+        place && place->is_on_the_map && !place->is_a_goal)
+      return place->name;
+  }
+  return std::nullopt;
+}
+
 /// The question as the router reads it: everyday words for a kind of place ("wo krieg ich nen Cappuccino", "hab
 /// Hunger") gain the word of the map's own kind, and a district ("Apotheke in der Maxvorstadt") the name of its city.
 std::string routing_text(const Message& message) {
@@ -216,6 +245,9 @@ std::string routing_text(const Message& message) {
   if (const std::optional<GeoCityEntry> city = city_named_in(message);
       city && !message.lower().contains(to_lower(city->name)))
     text += " " + city->name;
+  // "bin am Färbergraben" starts the way there.
+  if (const std::optional<std::string> start = start_named_in(message); start && !message.mentions("geo.from_a_place"))
+    text += " vom " + *start;
   return text;
 }
 
@@ -392,8 +424,15 @@ std::string describe_route(const GeoEngineState& geo, const Message& question,
     return kTurnTexts.text("geo.no_route");
   }
   if (auto mismatch = route_mismatch(geo, question, *route, now_epoch_sec)) return std::move(*mismatch);
-  return kTurnTexts.fill_named(
+  std::string answer = kTurnTexts.fill_named(
       "geo.route", {{"region", route->query_resolved_region}, {"prose", route->orientation_chip.prose_instruction}});
+  // A spot that no crossing of the map names: the way starts at the map's own start, and the user learns so.
+  if (const std::optional<std::string> start = start_named_in(question);
+      start && !crossing_named_in(geo, route->active_h3_res5, with_plain_letters(to_lower(routing_text(question)))))
+    if (const GeoIntersection* crossing = find_by_geo_id(geo.intersections, route->start_intersection_id))
+      answer +=
+          "\n\n" + kTurnTexts.fill_named("geo.start_not_on_the_map", {{"spot", *start}, {"start", crossing->label}});
+  return answer;
 }
 
 void show_route(Turn& turn, const GeoRouteReport& route) {
@@ -452,7 +491,11 @@ void confirm_location(Turn& turn, const GeoEngineState& geo, GeoLocationResoluti
     if (!has_no_map) answer += "\n\n" + describe_route(geo, Message(*question), route, now);
     if (route && (has_no_map || route_mismatch(geo, Message(*question), *route, now))) route.reset();
   }
-  if (location.auto_executed_route) show_route(turn, *location.auto_executed_route);
+  // The report describes the way that the answer shows, also where the location was set in the same turn.
+  if (location.auto_executed_route) {
+    show_route(turn, *location.auto_executed_route);
+    turn.response.geo_route = location.auto_executed_route;
+  }
   turn.answer_from_engine(kEngine, std::move(answer));
   turn.response.geo_location_resolution = std::move(location);
 }
