@@ -110,12 +110,32 @@ bool goes_to_a_town(const Message& message) {
          (message.mentions("geo.time_ahead") && !message.mentions("geo.someone_elses_town"));
 }
 
+/// "wohn jetzt schon ewig in Münster", "lebe seit 20 Jahren in Kiel", "wir wohnen inzwischen in Jena": the user's
+/// verb of living, then words of how long or since when, then the town. A clause of the past ("bin in Dortmund
+/// aufgewachsen") tells of no home now.
+bool tells_where_the_user_lives(const Message& message) {
+  if (message.mentions("geo.tells_of_the_past") || message.mentions("geo.time_ahead")) return false;
+  const std::vector<std::string_view> words = words_of(message.lower());
+  const bool says_we = std::ranges::find(words, "wir") != words.end();
+  for (std::size_t at = 0; at < words.size(); ++at) {
+    const Message verb(words[at]);
+    if (!verb.mentions("geo.user_lives") && !(says_we && verb.mentions("geo.we_live"))) continue;
+    std::size_t next = at + 1;
+    while (next < words.size() && (Message(words[next]).mentions("geo.how_long_one_lives") ||
+                                   std::ranges::all_of(words[next], is_ascii_digit)))
+      ++next;
+    if (next > at + 1 && next + 1 < words.size() && words[next] == "in") return true;
+  }
+  return false;
+}
+
 /// "ich bin in Köln", "wir wohnen in Jena"; "meine Eltern wohnen in Dortmund" and "meine Schwester arbeitet jetzt in
 /// einer Apotheke in Köln" say where others are, and "am Wochenende bin ich in Köln" where the user will be.
 bool states_where_the_user_is(const Message& message) {
   const bool tells_of_someone_else = message.mentions("geo.someone_else_lives_there") ||
                                      (message.mentions("geo.someone_elses_town") && !message.mentions("geo.the_user"));
-  return message.mentions("geo.states_location") && !tells_of_someone_else && !message.mentions("geo.time_ahead");
+  return (message.mentions("geo.states_location") || tells_where_the_user_lives(message)) && !tells_of_someone_else &&
+         !message.mentions("geo.time_ahead");
 }
 
 /// "Ladesäule für mein E-Auto in Dortmund", "Bürgeramt München wo", "köln apotheke am dom", "ne apotheke in münchen":
@@ -172,7 +192,8 @@ bool asks_the_way_in_one_clause(const Message& message) {
   const bool asks = message.text().contains('?') || ends_asking_where || reads_as_a_search(message) ||
                     message.mentions("geo.asks") || message.mentions("geo.someone_needs_a_place");
   if (!asks) return false;
-  return city_named_in(message) || unknown_place_named_in(message);
+  // "wo kann sie da zum Hausarzt" asks in the town that was spoken of before.
+  return city_named_in(message) || unknown_place_named_in(message) || message.mentions("geo.refers_to_a_town");
 }
 
 /// The message without its clauses of the past, of someone else and of their town: "hab früher in Dortmund gewohnt,
@@ -520,7 +541,10 @@ std::optional<GeoCityEntry> town_of(const Message& message, bool also_unknown) {
 }
 
 /// Remembers a town that the message names as a place without saying that the user is there, or as where they go.
-void remember_town_in_passing(GeoEngineState& geo, const Message& message) {
+void remember_town_in_passing(GeoEngineState& geo, const Message& whole) {
+  // "bin in Dortmund aufgewachsen, aber wohn jetzt in Münster" tells where the user is now beside the past.
+  const Message present = present_part_of(whole);
+  const Message& message = !states_where_the_user_is(whole) && states_where_the_user_is(present) ? present : whole;
   if (std::optional<GeoCityEntry> town = town_of(message, true)) geo.town_spoken_of = std::move(town);
   // "Mein Bruder wohnt in Hamburg", "ich war gestern in Köln": a town, but not where the user is.
   if (message.mentions("geo.tells_of_a_visit")) return;
@@ -531,7 +555,10 @@ void remember_town_in_passing(GeoEngineState& geo, const Message& message) {
     }
     return;
   }
-  if (message.mentions("geo.not_where_the_user_is") || message.mentions("geo.someone_else_lives_there")) return;
+  // "meine Eltern wohnen schon ewig in Kiel" tells where others live.
+  if (message.mentions("geo.not_where_the_user_is") || message.mentions("geo.someone_else_lives_there") ||
+      (message.mentions("geo.someone_elses_town") && !message.mentions("geo.the_user")))
+    return;
   if (std::optional<GeoCityEntry> town = town_of(message, states_where_the_user_is(message))) {
     geo.town_in_passing = std::move(town);
     geo.town_ahead.reset();
