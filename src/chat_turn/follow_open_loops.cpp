@@ -528,9 +528,9 @@ void open_loop_for(Turn& turn, OpenLoopsArea& area, const Matter& matter, const 
   turn.remembers = true;  // Also a known one, which an earlier turn may have failed to write.
   if (known) return;
 
-  // An operation or a visit to the doctor weighs like a worry, whatever words it is told in.
-  const bool worried =
-      matter.kind != "event" || turn.message.mentions("loops.worry") || turn.message.mentions("loops.health");
+  // An operation or a visit to the doctor weighs like a worry, whatever words it is told in; so does what is feared.
+  const bool worried = matter.kind != "event" || turn.message.mentions("loops.worry") ||
+                       turn.message.mentions("loops.health") || feeling_told(told.text()) == "fear";
   const EpisodicOpenLoop loop{
       .loop_id = take_next_loop_id(area),
       .title = matter.title,
@@ -578,12 +578,17 @@ void open_confided_loop(Turn& turn, OpenLoopsArea& area, const LifeNews& news) {
 bool mourn_a_worry(Turn& turn, OpenLoopsArea& area) {
   if (!turn.message.mentions("loops.died") || is_question(turn.message)) return false;
   EpisodicOpenLoop* worry = subject_of_news(area, turn).loop;
-  if (worry == nullptr || !is_own(*worry) || worry->category != OpenLoopCategory::HealthAndWellbeing) return false;
+  // In the household's sphere the operation of a pet is a family matter, and no less a matter of health.
+  if (worry == nullptr || !is_own(*worry) ||
+      (worry->category != OpenLoopCategory::HealthAndWellbeing &&
+       !Message(worry->context_summary).mentions("loops.health")))
+    return false;
   // "unser hund ist gestorben" while the worry is for a mother is a loss of its own.
   if (const auto named = lost_one_of(turn.message.text()); named && named != lost_one_of(worry->context_summary))
     return false;
   worry->state = OpenLoopState::ResolvedNeutral;
   worry->resolution_note = turn.message.text();
+  turn.response.episodic_status.newly_resolved_loop = *worry;
   turn.remembers = true;
   // The loss is told in both messages together: whom it is of, and that they died.
   const Message told(fmt::format("{}. {}", trim(worry->context_summary), trim(turn.message.text())));
@@ -728,6 +733,33 @@ const EpisodicOpenLoop* matter_later_today(const OpenLoopsArea& area, std::uint6
   return soonest;
 }
 
+/// From this hour on a greeting comes in the evening, whatever words it is in.
+constexpr std::uint64_t kEveningHour = 18;
+
+/// "guten abend", or any greeting from the evening on, on the day of a matter told on a day before by its day alone:
+/// by then it is most likely over. "heute abend hab ich ein date" is still to come in the evening of its day.
+bool greets_after_it_is_likely_over(const Turn& turn, const EpisodicOpenLoop& loop) {
+  const std::uint64_t now = turn.request.now_epoch_sec;
+  const bool evening = turn.message.mentions("feelings.evening_greeting") || now % kDay >= kEveningHour * kHour;
+  return evening && loop.created_at_epoch_sec / kDay < now / kDay && !clock_time_of(loop.context_summary);
+}
+
+/// How far ahead a matter that the user fears may be for a greeting to bring it up.
+constexpr std::uint64_t kDaysOfAFearAhead = 7;
+
+/// "am donnerstag muss ich zur darmspiegelung, hab echt schiss": the user's own matter told with worry, still to come
+/// within the days ahead, the soonest of them.
+const EpisodicOpenLoop* worry_ahead(const OpenLoopsArea& area, std::uint64_t now) {
+  const EpisodicOpenLoop* soonest = nullptr;
+  for (const auto& [id, loop] : area.loops)
+    if (is_open(loop) && is_own(loop) && !is_grief(loop) && loop.emotional_weight >= kWorriedWeight &&
+        saturating_add(loop.created_at_epoch_sec, kHour) <= now && now < loop.follow_up_after_epoch_sec &&
+        loop.follow_up_after_epoch_sec <= saturating_add(now, kDaysOfAFearAhead * kDay) &&
+        (soonest == nullptr || loop.follow_up_after_epoch_sec < soonest->follow_up_after_epoch_sec))
+      soonest = &loop;
+  return soonest;
+}
+
 }  // namespace
 
 /// "ich hab meinen job verloren", "mir gehts mies", "wir haben uns getrennt": the message tells how the user or someone
@@ -772,9 +804,16 @@ void follow_open_loops(Turn& turn) {
   if (due != nullptr && is_own(*due) && !turn.message.mentions("feelings.greeting")) due = nullptr;
   if (due != nullptr && !status.newly_resolved_loop && turn.acknowledgements.empty())
     status.proactive_check_in = check_in_for(*due);
-  else if (due == nullptr && turn.message.mentions("feelings.greeting"))
-    if (const EpisodicOpenLoop* today = matter_later_today(*area, turn.request.now_epoch_sec))
-      turn.matter_of_the_day = today->title;
+  else if (due == nullptr && turn.message.mentions("feelings.greeting")) {
+    if (const EpisodicOpenLoop* today = matter_later_today(*area, turn.request.now_epoch_sec)) {
+      if (greets_after_it_is_likely_over(turn, *today))
+        status.proactive_check_in = check_in_for(*today);
+      else
+        turn.matter_of_the_day = today->title;
+    } else if (const EpisodicOpenLoop* ahead = worry_ahead(*area, turn.request.now_epoch_sec)) {
+      turn.matter_ahead = ahead->title;
+    }
+  }
 }
 
 }  // namespace oxel::steps

@@ -114,7 +114,10 @@ std::optional<std::string> word_after_a_loss(const Turn& turn, const std::option
     if (ahead && told.task) return kTurnTexts.text("loss.funeral_task");
     return kTurnTexts.text(ahead ? "loss.funeral_ahead" : "loss.funeral");
   }
-  if (feeling && std::ranges::find(kFeelingsOfGrief, std::string_view(*feeling)) != std::end(kFeelingsOfGrief))
+  // "ich hab ihr handy noch", "sein mantel hängt noch an der garderobe", "ich deck immer noch für zwei": what was
+  // theirs, kept in the weeks after, is the grief itself.
+  if ((feeling && std::ranges::find(kFeelingsOfGrief, std::string_view(*feeling)) != std::end(kFeelingsOfGrief)) ||
+      (!feeling && message.mentions("feelings.keeps_what_was_theirs")))
     return kTurnTexts.text("loss.continued");
   // "meine geschwister helfen mir zum glück", "alle waren so nett zu mir": in the first days relief and joy are no news
   // to cheer.
@@ -140,6 +143,9 @@ std::string greeting_for(const Turn& turn) {
   // "hallo. bin wach" the morning after a death: a friend thinks of the one who died before asking anything else.
   if ((!check_in || check_in->example.is_example) && turn.just_bereaved && turn.mourned)
     return kTurnTexts.fill("greeting.in_mourning", *turn.mourned);
+  if (!check_in && turn.matter_ahead)
+    return fmt::format("{} {}", kTurnTexts.text("greeting.before_check_in"),
+                       kTurnTexts.fill("greeting.ahead", *turn.matter_ahead));
   if (!check_in || (turn.grieving && check_in->example.is_example)) return kTurnTexts.text("greeting.quiet");
   return fmt::format("{} {}", kTurnTexts.text("greeting.before_check_in"), check_in->warm_question);
 }
@@ -175,11 +181,14 @@ void hear_feelings(Turn& turn) {
       return turn.acknowledgements.push_back(greeting_for(turn));
     if (auto word = word_after_a_loss(turn, feeling)) return hear(turn, std::move(*word));
   }
-  // "ich bin 74 und wohn allein seit mein mann tot is": someone missed for long, and often the loneliness after.
+  // "bin seit 3 jahren witwer": someone missed for long, and often the loneliness after; "seit mein mann tot is, ist
+  // das haus so still" tells of the loss but not since when.
   if (!is_question(turn.message) && turn.message.mentions("loops.loss_long_ago") &&
-      ((!feeling && (turn.message.mentions("loops.loss") || turn.message.mentions("loops.widowed"))) ||
-       feeling == "grief" || feeling == "lonely" || feeling == "sad" || feeling == "longing"))
-    return hear(turn, kTurnTexts.text("loss.long_ago"));
+      // "seit mama tot ist, hab ich ihr handy noch": a phone beside the death is no jest of a phone that died.
+      ((!feeling && (turn.message.mentions("loops.loss") || turn.message.mentions("loops.widowed") ||
+                     turn.message.mentions("loops.someone_close_dead"))) ||
+       feeling == "grief" || feeling == "lonely" || feeling == "sad" || feeling == "longing" || feeling == "low"))
+    return hear(turn, kTurnTexts.text(turn.message.mentions("loops.long_time") ? "loss.long_ago" : "loss.since"));
   // "hallo, wer bist du eigentlich?": the companion says who it is, whatever is due.
   if (turn.message.mentions("feelings.who_are_you") &&
       words_of(turn.message.text()).size() <= kMostWordsOfAQuestionOfMe)
@@ -191,7 +200,8 @@ void hear_feelings(Turn& turn) {
   // "moin", "servus": greetings that the fixed replies do not know; and any greeting where a matter of the user's own
   // is to be asked after, which no cheerful stock greeting should come before.
   const auto& check_in = status.proactive_check_in;
-  const bool own_question_due = (check_in && !check_in->example.is_example) || turn.matter_of_the_day;
+  const bool own_question_due =
+      (check_in && !check_in->example.is_example) || turn.matter_of_the_day || turn.matter_ahead;
   if (!feeling && only_greets(turn.message) && (own_question_due || !canned_reply_greets(turn.message.text())))
     return turn.acknowledgements.push_back(greeting_for(turn));
   // "danke fürs zuhören", "du bist echt ne hilfe": thanks for being there are no thanks for a service.

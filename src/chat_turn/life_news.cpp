@@ -98,6 +98,8 @@ struct EventWords {
   /// "in zwei wochen ziehen wir um", "am 1. zieh ich in meine wohnung": a verb and the particles that may stand after
   /// it in its clause.
   std::map<std::string, Texts> separable;
+  /// "eingeschult" → "Einschulung": the matter that a verb of the lists above tells, to name it by.
+  std::map<std::string, std::string> matters_of_verbs;
   /// "ob": particles of a separable verb that open the next clause.
   Texts clause_openers;
   /// "mich": in the clause of the verb, one asks oneself.
@@ -112,7 +114,8 @@ struct EventWords {
 };
 BOOST_DESCRIBE_STRUCT(EventWords, (),
                       (heads, words, phrases, not_, subjects, exam_verbs, verbs, awaiting, hoped_for, separable,
-                       clause_openers, asked_oneself, visits, offices, leading_words, companions, stays, pregnancy))
+                       matters_of_verbs, clause_openers, asked_oneself, visits, offices, leading_words, companions,
+                       stays, pregnancy))
 
 /// "ende der woche", "anfang nächster woche": a weekday of this week or of the next.
 struct WeekParts {
@@ -263,6 +266,13 @@ struct MixedNewsWords {
 };
 BOOST_DESCRIBE_STRUCT(MixedNewsWords, (), (partial, less_than_hoped, troubles, making_do, longest_short_clause))
 
+/// "platz 5 von 120": the words that name a place in a field, and the last place on the podium.
+struct Placings {
+  Texts words;
+  std::uint64_t podium = 3;
+};
+BOOST_DESCRIBE_STRUCT(Placings, (), (words, podium))
+
 struct OutcomeWords {
   Texts good;
   Texts bad;
@@ -290,6 +300,9 @@ struct OutcomeWords {
   OutcomeTypos typos;
   /// "leider", "zum glück": words that no negation turns round ("leider nix", "zum glück nicht").
   Texts unturned;
+  /// "die kinder sind zucker aber die kollegin is schwierig": a side of a contrast with one of these judges its subject
+  /// as a word of how something went would.
+  Texts copulas;
   /// "aber", "trotzdem": what follows carries the news.
   Texts contrasts;
   /// "hab ne 4, also durch": what follows carries the news, told with the word that leads to it.
@@ -306,6 +319,7 @@ struct OutcomeWords {
   Texts asides;
   ScoreWords scores;
   Texts points;
+  Placings placings;
   /// The fewest points that pass on the scale of 15 of the upper school.
   std::uint64_t passing_points = 5;
   Texts grade_words;
@@ -319,9 +333,10 @@ struct OutcomeWords {
 };
 BOOST_DESCRIBE_STRUCT(OutcomeWords, (),
                       (good, bad, good_when_told, bad_when_told, told, gains, gained_good, holds, held_good, topics,
-                       pending, not_ready, postponed, put_off, first_parts, heads, typos, unturned, contrasts,
-                       conclusions, countdowns, owned, hedges, pending_until, asides, scores, points, passing_points,
-                       grade_words, grade_names, grade_verbs, best_good_grade, mixed, reported, in_context))
+                       pending, not_ready, postponed, put_off, first_parts, heads, typos, unturned, copulas, contrasts,
+                       conclusions, countdowns, owned, hedges, pending_until, asides, scores, points, placings,
+                       passing_points, grade_words, grade_names, grade_verbs, best_good_grade, mixed, reported,
+                       in_context))
 
 /// Words of each list near each other, which together tell what none of them tells alone.
 struct WordsHeardTogether {
@@ -331,9 +346,11 @@ struct WordsHeardTogether {
   bool in_one_clause = false;
   /// "keiner redet mit mir", "komm mit nichts hinterher": the negation is what the words tell, and turns none round.
   bool negation_is_the_point = false;
-  static constexpr std::array kDefaulted{"in_one_clause", "negation_is_the_point"};
+  /// "reichen bis freitag", "für den urlaub": words anywhere in the message that tell of an everyday need instead.
+  Texts unless;
+  static constexpr std::array kDefaulted{"in_one_clause", "negation_is_the_point", "unless"};
 };
-BOOST_DESCRIBE_STRUCT(WordsHeardTogether, (), (lists, in_one_clause, negation_is_the_point))
+BOOST_DESCRIBE_STRUCT(WordsHeardTogether, (), (lists, in_one_clause, negation_is_the_point, unless))
 
 struct Feeling {
   /// "crisis", "worry", "lonely" ...
@@ -513,6 +530,14 @@ struct CloseByName {
 };
 BOOST_DESCRIBE_STRUCT(CloseByName, (), (names, of_another))
 
+/// "meine eltern", "unsere kinder": close ones named in the plural, and what the possessive is then in the words of the
+/// one who answers ("deinen Eltern").
+struct PluralCloseOnes {
+  Texts words;
+  std::map<std::string, std::string> possessives;
+};
+BOOST_DESCRIBE_STRUCT(PluralCloseOnes, (), (words, possessives))
+
 /// The lexicon as the file has it. Every word that is looked for is folded on reading; the texts that a map holds as
 /// values (what "meine" is in the words of the one who answers) stay as written.
 struct LifeWords {
@@ -533,6 +558,7 @@ struct LifeWords {
   /// "mama liegt im krankenhaus": who is called by a word of kin as by a name, as said to the user ("deiner Mama").
   CloseByName close_by_name;
   std::map<std::string, std::string> possessives;
+  PluralCloseOnes plural_close_ones;
   OnlyOfOneself only_of_oneself;
   FeelingFrames feeling_frames;
   /// Compounds whose last part is a feeling word but which tell of none: "vorsorge".
@@ -554,9 +580,9 @@ struct LifeWords {
 };
 BOOST_DESCRIBE_STRUCT(LifeWords, (),
                       (written_forms, negators, particles, events, times, outcomes, matters, feelings, close_ones,
-                       close_by_adjective, close_by_name, possessives, only_of_oneself, feeling_frames, feelings_not,
-                       crisis_ending_a_clause, clause_tails, crisis_situations, others_death, grave_news, support,
-                       follow_the_dead, loss, recall, own_life))
+                       close_by_adjective, close_by_name, possessives, plural_close_ones, only_of_oneself,
+                       feeling_frames, feelings_not, crisis_ending_a_clause, clause_tails, crisis_situations,
+                       others_death, grave_news, support, follow_the_dead, loss, recall, own_life))
 
 /// The lexicon as it stands in the asset; `life_words` is it folded.
 const LifeWords& life_words_as_typed() {
@@ -867,6 +893,21 @@ std::size_t with_whom(const Words& words, std::size_t event) {
   return at;
 }
 
+/// "übermorgen wird mein kleiner eingeschult" is the "Einschulung", "meine katze wird morgen operiert" the "OP von
+/// deiner Katze": a matter told by a verb in the clause of the word at `at` is named by its noun, without the time
+/// words and the frame of the sentence; otherwise the clause names it.
+std::string matter_told_by_a_verb(const Words& words, std::string_view text, std::size_t at) {
+  const auto& matters = life_words().events.matters_of_verbs;
+  std::string clause = clause_around(words, text, at);
+  const Words told(clause);
+  for (const std::string& word : told.folded)
+    if (const auto matter = matters.find(word); matter != matters.end()) {
+      const auto whose = lost_one_of(clause);
+      return whose ? fmt::format("{} von {}", matter->second, *whose) : matter->second;
+    }
+  return clause;
+}
+
 /// `awaited` is true when the message waits for something or says when it comes: "nächste woche kriege ich die zusage".
 std::optional<std::string> event_of(const Words& words, std::string_view text, bool awaited, bool feared) {
   const EventWords& events = life_words().events;
@@ -903,7 +944,7 @@ std::optional<std::string> event_of(const Words& words, std::string_view text, b
     for (std::size_t at = 0; at < words.size(); ++at)
       if (is_subject(at)) return std::string(words.typed[at]);
   // "meine katze wird morgen operiert", "in drei wochen heiratet meine schwester": the clause tells it best.
-  for (const Found& verb : find_all(words, events.verbs)) return clause_around(words, text, verb.at);
+  for (const Found& verb : find_all(words, events.verbs)) return matter_told_by_a_verb(words, text, verb.at);
   // "morgen frag ich, ob ich das auto kriege": a particle that opens the next clause belongs to the verb too, unless
   // one asks oneself ("ich frage mich, ob ...").
   const auto belongs_to_verb = [&](std::size_t particle) {
@@ -921,7 +962,7 @@ std::optional<std::string> event_of(const Words& words, std::string_view text, b
         if (is_one_of(words.folded[particle], verb->second))
           return words.starts_clause[particle]
                      ? fmt::format("{}, {}", clause_around(words, text, at), clause_around(words, text, particle))
-                     : clause_around(words, text, at);
+                     : matter_told_by_a_verb(words, text, at);
         if (words.starts_clause[particle]) break;
       }
   // "mein kopf platzt gleich" hopes for no "platz".
@@ -1388,6 +1429,21 @@ int match_score(const Words& words) {
   return 0;
 }
 
+/// "platz 5 von 120", "rang 2": a place in a field, good in its upper half, or on the podium where the field is not
+/// told.
+int placement_score(const Words& words) {
+  const Placings& placings = life_words().outcomes.placings;
+  for (std::size_t at = 0; at + 1 < words.size(); ++at) {
+    if (!is_one_of(words.folded[at], placings.words)) continue;
+    const auto place = number_at(words, at + 1);
+    if (!place || *place == 0) continue;
+    if (at + 3 < words.size() && is_one_of(words.folded[at + 2], Texts{"von", "aus"}))
+      if (const auto field = number_at(words, at + 3); field && *field >= *place) return 2 * *place <= *field ? 1 : 0;
+    return *place <= placings.podium ? 1 : 0;
+  }
+  return 0;
+}
+
 /// "82 von 100 punkten", "13 punkte": at least half of the points, or a pass on the scale of 15 of the upper school.
 int points_score(const Words& words) {
   const OutcomeWords& outcomes = life_words().outcomes;
@@ -1460,8 +1516,8 @@ int judgement_of(const Words& words, bool told) {
   int score = signed_hits(words, outcomes.good, 1) + signed_hits(words, outcomes.bad, -1) +
               typo_hits(words, outcomes.good, 1) + typo_hits(words, outcomes.bad, -1) +
               compound_hits(words, outcomes.heads.good, 1) + compound_hits(words, outcomes.heads.bad, -1) +
-              grade_score(words) + raise_score(words) + points_score(words) + match_score(words) + owned_score(words) +
-              reported_answer_score(words);
+              grade_score(words) + raise_score(words) + points_score(words) + placement_score(words) +
+              match_score(words) + owned_score(words) + reported_answer_score(words);
   if (told)
     score += signed_hits(words, outcomes.good_when_told, 1) + signed_hits(words, outcomes.bad_when_told, -1) +
              compound_hits(words, outcomes.good_when_told, 1) + compound_hits(words, outcomes.bad_when_told, -1) +
@@ -1556,7 +1612,9 @@ std::optional<Outcome> across_a_contrast(const Words& words, bool told) {
   const MixedNewsWords& mixed = life_words().outcomes.mixed;
   // "noch starke schmerzen": a trouble that stays outweighs the words beside it.
   const auto judged = [&](const Words& part) {
-    return holds_a_trouble(part) ? -1 : judgement_without_marks(part, told);
+    return holds_a_trouble(part)
+               ? -1
+               : judgement_without_marks(part, told || holds_any(part, life_words().outcomes.copulas));
   };
   const Words before = words_between(words, 0, *contrast);
   const Words after = words_between(words, *contrast + 1, words.size());
@@ -1858,9 +1916,11 @@ std::optional<std::pair<std::string, std::uint64_t>> birth_of(const Words& words
 LifeNews read_life_news(std::string_view message, std::uint64_t now_epoch_sec) {
   const Words words(message);
   const std::vector<bool> past = words_of_the_past(words);
-  // "hatte auf besser gehofft" hoped before, and waits for nothing now.
-  LifeNews news{.awaited = holds_any(words, life_words().events.awaiting) &&
-                           !holds_any(words, life_words().outcomes.mixed.less_than_hoped),
+  // "hatte auf besser gehofft" hoped before, and "weiß nicht, ob ich froh sein soll" is unsure of what came: neither
+  // waits for anything now.
+  const MixedNewsWords& mixed = life_words().outcomes.mixed;
+  LifeNews news{.awaited = holds_any(words, life_words().events.awaiting) && !holds_any(words, mixed.less_than_hoped) &&
+                           !holds_any(words, mixed.partial),
                 .past = std::ranges::find(past, true) != past.end(),
                 .postponed = holds_any(words, life_words().outcomes.postponed)};
   news.wait = wait_of(words, now_epoch_sec, past);
@@ -1927,9 +1987,10 @@ bool denies_a_good_state(const Words& words) {
 constexpr std::size_t kCrisisReach = 8;
 
 /// Whether some word of every list stands, unnegated, within `kCrisisReach` words of a word of the first; where the
-/// words must stand in one clause, in the order of the lists, with no new clause between them.
+/// words must stand in one clause, in the order of the lists, with no new clause between them. None of `unless` may
+/// stand in the message.
 bool heard_near_each_other(const Words& words, const WordsHeardTogether& together) {
-  if (together.lists.empty()) return false;
+  if (together.lists.empty() || holds_any(words, together.unless)) return false;
   std::vector<std::vector<std::size_t>> places;
   for (const Texts& list : together.lists) {
     std::vector<std::size_t>& at = places.emplace_back();
@@ -2196,7 +2257,16 @@ std::optional<std::string> lost_one_of(std::string_view message) {
                               [&](const std::string& close) { return has_head(words.folded[noun], close); })) {
         std::string name(words.typed[noun]);
         const std::string head = to_upper(std::string(first_chars(name, 1)));
-        return fmt::format("{} {}{}", possessive->second, head, name.substr(first_chars(name, 1).size()));
+        // "meine eltern" → "deinen Eltern"
+        const PluralCloseOnes& plural = lexicon.plural_close_ones;
+        const auto plural_form = plural.possessives.find(words.folded[at]);
+        const bool in_plural = is_one_of(words.folded[noun], plural.words) && plural_form != plural.possessives.end();
+        // "deinen Kindern": the dative plural ends in n, unless it ends in s; so does a masculine noun in e, "deinem
+        // Neffen".
+        const std::string_view form = in_plural ? plural_form->second : possessive->second;
+        if ((in_plural && !name.ends_with('n') && !name.ends_with('s')) || (form.ends_with('m') && name.ends_with('e')))
+          name += 'n';
+        return fmt::format("{} {}{}", form, head, name.substr(first_chars(name, 1).size()));
       }
     if (auto named = named_by_adjective(words, at + 1)) return fmt::format("{} {}", possessive->second, *named);
   }

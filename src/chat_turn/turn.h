@@ -65,6 +65,8 @@ struct Turn {
   std::optional<std::string> word_on_a_due_matter;
   /// The title of a matter of the user's whose time comes later today, which a greeting in the morning wishes luck for.
   std::optional<std::string> matter_of_the_day;
+  /// The title of a matter that the user fears and whose time is still to come, which a greeting asks after.
+  std::optional<std::string> matter_ahead;
   /// What the user must read before anything else in the answer, such as an allergen in what they ask for.
   Texts warnings;
   /// Help that the user must see first whatever else the turn answers, such as where to find it in a crisis.

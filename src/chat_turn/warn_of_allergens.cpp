@@ -337,6 +337,27 @@ std::optional<std::string_view> kind_compared_with(std::string_view clause) {
   return std::nullopt;
 }
 
+/// "meine Kleine hat ne Eiallergie und beim Kindergeburtstag gibts Waffeln": a clause that states a rule goes on behind
+/// a connective, in parts that may each name a dish; "gegen Nüsse und Sellerie" and "keine Milch und keinen Käse" are
+/// parts of the statement still.
+bool goes_on_with_a_dish(std::string_view part) {
+  const std::vector<std::string_view> words = words_of(part);
+  return !words.empty() && !is_part_of_the_statement(part) &&
+         !Message(words.front()).mentions("allergy.intolerance_negation");
+}
+
+std::vector<std::string_view> parts_of_a_clause(std::string_view clause) {
+  std::vector<std::string_view> parts;
+  const char* from = clause.data();
+  for (const std::string_view word : words_of(clause))
+    if (Message(word).mentions("allergy.connective") || Message(word).mentions("allergy.clause_joint")) {
+      parts.emplace_back(from, static_cast<std::size_t>(word.data() - from));
+      from = word.data() + word.size();
+    }
+  parts.emplace_back(from, static_cast<std::size_t>(clause.data() + clause.size() - from));
+  return parts;
+}
+
 /// The message as far as it may ask for a food: what states a rule and what a food is only compared with are blanked.
 std::string asked_part(std::string_view text) {
   std::string asked(text);
@@ -346,9 +367,10 @@ std::string asked_part(std::string_view text) {
   const bool states = states_a_food_rule(text);
   for (const std::string_view sentence : sentences_of(text))
     for (const std::string_view clause : split_words(sentence, ends_clause)) {
-      if (states && is_part_of_the_statement(clause))
-        blank(clause);
-      else if (const auto kind = kind_compared_with(clause))
+      if (states && is_part_of_the_statement(clause)) {
+        for (const std::string_view part : parts_of_a_clause(clause))
+          if (!goes_on_with_a_dish(part)) blank(part);
+      } else if (const auto kind = kind_compared_with(clause))
         blank(*kind);
     }
   return asked;

@@ -178,8 +178,12 @@ Texts allergens_of_clause(std::string_view clause, std::string_view rest, std::s
   const Message statement(fmt::format("{} {}", lead, said));
   // "Fischallergie" or "Laktose-Allergie" alone, as people answer a form; "mit meiner Nussallergie" in a question.
   // "Sojaallergie und will Teriyaki machen", "Nussallergie hier": the allergy opens what is said of it.
-  const bool opens_with_the_allergy = words.size() >= 2 && names_its_allergen(words[0]) &&
-                                      ends_with_allergy(words[0]) && is(words[1], "allergy.after_own_condition");
+  // "Sellerie Allergie hier" is typed in two words.
+  const std::size_t allergy_at =
+      words.size() >= 3 && allergy_ending_size(words[1]) == words[1].size() && names_a_food_group(words[0]) ? 1 : 0;
+  const bool opens_with_the_allergy =
+      words.size() >= allergy_at + 2 && (allergy_at == 1 || names_its_allergen(words[0])) &&
+      ends_with_allergy(words[allergy_at]) && is(words[allergy_at + 1], "allergy.after_own_condition");
   const bool names_only_the_allergy = lead.empty() && !words.empty() &&
                                       ((words.size() <= 2 && ends_with_allergy(words.back()) &&
                                         (words.size() == 1 || !is(words[0], "allergy.article"))) ||
@@ -454,9 +458,16 @@ constexpr std::size_t kWordsOfAReason = 4;
 /// kann keine Nüsse essen", not "ich kann keine Pizza mehr sehen").
 bool is_intolerance_verb(Words words, std::size_t at) {
   if (is(words[at], "allergy.intolerance_verb")) return true;
-  return is(words[at], "allergy.modal_verb") &&
-         std::any_of(words.begin() + static_cast<std::ptrdiff_t>(at) + 1, words.end(),
-                     [](std::string_view word) { return is(word, "allergy.eating_verb"); });
+  if (!is(words[at], "allergy.modal_verb")) return false;
+  const auto after = words.subspan(at + 1);
+  if (std::ranges::any_of(after, [](std::string_view word) { return is(word, "allergy.eating_verb"); })) return true;
+  // "kann keine Laktose", "kann kein Gluten": what cannot be taken is named bare, by its food group.
+  const auto negation =
+      std::ranges::find_if(after, [](std::string_view word) { return !is(word, "allergy.intolerance_filler"); });
+  return negation != after.end() && is(*negation, "allergy.intolerance_negation") && negation + 1 != after.end() &&
+         std::all_of(negation + 1, after.end(), [](std::string_view word) {
+           return names_a_food_group(word) || is(word, "allergy.connective") || is(word, "allergy.intolerance_filler");
+         });
 }
 
 /// The foods that a clause of the kind "vertrage keine Nüsse", "Sulfite vertrag ich nicht", "ich darf kein Gluten",

@@ -72,7 +72,7 @@ SuffixedAmounts with_suffixed_amounts(std::string_view message) {
                           kFractionBehind, std::regex_constants::match_continuous)) {
       const auto numerator = parse_integer<long long>(fraction.str(1)),
                  denominator = parse_integer<long long>(fraction.str(2));
-      const auto whole = amount_of(number.value);
+      const auto whole = amount_of(number);
       const auto share = numerator && denominator && *numerator > 0 && *numerator < *denominator
                              ? Fraction::of(*numerator, *denominator)
                              : std::nullopt;
@@ -120,7 +120,7 @@ SuffixedAmounts with_suffixed_amounts(std::string_view message) {
         }
     }
     if (!factor) continue;
-    const auto value = amount_of(number.value);
+    const auto value = amount_of(number);
     const auto scaled = value ? *value * *Fraction::of(*factor, 1) : std::nullopt;
     const auto digits = scaled ? scaled->decimal_text() : std::nullopt;
     if (!digits) continue;

@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 
+#include "reading/reading.h"
 #include "support/numbers.h"
 
 namespace oxel {
@@ -234,6 +235,12 @@ std::optional<Amount> amount_at(const AmountWords& words, std::size_t index) {
   const std::size_t system =
       digits + 2 < words.size() && is_any_of(words[digits + 1], chat_unit_table().unit_systems) ? 1 : 0;
   UnitAt unit = unit_at(words, digits + 1 + system);
+  // "5:30 pro km": minutes and seconds for each kilometre are a runner's pace.
+  if (!unit.unit && words[digits].contains(':') && digits + 2 < words.size() &&
+      is_any_of(words[digits + 1], {"pro", "je", "/"})) {
+    const UnitAt per = unit_at(words, digits + 2);
+    if (per.unit && per.unit->symbol == "km") unit = {chat_unit_for_symbol("min/km"), 1 + per.length};
+  }
   if (!unit.unit) return std::nullopt;
   if (const ChatUnit* variant =
           system ? unit_variant(*unit.unit, words[digits + 1]) : restated_variant(words, *unit.unit))
@@ -421,6 +428,12 @@ std::optional<Fraction> amount_of(double value) {
   const double rounded = parse_real(scientific_number(size, 11)).value_or(size);
   const auto digits = Fraction::from_decimal(plain_number(std::abs(rounded - size) <= 1e-14 * size ? rounded : size));
   return digits && value < 0 ? Fraction() - *digits : digits;
+}
+
+std::optional<Fraction> amount_of(const NumberPart& number) {
+  if (number.spelled && number.spelled->denominator != 1)
+    return Fraction::of(number.spelled->numerator, number.spelled->denominator);
+  return amount_of(number.value);
 }
 
 }  // namespace oxel

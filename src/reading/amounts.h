@@ -72,4 +72,10 @@ std::string amount_text(const Fraction& value, const ChatUnit& unit);
 /// The decimal that a double computed from typed decimals stands for: 2999.9999999999995 is 3000.
 std::optional<Fraction> amount_of(double value);
 
+struct NumberPart;
+
+/// The exact value of a number of a message: a share in words is the fraction it names ("ein Drittel" is 1/3, not
+/// 0,333…), a number in digits the decimal it was typed as.
+std::optional<Fraction> amount_of(const NumberPart& number);
+
 }  // namespace oxel

@@ -57,8 +57,7 @@ std::string kind_of_noun(std::string_view noun) {
 std::optional<Measure> measure_at(const StoryText& text, std::size_t index) {
   const ProportionWords& lexicon = proportion_words();
   const NumberPart& number = *text.words[index].number;
-  auto value =
-      number.spelled ? Fraction::of(number.spelled->numerator, number.spelled->denominator) : amount_of(number.value);
+  auto value = amount_of(number);
   if (!value || value->to_double() <= 0) return std::nullopt;
   Measure measure{.word = index, .value = *value};
   if (const ChatUnit* unit = text.unit_behind(index)) {

@@ -179,14 +179,14 @@ bool weight_by_shares(const std::vector<Word>& words, const std::vector<NumberPa
     for (std::size_t index = 0; index < shares.size(); ++index)
       if (!taken[index] && !label.empty() && label_before(words, shares[index].span) == label) {
         taken[index] = true;
-        value.weight = *amount_of(shares[index].value);
+        value.weight = *amount_of(shares[index]);
         value.is_weighted = true;
         break;
       }
   }
   if (std::ranges::all_of(values, [](const Value& value) { return value.is_weighted; })) return true;
   for (std::size_t index = 0; index < values.size(); ++index) {
-    values[index].weight = *amount_of(shares[index].value);
+    values[index].weight = *amount_of(shares[index]);
     values[index].is_weighted = true;
   }
   return true;
@@ -285,7 +285,7 @@ std::optional<ListQuestion> list_question_in(std::string_view message) {
   for (std::size_t index = 0; index < numbers.size(); ++index) {
     question.reading.use(numbers[index].span);
     if (target == index)
-      question.mean_to_reach = amount_of(numbers[index].value);
+      question.mean_to_reach = amount_of(numbers[index]);
     else if (is_percent(message, numbers[index])) {
       shares.push_back(numbers[index]);
       question.reading.use(with_next_word(message, numbers[index].span));
@@ -309,7 +309,7 @@ std::optional<ListQuestion> list_question_in(std::string_view message) {
   }
   question.unit = *unit;
   for (const Value& value : values) {
-    const auto exact = amount_of(value.number.value);
+    const auto exact = amount_of(value.number);
     if (!exact) return std::nullopt;
     question.values.push_back(*exact);
     question.weights.push_back(value.weight);

@@ -32,12 +32,14 @@ struct OperationLexicon {
   std::vector<OperationForm> digit_plural_forms;
   Texts fillers_before_terms, fillers;
   /// Read by the neighbouring readers of parts and opinions.
-  Texts part_words, part_questions, opinion_words, choice_words, share_of, share_in, one_of, piece_words;
+  Texts part_words, part_questions, opinion_words, choice_words, share_of, share_in, one_of, piece_words, percent_signs,
+      share_less, share_more, share_articles, share_refers_back;
 };
 BOOST_DESCRIBE_STRUCT(OperationLexicon, (),
                       (comment, terms, steps, joins, unknown, results, digit_plurals, digit_plural_forms,
                        fillers_before_terms, fillers, part_words, part_questions, opinion_words, choice_words, share_of,
-                       share_in, one_of, piece_words))
+                       share_in, one_of, piece_words, percent_signs, share_less, share_more, share_articles,
+                       share_refers_back))
 
 /// A form split into its words, longest forms first so that "geteilt durch #" is tried before "durch #".
 struct Pattern {
@@ -327,8 +329,9 @@ std::optional<OperationChain> operation_chain_in(std::string_view message) {
   if (!parsed) return std::nullopt;
   OperationChain chain{.sum = parsed->sum,
                        .is_equation = parsed->has_unknown,
-                       .typed_fractions = static_cast<int>(std::ranges::count_if(
-                           parser.tokens(), [](const Token& token) { return token.is_typed_fraction; }))};
+                       .fractions = static_cast<int>(std::ranges::count_if(parser.tokens(), [](const Token& token) {
+                         return token.is_typed_fraction || token.is_share;
+                       }))};
   // "welche zahl hoch drei ergibt 343": an odd power has the one root, which the solver of polynomials leaves open.
   const std::string power = replace_all(parsed->sum, " ", "");
   const auto odd_power = parse_integer<int>(power.starts_with("x^") ? std::string_view(power).substr(2) : "");

@@ -17,8 +17,9 @@ struct OperationChain {
   /// In the verifier's notation: "(48 / 6) * 5", or for a number asked for an equation in x: "x^3 = 343".
   std::string sum;
   bool is_equation = false;
-  /// How many fractions the message typed with a slash: "2/3 plus 3/4".
-  int typed_fractions = 0;
+  /// How many fractions the message names, typed with a slash or in words: "2/3 plus 3/4", "die hälfte von einem
+  /// drittel".
+  int fractions = 0;
   Reading reading;
 };
 

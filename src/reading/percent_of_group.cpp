@@ -1,6 +1,7 @@
 #include "reading/percent_of_group.h"
 
 #include "reading/amounts.h"
+#include "reading/percent_question.h"
 #include "reading/story_words.h"
 #include "support/assets.h"
 
@@ -22,10 +23,11 @@ struct GroupPercentWords {
   std::string comment_opposites;
   Texts not_nouns;
   std::string comment_not_nouns;
+  Texts refers_back;
 };
 BOOST_DESCRIBE_STRUCT(GroupPercentWords, (),
                       (comment, percent_signs, count_asked, bounds, bound_comparisons, negations, stay_apart,
-                       shares_apart, opposites, comment_opposites, not_nouns, comment_not_nouns))
+                       shares_apart, opposites, comment_opposites, not_nouns, comment_not_nouns, refers_back))
 
 const GroupPercentWords& group_percent_words() {
   static const GroupPercentWords words = read_asset<GroupPercentWords>("reading/group_percent_words.json");
@@ -92,6 +94,12 @@ std::optional<PriceQuestion> percent_of_group_in(std::string_view message) {
     }
   }
   if (!group || rates.empty() || rates.size() > 3) return std::nullopt;
+  // "30 % der 240 mitarbeiter in teilzeit, davon 25 % männer": a further rate is of the part before it where a word
+  // beside it refers back; "ein drittel krank und ein viertel im urlaub" are two parts of the group, read elsewhere.
+  for (std::size_t index = 1; index < rates.size(); ++index) {
+    const std::size_t first = rates[index - 1].last + 1;
+    if (!text.near(first, rates[index].last + 2, lexicon.refers_back)) return std::nullopt;
+  }
   // "24 kinder, 5/12 davon": a share of the group named before it. "ein viertel von 36 schülern hat gefehlt, wie
   // viele waren da" tells of the share first, and who is asked for is read by the stories of shares.
   const bool has_share = std::ranges::any_of(rates, [](const Rate& rate) { return !rate.factor.ends_with('%'); });
@@ -110,12 +118,17 @@ std::optional<PriceQuestion> percent_of_group_in(std::string_view message) {
         if (text.near(part, part + 2, {named}) && text.near(question + 1, question + 3, {asked})) return true;
     return false;
   };
-  // "wie viele kinder ohne haustier": the rest of the last part.
-  const bool rest_asked = text.near(question, text.words.size(), lexicon.negations) || opposite_asked();
+  // "wie viele kinder ohne haustier": the rest of the last part; "15 % sind faul, wie viele sind gut" too.
+  const bool denied = text.near(question, text.words.size(), lexicon.negations);
+  const std::optional<bool> others = asks_the_others(message, text.words[question].span.begin);
+  if (!others && !denied && !opposite_asked()) return std::nullopt;
+  const bool rest_asked = denied || opposite_asked() || *others;
   for (std::size_t index = 0; index < rates.size(); ++index)
     sum +=
         index + 1 == rates.size() && rest_asked ? " * (1 - " + rates[index].factor + ")" : " * " + rates[index].factor;
   PriceQuestion found{.sum = sum, .is_money = false};
+  // "fehlen", "übrig": the words of the side told and asked were weighed.
+  if (others) use_role_words(found.reading, message, {"rest"});
   found.reading.use(text.words[*group].span);
   for (const Rate& rate : rates) found.reading.use({text.words[rate.first].span.begin, text.words[rate.last].span.end});
   for (std::size_t bound : bounds) found.reading.use(text.words[bound].span);

@@ -51,13 +51,17 @@ struct PercentWords {
   Texts comparatives;
   Texts money_units;
   Texts not_remains;
+  Texts articles;
+  Texts plain_asked;
+  Texts filled;
 };
 BOOST_DESCRIBE_STRUCT(PercentWords, (),
                       (comment, percent_signs, points, questions, whole_before, part_refers_back, old_before,
                        new_before, from, to, compared_with, changes, back_again, falls, rises, cost_prices,
                        selling_prices, margins, markups, profits, absent, negations, present, clause_ends,
                        unknown_whole, what, round_sizes, areas, every, ordinals, remains_asked, one_after_another,
-                       opposites, the_rest, gradients, metres_of_height, comparatives, money_units, not_remains))
+                       opposites, the_rest, gradients, metres_of_height, comparatives, money_units, not_remains,
+                       articles, plain_asked, filled))
 
 const PercentWords& percent_words() {
   static const PercentWords words = read_asset<PercentWords>("reading/percent_words.json");
@@ -283,73 +287,29 @@ std::pair<std::size_t, std::size_t> asked_clause(const PercentText& text) {
   return {first, last};
 }
 
-/// "jetzt 27 von 30 punkten", "18 aus 24": a part of a whole, whatever "jetzt" or "vorher" say around it. Not "auf
-/// 36 euro von 48 euro", which is a change.
-bool names_part_of(const PercentText& text, const Token& first, const Token& second) {
-  const PercentWords& lexicon = percent_words();
-  const std::size_t from = text.at(&first), to = text.at(&second);
-  return to > from && to - from <= 3 && text.near(from + 1, to - 1, {"von", "aus"}) &&
-         !text.near(from + 1, to - 1, lexicon.to) && !text.before(from, lexicon.to) && !text.before(from, lexicon.from);
-}
+enum class Side { Same, Other, Unknown };
 
-/// "wir sind 25 leute, 5 davon fehlen", "von 200 eiern waren 8 kaputt, wie viel prozent sind heil", "14 von 40",
-/// "steigt auf 400 m um 28 m", "300 g von 1,2 kg", "springform 20 cm statt 26 cm, wie viel prozent der fläche": the
-/// whole is named by "von", "aus", "unter", "insgesamt", by a "davon" behind its part or by "statt", else it is the
-/// larger; the part asked may be the rest of what the message tells.
-std::optional<PriceQuestion> part_of_whole(const PercentText& text) {
+/// Which side of what the clause in `told_range` tells the clause in `ask_range` asks: the same people or things, the
+/// others ("15 % sind faul, wie viele sind gut", "7 fahren nicht mit, wie viele fahren mit", "der rest braun"), or
+/// none that the words tell apart.
+Side side_asked(const PercentText& text, std::pair<std::size_t, std::size_t> told_range,
+                std::pair<std::size_t, std::size_t> ask_range) {
   const PercentWords& lexicon = percent_words();
-  const auto plain = text.of(Kind::Plain);
-  if (!text.percent_asked || plain.size() != 2 || text.numbers.size() != 2) return std::nullopt;
-  const Token *part = plain[0], *whole = plain[1];
-  const std::size_t part_at = text.at(part), whole_at = text.at(whole);
-  const bool round = text.has(lexicon.round_sizes) && text.has(lexicon.areas);
-  // Two amounts named as a change belong to the rate of that change.
-  if (!names_part_of(text, *part, *whole) &&
-      (text.has(lexicon.compared_with) || text.before(part_at, lexicon.old_before) ||
-       text.before(whole_at, lexicon.old_before) || text.before(part_at, lexicon.new_before) ||
-       text.before(whole_at, lexicon.new_before) ||
-       (text.has(lexicon.cost_prices) && text.has(lexicon.selling_prices)) || text.has(lexicon.points))) {
-    if (!round) return std::nullopt;
-  }
-  // "von 40", "insgesamt 24", and "wir sind 8 leute": the whole is who speaks.
-  const auto names_whole = [&](std::size_t at) {
-    return text.before(at, lexicon.whole_before, 3) ||
-           (at >= 2 && is_one_of(text.word(at - 1), {"sind", "waren"}) && is_one_of(text.word(at - 2), {"wir", "ihr"}));
-  };
-  const auto refers_back = [&](std::size_t at) {
-    return text.near(at + 1, at + 2, lexicon.part_refers_back) || text.before(at, lexicon.part_refers_back, 1);
-  };
-  const bool instead = text.before(whole_at, {"statt", "anstatt", "anstelle"}, 2) ||
-                       text.before(part_at, {"statt", "anstatt", "anstelle"}, 2);
-  const auto values = in_one_unit(text, *part, *whole);
-  if (!values) return std::nullopt;
-  Value part_value = values->first, whole_value = values->second;
-  bool whole_first;
-  // "auf 3 km ein gefälle von 240 m": a rise is always the smaller of its two lengths.
-  if (names_gradient(text))
-    whole_first = part_value.size > whole_value.size;
-  else if (instead)
-    whole_first = text.before(part_at, {"statt", "anstatt", "anstelle"}, 2);
-  else if (names_whole(part_at) != names_whole(whole_at))
-    whole_first = names_whole(part_at);
-  else if (refers_back(part_at) != refers_back(whole_at))
-    whole_first = refers_back(whole_at);
-  else if (!names_whole(part_at) && text.near(part_at + 1, whole_at - 1, {"und", "plus"}))
-    return std::nullopt;  // "12 Jungs und 18 Mädchen": two parts of a whole that is both.
-  else
-    whole_first = part_value.size > whole_value.size;
-  if (whole_first) {
-    std::swap(part, whole);
-    std::swap(part_value, whole_value);
-  }
-  // "wie viel prozent fehlen" after "90 sind gekommen": the rest of the whole is asked.
-  const auto [ask_first, ask_last] = asked_clause(text);
+  const auto [ask_first, ask_last] = ask_range;
   const int asked = polarity_of(text, ask_first, ask_last);
-  const int told =
-      ask_first > 0 ? polarity_of(text, 0, ask_first - 1) : polarity_of(text, ask_last + 1, text.tokens.size());
+  const int told = polarity_of(text, told_range.first, told_range.second);
+  // "miete 950, wie viel prozent bleiben übrig", "18 von 25 seiten geschrieben, wie viel prozent bleiben noch": what
+  // is left of the whole is asked, unless the part told is itself what is left ("8 sind noch übrig").
+  const auto names_left = [&](std::size_t first, std::size_t last) {
+    for (std::size_t index = first; index <= last && index < text.tokens.size(); ++index)
+      if (is_stem_word(text.word(index), lexicon.remains_asked) && !is_stem_word(text.word(index), lexicon.not_remains))
+        return true;
+    return false;
+  };
+  if (names_left(ask_first, ask_last) && !names_left(told_range.first, told_range.second) &&
+      !text.near(told_range.first, told_range.second, {"noch"}))
+    return Side::Other;
   // "davon sind 210 kinder, wie viel prozent sind erwachsene": the other side of a pair is the rest.
-  const auto told_range =
-      ask_first > 0 ? std::pair{std::size_t{0}, ask_first - 1} : std::pair{ask_last + 1, text.tokens.size()};
   // "9 sind schwarz, der rest braun. prozent braun?": what the rest is named is asked.
   const auto names_the_rest = [&]() {
     for (std::size_t index = told_range.first; index <= told_range.second && index + 1 < text.tokens.size(); ++index) {
@@ -395,10 +355,91 @@ std::optional<PriceQuestion> part_of_whole(const PercentText& text) {
         return true;
     return false;
   };
-  const bool rest =
-      !round &&
-      (other_side || asks_the_deed_denied() ||
-       (asked != 0 && ((asked == -2 && told >= 0) || (told != 0 && told != -2 && (asked > 0) != (told > 0)))));
+  if (other_side || asks_the_deed_denied() ||
+      (asked != 0 && ((asked == -2 && told >= 0) || (told != 0 && told != -2 && (asked > 0) != (told > 0)))))
+    return Side::Other;
+  // "15 % sagen ab, wie viele kommen": a side asked of a part told without one. "4 % defekt, wie viele sind brauchbar
+  // für den bau": a word asked that the part told does not name may name the others.
+  if (told == 0 && asked != 0) return Side::Unknown;
+  if (told != 0 && asked == 0)
+    for (std::size_t index = ask_first; index <= ask_last && index < text.tokens.size(); ++index) {
+      const std::string& word = text.word(index);
+      if (word.size() < 4 || is_stem_word(word, lexicon.questions) || is_one_of(word, lexicon.plain_asked)) continue;
+      if (!text.near(told_range.first, told_range.second, {word.substr(0, 4)})) return Side::Unknown;
+    }
+  return Side::Same;
+}
+
+/// "jetzt 27 von 30 punkten", "18 aus 24": a part of a whole, whatever "jetzt" or "vorher" say around it. Not "auf
+/// 36 euro von 48 euro", which is a change.
+bool names_part_of(const PercentText& text, const Token& first, const Token& second) {
+  const PercentWords& lexicon = percent_words();
+  const std::size_t from = text.at(&first), to = text.at(&second);
+  return to > from && to - from <= 3 && text.near(from + 1, to - 1, {"von", "aus"}) &&
+         !text.near(from + 1, to - 1, lexicon.to) && !text.before(from, lexicon.to) && !text.before(from, lexicon.from);
+}
+
+/// "wir sind 25 leute, 5 davon fehlen", "von 200 eiern waren 8 kaputt, wie viel prozent sind heil", "14 von 40",
+/// "steigt auf 400 m um 28 m", "300 g von 1,2 kg", "springform 20 cm statt 26 cm, wie viel prozent der fläche": the
+/// whole is named by "von", "aus", "unter", "insgesamt", by a "davon" behind its part or by "statt", else it is the
+/// larger; the part asked may be the rest of what the message tells.
+std::optional<PriceQuestion> part_of_whole(const PercentText& text) {
+  const PercentWords& lexicon = percent_words();
+  const auto plain = text.of(Kind::Plain);
+  if (!text.percent_asked || plain.size() != 2 || text.numbers.size() != 2) return std::nullopt;
+  const Token *part = plain[0], *whole = plain[1];
+  const std::size_t part_at = text.at(part), whole_at = text.at(whole);
+  const bool round = text.has(lexicon.round_sizes) && text.has(lexicon.areas);
+  // Two amounts named as a change belong to the rate of that change.
+  if (!names_part_of(text, *part, *whole) &&
+      (text.has(lexicon.compared_with) || text.before(part_at, lexicon.old_before) ||
+       text.before(whole_at, lexicon.old_before) || text.before(part_at, lexicon.new_before) ||
+       text.before(whole_at, lexicon.new_before) ||
+       (text.has(lexicon.cost_prices) && text.has(lexicon.selling_prices)) || text.has(lexicon.points))) {
+    if (!round) return std::nullopt;
+  }
+  // "von 40", "insgesamt 24", and "wir sind 8 leute": the whole is who speaks.
+  const auto names_whole = [&](std::size_t at) {
+    return text.before(at, lexicon.whole_before, 3) ||
+           (at >= 2 && is_one_of(text.word(at - 1), {"sind", "waren"}) && is_one_of(text.word(at - 2), {"wir", "ihr"}));
+  };
+  // "7 davon", "davon gehen 800 weg"; not "3200, davon …", whose "davon" begins a clause about the part behind it.
+  const auto refers_back = [&](std::size_t at) {
+    return text.near(at + 1, at + 1, lexicon.part_refers_back) ||
+           (!is_one_of(text.word(at + 1), lexicon.clause_ends) &&
+            text.near(at + 2, at + 2, lexicon.part_refers_back)) ||
+           text.before(at, lexicon.part_refers_back, 3);
+  };
+  const bool instead = text.before(whole_at, {"statt", "anstatt", "anstelle"}, 2) ||
+                       text.before(part_at, {"statt", "anstatt", "anstelle"}, 2);
+  const auto values = in_one_unit(text, *part, *whole);
+  if (!values) return std::nullopt;
+  Value part_value = values->first, whole_value = values->second;
+  bool whole_first;
+  // "auf 3 km ein gefälle von 240 m": a rise is always the smaller of its two lengths.
+  if (names_gradient(text))
+    whole_first = part_value.size > whole_value.size;
+  else if (instead)
+    whole_first = text.before(part_at, {"statt", "anstatt", "anstelle"}, 2);
+  else if (names_whole(part_at) != names_whole(whole_at))
+    whole_first = names_whole(part_at);
+  else if (refers_back(part_at) != refers_back(whole_at))
+    whole_first = refers_back(whole_at);
+  else if (!names_whole(part_at) && text.near(part_at + 1, whole_at - 1, {"und", "plus"}))
+    return std::nullopt;  // "12 Jungs und 18 Mädchen": two parts of a whole that is both.
+  else
+    whole_first = part_value.size > whole_value.size;
+  if (whole_first) {
+    std::swap(part, whole);
+    std::swap(part_value, whole_value);
+  }
+  // "wie viel prozent fehlen" after "90 sind gekommen": the rest of the whole is asked.
+  const auto [ask_first, ask_last] = asked_clause(text);
+  const auto told_range =
+      ask_first > 0 ? std::pair{std::size_t{0}, ask_first - 1} : std::pair{ask_last + 1, text.tokens.size()};
+  const int asked = polarity_of(text, ask_first, ask_last);
+  const int told = polarity_of(text, told_range.first, told_range.second);
+  const bool rest = !round && side_asked(text, told_range, {ask_first, ask_last}) == Side::Other;
   const std::string ratio = round ? fmt::format("({} / {})^2", part_value.text, whole_value.text)
                                   : fmt::format("{} / {}", part_value.text, whole_value.text);
   PriceQuestion found =
@@ -415,6 +456,18 @@ std::optional<PriceQuestion> part_of_whole(const PercentText& text) {
       if (is_stem_word(text.word(index), lexicon.absent) || is_stem_word(text.word(index), lexicon.present))
         found.reading.use(text.tokens[index].span);
   return found;
+}
+
+/// "auf wie viel prozent ist er gefallen", "auf welchen prozentsatz": the new amount asked as a rate of the old, where
+/// "um wie viel prozent" asks the change.
+bool asks_level(const PercentText& text) {
+  const PercentWords& lexicon = percent_words();
+  if (!text.percent_asked) return false;
+  std::size_t at = *text.percent_asked;
+  while (at > 0 &&
+         (is_stem_word(text.word(at - 1), lexicon.questions) || is_one_of(text.word(at - 1), {"viel", "viele"})))
+    --at;
+  return at > 0 && at < *text.percent_asked && is_stem_word(text.word(at - 1), lexicon.to);
 }
 
 /// Which of two amounts is the old one and which the new, by the words before them: "60 statt 80", "früher 250 jetzt
@@ -501,6 +554,11 @@ std::optional<PriceQuestion> rate_of_change(const PercentText& text) {
       by_roles && ((text.near(new_at + 1, new_at + 2, lexicon.changes) && !text.before(new_at, lexicon.new_before, 3) &&
                     !text.before(new_at, lexicon.to, 2)) ||
                    (comparative_behind(new_at) && !text.before(new_at, lexicon.to, 2)));
+  const bool level = asks_level(text);
+  if (level && is_the_change) return std::nullopt;
+  if (level)
+    return rate_found(text, fmt::format("{} / {} * 100", new_value->value, old_value->value),
+                      fmt::format("{} von {}", new_value->value, old_value->value), {new_value, old_value});
   // The rate of a change answers "wie viel prozent weniger", "teurer", "wertverlust" as the change it is.
   if (is_the_change) {
     PriceQuestion found =
@@ -602,8 +660,13 @@ std::optional<PriceQuestion> share_of_share(const PercentText& text) {
   const auto is_rate = [](const Token* token) { return token->kind == Kind::Rate; };
   for (std::size_t index = 0; index + 1 < rates.size(); ++index) {
     const std::size_t behind = text.at(rates[index]) + (is_rate(rates[index]) ? 2 : 1);
-    const bool of_next = text.near(behind, behind, {"von", "vom", "der", "des"}) ||
-                         text.near(behind, text.at(rates[index + 1]) - 1, percent_words().part_refers_back);
+    // "die hälfte von einem drittel": only an article between; "ein drittel der pizza, lisa ein viertel" names two
+    // shares of one whole.
+    std::size_t next = behind + 1;
+    while (next < text.at(rates[index + 1]) && is_one_of(text.word(next), percent_words().articles)) ++next;
+    const bool of_next =
+        (text.near(behind, behind, {"von", "vom", "der", "des"}) && next == text.at(rates[index + 1])) ||
+        text.near(behind, text.at(rates[index + 1]) - 1, percent_words().part_refers_back);
     if (!of_next) return std::nullopt;
   }
   std::vector<std::string> factors;
@@ -617,7 +680,7 @@ std::optional<PriceQuestion> share_of_share(const PercentText& text) {
   } else if (text.percent_asked || std::ranges::any_of(rates, is_rate)) {
     found = rate_found(text, join(factors, " * ") + " * 100", "", {});
   } else {
-    found = {.sum = join(factors, " * "), .is_money = false};
+    found = {.sum = join(factors, " * "), .is_money = false, .is_fraction = true};
   }
   for (const Token* rate : rates) use_with_unit(found.reading, text.message, rate->span);
   return found;
@@ -705,21 +768,76 @@ std::optional<PriceQuestion> remains_after_shares(const PercentText& text) {
   const auto share_of = [](const Token* token) {
     return token->kind == Kind::Rate ? token->value + " %" : "(" + token->value + ")";
   };
-  // "vom rest", "davon", "dann": each share after the first is of what remains.
-  const bool one_after_another =
-      text.near(text.at(shares[0]) + 1, text.at(shares.back()) + 3, lexicon.one_after_another);
-  std::string sum = plain.empty() ? (text.percent_asked ? "100" : "1") : plain[0]->value;
-  if (one_after_another) {
-    for (const Token* share : shares) sum += fmt::format(" * (1 - {})", share_of(share));
-  } else {
-    sum += " * (1";
-    for (const Token* share : shares) sum += " - " + share_of(share);
-    sum += ")";
+  // "dann ein drittel vom rest", "davon die hälfte": a share is of what the ones before left where its own clause says
+  // so. "der rest geht an den verein" is a clause of its own and names what is asked, not a share of it.
+  const auto clause_of_share = [&](std::size_t index) {
+    std::size_t first = text.at(shares[index]), last = first;
+    const std::size_t before = index == 0 ? 0 : text.at(shares[index - 1]) + 1;
+    while (first > before && !is_one_of(text.word(first - 1), lexicon.clause_ends)) --first;
+    // "ich esse ein drittel meine freundin ein viertel wieviel is uebrig": a question ends it too.
+    while (last + 1 < text.tokens.size() && !text.tokens[last + 1].is_number &&
+           !is_one_of(text.word(last + 1), lexicon.clause_ends) && !is_stem_word(text.word(last + 1), lexicon.what))
+      ++last;
+    return std::pair{first, last};
+  };
+  // "zu drei vierteln voll", "ein drittel ist noch da": a share that is there is no share taken; "dann noch ein
+  // drittel" takes one more.
+  for (std::size_t index = 0; index < shares.size(); ++index) {
+    const auto [first, last] = clause_of_share(index);
+    for (std::size_t at = first; at <= last; ++at)
+      if ((is_stem_word(text.word(at), lexicon.present) && text.word(at) != "noch") ||
+          is_stem_word(text.word(at), lexicon.filled))
+        return std::nullopt;
   }
+  const auto of_the_rest = [&](std::size_t index) {
+    if (index == 0) return false;
+    const auto [first, last] = clause_of_share(index);
+    return text.near(first, last, lexicon.one_after_another);
+  };
+  // "mein bruder ein drittel, der rest geht an den verein, wie viel kriegt mein bruder": the share of one named beside
+  // it is asked, not the rest. The word behind the question is its verb, which the clauses of the shares may share.
+  const TextSpan asking = asking_clause(text.message);
+  std::size_t asked_at = 0;
+  while (asked_at < text.tokens.size() && text.tokens[asked_at].span.begin < asking.begin) ++asked_at;
+  if (asking.begin != asking.end && !text.near(asked_at, text.tokens.size(), lexicon.remains_asked) &&
+      std::none_of(text.tokens.begin() + static_cast<std::ptrdiff_t>(asked_at), text.tokens.end(),
+                   [](const Token& token) { return token.folded == "noch"; })) {
+    while (asked_at < text.tokens.size() &&
+           (is_stem_word(text.word(asked_at), lexicon.questions) || is_one_of(text.word(asked_at), {"viel", "viele"})))
+      ++asked_at;
+    for (std::size_t at = asked_at + 1; at < text.tokens.size(); ++at) {
+      const std::string& word = text.word(at);
+      if (word.size() < 4) continue;
+      const Texts stem{word.substr(0, 4)};
+      for (std::size_t index = 0; index < shares.size(); ++index) {
+        const auto [first, last] = clause_of_share(index);
+        if (text.near(first, last, stem)) return std::nullopt;
+      }
+    }
+  }
+  const std::string whole = plain.empty() ? (text.percent_asked ? "100" : "1") : plain[0]->value;
+  // What is left after each share: the whole less the shares of it, and that times what each share of the rest leaves.
+  std::string sum = whole;
+  std::vector<std::string> of_whole;
+  for (std::size_t index = 0; index < shares.size(); ++index) {
+    if (of_the_rest(index)) {
+      if (!of_whole.empty()) sum += " * (1 - " + join(of_whole, " - ") + ")";
+      of_whole.clear();
+      sum += fmt::format(" * (1 - {})", share_of(shares[index]));
+    } else if (sum != whole) {
+      // "die hälfte vom rest, dann ein achtel vom ganzen": a share of the whole after a share of the rest.
+      sum = fmt::format("({} - {} * {})", sum, whole, share_of(shares[index]));
+    } else {
+      of_whole.push_back(share_of(shares[index]));
+    }
+  }
+  if (!of_whole.empty()) sum += " * (1 - " + join(of_whole, " - ") + ")";
   PriceQuestion found{.sum = std::move(sum)};
+  use_role_words(found.reading, text.message, {"rest"});
   if (plain.empty()) {
     found.is_money = false;
     found.is_percent = text.percent_asked.has_value();
+    found.is_fraction = !found.is_percent;
   } else {
     use_with_unit(found.reading, text.message, plain[0]->span);
   }
@@ -797,6 +915,16 @@ std::optional<PriceQuestion> rise_at_gradient(const PercentText& text) {
 }  // namespace
 
 std::optional<PriceQuestion> gradient_rise_in(std::string_view message) { return rise_at_gradient(read_text(message)); }
+
+std::optional<bool> asks_the_others(std::string_view message, std::size_t asked_from) {
+  const PercentText text = read_text(message);
+  std::size_t ask_first = 0;
+  while (ask_first < text.tokens.size() && text.tokens[ask_first].span.begin < asked_from) ++ask_first;
+  if (ask_first == 0 || ask_first == text.tokens.size()) return std::nullopt;
+  const Side side = side_asked(text, {0, ask_first - 1}, {ask_first, text.tokens.size() - 1});
+  if (side == Side::Unknown) return std::nullopt;
+  return side == Side::Other;
+}
 
 std::optional<PriceQuestion> percent_question_in(std::string_view message) {
   const PercentText text = read_text(message);

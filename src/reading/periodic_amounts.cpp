@@ -46,10 +46,11 @@ struct PeriodLexicon {
   Texts uneven_blockers;
   Texts blockers;
   Texts one_asked;
+  Texts each_of;
 };
 BOOST_DESCRIBE_STRUCT(PeriodLexicon, (),
                       (comment, periods, per, money_signs, cents, energy, paid_down, times, money_nouns, uneven,
-                       uneven_per, uneven_reckoned, uneven_blockers, blockers, one_asked))
+                       uneven_per, uneven_reckoned, uneven_blockers, blockers, one_asked, each_of))
 
 const TextCatalogue kPeriodTexts("reading/texts.txt");
 
@@ -393,6 +394,16 @@ std::optional<PriceQuestion> periodic_amount_in(std::string_view message) {
     std::optional<Quantity> quantity = quantity_behind(number, at, text);
     if (!quantity) return std::nullopt;
     period_before(*quantity, first, text);
+    // "3 tage je 4 stunden": the hours are of each of the days counted before.
+    if (first > 0 && is_one_of(text.tokens[first - 1].folded, lexicon.each_of) && !quantities.empty()) {
+      const Dimension& before = quantities.back().dimension;
+      const Dimension& now = quantity->dimension;
+      if (before.size() == 1 && before.begin()->second == 1 && now.size() == 1 && now.begin()->second == 1 &&
+          before.begin()->first != now.begin()->first && !now.contains("Geld") && !before.contains("Geld")) {
+        quantity->dimension[before.begin()->first] = -1;
+        text.taken[first - 1] = true;
+      }
+    }
     quantities.push_back(std::move(*quantity));
   }
   // "tv kostet 899, ich zahl 200 an, den rest in 10 raten": what is paid down comes off the price before it.

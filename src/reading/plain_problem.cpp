@@ -94,6 +94,8 @@ struct Role {
   std::optional<UnitBehind> unit;
   bool is_percent = false;
   bool is_times = false;
+  /// Named as a share in words: "ein viertel", "die hälfte".
+  bool is_share = false;
   /// "einen" of "in einem jahr", "für einen tag": one period named by its article.
   bool is_article = false;
   /// The period that the number counts ("9 monaten"), or that it is counted in ("15 € pro monat").
@@ -151,9 +153,13 @@ class PlainText {
                                .periods = period_at(at + 1)});
         continue;
       }
-      const auto value = amount_of(tokens_[at].number->value);
+      const auto value = amount_of(*tokens_[at].number);
       if (!value) return {};
-      Role role{.span = tokens_[at].span, .value = *value, .at = at, .behind = at + 1};
+      Role role{.span = tokens_[at].span,
+                .value = *value,
+                .at = at,
+                .behind = at + 1,
+                .is_share = tokens_[at].number->spelled && tokens_[at].number->spelled->is_share};
       // "zweimal" is read as the number two; the count of times it is.
       if (message_.substr(role.span.end).starts_with("mal")) {
         role.is_times = true;
@@ -922,6 +928,8 @@ std::optional<PriceQuestion> plain_problem_of(std::string_view message, bool are
   std::vector<TextSpan> clock_times;
   const std::vector<Role> roles = text.roles(clock_times);
   if (roles.size() < 2 || roles.size() > 4 || !asks_what_roles_give(text, roles)) return std::nullopt;
+  // "mia trinkt ein viertel der flasche, jan ein drittel": shares of one whole, which the readers of shares take.
+  if (std::ranges::count_if(roles, &Role::is_share) >= 2) return std::nullopt;
   const auto readers =
       areas  ? std::vector{area_of_sides}
       : rest ? std::vector{rest_of_whole}

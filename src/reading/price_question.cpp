@@ -55,7 +55,7 @@ const ShopWords& shop_words() {
   return words;
 }
 
-/// How a value beside the price is asked.
+/// How a value beside the price is asked, and how a price is told as the one already paid.
 struct AskedWords {
   /// "wie viel mehr", "um wieviel": the amount of a change is asked, not the price it leads to.
   Texts change;
@@ -64,8 +64,12 @@ struct AskedWords {
   Texts new_price;
   /// "was verdiene ich jetzt", "was kostet es dann": the price after a change.
   Texts now;
+  /// Words before and behind a price that say it was paid: "noch 59,40", "68 euro gekostet"; as written, for
+  /// "kostete" is not "kostet".
+  Texts paid_before;
+  Texts paid_behind;
 };
-BOOST_DESCRIBE_STRUCT(AskedWords, (), (change, questions, new_price, now))
+BOOST_DESCRIBE_STRUCT(AskedWords, (), (change, questions, new_price, now, paid_before, paid_behind))
 
 /// A vessel, a store or a battery filled to a share: "zu drei vierteln voll", "zu 65 % belegt".
 struct FillWords {
@@ -89,8 +93,12 @@ struct PayWords {
   Texts salary;
   /// "42 % gehen ab": whole words beside a rate that take it off the pay.
   Texts taken_off;
+  /// "12 % skonto", "rabatt": what a shop takes off a price, which is no deduction from pay.
+  Texts shop_discounts;
+  /// "die lehrer zahlen nichts", "2 zahlen nix": some of those counted pay nothing.
+  Texts nothing;
 };
-BOOST_DESCRIBE_STRUCT(PayWords, (), (deductions, hours, per, net_asked, salary, taken_off))
+BOOST_DESCRIBE_STRUCT(PayWords, (), (deductions, hours, per, net_asked, salary, taken_off, shop_discounts, nothing))
 
 /// A whole and the share of it that is taken or filled.
 struct SharedWholes {
@@ -463,7 +471,15 @@ std::optional<PriceQuestion> rate_of_base(const PriceText& text) {
   const std::size_t base = money[0]->word;
   if (base == 0 || !is_one_of(text.words[base - 1].folded, {"von", "vom"}) || sign_of(text, *rates[0]))
     return std::nullopt;
-  PriceQuestion found = question(fmt::format("{} * {} %", money[0]->value, rates[0]->value), {money[0], rates[0]});
+  // "von 40 äpfeln sind 15 % faul, wie viele sind gut": the others of the rate are asked.
+  const TextSpan asking = asking_clause(text.message);
+  const std::optional<bool> others =
+      asking.begin == asking.end ? std::optional(false) : asks_the_others(text.message, asking.begin);
+  if (!others) return std::nullopt;
+  PriceQuestion found = question(*others ? fmt::format("{} * (1 - {} %)", money[0]->value, rates[0]->value)
+                                         : fmt::format("{} * {} %", money[0]->value, rates[0]->value),
+                                 {money[0], rates[0]});
+  if (*others) use_role_words(found.reading, text.message, {"rest"});
   return found;
 }
 
@@ -552,7 +568,9 @@ std::optional<PriceQuestion> remainder(const PriceText& text) {
   const PriceWords& lexicon = price_words();
   // "wie viel netto bleibt von 1.000 € brutto": what remains of a gross price is its net price.
   // "ich krieg 2400 netto, 35 prozent gehen weg": a net pay that a share leaves is no price with VAT.
+  // "20 % rabatt, ich zahl noch 96 €, wie viel spar ich": what a discount saved, not what remains.
   if (!asks_what_remains(text) || text.has(lexicon.before) ||
+      (text.has(lexicon.savings) && text.has(lexicon.discounts)) ||
       (text.has(lexicon.net) && (!text.has(lexicon.gone) || text.has({"brutto"}) || text.has(lexicon.vat))) ||
       // "wie viel steuer ist in 535 euro drin": the VAT contained, not what remains.
       (text.has(lexicon.vat) && text.has(lexicon.vat_words.asked) && text.has({"drin", "steckt", "enthalt"})))
@@ -565,9 +583,12 @@ std::optional<PriceQuestion> remainder(const PriceText& text) {
     const Item* part = rates.empty() ? shares[0] : rates[0];
     const std::string share = rates.empty() ? "(" + part->value + ")" : part->value + " %";
     // "25 % sind noch drin", "ein Drittel ist übrig": the share is what remains, not what went.
+    // "ich zahle nur noch 60 % von 45 euro": named right before the share as well.
     const std::size_t behind = part->word + (rates.empty() ? 1 : 2);
-    const bool share_remains =
-        text.near_word(behind, behind + 3, lexicon.still_there) && !text.near(behind, behind + 3, lexicon.gone);
+    const bool share_remains = (text.near_word(behind, behind + 3, lexicon.still_there) ||
+                                (part->word > 0 && text.near_word(part->word >= 2 ? part->word - 2 : 0, part->word - 1,
+                                                                  lexicon.still_there))) &&
+                               !text.near(behind, behind + 3, lexicon.gone);
     if (share_remains) return question(fmt::format("{} * {}", money[0]->value, share), {money[0], part});
     return question(fmt::format("{} * (1 - {})", money[0]->value, share), {money[0], part});
   }
@@ -914,8 +935,10 @@ std::optional<PriceQuestion> rule_of_three(const PriceText& text) {
   // The time that workers, machines or eaters take or a supply lasts shrinks as they grow: "mit 3 pumpen 8 stunden,
   // wie lang mit 4", "das futter reicht 30 tage für 12 hühner".
   // A way or a work done takes the longer the more of it there is: "3 stunden für 240 km, wie lange für 400 km".
-  const bool shrinks = is_time(measure) && !is_time(partner) && !is_output(partner) &&
-                       (text.has(lexicon.duration_questions) || text.has(lexicon.lasts) || is_agent(partner));
+  // So it is the other way round where those who work are asked for a time: "4 pumpen 6 stunden, wie viele für 3".
+  const bool shrinks = (is_time(measure) && !is_time(partner) && !is_output(partner) &&
+                        (text.has(lexicon.duration_questions) || text.has(lexicon.lasts) || is_agent(partner))) ||
+                       (is_time(partner) && is_agent(measure));
   const std::string now = change ? fmt::format("({} {} {})", partner->value, change, asked->value) : asked_value;
   const std::string sum = shrinks ? fmt::format("{} * {} / {}", measure->value, partner->value, now)
                                   : fmt::format("{} * {} / {}", measure->value, now, partner->value);
@@ -947,9 +970,16 @@ std::optional<PriceQuestion> share_of(const PriceText& text) {
       shares.size() > 1 && whole.word < shares.front()->word &&
       text.near_word(whole.word + 1, shares.back()->word, {"davon", "hiervon", "dann", "wiederum"});
   if (!whole_last && !whole_first) return std::nullopt;
+  // "ein drittel der 24 kinder sind jungs, wie viele mädchen": the others of the share are asked.
+  const TextSpan asking = asking_clause(text.message);
+  const std::optional<bool> others =
+      asking.begin == asking.end ? std::optional(false) : asks_the_others(text.message, asking.begin);
+  if (!others || (*others && shares.size() > 1)) return std::nullopt;
   std::string sum;
   for (const Item* share : shares) sum += fmt::format("({}) * ", share->value);
-  PriceQuestion found = question(sum + whole.value, {&whole});
+  PriceQuestion found = question(
+      *others ? fmt::format("{} * (1 - ({}))", whole.value, shares.front()->value) : sum + whole.value, {&whole});
+  if (*others) use_role_words(found.reading, text.message, {"rest"});
   for (const Item* share : shares) found.reading.use(share->span);
   return found;
 }
@@ -1008,6 +1038,27 @@ std::string vat_rate_named(const PriceText& text) {
   return reduced ? lexicon.vat_words.reduced_rate : lexicon.standard_vat;
 }
 
+/// "auf 80 % gesunken", "auf 120 % gestiegen": a rate behind "auf" is the new level of the price, not its change.
+bool is_level(const PriceText& text, const Item& rate) {
+  return rate.role == Role::Rate && rate.word > 0 && text.words[rate.word - 1].folded == "auf";
+}
+
+/// "der preis ist auf 80 % gesunken, vorher 50 euro, was jetzt", "auf 80 % reduziert, jetzt 40 €, was vorher": the
+/// price at its new level, or the old one from the new. Nothing where no word beside the price says which it is.
+std::optional<PriceQuestion> price_at_level(const PriceText& text) {
+  const PriceWords& lexicon = price_words();
+  const auto money = text.of(Role::Money), rates = text.of(Role::Rate);
+  if (text.items.size() != 2 || money.size() != 1 || rates.size() != 1 || !is_level(text, *rates[0]))
+    return std::nullopt;
+  const std::size_t at = money[0]->word;
+  const auto beside = [&](const Texts& words) { return text.near_word(at >= 2 ? at - 2 : 0, at + 2, words); };
+  const bool old_given = beside(lexicon.before), new_given = beside(lexicon.asked.now);
+  if (old_given == new_given) return std::nullopt;
+  return question(old_given ? fmt::format("{} * {} %", money[0]->value, rates[0]->value)
+                            : fmt::format("{} / {} %", money[0]->value, rates[0]->value),
+                  {money[0], rates[0]});
+}
+
 /// Gross and net, discounts and surcharges in the order they are named; the original price from a changed one; what
 /// a discount saves.
 std::optional<PriceQuestion> changed_price(const PriceText& text) {
@@ -1018,6 +1069,7 @@ std::optional<PriceQuestion> changed_price(const PriceText& text) {
   if (!base || !text.of(Role::Share).empty() || !text.of(Role::Years).empty()) return std::nullopt;
   std::vector<std::pair<const char*, std::string>> changes;
   for (const Item* rate : rates) {
+    if (is_level(text, *rate)) return std::nullopt;
     const char* sign = sign_of(text, *rate);
     if (!sign) sign = rates.size() == 1 && (text.has(lexicon.discounts) || text.has(lexicon.savings)) ? "-" : nullptr;
     // "erst 10 % dann nochmal 10 % auf 200 euro", "20 % auf alles": in a shop a rate on a price comes off it.
@@ -1324,25 +1376,34 @@ std::optional<PriceQuestion> changed_price(const PriceText& text) {
       if (is_word_of(text.words[ahead].folded, lexicon.asked.change)) found.reading.use(text.words[ahead].span);
     return found;
   }
-  // "zahl ich 30 euro", "hab 30 bezahlt": the price told is the one paid after the discount.
+  // "zahl ich 30 euro", "hab 30 € bezahlt", "noch 59,40", "kostete der mantel 130": the price told is the one paid
+  // after the discount.
   const bool paid_price_given = [&] {
     const std::size_t at = used.front()->word;
-    for (std::size_t back = 1; back <= 2 && back <= at; ++back)
-      if (!text.words[at - back].number && begins_any(text.words[at - back].folded, {"zahl", "bezahl", "gezahlt"}))
-        return true;
-    return at + 1 < text.words.size() && begins_any(text.words[at + 1].folded, {"bezahlt", "gezahlt"});
+    for (std::size_t back = 1; back <= 3 && back <= at && !text.words[at - back].number; ++back)
+      if (begins_with_any(text.words[at - back].folded, lexicon.asked.paid_before)) return true;
+    std::size_t behind = at + 1;
+    if (behind < text.words.size() && begins_any(text.words[behind].folded, lexicon.money_signs)) ++behind;
+    return behind < text.words.size() && begins_with_any(text.words[behind].folded, lexicon.asked.paid_behind);
   }();
+  // "nach 40 % rabatt noch 59,40, original?", "mit 15 % rabatt 68 euro gezahlt, was hätte es ohne gekostet": a price
+  // paid after one discount asks the price before it, or what came off it.
+  const bool reduced_price_given = paid_price_given && changes.size() == 1 && rates.size() == 1 &&
+                                   *changes.front().first == '-' && used.front()->role == Role::Money && !names_net &&
+                                   !names_gross && !text.has(lexicon.vat);
   std::string sum;
   if (asks_vat && vat_on_net)
     sum = fmt::format("{} * {}", *base, changes.size() == 1 ? changes[0].second : "(" + factors.substr(3) + " - 1)");
   else if (asks_vat)
     sum = fmt::format("{0} - {0} / {1}", *base, divisor);
-  else if (asks_net || asks_before)
+  else if ((asks_net || asks_before) && !(reduced_price_given && (text.has(lexicon.savings) || change_asked_at)))
     sum = fmt::format("{} / {}", *base, divisor);
   else if ((text.has(lexicon.savings) || change_asked_at) && changes.size() == 1 && *changes[0].first == '-' &&
            paid_price_given)
     // "mit 25 % rabatt zahl ich 30 euro, wie viel spar ich": what came off the price before.
     sum = fmt::format("{0} / {1} - {0}", *base, divisor);
+  else if (reduced_price_given)
+    sum = fmt::format("{} / {}", *base, divisor);
   else if ((text.has(lexicon.savings) || change_asked_at) && changes.size() == 1)
     sum = fmt::format("{} * {}", *base, changes[0].second);
   else
@@ -1821,7 +1882,7 @@ std::optional<PriceQuestion> pay_after_deductions_in(std::string_view message) {
       deduction_at = at;
       break;
     }
-  if (!deducted) return std::nullopt;
+  if (!deducted || text.has(lexicon.shared.pay.shop_discounts)) return std::nullopt;
   // "40 stunden" is the time worked; "12 euro die stunde" is the pay for each hour of it.
   const auto is_hours = [&](const Item* item) {
     const std::size_t behind = item->word + 1;
@@ -1950,6 +2011,28 @@ std::optional<PriceQuestion> vat_rates_apart(const PriceText& text) {
   return found;
 }
 
+/// "ich wiege 80 kg, minus 5 %", "der weg ist 12 km, ein drittel davon bin ich gelaufen": a result of amounts in one
+/// unit of measure, each taken by a share or added, is in that unit, not in euros. A quotient of them is none.
+void in_unit_of_amounts(const PriceText& text, PriceQuestion& found) {
+  static const std::regex kShare(R"(\(\d+/\d+\))");
+  if (std::regex_replace(found.sum, kShare, "").contains('/')) return;
+  const ChatUnit* unit = nullptr;
+  std::vector<TextSpan> spans;
+  for (const Item& item : text.items) {
+    if ((item.role != Role::Money && item.role != Role::Count) || !found.reading.has_used(item.span)) continue;
+    const auto behind = unit_behind(text.message, item.span);
+    const ChatUnit* named = behind ? chat_unit_for_symbol(behind->symbol) : nullptr;
+    if (!named || named->quantity == "Geldbetrag" || unit_offset(*named) != Fraction() || (unit && unit != named))
+      return;
+    unit = named;
+    spans.push_back(behind->span);
+  }
+  if (!unit) return;
+  found.is_money = false;
+  found.unit = unit->symbol;
+  for (const TextSpan& span : spans) found.reading.use(span);
+}
+
 std::optional<PriceQuestion> price_question_in(std::string_view message) {
   if (auto cost = periodic_amount_in(message)) return cost;
   if (auto cost = energy_cost(message)) return cost;
@@ -1985,17 +2068,29 @@ std::optional<PriceQuestion> price_question_in(std::string_view message) {
   if (!found) found = filled_share(text);
   if (!found) found = remainder(text);
   if (!found) found = share_gone(text);
-  if (!found) found = rule_of_three(text);
+  // "3 lehrer zahlen nichts": who pays is not in proportion to the numbers told.
+  if (!found && phrases_among(words_in(message), lexicon.shared.pay.nothing).empty()) found = rule_of_three(text);
   if (!found && (names_money || names_change_between(text))) found = rate_between(text);
   if (!found) found = share_in_percent(text);
   if (!found) found = share_as_percent(text);
   if (!found && !text.has(lexicon.percent_signs)) found = share_of(text);
   if (!found) found = earned_share(text);
+  if (!found && names_money) found = price_at_level(text);
   if (!found && names_money) found = changed_price(text);
   if (!found) found = rate_of_base(text);
   if (!found) found = items_at_price(text);
   if (!found) found = shopping_list(text);
+  // "nach 10 % rabatt kostet sie 72 €, auf wieviel prozent wurde reduziert": an amount of money answers no rate asked.
+  if (found && found->is_money && names_money) {
+    const TextSpan asking = asking_clause(message);
+    for (std::size_t at = 0; at < text.words.size(); ++at)
+      if (text.words[at].span.begin >= asking.begin && asking.begin != asking.end && !text.words[at].number &&
+          begins_any(text.words[at].folded, lexicon.percent_signs) && (at == 0 || !text.words[at - 1].number))
+        return std::nullopt;
+  }
   if (found && found->is_money) found->is_money = names_money;
+  if (found && !found->is_percent && found->unit.empty() && !text.has(lexicon.money_signs))
+    in_unit_of_amounts(text, *found);
   // "200 chf netto": an amount in francs is shown in francs, not in euros and cents.
   if (found && found->is_money && text.has(lexicon.vat_words.francs)) {
     found->is_money = false;

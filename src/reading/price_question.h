@@ -37,6 +37,8 @@ struct PriceQuestion {
   bool is_percent = false;
   /// The unit of a result that is neither money nor a rate: "l" for the fuel of a trip.
   std::string unit;
+  /// A share of one, shown as the exact fraction it is: "1/6", "5/12 ≈ 0,4167".
+  bool is_fraction = false;
   /// Where a value the question needs is missing: one German sentence that asks for it, and no sum.
   std::string missing;
   Reading reading;

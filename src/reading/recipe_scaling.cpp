@@ -101,7 +101,7 @@ std::optional<RecipeQuestion> recipe_question_in(std::string_view message) {
   for (const NumberPart& number : numbers_in(message)) {
     // "zu fünft" is read as a group below.
     if (std::ranges::any_of(groups, [&](const GroupWord& group) { return group.span.overlaps(number.span); })) continue;
-    const auto value = amount_of(number.value);
+    const auto value = amount_of(number);
     if (!value) return std::nullopt;
     const std::size_t next = token_after(tokens, number.span);
     const std::size_t before = token_before(tokens, number.span);

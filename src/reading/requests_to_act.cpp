@@ -67,7 +67,8 @@ bool is_clause_sign(std::string_view folded) {
 /// point of an ordinal ("am 12. mai") ends none.
 struct Clause {
   std::vector<Word> words;
-  bool asked = false;  // A question mark ends it.
+  bool asked = false;   // A question mark ends it.
+  bool joined = false;  // A joining word opens it: "und gibst die gleich bei der zeitung auf".
 };
 
 std::vector<Clause> clauses_of(std::string_view message) {
@@ -89,6 +90,7 @@ std::vector<Clause> clauses_of(std::string_view message) {
       close();
     } else if (is_one_of(token.folded, lexicon.joins)) {
       close();
+      clauses.back().joined = true;
     } else {
       clauses.back().words.push_back(token);
     }
@@ -143,7 +145,9 @@ bool is_imperative_with_it(std::string_view verb, const ActionWords& action) {
   });
 }
 
-const ActionWords* action_asked_in(const Clause& clause) {
+/// `addressed_before`: the clause joins one that speaks to the companion, whose "du" it keeps ("hilfst du mir … und
+/// gibst die gleich bei der zeitung auf?").
+const ActionWords* action_asked_in(const Clause& clause, bool addressed_before) {
   const RequestWords& lexicon = request_words();
   const std::vector<Word>& words = clause.words;
   std::size_t first = 0;
@@ -151,6 +155,7 @@ const ActionWords* action_asked_in(const Clause& clause) {
   if (first == words.size()) return nullptr;
   const std::string& verb = words[first].folded;
   const bool addressed = first + 1 < words.size() && is_one_of(words[first + 1].folded, lexicon.addressees);
+  const bool addressed_by_the_verb = addressed_before && !addressed;
   // "kannst du … bestellen", "kannste … bestellen", "… ob du … bestellen kannst".
   const bool fused = is_one_of(verb, lexicon.asking_fused);
   const bool asking = (addressed && is_one_of(verb, lexicon.asking)) || fused;
@@ -181,6 +186,7 @@ const ActionWords* action_asked_in(const Clause& clause) {
       return &action;
     if (formal && is_formal_imperative(verb, action) && fits(action, words, first + 1)) return &action;
     if (addressed && is_one_of(verb, action.questions) && fits(action, words, first + 1)) return &action;
+    if (addressed_by_the_verb && is_one_of(verb, action.questions) && fits(action, words, first)) return &action;
     // A call for help that cannot wait is heard in a message typed without signs, too.
     const std::size_t from = action.emergency_number ? first : last;
     if (const auto infinitive = bare ? infinitive_in(action, words, from) : std::nullopt;
@@ -213,8 +219,12 @@ RequestsToAct requests_to_act_in(std::string_view message) {
     if (!between.empty() && asks_of_the_chat(between)) requests.other_requests.push_back(span_of(between));
     between.clear();
   };
+  const Clause* before = nullptr;
   for (const Clause& clause : clauses) {
-    const ActionWords* action = action_asked_in(clause);
+    const bool addressed_before =
+        clause.joined && before != nullptr && holds_word(before->words, request_words().addressees);
+    before = &clause;
+    const ActionWords* action = action_asked_in(clause, addressed_before);
     if (action == nullptr) {
       between.push_back(clause);
       continue;

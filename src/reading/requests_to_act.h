@@ -1,11 +1,12 @@
 #pragma once
 
 /// What a message asks the companion to do in the world outside the chat, which it cannot: to call someone, to
-/// order, book, reserve, buy, pay, transfer money, send, cancel or sign up. "buch mir nen zug nach hamburg und sag
-/// mir was man da anschauen sollte" asks for a booking and for a piece of advice; "ruf den notarzt!!" calls for help
-/// that cannot wait. Only a request counts: an imperative ("bestell mir", "ruf … an", "schick … ab"), a question to
-/// the companion ("kannst du … reservieren?", "bestellst du …", "… dass du mir ein taxi bestellst", "bestellen Sie
-/// …") or a bare infinitive ("tisch für zwei reservieren bitte"). "ich hab beim italiener reserviert" tells, "wie
+/// order, book, reserve, buy, pay, transfer money, send, fax, cancel, sign, sign up, place an ad or prescribe. "buch
+/// mir nen zug nach hamburg und sag mir was man da anschauen sollte" asks for a booking and for a piece of advice;
+/// "ruf den notarzt!!" calls for help that cannot wait. Only a request counts: an imperative ("bestell mir", "ruf …
+/// an", "schick … ab"), a question to the companion ("kannst du … reservieren?", "bestellst du …", "… dass du mir ein
+/// taxi bestellst", "bestellen Sie …", and "… und gibst die gleich bei der zeitung auf?" behind a clause that asks
+/// it) or a bare infinitive ("tisch für zwei reservieren bitte"). "ich hab beim italiener reserviert" tells, "wie
 /// reserviere ich am besten" asks how: neither is one. The words are data in assets/reading/action_words.json.
 
 #include <optional>

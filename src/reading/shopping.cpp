@@ -115,7 +115,7 @@ std::optional<PiecesLeft> seats_left(std::string_view message, const std::vector
   PiecesLeft left;
   std::optional<Fraction> holders, per_holder, seats;
   for (const Placed& placed : placed_numbers(message, tokens)) {
-    const auto value = amount_of(placed.number.value);
+    const auto value = amount_of(placed.number);
     if (!value || !value->is_whole() || placed.number.value < 0) return std::nullopt;
     const std::string_view behind = folded_at(tokens, placed.after);
     const std::string_view before = folded_at(tokens, placed.before);
@@ -166,7 +166,7 @@ std::optional<AffordableCount> affordable_count_in(std::string_view message) {
   if (is_price(numbers[0]) == is_price(numbers[1])) return std::nullopt;
   const Placed& price = is_price(numbers[0]) ? numbers[0] : numbers[1];
   const Placed& budget = is_price(numbers[0]) ? numbers[1] : numbers[0];
-  const auto price_value = amount_of(price.number.value), budget_value = amount_of(budget.number.value);
+  const auto price_value = amount_of(price.number), budget_value = amount_of(budget.number);
   if (!price_value || !budget_value || price_value->to_double() <= 0) return std::nullopt;
   AffordableCount count{*budget_value, *price_value, {}};
   use_amount(count.reading, tokens, price);
@@ -186,7 +186,7 @@ std::optional<PiecesLeft> pieces_left_in(std::string_view message) {
   PiecesLeft left;
   std::optional<Fraction> containers, per_container;
   for (const Placed& placed : placed_numbers(message, tokens)) {
-    const auto value = amount_of(placed.number.value);
+    const auto value = amount_of(placed.number);
     if (!value) return std::nullopt;
     const std::string_view behind = folded_at(tokens, placed.after);
     const std::string_view before = folded_at(tokens, placed.before);
@@ -235,7 +235,7 @@ std::optional<BudgetLeft> budget_left_in(std::string_view message) {
   }
   if (!budget) return std::nullopt;
   for (std::size_t index = 0; index < numbers.size(); ++index) {
-    const auto value = amount_of(numbers[index].number.value);
+    const auto value = amount_of(numbers[index].number);
     if (!value) return std::nullopt;
     if (index == *budget)
       left.budget = *value;
@@ -297,7 +297,7 @@ std::optional<BudgetAgainstList> budget_against_list_in(std::string_view message
       }
   }
   if (!budget) return std::nullopt;
-  const auto value = amount_of(numbers[*budget].number.value);
+  const auto value = amount_of(numbers[*budget].number);
   if (!value) return std::nullopt;
   BudgetAgainstList found{*value, std::string(message), is_sale, {}};
   use_amount(found.reading, tokens, numbers[*budget]);
@@ -382,8 +382,8 @@ std::optional<PriceQuestion> offer_or_deposit_in(std::string_view message) {
     question.missing = kShoppingTexts.text(!price ? "offer_price_missing" : "offer_count_missing");
     return question;
   }
-  const auto price_value = amount_of(numbers[*price].number.value);
-  const auto count_value = amount_of(numbers[*count].number.value);
+  const auto price_value = amount_of(numbers[*price].number);
+  const auto count_value = amount_of(numbers[*count].number);
   if (!price_value || !count_value) return std::nullopt;
   const std::string each = price_value->decimal_text().value_or("0");
   if (offer) {
@@ -395,7 +395,7 @@ std::optional<PriceQuestion> offer_or_deposit_in(std::string_view message) {
     use_amount(question.reading, tokens, numbers[offer->first]);
     use_amount(question.reading, tokens, numbers[offer->second]);
   } else {
-    const auto deposit_value = amount_of(numbers[*deposit].number.value);
+    const auto deposit_value = amount_of(numbers[*deposit].number);
     if (!deposit_value) return std::nullopt;
     question.sum = fmt::format("({} + {}) * {}", each, deposit_value->decimal_text().value_or("0"),
                                count_value->decimal_text().value_or("0"));
@@ -442,7 +442,7 @@ std::optional<PriceQuestion> pieces_needed_in(std::string_view message) {
       return std::nullopt;
   for (const auto& [price, count] : {std::pair{numbers[0], numbers[1]}, std::pair{numbers[1], numbers[0]}}) {
     if (!is_price(price) || is_price(count) || !is_count(count)) continue;
-    const auto price_value = amount_of(price.number.value), count_value = amount_of(count.number.value);
+    const auto price_value = amount_of(price.number), count_value = amount_of(count.number);
     if (!price_value || !count_value) return std::nullopt;
     PriceQuestion question;
     question.sum =

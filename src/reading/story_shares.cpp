@@ -54,6 +54,16 @@ std::optional<StoryProblem> shares_of_a_whole(const Story& story) {
   for (std::size_t at = asked.begin; at < asked.end; ++at)
     if (story.is(at, words.shares.remains) || story.is(at, words.shares.rest)) return std::nullopt;
   const Clause left = clause_of(*remainder);
+  // "3600 € gewinn: anna ein drittel, ben ein viertel, der rest ist für carl": the rest told in a clause of its own
+  // goes to someone, so the amount is the whole, not what is left.
+  for (std::size_t at = 0; at < story.tokens.size(); ++at) {
+    if (!story.is(at, {"rest"}) || (at >= asked.begin && at < asked.end) || (at >= left.begin && at < left.end))
+      continue;
+    const Clause told = clause_of(at);
+    if (std::ranges::none_of(std::views::iota(told.begin, told.end),
+                             [&](std::size_t in) { return story.is_number(in); }))
+      return std::nullopt;
+  }
   const bool says_left = std::ranges::any_of(std::views::iota(left.begin, left.end),
                                              [&](std::size_t at) { return story.is(at, words.shares.remains); });
   const bool asks_whole = std::ranges::any_of(std::views::iota(asked.begin, asked.end),

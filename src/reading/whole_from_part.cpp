@@ -83,8 +83,8 @@ std::optional<PriceQuestion> whole_from_part_in(std::string_view message) {
   const bool asks_whole = std::ranges::any_of(
       tokens, [&](const NumberToken& token) { return !token.number && is_stem_word(token.folded, lexicon.wholes); });
   if (!asks_rest && !asks_whole) return std::nullopt;
-  const auto rate_value = amount_of(tokens[rate].number->value);
-  const auto part_value = amount_of(tokens[amount].number->value);
+  const auto rate_value = amount_of(*tokens[rate].number);
+  const auto part_value = amount_of(*tokens[amount].number);
   if (!rate_value || !part_value || rate_value->to_double() <= 0 || rate_value->to_double() >= 100) return std::nullopt;
   const std::string part = part_value->decimal_text().value_or("0");
   const std::string percent = rate_value->decimal_text().value_or("0");

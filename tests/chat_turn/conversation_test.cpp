@@ -1,5 +1,7 @@
 #include "chat_turn/conversation.h"
 
+#include "advisor/open_loop.h"
+#include "llm_verbalizer/verbalizer_state.h"
 #include "support/clock.h"
 
 namespace oxel::testing {
@@ -73,6 +75,100 @@ TEST_F(Conversation, AComingEventIsAskedAfterOnceWhenItIsDue) {
 
   const std::string went_badly = asked["episodic_status"]["proactive_check_in"]["quick_replies"][1];
   EXPECT_EQ(say(went_badly, later)["episodic_status"]["newly_resolved_loop"]["state"], "RESOLVED_NEUTRAL");
+}
+
+// Each case starts from what a new user has: the example household's matters and none of their own, and no question
+// asked lately.
+void forget_own_matters(AppState& state) {
+  const auto area = state.open_loops.lock();
+  std::erase_if(area->loops, [](const auto& entry) { return !is_built_in_open_loop(entry.first); });
+  area->last_asked.reset();
+  area->unplaced_news.reset();
+  state.policy.lock()->chat_history.clear();
+  state.verbalizer.lock()->turns_since_last_open_loop = kOpenLoopCooldownTurns;
+}
+
+TEST_F(Conversation, AGreetingInAnyOfItsFormsAsksAfterTheUsersMatter) {
+  constexpr std::uint64_t kHour = 3600;
+  const Json next_afternoon{{"now_epoch_sec", kFixedClockEpochSec + 30 * kHour}};
+  for (const char* greeting : {"na, morjen erstmal", "moin erstmal 😊", "mojn", "heyho", "hallo hallo 👋"}) {
+    forget_own_matters(*state);
+    say("morgen hab ich die theorieprüfung");
+    EXPECT_THAT(answer_of(say(greeting, next_afternoon)),
+                AllOf(HasSubstr("„theorieprüfung“ erzählt – wie ist es gelaufen?"), Not(HasSubstr("bestens"))))
+        << greeting;
+  }
+  // On the matter's day, before the time it is asked after: the morning wishes luck, but in the evening a matter told
+  // by its day alone is most likely over.
+  const Json that_morning{{"now_epoch_sec", kFixedClockEpochSec + 26 * kHour}};
+  const std::pair<const char*, const char*> on_the_day[] = {
+      {"guten morgen ☀️", "Heute ist ja „theorieprüfung“"},
+      {"n'abend 🙂", "„theorieprüfung“ erzählt – wie ist es gelaufen?"},
+      {"guten abend", "„theorieprüfung“ erzählt – wie ist es gelaufen?"}};
+  for (const auto& [greeting, asked] : on_the_day) {
+    forget_own_matters(*state);
+    say("morgen hab ich die theorieprüfung");
+    EXPECT_THAT(answer_of(say(greeting, that_morning)), HasSubstr(asked)) << greeting;
+  }
+  // Told late in the evening, the matter is asked after from the same hour the next day; a greeting in the evening
+  // before that asks how it went too.
+  forget_own_matters(*state);
+  say("morgen hab ich die theorieprüfung", {{"now_epoch_sec", kFixedClockEpochSec + 14 * kHour}});
+  EXPECT_THAT(answer_of(say("hallo", {{"now_epoch_sec", kFixedClockEpochSec + 36 * kHour}})),
+              HasSubstr("„theorieprüfung“ erzählt – wie ist es gelaufen?"));
+  // A matter still to come that the user fears is not passed over for a cheerful stock greeting.
+  forget_own_matters(*state);
+  say("am mittwoch muss ich zur magenspiegelung, hab voll schiss");
+  EXPECT_THAT(answer_of(say("hallo", next_afternoon)),
+              AllOf(HasSubstr("„magenspiegelung“"), Not(HasSubstr("bestens")), Not(HasSubstr("gelaufen"))));
+}
+
+TEST_F(Conversation, AnOutcomeToldInOwnWordsClosesItsMatter) {
+  struct Told {
+    const char* matter;
+    const char* outcome;
+    const char* state;
+    const char* reply;
+  };
+  const Told cases[] = {
+      {"hab morgen die theorieprüfung", "nee, 2 punkte zu wenig", "RESOLVED_NEUTRAL", "tut mir leid"},
+      {"hab morgen die theorieprüfung", "nope", "RESOLVED_NEUTRAL", "tut mir leid"},
+      {"hab morgen die theorieprüfung", "bin durch, null fehler", "RESOLVED_POSITIVE", ""},
+      {"in drei wochen mein erster halbmarathon", "gefinished in 1:58, beine sind tot 😅", "RESOLVED_POSITIVE", ""},
+      // Good and bad on the two sides of an "aber", or unsure what to make of it, is neither cheered nor consoled.
+      {"morgen mein erster arbeitstag", "das team ist super aber der chef ist echt anstrengend", "RESOLVED_NEUTRAL",
+       "manches gut und manches nicht"},
+      {"morgen ist die wohnungsbesichtigung", "die wohnung ist traumhaft, aber viel zu teuer", "RESOLVED_NEUTRAL",
+       "manches gut und manches nicht"},
+      {"morgen hab ich ein vorstellungsgespräch", "die waren nett, aber bei der gehaltsfrage hab ich rumgestottert",
+       "RESOLVED_NEUTRAL", "manches gut und manches nicht"},
+      {"morgen ist die entscheidung übers sorgerecht",
+       "jetzt ist es entschieden, jedes zweite wochenende bei ihr. weiß nicht ob ich mich freuen soll",
+       "RESOLVED_NEUTRAL", "manches gut und manches nicht"},
+      // The operation of a pet that ends in its death is mourned, and its matter is over.
+      {"unser hund wird morgen operiert", "er ist nicht mehr aufgewacht", "RESOLVED_NEUTRAL", "Beileid"},
+  };
+  const Json later{{"now_epoch_sec", kFixedClockEpochSec + 22 * kDay}};
+  for (const auto& [matter, outcome, resolved, reply] : cases) {
+    forget_own_matters(*state);
+    say(matter);
+    const Json heard = say(outcome, later);
+    const Json& closed = heard["episodic_status"]["newly_resolved_loop"];
+    EXPECT_EQ(closed.is_object() ? closed["state"].get<std::string>() : "", resolved) << outcome;
+    EXPECT_THAT(answer_of(heard), HasSubstr(reply)) << outcome;
+  }
+}
+
+TEST_F(Conversation, AMatterOfSomeoneCloseIsNamedByItsNoun) {
+  const std::pair<const char*, const char*> told[] = {
+      {"unser kater wird übermorgen kastriert", "Kastration von eurem Kater"},
+      {"am wochenende ziehen meine großeltern ins betreute wohnen", "Umzug von deinen Großeltern"},
+      {"am samstag wird unsere kleine getauft", "Taufe"},
+      {"nächste woche heiratet mein bruder", "Hochzeit von deinem Bruder"}};
+  for (const auto& [message, title] : told) {
+    forget_own_matters(*state);
+    EXPECT_EQ(say(message)["episodic_status"]["newly_created_loop"]["title"], title) << message;
+  }
 }
 
 TEST_F(Conversation, OnlyWhatIsConfidedOpensOrClosesALoop) {
@@ -252,6 +348,27 @@ TEST_F(Conversation, ARuleToldByWhatTheBodyDoesOrAskedToBeRememberedWarnsOfDishe
   // Being full or tired after a food is no reaction to it.
   for (const char* harmless : {"von pizza werd ich satt", "nach dem essen bin ich müde"})
     EXPECT_THAT(answer_of(say(harmless)), Not(HasSubstr("Regel gemerkt"))) << harmless;
+}
+
+// A rule in the short words of a chat holds for what is bought ready-made too, and a dish that leaves the food out
+// gets no warning.
+TEST_F(Conversation, ARuleInShortWordsIsWarnedOfInReadyMadeFoods) {
+  const std::pair<const char*, const char*> asked[] = {
+      {"hab zöli, sind tütensuppen ok?", "„tütensuppen“ kann Gluten enthalten"},
+      {"senf allergie hier. und fertige dressings?", "„dressings“ kann Senf enthalten"},
+      {"lupinenallergie, worauf achte ich bei glutenfreiem toast?", "„glutenfreiem toast“ kann Lupine enthalten"},
+      {"mein kleiner hat ne eiallergie und heute gibts im kindergarten waffeln", "„waffeln“ kann Ei enthalten"},
+  };
+  for (const auto& [message, warning] : asked) {
+    const std::shared_ptr<AppState> fresh = build_app_state();
+    const Json reply = post(build_router(*fresh), "/api/interact", Json{{"query", message}});
+    EXPECT_THAT(answer_of(reply), HasSubstr(warning)) << message;
+  }
+  EXPECT_THAT(answer_of(say("kann keine laktose")), HasSubstr("Unverträglichkeit – Laktose"));
+  EXPECT_THAT(answer_of(say("spaghetti aglio e olio ohne parmesan, passt das?")),
+              AllOf(HasSubstr("Zu deiner festen Regel (Laktose)"), Not(HasSubstr("Achtung"))));
+  EXPECT_THAT(answer_of(say("kann kein gluten")), HasSubstr("Unverträglichkeit – Gluten"));
+  EXPECT_THAT(answer_of(say("und bratensoße aus dem päckchen?")), HasSubstr("„bratensoße“ kann Gluten enthalten"));
 }
 
 // A rule told with its diagnosis or with when it began is no news to cheer or to console; news beside it is.
@@ -468,9 +585,13 @@ TEST_F(Conversation, TheDaysAfterALossAreHeardAsPartOfIt) {
     EXPECT_THAT(answer_of(say("hallo", {{"now_epoch_sec", kFixedClockEpochSec + days * kDay}})),
                 AllOf(Not(HasSubstr("Quendo")), Not(HasSubstr("Mir geht es bestens"))))
         << days;
-  // A week on, what the user tells is no longer taken for grief.
-  EXPECT_THAT(answer_of(say("ich hab neue schuhe gekauft", {{"now_epoch_sec", kFixedClockEpochSec + 7 * kDay}})),
-              Not(HasSubstr("Trauer")));
+  // A week on, what the user tells is no longer taken for grief; what was the one's who died, kept still, is.
+  const Json week_on{{"now_epoch_sec", kFixedClockEpochSec + 7 * kDay}};
+  EXPECT_THAT(answer_of(say("ich hab neue schuhe gekauft", week_on)), Not(HasSubstr("Trauer")));
+  for (const char* kept :
+       {"sein napf steht noch in der küche", "ich bring es nicht übers herz, seine leine wegzuräumen"})
+    EXPECT_THAT(answer_of(say(kept, week_on)), HasSubstr("Trauer braucht")) << kept;
+  EXPECT_THAT(answer_of(say("der nachbar hat seine hecke noch nicht geschnitten", week_on)), Not(HasSubstr("Trauer")));
   // Weeks later either: the household of the examples is not the user's.
   const Json weeks_later{{"now_epoch_sec", kFixedClockEpochSec + 30 * kDay}};
   const std::string greetings = answer_of(say("hallo", weeks_later)) + answer_of(say("hallo", weeks_later));
@@ -518,12 +639,12 @@ TEST_F(Conversation, WhatTheCompanionKnowsIsWhatTheUserToldIt) {
   const std::string known = answer_of(say("was weißt du über mich?", later));
   // A loss is told as what it is, not quoted back as a matter still open.
   EXPECT_THAT(known,
-              AllOf(HasSubstr("Nuss"), HasSubstr("operiert"), HasSubstr("ziehen wir um"),
+              AllOf(HasSubstr("Nuss"), HasSubstr("OP von deinem Mann"), HasSubstr("Umzug"),
                     HasSubstr("Abschied von deinem Opa"), Not(HasSubstr("gestorben")), Not(HasSubstr("Quendo"))));
   EXPECT_THAT(answer_of(say("was steht morgen bei mir an?", later)),
-              AllOf(HasSubstr("operiert"), Not(HasSubstr("ziehen wir um")), Not(HasSubstr("Opa"))));
+              AllOf(HasSubstr("OP von deinem Mann"), Not(HasSubstr("Umzug")), Not(HasSubstr("Opa"))));
   EXPECT_THAT(answer_of(say("wie gehts meinem mann nach der op?", later)),
-              AllOf(HasSubstr("deinem Mann"), HasSubstr("operiert"), Not(HasSubstr("Mir geht es bestens"))));
+              AllOf(HasSubstr("deinem Mann"), HasSubstr("OP"), Not(HasSubstr("Mir geht es bestens"))));
 }
 
 // A lost pregnancy is a loss, told in its own words; helplessness in those days may come as a question.
@@ -1136,10 +1257,15 @@ TEST_F(Conversation, AGreetingInAnyFormAsksAfterTheMattersOfTheUser) {
               HasSubstr("neues knie"));
 }
 
-// A loss long ago is met warmly and opens no mourning: what the user tells next is heard as itself.
+// A loss long ago is met warmly and opens no mourning: what the user tells next is heard as itself. Only a loss told
+// with its years is answered as one of years ago.
 TEST_F(Conversation, ALossLongAgoIsHeardWithoutTheDaysOfMourning) {
+  EXPECT_THAT(answer_of(say("seit mein mann tot ist is das haus so still. alle sagen es wird besser")),
+              AllOf(HasSubstr("an keinen Zeitplan"), Not(HasSubstr("nach Jahren"))));
+  EXPECT_THAT(answer_of(say("mein mann ist schon seit vielen jahren tot, ich vermisse ihn")),
+              HasSubstr("fehlt auch nach Jahren"));
   const Json told = say("wohn allein seit meine frau tot is, die kinder rufen selten an");
-  EXPECT_THAT(answer_of(told), HasSubstr("fehlt auch nach Jahren"));
+  EXPECT_THAT(answer_of(told), AllOf(HasSubstr("an keinen Zeitplan"), Not(HasSubstr("nach Jahren"))));
   EXPECT_TRUE(told["episodic_status"]["newly_created_loop"].is_null());
   const Json soon{{"now_epoch_sec", kFixedClockEpochSec + 3600}};
   EXPECT_THAT(answer_of(say("hab mir heute einen neuen mantel gekauft", soon)), Not(HasSubstr("Trauer")));

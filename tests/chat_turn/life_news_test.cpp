@@ -238,6 +238,13 @@ TEST(LifeNews, GoodAndBadTogetherAreMixedNewsUnlessAVerdictDecides) {
       {"zusage 20 stunden statt 30 wie erhofft, aber immerhin", Outcome::Mixed},
       {"die kiste war schrott, also weitersuchen", Outcome::Bad},
       {"wir ham den kitaplatz!!", Outcome::Good},
+      // Each side of an "aber" judges its own subject; being unsure what to make of it is mixed too.
+      {"die nachbarn sind goldig, aber die wohnung ist zu laut", Outcome::Mixed},
+      {"die zahlen sind super aber der chef ist schwierig", Outcome::Mixed},
+      {"jetzt ist es durch. weiß nicht, ob ich froh sein soll", Outcome::Mixed},
+      {"hab kaum was gespürt, aber jetzt hab ich schmerzen", Outcome::Mixed},
+      {"alles drin, aber das sofa ist noch nicht geliefert", Outcome::Mixed},
+      {"war leicht, aber ich hab mich total verplant", Outcome::Mixed},
   };
   for (const auto& [message, outcome] : cases)
     EXPECT_EQ(read_life_news(message, kFixedClockEpochSec).outcome, outcome) << message;
@@ -259,6 +266,13 @@ TEST(LifeNews, ResultsAreHeardAsNumbersAndAnswersInReportedSpeech) {
       {"sie meinte ja!!", Outcome::Good},
       {"die meinten, das wird dieses jahr nix", Outcome::Bad},
       {"er meinte, wir sollen nein sagen üben", Outcome::None},
+      // Errors over the limit, a place in the field, a finish told in its own words.
+      {"zwei fehlerpunkte zu viel", Outcome::Bad},
+      {"platz 12 von 80", Outcome::Good},
+      {"platz 60 von 80", Outcome::None},
+      {"rang 2!!", Outcome::Good},
+      {"gefinisht in 3:58, beine sind tot", Outcome::Good},
+      {"bei km 25 ausgestiegen", Outcome::Bad},
   };
   for (const auto& [message, outcome] : cases)
     EXPECT_EQ(read_life_news(message, kFixedClockEpochSec).outcome, outcome) << message;
@@ -291,7 +305,16 @@ TEST(LifeNews, AnEventIsNamedByTheHeadOfItsCompound) {
       {"am freitag ist meine Führerscheinprüfung", "Führerscheinprüfung"},
       {"morgen mathe klausur", "mathe klausur"},
       {"schreib morgen physik", "physik"},
-      {"in zwei wochen ziehen wir um", "in zwei wochen ziehen wir um"},
+      // A matter told by its verb is named by its noun, without the time words and the frame of the sentence.
+      {"in zwei wochen ziehen wir um", "Umzug"},
+      {"übermorgen wird mein kleiner eingeschult", "Einschulung"},
+      {"meine katze wird morgen operiert", "OP von deiner Katze"},
+      {"unser hund wird am freitag kastriert", "Kastration von eurem Hund"},
+      {"am wochenende ziehen meine eltern ins betreute wohnen", "Umzug von deinen Eltern"},
+      {"in drei wochen heiratet meine schwester", "Hochzeit von deiner Schwester"},
+      {"am montag fliege ich nach mallorca", "Flug"},
+      {"am sonntag ist der stadtlauf", "stadtlauf"},
+      {"übermorgen wird mir ein muttermal entfernt", "Eingriff"},
       {"mein erster Tag ist am montag", "erster Tag"},
       {"ich hab am donnerstag meine mündliche prüfung", "mündliche prüfung"},
       {"morgen ist das vorstellungsgespräch bei Siemens", "vorstellungsgespräch bei Siemens"},
@@ -463,6 +486,10 @@ TEST(LifeNews, TheLostOneIsNamedAsTheOneWhoAnswersWouldSayIt) {
   EXPECT_EQ(lost_one_of("mein kleiner hat fieber"), "deinem Kleinen");
   EXPECT_EQ(lost_one_of("unsere große liegt im krankenhaus"), "eurer Großen");
   EXPECT_EQ(lost_one_of("meine kleine wohnung ist kalt"), std::nullopt);
+  // Close ones in the plural take the plural after "von".
+  EXPECT_EQ(lost_one_of("meine eltern liegen beide im krankenhaus"), "deinen Eltern");
+  EXPECT_EQ(lost_one_of("unsere kinder sind krank"), "euren Kindern");
+  EXPECT_EQ(lost_one_of("mein kollege ist im krankenhaus"), "deinem Kollegen");
 }
 
 TEST(LifeNews, FeelingsAreHeardInRoughWordsAndSomeOnlyWhereTheyEndTheirClause) {

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "reading/german_notation.h"
+#include "reading/reading.h"
 #include "reading/units.h"
 
 namespace oxel::testing {
@@ -25,6 +26,13 @@ TEST(Amounts, CountsThingsAtAnAmountEach) {
   for (const auto& [message, amounts] : cases) EXPECT_EQ(amounts_of(message), amounts) << message;
 }
 
+TEST(Amounts, KeepsAShareInWordsExact) {
+  const std::vector<NumberPart> numbers = numbers_in("ein drittel von 2,5");
+  ASSERT_EQ(numbers.size(), 2u);
+  EXPECT_EQ(amount_of(numbers[0]), Fraction::of(1, 3));
+  EXPECT_EQ(amount_of(numbers[1]), Fraction::of(5, 2));
+}
+
 TEST(Amounts, ReadsADensityPerLitreOrMillilitreInItsOwnScale) {
   // 0,92 kg/l is 920 kg/m³: a quotient read as kg/m³, or a unit it does not know, would weigh oil a thousand times
   // lighter.
@@ -37,6 +45,16 @@ TEST(Amounts, ReadsADensityPerLitreOrMillilitreInItsOwnScale) {
   for (const auto& [message, amounts] : cases) EXPECT_EQ(amounts_of(message), amounts) << message;
   for (const char* symbol : {"kg/l", "g/ml", "t/m³"})
     EXPECT_EQ(unit_scale(*chat_unit_for_symbol(symbol)), *Fraction::of(1000, 1)) << symbol;
+}
+
+TEST(Amounts, ReadsMinutesAndSecondsForEachKilometreAsAPace) {
+  // A clock-like time "pro km" is minutes and seconds: 5:30 is five and a half minutes, never 5,3 or a time of day.
+  const std::pair<const char*, const char*> cases[] = {
+      {"für 42.195 km wenn ich 5:30 pro km laufe", "42.195 km; 5.5 min/km"},
+      {"4:45 je km", "4.75 min/km"},
+      {"um 5:30 pro person", ""},
+  };
+  for (const auto& [message, amounts] : cases) EXPECT_EQ(amounts_of(message), amounts) << message;
 }
 
 TEST(Amounts, ReadsALetterAsAmpereOnlyBesideElectricAmounts) {

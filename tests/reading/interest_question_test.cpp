@@ -109,6 +109,10 @@ TEST(PercentOfGroup, TakesEachPercentOfTheOneBefore) {
       {"30 % der 240 mitarbeiter arbeiten in teilzeit, davon 25 % männer, wie viele männer", "240 * 30 % * 25 %"},
       {"in der klasse sind 28 kinder, 25 % davon haben ein haustier, wie viele ohne haustier", "28 * (1 - 25 %)"},
       {"eine schulklasse mit 25 schülern hat 40 % mädchen, wie viele jungen sind in der klasse", "25 * (1 - 40 %)"},
+      // The others where the question turns from what is gone to what is there, or from a deed denied to the deed.
+      {"im karton sind 200 eier, 5 % sind kaputt, wie viele sind heil", "200 * (1 - 5 %)"},
+      {"60 bewerber, 35 % bestehen nicht, wie viele bestehen", "60 * (1 - 35 %)"},
+      {"von 30 schülern fehlen 20 %, wie viele sind da", "30 * (1 - 20 %)"},
   };
   for (const auto& [message, sum] : cases) {
     const auto question = percent_of_group_in(message);
@@ -117,6 +121,11 @@ TEST(PercentOfGroup, TakesEachPercentOfTheOneBefore) {
     EXPECT_TRUE(unread_parts(message, question->reading).empty()) << message;
   }
   EXPECT_FALSE(percent_of_group_in("von 28 kindern haben 7 ein haustier, wie viel prozent"));
+  // A side asked that the part told has none of: those who come may be more than those who did not cancel.
+  EXPECT_FALSE(percent_of_group_in("120 gäste, 15 % sagen ab, wie viele kommen"));
+  // Two parts of the group, neither of the other.
+  EXPECT_FALSE(
+      percent_of_group_in("von 24 kindern ist ein drittel krank und ein viertel im urlaub, wie viele sind da"));
 }
 
 }  // namespace

@@ -38,6 +38,16 @@ TEST(OperationChain, ReadsStepsInWordsOnTheResultSoFar) {
   }
 }
 
+TEST(OperationChain, CountsTheFractionsTypedOrInWords) {
+  const std::pair<const char*, int> cases[] = {
+      {"die hälfte von einem drittel", 2}, {"2/3 plus 3/4", 2}, {"die hälfte von 3/5", 2}, {"ein drittel von 90", 1}};
+  for (const auto& [message, fractions] : cases) {
+    const auto chain = operation_chain_in(message);
+    ASSERT_TRUE(chain) << message;
+    EXPECT_EQ(chain->fractions, fractions) << message;
+  }
+}
+
 TEST(OperationChain, AsksForTheNumberThatGivesAResult) {
   const std::pair<const char*, const char*> cases[] = {
       {"welche zahl mal sich selbst gibt 1764", "x * x = 1764"},
@@ -111,6 +121,17 @@ TEST(ShareOfAmount, TakesTheShareInTheUnitAsked) {
       {"zwei drittel von 1,5 kg mehl sind wieviel gramm", "(2/3) * 1.5 * 1000", "g"},
       // A share typed in digits.
       {"3/4 von 2 stunden sind wie viele minuten", "(3/4) * 2 * 60", "min"},
+      // A rate is a share as well, and "weniger", "minus", "mehr" take it off the amount or put it on, in its unit.
+      {"10 % von 250 ml", "10 % * 250", "ml"},
+      {"ein drittel von 90 minuten weniger", "90 * (1 - (1/3))", "min"},
+      {"zwei drittel von 1,5 kg weniger in gramm", "1.5 * (1 - (2/3)) * 1000", "g"},
+      {"32 kilo minus 10 prozent", "32 * (1 - 10 %)", "kg"},
+      {"30 % mehr als 40 kg", "40 * (1 + 30 %)", "kg"},
+      {"ein fünftel weniger als 250 g", "250 * (1 - (1/5))", "g"},
+      {"ein drittel von 90 € weniger", "90 * (1 - (1/3))", "€"},
+      // An amount named first, its share with an article before it or "davon" behind it.
+      {"1,5 liter minus die hälfte", "1.5 * (1 - (1/2))", "l"},
+      {"90 min minus ein drittel davon", "90 * (1 - (1/3))", "min"},
   };
   for (const auto& [message, sum, unit] : cases) {
     const auto question = share_of_amount_in(message);
@@ -118,8 +139,10 @@ TEST(ShareOfAmount, TakesTheShareInTheUnitAsked) {
     EXPECT_EQ(question->sum, sum) << message;
     EXPECT_EQ(question->unit, unit) << message;
   }
-  for (const char* message : {"zwei drittel von 1,5 kg weniger in gramm", "ein drittel von 20 °c in fahrenheit",
-                              "zwei drittel von 1,5 kg in sekunden", "ein sechstel von 2 stunden, wie viele kilo"})
+  // "minus ein viertel" of hours may be a quarter of an hour; an amount named before its share needs a change.
+  for (const char* message : {"ein drittel von 20 °c in fahrenheit", "zwei drittel von 1,5 kg in sekunden",
+                              "ein sechstel von 2 stunden, wie viele kilo", "2 stunden minus ein viertel",
+                              "90 minuten ein drittel", "32 kilo minus 10 prozent rabatt", "10 % von 250 ml und 3 kg"})
     EXPECT_FALSE(share_of_amount_in(message)) << message;
 }
 

@@ -71,6 +71,7 @@ TEST(PercentQuestion, ReadsTheWholeAndThePartFromTheWords) {
       // Shares in words, one after another or all of the whole.
       {"jeder dritte von 96 gästen isst vegetarisch, wie viele sind das", 32, 1},
       {"ich hab 600 euro, die hälfte geht weg, dann noch ein drittel vom rest, wie viel bleibt", 200, 1},
+      {"hab ne pizza, ich esse ein drittel meine freundin ein viertel wieviel is uebrig", 5, 12},
       {"ein drittel vom lohn geht für miete weg, dann ein viertel vom rest für essen, lohn 2400, was bleibt", 1200, 1},
       {"erbe 60000, ein drittel an die kirche, ein viertel an den neffen, was bleibt", 25000, 1},
       {"ein zehntel und ein fünftel gehen weg von 500, was bleibt", 350, 1},
@@ -136,6 +137,76 @@ TEST(PercentQuestion, LeavesTwoPartsOfAWholeAndOtherQuestionsAlone) {
     EXPECT_FALSE(percent_question_in(message)) << message;
 }
 
+// Expected values worked out with Python's fractions.Fraction.
+TEST(PercentQuestion, TakesEachShareOfTheWholeUnlessItsOwnClauseSaysOfTheRest) {
+  const std::tuple<const char*, std::int64_t, std::int64_t> cases[] = {
+      // "der rest geht an den verein" names what is asked, in a clause of its own; both shares are of the whole.
+      {"erbe 90.000 €, ich kriege die hälfte, mein bruder ein drittel, der rest geht an den verein, wie viel kriegt der",
+       15000, 1},
+      {"3600 € gewinn: anna kriegt ein drittel, ben ein viertel, der rest ist für carl. wie viel hat carl", 1500, 1},
+      {"tom isst ein drittel der pizza, lisa ein viertel, wie viel ist übrig", 5, 12},
+      {"mia trinkt ein viertel der flasche, jan ein drittel, wie viel ist noch drin", 5, 12},
+      // "vom rest", "davon", "dann" in the share's own clause make it a share of what is left.
+      {"600 euro, die hälfte geht weg, dann ein drittel vom rest, was bleibt", 200, 1},
+      {"ich esse ein drittel der pizza, du ein drittel vom rest, was ist übrig", 4, 9},
+      {"lohn 2400, ein drittel miete, vom rest ein viertel essen, was bleibt übrig", 1200, 1},
+      {"ich hab 600 euro, die hälfte geht weg, dann noch ein drittel vom rest, wie viel bleibt", 200, 1},
+      {"hab ne pizza, ich esse ein drittel meine freundin ein viertel wieviel is uebrig", 5, 12},
+  };
+  for (const auto& [message, numerator, denominator] : cases) {
+    const auto question = price_question_in(message);
+    ASSERT_TRUE(question) << message;
+    EXPECT_EQ(exact_value_of(question->sum), Fraction::of(numerator, denominator)) << message << ": " << question->sum;
+    EXPECT_TRUE(unread_parts(message, question->reading).empty()) << message;
+  }
+  // A share of one is shown as the fraction it is.
+  EXPECT_TRUE(price_question_in("tom isst ein drittel der pizza, lisa ein viertel, wie viel ist übrig")->is_fraction);
+  EXPECT_TRUE(price_question_in("die hälfte von einem drittel")->is_fraction);
+  // A share that is there is none taken; what one of those named gets is their share, not the rest.
+  EXPECT_FALSE(
+      percent_question_in("der tank ist zu drei viertel voll, ich verbrauche die hälfte davon, wie viel ist "
+                          "noch drin"));
+  EXPECT_FALSE(percent_question_in(
+      "erbe 90.000 €, ich kriege die hälfte, mein bruder ein drittel, der rest geht an den verein, wie viel kriegt mein "
+      "bruder"));
+}
+
+TEST(PercentQuestion, ReadsWhatTheQuestionAsksOfTheRate) {
+  const std::tuple<const char*, std::int64_t, std::int64_t> cases[] = {
+      // "auf wie viel prozent" asks the new level, "um wie viel prozent" the change.
+      {"preis ging von 80 auf 60 runter, auf wie viel prozent ist er gefallen", 75, 1},
+      {"preis ging von 80 auf 60 runter, um wie viel prozent ist er gefallen", 25, 1},
+      {"die miete stieg von 800 auf 880, auf wieviel prozent ist sie gestiegen", 110, 1},
+      {"von 120 auf 90 gesunken, auf wie viel prozent", 75, 1},
+      // A rate behind "auf" is the new level, the price beside "vorher" or "jetzt" the old or the new one.
+      {"der preis ist auf 80 % gesunken, vorher 50 euro, was jetzt", 40, 1},
+      {"auf 80 % reduziert, jetzt 40 €, was war der preis vorher", 50, 1},
+      // "nur noch 60 %" is what is paid, not what came off.
+      {"ich zahle nur noch 60 % von 45 euro", 27, 1},
+      {"von 900 euro noch ein drittel weg, was bleibt", 600, 1},
+      // "3200, davon 800": the amount before a "davon" that begins a clause is the whole.
+      {"ich verdiene 3200, davon gehen 800 für miete weg, wie viel prozent sind das", 25, 1},
+      {"ich habe 45 von 60 punkten, wieviel prozent hab ich falsch", 25, 1},
+      // What is left asked is the rest of the whole, unless the part told is itself what is left.
+      {"gehalt 2800, miete 950, wie viel prozent bleiben übrig", 925, 14},
+      {"ich hab 18 von 25 seiten geschrieben, wie viel prozent bleiben noch", 28, 1},
+      {"8 von 20 keksen sind noch übrig, wie viel prozent bleiben", 40, 1},
+      // The others of the rate, where the question turns to them.
+      {"von 40 äpfeln sind 15 % faul, wie viele sind gut", 34, 1},
+      {"von 500 schrauben sind 4 % defekt, wie viele sind in ordnung", 480, 1},
+      {"von 500 schrauben sind 4 % defekt, wie viele schrauben sind das", 20, 1},
+  };
+  for (const auto& [message, numerator, denominator] : cases) {
+    const auto question = price_question_in(message);
+    ASSERT_TRUE(question) << message;
+    EXPECT_EQ(exact_value_of(question->sum), Fraction::of(numerator, denominator)) << message << ": " << question->sum;
+    EXPECT_TRUE(unread_parts(message, question->reading).empty()) << message;
+  }
+  EXPECT_FALSE(price_question_in("von 120 gästen sagen 15 % ab, wie viele kommen"));
+  EXPECT_FALSE(price_question_in("der preis ist auf 80 % gesunken, 50 euro"));
+  EXPECT_FALSE(price_question_in("nach 10 % rabatt kostet die jacke 72 €, auf wieviel prozent wurde reduziert"));
+}
+
 TEST(SavingTarget, CountsTheMonthsToATargetOrWhatIsMissing) {
   const std::tuple<const char*, const char*, const char*> cases[] = {
       {"ich habe 1200 euro gespart und spare jeden monat 150 euro, wann habe ich 3000", "(3000 - 1200) / 150",
@@ -144,6 +215,10 @@ TEST(SavingTarget, CountsTheMonthsToATargetOrWhatIsMissing) {
       {"jeden monat 75 euro sparen, nach wie vielen monaten hab ich 900", "900 / 75", "Monate"},
       // A month begun is waited for whole: 600 at 45 a month is 13,33 months, so 14.
       {"ich will auf 600 euro sparen und schaffe 45 pro monat wie viele monate", "14", "Monate"},
+      // Weeks as months are: a week begun is waited for whole.
+      {"er spart 7,50 pro woche, will ein spiel für 69,99, nach wie vielen wochen hat er genug", "10", "Wochen"},
+      {"hab schon 40 euro, spare jede woche 10 euro dazu, die konsole kostet 299, wie viele wochen noch", "26",
+       "Wochen"},
       {"für ein auto brauch ich 8000, hab schon 5500, wie viel fehlt mir noch", "8000 - 5500", ""},
       {"ich habe 2000 gespart und brauche 3200, wie viel muss ich noch sparen", "3200 - 2000", ""},
   };
@@ -156,6 +231,8 @@ TEST(SavingTarget, CountsTheMonthsToATargetOrWhatIsMissing) {
   }
   EXPECT_FALSE(saving_target_in("ich spare 50 euro im monat"));
   EXPECT_FALSE(saving_target_in("3 % zinsen auf 1000 euro, wie viele monate"));
+  // A rate of one period is not counted in another.
+  EXPECT_FALSE(saving_target_in("ich spare 7,50 pro woche für ein spiel für 69,99, wie viele monate"));
 }
 
 }  // namespace

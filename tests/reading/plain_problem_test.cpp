@@ -95,6 +95,8 @@ TEST(PlainProblem, LeavesWhatTheRolesDoNotDetermine) {
            "wie viele tage reicht ein 15 kg sack, wenn 2 hunde je 600 g am tag fressen",
            "56 bonbons, jedes kind bekommt 8, wie viele kinder",
            "die rechnung sind 84 euro, wir sind 4 leute, wie viel pro kopf",
+           // Two shares are of one whole, not two amounts.
+           "mia trinkt ein viertel der flasche, jan ein drittel, wie viel ist noch drin",
        })
     EXPECT_FALSE(plain_problem_in(message)) << message;
   EXPECT_FALSE(area_of_sides_in("dreieck grundseite 6 cm hoehe 4 cm flaeche"));

@@ -307,6 +307,26 @@ TEST(PriceQuestion, WorksOutWhatTheWordsAsk) {
   }
 }
 
+TEST(PriceQuestion, GivesAResultOfAmountsOfMeasureInTheirUnit) {
+  const std::tuple<const char*, std::int64_t, std::int64_t, const char*> cases[] = {
+      {"ich wiege 80 kg, minus 5 % wären wie viel", 76, 1, "kg"},
+      {"der weg ist 12 km, ein drittel davon bin ich gelaufen, wie viel fehlt noch", 8, 1, "km"},
+      {"die fahrt dauert 90 minuten, ein drittel ist geschafft, wie lange noch", 60, 1, "min"},
+      {"der kuchen wiegt 1,2 kg, ein drittel ist gegessen, wie viel ist übrig", 4, 5, "kg"},
+  };
+  for (const auto& [message, numerator, denominator, unit] : cases) {
+    const auto question = price_question_in(message);
+    ASSERT_TRUE(question) << message;
+    EXPECT_EQ(exact_value_of(question->sum), Fraction::of(numerator, denominator)) << message << ": " << question->sum;
+    EXPECT_EQ(question->unit, unit) << message;
+    EXPECT_FALSE(question->is_money) << message;
+    EXPECT_TRUE(unread_parts(message, question->reading).empty()) << message;
+  }
+  const auto price = price_question_in("die jacke kostet 80 euro, minus 20 %, was zahl ich");
+  ASSERT_TRUE(price);
+  EXPECT_TRUE(price->is_money);
+}
+
 TEST(PriceQuestion, LeavesWhatIsNoPriceAlone) {
   for (const char* message :
        {"mein handy hat nur noch 5 prozent akku", "akku bei 0,5 prozent", "was ist die hauptstadt von kanada",

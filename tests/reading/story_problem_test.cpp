@@ -97,14 +97,17 @@ TEST(StoryProblem, SaysWhatIsMissingWhereTheStoryDoesNotDetermineTheAnswer) {
 }
 
 TEST(StoryProblem, TakesNoMessageThatTellsNoStory) {
-  for (const char* message : {"was ist 17 mal 23", "mein kind ist 5 jahre alt", "wie alt ist helene fischer",
-                              "20% nachlass auf 1.200 euro, was zahle ich", "4 pizzen à 8,50 euro, wie viel zusammen",
-                              "gehalt 3.250 € und 4 % mehr", "wir sind zu viert und zahlen 3 mal 12,50 eintritt",
-                              "ein viertel von 36 schülern hat gefehlt, wie viele waren da",
-                              "4 stück für 3 € oder 1 kg für 5 €, was ist billiger",
-                              "welche federkonstante hat eine feder die bei 3 N um 1,5 cm länger wird",
-                              "10 % rabatt auf 50 € und 20 % auf 30 €, was zahle ich",
-                              "ich fahre 300 km mit 100 km/h, wie lange brauche ich"})
+  for (const char* message :
+       {"was ist 17 mal 23", "mein kind ist 5 jahre alt", "wie alt ist helene fischer",
+        "20% nachlass auf 1.200 euro, was zahle ich", "4 pizzen à 8,50 euro, wie viel zusammen",
+        "gehalt 3.250 € und 4 % mehr", "wir sind zu viert und zahlen 3 mal 12,50 eintritt",
+        "ein viertel von 36 schülern hat gefehlt, wie viele waren da",
+        "4 stück für 3 € oder 1 kg für 5 €, was ist billiger",
+        "welche federkonstante hat eine feder die bei 3 N um 1,5 cm länger wird",
+        "10 % rabatt auf 50 € und 20 % auf 30 €, was zahle ich", "ich fahre 300 km mit 100 km/h, wie lange brauche ich",
+        // The rest goes to someone: the amount is the whole, not what is left of it.
+        "3600 € gewinn: anna kriegt ein drittel, ben ein viertel, der rest ist für carl. wie "
+        "viel hat carl"})
     EXPECT_FALSE(story_problem_in(message)) << message;
 }
 
