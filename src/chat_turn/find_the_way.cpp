@@ -242,7 +242,7 @@ std::optional<std::string> start_named_in(const Message& message) {
       const std::string spot((*std::next(from)).data(), (*std::prev(end)).data() + (*std::prev(end)).size());
       const Message said(spot);
       if (end != std::next(from) && end - std::next(from) <= kWordsOfASpot &&
-          (place_of_a_map_city_named_in(said) || !city_named_in(said)))
+          (said.mentions("geo.district_word") || place_of_a_map_city_named_in(said) || !city_named_in(said)))
         return spot;
     }
     const Message piece(clause);
@@ -432,6 +432,19 @@ std::optional<std::string> route_mismatch(const GeoEngineState& geo, const Messa
   return std::nullopt;
 }
 
+/// The route in words, from the spot that the question names; where no crossing of the map is called so, the way
+/// starts at the map's own start, and the user learns so.
+std::string way_in_words(const GeoEngineState& geo, const Message& question, const GeoRouteReport& route) {
+  std::string answer = kTurnTexts.fill_named(
+      "geo.route", {{"region", route.query_resolved_region}, {"prose", route.orientation_chip.prose_instruction}});
+  if (const std::optional<std::string> start = start_named_in(question);
+      start && !crossing_named_in(geo, route.active_h3_res5, with_plain_letters(to_lower(routing_text(question)))))
+    if (const GeoIntersection* crossing = find_by_geo_id(geo.intersections, route.start_intersection_id))
+      answer +=
+          "\n\n" + kTurnTexts.fill_named("geo.start_not_on_the_map", {{"spot", *start}, {"start", crossing->label}});
+  return answer;
+}
+
 /// The route in words; nothing when there is no route that answers `question`.
 std::string describe_route(const GeoEngineState& geo, const Message& question,
                            const std::optional<GeoRouteReport>& route, std::uint64_t now_epoch_sec) {
@@ -445,15 +458,7 @@ std::string describe_route(const GeoEngineState& geo, const Message& question,
     return kTurnTexts.text("geo.no_route");
   }
   if (auto mismatch = route_mismatch(geo, question, *route, now_epoch_sec)) return std::move(*mismatch);
-  std::string answer = kTurnTexts.fill_named(
-      "geo.route", {{"region", route->query_resolved_region}, {"prose", route->orientation_chip.prose_instruction}});
-  // A spot that no crossing of the map names: the way starts at the map's own start, and the user learns so.
-  if (const std::optional<std::string> start = start_named_in(question);
-      start && !crossing_named_in(geo, route->active_h3_res5, with_plain_letters(to_lower(routing_text(question)))))
-    if (const GeoIntersection* crossing = find_by_geo_id(geo.intersections, route->start_intersection_id))
-      answer +=
-          "\n\n" + kTurnTexts.fill_named("geo.start_not_on_the_map", {{"spot", *start}, {"start", crossing->label}});
-  return answer;
+  return way_in_words(geo, question, *route);
 }
 
 void show_route(Turn& turn, const GeoRouteReport& route) {
@@ -593,9 +598,7 @@ std::optional<GeoRouteReport> named_route(GeoEngineState& geo, const Message& qu
 void answer_with_route(Turn& turn, GeoEngineState& geo, const Message& question) {
   std::optional<GeoRouteReport>& route = turn.response.geo_route;
   if ((route = named_route(geo, question, turn.request.now_epoch_sec))) {
-    turn.answer_from_engine(kEngine,
-                            kTurnTexts.fill_named("geo.route", {{"region", route->query_resolved_region},
-                                                                {"prose", route->orientation_chip.prose_instruction}}));
+    turn.answer_from_engine(kEngine, way_in_words(geo, question, *route));
   } else {
     route = route_to_nearest_poi(geo, routing_text(question), {.now_epoch_sec = turn.request.now_epoch_sec});
     turn.answer_from_engine(kEngine, describe_route(geo, question, route, turn.request.now_epoch_sec));

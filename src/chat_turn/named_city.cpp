@@ -677,7 +677,7 @@ std::optional<GeoCityEntry> city_named_in(const Message& message) {
     // "bin in Augsburg, brauch ne Apotheke am Königsplatz": a town named far from the city of a square of the same
     // name is where the square is looked for.
     if (const std::optional<GeoCityEntry> town = town_named_in(message);
-        town && town->name != place->city.name && !table_entry(town->name) &&
+        town && town->name != place->city.name &&
         haversine_distance_m({town->lat, town->lng}, {place->city.lat, place->city.lng}) > kFarthestDistrictM)
       return town;
     return place->city;
