@@ -26,6 +26,17 @@ TEST(Amounts, CountsThingsAtAnAmountEach) {
   for (const auto& [message, amounts] : cases) EXPECT_EQ(amounts_of(message), amounts) << message;
 }
 
+TEST(Amounts, TakesAPfundBesideFeetOrInchesForTheImperialPound) {
+  // A German pound is 500 g; beside feet, inches or miles the person counts in pounds avoirdupois.
+  const std::pair<const char*, const char*> cases[] = {
+      {"5 fuß 9 und 180 pfund", "5.75 ft; 180 lb"},
+      {"62 zoll und 130 pfund", "62 Zoll; 130 lb"},
+      {"175 cm und 180 pfund", "175 cm; 180 Pfund"},
+      {"zu fuß mit 20 pfund gepäck", "20 Pfund"},
+  };
+  for (const auto& [message, amounts] : cases) EXPECT_EQ(amounts_of(message), amounts) << message;
+}
+
 TEST(Amounts, KeepsAShareInWordsExact) {
   const std::vector<NumberPart> numbers = numbers_in("ein drittel von 2,5");
   ASSERT_EQ(numbers.size(), 2u);
