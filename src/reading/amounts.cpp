@@ -228,7 +228,13 @@ std::optional<Amount> amount_at(const AmountWords& words, std::size_t index) {
   // "minus 10 Grad" is below zero, "20 minus 10 Grad" a difference.
   const bool is_negative =
       index + 1 < words.size() && words[index] == "minus" && !(index > 0 && number_at(words, index - 1));
-  const std::size_t digits = is_negative ? index + 1 : index;
+  std::size_t digits = is_negative ? index + 1 : index;
+  // "eine halbe stunde", "eine dreiviertel stunde": the article of a share, not one more of it.
+  if (const auto share = number_at(words, digits + 1);
+      share && !is_negative && std::ranges::none_of(words[digits], is_ascii_digit) &&
+      std::ranges::none_of(words[digits + 1], is_ascii_digit) && number_at(words, digits) == Fraction::of(1, 1) &&
+      share->to_double() < 1)
+    ++digits;
   const auto value = number_at(words, digits);
   if (!value) return std::nullopt;
   // "7 englische pfund": the word of the unit's system stands between the number and the unit.

@@ -37,6 +37,16 @@ TEST(Amounts, TakesAPfundBesideFeetOrInchesForTheImperialPound) {
   for (const auto& [message, amounts] : cases) EXPECT_EQ(amounts_of(message), amounts) << message;
 }
 
+TEST(Amounts, ReadsTheArticleOfAShareAsPartOfIt) {
+  // "eine halbe stunde" is half an hour, not one and then a half.
+  const std::pair<const char*, const char*> cases[] = {
+      {"2 kw eine halbe stunde", "2 kW; 0.5 h"},
+      {"eine dreiviertel stunde lang", "0.75 h"},
+      {"ein kilo mehl und eine stunde", "1 kg; 1 h"},
+  };
+  for (const auto& [message, amounts] : cases) EXPECT_EQ(amounts_of(message), amounts) << message;
+}
+
 TEST(Amounts, KeepsAShareInWordsExact) {
   const std::vector<NumberPart> numbers = numbers_in("ein drittel von 2,5");
   ASSERT_EQ(numbers.size(), 2u);
