@@ -17,6 +17,7 @@
 #include "math_verifier/texts.h"
 #include "math_verifier/tokenizer.h"
 #include "math_verifier/verifier.h"
+#include "reading/admission.h"
 #include "reading/ages.h"
 #include "reading/allowance.h"
 #include "reading/amount_suffixes.h"
@@ -32,6 +33,7 @@
 #include "reading/discount_vat.h"
 #include "reading/energy_bill.h"
 #include "reading/extra_cost.h"
+#include "reading/gain.h"
 #include "reading/german_notation.h"
 #include "reading/group_size.h"
 #include "reading/interest_question.h"
@@ -49,8 +51,10 @@
 #include "reading/rate_story.h"
 #include "reading/ratio_split.h"
 #include "reading/recipe_scaling.h"
+#include "reading/rest_after_part.h"
 #include "reading/result_check.h"
 #include "reading/rounding.h"
+#include "reading/rule_of_three.h"
 #include "reading/share_on_one.h"
 #include "reading/shopping.h"
 #include "reading/side_numbers.h"
@@ -58,6 +62,8 @@
 #include "reading/trip_legs.h"
 #include "reading/typed_words.h"
 #include "reading/units.h"
+#include "reading/unknowable_price.h"
+#include "reading/untold_values.h"
 #include "reading/week_days.h"
 #include "reading/whole_from_part.h"
 #include "reading/working_hours.h"
@@ -1891,6 +1897,16 @@ constexpr ReadingStep kReadingSteps[] = {
     // "ich krieg bei 84 durch 7 genau 12 raus, richtig?": a result of one's own, before any reader takes its number
     // for one more of the sum.
     {"result_check", result_check_step},
+    // "wie teuer wird benzin nächste woche, grad 1,79", "19 oder 7 % mwst?": a price that no sum gives, before any
+    // reader adds a rate that the message leaves open.
+    {"unknowable_price",
+     worked_out_unless_missing<unknowable_price_in, work_out_price, KnownBy<"reading/unknowable_price_words.json">>},
+    // "meine tochter (8) und ich im zoo, erwachsene 18, kinder 9": entry prices by kind of person and the people who
+    // go, before a bill adds the prices once each or a group shares them.
+    {"admission", worked_out_unless_missing<admission_in, work_out_price, KnownBy<"reading/admission_words.json">>},
+    // "40 aktien für je 55,30 gekauft, heute 49,80, wie viel verlust": the price paid against the price now or what
+    // was won, before a bill adds the two.
+    {"gain", priced<gain_in, "reading/gain_words.json">},
     // "45 minuten sind welcher bruchteil von einer stunde": before the amount is converted or shown as a fraction.
     {"part_of_unit", part_step<part_of_unit_in>},
     // "jeden tag 5 km, wie viel in 3 monaten": no reader may take a month for a fixed number of days or weeks.
@@ -1904,6 +1920,9 @@ constexpr ReadingStep kReadingSteps[] = {
     {"share_of_amount", priced<share_of_amount_in, "reading/operation_words.json">},
     // "wie viel m² laminat mit 10 % verschnitt": a size with a share on top, before the share is read as a price's.
     {"allowance", allowance_step},
+    // "300.000 gekostet, 20 % eigenkapital, wie viel finanzieren", "82 kilo, 10 % abnehmen, was wiege ich dann": the
+    // rest of a whole once a part is paid or taken, before a share of a group or an interest reads the two numbers.
+    {"rest_after_part", priced<rest_after_part_in, "reading/rest_after_part_words.json">},
     // "tom ist 3 mal so alt wie seine tochter, zusammen sind sie 48": a story read into an equation before any reader
     // takes its numbers for a sum or a share.
     // "15 % angezahlt, das sind 3600 €": a part and its rate, before a story reads the rate as a change of the price.
@@ -1920,7 +1939,14 @@ constexpr ReadingStep kReadingSteps[] = {
     // "3 tickets zu 39,90, 25 % rabatt nur auf meins": a share of one of several prices, before a reader takes it for
     // a share of them all.
     {"share_on_one", priced_question<share_on_one_in>},
+    // "waschmaschine läuft 2 stunden, strom 0,32 pro kwh", "das hotel kostet pro nacht": a value the story needs and
+    // does not tell is asked for, before any reader puts the other numbers together without it.
+    {"untold_value",
+     worked_out_unless_missing<untold_value_in, work_out_price, KnownBy<"reading/untold_value_words.json">>},
     {"story", story_step},
+    // "250 g nudeln für 2 leute, wie viel für 5", "2 kg äpfel kosten 5,98, was kosten 750 g": a pair of two kinds
+    // and an amount of one asked in the other, before a bill or a price takes the numbers for a sum or a quotient.
+    {"rule_of_three", priced<rule_of_three_in, "reading/rule_of_three_words.json">},
     // "die fahrt kostet 3,20 €, wie viel für 10 fahrten", "3 bleche mit je 18": each number by its role, before a
     // reader of a price or a share takes two of them for a quotient or a raise.
     // "jacke 120 euro mit 25 % rabatt plus 5 euro versand": a cost on top of a price worked out, before a reader takes
@@ -2057,6 +2083,14 @@ std::optional<MathChatAnswer> read_whole_message(MathDemoState& state, std::stri
   const std::size_t offset = static_cast<std::size_t>(trimmed.data() - message.data());
   // "mein sohn ist 14 und hat 35 € und 48 € gespart": an age, a day, a room number is no quantity of the sum.
   std::vector<SideNumber> side = side_numbers_in(trimmed);
+  // "mein sohn (10) und ich, erwachsene 12, kinder 8": where ages and the people counted set the entry price, they
+  // are part of the sum.
+  const auto of_people = [](const SideNumber& number) { return number.kind == "age" || number.kind == "story"; };
+  if (std::ranges::any_of(side, of_people)) {
+    std::vector<SideNumber> besides_people = side;
+    std::erase_if(besides_people, of_people);
+    if (admission_in(without_side_numbers(trimmed, besides_people))) side = std::move(besides_people);
+  }
   // "2 hoch 20 ich komm grad nicht drauf": an aside is no part of the question.
   const std::string story =
       without(without_side_numbers(trimmed, side), phrases_among(words_in(trimmed), math_chat_vocabulary().asides));

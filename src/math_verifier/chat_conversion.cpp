@@ -421,12 +421,23 @@ std::optional<UnitAnswer> area_or_volume(const AmountWords& words, const Texts& 
   return UnitAnswer{.expression = expression, .question = question, .value = *value, .unit = unit};
 }
 
-/// "10 km in 52 minuten, welche pace", "halbmarathon 21,1 km in 1:45 h, pace pro km": the time that one kilometre
-/// took, as runners give it.
+/// "tempo pro km", "wie viele minuten je kilometer": a length that no number stands before, asked each.
+bool asks_per_length(const AmountWords& words) {
+  for (std::size_t index = 0; index + 1 < words.size(); ++index) {
+    if (!is_any_of(words[index], {"pro", "je", "per"})) continue;
+    const UnitAt at = unit_at(words, index + 1);
+    if (at.unit && at.unit->quantity == "Länge") return true;
+  }
+  return false;
+}
+
+/// "10 km in 52 minuten, welche pace", "halbmarathon 21,1 km in 1:45 h, pace pro km", "tempo pro km": the time that
+/// one kilometre took, as runners give it.
 std::optional<UnitAnswer> pace_of_run(const AmountWords& words) {
   const std::vector<Amount> amounts = amounts_in(words);
   const ChatUnit* unit = asked_unit(words, kPace);
-  if (amounts.size() != 2 || (!unit && !has_stem(words, chat_unit_table().pace_questions))) return std::nullopt;
+  if (amounts.size() != 2 || (!unit && !has_stem(words, chat_unit_table().pace_questions) && !asks_per_length(words)))
+    return std::nullopt;
   const bool time_first = amounts[0].unit->quantity == "Zeit";
   const Amount &distance = amounts[time_first ? 1 : 0], &time = amounts[time_first ? 0 : 1];
   if (distance.unit->quantity != "Länge" || time.unit->quantity != "Zeit") return std::nullopt;

@@ -241,6 +241,12 @@ std::optional<Amount> amount_at(const AmountWords& words, std::size_t index) {
   const std::size_t system =
       digits + 2 < words.size() && is_any_of(words[digits + 1], chat_unit_table().unit_systems) ? 1 : 0;
   UnitAt unit = unit_at(words, digits + 1 + system);
+  // "5:30 pro km": minutes and seconds for each kilometre are a runner's pace.
+  if (!unit.unit && words[digits].contains(':') && digits + 2 < words.size() &&
+      is_any_of(words[digits + 1], {"pro", "je", "/"})) {
+    const UnitAt per = unit_at(words, digits + 2);
+    if (per.unit && per.unit->symbol == "km") unit = {chat_unit_for_symbol("min/km"), 1 + per.length};
+  }
   if (!unit.unit) return std::nullopt;
   if (const ChatUnit* variant =
           system ? unit_variant(*unit.unit, words[digits + 1]) : restated_variant(words, *unit.unit))

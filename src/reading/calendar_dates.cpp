@@ -287,9 +287,10 @@ std::string german_date_text(const CalendarDate& date, bool with_weekday) {
 }
 
 std::vector<CalendarDate> calendar_dates_in(std::string_view message, const std::optional<CalendarDate>& today) {
-  // "24.12.2026", "1.3.", "3. März 2027", and a day alone before "bis" or "-".
+  // "24.12.2026", "1.3.", "3. März 2027", and a day alone before "bis" or "-". Two digits behind a month and before a
+  // word count that word's things: "am 5. mai 25 aktien gekauft".
   static const std::regex kDate(
-      R"((?:^|[^0-9.,])([0-9]{1,2})\.\s?(?:([0-9]{1,2})\.(?:([0-9]{4}|[0-9]{2})(?![0-9]))?|(?=\s*(?:bis|-|–|und)\s)|(?:\s*([a-zA-Zäöü]{3,})\.?(?:\s+([0-9]{4}|[0-9]{2})(?![0-9.,]))?)))");
+      R"((?:^|[^0-9.,])([0-9]{1,2})\.\s?(?:([0-9]{1,2})\.(?:([0-9]{4}|[0-9]{2})(?![0-9]))?|(?=\s*(?:bis|-|–|und)\s)|(?:\s*([a-zA-Zäöü]{3,})\.?(?:\s+([0-9]{4}(?![0-9.,])|[0-9]{2}(?![0-9.,]|\s+(?!bis\b|und\b)[a-zA-Zäöü])))?)))");
   std::vector<CalendarDate> dates;
   const char* begin = message.data();
   for (std::cregex_iterator match(begin, begin + message.size(), kDate), end; match != end; ++match) {

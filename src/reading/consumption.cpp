@@ -10,6 +10,7 @@
 #include "reading/units.h"
 #include "reading/words.h"
 #include "support/assets.h"
+#include "support/numbers.h"
 #include "support/text.h"
 
 namespace oxel {
@@ -35,6 +36,13 @@ struct ConsumptionWords {
   Texts savings;
   Texts equal;
   Texts money_asked;
+  /// "spritkosten", "stromrechnung": a compound whose last part asks for money.
+  Texts money_endings;
+  /// "volle tage", "ganze wochen": a time asked in whole periods, rounded down.
+  Texts whole_asked;
+  /// "miete 89 für den tag": a fee and the words that say it is paid once.
+  Texts fees;
+  Texts paid_once;
   Texts distance_asked;
   Texts time_asked;
   Texts volume_asked;
@@ -48,8 +56,8 @@ struct ConsumptionWords {
 BOOST_DESCRIBE_STRUCT(ConsumptionWords, (),
                       (comment, per, per_hundred_only, hundred, periods, period_adverbs, period_compounds, round_trip,
                        trip_days, one_way, commute, all_day, priced_per, peak_power, older, newer, savings, equal,
-                       money_asked, distance_asked, time_asked, volume_asked, use_per_hundred, articles, counted, each,
-                       question_words))
+                       money_asked, money_endings, whole_asked, fees, paid_once, distance_asked, time_asked,
+                       volume_asked, use_per_hundred, articles, counted, each, question_words))
 
 const ConsumptionWords& consumption_words() {
   static const ConsumptionWords words = read_asset<ConsumptionWords>("reading/consumption_words.json");
@@ -127,6 +135,8 @@ struct Factor {
   /// Before any rate: "300 kwh" of "300 kwh im jahr".
   Fraction base_si;
   Dimension base{};
+  /// "der kleine 150 g": told for another one by an article and an adjective, with the verb left out.
+  bool for_another = false;
 };
 
 /// What the message asks for: a quantity per some units or periods.
@@ -174,14 +184,23 @@ struct Text {
   }
 };
 
+/// Where a comma ends what a value is per: no rate reads past it.
+constexpr std::string_view kClauseBreak = "~~";
+
 /// "6,8 l/100km", "1,79 €/l", "9 l/min": a rate written with a slash reads as one with "pro".
 AmountWords words_for_rates(std::string_view message) {
   static const std::regex kPerHundred(R"(\s*/\s*100\s*km\b)", std::regex::icase);
   static const std::regex kPerUnit(R"((€|euro|eur|ct|cent)\s*/\s*)", std::regex::icase);
   static const std::regex kOpening(R"(\()");
+  // "strom 0,30, im jahr": a period after a comma is asked, not the rate of the value before the comma.
+  static const std::regex kPeriodAsked(R"(,\s*(?=(im|pro|je|am|aufs|fuers|fürs|die|den)\s+(tag|woche|monat|jahr)\b))",
+                                       std::regex::icase);
   // "ein jahr (365 tage)": what stands in brackets behind a value says it again.
   const std::string text = std::regex_replace(
-      std::regex_replace(std::regex_replace(std::string(message), kPerHundred, " pro 100 km"), kPerUnit, "$1 pro "),
+      std::regex_replace(std::regex_replace(std::regex_replace(std::string(message), kPeriodAsked,
+                                                               " " + std::string(kClauseBreak) + " "),
+                                            kPerHundred, " pro 100 km"),
+                         kPerUnit, "$1 pro "),
       kOpening, " = ");
   AmountWords words;
   for (std::string& word : amount_words_of(with_decimal_points(text))) {
@@ -306,6 +325,26 @@ int compared_mark(const Text& text, std::size_t at) {
   return 0;
 }
 
+/// "alter kühlschrank 120 kwh im jahr, der neue nur 85": a number of the new one (or the old) told without a unit is
+/// in the unit of the other one.
+void with_unit_of_the_other_compared(Text& text) {
+  for (std::size_t at = 0; at < text.words.size(); ++at) {
+    const int mark = compared_mark(text, at);
+    if (mark == 0 || !text.is_number(at) || text.amount_from(at) || text.has(at + 1, consumption_words().counted))
+      continue;
+    const auto other = std::ranges::find_if(text.amounts, [&](const Amount& amount) {
+      const int other_mark = compared_mark(text, amount.first);
+      return other_mark != 0 && other_mark != mark && amount.unit->quantity != "Geldbetrag";
+    });
+    if (other == text.amounts.end()) continue;
+    text.words.insert(text.words.begin() + static_cast<std::ptrdiff_t>(at + 1),
+                      text.words.begin() + static_cast<std::ptrdiff_t>(other->first + 1),
+                      text.words.begin() + static_cast<std::ptrdiff_t>(other->end));
+    text.amounts = amounts_in(text.words);
+    text.taken.assign(text.words.size(), false);
+  }
+}
+
 /// The factor of the amount at the front of the words, with the rate behind it; nothing where it cannot be read.
 std::optional<Factor> amount_factor(Text& text, const Amount& amount) {
   const ConsumptionWords& lexicon = consumption_words();
@@ -346,7 +385,7 @@ std::optional<Factor> amount_factor(Text& text, const Amount& amount) {
   std::size_t rate = read_rate_behind(text, end, factor, &amount);
   // "20 minuten gießen jeden tag": one word may stand between a value and its period.
   if (rate == 0 && end + 1 < text.words.size() && !text.is_number(end) && !unit_at(text.words, end).unit &&
-      !text.begins(end, lexicon.money_asked) && text.has(end + 1, lexicon.per) &&
+      text.words[end] != kClauseBreak && !text.begins(end, lexicon.money_asked) && text.has(end + 1, lexicon.per) &&
       period_named(end + 2 < text.words.size() ? text.words[end + 2] : "")) {
     ++end;
     rate = read_rate_behind(text, end, factor, &amount);
@@ -464,7 +503,49 @@ struct Problem {
   Asked asked;
   /// The periods the rates of the message are counted per, which a result may also be given per.
   std::vector<Period> periods;
+  /// "miete 89 für den tag": money paid once beside what is used, added to its cost.
+  std::vector<Fraction> fees;
 };
+
+/// "2 hunde, der große frisst 400 g am tag, der kleine 150 g": a weight or a volume told for another one right behind
+/// a rate of its kind, with nothing of its own that it is per, is what that one eats or drinks, per the same; the
+/// shares add up, and the count of those who take them only tells how many there are.
+void add_rates_of_each(Problem& problem) {
+  std::vector<Factor>& factors = problem.factors;
+  std::size_t added = 0;
+  for (std::size_t at = 1; at < factors.size();) {
+    Factor& rate = factors[at - 1];
+    const Factor& share = factors[at];
+    const bool alike = rate.is_rate && !share.is_rate && share.is_typed && share.for_another && rate.compared == 0 &&
+                       share.compared == 0 && share.base == rate.base &&
+                       (share.base == *dimension_of("Masse") || share.base == *dimension_of("Volumen")) &&
+                       share.under.empty() && rate.base_si != Fraction();
+    const auto scale = alike ? rate.si / rate.base_si : std::nullopt;
+    const auto part = scale ? share.base_si * *scale : std::nullopt;
+    const auto si = part ? rate.si + *part : std::nullopt;
+    if (!si) {
+      ++at;
+      continue;
+    }
+    rate.si = *si;
+    rate.over = {(rate.over.front() + share.over.front()).value_or(rate.over.front())};
+    rate.base_si = (rate.base_si + share.base_si).value_or(rate.base_si);
+    std::ranges::copy(share.numbers, std::back_inserter(rate.numbers));
+    factors.erase(factors.begin() + static_cast<std::ptrdiff_t>(at));
+    added += added == 0 ? 2 : 1;
+  }
+  if (added == 0) return;
+  // The count of them, where it is as many as the shares, is no factor of its own.
+  const auto count = std::ranges::find_if(factors, [&](const Factor& factor) {
+    return factor.is_bare_count && factor.si == *Fraction::of(static_cast<long long>(added), 1);
+  });
+  if (count == factors.end()) return;
+  if (count->numbers.empty())
+    std::ranges::transform(count->over, std::back_inserter(count->numbers), &Fraction::to_double);
+  count->si = *Fraction::of(1, 1);
+  count->over.clear();
+  count->is_bare_count = false;
+}
 
 void ask_per(Asked& asked, const Fraction& seconds_or_scale, const Dimension& dimension, std::string name) {
   asked.per_si = (asked.per_si * seconds_or_scale).value_or(asked.per_si);
@@ -497,6 +578,7 @@ std::optional<Problem> problem_of(std::string_view message) {
   }
   text.amounts = amounts_in(text.words);
   text.taken.assign(text.words.size(), false);
+  with_unit_of_the_other_compared(text);
   // "monatskosten", "jahresersparnis": what is asked behind the period it is asked per.
   const auto begins_as = [&](std::string_view word, const Texts& stems) {
     for (const std::string& compound : lexicon.period_compounds)
@@ -511,9 +593,28 @@ std::optional<Problem> problem_of(std::string_view message) {
   bool names_money = false;
   for (std::size_t at = 0; at < text.words.size() && !names_money; ++at)
     if (const UnitAt unit = unit_at(text.words, at); unit.unit) names_money = unit.unit->quantity == "Geldbetrag";
-  const bool money_asked =
-      std::ranges::any_of(text.words, [&](const std::string& word) { return begins_as(word, lexicon.money_asked); }) ||
-      (asks_nothing && names_money);
+  // "strom 0,30": a price named by what it buys tells of money too.
+  for (std::size_t at = 0; at + 1 < text.words.size() && !names_money; ++at)
+    names_money = std::ranges::any_of(lexicon.priced_per, [&](const auto& priced) {
+      return text.words[at] == priced.first && number_at(text.words, at + 1).has_value();
+    });
+  // "strom 0,36 je kwh, was pro woche": what a price makes per a period.
+  bool asks_per_period = false;
+  for (std::size_t at = 0; at + 1 < text.words.size(); ++at)
+    asks_per_period |=
+        text.words[at] == "was" &&
+        (period_named(text.words[at + 1]) ||
+         (text.has(at + 1, lexicon.per) && at + 2 < text.words.size() && period_named(text.words[at + 2])));
+  const auto ends_in_money = [&](const std::string& word) {
+    return std::ranges::any_of(lexicon.money_endings, [&](const std::string& end) {
+      return word.size() > end.size() + 2 && word.ends_with(end);
+    });
+  };
+  const bool money_asked = std::ranges::any_of(text.words,
+                                               [&](const std::string& word) {
+                                                 return begins_as(word, lexicon.money_asked) || ends_in_money(word);
+                                               }) ||
+                           ((asks_nothing || asks_per_period) && names_money);
   const bool commutes = std::ranges::any_of(text.words, [&](const std::string& word) {
     return std::ranges::any_of(lexicon.commute, [&](const std::string& stem) { return begins_with_stem(word, stem); });
   });
@@ -525,7 +626,14 @@ std::optional<Problem> problem_of(std::string_view message) {
       // "hin und zurück 120 km" names the whole way; "80 km hin und zurück", "23 km einfach, hin und zurück" are
       // driven twice.
       const auto is_way = [&](const Amount* amount) { return amount && amount->unit->quantity == "Länge"; };
-      const bool names_whole_way = is_way(text.amount_from(at + trip));
+      // "hin und zurück sind es 2 mal 150 km": the way behind a verb, or so many times a way, is the whole way too.
+      bool names_whole_way = false;
+      for (std::size_t next = at + trip; next < at + trip + 3 && next < text.words.size() && !names_whole_way; ++next) {
+        names_whole_way =
+            is_way(text.amount_from(next)) ||
+            (text.is_number(next) && text.has(next + 1, lexicon.counted) && is_way(text.amount_from(next + 2)));
+        if (!text.has(next, lexicon.equal) && !text.has(next, {"es"})) break;
+      }
       goes_back |= !names_whole_way;
       text.take(at, at + trip);
       continue;
@@ -568,10 +676,37 @@ std::optional<Problem> problem_of(std::string_view message) {
           problem.factors.push_back(*factor);
           continue;
         }
+    // "miete 89 für den tag": a fee paid once, which the cost of what is used does not multiply. Paid per a period
+    // ("miete 30 € pro tag"), it is left to other readers.
+    if (text.is_number(at) && at > 0 && text.begins(at - 1, lexicon.fees)) {
+      std::size_t end = at + 1;
+      if (const UnitAt unit = unit_at(text.words, end); unit.unit) {
+        if (unit.unit->quantity != "Geldbetrag") return std::nullopt;
+        end += unit.length;
+      }
+      if (const std::size_t once = text.phrase_at(end, lexicon.paid_once))
+        end += once;
+      else if (text.has(end, lexicon.per) || text.has(end, lexicon.period_adverbs))
+        return std::nullopt;
+      const Amount* amount = text.amount_from(at);
+      const auto euros = amount ? amount->in_si() : number_at(text.words, at);
+      if (!euros) return std::nullopt;
+      problem.fees.push_back(*euros);
+      text.take(at - 1, end);
+      continue;
+    }
     if (const Amount* amount = text.amount_from(at)) {
-      const auto factor = amount_factor(text, *amount);
+      auto factor = amount_factor(text, *amount);
       if (!factor) return std::nullopt;
+      factor->for_another = at >= 2 && text.has(at - 2, {"der", "die", "das"}) && text.words[at - 1].size() > 3 &&
+                            text.words[at - 1].ends_with('e') && !text.is_number(at - 1) &&
+                            !unit_at(text.words, at - 1).unit;
       problem.factors.push_back(*factor);
+      continue;
+    }
+    // "reicht ein 15 kg sack": an article before a number is no count of its own.
+    if (text.is_number(at) && text.is_number(at + 1) && text.has(at, {"ein", "eine", "einen", "einem", "einer"})) {
+      text.take(at, at + 1);
       continue;
     }
     if (text.is_number(at)) {
@@ -581,6 +716,7 @@ std::optional<Problem> problem_of(std::string_view message) {
       continue;
     }
   }
+  add_rates_of_each(problem);
   // "35 km einfach" to work and back each day: a commute is a trip there and back.
   if (goes_back || (one_way && commutes))
     problem.factors.push_back(
@@ -646,9 +782,7 @@ std::optional<Problem> problem_of(std::string_view message) {
     asked.unit = unit_of_symbol("l");
   // "450 w, 4 stunden am tag, 0,31 € die kwh, pro monat": a price and a period asked per, with no other question,
   // ask for the cost per that period.
-  else if (!asked.per_names.empty() && std::ranges::any_of(text.amounts, [](const Amount& amount) {
-             return amount.unit->quantity == "Geldbetrag";
-           }))
+  else if (!asked.per_names.empty() && names_money)
     asked.unit = unit_of_symbol("€");
   if (!asked.unit) return std::nullopt;
   asked.dimension = dimension_of(asked.unit->quantity);
@@ -831,6 +965,12 @@ std::optional<PriceQuestion> consumption_question_in(std::string_view message) {
     for (const Fraction& value : factor.over) typed.push_back(value.to_double());
     for (const Fraction& value : factor.under) typed.push_back(value.to_double());
   }
+  // "miete 89 für den tag": a fee paid once comes on top of the cost.
+  if (!problem->fees.empty() && asked.unit->quantity != "Geldbetrag") return std::nullopt;
+  for (const Fraction& fee : problem->fees) {
+    sum = "(" + sum + ") + " + sum_text(fee);
+    typed.push_back(fee.to_double());
+  }
   // Every number of the message takes part, or the message is not this kind of question.
   std::vector<NumberPart> numbers = numbers_in(message);
   std::vector<double> left = typed;
@@ -841,9 +981,25 @@ std::optional<PriceQuestion> consumption_question_in(std::string_view message) {
     left.erase(match);
   }
   PriceQuestion question{.sum = sum};
+  // "für wie viele volle tage reicht der sack": only whole days are asked, so a part of one does not count.
+  const std::vector<Word> message_words = words_in(message);
+  const auto whole_asked = std::ranges::find_if(
+      message_words, [&](const Word& word) { return is_one_of(word.folded, consumption_words().whole_asked); });
+  // The whole periods in the person's word for them: "volle tage" gives "Tage".
+  std::string whole_periods;
+  if (whole_asked != message_words.end() && asked.unit->quantity == "Zeit" &&
+      shown->to_double() != std::floor(shown->to_double())) {
+    question.shown =
+        fmt::format("{} ≈ {}, abgerundet", sum, replace_all(plain_number(round_to(shown->to_double(), 2)), ".", ","));
+    question.sum = plain_number(std::floor(shown->to_double()));
+    if (whole_asked + 1 != message_words.end() && unit_spelled(whole_asked[1].folded) == asked.unit) {
+      const std::string_view typed = whole_asked[1].span.in(message);
+      whole_periods = to_upper(first_chars(typed, 1)) + std::string(typed.substr(first_chars(typed, 1).size()));
+    }
+  }
   question.is_money = asked.unit->quantity == "Geldbetrag";
   if (!question.is_money) {
-    question.unit = asked.unit->symbol;
+    question.unit = whole_periods.empty() ? asked.unit->symbol : whole_periods;
     if (per_asked)
       for (const std::string& name : asked.per_names) question.unit += " pro " + name;
   }

@@ -247,8 +247,10 @@ std::optional<PriceQuestion> discount_with_vat_in(std::string_view message) {
   };
   // "was war der preis vorher", "wie viel spare ich": the old price or the saving, which the price reader works out.
   if (named(words.other_questions)) return std::nullopt;
-  if (!price || !has_discount || (!names_vat && !named(words.net_words) && !named({"brutto", "bruttopreis"})))
-    return std::nullopt;
+  // "was hätte es ohne gekostet": without the tax named, "ohne" leaves out the discount, not the tax.
+  const bool names_net = std::ranges::any_of(
+      tokens, [&](const Token& token) { return token.folded != "ohne" && is_word(token, words.net_words); });
+  if (!price || !has_discount || (!names_vat && !names_net && !named({"brutto", "bruttopreis"}))) return std::nullopt;
   // The price given is net or gross by the nearest word that says so.
   Base given = Base::Net;
   std::optional<std::size_t> nearest;

@@ -28,10 +28,12 @@ struct EnergyBillWords {
   Texts meter_words;
   Texts older_reading;
   Texts newer_reading;
+  /// "kwh 0,34", "strompreis 0,32": a price beside readings of the meter, with its sign or without.
+  Texts price_words;
 };
 BOOST_DESCRIBE_STRUCT(EnergyBillWords, (),
                       (comment, fee_words, years, months, savings, payback_questions, meter_words, older_reading,
-                       newer_reading))
+                       newer_reading, price_words))
 
 const EnergyBillWords& energy_bill_words() {
   static const EnergyBillWords words = read_asset<EnergyBillWords>("reading/energy_bill_words.json");
@@ -55,6 +57,8 @@ Period period_of(std::string_view word) {
 struct MeterReadings {
   Fraction older;
   Fraction newer;
+  /// "alt 500, neu 400": a newer reading below the older, which no energy used can be.
+  bool backwards = false;
 };
 
 std::optional<MeterReadings> meter_readings_in(AmountWords& words) {
@@ -62,26 +66,44 @@ std::optional<MeterReadings> meter_readings_in(AmountWords& words) {
   const auto begins = [&](const std::string& word, const Texts& stems) {
     return std::ranges::any_of(stems, [&](const std::string& stem) { return word.starts_with(stem); });
   };
-  if (std::ranges::none_of(words, [&](const std::string& word) { return begins(word, lexicon.meter_words); }))
-    return std::nullopt;
+  // "zählerstand", "stromzähler": a word of the meter, alone or at the end of a compound.
+  const auto of_meter = [&](const std::string& word) {
+    return begins(word, lexicon.meter_words) || std::ranges::any_of(lexicon.meter_words, [&](const std::string& stem) {
+             return stem.size() > 5 && word.size() > stem.size() && word.ends_with(stem);
+           });
+  };
+  const auto meter_word = std::ranges::find_if(words, of_meter);
+  if (meter_word == words.end()) return std::nullopt;
+  // The number behind a word of the old or the new reading, perhaps with a word of the meter between: "alt 45.382",
+  // "neuer zählerstand 48.917".
   std::optional<std::size_t> older, newer;
   for (std::size_t at = 0; at + 1 < words.size(); ++at) {
-    if (!number_at(words, at + 1)) continue;
-    if (is_one_of(words[at], lexicon.older_reading) && !older) older = at;
-    if (is_one_of(words[at], lexicon.newer_reading) && !newer) newer = at;
+    const std::size_t number = of_meter(words[at + 1]) ? at + 2 : at + 1;
+    if (!number_at(words, number)) continue;
+    if (is_one_of(words[at], lexicon.older_reading) && !older) older = number;
+    if (is_one_of(words[at], lexicon.newer_reading) && !newer) newer = number;
+  }
+  // "zählerstand im januar 12.345 kwh, im juli 14.010 kwh": two readings in kWh behind the meter, the older first.
+  if (!older && !newer) {
+    std::vector<std::size_t> readings;
+    for (std::size_t at = static_cast<std::size_t>(meter_word - words.begin()); at + 1 < words.size(); ++at)
+      if (number_at(words, at) && words[at + 1] == "kwh") readings.push_back(at);
+    if (readings.size() == 2) older = readings[0], newer = readings[1];
   }
   if (!older || !newer || *older > *newer) return std::nullopt;
-  MeterReadings readings{*number_at(words, *older + 1), *number_at(words, *newer + 1)};
-  if (readings.newer.to_double() <= readings.older.to_double()) return std::nullopt;
+  MeterReadings readings{*number_at(words, *older), *number_at(words, *newer)};
+  if (readings.newer.to_double() <= readings.older.to_double()) {
+    readings.backwards = true;
+    return readings;
+  }
   const auto used = readings.newer - readings.older;
   if (!used) return std::nullopt;
   // The readings give way to the energy between them, in kWh: "15.800 kwh" loses its unit, which the energy takes.
-  std::size_t end = *newer + 2;
+  std::size_t end = *newer + 1;
   if (end < words.size() && words[end] == "kwh") ++end;
   AmountWords rewritten(words.begin(), words.begin() + static_cast<std::ptrdiff_t>(*older));
   rewritten.push_back(used->decimal_text().value_or(used->fraction_text()));
   rewritten.emplace_back("kwh");
-  for (std::size_t at = *older + 2; at < *newer; ++at) rewritten.push_back(words[at]);
   rewritten.insert(rewritten.end(), words.begin() + static_cast<std::ptrdiff_t>(end), words.end());
   words = std::move(rewritten);
   return readings;
@@ -95,9 +117,18 @@ std::optional<PriceQuestion> energy_bill_in(std::string_view message) {
   static const std::regex kSlash(R"(\s*/\s*(?=[^\d\s]))");
   AmountWords words = amount_words_of(with_decimal_points(std::regex_replace(std::string(message), kSlash, " pro ")));
   const std::optional<MeterReadings> meter = meter_readings_in(words);
-  // "grundgebühr 12,50 im monat": a base fee is money, with its sign or without.
+  if (meter && meter->backwards) {
+    PriceQuestion found;
+    found.missing = kEnergyBillTexts.fill("meter_backwards", german_amount(meter->newer), german_amount(meter->older));
+    const std::vector<double> values{meter->older.to_double(), meter->newer.to_double()};
+    use_numbers_of_value(found.reading, message, values);
+    for (const NumberPart& number : numbers_in(message)) found.reading.use(number.span);
+    return found;
+  }
+  // "grundgebühr 12,50 im monat", "kwh 0,34": a base fee and a price are money, with their sign or without.
   for (std::size_t at = 0; at + 1 < words.size(); ++at)
-    if (std::ranges::any_of(lexicon.fee_words, [&](const std::string& stem) { return words[at].starts_with(stem); }) &&
+    if ((std::ranges::any_of(lexicon.fee_words, [&](const std::string& stem) { return words[at].starts_with(stem); }) ||
+         (meter && is_one_of(words[at], lexicon.price_words))) &&
         number_at(words, at + 1) && !unit_at(words, at + 2).unit)
       words.insert(words.begin() + static_cast<std::ptrdiff_t>(at + 2), "€");
   const std::vector<Amount> amounts = amounts_in(words);

@@ -15,6 +15,7 @@ struct InterestWords {
   std::string comment;
   Texts percent_signs;
   Texts money_signs;
+  Texts priced_by;
   Texts capitals;
   Texts interest;
   Texts interest_amounts;
@@ -61,11 +62,12 @@ struct InterestWords {
   std::vector<Texts> split_verbs;
 };
 BOOST_DESCRIBE_STRUCT(InterestWords, (),
-                      (comment, percent_signs, money_signs, capitals, interest, interest_amounts, rate_names, periods,
-                       day_words, one_words, per_year, per_month, per_quarter, per_day, per_week, credited, deposits,
-                       at_start, simple, compound, questions, rate_asked, capital_asked, years_asked, end_asked,
-                       cost_asked, multiples, rises, falls, each_time, stay_apart, repayments, instalment_asked, loans,
-                       tellers, grows_into, inflation, ordinals, ordinal_before, money_names, split_verbs))
+                      (comment, percent_signs, money_signs, priced_by, capitals, interest, interest_amounts, rate_names,
+                       periods, day_words, one_words, per_year, per_month, per_quarter, per_day, per_week, credited,
+                       deposits, at_start, simple, compound, questions, rate_asked, capital_asked, years_asked,
+                       end_asked, cost_asked, multiples, rises, falls, each_time, stay_apart, repayments,
+                       instalment_asked, loans, tellers, grows_into, inflation, ordinals, ordinal_before, money_names,
+                       split_verbs))
 
 const InterestWords& interest_words() {
   static const InterestWords words = read_asset<InterestWords>("reading/interest_words.json");
@@ -169,7 +171,9 @@ std::optional<InterestText> read_parts(std::string_view message) {
       part.years = *(*value * *years);
       part.unit_years = *years;
       part.in_days = is_one_of(behind, lexicon.day_words);
-    } else if (text.is(index + 1, lexicon.money_signs) || text.is(index - 1, lexicon.money_signs)) {
+    } else if (text.is(index + 1, lexicon.money_signs) || text.is(index - 1, lexicon.money_signs) ||
+               text.is(index + 1, lexicon.priced_by)) {
+      // "hat 12.000 gekostet": the verb behind a bare amount says it is money.
       part.kind = Kind::Money;
     } else if (read.is_interest || (!read.ordinal_years.empty() && text.has(lexicon.money_names))) {
       // "kredit 15000 zu 6,9 %": beside interest, an amount without a unit is money; so is "miete 650 im ersten

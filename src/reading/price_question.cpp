@@ -55,7 +55,7 @@ const ShopWords& shop_words() {
   return words;
 }
 
-/// How a value beside the price is asked.
+/// How a value beside the price is asked, and how a price is told as the one already paid.
 struct AskedWords {
   /// "wie viel mehr", "um wieviel": the amount of a change is asked, not the price it leads to.
   Texts change;
@@ -64,8 +64,12 @@ struct AskedWords {
   Texts new_price;
   /// "was verdiene ich jetzt", "was kostet es dann": the price after a change.
   Texts now;
+  /// Words before and behind a price that say it was paid: "noch 59,40", "68 euro gekostet"; as written, for
+  /// "kostete" is not "kostet".
+  Texts paid_before;
+  Texts paid_behind;
 };
-BOOST_DESCRIBE_STRUCT(AskedWords, (), (change, questions, new_price, now))
+BOOST_DESCRIBE_STRUCT(AskedWords, (), (change, questions, new_price, now, paid_before, paid_behind))
 
 /// A vessel, a store or a battery filled to a share: "zu drei vierteln voll", "zu 65 % belegt".
 struct FillWords {
@@ -89,8 +93,12 @@ struct PayWords {
   Texts salary;
   /// "42 % gehen ab": whole words beside a rate that take it off the pay.
   Texts taken_off;
+  /// "12 % skonto", "rabatt": what a shop takes off a price, which is no deduction from pay.
+  Texts shop_discounts;
+  /// "die lehrer zahlen nichts", "2 zahlen nix": some of those counted pay nothing.
+  Texts nothing;
 };
-BOOST_DESCRIBE_STRUCT(PayWords, (), (deductions, hours, per, net_asked, salary, taken_off))
+BOOST_DESCRIBE_STRUCT(PayWords, (), (deductions, hours, per, net_asked, salary, taken_off, shop_discounts, nothing))
 
 /// A whole and the share of it that is taken or filled.
 struct SharedWholes {
@@ -560,7 +568,9 @@ std::optional<PriceQuestion> remainder(const PriceText& text) {
   const PriceWords& lexicon = price_words();
   // "wie viel netto bleibt von 1.000 € brutto": what remains of a gross price is its net price.
   // "ich krieg 2400 netto, 35 prozent gehen weg": a net pay that a share leaves is no price with VAT.
+  // "20 % rabatt, ich zahl noch 96 €, wie viel spar ich": what a discount saved, not what remains.
   if (!asks_what_remains(text) || text.has(lexicon.before) ||
+      (text.has(lexicon.savings) && text.has(lexicon.discounts)) ||
       (text.has(lexicon.net) && (!text.has(lexicon.gone) || text.has({"brutto"}) || text.has(lexicon.vat))) ||
       // "wie viel steuer ist in 535 euro drin": the VAT contained, not what remains.
       (text.has(lexicon.vat) && text.has(lexicon.vat_words.asked) && text.has({"drin", "steckt", "enthalt"})))
@@ -925,8 +935,10 @@ std::optional<PriceQuestion> rule_of_three(const PriceText& text) {
   // The time that workers, machines or eaters take or a supply lasts shrinks as they grow: "mit 3 pumpen 8 stunden,
   // wie lang mit 4", "das futter reicht 30 tage für 12 hühner".
   // A way or a work done takes the longer the more of it there is: "3 stunden für 240 km, wie lange für 400 km".
-  const bool shrinks = is_time(measure) && !is_time(partner) && !is_output(partner) &&
-                       (text.has(lexicon.duration_questions) || text.has(lexicon.lasts) || is_agent(partner));
+  // So it is the other way round where those who work are asked for a time: "4 pumpen 6 stunden, wie viele für 3".
+  const bool shrinks = (is_time(measure) && !is_time(partner) && !is_output(partner) &&
+                        (text.has(lexicon.duration_questions) || text.has(lexicon.lasts) || is_agent(partner))) ||
+                       (is_time(partner) && is_agent(measure));
   const std::string now = change ? fmt::format("({} {} {})", partner->value, change, asked->value) : asked_value;
   const std::string sum = shrinks ? fmt::format("{} * {} / {}", measure->value, partner->value, now)
                                   : fmt::format("{} * {} / {}", measure->value, now, partner->value);
@@ -1364,25 +1376,34 @@ std::optional<PriceQuestion> changed_price(const PriceText& text) {
       if (is_word_of(text.words[ahead].folded, lexicon.asked.change)) found.reading.use(text.words[ahead].span);
     return found;
   }
-  // "zahl ich 30 euro", "hab 30 bezahlt": the price told is the one paid after the discount.
+  // "zahl ich 30 euro", "hab 30 € bezahlt", "noch 59,40", "kostete der mantel 130": the price told is the one paid
+  // after the discount.
   const bool paid_price_given = [&] {
     const std::size_t at = used.front()->word;
-    for (std::size_t back = 1; back <= 2 && back <= at; ++back)
-      if (!text.words[at - back].number && begins_any(text.words[at - back].folded, {"zahl", "bezahl", "gezahlt"}))
-        return true;
-    return at + 1 < text.words.size() && begins_any(text.words[at + 1].folded, {"bezahlt", "gezahlt"});
+    for (std::size_t back = 1; back <= 3 && back <= at && !text.words[at - back].number; ++back)
+      if (begins_with_any(text.words[at - back].folded, lexicon.asked.paid_before)) return true;
+    std::size_t behind = at + 1;
+    if (behind < text.words.size() && begins_any(text.words[behind].folded, lexicon.money_signs)) ++behind;
+    return behind < text.words.size() && begins_with_any(text.words[behind].folded, lexicon.asked.paid_behind);
   }();
+  // "nach 40 % rabatt noch 59,40, original?", "mit 15 % rabatt 68 euro gezahlt, was hätte es ohne gekostet": a price
+  // paid after one discount asks the price before it, or what came off it.
+  const bool reduced_price_given = paid_price_given && changes.size() == 1 && rates.size() == 1 &&
+                                   *changes.front().first == '-' && used.front()->role == Role::Money && !names_net &&
+                                   !names_gross && !text.has(lexicon.vat);
   std::string sum;
   if (asks_vat && vat_on_net)
     sum = fmt::format("{} * {}", *base, changes.size() == 1 ? changes[0].second : "(" + factors.substr(3) + " - 1)");
   else if (asks_vat)
     sum = fmt::format("{0} - {0} / {1}", *base, divisor);
-  else if (asks_net || asks_before)
+  else if ((asks_net || asks_before) && !(reduced_price_given && (text.has(lexicon.savings) || change_asked_at)))
     sum = fmt::format("{} / {}", *base, divisor);
   else if ((text.has(lexicon.savings) || change_asked_at) && changes.size() == 1 && *changes[0].first == '-' &&
            paid_price_given)
     // "mit 25 % rabatt zahl ich 30 euro, wie viel spar ich": what came off the price before.
     sum = fmt::format("{0} / {1} - {0}", *base, divisor);
+  else if (reduced_price_given)
+    sum = fmt::format("{} / {}", *base, divisor);
   else if ((text.has(lexicon.savings) || change_asked_at) && changes.size() == 1)
     sum = fmt::format("{} * {}", *base, changes[0].second);
   else
@@ -1861,7 +1882,7 @@ std::optional<PriceQuestion> pay_after_deductions_in(std::string_view message) {
       deduction_at = at;
       break;
     }
-  if (!deducted) return std::nullopt;
+  if (!deducted || text.has(lexicon.shared.pay.shop_discounts)) return std::nullopt;
   // "40 stunden" is the time worked; "12 euro die stunde" is the pay for each hour of it.
   const auto is_hours = [&](const Item* item) {
     const std::size_t behind = item->word + 1;
@@ -2047,7 +2068,8 @@ std::optional<PriceQuestion> price_question_in(std::string_view message) {
   if (!found) found = filled_share(text);
   if (!found) found = remainder(text);
   if (!found) found = share_gone(text);
-  if (!found) found = rule_of_three(text);
+  // "3 lehrer zahlen nichts": who pays is not in proportion to the numbers told.
+  if (!found && phrases_among(words_in(message), lexicon.shared.pay.nothing).empty()) found = rule_of_three(text);
   if (!found && (names_money || names_change_between(text))) found = rate_between(text);
   if (!found) found = share_in_percent(text);
   if (!found) found = share_as_percent(text);

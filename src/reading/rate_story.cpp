@@ -48,11 +48,12 @@ struct RateStoryWords {
   Texts asking;
   Texts joining;
   Texts cost_nouns;
+  Texts for_all;
 };
 BOOST_DESCRIBE_STRUCT(RateStoryWords, (),
                       (comment, nouns, wildcards, periods, weekdays, fixed_periods, per, priced_each, period_articles,
                        articles, each, cost_verbs, priced_by, defining, we_are, included, money_asked, time_asked,
-                       distance_asked, blockers, stays, guests, asking, joining, cost_nouns))
+                       distance_asked, blockers, stays, guests, asking, joining, cost_nouns, for_all))
 
 const RateStoryWords& rate_story_words() {
   static const RateStoryWords words = read_asset<RateStoryWords>("reading/rate_story_words.json");
@@ -175,8 +176,12 @@ struct StoryText {
 StoryText story_text(std::string_view message) {
   static const std::regex kPerUnit(R"((€|euro|eur|ct|cent)\s*/\s*)", std::regex::icase);
   static const std::regex kOpening(R"(\()");
-  const std::string text =
-      std::regex_replace(std::regex_replace(std::string(message), kPerUnit, "$1 pro "), kOpening, " = ");
+  // "in einer woche": over one week, as "in 2 wochen" is over two.
+  static const std::regex kOnePeriod(R"(\b(in|fuer|für)\s+(einer|einem|einen|eine|1)\s+(woche|tag|monat|jahr)\b)",
+                                     std::regex::icase);
+  const std::string text = std::regex_replace(
+      std::regex_replace(std::regex_replace(std::string(message), kOnePeriod, "$1 1 $3"), kPerUnit, "$1 pro "),
+      kOpening, " = ");
   StoryText story{.words = amount_words_of(with_decimal_points(text))};
   for (const std::string& word : story.words) story.folded.push_back(folded_for_reading(word));
   story.taken.assign(story.words.size(), false);
@@ -486,7 +491,11 @@ std::optional<Story> story_of(StoryText& text) {
     }
     // "23 flaschen zu 25 cent", "2 zimmer je 78 €", "2 pausen je 20 min": a value for each of the count before, also
     // where that count is itself per another ("5 staffeln je 8 folgen à 60 minuten").
-    if (before != std::string::npos && text.has(before, lexicon.per) && !text.taken[before] &&
+    // "4 tickets für 12 €", "3 eier für 12 muffins": what stands behind "für" is for all of them together, which is
+    // for each only where the count is one ("einen kuchen für 24,50").
+    const bool for_all = before != std::string::npos && text.has(before, lexicon.for_all) &&
+                         !story.quantities.empty() && story.quantities.back().value.to_double() != 1.0;
+    if (before != std::string::npos && text.has(before, lexicon.per) && !for_all && !text.taken[before] &&
         !story.quantities.empty() && !counted_by(story.quantities.back().unit).empty() &&
         story.quantities.back().word + 3 >= before) {
       const std::string noun = counted_by(story.quantities.back().unit);
@@ -664,6 +673,13 @@ std::optional<Term> term_of(const Story& story, std::size_t head, int power, con
       if (!next && exponent < 0 && is_counted_noun(base))
         for (const std::string& wildcard : lexicon.wildcards)
           if (!next) next = supplier(story, term, wildcard, 1, heads);
+      // "2 joghurts am tag ... in 2 wochen": weeks give the days, seven to a week.
+      bool longer_period = false;
+      for (const Texts& fixed : lexicon.fixed_periods)
+        if (!next && exponent < 0 && fixed[1] == base && !surplus.contains(fixed[0])) {
+          next = supplier(story, term, fixed[0], 1, heads);
+          longer_period = next.has_value();
+        }
       if (!next) continue;
       Monomial unit = story.quantities[*next].unit;
       for (const std::string& wildcard : lexicon.wildcards)
@@ -674,7 +690,7 @@ std::optional<Term> term_of(const Story& story, std::size_t head, int power, con
       const Monomial after = times(term.unit, unit);
       // Each step cancels what it was taken for; each quantity takes part once, so the chain ends.
       const auto left = times(after, story.asked, -1);
-      if (left.contains(base)) continue;
+      if (left.contains(base) && !longer_period) continue;
       const auto value = term.value * story.quantities[*next].value;
       if (!value) return std::nullopt;
       term.value = *value;

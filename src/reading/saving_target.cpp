@@ -10,9 +10,17 @@
 namespace oxel {
 namespace {
 
+/// A period saved per, with the stems that name it and its name in a reply: "woche", "wöchentlich", "Wochen".
+struct SavingPeriod {
+  std::string shown;
+  Texts stems;
+  Texts asked;
+};
+BOOST_DESCRIBE_STRUCT(SavingPeriod, (), (shown, stems, asked))
+
 struct SavingWords {
   std::string comment;
-  Texts months;
+  std::vector<SavingPeriod> periods;
   Texts saving;
   Texts targets;
   Texts present;
@@ -22,7 +30,7 @@ struct SavingWords {
   Texts questions;
 };
 BOOST_DESCRIBE_STRUCT(SavingWords, (),
-                      (comment, months, saving, targets, present, months_asked, missing_asked, still, questions))
+                      (comment, periods, saving, targets, present, months_asked, missing_asked, still, questions))
 
 const SavingWords& saving_words() {
   static const SavingWords words = read_asset<SavingWords>("reading/saving_words.json");
@@ -62,13 +70,19 @@ std::optional<PriceQuestion> saving_target_in(std::string_view message) {
       numbers.push_back(index);
     }
   if (numbers.size() < 2 || numbers.size() > 3) return std::nullopt;
-  // The question: "wann", "wie lange", "wie viele monate", or "wie viel fehlt noch".
+  // The question: "wann", "wie lange", "wie viele monate", "nach wie vielen wochen", or "wie viel fehlt noch".
   std::optional<std::size_t> asked;
   bool months_asked = false;
+  const SavingPeriod* period_asked = nullptr;
   for (std::size_t index = 0; index < tokens.size(); ++index) {
     if (tokens[index].number || !is_stem_word(tokens[index].folded, lexicon.questions)) continue;
     for (std::size_t ahead = index; ahead < tokens.size() && ahead <= index + 3 && !tokens[ahead].number; ++ahead) {
       if (is_one_of(tokens[ahead].folded, lexicon.months_asked) || tokens[ahead].folded == "wann") months_asked = true;
+      for (const SavingPeriod& period : lexicon.periods)
+        if (is_one_of(tokens[ahead].folded, period.asked)) {
+          months_asked = true;
+          period_asked = &period;
+        }
     }
     if (!asked) asked = index;
   }
@@ -81,12 +95,17 @@ std::optional<PriceQuestion> saving_target_in(std::string_view message) {
             }));
   });
   if (!months_asked && !missing_asked) return std::nullopt;
-  // The monthly rate stands beside "im Monat", "pro Monat", "monatlich", "jeden Monat".
+  // The rate stands beside its period: "im Monat", "pro Woche", "monatlich", "jeden Monat". A question of another
+  // period than the rate's ("7,50 pro woche, wie viele monate") is left to others.
   std::optional<std::size_t> rate, target, present;
-  for (std::size_t at : numbers) {
-    if (beside(tokens, at, lexicon.months, 3) && !rate) rate = at;
-  }
-  if (months_asked != rate.has_value()) return std::nullopt;
+  const SavingPeriod* period = nullptr;
+  for (std::size_t at : numbers)
+    for (const SavingPeriod& candidate : lexicon.periods)
+      if (beside(tokens, at, candidate.stems, 4) && !rate) {
+        rate = at;
+        period = &candidate;
+      }
+  if (months_asked != rate.has_value() || (period_asked && period_asked != period)) return std::nullopt;
   if (!has(lexicon.saving) && !has(lexicon.targets)) return std::nullopt;
   std::vector<std::size_t> rest;
   for (std::size_t at : numbers)
@@ -116,7 +135,7 @@ std::optional<PriceQuestion> saving_target_in(std::string_view message) {
     // A month begun is a month waited: 1000 at 300 a month takes 4 months.
     const double months = (tokens[*target].number->value - have) / tokens[*rate].number->value;
     found.is_money = false;
-    found.unit = "Monate";
+    found.unit = period->shown;
     found.sum = fmt::format("{} / {}", gap, value(*rate));
     if (months != std::floor(months)) {
       found.shown = fmt::format("{} / {} ≈ {}, aufgerundet", gap, value(*rate),
@@ -126,6 +145,12 @@ std::optional<PriceQuestion> saving_target_in(std::string_view message) {
   }
   for (const std::optional<std::size_t>& at : {rate, target, present})
     if (at) found.reading.use(tokens[*at].span);
+  // "muss sie sparen", "wie viele wochen noch": the words of saving and of its question were read with the numbers.
+  for (const NumberToken& token : tokens)
+    if (!token.number &&
+        (is_stem_word(token.folded, lexicon.saving) || is_stem_word(token.folded, lexicon.still) ||
+         is_stem_word(token.folded, lexicon.months_asked) || (period && is_stem_word(token.folded, period->stems))))
+      found.reading.use(token.span);
   return found;
 }
 

@@ -63,6 +63,10 @@ struct SideNumberWords {
   Texts frequency_links;
   Texts frequency_asked;
   Texts contract_fees;
+  Texts totals;
+  Texts odometer_before;
+  Texts odometer_behind;
+  Texts vehicle_classes;
   std::map<std::string, std::vector<Texts>> asked;
   std::map<std::string, std::string> kinds;
 };
@@ -73,7 +77,8 @@ BOOST_DESCRIBE_STRUCT(SideNumberWords, (),
                        story_pronouns, story_wholes, story_heads, story_groups, story_asking, story_having,
                        group_measures, duration_units, duration_verbs, duration_hedges, duration_leads, growth_words,
                        periods, body_words, kind_counts, clothing_sizes_behind, clothing_sizes_before, companion_ties,
-                       frequency_links, frequency_asked, contract_fees, asked, kinds))
+                       frequency_links, frequency_asked, contract_fees, totals, odometer_before, odometer_behind,
+                       vehicle_classes, asked, kinds))
 
 const SideNumberWords& side_number_words() {
   static const SideNumberWords words = read_asset<SideNumberWords>("reading/side_number_words.json");
@@ -424,6 +429,10 @@ std::optional<Found> size_at(const Story& story, std::size_t index) {
   if (story.is_one(index + 1, words.size_units) && story.is_letters(index + 2) &&
       !story.is_one(index + 2, words.leads) && !story.is(index + 2, "in") && !story.is(index + 2, "und"))
     return Found{index, index, index + 1, "size"};
+  // "der 3,5-tonner", "ein 7-sitzer": a class of vehicle by its size.
+  if (story.is(index + 1, "-") && story.is_one(index + 2, words.vehicle_classes) &&
+      story.at(index + 1).span.begin == story.at(index).span.end)
+    return Found{index, index, index + 2, "size"};
   // "der 5-liter-eimer", "500-g-nudeln", "55-zoll-fernseher", "die 4-zimmer-wohnung".
   if (story.is(index + 1, "-") && story.is_letters(index + 2) && story.is(index + 3, "-") &&
       story.is_letters(index + 4) && (story.is_product_unit(index + 2) || story.is_one(index + 2, words.kind_counts)))
@@ -565,11 +574,32 @@ std::optional<Found> measure_at(const Story& story, std::size_t index, std::span
   const std::string quantity = story.unit_quantity(index);
   const std::size_t behind = story.behind_unit(index);
   // "die waschmaschine (7 kg)".
-  // "ein jahr (365 tage)" says the same again in another unit.
+  // "ein jahr (365 tage)" says the same again in another unit; "die heizung (2 kw)" tells what it uses.
   if (!quantity.empty() && story.is(index - 1, "(") && index >= 2 && story.is_letters(index - 2) &&
-      story.is(behind, ")") && quantity != "Geldbetrag" && quantity != "Zeit" &&
+      story.is(behind, ")") && !is_one_of(quantity, {"Geldbetrag", "Zeit", "Leistung", "Energie"}) &&
       !unit_spelled(folded_for_units(story.word(index - 2))))
     return Found{index - 1, index, behind, "measure"};
+  // "..., bei 30 grad, wie viele kisten": the weather told beside a story that asks; a recipe's oven stays with the
+  // recipe, and a sum told at a temperature ("bei 17 grad: was ist 3 mal 4") is no story.
+  const bool asks = std::ranges::any_of(std::views::iota(index, story.size()), [&](std::size_t at) {
+    return story.is_one(at, words.story_asking) || story.word(at).starts_with("wieviel");
+  });
+  if (quantity == "Temperatur" && index >= 2 && story.is(index - 1, "bei") && story.is(index - 2, ",") && asks)
+    return Found{index - 1, index, behind - 1, "temperature"};
+  // "das zimmer hat 14 m²" beside the power of a heating: a size of its own clause, where no other number of the
+  // message is of its kind or per it.
+  if (quantity == "Fläche" && story.is_one(index - 1, {"hat", "ist", "misst"}) && index >= 2 &&
+      story.is_letters(index - 2) && ends_clause(story, behind)) {
+    bool alone = std::ranges::any_of(std::views::iota(std::size_t{0}, story.size()), [&](std::size_t at) {
+      return story.at(at).number && story.unit_quantity(at) == "Leistung";
+    });
+    for (std::size_t at = 0; at < story.size() && alone; ++at) {
+      if (at >= index && at < behind) continue;
+      const ChatUnit* unit = story.at(at).number ? nullptr : unit_spelled(folded_for_units(story.word(at)));
+      alone = story.at(at).number ? story.unit_quantity(at) != quantity : !unit || unit->quantity != quantity;
+    }
+    if (alone) return Found{story.with_leads(index - 2), index, behind - 1, "measure"};
+  }
   // "ich bin 1,68 m" but not "ich bin 120 km in 1,5 stunden gefahren": a size that a body has, ending its clause.
   const auto unit = unit_behind(story.text(), story.at(index).span);
   const double value = story.at(index).number->value;
@@ -818,6 +848,12 @@ bool asks_size(std::string_view message, const SideNumber& side) {
 bool reaches_measure(std::string_view message, const Story& story, const std::vector<Word>& words,
                      const SideNumber& side) {
   if (asks_kind(words, "body")) return true;
+  // "der große (32 kg) frisst 400 g": the weight of an eater is asked only as a body's.
+  std::size_t open = 0;
+  while (open < story.size() && story.at(open).span.begin < side.span.begin) ++open;
+  // "kater (6 jahre, 5 kg)": the bracket may begin with another aside.
+  for (std::size_t back = 0; back < 6 && open > 0 && !story.is(open, "(") && !story.is(open, ")"); ++back) --open;
+  if (side.kind == "measure" && open > 0 && story.is(open, "(") && is_person(story, open - 1)) return false;
   const std::vector<AskedQuantity> asked = asked_quantities(message);
   if (asked.empty()) return true;
   std::size_t number = 0;
@@ -844,6 +880,98 @@ bool reaches_measure(std::string_view message, const Story& story, const std::ve
         return false;
   }
   return true;
+}
+
+/// "meine 3 katzen fressen zusammen 240 g am tag", "2 hunde, die fressen insgesamt 350 g": the amount is what all of
+/// them take, so the count of eaters is part of the story. It stays where anything is taken or asked each ("jede",
+/// "pro katze") or where another number stands between the count and the amount.
+std::vector<Found> counts_beside_a_total(const Story& story) {
+  const SideNumberWords& words = side_number_words();
+  std::vector<Found> found;
+  for (std::size_t count = 0; count + 3 < story.size(); ++count) {
+    // "3 katzen", "zwei hunde": a whole count of eaters.
+    const auto& number = story.at(count).number;
+    // "wir sind 4 und trinken zusammen 3 l": the people of the story count as eaters too.
+    const bool we_are = count >= 2 && story.is(count - 2, "wir") && story.is_one(count - 1, {"sind", "waren"});
+    if (!number || number->value < 2 || number->value != std::floor(number->value) || story.has_unit(count) ||
+        (!is_person(story, count + 1) && !we_are))
+      continue;
+    std::size_t total = count + (is_person(story, count + 1) ? 2 : 1);
+    // "..., die fressen zusammen": at most a sign, a pronoun and a verb between them.
+    while (total < count + 6 && total < story.size() && !story.is_one(total, words.totals) && !story.at(total).number)
+      ++total;
+    if (!story.is_one(total, words.totals) || !story.at(total + 1 < story.size() ? total + 1 : total).number ||
+        total + 1 >= story.size() || !story.has_unit(total + 1))
+      continue;
+    const bool each = std::ranges::any_of(std::views::iota(std::size_t{0}, story.size()), [&](std::size_t at) {
+      return story.word(at).starts_with("jede") || story.is_one(at, words.story_heads) ||
+             ((story.is(at, "pro") || story.is(at, "je")) && at + 1 < story.size() && at + 1 != count + 1 &&
+              story.is_letters(at + 1) && names_same_thing(story.word(at + 1), story.word(count + 1)));
+    });
+    if (each) continue;
+    found.push_back(is_person(story, count + 1) ? Found{count, count, count + 1, "story"}
+                                                : Found{count - 2, count, count, "story"});
+  }
+  return found;
+}
+
+/// One aside of a bracket from token `at` on: "4 monate", "2 jahre alt", "15,6 zoll", "bj 2009", "6,8 kg". Its last
+/// token, or nothing where the words there are none of these.
+std::optional<Found> bracket_item_at(const Story& story, std::size_t at) {
+  const SideNumberWords& words = side_number_words();
+  if (story.is_one(at, words.year_leads) && story.digits(at + 1) && *story.digits(at + 1) >= 1900 &&
+      *story.digits(at + 1) <= 2100)
+    return Found{at, at + 1, at + 1, "year"};
+  if (!story.at(at).number) return std::nullopt;
+  if (story.digits(at) && *story.digits(at) <= 120) {
+    if (const std::size_t phrase = age_phrase_at(story, at + 1)) return Found{at, at, at + phrase, "age"};
+    if (story.is_one(at + 1, words.age_years)) return Found{at, at, at + 1, "age"};
+  }
+  if (story.is_one(at + 1, words.size_units)) return Found{at, at, at + 1, "size"};
+  const std::string quantity = story.unit_quantity(at);
+  // "(bj 2011, 180.000 km gelaufen)": how far a car has been driven.
+  if (quantity == "Länge" &&
+      (story.is_one(story.behind_unit(at), words.odometer_behind) || story.is(story.behind_unit(at), "gelaufen")))
+    return Found{at, at, story.behind_unit(at), "odometer"};
+  if (!quantity.empty() && !is_one_of(quantity, {"Geldbetrag", "Zeit", "Leistung", "Energie"}))
+    return Found{at, at, story.behind_unit(at) - 1, "measure"};
+  return std::nullopt;
+}
+
+/// "baby (4 monate, 6,8 kg)", "laptop (15,6 zoll, 2 jahre alt)": several asides in one bracket behind a noun, each
+/// with its part of the bracket. A bracket that holds anything else holds none.
+std::vector<Found> bracket_asides(const Story& story) {
+  std::vector<Found> found;
+  for (std::size_t open = 1; open < story.size(); ++open) {
+    if (!story.is(open, "(") || !story.is_letters(open - 1) || unit_spelled(folded_for_units(story.word(open - 1))))
+      continue;
+    std::vector<Found> items;
+    std::size_t at = open + 1;
+    while (const auto item = bracket_item_at(story, at)) {
+      items.push_back(*item);
+      at = item->last + 1;
+      if (!story.is(at, ",") && !story.is(at, "und")) break;
+      ++at;
+    }
+    if (items.size() < 2 || !story.is(items.back().last + 1, ")")) continue;
+    items.front().first = open;
+    for (std::size_t item = 1; item < items.size(); ++item) items[item].first = items[item - 1].last + 1;
+    items.back().last += 1;
+    found.insert(found.end(), items.begin(), items.end());
+  }
+  return found;
+}
+
+/// "mit 140.000 km drauf", "kilometerstand 85.000 km": how far a car has been driven, beside the way of a trip.
+std::optional<Found> odometer_at(const Story& story, std::size_t index) {
+  const SideNumberWords& words = side_number_words();
+  if (!story.at(index).number || story.unit_quantity(index) != "Länge") return std::nullopt;
+  const std::size_t behind = story.behind_unit(index);
+  if (story.is_one(behind, words.odometer_behind))
+    return Found{index > 0 && story.is(index - 1, "mit") ? index - 1 : index, index, behind, "odometer"};
+  if (index > 0 && story.is_one(index - 1, words.odometer_before))
+    return Found{index - 1, index, behind - 1, "odometer"};
+  return std::nullopt;
 }
 
 }  // namespace
@@ -895,6 +1023,12 @@ std::vector<SideNumber> side_numbers_in(std::string_view message) {
     add({std::min(begin, date.span.begin), date.span.end}, date.span, "date");
   }
   for (const Found& hit : listed_ages(story)) add(story.span(hit.first, hit.last), story.at(hit.number).span, "age");
+  for (const Found& hit : bracket_asides(story)) {
+    const bool quoted_alone = hit.kind == "age" || hit.kind == "year";
+    const std::size_t last = story.is(hit.last, ")") ? hit.last - 1 : hit.last;
+    add(story.span(hit.first, hit.last), quoted_alone ? story.at(hit.number).span : story.span(hit.number, last),
+        hit.kind);
+  }
   for (std::size_t index = 0; index < story.size(); ++index) {
     if (!story.at(index).number) continue;
     // "flug 23:40 los": the hour of a time of day is no flight's number.
@@ -910,6 +1044,7 @@ std::vector<SideNumber> side_numbers_in(std::string_view message) {
     if (!hit) hit = label_at(story, index);
     if (!hit) hit = measure_at(story, index, found);
     if (!hit) hit = frequency_at(story, index);
+    if (!hit) hit = odometer_at(story, index);
     if (hit) {
       const bool bracketed = story.is(hit->last, ")");
       const TextSpan quoted = hit->kind == "age" || hit->kind == "year" || hit->kind == "label"
@@ -927,6 +1062,8 @@ std::vector<SideNumber> side_numbers_in(std::string_view message) {
   for (const Found& hit : companions(message, story, words))
     add(story.span(hit.first, hit.last), story.span(hit.number, hit.last), hit.kind);
   for (const Found& hit : story_counts(story))
+    add(story.span(hit.first, hit.last), story.span(hit.number, hit.last), hit.kind);
+  for (const Found& hit : counts_beside_a_total(story))
     add(story.span(hit.first, hit.last), story.span(hit.number, hit.last), hit.kind);
 
   // A kind that the message asks about is no side number.

@@ -25,10 +25,14 @@ struct SupplyWords {
   /// "30 % vom buch": a share in percent, which no count of heads and containers answers.
   Texts percent_signs;
   Texts not_containers;
+  /// "am tag", "in einer woche": a share per a period, which a rate story reads.
+  Texts periods;
+  /// "12 flaschen à 0,75 l", "3 gläser zu je 0,2 l": so many of a size each.
+  Texts sized_each;
 };
 BOOST_DESCRIBE_STRUCT(SupplyWords, (),
                       (comment, people, each, containers, asks, remainder, costs, clause_ends, percent_signs,
-                       not_containers))
+                       not_containers, periods, sized_each))
 
 const SupplyWords& supply_words() {
   static const SupplyWords words = read_asset<SupplyWords>("reading/supply_words.json");
@@ -65,15 +69,22 @@ struct Told {
   const ChatUnit* unit = nullptr;
   /// The word behind it, past its unit: "flaschen" of "2 flaschen", "fleisch" of "250 g fleisch".
   std::string noun;
+  /// The size of each of a count: "0,75 l" of "12 flaschen à 0,75 l".
+  const NumberToken* sized = nullptr;
 };
 
-std::string shown_value(const Told& told, std::string_view message) {
-  const auto value = Fraction::from_decimal(plain_number(told.number->number->value));
-  std::string text = value ? value->decimal_text().value_or(plain_number(told.number->number->value))
-                           : plain_number(told.number->number->value);
+std::string shown_number(const NumberToken& number, std::string_view message) {
+  const auto value = Fraction::from_decimal(plain_number(number.number->value));
+  std::string text =
+      value ? value->decimal_text().value_or(plain_number(number.number->value)) : plain_number(number.number->value);
   text = replace_all(text, ".", ",");
-  if (const auto unit = unit_behind(message, told.number->span)) text += " " + std::string(unit->span.in(message));
+  if (const auto unit = unit_behind(message, number.span)) text += " " + std::string(unit->span.in(message));
   return text;
+}
+
+std::string shown_value(const Told& told, std::string_view message) {
+  const std::string count = shown_number(*told.number, message);
+  return told.sized ? "(" + count + " · " + shown_number(*told.sized, message) + ")" : count;
 }
 
 }  // namespace
@@ -83,6 +94,8 @@ std::optional<SupplyQuestion> supply_question_in(std::string_view message) {
   const std::vector<NumberToken> tokens = number_tokens_in(message);
   for (std::size_t index = 0; index + 1 < tokens.size(); ++index)
     if (tokens[index].number && is_one_of(tokens[index + 1].folded, lexicon.percent_signs)) return std::nullopt;
+  if (std::ranges::any_of(tokens, [&](const NumberToken& token) { return is_one_of(token.folded, lexicon.periods); }))
+    return std::nullopt;
   // "wie viele kisten", "wie viel kg fleisch", "wie viel bleibt übrig": what is asked.
   std::optional<std::size_t> asked;
   for (std::size_t index = 0; index + 1 < tokens.size() && !asked; ++index)
@@ -165,6 +178,22 @@ std::optional<SupplyQuestion> supply_question_in(std::string_view message) {
                                                                                                  : Role::Needed;
     // "jeder der 24 schüler zahlt 12,50 euro": the heads of the clause, and what each one pays.
     if (role == Role::Each && of_people) role = Role::Heads;
+    // "eine kiste hat 12 flaschen à 0,75 l", "jeder trinkt 3 gläser à 0,2 l": a count of things of a size each is
+    // that much in all, in the role of the count.
+    std::size_t before = index;
+    while (before > 0 && !tokens[before - 1].number && is_one_of(tokens[before - 1].folded, lexicon.sized_each))
+      --before;
+    const std::size_t count_at = before > 1 && is_word(tokens[before - 1]) ? before - 2 : before - 1;
+    if (before < index && before > 0 && !told.empty() && chat_unit && told.back().number == &tokens[count_at] &&
+        !told.back().unit && clause[count_at] == clause[index]) {
+      Told& count = told.back();
+      const auto product = count.value * *value;
+      if (!product) return std::nullopt;
+      count.value = *product;
+      count.unit = chat_unit;
+      count.sized = &token;
+      continue;
+    }
     told.push_back({&token, role, *value, chat_unit, noun});
   }
   const auto all = [&](Role role) {
@@ -181,7 +210,10 @@ std::optional<SupplyQuestion> supply_question_in(std::string_view message) {
   };
 
   SupplyQuestion found;
-  for (const Told& item : told) use_with_unit(found.reading, message, item.number->span);
+  for (const Told& item : told) {
+    use_with_unit(found.reading, message, item.number->span);
+    if (item.sized) use_with_unit(found.reading, message, item.sized->span);
+  }
   // What the group needs in all: heads times each one's share, or the whole told as such.
   std::string need_sum, need_shown;
   const Told* need_of = nullptr;  // what the need is counted in

@@ -68,6 +68,16 @@ TEST(Amounts, ReadsADensityPerLitreOrMillilitreInItsOwnScale) {
     EXPECT_EQ(unit_scale(*chat_unit_for_symbol(symbol)), *Fraction::of(1000, 1)) << symbol;
 }
 
+TEST(Amounts, ReadsMinutesAndSecondsForEachKilometreAsAPace) {
+  // A clock-like time "pro km" is minutes and seconds: 5:30 is five and a half minutes, never 5,3 or a time of day.
+  const std::pair<const char*, const char*> cases[] = {
+      {"für 42.195 km wenn ich 5:30 pro km laufe", "42.195 km; 5.5 min/km"},
+      {"4:45 je km", "4.75 min/km"},
+      {"um 5:30 pro person", ""},
+  };
+  for (const auto& [message, amounts] : cases) EXPECT_EQ(amounts_of(message), amounts) << message;
+}
+
 TEST(Amounts, ReadsALetterAsAmpereOnlyBesideElectricAmounts) {
   const std::pair<const char*, const char*> cases[] = {
       {"230 v und 10 a", "230 V; 10 A"},

@@ -24,6 +24,20 @@ TEST(ConsumptionQuestion, PutsEveryAmountRateAndPeriodTogetherToWhatIsAsked) {
       {"ich fahr 500 km und hab 35 liter verbraucht, wie hoch ist der verbrauch auf 100 km", "7", "l pro 100 km"},
       {"ich tanke 40 liter für 70 euro, was kostet der liter", "1.75", ""},
       {"6 l/100km, hin und zurück 120 km, literpreis 1,70, was kostet das", "12.24", ""},
+      {"hin und zurück sind es 2 mal 150 km, 6 liter auf 100, benzin 1,79, was kostet die fahrt", "32.22", ""},
+      // A price named by what it buys, a period asked behind a comma or with "was", a new one told without its unit.
+      {"laptop läuft 8 stunden am tag mit 45 watt, strom 0,30, im jahr", "39.42", ""},
+      {"heizung 2 kw läuft jeden abend 3 stunden, strom 0,36 je kwh, was pro woche", "15.12", ""},
+      {"alter kühlschrank 120 kwh im jahr, der neue nur 85, strom 0,35, ersparnis im jahr", "12.25", ""},
+      // What two eat added up, the count of them beside; whole days asked are rounded down: 15 kg / 550 g = 27,27.
+      {"2 hunde, der große frisst 400 g am tag, der kleine 100 g, ein sack hat 15 kg, wie viele tage reicht der", "30",
+       "d"},
+      {"2 hunde, der große frisst 400 g am tag, der kleine 150 g, für wie viele volle tage reicht ein 15 kg sack", "27",
+       "Tage"},
+      {"spritkosten für 420 km einfach, 6,8 l auf 100, diesel 1,65, hin und zurück", "94.248", ""},
+      // A fee paid once comes on top: 240 · 11 / 100 · 1,69 + 89.
+      {"transporter fährt 240 km mit 11 l/100 km, diesel 1,69, miete 89 für den tag, was kostet der umzug", "133.616",
+       ""},
       {"benzin 1,85 pro liter, 30 liter getankt, was zahl ich", "55.5", ""},
       {"staubsauger 1200 watt, 20 minuten am tag, 30 tage, wieviel kwh", "12", "kWh"},
       {"fernseher 80 w, 6 std täglich, ein jahr (365 tage), strom 0,30 €, kosten", "52.56", ""},
@@ -66,6 +80,8 @@ TEST(ConsumptionQuestion, LeavesWhatItCannotPutTogetherToOthers) {
       // The people in a car and a count of cars do not use more on one way, unless each of them is said to go it.
       "wir sind 3 und fahren 450 km, 6,5 l pro 100 km, wie viel liter",
       "ich hab 2 autos und fahre 300 km, 7 l auf 100 km, wie viel liter",
+      // A fee per a period, which the trip does not tell the length of.
+      "transporter 300 km, 10 l auf 100 km, diesel 1,65, miete 30 € pro tag, was kostet das",
   };
   for (const char* message : messages) EXPECT_FALSE(consumption_question_in(message)) << message;
 }

@@ -215,6 +215,10 @@ TEST(SavingTarget, CountsTheMonthsToATargetOrWhatIsMissing) {
       {"jeden monat 75 euro sparen, nach wie vielen monaten hab ich 900", "900 / 75", "Monate"},
       // A month begun is waited for whole: 600 at 45 a month is 13,33 months, so 14.
       {"ich will auf 600 euro sparen und schaffe 45 pro monat wie viele monate", "14", "Monate"},
+      // Weeks as months are: a week begun is waited for whole.
+      {"er spart 7,50 pro woche, will ein spiel für 69,99, nach wie vielen wochen hat er genug", "10", "Wochen"},
+      {"hab schon 40 euro, spare jede woche 10 euro dazu, die konsole kostet 299, wie viele wochen noch", "26",
+       "Wochen"},
       {"für ein auto brauch ich 8000, hab schon 5500, wie viel fehlt mir noch", "8000 - 5500", ""},
       {"ich habe 2000 gespart und brauche 3200, wie viel muss ich noch sparen", "3200 - 2000", ""},
   };
@@ -227,6 +231,8 @@ TEST(SavingTarget, CountsTheMonthsToATargetOrWhatIsMissing) {
   }
   EXPECT_FALSE(saving_target_in("ich spare 50 euro im monat"));
   EXPECT_FALSE(saving_target_in("3 % zinsen auf 1000 euro, wie viele monate"));
+  // A rate of one period is not counted in another.
+  EXPECT_FALSE(saving_target_in("ich spare 7,50 pro woche für ein spiel für 69,99, wie viele monate"));
 }
 
 }  // namespace

@@ -25,6 +25,9 @@ TEST(RateStory, PutsQuantitiesAndRatesTogetherByTheirUnits) {
       {"3 katzen, jede frisst 2 dosen am tag, eine dose kostet 0,89, was im monat mit 30 tagen", "801/5", ""},
       {"6 mütter backen je 2 kuchen, jeder kuchen hat 12 stücke, wie viele stücke", "144", "stücke"},
       {"ich hab 2 katzen, jede frisst 3 dosen am tag, wie viele dosen in der woche", "42", "dosen pro Woche"},
+      // Days over weeks: seven to a week, also for one week told in words.
+      {"4 kinder, jedes isst 2 joghurts am tag, wie viele joghurts in einer woche", "56", "joghurts"},
+      {"unser hund frisst 3 dosen am tag, wie viele dosen in 2 wochen", "42", "dosen"},
       // Several prices, each times its own counts, added; rates of one kind told together add first.
       {"23 flaschen zu 25 cent und 14 zu 8 cent, wie viel euro", "687/100", ""},
       {"4 neue reifen je 89,90 plus montage 15 € pro reifen", "2098/5", ""},
@@ -67,6 +70,9 @@ TEST(RateStory, GivesNoProductWhereAQuantityDoesNotFitOrTheStoryAsksOtherwise) {
       "jeden tag 5 km, wie viel in 3 monaten",
       "ferienhaus für 7 nächte, wir sind 5, endreinigung 80 €, was kostet das gesamt",
       "6 eier zu je 30 ct, 4 körbe, was kosten 10",
+      // What stands behind "für" is for all of the count together, not for each.
+      "4 tickets für 12 €, was kostet das",
+      "3 eier für 12 muffins, wie viele eier für 30 muffins",
       // Taking away, sharing out and reaching a target are no products.
       "verkauft 15 tassen zu 4 €, gebühr 8 €, was bleibt mir",
       "konto 50 €, jede woche kommen 12,5 € dazu, wie viele wochen bis 250 €",

@@ -85,6 +85,41 @@ TEST(SideNumbers, FindsWhatTheStoryMarksAsAgeDayYearNameTimeOrSize) {
   for (const auto& [message, expected] : cases) EXPECT_EQ(listed(message), expected) << message;
 }
 
+TEST(SideNumbers, SetsAsideWhatEatersAndMachinesAreBesideWhatTheyUse) {
+  const std::pair<const char*, const char*> cases[] = {
+      // A count of eaters whose amount is told for all of them together.
+      {"unsere 3 katzen fressen zusammen 240 g am tag, ein sack hat 7,2 kg, wie viele tage reicht der",
+       "story:3 katzen"},
+      {"ich hab 2 hunde, die fressen insgesamt 350 g pro tag, wie lange reicht ein 14 kg sack", "story:2 hunde"},
+      {"meine zwei hunde fressen zusammen 500 g am tag, der sack hat 12 kg", "story:zwei hunde"},
+      {"wir sind 4 und trinken zusammen 3 l am tag, wie viel liter in 5 tagen", "story:4"},
+      // Several asides in one bracket, and a weight or a year of one that eats or drives.
+      {"baby (4 monate, 6,8 kg) trinkt 5 flaschen à 150 ml am tag, wieviel liter in einer woche",
+       "age:4; measure:6,8 kg"},
+      {"laptop (15,6 zoll, 2 jahre alt) läuft 8 stunden am tag mit 45 watt", "size:15,6 zoll; age:2"},
+      {"2 hunde, der große (32 kg) frisst 400 g am tag, der kleine (8 kg) 150 g, wie viele tage reicht ein 15 kg sack",
+       "measure:32 kg; measure:8 kg"},
+      {"1.250 km einfach, passat (bj 2009) braucht 8 liter auf 100, wieviel liter hin und zurück", "year:2009"},
+      {"unser kater (6 jahre, 5 kg) frisst 2 dosen am tag, wie viele dosen in 3 wochen", "age:6; measure:5 kg"},
+      {"golf (bj 2011, 180.000 km gelaufen) braucht 6 l auf 100 km, wir fahren 500 km",
+       "year:2011; odometer:180.000 km gelaufen"},
+      {"auto von 2015 mit 140.000 km drauf, 7,5 l auf 100 km, wir fahren 380 km",
+       "year:2015; odometer:140.000 km drauf"},
+      // The weather a question is told in, and a room's size beside the power of a heating.
+      {"18 leute, jeder trinkt 1,5 l, bei 30 grad, wie viele kisten zu 9 l", "temperature:30 grad"},
+      {"heizlüfter mit 2 kw läuft 3 stunden am tag, das zimmer hat 14 m², kwh 0,36, was kostet das", "measure:14 m²"},
+  };
+  for (const auto& [message, expected] : cases) EXPECT_EQ(listed(message), expected) << message;
+  // The power of a device is what it uses; a room's size counts where it is priced.
+  for (const char* message : {"die heizung (2 kw) läuft 3 stunden, strom 0,36 je kwh, was kostet das",
+                              "die wohnung hat 80 m², miete 10 € pro m², was kostet sie"})
+    EXPECT_EQ(listed(message), "") << message;
+  // Taken each, the count is what the amount is per.
+  for (const char* message : {"3 katzen fressen zusammen 240 g am tag, wie viel frisst jede",
+                              "3 katzen fressen zusammen 240 g am tag, wie viel pro katze"})
+    EXPECT_EQ(listed(message), "") << message;
+}
+
 TEST(SideNumbers, LeavesQuantitiesAndTheKindThatIsAskedAlone) {
   for (const char* message :
        {// Quantities, however close they stand to the words of a story.

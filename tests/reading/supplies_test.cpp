@@ -22,6 +22,9 @@ TEST(Supplies, GivesEachNumberItsRoleByTheWordsAroundIt) {
       {"jeder der 24 schüler zahlt 12,50 euro, der bus kostet 240 euro, wie viel bleibt übrig", "60", ""},
       {"jeder bekommt 2 stück kuchen, wir sind 12, ein blech ergibt 16 stücke, wie viele bleche", "3/2", "Bleche"},
       {"20 kinder, jedes kind bekommt 3 luftballons, eine tüte hat 25 ballons, wie viele tüten", "12/5", "Tüten"},
+      // So many of a size each: 18 · 1,5 l / (12 · 0,75 l) = 3; 30 · 3 · 0,2 l / 0,75 l = 24.
+      {"18 leute, jeder trinkt so 1,5 l, eine kiste hat 12 flaschen à 0,75 l, wie viele kisten", "3", "Kisten"},
+      {"30 gäste, jeder trinkt 3 gläser à 0,2 l, eine flasche hat 0,75 l, wie viele flaschen", "24", "Flaschen"},
   };
   expect_read_as([](const char* message) { return supply_question_in(message); }, cases, &SupplyQuestion::containers);
 }
@@ -33,7 +36,9 @@ TEST(Supplies, AsksWhatAContainerHoldsAndLeavesOtherStoriesAlone) {
   for (const char* message :
        {"3 kisten à 20 flaschen, 17 getrunken, wie viele übrig", "wir sind 5, rechnung 137,50, wie viel pro person",
         "eine kiste hat 20 flaschen, jeder trinkt 250 g, 10 gäste, wie viele kisten",
-        "wie viele flaschen zu 0,89 kann ich mit 10 euro kaufen"})
+        "wie viele flaschen zu 0,89 kann ich mit 10 euro kaufen",
+        // A share per a period is a rate, which the readers of rates put together with the period asked.
+        "3 kinder, jedes trinkt 0,5 l milch am tag, wie viel liter in einer woche"})
     EXPECT_FALSE(supply_question_in(message)) << message;
 }
 
