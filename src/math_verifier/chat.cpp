@@ -23,9 +23,11 @@
 #include "reading/amount_suffixes.h"
 #include "reading/amounts.h"
 #include "reading/amounts_left.h"
+#include "reading/area_price.h"
 #include "reading/asked_quantities.h"
 #include "reading/bill.h"
 #include "reading/bill_period.h"
+#include "reading/body_mass.h"
 #include "reading/calendar_dates.h"
 #include "reading/clock_times.h"
 #include "reading/compound_proportion.h"
@@ -41,6 +43,7 @@
 #include "reading/math_words.h"
 #include "reading/operation_chain.h"
 #include "reading/opinion_question.h"
+#include "reading/pack_fill.h"
 #include "reading/part_of_unit.h"
 #include "reading/percent_of_group.h"
 #include "reading/percent_question.h"
@@ -58,7 +61,9 @@
 #include "reading/share_on_one.h"
 #include "reading/shopping.h"
 #include "reading/side_numbers.h"
+#include "reading/size_share.h"
 #include "reading/supplies.h"
+#include "reading/times_as_large.h"
 #include "reading/trip_legs.h"
 #include "reading/typed_words.h"
 #include "reading/units.h"
@@ -1433,6 +1438,172 @@ StepResult allowance_step(MathDemoState& state, std::string_view message, std::u
   return answer;
 }
 
+/// "Wohnzimmer 5,20 m lang und 4,10 breit, Laminat 18,90 pro m²": the area read from the clauses of the sizes, then
+/// priced. Only an area of one value takes the price; the message is left to the next step otherwise.
+StepResult area_price_step(MathDemoState& state, std::string_view message, std::uint64_t now_epoch_sec) {
+  const auto price = area_price_in(message);
+  if (!price) return {};
+  const auto published = state.last_report;
+  std::optional<MathChatAnswer> answer = read_math_message(state, price->sizes, now_epoch_sec);
+  const ChatUnit* unit =
+      answer ? chat_unit_for_symbol(replace_all(answer->report.result_unit_symbol, "^2", "²")) : nullptr;
+  if (!answer || !answer->report.is_valid_and_consistent || answer->report.solutions.size() != 1 || !unit ||
+      unit->quantity != "Fläche") {
+    state.last_report = published;
+    return {};
+  }
+  const std::string area =
+      fmt::format("{} * ({}) / ({})", plain_number(answer->report.solutions.front()), unit->scale, price->unit->scale);
+  const auto size = exact_value_of(area);
+  if (!size) {
+    state.last_report = published;
+    return {};
+  }
+  const std::string size_text = german_amount(*size);
+  const std::string asked =
+      fmt::format("{} {} · {} €/{}", size_text.starts_with("≈ ") ? size_text.substr(4) : size_text, price->unit->symbol,
+                  replace_all(cents_text(*amount_of(price->price)), " €", ""), price->unit->symbol);
+  MathReport report = with_cents(
+      state, work_out_asked(state, fmt::format("{} * {}", area, plain_number(price->price)), asked, "€"), true);
+  if (!report.is_valid_and_consistent) {
+    state.last_report = published;
+    return {};
+  }
+  std::string prose = report.controlled_verbalization_de + "\n\n" + answer->report.controlled_verbalization_de;
+  answer->report = reworded(state, std::move(report), std::move(prose));
+  std::erase_if(answer->reading.used, [&](const TextSpan& span) { return span.end > message.size(); });
+  std::ranges::copy(price->words, std::back_inserter(answer->reading.used));
+  answer->reading = known_by(std::move(answer->reading), message, {"reading/area_price_words.json"});
+  return answer;
+}
+
+/// "Hochbeet 2 m lang, 80 cm breit, 60 cm hoch, ein Sack Erde hat 40 Liter und kostet 4,50": the volume read from the
+/// clauses of the sizes, the packs that fill it counted whole, and what they cost where one's price is told.
+StepResult pack_fill_step(MathDemoState& state, std::string_view message, std::uint64_t now_epoch_sec) {
+  const auto pack = pack_fill_in(message);
+  if (!pack) return {};
+  const auto published = state.last_report;
+  const auto left_to_others = [&] {
+    state.last_report = published;
+    return StepResult{};
+  };
+  std::optional<MathChatAnswer> answer = read_math_message(state, pack->sizes, now_epoch_sec);
+  const ChatUnit* unit =
+      answer ? chat_unit_for_symbol(replace_all(answer->report.result_unit_symbol, "^3", "³")) : nullptr;
+  const ChatUnit* content_unit = chat_unit_for_symbol(pack->unit);
+  if (!answer || !answer->report.is_valid_and_consistent || answer->report.solutions.size() != 1 || !unit ||
+      !content_unit || unit->quantity != "Volumen")
+    return left_to_others();
+  const auto volume = exact_value_of(fmt::format("{} * ({}) / ({})", plain_number(answer->report.solutions.front()),
+                                                 unit->scale, content_unit->scale));
+  if (!volume) return left_to_others();
+  const std::string volume_text = german_amount(*volume);
+  const SupplyQuestion count_asked{
+      .sum = fmt::format("{} / {}", volume->decimal_text().value_or(plain_number(volume->to_double())),
+                         plain_number(pack->content)),
+      .shown = fmt::format("{} {} / {} {}", volume_text.starts_with("≈ ") ? volume_text.substr(4) : volume_text,
+                           content_unit->symbol, german_amount(*amount_of(pack->content)), content_unit->symbol),
+      .containers = pack->packs};
+  MathReport report = work_out_supply(state, count_asked);
+  const auto count = exact_value_of(report.input_expression);
+  if (!report.is_valid_and_consistent || !count) return left_to_others();
+  std::string prose = report.controlled_verbalization_de;
+  if (pack->price) {
+    const double whole = std::ceil(count->to_double() - 1e-9);
+    const std::string price = cents_text(*amount_of(*pack->price)) + " €";
+    report = with_cents(state,
+                        work_out_asked(state, fmt::format("{} * {}", plain_number(whole), plain_number(*pack->price)),
+                                       fmt::format("{} {} · {}", plain_number(whole), pack->packs, price), "€"),
+                        true);
+    if (!report.is_valid_and_consistent) return left_to_others();
+    prose += "\n\n" + report.controlled_verbalization_de;
+  }
+  prose += "\n\n" + answer->report.controlled_verbalization_de;
+  answer->report = reworded(state, std::move(report), std::move(prose));
+  std::erase_if(answer->reading.used, [&](const TextSpan& span) { return span.end > message.size(); });
+  std::ranges::copy(pack->words, std::back_inserter(answer->reading.used));
+  answer->reading = known_by(std::move(answer->reading), message, {"reading/pack_fill_words.json"});
+  return answer;
+}
+
+/// "ich wieg 68 kg bei 1,70, mein mann 95 kg bei 1,88, welchen bmi haben wir beide": the index of each one, in the
+/// order told.
+StepResult body_mass_step(MathDemoState& state, std::string_view message, std::uint64_t) {
+  auto question = body_mass_of_people(message);
+  if (!question) return {};
+  std::string prose;
+  std::optional<MathReport> report;
+  for (const BodyMeasures& person : question->people) {
+    const std::string kilograms = german_amount(*amount_of(person.kilograms)),
+                      metres = german_amount(*amount_of(person.metres));
+    report =
+        work_out_asked(state, fmt::format("{} / {}^2", plain_number(person.kilograms), plain_number(person.metres)),
+                       fmt::format("BMI bei {} kg und {} m: {} / {}²", kilograms, metres, kilograms, metres), "");
+    if (!report->is_valid_and_consistent) return {};
+    prose += (prose.empty() ? "" : "  \n") + report->controlled_verbalization_de;
+  }
+  return MathChatAnswer{reworded(state, std::move(*report), std::move(prose)),
+                        known_by(std::move(question->reading), message, {"reading/body_mass_words.json"})};
+}
+
+StepResult times_as_large_step(MathDemoState& state, std::string_view message, std::uint64_t) {
+  auto question = times_as_large_in(message);
+  if (!question) return {};
+  return MathChatAnswer{work_out_asked(state, question->sum, question->shown, ""),
+                        known_by(std::move(question->reading), message, {"reading/times_as_large_words.json"})};
+}
+
+/// "Pool 8 x 4 m, 1,5 m tief, zu 85 % gefüllt", "Garten 15 x 22 m, 2/3 davon Rasen": the size read without the share,
+/// then the share of it. Only an area or a volume takes one; the message is left to the next step otherwise.
+StepResult size_share_step(MathDemoState& state, std::string_view message, std::uint64_t now_epoch_sec) {
+  const auto share = size_share_asked(message);
+  if (!share) return {};
+  const auto published = state.last_report;
+  std::optional<MathChatAnswer> answer = read_math_message(state, without(message, share->words), now_epoch_sec);
+  auto size = answer && answer->report.is_valid_and_consistent && answer->report.solutions.size() == 1
+                  ? amount_of(answer->report.solutions.front())
+                  : std::nullopt;
+  const std::string symbol =
+      answer ? replace_all(replace_all(answer->report.result_unit_symbol, "^2", "²"), "^3", "³") : "";
+  const ChatUnit* unit = chat_unit_for_symbol(symbol);
+  if (!size || !unit || !is_one_of(unit->quantity, {"Fläche", "Volumen"})) {
+    state.last_report = published;
+    return {};
+  }
+  std::string sum = fmt::format("{} * {}", plain_number(answer->report.solutions.front()), share->factor);
+  // "wie viel liter" of a volume worked out in m³: the share in the unit asked.
+  const std::vector<AskedQuantity> asked_units = asked_quantities(message);
+  if (asked_units.size() == 1 && asked_units.front().unit && asked_units.front().unit != unit &&
+      asked_units.front().unit->quantity == unit->quantity) {
+    const ChatUnit* wanted = asked_units.front().unit;
+    sum = fmt::format("{} * ({}) / ({}) * {}", plain_number(answer->report.solutions.front()), unit->scale,
+                      wanted->scale, share->factor);
+    MathReport whole = run_math_verifier(
+        state,
+        fmt::format("{} * ({}) / ({})", plain_number(answer->report.solutions.front()), unit->scale, wanted->scale));
+    const auto converted = whole.is_valid_and_consistent && whole.solutions.size() == 1
+                               ? amount_of(whole.solutions.front())
+                               : std::nullopt;
+    if (converted) {
+      size = converted;
+      unit = wanted;
+    }
+  }
+  const std::string size_text = german_amount(*size);
+  const std::string asked = fmt::format("{} {} · {}", size_text.starts_with("≈ ") ? size_text.substr(4) : size_text,
+                                        unit->symbol, share->shown);
+  MathReport report = work_out_asked(state, sum, asked, unit->symbol);
+  if (!report.is_valid_and_consistent) {
+    state.last_report = published;
+    return {};
+  }
+  std::string prose = report.controlled_verbalization_de + "\n\n" + answer->report.controlled_verbalization_de;
+  answer->report = reworded(state, std::move(report), std::move(prose));
+  std::ranges::copy(share->words, std::back_inserter(answer->reading.used));
+  answer->reading = known_by(std::move(answer->reading), message, {"reading/size_share_words.json"});
+  return answer;
+}
+
 StepResult rounding_step(MathDemoState& state, std::string_view message, std::uint64_t now_epoch_sec) {
   const auto rounding = rounding_asked(message);
   if (!rounding) return {};
@@ -1931,6 +2102,17 @@ constexpr ReadingStep kReadingSteps[] = {
     {"ratio_split", worked_out_unless_missing<ratio_split_in, work_out_price, KnownAsPriceQuestion>},
     // "zu 65 % voll, wie viel ist frei": a whole filled to a share, before a share of a group or a supply reads it.
     {"filled_share", priced_question<filled_share_in>},
+    // "zu 90 % gefüllt", "2/3 davon rasen": a share of an area or a volume, before a share of a group reads it.
+    {"size_share", size_share_step},
+    // "5,20 m lang und 4,10 breit, laminat 18,90 pro m²": the area priced, before a price per unit reads one side.
+    {"area_price", area_price_step},
+    // "ein sack erde hat 40 liter und kostet 4,50, wie viele säcke": the packs that fill a volume, before a supply
+    // reads the sizes as amounts of their own.
+    {"pack_fill", pack_fill_step},
+    // "ich 68 kg bei 1,70, mein mann 95 kg bei 1,88, bmi": each one's index, before an offer reads kilos for prices.
+    {"body_mass", body_mass_step},
+    // "neffe 96 cm, ich 1,80, wie viel mal größer bin ich": the larger over the smaller, in one unit.
+    {"times_as_large", times_as_large_step},
     // "12 euro netto die stunde, 40 stunden, abzüge 20 %, brutto": pay by hours and deductions, before a formula
     // reads the hours as a time.
     {"pay_after_deductions", priced_question<pay_after_deductions_in>},

@@ -55,7 +55,19 @@ AmountWords amount_words_of(std::string_view message) {
   Texts pieces;
   for (std::string_view word : split_words(folded))
     for (std::string& piece : split_products(word)) pieces.push_back(std::move(piece));
-  for (std::string_view word : pieces) {
+  for (std::size_t at = 0; at < pieces.size(); ++at) {
+    std::string_view word = pieces[at];
+    // "3 x 2 m, 80 cm tief": a comma behind a unit ends its amount, so that the next is no smaller part of it.
+    const bool ends_amount =
+        word.ends_with(',') && at > 0 && at + 1 < pieces.size() &&
+        std::ranges::all_of(pieces[at - 1], [](char c) { return is_ascii_digit(c) || c == ',' || c == '.'; }) &&
+        !pieces[at + 1].empty() && is_ascii_digit(pieces[at + 1].front()) &&
+        unit_spelled(trim_any(word, U",")) != nullptr;
+    if (ends_amount) {
+      words.emplace_back(trim_any(word, U","));
+      words.emplace_back(",");
+      continue;
+    }
     // 5'9" is five feet nine inches, 6' six feet.
     if (const auto feet = split_once(trim_any(word, U",;!?:()"), "'");
         feet && !feet->first.empty() && std::ranges::all_of(feet->first, is_ascii_digit)) {

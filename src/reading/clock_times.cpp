@@ -58,12 +58,15 @@ struct ClockWords {
   Texts directions_before_time;
   /// "pizza 12 min, teig vorher 1 std 15 min": words that put steps of several spans in order, which all add up.
   Texts step_order;
+  Texts per_words;
+  Texts mark_words;
 };
 BOOST_DESCRIBE_STRUCT(ClockWords, (),
                       (comment, hour_words, half_past, quarter, three_quarters, past, to, time_words, span_questions,
                        break_words, not_followed_by, minute_units, hour_units, when_questions, leaving_words,
                        earlier_words, later_words, ready_words, range_words, spelled_breaks, each_day, day_nouns,
-                       night_ends, night_starts, every, ordinals, weekdays, directions_before_time, step_order))
+                       night_ends, night_starts, every, ordinals, weekdays, directions_before_time, step_order,
+                       per_words, mark_words))
 
 const ClockWords& clock_words() {
   static const ClockWords words = read_asset<ClockWords>("reading/clock_words.json");
@@ -441,6 +444,22 @@ std::optional<ClockShiftQuestion> clock_shift_asked(std::string_view message) {
       spans = amounts;
     }
   }
+  // "die pute hat 5,4 kg und braucht 40 min pro kilo": a time for each unit of an amount, for all of it.
+  if (spans.size() == 1 && amounts.size() == 2) {
+    const AmountWords amount_words = amount_words_of(with_decimal_points(message));
+    const std::size_t per = spans.front().end;
+    const UnitAt each = per + 1 < amount_words.size() && is_one_of(amount_words[per], words.per_words)
+                            ? unit_at(amount_words, per + 1)
+                            : UnitAt{};
+    const auto whole =
+        std::ranges::find_if(amounts, [&](const Amount& amount) { return amount.unit != spans.front().unit; });
+    if (each.unit && whole != amounts.end() && whole->unit->quantity == each.unit->quantity) {
+      const auto of_whole = whole->in_si();
+      const auto count = of_whole ? *of_whole / unit_scale(*each.unit) : std::nullopt;
+      seconds = seconds && count ? *seconds * *count : std::nullopt;
+      spans.push_back(*whole);
+    }
+  }
   if (spans.empty() || spans.size() > 3) return std::nullopt;
   // "fahrt 2 std 35": the minutes bare behind the hours.
   const std::vector<TextSpan> bare_minutes = bare_minutes_in(message);
@@ -571,8 +590,23 @@ std::optional<PriceQuestion> speed_between_times(std::string_view message) {
   const AmountWords words = amount_words_of(with_decimal_points(message));
   if (times.size() != 2 || !has_stem(words, chat_unit_table().speed_questions)) return std::nullopt;
   const std::vector<Amount> amounts = amounts_in(words);
-  if (amounts.size() != 1 || amounts.front().unit->quantity != "Länge") return std::nullopt;
-  const auto metres = amounts.front().in_si();
+  std::optional<Fraction> metres;
+  if (amounts.size() == 1 && amounts.front().unit->quantity == "Länge") metres = amounts.front().in_si();
+  // "bei km 120 um 10:05 los, um 12:20 bei km 338": the way between two marks of a road or a meter, in kilometres.
+  std::vector<double> marks;
+  for (const NumberPart& number : numbers_in(message)) {
+    if (number.span.overlaps(times[0].span) || number.span.overlaps(times[1].span)) continue;
+    const auto before = std::ranges::find_if(std::views::reverse(tokens),
+                                             [&](const Token& token) { return token.span.end <= number.span.begin; });
+    if (before == std::views::reverse(tokens).end() || !is_one_of(before->folded, clock_words().mark_words)) {
+      marks.clear();
+      break;
+    }
+    marks.push_back(number.value);
+  }
+  if (!metres && marks.size() == 2 && marks[0] != marks[1])
+    metres = *Fraction::of(static_cast<long>(std::abs(marks[1] - marks[0]) * 1000), 1);
+  if (!metres) return std::nullopt;
   // The second time is the arrival, the night over where it is earlier.
   int from = times[0].minutes, to = times[1].minutes;
   if (times[0].either_half_of_day && from + kDay / 2 <= to) from += kDay / 2;

@@ -6,6 +6,7 @@
 #include "reading/amounts.h"
 #include "reading/asked_quantities.h"
 #include "reading/calendar_dates.h"
+#include "reading/clauses.h"
 #include "reading/clock_times.h"
 #include "reading/number_tokens.h"
 #include "reading/reading.h"
@@ -17,6 +18,16 @@ namespace oxel {
 namespace {
 
 const TextCatalogue kSideNumberTexts("reading/texts.txt");
+
+/// Words of amounts that a story moves or marks: a delay, a change of weight, a mark on the road.
+struct SideNumberMoves {
+  Texts delay_words;
+  Texts arrival_words;
+  Texts change_words;
+  Texts now_words;
+  Texts road_marks;
+};
+BOOST_DESCRIBE_STRUCT(SideNumberMoves, (), (delay_words, arrival_words, change_words, now_words, road_marks))
 
 struct SideNumberWords {
   std::string comment;
@@ -67,6 +78,7 @@ struct SideNumberWords {
   Texts odometer_before;
   Texts odometer_behind;
   Texts vehicle_classes;
+  SideNumberMoves moves;
   std::map<std::string, std::vector<Texts>> asked;
   std::map<std::string, std::string> kinds;
 };
@@ -78,7 +90,7 @@ BOOST_DESCRIBE_STRUCT(SideNumberWords, (),
                        group_measures, duration_units, duration_verbs, duration_hedges, duration_leads, growth_words,
                        periods, body_words, kind_counts, clothing_sizes_behind, clothing_sizes_before, companion_ties,
                        frequency_links, frequency_asked, contract_fees, totals, odometer_before, odometer_behind,
-                       vehicle_classes, asked, kinds))
+                       vehicle_classes, moves, asked, kinds))
 
 const SideNumberWords& side_number_words() {
   static const SideNumberWords words = read_asset<SideNumberWords>("reading/side_number_words.json");
@@ -463,6 +475,20 @@ std::optional<Found> size_at(const Story& story, std::size_t index) {
 /// told beside a sum of something else. It is one only where no amount of the message is given for a period ("50 €
 /// im monat" over "seit 2 jahren" makes a total) or where the question asks for the very period that another amount
 /// is given for ("3 mal die woche ..., wie viele km die woche"); a question of time keeps it.
+/// "hab 12 kg zugenommen und wiege jetzt 94 kg": a change of an amount where the amount it came to is told as well.
+std::optional<Found> change_at(const Story& story, std::size_t index) {
+  const SideNumberWords& words = side_number_words();
+  const std::string quantity = story.unit_quantity(index);
+  const std::size_t behind = story.behind_unit(index);
+  if (quantity.empty() || !story.is_one(behind, words.moves.change_words)) return std::nullopt;
+  for (std::size_t at = 0; at < story.size(); ++at) {
+    if (at == index || !story.at(at).number || story.unit_quantity(at) != quantity) continue;
+    for (std::size_t lead = at > 2 ? at - 2 : 0; lead < at; ++lead)
+      if (story.is_one(lead, words.moves.now_words)) return Found{index, index, behind, "change"};
+  }
+  return std::nullopt;
+}
+
 std::optional<Found> duration_at(const Story& story, std::size_t index) {
   const SideNumberWords& words = side_number_words();
   if (!story.at(index).number || !story.is_one(index + 1, words.duration_units) || index == 0) return std::nullopt;
@@ -712,19 +738,25 @@ std::vector<Found> story_counts(const Story& story) {
       std::ranges::count_if(counts, [&](std::size_t count) { return story.is_one(count + 1, words.story_groups); }));
   std::vector<Found> found;
   for (const std::size_t count : counts) {
-    if (tied[count]) continue;
     const std::string_view noun = story.word(count + 1);
     // "wir sind 5 personen und wandern 14 km": how many go tells nothing of how long or how far, nor of a room's
-    // size; it may of what they eat, drink or pay.
-    const bool present = count >= 2 && story.is(count - 2, "wir") && story.is_one(count - 1, {"sind", "waren"}) &&
-                         story.is_one(count + 1, words.story_groups) && asks_only(story.text(), words.group_measures);
+    // size; it may of what they eat, drink or pay. "um 16 uhr kommt die familie, 9 leute, ... wann": nor does a group
+    // told in a clause of its own, whatever points back at it.
+    const auto [clause_first, clause_end] = clause_around(story, count);
+    const bool stands_alone = clause_first == count && clause_end == count + 2;
+    const bool group_only =
+        story.is_one(count + 1, words.story_groups) && asks_only(story.text(), words.group_measures);
+    const bool present =
+        group_only &&
+        (stands_alone || (count >= 2 && story.is(count - 2, "wir") && story.is_one(count - 1, {"sind", "waren"})));
+    if (tied[count] && !(group_only && stands_alone)) continue;
     // "haus mit 2 etagen, 1500 l öl": what a thing has tells about the thing, where no count is asked.
     const bool had_by_thing = count >= 2 && story.is(count - 1, "mit") && story.is_letters(count - 2) &&
                               !is_person(story, count - 2) && !story.is_one(count - 2, words.leads) &&
                               !story.is_one(count - 2, words.story_ties_before) && !asks_a_count(story);
     if (count > 0 && story.is_one(count - 1, words.story_ties_before) && !present && !had_by_thing) continue;
     // "wir waren 4 leute, ... wie viel pro tag": people stay where anything is had each or shared.
-    if (story.is_one(count + 1, words.story_groups) &&
+    if (story.is_one(count + 1, words.story_groups) && !(group_only && stands_alone) &&
         (groups > 1 || std::ranges::any_of(std::views::iota(std::size_t{0}, story.size()), [&](std::size_t at) {
            // "mit je 12 stücken" tells the size of other groups.
            const bool sizes =
@@ -1007,6 +1039,33 @@ std::vector<SideNumber> side_numbers_in(std::string_view message) {
         first < story.size() ? story.at(story.with_leads(first)).span.begin : clocks[0].span.begin;
     add({std::min(begin, clocks[0].span.begin), clocks[0].span.end}, clocks[0].span, "clock");
   }
+  // "21:47 ab wien, planmäßige ankunft 7:05, 1 h 12 min verspätung": a delay moves the arrival, and the time of leaving
+  // only tells the story.
+  if (clocks.size() == 2 && tells_time_span) {
+    const std::vector<Word> all = words_in(message);
+    const auto has_word = [&](const Texts& lexicon) {
+      return std::ranges::any_of(all, [&](const Word& word) { return is_one_of(word.folded, lexicon); });
+    };
+    const auto arrives = [&](const ClockTime& clock) {
+      constexpr std::size_t kNear = 2;
+      const auto at = std::ranges::find_if(all, [&](const Word& word) { return word.span.begin >= clock.span.begin; });
+      const auto first = at - std::min<std::ptrdiff_t>(kNear, at - all.begin());
+      const auto behind =
+          std::ranges::find_if(at, all.end(), [&](const Word& word) { return word.span.begin >= clock.span.end; });
+      const auto last = behind + std::min<std::ptrdiff_t>(kNear, all.end() - behind);
+      const std::vector<TextSpan> clauses = clause_spans(message);
+      const auto clause =
+          std::ranges::find_if(clauses, [&](const TextSpan& part) { return part.overlaps(clock.span); });
+      return std::any_of(first, last, [&](const Word& word) {
+        return !word.span.overlaps(clock.span) && clause != clauses.end() && clause->overlaps(word.span) &&
+               is_one_of(word.folded, side_number_words().moves.arrival_words);
+      });
+    };
+    if (has_word(side_number_words().moves.delay_words) && arrives(clocks[0]) != arrives(clocks[1])) {
+      const ClockTime& leaving = arrives(clocks[0]) ? clocks[1] : clocks[0];
+      add(leaving.span, leaving.span, "departure");
+    }
+  }
   // "tage vom 14. maerz bis ende mai": days between dates are counted.
   const std::vector<Word> words = words_in(message);
   const bool tells_day_span = std::ranges::any_of(
@@ -1041,6 +1100,7 @@ std::vector<SideNumber> side_numbers_in(std::string_view message) {
     if (!hit) hit = ordinal_at(story, index);
     if (!hit) hit = year_at(story, index);
     if (!hit) hit = duration_at(story, index);
+    if (!hit) hit = change_at(story, index);
     if (!hit) hit = label_at(story, index);
     if (!hit) hit = measure_at(story, index, found);
     if (!hit) hit = frequency_at(story, index);
@@ -1069,7 +1129,16 @@ std::vector<SideNumber> side_numbers_in(std::string_view message) {
   // A kind that the message asks about is no side number.
   std::erase_if(found, [&](const SideNumber& side) {
     if (side.kind == "size") return asks_size(message, side);
+    // "bei km 12 los, um 9:20 bei km 147, wie schnell": marks of the road are the way where a speed or a way is asked.
+    if (side.kind == "label" && asks_kind(words, "road_marks")) {
+      const auto mark = std::ranges::find_if(std::views::reverse(words),
+                                             [&](const Word& word) { return word.span.end <= side.shown.begin; });
+      if (mark != std::views::reverse(words).end() && is_one_of(mark->folded, side_number_words().moves.road_marks))
+        return true;
+    }
     if (side.kind == "body" || side.kind == "measure") return reaches_measure(message, story, words, side);
+    // "am 3. oktober von 9:20 bis 17:50, wie lange": the span of the day is asked, not one of days.
+    if (side.kind == "date" && dates.size() == 1 && clocks.size() >= 2) return asks_kind(words, "date_of_a_day_span");
     if (side.kind == "date" && tells_day_span) return true;
     return asks_kind(words, side.kind) || (side.kind == "ordinal" && asks_kind(words, "date"));
   });

@@ -42,6 +42,10 @@ TEST(ClockTimes, MovesATimeOfDayBySpanAskedWhen) {
       {"von 7:10 aus 3 std zurück, welche uhrzeit", 4 * 60 + 10},
       // Leaving at the time given, arriving asked.
       {"um 14:40 fahre ich los, fahrt dauert 1 stunde 35 min, wann bin ich da", 16 * 60 + 15},
+      // A time for each kilo of the weight told, and a delay on the arrival.
+      {"um 18 uhr essen, der braten hat 2,5 kg, 40 min pro kilo, wann muss er rein", 16 * 60 + 20},
+      {"ankunft 23:40, 1 h 5 min verspätung, wann sind wir da", 45},
+      {"um 12 uhr essen, der braten 1,8 kg braucht 60 min pro kg, wann muss er in den ofen", 10 * 60 + 12},
   };
   for (const auto& [message, minutes] : cases) {
     const auto question = clock_shift_asked(message);
@@ -51,6 +55,20 @@ TEST(ClockTimes, MovesATimeOfDayBySpanAskedWhen) {
   }
   for (const char* message : {"wann kommt der bus um 8 uhr", "morgen um 7:30 muss ich los, 2 termine"})
     EXPECT_FALSE(clock_shift_asked(message)) << message;
+}
+
+TEST(ClockTimes, TakesTheWayBetweenTwoMarksForTheSpeed) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"bei km 120 um 10:05 los, um 12:20 bei km 338, wie schnell im schnitt", "218 / (135 / 60)"},
+      {"kilometerstand 12480 um 9:00, um 11:30 stand 12705, durchschnittsgeschwindigkeit", "225 / (150 / 60)"},
+  };
+  for (const auto& [message, sum] : cases) {
+    const auto question = speed_between_times(message);
+    ASSERT_TRUE(question) << message;
+    EXPECT_EQ(question->sum, sum) << message;
+  }
+  // A number beside the marks that names no mark is more than the way.
+  EXPECT_FALSE(speed_between_times("bei km 120 um 10:05 los, 3 pausen, um 12:20 bei km 338, wie schnell im schnitt"));
 }
 
 TEST(ClockTimes, TakesNoScoreOrPriceForATime) {

@@ -43,6 +43,10 @@ TEST(SideNumbers, FindsWhatTheStoryMarksAsAgeDayYearNameTimeOrSize) {
       {"um 7:30 stand der zähler auf 1250 kwh", "clock:7:30"},
       {"der 55 zoll fernseher kostet 649 €", "size:55 zoll"},
       {"der 5-liter-eimer kostet 34,90 €", "size:5-liter"},
+      {"zug 14:32 ab, ankunft 18:10, 25 min verspätung, wann sind wir da", "departure:14:32"},
+      {"ich hab 12 kg zugenommen und wiege jetzt 94 kg bei 1,82 m, bmi", "change:12 kg zugenommen"},
+      {"um 18 uhr kommt die familie, 8 leute, die gans braucht 4 stunden, wann muss sie rein", "story:8 leute"},
+      {"am 12. juni von 8:15 bis 16:45 gearbeitet, wie lange", "date:12. juni"},
       // Ages of several in brackets, with their unit, and told again without a verb.
       {"wir sind 3 geschwister (45, 48 und 52) und teilen 900 €", "age:45; age:48; age:52"},
       {"meine eltern (beide 70) kaufen 2 karten zu je 35 €", "age:70"},
@@ -133,6 +137,9 @@ TEST(SideNumbers, LeavesQuantitiesAndTheKindThatIsAskedAlone) {
         "wie viele tage sind es vom 3. mai bis zum 24. dezember", "ich fange um 8:15 an, wann bin ich fertig",
         "von 14 uhr bis 17:30 uhr, 12 € die stunde", "seit 2019 spare ich 50 € im monat, wie viele jahre bis 2026",
         "ich hab 3 von den 5-liter-kanistern, wie viel liter sind das",
+        // A change that the amount of now does not tell, and a delay with no arrival to move.
+        "ich wog 80 kg und hab 5 kg abgenommen, was wiege ich jetzt", "abfahrt 14:32, ankunft 18:10, wie lange",
+        "um 7:50 bei km 12 los, um 9:20 bei km 147, wie schnell im schnitt",
         // Ages asked, a period that a rate runs over, sizes of the kind asked, things or people counted again.
         "die kinder (8 und 11), wie alt sind sie zusammen", "meine kinder sind 6 und 9, wie alt sind sie zusammen",
         "die kinder sind 6 und 9 kg schwer", "die seiten (4 und 6 m) eines rechtecks",
