@@ -110,12 +110,32 @@ bool goes_to_a_town(const Message& message) {
          (message.mentions("geo.time_ahead") && !message.mentions("geo.someone_elses_town"));
 }
 
+/// "wohn jetzt schon ewig in Münster", "lebe seit 20 Jahren in Kiel", "wir wohnen inzwischen in Jena": the user's
+/// verb of living, then words of how long or since when, then the town. A clause of the past ("bin in Dortmund
+/// aufgewachsen") tells of no home now.
+bool tells_where_the_user_lives(const Message& message) {
+  if (message.mentions("geo.tells_of_the_past") || message.mentions("geo.time_ahead")) return false;
+  const std::vector<std::string_view> words = words_of(message.lower());
+  const bool says_we = std::ranges::find(words, "wir") != words.end();
+  for (std::size_t at = 0; at < words.size(); ++at) {
+    const Message verb(words[at]);
+    if (!verb.mentions("geo.user_lives") && !(says_we && verb.mentions("geo.we_live"))) continue;
+    std::size_t next = at + 1;
+    while (next < words.size() && (Message(words[next]).mentions("geo.how_long_one_lives") ||
+                                   std::ranges::all_of(words[next], is_ascii_digit)))
+      ++next;
+    if (next > at + 1 && next + 1 < words.size() && words[next] == "in") return true;
+  }
+  return false;
+}
+
 /// "ich bin in Köln", "wir wohnen in Jena"; "meine Eltern wohnen in Dortmund" and "meine Schwester arbeitet jetzt in
 /// einer Apotheke in Köln" say where others are, and "am Wochenende bin ich in Köln" where the user will be.
 bool states_where_the_user_is(const Message& message) {
   const bool tells_of_someone_else = message.mentions("geo.someone_else_lives_there") ||
                                      (message.mentions("geo.someone_elses_town") && !message.mentions("geo.the_user"));
-  return message.mentions("geo.states_location") && !tells_of_someone_else && !message.mentions("geo.time_ahead");
+  return (message.mentions("geo.states_location") || tells_where_the_user_lives(message)) && !tells_of_someone_else &&
+         !message.mentions("geo.time_ahead");
 }
 
 /// "Ladesäule für mein E-Auto in Dortmund", "Bürgeramt München wo", "köln apotheke am dom", "ne apotheke in münchen":
@@ -172,7 +192,8 @@ bool asks_the_way_in_one_clause(const Message& message) {
   const bool asks = message.text().contains('?') || ends_asking_where || reads_as_a_search(message) ||
                     message.mentions("geo.asks") || message.mentions("geo.someone_needs_a_place");
   if (!asks) return false;
-  return city_named_in(message) || unknown_place_named_in(message);
+  // "wo kann sie da zum Hausarzt" asks in the town that was spoken of before.
+  return city_named_in(message) || unknown_place_named_in(message) || message.mentions("geo.refers_to_a_town");
 }
 
 /// The message without its clauses of the past, of someone else and of their town: "hab früher in Dortmund gewohnt,
@@ -204,6 +225,35 @@ bool asks_the_way(const Message& message) {
          });
 }
 
+/// Where the user says the way starts: "vom Hbf aus", "von der Kampstraße aus", "bin grad am Dortmunder Hbf", "steh am
+/// Färbergraben"; nothing where the message names no spot of the user's or names the start only as part of a way
+/// between two places.
+std::optional<std::string> start_named_in(const Message& message) {
+  for (const std::string_view clause : clauses_of(message.text())) {
+    const std::vector<std::string_view> words = words_of(clause);
+    // "vom Hbf aus", "apotheke vom Hbf": the spot ends with "aus" or with its clause; "von Dortmund aus" names a town.
+    constexpr std::ptrdiff_t kWordsOfASpot = 3;
+    const auto from = std::ranges::find_if(words, [](std::string_view word) {
+      return is_one_of(to_lower(word), {"vom", "von"});
+    });
+    if (from != words.end() && std::next(from) != words.end()) {
+      const auto end = std::ranges::find_if(std::next(from), words.end(),
+                                            [](std::string_view word) { return to_lower(word) == "aus"; });
+      const std::string spot((*std::next(from)).data(), (*std::prev(end)).data() + (*std::prev(end)).size());
+      const Message said(spot);
+      if (end != std::next(from) && end - std::next(from) <= kWordsOfASpot &&
+          (said.mentions("geo.district_word") || place_of_a_map_city_named_in(said) || !city_named_in(said)))
+        return spot;
+    }
+    const Message piece(clause);
+    if (!piece.mentions("geo.stands_at_a_spot")) continue;
+    if (const std::optional<PlaceOfAMapCity> place = place_of_a_map_city_named_in(piece);
+        place && place->is_on_the_map && !place->is_a_goal)
+      return place->name;
+  }
+  return std::nullopt;
+}
+
 /// The question as the router reads it: everyday words for a kind of place ("wo krieg ich nen Cappuccino", "hab
 /// Hunger") gain the word of the map's own kind, and a district ("Apotheke in der Maxvorstadt") the name of its city.
 std::string routing_text(const Message& message) {
@@ -216,6 +266,9 @@ std::string routing_text(const Message& message) {
   if (const std::optional<GeoCityEntry> city = city_named_in(message);
       city && !message.lower().contains(to_lower(city->name)))
     text += " " + city->name;
+  // "bin am Färbergraben" starts the way there.
+  if (const std::optional<std::string> start = start_named_in(message); start && !message.mentions("geo.from_a_place"))
+    text += " vom " + *start;
   return text;
 }
 
@@ -379,6 +432,19 @@ std::optional<std::string> route_mismatch(const GeoEngineState& geo, const Messa
   return std::nullopt;
 }
 
+/// The route in words, from the spot that the question names; where no crossing of the map is called so, the way
+/// starts at the map's own start, and the user learns so.
+std::string way_in_words(const GeoEngineState& geo, const Message& question, const GeoRouteReport& route) {
+  std::string answer = kTurnTexts.fill_named(
+      "geo.route", {{"region", route.query_resolved_region}, {"prose", route.orientation_chip.prose_instruction}});
+  if (const std::optional<std::string> start = start_named_in(question);
+      start && !crossing_named_in(geo, route.active_h3_res5, with_plain_letters(to_lower(routing_text(question)))))
+    if (const GeoIntersection* crossing = find_by_geo_id(geo.intersections, route.start_intersection_id))
+      answer +=
+          "\n\n" + kTurnTexts.fill_named("geo.start_not_on_the_map", {{"spot", *start}, {"start", crossing->label}});
+  return answer;
+}
+
 /// The route in words; nothing when there is no route that answers `question`.
 std::string describe_route(const GeoEngineState& geo, const Message& question,
                            const std::optional<GeoRouteReport>& route, std::uint64_t now_epoch_sec) {
@@ -392,8 +458,7 @@ std::string describe_route(const GeoEngineState& geo, const Message& question,
     return kTurnTexts.text("geo.no_route");
   }
   if (auto mismatch = route_mismatch(geo, question, *route, now_epoch_sec)) return std::move(*mismatch);
-  return kTurnTexts.fill_named(
-      "geo.route", {{"region", route->query_resolved_region}, {"prose", route->orientation_chip.prose_instruction}});
+  return way_in_words(geo, question, *route);
 }
 
 void show_route(Turn& turn, const GeoRouteReport& route) {
@@ -452,7 +517,11 @@ void confirm_location(Turn& turn, const GeoEngineState& geo, GeoLocationResoluti
     if (!has_no_map) answer += "\n\n" + describe_route(geo, Message(*question), route, now);
     if (route && (has_no_map || route_mismatch(geo, Message(*question), *route, now))) route.reset();
   }
-  if (location.auto_executed_route) show_route(turn, *location.auto_executed_route);
+  // The report describes the way that the answer shows, also where the location was set in the same turn.
+  if (location.auto_executed_route) {
+    show_route(turn, *location.auto_executed_route);
+    turn.response.geo_route = location.auto_executed_route;
+  }
   turn.answer_from_engine(kEngine, std::move(answer));
   turn.response.geo_location_resolution = std::move(location);
 }
@@ -477,7 +546,10 @@ std::optional<GeoCityEntry> town_of(const Message& message, bool also_unknown) {
 }
 
 /// Remembers a town that the message names as a place without saying that the user is there, or as where they go.
-void remember_town_in_passing(GeoEngineState& geo, const Message& message) {
+void remember_town_in_passing(GeoEngineState& geo, const Message& whole) {
+  // "bin in Dortmund aufgewachsen, aber wohn jetzt in Münster" tells where the user is now beside the past.
+  const Message present = present_part_of(whole);
+  const Message& message = !states_where_the_user_is(whole) && states_where_the_user_is(present) ? present : whole;
   if (std::optional<GeoCityEntry> town = town_of(message, true)) geo.town_spoken_of = std::move(town);
   // "Mein Bruder wohnt in Hamburg", "ich war gestern in Köln": a town, but not where the user is.
   if (message.mentions("geo.tells_of_a_visit")) return;
@@ -488,7 +560,10 @@ void remember_town_in_passing(GeoEngineState& geo, const Message& message) {
     }
     return;
   }
-  if (message.mentions("geo.not_where_the_user_is") || message.mentions("geo.someone_else_lives_there")) return;
+  // "meine Eltern wohnen schon ewig in Kiel" tells where others live.
+  if (message.mentions("geo.not_where_the_user_is") || message.mentions("geo.someone_else_lives_there") ||
+      (message.mentions("geo.someone_elses_town") && !message.mentions("geo.the_user")))
+    return;
   if (std::optional<GeoCityEntry> town = town_of(message, states_where_the_user_is(message))) {
     geo.town_in_passing = std::move(town);
     geo.town_ahead.reset();
@@ -523,9 +598,7 @@ std::optional<GeoRouteReport> named_route(GeoEngineState& geo, const Message& qu
 void answer_with_route(Turn& turn, GeoEngineState& geo, const Message& question) {
   std::optional<GeoRouteReport>& route = turn.response.geo_route;
   if ((route = named_route(geo, question, turn.request.now_epoch_sec))) {
-    turn.answer_from_engine(kEngine,
-                            kTurnTexts.fill_named("geo.route", {{"region", route->query_resolved_region},
-                                                                {"prose", route->orientation_chip.prose_instruction}}));
+    turn.answer_from_engine(kEngine, way_in_words(geo, question, *route));
   } else {
     route = route_to_nearest_poi(geo, routing_text(question), {.now_epoch_sec = turn.request.now_epoch_sec});
     turn.answer_from_engine(kEngine, describe_route(geo, question, route, turn.request.now_epoch_sec));

@@ -377,6 +377,37 @@ std::optional<GeoCityEntry> town_named_in(const Message& message) {
   return origin;
 }
 
+/// The town of the gazetteer whose adjective `word` is: "Nürnberger", "Kieler", "Göttinger", "Bremer", "Dresdner",
+/// "Münsteraner", "Hannoveraner"; nothing for any other word.
+const Town* town_of_adjective(std::string_view word) {
+  constexpr std::size_t kShortestStem = 3;
+  const std::string lower = to_lower(word);
+  if (!lower.ends_with("er") || char_count(lower) < kShortestStem + 2) return nullptr;
+  const std::string stem = lower.substr(0, lower.size() - 2);
+  Texts names = {stem, stem + "en"};
+  if (stem.ends_with('n')) names.push_back(stem.substr(0, stem.size() - 1) + "en");
+  if (stem.ends_with("an")) names.push_back(stem.substr(0, stem.size() - 2));
+  for (const std::string& name : names) {
+    if (char_count(name) < kShortestStem) continue;
+    const std::vector<TownMention> towns = town_names_in(name);
+    if (towns.size() == 1 && towns.front().words.size() == name.size()) return towns.front().town;
+  }
+  return nullptr;
+}
+
+/// "in der Nürnberger Altstadt", "Kieler Hbf", "Göttinger Apotheke": a town of the gazetteer by its adjective, right
+/// before a part of the town or a kind of place; the adjective alone ("ein Berliner", "Wiener Würstchen") names none.
+std::optional<GeoCityEntry> town_by_adjective_in(const Message& message) {
+  const std::vector<std::string_view> words = words_of(message.text());
+  for (std::size_t at = 0; at + 1 < words.size(); ++at) {
+    if (!Message(words[at + 1]).mentions("geo.district_word") && !word_names_a_kind_of_place(words[at + 1])) continue;
+    if (word_names_a_kind_of_place(words[at]) || is_filler(words[at])) continue;
+    if (const Town* town = town_of_adjective(words[at]))
+      return GeoCityEntry{.name = town->name, .lat = town->lat, .lng = town->lng};
+  }
+  return std::nullopt;
+}
+
 /// "in Dortmunt", "apotheke in münchn": a word introduced as a place that misses a town's name by one slip of the keys.
 std::optional<GeoCityEntry> town_misspelt_in(const Message& message) {
   const std::vector<std::string_view> words = words_of(message.text());
@@ -582,8 +613,15 @@ std::optional<GeoCityEntry> place_stated_in(const Message& message) {
   // Passau", "bin in Hamburg, wo ist das Krankenhaus Eppendorf": a clause of someone else's town, of the user's home
   // elsewhere or of a place named by its part of town gives way to one of where the user is.
   std::optional<GeoCityEntry> elsewhere;
+  // "bin in Augsburg, brauch ne Apotheke am Königsplatz": a square named alone lies in the town that the message names.
+  const std::optional<GeoCityEntry> town_of_the_message = city_named_in(message);
+  const auto names_a_square_elsewhere = [&](const Message& piece, const GeoCityEntry& city) {
+    return town_of_the_message && town_of_the_message->name != city.name && !table_city_named_in(piece) &&
+           !town_named_in(piece);
+  };
   for (const std::string_view clause : std::views::reverse(clauses))
     if (const Message piece(clause); std::optional<GeoCityEntry> city = place_of_clause(piece)) {
+      if (names_a_square_elsewhere(piece, *city)) continue;
       // "Eichenzell, so n Kaff bei Fulda": the town beside which the user's lies is not where they are.
       if (piece.mentions("geo.beside_a_town")) continue;
       if (!tells_of_someone_else(piece) && !piece.mentions("geo.home_elsewhere") &&
@@ -635,13 +673,22 @@ std::optional<GeoCityEntry> city_named_in(const Message& message) {
     if (town && town->name != city->name && table_city_is_only_an_origin(message)) return town;
     return town && names_the_town_in_full(message, *city, *town) ? *town : *city;
   }
-  if (std::optional<PlaceOfAMapCity> place = place_named_in(message)) return place->city;
+  if (std::optional<PlaceOfAMapCity> place = place_named_in(message)) {
+    // "bin in Augsburg, brauch ne Apotheke am Königsplatz": a town named far from the city of a square of the same
+    // name is where the square is looked for.
+    if (const std::optional<GeoCityEntry> town = town_named_in(message);
+        town && town->name != place->city.name &&
+        haversine_distance_m({town->lat, town->lng}, {place->city.lat, place->city.lng}) > kFarthestDistrictM)
+      return town;
+    return place->city;
+  }
   // "in Minga", "FFM, Apotheke?": a city of the table by another name is the table's entry, with its map.
   if (std::optional<GeoCityEntry> town = town_named_in(message)) {
     if (std::optional<GeoCityEntry> entry = table_entry(town->name)) return entry;
     return town;
   }
   if (const std::optional<std::string_view> postcode = postcode_named_in(message)) return city_of_postcode(*postcode);
+  if (std::optional<GeoCityEntry> town = town_by_adjective_in(message)) return town;
   return town_misspelt_in(message);
 }
 

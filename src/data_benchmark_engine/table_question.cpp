@@ -127,6 +127,24 @@ struct StatusWords {
 };
 BOOST_DESCRIBE_STRUCT(StatusWords, (), (comment, yes_cells, no_cells, asks_no, asks_yes))
 
+/// "welche regionen haben 2024 weniger als 2023", "wo ist es gesunken": the rows where one column's value stands above
+/// or below another's of the same row.
+struct ColumnComparisonWords {
+  std::string comment;
+  /// Comparatives before "als" (and "über", "unter" before a column): the first column's value above or below.
+  Texts above, below;
+  /// "besser", "schlechter", and a change for the better or worse: of a column of grades, the smaller is better.
+  Texts better, worse, improved, worsened;
+  /// "gestiegen", "gesunken": the later column above or below the earlier.
+  Texts rose, fell;
+  /// "als im vorjahr": the earlier of the two columns.
+  Texts earlier;
+  /// "als im januar": words that may stand between the comparative and the column.
+  Texts skipped;
+};
+BOOST_DESCRIBE_STRUCT(ColumnComparisonWords, (),
+                      (comment, above, below, better, worse, improved, worsened, rose, fell, earlier, skipped))
+
 /// Of questions that keep some rows, group them or compare two of their values.
 struct ShapeWords {
   /// "spanne", "wie weit auseinander": the largest value less the smallest.
@@ -167,11 +185,21 @@ struct ShapeWords {
   /// "wie viele punkte" beside "lena 12 / tom 20": what the numbers of a table without a header measure, asked for
   /// as an amount rather than a count of rows.
   Texts measures;
+  ColumnComparisonWords columns_compared;
+  /// "besser", "schlechteste", "noten": words by which numbers from 1 to 6 without a header are school grades.
+  Texts grades_asked;
+  /// "pro tankfüllung", "für alle bücher": nouns that name what one row of a table is, never a column; no place or
+  /// group, which would group the rows.
+  Texts row_nouns;
+  /// "12 jahre alt", "die 13-jährigen": words behind a number that make it an age, and the phrases that bound a year.
+  Texts age_words;
+  Texts after_year, before_year, from_year, to_year;
 };
 BOOST_DESCRIBE_STRUCT(ShapeWords, (),
                       (spread, top, top_determiners, group_by, change_asked, how_long, subject_verbs, not_names,
                        period_columns, total_superlatives, possessives, whole, between, status, caption_openers,
-                       sort_first, sort_high, sort_low, occasions, settings, ranking, measures))
+                       sort_first, sort_high, sort_low, occasions, settings, ranking, measures, columns_compared,
+                       grades_asked, row_nouns, age_words, after_year, before_year, from_year, to_year))
 
 struct TableQuestionWords {
   std::string comment;
@@ -883,6 +911,8 @@ struct Filter {
   bool status = false;
   /// Of a column of dates, the month that a row's date must fall in: "im märz" over "01.03.".
   int month = 0;
+  /// The column whose value in the same row is the bound: "2024 weniger als 2023".
+  std::optional<std::size_t> against;
 };
 
 class Question {
@@ -1163,7 +1193,9 @@ class TableReader {
     if (const auto missing = unknown_subject()) return refusal("not_in_table", as_typed(*missing));
     if (const auto missing = unnamed_end_row()) return refusal("not_in_table", *missing);
     Texts sentences;
-    if (const auto change = change_column(value_)) {
+    // Rows kept by comparing two of their columns are listed or counted; nothing else is computed of them.
+    const bool columns_compared = filter_.against.has_value();
+    if (const auto change = columns_compared ? std::optional<ColumnChange>() : change_column(value_)) {
       if (!change->answered) return std::move(answer_);
       sentences.push_back(change->sentence);
       // "um 25 % teurer" says how the column changed, not that its largest value is asked.
@@ -1181,7 +1213,7 @@ class TableReader {
           if (!change->by_comparative || (operation != Operation::Max && operation != Operation::Min))
             sentences.push_back(say(operation, value_));
       if (!explicit_operation || question_.has(question_words().per_row)) sentences.push_back(say_each_row(value_));
-    } else if (const auto special = special_questions(value_)) {
+    } else if (const auto special = columns_compared ? std::optional<Texts>() : special_questions(value_)) {
       sentences = *special;
     } else {
       for (const Operation operation : operations()) sentences.push_back(say(operation, value_));
@@ -1191,6 +1223,7 @@ class TableReader {
     }
     if (!set_aside_.empty())
       sentences.push_back(kQuestionTexts.fill_named("empty_cells", {{"rows", join(set_aside_, ", ")}}));
+    if (reads_as_grades(filter_.column.value_or(value_))) sentences.push_back(kQuestionTexts.text("read_as_grades"));
     answer_.text_de = without_placed_column_name(join(sentences, "\n"));
     answer_.final_answer = join(values_, "; ");
     answer_.answered = !values_.empty();
@@ -1487,6 +1520,8 @@ class TableReader {
       if (next >= asked.size() || !has_letter(asked[next]) || table_cell_number(asked[next])) continue;
       if (is_known_word(asked[next]) || names_the_table(asked[next])) continue;
       if (per && begins_with_question_stem(asked[next], words.people)) continue;
+      // "im schnitt pro tankfüllung" is the mean over the rows; "summe pro fahrt" would be each row, which no sum is.
+      if (begins_any(asked[next], words.shapes.row_nouns) && (!per || question_.has(words.mean))) continue;
       if (!is_one_of(asked[at], {"nur", "ohne"}) && ends_in_one_of(asked[next], words.shapes.occasions)) continue;
       if (is_one_of(asked[at], {"in", "im", "bei", "beim"}) && ends_in_one_of(asked[next], words.shapes.settings))
         continue;
@@ -1555,6 +1590,10 @@ class TableReader {
              (is_one_of(asked[next], question_words().articles) || is_one_of(asked[next], words.possessives)))
         ++next;
       const std::string& word = asked[next];
+      // "haben die bücher", "haben alle kinder": of a verb in the plural, the subject behind an article is what the
+      // rows are, not one of them.
+      if (asked[at].ends_with("en") && next > at + 1 && is_one_of(asked[next - 1], {"die", "alle", "meine", "unsere"}))
+        return std::nullopt;
       // "hat gekostet", "hat geschossen": a participle, and no one named.
       if (word.size() < 3 || !std::ranges::all_of(word, is_ascii_alpha) || is_one_of(word, words.not_names) ||
           (word.starts_with("ge") && word.size() >= 6) || spelled_number(word))
@@ -1671,7 +1710,23 @@ class TableReader {
   }
 
   bool lower_is_better(std::size_t column) const {
-    return begins_any(columns_[column].folded, question_words().lower_is_better);
+    return begins_any(columns_[column].folded, question_words().lower_is_better) || reads_as_grades(column);
+  }
+
+  /// "wer hat schlechter als 3,0" over "anna 1,7 / paul 3,3": numbers without a header, all from 1 to 6, asked of as
+  /// better or worse, are school grades, of which 1 is the best. The answer says that it read them so.
+  bool reads_as_grades(std::size_t column) const {
+    if (!grid_.headless || !question_.has(question_words().shapes.grades_asked)) return false;
+    const std::vector<double> values = values_in(column, all_rows());
+    constexpr double kBestGrade = 1, kWorstGrade = 6;
+    return !values.empty() &&
+           std::ranges::all_of(values, [](double value) { return value >= kBestGrade && value <= kWorstGrade; });
+  }
+
+  std::vector<const Texts*> all_rows() const {
+    std::vector<const Texts*> rows;
+    for (const Texts& row : grid_.rows) rows.push_back(&row);
+    return rows;
   }
 
   std::vector<std::size_t> numeric_columns() const {
@@ -1778,6 +1833,8 @@ class TableReader {
   void read_filter(std::size_t value) {
     const TableQuestionWords& words = question_words();
     if (read_range_filter(value)) return;
+    if (read_column_comparison()) return;
+    if (read_year_bound()) return;
     // "besser als 3" is "unter 3" for a grade, "über 3" for points.
     const bool flipped = !lower_is_better(value);
     const Texts better_than = {"besser als"}, worse_than = {"schlechter als"};
@@ -1795,6 +1852,8 @@ class TableReader {
         read_named_beside_comparison(value);
         return;
       }
+    if (read_comparative_bound(value)) return;
+    if (read_age_asked()) return;
     // "wer liegt über dem durchschnitt": the mean of the column is the bound.
     for (const auto& [list, relation] : {std::pair{&words.more_than, '>'}, {&words.less_than, '<'}})
       for (const std::string& phrase : *list)
@@ -1851,6 +1910,216 @@ class TableReader {
       filter_ = {value, {}, '<', 0};
     else if (both_signs && question_.has(words.ledger.earned))
       filter_ = {value, {}, '>', 0};
+  }
+
+  /// "welche regionen haben 2024 weniger als 2023", "wo war es besser als im vorjahr", "wer hat sich verbessert": the
+  /// rows where one column's value stands above or below another's, by a comparative before a column or by a change
+  /// from the earlier column to the later. Not where an amount is asked ("wie viel mehr ... als").
+  bool read_column_comparison() {
+    const ColumnComparisonWords& words = question_words().shapes.columns_compared;
+    const std::vector<std::size_t> numeric = numeric_columns();
+    const Texts& asked = question_.words();
+    if (numeric.size() < 2 || question_.has_word("viel") || question_.has_word("wieviel") ||
+        question_.contains(" um wie ") || question_.has(question_words().difference))
+      return false;
+    const auto has_any = [&](const Texts& list) {
+      return std::ranges::any_of(list, [&](const std::string& entry) {
+        return entry.contains(' ') ? question_.has({entry}) : question_.has_word(entry);
+      });
+    };
+    const auto later_of = [&](std::size_t a, std::size_t b) { return later_column(a, b); };
+    std::optional<std::size_t> earlier;
+    if (numeric.size() == 2) earlier = later_of(numeric[0], numeric[1]) == numeric[0] ? numeric[1] : numeric[0];
+    // The columns in the order the question names them, with the word where each is named.
+    std::vector<std::pair<std::size_t, std::size_t>> named;
+    for (std::size_t at = 0; at < asked.size(); ++at) {
+      std::optional<std::size_t> column;
+      for (const std::size_t index : numeric)
+        if (columns_[index].folded == asked[at] || names_column(columns_[index], asked[at])) column = index;
+      if (!column && begins_any(asked[at], words.earlier)) column = earlier;
+      if (column && std::ranges::none_of(named, [&](const auto& seen) { return seen.second == *column; }))
+        named.emplace_back(at, *column);
+    }
+    const auto other_than = [&](std::size_t column) -> std::optional<std::size_t> {
+      for (const auto& [at, index] : named)
+        if (index != column) return index;
+      if (numeric.size() == 2) return numeric[0] == column ? numeric[1] : numeric[0];
+      return std::nullopt;
+    };
+    const auto grades = [&](std::size_t column) { return lower_is_better(column); };
+    std::optional<std::size_t> first, second;
+    char relation = 0;
+    for (std::size_t at = 0; at < asked.size() && !relation; ++at) {
+      const std::string& word = asked[at];
+      const bool above = is_one_of(word, words.above), below = is_one_of(word, words.below);
+      const bool better = is_one_of(word, words.better), worse = is_one_of(word, words.worse);
+      if (!above && !below && !better && !worse) continue;
+      // "mehr punkte als", "weniger bezahlt als im": "als" a word or two behind; "über" and "unter" stand alone.
+      std::optional<std::size_t> anchor;
+      for (std::size_t behind = at + 1; behind < std::min(asked.size(), at + 4) && !anchor; ++behind)
+        if (asked[behind] == "als") anchor = behind;
+      if (!anchor && (word == "ueber" || word == "unter")) anchor = at;
+      if (!anchor) continue;
+      std::size_t next = *anchor + 1;
+      while (next < asked.size() && is_one_of(asked[next], words.skipped)) ++next;
+      const auto bound = std::ranges::find_if(named, [&](const auto& seen) { return seen.first == next; });
+      if (bound == named.end()) continue;
+      second = bound->second;
+      first = other_than(*second);
+      if (!first) return false;
+      const bool up = above || (better && !grades(*first)) || (worse && grades(*first));
+      relation = up ? '>' : '<';
+    }
+    if (!relation) {
+      const bool rose = has_any(words.rose), fell = has_any(words.fell);
+      const bool improved = has_any(words.improved), worsened = has_any(words.worsened);
+      const bool which = std::ranges::any_of(asked, [](const std::string& word) {
+        return is_one_of(word, {"wer", "wem", "wen", "wo", "was", "viele", "wieviele"}) || word.starts_with("welch");
+      });
+      if (!which || (rose + fell + improved + worsened) != 1) return false;
+      if (named.size() >= 2) {
+        first = later_of(named[0].second, named[1].second);
+        second = first == named[0].second ? named[1].second : named[0].second;
+      } else if (numeric.size() == 2) {
+        first = later_of(numeric[0], numeric[1]);
+        second = other_than(*first);
+      } else {
+        return false;
+      }
+      const bool up = rose || (improved && !grades(*first)) || (worsened && grades(*first));
+      relation = up ? '>' : '<';
+    }
+    filter_ = {*first, {}, relation, 0};
+    filter_.against = second;
+    for (const std::size_t index : {*first, *second})
+      if (const auto year = table_cell_number(columns_[index].name)) used_numbers_.push_back(*year);
+    return true;
+  }
+
+  /// "nach 1900", "vor 2000", "seit 2010" beside a column of years ("jahr", "baujahr"): the bound is of that column,
+  /// whichever column the question asks of.
+  bool read_year_bound() {
+    const ShapeWords& words = question_words().shapes;
+    constexpr double kFirstYear = 1000, kLastYear = 2999;
+    const auto is_year_value = [&](double value) {
+      return value >= kFirstYear && value <= kLastYear && value == static_cast<double>(static_cast<long>(value));
+    };
+    std::optional<std::size_t> years;
+    for (const Column& column : columns_)
+      if (column.folded.contains("jahr") && !grid_.rows.empty() &&
+          std::ranges::all_of(grid_.rows, [&](const Texts& row) {
+            const auto cell = table_cell_number(row[column.index]);
+            return cell && is_year_value(*cell);
+          }))
+        years = column.index;
+    if (!years) return false;
+    for (const auto& [list, relation] :
+         {std::pair{&words.after_year, '>'}, {&words.before_year, '<'}, {&words.from_year, 'g'}, {&words.to_year, 'l'}})
+      if (const auto bound = question_.number_after(*list); bound && is_year_value(*bound)) {
+        filter_ = {*years, {}, relation, *bound};
+        used_numbers_.push_back(*bound);
+        return true;
+      }
+    return false;
+  }
+
+  /// "wie viele sind 12 jahre alt", "die 13-jährigen" beside a column of ages: the rows of that age.
+  bool read_age_asked() {
+    const Texts& asked = question_.words();
+    const Texts& age_words = question_words().shapes.age_words;
+    std::optional<std::size_t> ages;
+    for (const Column& column : columns_)
+      if (column.numeric && begins_any(column.folded, question_words().age_columns)) ages = column.index;
+    if (!ages) return false;
+    for (std::size_t at = 0; at < asked.size(); ++at) {
+      // "13jährigen" holds the number in the word.
+      const std::size_t digits = asked[at].find_first_not_of("0123456789");
+      const std::optional<double> age = table_cell_number(asked[at].substr(0, digits));
+      if (!age || digits == 0) continue;
+      const std::string_view rest =
+          std::string_view(asked[at]).substr(digits == std::string::npos ? asked[at].size() : digits);
+      const bool joined = !rest.empty() && begins_any(rest, age_words);
+      const bool behind = digits == std::string::npos && at + 1 < asked.size() &&
+                          begins_any(asked[at + 1], age_words) &&
+                          (asked[at + 1] != "jahre" || (at + 2 < asked.size() && asked[at + 2] == "alt"));
+      if (!joined && !behind) continue;
+      filter_ = {*ages, {}, '=', *age};
+      used_numbers_.push_back(*age);
+      return true;
+    }
+    return false;
+  }
+
+  /// Of two columns, the later: the larger year, else the one not named as earlier ("vorher"), else the one further
+  /// right.
+  std::size_t later_column(std::size_t a, std::size_t b) const {
+    const Texts& earlier = question_words().shapes.columns_compared.earlier;
+    const auto year_a = table_cell_number(columns_[a].name), year_b = table_cell_number(columns_[b].name);
+    if (year_a && year_b && *year_a != *year_b) return *year_a > *year_b ? a : b;
+    if (begins_any(columns_[a].folded, earlier)) return b;
+    if (begins_any(columns_[b].folded, earlier)) return a;
+    return std::max(a, b);
+  }
+
+  /// "wie viel hat anna abgenommen" over "vorher;nachher": a change asked of two columns, the later less the earlier.
+  std::optional<std::pair<std::size_t, std::size_t>> columns_of_change() const {
+    const ColumnComparisonWords& words = question_words().shapes.columns_compared;
+    const std::vector<std::size_t> numeric = numeric_columns();
+    if (numeric.size() != 2) return std::nullopt;
+    const bool changed = std::ranges::any_of(
+        std::initializer_list<const Texts*>{&words.rose, &words.fell, &words.improved, &words.worsened},
+        [&](const Texts* list) {
+          return std::ranges::any_of(*list, [&](const std::string& entry) {
+            return entry.contains(' ') ? question_.has({entry}) : question_.has_word(entry);
+          });
+        });
+    if (!changed) return std::nullopt;
+    const std::size_t later = later_column(numeric[0], numeric[1]);
+    return std::pair{later, later == numeric[0] ? numeric[1] : numeric[0]};
+  }
+
+  /// "mehr punkte als 35", "bessere noten als 2,0", "schwerer als 3": a comparative, "als" a word or two behind it and
+  /// the bound behind that.
+  bool read_comparative_bound(std::size_t value) {
+    const ColumnComparisonWords& words = question_words().shapes.columns_compared;
+    const Texts& asked = question_.words();
+    for (std::size_t at = 0; at < asked.size(); ++at) {
+      const bool above = is_one_of(asked[at], words.above), below = is_one_of(asked[at], words.below);
+      const bool better = is_one_of(asked[at], words.better), worse = is_one_of(asked[at], words.worse);
+      if (!above && !below && !better && !worse) continue;
+      for (std::size_t behind = at + 1; behind + 1 < asked.size() && behind < at + 4; ++behind) {
+        if (table_cell_number(asked[behind])) break;
+        if (asked[behind] != "als") continue;
+        const std::optional<double> bound = table_cell_number(asked[behind + 1]);
+        if (!bound) return read_row_as_bound(value, behind + 1, above, below, better);
+        const bool up = above || (better && !lower_is_better(value)) || (worse && lower_is_better(value));
+        filter_ = {value, {}, up ? '>' : '<', *bound};
+        used_numbers_.push_back(*bound);
+        if (behind + 2 < asked.size()) bound_by_unit(asked[behind + 2]);
+        read_named_beside_comparison(value);
+        return true;
+      }
+    }
+    return false;
+  }
+
+  /// "wer ist besser als max", "welche sind teurer als das brot": the bound is the value of the row named behind "als",
+  /// where no amount is asked ("wie viel mehr hat anna als ben" is the gap between the two).
+  bool read_row_as_bound(std::size_t value, std::size_t at, bool above, bool below, bool better) {
+    const Texts& asked = question_.words();
+    if (question_.has_word("viel") || question_.has_word("wieviel") || question_.contains(" um wie ")) return false;
+    while (at < asked.size() && is_one_of(asked[at], question_words().articles)) ++at;
+    if (at >= asked.size()) return false;
+    for (const Texts& row : grid_.rows) {
+      if (!question_.names_at(folded_for_reading(row[label_column()]), at)) continue;
+      const std::optional<double> bound = table_cell_number(row[value]);
+      if (!bound) return false;
+      const bool worse = !above && !below && !better;
+      const bool up = above || (better && !lower_is_better(value)) || (worse && lower_is_better(value));
+      filter_ = {value, {}, up ? '>' : '<', *bound};
+      return true;
+    }
+    return false;
   }
 
   /// "wie viele aus köln sind älter als 30": a value of a text column holds beside the comparison.
@@ -2093,11 +2362,13 @@ class TableReader {
                return folded_for_reading(row[*filter.column]) == folded_for_reading(value);
              });
     const double cell = table_cell_number(row[*filter.column]).value_or(0);
+    const double bound = filter.against ? table_cell_number(row[*filter.against]).value_or(0) : filter.bound;
     switch (filter.relation) {
-      case '>': return cell > filter.bound;
-      case 'g': return cell >= filter.bound;
-      case '<': return cell < filter.bound;
-      default: return cell <= filter.bound;
+      case '>': return cell > bound;
+      case 'g': return cell >= bound;
+      case '<': return cell < bound;
+      case '=': return cell == bound;
+      default: return cell <= bound;
     }
   }
 
@@ -2156,10 +2427,18 @@ class TableReader {
     const std::string_view relation = filter.relation == '>'   ? "more"
                                       : filter.relation == 'g' ? "at_least"
                                       : filter.relation == '<' ? "less"
+                                      : filter.relation == '=' ? "equal"
                                                                : "at_most";
+    if (filter.against)
+      return kQuestionTexts.fill_named("filter_against", {{"column", columns_[*filter.column].name},
+                                                          {"relation", kQuestionTexts.text(relation)},
+                                                          {"other", columns_[*filter.against].name}});
+    // "jahr über 1900": a year is written without a dot between its thousands.
+    const bool year = columns_[*filter.column].folded.contains("jahr");
     return kQuestionTexts.fill_named("filter_compare", {{"column", columns_[*filter.column].name},
                                                         {"relation", kQuestionTexts.text(relation)},
-                                                        {"value", german_table_number(filter.bound, 0)}});
+                                                        {"value", year ? std::to_string(std::lround(filter.bound))
+                                                                       : german_table_number(filter.bound, 0)}});
   }
 
   std::vector<Operation> operations() const {
@@ -2214,7 +2493,7 @@ class TableReader {
     const bool asks_who =
         std::ranges::any_of(question_.words(),
                             [](const std::string& word) {
-                              return is_one_of(word, {"wer", "welche", "welcher", "welches", "welchen"});
+                              return is_one_of(word, {"wer", "wem", "wo", "welche", "welcher", "welches", "welchen"});
                             }) &&
         !question_.has({"wie viel", "wieviel"});
     // "wer kommt alles" lists who; "alles" sums nothing there.
@@ -2668,6 +2947,8 @@ class TableReader {
       if (auto share = share_of_sums()) return Texts{*share};
       if (auto share = share_of_rows(value)) return Texts{*share};
     }
+    if (const auto change = columns_of_change(); change && question_.has(words.how_much))
+      if (auto difference = row_differences(change)) return Texts{*difference};
     // "wie viel mehr im februar als im januar": two columns compared, in each row kept.
     const bool compares = question_.has_word("als") && (question_.has(words.how_much) || question_.has({"um wie"}));
     if (question_.has(words.difference) || question_.has(words.minus) || compares)
@@ -3445,12 +3726,14 @@ class TableReader {
                                                {"b_sum", german_table_number(whole_sum, 0)}});
   }
 
-  /// "2024 minus 2023": two headers named in the question, the first less the second.
-  std::optional<std::string> row_differences() {
+  /// "2024 minus 2023": two headers named in the question, the first less the second; or the two of a change asked.
+  std::optional<std::string> row_differences(std::optional<std::pair<std::size_t, std::size_t>> given = {}) {
     std::vector<std::size_t> named;
+    if (given) named = {given->first, given->second};
     for (const std::string& word : question_.words())
       for (const std::size_t index : numeric_columns())
-        if (columns_[index].folded == word && std::ranges::find(named, index) == named.end()) named.push_back(index);
+        if (!given && columns_[index].folded == word && std::ranges::find(named, index) == named.end())
+          named.push_back(index);
     if (named.size() != 2) return std::nullopt;
     for (const std::size_t index : named)
       if (const auto number = table_cell_number(columns_[index].name)) used_numbers_.push_back(*number);

@@ -143,24 +143,34 @@ std::string_view stem_of(std::string_view word) {
   return word;
 }
 
-/// The crossing that the query names after "vom" or "von" by the first part of its label: "vom alten markt" is
-/// "Alter Markt / Westenhellweg".
+/// Whether the words `said` open with the street or square `street`, in any ending.
+bool opens_with_street(std::span<const std::string_view> said, std::string_view street) {
+  const std::string name = with_plain_letters(to_lower(street));
+  const std::vector<std::string_view> parts = split_words(name, [](char32_t c) { return !is_alphanumeric(c); });
+  if (parts.empty() || said.size() < parts.size()) return false;
+  return std::ranges::equal(parts, said.first(parts.size()), {}, stem_of, stem_of);
+}
+
+}  // namespace
+
 const GeoIntersection* crossing_named_in(const GeoEngineState& state, std::string_view cell, std::string_view query) {
   const std::vector<std::string_view> words = split_words(query, [](char32_t c) { return !is_alphanumeric(c); });
   const auto from = std::ranges::find_if(words, [](std::string_view word) { return word == "vom" || word == "von"; });
   if (from == words.end()) return nullptr;
-  for (const GeoIntersection& crossing : records_in_region(state.intersections, cell)) {
-    const std::string label = with_plain_letters(to_lower(crossing.label.substr(0, crossing.label.find(" / "))));
-    const std::vector<std::string_view> parts = split_words(label, [](char32_t c) { return !is_alphanumeric(c); });
-    std::vector<std::string_view> said(std::next(from), words.end());
-    std::erase_if(said, [](std::string_view word) { return word == "der" || word == "dem" || word == "den"; });
-    if (parts.empty() || said.size() < parts.size()) continue;
-    if (std::ranges::equal(parts, said | std::views::take(parts.size()), {}, stem_of, stem_of)) return &crossing;
-  }
+  std::vector<std::string_view> said(std::next(from), words.end());
+  std::erase_if(said, [](std::string_view word) { return word == "der" || word == "dem" || word == "den"; });
+  auto crossings = records_in_region(state.intersections, cell);
+  // The first street of a label names its crossing before the second: "vom Westenhellweg" is where it meets the church.
+  for (const bool first : {true, false})
+    for (const GeoIntersection& crossing : crossings) {
+      const std::string_view label = crossing.label;
+      const std::size_t gap = label.find(" / ");
+      const std::string_view street =
+          first || gap == std::string_view::npos ? label.substr(0, gap) : label.substr(gap + 3);
+      if (opens_with_street(said, street)) return &crossing;
+    }
   return nullptr;
 }
-
-}  // namespace
 
 std::optional<GeoRouteReport> route_to_named_poi(GeoEngineState& state, std::string_view query, GeoMoment moment) {
   if (state.vault_locked_by_anti_tamper) return std::nullopt;
@@ -204,7 +214,8 @@ std::optional<GeoRouteReport> route_to_nearest_poi(GeoEngineState& state, std::s
   const std::string cell = region_cell_for_text(state, lower).value_or(state.current_h3_res5);
   if (MountedGeoPack* pack = find_by_geo_id(state.mounted_packs, cell)) pack->record_access(moment.now_epoch_sec);
 
-  const GeoIntersection* start = start_in(state, cell);
+  const GeoIntersection* start = crossing_named_in(state, cell, with_plain_letters(lower));
+  if (!start) start = start_in(state, cell);
   if (!start) return std::nullopt;
   const PoiCategory& wanted = route_category_for_query(lower);
   const std::vector<PoiCandidate> candidates = poi_candidates(state, cell, wanted.category, start->position());

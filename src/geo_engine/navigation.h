@@ -5,8 +5,14 @@
 
 namespace oxel {
 
+/// The crossing of the region `cell` that `query` names after "vom" or "von" by a street or square of its label: "vom
+/// alten markt" is "Alter Markt / Westenhellweg", "vom Färbergraben" "Neuhauser Straße / Färbergraben"; nothing when
+/// the query names none there.
+const GeoIntersection* crossing_named_in(const GeoEngineState& state, std::string_view cell, std::string_view query);
+
 /// The way to the nearest open place of the kind that `query` asks for (to the nearest when all are closed), in the
-/// region that it names or else the user's own. Counts as a use of that region's pack.
+/// region that it names or else the user's own. It starts at a crossing that the query names (`crossing_named_in`),
+/// else where the user stands. Counts as a use of that region's pack.
 ///
 /// Nothing while the location vault is locked, and for a region without a POI or an intersection to start from.
 std::optional<GeoRouteReport> route_to_nearest_poi(GeoEngineState& state, std::string_view query, GeoMoment moment);

@@ -846,6 +846,7 @@ MathReport work_out_formula(MathDemoState& state, const FormulaRequest& request,
     std::string prose = kMathVerifierTexts.fill("result", request.target, is_rounded ? "≈" : "=",
                                                 is_rounded ? amount.substr(std::string_view("≈ ").size()) : amount) +
                         "\n\n" + report.controlled_verbalization_de;
+    for (const std::string& note : request.notes) prose += "\n\n" + note;
     return reworded(state, std::move(report), std::move(prose));
   }
   // A torque has the dimension of an energy, and its own unit.
@@ -867,6 +868,7 @@ MathReport work_out_formula(MathDemoState& state, const FormulaRequest& request,
   const auto shown = shifted ? *shifted / unit_scale(*unit) : std::nullopt;
   if (!shown) return report;
   std::string prose = result_line(request.target, *shown, *unit) + "\n\n" + report.controlled_verbalization_de;
+  for (const std::string& note : request.notes) prose += "\n\n" + note;
   return reworded(state, std::move(report), std::move(prose));
 }
 

@@ -398,12 +398,14 @@ std::vector<std::pair<std::string, std::string>> bare_bindings_in(std::string_vi
 /// The amounts of a clause with units, each with the symbol that a word right before or behind it names ("radius 10
 /// cm", "7,5 m seitenlaenge"), else that its unit stands for ("2 kg bei 3 m/s" are m and v). A word whose quantity the
 /// unit contradicts ("energie 2 kg") does not name it, and a length that no word names is left to `lone_length`.
-std::vector<std::pair<std::string, std::string>> named_amounts(std::string_view clause) {
+/// Where the message is `imperial` ("5 fuß 9 und 180 pfund"), a "Pfund" of the clause is the imperial pound.
+std::vector<std::pair<std::string, std::string>> named_amounts(std::string_view clause, bool imperial) {
   std::vector<std::pair<std::string, std::string>> found;
   const AmountWords words = amount_words_of(clause);
   // "24 cm durchmesser 15 cm hoch": a word that named the amount before it does not name the one behind it too.
   std::size_t named_already = words.size();
-  for (const Amount& amount : amounts_in(words)) {
+  for (Amount amount : amounts_in(words)) {
+    if (imperial && amount.unit->symbol == "Pfund") amount.unit = chat_unit_for_symbol("lb");
     // "ein kilo aepfel" names a thing, not a value; but "in einer Stunde" is a time of one hour.
     const bool is_one_span = amount.unit->quantity == "Zeit" && amount.value == Fraction::of(1, 1);
     if (std::ranges::none_of(words[amount.first], is_ascii_digit) && !is_one_span) continue;
@@ -617,9 +619,15 @@ class FormulaReading {
  public:
   explicit FormulaReading(std::string_view message)
       : message_(message), shapes_(shapes_named_in(folded_for_units(message))) {
+    const AmountWords words = amount_words_of(message);
+    const bool imperial = is_imperial_context(words);
+    has_imperial_pound_ = imperial && std::ranges::any_of(words, [](const std::string& word) {
+                            const ChatUnit* unit = unit_spelled(word);
+                            return unit && unit->symbol == "Pfund";
+                          });
     for (const std::string& clause : clauses_of(message)) {
       std::vector<std::pair<std::string, std::string>> found;
-      if (!clause.contains('=')) found = named_amounts(clause);
+      if (!clause.contains('=')) found = named_amounts(clause, imperial);
       if (found.empty() && !clause.contains('=')) found = bare_bindings_in(clause);
       has_named_value_ |= clause.contains('=') || found.size() > 1;
       if (found.empty())
@@ -950,6 +958,7 @@ class FormulaReading {
 
   FormulaRequest filled(const std::string& equation, const std::string& wanted) const {
     FormulaRequest found{.equation = turned_for(equation, wanted), .target = wanted};
+    if (has_imperial_pound_) found.notes.push_back(kMathVerifierTexts.fill("pound_beside_imperial"));
     // In a law of physics every name stands for a quantity with a unit: a value typed without one ("a = 9,81") is in
     // the SI unit of its quantity, and the result must come out as the quantity of its name.
     const auto& symbols = chat_formula_table().unit_symbols;
@@ -1119,6 +1128,8 @@ class FormulaReading {
   std::optional<std::string> own_;
   bool has_other_equation_ = false;
   bool has_named_value_ = false;
+  /// "5 fuß 9 und 180 pfund": a "Pfund" taken for the imperial pound, which the reply says.
+  bool has_imperial_pound_ = false;
 };
 
 }  // namespace

@@ -24,6 +24,8 @@ struct FormulaRequest {
   SymbolTexts bindings;
   /// Where each value stood in the message, as typed: "radius 15 cm".
   Texts sources;
+  /// What the reply says of how the values were read: "Das „Pfund“ habe ich als englisches Pfund gerechnet".
+  Texts notes;
   /// What could not be read, in one German sentence; then the other members are empty.
   std::optional<std::string> diagnosis;
 };

@@ -164,7 +164,7 @@ UnitAt unit_at(const AmountWords& words, std::size_t index) {
   UnitAt found = named_unit_at(words, index);
   if (!found.unit) return found;
   // "pfund (englische pounds)", "pfund (us)": the system named behind the unit, alone or with its name in it.
-  if (found.unit->symbol == "Pfund" && has_stem(words, table.imperial_cues)) {
+  if (found.unit->symbol == "Pfund" && is_imperial_context(words)) {
     found.unit = chat_unit_for_symbol("lb");
     const std::size_t end = index + found.length;
     if (end < words.size() && (is_any_of(words[end], table.unit_systems) || is_one_of(words[end], {"us", "uk"}))) {
@@ -240,7 +240,13 @@ std::optional<Amount> amount_at(const AmountWords& words, std::size_t index) {
   // "minus 10 Grad" is below zero, "20 minus 10 Grad" a difference.
   const bool is_negative =
       index + 1 < words.size() && words[index] == "minus" && !(index > 0 && number_at(words, index - 1));
-  const std::size_t digits = is_negative ? index + 1 : index;
+  std::size_t digits = is_negative ? index + 1 : index;
+  // "eine halbe stunde", "eine dreiviertel stunde": the article of a share, not one more of it.
+  if (const auto share = number_at(words, digits + 1);
+      share && !is_negative && std::ranges::none_of(words[digits], is_ascii_digit) &&
+      std::ranges::none_of(words[digits + 1], is_ascii_digit) && number_at(words, digits) == Fraction::of(1, 1) &&
+      share->to_double() < 1)
+    ++digits;
   const auto value = number_at(words, digits);
   if (!value) return std::nullopt;
   // "7 englische pfund": the word of the unit's system stands between the number and the unit.
@@ -258,8 +264,7 @@ std::optional<Amount> amount_at(const AmountWords& words, std::size_t index) {
           system ? unit_variant(*unit.unit, words[digits + 1]) : restated_variant(words, *unit.unit))
     unit.unit = variant;
   unit.length += system;
-  if (unit.unit->symbol == "Pfund" && has_stem(words, chat_unit_table().imperial_cues))
-    unit.unit = chat_unit_for_symbol("lb");
+  if (unit.unit->symbol == "Pfund" && is_imperial_context(words)) unit.unit = chat_unit_for_symbol("lb");
   // "2 kN" beside a force or a pressure is kilonewtons, not the knots of a ship.
   if (unit.unit->symbol == "kn" && words[digits + 1] == "kn" && has_stem(words, chat_unit_table().force_cues))
     unit.unit = chat_unit_for_symbol("kN");
@@ -370,6 +375,17 @@ bool has_stem(const AmountWords& words, const Texts& stems) {
   return std::ranges::any_of(words, [&](const std::string& word) {
     return std::ranges::any_of(stems, [&](const std::string& stem) { return word.starts_with(stem); });
   });
+}
+
+bool is_imperial_context(const AmountWords& words) {
+  const ChatUnitTable& table = chat_unit_table();
+  if (has_stem(words, table.imperial_cues)) return true;
+  for (std::size_t index = 1; index < words.size(); ++index)
+    if (const ChatUnit* unit = unit_spelled(words[index]);
+        unit && std::ranges::find(table.imperial_units, unit->symbol) != table.imperial_units.end() &&
+        number_at(words, index - 1))
+      return true;
+  return false;
 }
 
 const ChatUnit* asked_unit(const AmountWords& words, std::string_view quantity) {

@@ -47,6 +47,10 @@ std::vector<Amount> amounts_in(const AmountWords& words);
 bool is_any_of(std::string_view word, const Texts& spellings);
 bool has_stem(const AmountWords& words, const Texts& stems);
 
+/// Whether a "Pfund" among `words` is the imperial pound: beside "englisch", or beside an amount in feet, inches or
+/// miles ("5 fuß 9 und 180 pfund").
+bool is_imperial_context(const AmountWords& words);
+
 /// The unit of `quantity` that the words ask for: "in cm²", "wie viele Quadratmeter". Null when they ask for none.
 const ChatUnit* asked_unit(const AmountWords& words, std::string_view quantity);
 const ChatUnit* unit_asked_in(std::string_view message, std::string_view quantity);

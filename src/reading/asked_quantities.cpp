@@ -156,7 +156,7 @@ struct Sentence {
 std::pair<const ChatUnit*, std::size_t> unit_at_word(const Sentence& sentence, std::size_t index) {
   for (std::size_t length = std::min(kLongestPhrase, sentence.words.size() - index); length > 0; --length)
     if (const ChatUnit* unit = unit_spelled(folded_for_units(sentence.phrase(index, length).in(sentence.message)))) {
-      if (unit->symbol == "Pfund" && has_stem(amount_words_of(sentence.message), chat_unit_table().imperial_cues))
+      if (unit->symbol == "Pfund" && is_imperial_context(amount_words_of(sentence.message)))
         unit = chat_unit_for_symbol("lb");
       return {unit, length};
     }

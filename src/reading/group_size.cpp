@@ -77,7 +77,63 @@ struct Group {
   int people = 0;
   /// Named only as "8 kollegen": a count that may be of anything unless a share of it is asked.
   bool needs_share_question = false;
+  /// "durch 3 leute", "geteilt durch 4 personen": the words that name the group share the cost out by it.
+  bool shares_out = false;
+  /// "28 schüler und 2 lehrer": the parts the group is counted in, each by the word that names it.
+  std::vector<std::pair<std::string, int>> parts;
 };
+
+/// Whether a word names a counted part: "lehrer" the "2 lehrer", "kind" the "20 kindern".
+bool names_part(std::string_view folded, std::string_view part) {
+  const std::size_t shorter = std::min(folded.size(), part.size());
+  return shorter >= 4 && (folded.starts_with(part) || part.starts_with(folded));
+}
+
+/// "ich zahl nix", "zwei zahlen nicht", "ich zahl nix weil geburtstag", but not "ich zahle nicht mehr als 20": the
+/// word of nothing ends its clause.
+bool pays_nothing_at(const std::vector<Word>& tokens, std::size_t index) {
+  const GroupLexicon& lexicon = group_lexicon();
+  return begins_with_any(tokens[index].folded, lexicon.pay_verbs) && index + 1 < tokens.size() &&
+         is_one_of(tokens[index + 1].folded, lexicon.nothing) &&
+         (index + 2 >= tokens.size() ||
+          is_one_of(tokens[index + 2].folded,
+                    {",", ".", ";", "!", "?", "und", "mit", "weil", "weils", "da", "denn", "wegen", "heute"}));
+}
+
+/// "28 schüler und 2 lehrer, ..., die lehrer zahlen nix": people counted in two parts, one of which a later clause
+/// names as paying nothing.
+std::optional<Group> counted_in_parts(const std::vector<Word>& tokens, const std::vector<NumberPart>& numbers) {
+  const auto count_at = [&](std::size_t index) -> std::optional<int> {
+    const auto number = std::ranges::find_if(
+        numbers, [&](const NumberPart& part) { return part.span.begin == tokens[index].span.begin; });
+    if (number == numbers.end() || number->value < 1 || number->value > 1000 ||
+        number->value != std::floor(number->value))
+      return std::nullopt;
+    return static_cast<int>(number->value);
+  };
+  const auto is_name = [](const Word& word) {
+    return word.folded.size() >= 4 && std::ranges::all_of(word.folded, [](char c) { return !is_ascii_digit(c); });
+  };
+  for (std::size_t at = 0; at + 4 < tokens.size(); ++at) {
+    const auto first = count_at(at), second = count_at(at + 3);
+    if (!first || !second || !is_name(tokens[at + 1]) || tokens[at + 2].folded != "und" || !is_name(tokens[at + 4]))
+      continue;
+    for (std::size_t verb = at + 5; verb < tokens.size(); ++verb) {
+      if (!pays_nothing_at(tokens, verb)) continue;
+      std::size_t begin = verb;
+      while (begin > at + 5 && !is_one_of(tokens[begin - 1].folded, {",", ";", ":", "."})) --begin;
+      for (std::size_t word = begin; word < verb; ++word)
+        if (names_part(tokens[word].folded, tokens[at + 1].folded) ||
+            names_part(tokens[word].folded, tokens[at + 4].folded))
+          return Group{{tokens[at].span.begin, tokens[at + 4].span.end},
+                       *first + *second,
+                       true,
+                       false,
+                       {{tokens[at + 1].folded, *first}, {tokens[at + 4].folded, *second}}};
+    }
+  }
+  return std::nullopt;
+}
 
 /// The token that begins where `number` does.
 std::size_t token_at(const std::vector<Word>& tokens, std::size_t begin) {
@@ -154,6 +210,7 @@ std::optional<Group> group_in(std::string_view message, const std::vector<Word>&
     return Group{words.front().span, words.front().people};
   if (auto listed = listed_with_me(tokens)) return listed;
   const std::vector<NumberPart> numbers = numbers_in(message);
+  if (auto parts = counted_in_parts(tokens, numbers)) return parts;
   std::vector<Group> found;
   for (const NumberPart& number : numbers) {
     const auto people = people_of(number);
@@ -185,6 +242,13 @@ std::optional<Group> group_in(std::string_view message, const std::vector<Word>&
     }
     // "durch uns zwei", "für uns vier": the preposition belongs to the group.
     if (first > 0 && is_one_of(tokens[first - 1].folded, {"durch", "fuer", "unter", "auf"}) && names_us) --first;
+    // "38,50 durch 3 leute", "geteilt durch 4 personen": the people a cost is divided by are asked for each share.
+    if (names_people && first == at && at > 0 && tokens[at - 1].folded == "durch") {
+      first = at - 1;
+      if (first > 0 && begins_with_any(tokens[first - 1].folded, lexicon.share_verbs)) --first;
+      found.push_back(Group{{tokens[first].span.begin, end}, *people, false, true});
+      continue;
+    }
     // "mit meinen 3 freunden teile ich": the one who writes shares with them.
     int with_me = 0;
     if (names_people && !names_us && first > 0) {
@@ -206,6 +270,20 @@ std::optional<Group> group_in(std::string_view message, const std::vector<Word>&
         tokens[next + 2].folded == "ich") {
       end = tokens[next + 2].span.end;
       with_me = 1;
+    }
+    // "3 familien mit insgesamt 11 leuten", "2 paare, zusammen 4 leute": the count of all of them is the group, and the
+    // parts it is made of are read with it.
+    if (names_people && with_me == 0 && first == at && at >= 4 &&
+        is_one_of(tokens[at - 1].folded, {"insgesamt", "zusammen", "gesamt"}) &&
+        is_one_of(tokens[at - 2].folded, {"mit", ","}) && !is_ascii_digit(tokens[at - 3].folded.front())) {
+      const TextSpan parts = tokens[at - 4].span;
+      const auto counted = std::ranges::find_if(numbers, [&](const NumberPart& part) { return part.span == parts; });
+      if (counted != numbers.end() && counted->value == std::floor(counted->value) && counted->value >= 2) {
+        std::erase_if(found, [&](const Group& earlier) { return earlier.span.overlaps(parts); });
+        first = at - 4;
+        while (first > 0 && is_one_of(tokens[first - 1].folded, lexicon.we_verbs)) --first;
+        if (first > 0 && is_one_of(tokens[first - 1].folded, lexicon.we)) --first;
+      }
     }
     found.push_back(Group{{tokens[first].span.begin, end}, *people + with_me, !names_us});
   }
@@ -254,7 +332,7 @@ std::optional<GroupShare> group_share_in(std::string_view message) {
   const auto group = group_in(message, tokens);
   if (!group) return std::nullopt;
   GroupShare share{.people = group->people, .words = {group->span}};
-  bool asks_share = false, per_head_price = false;
+  bool asks_share = group->shares_out, per_head_price = false;
   const auto is_money_number = [&](std::size_t index) {
     return index < tokens.size() && is_ascii_digit(tokens[index].folded.front()) &&
            !group->span.overlaps(tokens[index].span);
@@ -293,13 +371,7 @@ std::optional<GroupShare> group_share_in(std::string_view message) {
   std::vector<TextSpan> free_clauses;
   for (std::size_t index = 0; index < tokens.size(); ++index) {
     const Word& token = tokens[index];
-    // "ich zahl nix", "zwei zahlen nicht", "ich zahl nix weil geburtstag", but not "ich zahle nicht mehr als 20": the
-    // word of nothing ends its clause.
-    const bool pays_nothing = begins_with_any(token.folded, lexicon.pay_verbs) && index + 1 < tokens.size() &&
-                              is_one_of(tokens[index + 1].folded, lexicon.nothing) &&
-                              (index + 2 >= tokens.size() ||
-                               is_one_of(tokens[index + 2].folded, {",", ".", ";", "!", "?", "und", "mit", "weil",
-                                                                    "weils", "da", "denn", "wegen", "heute"}));
+    const bool pays_nothing = pays_nothing_at(tokens, index);
     if ((!pays_nothing && !is_one_of(token.folded, lexicon.invited)) || group->span.overlaps(token.span)) continue;
     TextSpan clause = clause_of(token.span);
     if (std::ranges::find(free_clauses, clause) != free_clauses.end()) continue;
@@ -312,6 +384,11 @@ std::optional<GroupShare> group_share_in(std::string_view message) {
       if (clause.begin <= word.span.begin && word.span.end <= token.span.begin)
         for (const auto& [spelled, count] : lexicon.free_counts)
           if (word.folded == spelled) free = count;
+    // "die lehrer zahlen nix": all of the part the clause names.
+    for (const Word& word : tokens)
+      if (clause.begin <= word.span.begin && word.span.end <= token.span.begin)
+        for (const auto& [name, count] : group->parts)
+          if (names_part(word.folded, name)) free = count;
     for (const NumberPart& number : numbers) {
       if (number.span.begin < clause.begin || number.span.end > token.span.begin) continue;
       const auto count = people_of(number);
@@ -368,8 +445,11 @@ std::optional<GroupShare> group_share_in(std::string_view message) {
   for (std::size_t index = 0; index < tokens.size(); ++index) {
     const Word& token = tokens[index];
     if (group->span.overlaps(token.span) || (extra_span && extra_span->overlaps(token.span))) continue;
-    if (index + 1 < tokens.size() && is_one_of(token.folded, lexicon.per) &&
-        begins_with_any(tokens[index + 1].folded, lexicon.heads)) {
+    const auto names_head = [&](const Word& word) {
+      return begins_with_any(word.folded, lexicon.heads) ||
+             std::ranges::any_of(group->parts, [&](const auto& part) { return names_part(word.folded, part.first); });
+    };
+    if (index + 1 < tokens.size() && is_one_of(token.folded, lexicon.per) && names_head(tokens[index + 1])) {
       // "64 € pro person und nacht": a price per head and per something else, which a share of a group is not.
       if (index + 3 < tokens.size() && tokens[index + 2].folded == "und" &&
           is_one_of(tokens[index + 3].folded, lexicon.periods_per_head))

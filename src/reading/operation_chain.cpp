@@ -193,6 +193,15 @@ class ChainParser {
           next.at = *end + 1;
           if (auto done = parse(next, depth + 1)) return done;
         }
+    // "die zahl, die hoch 3 genommen 343 ergibt": the result before its verb, where the sentence ends with it.
+    if (state.has_unknown && tokens_[state.at].is_number)
+      for (const auto& phrase : words.results)
+        if (const auto end = phrase_at(state.at + 1, phrase)) {
+          State next = state;
+          next.result = tokens_[state.at].text;
+          next.at = *end;
+          if (auto done = parse(next, depth + 1)) return done;
+        }
     // "10 -4": a sign typed onto the number takes it away.
     if (tokens_[state.at].is_number && tokens_[state.at].is_negative) {
       State next = state;

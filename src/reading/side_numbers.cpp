@@ -105,7 +105,11 @@ class Story {
 
   std::size_t size() const { return tokens_.size(); }
   std::string_view text() const { return message_; }
-  const NumberToken& at(std::size_t index) const { return tokens_[index]; }
+  /// The token at `index`; past the last one, an empty token that is no number and no word.
+  const NumberToken& at(std::size_t index) const {
+    static const NumberToken kPastTheEnd{};
+    return index < tokens_.size() ? tokens_[index] : kPastTheEnd;
+  }
   std::string_view word(std::size_t index) const {
     return index < tokens_.size() ? std::string_view(tokens_[index].folded) : std::string_view();
   }
@@ -974,6 +978,7 @@ std::vector<Found> counts_beside_a_total(const Story& story) {
 /// token, or nothing where the words there are none of these.
 std::optional<Found> bracket_item_at(const Story& story, std::size_t at) {
   const SideNumberWords& words = side_number_words();
+  if (at >= story.size()) return std::nullopt;
   if (story.is_one(at, words.year_leads) && story.digits(at + 1) && *story.digits(at + 1) >= 1900 &&
       *story.digits(at + 1) <= 2100)
     return Found{at, at + 1, at + 1, "year"};
@@ -1020,6 +1025,7 @@ std::vector<Found> bracket_asides(const Story& story) {
 /// "mit 140.000 km drauf", "kilometerstand 85.000 km": how far a car has been driven, beside the way of a trip.
 std::optional<Found> odometer_at(const Story& story, std::size_t index) {
   const SideNumberWords& words = side_number_words();
+  if (index >= story.size()) return std::nullopt;
   if (!story.at(index).number || story.unit_quantity(index) != "Länge") return std::nullopt;
   const std::size_t behind = story.behind_unit(index);
   if (story.is_one(behind, words.odometer_behind))

@@ -82,6 +82,8 @@ struct ChatUnitTable {
   Texts intensive_quantities;
   /// Stems beside which a "Pfund" is the imperial pound, not half a kilogram.
   Texts imperial_cues;
+  /// Units whose amount in a message makes a "Pfund" beside it the imperial pound: "5 fuß 9 und 180 pfund".
+  Texts imperial_units;
   /// Words between a number and its unit that name the system of the unit: "7 englische Pfund".
   Texts unit_systems;
   /// Stems beside which "kN" is a kilonewton, not a knot.
@@ -118,10 +120,10 @@ struct ChatUnitTable {
 };
 BOOST_DESCRIBE_STRUCT(ChatUnitTable, (),
                       (quantities, units, number_words, conversion_words, asking_words, conversion_cues, sides,
-                       intensive_quantities, imperial_cues, unit_systems, force_cues, shapes_with_formulas,
-                       size_questions, speed_questions, pace_questions, duration_questions, distance_questions,
-                       proportion_questions, each_words, perimeter_questions, idioms, question_words, regional_units,
-                       powers, variants, parts_behind))
+                       intensive_quantities, imperial_cues, imperial_units, unit_systems, force_cues,
+                       shapes_with_formulas, size_questions, speed_questions, pace_questions, duration_questions,
+                       distance_questions, proportion_questions, each_words, perimeter_questions, idioms,
+                       question_words, regional_units, powers, variants, parts_behind))
 
 /// With every spelling and word list folded as `folded_for_units` folds a message.
 const ChatUnitTable& chat_unit_table();

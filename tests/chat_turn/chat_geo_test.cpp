@@ -266,6 +266,16 @@ TEST_F(ChatGeo, APlaceQuestionIsAnsweredInTheLatestTownTheUserSaidTheyAreIn) {
       {{}, "ich wohn in lünen, das liegt bei dortmund, apotheke?", "Für Lünen", false},
       {{}, "wohn in castrop, das is neben dortmund, wo is ne apotheke", "Für Castrop", false},
       {{"ich wohn in dortmund", "bin heute aber in unna"}, "apotheke?", "Für Unna", false},
+      // A home told past a childhood and words of how long; someone else's home, and their question asked there.
+      {{"bin in dortmund aufgewachsen aber wohn jetzt schon ewig in münster"},
+       "wo is bei mir die nächste apotheke",
+       "Für Münster habe ich keine Karte",
+       false},
+      {{"meine eltern wohnen schon ewig in kiel"}, "wo ist ne apotheke", "Wo bist du gerade?", false},
+      {{"meine mutter wohnt in der dortmunder nordstadt"},
+       "wo kann sie da zum hausarzt, sie is nich mehr gut zu fuss",
+       "116 117",
+       false},
   };
   for (const Conversation& conversation : conversations) {
     post(router, "/api/geo/location/set", Json{{"city_or_plz", "Dortmund"}});
@@ -282,6 +292,33 @@ TEST_F(ChatGeo, APlaceQuestionIsAnsweredInTheLatestTownTheUserSaidTheyAreIn) {
     EXPECT_EQ(reply["geo_route"], nullptr) << message;
     EXPECT_EQ(reply["geo_location_prompt"], nullptr) << message;
     EXPECT_EQ(reply["geo_location_resolution"], nullptr) << message;
+  }
+}
+
+TEST_F(ChatGeo, AWayStartsWhereTheUserSaysTheyStandOrSaysWhyItCannot) {
+  const struct {
+    std::vector<const char*> told;
+    const char* question;
+    const char* start;
+    const char* answer;
+  } cases[] = {
+      {{}, "bin am färbergraben, wo ist ne apotheke", "int_muc_neuhauser", "Starte auf Kaufingerstraße"},
+      {{"ich bin in dortmund"}, "wo ist ein café von der kampstraße aus", "int_do_kampstrasse", "Hansastraße"},
+      // No crossing of the map is called so: the way starts at the map's own start, and the answer says so.
+      {{}, "bin grad am dortmunder hbf und brauch ne apotheke", "int_do_reinoldi", "„Hbf“ ist auf meiner Karte kein"},
+      {{"ich bin in dortmund"}, "wo ist die nächste apotheke vom hbf aus", "int_do_reinoldi", "„hbf“ ist auf meiner"},
+  };
+  for (const auto& [told, question, start, answer] : cases) {
+    post(router, "/api/geo/location/reset-unknown");
+    for (const char* message : told) say(message);
+    const Json reply = say(question);
+    // The report describes the way that the answer shows, also where the location was set in the same turn.
+    ASSERT_NE(reply["geo_route"], nullptr) << question;
+    EXPECT_EQ(reply["geo_route"]["start_intersection_id"], start) << question;
+    EXPECT_THAT(answer_of(reply),
+                AllOf(HasSubstr(answer),
+                      HasSubstr(reply["geo_route"]["orientation_chip"]["prose_instruction"].get<std::string>())))
+        << question;
   }
 }
 

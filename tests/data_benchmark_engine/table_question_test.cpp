@@ -252,6 +252,37 @@ constexpr QuestionCase kEverydayQuestions[] = {
     // An empty cell: the row takes part in no value.
     {"name;punkte\nanna;12\nben;\ncarla;9\ndurchschnitt", "10,5"},
     {"| name | punkte |\n|---|---|\n| anna | 12 |\n| ben |  |\n| carla | 9 |\nsumme", "21"},
+    // Two columns compared in each row: by a comparative before a column, or by a change from the earlier to the
+    // later; a row where both are equal passes neither.
+    {"stadt;2022;2023\nkiel;8.100;7.650\nulm;5.300;5.900\njena;4.400;4.400\nwelche städte haben 2023 weniger als "
+     "2022",
+     "kiel"},
+    {"stadt;2022;2023\nkiel;8.100;7.650\nulm;5.300;5.900\njena;4.400;4.400\nwo ist es gestiegen", "ulm"},
+    {"stadt;2022;2023\nkiel;8.100;7.650\nulm;5.300;5.900\njena;4.400;4.400\nwo war es schlechter als im vorjahr",
+     "kiel"},
+    {"artikel;maerz;april\nbutter;2,29;2,49\nkaese;3,99;3,49\nwas war im april teurer als im maerz", "butter"},
+    {"name;hj1;hj2\nina;12;9\nole;7;11\nwer hat sich verbessert", "ole"},
+    {"name;note hj1;note hj2\nina;2,3;1,7\nole;2,0;3,0\nwer hat sich verbessert", "ina"},
+    // How much a row changed from the earlier column to the later, not the sum of both.
+    {"name;vorher;nachher\nanna;72;69\nben;80;82\nwie viel hat anna abgenommen", "-3"},
+    // Numbers from 1 to 6 without a header, asked of as better or worse, are school grades; points stay points.
+    {"wer ist schlechter als 2,5?\nkim 1,3\njan 2,7\neva 3,0", "jan; eva"},
+    {"kim 1,3\njan 2,7\neva 3,0\nwer ist am besten", "kim; 1,3"},
+    {"name,punkte\nkim,42\njan,27\neva,35\nwer hat mehr punkte als 30", "kim; eva"},
+    {"name,punkte\nkim,42\njan,27\neva,35\nwer ist besser als 30", "kim; eva"},
+    // A row named behind "als" gives the bound, turned round for grades.
+    {"schüler;note\nlisa;2\nmax;4\njonas;3\nwer ist besser als max", "lisa; jonas"},
+    {"ware;preis\nbrot;2,50\nmilch;1,10\nbutter;2,99\nwas ist teurer als das brot", "butter"},
+    // "pro tankfüllung" is each row; the rows' own noun names no column; an age over a column of ages, a year over
+    // one of years.
+    {"datum;liter;preis pro liter\n02.02.;40,0;1,80\n20.02.;35,0;1,75\nwie viel liter im schnitt pro tankfüllung",
+     "37,5"},
+    {"titel;jahr;seiten\nmomo;1973;304\nemil;1929;160\nheidi;1880;250\nwie viele seiten haben die bücher nach "
+     "1900 zusammen",
+     "464"},
+    {"titel;jahr;seiten\nmomo;1973;304\nemil;1929;160\nheidi;1880;250\nwie viele bücher sind vor 1930", "2"},
+    {"name;alter;punkte\nlu;9;20\nmax;10;31\nzoe;9;26\nwie viele sind 9 jahre alt", "2"},
+    {"name;alter;punkte\nlu;9;20\nmax;10;31\nzoe;9;26\nwie viele punkte haben die 9-jährigen zusammen", "46"},
 };
 
 TEST(TableQuestion, ReadsTheQuestionsOfEverydayTables) {
@@ -285,7 +316,9 @@ TEST(TableQuestion, SaysWhatItCouldNotDoAndLeavesAnUnusedNumberUnread) {
         // A row that the table lacks, asked for with "was" as with "wie viel"; a place of the story is no filter.
         std::pair{"wir sind 2 in der wg, was hat tom bezahlt?\nname;betrag\nanna;20\nben;35", "„tom“"},
         // A superlative of a kind that none of several columns is of names no column to answer from.
-        std::pair{"handy;akku mah;preis\na;5000;299\nb;4000;199\nwelches hält am längsten", "„längsten“"}}) {
+        std::pair{"handy;akku mah;preis\na;5000;299\nb;4000;199\nwelches hält am längsten", "„längsten“"},
+        // A sum "pro" what every row is would be each row, not one sum.
+        std::pair{"tag;km\nmo;12\ndi;30\nsumme pro eintrag", "„eintrag“"}}) {
     const auto refused = answer_table_question(question);
     ASSERT_TRUE(refused) << question;
     EXPECT_FALSE(refused->answered) << question;

@@ -26,6 +26,27 @@ TEST(Amounts, CountsThingsAtAnAmountEach) {
   for (const auto& [message, amounts] : cases) EXPECT_EQ(amounts_of(message), amounts) << message;
 }
 
+TEST(Amounts, TakesAPfundBesideFeetOrInchesForTheImperialPound) {
+  // A German pound is 500 g; beside feet, inches or miles the person counts in pounds avoirdupois.
+  const std::pair<const char*, const char*> cases[] = {
+      {"5 fuß 9 und 180 pfund", "5.75 ft; 180 lb"},
+      {"62 zoll und 130 pfund", "62 Zoll; 130 lb"},
+      {"175 cm und 180 pfund", "175 cm; 180 Pfund"},
+      {"zu fuß mit 20 pfund gepäck", "20 Pfund"},
+  };
+  for (const auto& [message, amounts] : cases) EXPECT_EQ(amounts_of(message), amounts) << message;
+}
+
+TEST(Amounts, ReadsTheArticleOfAShareAsPartOfIt) {
+  // "eine halbe stunde" is half an hour, not one and then a half.
+  const std::pair<const char*, const char*> cases[] = {
+      {"2 kw eine halbe stunde", "2 kW; 0.5 h"},
+      {"eine dreiviertel stunde lang", "0.75 h"},
+      {"ein kilo mehl und eine stunde", "1 kg; 1 h"},
+  };
+  for (const auto& [message, amounts] : cases) EXPECT_EQ(amounts_of(message), amounts) << message;
+}
+
 TEST(Amounts, KeepsAShareInWordsExact) {
   const std::vector<NumberPart> numbers = numbers_in("ein drittel von 2,5");
   ASSERT_EQ(numbers.size(), 2u);

@@ -53,12 +53,19 @@ TEST(OperationChain, AsksForTheNumberThatGivesAResult) {
       {"welche zahl mal sich selbst gibt 1764", "x * x = 1764"},
       {"welche zahl mal 7 ergibt 91", "x * 7 = 91"},
       {"welche zahl plus 18 gibt 50", "x + 18 = 50"},
+      {"welche zahl mal sich selber ergibt 289", "x * x = 289"},
+      // The result before its verb, at the end of a relative clause.
+      {"die zahl, die mit sich selbst mal genommen 576 ergibt", "x * x = 576"},
+      {"die zahl die hoch 2 genommen 49 ergibt?", "x ^ 2 = 49"},
   };
   // An odd power has the one root.
   const auto cube = operation_chain_in("welche zahl hoch drei ergibt 343");
   ASSERT_TRUE(cube);
   EXPECT_EQ(cube->sum, "343^(1/3)");
   EXPECT_FALSE(cube->is_equation);
+  const auto taken = operation_chain_in("die zahl die hoch 3 genommen 216 ergibt");
+  ASSERT_TRUE(taken);
+  EXPECT_EQ(taken->sum, "216^(1/3)");
   for (const auto& [message, equation] : cases) {
     const auto chain = operation_chain_in(message);
     ASSERT_TRUE(chain) << message;
