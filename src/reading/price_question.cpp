@@ -790,6 +790,11 @@ std::optional<PriceQuestion> rule_of_three(const PriceText& text) {
       std::ranges::any_of(text.words, [&](const PriceWord& word) { return is_one_of(word.folded, lexicon.operators); }))
     return std::nullopt;
   std::ranges::sort(numbers, {}, &Item::word);
+  // "wir haben 90 qm von 600 qm": a part of a whole, which no rule of three scales.
+  for (std::size_t at = 0; at + 1 < numbers.size(); ++at)
+    if (numbers[at + 1]->word > numbers[at]->word + 1 && numbers[at + 1]->word <= numbers[at]->word + 3 &&
+        text.words[numbers[at + 1]->word - 1].folded == "von")
+      return std::nullopt;
   // "die parallelen Seiten sind 5 m und 3 m, Höhe 2 m, wie groß ist es": three lengths are the sizes of a shape, which
   // no rule of three scales.
   if (std::ranges::all_of(numbers, [&](const Item* item) {

@@ -336,7 +336,9 @@ TEST(PriceQuestion, LeavesWhatIsNoPriceAlone) {
         "erstes kind 300 €, zweites 50 % rabatt, drittes frei, was im monat",
         "3 tickets à 20 €, 10 % rabatt auf meins, gesamt",
         // Money and a count of months are no pair of a rule of three.
-        "strom abschlag 85 € im monat, 12 monate, grundgebühr 120 € im jahr, was im jahr"})
+        "strom abschlag 85 € im monat, 12 monate, grundgebühr 120 € im jahr, was im jahr",
+        // A part of a whole is no pair of a rule of three either.
+        "hausmeister kostet 2.400 im jahr, nach qm aufgeteilt, wir haben 90 qm von 600 qm, was ist unser anteil"})
     EXPECT_FALSE(price_question_in(message)) << message;
   // A price that names what it is per is no price of a pack to be divided.
   for (const char* message : {"ich bekomme 250 € kindergeld pro kind für 2 kinder, wie viel im monat",
