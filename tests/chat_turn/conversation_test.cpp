@@ -80,10 +80,12 @@ TEST_F(Conversation, AComingEventIsAskedAfterOnceWhenItIsDue) {
 // Each case starts from what a new user has: the example household's matters and none of their own, and no question
 // asked lately.
 void forget_own_matters(AppState& state) {
-  const auto area = state.open_loops.lock();
-  std::erase_if(area->loops, [](const auto& entry) { return !is_built_in_open_loop(entry.first); });
-  area->last_asked.reset();
-  area->unplaced_news.reset();
+  {
+    const auto area = state.open_loops.lock();
+    std::erase_if(area->loops, [](const auto& entry) { return !is_built_in_open_loop(entry.first); });
+    area->last_asked.reset();
+    area->unplaced_news.reset();
+  }
   state.policy.lock()->chat_history.clear();
   state.verbalizer.lock()->turns_since_last_open_loop = kOpenLoopCooldownTurns;
 }
