@@ -65,8 +65,16 @@ bool groups_thousands(std::string_view text, std::size_t begin, std::string_view
     return false;
   if (groups.size() > 2 || number.contains(',') || number.ends_with('0')) return true;
   // "15.400 minus 7.865": one message writes its numbers one way.
-  return !writes_decimal_points(text) &&
-         (is_price_or_count(text, begin, begin + number.size()) || writes_german_numbers(text));
+  if (writes_decimal_points(text)) return false;
+  if (is_price_or_count(text, begin, begin + number.size()) || writes_german_numbers(text)) return true;
+  // "12.345 plus 6.789": where one such number groups thousands, so do the others of the message.
+  static const std::regex kGroupOfThree(R"((?:^|[^0-9.,])([1-9][0-9]{0,2}\.[0-9]{3})(?![0-9.,]))");
+  for (auto match = std::cregex_iterator(text.data(), text.data() + text.size(), kGroupOfThree);
+       match != std::cregex_iterator(); ++match) {
+    const auto at = static_cast<std::size_t>(match->position(1));
+    if (at != begin && is_price_or_count(text, at, at + static_cast<std::size_t>(match->length(1)))) return true;
+  }
+  return false;
 }
 
 namespace {

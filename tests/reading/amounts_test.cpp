@@ -140,6 +140,8 @@ TEST(GermanNotation, ReadsThousandsByWhatStandsBesideTheNumber) {
       {"3,5 + 2.125", "3.5 + 2125"},
       {"1.250,50 plus 2.345", "1250.50 plus 2345"},
       {"0.125 + 2.345", "0.125 + 2.345"},
+      {"12.345 plus 6.789", "12345 plus 6789"},
+      {"2.125 kg und 1.375 kg", "2.125 kg und 1.375 kg"},
   };
   for (const auto& [typed, rewritten] : cases) EXPECT_EQ(with_decimal_points(typed), rewritten) << typed;
 }
