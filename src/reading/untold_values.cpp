@@ -27,10 +27,6 @@ const UntoldValueWords& untold_value_words() {
 
 const TextCatalogue kUntoldValueTexts("reading/texts.txt");
 
-bool begins_with_one(std::string_view word, const Texts& stems) {
-  return std::ranges::any_of(stems, [&](const std::string& stem) { return word.starts_with(stem); });
-}
-
 struct Told {
   std::vector<Word> words;
   std::vector<NumberPart> numbers;
@@ -49,7 +45,7 @@ struct Told {
 std::optional<TextSpan> time_without_power(const Told& told) {
   const UntoldValueWords& lexicon = untold_value_words();
   const auto says = [&](const Texts& stems) {
-    return std::ranges::any_of(told.words, [&](const Word& word) { return begins_with_one(word.folded, stems); });
+    return std::ranges::any_of(told.words, [&](const Word& word) { return begins_with_any(word.folded, stems); });
   };
   if (!says(lexicon.money_asked) || !says(lexicon.energy_prices) || says(lexicon.consumption_words) ||
       told.tells("Leistung") || told.tells("Energie"))
