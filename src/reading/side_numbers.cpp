@@ -29,6 +29,24 @@ struct SideNumberMoves {
 };
 BOOST_DESCRIBE_STRUCT(SideNumberMoves, (), (delay_words, arrival_words, change_words, now_words, road_marks))
 
+/// Words around a year that tells when something happened: "seit 2019", "1985 geboren", "wir sind 2019 umgezogen",
+/// "2019 zogen wir um".
+struct SideNumberYears {
+  Texts leads;
+  Texts follows;
+  Texts auxiliaries;
+  Texts participle_prefixes;
+  Texts subjects;
+};
+BOOST_DESCRIBE_STRUCT(SideNumberYears, (), (leads, follows, auxiliaries, participle_prefixes, subjects))
+
+/// Words that tell a price: "à 2,35", "kostet"; and "pro qm", "der liter": a word for "per" before a unit.
+struct SideNumberPrices {
+  Texts marks;
+  Texts per_unit;
+};
+BOOST_DESCRIBE_STRUCT(SideNumberPrices, (), (marks, per_unit))
+
 struct SideNumberWords {
   std::string comment;
   Texts people;
@@ -41,8 +59,6 @@ struct SideNumberWords {
   Texts age_ordinals;
   Texts ordinal_nouns;
   Texts date_leads;
-  Texts year_leads;
-  Texts year_follows;
   Texts clause_verbs;
   Texts label_nouns;
   Texts label_compounds;
@@ -67,6 +83,7 @@ struct SideNumberWords {
   Texts growth_words;
   Texts periods;
   Texts body_words;
+  SideNumberPrices prices;
   Texts kind_counts;
   Texts clothing_sizes_behind;
   Texts clothing_sizes_before;
@@ -80,18 +97,19 @@ struct SideNumberWords {
   Texts vehicle_classes;
   Texts dwellings;
   SideNumberMoves moves;
+  SideNumberYears years;
   std::map<std::string, std::vector<Texts>> asked;
   std::map<std::string, std::string> kinds;
 };
 BOOST_DESCRIBE_STRUCT(SideNumberWords, (),
                       (comment, people, possessives, age_verbs, plural_age_verbs, age_words, age_years, age_bounds,
-                       age_ordinals, ordinal_nouns, date_leads, year_leads, year_follows, clause_verbs, label_nouns,
-                       label_compounds, size_units, leads, blockers, joins, day_spans, story_ties, story_ties_before,
-                       story_pronouns, story_wholes, story_heads, story_groups, story_asking, story_having,
-                       group_measures, duration_units, duration_verbs, duration_hedges, duration_leads, growth_words,
-                       periods, body_words, kind_counts, clothing_sizes_behind, clothing_sizes_before, companion_ties,
-                       frequency_links, frequency_asked, contract_fees, totals, odometer_before, odometer_behind,
-                       dwellings, vehicle_classes, moves, asked, kinds))
+                       age_ordinals, ordinal_nouns, date_leads, clause_verbs, label_nouns, label_compounds, size_units,
+                       leads, blockers, joins, day_spans, story_ties, story_ties_before, story_pronouns, story_wholes,
+                       story_heads, story_groups, story_asking, story_having, group_measures, duration_units,
+                       duration_verbs, duration_hedges, duration_leads, growth_words, periods, body_words, prices,
+                       kind_counts, clothing_sizes_behind, clothing_sizes_before, companion_ties, frequency_links,
+                       frequency_asked, contract_fees, totals, odometer_before, odometer_behind, dwellings,
+                       vehicle_classes, moves, years, asked, kinds))
 
 const SideNumberWords& side_number_words() {
   static const SideNumberWords words = read_asset<SideNumberWords>("reading/side_number_words.json");
@@ -379,16 +397,36 @@ std::optional<Found> ordinal_at(const Story& story, std::size_t index) {
   return std::nullopt;
 }
 
+/// "umgezogen", "gegangen", "eingezogen", "ausgewandert": a past participle, by its "ge" at the head or behind a
+/// prefix that the verb parts with.
+bool is_participle(std::string_view word) {
+  if (word.size() < 6 || !(word.ends_with('t') || word.ends_with("en"))) return false;
+  if (word.starts_with("ge")) return true;
+  return std::ranges::any_of(side_number_words().years.participle_prefixes, [&](const std::string& prefix) {
+    return word.size() > prefix.size() + 4 && word.starts_with(prefix) && word.substr(prefix.size()).starts_with("ge");
+  });
+}
+
 std::optional<Found> year_at(const Story& story, std::size_t index) {
   const SideNumberWords& words = side_number_words();
   const auto value = story.digits(index);
   if (!value || *value < 1900 || *value > 2100 || story.has_unit(index)) return std::nullopt;
-  if (index > 0 && story.is_one(index - 1, words.year_leads) && !story.is(index + 1, "bis"))
+  if (index > 0 && story.is_one(index - 1, words.years.leads) && !story.is(index + 1, "bis"))
     return Found{story.with_leads(index), index, index, "year"};
-  if (story.is_one(index + 1, words.year_follows)) return Found{story.with_leads(index), index, index, "year"};
-  // "2023 habe ich 3 kurse gebucht".
+  if (story.is_one(index + 1, words.years.follows)) return Found{story.with_leads(index), index, index, "year"};
+  // "wir sind 2019 umgezogen", "er ist 2021 in rente gegangen": a verb made with "sein" tells an event and takes no
+  // amount, so the number between it and its participle says when; "ich bin 2000 gelaufen" may be a way in metres,
+  // and "2000 brauche ich noch" an amount, so a round hundred is none of these.
+  const bool round = *value % 100 == 0;
+  if (index > 0 && !round && story.is_one(index - 1, words.years.auxiliaries)) {
+    for (std::size_t at = index + 1; at < story.size() && at <= index + 4 && !ends_clause(story, at); ++at)
+      if (is_participle(story.word(at))) return Found{story.with_leads(index), index, index, "year"};
+  }
+  // "2023 habe ich 3 kurse gebucht", "2019 zogen wir um": a year ahead of its clause's verb and subject.
   const bool starts_clause = index == 0 || story.is(index - 1, ",") || story.is(index - 1, ".");
   if (starts_clause && story.is_one(index + 1, words.clause_verbs)) return Found{index, index, index, "year"};
+  if (starts_clause && !round && story.is_letters(index + 1) && story.is_one(index + 2, words.years.subjects))
+    return Found{index, index, index, "year"};
   return std::nullopt;
 }
 
@@ -705,6 +743,39 @@ bool asks_a_count(const Story& story) {
   return false;
 }
 
+/// Whether a word for "per" stands before a unit of a thing: "pro qm", "der liter"; not of money or of time, which
+/// a group may as well spend each ("4 leute, 3 tage, 120 euro, wie viel pro tag").
+bool per_unit_at(const Story& story, std::size_t at) {
+  if (!story.is_one(at, side_number_words().prices.per_unit)) return false;
+  const ChatUnit* unit =
+      at + 1 < story.size() && !story.at(at + 1).number ? unit_spelled(folded_for_units(story.word(at + 1))) : nullptr;
+  return unit && unit->quantity != "Geldbetrag" && unit->quantity != "Zeit";
+}
+
+/// "wir sind 4 leute, 1.480 € warmmiete, 95 m², was kostet der qm": the question asks what one unit of something costs
+/// or holds, and nothing in the message is had, paid or shared by each of the people, so how many they are does not
+/// reach it.
+bool asks_per_unit_alone(const Story& story, std::size_t group) {
+  const SideNumberWords& words = side_number_words();
+  std::size_t asking = story.size();
+  for (std::size_t at = 0; at < story.size(); ++at)
+    if (story.is_one(at, {"wie", "was", "welche", "welcher", "welches"}) || story.word(at).starts_with("wieviel"))
+      asking = at;
+  bool per_unit = false;
+  for (std::size_t at = asking; at < story.size(); ++at) per_unit = per_unit || per_unit_at(story, at);
+  if (!per_unit) return false;
+  for (std::size_t at = 0; at < story.size(); ++at) {
+    if (at == group || per_unit_at(story, at)) continue;
+    // "2 erwachsene und 2 kinder": the people of the group, counted in parts.
+    const bool counted = at > 0 && story.digits(at - 1) && story.is_one(at, words.story_groups);
+    if (story.is_one(at, words.companion_ties) || story.is_one(at, words.story_heads) ||
+        story.word(at).starts_with("jede") ||
+        (!counted && (story.is_one(at, words.story_groups) || is_person(story, at))))
+      return false;
+  }
+  return true;
+}
+
 /// "meine 2 kinder wollen kuchen, ich hab 3 bleche mit je 12 stücken": a count of things that the sum never reaches.
 /// It stands in a clause of its own that asks nothing and ties it to nothing, its things are named nowhere else, no
 /// pronoun or word of a whole ("jede frisst", "die fressen", "zusammen") may point back at it, and a count of people
@@ -771,8 +842,9 @@ std::vector<Found> story_counts(const Story& story) {
     // told in a clause of its own, whatever points back at it.
     const auto [clause_first, clause_end] = clause_around(story, count);
     const bool stands_alone = clause_first == count && clause_end == count + 2;
-    const bool group_only =
-        story.is_one(count + 1, words.story_groups) && asks_only(story.text(), words.group_measures);
+    const bool per_unit_alone = story.is_one(count + 1, words.story_groups) && asks_per_unit_alone(story, count + 1);
+    const bool group_only = per_unit_alone || (story.is_one(count + 1, words.story_groups) &&
+                                               asks_only(story.text(), words.group_measures));
     const bool present =
         group_only &&
         (stands_alone || (count >= 2 && story.is(count - 2, "wir") && story.is_one(count - 1, {"sind", "waren"})));
@@ -783,7 +855,7 @@ std::vector<Found> story_counts(const Story& story) {
                               !story.is_one(count - 2, words.story_ties_before) && !asks_a_count(story);
     if (count > 0 && story.is_one(count - 1, words.story_ties_before) && !present && !had_by_thing) continue;
     // "wir waren 4 leute, ... wie viel pro tag": people stay where anything is had each or shared.
-    if (story.is_one(count + 1, words.story_groups) && !(group_only && stands_alone) &&
+    if (story.is_one(count + 1, words.story_groups) && !(group_only && stands_alone) && !per_unit_alone &&
         (groups > 1 || std::ranges::any_of(std::views::iota(std::size_t{0}, story.size()), [&](std::size_t at) {
            // "mit je 12 stücken" tells the size of other groups.
            const bool sizes =
@@ -812,7 +884,7 @@ std::vector<Found> story_counts(const Story& story) {
     };
     const bool joined = (story.is(end, "und") && (count_behind(end + 1) || count_behind(end + 2))) ||
                         (first >= 2 && story.is(first - 1, "und") && (number_at(first - 2) || number_at(first - 3)));
-    if (!alone || joined) continue;
+    if (!alone || (joined && !per_unit_alone)) continue;
     bool named_elsewhere = false;
     for (std::size_t at = 0; at < story.size() && !named_elsewhere; ++at)
       named_elsewhere = at != count + 1 && story.is_letters(at) && names_same_thing(story.word(at), noun);
@@ -914,7 +986,12 @@ bool reaches_measure(std::string_view message, const Story& story, const std::ve
   for (std::size_t back = 0; back < 6 && open > 0 && !story.is(open, "(") && !story.is(open, ")"); ++back) --open;
   if (side.kind == "measure" && open > 0 && story.is(open, "(") && is_person(story, open - 1)) return false;
   const std::vector<AskedQuantity> asked = asked_quantities(message);
-  if (asked.empty()) return true;
+  // "ich bin 1,75 groß und kaufe 3 päckchen tee à 2,35": where nothing is asked, a price makes the sum a bill.
+  if (asked.empty())
+    return std::ranges::none_of(std::views::iota(std::size_t{0}, story.size()), [&](std::size_t at) {
+      return (story.at(at).number && story.unit_quantity(at) == "Geldbetrag") ||
+             story.is_one(at, side_number_words().prices.marks);
+    });
   std::size_t number = 0;
   while (number < story.size() && story.at(number).span.begin < side.shown.begin) ++number;
   const std::string quantity = number < story.size() && !story.unit_quantity(number).empty()
@@ -979,7 +1056,7 @@ std::vector<Found> counts_beside_a_total(const Story& story) {
 std::optional<Found> bracket_item_at(const Story& story, std::size_t at) {
   const SideNumberWords& words = side_number_words();
   if (at >= story.size()) return std::nullopt;
-  if (story.is_one(at, words.year_leads) && story.digits(at + 1) && *story.digits(at + 1) >= 1900 &&
+  if (story.is_one(at, words.years.leads) && story.digits(at + 1) && *story.digits(at + 1) >= 1900 &&
       *story.digits(at + 1) <= 2100)
     return Found{at, at + 1, at + 1, "year"};
   if (!story.at(at).number) return std::nullopt;
@@ -1169,7 +1246,10 @@ std::vector<SideNumber> side_numbers_in(std::string_view message) {
     // "am 3. oktober von 9:20 bis 17:50, wie lange": the span of the day is asked, not one of days.
     if (side.kind == "date" && dates.size() == 1 && clocks.size() >= 2) return asks_kind(words, "date_of_a_day_span");
     if (side.kind == "date" && tells_day_span) return true;
-    return asks_kind(words, side.kind) || (side.kind == "ordinal" && asks_kind(words, "date"));
+    // "unser 3 jahre alter kühlschrank": the words of the aside itself ask nothing about it.
+    std::vector<Word> beside = words;
+    std::erase_if(beside, [&](const Word& word) { return word.span.overlaps(side.span); });
+    return asks_kind(beside, side.kind) || (side.kind == "ordinal" && asks_kind(beside, "date"));
   });
   std::ranges::sort(found, {}, [](const SideNumber& side) { return side.span.begin; });
   return found;

@@ -60,6 +60,15 @@ TEST(SideNumbers, FindsWhatTheStoryMarksAsAgeDayYearNameTimeOrSize) {
       {"mein kleiner ist 8 monate und trinkt 900 ml", "age:8"},
       {"das 2. kind kostet 150 €, das erste 250 €", "ordinal:2. kind"},
       {"der verein, gegründet 1974, hat 80 mitglieder", "year:1974"},
+      // A year between a verb made with "sein" and its participle, and ahead of a verb and its subject.
+      {"wir sind 2019 umgezogen und zahlen jetzt 950 € miete im monat", "year:2019"},
+      {"er ist 2021 in rente gegangen und bekommt 1.340 € im monat", "year:2021"},
+      {"2019 zogen wir um, seitdem 950 € miete im monat", "year:2019"},
+      {"wir haben 2015 geheiratet und sparen 200 € im monat", "year:2015"},
+      // The age of a thing, told before it.
+      {"unser 3 jahre alter kühlschrank braucht 150 kwh im jahr, was kostet das bei 0,32 €", "age:3"},
+      {"mein 12 jahre altes auto braucht 7 l auf 100 km", "age:12"},
+      {"die 2 jahre alte waschmaschine braucht 0,9 kwh pro wäsche", "age:2"},
       {"mit dem bus 42 fahr ich 5 mal die woche", "label:42"},
       // How long something has gone on, where the question asks for the period another amount is given for.
       {"ich jogge seit 2 jahren und laufe 3 mal die woche 8 km, wie viele km die woche", "duration:2 jahren"},
@@ -68,6 +77,9 @@ TEST(SideNumbers, FindsWhatTheStoryMarksAsAgeDayYearNameTimeOrSize) {
       // The teller's size and a thing's in brackets, where another kind is asked or other things are counted.
       {"ich bin 1,68 m, die waage zeigt 143 lbs, wie viel kilo", "body:1,68 m"},
       {"bin 1,80 groß, 75 kilo und fahr 24 km mit 20 km/h, wie lange", "body:1,80 groß; body:75 kilo"},
+      // Where nothing is asked, a price makes the message a bill that no body size is part of.
+      {"ich bin 1,75 groß und kaufe 3 päckchen tee à 2,35", "body:1,75 groß"},
+      {"bin 1,68 m und hol 2 hosen zu je 39,90 €", "body:1,68 m"},
       {"die waschmaschine (7 kg) kostet 499 € mit 15 % rabatt, was kostet sie", "measure:7 kg"},
       {"der transporter (3,5 t) lädt 48 kartons je 15 kg, wie viele tonnen wiegen alle kartons", "measure:3,5 t"},
       {"die 4 zimmer wohnung kostet 1250 € im monat", "size:4 zimmer"},
@@ -152,6 +164,10 @@ TEST(SideNumbers, LeavesQuantitiesAndTheKindThatIsAskedAlone) {
         "seit 3 jahren spare ich und hab jetzt 1800 €, wie viel pro monat war das",
         "vor 3 jahren hab ich 5000 € zu 3 % angelegt, wie viel hab ich jetzt",
         "ich bin 1,80 m groß und wiege 75 kg, wie ist mein bmi", "ich bin 120 km in 1,5 stunden gefahren",
+        "ich bin 1,80 groß und wiege 80 kg", "wie alt ist mein 3 jahre alter hund in menschenjahren",
+        // A number before a participle of "haben", and one with its unit, are amounts.
+        "wir haben 2000 gespart und legen 150 im monat dazu", "ich bin 2000 m gelaufen und dann 3 km",
+        "ich bin 2000 gelaufen und dann 1500", "2000 brauche ich noch, 1500 hab ich, wie viel fehlt",
         "ich bin 1,80 m und mein sohn ist 40 cm kleiner, wie groß ist er",
         "die kiste (12 kg) und 3 weitere je 8 kg, wie viel kilo zusammen", "ein jahr (365 tage) in kwh",
         "in der 4 zimmer wohnung hat jedes zimmer 15 m², wie viel m² hat die wohnung",
@@ -193,6 +209,16 @@ TEST(SideNumbers, SetsAsideCountsOfThingsThatTheSumNeverReaches) {
       {"ich hab 3 kisten und 12 flaschen, wie viele flaschen", ""},
       {"wir sind 5 personen und trinken 2 l am tag, wie viel in 3 tagen", ""},
       {"wir sind 5 personen, eintritt 12 €, was kostet das", ""},
+      // People beside a price of one unit of a thing do not reach it; where each pays, or the unit is one of time
+      // that each may spend, they stay.
+      {"wir sind 4 leute, 1.480 € warmmiete, 95 m², was kostet der qm", "story:4 leute"},
+      {"wir sind 3 personen und verbrauchen 150 m³ wasser im jahr für 420 €, was kostet ein m³", "story:3 personen"},
+      {"4 leute, 60 € für 5 kg fleisch, was kostet das kg", "story:4 leute"},
+      {"wir sind 2 erwachsene und 2 kinder, 1.480 € warmmiete, 95 m², was kostet der qm",
+       "story:2 erwachsene; story:2 kinder"},
+      {"wir sind 4 leute, 1.480 € warmmiete, 95 m², was zahlt jeder pro qm", ""},
+      {"wir sind 4 leute, 1.480 € warmmiete, 95 m², was kostet der qm pro person", ""},
+      {"wir waren 4 leute, 3 tage, 120 euro, wie viel pro tag", ""},
       {"wir sind 5 personen und wandern 14 km, jeder mit 3 l wasser, wie lange", ""},
       {"ich hab 12 eier, ich brauche 3 für einen kuchen und 2 für 1 omelett", ""},
       {"ich hab 2 katzen, 24 dosen kosten 15,60, wie viele tiere", ""},
