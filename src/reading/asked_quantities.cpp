@@ -38,11 +38,13 @@ struct AskedWords {
   std::vector<std::pair<std::string, std::string>> also_read_as;
   /// Words that name a size by the number behind them: "höhe 4".
   Texts size_names;
+  /// Words after which a kind is what something is shared or ranked by: "nach fläche verteilt".
+  Texts criterion_words;
 };
 BOOST_DESCRIBE_STRUCT(AskedWords, (),
                       (comment, kinds, asking_words, unit_asking_words, per_words, given_after, joining_words,
                        share_words, shared_words, span_words, span_periods, pronouns, unit_prefixes, open_questions,
-                       also_read_as, size_names))
+                       also_read_as, size_names, criterion_words))
 
 const AskedWords& asked_words() {
   static const AskedWords words = read_asset<AskedWords>("reading/asked_words.json");
@@ -251,7 +253,9 @@ std::vector<AskedQuantity> asked_quantities(std::string_view message) {
       const bool told_before =
           !sentence.begins_clause(index) && ((sentence.is_number[index - 1] && !number_named) ||
                                              (unit_before && is_one_of(unit_before->quantity, kind.quantities)));
-      const bool tells = told_before || (!after_question && value_follows(sentence, index + length));
+      // "nach fläche verteilt": what a cost is shared by is not asked.
+      const bool criterion = index > 0 && is_one_of(words[index - 1].folded, lexicon.criterion_words);
+      const bool tells = told_before || criterion || (!after_question && value_follows(sentence, index + length));
       if (!tells && !sentence.after_share(index) && !sentence.before_share(index + length))
         found.push_back(
             {sentence.phrase(start, index + length - start), kind.kind, kind.quantities, nullptr, {}, kind.symbols});

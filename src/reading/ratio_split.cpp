@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include "reading/number_tokens.h"
+#include "reading/reading.h"
 #include "reading/words.h"
 #include "support/assets.h"
 #include "support/numbers.h"
@@ -14,6 +15,18 @@ namespace oxel {
 namespace {
 
 const TextCatalogue kRatioTexts("reading/texts.txt");
+
+/// "wir haben 90 qm von 600 qm, was ist unser anteil": a cost shared by the part of a whole that one has.
+struct PartOfWholeWords {
+  Texts of;
+  Texts asked;
+  Texts asking;
+  Texts not_a_cost;
+  Texts per;
+  /// "im jahr", "monatlich": a period by the stem of its word, and how many months it holds.
+  std::vector<std::pair<std::string, int>> periods;
+};
+BOOST_DESCRIBE_STRUCT(PartOfWholeWords, (), (of, asked, asking, not_a_cost, per, periods))
 
 struct RatioWords {
   std::string comment;
@@ -30,9 +43,11 @@ struct RatioWords {
   Texts group_one;
   /// "zusammen 200 euro", "teilen", "wie viel zahlt jeder": the number is the whole that is shared.
   Texts shared_whole;
+  PartOfWholeWords part_of_whole;
 };
 BOOST_DESCRIBE_STRUCT(RatioWords, (),
-                      (comment, ratio, separators, splits, money, times, groups, others, group_one, shared_whole))
+                      (comment, ratio, separators, splits, money, times, groups, others, group_one, shared_whole,
+                       part_of_whole))
 
 const RatioWords& ratio_words() {
   static const auto words = read_asset<RatioWords>("reading/ratio_words.json");
@@ -150,12 +165,106 @@ std::optional<PriceQuestion> multiple_split(std::string_view message, const std:
   return found;
 }
 
+/// The token behind a number and its unit: "von" of "90 qm von 600 qm".
+std::size_t behind_unit(std::string_view message, const std::vector<NumberToken>& tokens, std::size_t at) {
+  const auto unit = unit_behind(message, tokens[at].span);
+  std::size_t behind = at + 1;
+  while (unit && behind < tokens.size() && tokens[behind].span.begin < unit->span.end) ++behind;
+  return behind;
+}
+
+/// The months of the period that a word names, where it names one: 12 for "jahr", "jährlich".
+std::optional<int> months_of(const NumberToken& token) {
+  if (token.number) return std::nullopt;
+  for (const auto& [stem, months] : ratio_words().part_of_whole.periods)
+    if (token.folded.starts_with(stem)) return months;
+  return std::nullopt;
+}
+
+/// "hausmeister kostet 2.400 im jahr, wir haben 90 qm von 600 qm, was ist unser anteil", "grundsteuer 1800 €, unsere
+/// wohnung hat 75 von 500 qm, was zahlen wir im monat": a cost shared by the part of a whole that one has, as the
+/// cost times the part over the whole, in the period asked where another is told. Nothing unless those are all the
+/// numbers of the message and it asks for that share.
+std::optional<PriceQuestion> part_of_whole_split(std::string_view message, const std::vector<NumberToken>& tokens) {
+  const PartOfWholeWords& lexicon = ratio_words().part_of_whole;
+  std::optional<std::size_t> part, whole, of;
+  for (std::size_t at = 0; at < tokens.size() && !part; ++at) {
+    if (!tokens[at].number) continue;
+    const std::size_t behind = behind_unit(message, tokens, at);
+    if (behind + 1 >= tokens.size() || !is_one_of(tokens[behind].folded, lexicon.of) || !tokens[behind + 1].number)
+      continue;
+    const auto part_unit = unit_behind(message, tokens[at].span);
+    const auto whole_unit = unit_behind(message, tokens[behind + 1].span);
+    // "90 von 600 qm", "90 qm von 600 qm", "3 von 12 stellplätzen"; not "10 € von 50 kg" or "3 von 12 monaten".
+    const std::size_t counted = behind + 2;
+    const bool things = !whole_unit && !part_unit && counted < tokens.size() && !tokens[counted].number &&
+                        tokens[counted].folded.size() >= 4 && !months_of(tokens[counted]) &&
+                        std::ranges::all_of(to_chars(tokens[counted].folded), is_alphabetic);
+    if (!things &&
+        (!whole_unit || whole_unit->quantity == "Geldbetrag" || (part_unit && part_unit->symbol != whole_unit->symbol)))
+      continue;
+    const double share = tokens[at].number->value, all = tokens[behind + 1].number->value;
+    if (share <= 0 || share >= all) continue;
+    part = at, of = behind, whole = behind + 1;
+  }
+  if (!part) return std::nullopt;
+  std::vector<std::size_t> costs;
+  for (std::size_t at = 0; at < tokens.size(); ++at)
+    if (tokens[at].number && at != *part && at != *whole) costs.push_back(at);
+  if (costs.size() != 1) return std::nullopt;
+  const std::size_t cost = costs.front();
+  // "20 € pro aufgabe": a price of each thing is no cost of the whole; "150 € pro monat" is one.
+  for (std::size_t at = 0; at + 1 < tokens.size(); ++at)
+    if (is_one_of(tokens[at].folded, lexicon.per) && !months_of(tokens[at + 1])) return std::nullopt;
+  // The question, from its last word that asks, asks for the share and not what part of the whole it is.
+  std::optional<std::size_t> asking;
+  for (std::size_t at = 0; at < tokens.size(); ++at)
+    if (!tokens[at].number && is_one_of(tokens[at].folded, lexicon.asking)) asking = at;
+  if (!asking || *asking < cost || *asking < *whole) return std::nullopt;
+  const auto asked = std::ranges::find_if(
+      tokens.begin() + static_cast<std::ptrdiff_t>(*asking), tokens.end(),
+      [&](const NumberToken& token) { return !token.number && begins_with_any(token.folded, lexicon.asked); });
+  if (asked == tokens.end()) return std::nullopt;
+  for (std::size_t at = *asking; at < tokens.size(); ++at)
+    if (is_one_of(tokens[at].folded, lexicon.not_a_cost)) return std::nullopt;
+  // "2.400 im jahr ..., was zahlen wir im monat": the cost in the period asked.
+  std::optional<int> told, wanted;
+  for (std::size_t at = 0; at < tokens.size(); ++at)
+    if (const auto months = months_of(tokens[at])) (at < *asking ? told : wanted) = months;
+  if (wanted && !told) return std::nullopt;
+  PriceQuestion found;
+  const auto cost_unit = unit_behind(message, tokens[cost].span);
+  const auto is_money_at = [&](std::size_t at) {
+    return at < tokens.size() && !tokens[at].number && is_one_of(tokens[at].folded, ratio_words().money);
+  };
+  found.is_money = !cost_unit || cost_unit->quantity == "Geldbetrag";
+  if (cost_unit && !found.is_money) found.unit = cost_unit->symbol;
+  use_with_unit(found.reading, message, tokens[cost].span);
+  if (cost > 0 && is_money_at(cost - 1)) found.reading.use(tokens[cost - 1].span);
+  use_with_unit(found.reading, message, tokens[*part].span);
+  use_with_unit(found.reading, message, tokens[*whole].span);
+  found.reading.use(tokens[*of].span);
+  found.reading.use(asked->span);
+  const std::string shared =
+      fmt::format("{} * {} / {}", plain_number(tokens[cost].number->value), plain_number(tokens[*part].number->value),
+                  plain_number(tokens[*whole].number->value));
+  found.sum = shared;
+  if (told && wanted && *told != *wanted)
+    found.sum += *wanted == 1 ? fmt::format(" / {}", *told)
+                 : *told == 1 ? fmt::format(" * {}", *wanted)
+                              : fmt::format(" * {} / {}", *wanted, *told);
+  found.label = kRatioTexts.fill("part_of_whole", std::string(tokens[*part].span.in(message)),
+                                 std::string(tokens[*whole].span.in(message)));
+  return found;
+}
+
 }  // namespace
 
 std::optional<PriceQuestion> ratio_split_in(std::string_view message) {
   const RatioWords& lexicon = ratio_words();
   const std::vector<NumberToken> tokens = number_tokens_in(message);
   if (auto multiple = multiple_split(message, tokens)) return multiple;
+  if (auto part = part_of_whole_split(message, tokens)) return part;
   const auto named = std::ranges::find_if(
       tokens, [&](const NumberToken& token) { return !token.number && begins_with_any(token.folded, lexicon.ratio); });
   const auto split = std::ranges::find_if(

@@ -41,6 +41,9 @@ TEST(AskedQuantities, ReadsEachValueAskedInOrderWithItsUnit) {
       {"mein auto braucht 6,5 liter auf 100 km, liter kostet 1,79, was kostet die fahrt", "cost:-"},
       {"benzin kostet 1,79, 6,5 l auf 100 km, 300 km, was kostet die fahrt", "cost:-"},
       {"backform 20 cm statt 26 cm, wie viel prozent der fläche ist das", ""},
+      // What a cost is shared by.
+      {"hausmeister 2400 € im jahr, nach fläche verteilt, wir haben 90 von 600 qm, was zahlen wir", "cost:-"},
+      {"heizkosten 1800 € gemäß verbrauch, wir haben 12 %, was zahlen wir", "cost:-"},
       {"F = m*a mit m = 80 kg und a = 3 m/s2", ""},
       {"welcher tag ist der 3. oktober 2028", ""},
       {"wann hat oma geburtstag", ""},

@@ -61,6 +61,42 @@ TEST(RatioSplit, SharesAWholeWhereOneGetsAMultipleOfTheOther) {
   EXPECT_FALSE(ratio_split_in("wir zahlen 96 euro zusammen, einer zahlt doppelt so viel wie die anderen"));
 }
 
+TEST(RatioSplit, SharesACostByThePartOfAWholeThatOneHas) {
+  struct Case {
+    const char* message;
+    const char* sum;
+    bool is_money;
+  };
+  const Case cases[] = {
+      {"hausmeister kostet 2.400 im jahr, wir haben 90 qm von 600 qm, was ist unser anteil", "2400 * 90 / 600", true},
+      {"die grundsteuer fürs haus ist 1800 € im jahr, unsere wohnung hat 75 von 500 qm, was zahlen wir",
+       "1800 * 75 / 500", true},
+      {"hausmeister 2400 euro im jahr, nach fläche verteilt, wir haben 90 von 600 qm, wie viel zahlen wir im monat",
+       "2400 * 90 / 600 / 12", true},
+      {"müll kostet 1260 € im jahr fürs haus, unsere wohnung hat 80 von 420 m², welcher anteil entfällt auf uns",
+       "1260 * 80 / 420", true},
+      {"die umlage ist 150 € im monat, uns gehören 3 von 12 stellplätzen, was zahlen wir im jahr", "150 * 3 / 12 * 12",
+       true},
+      {"die heizung braucht 48000 kwh im jahr, wir haben 80 von 640 m², wie viel kwh entfallen auf uns",
+       "48000 * 80 / 640", false},
+  };
+  for (const Case& c : cases) {
+    const auto question = ratio_split_in(c.message);
+    ASSERT_TRUE(question) << c.message;
+    EXPECT_EQ(question->sum, c.sum) << c.message;
+    EXPECT_EQ(question->is_money, c.is_money) << c.message;
+    EXPECT_TRUE(unread_parts(c.message, question->reading).empty()) << c.message;
+  }
+  // The part asked as a share of the whole, a part larger than the whole, a second cost, no cost at all, a price of
+  // each thing.
+  for (const char* message : {"hausmeister 2400 € im jahr, wir haben 90 von 600 qm, was ist unser anteil in prozent",
+                              "hausmeister 2400 € im jahr, wir haben 700 von 600 qm, was ist unser anteil",
+                              "hausmeister 2400 €, müll 900 €, wir haben 90 von 600 qm, was ist unser anteil",
+                              "wir haben 90 qm von 600 qm, was ist unser anteil",
+                              "ich hab 3 von 12 aufgaben gelöst, 20 € pro aufgabe, was bekommen wir"})
+    EXPECT_FALSE(ratio_split_in(message)) << message;
+}
+
 TEST(RatioSplit, AsksForWhatIsMissingAndLeavesOtherRatiosAlone) {
   for (const char* message :
        {"900 euro im verhältnis aufteilen", "im verhältnis 2 zu 3 aufteilen, wie viel kriegt jeder",
