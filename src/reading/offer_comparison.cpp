@@ -184,6 +184,10 @@ class OfferReader {
                     .behind = word_behind(words_, message_, number.span.end),
                     .before = word_before(words_, number.span.begin)};
     if (site.behind) site.unit = unit_spelled(folded_for_units(site.behind->span.in(message_)));
+    // "150 m³": the word behind the number is "m", the unit typed is a volume.
+    if (const auto typed = unit_behind(message_, number.span);
+        typed && site.unit && typed->quantity != site.unit->quantity)
+      site.unit = unit_spelled(typed->symbol);
     return site;
   }
 

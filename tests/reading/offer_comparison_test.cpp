@@ -40,15 +40,18 @@ TEST(OfferComparison, ReadsEachOfferWithItsSizeAndPrice) {
 }
 
 TEST(OfferComparison, LeavesOtherPriceQuestionsToTheirReaders) {
-  for (const char* message : {"bananen 1,99 € pro kilo, ich kauf 2,5 kg", "16 rollen für 6,49, pro rolle",
-                              "500 g für 2,49 €", "ich hab 3 äpfel für 2 euro gekauft und 4 birnen",
-                              // The one kilo is what the price is for: a rule of three.
-                              "ein kilo äpfel kostet 3 euro, was kosten 5 kilo",
-                              // "je" before a price tells what each piece costs: a sum.
-                              "zwei brote für je 3,20 und drei milch für je 1,19, was zahl ich",
-                              // A price per child or per scoop, before or behind what it is per, is no offer.
-                              "6 kinder, pro kind 8 € eintritt und für die 2 betreuer zusammen 20 €, gesamt",
-                              "ich nehm 3 kugeln eis, 1,50 pro kugel, und 2 waffeln à 0,50, was macht das"})
+  for (const char* message :
+       {"bananen 1,99 € pro kilo, ich kauf 2,5 kg", "16 rollen für 6,49, pro rolle", "500 g für 2,49 €",
+        "ich hab 3 äpfel für 2 euro gekauft und 4 birnen",
+        // The one kilo is what the price is for: a rule of three.
+        "ein kilo äpfel kostet 3 euro, was kosten 5 kilo",
+        // "je" before a price tells what each piece costs: a sum.
+        "zwei brote für je 3,20 und drei milch für je 1,19, was zahl ich",
+        // A price per child or per scoop, before or behind what it is per, is no offer.
+        "6 kinder, pro kind 8 € eintritt und für die 2 betreuer zusammen 20 €, gesamt",
+        "ich nehm 3 kugeln eis, 1,50 pro kugel, und 2 waffeln à 0,50, was macht das",
+        // An area or a volume is no length, though its unit begins with "m".
+        "20 m² teppich für 300 €, was kostet ein m²", "150 m³ wasser für 420 €, was kostet ein m³"})
     EXPECT_FALSE(offer_comparison_in(message)) << message;
 }
 
