@@ -260,13 +260,20 @@ std::optional<Found> age_bound_at(const Story& story, std::size_t index) {
   return Found{bound == index ? bound - 1 : index - 1, index, last, "age"};
 }
 
+/// "alter" of "3 jahre alter kühlschrank": the adjective of an age told before a noun.
+bool is_age_adjective(const Story& story, std::size_t index) {
+  return story.word(index).size() > 3 && story.word(index).starts_with("alt") && story.is_letters(index);
+}
+
 std::optional<Found> age_at(const Story& story, std::size_t index) {
   const SideNumberWords& words = side_number_words();
   const auto value = story.digits(index);
   if (!value || *value > 120) return std::nullopt;
-  // "lisa ist 9 jahre alt", "mein 2-jähriger".
+  // "lisa ist 9 jahre alt", "mein 2-jähriger"; "unser 10 jahre alter kühlschrank" keeps the adjective, which tells
+  // the old one from a new one.
   if (const std::size_t phrase = age_phrase_at(story, index + 1))
-    return Found{story.with_leads(index), index, index + phrase, "age"};
+    return Found{story.with_leads(index), index, index + phrase - (is_age_adjective(story, index + phrase) ? 1 : 0),
+                 "age"};
   // "meine tochter, 7, bekommt".
   if (index >= 2 && story.is(index - 1, ",") && story.is(index + 1, ",") && is_person(story, index - 2) &&
       !story.is_one(index - 2, {"ich", "er", "sie"}))
@@ -1248,7 +1255,12 @@ std::vector<SideNumber> side_numbers_in(std::string_view message) {
     if (side.kind == "date" && tells_day_span) return true;
     // "unser 3 jahre alter kühlschrank": the words of the aside itself ask nothing about it.
     std::vector<Word> beside = words;
-    std::erase_if(beside, [&](const Word& word) { return word.span.overlaps(side.span); });
+    const auto behind = std::ranges::find_if(words, [&](const Word& word) { return word.span.begin >= side.span.end; });
+    const bool adjective =
+        side.kind == "age" && behind != words.end() && behind->folded.size() > 3 && behind->folded.starts_with("alt");
+    std::erase_if(beside, [&](const Word& word) {
+      return word.span.overlaps(side.span) || (adjective && word.span.begin == behind->span.begin);
+    });
     return asks_kind(beside, side.kind) || (side.kind == "ordinal" && asks_kind(beside, "date"));
   });
   std::ranges::sort(found, {}, [](const SideNumber& side) { return side.span.begin; });

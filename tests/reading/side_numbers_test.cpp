@@ -69,6 +69,10 @@ TEST(SideNumbers, FindsWhatTheStoryMarksAsAgeDayYearNameTimeOrSize) {
       {"unser 3 jahre alter kühlschrank braucht 150 kwh im jahr, was kostet das bei 0,32 €", "age:3"},
       {"mein 12 jahre altes auto braucht 7 l auf 100 km", "age:12"},
       {"die 2 jahre alte waschmaschine braucht 0,9 kwh pro wäsche", "age:2"},
+      {"mein opa ist 89 geworden, wir kaufen 3 torten zu je 24,50", "age:89"},
+      // A house number behind its street.
+      {"wir wohnen in der hauptstraße 12 und zahlen 85 € strom im monat", "label:12"},
+      {"oma wohnt lindenallee 7, ich fahr 3 mal hin, je 14 km", "label:7"},
       {"mit dem bus 42 fahr ich 5 mal die woche", "label:42"},
       // How long something has gone on, where the question asks for the period another amount is given for.
       {"ich jogge seit 2 jahren und laufe 3 mal die woche 8 km, wie viele km die woche", "duration:2 jahren"},
