@@ -788,6 +788,16 @@ std::optional<Problem> problem_of(std::string_view message) {
   asked.dimension = dimension_of(asked.unit->quantity);
   // Two of a kind, the old and the new, are compared where a saving is asked: their difference counts.
   if (has_stem_of(lexicon.savings)) {
+    // "unser kühlschrank braucht 300 kwh im jahr, ein neuer 120 kwh": where one alone is called old or new, the one
+    // other amount of its kind is the other.
+    if (std::ranges::count_if(problem.factors, [](const Factor& factor) { return factor.compared != 0; }) == 1) {
+      const Factor& marked = *std::ranges::find_if(problem.factors, [](const Factor& f) { return f.compared != 0; });
+      std::vector<Factor*> alike;
+      for (Factor& factor : problem.factors)
+        if (factor.compared == 0 && factor.base == marked.base && factor.is_typed && !factor.is_bare_count)
+          alike.push_back(&factor);
+      if (alike.size() == 1) alike.front()->compared = 3 - marked.compared;
+    }
     auto old = std::ranges::find(problem.factors, 1, &Factor::compared);
     auto young = std::ranges::find(problem.factors, 2, &Factor::compared);
     // "alter 300 kwh im jahr, neuer 120 kwh": the new one counted per the period of the old.
@@ -811,6 +821,9 @@ std::optional<Problem> problem_of(std::string_view message) {
       old->compared = 0;
       std::ranges::copy(young->numbers, std::back_inserter(old->numbers));
       problem.factors.erase(young);
+    } else if (old != problem.factors.end() && young != problem.factors.end()) {
+      // The old and the new one that could not be set against each other give no saving.
+      return std::nullopt;
     }
   }
   return problem;

@@ -42,6 +42,8 @@ TEST(ConsumptionQuestion, PutsEveryAmountRateAndPeriodTogetherToWhatIsAsked) {
       {"staubsauger 1200 watt, 20 minuten am tag, 30 tage, wieviel kwh", "12", "kWh"},
       {"fernseher 80 w, 6 std täglich, ein jahr (365 tage), strom 0,30 €, kosten", "52.56", ""},
       {"alter trockner 400 kwh im jahr, neuer 250 kwh, 0,30 € pro kwh, ersparnis", "45", ""},
+      // The one not called new is the old one: (300 − 120) · 0,35.
+      {"unser kühlschrank braucht 300 kwh im jahr, ein neuer 120 kwh, was spare ich bei 0,35 € pro kwh", "63", ""},
       {"balkonkraftwerk 0,8 kwp, 1000 kwh pro kwp im jahr, wieviel kwh", "800", "kWh pro Jahr"},
       {"dusche 8 l/min, 7 minuten täglich, wie viel liter im jahr", "20440", "l pro Jahr"},
       {"heizöl 1500 liter im jahr, 0,98 euro pro liter, kosten im monat", "122.5", ""},
