@@ -52,12 +52,16 @@ struct AdmissionWords {
   Texts asks_one;
   Texts not_extras;
   Texts possessives;
+  /// "im monat", "pro jahr", "monatlich": a fee paid for a period, which no entry is.
+  Texts period_leads;
+  Texts periods;
+  Texts period_adverbs;
   double adult_age = 18;
 };
 BOOST_DESCRIBE_STRUCT(AdmissionWords, (),
                       (comment, kinds, people, plurals, entry, from, below, up_to, range_lead, range_joins, between,
                        years, free, younger, ages_lead, age_joins, days, per, money_signs, price_joins, skip, asks_one,
-                       not_extras, possessives, adult_age))
+                       not_extras, possessives, period_leads, periods, period_adverbs, adult_age))
 
 const AdmissionWords& admission_words() {
   static const AdmissionWords words = read_asset<AdmissionWords>("reading/admission_words.json");
@@ -114,6 +118,11 @@ class AdmissionText {
     const AdmissionWords& lexicon = admission_words();
     if (std::ranges::none_of(tokens_, [](const Token& token) { return token.number.has_value(); })) return {};
     if (!phrases_among(words_in(message_), lexicon.asks_one).empty()) return {};
+    // "die kita kostet 320 € pro kind im monat, was im jahr": a fee for a period is no entry price.
+    for (std::size_t at = 0; at < tokens_.size(); ++at)
+      if (is(at, lexicon.period_adverbs) || (is(at, lexicon.period_leads) && at + 1 < tokens_.size() &&
+                                             is_one_of(tokens_[at + 1].folded, lexicon.periods)))
+        return {};
     read_kinds();
     if (declined_) return {};
     read_entry_price();

@@ -38,6 +38,9 @@ TEST(Admission, AsksForAPriceThatNoKindGivesAndLeavesOtherStoriesAlone) {
            "3 kinder, jedes bekommt 2 kekse, packung 1,99",
            "wir sind 2 erwachsene und kinder, erwachsene 10, kinder 5",
            "4 kinder (zwischen 3 und 9 jahre alt), pro kind 7 € und für die eltern zusammen 18 €, gesamt",
+           // A fee for a period is no entry price.
+           "wir haben 3 kinder, die kita kostet 320 € pro kind im monat, was im jahr",
+           "2 kinder im verein, beitrag 15 € pro kind monatlich, was im jahr",
        })
     EXPECT_FALSE(admission_in(message) && admission_in(message)->missing.empty()) << message;
 }
