@@ -1183,10 +1183,18 @@ std::vector<SideNumber> side_numbers_in(std::string_view message) {
   const std::vector<Word> words = words_in(message);
   const bool tells_day_span = std::ranges::any_of(
       words, [](const Word& word) { return is_one_of(word.folded, side_number_words().day_spans); });
+  const bool tells_money = std::ranges::any_of(numbers, [&](const NumberPart& number) {
+    const auto unit = unit_behind(message, number.span);
+    return unit && unit->quantity == "Geldbetrag";
+  });
   for (const CalendarDate& date : dates) {
-    // "am 3. mai": only a date that names its month, or stands in digits with a full stop behind.
+    // "am 3. mai", "am 17.5.": only a date that names its month, or stands in digits with a full stop behind; "12.06"
+    // may be a number. "am 03.05.2025 hab ich 40 € getankt": one with its year beside money paid, where no age or
+    // span of days is reckoned from it.
     const std::string_view typed = date.span.in(message);
-    if (std::ranges::all_of(typed, [](char c) { return is_ascii_digit(c) || c == '.'; }) && !typed.ends_with('.'))
+    const bool with_year = std::ranges::count(typed, '.') == 2 && typed.size() - typed.rfind('.') == 5 && tells_money;
+    if (std::ranges::all_of(typed, [](char c) { return is_ascii_digit(c) || c == '.'; }) && !typed.ends_with('.') &&
+        !with_year)
       continue;
     std::size_t first = 0;
     while (first < story.size() && story.at(first).span.end <= date.span.begin) ++first;

@@ -27,6 +27,7 @@ TEST(SideNumbers, FindsWhatTheStoryMarksAsAgeDayYearNameTimeOrSize) {
       {"zu meinem 30. bestelle ich 4 pizzen", "age:30"},
       {"am 24. dezember backen wir 3 bleche", "date:24. dezember"},
       {"am 15. kommt das gehalt, 2400 €", "date:15."},
+      {"am 03.05.2025 hab ich 40 € getankt und am 17.05.2025 55 €", "date:03.05.2025; date:17.05.2025"},
       {"wir wohnen im 4. stock und tragen 3 kisten", "ordinal:4. stock"},
       {"im 1. quartal hab ich 320 € und 450 € gespart", "ordinal:1. quartal"},
       {"beim 2. versuch hab ich 4 tüten gekauft", "ordinal:2. versuch"},
@@ -150,7 +151,8 @@ TEST(SideNumbers, LeavesQuantitiesAndTheKindThatIsAskedAlone) {
         "der tisch ist 14 und kostet 35 €", "jeden 2. tag laufe ich 5 km", "die seite ist 4 cm lang",
         "in der klasse 25 schüler zahlen je 3 €", "2000 und 300 zusammen", "ich hab 4 kg äpfel",
         "die pizza war 12, die cola 3", "pace 5:00 min/km", "3 std 15 nach 21:50", "nach 3 jahren",
-        "wohnung 8 auf 5 meter", "18 münzen, 1-euro- und 2-euro-stücke",
+        "wohnung 8 auf 5 meter", "18 münzen, 1-euro- und 2-euro-stücke", "1.234.567 plus 2.000.000",
+        "12.06 plus 3,5",
         // The kind that the message asks about.
         "mein vater ist 48, ich bin 19, wie alt ist er, wenn ich 30 bin",
         "wie viele tage sind es vom 3. mai bis zum 24. dezember", "ich fange um 8:15 an, wann bin ich fertig",
