@@ -19,9 +19,11 @@ struct PeriodWords {
   Texts nouns;
   Texts adverbs;
   Texts compound_stems;
+  /// "miete": money paid for this period by custom, where none is named beside it.
+  Texts customary;
   std::string in_months;
 };
-BOOST_DESCRIBE_STRUCT(PeriodWords, (), (name, nouns, adverbs, compound_stems, in_months))
+BOOST_DESCRIBE_STRUCT(PeriodWords, (), (name, nouns, adverbs, compound_stems, customary, in_months))
 
 struct UnevenPeriods {
   std::string shorter;
@@ -106,6 +108,18 @@ std::optional<Period> period_of_compound(std::string_view folded) {
   return std::nullopt;
 }
 
+/// "950 € miete", "miete 950": money that is paid for one period by custom.
+std::optional<Period> period_by_custom(std::string_view folded) {
+  for (const PeriodWords& period : period_lexicon().periods)
+    if (is_one_of(folded, period.customary)) return period_of_noun(period.nouns.front());
+  return std::nullopt;
+}
+
+/// Whether `quantity` is money told for no period yet.
+bool is_money_alone(const Quantity& quantity) {
+  return quantity.dimension.size() == 1 && quantity.dimension.contains("Geld");
+}
+
 /// "pro stunde", "die woche", "im monat", "in der woche", "€/h": a period after one or two words for "per".
 std::optional<std::pair<Period, std::size_t>> per_period_at(const std::vector<Word>& tokens, std::size_t at) {
   std::size_t index = at;
@@ -139,6 +153,7 @@ std::optional<Quantity> quantity_behind(const NumberPart& number, std::size_t& a
   const PeriodLexicon& lexicon = period_lexicon();
   const std::vector<Word>& tokens = text.tokens;
   Quantity quantity{plain_number(number.value), {}, number.span};
+  std::optional<Period> custom;
   const std::string next = at < tokens.size() ? tokens[at].folded : "";
   if (is_one_of(next, lexicon.paid_down)) {
     quantity.dimension["Geld"] = 1;
@@ -157,10 +172,13 @@ std::optional<Quantity> quantity_behind(const NumberPart& number, std::size_t& a
         divide_by(quantity, *period, text);
         text.taken[at++] = true;
       }
-    if (at < tokens.size() && std::ranges::any_of(lexicon.money_nouns, [&](const std::string& noun) {
-          return tokens[at].folded.starts_with(noun);
-        }))
+    if (at < tokens.size() &&
+        (period_by_custom(tokens[at].folded) || std::ranges::any_of(lexicon.money_nouns, [&](const std::string& noun) {
+           return tokens[at].folded.starts_with(noun);
+         }))) {
+      custom = period_by_custom(tokens[at].folded);
       text.taken[at++] = true;
+    }
     if (at + 1 < tokens.size() && is_one_of(tokens[at].folded, lexicon.per) &&
         is_one_of(tokens[at + 1].folded, lexicon.energy)) {
       quantity.dimension["kWh"] = -1;
@@ -198,6 +216,8 @@ std::optional<Quantity> quantity_behind(const NumberPart& number, std::size_t& a
   if (const auto period = per_period_at(tokens, at)) {
     divide_by(quantity, period->first, text);
     for (std::size_t index = at; index < period->second; ++index) text.taken[index] = true;
+  } else if (custom && is_money_alone(quantity)) {
+    divide_by(quantity, *custom, text);
   }
   return quantity;
 }
@@ -214,6 +234,8 @@ void period_before(Quantity& quantity, std::size_t first, PeriodicText& text) {
     const std::string& word = tokens[first - back].folded;
     auto period = period_of_adverb(word);
     if (!period && quantity.dimension.contains("Geld")) period = period_of_compound(word);
+    // "miete 950": by custom only where nothing behind the amount named its period.
+    if (!period && is_money_alone(quantity)) period = period_by_custom(word);
     if (!period || quantity.dimension.contains(period->name)) continue;
     divide_by(quantity, *period, text);
     text.taken[first - back] = true;
