@@ -43,9 +43,11 @@ BOOST_DESCRIBE_STRUCT(SideNumberYears, (), (leads, follows, auxiliaries, partici
 /// Words that tell a price: "à 2,35", "kostet"; and "pro qm", "der liter": a word for "per" before a unit.
 struct SideNumberPrices {
   Texts marks;
+  /// "zu 1,20", "für 3 €": words that tell a price only right before a number.
+  Texts marks_before_numbers;
   Texts per_unit;
 };
-BOOST_DESCRIBE_STRUCT(SideNumberPrices, (), (marks, per_unit))
+BOOST_DESCRIBE_STRUCT(SideNumberPrices, (), (marks, marks_before_numbers, per_unit))
 
 struct SideNumberWords {
   std::string comment;
@@ -202,16 +204,22 @@ std::size_t age_phrase_at(const Story& story, std::size_t index) {
   return 0;
 }
 
-/// Whether the word at `who` names a person or an animal: "sohn", "mein kleiner", "die lehrerin", "3 geschwister".
-bool is_person(const Story& story, std::size_t who) {
+/// Whether the word at `who` is a noun of a person or an animal: "sohn", "hunden", "3 geschwister".
+bool is_person_noun(const Story& story, std::size_t who) {
   if (!story.is_letters(who)) return false;
   const SideNumberWords& words = side_number_words();
   if (story.is_one(who, words.people) || story.is_one(who, words.story_groups)) return true;
   // "hunden", "katzen": the people and animals in any number and case.
-  if (story.word(who).size() >= 4 && std::ranges::any_of(words.people, [&](const std::string& person) {
-        return person.size() >= 3 && names_same_thing(story.word(who), person);
-      }))
-    return true;
+  return story.word(who).size() >= 4 && std::ranges::any_of(words.people, [&](const std::string& person) {
+           return person.size() >= 3 && names_same_thing(story.word(who), person);
+         });
+}
+
+/// Whether the word at `who` names a person or an animal: "sohn", "mein kleiner", "die lehrerin", "3 geschwister".
+bool is_person(const Story& story, std::size_t who) {
+  if (!story.is_letters(who)) return false;
+  const SideNumberWords& words = side_number_words();
+  if (is_person_noun(story, who)) return true;
   // "mein sohn", "unser kleiner"; a name alone ("lisa ist 9") could as well be a thing ("pizza war 12").
   if (who > 0 && story.is_one(who - 1, words.possessives)) return true;
   // "die lehrerin", "die verkäuferin": a woman by her noun's ending.
@@ -707,6 +715,17 @@ std::optional<Found> measure_at(const Story& story, std::size_t index, std::span
   const bool body_quantity = body_size && (ends_clause(story, behind) || story.is_one(behind, words.body_words));
   // "ich bin 1,68 m", "ich bin 1,80 groß", "bin 1,68 m groß".
   const bool first_person = story.is(index - 1, "bin") || (story.is(index - 1, "wiege") && quantity == "Masse");
+  // "mein mann ist 1,90", "unser sohn wiegt 32 kg": a person has no price, so a size of one ending its clause is
+  // the body's.
+  const bool person = index >= 2 && story.is_one(index - 1, words.age_verbs) && is_person_noun(story, index - 2) &&
+                      !story.is_one(index - 2, {"ich", "er", "sie"});
+  const bool weighs = index >= 2 && story.is(index - 1, "wiegt") && quantity == "Masse" && is_person(story, index - 2);
+  if (((person && (body_quantity || (quantity.empty() && !story.digits(index) && value >= 0.4 && value <= 2.5 &&
+                                     (ends_clause(story, index + 1) || story.is_one(index + 1, words.body_words))))) ||
+       (weighs && body_quantity))) {
+    const std::size_t last = story.is_one(behind, words.body_words) ? behind : quantity.empty() ? index : behind - 1;
+    return Found{person_begin(story, index - 1), index, last, "body"};
+  }
   const bool tall = story.is_one(behind, words.body_words) ||
                     (quantity.empty() && story.is_one(index + 1, words.body_words) &&
                      story.at(index).number->value >= 0.5 && story.at(index).number->value <= 2.5);
@@ -997,7 +1016,8 @@ bool reaches_measure(std::string_view message, const Story& story, const std::ve
   if (asked.empty())
     return std::ranges::none_of(std::views::iota(std::size_t{0}, story.size()), [&](std::size_t at) {
       return (story.at(at).number && story.unit_quantity(at) == "Geldbetrag") ||
-             story.is_one(at, side_number_words().prices.marks);
+             story.is_one(at, side_number_words().prices.marks) ||
+             (story.is_one(at, side_number_words().prices.marks_before_numbers) && story.at(at + 1).number);
     });
   std::size_t number = 0;
   while (number < story.size() && story.at(number).span.begin < side.shown.begin) ++number;

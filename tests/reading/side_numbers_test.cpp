@@ -85,6 +85,10 @@ TEST(SideNumbers, FindsWhatTheStoryMarksAsAgeDayYearNameTimeOrSize) {
       // Where nothing is asked, a price makes the message a bill that no body size is part of.
       {"ich bin 1,75 groß und kaufe 3 päckchen tee à 2,35", "body:1,75 groß"},
       {"bin 1,68 m und hol 2 hosen zu je 39,90 €", "body:1,68 m"},
+      {"meine frau ist 1,68 groß, ich kauf 3 hefte zu 1,20", "body:1,68 groß"},
+      // The size of another person, who has no price.
+      {"mein mann ist 1,90 und ich kaufe 2 m stoff für 12 € pro meter, was kostet das", "body:1,90"},
+      {"unser sohn wiegt 32 kg und braucht 3 tabletten zu je 0,45 €, was kostet das", "body:32 kg"},
       {"die waschmaschine (7 kg) kostet 499 € mit 15 % rabatt, was kostet sie", "measure:7 kg"},
       {"der transporter (3,5 t) lädt 48 kartons je 15 kg, wie viele tonnen wiegen alle kartons", "measure:3,5 t"},
       {"die 4 zimmer wohnung kostet 1250 € im monat", "size:4 zimmer"},
@@ -151,8 +155,7 @@ TEST(SideNumbers, LeavesQuantitiesAndTheKindThatIsAskedAlone) {
         "der tisch ist 14 und kostet 35 €", "jeden 2. tag laufe ich 5 km", "die seite ist 4 cm lang",
         "in der klasse 25 schüler zahlen je 3 €", "2000 und 300 zusammen", "ich hab 4 kg äpfel",
         "die pizza war 12, die cola 3", "pace 5:00 min/km", "3 std 15 nach 21:50", "nach 3 jahren",
-        "wohnung 8 auf 5 meter", "18 münzen, 1-euro- und 2-euro-stücke", "1.234.567 plus 2.000.000",
-        "12.06 plus 3,5",
+        "wohnung 8 auf 5 meter", "18 münzen, 1-euro- und 2-euro-stücke", "1.234.567 plus 2.000.000", "12.06 plus 3,5",
         // The kind that the message asks about.
         "mein vater ist 48, ich bin 19, wie alt ist er, wenn ich 30 bin",
         "wie viele tage sind es vom 3. mai bis zum 24. dezember", "ich fange um 8:15 an, wann bin ich fertig",
@@ -171,6 +174,7 @@ TEST(SideNumbers, LeavesQuantitiesAndTheKindThatIsAskedAlone) {
         "vor 3 jahren hab ich 5000 € zu 3 % angelegt, wie viel hab ich jetzt",
         "ich bin 1,80 m groß und wiege 75 kg, wie ist mein bmi", "ich bin 120 km in 1,5 stunden gefahren",
         "ich bin 1,80 groß und wiege 80 kg", "wie alt ist mein 3 jahre alter hund in menschenjahren",
+        "mein kaffee ist 1,90 und das brötchen 0,80, was zusammen", "meine tochter ist 1,20 m, wie viel zoll",
         // A number before a participle of "haben", and one with its unit, are amounts.
         "wir haben 2000 gespart und legen 150 im monat dazu", "ich bin 2000 m gelaufen und dann 3 km",
         "ich bin 2000 gelaufen und dann 1500", "2000 brauche ich noch, 1500 hab ich, wie viel fehlt",
