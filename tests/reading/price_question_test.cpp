@@ -376,6 +376,7 @@ TEST(PeriodicAmount, TurnsRatesOverPeriodsIntoTheAmountAsked) {
       // Rent is paid by the month where no period is named beside it.
       {"wir zahlen 1.480 € warmmiete, was ist das im jahr", 17760, 1},
       {"miete 950, wie viel in 3 jahren", 34200, 1},
+      {"oma kriegt 1.100 € rente, wie viel im jahr", 13200, 1},
       {"sparplan 100 euro im monat, wie viel nach 2 jahren ohne zinsen", 2400, 1},
       {"tv kostet 899, ich zahl 200 an und den rest in 10 raten, wie hoch ist eine rate", 699, 10},
       {"ich arbeite 7,5 stunden am tag an 5 tagen, wie viele stunden pro woche", 75, 2},
