@@ -2363,10 +2363,29 @@ struct OneValueQuestion {
 /// "rechteck 7,5 x 4 m, fläche und umfang", "wie viel kwh und was kostet das bei 32 ct": each value asked in turn from
 /// what the message tells, in the order asked, where every one of them reads whole and gives its value. Nothing where
 /// one does not: the message is then answered as a whole or not at all.
+/// "volumen und oberfläche vom quader 3x4x5 cm": where the values are asked before anything is told, what stands
+/// behind the last of them is told for each; nothing where a number stands before it.
+std::optional<AskedParts> told_behind_asked(std::string_view message, const std::vector<AskedQuantity>& asked) {
+  const TextSpan told{asked.back().span.end, message.size()};
+  const std::vector<NumberPart> numbers = numbers_in(message);
+  if (numbers.empty() || std::ranges::any_of(numbers, [&](const NumberPart& number) {
+        return number.span.begin < told.begin;
+      }))
+    return std::nullopt;
+  AskedParts parts{.told = told};
+  for (const AskedQuantity& one : asked) {
+    parts.parts.push_back(one.span);
+    parts.share_at.push_back(one.span.end);
+  }
+  return parts;
+}
+
 std::optional<MathChatAnswer> read_value_by_value(MathDemoState& state, std::string_view message,
                                                   const std::vector<AskedQuantity>& asked,
                                                   std::uint64_t now_epoch_sec) {
-  const AskedParts parts = asked_parts(message, asked);
+  AskedParts parts = asked_parts(message, asked);
+  if (parts.parts.size() == asked.size() && parts.told.end == 0)
+    if (auto behind = told_behind_asked(message, asked)) parts = std::move(*behind);
   if (parts.parts.size() != asked.size() || parts.told.end == 0) return std::nullopt;
   MathChatAnswer joined;
   std::string headlines, bodies;
