@@ -34,6 +34,7 @@
 #include "reading/consumption.h"
 #include "reading/discount_vat.h"
 #include "reading/energy_bill.h"
+#include "reading/equal_pieces.h"
 #include "reading/extra_cost.h"
 #include "reading/gain.h"
 #include "reading/german_notation.h"
@@ -342,6 +343,11 @@ MathReport work_out_price(MathDemoState& state, const PriceQuestion& question) {
                               (is_rounded ? amount.substr(std::string_view("≈ ").size()) : amount) + " " +
                                   (question.is_percent ? "%" : question.unit));
   return reworded(state, std::move(report), line);
+}
+
+/// "`3 * 1,2 * 1,5 = 5,4 m²`": the count times the sides of one, in the unit of the result.
+MathReport work_out_equal_pieces(MathDemoState& state, const EqualPieces& pieces) {
+  return work_out_price(state, PriceQuestion{.sum = pieces.sum, .is_money = false, .unit = pieces.unit});
 }
 
 /// "6 · 30 min + 1 · 60 min = 240 min – also 4 h 0 min": a week of days, its minutes told in hours as well.
@@ -2126,6 +2132,9 @@ constexpr ReadingStep kReadingSteps[] = {
     {"untold_value",
      worked_out_unless_missing<untold_value_in, work_out_price, KnownBy<"reading/untold_value_words.json">>},
     {"story", story_step},
+    // "3 fenster je 1,2 m breit und 1,5 m hoch, wie viel glas": the area of one thing times their count, before a
+    // rule of three, a rate or a formula takes the count for a size.
+    {"equal_pieces", worked_out<equal_pieces_in, work_out_equal_pieces, KnownBy<"reading/equal_piece_words.json">>},
     // "250 g nudeln für 2 leute, wie viel für 5", "2 kg äpfel kosten 5,98, was kosten 750 g": a pair of two kinds
     // and an amount of one asked in the other, before a bill or a price takes the numbers for a sum or a quotient.
     {"rule_of_three", priced<rule_of_three_in, "reading/rule_of_three_words.json">},
