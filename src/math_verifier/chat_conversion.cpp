@@ -40,6 +40,8 @@ bool is_inflected(std::string_view word, const Texts& words) {
 }
 
 std::string plain_amount(const Fraction& value, const ChatUnit& unit) {
+  // "zwei drittel liter": a share without an end to its decimals stays the fraction that was typed.
+  if (!value.decimal_text()) return fmt::format("{} {}", sum_text(value), unit.symbol);
   return replace_all(replace_all(amount_text(value, unit), ",", "."), "≈ ", "");
 }
 
