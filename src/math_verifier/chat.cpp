@@ -2393,7 +2393,8 @@ std::optional<MathChatAnswer> read_value_by_value(MathDemoState& state, std::str
                                                   const std::vector<AskedQuantity>& asked,
                                                   std::uint64_t now_epoch_sec) {
   AskedParts parts = asked_parts(message, asked);
-  if (parts.parts.size() == asked.size() && parts.told.end == 0)
+  // "wie groß sind fläche und umfang ...": what stands before the first value asked tells nothing.
+  if (parts.parts.size() == asked.size() && numbers_in(parts.told.in(message)).empty())
     if (auto behind = told_behind_asked(message, asked)) parts = std::move(*behind);
   if (parts.parts.size() != asked.size() || parts.told.end == 0) return std::nullopt;
   MathChatAnswer joined;

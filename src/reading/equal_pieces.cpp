@@ -53,8 +53,19 @@ std::size_t first_word_from(const std::vector<Word>& words, std::size_t offset) 
 
 }  // namespace
 
-std::optional<EqualPieces> equal_pieces_in(std::string_view message) {
+/// "20x20 cm" with its sign apart from its numbers, in a text of the same length: "20*20 cm".
+std::string with_signs_of_times(std::string_view message) {
+  std::string text(message);
+  for (std::size_t at = 1; at + 1 < text.size(); ++at)
+    if ((text[at] == 'x' || text[at] == 'X') && is_ascii_digit(text[at - 1]) && is_ascii_digit(text[at + 1]))
+      text[at] = '*';
+  return text;
+}
+
+std::optional<EqualPieces> equal_pieces_in(std::string_view typed) {
   const EqualPieceWords& lexicon = equal_piece_words();
+  const std::string spaced = with_signs_of_times(typed);
+  const std::string_view message = spaced;
   const std::vector<Word> words = tokens_in(message);
   if (std::ranges::any_of(words, [&](const Word& word) { return is_one_of(word.folded, lexicon.other_measures); }))
     return std::nullopt;

@@ -342,6 +342,11 @@ class ChainParser {
     }
     State next = state;
     if (!numbers.empty()) next.operand = numbers.back();
+    // "das dreifache einer zahl": a term of the number asked for.
+    if (form.sum.contains('x') && !state.has_unknown) {
+      next.has_unknown = true;
+      next.operand = "x";
+    }
     next.at = at;
     next.has_step = state.has_step || (form.sum != "#1" && form.sum != "-#1");
     next.has_word = state.has_word || std::ranges::any_of(pattern.words, [](const std::string& word) {

@@ -334,6 +334,9 @@ TEST(MathChat, ReadsEveryMeasureAndCountThatIsTold) {
       {"4 bretter je 2 m lang, 20 cm breit", "= 1,6 m²"},
       {"volumen und oberfläche vom quader 3x4x5 cm", "O = 94 cm²"},
       {"volumen und oberfläche vom quader 3x4x5 cm", "= 60 cm³"},
+      {"wie groß sind fläche und umfang eines kreises mit d = 10 cm", "U ≈ 31,4159 cm"},
+      {"12 fliesen à 20x20 cm, wie viel m²", "= 0,48 m²"},
+      {"das dreifache einer zahl ist 27", "`x = 9`"},
       {"zwei drittel liter in ml", "≈ 666,6667 ml"},
       {"ein drittel stunde in minuten", "= 20 min"},
   });

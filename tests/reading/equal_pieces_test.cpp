@@ -12,6 +12,7 @@ TEST(EqualPieces, MultipliesTheSizeOfOneByTheCount) {
       {"4 bretter je 2 m lang, 20 cm breit", "4 * 2 * 0.2", "m²"},
       {"6 fliesen mit je 30 cm x 60 cm, wie viel m²", "6 * 0.3 * 0.6", "m²"},
       {"2 beete jeweils 3 x 4 m", "2 * 3 * 4", "m²"},
+      {"12 fliesen à 20x20 cm, wie viel m²", "12 * 0.2 * 0.2", "m²"},
       {"drei gleiche platten 80 cm mal 60 cm, wieviel quadratzentimeter", "3 * 80 * 60", "cm²"},
       {"5 kisten, jede 40 x 30 x 20 cm, wie viel liter passen rein", "5 * 4 * 3 * 2", "l"},
       {"10 bretter jeweils 2 m lang 10 cm breit und 2 cm dick", "10 * 2 * 0.1 * 0.02", "m³"},

@@ -57,6 +57,10 @@ TEST(OperationChain, AsksForTheNumberThatGivesAResult) {
       // The result before its verb, at the end of a relative clause.
       {"die zahl, die mit sich selbst mal genommen 576 ergibt", "x * x = 576"},
       {"die zahl die hoch 2 genommen 49 ergibt?", "x ^ 2 = 49"},
+      // A term or a step that names the number asked for.
+      {"das dreifache einer zahl ist 27", "3 * x = 27"},
+      {"die hälfte einer zahl minus 4 ergibt 6", "(1/2) * x - 4 = 6"},
+      {"welche zahl plus ihr doppeltes ergibt 30", "x + 2 * x = 30"},
   };
   // An odd power has the one root.
   const auto cube = operation_chain_in("welche zahl hoch drei ergibt 343");
