@@ -34,6 +34,7 @@
 #include "reading/consumption.h"
 #include "reading/discount_vat.h"
 #include "reading/energy_bill.h"
+#include "reading/equal_pieces.h"
 #include "reading/extra_cost.h"
 #include "reading/gain.h"
 #include "reading/german_notation.h"
@@ -342,6 +343,11 @@ MathReport work_out_price(MathDemoState& state, const PriceQuestion& question) {
                               (is_rounded ? amount.substr(std::string_view("≈ ").size()) : amount) + " " +
                                   (question.is_percent ? "%" : question.unit));
   return reworded(state, std::move(report), line);
+}
+
+/// "`3 * 1,2 * 1,5 = 5,4 m²`": the count times the sides of one, in the unit of the result.
+MathReport work_out_equal_pieces(MathDemoState& state, const EqualPieces& pieces) {
+  return work_out_price(state, PriceQuestion{.sum = pieces.sum, .is_money = false, .unit = pieces.unit});
 }
 
 /// "6 · 30 min + 1 · 60 min = 240 min – also 4 h 0 min": a week of days, its minutes told in hours as well.
@@ -2126,6 +2132,9 @@ constexpr ReadingStep kReadingSteps[] = {
     {"untold_value",
      worked_out_unless_missing<untold_value_in, work_out_price, KnownBy<"reading/untold_value_words.json">>},
     {"story", story_step},
+    // "3 fenster je 1,2 m breit und 1,5 m hoch, wie viel glas": the area of one thing times their count, before a
+    // rule of three, a rate or a formula takes the count for a size.
+    {"equal_pieces", worked_out<equal_pieces_in, work_out_equal_pieces, KnownBy<"reading/equal_piece_words.json">>},
     // "250 g nudeln für 2 leute, wie viel für 5", "2 kg äpfel kosten 5,98, was kosten 750 g": a pair of two kinds
     // and an amount of one asked in the other, before a bill or a price takes the numbers for a sum or a quotient.
     {"rule_of_three", priced<rule_of_three_in, "reading/rule_of_three_words.json">},
@@ -2363,10 +2372,30 @@ struct OneValueQuestion {
 /// "rechteck 7,5 x 4 m, fläche und umfang", "wie viel kwh und was kostet das bei 32 ct": each value asked in turn from
 /// what the message tells, in the order asked, where every one of them reads whole and gives its value. Nothing where
 /// one does not: the message is then answered as a whole or not at all.
+/// "volumen und oberfläche vom quader 3x4x5 cm": where the values are asked before anything is told, what stands
+/// behind the last of them is told for each; nothing where a number stands before it.
+std::optional<AskedParts> told_behind_asked(std::string_view message, const std::vector<AskedQuantity>& asked) {
+  const TextSpan told{asked.back().span.end, message.size()};
+  const std::vector<NumberPart> numbers = numbers_in(message);
+  if (numbers.empty() || std::ranges::any_of(numbers, [&](const NumberPart& number) {
+        return number.span.begin < told.begin;
+      }))
+    return std::nullopt;
+  AskedParts parts{.told = told};
+  for (const AskedQuantity& one : asked) {
+    parts.parts.push_back(one.span);
+    parts.share_at.push_back(one.span.end);
+  }
+  return parts;
+}
+
 std::optional<MathChatAnswer> read_value_by_value(MathDemoState& state, std::string_view message,
                                                   const std::vector<AskedQuantity>& asked,
                                                   std::uint64_t now_epoch_sec) {
-  const AskedParts parts = asked_parts(message, asked);
+  AskedParts parts = asked_parts(message, asked);
+  // "wie groß sind fläche und umfang ...": what stands before the first value asked tells nothing.
+  if (parts.parts.size() == asked.size() && numbers_in(parts.told.in(message)).empty())
+    if (auto behind = told_behind_asked(message, asked)) parts = std::move(*behind);
   if (parts.parts.size() != asked.size() || parts.told.end == 0) return std::nullopt;
   MathChatAnswer joined;
   std::string headlines, bodies;

@@ -40,6 +40,8 @@ bool is_inflected(std::string_view word, const Texts& words) {
 }
 
 std::string plain_amount(const Fraction& value, const ChatUnit& unit) {
+  // "zwei drittel liter": a share without an end to its decimals stays the fraction that was typed.
+  if (!value.decimal_text()) return fmt::format("{} {}", sum_text(value), unit.symbol);
   return replace_all(replace_all(amount_text(value, unit), ",", "."), "≈ ", "");
 }
 
@@ -573,6 +575,17 @@ std::optional<UnitAnswer> proportion(const AmountWords& words, const Texts& aski
                &wanted = asked_first ? amounts[0] : amounts[2];
   if (first.unit->quantity == second.unit->quantity || first.unit->offset != "0" || second.unit->offset != "0")
     return std::nullopt;
+  // "1,2 m breit, 1,5 m hoch, glas 40 euro pro m²": a price per unit of a quantity that no amount is in belongs to a
+  // size made of them, not to one of them.
+  for (const Amount& amount : amounts) {
+    const UnitAt per = amount.end + 1 < words.size() && is_one_of(words[amount.end], {"pro", "je", "/"})
+                           ? unit_at(words, amount.end + 1)
+                           : UnitAt{};
+    if (per.unit && per.unit->quantity != "Zeit" && std::ranges::none_of(amounts, [&](const Amount& other) {
+          return other.unit->quantity == per.unit->quantity;
+        }))
+      return std::nullopt;
+  }
   const bool is_like_first = wanted.unit->quantity == first.unit->quantity;
   if (!is_like_first && wanted.unit->quantity != second.unit->quantity) return std::nullopt;
   const Amount &same = is_like_first ? first : second, &other = is_like_first ? second : first;

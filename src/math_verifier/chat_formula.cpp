@@ -1,5 +1,7 @@
 #include "math_verifier/chat_formula.h"
 
+#include "math_verifier/chat_conversion.h"
+
 #include <array>
 #include <cctype>
 #include <limits>
@@ -7,6 +9,7 @@
 #include <set>
 
 #include "math_engine_v2/formula_rearranging.h"
+#include "math_verifier/chat_conversion.h"
 #include "math_verifier/evaluator.h"
 #include "math_verifier/texts.h"
 #include "math_verifier/tokenizer.h"
@@ -105,6 +108,9 @@ struct ChatFormulaTable {
   /// Words behind a size and before it that say a number without a unit is a length: "7,5 breit", "Breite 7,5".
   Texts bare_size_behind;
   Texts bare_size_before;
+  /// Words before a length with a measure of its shape behind it that make the length that measure's given value, not
+  /// a side of which it is asked: "ein Quadrat mit 36 m Umfang".
+  Texts measure_given_with;
   /// Words that say a triangle has a right angle, and the everyday names of its sides: "die kurzen Seiten".
   Texts right_angle_words;
   std::vector<std::pair<std::string, std::string>> right_triangle_sides;
@@ -122,7 +128,7 @@ BOOST_DESCRIBE_STRUCT(ChatFormulaTable, (),
                        side_pairs, measure_heads, size_names, quantity_words, unit_quantities, asking_words,
                        asking_verbs_behind, question_symbols, unit_symbols, single_length, other_lengths, per_words,
                        bare_speed, letter_names, body_cues, constants, everyday_words, everyday_cues,
-                       formula_less_quantities, bare_size_behind, bare_size_before, right_angle_words,
+                       formula_less_quantities, bare_size_behind, bare_size_before, measure_given_with, right_angle_words,
                        right_triangle_sides, articles, other_side_words, filling_words, kinds_of))
 
 /// With its words folded as `folded_for_units` folds a message.
@@ -251,8 +257,9 @@ std::vector<std::string_view> at_each_name(std::string_view text) {
 /// The clauses of a message: "P = U * I", "U = 230 V", "I = 2 A", "wieviel watt".
 std::vector<std::string> clauses_of(std::string_view message) {
   std::string text(message);
-  for (const char* joint : {" und ", " mit ", " bei ", " wenn ", " nach ", " um ", " – ", " - ", ". "})
-    text = replace_all(text, joint, ",");
+  for (const char* joint : {" und ", " wenn ", " nach ", " um ", " – ", " - ", ". "}) text = replace_all(text, joint, ",");
+  // "mit 36 m Umfang": the word that joins a clause on stays at its head, where it says that a value is given.
+  for (const char* joint : {" mit ", " bei "}) text = replace_all(text, joint, fmt::format(",{}", joint));
   std::vector<std::string> clauses;
   for (const std::string_view clause : split(text, ","))
     for (const std::string_view part : split(clause, ";"))
@@ -440,8 +447,11 @@ std::vector<std::pair<std::string, std::string>> named_amounts(std::string_view 
     if (!named_behind && !by_unit && amount.end < words.size() &&
         is_one_of(words[amount.end], chat_formula_table().filling_words))
       named_behind = "h";
-    // "3 cm, 4 cm, 5 cm Umfang": a measure of a shape behind a length is what is asked of it, not the length.
-    if (named_behind && !by_unit && is_one_of(*named_behind, chat_formula_table().measures)) named_behind.reset();
+    // "3 cm, 4 cm, 5 cm Umfang": a measure of a shape behind a length is what is asked of it, not the length; but
+    // "mit 36 m Umfang" gives it.
+    if (named_behind && !by_unit && is_one_of(*named_behind, chat_formula_table().measures) &&
+        !(amount.first > 0 && is_one_of(words[amount.first - 1], chat_formula_table().measure_given_with)))
+      named_behind.reset();
     if (fits(named_before))
       found.emplace_back(*named_before, *value);
     else if (fits(named_behind)) {
@@ -891,8 +901,14 @@ class FormulaReading {
     const Texts& sides = shapes_.front()->sides;
     if (std::ranges::any_of(sides, [&](const std::string& side) { return bindings_.contains(side); })) return;
     const AmountWords words = amount_words_of(message_);
+    // "Quader 3x4x5 cm": each number of a product of sides is a length in the unit at its end.
+    std::vector<Amount> lengths = amounts_in(words);
+    for (const Amount& side : lengths_multiplied(words))
+      if (std::ranges::none_of(lengths, [&](const Amount& amount) { return amount.first == side.first; }))
+        lengths.push_back(side);
+    std::ranges::sort(lengths, {}, &Amount::first);
     std::vector<Amount> unnamed;
-    for (const Amount& amount : amounts_in(words)) {
+    for (const Amount& amount : lengths) {
       if (amount.unit->quantity != "Länge") continue;
       // "4 m Oberfläche" names what is asked of the sides, "4 m hoch" names a side.
       const auto is_size = [&](std::size_t at) {
@@ -912,7 +928,21 @@ class FormulaReading {
       const bool beside = shapes_.front()->sides_beside_named;
       const bool named_behind = amount.end < words.size() && is_size(amount.end) &&
                                 (!beside || is_one_of(words[amount.end], chat_formula_table().bare_size_behind));
-      if ((amount.first > 0 && is_size(amount.first - 1)) || named_behind) {
+      // "Quadrat mit Umfang 20 cm", "mit 36 m Umfang": a length that a measure of the shape names is that measure's
+      // value.
+      const auto is_measure_at = [&](std::size_t at) {
+        const auto measure = symbol_for(words[at]);
+        return measure && is_one_of(*measure, chat_formula_table().measures) &&
+               !is_length_of_measure(*measure, amount.unit) &&
+               std::ranges::any_of(chat_formula_table().formulas, [&](const ChatFormula& formula) {
+                 return formula.shape == shapes_.front()->name && names_in(formula.equation).contains(*measure);
+               });
+      };
+      const bool is_measure =
+          (amount.first > 0 && is_measure_at(amount.first - 1)) ||
+          (amount.first > 0 && amount.end < words.size() && is_measure_at(amount.end) &&
+           is_one_of(words[amount.first - 1], chat_formula_table().measure_given_with));
+      if ((amount.first > 0 && is_size(amount.first - 1)) || named_behind || is_measure) {
         if (!beside) return;
         continue;
       }
@@ -922,6 +952,7 @@ class FormulaReading {
     for (std::size_t index = 0; index < sides.size(); ++index) {
       Texts typed;
       for (std::size_t at = unnamed[index].first; at < unnamed[index].end; ++at) typed.push_back(words[at]);
+      if (typed.size() == 1 && !unit_at(words, unnamed[index].first).unit) typed.push_back(unnamed[index].unit->symbol);
       const auto value = verifier_value(join(typed, " "));
       if (!value) return;
       bindings_[sides[index]] = *value;

@@ -150,23 +150,26 @@ bool begins_with_operand(std::string_view text) {
          text.size() - trim_start(text, is_alphabetic).size() == 1 || is_constant_at(text, false);
 }
 
-/// "kubikwurzel aus 27", "dritte wurzel von 1000", "die 4. wurzel aus 81" are 27^(1/3), 1000^(1/3) and 81^(1/4);
+/// "kubikwurzel aus 27", "∛27", "dritte wurzel von 1000", "die 4. wurzel aus 81" are 27^(1/3), 27^(1/3), 1000^(1/3)
+/// and 81^(1/4);
 /// "die dritte Potenz von 4", "2 zur vierten Potenz", "12 kubik" and "7 im quadrat" are 4^3, 2^4, 12^3 and 7^2.
 std::string rewrite_ordinal_powers(std::string text) {
   // Every form names a root, a power, a cube or a square; a text without those words is left as it is, unread.
   const std::string lower = to_lower(text);
-  if (!std::ranges::any_of(std::array<std::string_view, 4>{"wurzel", "potenz", "kubik", "quadrat"},
+  if (!std::ranges::any_of(std::array<std::string_view, 6>{"wurzel", "potenz", "kubik", "quadrat", "∛", "∜"},
                            [&](std::string_view word) { return lower.contains(word); }))
     return text;
-  static const std::array<std::pair<std::regex, std::string>, 6> kForms = [] {
+  static const std::array<std::pair<std::regex, std::string>, 8> kForms = [] {
     Texts stems;
     for (const auto& [stem, degree] : math_chat_vocabulary().ordinals) stems.push_back(stem);
     // The ordinal is one group: its word, or its digits with a point or "-te".
     const std::string ordinal = "((?:" + join(stems, "|") + ")(?:e|en|er|es)|[0-9]+(?:\\.|-?te[nrs]?))";
     const std::string number = "(-?[0-9]+(?:\\.[0-9]+)?)";
     const auto form = [](const std::string& pattern) { return std::regex(pattern, std::regex::icase); };
-    return std::array<std::pair<std::regex, std::string>, 6>{{
+    return std::array<std::pair<std::regex, std::string>, 8>{{
         {form("(?:kubikwurzel|kubikwurzeln)\\s+(?:aus\\s+|von\\s+)?" + number), "$1^(1/3)"},
+        {form("∛\\s*" + number), "$1^(1/3)"},
+        {form("∜\\s*" + number), "$1^(1/4)"},
         {form("(?:die\\s+|der\\s+)?" + ordinal + "\\s+wurzel\\s+(?:aus\\s+|von\\s+)?" + number), "$2^(1/#1)"},
         {form("(?:die\\s+|der\\s+)?" + ordinal + "\\s+potenz\\s+(?:von|aus)\\s+" + number), "$2^#1"},
         {form(number + "\\s+(?:zur|in\\s+der|in\\s+die|hoch\\s+der)\\s+" + ordinal + "\\s+potenz"), "$1^#2"},

@@ -27,7 +27,7 @@ BOOST_DESCRIBE_STRUCT(DigitPlural, (), (word, value))
 struct OperationLexicon {
   std::string comment;
   std::vector<OperationForm> terms, steps;
-  Texts joins, unknown, results;
+  Texts joins, unknown, results, factorial_words, factorial_links;
   std::vector<DigitPlural> digit_plurals;
   std::vector<OperationForm> digit_plural_forms;
   Texts fillers_before_terms, fillers;
@@ -36,7 +36,7 @@ struct OperationLexicon {
       share_less, share_more, share_articles, share_refers_back;
 };
 BOOST_DESCRIBE_STRUCT(OperationLexicon, (),
-                      (comment, terms, steps, joins, unknown, results, digit_plurals, digit_plural_forms,
+                      (comment, terms, steps, joins, unknown, results, factorial_words, factorial_links, digit_plurals, digit_plural_forms,
                        fillers_before_terms, fillers, part_words, part_questions, opinion_words, choice_words, share_of,
                        share_in, one_of, piece_words, percent_signs, share_less, share_more, share_articles,
                        share_refers_back))
@@ -97,6 +97,45 @@ struct Token {
   bool is_typed_fraction = false;
 };
 
+/// The product 1 * 2 * ... * n of a whole number `token`, in brackets; nothing for any other number.
+std::optional<std::string> factorial_of(const Token& token) {
+  constexpr int kLargest = 20;
+  const auto count = parse_integer<int>(token.text);
+  if (!token.is_number || token.is_share || !count || *count < 0 || *count > kLargest) return std::nullopt;
+  if (*count <= 1) return std::string("1");
+  Texts factors;
+  for (int factor = 1; factor <= *count; ++factor) factors.push_back(std::to_string(factor));
+  return "(" + join(factors, " * ") + ")";
+}
+
+/// "10! geteilt durch 8!", "6 fakultät", "fakultät von 6": a factorial is one number of the chain, never a number
+/// with a mark of its own behind it.
+std::vector<Token> with_factorials(std::vector<Token> tokens) {
+  const OperationLexicon& words = lexicon().words;
+  const auto merged = [&](std::size_t number, std::size_t first, std::size_t last) {
+    const auto product = factorial_of(tokens[number]);
+    if (!product) return false;
+    tokens[first] = {.span = {tokens[first].span.begin, tokens[last].span.end}, .text = *product, .is_number = true};
+    tokens.erase(tokens.begin() + static_cast<std::ptrdiff_t>(first) + 1,
+                 tokens.begin() + static_cast<std::ptrdiff_t>(last) + 1);
+    return true;
+  };
+  for (std::size_t at = 0; at < tokens.size(); ++at) {
+    const bool glued_mark = at + 1 < tokens.size() && tokens[at + 1].text == "!" &&
+                            tokens[at + 1].span.begin == tokens[at].span.end;
+    if (tokens[at].is_number && at + 1 < tokens.size() &&
+        (glued_mark || is_one_of(tokens[at + 1].text, words.factorial_words))) {
+      merged(at, at, at + 1);
+      continue;
+    }
+    if (tokens[at].is_number || !is_one_of(tokens[at].text, words.factorial_words)) continue;
+    std::size_t number = at + 1;
+    if (number < tokens.size() && is_one_of(tokens[number].text, words.factorial_links)) ++number;
+    if (number < tokens.size()) merged(number, at, number);
+  }
+  return tokens;
+}
+
 std::vector<Token> tokens_of(std::string_view message) {
   std::vector<Token> tokens;
   const std::vector<NumberPart> numbers = numbers_in(message);
@@ -140,7 +179,7 @@ std::vector<Token> tokens_of(std::string_view message) {
     tokens.erase(tokens.begin() + static_cast<std::ptrdiff_t>(at) + 1,
                  tokens.begin() + static_cast<std::ptrdiff_t>(at) + 3);
   }
-  return tokens;
+  return with_factorials(std::move(tokens));
 }
 
 /// Where the parse stands: the result so far and what it has read.
@@ -153,6 +192,8 @@ struct State {
   bool after_join = false;
   bool has_unknown = false;
   std::string result;
+  /// The number that "sich selbst" stands for: the last one read, or the one asked for.
+  std::string operand;
 };
 
 class ChainParser {
@@ -179,6 +220,7 @@ class ChainParser {
           State next = state;
           next.at = *end;
           next.sum = "x";
+          next.operand = "x";
           next.has_unknown = true;
           next.has_word = true;
           if (auto done = parse(next, depth + 1)) return done;
@@ -293,8 +335,18 @@ class ChainParser {
       for (std::size_t index = numbers.size(); index-- > 0;)
         sum = replace_all(sum, "#" + std::to_string(index + 1), numbers[index]);
       if (sum.contains('@')) sum = replace_all(sum, "@", running(state, form.infix.value_or(false)));
+      if (sum.contains('$')) {
+        if (state.operand.empty()) return std::nullopt;
+        sum = replace_all(sum, "$", state.operand);
+      }
     }
     State next = state;
+    if (!numbers.empty()) next.operand = numbers.back();
+    // "das dreifache einer zahl": a term of the number asked for.
+    if (form.sum.contains('x') && !state.has_unknown) {
+      next.has_unknown = true;
+      next.operand = "x";
+    }
     next.at = at;
     next.has_step = state.has_step || (form.sum != "#1" && form.sum != "-#1");
     next.has_word = state.has_word || std::ranges::any_of(pattern.words, [](const std::string& word) {
@@ -341,13 +393,19 @@ std::optional<OperationChain> operation_chain_in(std::string_view message) {
                        .fractions = static_cast<int>(std::ranges::count_if(parser.tokens(), [](const Token& token) {
                          return token.is_typed_fraction || token.is_share;
                        }))};
+  // "welche zahl mal sich selbst mal sich selbst gibt 343": the unknown times itself is its power.
+  std::string power = replace_all(parsed->sum, " ", "");
+  const auto factors = split(replace_all(replace_all(power, "(", ""), ")", ""), "*");
+  const bool is_product_of_unknowns =
+      factors.size() >= 3 && std::ranges::all_of(factors, [](std::string_view factor) { return factor == "x"; });
+  if (is_product_of_unknowns) power = fmt::format("x^{}", factors.size());
   // "welche zahl hoch drei ergibt 343": an odd power has the one root, which the solver of polynomials leaves open.
-  const std::string power = replace_all(parsed->sum, " ", "");
   const auto odd_power = parse_integer<int>(power.starts_with("x^") ? std::string_view(power).substr(2) : "");
   if (chain.is_equation && odd_power && *odd_power >= 3 && *odd_power % 2 == 1) {
     chain.sum = fmt::format("{}^(1/{})", parsed->result, *odd_power);
     chain.is_equation = false;
   } else if (chain.is_equation) {
+    if (is_product_of_unknowns) chain.sum = power;
     chain.sum += " = " + parsed->result;
   }
   for (const Token& token : parser.tokens()) chain.reading.use(token.span);

@@ -317,6 +317,38 @@ TEST(MathChat, CompletesSizesAndReadsShapesInsideWords) {
   });
 }
 
+// A shape given by another of its measures, several equal things, two values asked before the sizes, factorials
+// inside a sum and shares of a unit in words; the values worked out by hand.
+TEST(MathChat, ReadsEveryMeasureAndCountThatIsTold) {
+  expect_replies({
+      {"10! geteilt durch 8!", "= 90`"},
+      {"∛27 + ∜16", "= 5`"},
+      {"welche zahl mal sich selbst mal sich selbst gibt 343", "= 7`"},
+      {"kreisfläche wenn der umfang 31,4 cm ist", "A ≈ 78,4602 cm²"},
+      {"quadrat mit umfang 20 cm, fläche?", "A = 25 cm²"},
+      {"wie groß ist ein quadrat mit 36 m umfang", "A = 81 m²"},
+      {"fläche eines quadrats mit 8 cm diagonale", "A = 32 cm²"},
+      {"würfel mit 54 cm² oberfläche, volumen?", "V = 27 cm³"},
+      {"raute mit diagonalen 6 cm und 8 cm, wie groß ist die fläche", "A = 24 cm²"},
+      {"3 fenster je 1,2 m breit und 1,5 m hoch, wie viel glas", "= 5,4 m²"},
+      {"4 bretter je 2 m lang, 20 cm breit", "= 1,6 m²"},
+      {"volumen und oberfläche vom quader 3x4x5 cm", "O = 94 cm²"},
+      {"volumen und oberfläche vom quader 3x4x5 cm", "= 60 cm³"},
+      {"wie groß sind fläche und umfang eines kreises mit d = 10 cm", "U ≈ 31,4159 cm"},
+      {"12 fliesen à 20x20 cm, wie viel m²", "= 0,48 m²"},
+      {"das dreifache einer zahl ist 27", "`x = 9`"},
+      {"zwei drittel liter in ml", "≈ 666,6667 ml"},
+      {"ein drittel stunde in minuten", "= 20 min"},
+      // Units named as people name them: a knot in English, an ounce of gold is a troy ounce.
+      {"10 knots in kmh", "10 kn = 18,52 km/h"},
+      {"3 unzen gold in gramm", "≈ 93,3104 g"},
+      {"10 unzen in g", "≈ 283,4952 g"},
+  });
+  // Sizes of a window beside a price per square metre are no rule of three of one side.
+  EXPECT_THAT(reply_to("fenster 1,2 m breit und 1,5 m hoch, glas kostet 40 euro pro m²"),
+              ::testing::Not(HasSubstr("32 €")));
+}
+
 TEST(MathChat, ReadsQuantitiesAsTheyAreMeant) {
   const std::pair<std::string, const char*> cases[] = {
       {"heizlüfter 2 kw 3 stunden wie viel energie", "E = 6 kWh**"},

@@ -57,20 +57,49 @@ TEST(OperationChain, AsksForTheNumberThatGivesAResult) {
       // The result before its verb, at the end of a relative clause.
       {"die zahl, die mit sich selbst mal genommen 576 ergibt", "x * x = 576"},
       {"die zahl die hoch 2 genommen 49 ergibt?", "x ^ 2 = 49"},
+      // A term or a step that names the number asked for.
+      {"das dreifache einer zahl ist 27", "3 * x = 27"},
+      {"die hälfte einer zahl minus 4 ergibt 6", "(1/2) * x - 4 = 6"},
+      {"welche zahl plus ihr doppeltes ergibt 30", "x + 2 * x = 30"},
   };
   // An odd power has the one root.
   const auto cube = operation_chain_in("welche zahl hoch drei ergibt 343");
   ASSERT_TRUE(cube);
   EXPECT_EQ(cube->sum, "343^(1/3)");
   EXPECT_FALSE(cube->is_equation);
-  const auto taken = operation_chain_in("die zahl die hoch 3 genommen 216 ergibt");
-  ASSERT_TRUE(taken);
-  EXPECT_EQ(taken->sum, "216^(1/3)");
+  // The number itself again and again is a power of it, and "eine zahl" is asked for as well.
+  for (const auto& [message, root] : std::initializer_list<std::pair<const char*, const char*>>{
+           {"die zahl die hoch 3 genommen 216 ergibt", "216^(1/3)"},
+           {"welche zahl mal sich selbst mal sich selbst gibt 343", "343^(1/3)"},
+           {"eine zahl hoch drei ist 125", "125^(1/3)"},
+           {"welche zahl mit sich selbst multipliziert und nochmal mit sich selbst multipliziert ergibt 64",
+            "64^(1/3)"},
+       }) {
+    const auto taken = operation_chain_in(message);
+    ASSERT_TRUE(taken) << message;
+    EXPECT_EQ(taken->sum, root) << message;
+    EXPECT_FALSE(taken->is_equation) << message;
+  }
   for (const auto& [message, equation] : cases) {
     const auto chain = operation_chain_in(message);
     ASSERT_TRUE(chain) << message;
     EXPECT_EQ(chain->sum, equation) << message;
     EXPECT_TRUE(chain->is_equation) << message;
+  }
+}
+
+// A factorial, typed with its mark or named, is one number of the chain; "5 mal sich selbst" multiplies by the 5.
+TEST(OperationChain, ReadsFactorialsAndTheNumberItself) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"10! geteilt durch 8!", "(1 * 2 * 3 * 4 * 5 * 6 * 7 * 8 * 9 * 10) / (1 * 2 * 3 * 4 * 5 * 6 * 7 * 8)"},
+      {"fakultät von 4 durch 3!", "(1 * 2 * 3 * 4) / (1 * 2 * 3)"},
+      {"vier fakultaet mal 2", "(1 * 2 * 3 * 4) * 2"},
+      {"nimm 3 mal sich selbst mal sich selbst", "3 * 3 * 3"},
+  };
+  for (const auto& [message, sum] : cases) {
+    const auto chain = operation_chain_in(message);
+    ASSERT_TRUE(chain) << message;
+    EXPECT_EQ(chain->sum, sum) << message;
   }
 }
 
