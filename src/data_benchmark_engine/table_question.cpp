@@ -341,6 +341,21 @@ struct Line {
   std::string_view text;
 };
 
+/// "- miete: 850", "* strom 62,50", "• handy", "2. gas 40", "3) wasser 30": the mark of an item of a list, which is no
+/// cell. A number of the mark ("2.") is before a word, where a date ("01.03. 14") is before a number.
+std::string_view without_list_mark(std::string_view text) {
+  const std::string_view trimmed = trim(text);
+  for (const std::string_view mark : {"- ", "* ", "• ", "– ", "+ "})
+    if (trimmed.starts_with(mark)) return trim(trimmed.substr(mark.size()));
+  const std::size_t digits = trimmed.find_first_not_of("0123456789");
+  if (digits == 0 || digits == std::string_view::npos || digits > 2 || digits + 2 >= trimmed.size()) return text;
+  std::size_t letter = digits + 2;
+  if ((trimmed[digits] == '.' || trimmed[digits] == ')') && trimmed[digits + 1] == ' ' &&
+      is_alphabetic(next_char(trimmed, letter)))
+    return trim(trimmed.substr(digits + 2));
+  return text;
+}
+
 std::vector<Line> lines_of(std::string_view message) {
   std::vector<Line> lines;
   std::size_t begin = 0;
@@ -349,7 +364,8 @@ std::vector<Line> lines_of(std::string_view message) {
     if (end == std::string_view::npos) end = message.size();
     std::string_view text = message.substr(begin, end - begin);
     if (text.ends_with('\r')) text.remove_suffix(1);
-    lines.push_back({{begin, begin + text.size()}, text});
+    // The line keeps its span, mark and all: the mark's number is part of the table, not a number of the question.
+    lines.push_back({{begin, begin + text.size()}, without_list_mark(text)});
     begin = end + 1;
   }
   return lines;
@@ -4293,6 +4309,12 @@ std::optional<double> table_cell_number(std::string_view cell) {
   // "−3,5" and "–3,5" as typed by a word processor.
   const std::string minus = replace_all(replace_all(std::string(cell), "−", "-"), "–", "-");
   std::string_view text = trim(minus);
+  // "1.200,-": whole euros, with a dash for the cents.
+  for (const std::string_view dash : {",-", ",--", ",–", ".-"})
+    if (text.ends_with(dash) && text.size() > dash.size() && is_ascii_digit(text[text.size() - dash.size() - 1])) {
+      text.remove_suffix(dash.size());
+      break;
+    }
   for (const std::string_view sign : {"€", "%", "EUR", "eur", "Euro", "euro"}) {
     if (text.ends_with(sign)) text = trim(text.substr(0, text.size() - sign.size()));
     if (text.starts_with(sign)) text = trim(text.substr(sign.size()));

@@ -283,6 +283,10 @@ constexpr QuestionCase kEverydayQuestions[] = {
     {"titel;jahr;seiten\nmomo;1973;304\nemil;1929;160\nheidi;1880;250\nwie viele bücher sind vor 1930", "2"},
     {"name;alter;punkte\nlu;9;20\nmax;10;31\nzoe;9;26\nwie viele sind 9 jahre alt", "2"},
     {"name;alter;punkte\nlu;9;20\nmax;10;31\nzoe;9;26\nwie viele punkte haben die 9-jährigen zusammen", "46"},
+    // The marks of a list before its items, and whole euros with a dash for the cents.
+    {"- Miete: 850 €\n- Strom: 62,50 €\n- Handy: 24,99 €\nwieviel zusammen", "937,49"},
+    {"1. Miete 850\n2. Strom 62,50\n3. Handy 24,99\nsumme?", "937,49"},
+    {"monat;umsatz\njan;1.200,-\nfeb;1.500,-\nmär;900,-\nsumme", "3.600"},
 };
 
 TEST(TableQuestion, ReadsTheQuestionsOfEverydayTables) {
@@ -461,7 +465,8 @@ TEST(TableQuestion, FindsNoTableInOtherMessages) {
 
 TEST(TableQuestion, ReadsAndWritesNumbersTheGermanWay) {
   const std::pair<const char*, double> cells[] = {
-      {"1.250,50", 1250.5}, {"3.755.251", 3755251}, {"39,99 €", 39.99}, {"12.5", 12.5}, {"-4", -4}, {"0,45", 0.45}};
+      {"1.250,50", 1250.5}, {"3.755.251", 3755251}, {"39,99 €", 39.99}, {"12.5", 12.5},
+      {"-4", -4},           {"0,45", 0.45},         {"1.200,-", 1200}};
   for (const auto& [cell, value] : cells) EXPECT_EQ(table_cell_number(cell), value) << cell;
   for (const char* cell : {"A", "kw1", "", "1.2.3"}) EXPECT_FALSE(table_cell_number(cell)) << cell;
   EXPECT_EQ(german_table_number(4766.45), "4.766,45");
