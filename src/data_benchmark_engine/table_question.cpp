@@ -205,6 +205,8 @@ struct ShapeWords {
   /// "zweitgrößter", "drittbeste", "platz 2": the stems of ordinals before a superlative, and the nouns of a place.
   std::map<std::string, int> ranks;
   Texts rank_nouns;
+  /// "letzter", "vorletzte": a place counted from the worst.
+  std::map<std::string, int> last_places;
   std::vector<ValueKind> kinds;
   /// "wie viele verschiedene städte", "welche stadt kommt am häufigsten vor": the values of a text column counted.
   Texts distinct, most_often;
@@ -214,7 +216,7 @@ BOOST_DESCRIBE_STRUCT(ShapeWords, (),
                        period_columns, total_superlatives, possessives, whole, between, status, caption_openers,
                        sort_first, sort_high, sort_low, occasions, settings, ranking, measures, columns_compared,
                        grades_asked, row_nouns, age_words, after_year, before_year, from_year, to_year, ranks,
-                       rank_nouns, kinds, distinct, most_often))
+                       rank_nouns, last_places, kinds, distinct, most_often))
 
 struct TableQuestionWords {
   std::string comment;
@@ -1257,6 +1259,8 @@ class TableReader {
     for (const std::string_view part : split_words(columns_[value_].name, is_whitespace))
       if (const auto number = table_cell_number(part)) used_numbers_.push_back(*number);
     read_filter(value_);
+    // "wie viele sind im vertrieb und wie alt sind die im schnitt": the rows of the question before.
+    if (!filter_.column && carried_ && refers_back()) std::tie(filter_, also_) = *carried_;
     if (const auto missing = unmatched_filter_word()) return refusal("not_in_table", as_typed(*missing));
     if (const auto missing = unknown_subject()) return refusal("not_in_table", as_typed(*missing));
     if (const auto missing = unnamed_end_row()) return refusal("not_in_table", *missing);
@@ -1299,6 +1303,31 @@ class TableReader {
   }
 
   std::span<const double> numbers_used() const { return used_numbers_; }
+
+  /// The rows that this question kept by a filter, for a question behind it that refers to them.
+  std::optional<std::pair<Filter, Filter>> filters() const {
+    if (!filter_.column) return std::nullopt;
+    return std::pair{filter_, also_};
+  }
+  void carry_filters(std::optional<std::pair<Filter, Filter>> filters) { carried_ = std::move(filters); }
+
+  /// "davon", "von denen", "wie alt sind die im schnitt", "was verdienen sie": a pronoun for rows named before.
+  bool refers_back() const {
+    const TableQuestionWords& words = question_words();
+    const Texts& asked = question_.words();
+    for (std::size_t at = 0; at < asked.size(); ++at) {
+      if (is_one_of(asked[at], {"davon", "denen", "diese", "diesen", "dieser", "ihnen"})) return true;
+      if (!is_one_of(asked[at], {"die", "sie"}) || at == 0) continue;
+      const std::string& verb = asked[at - 1];
+      const bool after_verb = is_one_of(verb, {"sind", "waren", "haben", "hatten", "hat", "ist", "war"}) ||
+                              (verb.ends_with("en") && !is_one_of(verb, words.articles));
+      const bool ends = at + 1 == asked.size() ||
+                        is_one_of(asked[at + 1], {"im", "in", "zusammen", "insgesamt", "denn", "jeweils", "alle"}) ||
+                        begins_any(asked[at + 1], words.mean) || begins_any(asked[at + 1], words.sum);
+      if (after_verb && ends) return true;
+    }
+    return false;
+  }
 
   /// "wie viele einträge hat die liste", "welche termine sind im märz": the rows of a table of words, counted, or
   /// those whose date falls in the month asked.
@@ -2027,6 +2056,17 @@ class TableReader {
         }
         continue;
       }
+      const bool before_row_noun =
+          at + 1 < asked.size() && (begins_any(asked[at + 1], words.shapes.row_nouns) || asked[at + 1] == "reihe" ||
+                                    begins_any(asked[at + 1], words.shapes.period_columns));
+      // "wer ist letzter", "wer wurde vorletzte": a place counted from the worst.
+      for (const auto& [stem, place] : words.shapes.last_places)
+        if (asks_who && !before_row_noun && asked[at].starts_with(stem) &&
+            alone(std::string_view(asked[at]).substr(stem.size()))) {
+          ranks_.emplace_back("schlechteste", place);
+          question_ = question_.with_word(at, "schlechteste");
+          return true;
+        }
       const auto ordinal = rank_in(asked[at]);
       if (!ordinal) continue;
       if (is_extreme(ordinal->second)) {
@@ -2034,10 +2074,11 @@ class TableReader {
         question_ = question_.with_word(at, ordinal->second);
         return true;
       }
-      // "der zweite größte wert", "wer ist zweiter"; "die dritte zeile" is a row by its place in the table.
-      if (!alone(ordinal->second) ||
-          (at + 1 < asked.size() && (begins_any(asked[at + 1], words.shapes.row_nouns) || asked[at + 1] == "reihe")))
-        continue;
+      // "der zweite größte wert", "die zweit meisten", "wer ist zweiter"; "die dritte zeile" is a row by its place in
+      // the table, and "acht" alone a count.
+      const bool split_off =
+          ordinal->second.empty() && !spelled_number(asked[at]) && at + 1 < asked.size() && is_extreme(asked[at + 1]);
+      if ((!alone(ordinal->second) && !split_off) || before_row_noun) continue;
       if (at + 1 < asked.size() && is_extreme(asked[at + 1])) {
         ranks_.emplace_back(asked[at + 1], ordinal->first);
         question_ = question_.without_words(at, 1);
@@ -3416,22 +3457,47 @@ class TableReader {
       for (const std::string& word : question_.words())
         if (word.size() > end.size() + 1 && word.ends_with(end))
           if (const auto column = column_named_by(word.substr(0, word.size() - end.size())))
-            if (const auto money = money_column(); money && *money != *column) return column;
+            if (const auto money = money_column(); money && *money != *column) {
+              compound_unit_ = word.substr(0, word.size() - end.size());
+              return column;
+            }
     }
     return std::nullopt;
   }
 
+  /// "pro kilo" of a column in grams: how many of the column's units the unit named holds, 1000 here; 1 where the word
+  /// names no unit of the column's kind.
+  double units_in(std::string_view word, std::size_t column) const {
+    const ChatUnit* own = unit_of_column(columns_[column]);
+    const ChatUnit* named = word.size() >= 2 ? unit_spelled(folded_for_units(word)) : nullptr;
+    if (!own || !named || own->quantity != named->quantity || own->offset != "0" || named->offset != "0") return 1;
+    return unit_scale(*named).to_double() / unit_scale(*own).to_double();
+  }
+
   struct Ratio {
     std::size_t a = 0, b = 0;
-    /// "auf 100 km": the amount of `b` that the ratio is given for.
+    /// "auf 100 km": the amount of `b` that the ratio is given for, as the question counts it.
     double per = 1;
+    /// "pro kilo" of a column in grams: the column's units in the unit named, and its symbol.
+    double scale = 1;
+    std::string unit;
   };
+
+  /// The ratio's amount of `b`, in the column's own units.
+  static double per_in_column(const Ratio& ratio) { return ratio.per * ratio.scale; }
+
+  Ratio with_named_unit(Ratio ratio, std::string_view word) const {
+    ratio.scale = units_in(word, ratio.b);
+    if (ratio.scale != 1) ratio.unit = unit_spelled(folded_for_units(word))->symbol;
+    return ratio;
+  }
 
   /// "km pro liter", "was hab ich im schnitt pro liter bezahlt", "verbrauch auf 100 km", "was kostet mich der
   /// kilometer", "literpreis": one column over another.
   std::optional<Ratio> ratio_asked() const {
     const RateWords& rates = question_words().arithmetic.rates;
-    if (const auto per_unit = rate_compound()) return Ratio{*money_column(), *per_unit};
+    if (const auto per_unit = rate_compound())
+      return with_named_unit(Ratio{*money_column(), *per_unit}, compound_unit_);
     const Texts& asked = question_.words();
     const auto other_than = [&](std::size_t b) -> std::optional<std::size_t> {
       // "verbrauch auf 100 km": the column used up is the one of a unit that is neither money nor `b`.
@@ -3444,6 +3510,9 @@ class TableReader {
       if (std::ranges::any_of(asked, [&](const std::string& w) { return begins_any(w, rates.money_words); }) ||
           question_.has(question_words().paid))
         if (const auto money = money_column(); money && *money != b) return money;
+      // "wer war pro km am schnellsten" beside "km;minuten": the one other column.
+      if (const std::vector<std::size_t> numeric = numeric_columns(); numeric.size() == 2)
+        return numeric[0] == b ? numeric[1] : numeric[0];
       return std::nullopt;
     };
     for (std::size_t at = 0; at + 1 < asked.size(); ++at) {
@@ -3460,7 +3529,7 @@ class TableReader {
       for (std::size_t before = at; before-- > 0 && !a;)
         if (const auto named = column_named_by(asked[before]); named && *named != *b) a = named;
       if (!a) a = other_than(*b);
-      if (a) return Ratio{*a, *b, per};
+      if (a) return with_named_unit(Ratio{*a, *b, per}, asked[next]);
     }
     // "was kostet mich der kilometer im schnitt".
     for (std::size_t at = 1; at < asked.size(); ++at)
@@ -3476,9 +3545,9 @@ class TableReader {
     std::vector<std::pair<const Texts*, std::optional<double>>> rates;
     for (const Texts* row : kept_rows()) {
       const double divisor = table_cell_number((*row)[ratio.b]).value_or(0);
-      rates.emplace_back(
-          row, divisor == 0 ? std::nullopt
-                            : std::optional(table_cell_number((*row)[ratio.a]).value_or(0) / divisor * ratio.per));
+      rates.emplace_back(row, divisor == 0 ? std::nullopt
+                                           : std::optional(table_cell_number((*row)[ratio.a]).value_or(0) / divisor *
+                                                           per_in_column(ratio)));
     }
     return rates;
   }
@@ -3493,7 +3562,7 @@ class TableReader {
     const Column& a = columns_[ratio.a];
     const Column& b = columns_[ratio.b];
     const std::string a_unit = a.unit.empty() && ratio.a == money_column() ? "€" : a.unit;
-    std::string per_unit = b.unit.empty() ? b.name : b.unit;
+    std::string per_unit = !ratio.unit.empty() ? ratio.unit : b.unit.empty() ? b.name : b.unit;
     if (ratio.per != 1) per_unit = german_table_number(ratio.per) + " " + per_unit;
     return (a_unit.empty() ? value : value + " " + a_unit) + " pro " + per_unit;
   }
@@ -3571,8 +3640,9 @@ class TableReader {
       return unit.empty() ? text : text + " " + unit;
     };
     std::string per_unit = b.unit.empty() ? b.name : b.unit;
+    if (!ratio->unit.empty()) per_unit = ratio->unit;
     if (ratio->per != 1) per_unit = german_table_number(ratio->per) + " " + per_unit;
-    const std::string value = german_table_number(a_sum / b_sum * ratio->per, 0);
+    const std::string value = german_table_number(a_sum / b_sum * per_in_column(*ratio), 0);
     values_.push_back(value);
     return kQuestionTexts.fill_named("ratio",
                                      {{"a", a.name},
@@ -4292,6 +4362,10 @@ class TableReader {
   bool bound_is_mean_ = false;
   /// "ohne den kleinsten", "außer den zwei höchsten": rows at the ends of the column asked, left out.
   std::size_t dropped_high_ = 0, dropped_low_ = 0;
+  /// The filters of the question before this one, which a pronoun may refer to.
+  std::optional<std::pair<Filter, Filter>> carried_;
+  /// "kilo" of "kilopreis", the unit that the compound names.
+  mutable std::string compound_unit_;
   /// "zweitgrößter", "platz 2": the superlative that stands for the ordinal in the question, and the place asked.
   std::vector<std::pair<std::string, int>> ranks_;
   /// The number of "platz 2".
@@ -4464,13 +4538,23 @@ Texts questions_around(std::string_view folded, const Texts& header) {
     if (!part.empty()) parts.push_back(part);
   }
   // "wenn alles 25 % teurer wird, was kostet dann jedes": a condition holds for every question.
+  // "... und wer ist letzter", "wer wurde zweiter": a place asked of the best or the worst.
+  const auto asks_place = [](std::string_view part) {
+    const ShapeWords& shapes = question_words().shapes;
+    const std::vector<std::string_view> words = split_words(part, [](char32_t c) { return !is_alphanumeric(c); });
+    if (words.empty() || !is_one_of(words.front(), {"wer", "was", "welcher", "welche", "welches"})) return false;
+    return std::ranges::any_of(words, [&](std::string_view word) {
+      return std::ranges::any_of(shapes.ranks, [&](const auto& rank) { return word.starts_with(rank.first); }) ||
+             std::ranges::any_of(shapes.last_places, [&](const auto& last) { return word.starts_with(last.first); });
+    });
+  };
   Texts asking, context, conditions;
   for (std::string& part : parts) {
     const std::string first = part.substr(0, part.find(' '));
     if (is_one_of(first, {"wenn", "falls", "angenommen", "sofern", "vorausgesetzt"}))
       conditions.push_back(std::move(part));
     else
-      (asks_to_compute(part) ? asking : context).push_back(std::move(part));
+      (asks_to_compute(part) || asks_place(part) ? asking : context).push_back(std::move(part));
   }
   if (asking.size() < 2) return {};
   // A word of a header ("punkte") is shared by every question; the bound belongs to the word it defines.
@@ -4549,13 +4633,16 @@ std::optional<TableQuestionAnswer> answer_table_question(std::string_view messag
     // Each question on its own, one answer after the other.
     Texts texts, finals;
     std::optional<std::size_t> extreme_row;
+    std::optional<std::pair<Filter, Filter>> filters;
     for (std::size_t at = 0; at < questions.size(); ++at) {
       Grid asked = whole;
       asked.question = questions[at];
       TableReader one(std::move(asked));
       one.follow_row(extreme_row);
+      one.carry_filters(filters);
       TableQuestionAnswer part = one.answer();
       extreme_row = one.extreme_row();
+      if (auto own = one.filters()) filters = std::move(own);
       if (at == 0) answer.reading = std::move(part.reading);
       use_numbers_of_value(answer.reading, message, one.numbers_used());
       texts.push_back(part.text_de);

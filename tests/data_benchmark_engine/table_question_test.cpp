@@ -312,6 +312,10 @@ constexpr QuestionCase kEndsAndPlaces[] = {
     {"name;punkte\nanna;12\nben;7\ncarla;9\ndora;15\nder drittkleinste wert", "anna; 12"},
     {"name;punkte\nanna;12\nben;7\ncarla;9\ndora;15\nwer ist auf platz 2", "anna; 12"},
     {"name;punkte\nanna;12\nben;7\ncarla;9\ndora;15\nder zweitkleinste und der zweitgrößte wert", "carla; 9; anna; 12"},
+    {"name;punkte\nanna;12\nben;7\ncarla;9\ndora;15\nwer hat die zweit meisten punkte", "anna; 12"},
+    // Counted from the worst; a place asked behind another question is a question of its own.
+    {"name;punkte\nanna;12\nben;7\ncarla;9\ndora;15\nwer ist vorletzter", "carla; 9"},
+    {"name;punkte\nanna;12\nben;7\ncarla;9\ndora;15\ndie drei besten zusammen und wer ist letzter", "36; ben; 7"},
 };
 
 TEST(TableQuestion, LeavesOutRowsAtTheEndsAndFindsThePlaceAsked) {
@@ -345,6 +349,11 @@ constexpr QuestionCase kRatesOfRows[] = {
      "up; 6,12"},
     {"datum;liter;euro\n01.05.;40;68,00\n15.05.;30;52,50\n29.05.;35;58,10\nwann war der literpreis am günstigsten",
      "29.05.; 1,66"},
+    // A unit of the column's kind in another size; the one other column of two.
+    {"produkt;preis;gewicht\nkaffee;8,99;500 g\ntee;3,49;100 g\nkakao;4,29;250 g\nwelches hat den niedrigsten "
+     "kilopreis",
+     "kakao; 17,16"},
+    {"name;km;minuten\nanna;5;25\nben;10;55\ncarla;8;36\nwer war pro km am schnellsten", "carla; 4,5"},
 };
 
 TEST(TableQuestion, ComputesARateInEachRowAndTheRowWhereItIsHighest) {
@@ -373,6 +382,10 @@ constexpr QuestionCase kCountedValues[] = {
      "3"},
     {"name;stadt;alter\nanna;berlin;34\nben;hamburg;29\ncarla;berlin;41\ndora;köln;22\nanzahl je stadt", "2; 1; 1"},
     {"name;stadt\nanna;Berlin\nben;Hamburg\ncarla;berlin\nwer wohnt in berlin", "anna Berlin; carla berlin"},
+    // A pronoun of the next question refers to the rows that the one before kept.
+    {"name;abteilung;alter\nanna;Vertrieb;34\nben;Technik;29\ncarla;Vertrieb;41\nwieviele leute sind im vertrieb und "
+     "wie alt sind die im schnitt",
+     "2; 37,5"},
 };
 
 TEST(TableQuestion, CountsTheRowsOfTheValuesThatTheQuestionNames) {
