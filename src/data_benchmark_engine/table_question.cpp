@@ -1263,6 +1263,7 @@ class TableReader {
     if (!filter_.column && carried_ && refers_back()) std::tie(filter_, also_) = *carried_;
     if (const auto missing = unmatched_filter_word()) return refusal("not_in_table", as_typed(*missing));
     if (const auto missing = unknown_subject()) return refusal("not_in_table", as_typed(*missing));
+    if (const auto missing = unknown_measure()) return refusal("not_in_table", as_typed(*missing));
     if (const auto missing = unnamed_end_row()) return refusal("not_in_table", *missing);
     Texts sentences;
     // Rows kept by comparing two of their columns are listed or counted; nothing else is computed of them.
@@ -1637,6 +1638,33 @@ class TableReader {
     return std::nullopt;
   }
 
+  /// "summe der boni", "durchschnitt aller provisionen": the word behind an operation and its article, where it names
+  /// no column, row, kind of value or anything else that a question may hold. The answer would be of another column.
+  std::optional<std::string> unknown_measure() const {
+    if (grid_.headless) return std::nullopt;
+    const TableQuestionWords& words = question_words();
+    const Texts& asked = question_.words();
+    for (std::size_t at = 0; at + 2 < asked.size(); ++at) {
+      const std::string& operation = asked[at];
+      if (!is_one_of(operation, {"summe", "durchschnitt", "mittelwert", "median", "schnitt", "gesamtsumme"})) continue;
+      if (!is_one_of(asked[at + 1], {"der", "des", "aller", "von", "vom", "meiner", "unserer"})) continue;
+      std::size_t next = at + 2;
+      while (next + 1 < asked.size() && is_one_of(asked[next], words.articles)) ++next;
+      const std::string& word = asked[next];
+      if (word.size() < 3 || !std::ranges::all_of(word, is_ascii_alpha) || spelled_number(word)) continue;
+      const auto among = [&](const Texts& list) { return begins_with_question_stem(word, list); };
+      if (is_known_word(word) || kind_of_word(word) || names_the_table(word) || among(words.ledger.spent) ||
+          among(words.ledger.earned) || among(words.arithmetic.budget.expense_columns) ||
+          among(words.arithmetic.budget.income_columns) || among(words.people) || among(words.shapes.row_nouns) ||
+          among(words.shapes.measures) || among(words.shapes.settings) || among(words.shapes.occasions) ||
+          is_one_of(word, words.articles) || is_one_of(word, words.shapes.possessives) ||
+          is_one_of(word, words.shapes.not_names))
+        continue;
+      return word;
+    }
+    return std::nullopt;
+  }
+
   /// "von woche 1 bis woche 7" where the table ends at "woche 5": the end that names no row, as typed.
   std::optional<std::string> unnamed_end_row() const {
     const Texts& asked = question_.words();
@@ -1904,9 +1932,11 @@ class TableReader {
       if (!kind || held.contains(*kind) || begins_any(asked[at], question_words().false_friends)) continue;
       if (std::ranges::any_of(columns_, [&](const Column& column) { return names_column(column, asked[at]); }))
         continue;
+      // "älter als 40" bounds an age; "stundenlohn 14,50 €" gives an amount of money itself.
       bool near_number = false;
-      for (std::size_t other = at >= 3 ? at - 3 : 0; other < std::min(asked.size(), at + 4); ++other)
-        near_number = near_number || table_cell_number(asked[other]).has_value();
+      if (question_words().shapes.kinds[*kind].unit == "€")
+        for (std::size_t other = at >= 3 ? at - 3 : 0; other < std::min(asked.size(), at + 4); ++other)
+          near_number = near_number || table_cell_number(asked[other]).has_value();
       if (!near_number) return asked[at];
     }
     return std::nullopt;
@@ -2520,8 +2550,16 @@ class TableReader {
     const TableQuestionWords& words = question_words();
     const Texts& asked = question_.words();
     const bool distinct = question_.word_of(words.shapes.distinct).has_value();
-    const bool most = question_.has(words.shapes.most_often);
-    if (!distinct && !most && !question_.has(words.count)) return std::nullopt;
+    // "welche abteilung hat die meisten mitarbeiter": the most of what every row is, which is the most rows.
+    std::optional<bool> most_rows;
+    for (std::size_t at = 0; at + 1 < asked.size(); ++at)
+      if (begins_any(asked[at], words.shapes.total_superlatives) &&
+          (begins_with_question_stem(asked[at + 1], words.people) ||
+           begins_any(asked[at + 1], words.shapes.row_nouns) || names_column(columns_[label_column()], asked[at + 1])))
+        most_rows = asked[at].starts_with(words.shapes.total_superlatives.front());
+    const bool most = question_.has(words.shapes.most_often) || most_rows.value_or(false);
+    const bool least = most_rows.has_value() && !*most_rows;
+    if (!distinct && !most && !least && !question_.has(words.count)) return std::nullopt;
     // "wie viele minuten pro tag im schnitt" asks for an amount of each group.
     if (question_.has(words.sum) || question_.has(words.mean) || question_.has(words.median) ||
         (!grid_.only_words && counts_a_column()))
@@ -2536,7 +2574,7 @@ class TableReader {
         }
     if (!column) return std::nullopt;
     const bool per_value = *named_at > 0 && is_one_of(asked[*named_at - 1], words.shapes.group_by);
-    if (!distinct && !most && !per_value) return std::nullopt;
+    if (!distinct && !most && !least && !per_value) return std::nullopt;
     std::vector<std::pair<std::string, std::size_t>> counted;
     const std::vector<const Texts*> rows = kept_rows();
     for (const Texts* row : rows) {
@@ -2561,8 +2599,10 @@ class TableReader {
       return Texts{
           kQuestionTexts.fill_named("distinct_values", with({{"count", counted.size()}, {"list", join(cells, ", ")}}))};
     }
-    if (most) {
-      const std::size_t highest = std::ranges::max(counted, {}, [](const auto& one) { return one.second; }).second;
+    if (most || least) {
+      const auto by_count = [](const auto& one) { return one.second; };
+      const std::size_t highest =
+          most ? std::ranges::max(counted, {}, by_count).second : std::ranges::min(counted, {}, by_count).second;
       Texts tied;
       for (const auto& [cell, count] : counted)
         if (count == highest) {
@@ -2571,7 +2611,8 @@ class TableReader {
         }
       values_.push_back(std::to_string(highest));
       return Texts{kQuestionTexts.fill_named(
-          "most_often", with({{"labels", join(tied, ", ")}, {"count", highest}, {"list", join(listed, ", ")}}))};
+          most ? "most_often" : "least_often",
+          with({{"labels", join(tied, ", ")}, {"count", highest}, {"list", join(listed, ", ")}}))};
     }
     for (const auto& one : counted) values_.push_back(std::to_string(one.second));
     return Texts{kQuestionTexts.fill_named("count_per_value", with({{"list", join(listed, ", ")}}))};

@@ -382,6 +382,10 @@ constexpr QuestionCase kCountedValues[] = {
      "3"},
     {"name;stadt;alter\nanna;berlin;34\nben;hamburg;29\ncarla;berlin;41\ndora;köln;22\nanzahl je stadt", "2; 1; 1"},
     {"name;stadt\nanna;Berlin\nben;Hamburg\ncarla;berlin\nwer wohnt in berlin", "anna Berlin; carla berlin"},
+    // The most of what the rows are is the value of the most rows.
+    {"mitarbeiter;abteilung;gehalt\nanna;it;4200\nben;hr;3100\ncarla;it;3900\ndieter;vertrieb;3600\nwelche abteilung "
+     "hat die meisten mitarbeiter",
+     "it; 2"},
     // A pronoun of the next question refers to the rows that the one before kept.
     {"name;abteilung;alter\nanna;Vertrieb;34\nben;Technik;29\ncarla;Vertrieb;41\nwieviele leute sind im vertrieb und "
      "wie alt sind die im schnitt",
@@ -428,7 +432,10 @@ TEST(TableQuestion, SaysWhatItCouldNotDoAndLeavesAnUnusedNumberUnread) {
         std::pair{"artikel;preis\nbrot;3,50\nmilch;1,19\nwie schwer ist alles zusammen", "„schwer“"},
         std::pair{"paket;gewicht kg\na;2,5\nb;1,2\nwas kostet der versand insgesamt", "„kostet“"},
         std::pair{"spieler;punkte\nlena;14\nmia;9\nwer hat die meisten tore", "„tore“"},
-        std::pair{"name;stadt;alter\nanna;berlin;34\nben;hamburg;29\nwie viele wohnen in münchen", "„münchen“"}}) {
+        std::pair{"name;stadt;alter\nanna;berlin;34\nben;hamburg;29\nwie viele wohnen in münchen", "„münchen“"},
+        std::pair{"name;gehalt\nanna;4200\nben;3100\nwie viele sind älter als 40", "„älter“"},
+        // A word behind an operation and its article that names nothing of the table.
+        std::pair{"name;gehalt\nanna;4200\nben;3100\nsumme der boni", "„boni“"}}) {
     const auto refused = answer_table_question(question);
     ASSERT_TRUE(refused) << question;
     EXPECT_FALSE(refused->answered) << question;
