@@ -1945,7 +1945,8 @@ class TableReader {
   /// "welches hält am längsten" over "akku mah" and "preis": a superlative of a kind that no column of several is of.
   std::optional<std::string> superlative_without_column() const {
     const std::vector<std::size_t> numeric = numeric_columns();
-    if (numeric.size() < 2 || value_column_by_words()) return std::nullopt;
+    // "welche wohnung ist pro quadratmeter am teuersten" asks of a rate of two columns.
+    if (numeric.size() < 2 || value_column_by_words() || ratio_asked()) return std::nullopt;
     for (const Superlative& superlative : question_words().superlatives)
       for (const std::string& word : question_.words())
         if (begins_any(word, superlative.stems)) return word;
@@ -3472,6 +3473,11 @@ class TableReader {
 
   /// A numeric column that a word of the question names: by its header, its unit or a unit of its kind.
   std::optional<std::size_t> column_named_by(std::string_view word) const {
+    // "pro 100 g": one letter names a column only as the symbol of its unit.
+    if (word.size() == 1)
+      for (const std::size_t index : numeric_columns())
+        if (const ChatUnit* own = unit_of_column(columns_[index]); own && folded_for_reading(own->symbol) == word)
+          return index;
     if (word.size() < 2 || is_one_of(word, question_words().articles)) return std::nullopt;
     if (begins_any(word, question_words().arithmetic.rates.money_words)) return money_column();
     for (const std::size_t index : numeric_columns())
@@ -3578,6 +3584,13 @@ class TableReader {
                     {"der", "die", "das", "den", "ein", "eine", "einen", "jeder", "jede", "jedes", "jeden"}))
         if (const auto b = column_named_by(asked[at]); b && b != money_column())
           if (const auto a = other_than(*b)) return Ratio{*a, *b};
+    // "was kosten 100 gramm", "was kostet 1 liter": an amount of the column, where it bounds no rows.
+    for (std::size_t at = 1; at < asked.size(); ++at)
+      if (const auto count = table_cell_number(asked[at - 1]);
+          count && *count > 0 && !(filter_.relation != 0 && filter_.bound == *count))
+        if (const auto b = column_named_by(asked[at]); b && b != money_column())
+          if (const auto a = other_than(*b); a && *a == money_column())
+            return with_named_unit(Ratio{*a, *b, *count}, asked[at]);
     return std::nullopt;
   }
 

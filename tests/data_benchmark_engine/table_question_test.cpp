@@ -354,6 +354,12 @@ constexpr QuestionCase kRatesOfRows[] = {
      "kilopreis",
      "kakao; 17,16"},
     {"name;km;minuten\nanna;5;25\nben;10;55\ncarla;8;36\nwer war pro km am schnellsten", "carla; 4,5"},
+    // An amount of the column counted in the question, by its unit's symbol or in words.
+    {"produkt;preis;gramm\nnudeln;1,29;500\nreis;2,49;1000\nquinoa;3,99;400\nwelches ist pro 100 g am günstigsten",
+     "reis; 0,25"},
+    {"produkt;preis;gramm\nnudeln;1,29;500\nreis;2,49;1000\nquinoa;3,99;400\nwas kosten 100 gramm jeweils",
+     "0,26; 0,25; 1,00"},
+    {"wohnung;miete;qm\na;850;65\nb;1.200;90\nc;700;48\nwelche wohnung ist pro quadratmeter am teuersten", "c; 14,58"},
 };
 
 TEST(TableQuestion, ComputesARateInEachRowAndTheRowWhereItIsHighest) {
