@@ -145,6 +145,14 @@ struct ColumnComparisonWords {
 BOOST_DESCRIBE_STRUCT(ColumnComparisonWords, (),
                       (comment, above, below, better, worse, improved, worsened, rose, fell, earlier, skipped))
 
+/// "gehalt", "verdient", "kostet": words that ask for one kind of value, and the headers of columns of that kind.
+/// Kinds with a unit ("€", "kg") are also the columns whose unit is of its quantity.
+struct ValueKind {
+  std::string unit;
+  Texts stems;
+};
+BOOST_DESCRIBE_STRUCT(ValueKind, (), (unit, stems))
+
 /// Of questions that keep some rows, group them or compare two of their values.
 struct ShapeWords {
   /// "spanne", "wie weit auseinander": the largest value less the smallest.
@@ -194,12 +202,21 @@ struct ShapeWords {
   /// "12 jahre alt", "die 13-jährigen": words behind a number that make it an age, and the phrases that bound a year.
   Texts age_words;
   Texts after_year, before_year, from_year, to_year;
+  /// "zweitgrößter", "drittbeste", "platz 2": the stems of ordinals before a superlative, and the nouns of a place.
+  std::map<std::string, int> ranks;
+  Texts rank_nouns;
+  /// "letzter", "vorletzte": a place counted from the worst.
+  std::map<std::string, int> last_places;
+  std::vector<ValueKind> kinds;
+  /// "wie viele verschiedene städte", "welche stadt kommt am häufigsten vor": the values of a text column counted.
+  Texts distinct, most_often;
 };
 BOOST_DESCRIBE_STRUCT(ShapeWords, (),
                       (spread, top, top_determiners, group_by, change_asked, how_long, subject_verbs, not_names,
                        period_columns, total_superlatives, possessives, whole, between, status, caption_openers,
                        sort_first, sort_high, sort_low, occasions, settings, ranking, measures, columns_compared,
-                       grades_asked, row_nouns, age_words, after_year, before_year, from_year, to_year))
+                       grades_asked, row_nouns, age_words, after_year, before_year, from_year, to_year, ranks,
+                       rank_nouns, last_places, kinds, distinct, most_often))
 
 struct TableQuestionWords {
   std::string comment;
@@ -326,6 +343,21 @@ struct Line {
   std::string_view text;
 };
 
+/// "- miete: 850", "* strom 62,50", "• handy", "2. gas 40", "3) wasser 30": the mark of an item of a list, which is no
+/// cell. A number of the mark ("2.") is before a word, where a date ("01.03. 14") is before a number.
+std::string_view without_list_mark(std::string_view text) {
+  const std::string_view trimmed = trim(text);
+  for (const std::string_view mark : {"- ", "* ", "• ", "– ", "+ "})
+    if (trimmed.starts_with(mark)) return trim(trimmed.substr(mark.size()));
+  const std::size_t digits = trimmed.find_first_not_of("0123456789");
+  if (digits == 0 || digits == std::string_view::npos || digits > 2 || digits + 2 >= trimmed.size()) return text;
+  std::size_t letter = digits + 2;
+  if ((trimmed[digits] == '.' || trimmed[digits] == ')') && trimmed[digits + 1] == ' ' &&
+      is_alphabetic(next_char(trimmed, letter)))
+    return trim(trimmed.substr(digits + 2));
+  return text;
+}
+
 std::vector<Line> lines_of(std::string_view message) {
   std::vector<Line> lines;
   std::size_t begin = 0;
@@ -334,7 +366,8 @@ std::vector<Line> lines_of(std::string_view message) {
     if (end == std::string_view::npos) end = message.size();
     std::string_view text = message.substr(begin, end - begin);
     if (text.ends_with('\r')) text.remove_suffix(1);
-    lines.push_back({{begin, begin + text.size()}, text});
+    // The line keeps its span, mark and all: the mark's number is part of the table, not a number of the question.
+    lines.push_back({{begin, begin + text.size()}, without_list_mark(text)});
     begin = end + 1;
   }
   return lines;
@@ -759,7 +792,8 @@ std::optional<Grid> pasted_text_grid(std::string_view message, const std::vector
     std::string around(message.substr(0, grid->block.begin));
     around += " ";
     around += message.substr(grid->block.end);
-    grid->question = folded_for_reading(around);
+    // "…\nwie viele einträge": the question's words are matched across the line break that ends the table.
+    grid->question = folded_for_reading(join(split_words(around, is_whitespace), " "));
     grid->typed_question = around;
     grid->only_words = true;
     const std::vector<std::string_view> asked =
@@ -770,7 +804,22 @@ std::optional<Grid> pasted_text_grid(std::string_view message, const std::vector
     });
     const bool names_month =
         std::ranges::any_of(asked, [](std::string_view word) { return month_named(word).has_value(); });
-    if (is_blank(grid->question) || (!counts && !names_month)) return std::nullopt;
+    // "welche stadt kommt am häufigsten vor", "wie viele verschiedene städte", "wer wohnt in berlin".
+    const ShapeWords& shapes = question_words().shapes;
+    const bool counts_values = std::ranges::any_of(asked, [&](std::string_view word) {
+      return begins_any(word, shapes.distinct) || begins_any(word, shapes.most_often);
+    });
+    const bool asks_which = std::ranges::any_of(asked, [](std::string_view word) {
+      return is_one_of(word, {"wer", "wen", "wem", "was"}) || word.starts_with("welch");
+    });
+    const bool names_cell_of_table = std::ranges::any_of(grid->rows, [&](const Texts& row) {
+      return std::ranges::any_of(row, [&](const std::string& cell) {
+        const std::string folded = folded_for_reading(cell);
+        return std::ranges::any_of(asked, [&](std::string_view word) { return word == folded; });
+      });
+    });
+    if (is_blank(grid->question) || (!counts && !names_month && !counts_values && !(asks_which && names_cell_of_table)))
+      return std::nullopt;
     return grid;
   }
   return std::nullopt;
@@ -928,6 +977,22 @@ class Question {
   }
 
   const Texts& words() const { return words_; }
+
+  /// The question with the word at `at` replaced by `words`, which may be empty.
+  Question with_word(std::size_t at, std::string_view word) const {
+    Texts kept = words_;
+    kept[at] = std::string(word);
+    return Question(join(kept, " "));
+  }
+
+  /// The question without `count` of its words from `first` on: what a reader took for itself, such as "ohne den
+  /// kleinsten", is asked of no other reader.
+  Question without_words(std::size_t first, std::size_t count) const {
+    Texts kept;
+    for (std::size_t at = 0; at < words_.size(); ++at)
+      if (at < first || at >= first + count) kept.push_back(words_[at]);
+    return Question(join(kept, " "));
+  }
 
   /// Where a word of the list begins in the question, by stem; a phrase with a space is matched as it stands, and
   /// a compound tail ("notendurchschnitt", "gesamtsumme") inside a word.
@@ -1101,6 +1166,9 @@ bool names_column(const Column& column, std::string_view word) {
   const std::string name = replace_all(base, "_", " ");
   if (word == name || (name.size() >= 3 && word.size() >= 4 && (word.contains(name) || name.starts_with(word))))
     return true;
+  // "städte" names "stadt", "gehälter" "gehalt": a plural that turns the vowel of the header.
+  const std::string plain = replace_all(replace_all(replace_all(std::string(word), "ae", "a"), "oe", "o"), "ue", "u");
+  if (plain != word && name.size() >= 4 && plain.starts_with(name)) return true;
   // "kalorien" names "kcal/100g".
   const std::vector<std::string_view> parts =
       split_words(column.folded, [](char32_t c) { return !is_alphanumeric(c); });
@@ -1174,6 +1242,7 @@ class TableReader {
  public:
   explicit TableReader(Grid grid) : grid_(std::move(grid)), columns_(columns_of(grid_)), question_(grid_.question) {
     take_unit_of_question();
+    read_rank();
   }
 
   TableQuestionAnswer answer() {
@@ -1183,14 +1252,18 @@ class TableReader {
     const std::optional<std::size_t> value = value_column();
     if (!value) return refusal("no_number_column");
     if (const auto asked = superlative_without_column()) return refusal("not_in_table", as_typed(*asked));
+    if (const auto asked = kind_without_column()) return refusal("kind_not_in_table", as_typed(*asked));
     value_ = asks_weighted_mean() ? weighed_column(*value) : *value;
     if (const auto asked = set_aside_rows_with_empty_cells()) return refusal("empty_cell_asked", *asked);
     // "gesamtumsatz 2024" names the column by its year.
     for (const std::string_view part : split_words(columns_[value_].name, is_whitespace))
       if (const auto number = table_cell_number(part)) used_numbers_.push_back(*number);
     read_filter(value_);
+    // "wie viele sind im vertrieb und wie alt sind die im schnitt": the rows of the question before.
+    if (!filter_.column && carried_ && refers_back()) std::tie(filter_, also_) = *carried_;
     if (const auto missing = unmatched_filter_word()) return refusal("not_in_table", as_typed(*missing));
     if (const auto missing = unknown_subject()) return refusal("not_in_table", as_typed(*missing));
+    if (const auto missing = unknown_measure()) return refusal("not_in_table", as_typed(*missing));
     if (const auto missing = unnamed_end_row()) return refusal("not_in_table", *missing);
     Texts sentences;
     // Rows kept by comparing two of their columns are listed or counted; nothing else is computed of them.
@@ -1232,16 +1305,51 @@ class TableReader {
 
   std::span<const double> numbers_used() const { return used_numbers_; }
 
+  /// The rows that this question kept by a filter, for a question behind it that refers to them.
+  std::optional<std::pair<Filter, Filter>> filters() const {
+    if (!filter_.column) return std::nullopt;
+    return std::pair{filter_, also_};
+  }
+  void carry_filters(std::optional<std::pair<Filter, Filter>> filters) { carried_ = std::move(filters); }
+
+  /// "davon", "von denen", "wie alt sind die im schnitt", "was verdienen sie": a pronoun for rows named before.
+  bool refers_back() const {
+    const TableQuestionWords& words = question_words();
+    const Texts& asked = question_.words();
+    for (std::size_t at = 0; at < asked.size(); ++at) {
+      if (is_one_of(asked[at], {"davon", "denen", "diese", "diesen", "dieser", "ihnen"})) return true;
+      if (!is_one_of(asked[at], {"die", "sie"}) || at == 0) continue;
+      const std::string& verb = asked[at - 1];
+      const bool after_verb = is_one_of(verb, {"sind", "waren", "haben", "hatten", "hat", "ist", "war"}) ||
+                              (verb.ends_with("en") && !is_one_of(verb, words.articles));
+      const bool ends = at + 1 == asked.size() ||
+                        is_one_of(asked[at + 1], {"im", "in", "zusammen", "insgesamt", "denn", "jeweils", "alle"}) ||
+                        begins_any(asked[at + 1], words.mean) || begins_any(asked[at + 1], words.sum);
+      if (after_verb && ends) return true;
+    }
+    return false;
+  }
+
   /// "wie viele einträge hat die liste", "welche termine sind im märz": the rows of a table of words, counted, or
   /// those whose date falls in the month asked.
   TableQuestionAnswer answer_of_words() {
     const bool in_month = read_month_filter();
+    // "wie viele arbeiten im vertrieb", "wie oft kommt berlin vor": the rows of a value that the question names. No
+    // column holds numbers, so none is the one asked of.
+    const bool named = !in_month && read_named_filter(columns_.size());
+    if (const auto missing = unmatched_filter_word()) return refusal("not_in_table", as_typed(*missing));
+    if (auto counted = counts_of_values()) {
+      answer_.text_de = join(*counted, "\n");
+      answer_.final_answer = join(values_, "; ");
+      answer_.answered = !values_.empty();
+      return std::move(answer_);
+    }
     const bool counts = question_.has(question_words().count);
-    if (!in_month && !counts) return refusal("no_number_column");
+    if (!in_month && !named && !counts) return refusal("no_number_column");
     std::vector<const Texts*> rows;
     for (const Texts& row : grid_.rows)
-      if (!in_month || passes(filter_, row)) rows.push_back(&row);
-    const std::string filter = in_month ? filter_text() : "";
+      if ((!in_month && !named) || passes(filter_, row)) rows.push_back(&row);
+    const std::string filter = in_month || named ? filter_text() : "";
     Texts listed;
     for (const Texts* row : rows) listed.push_back(join(*row, " "));
     values_.push_back(std::to_string(rows.size()));
@@ -1530,6 +1638,33 @@ class TableReader {
     return std::nullopt;
   }
 
+  /// "summe der boni", "durchschnitt aller provisionen": the word behind an operation and its article, where it names
+  /// no column, row, kind of value or anything else that a question may hold. The answer would be of another column.
+  std::optional<std::string> unknown_measure() const {
+    if (grid_.headless) return std::nullopt;
+    const TableQuestionWords& words = question_words();
+    const Texts& asked = question_.words();
+    for (std::size_t at = 0; at + 2 < asked.size(); ++at) {
+      const std::string& operation = asked[at];
+      if (!is_one_of(operation, {"summe", "durchschnitt", "mittelwert", "median", "schnitt", "gesamtsumme"})) continue;
+      if (!is_one_of(asked[at + 1], {"der", "des", "aller", "von", "vom", "meiner", "unserer"})) continue;
+      std::size_t next = at + 2;
+      while (next + 1 < asked.size() && is_one_of(asked[next], words.articles)) ++next;
+      const std::string& word = asked[next];
+      if (word.size() < 3 || !std::ranges::all_of(word, is_ascii_alpha) || spelled_number(word)) continue;
+      const auto among = [&](const Texts& list) { return begins_with_question_stem(word, list); };
+      if (is_known_word(word) || kind_of_word(word) || names_the_table(word) || among(words.ledger.spent) ||
+          among(words.ledger.earned) || among(words.arithmetic.budget.expense_columns) ||
+          among(words.arithmetic.budget.income_columns) || among(words.people) || among(words.shapes.row_nouns) ||
+          among(words.shapes.measures) || among(words.shapes.settings) || among(words.shapes.occasions) ||
+          is_one_of(word, words.articles) || is_one_of(word, words.shapes.possessives) ||
+          is_one_of(word, words.shapes.not_names))
+        continue;
+      return word;
+    }
+    return std::nullopt;
+  }
+
   /// "von woche 1 bis woche 7" where the table ends at "woche 5": the end that names no row, as typed.
   std::optional<std::string> unnamed_end_row() const {
     const Texts& asked = question_.words();
@@ -1746,10 +1881,72 @@ class TableReader {
     return numeric.back();
   }
 
+  /// The kind of value that a folded word asks for or a header names, by the stems of `kinds`; nothing for a word of
+  /// no kind.
+  static std::optional<std::size_t> kind_of_word(std::string_view word) {
+    const std::vector<ValueKind>& kinds = question_words().shapes.kinds;
+    // "durchschnittsgehalt", "gesamtgewicht": the kind behind an operation that opens the compound.
+    for (const std::string_view opening : {"durchschnitts", "durchschnitt", "gesamt", "mittel"})
+      if (word.starts_with(opening) && word.size() > opening.size() + 2) {
+        word.remove_prefix(opening.size());
+        break;
+      }
+    for (std::size_t kind = 0; kind < kinds.size(); ++kind)
+      if (begins_any(word, kinds[kind].stems)) return kind;
+    return std::nullopt;
+  }
+
+  /// The kind of a column's values: by its unit, a header of a kind's, or a money column; nothing where neither tells.
+  std::optional<std::size_t> kind_of_column(std::size_t index) const {
+    const std::vector<ValueKind>& kinds = question_words().shapes.kinds;
+    const Column& column = columns_[index];
+    if (const ChatUnit* own = unit_of_column(column))
+      for (std::size_t kind = 0; kind < kinds.size(); ++kind)
+        if (const ChatUnit* unit =
+                kinds[kind].unit.empty() ? nullptr : unit_spelled(folded_for_units(kinds[kind].unit));
+            unit && unit->quantity == own->quantity)
+          return kind;
+    for (const std::string_view word : split_words(column.folded, [](char32_t c) { return !is_alphanumeric(c); }))
+      if (const auto kind = kind_of_word(word)) return kind;
+    if (money_column() == index)
+      for (std::size_t kind = 0; kind < kinds.size(); ++kind)
+        if (kinds[kind].unit == "€") return kind;
+    return std::nullopt;
+  }
+
+  /// "durchschnittsgehalt" beside "name;alter", "wie schwer ist alles" beside prices: a word that asks for a kind of
+  /// value that no column of numbers holds, where every such column is of another kind. The answer would be of the
+  /// wrong column. A number near the word ("stundenlohn 14,50 €") gives the value itself.
+  std::optional<std::string> kind_without_column() const {
+    if (grid_.headless) return std::nullopt;
+    const std::vector<std::size_t> numeric = numeric_columns();
+    std::set<std::size_t> held;
+    for (const std::size_t index : numeric) {
+      const auto kind = kind_of_column(index);
+      if (!kind) return std::nullopt;
+      held.insert(*kind);
+    }
+    const Texts& asked = question_.words();
+    for (std::size_t at = 0; at < asked.size(); ++at) {
+      const auto kind = kind_of_word(asked[at]);
+      if (!kind || held.contains(*kind) || begins_any(asked[at], question_words().false_friends)) continue;
+      if (std::ranges::any_of(columns_, [&](const Column& column) { return names_column(column, asked[at]); }))
+        continue;
+      // "älter als 40" bounds an age; "stundenlohn 14,50 €" gives an amount of money itself.
+      bool near_number = false;
+      if (question_words().shapes.kinds[*kind].unit == "€")
+        for (std::size_t other = at >= 3 ? at - 3 : 0; other < std::min(asked.size(), at + 4); ++other)
+          near_number = near_number || table_cell_number(asked[other]).has_value();
+      if (!near_number) return asked[at];
+    }
+    return std::nullopt;
+  }
+
   /// "welches hält am längsten" over "akku mah" and "preis": a superlative of a kind that no column of several is of.
   std::optional<std::string> superlative_without_column() const {
     const std::vector<std::size_t> numeric = numeric_columns();
-    if (numeric.size() < 2 || value_column_by_words()) return std::nullopt;
+    // "welche wohnung ist pro quadratmeter am teuersten" asks of a rate of two columns.
+    if (numeric.size() < 2 || value_column_by_words() || ratio_asked()) return std::nullopt;
     for (const Superlative& superlative : question_words().superlatives)
       for (const std::string& word : question_.words())
         if (begins_any(word, superlative.stems)) return word;
@@ -1829,9 +2026,175 @@ class TableReader {
     return false;
   }
 
+  /// The place that an ordinal word gives: 2 of "zweit", "zweiter", "zweitgrößte"; the rest of the word behind it.
+  static std::optional<std::pair<int, std::string>> rank_in(std::string_view word) {
+    for (const auto& [stem, rank] : question_words().shapes.ranks)
+      if (word.starts_with(stem)) return std::pair{rank, std::string(trim_any(word.substr(stem.size()), U"-"))};
+    return std::nullopt;
+  }
+
+  /// "zweitgrößter wert", "die drittmeisten punkte", "wer ist zweiter", "platz 2": the place asked among the values,
+  /// counted from the end that the superlative names, or from the best. The ordinal leaves the question, which then
+  /// asks for the superlative itself.
+  void read_rank() {
+    while (read_one_rank()) {
+    }
+  }
+
+  /// The place asked of the extreme that `operation` takes: 2 of "zweitgrößter" for the largest.
+  int rank_for(Operation operation) const {
+    for (const auto& [word, rank] : ranks_)
+      if (const std::optional<bool> high = names_high_end(word); high && *high == (operation == Operation::Max))
+        return rank;
+    return 1;
+  }
+
+  bool read_one_rank() {
+    const TableQuestionWords& words = question_words();
+    const auto is_extreme = [&](std::string_view word) {
+      return !word.empty() && !begins_any(word, words.false_friends) &&
+             (begins_any(word, words.max) || begins_any(word, words.min) || begins_any(word, words.better) ||
+              begins_any(word, words.worse)) &&
+             !is_one_of(word, {"mehr", "weniger", "max", "min"});
+    };
+    // "acht" alone is a count, "achte" a place.
+    const auto alone = [](std::string_view rest) { return is_one_of(rest, {"e", "er", "en", "es", "em"}); };
+    const Texts& asked = question_.words();
+    const bool asks_who = std::ranges::any_of(asked, [](const std::string& word) {
+      return is_one_of(word, {"wer", "was", "wo"}) || word.starts_with("welch");
+    });
+    for (std::size_t at = 0; at < asked.size(); ++at) {
+      // "platz 2", "2. platz", "auf dem zweiten platz", "rang drei".
+      if (is_one_of(asked[at], words.shapes.rank_nouns)) {
+        for (const std::size_t other : {at + 1, at - 1}) {
+          if (other >= asked.size()) continue;
+          std::optional<int> place;
+          if (const auto digits = table_cell_number(asked[other]);
+              digits && *digits >= 1 && *digits == std::floor(*digits)) {
+            place = static_cast<int>(*digits);
+            rank_number_ = *digits;
+          } else if (const auto ordinal = rank_in(asked[other]); ordinal && alone(ordinal->second)) {
+            place = ordinal->first;
+          } else if (is_one_of(asked[other], {"ersten", "erster", "erste"})) {
+            place = 1;
+          } else if (const auto spelled = spelled_number(asked[other]); spelled && spelled->denominator == 1) {
+            place = static_cast<int>(spelled->numerator);
+          }
+          if (!place) continue;
+          ranks_.emplace_back("beste", *place);
+          question_ = question_.with_word(std::min(at, other), "beste").without_words(std::max(at, other), 1);
+          return true;
+        }
+        continue;
+      }
+      const bool before_row_noun =
+          at + 1 < asked.size() && (begins_any(asked[at + 1], words.shapes.row_nouns) || asked[at + 1] == "reihe" ||
+                                    begins_any(asked[at + 1], words.shapes.period_columns));
+      // "wer ist letzter", "wer wurde vorletzte": a place counted from the worst.
+      for (const auto& [stem, place] : words.shapes.last_places)
+        if (asks_who && !before_row_noun && asked[at].starts_with(stem) &&
+            alone(std::string_view(asked[at]).substr(stem.size()))) {
+          ranks_.emplace_back("schlechteste", place);
+          question_ = question_.with_word(at, "schlechteste");
+          return true;
+        }
+      const auto ordinal = rank_in(asked[at]);
+      if (!ordinal) continue;
+      if (is_extreme(ordinal->second)) {
+        ranks_.emplace_back(ordinal->second, ordinal->first);
+        question_ = question_.with_word(at, ordinal->second);
+        return true;
+      }
+      // "der zweite größte wert", "die zweit meisten", "wer ist zweiter"; "die dritte zeile" is a row by its place in
+      // the table, and "acht" alone a count.
+      const bool split_off =
+          ordinal->second.empty() && !spelled_number(asked[at]) && at + 1 < asked.size() && is_extreme(asked[at + 1]);
+      if ((!alone(ordinal->second) && !split_off) || before_row_noun) continue;
+      if (at + 1 < asked.size() && is_extreme(asked[at + 1])) {
+        ranks_.emplace_back(asked[at + 1], ordinal->first);
+        question_ = question_.without_words(at, 1);
+        return true;
+      }
+      if (asks_who) {
+        ranks_.emplace_back("beste", ordinal->first);
+        question_ = question_.with_word(at, "beste");
+        return true;
+      }
+    }
+    return false;
+  }
+
+  /// Whether the folded word names the high end of the column asked ("größten", "besten" of points), the low end
+  /// ("kleinsten", "besten" of grades), or neither.
+  std::optional<bool> extreme_named(std::string_view word, std::size_t value) const {
+    const TableQuestionWords& words = question_words();
+    if (begins_any(word, words.false_friends) || is_one_of(word, {"mehr", "weniger", "max", "min"}))
+      return std::nullopt;
+    if (begins_any(word, words.better)) return !lower_is_better(value);
+    if (begins_any(word, words.worse)) return lower_is_better(value);
+    if (begins_any(word, words.max)) return true;
+    if (begins_any(word, words.min)) return false;
+    return std::nullopt;
+  }
+
+  /// "summe aller außer dem kleinsten", "schnitt ohne den besten und den schlechtesten", "ohne die zwei höchsten":
+  /// rows at an end of the column, left out. The words are taken from the question, so that no other reader counts
+  /// "kleinsten" as the minimum asked.
+  bool read_dropped_extremes(std::size_t value) {
+    const TableQuestionWords& words = question_words();
+    const Texts& asked = question_.words();
+    for (std::size_t at = 0; at + 1 < asked.size(); ++at) {
+      const bool excluding = (is_one_of(asked[at], words.excluding) && asked[at] != "nicht") ||
+                             (at > 0 && asked[at - 1] == "bis" && asked[at] == "auf");
+      if (!excluding) continue;
+      std::size_t next = at + 1;
+      std::size_t high = 0, low = 0;
+      while (next < asked.size()) {
+        std::size_t end = next;
+        while (end < asked.size() && is_one_of(asked[end], words.articles)) ++end;
+        std::optional<double> count;
+        if (end < asked.size()) {
+          count = asked[end] == "beiden" ? std::optional(2.0) : table_cell_number(asked[end]);
+          if (!count)
+            if (const auto spelled = spelled_number(asked[end]); spelled && !spelled->is_share)
+              count = spelled->to_double();
+          if (count && (*count < 1 || *count != std::floor(*count))) count.reset();
+          if (count) ++end;
+        }
+        const std::optional<bool> top = end < asked.size() ? extreme_named(asked[end], value) : std::nullopt;
+        if (!top) break;
+        if (count && asked[end - 1] != "beiden") used_numbers_.push_back(*count);
+        (*top ? high : low) += count ? static_cast<std::size_t>(*count) : 1;
+        next = end + 1;
+        // "den kleinsten wert", "die zwei höchsten beträge".
+        if (next < asked.size() && (is_one_of(asked[next], {"wert", "werte", "wertes", "eintrag", "eintraege"}) ||
+                                    names_column(columns_[value], asked[next])))
+          ++next;
+        if (next + 1 < asked.size() && is_one_of(asked[next], {"und", "sowie"}) && [&] {
+              std::size_t ahead = next + 1;
+              while (ahead < asked.size() && is_one_of(asked[ahead], words.articles)) ++ahead;
+              return ahead < asked.size() && (extreme_named(asked[ahead], value) || spelled_number(asked[ahead]) ||
+                                              table_cell_number(asked[ahead]) || asked[ahead] == "beiden");
+            }())
+          ++next;
+        else
+          break;
+      }
+      if (high + low == 0) continue;
+      if (high + low >= grid_.rows.size()) return false;
+      dropped_high_ += high;
+      dropped_low_ += low;
+      question_ = question_.without_words(at, next - at);
+      return true;
+    }
+    return false;
+  }
+
   /// A value of a text column that the question names ("gruppe A", "nur fürs tanken"), or a comparison.
   void read_filter(std::size_t value) {
     const TableQuestionWords& words = question_words();
+    while (read_dropped_extremes(value)) {
+    }
     if (read_range_filter(value)) return;
     if (read_column_comparison()) return;
     if (read_year_bound()) return;
@@ -2156,7 +2519,7 @@ class TableReader {
           continue;
         if (names_the_whole(folded)) continue;
         named.values.push_back(row[column.index]);
-        named.excluded = named.excluded || question_.word_before_is(folded, words.excluding);
+        named.excluded = named.excluded || question_.word_before_is(folded, words.excluding) || negated_before(folded);
       }
       with_rows_between(named);
       const auto kept = std::ranges::count_if(grid_.rows, [&](const Texts& row) { return passes(named, row); });
@@ -2166,6 +2529,94 @@ class TableReader {
       }
     }
     return read_status_filter(value);
+  }
+
+  /// "nicht in berlin", "nicht aus dem vertrieb", "keine aus köln": a negation before the preposition of a named cell.
+  bool negated_before(std::string_view folded_cell) const {
+    const TableQuestionWords& words = question_words();
+    const Texts& asked = question_.words();
+    const std::optional<std::size_t> at = question_.word_naming(folded_cell);
+    if (!at) return false;
+    std::size_t before = *at;
+    while (before > 0 &&
+           (is_one_of(asked[before - 1], words.articles) || is_one_of(asked[before - 1], words.filter_prepositions) ||
+            is_one_of(asked[before - 1], {"aus", "von", "vom", "an", "am", "zu", "zum", "zur"})))
+      --before;
+    return before < *at && before > 0 && is_one_of(asked[before - 1], {"nicht", "kein", "keine", "keiner", "keinen"});
+  }
+
+  /// "wie oft kommt jede stadt vor", "anzahl je abteilung", "welche stadt kommt am häufigsten vor", "wie viele
+  /// verschiedene städte": the rows counted by the values of a text column that the question names.
+  std::optional<Texts> counts_of_values() {
+    const TableQuestionWords& words = question_words();
+    const Texts& asked = question_.words();
+    const bool distinct = question_.word_of(words.shapes.distinct).has_value();
+    // "welche abteilung hat die meisten mitarbeiter": the most of what every row is, which is the most rows.
+    std::optional<bool> most_rows;
+    for (std::size_t at = 0; at + 1 < asked.size(); ++at)
+      if (begins_any(asked[at], words.shapes.total_superlatives) &&
+          (begins_with_question_stem(asked[at + 1], words.people) ||
+           begins_any(asked[at + 1], words.shapes.row_nouns) || names_column(columns_[label_column()], asked[at + 1])))
+        most_rows = asked[at].starts_with(words.shapes.total_superlatives.front());
+    const bool most = question_.has(words.shapes.most_often) || most_rows.value_or(false);
+    const bool least = most_rows.has_value() && !*most_rows;
+    if (!distinct && !most && !least && !question_.has(words.count)) return std::nullopt;
+    // "wie viele minuten pro tag im schnitt" asks for an amount of each group.
+    if (question_.has(words.sum) || question_.has(words.mean) || question_.has(words.median) ||
+        (!grid_.only_words && counts_a_column()))
+      return std::nullopt;
+    std::optional<std::size_t> column, named_at;
+    for (std::size_t at = 0; at < asked.size() && !column; ++at)
+      for (const Column& one : columns_)
+        if (!one.numeric && names_column(one, asked[at])) {
+          column = one.index;
+          named_at = at;
+          break;
+        }
+    if (!column) return std::nullopt;
+    const bool per_value = *named_at > 0 && is_one_of(asked[*named_at - 1], words.shapes.group_by);
+    if (!distinct && !most && !least && !per_value) return std::nullopt;
+    std::vector<std::pair<std::string, std::size_t>> counted;
+    const std::vector<const Texts*> rows = kept_rows();
+    for (const Texts* row : rows) {
+      const std::string& cell = (*row)[*column];
+      auto found = std::ranges::find_if(
+          counted, [&](const auto& one) { return folded_for_reading(one.first) == folded_for_reading(cell); });
+      if (found == counted.end()) found = counted.insert(counted.end(), {cell, 0});
+      ++found->second;
+    }
+    if (counted.empty()) return Texts{kQuestionTexts.fill_named("no_rows_left", {{"filter", filter_text()}})};
+    Texts listed;
+    for (const auto& [cell, count] : counted) listed.push_back(fmt::format("{} {}", cell, count));
+    const NamedValues named{{"column", columns_[*column].name}, {"filter", filter_text()}, {"rows", rows.size()}};
+    const auto with = [&](NamedValues more) {
+      more.insert(more.begin(), named.begin(), named.end());
+      return more;
+    };
+    if (distinct) {
+      values_.push_back(std::to_string(counted.size()));
+      Texts cells;
+      for (const auto& one : counted) cells.push_back("„" + one.first + "“");
+      return Texts{
+          kQuestionTexts.fill_named("distinct_values", with({{"count", counted.size()}, {"list", join(cells, ", ")}}))};
+    }
+    if (most || least) {
+      const auto by_count = [](const auto& one) { return one.second; };
+      const std::size_t highest =
+          most ? std::ranges::max(counted, {}, by_count).second : std::ranges::min(counted, {}, by_count).second;
+      Texts tied;
+      for (const auto& [cell, count] : counted)
+        if (count == highest) {
+          tied.push_back("„" + cell + "“");
+          values_.push_back(cell);
+        }
+      values_.push_back(std::to_string(highest));
+      return Texts{kQuestionTexts.fill_named(
+          most ? "most_often" : "least_often",
+          with({{"labels", join(tied, ", ")}, {"count", highest}, {"list", join(listed, ", ")}}))};
+    }
+    for (const auto& one : counted) values_.push_back(std::to_string(one.second));
+    return Texts{kQuestionTexts.fill_named("count_per_value", with({{"list", join(listed, ", ")}}))};
   }
 
   /// "gewicht" of "gewicht (kg)", and of a column of kilograms without a header.
@@ -2385,6 +2836,7 @@ class TableReader {
     std::vector<const Texts*> rows;
     for (const Texts& row : grid_.rows)
       if ((keeps_extremes(filter_) || passes(filter_, row)) && passes(also_, row)) rows.push_back(&row);
+    drop_extremes(rows);
     if (!keeps_extremes(filter_)) return rows;
     const auto number = [&](const Texts* row) { return table_cell_number((*row)[*filter_.column]).value_or(0); };
     std::ranges::stable_sort(rows, [&](const Texts* a, const Texts* b) {
@@ -2397,7 +2849,28 @@ class TableReader {
     return rows;
   }
 
-  std::string filter_text() const {
+  /// Of the rows, those at the ends that the question leaves out, in their order otherwise.
+  void drop_extremes(std::vector<const Texts*>& rows) const {
+    if (dropped_high_ + dropped_low_ == 0 || dropped_high_ + dropped_low_ >= rows.size()) return;
+    std::vector<const Texts*> sorted = rows;
+    const auto number = [&](const Texts* row) { return table_cell_number((*row)[value_]).value_or(0); };
+    std::ranges::stable_sort(sorted, [&](const Texts* a, const Texts* b) { return number(a) < number(b); });
+    std::set<const Texts*> dropped(sorted.begin(), sorted.begin() + static_cast<std::ptrdiff_t>(dropped_low_));
+    dropped.insert(sorted.end() - static_cast<std::ptrdiff_t>(dropped_high_), sorted.end());
+    std::erase_if(rows, [&](const Texts* row) { return dropped.contains(row); });
+  }
+
+  std::string dropped_text() const {
+    Texts ends;
+    for (const auto& [count, one, several] : {std::tuple{dropped_high_, "highest_value", "highest_values"},
+                                              std::tuple{dropped_low_, "lowest_value", "lowest_values"}})
+      if (count > 0) ends.push_back(kQuestionTexts.fill_named(count == 1 ? one : several, {{"count", count}}));
+    return ends.empty() ? "" : kQuestionTexts.fill_named("filter_without_ends", {{"ends", join(ends, " und ")}});
+  }
+
+  std::string filter_text() const { return filters_text() + dropped_text(); }
+
+  std::string filters_text() const {
     if (!also_.column) return filter_text(filter_);
     if (filter_.relation == 'g' && also_.relation == 'l' && filter_.column == also_.column)
       return kQuestionTexts.fill_named("filter_between", {{"column", columns_[*filter_.column].name},
@@ -2585,6 +3058,7 @@ class TableReader {
         if (const auto product = product_columns();
             product && question_.has(question_words().sum) && (value == product->first || value == product->second))
           return say_extreme_product(operation, rows, *product);
+        if (rank_for(operation) > 1) return say_rank(operation, rows, value);
         const auto extreme =
             operation == Operation::Max ? std::ranges::max_element(values) : std::ranges::min_element(values);
         const Texts& row = *rows[static_cast<std::size_t>(extreme - values.begin())];
@@ -2595,6 +3069,35 @@ class TableReader {
       }
       default: return say_sorted(rows, column);
     }
+  }
+
+  /// "zweit" of 2, as it opens "zweithöchste"; "12." beyond the places that the words know.
+  static std::string ordinal_stem(int rank) {
+    for (const auto& [stem, place] : question_words().shapes.ranks)
+      if (place == rank) return stem;
+    return std::to_string(rank) + ".-";
+  }
+
+  /// "zweitgrößter wert": the row at the place asked, counted from the largest value or the smallest. Rows that tie
+  /// keep the order of the table.
+  std::string say_rank(Operation operation, std::vector<const Texts*> rows, std::size_t value) {
+    const Column& column = columns_[value];
+    const bool high = operation == Operation::Max;
+    const int rank = rank_for(operation);
+    if (rank_number_) used_numbers_.push_back(*rank_number_);
+    const auto number = [&](const Texts* row) { return table_cell_number((*row)[value]).value_or(0); };
+    std::ranges::stable_sort(
+        rows, [&](const Texts* a, const Texts* b) { return high ? number(a) > number(b) : number(a) < number(b); });
+    if (static_cast<std::size_t>(rank) > rows.size())
+      return kQuestionTexts.fill_named("rank_beyond_rows", {{"rank", rank}, {"rows", rows.size()}});
+    const Texts& row = *rows[static_cast<std::size_t>(rank - 1)];
+    values_.push_back(row[label_column()]);
+    return kQuestionTexts.fill_named(high ? "rank_max" : "rank_min",
+                                     {{"ordinal", ordinal_stem(rank)},
+                                      {"column", column.name},
+                                      {"filter", filter_text()},
+                                      {"label", row[label_column()]},
+                                      {"value", value_text(number(&row), column, decimals_of(row[value]))}});
   }
 
   /// "wie viel gebe ich im schnitt pro monat aus" of rows dated over several months: their sum over the months.
@@ -2922,12 +3425,18 @@ class TableReader {
   /// a share of another's, and one column less another in each row.
   std::optional<Texts> special_questions(std::size_t value) {
     const TableQuestionWords& words = question_words();
+    if (auto counted = counts_of_values()) return counted;
     if (auto used = meter_used(value)) return Texts{*used};
     if (auto change = change_over_rows(value)) return Texts{*change};
     if (auto rest = remaining_of_income(value)) return Texts{*rest};
     if (auto cost = cost_at_price(value)) return Texts{*cost};
     if (auto saved = saved_of_columns()) return Texts{*saved};
     if (auto deviation = deviation_from_plan()) return Texts{*deviation};
+    // "welches hat den teuersten literpreis", "wer hat pro stunde am meisten verdient": the rate of each row, and
+    // the row where it is highest or lowest.
+    if (auto extreme = extreme_of_row_rates()) return Texts{*extreme};
+    // "was kostet ein stück", "preis pro stück" of several rows: the rate of each.
+    if (auto rates = row_rates()) return Texts{*rates};
     // "tore pro spiel" in each row; "im schnitt pro liter" over all rows together.
     if (question_.has(words.mean) || rate_compound())
       if (auto ratio = say_ratio()) return Texts{*ratio};
@@ -2964,6 +3473,11 @@ class TableReader {
 
   /// A numeric column that a word of the question names: by its header, its unit or a unit of its kind.
   std::optional<std::size_t> column_named_by(std::string_view word) const {
+    // "pro 100 g": one letter names a column only as the symbol of its unit.
+    if (word.size() == 1)
+      for (const std::size_t index : numeric_columns())
+        if (const ChatUnit* own = unit_of_column(columns_[index]); own && folded_for_reading(own->symbol) == word)
+          return index;
     if (word.size() < 2 || is_one_of(word, question_words().articles)) return std::nullopt;
     if (begins_any(word, question_words().arithmetic.rates.money_words)) return money_column();
     for (const std::size_t index : numeric_columns())
@@ -2979,27 +3493,58 @@ class TableReader {
     return std::nullopt;
   }
 
-  /// "literpreis", "kilopreis": the column of the unit before the compound's end.
+  /// "literpreis", "kilopreis", "stundenlohn" beside hours and what they brought: the column of the unit before the
+  /// compound's end. A column of the end's own name ("lohn" beside "stunden") is already the price of one unit.
   std::optional<std::size_t> rate_compound() const {
-    const std::string& end = question_words().arithmetic.rates.price_compound;
-    for (const std::string& word : question_.words())
-      if (word.size() > end.size() + 1 && word.ends_with(end))
-        if (const auto column = column_named_by(word.substr(0, word.size() - end.size())))
-          if (const auto money = money_column(); money && *money != *column) return column;
+    const RateWords& rates = question_words().arithmetic.rates;
+    for (const std::string& end : rates.price_words) {
+      if (end != rates.price_compound &&
+          std::ranges::any_of(columns_, [&](const Column& column) { return column.folded.ends_with(end); }))
+        continue;
+      for (const std::string& word : question_.words())
+        if (word.size() > end.size() + 1 && word.ends_with(end))
+          if (const auto column = column_named_by(word.substr(0, word.size() - end.size())))
+            if (const auto money = money_column(); money && *money != *column) {
+              compound_unit_ = word.substr(0, word.size() - end.size());
+              return column;
+            }
+    }
     return std::nullopt;
+  }
+
+  /// "pro kilo" of a column in grams: how many of the column's units the unit named holds, 1000 here; 1 where the word
+  /// names no unit of the column's kind.
+  double units_in(std::string_view word, std::size_t column) const {
+    const ChatUnit* own = unit_of_column(columns_[column]);
+    const ChatUnit* named = word.size() >= 2 ? unit_spelled(folded_for_units(word)) : nullptr;
+    if (!own || !named || own->quantity != named->quantity || own->offset != "0" || named->offset != "0") return 1;
+    return unit_scale(*named).to_double() / unit_scale(*own).to_double();
   }
 
   struct Ratio {
     std::size_t a = 0, b = 0;
-    /// "auf 100 km": the amount of `b` that the ratio is given for.
+    /// "auf 100 km": the amount of `b` that the ratio is given for, as the question counts it.
     double per = 1;
+    /// "pro kilo" of a column in grams: the column's units in the unit named, and its symbol.
+    double scale = 1;
+    std::string unit;
   };
+
+  /// The ratio's amount of `b`, in the column's own units.
+  static double per_in_column(const Ratio& ratio) { return ratio.per * ratio.scale; }
+
+  Ratio with_named_unit(Ratio ratio, std::string_view word) const {
+    ratio.scale = units_in(word, ratio.b);
+    if (ratio.scale != 1) ratio.unit = unit_spelled(folded_for_units(word))->symbol;
+    return ratio;
+  }
 
   /// "km pro liter", "was hab ich im schnitt pro liter bezahlt", "verbrauch auf 100 km", "was kostet mich der
   /// kilometer", "literpreis": one column over another.
   std::optional<Ratio> ratio_asked() const {
     const RateWords& rates = question_words().arithmetic.rates;
-    if (const auto per_unit = rate_compound()) return Ratio{*money_column(), *per_unit};
+    if (const auto per_unit = rate_compound())
+      return with_named_unit(Ratio{*money_column(), *per_unit}, compound_unit_);
     const Texts& asked = question_.words();
     const auto other_than = [&](std::size_t b) -> std::optional<std::size_t> {
       // "verbrauch auf 100 km": the column used up is the one of a unit that is neither money nor `b`.
@@ -3012,6 +3557,9 @@ class TableReader {
       if (std::ranges::any_of(asked, [&](const std::string& w) { return begins_any(w, rates.money_words); }) ||
           question_.has(question_words().paid))
         if (const auto money = money_column(); money && *money != b) return money;
+      // "wer war pro km am schnellsten" beside "km;minuten": the one other column.
+      if (const std::vector<std::size_t> numeric = numeric_columns(); numeric.size() == 2)
+        return numeric[0] == b ? numeric[1] : numeric[0];
       return std::nullopt;
     };
     for (std::size_t at = 0; at + 1 < asked.size(); ++at) {
@@ -3028,7 +3576,7 @@ class TableReader {
       for (std::size_t before = at; before-- > 0 && !a;)
         if (const auto named = column_named_by(asked[before]); named && *named != *b) a = named;
       if (!a) a = other_than(*b);
-      if (a) return Ratio{*a, *b, per};
+      if (a) return with_named_unit(Ratio{*a, *b, per}, asked[next]);
     }
     // "was kostet mich der kilometer im schnitt".
     for (std::size_t at = 1; at < asked.size(); ++at)
@@ -3036,7 +3584,100 @@ class TableReader {
                     {"der", "die", "das", "den", "ein", "eine", "einen", "jeder", "jede", "jedes", "jeden"}))
         if (const auto b = column_named_by(asked[at]); b && b != money_column())
           if (const auto a = other_than(*b)) return Ratio{*a, *b};
+    // "was kosten 100 gramm", "was kostet 1 liter": an amount of the column, where it bounds no rows.
+    for (std::size_t at = 1; at < asked.size(); ++at)
+      if (const auto count = table_cell_number(asked[at - 1]);
+          count && *count > 0 && !(filter_.relation != 0 && filter_.bound == *count))
+        if (const auto b = column_named_by(asked[at]); b && b != money_column())
+          if (const auto a = other_than(*b); a && *a == money_column())
+            return with_named_unit(Ratio{*a, *b, *count}, asked[at]);
     return std::nullopt;
+  }
+
+  /// Each kept row's value of `a` over its value of `b`, times `per`; nothing for a row whose `b` is 0.
+  std::vector<std::pair<const Texts*, std::optional<double>>> rates_of_rows(const Ratio& ratio) const {
+    std::vector<std::pair<const Texts*, std::optional<double>>> rates;
+    for (const Texts* row : kept_rows()) {
+      const double divisor = table_cell_number((*row)[ratio.b]).value_or(0);
+      rates.emplace_back(row, divisor == 0 ? std::nullopt
+                                           : std::optional(table_cell_number((*row)[ratio.a]).value_or(0) / divisor *
+                                                           per_in_column(ratio)));
+    }
+    return rates;
+  }
+
+  /// "1,66 €" of money, "7,1" of anything else, as a rate of `ratio` is written.
+  std::string rate_text(double rate, const Ratio& ratio) const {
+    return ratio.a == money_column() ? german_table_number(rate, 2) : german_table_number(rate, 0);
+  }
+
+  /// "1,66 € pro l", "7,1 pro 100 km": a rate with what it is of and per.
+  std::string rate_with_units(const std::string& value, const Ratio& ratio) const {
+    const Column& a = columns_[ratio.a];
+    const Column& b = columns_[ratio.b];
+    const std::string a_unit = a.unit.empty() && ratio.a == money_column() ? "€" : a.unit;
+    std::string per_unit = !ratio.unit.empty() ? ratio.unit : b.unit.empty() ? b.name : b.unit;
+    if (ratio.per != 1) per_unit = german_table_number(ratio.per) + " " + per_unit;
+    return (a_unit.empty() ? value : value + " " + a_unit) + " pro " + per_unit;
+  }
+
+  std::string listed_rates(const std::vector<std::pair<const Texts*, std::optional<double>>>& rates,
+                           const Ratio& ratio) const {
+    Texts listed;
+    for (const auto& [row, rate] : rates)
+      listed.push_back(fmt::format("{} {}", (*row)[label_column()], rate ? rate_text(*rate, ratio) : "–"));
+    return join(listed, ", ");
+  }
+
+  /// The rate of each row, where the question asks which row's is the highest or the lowest; the place asked
+  /// counts from there ("den zweitbilligsten literpreis").
+  std::optional<std::string> extreme_of_row_rates() {
+    const std::vector<Operation> asked = operations();
+    const auto has = [&](Operation operation) { return std::ranges::find(asked, operation) != asked.end(); };
+    if (!(has(Operation::Max) || has(Operation::Min)) || has(Operation::Sum) || has(Operation::Mean) ||
+        has(Operation::Median))
+      return std::nullopt;
+    const std::optional<Ratio> ratio = ratio_asked();
+    if (!ratio) return std::nullopt;
+    auto rates = rates_of_rows(*ratio);
+    std::erase_if(rates, [](const auto& one) { return !one.second; });
+    if (rates.size() < 2) return std::nullopt;
+    if (ratio->per != 1) used_numbers_.push_back(ratio->per);
+    const bool high = asked.front() == Operation::Max || (asked.front() != Operation::Min && has(Operation::Max));
+    std::ranges::stable_sort(
+        rates, [&](const auto& x, const auto& y) { return high ? *x.second > *y.second : *x.second < *y.second; });
+    const int rank = rank_for(high ? Operation::Max : Operation::Min);
+    if (static_cast<std::size_t>(rank) > rates.size())
+      return kQuestionTexts.fill_named("rank_beyond_rows", {{"rank", rank}, {"rows", rates.size()}});
+    const auto& [row, rate] = rates[static_cast<std::size_t>(rank - 1)];
+    const std::string value = rate_text(*rate, *ratio);
+    values_.push_back((*row)[label_column()]);
+    values_.push_back(value);
+    return kQuestionTexts.fill_named(high ? "row_rate_max" : "row_rate_min",
+                                     {{"a", columns_[ratio->a].name},
+                                      {"b", columns_[ratio->b].name},
+                                      {"filter", filter_text()},
+                                      {"ordinal", rank == 1 ? "" : ordinal_stem(rank)},
+                                      {"list", listed_rates(rates_of_rows(*ratio), *ratio)},
+                                      {"label", (*row)[label_column()]},
+                                      {"value", rate_with_units(value, *ratio)}});
+  }
+
+  /// "was kostet ein stück", "preis pro stück", "stundenlohn" of several rows, where no mean or total is asked and no
+  /// row is named: the rate of each row.
+  std::optional<std::string> row_rates() {
+    const TableQuestionWords& words = question_words();
+    if (question_.has(words.mean) || question_.has(words.sum) || question_.has(words.median)) return std::nullopt;
+    const std::optional<Ratio> ratio = ratio_asked();
+    if (!ratio || kept_rows().size() < 2 || ratio->a != money_column()) return std::nullopt;
+    const auto rates = rates_of_rows(*ratio);
+    if (ratio->per != 1) used_numbers_.push_back(ratio->per);
+    for (const auto& [row, rate] : rates) values_.push_back(rate ? rate_text(*rate, *ratio) : "–");
+    return kQuestionTexts.fill_named("row_rates", {{"a", columns_[ratio->a].name},
+                                                   {"b", columns_[ratio->b].name},
+                                                   {"filter", filter_text()},
+                                                   {"per", rate_with_units("", *ratio)},
+                                                   {"list", listed_rates(rates, *ratio)}});
   }
 
   std::optional<std::string> say_ratio() {
@@ -3053,8 +3694,9 @@ class TableReader {
       return unit.empty() ? text : text + " " + unit;
     };
     std::string per_unit = b.unit.empty() ? b.name : b.unit;
+    if (!ratio->unit.empty()) per_unit = ratio->unit;
     if (ratio->per != 1) per_unit = german_table_number(ratio->per) + " " + per_unit;
-    const std::string value = german_table_number(a_sum / b_sum * ratio->per, 0);
+    const std::string value = german_table_number(a_sum / b_sum * per_in_column(*ratio), 0);
     values_.push_back(value);
     return kQuestionTexts.fill_named("ratio",
                                      {{"a", a.name},
@@ -3772,6 +4414,16 @@ class TableReader {
   Texts set_aside_;
   /// "über dem durchschnitt": the filter's bound is the column's mean, which is then not asked for.
   bool bound_is_mean_ = false;
+  /// "ohne den kleinsten", "außer den zwei höchsten": rows at the ends of the column asked, left out.
+  std::size_t dropped_high_ = 0, dropped_low_ = 0;
+  /// The filters of the question before this one, which a pronoun may refer to.
+  std::optional<std::pair<Filter, Filter>> carried_;
+  /// "kilo" of "kilopreis", the unit that the compound names.
+  mutable std::string compound_unit_;
+  /// "zweitgrößter", "platz 2": the superlative that stands for the ordinal in the question, and the place asked.
+  std::vector<std::pair<std::string, int>> ranks_;
+  /// The number of "platz 2".
+  std::optional<double> rank_number_;
   Texts values_;
   std::vector<double> used_numbers_;
   /// The row of the extreme that this answer named, and the one that an earlier question of the message named.
@@ -3785,6 +4437,12 @@ std::optional<double> table_cell_number(std::string_view cell) {
   // "−3,5" and "–3,5" as typed by a word processor.
   const std::string minus = replace_all(replace_all(std::string(cell), "−", "-"), "–", "-");
   std::string_view text = trim(minus);
+  // "1.200,-": whole euros, with a dash for the cents.
+  for (const std::string_view dash : {",-", ",--", ",–", ".-"})
+    if (text.ends_with(dash) && text.size() > dash.size() && is_ascii_digit(text[text.size() - dash.size() - 1])) {
+      text.remove_suffix(dash.size());
+      break;
+    }
   for (const std::string_view sign : {"€", "%", "EUR", "eur", "Euro", "euro"}) {
     if (text.ends_with(sign)) text = trim(text.substr(0, text.size() - sign.size()));
     if (text.starts_with(sign)) text = trim(text.substr(sign.size()));
@@ -3934,13 +4592,23 @@ Texts questions_around(std::string_view folded, const Texts& header) {
     if (!part.empty()) parts.push_back(part);
   }
   // "wenn alles 25 % teurer wird, was kostet dann jedes": a condition holds for every question.
+  // "... und wer ist letzter", "wer wurde zweiter": a place asked of the best or the worst.
+  const auto asks_place = [](std::string_view part) {
+    const ShapeWords& shapes = question_words().shapes;
+    const std::vector<std::string_view> words = split_words(part, [](char32_t c) { return !is_alphanumeric(c); });
+    if (words.empty() || !is_one_of(words.front(), {"wer", "was", "welcher", "welche", "welches"})) return false;
+    return std::ranges::any_of(words, [&](std::string_view word) {
+      return std::ranges::any_of(shapes.ranks, [&](const auto& rank) { return word.starts_with(rank.first); }) ||
+             std::ranges::any_of(shapes.last_places, [&](const auto& last) { return word.starts_with(last.first); });
+    });
+  };
   Texts asking, context, conditions;
   for (std::string& part : parts) {
     const std::string first = part.substr(0, part.find(' '));
     if (is_one_of(first, {"wenn", "falls", "angenommen", "sofern", "vorausgesetzt"}))
       conditions.push_back(std::move(part));
     else
-      (asks_to_compute(part) ? asking : context).push_back(std::move(part));
+      (asks_to_compute(part) || asks_place(part) ? asking : context).push_back(std::move(part));
   }
   if (asking.size() < 2) return {};
   // A word of a header ("punkte") is shared by every question; the bound belongs to the word it defines.
@@ -4019,13 +4687,16 @@ std::optional<TableQuestionAnswer> answer_table_question(std::string_view messag
     // Each question on its own, one answer after the other.
     Texts texts, finals;
     std::optional<std::size_t> extreme_row;
+    std::optional<std::pair<Filter, Filter>> filters;
     for (std::size_t at = 0; at < questions.size(); ++at) {
       Grid asked = whole;
       asked.question = questions[at];
       TableReader one(std::move(asked));
       one.follow_row(extreme_row);
+      one.carry_filters(filters);
       TableQuestionAnswer part = one.answer();
       extreme_row = one.extreme_row();
+      if (auto own = one.filters()) filters = std::move(own);
       if (at == 0) answer.reading = std::move(part.reading);
       use_numbers_of_value(answer.reading, message, one.numbers_used());
       texts.push_back(part.text_de);

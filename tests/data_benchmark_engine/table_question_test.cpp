@@ -283,6 +283,10 @@ constexpr QuestionCase kEverydayQuestions[] = {
     {"titel;jahr;seiten\nmomo;1973;304\nemil;1929;160\nheidi;1880;250\nwie viele bücher sind vor 1930", "2"},
     {"name;alter;punkte\nlu;9;20\nmax;10;31\nzoe;9;26\nwie viele sind 9 jahre alt", "2"},
     {"name;alter;punkte\nlu;9;20\nmax;10;31\nzoe;9;26\nwie viele punkte haben die 9-jährigen zusammen", "46"},
+    // The marks of a list before its items, and whole euros with a dash for the cents.
+    {"- Miete: 850 €\n- Strom: 62,50 €\n- Handy: 24,99 €\nwieviel zusammen", "937,49"},
+    {"1. Miete 850\n2. Strom 62,50\n3. Handy 24,99\nsumme?", "937,49"},
+    {"monat;umsatz\njan;1.200,-\nfeb;1.500,-\nmär;900,-\nsumme", "3.600"},
 };
 
 TEST(TableQuestion, ReadsTheQuestionsOfEverydayTables) {
@@ -291,6 +295,114 @@ TEST(TableQuestion, ReadsTheQuestionsOfEverydayTables) {
     ASSERT_TRUE(answer) << message;
     EXPECT_EQ(answer->final_answer, final_answer) << message << "\n" << answer->text_de;
     EXPECT_TRUE(unread_parts(message, answer->reading).empty()) << message;
+  }
+}
+
+// Rows left out at the ends of the column, and a place counted from an end; worked out by hand.
+constexpr QuestionCase kEndsAndPlaces[] = {
+    {"name;punkte\nanna;12\nben;7\ncarla;9\ndora;15\nsumme aller außer dem kleinsten", "36"},
+    {"ware;preis\nbrot;2,50\nmilch;1,10\nbutter;2,99\nkäse;4,20\nmittelwert ohne den hoechsten und niedrigsten wert",
+     "2,75"},
+    {"ware;preis\nbrot;2,50\nmilch;1,10\nbutter;2,99\nkäse;4,20\nsumme ohne die zwei billigsten", "7,19"},
+    {"ware;preis\nbrot;2,50\nmilch;1,10\nbutter;2,99\nkäse;4,20\ndurchschnittspreis ohne das teuerste", "2,20"},
+    // Of times and grades the best place is the smallest value; an ordinal alone after "wer" is a place of the best.
+    {"spieler;tore\nlena;14\nmia;9\nsara;21\ntom;17\nwer hat die zweitmeisten tore", "tom; 17"},
+    {"läufer;zeit\nanna;25,5\nben;24,1\ncem;26,0\ndora;24,8\nwer wurde zweiter", "dora; 24,8"},
+    {"name;note\na;2\nb;1\nc;3\nd;4\nwer hat die zweitbeste note", "a; 2"},
+    {"name;punkte\nanna;12\nben;7\ncarla;9\ndora;15\nder drittkleinste wert", "anna; 12"},
+    {"name;punkte\nanna;12\nben;7\ncarla;9\ndora;15\nwer ist auf platz 2", "anna; 12"},
+    {"name;punkte\nanna;12\nben;7\ncarla;9\ndora;15\nder zweitkleinste und der zweitgrößte wert", "carla; 9; anna; 12"},
+    {"name;punkte\nanna;12\nben;7\ncarla;9\ndora;15\nwer hat die zweit meisten punkte", "anna; 12"},
+    // Counted from the worst; a place asked behind another question is a question of its own.
+    {"name;punkte\nanna;12\nben;7\ncarla;9\ndora;15\nwer ist vorletzter", "carla; 9"},
+    {"name;punkte\nanna;12\nben;7\ncarla;9\ndora;15\ndie drei besten zusammen und wer ist letzter", "36; ben; 7"},
+};
+
+TEST(TableQuestion, LeavesOutRowsAtTheEndsAndFindsThePlaceAsked) {
+  for (const auto& [message, final_answer] : kEndsAndPlaces) {
+    const std::optional<TableQuestionAnswer> answer = answer_table_question(message);
+    ASSERT_TRUE(answer) << message;
+    EXPECT_EQ(answer->final_answer, final_answer) << message << "\n" << answer->text_de;
+    EXPECT_TRUE(unread_parts(message, answer->reading).empty()) << message;
+  }
+  const auto beyond = answer_table_question("name;punkte\nanna;12\nben;7\nwer ist auf dem fünften platz");
+  ASSERT_TRUE(beyond);
+  EXPECT_TRUE(beyond->final_answer.empty()) << beyond->text_de;
+}
+
+// A value of each row from two of its columns, and the row where it is highest or lowest; worked out by hand.
+constexpr QuestionCase kRatesOfRows[] = {
+    {"produkt;preis;liter\nmilch;1,19;1\nsaft;2,49;1,5\nöl;4,99;0,75\nwasser;0,59;1,5\nwelches hat den teuersten "
+     "literpreis",
+     "öl; 6,65"},
+    {"produkt;preis;liter\nmilch;1,19;1\nsaft;2,49;1,5\nöl;4,99;0,75\nwasser;0,59;1,5\nwelches ist pro liter am "
+     "guenstigsten",
+     "wasser; 0,39"},
+    {"artikel;preis;stück\neier;2,99;10\näpfel;3,49;6\nbrötchen;1,80;4\nwas kostet ein stück jeweils",
+     "0,30; 0,58; 0,45"},
+    {"name;stunden;verdienst\nanna;20;300\nben;30;390\ncarla;25;362,50\nwer hat pro stunde am meisten verdient",
+     "anna; 15,00"},
+    {"name;stunden;verdienst\nanna;20;300\nben;30;390\ncarla;25;362,50\nwer hat den höchsten stundenlohn",
+     "anna; 15,00"},
+    {"auto;km;liter\ngolf;420;28,5\npolo;380;27,0\nup;510;31,2\nwelches auto hat den niedrigsten verbrauch auf 100 "
+     "km",
+     "up; 6,12"},
+    {"datum;liter;euro\n01.05.;40;68,00\n15.05.;30;52,50\n29.05.;35;58,10\nwann war der literpreis am günstigsten",
+     "29.05.; 1,66"},
+    // A unit of the column's kind in another size; the one other column of two.
+    {"produkt;preis;gewicht\nkaffee;8,99;500 g\ntee;3,49;100 g\nkakao;4,29;250 g\nwelches hat den niedrigsten "
+     "kilopreis",
+     "kakao; 17,16"},
+    {"name;km;minuten\nanna;5;25\nben;10;55\ncarla;8;36\nwer war pro km am schnellsten", "carla; 4,5"},
+    // An amount of the column counted in the question, by its unit's symbol or in words.
+    {"produkt;preis;gramm\nnudeln;1,29;500\nreis;2,49;1000\nquinoa;3,99;400\nwelches ist pro 100 g am günstigsten",
+     "reis; 0,25"},
+    {"produkt;preis;gramm\nnudeln;1,29;500\nreis;2,49;1000\nquinoa;3,99;400\nwas kosten 100 gramm jeweils",
+     "0,26; 0,25; 1,00"},
+    {"wohnung;miete;qm\na;850;65\nb;1.200;90\nc;700;48\nwelche wohnung ist pro quadratmeter am teuersten", "c; 14,58"},
+};
+
+TEST(TableQuestion, ComputesARateInEachRowAndTheRowWhereItIsHighest) {
+  for (const auto& [message, final_answer] : kRatesOfRows) {
+    const std::optional<TableQuestionAnswer> answer = answer_table_question(message);
+    ASSERT_TRUE(answer) << message;
+    EXPECT_EQ(answer->final_answer, final_answer) << message << "\n" << answer->text_de;
+    EXPECT_TRUE(unread_parts(message, answer->reading).empty()) << message;
+  }
+}
+
+// The rows of a value that the question names, counted, left out or listed, also in tables of words alone, and the
+// values of a column counted; worked out by hand.
+constexpr QuestionCase kCountedValues[] = {
+    {"name;abteilung\nanna;vertrieb\nben;technik\ncarla;vertrieb\ndieter;einkauf\nwie viele arbeiten im vertrieb", "2"},
+    {"name;abteilung\nanna;vertrieb\nben;technik\ncarla;vertrieb\nwie viele einträge hat die liste", "3"},
+    {"name;stadt\nanna;Berlin\nben;Hamburg\ncarla;berlin\ndora;Köln\nwie oft kommt berlin vor", "2"},
+    {"name;stadt\nanna;Berlin\nben;Hamburg\ncarla;berlin\ndora;Köln\nwieviele wohnen nicht in berlin", "2"},
+    {"name;stadt;alter\nanna;berlin;34\nben;hamburg;29\ncarla;berlin;41\ndora;köln;22\nwie viele wohnen nicht in "
+     "berlin",
+     "2"},
+    {"name;stadt\nanna;Berlin\nben;Hamburg\ncarla;berlin\ndora;Köln\nwelche stadt kommt am häufigsten vor",
+     "Berlin; 2"},
+    {"name;stadt;alter\nanna;berlin;34\nben;hamburg;29\ncarla;berlin;41\ndora;köln;22\nwie viele verschiedene städte "
+     "gibt es",
+     "3"},
+    {"name;stadt;alter\nanna;berlin;34\nben;hamburg;29\ncarla;berlin;41\ndora;köln;22\nanzahl je stadt", "2; 1; 1"},
+    {"name;stadt\nanna;Berlin\nben;Hamburg\ncarla;berlin\nwer wohnt in berlin", "anna Berlin; carla berlin"},
+    // The most of what the rows are is the value of the most rows.
+    {"mitarbeiter;abteilung;gehalt\nanna;it;4200\nben;hr;3100\ncarla;it;3900\ndieter;vertrieb;3600\nwelche abteilung "
+     "hat die meisten mitarbeiter",
+     "it; 2"},
+    // A pronoun of the next question refers to the rows that the one before kept.
+    {"name;abteilung;alter\nanna;Vertrieb;34\nben;Technik;29\ncarla;Vertrieb;41\nwieviele leute sind im vertrieb und "
+     "wie alt sind die im schnitt",
+     "2; 37,5"},
+};
+
+TEST(TableQuestion, CountsTheRowsOfTheValuesThatTheQuestionNames) {
+  for (const auto& [message, final_answer] : kCountedValues) {
+    const std::optional<TableQuestionAnswer> answer = answer_table_question(message);
+    ASSERT_TRUE(answer) << message;
+    EXPECT_EQ(answer->final_answer, final_answer) << message << "\n" << answer->text_de;
   }
 }
 
@@ -318,7 +430,18 @@ TEST(TableQuestion, SaysWhatItCouldNotDoAndLeavesAnUnusedNumberUnread) {
         // A superlative of a kind that none of several columns is of names no column to answer from.
         std::pair{"handy;akku mah;preis\na;5000;299\nb;4000;199\nwelches hält am längsten", "„längsten“"},
         // A sum "pro" what every row is would be each row, not one sum.
-        std::pair{"tag;km\nmo;12\ndi;30\nsumme pro eintrag", "„eintrag“"}}) {
+        std::pair{"tag;km\nmo;12\ndi;30\nsumme pro eintrag", "„eintrag“"},
+        // A kind of value that no column holds, where every column of numbers is of another kind.
+        std::pair{"name;alter\nanna;34\nben;29\ncarla;41\ndurchschnittsgehalt", "„durchschnittsgehalt“"},
+        std::pair{"name;alter\nanna;34\nben;29\ncarla;41\nsumme der gehälter", "„gehälter“"},
+        std::pair{"name;alter\nanna;34\nben;29\ncarla;41\nwer verdient am meisten", "„verdient“"},
+        std::pair{"artikel;preis\nbrot;3,50\nmilch;1,19\nwie schwer ist alles zusammen", "„schwer“"},
+        std::pair{"paket;gewicht kg\na;2,5\nb;1,2\nwas kostet der versand insgesamt", "„kostet“"},
+        std::pair{"spieler;punkte\nlena;14\nmia;9\nwer hat die meisten tore", "„tore“"},
+        std::pair{"name;stadt;alter\nanna;berlin;34\nben;hamburg;29\nwie viele wohnen in münchen", "„münchen“"},
+        std::pair{"name;gehalt\nanna;4200\nben;3100\nwie viele sind älter als 40", "„älter“"},
+        // A word behind an operation and its article that names nothing of the table.
+        std::pair{"name;gehalt\nanna;4200\nben;3100\nsumme der boni", "„boni“"}}) {
     const auto refused = answer_table_question(question);
     ASSERT_TRUE(refused) << question;
     EXPECT_FALSE(refused->answered) << question;
@@ -368,7 +491,8 @@ TEST(TableQuestion, FindsNoTableInOtherMessages) {
 
 TEST(TableQuestion, ReadsAndWritesNumbersTheGermanWay) {
   const std::pair<const char*, double> cells[] = {
-      {"1.250,50", 1250.5}, {"3.755.251", 3755251}, {"39,99 €", 39.99}, {"12.5", 12.5}, {"-4", -4}, {"0,45", 0.45}};
+      {"1.250,50", 1250.5}, {"3.755.251", 3755251}, {"39,99 €", 39.99}, {"12.5", 12.5},
+      {"-4", -4},           {"0,45", 0.45},         {"1.200,-", 1200}};
   for (const auto& [cell, value] : cells) EXPECT_EQ(table_cell_number(cell), value) << cell;
   for (const char* cell : {"A", "kw1", "", "1.2.3"}) EXPECT_FALSE(table_cell_number(cell)) << cell;
   EXPECT_EQ(german_table_number(4766.45), "4.766,45");
