@@ -865,7 +865,7 @@ std::string clause_around(const Words& words, std::string_view text, std::size_t
   // "und ich hab mich bei zalando beworben"
   while (start < at && is_one_of(words.folded[start], life_words().events.leading_words.words)) ++start;
   std::size_t end = at;
-  while (end + 1 < words.size() && !words.starts_clause[end + 1]) ++end;
+  while (end + 1 < words.size() && !begins_a_clause(words, end + 1)) ++end;
   const auto offset = [&](std::string_view word) { return static_cast<std::size_t>(word.data() - text.data()); };
   const std::size_t begin = offset(words.typed[start]);
   return std::string(text.substr(begin, offset(words.typed[end]) + words.typed[end].size() - begin));
@@ -947,8 +947,9 @@ std::optional<std::string> event_of(const Words& words, std::string_view text, b
   for (const Found& verb : find_all(words, events.verbs)) return matter_told_by_a_verb(words, text, verb.at);
   // "morgen frag ich, ob ich das auto kriege": a particle that opens the next clause belongs to the verb too, unless
   // one asks oneself ("ich frage mich, ob ...").
+  // "wir ziehen am 1. um": the point of an ordinal day ends no clause between the verb and its particle.
   const auto belongs_to_verb = [&](std::size_t particle) {
-    if (!words.starts_clause[particle]) return true;
+    if (!begins_a_clause(words, particle)) return true;
     std::size_t verb = particle;
     while (verb > 0 && !begins_a_clause(words, verb - 1)) --verb;
     const bool to_oneself = std::ranges::any_of(std::views::iota(verb, particle), [&](std::size_t at) {
@@ -960,10 +961,10 @@ std::optional<std::string> event_of(const Words& words, std::string_view text, b
     if (const auto verb = events.separable.find(words.folded[at]); verb != events.separable.end())
       for (std::size_t particle = at + 1; particle < words.size() && belongs_to_verb(particle); ++particle) {
         if (is_one_of(words.folded[particle], verb->second))
-          return words.starts_clause[particle]
+          return begins_a_clause(words, particle)
                      ? fmt::format("{}, {}", clause_around(words, text, at), clause_around(words, text, particle))
                      : matter_told_by_a_verb(words, text, at);
-        if (words.starts_clause[particle]) break;
+        if (begins_a_clause(words, particle)) break;
       }
   // "mein kopf platzt gleich" hopes for no "platz".
   if (awaited)
