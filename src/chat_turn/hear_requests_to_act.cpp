@@ -23,8 +23,9 @@ void hear_requests_to_act(Turn& turn) {
   const bool asks_the_chat = std::ranges::any_of(requests.other_requests, [&](const TextSpan& span) {
     return !Message(span.in(turn.message.text())).mentions("errands.passed_on_by_the_errand");
   });
-  const bool says_more =
-      asks_the_chat || feeling_told(told_beside_errands(turn.message.text(), requests)).has_value();
+  const Message told_beside(told_beside_errands(turn.message.text(), requests));
+  const bool says_more = asks_the_chat || feeling_told(told_beside.text()).has_value() ||
+                         told_beside.mentions("errands.too_much_to_do_oneself");
   if (turn.acknowledgements.empty() && !says_more) turn.acknowledgements.push_back(decline_of(requests.actions));
 }
 
