@@ -1,4 +1,5 @@
 #include "advisor/open_loop.h"
+#include "chat_turn/errands.h"
 #include "chat_turn/interaction.h"
 #include "chat_turn/life_news.h"
 #include "chat_turn/steps.h"
@@ -562,6 +563,12 @@ std::optional<Matter> another_of_the_kind(const Turn& turn, const OpenLoopsArea&
 }
 
 void open_confided_loop(Turn& turn, OpenLoopsArea& area, const LifeNews& news) {
+  // "ruf meine mutter an, frag ob sie sonntag kommt": an errand and what it is to pass on are no matter of the user's.
+  if (turn.requests_to_act.any()) {
+    const Message beside(told_beside_errands(turn.message.text(), turn.requests_to_act));
+    if (!confided_matter(beside, read_life_news(beside.text(), turn.request.now_epoch_sec), turn.request.now_epoch_sec))
+      return;
+  }
   auto matter = confided_matter(turn.message, news, turn.request.now_epoch_sec);
   // "die trauerfeier ist am donnerstag": a funeral belongs to its loss, no event to cheer on; nor is a birthday that
   // would have been ("wir hätten am sonntag hochzeitstag gehabt").
@@ -784,8 +791,7 @@ void note_the_farewell(Turn& turn, OpenLoopsArea& area, const LifeNews& news) {
   const std::optional<std::string> named = lost_one_of(turn.message.text());
   EpisodicOpenLoop* loss = nullptr;
   for (auto& [id, loop] : area.loops)
-    if (is_grief(loop) &&
-        turn.request.now_epoch_sec < saturating_add(loop.created_at_epoch_sec, kDaysOfGrief * kDay) &&
+    if (is_grief(loop) && turn.request.now_epoch_sec < saturating_add(loop.created_at_epoch_sec, kDaysOfGrief * kDay) &&
         (!named || lost_one_of(loop.context_summary) == named) &&
         (loss == nullptr || loop.created_at_epoch_sec >= loss->created_at_epoch_sec))
       loss = &loop;

@@ -122,6 +122,8 @@ std::optional<std::string> word_after_a_loss(const Turn& turn, const std::option
   // "meine geschwister helfen mir zum glück", "alle waren so nett zu mir": in the first days relief and joy are no news
   // to cheer.
   if ((feeling == "relief" || feeling == "joy") && turn.just_bereaved) return kTurnTexts.text("loss.continued");
+  // "heute war ein guter tag" in the weeks after: a good day is welcome, and no cause to cheer.
+  if (feeling == "relief" || feeling == "joy") return kTurnTexts.text("loss.good_day");
   if (feeling || message.mentions("feelings.greeting") || !turn.just_bereaved || reads_as_a_sum(message.text()))
     return std::nullopt;
   return kTurnTexts.text("loss.continued");

@@ -2092,8 +2092,8 @@ namespace {
 /// How a part of a message feels: 1 for joy or relief, -1 for a feeling that weighs, 0 for none or another. Where it
 /// names no feeling, and `judged`, how its words judge: "war anstrengend" weighs, "die wohnung is ein traum" is good.
 int how_a_part_feels(std::string_view part, bool judged, bool& felt) {
-  static constexpr std::string_view kWeighing[] = {"tired", "low",   "stress", "sad",   "fear",
-                                                   "anger", "lonely", "hurt",  "setback", "helpless", "shame"};
+  static constexpr std::string_view kWeighing[] = {"tired",  "low",  "stress",  "sad",      "fear", "anger",
+                                                   "lonely", "hurt", "setback", "helpless", "shame"};
   if (const std::optional<std::string> feeling = feeling_told(part)) {
     felt = true;
     if (*feeling == "joy" || *feeling == "relief") return 1;
