@@ -32,10 +32,13 @@ struct EpisodicOpenLoop {
   OpenLoopState state = OpenLoopState::ActiveWaiting;
   std::optional<std::string> resolution_note;
   std::string proactive_question_template;
+  /// After a loss, when the funeral is, where the user told its day: a greeting on that day thinks of it.
+  std::optional<std::uint64_t> farewell_epoch_sec;
 };
 BOOST_DESCRIBE_STRUCT(EpisodicOpenLoop, (),
                       (loop_id, title, context_summary, category, sphere, emotional_weight, created_at_epoch_sec,
-                       follow_up_after_epoch_sec, state, resolution_note, proactive_question_template))
+                       follow_up_after_epoch_sec, state, resolution_note, proactive_question_template,
+                       farewell_epoch_sec))
 
 /// The question after a loop that has come due.
 struct ProactiveCheckIn {

@@ -28,12 +28,19 @@ std::string told_beside_errands(std::string_view message, const RequestsToAct& e
   const std::string outside = outside_actions(message, errands);
   Texts kept;
   bool passing_on = false;
-  for (const std::string_view clause : split(outside, ",")) {
-    const auto words = words_of(clause);
-    const bool continues = !words.empty() && is_one_of(to_lower(words.front()), {"dass", "das", "ob", "weil", "wie"});
-    passing_on = words.empty() || (passing_on && continues);
-    if (!passing_on) kept.emplace_back(clause);
-  }
+  for (const std::string_view sentence : sentences_of(outside))
+    for (const std::string_view clause : split(sentence, ",")) {
+      const auto words = words_of(clause);
+      const bool continues = !words.empty() && is_one_of(to_lower(words.front()), {"dass", "das", "ob", "weil", "wie"});
+      // "ruf die oma an, frag ob sie sonntag kommt": what the call is to ask is passed on too.
+      const bool joined = !words.empty() && to_lower(words.front()) == "und";
+      const std::string_view said =
+          joined ? clause.substr(static_cast<std::size_t>(words.front().data() + words.front().size() - clause.data()))
+                 : clause;
+      passing_on =
+          words.empty() || (passing_on && continues) || Message(trim(said)).mentions("errands.passed_on_by_the_errand");
+      if (!passing_on) kept.emplace_back(clause);
+    }
   return join(kept, ",");
 }
 

@@ -1,4 +1,5 @@
 #include "advisor/open_loop.h"
+#include "chat_turn/errands.h"
 #include "chat_turn/interaction.h"
 #include "chat_turn/life_news.h"
 #include "chat_turn/steps.h"
@@ -562,6 +563,12 @@ std::optional<Matter> another_of_the_kind(const Turn& turn, const OpenLoopsArea&
 }
 
 void open_confided_loop(Turn& turn, OpenLoopsArea& area, const LifeNews& news) {
+  // "ruf meine mutter an, frag ob sie sonntag kommt": an errand and what it is to pass on are no matter of the user's.
+  if (turn.requests_to_act.any()) {
+    const Message beside(told_beside_errands(turn.message.text(), turn.requests_to_act));
+    if (!confided_matter(beside, read_life_news(beside.text(), turn.request.now_epoch_sec), turn.request.now_epoch_sec))
+      return;
+  }
   auto matter = confided_matter(turn.message, news, turn.request.now_epoch_sec);
   // "die trauerfeier ist am donnerstag": a funeral belongs to its loss, no event to cheer on; nor is a birthday that
   // would have been ("wir hätten am sonntag hochzeitstag gehabt").
@@ -773,6 +780,36 @@ bool tells_of_own_life(const Message& message, std::uint64_t now) {
          tells_of_own_matters(text);
 }
 
+/// "die beerdigung ist am freitag", "übermorgen beerdigen wir meinen vater": the day of a funeral still to come, told
+/// with the loss or in the weeks after it, is kept with the loss of the one it is for, or else with the newest loss,
+/// until the user tells that it is over.
+void note_the_farewell(Turn& turn, OpenLoopsArea& area, const LifeNews& news) {
+  const TellingOfALoss told = telling_of_a_loss(turn.message.text());
+  // "heute haben wir ihn begraben": a funeral told as over is over, whatever day was told for it.
+  const bool over = told.funeral_over || news.past;
+  if (!told.funeral || (!over && !news.wait) || is_question(turn.message)) return;
+  const std::optional<std::string> named = lost_one_of(turn.message.text());
+  EpisodicOpenLoop* loss = nullptr;
+  for (auto& [id, loop] : area.loops)
+    if (is_grief(loop) && turn.request.now_epoch_sec < saturating_add(loop.created_at_epoch_sec, kDaysOfGrief * kDay) &&
+        (!named || lost_one_of(loop.context_summary) == named) &&
+        (loss == nullptr || loop.created_at_epoch_sec >= loss->created_at_epoch_sec))
+      loss = &loop;
+  if (loss == nullptr || (over && !loss->farewell_epoch_sec)) return;
+  loss->farewell_epoch_sec =
+      over ? std::nullopt : std::optional(saturating_add(turn.request.now_epoch_sec, *news.wait));
+  turn.remembers = true;
+}
+
+/// Whom the funeral that falls on the day of `now` is for ("deiner Oma"; empty where the loss names nobody), if one
+/// does.
+std::optional<std::string> farewell_on_the_day(const OpenLoopsArea& area, std::uint64_t now) {
+  for (const auto& [id, loop] : area.loops)
+    if (is_grief(loop) && loop.farewell_epoch_sec && *loop.farewell_epoch_sec / kDay == now / kDay)
+      return lost_one_of(loop.context_summary).value_or("");
+  return std::nullopt;
+}
+
 /// The user has told of their own life in the turns that the chat history keeps.
 bool told_of_own_life_lately(const Turn& turn) {
   const auto policy = turn.areas.policy.lock();
@@ -795,13 +832,17 @@ void follow_open_loops(Turn& turn) {
         !resolve_mentioned_loop(turn, *area, news))
       open_confided_loop(turn, *area, news);
     hear_as_news_of_a_due_matter(turn, *area, news);
+    note_the_farewell(turn, *area, news);
   }
+  turn.farewell_today = farewell_on_the_day(*area, turn.request.now_epoch_sec);
   const bool tells_own_news = confiding && turn.message.mentions("loops.own_matter") && !is_question(turn.message);
   const bool examples_may_follow = !turn.grieving && !has_own_matters(*area) && !tells_own_news && !told_lately;
   const EpisodicOpenLoop* due = survey_loops(turn, *area, examples_may_follow);
   // A friend who has just been told something does not change the subject, and asks after the user's own matter when
   // greeted rather than in the middle of whatever else the user says or asks.
   if (due != nullptr && is_own(*due) && !turn.message.mentions("feelings.greeting")) due = nullptr;
+  // On the day of the funeral a greeting thinks of it, and asks after the loss another day.
+  if (due != nullptr && turn.farewell_today && is_grief(*due)) due = nullptr;
   if (due != nullptr && !status.newly_resolved_loop && turn.acknowledgements.empty())
     status.proactive_check_in = check_in_for(*due);
   else if (due == nullptr && turn.message.mentions("feelings.greeting")) {

@@ -122,6 +122,8 @@ std::optional<std::string> word_after_a_loss(const Turn& turn, const std::option
   // "meine geschwister helfen mir zum glück", "alle waren so nett zu mir": in the first days relief and joy are no news
   // to cheer.
   if ((feeling == "relief" || feeling == "joy") && turn.just_bereaved) return kTurnTexts.text("loss.continued");
+  // "heute war ein guter tag" in the weeks after: a good day is welcome, and no cause to cheer.
+  if (feeling == "relief" || feeling == "joy") return kTurnTexts.text("loss.good_day");
   if (feeling || message.mentions("feelings.greeting") || !turn.just_bereaved || reads_as_a_sum(message.text()))
     return std::nullopt;
   return kTurnTexts.text("loss.continued");
@@ -137,6 +139,10 @@ bool only_greets(const Message& message) {
 /// A greeting is answered as one, with the question that is due, if any; an example's question brings its notice.
 std::string greeting_for(const Turn& turn) {
   const auto& check_in = turn.response.episodic_status.proactive_check_in;
+  // "morgen" on the day of the funeral: no cheer, and no other matter before it.
+  if (turn.farewell_today)
+    return turn.farewell_today->empty() ? kTurnTexts.text("greeting.farewell_day")
+                                        : kTurnTexts.fill("greeting.farewell_day_of", *turn.farewell_today);
   if (!check_in && turn.matter_of_the_day)
     return fmt::format("{} {}", kTurnTexts.text("greeting.before_check_in"),
                        kTurnTexts.fill("greeting.luck_today", *turn.matter_of_the_day));
@@ -209,6 +215,11 @@ void hear_feelings(Turn& turn) {
   if ((feeling == "thanks" && (for_support || confided_lately(turn))) ||
       (!feeling && !is_question(turn.message) && for_support))
     return hear(turn, kTurnTexts.text("feeling.thanks_for_support"));
+  // "bin komplett im eimer aber die wohnung is ein traum", "war anstrengend aber schön": both sides are heard, neither
+  // is consoled or cheered alone.
+  if (feeling != "thanks" && !is_question(turn.message) && !states_a_food_rule(turn.message.text()) &&
+      tells_of_mixed_feelings(told_beside_errands(turn.message.text(), turn.requests_to_act)))
+    return hear(turn, kTurnTexts.text("feeling.mixed"));
   if (!feeling) return;
   // "beerdigung ist am freitag, ich soll ne rede halten": the task is part of the loss.
   if (const TellingOfALoss told = telling_of_a_loss(turn.message.text());

@@ -450,6 +450,8 @@ BOOST_DESCRIBE_STRUCT(FollowTheDead, (), (together, unless, ending_a_clause))
 struct LossWords {
   Texts funeral;
   Texts funeral_over;
+  /// "morgen begraben wir ihn", "wird … beigesetzt": a word of a funeral over that tells of one still to come.
+  Texts funeral_ahead;
   Texts tasks;
   Texts remembrance;
   Texts afterwards;
@@ -457,7 +459,8 @@ struct LossWords {
   Texts animals;
   Texts practical;
 };
-BOOST_DESCRIBE_STRUCT(LossWords, (), (funeral, funeral_over, tasks, remembrance, afterwards, animals, practical))
+BOOST_DESCRIBE_STRUCT(LossWords, (),
+                      (funeral, funeral_over, funeral_ahead, tasks, remembrance, afterwards, animals, practical))
 
 /// The words in which the one who writes asks the companion what it knows of them.
 struct RecallWords {
@@ -865,7 +868,7 @@ std::string clause_around(const Words& words, std::string_view text, std::size_t
   // "und ich hab mich bei zalando beworben"
   while (start < at && is_one_of(words.folded[start], life_words().events.leading_words.words)) ++start;
   std::size_t end = at;
-  while (end + 1 < words.size() && !words.starts_clause[end + 1]) ++end;
+  while (end + 1 < words.size() && !begins_a_clause(words, end + 1)) ++end;
   const auto offset = [&](std::string_view word) { return static_cast<std::size_t>(word.data() - text.data()); };
   const std::size_t begin = offset(words.typed[start]);
   return std::string(text.substr(begin, offset(words.typed[end]) + words.typed[end].size() - begin));
@@ -947,8 +950,9 @@ std::optional<std::string> event_of(const Words& words, std::string_view text, b
   for (const Found& verb : find_all(words, events.verbs)) return matter_told_by_a_verb(words, text, verb.at);
   // "morgen frag ich, ob ich das auto kriege": a particle that opens the next clause belongs to the verb too, unless
   // one asks oneself ("ich frage mich, ob ...").
+  // "wir ziehen am 1. um": the point of an ordinal day ends no clause between the verb and its particle.
   const auto belongs_to_verb = [&](std::size_t particle) {
-    if (!words.starts_clause[particle]) return true;
+    if (!begins_a_clause(words, particle)) return true;
     std::size_t verb = particle;
     while (verb > 0 && !begins_a_clause(words, verb - 1)) --verb;
     const bool to_oneself = std::ranges::any_of(std::views::iota(verb, particle), [&](std::size_t at) {
@@ -960,10 +964,10 @@ std::optional<std::string> event_of(const Words& words, std::string_view text, b
     if (const auto verb = events.separable.find(words.folded[at]); verb != events.separable.end())
       for (std::size_t particle = at + 1; particle < words.size() && belongs_to_verb(particle); ++particle) {
         if (is_one_of(words.folded[particle], verb->second))
-          return words.starts_clause[particle]
+          return begins_a_clause(words, particle)
                      ? fmt::format("{}, {}", clause_around(words, text, at), clause_around(words, text, particle))
                      : matter_told_by_a_verb(words, text, at);
-        if (words.starts_clause[particle]) break;
+        if (begins_a_clause(words, particle)) break;
       }
   // "mein kopf platzt gleich" hopes for no "platz".
   if (awaited)
@@ -2083,6 +2087,52 @@ std::optional<std::string> feeling_told(std::string_view message) {
   return holds_unnegated(words, lexicon.feeling_frames.good) ? "joy" : "told";
 }
 
+namespace {
+
+/// How a part of a message feels: 1 for joy or relief, -1 for a feeling that weighs, 0 for none or another. Where it
+/// names no feeling, and `judged`, how its words judge: "war anstrengend" weighs, "die wohnung is ein traum" is good.
+int how_a_part_feels(std::string_view part, bool judged, bool& felt) {
+  static constexpr std::string_view kWeighing[] = {"tired",  "low",  "stress",  "sad",      "fear", "anger",
+                                                   "lonely", "hurt", "setback", "helpless", "shame"};
+  if (const std::optional<std::string> feeling = feeling_told(part)) {
+    felt = true;
+    if (*feeling == "joy" || *feeling == "relief") return 1;
+    return std::ranges::find(kWeighing, *feeling) != std::end(kWeighing) ? -1 : 0;
+  }
+  if (!judged) return 0;
+  const int score = judgement_of(Words(part), true);
+  return (score > 0) - (score < 0);
+}
+
+/// The two sides of `words` around the word at `at` feel the other way round, and one of them names a feeling, or
+/// both are judged of oneself or of nothing named: "bin im eimer, aber die wohnung is ein traum", "war anstrengend
+/// aber schön"; "der film war lang, aber gut" judges a film.
+bool feels_both_ways_around(const Words& words, std::size_t at, bool judged) {
+  const auto part = [&](std::size_t from, std::size_t to) {
+    const char* begin = words.typed[from].data();
+    const char* end = to < words.size() ? words.typed[to].data() : words.message.data() + words.message.size();
+    return std::string_view(begin, static_cast<std::size_t>(end - begin));
+  };
+  bool felt = false;
+  const int before = how_a_part_feels(part(0, at), judged, felt);
+  const int after = how_a_part_feels(part(at + 1, words.size()), judged, felt);
+  return before * after < 0 && (felt || !names_a_thing_or_someone(words.message) || speaks_of_oneself(words.message));
+}
+
+}  // namespace
+
+bool tells_of_mixed_feelings(std::string_view message) {
+  const Words words(message);
+  if (words.size() < 3 || message.contains('?') || tells_of_grave_news(message) || tells_of_crisis(message))
+    return false;
+  // "todmüde, aber happy", "traurig und trotzdem erleichtert": across a contrast one side may judge; across a mere
+  // "und" both must feel ("müde und glücklich").
+  if (const auto contrast = last_contrast(words)) return feels_both_ways_around(words, *contrast, true);
+  for (std::size_t at = 1; at + 1 < words.size(); ++at)
+    if (words.folded[at] == "und" && feels_both_ways_around(words, at, false)) return true;
+  return false;
+}
+
 bool tells_nothing_else(std::string_view message) {
   const Words words(message);
   const LifeWords& lexicon = life_words();
@@ -2474,7 +2524,7 @@ TellingOfALoss telling_of_a_loss(std::string_view message) {
   const Words words(message);
   const LossWords& loss = life_words().loss;
   return {.funeral = holds_any(words, loss.funeral),
-          .funeral_over = holds_any(words, loss.funeral_over),
+          .funeral_over = holds_any(words, loss.funeral_over) && !holds_any(words, loss.funeral_ahead),
           .task = holds_any(words, loss.tasks),
           .remembrance = holds_any(words, loss.remembrance),
           .afterwards = holds_any(words, loss.afterwards) && !names_a_thing_or_someone(message),

@@ -123,6 +123,11 @@ bool names_another_kind(std::string_view message, std::string_view title, std::s
 /// lexicon's order. "ich fühl mich irgendwie komisch" tells of a feeling that the lexicon has no name for: "told".
 std::optional<std::string> feeling_told(std::string_view message);
 
+/// The message tells of a feeling that weighs and of joy together, on the two sides of an "aber" or "und": "bin
+/// komplett im eimer aber die wohnung is ein traum", "war anstrengend aber schön", "müde und glücklich". Neither a
+/// question nor grave news does.
+bool tells_of_mixed_feelings(std::string_view message);
+
 /// The message speaks of ending one's life or of despair without a way out, also in a question: "ich will nicht mehr
 /// leben", "soll ich mich umbringen?", "es wäre besser, wenn es mich nicht gäbe", "ich will nicht mehr.".
 bool tells_of_crisis(std::string_view message);

@@ -58,6 +58,9 @@ struct Turn {
   bool just_bereaved = false;
   /// Whom the user mourns in those days, as said to them: "deiner Mama", "eurem Hund".
   std::optional<std::string> mourned;
+  /// Today is the funeral that the user told of in those days, of the one named here ("deiner Oma"), or of one whom
+  /// the user named not (empty).
+  std::optional<std::string> farewell_today;
   /// What the turn has to say about the user's own matters when no model says it better.
   Texts acknowledgements;
   /// What to say of a matter of the user's whose time has come, where nothing else answers the message: "und, wie ist

@@ -75,7 +75,8 @@ bool ends_with_allergy(std::string_view word) { return allergy_ending_size(word)
 /// One stem for all the ways a food is typed: "Erdnüsse", "erdnuesse" and "Erdnuss" have "erdnuss".
 std::string allergen_stem(std::string_view word) {
   const std::string plain = food_key(word);
-  if (plain == "eier") return "ei";
+  // "mit Eiern" is the dative of "Eier".
+  if (plain == "eier" || plain == "eiern") return "ei";
   if (plain.ends_with("ie")) return plain;
   for (const std::string_view ending : {"en", "e", "n"})
     if (plain.ends_with(ending) && plain.size() >= kShortestCompoundPart + ending.size())

@@ -8,6 +8,7 @@ namespace oxel::testing {
 namespace {
 
 using ::testing::AllOf;
+using ::testing::AnyOf;
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 using ::testing::IsEmpty;
@@ -319,6 +320,46 @@ TEST_F(Conversation, ARuleGoesOnInTheNextMessageAndADoctorsCauseReplacesTheFoodT
   EXPECT_THAT(answer_of(say("eier übrigens auch nicht")), HasSubstr("Unverträglichkeit – Eier:"));
 }
 
+// An allergy is told with the allergen first, as one's trouble or one's allergen; each makes the rule that a dish of
+// its group is then warned of. A trouble denied, asked about or of no food makes none.
+TEST_F(Conversation, AnAllergenNamedFirstOrAsATroubleIsARuleForItsGroup) {
+  const std::tuple<const char*, const char*, const char*, const char*> cases[] = {
+      {"senf ist mein allergen", "Allergie gegen Senf", "remoulade zu den pommes?", "„remoulade“ kann Senf"},
+      {"lupine ist bei mir ein problem", "Lupine", "brot mit lupinenmehl?", "„lupinenmehl“ enthält Lupine"},
+      {"mit sellerie hab ichs nicht so", "Sellerie", "geht waldorfsalat?", "„waldorfsalat“ kann Sellerie"},
+      {"gegen nüsse reagier ich", "Nüsse", "geht nougat", "„nougat“ kann Nuss"},
+      {"sesam is bei mir n problem", "Sesam", "darf ich hummus essen?", "„hummus“ kann Sesam"},
+      {"ich habs nicht so mit eiern", "Ei", "mayo auf die pommes?", "„mayo“ kann Ei"},
+      {"soja macht mir zu schaffen", "Soja", "ist tofu ok?", "„tofu“ kann Soja"},
+      {"mit fisch komm ich nicht klar", "Fisch", "sushi heute abend?", "„sushi“ kann Fisch"},
+  };
+  for (const auto& [stated, rule, question, warning] : cases) {
+    const std::shared_ptr<AppState> fresh = build_app_state();
+    const Router fresh_router = build_router(*fresh);
+    const auto ask = [&](std::string_view query) {
+      return answer_of(post(fresh_router, "/api/interact", Json{{"query", query}}));
+    };
+    EXPECT_THAT(ask(stated), AllOf(HasSubstr("Regel gemerkt"), HasSubstr(rule))) << stated;
+    EXPECT_THAT(ask(question), HasSubstr(warning)) << stated;
+  }
+  for (const char* none : {"milch ist bei mir kein problem", "ist senf ein problem?", "das ist mein problem",
+                           "mit dem chef hab ich probleme"})
+    EXPECT_THAT(answer_of(say(none)), Not(HasSubstr("Regel gemerkt"))) << none;
+}
+
+// An offer of a dish known by its own name is checked like the dish: the warning first, then what the offer needs.
+TEST_F(Conversation, AnOfferOfADishKnownByItsNameIsWarnedOf) {
+  say("ich habe eine milchallergie");
+  for (const auto& [offer, warning] :
+       {std::pair{"quattro formaggi 2 für 1", "„quattro formaggi“ kann Milch enthalten"},
+        std::pair{"quattro stagioni heute nur 5 euro", "„quattro stagioni“ kann Milch enthalten"},
+        std::pair{"tortellini 3 für 2", "„tortellini“ kann Milch enthalten"}}) {
+    const std::string answer = answer_of(say(offer));
+    EXPECT_THAT(answer, AllOf(StartsWith("⚠️"), HasSubstr(warning), Not(HasSubstr("Wie schön")))) << offer;
+  }
+  EXPECT_THAT(answer_of(say("focaccia im angebot")), Not(HasSubstr("Achtung")));
+}
+
 TEST_F(Conversation, WhatStatesARuleOrAsksAboutADishIsNeitherWarnedOfNorARuleOfItsOwn) {
   say("bin allergisch auf krustentiere");
   const std::string asked = answer_of(say("und fischstäbchen? die kids wollen heut fischstäbchen"));
@@ -623,6 +664,45 @@ TEST_F(Conversation, TheDaysAfterTheDeathOfAPersonBringTheirOwnWords) {
     EXPECT_THAT(answer_of(say(greeting, {{"now_epoch_sec", kFixedClockEpochSec + kDay}})),
                 HasSubstr("Abschied von deinem Papa"))
         << greeting;
+}
+
+// A funeral told with its day, with the loss or in the days after it, by its noun or its verb, is thought of in the
+// greeting on that day, without cheer and without the example household; once told as over, it is over.
+TEST_F(Conversation, TheGreetingOnTheDayOfTheFuneralThinksOfTheFarewell) {
+  const std::tuple<std::vector<const char*>, std::uint64_t, const char*> cases[] = {
+      {{"meine oma ist heute nacht gestorben", "die beerdigung ist am freitag"},
+       7,
+       "Heute ist der Abschied von deiner Oma"},
+      {{"am samstag beerdigen wir meinen vater"}, 1, "Heute ist der Abschied von deinem Vater"},
+      {{"übermorgen ist die urnenbeisetzung"}, 2, "Heute ist der Tag des Abschieds"},
+      {{"mein hund ist gestern gestorben", "morgen begraben wir ihn im garten"}, 1, "Abschied von deinem Hund"},
+  };
+  for (const auto& [told, days, greeting] : cases) {
+    const std::shared_ptr<AppState> fresh = build_app_state();
+    const Router fresh_router = build_router(*fresh);
+    const auto say_at = [&](std::string_view query, std::uint64_t at) {
+      return answer_of(post(fresh_router, "/api/interact", Json{{"query", query}, {"now_epoch_sec", at}}));
+    };
+    for (const char* message : told)
+      EXPECT_THAT(say_at(message, kFixedClockEpochSec),
+                  AnyOf(HasSubstr("Beileid"), HasSubstr("Das wird ein schwerer Tag")))
+          << message;
+    const std::uint64_t day = kFixedClockEpochSec + days * kDay;
+    EXPECT_THAT(say_at("guten morgen", day), AllOf(HasSubstr(greeting), Not(HasSubstr("Quendo")),
+                                                   Not(HasSubstr("bestens")), Not(HasSubstr("Daumen"))))
+        << told.back();
+    EXPECT_THAT(say_at("guten morgen", day - kDay), Not(HasSubstr("Heute ist der"))) << told.back();
+  }
+  // Told as over, the farewell is no longer today's.
+  say("mein hund ist gestern gestorben");
+  say("heute begraben wir ihn");
+  EXPECT_THAT(answer_of(say("heute haben wir ihn begraben", {{"now_epoch_sec", kFixedClockEpochSec + 3600}})),
+              HasSubstr("Das war bestimmt ein schwerer Tag"));
+  EXPECT_THAT(answer_of(say("hallo", {{"now_epoch_sec", kFixedClockEpochSec + 7200}})),
+              Not(HasSubstr("Heute ist der")));
+  // A good day in the weeks after is welcome, and not cheered.
+  EXPECT_THAT(answer_of(say("heute war ein guter tag", {{"now_epoch_sec", kFixedClockEpochSec + 6 * kDay}})),
+              AllOf(HasSubstr("gute Tage"), Not(HasSubstr("riesig"))));
 }
 
 // The companion tells what the user has told it, and only that: nothing of the example household, and honestly
@@ -1431,6 +1511,36 @@ TEST_F(Conversation, AnErrandOutsideTheChatIsDeclinedByNameAfterTheAnswer) {
   const Json asked = say("stell die heizung auf 22 grad und sag mir ob das zum schlafen zu warm ist");
   EXPECT_FALSE(asked["user_habit_report"]["pending_overlay_id"].is_null());
   EXPECT_THAT(answer_of(asked), HasSubstr("Zu „sag mir ob das zum schlafen zu warm ist“ liegen mir"));
+}
+
+// Good and weighing feelings together are heard as both, neither consoled nor cheered alone.
+TEST_F(Conversation, MixedFeelingsAreHeardAsBoth) {
+  for (const char* mixed : {"bin komplett im eimer aber die wohnung is ein traum", "war anstrengend aber schön",
+                            "todmüde aber happy, wir sind endlich drin"}) {
+    const std::string answer = answer_of(say(mixed));
+    EXPECT_THAT(answer, AllOf(HasSubstr("beides zusammen"), Not(HasSubstr("freut mich riesig")),
+                              Not(HasSubstr("so mies geht"))))
+        << mixed;
+  }
+}
+
+// An errand inside an ask is declined honestly, with no fallback or question of the examples before it; a real question
+// beside it is answered first.
+TEST_F(Conversation, AnErrandInsideAnAskIsDeclinedAndTheQuestionBesideItAnswered) {
+  const std::pair<const char*, const char*> declined[] = {
+      {"pack das in den einkaufswagen", "In den Warenkorb legen kann ich nicht für dich"},
+      {"kannst du das zur post bringen", "Hinbringen kann ich nicht für dich"},
+      {"ruf mal die oma an und frag wie es geht", "Anrufen kann ich nicht für dich"},
+      {"ruf meine mutter an, frag ob sie sonntag kommt", "Anrufen kann ich nicht für dich"},
+  };
+  for (const auto& [message, decline] : declined) {
+    const std::string answer = answer_of(say(message));
+    EXPECT_THAT(answer,
+                AllOf(StartsWith(decline), Not(HasSubstr("keine geprüften Fakten vor. Das")), Not(HasSubstr("Quendo"))))
+        << message;
+  }
+  const std::string computed = answer_of(say("wie viel ist 17 mal 23 und pack milch in den einkaufswagen"));
+  EXPECT_LT(computed.find("391"), computed.find("In den Warenkorb legen kann ich nicht für dich"));
 }
 
 TEST_F(Conversation, ACallForTheEmergencyServicesGetsTheNumberFirst) {

@@ -57,6 +57,10 @@ TEST(LifeNews, TheDateOfAnEventIsCountedFromTheClock) {
       {"übernächste woche montag ist die op", 10 * kDay},
       {"übernächste woche ist die op", 14 * kDay},
       {"wir ziehen am ersten um, überall nur kartons", 17 * kDay},
+      // The point of an ordinal day stands between a verb and its particle.
+      {"wir ziehen am 1. um", 17 * kDay},
+      {"ich zieh am 20. um", 5 * kDay},
+      {"wir ziehen am 1.3. um", 45 * kDay},
       {"am zwanzigsten gehts los", 5 * kDay},
       // "ab dem 1.", and a time of day alone, which is today's.
       {"ab dem 1. fang ich beim bäcker an", 17 * kDay},
@@ -387,6 +391,21 @@ TEST(LifeNews, FeelingsAreHeardInTheirWordsAndNotWhenDenied) {
       {"wir haben das baby gebadet. dann hab ich die geduld verloren", std::nullopt},
   };
   for (const auto& [message, feeling] : cases) EXPECT_EQ(feeling_told(message), feeling) << message;
+}
+
+// A feeling that weighs and joy on the two sides of "aber" or "und" are heard together; a judgement of a thing named is
+// no feeling, and neither is a question or a death.
+TEST(LifeNews, AFeelingThatWeighsBesideJoyIsMixed) {
+  for (const char* mixed :
+       {"bin komplett im eimer aber die wohnung is ein traum", "war anstrengend aber schön", "todmüde aber happy",
+        "total k.o. aber glücklich", "müde und glücklich", "bin traurig aber auch erleichtert",
+        "bin fix und fertig, aber stolz wie bolle", "war schön aber anstrengend",
+        "ich bin müde aber das essen war lecker", "war ein harter tag aber die kinder waren süß"})
+    EXPECT_TRUE(tells_of_mixed_feelings(mixed)) << mixed;
+  for (const char* other : {"der film war lang aber gut", "die pizza war kalt aber lecker", "bin so müde",
+                            "heute war ein schöner tag", "bin traurig und wütend", "war anstrengend aber schön?",
+                            "opa ist gestorben, aber er hatte ein schönes leben", "müde und kaputt"})
+    EXPECT_FALSE(tells_of_mixed_feelings(other)) << other;
 }
 
 // Despair in indirect words is heard as surely as in direct ones; the same words about something else are not.

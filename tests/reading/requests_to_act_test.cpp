@@ -56,6 +56,14 @@ TEST(RequestsToAct, SplitsTheActionsFromWhatElseIsAsked) {
       {"frag meinen chef ob ich freitag frei hab", "ask_someone", ""},
       // Two actions, and the milk is part of the order rather than a request of its own.
       {"bestell mir brot und milch, dann ruf oma an", "order+call", ""},
+      // A shop's cart and a way to the post office, in any of their forms.
+      {"pack das in den einkaufswagen", "cart", ""},
+      {"leg mir 2 liter milch in den warenkorb", "cart", ""},
+      {"kannst du die nudeln in den warenkorb legen?", "cart", ""},
+      {"tu das bitte in meinen einkaufskorb und sag mir was es kostet", "cart", "sag mir was es kostet"},
+      {"kannst du das zur post bringen", "fetch", ""},
+      {"bring das paket zur post", "fetch", ""},
+      {"brings mal zum altglas", "fetch", ""},
   };
   for (const auto& [message, actions, others] : cases) {
     const RequestsToAct requests = requests_to_act_in(message);
@@ -89,7 +97,8 @@ TEST(RequestsToAct, HearsNoRequestInATaleOrAQuestionAboutHow) {
         "lohnt es sich, tickets früh zu kaufen?", "meine mutter hat mich angerufen", "ich ruf dich morgen wieder an",
         "pesto beim italiener bestellen?", "buch ist gut", "reserviere mir ein brot beim bäcker",
         "mach dir keine sorgen wegen dem termin", "schick mir die zusammenfassung",
-        "die pizza, die ich bestellt hab, war kalt", "teile 100 durch 4"})
+        "die pizza, die ich bestellt hab, war kalt", "teile 100 durch 4", "ich bring das morgen zur post",
+        "hab alles in den warenkorb gelegt", "wie lange hat die post offen"})
     EXPECT_FALSE(requests_to_act_in(message).any()) << message;
 }
 
