@@ -122,6 +122,7 @@ void solve_math(Turn& turn) {
     const auto math = turn.areas.math.lock();
     answer = checked_answer(*math, query, now);
     std::string question = query;
+    bool kept_open = false;
     // A message that is complete on its own is read alone; one that goes on from the question before is read with it.
     // A request to act ("stell die heizung auf 21 °C") asks nothing of the question before.
     if (const auto before = question_before(*math, turn, previous);
@@ -132,7 +133,9 @@ void solve_math(Turn& turn) {
         question = std::move(followed->question);
         answer = std::move(followed->answer);
       } else if (!answer && opens_as_follow_up(query) && !numbers_in(query).empty()) {
-        // "und 3 kg?" after a share in percent: what fits nowhere in the question before is said so.
+        // "und 3 kg?" after a share in percent: what fits nowhere in the question before is said so, and that
+        // question stays the one to go on from.
+        kept_open = true;
         answer = MathChatAnswer{.report = refuse_unread_parts(
                                     *math, query,
                                     kTurnTexts.fill("maths.follow_up_unread", query,
@@ -142,7 +145,10 @@ void solve_math(Turn& turn) {
       }
     }
     // What a later message may go on from: a question with numbers, or one that the readers took.
-    if (answer || !numbers_in(question).empty())
+    if (kept_open) {
+      math->last_chat_question->message = query;
+      math->last_chat_question->asked_at_epoch_sec = now;
+    } else if (answer || !numbers_in(question).empty())
       math->last_chat_question = ChatMathQuestion{
           .message = query,
           .question = question,

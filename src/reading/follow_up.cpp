@@ -158,11 +158,15 @@ std::vector<TextSpan> amounts_kept(std::string_view before, const std::vector<Te
   std::vector<TextSpan> kept;
   for (const Amount& amount : amounts_in(before))
     if (std::ranges::none_of(replaced, [&](const TextSpan& span) { return span.overlaps(amount.number); })) {
-      // "4 personen", "5 %", "2.500 €"; not the "und" of "36 und".
+      // "4 personen", "5 %", "2.500 €"; not the "und" of "36 und" nor the "x" of "7,5 x 4 m".
       const FollowUpWords& lexicon = follow_up_words();
-      const bool with_kind = !is_one_of(amount.kind, lexicon.openings) && !is_one_of(amount.kind, lexicon.articles) &&
-                             !is_one_of(amount.kind, lexicon.lead_ins) &&
-                             !is_one_of(amount.kind, lexicon.conversion_words);
+      const bool is_sign = !amount.kind.empty() && std::ranges::none_of(amount.kind, is_ascii_alpha);
+      const bool is_lexicon_word = is_one_of(amount.kind, lexicon.openings) ||
+                                   is_one_of(amount.kind, lexicon.articles) ||
+                                   is_one_of(amount.kind, lexicon.lead_ins) ||
+                                   is_one_of(amount.kind, lexicon.conversion_words);
+      const bool with_kind =
+          !amount.quantity.empty() || is_sign || (amount.kind.size() > 1 && !is_lexicon_word);
       kept.push_back(with_kind ? amount.whole : amount.number);
     }
   if (kept.empty()) {
@@ -190,9 +194,11 @@ std::optional<JoinedQuestion> with_amounts_replaced(std::string_view before, std
       if (!chosen || old[index].number.begin >= asking.begin || old[*chosen].number.begin < asking.begin)
         chosen = index;
     }
-    // "und 7?" after "was kosten 3 brötchen zu je 0,45 €": a bare number stands for the only count.
+    // "und 7?" after "was kosten 3 brötchen zu je 0,45 €": a bare number stands for the only count, and "und 10?"
+    // after "5 meilen in km" for the only amount.
     if (!chosen && amount.kind.empty() && std::ranges::count_if(old, is_count) == 1)
       chosen = static_cast<std::size_t>(std::ranges::find_if(old, is_count) - old.begin());
+    if (!chosen && amount.kind.empty() && old.size() == 1 && told.size() == 1) chosen = 0;
     if (!chosen) return std::nullopt;
     // A bare number keeps the unit of the one it replaces: "und von 400?".
     const TextSpan span = amount.kind.empty() ? old[*chosen].number : old[*chosen].whole;
@@ -300,10 +306,12 @@ std::vector<JoinedQuestion> questions_joined(const QuestionBefore& before, std::
   const std::vector<Amount> amounts = amounts_in(message);
   const TextSpan asking = asking_clause(message);
   // After a result, only a question goes on with it: "was kosten dann 3,5 kg", not "stell die heizung auf 21 °C".
+  // A question without values of its own asks about the values told before: "ich laufe 10 km in 52 minuten" and
+  // "was ist meine pace?".
   const bool asks = asking.begin < asking.end;
-  if (!amounts.empty() &&
-      (asks || (!before.answered &&
-                std::ranges::none_of(amounts, [](const Amount& amount) { return amount.kind.empty(); }))))
+  const bool bare = std::ranges::any_of(amounts, [](const Amount& amount) { return amount.kind.empty(); });
+  if ((!amounts.empty() && (asks || (!before.answered && !bare))) ||
+      (amounts.empty() && asks && !before.answered && !numbers_in(before.text).empty()))
     told.push_back(told_together(before.text, message));
   std::ranges::move(as_values_asked(before, message), std::back_inserter(told));
   // "und 18 %?" after a result asks the same question again; after a question still open, it tells more of it.

@@ -32,6 +32,8 @@ TEST(FollowUps, PutsWhatTheFollowUpNamesInPlaceOfItsKindInTheQuestionBefore) {
       {"2500 € bei 3 % zinsen für 4 jahre", "und für 6 jahre und 2 %?", "2500 € bei 2 % zinsen für 6 jahre"},
       {"pizza für 4 personen kostet 36 €, was kostet sie für 6 personen", "und für 3 leute",
        "pizza für 4 personen kostet 36 €, was kostet sie für 3 leute"},
+      {"was kosten 3 brötchen zu je 0,45 €", "und 7?", "was kosten 7 brötchen zu je 0,45 €"},
+      {"5 meilen in km", "und 10?", "10 meilen in km"},
       {"60 meilen in km", "und in metern?", "60 meilen in metern"},
       {"fläche von einem kreis mit radius 4 cm", "und der umfang?", "umfang von einem kreis mit radius 4 cm"},
   };
@@ -48,6 +50,13 @@ TEST(FollowUps, TellsTheStoryOnAfterAnOpenQuestion) {
             "1 kg äpfel kostet 2,49 €, was kosten dann 3,5 kg");
   EXPECT_EQ(joined_texts({.text = "ich fahre um 8:20 los."}, "komme um 13:05 an").front(),
             "ich fahre um 8:20 los. komme um 13:05 an");
+  EXPECT_EQ(joined_texts({.text = "ich laufe 10 km in 52 minuten"}, "was ist meine pace?").front(),
+            "ich laufe 10 km in 52 minuten, was ist meine pace?");
+  // A bare number tells no more of a story, and a statement tells nothing more of a result.
+  EXPECT_THAT(joined_texts({.text = "pizza für 4 personen kostet 36 €", .answered = true}, "und 7?"),
+              Not(Contains("pizza für 4 personen kostet 36 €, und 7?")));
+  EXPECT_THAT(joined_texts({.text = "löse 2x + 4 = 10", .answered = true}, "stell die heizung auf 21 °C"),
+              ::testing::IsEmpty());
   const QuestionBefore asked{.text = "fläche eines kreises", .asked_values = {"Radius", "Durchmesser"}};
   EXPECT_THAT(joined_texts(asked, "es sind 4 cm"), Contains("fläche eines kreises, Durchmesser 4 cm"));
   // A value that the message names is no other value asked.
