@@ -80,6 +80,14 @@ MathChatAnswer saying_what_was_carried(MathDemoState& math, const JoinedQuestion
   return answer;
 }
 
+/// Whether `answer` asks for some of the values `asked` before and not for all of them: the values told have filled
+/// the others. "8 kg" for a radius fills none.
+bool asks_fewer_values(const Texts& asked, const MathChatAnswer& answer) {
+  const Texts asked_now = values_asked_in(answer.report.controlled_verbalization_de);
+  return !asked_now.empty() && asked_now.size() < asked.size() &&
+         std::ranges::all_of(asked_now, [&](const std::string& name) { return is_one_of(name, asked); });
+}
+
 /// "und 18 %?", "was kosten dann 3,5 kg", "4 cm": the message read with the question before it, where one way of
 /// reading the two together uses all of both. A bare value that fits more than one of the values asked for is asked
 /// about rather than guessed.
@@ -89,8 +97,12 @@ std::optional<FollowedQuestion> followed_question(MathDemoState& math, const Cha
                                 .answered = before.answered && asks_anything(before.question),
                                 .asked_values = before.asked_values};
   const std::vector<JoinedQuestion> joined = questions_joined(question, query);
+  // "radius 5 cm" after "welches volumen hat ein zylinder": where no reading gives a result, one that asks for the
+  // value still missing has come a step closer.
+  std::optional<std::size_t> closer;
   for (std::size_t at = 0; at < joined.size(); ++at) {
     std::optional<MathChatAnswer> answer = checked_answer(math, joined[at].text, now);
+    if (!closer && answer && !gives_result(answer) && asks_fewer_values(before.asked_values, *answer)) closer = at;
     if (!gives_result(answer)) continue;
     if (!joined[at].taken_as.empty()) {
       Texts fitting{joined[at].taken_as};
@@ -107,7 +119,9 @@ std::optional<FollowedQuestion> followed_question(MathDemoState& math, const Cha
     return FollowedQuestion{joined[at].text,
                             saying_what_was_carried(math, joined[at], before.question, std::move(*answer))};
   }
-  return std::nullopt;
+  if (!closer) return std::nullopt;
+  return FollowedQuestion{joined[*closer].text, saying_what_was_carried(math, joined[*closer], before.question,
+                                                                        *checked_answer(math, joined[*closer].text, now))};
 }
 
 }  // namespace
@@ -132,7 +146,8 @@ void solve_math(Turn& turn) {
       if (std::optional<FollowedQuestion> followed = followed_question(*math, *before, query, now)) {
         question = std::move(followed->question);
         answer = std::move(followed->answer);
-      } else if (!answer && opens_as_follow_up(query) && !numbers_in(query).empty()) {
+      } else if (!answer && (opens_as_follow_up(query) || !before->asked_values.empty()) &&
+                 !numbers_in(query).empty()) {
         // "und 3 kg?" after a share in percent: what fits nowhere in the question before is said so, and that
         // question stays the one to go on from.
         kept_open = true;

@@ -123,6 +123,16 @@ TEST_F(ChatMathsFollowUps, ReadsATurnThatIsIncompleteAloneWithTheQuestionBeforeA
   }
 }
 
+// By hand: π · (5 cm)² · 10 cm ≈ 785,3982 cm³; 4 cm · 3 cm = 12 cm².
+TEST_F(ChatMathsFollowUps, FillsTheValuesThatTheRepliesAskForOneTurnAfterAnother) {
+  after("welches volumen hat ein zylinder");
+  EXPECT_THAT(after("radius 5 cm"), AllOf(HasSubstr("Höhe"), Not(HasSubstr("Radius"))));
+  EXPECT_THAT(after("10 cm"), HasSubstr("785,3982 cm³"));
+  after("was ist die fläche eines rechtecks", 3600);
+  after("4 cm");
+  EXPECT_THAT(after("3 cm"), HasSubstr("12 cm²"));
+}
+
 // By hand: 2500 € · 1,05⁴ ≈ 3038,77 €, · 1,05¹⁰ ≈ 4072,24 €; 120 km / 100 km/h = 1,2 h, 300 km / 100 km/h = 3 h.
 TEST_F(ChatMathsFollowUps, GoesOnFromTheQuestionAsTheLastFollowUpLeftIt) {
   after("2500 € bei 3 % zinsen für 4 jahre");
@@ -156,6 +166,9 @@ TEST_F(ChatMathsFollowUps, SaysWhatItCouldNotJoinToTheQuestionBefore) {
   // "und 7?" is no 7 € more on the bill: it changes the count.
   after("was kosten 3 brötchen zu je 0,45 €");
   EXPECT_THAT(after("und 7?"), AllOf(HasSubstr("3,15 €"), Not(HasSubstr("8,35"))));
+  // A value of a kind that nothing asked for is said so, not left out of a repeated question.
+  after("volumen einer kugel");
+  EXPECT_THAT(after("8 kg"), AllOf(HasSubstr("„8 kg“"), HasSubstr("nenne ich kein Ergebnis")));
   // "länge" names a side that the question before does not: no width is silently replaced.
   after("3 m lang und 1,5 m breit, wie viel m²");
   EXPECT_THAT(after("und bei 4 m länge?"), Not(HasSubstr("12 m²")));
