@@ -2459,6 +2459,51 @@ MathReport without_number_said_back(MathDemoState& state, std::string_view messa
                 kMathVerifierTexts.fill("number_said_back", replace_all(report.input_expression, ".", ",")));
 }
 
+Texts values_asked_in(std::string_view reply) {
+  Texts names;
+  for (const std::string_view key : {"values_missing", "sizes_missing"}) {
+    // The list of values is the last blank of the sentence: between the words in front of it and the end.
+    const std::string_view sentence = kMathVerifierTexts.view(key);
+    const std::size_t blank = sentence.rfind("{}");
+    const std::size_t previous = blank == 0 ? std::string_view::npos : sentence.rfind("{}", blank - 1);
+    const std::size_t start = previous == std::string_view::npos ? 0 : previous + 2;
+    const std::string_view front = sentence.substr(start, blank - start);
+    const std::string_view back = sentence.substr(blank + 2);
+    const std::size_t from = reply.find(front);
+    if (from == std::string_view::npos) continue;
+    const std::size_t to = reply.find(back, from + front.size());
+    if (to == std::string_view::npos) continue;
+    // "r (Radius), m (masse)", "Radius (r) oder Durchmesser (d)": each value with its symbol or its name in brackets.
+    const std::string_view list = reply.substr(from + front.size(), to - from - front.size());
+    std::size_t depth = 0, begin = 0;
+    const auto add = [&](std::string_view item) {
+      item = trim(item);
+      for (const std::string_view joint : {"oder ", "und "})
+        if (item.starts_with(joint)) item = trim(item.substr(joint.size()));
+      const std::size_t open = item.find(" (");
+      const std::string_view outside = trim(item.substr(0, open));
+      const std::string_view inside =
+          open == std::string_view::npos ? std::string_view{} : trim_any(item.substr(open + 2), U" )");
+      const std::string_view name = outside.size() <= 2 ? inside : outside;
+      if (!name.empty() && !name.contains(' ') && std::ranges::find(names, name) == names.end())
+        names.emplace_back(name);
+    };
+    for (std::size_t at = 0; at < list.size(); ++at) {
+      if (list[at] == '(') ++depth;
+      if (list[at] == ')' && depth > 0) --depth;
+      if (depth > 0) continue;
+      const std::string_view rest = list.substr(at);
+      for (const std::string_view joint : {", ", " oder ", " und "})
+        if (rest.starts_with(joint)) {
+          add(list.substr(begin, at - begin));
+          begin = at + 1;
+        }
+    }
+    add(list.substr(begin));
+  }
+  return names;
+}
+
 MathReport refuse_unread_parts(MathDemoState& state, std::string_view message, std::string sentence) {
   return unread(state, "read_message", message, std::move(sentence));
 }

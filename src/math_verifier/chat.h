@@ -52,6 +52,11 @@ std::optional<MathChatAnswer> read_math_message(MathDemoState& state, std::strin
 /// is no calculation to do with it.
 MathReport without_number_said_back(MathDemoState& state, std::string_view message, MathReport report);
 
+/// The names of the values that `reply`, the wording of a report, asks the person for: "Radius" and "Durchmesser" of
+/// "Dafür fehlt mir noch die Angabe Radius (r) oder Durchmesser (d).", "masse" of "Für E = 0.5 * m * v^2 brauche ich
+/// noch deine Werte: m (masse).". Empty where it asks for none.
+Texts values_asked_in(std::string_view reply);
+
 /// Publishes, in place of a result, the one sentence that says which parts of `message` could not be used.
 MathReport refuse_unread_parts(MathDemoState& state, std::string_view message, std::string sentence);
 

@@ -3,6 +3,7 @@
 namespace oxel::testing {
 namespace {
 
+using ::testing::AllOf;
 using ::testing::HasSubstr;
 using ::testing::Not;
 
@@ -75,6 +76,102 @@ TEST_F(ChatMaths, AsksForTheValuesOfAFormulaInsteadOfShowingTheExample) {
   const Json example = say("zeig mir ein beispiel zur kinetischen energie");
   EXPECT_THAT(std::string(example["demonstrator_report"]["summary_markdown_de"]),
               HasSubstr("Beispiel mit festen Werten"));
+}
+
+/// The answer to `message` said `seconds` after the one before, in the same conversation: the maths report's where
+/// it has one.
+class ChatMathsFollowUps : public Conversation {
+ protected:
+  std::string after(std::string_view message, std::uint64_t seconds = 30) {
+    now += seconds;
+    const Json reply = say(message, {{"now_epoch_sec", now}});
+    return reply.value(Json::json_pointer("/demonstrator_report/summary_markdown_de"), answer_of(reply));
+  }
+  std::uint64_t now = 1'900'000'000;
+};
+
+// By hand: 18 % · 350 = 63; 60 mi · 1609,344 m = 96560,64 m; 2π · 4 cm ≈ 25,1327 cm; 3,5 · 2,49 € = 8,715 €;
+// 8:20 to 13:05 is 4 h 45 min; 2500 € · 1,03⁴ ≈ 2813,77 €; 36 € · 3 / 4 = 27 €; π · (5 cm)² · 10 cm ≈ 0,7854 l;
+// π · (4 cm)² ≈ 50,2655 cm²; 7 · 24 · 3600 s = 604800 s; 14 + 5 = 19; 30 m² · 25 € = 750 €.
+TEST_F(ChatMathsFollowUps, ReadsATurnThatIsIncompleteAloneWithTheQuestionBeforeAndSaysWhatItCarried) {
+  const std::tuple<const char*, const char*, const char*, const char*> cases[] = {
+      // The same question with another value, unit or quantity asked.
+      {"was sind 12 % von 350", "und 18 %?", "63", "Mit „350“ von eben"},
+      {"Was sind 12 Prozent von 350?", "Und bei 18 Prozent", "63", "„350“"},
+      {"60 meilen in km", "und in metern?", "96560,64 m", "Mit „60 meilen“ von eben"},
+      {"flaeche von einem kreis mit radius 4 cm", "und der umfang", "25,1327 cm", "„4 cm“"},
+      {"pizza für 4 personen kostet 36 €, was kostet sie für 6 personen", "und für 3?", "27 €", "„36 €“"},
+      {"wie viele minuten hat eine woche", "und in sekunden?", "604800 s", "„wie viele minuten hat eine woche“"},
+      // A story told over two turns.
+      {"1 kg äpfel kostet 2,49 €", "was kosten dann 3,5 kg", "8,72 €", "„1 kg äpfel kostet 2,49 €“"},
+      {"ich fahre um 8.20 uhr los", "komme um 13:05 an, wie lange war ich unterwegs?", "4 h 45 min", "„ich fahre"},
+      {"ich will 2.500 € anlegen", "bei 3 % zinsen für 4 jahre mit zinseszins, was hab ich dann", "2813,77 €",
+       "„ich will 2.500 € anlegen“"},
+      {"mein sohn ist 14", "wie alt ist er in 5 jahren?", "19", "„mein sohn ist 14“"},
+      // The value that the reply asked for.
+      {"zylinder mit radius 5 cm, wie viel liter", "10 cm", "0,7854 l", "„zylinder mit radius 5 cm"},
+      {"fläche eines kreises", "radius 4 cm", "50,2655 cm²", "„fläche eines kreises“"},
+      {"fläche eines kreises", "es sind 4 cm", "50,2655 cm²", "„fläche eines kreises“"},
+  };
+  for (const auto& [first, second, value, carried] : cases) {
+    after("hallo", 3600);
+    after(first);
+    const std::string answer = after(second);
+    EXPECT_THAT(answer, HasSubstr(value)) << first << " / " << second;
+    EXPECT_THAT(answer, HasSubstr(carried)) << first << " / " << second;
+    EXPECT_THAT(answer, HasSubstr("🧮")) << first << " / " << second;
+  }
+}
+
+// By hand: π · (5 cm)² · 10 cm ≈ 785,3982 cm³; 4 cm · 3 cm = 12 cm².
+TEST_F(ChatMathsFollowUps, FillsTheValuesThatTheRepliesAskForOneTurnAfterAnother) {
+  after("welches volumen hat ein zylinder");
+  EXPECT_THAT(after("radius 5 cm"), AllOf(HasSubstr("Höhe"), Not(HasSubstr("Radius"))));
+  EXPECT_THAT(after("10 cm"), HasSubstr("785,3982 cm³"));
+  after("was ist die fläche eines rechtecks", 3600);
+  after("4 cm");
+  EXPECT_THAT(after("3 cm"), HasSubstr("12 cm²"));
+}
+
+// By hand: 2500 € · 1,05⁴ ≈ 3038,77 €, · 1,05¹⁰ ≈ 4072,24 €; 120 km / 100 km/h = 1,2 h, 300 km / 100 km/h = 3 h.
+TEST_F(ChatMathsFollowUps, GoesOnFromTheQuestionAsTheLastFollowUpLeftIt) {
+  after("2500 € bei 3 % zinsen für 4 jahre");
+  EXPECT_THAT(after("und bei 5 %?"), HasSubstr("3038,77 €"));
+  EXPECT_THAT(after("ok und für 10 jahre?"), AllOf(HasSubstr("4072,24 €"), HasSubstr("„5 %“")));
+  after("wie lange brauche ich für 120 km bei 80 km/h", 3600);
+  EXPECT_THAT(after("und bei 100 km/h?"), HasSubstr("1,2 h"));
+  EXPECT_THAT(after("und für 300 km?"), HasSubstr("3 h"));
+}
+
+TEST_F(ChatMathsFollowUps, CarriesNothingIntoACompleteTurnAfterAPauseOrAnotherTopic) {
+  after("was sind 12 % von 350");
+  const std::string alone = after("was ist 17 mal 23");
+  EXPECT_THAT(alone, AllOf(HasSubstr("391"), Not(HasSubstr("von eben"))));
+  after("was sind 12 % von 350");
+  EXPECT_THAT(after("und 18 %?", 3 * 3600), Not(HasSubstr("63")));
+  after("was sind 12 % von 350");
+  after("ich habe heute lasagne gemacht");
+  EXPECT_THAT(after("und 18 %?"), Not(HasSubstr("63")));
+  // Words without a value of their own change nothing: no result of the question before is said again.
+  after("fläche von einem kreis mit radius 4 cm");
+  EXPECT_THAT(after("super, danke"), Not(HasSubstr("50,2655")));
+}
+
+// A follow-up whose values fit nowhere in the question before, or fit more than one way, gets no result.
+TEST_F(ChatMathsFollowUps, SaysWhatItCouldNotJoinToTheQuestionBefore) {
+  after("was sind 12 % von 350");
+  const std::string unjoined = after("und 3 kg?");
+  EXPECT_THAT(unjoined, AllOf(HasSubstr("„und 3 kg?“"), HasSubstr("„was sind 12 % von 350“"),
+                              HasSubstr("nenne ich kein Ergebnis"), Not(HasSubstr("🧮"))));
+  // "und 7?" is no 7 € more on the bill: it changes the count.
+  after("was kosten 3 brötchen zu je 0,45 €");
+  EXPECT_THAT(after("und 7?"), AllOf(HasSubstr("3,15 €"), Not(HasSubstr("8,35"))));
+  // A value of a kind that nothing asked for is said so, not left out of a repeated question.
+  after("volumen einer kugel");
+  EXPECT_THAT(after("8 kg"), AllOf(HasSubstr("„8 kg“"), HasSubstr("nenne ich kein Ergebnis")));
+  // "länge" names a side that the question before does not: no width is silently replaced.
+  after("3 m lang und 1,5 m breit, wie viel m²");
+  EXPECT_THAT(after("und bei 4 m länge?"), Not(HasSubstr("12 m²")));
 }
 
 }  // namespace
