@@ -1108,14 +1108,21 @@ std::string without(std::string_view message, const std::vector<TextSpan>& spans
 /// "pi auf 3 stellen runden": the sum without the rounding, then its value to that many places.
 std::optional<MathChatAnswer> rounded_answer(MathDemoState& state, std::string_view message,
                                              const RoundingAsked& rounding, std::uint64_t now_epoch_sec) {
-  const std::string rest = without(message, rounding.words);
+  const std::string rest =
+      rounding.places < 0 ? with_groups_joined(without(message, rounding.words)) : without(message, rounding.words);
   std::optional<MathChatAnswer> answer = read_math_message(state, rest, now_epoch_sec);
+  // "43,67 € auf ganze euro runden": an amount of money alone is rounded as its number, in euros.
+  std::vector<TextSpan> money;
   if (!answer) {
-    const std::string sum = to_verifier_notation(with_digits(trim(rest)));
+    for (const Word& token : tokens_in(rest))
+      if (is_money_word(token.folded)) money.push_back(token.span);
+    const std::string sum = to_verifier_notation(with_digits(trim(without(rest, money))));
     if (!outline_of(sum).is_readable || !outline_of(sum).unknowns.empty()) return std::nullopt;
-    answer = computed_from(work_out_sum(state, sum, false), rest, {sum});
+    answer = computed_from(work_out_sum(state, sum, false), without(rest, money), {sum});
+    if (!money.empty()) answer->report.result_unit_symbol = "€";
   }
   std::ranges::copy(rounding.words, std::back_inserter(answer->reading.used));
+  std::ranges::copy(money, std::back_inserter(answer->reading.used));
   const MathReport& report = answer->report;
   if (!report.is_valid_and_consistent || report.solutions.size() != 1) return answer;
   const auto exact = exact_value_of(report.input_expression);
@@ -1125,9 +1132,14 @@ std::optional<MathChatAnswer> rounded_answer(MathDemoState& state, std::string_v
   std::string shown = rounded->decimal_text().value_or("");
   if (rounding.places > 0 && !shown.contains('.')) shown += ".";
   if (rounding.places > 0) shown.append(rounding.places - (shown.size() - shown.find('.') - 1), '0');
-  const std::string places = rounding.places == 0   ? "eine ganze Zahl"
-                             : rounding.places == 1 ? "eine Nachkommastelle"
-                                                    : fmt::format("{} Nachkommastellen", rounding.places);
+  const std::string places = rounding.places == -1   ? "Zehner"
+                             : rounding.places == -2 ? "Hunderter"
+                             : rounding.places == -3 ? "Tausender"
+                             : rounding.places == -4 ? "Zehntausender"
+                             : rounding.places < 0   ? "Hunderttausender"
+                             : rounding.places == 0  ? "eine ganze Zahl"
+                             : rounding.places == 1  ? "eine Nachkommastelle"
+                                                     : fmt::format("{} Nachkommastellen", rounding.places);
   std::string prose =
       kMathVerifierTexts.fill("rounded", report.controlled_verbalization_de, places, replace_all(shown, ".", ","));
   if (!report.result_unit_symbol.empty()) prose += " " + report.result_unit_symbol;
