@@ -52,12 +52,15 @@ struct AdmissionWords {
   Texts asks_one;
   Texts not_extras;
   Texts possessives;
+  /// "ticket 80 €, ich krieg 25 % rabatt": a rate is no price of a kind, and leaves the message to the readers of
+  /// shares.
+  Texts rate_signs;
   double adult_age = 18;
 };
 BOOST_DESCRIBE_STRUCT(AdmissionWords, (),
                       (comment, kinds, people, plurals, entry, from, below, up_to, range_lead, range_joins, between,
                        years, free, younger, ages_lead, age_joins, days, per, money_signs, price_joins, skip, asks_one,
-                       not_extras, possessives, adult_age))
+                       not_extras, possessives, rate_signs, adult_age))
 
 const AdmissionWords& admission_words() {
   static const AdmissionWords words = read_asset<AdmissionWords>("reading/admission_words.json");
@@ -114,6 +117,8 @@ class AdmissionText {
     const AdmissionWords& lexicon = admission_words();
     if (std::ranges::none_of(tokens_, [](const Token& token) { return token.number.has_value(); })) return {};
     if (!phrases_among(words_in(message_), lexicon.asks_one).empty()) return {};
+    for (std::size_t at = 0; at + 1 < tokens_.size(); ++at)
+      if (tokens_[at].number && is(at + 1, lexicon.rate_signs)) return {};
     read_kinds();
     if (declined_) return {};
     read_entry_price();
