@@ -589,6 +589,25 @@ std::optional<MathReport> work_out_pieces_left(MathDemoState& state, const Piece
   return shopping_report(state, expression, *total, "", kMathVerifierTexts.fill("pieces_left", expression, result));
 }
 
+/// Whether `reading` took a number for money that the message gives in another unit or as a share typed with a slash:
+/// "ich hab 5 liter farbe und 3/8 sind weg, wieviel bleibt" has neither a budget nor prices.
+bool takes_for_money(std::string_view message, const Reading& reading) {
+  for (const NumberPart& number : numbers_in(message)) {
+    if (!reading.has_used(number.span)) continue;
+    if (const auto unit = unit_behind(message, number.span); unit && unit->quantity != "Geldbetrag") return true;
+    const bool slash_beside = (number.span.end < message.size() && message[number.span.end] == '/') ||
+                              (number.span.begin > 0 && message[number.span.begin - 1] == '/');
+    if (slash_beside) return true;
+  }
+  return false;
+}
+
+/// "ich hab 50 €, 12,99 und 23,50 ausgegeben": a budget less what was spent, all of it money.
+std::optional<BudgetLeft> budget_left_of_money(std::string_view message) {
+  auto left = budget_left_in(message);
+  return left && !takes_for_money(message, left->reading) ? left : std::nullopt;
+}
+
 /// "50,00 € − 12,99 € − 23,50 € = 13,51 €".
 std::optional<MathReport> work_out_budget_left(MathDemoState& state, const BudgetLeft& left) {
   std::optional<Fraction> rest = left.budget;
@@ -605,7 +624,7 @@ std::optional<MathReport> work_out_budget_left(MathDemoState& state, const Budge
 /// "reichen 10 euro?" after a list: the list's sum against the budget, with what is left or missing.
 std::optional<MathChatAnswer> budget_against_list(MathDemoState& state, std::string_view message) {
   auto budget = budget_against_list_in(message);
-  if (!budget) return std::nullopt;
+  if (!budget || takes_for_money(message, budget->reading)) return std::nullopt;
   // "3 kg äpfel zu 2,40 das kilo": an amount at its price per unit.
   if (auto priced = priced_amount_in(budget->list); priced && priced->missing.empty()) {
     for (const TextSpan& span : priced->reading.used) budget->reading.use(span);
@@ -2181,7 +2200,7 @@ constexpr ReadingStep kReadingSteps[] = {
     {"list_question", list_question_step},
     {"affordable_count", worked_out<affordable_count_in, work_out_affordable, KnownBy<"reading/shopping_words.json">>},
     {"pieces_left", worked_out<pieces_left_in, work_out_pieces_left, KnownBy<"reading/shopping_words.json">>},
-    {"budget_left", worked_out<budget_left_in, work_out_budget_left, KnownBy<"reading/shopping_words.json">>},
+    {"budget_left", worked_out<budget_left_of_money, work_out_budget_left, KnownBy<"reading/shopping_words.json">>},
     {"calendar", calendar_step},
     // "2:45 + 1:30 + 0:50", "lieder 3:45, 4:10, 5:02": spans of time, before a colon is taken for a time of day.
     {"duration", duration_step},
