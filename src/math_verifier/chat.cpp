@@ -595,6 +595,25 @@ std::optional<MathReport> work_out_pieces_left(MathDemoState& state, const Piece
   return shopping_report(state, expression, *total, "", kMathVerifierTexts.fill("pieces_left", expression, result));
 }
 
+/// Whether `reading` took a number for money that the message gives in another unit or as a share typed with a slash:
+/// "ich hab 5 liter farbe und 3/8 sind weg, wieviel bleibt" has neither a budget nor prices.
+bool takes_for_money(std::string_view message, const Reading& reading) {
+  for (const NumberPart& number : numbers_in(message)) {
+    if (!reading.has_used(number.span)) continue;
+    if (const auto unit = unit_behind(message, number.span); unit && unit->quantity != "Geldbetrag") return true;
+    const bool slash_beside = (number.span.end < message.size() && message[number.span.end] == '/') ||
+                              (number.span.begin > 0 && message[number.span.begin - 1] == '/');
+    if (slash_beside) return true;
+  }
+  return false;
+}
+
+/// "ich hab 50 €, 12,99 und 23,50 ausgegeben": a budget less what was spent, all of it money.
+std::optional<BudgetLeft> budget_left_of_money(std::string_view message) {
+  auto left = budget_left_in(message);
+  return left && !takes_for_money(message, left->reading) ? left : std::nullopt;
+}
+
 /// "50,00 € − 12,99 € − 23,50 € = 13,51 €".
 std::optional<MathReport> work_out_budget_left(MathDemoState& state, const BudgetLeft& left) {
   std::optional<Fraction> rest = left.budget;
@@ -611,7 +630,7 @@ std::optional<MathReport> work_out_budget_left(MathDemoState& state, const Budge
 /// "reichen 10 euro?" after a list: the list's sum against the budget, with what is left or missing.
 std::optional<MathChatAnswer> budget_against_list(MathDemoState& state, std::string_view message) {
   auto budget = budget_against_list_in(message);
-  if (!budget) return std::nullopt;
+  if (!budget || takes_for_money(message, budget->reading)) return std::nullopt;
   // "3 kg äpfel zu 2,40 das kilo": an amount at its price per unit.
   if (auto priced = priced_amount_in(budget->list); priced && priced->missing.empty()) {
     for (const TextSpan& span : priced->reading.used) budget->reading.use(span);
@@ -1114,14 +1133,21 @@ std::string without(std::string_view message, const std::vector<TextSpan>& spans
 /// "pi auf 3 stellen runden": the sum without the rounding, then its value to that many places.
 std::optional<MathChatAnswer> rounded_answer(MathDemoState& state, std::string_view message,
                                              const RoundingAsked& rounding, std::uint64_t now_epoch_sec) {
-  const std::string rest = without(message, rounding.words);
+  const std::string rest =
+      rounding.places < 0 ? with_groups_joined(without(message, rounding.words)) : without(message, rounding.words);
   std::optional<MathChatAnswer> answer = read_math_message(state, rest, now_epoch_sec);
+  // "43,67 € auf ganze euro runden": an amount of money alone is rounded as its number, in euros.
+  std::vector<TextSpan> money;
   if (!answer) {
-    const std::string sum = to_verifier_notation(with_digits(trim(rest)));
+    for (const Word& token : tokens_in(rest))
+      if (is_money_word(token.folded)) money.push_back(token.span);
+    const std::string sum = to_verifier_notation(with_digits(trim(without(rest, money))));
     if (!outline_of(sum).is_readable || !outline_of(sum).unknowns.empty()) return std::nullopt;
-    answer = computed_from(work_out_sum(state, sum, false), rest, {sum});
+    answer = computed_from(work_out_sum(state, sum, false), without(rest, money), {sum});
+    if (!money.empty()) answer->report.result_unit_symbol = "€";
   }
   std::ranges::copy(rounding.words, std::back_inserter(answer->reading.used));
+  std::ranges::copy(money, std::back_inserter(answer->reading.used));
   const MathReport& report = answer->report;
   if (!report.is_valid_and_consistent || report.solutions.size() != 1) return answer;
   const auto exact = exact_value_of(report.input_expression);
@@ -1131,9 +1157,14 @@ std::optional<MathChatAnswer> rounded_answer(MathDemoState& state, std::string_v
   std::string shown = rounded->decimal_text().value_or("");
   if (rounding.places > 0 && !shown.contains('.')) shown += ".";
   if (rounding.places > 0) shown.append(rounding.places - (shown.size() - shown.find('.') - 1), '0');
-  const std::string places = rounding.places == 0   ? "eine ganze Zahl"
-                             : rounding.places == 1 ? "eine Nachkommastelle"
-                                                    : fmt::format("{} Nachkommastellen", rounding.places);
+  const std::string places = rounding.places == -1   ? "Zehner"
+                             : rounding.places == -2 ? "Hunderter"
+                             : rounding.places == -3 ? "Tausender"
+                             : rounding.places == -4 ? "Zehntausender"
+                             : rounding.places < 0   ? "Hunderttausender"
+                             : rounding.places == 0  ? "eine ganze Zahl"
+                             : rounding.places == 1  ? "eine Nachkommastelle"
+                                                     : fmt::format("{} Nachkommastellen", rounding.places);
   std::string prose =
       kMathVerifierTexts.fill("rounded", report.controlled_verbalization_de, places, replace_all(shown, ".", ","));
   if (!report.result_unit_symbol.empty()) prose += " " + report.result_unit_symbol;
@@ -2178,7 +2209,7 @@ constexpr ReadingStep kReadingSteps[] = {
     {"list_question", list_question_step},
     {"affordable_count", worked_out<affordable_count_in, work_out_affordable, KnownBy<"reading/shopping_words.json">>},
     {"pieces_left", worked_out<pieces_left_in, work_out_pieces_left, KnownBy<"reading/shopping_words.json">>},
-    {"budget_left", worked_out<budget_left_in, work_out_budget_left, KnownBy<"reading/shopping_words.json">>},
+    {"budget_left", worked_out<budget_left_of_money, work_out_budget_left, KnownBy<"reading/shopping_words.json">>},
     {"calendar", calendar_step},
     // "2:45 + 1:30 + 0:50", "lieder 3:45, 4:10, 5:02": spans of time, before a colon is taken for a time of day.
     {"duration", duration_step},

@@ -56,12 +56,15 @@ struct AdmissionWords {
   Texts period_leads;
   Texts periods;
   Texts period_adverbs;
+  /// "ticket 80 €, ich krieg 25 % rabatt": a rate is no price of a kind, and leaves the message to the readers of
+  /// shares.
+  Texts rate_signs;
   double adult_age = 18;
 };
 BOOST_DESCRIBE_STRUCT(AdmissionWords, (),
                       (comment, kinds, people, plurals, entry, from, below, up_to, range_lead, range_joins, between,
                        years, free, younger, ages_lead, age_joins, days, per, money_signs, price_joins, skip, asks_one,
-                       not_extras, possessives, period_leads, periods, period_adverbs, adult_age))
+                       not_extras, possessives, period_leads, periods, period_adverbs, rate_signs, adult_age))
 
 const AdmissionWords& admission_words() {
   static const AdmissionWords words = read_asset<AdmissionWords>("reading/admission_words.json");
@@ -123,6 +126,8 @@ class AdmissionText {
       if (is(at, lexicon.period_adverbs) || (is(at, lexicon.period_leads) && at + 1 < tokens_.size() &&
                                              is_one_of(tokens_[at + 1].folded, lexicon.periods)))
         return {};
+    for (std::size_t at = 0; at + 1 < tokens_.size(); ++at)
+      if (tokens_[at].number && is(at + 1, lexicon.rate_signs)) return {};
     read_kinds();
     if (declined_) return {};
     read_entry_price();

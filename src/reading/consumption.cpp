@@ -30,6 +30,7 @@ struct ConsumptionWords {
   Texts commute;
   Texts all_day;
   std::vector<std::pair<std::string, std::string>> priced_per;
+  Texts whole_price_before;
   Texts peak_power;
   Texts older;
   Texts newer;
@@ -55,9 +56,9 @@ struct ConsumptionWords {
 };
 BOOST_DESCRIBE_STRUCT(ConsumptionWords, (),
                       (comment, per, per_hundred_only, hundred, periods, period_adverbs, period_compounds, round_trip,
-                       trip_days, one_way, commute, all_day, priced_per, peak_power, older, newer, savings, equal,
-                       money_asked, money_endings, whole_asked, fees, paid_once, distance_asked, time_asked,
-                       volume_asked, use_per_hundred, articles, counted, each, question_words))
+                       trip_days, one_way, commute, all_day, priced_per, whole_price_before, peak_power, older, newer,
+                       savings, equal, money_asked, money_endings, whole_asked, fees, paid_once, distance_asked,
+                       time_asked, volume_asked, use_per_hundred, articles, counted, each, question_words))
 
 const ConsumptionWords& consumption_words() {
   static const ConsumptionWords words = read_asset<ConsumptionWords>("reading/consumption_words.json");
@@ -443,8 +444,10 @@ std::optional<Factor> number_factor(Text& text, std::size_t at, bool money_asked
     text.take(word > 0 && text.has(word - 1, lexicon.articles) ? word - 1 : word, at + 1);
     return Factor{.si = *si, .dimension = plus(kMoney, *dimension, -1), .over = {value}, .is_rate = true};
   }
-  // "literpreis 1,70", "strom 0,30": a price named by what it buys, per its usual unit.
-  for (std::size_t back = 1; money_asked && back <= 2 && back <= at; ++back)
+  // "literpreis 1,70", "strom 0,30": a price named by what it buys, per its usual unit. "20 l benzin für 35,80" is
+  // what the amount costs.
+  const bool whole_price = at > 0 && text.has(at - 1, lexicon.whole_price_before);
+  for (std::size_t back = 1; money_asked && !whole_price && back <= 2 && back <= at; ++back)
     for (const auto& [word, symbol] : lexicon.priced_per)
       if (text.words[at - back] == word && !text.is_number(at + 1) && !text.has(at + 1, lexicon.per))
         if (const ChatUnit* per = unit_of_symbol(symbol))

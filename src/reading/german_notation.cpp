@@ -77,6 +77,19 @@ bool groups_thousands(std::string_view text, std::size_t begin, std::string_view
   return false;
 }
 
+std::string with_groups_joined(std::string_view text) {
+  static const std::regex kGrouped(R"((^|[^0-9.,])([1-9][0-9]{0,2}(?:\.[0-9]{3})+)(?![0-9.,]))");
+  std::string joined(text);
+  for (auto match = std::cregex_iterator(text.data(), text.data() + text.size(), kGrouped);
+       match != std::cregex_iterator(); ++match) {
+    const auto at = static_cast<std::size_t>(match->position(2));
+    const std::string digits = replace_all(match->str(2), ".", "");
+    joined.replace(at, digits.size(), digits);
+    joined.replace(at + digits.size(), match->str(2).size() - digits.size(), match->str(2).size() - digits.size(), ' ');
+  }
+  return joined;
+}
+
 namespace {
 
 std::string rewrite_numbers(std::string_view text) {

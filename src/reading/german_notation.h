@@ -20,4 +20,9 @@ std::string with_decimal_points(std::string_view text);
 /// number of a text that writes its decimals with a point elsewhere ("2.5 und 1.125").
 bool groups_thousands(std::string_view text, std::size_t begin, std::string_view number);
 
+/// `text` with the points of every number written in groups of three left out and blanks behind it in their place, so
+/// that each part keeps where it stands: "48.765 auf tausender" rounds 48765, since no decimal below one is rounded
+/// to thousands.
+std::string with_groups_joined(std::string_view text);
+
 }  // namespace oxel

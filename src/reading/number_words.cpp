@@ -24,14 +24,16 @@ struct NumberWordLexicon {
   Texts denominator_suffixes;
   Texts plus_a_half;
   std::vector<std::pair<std::string, std::string>> named_values;
+  /// "dutzend": a count of which the number before it says how many.
+  Spellings multiples;
   Texts articles;
 };
 BOOST_DESCRIBE_STRUCT(NumberWordLexicon, (),
                       (comment, units, teens, tens, scales, joiners, decimal_points, denominators, denominator_suffixes,
-                       plus_a_half, named_values, articles))
+                       plus_a_half, named_values, multiples, articles))
 
 /// What a part of a spelled number does.
-enum class PartKind { Unit, Teen, Ten, Scale, Joiner, Denominator, DenominatorSuffix, PlusAHalf, Named };
+enum class PartKind { Unit, Teen, Ten, Scale, Joiner, Denominator, DenominatorSuffix, PlusAHalf, Named, Multiple };
 
 struct Part {
   PartKind kind;
@@ -77,6 +79,7 @@ Lexicon read_lexicon() {
   for (const auto& spelling : words.plus_a_half) add(spelling, PartKind::PlusAHalf, {1, 2});
   for (const auto& [spelling, value] : words.named_values)
     add(spelling, PartKind::Named, fraction_text_value(value).value());
+  for (const auto& [spelling, value] : words.multiples) add(spelling, PartKind::Multiple, whole(value));
   return lexicon;
 }
 
@@ -87,7 +90,7 @@ const Lexicon& lexicon() {
 
 /// Reads the parts of one spelled number by the grammar of German numerals:
 ///
-///     number    = named | [cardinal] [denominator | "einhalb"]
+///     number    = (named | [cardinal] [denominator | "einhalb"]) [multiple]     ("ein halbes dutzend" is 6)
 ///     cardinal  = [below1000] scale(≥ 1000) [cardinal below that scale] | below1000
 ///     below1000 = [below100] "hundert" [below100] | below100          ("neunzehnhundert" is 1900)
 ///     below100  = unit ["und" ten] | teen | ten
@@ -96,10 +99,18 @@ class PartReader {
   explicit PartReader(const std::vector<Part>& parts) : parts_(parts) {}
 
   std::optional<SpelledValue> number() {
-    if (is(PartKind::Named)) {
-      const SpelledValue value = parts_[next_++].value;
-      return at_end() ? std::optional(value) : std::nullopt;
+    std::optional<SpelledValue> value = count_or_share();
+    if (is(PartKind::Multiple)) {
+      const std::int64_t each = parts_[next_++].value.numerator;
+      const SpelledValue count = value.value_or(whole(1));
+      value = reduced(count.numerator * each, count.denominator);
     }
+    return at_end() ? value : std::nullopt;
+  }
+
+ private:
+  std::optional<SpelledValue> count_or_share() {
+    if (is(PartKind::Named)) return parts_[next_++].value;
     const std::optional<std::int64_t> count = cardinal(std::numeric_limits<std::int64_t>::max());
     std::optional<SpelledValue> value = count ? std::optional(whole(*count)) : std::nullopt;
     if (is(PartKind::PlusAHalf) && count) {
@@ -113,10 +124,9 @@ class PartReader {
       value = reduced(1, *count);
       value->is_share = true;
     }
-    return at_end() ? value : std::nullopt;
+    return value;
   }
 
- private:
   bool at_end() const { return next_ == parts_.size(); }
   bool is(PartKind kind) const { return !at_end() && parts_[next_].kind == kind; }
   bool is_scale(std::int64_t scale) const { return is(PartKind::Scale) && parts_[next_].value.numerator == scale; }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "reading/number_words.h"
 #include "reading/words.h"
 #include "support/assets.h"
 #include "support/fraction.h"
@@ -30,16 +31,18 @@ struct OperationLexicon {
   Texts joins, unknown, results, factorial_words, factorial_links;
   std::vector<DigitPlural> digit_plurals;
   std::vector<OperationForm> digit_plural_forms;
+  /// "fache" first: the word that "3-fache" ends in.
+  Texts multiple_suffixes;
   Texts fillers_before_terms, fillers;
   /// Read by the neighbouring readers of parts and opinions.
   Texts part_words, part_questions, opinion_words, choice_words, share_of, share_in, one_of, piece_words, percent_signs,
       share_less, share_more, share_articles, share_refers_back;
 };
 BOOST_DESCRIBE_STRUCT(OperationLexicon, (),
-                      (comment, terms, steps, joins, unknown, results, factorial_words, factorial_links, digit_plurals, digit_plural_forms,
-                       fillers_before_terms, fillers, part_words, part_questions, opinion_words, choice_words, share_of,
-                       share_in, one_of, piece_words, percent_signs, share_less, share_more, share_articles,
-                       share_refers_back))
+                      (comment, terms, steps, joins, unknown, results, factorial_words, factorial_links, digit_plurals,
+                       digit_plural_forms, multiple_suffixes, fillers_before_terms, fillers, part_words, part_questions,
+                       opinion_words, choice_words, share_of, share_in, one_of, piece_words, percent_signs, share_less,
+                       share_more, share_articles, share_refers_back))
 
 /// A form split into its words, longest forms first so that "geteilt durch #" is tried before "durch #".
 struct Pattern {
@@ -136,6 +139,26 @@ std::vector<Token> with_factorials(std::vector<Token> tokens) {
   return tokens;
 }
 
+/// "dreifache", "anderthalbfachen": a multiple spelled as one word, as its number and the word of multiples that
+/// "3-fache" and "3fache" have, "fache". Nothing is added for any other word.
+bool split_multiple(const Word& word, std::vector<Token>& tokens) {
+  for (const std::string& suffix : lexicon().words.multiple_suffixes) {
+    if (word.folded.size() <= suffix.size() || !word.folded.ends_with(suffix)) continue;
+    const std::size_t stem = word.folded.size() - suffix.size();
+    const auto value = spelled_number(std::string_view(word.folded).substr(0, stem));
+    if (!value || value->is_share) continue;
+    const auto decimal = Fraction::of(value->numerator, value->denominator);
+    const auto digits = decimal ? decimal->decimal_text() : std::nullopt;
+    if (!digits) continue;
+    // The suffix is typed as it is folded; the number before it may hold an umlaut ("fünffache").
+    const std::size_t suffix_begin = word.span.end - suffix.size();
+    tokens.push_back({.span = {word.span.begin, suffix_begin}, .text = *digits, .is_number = true});
+    tokens.push_back({.span = {suffix_begin, word.span.end}, .text = lexicon().words.multiple_suffixes.front()});
+    return true;
+  }
+  return false;
+}
+
 std::vector<Token> tokens_of(std::string_view message) {
   std::vector<Token> tokens;
   const std::vector<NumberPart> numbers = numbers_in(message);
@@ -163,6 +186,7 @@ std::vector<Token> tokens_of(std::string_view message) {
     }
     // "malnehmen: 12 und 13": a colon behind a word ends a heading.
     if (word.folded == ":" && (tokens.empty() || !tokens.back().is_number)) continue;
+    if (split_multiple(word, tokens)) continue;
     tokens.push_back({.span = word.span, .text = word.folded});
   }
   // "2/3": a fraction typed with a slash is one number.

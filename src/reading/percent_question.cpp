@@ -54,6 +54,8 @@ struct PercentWords {
   Texts articles;
   Texts plain_asked;
   Texts filled;
+  /// "3,2 kg → 6,4 kg": from the amount before the sign to the one behind it; "->" is "-" and ">".
+  Texts arrows;
 };
 BOOST_DESCRIBE_STRUCT(PercentWords, (),
                       (comment, percent_signs, points, questions, whole_before, part_refers_back, old_before,
@@ -61,7 +63,7 @@ BOOST_DESCRIBE_STRUCT(PercentWords, (),
                        selling_prices, margins, markups, profits, absent, negations, present, clause_ends,
                        unknown_whole, what, round_sizes, areas, every, ordinals, remains_asked, one_after_another,
                        opposites, the_rest, gradients, metres_of_height, comparatives, money_units, not_remains,
-                       articles, plain_asked, filled))
+                       articles, plain_asked, filled, arrows))
 
 const PercentWords& percent_words() {
   static const PercentWords words = read_asset<PercentWords>("reading/percent_words.json");
@@ -476,6 +478,13 @@ std::optional<std::pair<const Token*, const Token*>> old_and_new(const PercentTe
                                                                  const Token* b) {
   const PercentWords& lexicon = percent_words();
   const std::size_t at_a = text.at(a), at_b = text.at(b);
+  // "3,2 kg → 6,4 kg", "40 € -> 50 €": an arrow leads from the old amount to the new one.
+  const std::size_t first = std::min(at_a, at_b), second = std::max(at_a, at_b);
+  for (std::size_t at = first + 1; at < second && second - first <= 4; ++at) {
+    const std::string_view sign = text.word(at);
+    if (is_one_of(sign, lexicon.arrows) || (sign == ">" && is_one_of(text.word(at - 1), {"-", "=", "--"})))
+      return at_a < at_b ? std::pair{a, b} : std::pair{b, a};
+  }
   const auto role = [&](std::size_t at) {
     if (text.before(at, lexicon.old_before, 3)) return -2;
     if (text.before(at, lexicon.new_before, 3)) return 2;

@@ -248,6 +248,8 @@ struct PriceText {
   std::vector<Item> items;
   /// A minus between two numbers ("0,3 - 0,1"), which the words leave out.
   bool has_difference = false;
+  /// Numbers that repeat another of the message, read with it: the "25" of "bahncard 25 gibt 25 % rabatt".
+  std::vector<TextSpan> said_again;
 
   bool has(const Texts& stems) const {
     return std::ranges::any_of(words,
@@ -345,6 +347,15 @@ PriceText read_roles(std::string_view message) {
     const bool names_vat = begins_any(before, lexicon.vat) || begins_any(behind, lexicon.vat);
     // "mit der bahncard 25": the card names its discount in percent.
     const bool names_card = is_one_of(before, shop_words().discount_cards) && !number.spelled;
+    // "bahncard 25 gibt 25 % rabatt": the card's number is the discount that the message tells again.
+    if (names_card && std::ranges::any_of(words, [&](const PriceWord& other) {
+          const std::size_t at = static_cast<std::size_t>(&other - words.data());
+          return at != index && other.number && other.number->value == number.value && at + 1 < words.size() &&
+                 begins_any(words[at + 1].folded, lexicon.percent_signs);
+        })) {
+      text.said_again.push_back(number.span);
+      continue;
+    }
     if (begins_any(behind, lexicon.percent_signs) || (names_vat && !number.spelled) || names_card)
       role = Role::Rate;
     else if (begins_any(behind, lexicon.years))
@@ -1232,7 +1243,14 @@ std::optional<PriceQuestion> changed_price(const PriceText& text) {
                                                      [](const PriceWord& between) { return between.folded == ","; });
     return !word.number && begins_any(word.folded, lexicon.before) && beside_price(at) && !parted;
   });
-  const bool asks_before = text.has(lexicon.before) && !old_price_given;
+  // "mit 15 % rabatt 170 €, was hätte es ohne gekostet": the price without the one change, asked after the price, is
+  // the one before it.
+  const bool asks_without_change =
+      changes.size() == 1 && !text.has(lexicon.vat) && std::ranges::any_of(text.words, [&](const PriceWord& word) {
+        const std::size_t at = static_cast<std::size_t>(&word - text.words.data());
+        return at > price_at && !word.number && is_one_of(word.folded, lexicon.vat_words.without);
+      });
+  const bool asks_before = (text.has(lexicon.before) || asks_without_change) && !old_price_given;
   const std::string divisor = changes.size() == 1 ? factors.substr(3) : "(" + factors.substr(3) + ")";
   const auto is_question_word = [&](std::size_t at) {
     return !text.words[at].number && is_word_of(text.words[at].folded, lexicon.asked.questions);
@@ -2094,6 +2112,8 @@ std::optional<PriceQuestion> price_question_in(std::string_view message) {
         return std::nullopt;
   }
   if (found && found->is_money) found->is_money = names_money;
+  if (found)
+    for (const TextSpan& span : text.said_again) found->reading.use(span);
   if (found && !found->is_percent && found->unit.empty() && !text.has(lexicon.money_signs))
     in_unit_of_amounts(text, *found);
   // "200 chf netto": an amount in francs is shown in francs, not in euros and cents.

@@ -21,12 +21,14 @@ struct RoundingWords {
   Texts number_words;
   Texts verbs;
   Texts fillers;
-  /// "auf Zehntel" is one place, "auf Cent" two.
+  /// "auf Zehntel" is one place, "auf Cent" two, "auf Tausender" minus three.
   std::vector<std::pair<std::string, int>> place_names;
+  Texts before_place_names;
+  Texts money_words;
 };
 BOOST_DESCRIBE_STRUCT(RoundingWords, (),
                       (comment, to, with, place_words, decimal_place_words, after_point, whole_words, number_words,
-                       verbs, fillers, place_names))
+                       verbs, fillers, place_names, before_place_names, money_words))
 
 const RoundingWords& rounding_words() {
   static const RoundingWords words = read_asset<RoundingWords>("reading/rounding_words.json");
@@ -53,7 +55,20 @@ std::optional<int> places_named(std::string_view amount) {
   return std::nullopt;
 }
 
+/// "auf zehntel", "auf den nächsten tausender": the places named behind the "auf" at `to`.
+std::optional<RoundingAsked> place_named(const std::vector<Word>& words, std::size_t to) {
+  const RoundingWords& lexicon = rounding_words();
+  for (std::size_t at = to + 1; at < words.size() && at <= to + 3; ++at) {
+    for (const auto& [name, places] : lexicon.place_names)
+      if (words[at].folded == name) return RoundingAsked{places, {{words[to].span.begin, words[at].span.end}}};
+    if (!is_one_of(words[at].folded, lexicon.before_place_names)) break;
+  }
+  return std::nullopt;
+}
+
 }  // namespace
+
+bool is_money_word(std::string_view folded) { return is_one_of(folded, rounding_words().money_words); }
 
 std::optional<RoundingAsked> rounding_asked(std::string_view message) {
   const RoundingWords& lexicon = rounding_words();
@@ -63,10 +78,10 @@ std::optional<RoundingAsked> rounding_asked(std::string_view message) {
     const bool after_to = index > 0 && is_one_of(words[index - 1].folded, lexicon.to);
     const std::size_t begin = after_to ? words[index - 1].span.begin : words[index].span.begin;
     const Word &amount = words[index], &kind = words[index + 1];
-    if (is_one_of(amount.folded, lexicon.to))
-      for (const auto& [name, places] : lexicon.place_names)
-        if (kind.folded == name) found = RoundingAsked{places, {{amount.span.begin, kind.span.end}}};
-    if (found) continue;
+    if (is_one_of(amount.folded, lexicon.to)) {
+      found = place_named(words, index);
+      if (found) continue;
+    }
     if (after_to && is_one_of(amount.folded, lexicon.whole_words) && is_one_of(kind.folded, lexicon.number_words)) {
       found = RoundingAsked{0, {{begin, kind.span.end}}};
       continue;

@@ -236,7 +236,8 @@ std::optional<Fraction> rounded_to(const Fraction& value, int places) {
   Integer whole = scaled->numerator() / scaled->denominator();
   const Integer rest = scaled->numerator() % scaled->denominator();
   if (2 * magnitude(rest) >= scaled->denominator()) whole += scaled->numerator() < 0 ? -1 : 1;
-  return Fraction::of(whole, scale->numerator());
+  const auto rounded = Fraction::of(whole, 1);
+  return rounded ? *rounded / *scale : std::nullopt;
 }
 
 std::optional<Fraction> exact_value_of(std::string_view sum) { return SumReader(sum).whole(); }

@@ -47,7 +47,8 @@ class Fraction {
 
 std::optional<Fraction> power(const Fraction& base, long exponent);
 
-/// To `places` decimals, half away from zero: 67.915 is 67.92 to two.
+/// To `places` decimals, half away from zero: 67.915 is 67.92 to two. Fewer than none round to tens, hundreds and so
+/// on: 48765 is 49000 to -3.
 std::optional<Fraction> rounded_to(const Fraction& value, int places);
 
 /// The exact value of a sum in the verifier's notation made of decimal numbers, + - * / : ^ (whole exponents), %,

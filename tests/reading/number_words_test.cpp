@@ -23,6 +23,11 @@ TEST(NumberWords, ReadsCompoundNumeralsAndShares) {
       {"zwanzigstel", 1, 20},
       {"haelfte", 1, 2},
       {"sechsundsechzig", 66, 1},
+      // A dozen counts the number before it twelve times.
+      {"sechsdutzend", 72, 1},
+      {"einhalbesdutzend", 6, 1},
+      {"anderthalbdutzend", 18, 1},
+      {"dutzend", 12, 1},
   };
   for (const auto& [word, numerator, denominator] : cases) {
     const auto value = spelled_number(word);
@@ -30,7 +35,7 @@ TEST(NumberWords, ReadsCompoundNumeralsAndShares) {
     EXPECT_EQ(value->numerator, numerator) << word;
     EXPECT_EQ(value->denominator, denominator) << word;
   }
-  for (const char* word : {"achtung", "elfen", "einundhundert", "hunderttausendtausend", "sieb", "und", ""})
+  for (const char* word : {"dutzende", "dutzendsechs", "achtung", "elfen", "einundhundert", "hunderttausendtausend", "sieb", "und", ""})
     EXPECT_FALSE(spelled_number(word)) << word;
 }
 
@@ -46,6 +51,7 @@ TEST(NumberWords, FindsNumbersOfSeveralWordsButNoLoneArticle) {
       {"zwei Millionen dreihunderttausend", "2300000"},
       {"siebenmal acht", "7 mal 8"},
       {"noch einmal bitte", "noch einmal bitte"},
+      {"zwei Dutzend Eier und ein halbes Dutzend Brötchen", "24 Eier und 6 Brötchen"},
   };
   for (const auto& [message, expected] : cases) EXPECT_EQ(with_digits(message), expected) << message;
 }

@@ -29,6 +29,12 @@ TEST(OperationChain, ReadsStepsInWordsOnTheResultSoFar) {
       {"summe aus 5, 10 und 20", "5 + 10 + 20"},
       {"sechzehn zweien miteinander malnehmen", "2^16"},
       {"malnehmen: 12 und 13", "12 * 13"},
+      // A multiple, spelled as one word or typed with its number.
+      {"das siebenfache von 14", "7 * 14"},
+      {"das anderthalbfache von 60", "1.5 * 60"},
+      {"das Fünffache von 7", "5 * 7"},
+      {"das 3-fache von 14", "3 * 14"},
+      {"2,5fache von 8", "2.5 * 8"},
   };
   for (const auto& [message, sum] : cases) {
     const auto chain = operation_chain_in(message);

@@ -17,6 +17,10 @@ TEST(Rounding, ReadsThePlacesAndTheWordsThatAskForThem) {
       // Fillers of the request belong to it.
       {"1 durch 3, vier nachkommastellen bitte", 4, 2},
       {"runde mir 2,71828 auf zwei stellen", 2, 3},
+      // Tens and more, named behind "auf" with an article or an adjective between.
+      {"48765 auf tausender runden", -3, 2},
+      {"runde 1234,5 auf den naechsten hunderter", -2, 2},
+      {"391 auf volle zehner gerundet", -1, 2},
   };
   for (const auto& [message, places, words] : cases) {
     const auto rounding = rounding_asked(message);
@@ -25,6 +29,8 @@ TEST(Rounding, ReadsThePlacesAndTheWordsThatAskForThem) {
     EXPECT_EQ(rounding->words.size(), words) << message;
   }
   EXPECT_FALSE(rounding_asked("auf wieviele arten kann ich 6 buecher stellen"));
+  // "auf hundert" counts a way, not a place.
+  EXPECT_FALSE(rounding_asked("6,5 liter auf hundert, 80 km, wie viel sprit"));
   // Places of a number that are no rounding asked.
   EXPECT_FALSE(rounding_asked("eine zahl mit 3 stellen, die durch 7 teilbar ist"));
 }

@@ -30,8 +30,16 @@ TEST(ExactSum, KeepsEveryDigitAndEveryFraction) {
 
 // Expected values from python3's decimal module, ROUND_HALF_UP.
 TEST(ExactSum, RoundsHalfAwayFromZero) {
-  const std::tuple<const char*, int, const char*> cases[] = {
-      {"67.915", 2, "67.92"}, {"44.991", 2, "44.99"}, {"-2.5", 0, "-3"}, {"1/3", 4, "0.3333"}, {"2/3", 0, "1"}};
+  const std::tuple<const char*, int, const char*> cases[] = {{"67.915", 2, "67.92"},
+                                                             {"44.991", 2, "44.99"},
+                                                             {"-2.5", 0, "-3"},
+                                                             {"1/3", 4, "0.3333"},
+                                                             {"2/3", 0, "1"},
+                                                             // To tens and thousands.
+                                                             {"48765", -3, "49000"},
+                                                             {"1234.5", -2, "1200"},
+                                                             {"-45", -1, "-50"},
+                                                             {"449.99", -3, "0"}};
   for (const auto& [sum, places, rounded] : cases)
     EXPECT_EQ(rounded_to(*exact_value_of(sum), places)->decimal_text(), rounded) << sum;
 }
