@@ -2408,9 +2408,8 @@ struct OneValueQuestion {
 std::optional<AskedParts> told_behind_asked(std::string_view message, const std::vector<AskedQuantity>& asked) {
   const TextSpan told{asked.back().span.end, message.size()};
   const std::vector<NumberPart> numbers = numbers_in(message);
-  if (numbers.empty() || std::ranges::any_of(numbers, [&](const NumberPart& number) {
-        return number.span.begin < told.begin;
-      }))
+  if (numbers.empty() ||
+      std::ranges::any_of(numbers, [&](const NumberPart& number) { return number.span.begin < told.begin; }))
     return std::nullopt;
   AskedParts parts{.told = told};
   for (const AskedQuantity& one : asked) {

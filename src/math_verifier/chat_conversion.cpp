@@ -581,9 +581,8 @@ std::optional<UnitAnswer> proportion(const AmountWords& words, const Texts& aski
     const UnitAt per = amount.end + 1 < words.size() && is_one_of(words[amount.end], {"pro", "je", "/"})
                            ? unit_at(words, amount.end + 1)
                            : UnitAt{};
-    if (per.unit && per.unit->quantity != "Zeit" && std::ranges::none_of(amounts, [&](const Amount& other) {
-          return other.unit->quantity == per.unit->quantity;
-        }))
+    if (per.unit && per.unit->quantity != "Zeit" &&
+        std::ranges::none_of(amounts, [&](const Amount& other) { return other.unit->quantity == per.unit->quantity; }))
       return std::nullopt;
   }
   const bool is_like_first = wanted.unit->quantity == first.unit->quantity;

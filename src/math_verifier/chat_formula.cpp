@@ -128,8 +128,8 @@ BOOST_DESCRIBE_STRUCT(ChatFormulaTable, (),
                        side_pairs, measure_heads, size_names, quantity_words, unit_quantities, asking_words,
                        asking_verbs_behind, question_symbols, unit_symbols, single_length, other_lengths, per_words,
                        bare_speed, letter_names, body_cues, constants, everyday_words, everyday_cues,
-                       formula_less_quantities, bare_size_behind, bare_size_before, measure_given_with, right_angle_words,
-                       right_triangle_sides, articles, other_side_words, filling_words, kinds_of))
+                       formula_less_quantities, bare_size_behind, bare_size_before, measure_given_with,
+                       right_angle_words, right_triangle_sides, articles, other_side_words, filling_words, kinds_of))
 
 /// With its words folded as `folded_for_units` folds a message.
 const ChatFormulaTable& chat_formula_table() {
@@ -257,7 +257,8 @@ std::vector<std::string_view> at_each_name(std::string_view text) {
 /// The clauses of a message: "P = U * I", "U = 230 V", "I = 2 A", "wieviel watt".
 std::vector<std::string> clauses_of(std::string_view message) {
   std::string text(message);
-  for (const char* joint : {" und ", " wenn ", " nach ", " um ", " – ", " - ", ". "}) text = replace_all(text, joint, ",");
+  for (const char* joint : {" und ", " wenn ", " nach ", " um ", " – ", " - ", ". "})
+    text = replace_all(text, joint, ",");
   // "mit 36 m Umfang": the word that joins a clause on stays at its head, where it says that a value is given.
   for (const char* joint : {" mit ", " bei "}) text = replace_all(text, joint, fmt::format(",{}", joint));
   std::vector<std::string> clauses;
@@ -938,10 +939,9 @@ class FormulaReading {
                  return formula.shape == shapes_.front()->name && names_in(formula.equation).contains(*measure);
                });
       };
-      const bool is_measure =
-          (amount.first > 0 && is_measure_at(amount.first - 1)) ||
-          (amount.first > 0 && amount.end < words.size() && is_measure_at(amount.end) &&
-           is_one_of(words[amount.first - 1], chat_formula_table().measure_given_with));
+      const bool is_measure = (amount.first > 0 && is_measure_at(amount.first - 1)) ||
+                              (amount.first > 0 && amount.end < words.size() && is_measure_at(amount.end) &&
+                               is_one_of(words[amount.first - 1], chat_formula_table().measure_given_with));
       if ((amount.first > 0 && is_size(amount.first - 1)) || named_behind || is_measure) {
         if (!beside) return;
         continue;

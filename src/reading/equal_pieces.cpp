@@ -34,7 +34,8 @@ struct Side {
 const ChatUnit* length_of(const ChatUnit& asked) {
   const int power = asked.quantity == "Fläche" ? 2 : 3;
   const std::string_view mark = power == 2 ? "²" : "³";
-  if (asked.symbol.ends_with(mark)) return chat_unit_for_symbol(asked.symbol.substr(0, asked.symbol.size() - mark.size()));
+  if (asked.symbol.ends_with(mark))
+    return chat_unit_for_symbol(asked.symbol.substr(0, asked.symbol.size() - mark.size()));
   return asked.symbol == "l" ? chat_unit_for_symbol("dm") : asked.symbol == "ml" ? chat_unit_for_symbol("cm") : nullptr;
 }
 
@@ -106,8 +107,7 @@ std::optional<EqualPieces> equal_pieces_in(std::string_view typed) {
   const ChatUnit* asked = unit_asked_in(message, is_area ? "Fläche" : "Volumen");
   // "wie viel m leiste": a unit of another kind asks for something else.
   for (const char* other : {"Länge", "Masse", "Volumen", "Fläche"})
-    if (other != std::string_view(is_area ? "Fläche" : "Volumen") && unit_asked_in(message, other))
-      return std::nullopt;
+    if (other != std::string_view(is_area ? "Fläche" : "Volumen") && unit_asked_in(message, other)) return std::nullopt;
   const bool in_litres = !is_area && !asked && std::ranges::any_of(words, [&](const Word& word) {
     return is_one_of(word.folded, lexicon.volume_in_litres);
   });

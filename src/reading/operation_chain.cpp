@@ -124,8 +124,8 @@ std::vector<Token> with_factorials(std::vector<Token> tokens) {
     return true;
   };
   for (std::size_t at = 0; at < tokens.size(); ++at) {
-    const bool glued_mark = at + 1 < tokens.size() && tokens[at + 1].text == "!" &&
-                            tokens[at + 1].span.begin == tokens[at].span.end;
+    const bool glued_mark =
+        at + 1 < tokens.size() && tokens[at + 1].text == "!" && tokens[at + 1].span.begin == tokens[at].span.end;
     if (tokens[at].is_number && at + 1 < tokens.size() &&
         (glued_mark || is_one_of(tokens[at + 1].text, words.factorial_words))) {
       merged(at, at, at + 1);

@@ -35,7 +35,8 @@ TEST(NumberWords, ReadsCompoundNumeralsAndShares) {
     EXPECT_EQ(value->numerator, numerator) << word;
     EXPECT_EQ(value->denominator, denominator) << word;
   }
-  for (const char* word : {"dutzende", "dutzendsechs", "achtung", "elfen", "einundhundert", "hunderttausendtausend", "sieb", "und", ""})
+  for (const char* word :
+       {"dutzende", "dutzendsechs", "achtung", "elfen", "einundhundert", "hunderttausendtausend", "sieb", "und", ""})
     EXPECT_FALSE(spelled_number(word)) << word;
 }
 
