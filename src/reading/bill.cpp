@@ -286,8 +286,13 @@ std::optional<PriceQuestion> bill_in(std::string_view message) {
       const bool before_names = std::ranges::all_of(
           entry.words, [&](const NumberToken* word) { return !is_name(*word) || word->span.begin > last->span.end; });
       // "und 3 getränke", "ich kauf 3 hosen": a count of things that has no price.
-      const bool thing_behind = behind_last && is_name(*behind_last);
-      if ((before_names || thing_behind) && !looks_like_money(message, tokens, last) &&
+      // "die jacke kostet 23 und die hose 12": behind a word of its price the number is the price, and a join
+      // behind it names no thing.
+      const auto at_last = static_cast<std::size_t>(last - tokens.data());
+      const bool priced_before = at_last > 0 && is_one_of(tokens[at_last - 1].folded, lexicon.price_for) &&
+                                 tokens[at_last - 1].folded != "fuer";
+      const bool thing_behind = behind_last && is_name(*behind_last) && !is_one_of(behind_last->folded, lexicon.joins);
+      if ((before_names || thing_behind) && !priced_before && !looks_like_money(message, tokens, last) &&
           count_of(message, tokens, last)) {
         unpriced.push_back({last->span.begin, entry.words.back()->span.end});
         unpriced_count = count_of(message, tokens, last);

@@ -33,6 +33,9 @@ TEST(Bill, AddsThingsAndCountsAtAPriceEachWithATipAndASharing) {
       {"2 bier, eins für 4,50 und eins für 3,90, zusammen", "8.4"},
       {"ich kauf 3 hosen, eine für 39,90, eine für 49,90 und eine für 29,90, versand 4,90, was macht das", "124.6"},
       {"3 sachen gekauft, 5,99 und 12,49 und 3,20, wieviel hab ich bezahlt", "21.68"},
+      // A whole number behind a word of its price is a price, whatever joins it to the next thing.
+      {"die jacke kostet 23 und die hose 12, was zusammen", "35"},
+      {"das buch kostet 23, das heft 4,50, was kostet beides zusammen", "27.5"},
   };
   for (const auto& [message, total] : cases) {
     const auto bill = bill_in(message);

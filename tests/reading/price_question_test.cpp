@@ -61,6 +61,10 @@ TEST(PriceQuestion, ReadsEachKindOfPriceIntoOneSum) {
       {"3.150 € netto, was zahle ich inkl. mehrwertsteuer", "3150 * (1 + 19 %)"},
       {"netto 12,00, restaurant 19 %, mitnehmen 7 %, unterschied im endpreis", "12 * (19 % - 7 %)"},
       {"einkauf 37,45, ich geb nen fuffi, was kriege ich zurück", "50 - 37.45"},
+      // Lines of a list, each in its own form: a price each, or a price per unit of an amount.
+      {"2 kästen zu je 16,99 und 3 kilo für 11,90 das kilo", "2 * 16.99 + 3 * 11.9"},
+      {"500 g hack für 8,90 das kilo und 2 packungen nudeln je 1,29", "0.5 * 8.9 + 2 * 1.29"},
+      {"3 kg aepfel zu 2,50 € pro kg und 2 brote zu je 3,20", "3 * 2.5 + 2 * 3.2"},
   };
   for (const auto& [message, sum] : cases) {
     const auto question = price_question_in(message);
@@ -338,13 +342,20 @@ TEST(PriceQuestion, LeavesWhatIsNoPriceAlone) {
         // Money and a count of months are no pair of a rule of three.
         "strom abschlag 85 € im monat, 12 monate, grundgebühr 120 € im jahr, was im jahr",
         // A part of a whole is no pair of a rule of three either.
-        "hausmeister kostet 2.400 im jahr, nach qm aufgeteilt, wir haben 90 qm von 600 qm, was ist unser anteil"})
+        "hausmeister kostet 2.400 im jahr, nach qm aufgeteilt, wir haben 90 qm von 600 qm, was ist unser anteil",
+        // Things listed one beside the other are no pair of a rule of three.
+        "ich kauf 3 hosen und 2 hemden für 25",
+        "zahl 1.250 für die miete, 80 für strom und 45 fürs internet, was ist das im monat"})
     EXPECT_FALSE(price_question_in(message)) << message;
+  // A price per kilo does not price a count of crates.
+  EXPECT_FALSE(price_question_in("2 kästen für 11,90 das kilo und 3 brote je 2,10"));
   // A price that names what it is per is no price of a pack to be divided.
   for (const char* message : {"ich bekomme 250 € kindergeld pro kind für 2 kinder, wie viel im monat",
                               "heizöl 1500 liter, 1,05 € der liter, was kostet das"})
     EXPECT_FALSE(pack_price_in(message)) << message;
   EXPECT_TRUE(pack_price_in("6 rollen für 3,60 €, was kostet eine rolle"));
+  // A count asked behind the price of one is no pack.
+  EXPECT_FALSE(pack_price_in("ein brot kostet 3,20 was kosten 4 brote"));
 }
 
 }  // namespace
