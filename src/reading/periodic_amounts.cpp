@@ -47,10 +47,13 @@ struct PeriodLexicon {
   Texts blockers;
   Texts one_asked;
   Texts each_of;
+  Texts joins;
+  Texts monthly_by_custom;
 };
 BOOST_DESCRIBE_STRUCT(PeriodLexicon, (),
                       (comment, periods, per, money_signs, cents, energy, paid_down, times, money_nouns, uneven,
-                       uneven_per, uneven_reckoned, uneven_blockers, blockers, one_asked, each_of))
+                       uneven_per, uneven_reckoned, uneven_blockers, blockers, one_asked, each_of, joins,
+                       monthly_by_custom))
 
 const TextCatalogue kPeriodTexts("reading/texts.txt");
 
@@ -183,7 +186,7 @@ std::optional<Quantity> quantity_behind(const NumberPart& number, std::size_t& a
   } else if (is_one_of(next, lexicon.times)) {
     text.taken[at++] = true;
   } else if (!next.empty() && is_alphabetic(static_cast<unsigned char>(next.front())) &&
-             !is_one_of(next, lexicon.per)) {
+             !is_one_of(next, lexicon.per) && !is_one_of(next, lexicon.joins)) {
     // A count of things each at a price; "9 watt" is a measure for other readers, and a count with no price of its
     // own may as well share one ("4 leute, 120 euro").
     if (unit_of_amount("1 " + next)) return std::nullopt;
@@ -308,6 +311,23 @@ bool is_count(const Word& word) {
 
 }  // namespace
 
+bool asks_per_untold_period(std::string_view message) {
+  const std::vector<Word> tokens = tokens_in(message);
+  const TextSpan asking = asking_clause(message);
+  bool asked = false;
+  for (std::size_t at = 0; at < tokens.size(); ++at) {
+    bool is_adverb = false;
+    if (!period_named_by(tokens[at].folded, is_adverb) && !period_of_compound(tokens[at].folded)) continue;
+    // "wie viele tage reicht ein sack, wenn er 600 g am tag frisst": a period beside a number is told.
+    const bool beside_number = std::ranges::any_of(
+        std::views::iota(at >= 4 ? at - 4 : 0, std::min(at + 3, tokens.size())),
+        [&](std::size_t near) { return is_count(tokens[near]); });
+    if (tokens[at].span.begin < asking.begin || beside_number) return false;
+    asked |= is_adverb || (at > 0 && is_one_of(tokens[at - 1].folded, period_lexicon().per));
+  }
+  return asked;
+}
+
 std::optional<PriceQuestion> uneven_periods_in(std::string_view message) {
   const PeriodLexicon& lexicon = period_lexicon();
   const std::vector<Word> tokens = tokens_in(message);
@@ -416,6 +436,23 @@ std::optional<PriceQuestion> periodic_amount_in(std::string_view message) {
     quantities.erase(quantities.begin() + static_cast<std::ptrdiff_t>(index--));
   }
   const auto asked = asked_period(text);
+  // "3 garagen je 80 euro vermietet, was im jahr": a rent told without its period is one of a month, as rents are.
+  std::string assumed;
+  const auto is_money = [](const Quantity& quantity) { return quantity.dimension == Dimension{{"Geld", 1}}; };
+  if (asked && *asked && !text.names_period && std::ranges::count_if(quantities, is_money) == 1) {
+    const auto money = std::ranges::find_if(quantities, is_money);
+    if (std::ranges::none_of(text.tokens, [&](const Word& token) {
+          return std::ranges::any_of(lexicon.monthly_by_custom,
+                                     [&](const std::string& stem) { return token.folded.contains(stem); });
+        })) {
+      // "3 abos zu je 9,99, was kostet das im jahr": the period of the price is asked for.
+      PriceQuestion found{.missing = kPeriodTexts.fill("period_of_amount", money->span.in(message))};
+      for (const Quantity& quantity : quantities) use_with_unit(found.reading, message, quantity.span);
+      return found;
+    }
+    divide_by(*money, *period_of_noun("monat"), text);
+    assumed = kPeriodTexts.text("rent_per_month");
+  }
   if (!asked || !text.names_period || (quantities.size() < 2 && !*asked)) return std::nullopt;
   text.names_money |= std::ranges::any_of(text.tokens, [&](const Word& token) {
     // "jahresgehalt", "monatsmiete": a money noun at the end of a compound names money too.
@@ -460,7 +497,7 @@ std::optional<PriceQuestion> periodic_amount_in(std::string_view message) {
         return !text.taken[at] && is_one_of(text.tokens[at].folded, lexicon.one_asked);
       }))
     return std::nullopt;
-  PriceQuestion found{.sum = sum_of(quantities, *divisions, period)};
+  PriceQuestion found{.sum = sum_of(quantities, *divisions, period), .assumed = std::move(assumed)};
   if (!text.names_money) {
     found.is_money = false;
     found.unit = "h";

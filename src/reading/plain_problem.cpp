@@ -906,7 +906,7 @@ void in_unit_asked(const PlainText& text, PriceQuestion& asked) {
 
 std::optional<PriceQuestion> plain_problem_of(std::string_view message, bool areas) {
   const PlainText text(message);
-  if (!text.any(plain_problem_words().asking)) return std::nullopt;
+  if (!text.any(plain_problem_words().asking) || asks_per_untold_period(message)) return std::nullopt;
   // "zweimal" is a count of times here, not a multiple of a value.
   const auto is_times_word = [&](const RoleWord& word) {
     return std::ranges::any_of(plain_problem_words().times_words, [&](const auto& pair) {

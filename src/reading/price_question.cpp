@@ -879,6 +879,11 @@ std::optional<PriceQuestion> rule_of_three(const PriceText& text) {
     if (text.near(at, at, lexicon.leaving) || text.near(at, at, lexicon.gone)) return "-";
     return nullptr;
   }();
+  // "miete 1.250, strom 80, internet 45, was ist das im monat": the count asked stands behind the question, unless it
+  // changes one told.
+  if (!change && !asked_first && text.has(lexicon.questions) &&
+      !text.near(0, asked->word, lexicon.questions))
+    return std::nullopt;
   const bool ends_with_count = asked->word + 1 == text.words.size() ||
                                (asked->word + 2 == text.words.size() && text.words.back().folded.size() == 1);
   if (!text.has(lexicon.questions) && !ends_with_count && !change) return std::nullopt;
@@ -2099,7 +2104,7 @@ void in_unit_of_amounts(const PriceText& text, PriceQuestion& found) {
 }
 
 std::optional<PriceQuestion> price_question_in(std::string_view message) {
-  if (auto cost = periodic_amount_in(message)) return cost;
+  if (auto cost = periodic_amount_in(message); cost && cost->missing.empty()) return cost;
   if (auto cost = energy_cost(message)) return cost;
   if (auto cost = priced_amount_in(message)) return cost;
   if (auto cost = pack_price_in(message)) return cost;
@@ -2143,8 +2148,9 @@ std::optional<PriceQuestion> price_question_in(std::string_view message) {
   if (!found && names_money) found = price_at_level(text);
   if (!found && names_money) found = changed_price(text);
   if (!found) found = rate_of_base(text);
-  if (!found) found = items_at_price(text);
-  if (!found) found = shopping_list(text);
+  // "3 abos zu je 9,99, was kostet das im jahr": prices of things are no amount per a period.
+  if (!found && !asks_per_untold_period(message)) found = items_at_price(text);
+  if (!found && !asks_per_untold_period(message)) found = shopping_list(text);
   // "nach 10 % rabatt kostet sie 72 €, auf wieviel prozent wurde reduziert": an amount of money answers no rate asked.
   if (found && found->is_money && names_money) {
     const TextSpan asking = asking_clause(message);

@@ -389,6 +389,11 @@ TEST(PeriodicAmount, TurnsRatesOverPeriodsIntoTheAmountAsked) {
       {"ich arbeite 7,5 stunden am tag an 5 tagen, wie viele stunden pro woche", 75, 2},
       // A day of the week is once a week: the hours of a saturday job over weeks multiply.
       {"sie jobbt samstags 6 stunden für 12,80 die stunde, was verdient sie in 4 wochen", 7680, 25},
+      // An amount joined to the next by "und" is one of its own.
+      {"stundenlohn 14,50 und 37,5 stunden die woche, was verdiene ich in der woche", 108750, 200},
+      // A rent told without its period is a month's: 3 · 80 · 12.
+      {"opa hat 3 garagen je 80 euro vermietet, was bekommt er im jahr", 2880, 1},
+      {"miete 850, was zahl ich im jahr", 10200, 1},
   };
   for (const auto& [message, numerator, denominator] : cases) {
     const auto question = periodic_amount_in(message);
@@ -411,6 +416,26 @@ TEST(PeriodicAmount, LeavesWhatItCannotCloseAlone) {
         // The whole is asked, not the price of one night.
         "zimmer 89 €, 3 nächte, was kostet das"})
     EXPECT_FALSE(periodic_amount_in(message)) << message;
+}
+
+TEST(PeriodicAmount, SaysWhatItTakesForGivenOrAsksForThePeriodOfAnAmount) {
+  EXPECT_THAT(periodic_amount_in("ich vermiete 2 zimmer für je 350 euro, was bekomme ich im jahr")->assumed,
+              ::testing::HasSubstr("im Monat"));
+  EXPECT_EQ(periodic_amount_in("miete 850 im monat, was im jahr")->assumed, "");
+  for (const char* message : {"3 abos zu je 9,99, was kostet das im jahr", "gehalt 3000, wie viel ist das im jahr",
+                              "versicherung 480, was ist das monatlich"}) {
+    const auto question = periodic_amount_in(message);
+    ASSERT_TRUE(question) << message;
+    EXPECT_THAT(question->missing, ::testing::HasSubstr("Für welchen Zeitraum")) << message;
+    EXPECT_EQ(question->sum, "") << message;
+  }
+  // Prices of things asked per a period are no plain product or sum.
+  for (const char* message : {"3 abos zu je 9,99, was kostet das im jahr",
+                              "opa hat 3 garagen je 80 euro vermietet, was bekommt er im jahr"})
+    EXPECT_TRUE(asks_per_untold_period(message)) << message;
+  for (const char* message : {"spart 15 € pro monat, wie viel nach 9 monaten",
+                              "wie viele tage reicht ein 15 kg sack, wenn der hund 600 g am tag frisst"})
+    EXPECT_FALSE(asks_per_untold_period(message)) << message;
 }
 
 // A month holds no fixed number of days or weeks: told per the one and asked or counted in the other, the message is
