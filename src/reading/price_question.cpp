@@ -306,13 +306,18 @@ PriceText read_roles(std::string_view message) {
       at += 2;
     return at;
   };
+  // "netto 200 euro mit 19 % mwst, was ist brutto": beside a price named net, "mit" names the rate to add, not a gross
+  // price.
+  const bool names_net = std::ranges::any_of(text.words, [&](const PriceWord& word) {
+    return !word.number && is_one_of(word.folded, {"netto", "nettopreis"});
+  });
   for (std::size_t index = 0; index + 1 < text.words.size(); ++index) {
     // "o. MwSt", "m. MwSt": the point of a shortened word.
     const std::size_t next = text.words[index + 1].folded == "." ? index + 2 : behind_article_and_rate(index + 1);
     if (next >= text.words.size() || !begins_any(text.words[next].folded, lexicon.vat)) continue;
     if (is_one_of(text.words[index].folded, lexicon.vat_words.without))
       text.words[index].folded = lexicon.net.front() + "ohne";
-    else if (is_one_of(text.words[index].folded, lexicon.vat_words.with))
+    else if (is_one_of(text.words[index].folded, lexicon.vat_words.with) && !(names_net && next > index + 1))
       text.words[index].folded = lexicon.vat_included.front() + "mit";
   }
   // "1190 € mit mwst, wie viel ohne", "was kostet es ohne die 19 prozent": the tax named once is the one the last

@@ -34,11 +34,15 @@ struct UnknowablePriceWords {
   Texts price_verbs;
   Texts one_of;
   Texts not_things;
+  std::string comment_pay;
+  Texts gross_net;
+  Texts pay;
+  Texts not_pay;
 };
 BOOST_DESCRIBE_STRUCT(UnknowablePriceWords, (),
                       (comment, future_times, future_periods, forecast_verbs, now_words, prices, percent_signs, regular,
                        periods, vat, choices, which, rate_nouns, unknown, usual_rates, comment_things, price_verbs, one_of,
-                       not_things))
+                       not_things, comment_pay, gross_net, pay, not_pay))
 
 const UnknowablePriceWords& unknowable_price_words() {
   static const UnknowablePriceWords words = read_asset<UnknowablePriceWords>("reading/unknowable_price_words.json");
@@ -209,6 +213,11 @@ std::optional<PriceQuestion> unknowable_price_in(std::string_view message) {
     if (!names_rate && text.asks_which_rate())
       return refusal(kUnknowableTexts.fill("unknowable_rate_choice", lexicon.usual_rates), text);
   }
+  // "was ist netto von 3.500 brutto im monat": pay, whose deductions no rate of VAT gives.
+  if (!names_rate && text.has(lexicon.gross_net) &&
+      (text.has(lexicon.pay) || (text.names_recurring_period() && !text.has(lexicon.not_pay))) &&
+      !text.numbers.empty())
+    return refusal(kUnknowableTexts.text("unknowable_net_pay"), text);
   if (const std::optional<UntoldThing> thing = untold_thing(message, text)) {
     const std::string asked = "„" + std::string(thing->asked.in(message)) + "“";
     return refusal(kUnknowableTexts.fill("unknowable_other_thing", asked, quoted(message, thing->told), asked), text);

@@ -13,6 +13,8 @@ TEST(PriceQuestion, ReadsEachKindOfPriceIntoOneSum) {
       {"mit 15 prozent nachlass auf 64,90 € was kostet das", "64.9 * (1 - 15 %)"},
       {"nach 20% rabatt kostet die lampe noch 36 euro, was war der originalpreis", "36 / (1 - 20 %)"},
       {"netto 250 euro, wie viel brutto bei 19 %", "250 * (1 + 19 %)"},
+      // Beside a price named net, "mit" names the rate that is added.
+      {"netto 200 euro mit 19 % mwst, was ist brutto", "200 * (1 + 19 %)"},
       {"brutto 53,50 euro mit 7% mwst, was ist netto", "53.5 / (1 + 7 %)"},
       // "ohne" with the article or the rate between it and the tax, or with the tax named before it.
       {"der fernseher kostet 899 euro brutto, wie viel ohne die 19% mwst", "899 / (1 + 19 %)"},

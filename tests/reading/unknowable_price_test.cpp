@@ -14,6 +14,9 @@ TEST(UnknowablePrice, RefusesAForecastAnOpenRateAndARateNobodyKnows) {
       {"welcher steuersatz gilt für brot", "(19 % oder 7 %)"},
       {"hab 64 € gezahlt, welche mwst weiß ich nicht, was ist netto", "Ohne den Steuersatz"},
       {"netto von 99 euro? auf der quittung steht keine mwst", "Ohne den Steuersatz"},
+      // Pay from gross to net, whose deductions are not told.
+      {"was ist netto von 3.500 brutto im monat", "Lohnsteuer"},
+      {"ich verdiene 2800 brutto, was bleibt netto", "nichts zu tun"},
       // The price of a thing that the message does not price.
       {"7 äpfel kosten 3,50, was kostet eine birne", "Was „birne“ kostet"},
       {"1 kg tomaten 2,40, was kosten 3 gurken", "„tomaten“"},
@@ -37,6 +40,8 @@ TEST(UnknowablePrice, LeavesPricesWithTheirRateOrPeriodToTheCalculator) {
            "was wird das morgen kosten, 12 gäste und pizza für 8 euro pro person",
            "netto 200 euro mit 19 % mwst, brutto?",
            "ich weiß nicht wie man das rechnet: 119 euro inkl 19 % mwst, netto?",
+           "12 euro netto die stunde, 40 stunden, abzüge 20 %, was ist das brutto",
+           "rechnung 119 euro brutto, netto im monat?",
            // The thing asked is the one priced, or is priced where it is asked.
            "7 äpfel kosten 3,50, was kostet ein apfel",
            "2,4 kg käse für 8,40, was kostet ein stück käse von 100 g",
