@@ -453,6 +453,19 @@ std::optional<PriceQuestion> periodic_amount_in(std::string_view message) {
     divide_by(*money, *period_of_noun("monat"), text);
     assumed = kPeriodTexts.text("rent_per_month");
   }
+  // "versicherung 480 im jahr und kfz steuer 120 im jahr, was im monat", "handy 25 im monat, internet 40 im monat, wie
+  // viel im jahr": amounts, each of a month or a year, added and taken to the one asked.
+  const Dimension per_month = times({{"Geld", 1}}, per(*period_of_noun("monat")), 1);
+  if (asked && *asked && (*asked)->name == "Monat" && quantities.size() >= 2 &&
+      std::ranges::all_of(quantities, [&](const Quantity& quantity) { return quantity.dimension == per_month; })) {
+    Texts terms;
+    for (const Quantity& quantity : quantities) terms.push_back(quantity.value);
+    PriceQuestion found{.sum = (*asked)->months == 1 ? join(terms, " + ")
+                                                     : fmt::format("({}) * {}", join(terms, " + "), (*asked)->months),
+                        .is_money = text.names_money};
+    for (const Quantity& quantity : quantities) use_with_unit(found.reading, message, quantity.span);
+    return found;
+  }
   if (!asked || !text.names_period || (quantities.size() < 2 && !*asked)) return std::nullopt;
   text.names_money |= std::ranges::any_of(text.tokens, [&](const Word& token) {
     // "jahresgehalt", "monatsmiete": a money noun at the end of a compound names money too.

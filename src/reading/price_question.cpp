@@ -350,7 +350,9 @@ PriceText read_roles(std::string_view message) {
     const bool names_vat = begins_any(before, lexicon.vat) || begins_any(behind, lexicon.vat);
     // "mit der bahncard 25": the card names its discount in percent.
     const bool names_card = is_one_of(before, shop_words().discount_cards) && !number.spelled;
-    if (begins_any(behind, lexicon.percent_signs) || (names_vat && !number.spelled) || names_card)
+    // "kfz steuer 120 im jahr": a tax of more than a hundred is an amount, not a rate.
+    if (begins_any(behind, lexicon.percent_signs) || (names_vat && !number.spelled && number.value < 100) ||
+        names_card)
       role = Role::Rate;
     else if (begins_any(behind, lexicon.years))
       role = Role::Years;

@@ -396,6 +396,10 @@ TEST(PeriodicAmount, TurnsRatesOverPeriodsIntoTheAmountAsked) {
       // A rent told without its period is a month's: 3 · 80 · 12.
       {"opa hat 3 garagen je 80 euro vermietet, was bekommt er im jahr", 2880, 1},
       {"miete 850, was zahl ich im jahr", 10200, 1},
+      // Amounts each of a month or a year, added in the period asked; a tax of more than a hundred is no rate.
+      {"versicherung 480 im jahr und kfz steuer 120 im jahr, was im monat", 50, 1},
+      {"handy 25 im monat, internet 40 im monat, wie viel im jahr", 780, 1},
+      {"gez 18,36 im monat und hausrat 90 im jahr, was im jahr", 31032, 100},
   };
   for (const auto& [message, numerator, denominator] : cases) {
     const auto question = periodic_amount_in(message);
