@@ -48,11 +48,14 @@ struct BillWords {
   Texts months_asked;
   /// "miete", "beitrag": amounts that are money by what they are.
   Texts money_nouns;
+  /// "strom", "internet": costs that no count of pieces is of.
+  Texts uncounted_costs;
 };
 BOOST_DESCRIBE_STRUCT(BillWords, (),
                       (comment, joins, each, each_after, price_for, tips, rates, declines, declining_words, shares,
                        divides, paying, operators, questions, line_totals, pay_verbs, takings, fees, not_names, people,
-                       stays, rounding_up, listed_ones, paid_for, months_asked, money_nouns))
+                       stays, rounding_up, listed_ones, paid_for, months_asked, money_nouns,
+                       uncounted_costs))
 
 const BillWords& bill_words() {
   static const BillWords words = read_asset<BillWords>("reading/bill_words.json");
@@ -300,14 +303,19 @@ std::optional<PriceQuestion> bill_in(std::string_view message) {
       const auto at_last = static_cast<std::size_t>(last - tokens.data());
       const bool priced_before = at_last > 0 && is_one_of(tokens[at_last - 1].folded, lexicon.price_for) &&
                                  tokens[at_last - 1].folded != "fuer";
-      const bool thing_behind = behind_last && is_name(*behind_last) && !is_one_of(behind_last->folded, lexicon.joins);
+      // "80 strom", "45 internet": a cost that is not counted in pieces is money paid for it.
+      const bool cost_behind =
+          names_money && behind_last && is_one_of(behind_last->folded, lexicon.uncounted_costs);
+      const bool thing_behind = behind_last && is_name(*behind_last) &&
+                                !is_one_of(behind_last->folded, lexicon.joins) && !cost_behind;
       // "80 für strom", "45 fürs internet": the money paid for a thing named behind it.
       const NumberToken* behind_for = behind_last ? token_behind(tokens, behind_last) : nullptr;
       if (behind_for && !behind_for->number && is_one_of(behind_for->folded, lexicon.not_names))
         behind_for = token_behind(tokens, behind_for);
-      const bool paid_for = names_money && behind_last && is_one_of(behind_last->folded, lexicon.paid_for) &&
-                            behind_for && !behind_for->number && is_name(*behind_for) &&
-                            !is_one_of(behind_for->folded, lexicon.people);
+      const bool paid_for = cost_behind || (names_money && behind_last &&
+                                            is_one_of(behind_last->folded, lexicon.paid_for) && behind_for &&
+                                            !behind_for->number && is_name(*behind_for) &&
+                                            !is_one_of(behind_for->folded, lexicon.people));
       if (paid_for) {
         const auto price = price_of(message, tokens, last);
         if (!price) return std::nullopt;

@@ -175,6 +175,13 @@ class PlainText {
       } else if ((role.unit = unit_behind(message_, role.span))) {
         role.behind = at + 1;
         while (role.behind < tokens_.size() && tokens_[role.behind].span.begin < role.unit->span.end) ++role.behind;
+        // "40 cent", "50 ct": money is summed in euros.
+        if (const ChatUnit* unit = chat_unit_for_symbol(role.unit->symbol);
+            unit && unit->quantity == "Geldbetrag" && unit_scale(*unit) != *Fraction::of(1, 1))
+          if (const auto euros = role.value * unit_scale(*unit)) {
+            role.value = *euros;
+            role.unit->symbol = "€";
+          }
       }
       if (!role.is_percent && !role.is_times && !word(at + 1).empty() &&
           std::isalpha(static_cast<unsigned char>(word(at + 1)[0])))

@@ -34,6 +34,7 @@ struct UnknowablePriceWords {
   Texts price_verbs;
   Texts one_of;
   Texts not_things;
+  Texts sized_by;
   std::string comment_pay;
   Texts gross_net;
   Texts pay;
@@ -42,7 +43,7 @@ struct UnknowablePriceWords {
 BOOST_DESCRIBE_STRUCT(UnknowablePriceWords, (),
                       (comment, future_times, future_periods, forecast_verbs, now_words, prices, percent_signs, regular,
                        periods, vat, choices, which, rate_nouns, unknown, usual_rates, comment_things, price_verbs, one_of,
-                       not_things, comment_pay, gross_net, pay, not_pay))
+                       not_things, sized_by, comment_pay, gross_net, pay, not_pay))
 
 const UnknowablePriceWords& unknowable_price_words() {
   static const UnknowablePriceWords words = read_asset<UnknowablePriceWords>("reading/unknowable_price_words.json");
@@ -156,10 +157,11 @@ std::optional<UntoldThing> untold_thing(std::string_view message, const PriceTok
     while (behind < text.tokens.size() && text.is_number(behind)) ++behind;
     asked = thing_at(message, text, behind);
   }
-  // "was kostet ein pulli für 49,90 mit 30 % rabatt": the thing asked with its own price.
+  // "was kostet ein pulli für 49,90 mit 30 % rabatt": the thing asked with its own price; "was kostet ein kasten mit
+  // 12": with the count of those priced that it holds.
   const auto priced_at = [&](std::size_t at) {
     return at < text.tokens.size() &&
-           (text.is_number(at) || (is_one_of(text.tokens[at].folded, {"fuer", "zu", "a", "à", "je", "um"}) &&
+           (text.is_number(at) || (is_one_of(text.tokens[at].folded, lexicon.sized_by) &&
                                    at + 1 < text.tokens.size() && text.is_number(at + 1)));
   };
   if (!asked || priced_at(*asked + 1)) return std::nullopt;

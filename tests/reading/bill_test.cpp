@@ -39,6 +39,7 @@ TEST(Bill, AddsThingsAndCountsAtAPriceEachWithATipAndASharing) {
       // Money paid for a thing named behind it; standing costs asked for a month where no period is told.
       {"zahl 1.250 für die miete, 80 für strom und 45 fürs internet, was ist das im monat", "1375"},
       {"miete 1.250, strom 80, internet 45, was ist das im monat", "1375"},
+      {"zahl 1.250 für die miete und 80 strom, was ist das zusammen", "1330"},
   };
   for (const auto& [message, total] : cases) {
     const auto bill = bill_in(message);

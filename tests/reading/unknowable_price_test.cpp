@@ -47,6 +47,7 @@ TEST(UnknowablePrice, LeavesPricesWithTheirRateOrPeriodToTheCalculator) {
            "2,4 kg käse für 8,40, was kostet ein stück käse von 100 g",
            "4 brötchen 1,80, was kosten 10 stück",
            "was kostet ein pulli für 49,90 mit 30 prozent rabatt",
+           "6 flaschen wasser kosten 2,34, was kostet ein kasten mit 12",
            "2 kg äpfel kosten 5,98, was kosten 750 g",
        })
     EXPECT_FALSE(unknowable_price_in(message)) << message;
