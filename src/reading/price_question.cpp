@@ -1869,8 +1869,9 @@ std::optional<PriceQuestion> shopping_list(const PriceText& text) {
       used.push_back(&price);
       continue;
     }
+    // "1 brot 3,20": the price of one needs no word between.
     const bool counts = paired && whole && *whole >= 1 && *whole == std::floor(*whole) &&
-                        text.items[index + 1].word - first.word <= 6 && (each || for_all);
+                        text.items[index + 1].word - first.word <= 6 && (each || for_all || *whole == 1);
     if (counts) {
       const Item& price = text.items[++index];
       if (!is_money(price)) return std::nullopt;

@@ -67,6 +67,7 @@ TEST(PriceQuestion, ReadsEachKindOfPriceIntoOneSum) {
       {"2 kästen zu je 16,99 und 3 kilo für 11,90 das kilo", "2 * 16.99 + 3 * 11.9"},
       {"500 g hack für 8,90 das kilo und 2 packungen nudeln je 1,29", "0.5 * 8.9 + 2 * 1.29"},
       {"3 kg aepfel zu 2,50 € pro kg und 2 brote zu je 3,20", "3 * 2.5 + 2 * 3.2"},
+      {"2 kästen zu je 16,99, 3 kilo für 11,90 das kilo und 1 brot 3,20", "2 * 16.99 + 3 * 11.9 + 3.2"},
   };
   for (const auto& [message, sum] : cases) {
     const auto question = price_question_in(message);

@@ -17,6 +17,7 @@ TEST(UnknowablePrice, RefusesAForecastAnOpenRateAndARateNobodyKnows) {
       // Pay from gross to net, whose deductions are not told.
       {"was ist netto von 3.500 brutto im monat", "Lohnsteuer"},
       {"ich verdiene 2800 brutto, was bleibt netto", "nichts zu tun"},
+      {"was bleibt netto von 4000 brutto", "Steuerklasse"},
       // The price of a thing that the message does not price.
       {"7 äpfel kosten 3,50, was kostet eine birne", "Was „birne“ kostet"},
       {"1 kg tomaten 2,40, was kosten 3 gurken", "„tomaten“"},
