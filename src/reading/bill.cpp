@@ -307,7 +307,8 @@ std::optional<PriceQuestion> bill_in(std::string_view message) {
       const bool cost_behind =
           names_money && behind_last && is_one_of(behind_last->folded, lexicon.uncounted_costs);
       const bool thing_behind = behind_last && is_name(*behind_last) &&
-                                !is_one_of(behind_last->folded, lexicon.joins) && !cost_behind;
+                                !is_one_of(behind_last->folded, lexicon.joins) &&
+                                !is_one_of(behind_last->folded, lexicon.questions) && !cost_behind;
       // "80 für strom", "45 fürs internet": the money paid for a thing named behind it.
       const NumberToken* behind_for = behind_last ? token_behind(tokens, behind_last) : nullptr;
       if (behind_for && !behind_for->number && is_one_of(behind_for->folded, lexicon.not_names))

@@ -439,14 +439,23 @@ std::optional<PriceQuestion> periodic_amount_in(std::string_view message) {
   // "3 garagen je 80 euro vermietet, was im jahr": a rent told without its period is one of a month, as rents are.
   std::string assumed;
   const auto is_money = [](const Quantity& quantity) { return quantity.dimension == Dimension{{"Geld", 1}}; };
-  if (asked && *asked && !text.names_period && std::ranges::count_if(quantities, is_money) == 1) {
+  const auto amounts = std::ranges::count_if(quantities, is_money);
+  if (asked && *asked && !text.names_period && amounts >= 1 && asks_per_untold_period(message)) {
     const auto money = std::ranges::find_if(quantities, is_money);
-    if (std::ranges::none_of(text.tokens, [&](const Word& token) {
+    if (amounts > 1 || std::ranges::none_of(text.tokens, [&](const Word& token) {
           return std::ranges::any_of(lexicon.monthly_by_custom,
                                      [&](const std::string& stem) { return token.folded.contains(stem); });
         })) {
-      // "3 abos zu je 9,99, was kostet das im jahr": the period of the price is asked for.
-      PriceQuestion found{.missing = kPeriodTexts.fill("period_of_amount", money->span.in(message))};
+      // "3 abos zu je 9,99, was kostet das im jahr", "1.250 für die miete und 80 für strom, was im jahr": the period of
+      // the amounts is asked for.
+      Texts typed;
+      for (const Quantity& quantity : quantities)
+        if (is_money(quantity)) typed.push_back("„" + std::string(quantity.span.in(message)) + "“");
+      const std::string last = typed.back();
+      typed.pop_back();
+      PriceQuestion found{.missing = typed.empty() ? kPeriodTexts.fill("period_of_amount", last)
+                                                   : kPeriodTexts.fill("period_of_amounts",
+                                                                       join(typed, ", ") + " und " + last)};
       for (const Quantity& quantity : quantities) use_with_unit(found.reading, message, quantity.span);
       return found;
     }

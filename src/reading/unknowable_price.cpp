@@ -216,7 +216,11 @@ std::optional<PriceQuestion> unknowable_price_in(std::string_view message) {
       return refusal(kUnknowableTexts.fill("unknowable_rate_choice", lexicon.usual_rates), text);
   }
   // "was ist netto von 3.500 brutto im monat": pay, whose deductions no rate of VAT gives.
-  if (!names_rate && text.has(lexicon.gross_net) &&
+  // Both sides named: "3.500 brutto, wie viel netto", "jahresbrutto 52000 … netto".
+  const auto names_side = [&](const std::string& side) {
+    return std::ranges::any_of(text.tokens, [&](const Word& token) { return token.folded.contains(side); });
+  };
+  if (!names_rate && std::ranges::all_of(lexicon.gross_net, names_side) &&
       (text.has(lexicon.pay) || (text.names_recurring_period() && !text.has(lexicon.not_pay))) &&
       !text.numbers.empty())
     return refusal(kUnknowableTexts.text("unknowable_net_pay"), text);

@@ -36,6 +36,7 @@ TEST(Bill, AddsThingsAndCountsAtAPriceEachWithATipAndASharing) {
       // A whole number behind a word of its price is a price, whatever joins it to the next thing.
       {"die jacke kostet 23 und die hose 12, was zusammen", "35"},
       {"das buch kostet 23, das heft 4,50, was kostet beides zusammen", "27.5"},
+      {"der eine kostet 23 und der andere 12 was kostet beides", "35"},
       // Money paid for a thing named behind it; standing costs asked for a month where no period is told.
       {"zahl 1.250 für die miete, 80 für strom und 45 fürs internet, was ist das im monat", "1375"},
       {"miete 1.250, strom 80, internet 45, was ist das im monat", "1375"},

@@ -430,7 +430,8 @@ TEST(PeriodicAmount, SaysWhatItTakesForGivenOrAsksForThePeriodOfAnAmount) {
               ::testing::HasSubstr("im Monat"));
   EXPECT_EQ(periodic_amount_in("miete 850 im monat, was im jahr")->assumed, "");
   for (const char* message : {"3 abos zu je 9,99, was kostet das im jahr", "gehalt 3000, wie viel ist das im jahr",
-                              "versicherung 480, was ist das monatlich"}) {
+                              "versicherung 480, was ist das monatlich",
+                              "zahl 1.250 für die miete und 80 für strom, was ist das im jahr"}) {
     const auto question = periodic_amount_in(message);
     ASSERT_TRUE(question) << message;
     EXPECT_THAT(question->missing, ::testing::HasSubstr("Für welchen Zeitraum")) << message;

@@ -18,6 +18,7 @@ TEST(UnknowablePrice, RefusesAForecastAnOpenRateAndARateNobodyKnows) {
       {"was ist netto von 3.500 brutto im monat", "Lohnsteuer"},
       {"ich verdiene 2800 brutto, was bleibt netto", "nichts zu tun"},
       {"was bleibt netto von 4000 brutto", "Steuerklasse"},
+      {"jahresbrutto 52000, wie viel netto im monat", "Sozialabgaben"},
       // The price of a thing that the message does not price.
       {"7 äpfel kosten 3,50, was kostet eine birne", "Was „birne“ kostet"},
       {"1 kg tomaten 2,40, was kosten 3 gurken", "„tomaten“"},
@@ -43,6 +44,7 @@ TEST(UnknowablePrice, LeavesPricesWithTheirRateOrPeriodToTheCalculator) {
            "ich weiß nicht wie man das rechnet: 119 euro inkl 19 % mwst, netto?",
            "12 euro netto die stunde, 40 stunden, abzüge 20 %, was ist das brutto",
            "rechnung 119 euro brutto, netto im monat?",
+           "ist ein gehalt von 3.800 brutto gut für mein alter",
            // The thing asked is the one priced, or is priced where it is asked.
            "7 äpfel kosten 3,50, was kostet ein apfel",
            "2,4 kg käse für 8,40, was kostet ein stück käse von 100 g",
