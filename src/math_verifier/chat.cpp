@@ -329,7 +329,7 @@ MathReport work_out_asked_values(MathDemoState& state, const PriceQuestion& ques
   return reworded(state, std::move(report), join(lines, "\n"));
 }
 
-MathReport work_out_price(MathDemoState& state, const PriceQuestion& question) {
+MathReport work_out_price_as_asked(MathDemoState& state, const PriceQuestion& question) {
   if (!question.also.empty()) return work_out_asked_values(state, question);
   MathReport report = work_out_sum(state, question.sum, question.is_fraction);
   if (question.is_money) return with_cents(state, std::move(report), true);
@@ -343,6 +343,15 @@ MathReport work_out_price(MathDemoState& state, const PriceQuestion& question) {
                               (is_rounded ? amount.substr(std::string_view("≈ ").size()) : amount) + " " +
                                   (question.is_percent ? "%" : question.unit));
   return reworded(state, std::move(report), line);
+}
+
+/// The result, and in its own paragraph what it takes as given that the message does not say.
+MathReport work_out_price(MathDemoState& state, const PriceQuestion& question) {
+  MathReport report = work_out_price_as_asked(state, question);
+  if (question.assumed.empty() || !report.is_valid_and_consistent) return report;
+  std::string prose = report.controlled_verbalization_de;
+  prose.insert(std::min(prose.find("\n\n"), prose.size()), "  \n" + question.assumed);
+  return reworded(state, std::move(report), std::move(prose));
 }
 
 /// "`3 * 1,2 * 1,5 = 5,4 m²`": the count times the sides of one, in the unit of the result.
@@ -2248,7 +2257,8 @@ constexpr ReadingStep kReadingSteps[] = {
     // "2500 blatt für 19,99, ein blatt in cent": a pack's price per piece before any conversion.
     {"pack_price", priced<pack_price_in, "reading/price_words.json">},
     // "18 euro die stunde, 25 stunden die woche": amounts per period before any conversion of their units.
-    {"periodic_amount", priced<periodic_amount_in, "reading/period_words.json">},
+    {"periodic_amount",
+     worked_out_unless_missing<periodic_amount_in, work_out_price, KnownBy<"reading/period_words.json">>},
     // "ein teil 4 m x 3 m, der andere 2 m x 2,5 m, wie viel qm": a floor of rectangles, before its sides are added.
     {"named_formula", named_formula_step},
     {"rectangles_area", computed<to_verifier_notation, rectangles_area_asked, work_out_shape, &ShapeRatio::sum,

@@ -42,11 +42,19 @@ struct BillWords {
   Texts rounding_up;
   /// "eine für 9,50", "die andere 79,90": one of the things a count before has named.
   Texts listed_ones;
+  /// "80 für strom", "45 fürs internet": a price behind which the thing paid for is named.
+  Texts paid_for;
+  /// "was ist das im monat": the period of standing costs, asked where none is told.
+  Texts months_asked;
+  /// "miete", "beitrag": amounts that are money by what they are.
+  Texts money_nouns;
+  /// "strom", "internet": costs that no count of pieces is of.
+  Texts uncounted_costs;
 };
 BOOST_DESCRIBE_STRUCT(BillWords, (),
                       (comment, joins, each, each_after, price_for, tips, rates, declines, declining_words, shares,
                        divides, paying, operators, questions, line_totals, pay_verbs, takings, fees, not_names, people,
-                       stays, rounding_up, listed_ones))
+                       stays, rounding_up, listed_ones, paid_for, months_asked, money_nouns, uncounted_costs))
 
 const BillWords& bill_words() {
   static const BillWords words = read_asset<BillWords>("reading/bill_words.json");
@@ -156,6 +164,8 @@ std::optional<PriceQuestion> bill_in(std::string_view message) {
     if (is_one_of(token.folded, lexicon.operators)) return std::nullopt;
     // "handelsspanne in prozent" asks a rate, not a total; only a tip is a rate behind its number.
     if (is_one_of(token.folded, lexicon.rates) && (index == 0 || !tokens[index - 1].number)) return std::nullopt;
+    // "miete 1.250, strom 80, was ist das im monat": standing costs told without a period are those of a month.
+    if (is_one_of(token.folded, lexicon.months_asked) && asks_per_untold_period(message)) continue;
     if (is_stem_word(token.folded, lexicon.declines) || is_one_of(token.folded, lexicon.declining_words)) {
       // "pro stück" is a price each.
       const bool each = is_one_of(token.folded, {"pro", "per"}) && index + 1 < tokens.size() &&
@@ -195,7 +205,8 @@ std::optional<PriceQuestion> bill_in(std::string_view message) {
   // Money named anywhere: a price with cents or a sign, or a word of paying.
   const bool names_money = std::ranges::any_of(tokens, [&](const NumberToken& token) {
     return token.number ? looks_like_money(message, tokens, &token)
-                        : is_stem_word(token.folded, {"kost", "zahl", "preis", "eintritt", "euro", "€"});
+                        : is_stem_word(token.folded, {"kost", "zahl", "preis", "eintritt", "euro", "€"}) ||
+                              is_stem_word(token.folded, lexicon.money_nouns);
   });
   PriceQuestion bill;
   Texts terms;
@@ -286,8 +297,34 @@ std::optional<PriceQuestion> bill_in(std::string_view message) {
       const bool before_names = std::ranges::all_of(
           entry.words, [&](const NumberToken* word) { return !is_name(*word) || word->span.begin > last->span.end; });
       // "und 3 getränke", "ich kauf 3 hosen": a count of things that has no price.
-      const bool thing_behind = behind_last && is_name(*behind_last);
-      if ((before_names || thing_behind) && !looks_like_money(message, tokens, last) &&
+      // "die jacke kostet 23 und die hose 12": behind a word of its price the number is the price, and a join
+      // behind it names no thing.
+      const auto at_last = static_cast<std::size_t>(last - tokens.data());
+      const bool priced_before = at_last > 0 && is_one_of(tokens[at_last - 1].folded, lexicon.price_for) &&
+                                 tokens[at_last - 1].folded != "fuer";
+      // "80 strom", "45 internet": a cost that is not counted in pieces is money paid for it.
+      const bool cost_behind = names_money && behind_last && is_one_of(behind_last->folded, lexicon.uncounted_costs);
+      const bool thing_behind = behind_last && is_name(*behind_last) &&
+                                !is_one_of(behind_last->folded, lexicon.joins) &&
+                                !is_one_of(behind_last->folded, lexicon.questions) && !cost_behind;
+      // "80 für strom", "45 fürs internet": the money paid for a thing named behind it.
+      const NumberToken* behind_for = behind_last ? token_behind(tokens, behind_last) : nullptr;
+      if (behind_for && !behind_for->number && is_one_of(behind_for->folded, lexicon.not_names))
+        behind_for = token_behind(tokens, behind_for);
+      const bool paid_for =
+          cost_behind ||
+          (names_money && behind_last && is_one_of(behind_last->folded, lexicon.paid_for) && behind_for &&
+           !behind_for->number && is_name(*behind_for) && !is_one_of(behind_for->folded, lexicon.people));
+      if (paid_for) {
+        const auto price = price_of(message, tokens, last);
+        if (!price) return std::nullopt;
+        terms.push_back(sum_text(price->value));
+        use(last, price->unit);
+        named = true;
+        ++things;
+        continue;
+      }
+      if ((before_names || thing_behind) && !priced_before && !looks_like_money(message, tokens, last) &&
           count_of(message, tokens, last)) {
         unpriced.push_back({last->span.begin, entry.words.back()->span.end});
         unpriced_count = count_of(message, tokens, last);
@@ -299,7 +336,9 @@ std::optional<PriceQuestion> bill_in(std::string_view message) {
       // "oma 9" beside "3 kinder à 6,50": a whole number after a name is a price where the bill names money.
       const bool named_before = std::ranges::any_of(
           entry.words, [&](const NumberToken* word) { return is_name(*word) && word->span.end <= last->span.begin; });
-      const bool whole_after_name = named_before && names_money && count_of(message, tokens, last).has_value() &&
+      const double typed = last->number->value;
+      const bool whole_after_name = named_before && names_money && typed >= 1 && typed == std::floor(typed) &&
+                                    !looks_like_money(message, tokens, last) && !unit_behind(message, tokens, last) &&
                                     !(behind_last && is_one_of(behind_last->folded, {"x", "*", "mal", "hoch"}));
       if (!price || !(looks_like_money(message, tokens, last) || whole_after_name)) return std::nullopt;
       // "3 sachen gekauft, 5,99 und 12,49 und 3,20": prices without names after the count are its things too.

@@ -19,12 +19,14 @@ struct OpinionWords {
 struct JudgementWords {
   std::string comment;
   Texts judgement_words;
+  Texts reasons;
   Texts customs;
   Texts custom_judgements;
   Texts asks;
   Texts operations;
 };
-BOOST_DESCRIBE_STRUCT(JudgementWords, (), (comment, judgement_words, customs, custom_judgements, asks, operations))
+BOOST_DESCRIBE_STRUCT(JudgementWords, (),
+                      (comment, judgement_words, reasons, customs, custom_judgements, asks, operations))
 
 const OpinionWords& opinion_words() {
   static const OpinionWords words = [] {
@@ -46,7 +48,7 @@ bool has_phrase(const std::vector<Word>& words, const Texts& phrases) { return !
 bool asks_judgement_of_numbers(std::string_view message, const std::vector<NumberPart>& numbers) {
   const JudgementWords& lexicon = judgement_words();
   const std::vector<Word> words = words_in(message);
-  const bool judges = has_phrase(words, lexicon.judgement_words) ||
+  const bool judges = has_phrase(words, lexicon.judgement_words) || has_phrase(words, lexicon.reasons) ||
                       (has_phrase(words, lexicon.customs) && has_phrase(words, lexicon.custom_judgements));
   if (numbers.empty() || !judges || has_phrase(words, lexicon.asks)) return false;
   // "ist 15 mal 20 normal viel" asks for a product.

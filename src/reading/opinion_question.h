@@ -1,7 +1,8 @@
 #pragma once
 
-/// Numbers asked about for an opinion or a custom, not for a result: "15 oder 20 prozent trinkgeld, was ist üblich",
-/// "sollte ich 5 oder 10 euro geben". The words are data in assets/reading/operation_words.json.
+/// Numbers asked about for an opinion, a custom or a reason, not for a result: "15 oder 20 prozent trinkgeld, was ist
+/// üblich", "sollte ich 5 oder 10 euro geben", "warum 19 % auf süßigkeiten und 7 auf brot". The words are data in
+/// assets/reading/operation_words.json and assets/reading/opinion_words.json.
 
 #include <string_view>
 

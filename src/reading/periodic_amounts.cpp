@@ -19,7 +19,7 @@ struct PeriodWords {
   Texts nouns;
   Texts adverbs;
   Texts compound_stems;
-  /// "miete": money paid for this period by custom, where none is named beside it.
+  /// "miete", "vermiet": stems of words for money paid for this period by custom, where none is named beside it.
   Texts customary;
   std::string in_months;
 };
@@ -49,10 +49,11 @@ struct PeriodLexicon {
   Texts blockers;
   Texts one_asked;
   Texts each_of;
+  Texts joins;
 };
 BOOST_DESCRIBE_STRUCT(PeriodLexicon, (),
                       (comment, periods, per, money_signs, cents, energy, paid_down, times, money_nouns, uneven,
-                       uneven_per, uneven_reckoned, uneven_blockers, blockers, one_asked, each_of))
+                       uneven_per, uneven_reckoned, uneven_blockers, blockers, one_asked, each_of, joins))
 
 const TextCatalogue kPeriodTexts("reading/texts.txt");
 
@@ -108,10 +109,11 @@ std::optional<Period> period_of_compound(std::string_view folded) {
   return std::nullopt;
 }
 
-/// "950 € miete", "miete 950": money that is paid for one period by custom.
+/// "950 € miete", "miete 950", "vermietet": a word of money that is paid for one period by custom.
 std::optional<Period> period_by_custom(std::string_view folded) {
   for (const PeriodWords& period : period_lexicon().periods)
-    if (is_one_of(folded, period.customary)) return period_of_noun(period.nouns.front());
+    if (std::ranges::any_of(period.customary, [&](const std::string& stem) { return folded.contains(stem); }))
+      return period_of_noun(period.nouns.front());
   return std::nullopt;
 }
 
@@ -138,6 +140,8 @@ struct PeriodicText {
   std::vector<bool> taken;
   bool names_money = false;
   bool names_period = false;
+  /// The amounts counted per a period only by custom ("950 € miete"), which the reply names.
+  std::vector<TextSpan> by_custom;
 };
 
 /// Scales `quantity` by a period and counts it per that period.
@@ -201,7 +205,7 @@ std::optional<Quantity> quantity_behind(const NumberPart& number, std::size_t& a
   } else if (is_one_of(next, lexicon.times)) {
     text.taken[at++] = true;
   } else if (!next.empty() && is_alphabetic(static_cast<unsigned char>(next.front())) &&
-             !is_one_of(next, lexicon.per)) {
+             !is_one_of(next, lexicon.per) && !is_one_of(next, lexicon.joins)) {
     // A count of things each at a price; "9 watt" is a measure for other readers, and a count with no price of its
     // own may as well share one ("4 leute, 120 euro").
     if (unit_of_amount("1 " + next)) return std::nullopt;
@@ -218,6 +222,7 @@ std::optional<Quantity> quantity_behind(const NumberPart& number, std::size_t& a
     for (std::size_t index = at; index < period->second; ++index) text.taken[index] = true;
   } else if (custom && is_money_alone(quantity)) {
     divide_by(quantity, *custom, text);
+    text.by_custom.push_back(quantity.span);
   }
   return quantity;
 }
@@ -234,10 +239,13 @@ void period_before(Quantity& quantity, std::size_t first, PeriodicText& text) {
     const std::string& word = tokens[first - back].folded;
     auto period = period_of_adverb(word);
     if (!period && quantity.dimension.contains("Geld")) period = period_of_compound(word);
-    // "miete 950": by custom only where nothing behind the amount named its period.
-    if (!period && is_money_alone(quantity)) period = period_by_custom(word);
+    // "miete 950": by custom only where nothing behind the amount named its period, and right before it ("für die
+    // miete und 80 für strom" tells nothing of the 80).
+    const bool customary = !period && back == 1 && is_money_alone(quantity);
+    if (customary) period = period_by_custom(word);
     if (!period || quantity.dimension.contains(period->name)) continue;
     divide_by(quantity, *period, text);
+    if (customary) text.by_custom.push_back(quantity.span);
     text.taken[first - back] = true;
     return;
   }
@@ -329,6 +337,23 @@ bool is_count(const Word& word) {
 }
 
 }  // namespace
+
+bool asks_per_untold_period(std::string_view message) {
+  const std::vector<Word> tokens = tokens_in(message);
+  const TextSpan asking = asking_clause(message);
+  bool asked = false;
+  for (std::size_t at = 0; at < tokens.size(); ++at) {
+    bool is_adverb = false;
+    if (!period_named_by(tokens[at].folded, is_adverb) && !period_of_compound(tokens[at].folded)) continue;
+    // "wie viele tage reicht ein sack, wenn er 600 g am tag frisst": a period beside a number is told.
+    const bool beside_number =
+        std::ranges::any_of(std::views::iota(at >= 4 ? at - 4 : 0, std::min(at + 3, tokens.size())),
+                            [&](std::size_t near) { return is_count(tokens[near]); });
+    if (tokens[at].span.begin < asking.begin || beside_number) return false;
+    asked |= is_adverb || (at > 0 && is_one_of(tokens[at - 1].folded, period_lexicon().per));
+  }
+  return asked;
+}
 
 std::optional<PriceQuestion> uneven_periods_in(std::string_view message) {
   const PeriodLexicon& lexicon = period_lexicon();
@@ -438,6 +463,42 @@ std::optional<PriceQuestion> periodic_amount_in(std::string_view message) {
     quantities.erase(quantities.begin() + static_cast<std::ptrdiff_t>(index--));
   }
   const auto asked = asked_period(text);
+  // "3 garagen je 80 euro vermietet, was im jahr": a rent told without its period is one of a month, as rents are.
+  const auto is_money = [](const Quantity& quantity) { return quantity.dimension == Dimension{{"Geld", 1}}; };
+  const auto amounts = std::ranges::count_if(quantities, is_money);
+  if (asked && *asked && !text.names_period && amounts >= 1 && asks_per_untold_period(message)) {
+    const auto money = std::ranges::find_if(quantities, is_money);
+    if (amounts > 1 || std::ranges::none_of(
+                           text.tokens, [](const Word& token) { return period_by_custom(token.folded).has_value(); })) {
+      // "3 abos zu je 9,99, was kostet das im jahr", "1.250 für die miete und 80 für strom, was im jahr": the period of
+      // the amounts is asked for.
+      Texts typed;
+      for (const Quantity& quantity : quantities)
+        if (is_money(quantity)) typed.push_back("„" + std::string(quantity.span.in(message)) + "“");
+      const std::string last = typed.back();
+      typed.pop_back();
+      PriceQuestion found{.missing = typed.empty()
+                                         ? kPeriodTexts.fill("period_of_amount", last)
+                                         : kPeriodTexts.fill("period_of_amounts", join(typed, ", ") + " und " + last)};
+      for (const Quantity& quantity : quantities) use_with_unit(found.reading, message, quantity.span);
+      return found;
+    }
+    divide_by(*money, *period_of_noun("monat"), text);
+    text.by_custom.push_back(money->span);
+  }
+  // "versicherung 480 im jahr und kfz steuer 120 im jahr, was im monat", "handy 25 im monat, internet 40 im monat, wie
+  // viel im jahr": amounts, each of a month or a year, added and taken to the one asked.
+  const Dimension per_month = times({{"Geld", 1}}, per(*period_of_noun("monat")), 1);
+  if (asked && *asked && (*asked)->name == "Monat" && quantities.size() >= 2 &&
+      std::ranges::all_of(quantities, [&](const Quantity& quantity) { return quantity.dimension == per_month; })) {
+    Texts terms;
+    for (const Quantity& quantity : quantities) terms.push_back(quantity.value);
+    PriceQuestion found{.sum = (*asked)->months == 1 ? join(terms, " + ")
+                                                     : fmt::format("({}) * {}", join(terms, " + "), (*asked)->months),
+                        .is_money = text.names_money};
+    for (const Quantity& quantity : quantities) use_with_unit(found.reading, message, quantity.span);
+    return found;
+  }
   if (!asked || !text.names_period || (quantities.size() < 2 && !*asked)) return std::nullopt;
   text.names_money |= std::ranges::any_of(text.tokens, [&](const Word& token) {
     // "jahresgehalt", "monatsmiete": a money noun at the end of a compound names money too.
@@ -483,6 +544,12 @@ std::optional<PriceQuestion> periodic_amount_in(std::string_view message) {
       }))
     return std::nullopt;
   PriceQuestion found{.sum = sum_of(quantities, *divisions, period)};
+  // The period that only custom gives is said, where another one is asked.
+  if (!text.by_custom.empty() && *asked && ((*asked)->name != "Monat" || (*asked)->months != 1)) {
+    Texts typed;
+    for (const TextSpan& span : text.by_custom) typed.push_back("„" + std::string(span.in(message)) + "“");
+    found.assumed = kPeriodTexts.fill("per_month_by_custom", join(typed, ", "));
+  }
   if (!text.names_money) {
     found.is_money = false;
     found.unit = "h";

@@ -175,6 +175,13 @@ class PlainText {
       } else if ((role.unit = unit_behind(message_, role.span))) {
         role.behind = at + 1;
         while (role.behind < tokens_.size() && tokens_[role.behind].span.begin < role.unit->span.end) ++role.behind;
+        // "40 cent", "50 ct": money is summed in euros.
+        if (const ChatUnit* unit = chat_unit_for_symbol(role.unit->symbol);
+            unit && unit->quantity == "Geldbetrag" && unit_scale(*unit) != *Fraction::of(1, 1))
+          if (const auto euros = role.value * unit_scale(*unit)) {
+            role.value = *euros;
+            role.unit->symbol = "€";
+          }
       }
       if (!role.is_percent && !role.is_times && !word(at + 1).empty() &&
           std::isalpha(static_cast<unsigned char>(word(at + 1)[0])))
@@ -906,7 +913,7 @@ void in_unit_asked(const PlainText& text, PriceQuestion& asked) {
 
 std::optional<PriceQuestion> plain_problem_of(std::string_view message, bool areas) {
   const PlainText text(message);
-  if (!text.any(plain_problem_words().asking)) return std::nullopt;
+  if (!text.any(plain_problem_words().asking) || asks_per_untold_period(message)) return std::nullopt;
   // "zweimal" is a count of times here, not a multiple of a value.
   const auto is_times_word = [&](const RoleWord& word) {
     return std::ranges::any_of(plain_problem_words().times_words, [&](const auto& pair) {

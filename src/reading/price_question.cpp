@@ -308,13 +308,18 @@ PriceText read_roles(std::string_view message) {
       at += 2;
     return at;
   };
+  // "netto 200 euro mit 19 % mwst, was ist brutto": beside a price named net, "mit" names the rate to add, not a gross
+  // price.
+  const bool names_net = std::ranges::any_of(text.words, [&](const PriceWord& word) {
+    return !word.number && is_one_of(word.folded, {"netto", "nettopreis"});
+  });
   for (std::size_t index = 0; index + 1 < text.words.size(); ++index) {
     // "o. MwSt", "m. MwSt": the point of a shortened word.
     const std::size_t next = text.words[index + 1].folded == "." ? index + 2 : behind_article_and_rate(index + 1);
     if (next >= text.words.size() || !begins_any(text.words[next].folded, lexicon.vat)) continue;
     if (is_one_of(text.words[index].folded, lexicon.vat_words.without))
       text.words[index].folded = lexicon.net.front() + "ohne";
-    else if (is_one_of(text.words[index].folded, lexicon.vat_words.with))
+    else if (is_one_of(text.words[index].folded, lexicon.vat_words.with) && !(names_net && next > index + 1))
       text.words[index].folded = lexicon.vat_included.front() + "mit";
   }
   // "1190 € mit mwst, wie viel ohne", "was kostet es ohne die 19 prozent": the tax named once is the one the last
@@ -356,7 +361,8 @@ PriceText read_roles(std::string_view message) {
       text.said_again.push_back(number.span);
       continue;
     }
-    if (begins_any(behind, lexicon.percent_signs) || (names_vat && !number.spelled) || names_card)
+    // "kfz steuer 120 im jahr": a tax of more than a hundred is an amount, not a rate.
+    if (begins_any(behind, lexicon.percent_signs) || (names_vat && !number.spelled && number.value < 100) || names_card)
       role = Role::Rate;
     else if (begins_any(behind, lexicon.years))
       role = Role::Years;
@@ -801,6 +807,13 @@ std::optional<PriceQuestion> rule_of_three(const PriceText& text) {
       std::ranges::any_of(text.words, [&](const PriceWord& word) { return is_one_of(word.folded, lexicon.operators); }))
     return std::nullopt;
   std::ranges::sort(numbers, {}, &Item::word);
+  // "3 hosen und 2 hemden für 25", "1.250 für die miete, 80 für strom und 45 fürs internet": things listed one beside
+  // the other, which no rule of three sets in proportion.
+  if (text.near_word(numbers[0]->word + 1, numbers[1]->word - 1, {"und", "plus", "sowie"}) ||
+      std::ranges::count_if(numbers, [&](const Item* item) {
+        return item->word + 1 < text.words.size() && begins_any(text.words[item->word + 1].folded, {"fuer", "für"});
+      }) >= 2)
+    return std::nullopt;
   // "wir haben 90 qm von 600 qm": a part of a whole, which no rule of three scales.
   for (std::size_t at = 0; at + 1 < numbers.size(); ++at)
     if (numbers[at + 1]->word > numbers[at]->word + 1 && numbers[at + 1]->word <= numbers[at]->word + 3 &&
@@ -883,6 +896,10 @@ std::optional<PriceQuestion> rule_of_three(const PriceText& text) {
     if (text.near(at, at, lexicon.leaving) || text.near(at, at, lexicon.gone)) return "-";
     return nullptr;
   }();
+  // "miete 1.250, strom 80, internet 45, was ist das im monat": the count asked stands behind the question, unless it
+  // changes one told.
+  if (!change && !asked_first && text.has(lexicon.questions) && !text.near(0, asked->word, lexicon.questions))
+    return std::nullopt;
   const bool ends_with_count = asked->word + 1 == text.words.size() ||
                                (asked->word + 2 == text.words.size() && text.words.back().folded.size() == 1);
   if (!text.has(lexicon.questions) && !ends_with_count && !change) return std::nullopt;
@@ -1576,7 +1593,7 @@ std::optional<PriceQuestion> pack_price_in(std::string_view message) {
   const PriceWords& lexicon = price_words();
   const AmountWords words = amount_words_of(with_decimal_points(message));
   std::optional<Fraction> price, count;
-  std::optional<std::size_t> price_at;
+  std::optional<std::size_t> price_at, bare_price_at, count_at;
   std::optional<Amount> size;
   std::string noun;  // What the pack holds: "rollen", "blatt", "flaschen".
   const auto is_word = [](const std::string& word) {
@@ -1602,16 +1619,24 @@ std::optional<PriceQuestion> pack_price_in(std::string_view message) {
       return std::nullopt;
     } else if (priced && !price) {
       price = number;
+      bare_price_at = index;
     } else if (!count && number->is_whole() && !unit.unit &&
                (is_one_of(behind, lexicon.pack_counts) || is_word(behind))) {
       // "was kosten 5 kilo" asks for an amount of what is sold by the kilo, not for a pack of five.
       count = number;
+      count_at = index;
       if (is_word(behind) && !is_one_of(behind, lexicon.pack_counts)) noun = behind;
     } else {
       return std::nullopt;
     }
   }
   if (!price || !count || count->to_double() < 2) return std::nullopt;
+  // "ein brot kostet 3,20, was kosten 4 brote": a count asked behind the price is no pack that the price is for.
+  if (const std::optional<std::size_t> priced_at = price_at ? price_at : bare_price_at;
+      priced_at && *count_at > *priced_at &&
+      std::ranges::any_of(std::views::iota(*priced_at, *count_at),
+                          [&](std::size_t at) { return is_one_of(words[at], lexicon.questions); }))
+    return std::nullopt;
   // The unit asked for: "literpreis", "kilopreis"; "pro liter", "ein blatt", "je rolle", "das stück".
   const ChatUnit* per_unit = nullptr;
   bool per_piece = false;
@@ -1782,6 +1807,38 @@ std::optional<PriceQuestion> change_from_payment(const PriceText& text) {
   return found;
 }
 
+/// The unit of measure of the word at `at`: "kilo", "kg", "meter"; none for money, for a number or for other words.
+const ChatUnit* measure_unit_at(const PriceText& text, std::size_t at) {
+  if (at >= text.words.size() || text.words[at].number) return nullptr;
+  const ChatUnit* unit = unit_spelled(folded_for_units(text.words[at].span.in(text.message)));
+  return unit && unit->quantity != "Geldbetrag" ? unit : nullptr;
+}
+
+/// The unit that a price is for when the words behind it name one: "11,90 das kilo", "2,40 € pro kg", "4,50/m".
+const ChatUnit* unit_priced_behind(const PriceText& text, const Item& price) {
+  std::size_t at = price.word + 1;
+  if (at < text.words.size() && begins_any(text.words[at].folded, price_words().money_signs)) ++at;
+  if (at + 1 >= text.words.size() || !is_one_of(text.words[at].folded, price_words().per) ||
+      is_one_of(text.words[at].folded, {"fuer", "für"}))
+    return nullptr;
+  return measure_unit_at(text, at + 1);
+}
+
+bool price_is_per_unit(const PriceText& text, const Item& price) { return unit_priced_behind(text, price) != nullptr; }
+
+/// "3 kilo für 11,90 das kilo" is 3 units at that price, "500 g zu 8 € das kilo" half of one. Nothing where the price
+/// is for no unit, or for one of another kind than the amount's.
+std::optional<Fraction> units_at_unit_price(const PriceText& text, const Item& amount, const Item& price) {
+  const ChatUnit* per = unit_priced_behind(text, price);
+  const ChatUnit* unit = measure_unit_at(text, amount.word + 1);
+  if (!per || !unit || per->quantity != unit->quantity || price.word <= amount.word || price.word - amount.word > 6)
+    return std::nullopt;
+  const auto value = Fraction::from_decimal(amount.value);
+  const auto ratio = unit_scale(*unit) / unit_scale(*per);
+  if (!value || !ratio) return std::nullopt;
+  return *value * *ratio;
+}
+
 /// "3x Butter je 1,99, 2x Milch je 1,09", "2 Packungen Milch für je 1,19 und 3 Brote für je 2,49": a shopping list
 /// of counts, each with its price, added up.
 std::optional<PriceQuestion> shopping_list(const PriceText& text) {
@@ -1815,8 +1872,21 @@ std::optional<PriceQuestion> shopping_list(const PriceText& text) {
         each |= is_one_of(text.words[at].folded, lexicon.each) || text.words[at].folded == "mal";
         for_all |= is_one_of(text.words[at].folded, {"fuer", "für"});
       }
+    // "3 kilo für 11,90 das kilo", "1,5 kg zu 2,40 pro kg": the price of one unit of the amount, which it multiplies.
+    const std::optional<Fraction> units_priced =
+        paired ? units_at_unit_price(text, first, text.items[index + 1]) : std::nullopt;
+    if (paired && !units_priced && price_is_per_unit(text, text.items[index + 1])) return std::nullopt;
+    if (units_priced) {
+      const Item& price = text.items[++index];
+      if (!is_money(price)) return std::nullopt;
+      terms.push_back(fmt::format("{} * {}", sum_text(*units_priced), price.value));
+      used.push_back(&first);
+      used.push_back(&price);
+      continue;
+    }
+    // "1 brot 3,20": the price of one needs no word between.
     const bool counts = paired && whole && *whole >= 1 && *whole == std::floor(*whole) &&
-                        text.items[index + 1].word - first.word <= 6 && (each || for_all);
+                        text.items[index + 1].word - first.word <= 6 && (each || for_all || *whole == 1);
     if (counts) {
       const Item& price = text.items[++index];
       if (!is_money(price)) return std::nullopt;
@@ -2057,7 +2127,7 @@ void in_unit_of_amounts(const PriceText& text, PriceQuestion& found) {
 }
 
 std::optional<PriceQuestion> price_question_in(std::string_view message) {
-  if (auto cost = periodic_amount_in(message)) return cost;
+  if (auto cost = periodic_amount_in(message); cost && cost->missing.empty()) return cost;
   if (auto cost = energy_cost(message)) return cost;
   if (auto cost = priced_amount_in(message)) return cost;
   if (auto cost = pack_price_in(message)) return cost;
@@ -2101,8 +2171,9 @@ std::optional<PriceQuestion> price_question_in(std::string_view message) {
   if (!found && names_money) found = price_at_level(text);
   if (!found && names_money) found = changed_price(text);
   if (!found) found = rate_of_base(text);
-  if (!found) found = items_at_price(text);
-  if (!found) found = shopping_list(text);
+  // "3 abos zu je 9,99, was kostet das im jahr": prices of things are no amount per a period.
+  if (!found && !asks_per_untold_period(message)) found = items_at_price(text);
+  if (!found && !asks_per_untold_period(message)) found = shopping_list(text);
   // "nach 10 % rabatt kostet sie 72 €, auf wieviel prozent wurde reduziert": an amount of money answers no rate asked.
   if (found && found->is_money && names_money) {
     const TextSpan asking = asking_clause(message);

@@ -41,6 +41,9 @@ struct PriceQuestion {
   bool is_fraction = false;
   /// Where a value the question needs is missing: one German sentence that asks for it, and no sum.
   std::string missing;
+  /// What the sum takes as given that the message does not say, in one German sentence said beside the result: "Ein
+  /// Monat ist mit 52 / 12 Wochen gerechnet."
+  std::string assumed;
   Reading reading;
 };
 
@@ -63,8 +66,15 @@ std::optional<PriceQuestion> uneven_periods_in(std::string_view message);
 
 /// "miete 850 im monat, was im jahr", "stundenlohn 14,50, 38 stunden die woche, 4 wochen", "600 euro in 24 raten":
 /// amounts per period and counts of periods, multiplied or divided to the amount of money asked for, a year being
-/// twelve months. Nothing unless every number takes part and only one way gives what is asked.
+/// twelve months. Nothing unless every number takes part and only one way gives what is asked. A rent told without its
+/// period is one of a month, and `assumed` says so; another amount without one, asked per a period, has `missing` ask
+/// for its period ("3 abos zu je 9,99, was kostet das im jahr").
 std::optional<PriceQuestion> periodic_amount_in(std::string_view message);
+
+/// "3 abos zu je 9,99, was kostet das im jahr", "3 garagen je 80 euro vermietet, was bekommt er im monat": whether
+/// the clause that asks names a period an amount is per ("im jahr", "pro monat", "jährlich") while nothing told before
+/// it is counted in a period. No product or sum of the numbers told answers that alone.
+bool asks_per_untold_period(std::string_view message);
 
 /// "der tank fasst 60 liter und ist zu drei vierteln voll, wie viel passt noch rein", "zu 30 % geladen, 4000 mah, wie
 /// viel fehlt bis voll": what a vessel, a store or a battery holds at a share, or the room it has left. Nothing unless

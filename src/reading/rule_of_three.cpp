@@ -18,10 +18,11 @@ struct RuleOfThreeWords {
   Texts known;
   std::string comment_rates;
   Texts rates;
+  Texts paid_for;
 };
 BOOST_DESCRIBE_STRUCT(RuleOfThreeWords, (),
                       (comment, asks, money_words, comment_stay_apart, stay_apart, operators, known, comment_rates,
-                       rates))
+                       rates, paid_for))
 
 const RuleOfThreeWords& rule_of_three_words() {
   static const RuleOfThreeWords words = read_asset<RuleOfThreeWords>("reading/rule_of_three_words.json");
@@ -86,11 +87,18 @@ std::optional<PriceQuestion> rule_of_three_in(std::string_view message) {
     amounts.push_back(*amount);
   }
   Measured &first = amounts[0], &second = amounts[1], &asked = amounts[2];
-  // "2 kg äpfel kosten 5,98", "zahle ich 3,80": the bare number beside a word of price is the money.
+  // "2 kg äpfel kosten 5,98", "zahle ich 3,80": the bare number beside a word of price is the money. So is one with
+  // cents or behind "für" where a price is asked: "4 brötchen 1,80, was kosten 10", "2,4 kg käse für 8,40, was kosten
+  // 100 g".
+  const bool asks_price = text.near(numbers[1] + 1, text.words.size(), lexicon.money_words);
   const auto is_price = [&](const Measured& amount) {
+    const std::string_view typed = text.words[amount.word].span.in(message);
+    const bool has_cents = typed.size() > 3 && (typed[typed.size() - 3] == ',' || typed[typed.size() - 3] == '.');
     return amount.is_count() && amount.shown.empty() &&
            (text.near(amount.word - std::min<std::size_t>(amount.word, 2), amount.word - 1, lexicon.money_words) ||
-            (amount.word + 1 < text.words.size() && text.is(amount.word + 1, lexicon.money_words)));
+            (amount.word + 1 < text.words.size() && text.is(amount.word + 1, lexicon.money_words)) ||
+            (asks_price && amount.word != numbers[2] &&
+             (has_cents || (amount.word > 0 && text.is(amount.word - 1, lexicon.paid_for)))));
   };
   if (!first.is_money && !second.is_money && is_price(first) != is_price(second))
     (is_price(first) ? first : second).is_money = true;

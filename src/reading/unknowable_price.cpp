@@ -3,9 +3,11 @@
 #include <algorithm>
 
 #include "reading/reading.h"
+#include "reading/units.h"
 #include "reading/words.h"
 #include "support/assets.h"
 #include "support/text.h"
+#include "support/unicode.h"
 
 namespace oxel {
 namespace {
@@ -28,10 +30,20 @@ struct UnknowablePriceWords {
   Texts rate_nouns;
   Texts unknown;
   std::string usual_rates;
+  std::string comment_things;
+  Texts price_verbs;
+  Texts one_of;
+  Texts not_things;
+  Texts sized_by;
+  std::string comment_pay;
+  Texts gross_net;
+  Texts pay;
+  Texts not_pay;
 };
 BOOST_DESCRIBE_STRUCT(UnknowablePriceWords, (),
                       (comment, future_times, future_periods, forecast_verbs, now_words, prices, percent_signs, regular,
-                       periods, vat, choices, which, rate_nouns, unknown, usual_rates))
+                       periods, vat, choices, which, rate_nouns, unknown, usual_rates, comment_things, price_verbs,
+                       one_of, not_things, sized_by, comment_pay, gross_net, pay, not_pay))
 
 const UnknowablePriceWords& unknowable_price_words() {
   static const UnknowablePriceWords words = read_asset<UnknowablePriceWords>("reading/unknowable_price_words.json");
@@ -101,6 +113,87 @@ struct PriceTokens {
   }
 };
 
+/// The thing counted or priced by the word at `at` and those behind it: "äpfel" of "7 äpfel", "tomaten" of "1 kg
+/// tomaten", "käse" of "ein stück käse"; nothing where no such word follows.
+std::optional<std::size_t> thing_at(std::string_view message, const PriceTokens& text, std::size_t at) {
+  const UnknowablePriceWords& lexicon = unknowable_price_words();
+  for (std::size_t skipped = 0; at < text.tokens.size() && skipped < 2; ++at, ++skipped) {
+    if (text.is_number(at)) return std::nullopt;
+    const Word& word = text.tokens[at];
+    if (!std::ranges::all_of(to_chars(word.folded), is_alphabetic)) return std::nullopt;
+    if (unit_spelled(folded_for_units(word.span.in(message))) || is_one_of(word.folded, lexicon.not_things)) {
+      if (is_one_of(word.folded, lexicon.not_things) && !begins_with_any(word.folded, {"stueck", "stk", "teil"}))
+        return std::nullopt;
+      continue;
+    }
+    if (char_count(word.folded) < 3) return std::nullopt;
+    return at;
+  }
+  return std::nullopt;
+}
+
+/// "7 äpfel kosten 3,50, was kostet eine birne", "1 kg tomaten 2,40, was kosten 3 gurken": the thing whose price is
+/// asked, where what the message tells before prices other things and names it nowhere; with the things told.
+struct UntoldThing {
+  TextSpan asked;
+  std::vector<TextSpan> told;
+};
+std::optional<UntoldThing> untold_thing(std::string_view message, const PriceTokens& text) {
+  const UnknowablePriceWords& lexicon = unknowable_price_words();
+  const TextSpan asking = asking_clause(message);
+  std::size_t first_asking = text.tokens.size();
+  for (std::size_t at = 0; at < text.tokens.size(); ++at)
+    if (text.tokens[at].span.begin >= asking.begin) {
+      first_asking = at;
+      break;
+    }
+  if (first_asking == text.tokens.size()) return std::nullopt;
+  std::optional<std::size_t> asked;
+  bool priced = false;
+  for (std::size_t at = first_asking; at < text.tokens.size() && !asked; ++at) {
+    priced |= text.begins(at, lexicon.price_verbs);
+    if (!priced || !(text.is_number(at) || is_one_of(text.tokens[at].folded, lexicon.one_of))) continue;
+    std::size_t behind = at + 1;
+    while (behind < text.tokens.size() && text.is_number(behind)) ++behind;
+    asked = thing_at(message, text, behind);
+  }
+  // "was kostet ein pulli für 49,90 mit 30 % rabatt": the thing asked with its own price; "was kostet ein kasten mit
+  // 12": with the count of those priced that it holds.
+  const auto priced_at = [&](std::size_t at) {
+    return at < text.tokens.size() && (text.is_number(at) || (is_one_of(text.tokens[at].folded, lexicon.sized_by) &&
+                                                              at + 1 < text.tokens.size() && text.is_number(at + 1)));
+  };
+  if (!asked || priced_at(*asked + 1)) return std::nullopt;
+  UntoldThing found{.asked = text.tokens[*asked].span};
+  const std::string& thing = text.tokens[*asked].folded;
+  bool told_price = false;
+  // "6 äpfel kosten 3 euro", also behind the question: "was kostet eine birne, wenn 6 äpfel 3 euro kosten".
+  for (std::size_t at = 0; at < text.tokens.size(); ++at) {
+    if (at == *asked) continue;
+    if (!text.is_number(at) && names_same_thing(text.tokens[at].folded, thing)) return std::nullopt;
+    told_price |= text.begins(at, lexicon.price_verbs) || text.begins(at, {"€", "euro", "eur", "cent"});
+    const bool counts = text.is_number(at) || (at < first_asking && is_one_of(text.tokens[at].folded, lexicon.one_of));
+    if (!counts || (at + 1 < text.tokens.size() && text.is_number(at + 1))) continue;
+    if (const auto told = thing_at(message, text, at + 1);
+        told && *told != *asked && !begins_with_any(text.tokens[*told].folded, lexicon.percent_signs))
+      found.told.push_back(text.tokens[*told].span);
+  }
+  const auto has_cents = [&](const NumberPart& number) {
+    return number.span.in(message).size() > 3 && number.span.in(message)[number.span.in(message).size() - 3] == ',';
+  };
+  if (found.told.empty() || !(told_price || std::ranges::any_of(text.numbers, has_cents))) return std::nullopt;
+  return found;
+}
+
+std::string quoted(std::string_view message, const std::vector<TextSpan>& spans) {
+  std::vector<std::string> parts;
+  for (const TextSpan& span : spans) parts.push_back("„" + std::string(span.in(message)) + "“");
+  if (parts.size() == 1) return parts.front();
+  const std::string last = parts.back();
+  parts.pop_back();
+  return join(parts, ", ") + " und " + last;
+}
+
 PriceQuestion refusal(std::string sentence, const PriceTokens& text) {
   PriceQuestion found{.missing = std::move(sentence)};
   for (const NumberPart& number : text.numbers) found.reading.use(number.span);
@@ -120,6 +213,18 @@ std::optional<PriceQuestion> unknowable_price_in(std::string_view message) {
     if (!names_rate && text.names_unknown(message)) return refusal(kUnknowableTexts.text("unknowable_rate"), text);
     if (!names_rate && text.asks_which_rate())
       return refusal(kUnknowableTexts.fill("unknowable_rate_choice", lexicon.usual_rates), text);
+  }
+  // "was ist netto von 3.500 brutto im monat": pay, whose deductions no rate of VAT gives.
+  // Both sides named: "3.500 brutto, wie viel netto", "jahresbrutto 52000 … netto".
+  const auto names_side = [&](const std::string& side) {
+    return std::ranges::any_of(text.tokens, [&](const Word& token) { return token.folded.contains(side); });
+  };
+  if (!names_rate && std::ranges::all_of(lexicon.gross_net, names_side) &&
+      (text.has(lexicon.pay) || (text.names_recurring_period() && !text.has(lexicon.not_pay))) && !text.numbers.empty())
+    return refusal(kUnknowableTexts.text("unknowable_net_pay"), text);
+  if (const std::optional<UntoldThing> thing = untold_thing(message, text)) {
+    const std::string asked = "„" + std::string(thing->asked.in(message)) + "“";
+    return refusal(kUnknowableTexts.fill("unknowable_other_thing", asked, quoted(message, thing->told), asked), text);
   }
   if (!names_rate && text.names_future() && text.has(lexicon.prices) && !text.names_recurring_period() &&
       (text.has(lexicon.forecast_verbs) || text.has(lexicon.now_words)) && !text.numbers.empty())

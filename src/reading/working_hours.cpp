@@ -4,12 +4,15 @@
 
 #include "reading/amounts.h"
 #include "reading/german_notation.h"
+#include "reading/units.h"
 #include "support/assets.h"
 #include "support/fraction.h"
 #include "support/text.h"
 
 namespace oxel {
 namespace {
+
+const TextCatalogue kWorkingHoursTexts("reading/texts.txt");
 
 struct WorkingHoursWords {
   std::string comment;
@@ -257,6 +260,20 @@ std::optional<PriceQuestion> hours_in_another_period(std::string_view message, c
       hours.push_back(amount);
     else
       return std::nullopt;
+  // "stundenlohn 14,50", "14,50 die stunde": a wage named by its words, without a sign of money.
+  if (money.empty() && names_any(words, folded, lexicon.wage)) {
+    std::vector<std::size_t> bare;
+    for (std::size_t index = 0; index < words.size(); ++index)
+      if (number_at(words, index) && std::ranges::none_of(hours, [&](const Amount& amount) {
+            return index >= amount.first && index < amount.end;
+          }))
+        bare.push_back(index);
+    if (bare.size() == 1)
+      money.push_back({.value = *number_at(words, bare.front()),
+                       .unit = chat_unit_for_symbol("€"),
+                       .first = bare.front(),
+                       .end = bare.front() + 1});
+  }
   if (hours.size() != 1 || money.size() > 1 || (money.size() == 1 && !names_any(words, folded, lexicon.wage)))
     return std::nullopt;
   const Amount& worked = hours.front();
@@ -283,9 +300,11 @@ std::optional<PriceQuestion> hours_in_another_period(std::string_view message, c
       if (const auto number = number_at(words, index)) typed.push_back(number->to_double());
   }
   sum += to == 1 ? fmt::format(" * {}", from) : fmt::format(" * {} / {}", from, to);
-  if (money.empty()) return hours_question(sum, "", message, typed);
-  PriceQuestion question{.sum = std::move(sum)};
-  use_numbers_of_value(question.reading, message, typed);
+  // A month holds no whole number of weeks: the sum takes the mean one, and the reply says so.
+  const bool weeks_and_months = (*given == "Woche" && *asked == "Monat") || (*given == "Monat" && *asked == "Woche");
+  PriceQuestion question = money.empty() ? hours_question(sum, "", message, typed) : PriceQuestion{.sum = sum};
+  if (!money.empty()) use_numbers_of_value(question.reading, message, typed);
+  if (weeks_and_months) question.assumed = kWorkingHoursTexts.text("mean_month_of_weeks");
   return question;
 }
 

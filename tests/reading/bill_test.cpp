@@ -33,6 +33,14 @@ TEST(Bill, AddsThingsAndCountsAtAPriceEachWithATipAndASharing) {
       {"2 bier, eins für 4,50 und eins für 3,90, zusammen", "8.4"},
       {"ich kauf 3 hosen, eine für 39,90, eine für 49,90 und eine für 29,90, versand 4,90, was macht das", "124.6"},
       {"3 sachen gekauft, 5,99 und 12,49 und 3,20, wieviel hab ich bezahlt", "21.68"},
+      // A whole number behind a word of its price is a price, whatever joins it to the next thing.
+      {"die jacke kostet 23 und die hose 12, was zusammen", "35"},
+      {"das buch kostet 23, das heft 4,50, was kostet beides zusammen", "27.5"},
+      {"der eine kostet 23 und der andere 12 was kostet beides", "35"},
+      // Money paid for a thing named behind it; standing costs asked for a month where no period is told.
+      {"zahl 1.250 für die miete, 80 für strom und 45 fürs internet, was ist das im monat", "1375"},
+      {"miete 1.250, strom 80, internet 45, was ist das im monat", "1375"},
+      {"zahl 1.250 für die miete und 80 strom, was ist das zusammen", "1330"},
   };
   for (const auto& [message, total] : cases) {
     const auto bill = bill_in(message);
@@ -67,7 +75,9 @@ TEST(Bill, LeavesSumsComparisonsAndChangeToTheirReaders) {
                               "schnitzel 14,50 und 2 radler à 3,90, ich zahl mit 30 euro, was krieg ich zurück",
                               "verkaufspreis 120 euro, einkaufspreis 90 euro, handelsspanne in prozent",
                               "der zug fährt um 6.48 uhr ab und ist um 9.12 uhr da", "pizza 9,50",
-                              "zug faehrt 13.52 ab und kommt 17.09 an wie lang is die fahrt", "2,50 + 4,80"})
+                              "zug faehrt 13.52 ab und kommt 17.09 an wie lang is die fahrt", "2,50 + 4,80",
+                              // A month's costs asked for a year are more than their sum.
+                              "miete 1.250, strom 80, internet 45, was ist das im jahr"})
     EXPECT_FALSE(bill_in(message)) << message;
 }
 

@@ -196,15 +196,19 @@ TEST(OpinionQuestion, FindsNumbersWeighedForWhatIsUsual) {
 }
 
 TEST(OpinionQuestion, FindsAValueJudgedWhereNoneIsAsked) {
-  for (const char* message : {"findest du 7 euro trinkgeld bei 90 euro zu wenig?", "ist das teuer, 3,20 für ein bier?",
-                              "sind 1100 euro kaltmiete für 60 qm okay", "ist 0,29 € pro kwh ein guter preis?",
-                              "rechnung 64 euro, ich gebe 6 euro trinkgeld, ist das genug?"})
+  for (const char* message :
+       {"findest du 7 euro trinkgeld bei 90 euro zu wenig?", "ist das teuer, 3,20 für ein bier?",
+        "sind 1100 euro kaltmiete für 60 qm okay", "ist 0,29 € pro kwh ein guter preis?",
+        "rechnung 64 euro, ich gebe 6 euro trinkgeld, ist das genug?",
+        // Why numbers are as they are is no result of them.
+        "warum 19 % auf süßigkeiten und 7 auf brot", "wieso kostet butter 2,49 und margarine nur 1,29?"})
     EXPECT_TRUE(asks_opinion_on_numbers(message)) << message;
   // A value asked for, a comparison, or a sum judged: each of them is worked out.
   for (const char* message :
        {"wie viel trinkgeld sind 10 % von 90 euro, ist das okay?", "ist 3,20 für ein bier teurer als 2,90 im laden?",
         "ist 12 mal 12 zu viel für 140?", "was kostet ein guenstiges sofa fuer 899 mit 20 % rabatt",
-        "ist 50 euro genug für 4 kinokarten zu je 11,50?"})
+        "ist 50 euro genug für 4 kinokarten zu je 11,50?", "warum ist 3 mal 4 gleich 12",
+        "ich weiß nicht warum, aber wie viel sind 15 % von 80"})
     EXPECT_FALSE(asks_opinion_on_numbers(message)) << message;
 }
 

@@ -13,6 +13,9 @@ TEST(PlainProblem, PutsTheNumbersTogetherByTheirRoles) {
   // amounts added; the gap between two values of one quantity, either told first. Money has no unit of its own here.
   const ReaderCase cases[] = {
       {"eine fahrkarte kostet 2,80 €, was kosten 5 fahrkarten", "14", ""},
+      // Cents are summed in euros: 0,40 · 8; 0,50 · 30.
+      {"ein apfel kostet 40 cent, was kosten 8 äpfel", "16/5", ""},
+      {"ich spare 50 cent am tag, wie viel in 30 tagen", "15", ""},
       {"für eine nacht zahlt man 65 €, was kosten 4 nächte", "260", ""},
       {"ein paket wiegt 2,5 kg, wie viel wiegen 6 pakete", "15", "kg"},
       {"er spart 20 € im monat, wie viel nach 7 monaten", "140", ""},

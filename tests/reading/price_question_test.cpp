@@ -13,6 +13,8 @@ TEST(PriceQuestion, ReadsEachKindOfPriceIntoOneSum) {
       {"mit 15 prozent nachlass auf 64,90 € was kostet das", "64.9 * (1 - 15 %)"},
       {"nach 20% rabatt kostet die lampe noch 36 euro, was war der originalpreis", "36 / (1 - 20 %)"},
       {"netto 250 euro, wie viel brutto bei 19 %", "250 * (1 + 19 %)"},
+      // Beside a price named net, "mit" names the rate that is added.
+      {"netto 200 euro mit 19 % mwst, was ist brutto", "200 * (1 + 19 %)"},
       {"brutto 53,50 euro mit 7% mwst, was ist netto", "53.5 / (1 + 7 %)"},
       // "ohne" with the article or the rate between it and the tax, or with the tax named before it.
       {"der fernseher kostet 899 euro brutto, wie viel ohne die 19% mwst", "899 / (1 + 19 %)"},
@@ -61,6 +63,11 @@ TEST(PriceQuestion, ReadsEachKindOfPriceIntoOneSum) {
       {"3.150 € netto, was zahle ich inkl. mehrwertsteuer", "3150 * (1 + 19 %)"},
       {"netto 12,00, restaurant 19 %, mitnehmen 7 %, unterschied im endpreis", "12 * (19 % - 7 %)"},
       {"einkauf 37,45, ich geb nen fuffi, was kriege ich zurück", "50 - 37.45"},
+      // Lines of a list, each in its own form: a price each, or a price per unit of an amount.
+      {"2 kästen zu je 16,99 und 3 kilo für 11,90 das kilo", "2 * 16.99 + 3 * 11.9"},
+      {"500 g hack für 8,90 das kilo und 2 packungen nudeln je 1,29", "0.5 * 8.9 + 2 * 1.29"},
+      {"3 kg aepfel zu 2,50 € pro kg und 2 brote zu je 3,20", "3 * 2.5 + 2 * 3.2"},
+      {"2 kästen zu je 16,99, 3 kilo für 11,90 das kilo und 1 brot 3,20", "2 * 16.99 + 3 * 11.9 + 3.2"},
   };
   for (const auto& [message, sum] : cases) {
     const auto question = price_question_in(message);
@@ -338,13 +345,20 @@ TEST(PriceQuestion, LeavesWhatIsNoPriceAlone) {
         // Money and a count of months are no pair of a rule of three.
         "strom abschlag 85 € im monat, 12 monate, grundgebühr 120 € im jahr, was im jahr",
         // A part of a whole is no pair of a rule of three either.
-        "hausmeister kostet 2.400 im jahr, nach qm aufgeteilt, wir haben 90 qm von 600 qm, was ist unser anteil"})
+        "hausmeister kostet 2.400 im jahr, nach qm aufgeteilt, wir haben 90 qm von 600 qm, was ist unser anteil",
+        // Things listed one beside the other are no pair of a rule of three.
+        "ich kauf 3 hosen und 2 hemden für 25",
+        "zahl 1.250 für die miete, 80 für strom und 45 fürs internet, was ist das im monat"})
     EXPECT_FALSE(price_question_in(message)) << message;
+  // A price per kilo does not price a count of crates.
+  EXPECT_FALSE(price_question_in("2 kästen für 11,90 das kilo und 3 brote je 2,10"));
   // A price that names what it is per is no price of a pack to be divided.
   for (const char* message : {"ich bekomme 250 € kindergeld pro kind für 2 kinder, wie viel im monat",
                               "heizöl 1500 liter, 1,05 € der liter, was kostet das"})
     EXPECT_FALSE(pack_price_in(message)) << message;
   EXPECT_TRUE(pack_price_in("6 rollen für 3,60 €, was kostet eine rolle"));
+  // A count asked behind the price of one is no pack.
+  EXPECT_FALSE(pack_price_in("ein brot kostet 3,20 was kosten 4 brote"));
 }
 
 }  // namespace
@@ -382,6 +396,15 @@ TEST(PeriodicAmount, TurnsRatesOverPeriodsIntoTheAmountAsked) {
       {"ich arbeite 7,5 stunden am tag an 5 tagen, wie viele stunden pro woche", 75, 2},
       // A day of the week is once a week: the hours of a saturday job over weeks multiply.
       {"sie jobbt samstags 6 stunden für 12,80 die stunde, was verdient sie in 4 wochen", 7680, 25},
+      // An amount joined to the next by "und" is one of its own.
+      {"stundenlohn 14,50 und 37,5 stunden die woche, was verdiene ich in der woche", 108750, 200},
+      // A rent told without its period is a month's: 3 · 80 · 12.
+      {"opa hat 3 garagen je 80 euro vermietet, was bekommt er im jahr", 2880, 1},
+      {"miete 850, was zahl ich im jahr", 10200, 1},
+      // Amounts each of a month or a year, added in the period asked; a tax of more than a hundred is no rate.
+      {"versicherung 480 im jahr und kfz steuer 120 im jahr, was im monat", 50, 1},
+      {"handy 25 im monat, internet 40 im monat, wie viel im jahr", 780, 1},
+      {"gez 18,36 im monat und hausrat 90 im jahr, was im jahr", 31032, 100},
   };
   for (const auto& [message, numerator, denominator] : cases) {
     const auto question = periodic_amount_in(message);
@@ -404,6 +427,27 @@ TEST(PeriodicAmount, LeavesWhatItCannotCloseAlone) {
         // The whole is asked, not the price of one night.
         "zimmer 89 €, 3 nächte, was kostet das"})
     EXPECT_FALSE(periodic_amount_in(message)) << message;
+}
+
+TEST(PeriodicAmount, SaysWhatItTakesForGivenOrAsksForThePeriodOfAnAmount) {
+  EXPECT_THAT(periodic_amount_in("ich vermiete 2 zimmer für je 350 euro, was bekomme ich im jahr")->assumed,
+              ::testing::HasSubstr("im Monat"));
+  EXPECT_EQ(periodic_amount_in("miete 850 im monat, was im jahr")->assumed, "");
+  for (const char* message :
+       {"3 abos zu je 9,99, was kostet das im jahr", "gehalt 3000, wie viel ist das im jahr",
+        "versicherung 480, was ist das monatlich", "zahl 1.250 für die miete und 80 für strom, was ist das im jahr"}) {
+    const auto question = periodic_amount_in(message);
+    ASSERT_TRUE(question) << message;
+    EXPECT_THAT(question->missing, ::testing::HasSubstr("Für welchen Zeitraum")) << message;
+    EXPECT_EQ(question->sum, "") << message;
+  }
+  // Prices of things asked per a period are no plain product or sum.
+  for (const char* message :
+       {"3 abos zu je 9,99, was kostet das im jahr", "opa hat 3 garagen je 80 euro vermietet, was bekommt er im jahr"})
+    EXPECT_TRUE(asks_per_untold_period(message)) << message;
+  for (const char* message : {"spart 15 € pro monat, wie viel nach 9 monaten",
+                              "wie viele tage reicht ein 15 kg sack, wenn der hund 600 g am tag frisst"})
+    EXPECT_FALSE(asks_per_untold_period(message)) << message;
 }
 
 // A month holds no fixed number of days or weeks: told per the one and asked or counted in the other, the message is

@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include "support/fraction.h"
+
 namespace oxel::testing {
 namespace {
 
@@ -22,6 +24,22 @@ TEST(RuleOfThree, AnswersInTheUnitOfTheAmountThatTheAskedOneDoesNotMatch) {
     ASSERT_TRUE(found) << message;
     EXPECT_EQ(found->unit, unit) << message;
     EXPECT_EQ(found->is_money, is_money) << message;
+  }
+}
+
+TEST(RuleOfThree, TakesABareNumberWithCentsOrBehindFürForThePriceAsked) {
+  // Values by hand: 8,40 · 0,1 / 2,4; 1,80 · 10 / 4; 11,85 · 0,25 / 1,5.
+  const std::pair<const char*, const char*> cases[] = {
+      {"2,4 kg käse für 8,40, was kosten 100g", "0.35"},
+      {"4 brötchen 1,80, was kosten 10 stück?", "4.5"},
+      {"1,5 kg hack fuer 11,85 wieviel kosten 250 gramm", "1.975"},
+  };
+  for (const auto& [message, price] : cases) {
+    const auto found = rule_of_three_in(message);
+    ASSERT_TRUE(found) << message;
+    EXPECT_TRUE(found->is_money) << message;
+    EXPECT_EQ(exact_value_of(found->sum), Fraction::from_decimal(price)) << message << ": " << found->sum;
+    EXPECT_TRUE(unread_parts(message, found->reading).empty()) << message;
   }
 }
 

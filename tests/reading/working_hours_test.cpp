@@ -24,6 +24,9 @@ TEST(WorkingHours, ReadsOvertimeAndPartTimeIntoOneSum) {
       {"ich verdiene 15,50 € die stunde und arbeite 38 stunden die woche, was ist das im monat", "2552.3333333333333",
        ""},
       {"160 stunden im monat für 13 euro die stunde, was bekomme ich im jahr", "24960", ""},
+      // A wage named by its words needs no sign of money: 14,50 · 37,5 · 52 / 12 = 2356,25.
+      {"stundenlohn 14,50 und 37,5 stunden die woche, was verdiene ich im monat", "2356.25", ""},
+      {"ich krieg 14,50 die stunde, arbeite 20 stunden die woche, wie viel im jahr", "15080", ""},
   };
   for (const auto& [message, value, unit] : cases) {
     const auto question = working_hours_in(message);
@@ -34,6 +37,10 @@ TEST(WorkingHours, ReadsOvertimeAndPartTimeIntoOneSum) {
     EXPECT_EQ(question->unit, unit) << message;
     EXPECT_EQ(question->is_money, !question->is_percent && question->unit.empty()) << message;
     EXPECT_TRUE(unread_parts(message, question->reading).empty()) << message;
+    // Between weeks and months the reply says which month it reckons with.
+    EXPECT_EQ(question->assumed.empty(),
+              !(std::string_view(message).contains("woche") && std::string_view(message).contains("monat")))
+        << message;
   }
 }
 
