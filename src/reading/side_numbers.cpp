@@ -779,8 +779,27 @@ bool per_unit_at(const Story& story, std::size_t at) {
 }
 
 /// "wir sind 4 leute, 1.480 € warmmiete, 95 m², was kostet der qm": the question asks what one unit of something costs
-/// or holds, and nothing in the message is had, paid or shared by each of the people, so how many they are does not
-/// reach it.
+/// or holds, or the money told for a period in another, and nothing in the message is had, paid or shared by each of
+/// the people, so how many they are does not reach it.
+/// "wir sind 4 leute und zahlen 1.200 € miete im monat, was im jahr": money told for a period and the sum asked for
+/// another, which is the same for the household however many live in it.
+bool asks_money_of_another_period(const Story& story, std::size_t asking) {
+  const SideNumberWords& words = side_number_words();
+  bool told = false;
+  for (std::size_t at = 0; at < asking && !told; ++at) {
+    if (!story.at(at).number || story.unit_quantity(at) != "Geldbetrag") continue;
+    const std::size_t behind = story.behind_unit(at);
+    for (std::size_t next = behind; next < behind + 4 && next < asking && !told; ++next)
+      told = story.is_one(next, words.periods) && !story.at(next).number;
+  }
+  bool asked = false;
+  for (std::size_t at = asking; at < story.size(); ++at) {
+    if (story.at(at).number) return false;
+    asked = asked || story.is_one(at, words.periods);
+  }
+  return told && asked;
+}
+
 bool asks_per_unit_alone(const Story& story, std::size_t group) {
   const SideNumberWords& words = side_number_words();
   std::size_t asking = story.size();
@@ -789,7 +808,7 @@ bool asks_per_unit_alone(const Story& story, std::size_t group) {
       asking = at;
   bool per_unit = false;
   for (std::size_t at = asking; at < story.size(); ++at) per_unit = per_unit || per_unit_at(story, at);
-  if (!per_unit) return false;
+  if (!per_unit && !asks_money_of_another_period(story, asking)) return false;
   for (std::size_t at = 0; at < story.size(); ++at) {
     if (at == group || per_unit_at(story, at)) continue;
     // "2 erwachsene und 2 kinder": the people of the group, counted in parts.

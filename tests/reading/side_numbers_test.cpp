@@ -229,6 +229,9 @@ TEST(SideNumbers, SetsAsideCountsOfThingsThatTheSumNeverReaches) {
       {"wir sind 4 leute, 1.480 € warmmiete, 95 m², was zahlt jeder pro qm", ""},
       {"wir sind 4 leute, 1.480 € warmmiete, 95 m², was kostet der qm pro person", ""},
       {"wir waren 4 leute, 3 tage, 120 euro, wie viel pro tag", ""},
+      // Nor do they reach money told for a period and asked for another, unless each pays.
+      {"wir sind 4 personen, strom 95 € im monat, was im jahr", "story:4 personen"},
+      {"wir sind 4 personen, strom 95 € im monat, was zahlt jeder im jahr", ""},
       {"wir sind 5 personen und wandern 14 km, jeder mit 3 l wasser, wie lange", ""},
       {"ich hab 12 eier, ich brauche 3 für einen kuchen und 2 für 1 omelett", ""},
       {"ich hab 2 katzen, 24 dosen kosten 15,60, wie viele tiere", ""},
