@@ -433,7 +433,9 @@ std::optional<Found> year_at(const Story& story, std::size_t index) {
   // amount, so the number between it and its participle says when; "ich bin 2000 gelaufen" may be a way in metres,
   // and "2000 brauche ich noch" an amount, so a round hundred is none of these.
   const bool round = *value % 100 == 0;
-  if (index > 0 && !round && story.is_one(index - 1, words.years.auxiliaries)) {
+  // The one it happened to is named before the verb: "zum konzert sind 1950 gekommen" counts who came.
+  if (index > 1 && !round && story.is_one(index - 1, words.years.auxiliaries) &&
+      (story.is_one(index - 2, words.years.subjects) || is_person(story, index - 2))) {
     for (std::size_t at = index + 1; at < story.size() && at <= index + 4 && !ends_clause(story, at); ++at)
       if (is_participle(story.word(at))) return Found{story.with_leads(index), index, index, "year"};
   }

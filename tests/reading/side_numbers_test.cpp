@@ -178,6 +178,7 @@ TEST(SideNumbers, LeavesQuantitiesAndTheKindThatIsAskedAlone) {
         // A number before a participle of "haben", and one with its unit, are amounts.
         "wir haben 2000 gespart und legen 150 im monat dazu", "ich bin 2000 m gelaufen und dann 3 km",
         "ich bin 2000 gelaufen und dann 1500", "2000 brauche ich noch, 1500 hab ich, wie viel fehlt",
+        "zum konzert sind 1950 gekommen, 2300 hatten karten, wie viele fehlten",
         "ich bin 1,80 m und mein sohn ist 40 cm kleiner, wie groß ist er",
         "die kiste (12 kg) und 3 weitere je 8 kg, wie viel kilo zusammen", "ein jahr (365 tage) in kwh",
         "in der 4 zimmer wohnung hat jedes zimmer 15 m², wie viel m² hat die wohnung",
