@@ -49,6 +49,14 @@ struct SideNumberPrices {
 };
 BOOST_DESCRIBE_STRUCT(SideNumberPrices, (), (marks, marks_before_numbers, per_unit))
 
+/// What a group's count may leave untouched ("Zeit": how long the walk takes), and the sizes that name a group by a
+/// hyphen ("eine 4-köpfige familie").
+struct SideNumberGroups {
+  Texts measures;
+  Texts hyphened;
+};
+BOOST_DESCRIBE_STRUCT(SideNumberGroups, (), (measures, hyphened))
+
 struct SideNumberWords {
   std::string comment;
   Texts people;
@@ -77,7 +85,7 @@ struct SideNumberWords {
   Texts story_groups;
   Texts story_asking;
   Texts story_having;
-  Texts group_measures;
+  SideNumberGroups groups;
   Texts duration_units;
   Texts duration_verbs;
   Texts duration_hedges;
@@ -107,11 +115,11 @@ BOOST_DESCRIBE_STRUCT(SideNumberWords, (),
                       (comment, people, possessives, age_verbs, plural_age_verbs, age_words, age_years, age_bounds,
                        age_ordinals, ordinal_nouns, date_leads, clause_verbs, label_nouns, label_compounds, size_units,
                        leads, blockers, joins, day_spans, story_ties, story_ties_before, story_pronouns, story_wholes,
-                       story_heads, story_groups, story_asking, story_having, group_measures, duration_units,
-                       duration_verbs, duration_hedges, duration_leads, growth_words, periods, body_words, prices,
-                       kind_counts, clothing_sizes_behind, clothing_sizes_before, companion_ties, frequency_links,
-                       frequency_asked, contract_fees, totals, odometer_before, odometer_behind, dwellings,
-                       vehicle_classes, moves, years, asked, kinds))
+                       story_heads, story_groups, story_asking, story_having, groups, duration_units, duration_verbs,
+                       duration_hedges, duration_leads, growth_words, periods, body_words, prices, kind_counts,
+                       clothing_sizes_behind, clothing_sizes_before, companion_ties, frequency_links, frequency_asked,
+                       contract_fees, totals, odometer_before, odometer_behind, dwellings, vehicle_classes, moves,
+                       years, asked, kinds))
 
 const SideNumberWords& side_number_words() {
   static const SideNumberWords words = read_asset<SideNumberWords>("reading/side_number_words.json");
@@ -823,6 +831,17 @@ bool asks_per_unit_alone(const Story& story, std::size_t group) {
   return true;
 }
 
+/// "wir sind eine 4-köpfige familie und zahlen 1.200 € miete im monat, was im jahr": the size of a household, where
+/// the question reaches no count of people, as `story_counts` reads "wir sind 4 leute".
+std::optional<Found> household_at(const Story& story, std::size_t index) {
+  const SideNumberWords& words = side_number_words();
+  if (!story.digits(index) || !story.is(index + 1, "-") || story.at(index + 1).span.begin != story.at(index).span.end ||
+      !begins_with_any(story.word(index + 2), words.groups.hyphened))
+    return std::nullopt;
+  if (!asks_only(story.text(), words.groups.measures) && !asks_per_unit_alone(story, index + 2)) return std::nullopt;
+  return Found{index, index, index + 2, "story"};
+}
+
 /// "meine 2 kinder wollen kuchen, ich hab 3 bleche mit je 12 stücken": a count of things that the sum never reaches.
 /// It stands in a clause of its own that asks nothing and ties it to nothing, its things are named nowhere else, no
 /// pronoun or word of a whole ("jede frisst", "die fressen", "zusammen") may point back at it, and a count of people
@@ -891,7 +910,7 @@ std::vector<Found> story_counts(const Story& story) {
     const bool stands_alone = clause_first == count && clause_end == count + 2;
     const bool per_unit_alone = story.is_one(count + 1, words.story_groups) && asks_per_unit_alone(story, count + 1);
     const bool group_only = per_unit_alone || (story.is_one(count + 1, words.story_groups) &&
-                                               asks_only(story.text(), words.group_measures));
+                                               asks_only(story.text(), words.groups.measures));
     const bool present =
         group_only &&
         (stands_alone || (count >= 2 && story.is(count - 2, "wir") && story.is_one(count - 1, {"sind", "waren"})));
@@ -1267,6 +1286,7 @@ std::vector<SideNumber> side_numbers_in(std::string_view message) {
     if (!hit) hit = measure_at(story, index, found);
     if (!hit) hit = frequency_at(story, index);
     if (!hit) hit = odometer_at(story, index);
+    if (!hit) hit = household_at(story, index);
     if (hit) {
       const bool bracketed = story.is(hit->last, ")");
       const TextSpan quoted = hit->kind == "age" || hit->kind == "year" || hit->kind == "label"

@@ -233,6 +233,10 @@ TEST(SideNumbers, SetsAsideCountsOfThingsThatTheSumNeverReaches) {
       // Nor do they reach money told for a period and asked for another, unless each pays.
       {"wir sind 4 personen, strom 95 € im monat, was im jahr", "story:4 personen"},
       {"wir sind 4 personen, strom 95 € im monat, was zahlt jeder im jahr", ""},
+      // The size of a household joined by a hyphen.
+      {"wir sind eine 4-köpfige familie und zahlen 1.200 € miete im monat, was im jahr", "story:4-köpfige"},
+      {"wir sind eine 5-köpfige familie und wandern 12 km mit 4 km/h, wie lange", "story:5-köpfige"},
+      {"wir sind eine 4-köpfige familie, 1.200 € miete im monat, was zahlt jeder", ""},
       {"wir sind 5 personen und wandern 14 km, jeder mit 3 l wasser, wie lange", ""},
       {"ich hab 12 eier, ich brauche 3 für einen kuchen und 2 für 1 omelett", ""},
       {"ich hab 2 katzen, 24 dosen kosten 15,60, wie viele tiere", ""},
