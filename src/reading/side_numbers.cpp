@@ -782,10 +782,17 @@ bool asks_a_count(const Story& story) {
 /// Whether a word for "per" stands before a unit of a thing: "pro qm", "der liter"; not of money or of time, which
 /// a group may as well spend each ("4 leute, 3 tage, 120 euro, wie viel pro tag").
 bool per_unit_at(const Story& story, std::size_t at) {
-  if (!story.is_one(at, side_number_words().prices.per_unit)) return false;
-  const ChatUnit* unit =
-      at + 1 < story.size() && !story.at(at + 1).number ? unit_spelled(folded_for_units(story.word(at + 1))) : nullptr;
-  return unit && unit->quantity != "Geldbetrag" && unit->quantity != "Zeit";
+  if (!story.is_one(at, side_number_words().prices.per_unit) || at + 1 >= story.size() || story.at(at + 1).number)
+    return false;
+  const ChatUnit* unit = unit_spelled(folded_for_units(story.word(at + 1)));
+  if (unit) return unit->quantity != "Geldbetrag" && unit->quantity != "Zeit";
+  // "3 pizzen für 36 €, was kostet eine pizza": one of the things that a number of the message counts.
+  if (!story.is_letters(at + 1) || is_person_noun(story, at + 1) || story.word(at + 1).size() < 3) return false;
+  for (std::size_t count = 0; count + 1 < story.size(); ++count)
+    if (count + 1 != at + 1 && story.digits(count) && story.is_letters(count + 1) &&
+        names_same_thing(story.word(count + 1), story.word(at + 1)))
+      return true;
+  return false;
 }
 
 /// "wir sind 4 leute, 1.480 € warmmiete, 95 m², was kostet der qm": the question asks what one unit of something costs
@@ -840,6 +847,17 @@ std::optional<Found> household_at(const Story& story, std::size_t index) {
     return std::nullopt;
   if (!asks_only(story.text(), words.groups.measures) && !asks_per_unit_alone(story, index + 2)) return std::nullopt;
   return Found{index, index, index + 2, "story"};
+}
+
+/// "wir sind 2, die wohnung hat 60 qm und kostet 900 €, was kostet der qm": how many we are, told alone, where the
+/// question reaches no count of people.
+std::optional<Found> we_are_at(const Story& story, std::size_t index) {
+  if (index < 2 || !story.digits(index) || !story.is(index - 2, "wir") || !story.is_one(index - 1, {"sind", "waren"}) ||
+      !ends_clause(story, index + 1) || story.is(index + 1, "und"))
+    return std::nullopt;
+  if (!asks_only(story.text(), side_number_words().groups.measures) && !asks_per_unit_alone(story, index))
+    return std::nullopt;
+  return Found{index - 2, index, index, "story"};
 }
 
 /// "meine 2 kinder wollen kuchen, ich hab 3 bleche mit je 12 stücken": a count of things that the sum never reaches.
@@ -1287,6 +1305,7 @@ std::vector<SideNumber> side_numbers_in(std::string_view message) {
     if (!hit) hit = frequency_at(story, index);
     if (!hit) hit = odometer_at(story, index);
     if (!hit) hit = household_at(story, index);
+    if (!hit) hit = we_are_at(story, index);
     if (hit) {
       const bool bracketed = story.is(hit->last, ")");
       const TextSpan quoted = hit->kind == "age" || hit->kind == "year" || hit->kind == "label"

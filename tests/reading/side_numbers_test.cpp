@@ -237,6 +237,11 @@ TEST(SideNumbers, SetsAsideCountsOfThingsThatTheSumNeverReaches) {
       {"wir sind eine 4-köpfige familie und zahlen 1.200 € miete im monat, was im jahr", "story:4-köpfige"},
       {"wir sind eine 5-köpfige familie und wandern 12 km mit 4 km/h, wie lange", "story:5-köpfige"},
       {"wir sind eine 4-köpfige familie, 1.200 € miete im monat, was zahlt jeder", ""},
+      // How many we are, told alone, and the price of one of the things counted.
+      {"wir sind 2, die wohnung hat 60 qm und kostet 900 €, was kostet der qm", "story:2"},
+      {"wir sind 3, das taxi kostet 45 €, was zahlt jeder", ""},
+      {"wir sind 6 leute, 4 flaschen wein für 36 €, was kostet eine flasche", "story:6 leute"},
+      {"wir sind 6 leute, 4 flaschen wein für 36 €, was zahlt jeder", ""},
       {"wir sind 5 personen und wandern 14 km, jeder mit 3 l wasser, wie lange", ""},
       {"ich hab 12 eier, ich brauche 3 für einen kuchen und 2 für 1 omelett", ""},
       {"ich hab 2 katzen, 24 dosen kosten 15,60, wie viele tiere", ""},
