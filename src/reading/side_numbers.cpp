@@ -795,9 +795,6 @@ bool per_unit_at(const Story& story, std::size_t at) {
   return false;
 }
 
-/// "wir sind 4 leute, 1.480 € warmmiete, 95 m², was kostet der qm": the question asks what one unit of something costs
-/// or holds, or the money told for a period in another, and nothing in the message is had, paid or shared by each of
-/// the people, so how many they are does not reach it.
 /// "wir sind 4 leute und zahlen 1.200 € miete im monat, was im jahr": money told for a period and the sum asked for
 /// another, which is the same for the household however many live in it.
 bool asks_money_of_another_period(const Story& story, std::size_t asking) {
@@ -817,6 +814,9 @@ bool asks_money_of_another_period(const Story& story, std::size_t asking) {
   return told && asked;
 }
 
+/// "wir sind 4 leute, 1.480 € warmmiete, 95 m², was kostet der qm": the question asks what one unit of something costs
+/// or holds, or the money told for a period in another, and nothing in the message is had, paid or shared by each of
+/// the people, so how many they are (the count's noun at `group`) does not reach it.
 bool asks_per_unit_alone(const Story& story, std::size_t group) {
   const SideNumberWords& words = side_number_words();
   std::size_t asking = story.size();
