@@ -860,6 +860,19 @@ std::optional<Found> we_are_at(const Story& story, std::size_t index) {
   return Found{index - 2, index, index, "story"};
 }
 
+/// Whether something is had each by whom no number of its clause counts: "und kriegen je 20 €", but not "3 bücher zu
+/// je 8,90 €", where each book costs it.
+bool has_each_of_uncounted(const Story& story) {
+  for (std::size_t at = 0; at < story.size(); ++at) {
+    if (!story.is_one(at, {"je", "jeweils", "pro"}) && !story.word(at).starts_with("jede")) continue;
+    bool counted = false;
+    for (std::size_t back = at; back-- > 0 && !counted && !ends_clause(story, back);)
+      counted = story.digits(back) && story.is_letters(back + 1);
+    if (!counted) return true;
+  }
+  return false;
+}
+
 /// "meine 2 kinder wollen kuchen, ich hab 3 bleche mit je 12 stücken": a count of things that the sum never reaches.
 /// It stands in a clause of its own that asks nothing and ties it to nothing, its things are named nowhere else, no
 /// pronoun or word of a whole ("jede frisst", "die fressen", "zusammen") may point back at it, and a count of people
@@ -1341,6 +1354,13 @@ std::vector<SideNumber> side_numbers_in(std::string_view message) {
     // "am 3. oktober von 9:20 bis 17:50, wie lange": the span of the day is asked, not one of days.
     if (side.kind == "date" && dates.size() == 1 && clocks.size() >= 2) return asks_kind(words, "date_of_a_day_span");
     if (side.kind == "date" && tells_day_span) return true;
+    // "unsere kinder sind 8 und 11 und kriegen je 20 €": ages listed count the people that each get something, where
+    // no number counts them ("5 kinder (zwischen 6 und 12 jahre alt), pro kind 35 €").
+    if (side.kind == "age" && std::ranges::count(found, std::string("age"), &SideNumber::kind) > 1 &&
+        has_each_of_uncounted(story) &&
+        std::ranges::none_of(std::views::iota(std::size_t{0}, story.size()),
+                             [&](std::size_t at) { return story.digits(at) && is_person_noun(story, at + 1); }))
+      return true;
     // "unser 3 jahre alter kühlschrank": the words of the aside itself ask nothing about it.
     std::vector<Word> beside = words;
     const auto behind = std::ranges::find_if(words, [&](const Word& word) { return word.span.begin >= side.span.end; });

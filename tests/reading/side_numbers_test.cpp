@@ -53,6 +53,7 @@ TEST(SideNumbers, FindsWhatTheStoryMarksAsAgeDayYearNameTimeOrSize) {
       {"meine eltern (beide 70) kaufen 2 karten zu je 35 €", "age:70"},
       {"unser hund (9 jahre) frisst 400 g am tag", "age:9"},
       {"die kleine ist 3, der große 5, wir kaufen 4 eis", "age:3; age:5"},
+      {"die große ist 12, die kleine 7, ich kaufe 3 bücher zu je 8,90 €", "age:12; age:7"},
       {"meine tochter, 7, bekommt 3 € pro woche", "age:7"},
       {"meine kinder sind 6, 9 und 12, ich kaufe 3 eis zu 1,50 €", "age:6; age:9; age:12"},
       {"unser opa (92!) kauft 3 zeitungen zu 2,80 €", "age:92"},
@@ -175,6 +176,8 @@ TEST(SideNumbers, LeavesQuantitiesAndTheKindThatIsAskedAlone) {
         "ich bin 1,80 m groß und wiege 75 kg, wie ist mein bmi", "ich bin 120 km in 1,5 stunden gefahren",
         "ich bin 1,80 groß und wiege 80 kg", "wie alt ist mein 3 jahre alter hund in menschenjahren",
         "mein kaffee ist 1,90 und das brötchen 0,80, was zusammen", "meine tochter ist 1,20 m, wie viel zoll",
+        // Ages listed count the people where each gets something and no number counts them.
+        "unsere kinder sind 8 und 11 und kriegen je 20 € taschengeld im monat, was im jahr",
         // A number before a participle of "haben", and one with its unit, are amounts.
         "wir haben 2000 gespart und legen 150 im monat dazu", "ich bin 2000 m gelaufen und dann 3 km",
         "ich bin 2000 gelaufen und dann 1500", "2000 brauche ich noch, 1500 hab ich, wie viel fehlt",
