@@ -304,6 +304,19 @@ std::optional<Found> age_at(const Story& story, std::size_t index) {
       return Found{first, index, index + 1, "age"};
     if (ends_clause(story, index + 1) && !story.has_unit(index)) return Found{first, index, index, "age"};
   }
+  // "mein neffe hat am 12. mai geburtstag und wird 16, ...": the person named at the head of the sentence is the
+  // one the verb behind "und" tells of.
+  if (index >= 2 && story.is(index - 2, "und") && story.is(index - 1, "wird") && ends_clause(story, index + 1) &&
+      !story.has_unit(index)) {
+    std::size_t head = index - 2;
+    // "am 12. mai": the full stop of an ordinal ends no sentence.
+    const auto ends_sentence = [&](std::size_t at) {
+      return (story.is(at, ".") && !(at > 0 && story.digits(at - 1))) || story.is(at, "!") || story.is(at, "?");
+    };
+    while (head > 0 && !ends_sentence(head - 1)) --head;
+    if (is_person_noun(story, head) || (story.is_one(head, words.possessives) && is_person_noun(story, head + 1)))
+      return Found{index - 1, index, index, "age"};
+  }
   // "kinder unter 10 zahlen nix", "kinder (zwischen 6 und 12 jahre alt)": the ages that say which people are meant.
   if (const std::optional<Found> bound = age_bound_at(story, index)) return bound;
   // "zu meinem 30.", "zum 40. geburtstag".
