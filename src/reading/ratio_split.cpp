@@ -181,14 +181,17 @@ std::optional<int> months_of(const NumberToken& token) {
   return std::nullopt;
 }
 
-/// "hausmeister kostet 2.400 im jahr, wir haben 90 qm von 600 qm, was ist unser anteil", "grundsteuer 1800 €, unsere
-/// wohnung hat 75 von 500 qm, was zahlen wir im monat": a cost shared by the part of a whole that one has, as the
-/// cost times the part over the whole, in the period asked where another is told. Nothing unless those are all the
-/// numbers of the message and it asks for that share.
-std::optional<PriceQuestion> part_of_whole_split(std::string_view message, const std::vector<NumberToken>& tokens) {
+/// The tokens of "90 qm von 600 qm": the part, the word of it and the whole.
+struct PartOfWhole {
+  std::size_t part = 0;
+  std::size_t of = 0;
+  std::size_t whole = 0;
+};
+
+/// "90 von 600 qm", "90 qm von 600 qm", "3 von 12 stellplätzen": a part and a larger whole of one kind.
+std::optional<PartOfWhole> part_of_whole_in(std::string_view message, const std::vector<NumberToken>& tokens) {
   const PartOfWholeWords& lexicon = ratio_words().part_of_whole;
-  std::optional<std::size_t> part, whole, of;
-  for (std::size_t at = 0; at < tokens.size() && !part; ++at) {
+  for (std::size_t at = 0; at < tokens.size(); ++at) {
     if (!tokens[at].number) continue;
     const std::size_t behind = behind_unit(message, tokens, at);
     if (behind + 1 >= tokens.size() || !is_one_of(tokens[behind].folded, lexicon.of) || !tokens[behind + 1].number)
@@ -204,15 +207,30 @@ std::optional<PriceQuestion> part_of_whole_split(std::string_view message, const
         (!whole_unit || whole_unit->quantity == "Geldbetrag" || (part_unit && part_unit->symbol != whole_unit->symbol)))
       continue;
     const double share = tokens[at].number->value, all = tokens[behind + 1].number->value;
-    if (share <= 0 || share >= all) continue;
-    part = at, of = behind, whole = behind + 1;
+    if (share > 0 && share < all) return PartOfWhole{at, behind, behind + 1};
   }
-  if (!part) return std::nullopt;
+  return std::nullopt;
+}
+
+/// "hausmeister kostet 2.400 im jahr, wir haben 90 qm von 600 qm, was ist unser anteil", "grundsteuer 1800 €, unsere
+/// wohnung hat 75 von 500 qm, was zahlen wir im monat": a cost shared by the part of a whole that one has, as the
+/// cost times the part over the whole, in the period asked where another is told. Nothing unless those are all the
+/// numbers of the message and it asks for that share.
+std::optional<PriceQuestion> part_of_whole_split(std::string_view message, const std::vector<NumberToken>& tokens) {
+  const PartOfWholeWords& lexicon = ratio_words().part_of_whole;
+  const std::optional<PartOfWhole> pair = part_of_whole_in(message, tokens);
+  if (!pair) return std::nullopt;
   std::vector<std::size_t> costs;
   for (std::size_t at = 0; at < tokens.size(); ++at)
-    if (tokens[at].number && at != *part && at != *whole) costs.push_back(at);
+    if (tokens[at].number && at != pair->part && at != pair->whole) costs.push_back(at);
   if (costs.size() != 1) return std::nullopt;
   const std::size_t cost = costs.front();
+  // "davon 12 % garten": a share is no cost; nor is a size of the whole's own kind.
+  const auto cost_unit = unit_behind(message, tokens[cost].span);
+  const auto whole_unit = unit_behind(message, tokens[pair->whole].span);
+  if ((cost + 1 < tokens.size() && is_one_of(tokens[cost + 1].folded, lexicon.not_a_cost)) ||
+      (cost_unit && whole_unit && cost_unit->quantity == whole_unit->quantity))
+    return std::nullopt;
   // "20 € pro aufgabe": a price of each thing is no cost of the whole; "150 € pro monat" is one.
   for (std::size_t at = 0; at + 1 < tokens.size(); ++at)
     if (is_one_of(tokens[at].folded, lexicon.per) && !months_of(tokens[at + 1])) return std::nullopt;
@@ -220,7 +238,7 @@ std::optional<PriceQuestion> part_of_whole_split(std::string_view message, const
   std::optional<std::size_t> asking;
   for (std::size_t at = 0; at < tokens.size(); ++at)
     if (!tokens[at].number && is_one_of(tokens[at].folded, lexicon.asking)) asking = at;
-  if (!asking || *asking < cost || *asking < *whole) return std::nullopt;
+  if (!asking || *asking < cost || *asking < pair->whole) return std::nullopt;
   const auto asked = std::ranges::find_if(
       tokens.begin() + static_cast<std::ptrdiff_t>(*asking), tokens.end(),
       [&](const NumberToken& token) { return !token.number && begins_with_any(token.folded, lexicon.asked); });
@@ -233,7 +251,6 @@ std::optional<PriceQuestion> part_of_whole_split(std::string_view message, const
     if (const auto months = months_of(tokens[at])) (at < *asking ? told : wanted) = months;
   if (wanted && !told) return std::nullopt;
   PriceQuestion found;
-  const auto cost_unit = unit_behind(message, tokens[cost].span);
   const auto is_money_at = [&](std::size_t at) {
     return at < tokens.size() && !tokens[at].number && is_one_of(tokens[at].folded, ratio_words().money);
   };
@@ -241,20 +258,20 @@ std::optional<PriceQuestion> part_of_whole_split(std::string_view message, const
   if (cost_unit && !found.is_money) found.unit = cost_unit->symbol;
   use_with_unit(found.reading, message, tokens[cost].span);
   if (cost > 0 && is_money_at(cost - 1)) found.reading.use(tokens[cost - 1].span);
-  use_with_unit(found.reading, message, tokens[*part].span);
-  use_with_unit(found.reading, message, tokens[*whole].span);
-  found.reading.use(tokens[*of].span);
+  use_with_unit(found.reading, message, tokens[pair->part].span);
+  use_with_unit(found.reading, message, tokens[pair->whole].span);
+  found.reading.use(tokens[pair->of].span);
   found.reading.use(asked->span);
   const std::string shared =
-      fmt::format("{} * {} / {}", plain_number(tokens[cost].number->value), plain_number(tokens[*part].number->value),
-                  plain_number(tokens[*whole].number->value));
+      fmt::format("{} * {} / {}", plain_number(tokens[cost].number->value),
+                  plain_number(tokens[pair->part].number->value), plain_number(tokens[pair->whole].number->value));
   found.sum = shared;
   if (told && wanted && *told != *wanted)
     found.sum += *wanted == 1 ? fmt::format(" / {}", *told)
                  : *told == 1 ? fmt::format(" * {}", *wanted)
                               : fmt::format(" * {} / {}", *wanted, *told);
-  found.label = kRatioTexts.fill("part_of_whole", std::string(tokens[*part].span.in(message)),
-                                 std::string(tokens[*whole].span.in(message)));
+  found.label = kRatioTexts.fill("part_of_whole", std::string(tokens[pair->part].span.in(message)),
+                                 std::string(tokens[pair->whole].span.in(message)));
   return found;
 }
 

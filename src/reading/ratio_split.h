@@ -1,8 +1,9 @@
 #pragma once
 
 /// A whole split in a ratio: "900 euro im verhältnis 5 zu 3 aufteilen", "erbe von 60.000 im verhältnis 2:3:5". Each
-/// part is the whole times its number over the sum of the numbers. The words are data in
-/// assets/reading/ratio_words.json.
+/// part is the whole times its number over the sum of the numbers. A cost shared by the part of a whole that one has
+/// ("hausmeister 2.400 im jahr, wir haben 90 qm von 600 qm, was ist unser anteil") is the cost times the part over the
+/// whole. The words are data in assets/reading/ratio_words.json.
 
 #include <optional>
 #include <string_view>

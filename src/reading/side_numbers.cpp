@@ -49,6 +49,14 @@ struct SideNumberPrices {
 };
 BOOST_DESCRIBE_STRUCT(SideNumberPrices, (), (marks, marks_before_numbers, per_unit))
 
+/// What a group's count may leave untouched ("Zeit": how long the walk takes), and the sizes that name a group by a
+/// hyphen ("eine 4-köpfige familie").
+struct SideNumberGroups {
+  Texts measures;
+  Texts hyphened;
+};
+BOOST_DESCRIBE_STRUCT(SideNumberGroups, (), (measures, hyphened))
+
 struct SideNumberWords {
   std::string comment;
   Texts people;
@@ -77,7 +85,7 @@ struct SideNumberWords {
   Texts story_groups;
   Texts story_asking;
   Texts story_having;
-  Texts group_measures;
+  SideNumberGroups groups;
   Texts duration_units;
   Texts duration_verbs;
   Texts duration_hedges;
@@ -107,11 +115,11 @@ BOOST_DESCRIBE_STRUCT(SideNumberWords, (),
                       (comment, people, possessives, age_verbs, plural_age_verbs, age_words, age_years, age_bounds,
                        age_ordinals, ordinal_nouns, date_leads, clause_verbs, label_nouns, label_compounds, size_units,
                        leads, blockers, joins, day_spans, story_ties, story_ties_before, story_pronouns, story_wholes,
-                       story_heads, story_groups, story_asking, story_having, group_measures, duration_units,
-                       duration_verbs, duration_hedges, duration_leads, growth_words, periods, body_words, prices,
-                       kind_counts, clothing_sizes_behind, clothing_sizes_before, companion_ties, frequency_links,
-                       frequency_asked, contract_fees, totals, odometer_before, odometer_behind, dwellings,
-                       vehicle_classes, moves, years, asked, kinds))
+                       story_heads, story_groups, story_asking, story_having, groups, duration_units, duration_verbs,
+                       duration_hedges, duration_leads, growth_words, periods, body_words, prices, kind_counts,
+                       clothing_sizes_behind, clothing_sizes_before, companion_ties, frequency_links, frequency_asked,
+                       contract_fees, totals, odometer_before, odometer_behind, dwellings, vehicle_classes, moves,
+                       years, asked, kinds))
 
 const SideNumberWords& side_number_words() {
   static const SideNumberWords words = read_asset<SideNumberWords>("reading/side_number_words.json");
@@ -296,6 +304,19 @@ std::optional<Found> age_at(const Story& story, std::size_t index) {
       return Found{first, index, index + 1, "age"};
     if (ends_clause(story, index + 1) && !story.has_unit(index)) return Found{first, index, index, "age"};
   }
+  // "mein neffe hat am 12. mai geburtstag und wird 16, ...": the person named at the head of the sentence is the
+  // one the verb behind "und" tells of.
+  if (index >= 2 && story.is(index - 2, "und") && story.is(index - 1, "wird") && ends_clause(story, index + 1) &&
+      !story.has_unit(index)) {
+    std::size_t head = index - 2;
+    // "am 12. mai": the full stop of an ordinal ends no sentence.
+    const auto ends_sentence = [&](std::size_t at) {
+      return (story.is(at, ".") && !(at > 0 && story.digits(at - 1))) || story.is(at, "!") || story.is(at, "?");
+    };
+    while (head > 0 && !ends_sentence(head - 1)) --head;
+    if (is_person_noun(story, head) || (story.is_one(head, words.possessives) && is_person_noun(story, head + 1)))
+      return Found{index - 1, index, index, "age"};
+  }
   // "kinder unter 10 zahlen nix", "kinder (zwischen 6 und 12 jahre alt)": the ages that say which people are meant.
   if (const std::optional<Found> bound = age_bound_at(story, index)) return bound;
   // "zu meinem 30.", "zum 40. geburtstag".
@@ -433,7 +454,9 @@ std::optional<Found> year_at(const Story& story, std::size_t index) {
   // amount, so the number between it and its participle says when; "ich bin 2000 gelaufen" may be a way in metres,
   // and "2000 brauche ich noch" an amount, so a round hundred is none of these.
   const bool round = *value % 100 == 0;
-  if (index > 0 && !round && story.is_one(index - 1, words.years.auxiliaries)) {
+  // The one it happened to is named before the verb: "zum konzert sind 1950 gekommen" counts who came.
+  if (index > 1 && !round && story.is_one(index - 1, words.years.auxiliaries) &&
+      (story.is_one(index - 2, words.years.subjects) || is_person(story, index - 2))) {
     for (std::size_t at = index + 1; at < story.size() && at <= index + 4 && !ends_clause(story, at); ++at)
       if (is_participle(story.word(at))) return Found{story.with_leads(index), index, index, "year"};
   }
@@ -772,15 +795,41 @@ bool asks_a_count(const Story& story) {
 /// Whether a word for "per" stands before a unit of a thing: "pro qm", "der liter"; not of money or of time, which
 /// a group may as well spend each ("4 leute, 3 tage, 120 euro, wie viel pro tag").
 bool per_unit_at(const Story& story, std::size_t at) {
-  if (!story.is_one(at, side_number_words().prices.per_unit)) return false;
-  const ChatUnit* unit =
-      at + 1 < story.size() && !story.at(at + 1).number ? unit_spelled(folded_for_units(story.word(at + 1))) : nullptr;
-  return unit && unit->quantity != "Geldbetrag" && unit->quantity != "Zeit";
+  if (!story.is_one(at, side_number_words().prices.per_unit) || at + 1 >= story.size() || story.at(at + 1).number)
+    return false;
+  const ChatUnit* unit = unit_spelled(folded_for_units(story.word(at + 1)));
+  if (unit) return unit->quantity != "Geldbetrag" && unit->quantity != "Zeit";
+  // "3 pizzen für 36 €, was kostet eine pizza": one of the things that a number of the message counts.
+  if (!story.is_letters(at + 1) || is_person_noun(story, at + 1) || story.word(at + 1).size() < 3) return false;
+  for (std::size_t count = 0; count + 1 < story.size(); ++count)
+    if (count + 1 != at + 1 && story.digits(count) && story.is_letters(count + 1) &&
+        names_same_thing(story.word(count + 1), story.word(at + 1)))
+      return true;
+  return false;
+}
+
+/// "wir sind 4 leute und zahlen 1.200 € miete im monat, was im jahr": money told for a period and the sum asked for
+/// another, which is the same for the household however many live in it.
+bool asks_money_of_another_period(const Story& story, std::size_t asking) {
+  const SideNumberWords& words = side_number_words();
+  bool told = false;
+  for (std::size_t at = 0; at < asking && !told; ++at) {
+    if (!story.at(at).number || story.unit_quantity(at) != "Geldbetrag") continue;
+    const std::size_t behind = story.behind_unit(at);
+    for (std::size_t next = behind; next < behind + 4 && next < asking && !told; ++next)
+      told = story.is_one(next, words.periods) && !story.at(next).number;
+  }
+  bool asked = false;
+  for (std::size_t at = asking; at < story.size(); ++at) {
+    if (story.at(at).number) return false;
+    asked = asked || story.is_one(at, words.periods);
+  }
+  return told && asked;
 }
 
 /// "wir sind 4 leute, 1.480 € warmmiete, 95 m², was kostet der qm": the question asks what one unit of something costs
-/// or holds, and nothing in the message is had, paid or shared by each of the people, so how many they are does not
-/// reach it.
+/// or holds, or the money told for a period in another, and nothing in the message is had, paid or shared by each of
+/// the people, so how many they are (the count's noun at `group`) does not reach it.
 bool asks_per_unit_alone(const Story& story, std::size_t group) {
   const SideNumberWords& words = side_number_words();
   std::size_t asking = story.size();
@@ -789,7 +838,7 @@ bool asks_per_unit_alone(const Story& story, std::size_t group) {
       asking = at;
   bool per_unit = false;
   for (std::size_t at = asking; at < story.size(); ++at) per_unit = per_unit || per_unit_at(story, at);
-  if (!per_unit) return false;
+  if (!per_unit && !asks_money_of_another_period(story, asking)) return false;
   for (std::size_t at = 0; at < story.size(); ++at) {
     if (at == group || per_unit_at(story, at)) continue;
     // "2 erwachsene und 2 kinder": the people of the group, counted in parts.
@@ -800,6 +849,41 @@ bool asks_per_unit_alone(const Story& story, std::size_t group) {
       return false;
   }
   return true;
+}
+
+/// "wir sind eine 4-köpfige familie und zahlen 1.200 € miete im monat, was im jahr": the size of a household, where
+/// the question reaches no count of people, as `story_counts` reads "wir sind 4 leute".
+std::optional<Found> household_at(const Story& story, std::size_t index) {
+  const SideNumberWords& words = side_number_words();
+  if (!story.digits(index) || !story.is(index + 1, "-") || story.at(index + 1).span.begin != story.at(index).span.end ||
+      !begins_with_any(story.word(index + 2), words.groups.hyphened))
+    return std::nullopt;
+  if (!asks_only(story.text(), words.groups.measures) && !asks_per_unit_alone(story, index + 2)) return std::nullopt;
+  return Found{index, index, index + 2, "story"};
+}
+
+/// "wir sind 2, die wohnung hat 60 qm und kostet 900 €, was kostet der qm": how many we are, told alone, where the
+/// question reaches no count of people.
+std::optional<Found> we_are_at(const Story& story, std::size_t index) {
+  if (index < 2 || !story.digits(index) || !story.is(index - 2, "wir") || !story.is_one(index - 1, {"sind", "waren"}) ||
+      !ends_clause(story, index + 1) || story.is(index + 1, "und"))
+    return std::nullopt;
+  if (!asks_only(story.text(), side_number_words().groups.measures) && !asks_per_unit_alone(story, index))
+    return std::nullopt;
+  return Found{index - 2, index, index, "story"};
+}
+
+/// Whether something is had each by whom no number of its clause counts: "und kriegen je 20 €", but not "3 bücher zu
+/// je 8,90 €", where each book costs it.
+bool has_each_of_uncounted(const Story& story) {
+  for (std::size_t at = 0; at < story.size(); ++at) {
+    if (!story.is_one(at, {"je", "jeweils", "pro"}) && !story.word(at).starts_with("jede")) continue;
+    bool counted = false;
+    for (std::size_t back = at; back-- > 0 && !counted && !ends_clause(story, back);)
+      counted = story.digits(back) && story.is_letters(back + 1);
+    if (!counted) return true;
+  }
+  return false;
 }
 
 /// "meine 2 kinder wollen kuchen, ich hab 3 bleche mit je 12 stücken": a count of things that the sum never reaches.
@@ -870,7 +954,7 @@ std::vector<Found> story_counts(const Story& story) {
     const bool stands_alone = clause_first == count && clause_end == count + 2;
     const bool per_unit_alone = story.is_one(count + 1, words.story_groups) && asks_per_unit_alone(story, count + 1);
     const bool group_only = per_unit_alone || (story.is_one(count + 1, words.story_groups) &&
-                                               asks_only(story.text(), words.group_measures));
+                                               asks_only(story.text(), words.groups.measures));
     const bool present =
         group_only &&
         (stands_alone || (count >= 2 && story.is(count - 2, "wir") && story.is_one(count - 1, {"sind", "waren"})));
@@ -1246,6 +1330,8 @@ std::vector<SideNumber> side_numbers_in(std::string_view message) {
     if (!hit) hit = measure_at(story, index, found);
     if (!hit) hit = frequency_at(story, index);
     if (!hit) hit = odometer_at(story, index);
+    if (!hit) hit = household_at(story, index);
+    if (!hit) hit = we_are_at(story, index);
     if (hit) {
       const bool bracketed = story.is(hit->last, ")");
       const TextSpan quoted = hit->kind == "age" || hit->kind == "year" || hit->kind == "label"
@@ -1281,6 +1367,13 @@ std::vector<SideNumber> side_numbers_in(std::string_view message) {
     // "am 3. oktober von 9:20 bis 17:50, wie lange": the span of the day is asked, not one of days.
     if (side.kind == "date" && dates.size() == 1 && clocks.size() >= 2) return asks_kind(words, "date_of_a_day_span");
     if (side.kind == "date" && tells_day_span) return true;
+    // "unsere kinder sind 8 und 11 und kriegen je 20 €": ages listed count the people that each get something, where
+    // no number counts them ("5 kinder (zwischen 6 und 12 jahre alt), pro kind 35 €").
+    if (side.kind == "age" && std::ranges::count(found, std::string("age"), &SideNumber::kind) > 1 &&
+        has_each_of_uncounted(story) &&
+        std::ranges::none_of(std::views::iota(std::size_t{0}, story.size()),
+                             [&](std::size_t at) { return story.digits(at) && is_person_noun(story, at + 1); }))
+      return true;
     // "unser 3 jahre alter kühlschrank": the words of the aside itself ask nothing about it.
     std::vector<Word> beside = words;
     const auto behind = std::ranges::find_if(words, [&](const Word& word) { return word.span.begin >= side.span.end; });

@@ -27,6 +27,12 @@ TEST(Admission, AddsUpEachPersonAtThePriceOfTheirKind) {
   expect_read_as(admission_in, cases, &PriceQuestion::unit);
 }
 
+TEST(Admission, TakesNoAgeForAPricePaidOnce) {
+  // "wird 10" tells how old she turns; no noun before it names a price.
+  const auto question = admission_in("meine tochter wird 10, wir laden 8 kinder ein, pro kind 12 €");
+  EXPECT_FALSE(question && question->sum.contains("10")) << question->sum;
+}
+
 TEST(Admission, AsksForAPriceThatNoKindGivesAndLeavesOtherStoriesAlone) {
   // Sons of 13 and 16 pay neither the adults' price nor the pupils' by anything the message says.
   const auto unpriced = admission_in("kletterhalle: erwachsene 16, schüler 11, ich und meine 2 söhne (13 und 16)");

@@ -88,12 +88,14 @@ TEST(RatioSplit, SharesACostByThePartOfAWholeThatOneHas) {
     EXPECT_TRUE(unread_parts(c.message, question->reading).empty()) << c.message;
   }
   // The part asked as a share of the whole, a part larger than the whole, a second cost, no cost at all, a price of
-  // each thing.
+  // each thing, a share or a size in the whole's kind for the cost.
   for (const char* message : {"hausmeister 2400 € im jahr, wir haben 90 von 600 qm, was ist unser anteil in prozent",
                               "hausmeister 2400 € im jahr, wir haben 700 von 600 qm, was ist unser anteil",
                               "hausmeister 2400 €, müll 900 €, wir haben 90 von 600 qm, was ist unser anteil",
                               "wir haben 90 qm von 600 qm, was ist unser anteil",
-                              "ich hab 3 von 12 aufgaben gelöst, 20 € pro aufgabe, was bekommen wir"})
+                              "ich hab 3 von 12 aufgaben gelöst, 20 € pro aufgabe, was bekommen wir",
+                              "wir haben 90 von 600 qm, davon sind 12 % garten, was ist unser anteil",
+                              "wir haben 90 von 600 qm, der garten hat 200 qm, was ist unser anteil"})
     EXPECT_FALSE(ratio_split_in(message)) << message;
 }
 

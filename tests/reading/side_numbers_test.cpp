@@ -53,6 +53,7 @@ TEST(SideNumbers, FindsWhatTheStoryMarksAsAgeDayYearNameTimeOrSize) {
       {"meine eltern (beide 70) kaufen 2 karten zu je 35 €", "age:70"},
       {"unser hund (9 jahre) frisst 400 g am tag", "age:9"},
       {"die kleine ist 3, der große 5, wir kaufen 4 eis", "age:3; age:5"},
+      {"die große ist 12, die kleine 7, ich kaufe 3 bücher zu je 8,90 €", "age:12; age:7"},
       {"meine tochter, 7, bekommt 3 € pro woche", "age:7"},
       {"meine kinder sind 6, 9 und 12, ich kaufe 3 eis zu 1,50 €", "age:6; age:9; age:12"},
       {"unser opa (92!) kauft 3 zeitungen zu 2,80 €", "age:92"},
@@ -71,6 +72,8 @@ TEST(SideNumbers, FindsWhatTheStoryMarksAsAgeDayYearNameTimeOrSize) {
       {"mein 12 jahre altes auto braucht 7 l auf 100 km", "age:12"},
       {"die 2 jahre alte waschmaschine braucht 0,9 kwh pro wäsche", "age:2"},
       {"mein opa ist 89 geworden, wir kaufen 3 torten zu je 24,50", "age:89"},
+      {"mein neffe hat am 12. mai geburtstag und wird 16, ich schenke ihm 3 gutscheine à 25 €",
+       "date:12. mai; age:16"},
       // A house number behind its street.
       {"wir wohnen in der hauptstraße 12 und zahlen 85 € strom im monat", "label:12"},
       {"oma wohnt lindenallee 7, ich fahr 3 mal hin, je 14 km", "label:7"},
@@ -175,9 +178,12 @@ TEST(SideNumbers, LeavesQuantitiesAndTheKindThatIsAskedAlone) {
         "ich bin 1,80 m groß und wiege 75 kg, wie ist mein bmi", "ich bin 120 km in 1,5 stunden gefahren",
         "ich bin 1,80 groß und wiege 80 kg", "wie alt ist mein 3 jahre alter hund in menschenjahren",
         "mein kaffee ist 1,90 und das brötchen 0,80, was zusammen", "meine tochter ist 1,20 m, wie viel zoll",
+        // Ages listed count the people where each gets something and no number counts them.
+        "unsere kinder sind 8 und 11 und kriegen je 20 € taschengeld im monat, was im jahr",
         // A number before a participle of "haben", and one with its unit, are amounts.
         "wir haben 2000 gespart und legen 150 im monat dazu", "ich bin 2000 m gelaufen und dann 3 km",
         "ich bin 2000 gelaufen und dann 1500", "2000 brauche ich noch, 1500 hab ich, wie viel fehlt",
+        "zum konzert sind 1950 gekommen, 2300 hatten karten, wie viele fehlten",
         "ich bin 1,80 m und mein sohn ist 40 cm kleiner, wie groß ist er",
         "die kiste (12 kg) und 3 weitere je 8 kg, wie viel kilo zusammen", "ein jahr (365 tage) in kwh",
         "in der 4 zimmer wohnung hat jedes zimmer 15 m², wie viel m² hat die wohnung",
@@ -229,6 +235,18 @@ TEST(SideNumbers, SetsAsideCountsOfThingsThatTheSumNeverReaches) {
       {"wir sind 4 leute, 1.480 € warmmiete, 95 m², was zahlt jeder pro qm", ""},
       {"wir sind 4 leute, 1.480 € warmmiete, 95 m², was kostet der qm pro person", ""},
       {"wir waren 4 leute, 3 tage, 120 euro, wie viel pro tag", ""},
+      // Nor do they reach money told for a period and asked for another, unless each pays.
+      {"wir sind 4 personen, strom 95 € im monat, was im jahr", "story:4 personen"},
+      {"wir sind 4 personen, strom 95 € im monat, was zahlt jeder im jahr", ""},
+      // The size of a household joined by a hyphen.
+      {"wir sind eine 4-köpfige familie und zahlen 1.200 € miete im monat, was im jahr", "story:4-köpfige"},
+      {"wir sind eine 5-köpfige familie und wandern 12 km mit 4 km/h, wie lange", "story:5-köpfige"},
+      {"wir sind eine 4-köpfige familie, 1.200 € miete im monat, was zahlt jeder", ""},
+      // How many we are, told alone, and the price of one of the things counted.
+      {"wir sind 2, die wohnung hat 60 qm und kostet 900 €, was kostet der qm", "story:2"},
+      {"wir sind 3, das taxi kostet 45 €, was zahlt jeder", ""},
+      {"wir sind 6 leute, 4 flaschen wein für 36 €, was kostet eine flasche", "story:6 leute"},
+      {"wir sind 6 leute, 4 flaschen wein für 36 €, was zahlt jeder", ""},
       {"wir sind 5 personen und wandern 14 km, jeder mit 3 l wasser, wie lange", ""},
       {"ich hab 12 eier, ich brauche 3 für einen kuchen und 2 für 1 omelett", ""},
       {"ich hab 2 katzen, 24 dosen kosten 15,60, wie viele tiere", ""},
