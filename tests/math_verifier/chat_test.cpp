@@ -335,6 +335,8 @@ TEST(MathChat, ReadsEveryMeasureAndCountThatIsTold) {
       {"volumen und oberfläche vom quader 3x4x5 cm", "O = 94 cm²"},
       {"volumen und oberfläche vom quader 3x4x5 cm", "= 60 cm³"},
       {"wie groß sind fläche und umfang eines kreises mit d = 10 cm", "U ≈ 31,4159 cm"},
+      {"kugel d = 10 cm, volumen und radius", "r = 5 cm"},
+      {"zylinder umfang 31,4 cm höhe 10 cm volumen", "V ≈ 784,602 cm³"},
       {"12 fliesen à 20x20 cm, wie viel m²", "= 0,48 m²"},
       {"das dreifache einer zahl ist 27", "`x = 9`"},
       {"zwei drittel liter in ml", "≈ 666,6667 ml"},
