@@ -344,10 +344,13 @@ TEST(MathChat, ReadsEveryMeasureAndCountThatIsTold) {
       {"das dreifache einer zahl ist 27", "`x = 9`"},
       {"zwei drittel liter in ml", "≈ 666,6667 ml"},
       {"ein drittel stunde in minuten", "= 20 min"},
-      // Units named as people name them: a knot in English, an ounce of gold is a troy ounce.
+      // Units named as people name them: a knot in English, an ounce of gold is a troy ounce, a pint is British
+      // unless said otherwise.
       {"10 knots in kmh", "10 kn = 18,52 km/h"},
       {"3 unzen gold in gramm", "≈ 93,3104 g"},
       {"10 unzen in g", "≈ 283,4952 g"},
+      {"2 pints in liter", "≈ 1,1365 l"},
+      {"3 amerikanische pints in ml", "≈ 1419,5294 ml"},
   });
   // Sizes of a window beside a price per square metre are no rule of three of one side.
   EXPECT_THAT(reply_to("fenster 1,2 m breit und 1,5 m hoch, glas kostet 40 euro pro m²"),
