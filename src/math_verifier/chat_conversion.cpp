@@ -50,6 +50,9 @@ std::string plain_amount(const Amount& amount) {
   return amount.typed.empty() ? plain_amount(amount.value, *amount.unit) : amount.typed;
 }
 std::string typed_text(const Amount& amount) {
+  // "zwei drittel liter" is shown as the 2/3 l it is, not as a rounded decimal.
+  if (amount.typed.empty() && !amount.value.decimal_text())
+    return amount.value.fraction_text() + " " + amount.unit->symbol;
   return amount.typed.empty() ? amount_text(amount.value, *amount.unit)
                               : replace_all(replace_all(amount.typed, ".", ","), " * ", " · ");
 }

@@ -927,7 +927,10 @@ class FormulaReading {
       // "parallele Seiten 10 m und 6 m, Abstand 4 m": a size that a word names is bound already, beside the sides.
       // "6 m, Höhe 4 m": beside other sizes, a noun names the amount behind it, an adjective the one before it.
       const bool beside = shapes_.front()->sides_beside_named;
+      // "3 x 4 x 12 cm diagonale": a measure behind the sides is what is asked of them.
+      const auto behind = amount.end < words.size() ? symbol_for(words[amount.end]) : std::nullopt;
       const bool named_behind = amount.end < words.size() && is_size(amount.end) &&
+                                !is_one_of(behind.value_or(""), chat_formula_table().measures) &&
                                 (!beside || is_one_of(words[amount.end], chat_formula_table().bare_size_behind));
       // "Quadrat mit Umfang 20 cm", "mit 36 m Umfang": a length that a measure of the shape names is that measure's
       // value.
@@ -1425,6 +1428,12 @@ std::string with_sides_of_diagonal(std::string message) {
       std::regex::icase);
   std::smatch match;
   if (!std::regex_search(message, match, kSides)) return message;
+  // "quader 3 x 4 x 12 cm": the last two of three sides are no length and width of a rectangle.
+  static const std::regex kFactorBefore(R"((?:x|×|\*|mal)\s*$)", std::regex::icase);
+  static const std::regex kFactorBehind(R"(^\s*(?:x|×|\*|mal)\s*[0-9])", std::regex::icase);
+  if (std::regex_search(match.prefix().str() + match.str(1), kFactorBefore) ||
+      std::regex_search(match.suffix().str(), kFactorBehind))
+    return message;
   const std::string first_unit = match.str(3).empty() ? match.str(5) : match.str(3);
   const std::string second_unit = match.str(5).empty() ? first_unit : match.str(5);
   const auto side = [](const std::string& number, const std::string& unit) {

@@ -40,11 +40,13 @@ struct AskedWords {
   Texts size_names;
   /// Words after which a kind is what something is shared or ranked by: "nach fläche verteilt".
   Texts criterion_words;
+  /// Between a measure and its value, before the thing it is of: "umfang eines kreises 10 m".
+  Texts of_articles;
 };
 BOOST_DESCRIBE_STRUCT(AskedWords, (),
                       (comment, kinds, asking_words, unit_asking_words, per_words, given_after, joining_words,
                        share_words, shared_words, span_words, span_periods, pronouns, unit_prefixes, open_questions,
-                       also_read_as, size_names, criterion_words))
+                       also_read_as, size_names, criterion_words, of_articles))
 
 const AskedWords& asked_words() {
   static const AskedWords words = read_asset<AskedWords>("reading/asked_words.json");
@@ -168,6 +170,10 @@ std::pair<const ChatUnit*, std::size_t> unit_at_word(const Sentence& sentence, s
 /// Whether a value stands right behind the words that end before `next`: "fläche 20 m²", "dauer: 45 min".
 bool value_follows(const Sentence& sentence, std::size_t next) {
   while (next < sentence.words.size() && is_one_of(sentence.words[next].folded, asked_words().given_after)) ++next;
+  // "umfang eines kreises 10 m": the thing that the measure is of stands before its value.
+  if (next + 2 < sentence.words.size() && is_one_of(sentence.words[next].folded, asked_words().of_articles) &&
+      !sentence.is_number[next + 1])
+    next += 2;
   return next < sentence.words.size() && sentence.is_number[next];
 }
 
@@ -347,6 +353,14 @@ namespace {
 bool gives(const GivenQuantity& result, const AskedQuantity& asked, bool any_with_unit) {
   // "kegel r=4 h=9, volumen": sizes without a unit give a bare number, named by the symbol of what is asked.
   if (!asked.unit && result.quantity.empty() && !any_with_unit && is_one_of(result.name, asked.symbols)) return true;
+  // "radius und umfang": a result named by the symbol of another measure ("U = 25 cm") is no radius, though a length.
+  const auto names_a_measure = [&] {
+    return std::ranges::any_of(asked_words().kinds,
+                               [&](const AskedKind& kind) { return is_one_of(result.name, kind.symbols); });
+  };
+  if (!asked.unit && !asked.symbols.empty() && !is_one_of(asked.kind, asked_words().open_questions) &&
+      !is_one_of(result.name, asked.symbols) && names_a_measure())
+    return false;
   if (!asked.unit) return is_one_of(result.quantity, asked.quantities);
   if (result.typed == asked.unit->symbol || is_one_of(result.symbol, asked.also)) return true;
   if (result.quantity.empty()) return !any_with_unit;

@@ -14,9 +14,10 @@ namespace {
 struct EqualPieceWords {
   std::string comment;
   std::vector<Texts> each;
-  Texts times, other_measures, volume_in_litres;
+  Texts times, other_measures, volume_in_litres, area_stems, volume_stems;
 };
-BOOST_DESCRIBE_STRUCT(EqualPieceWords, (), (comment, each, times, other_measures, volume_in_litres))
+BOOST_DESCRIBE_STRUCT(EqualPieceWords, (),
+                      (comment, each, times, other_measures, volume_in_litres, area_stems, volume_stems))
 
 const EqualPieceWords& equal_piece_words() {
   static const EqualPieceWords words = read_asset<EqualPieceWords>("reading/equal_piece_words.json");
@@ -104,6 +105,13 @@ std::optional<EqualPieces> equal_pieces_in(std::string_view typed) {
   for (std::size_t index = sides.size(); index-- > 0;)
     if (!sides[index].unit) sides[index].unit = sides[index + 1].unit;
   const bool is_area = sides.size() == 2;
+  // "3 zimmer je 4 x 5 m, 2,5 m hoch, wandfläche": three sides whose area is asked are no volume, nor two a volume.
+  const auto names_stem = [&](const Texts& stems) {
+    return std::ranges::any_of(words, [&](const Word& word) {
+      return std::ranges::any_of(stems, [&](const std::string& stem) { return word.folded.contains(stem); });
+    });
+  };
+  if (names_stem(is_area ? lexicon.volume_stems : lexicon.area_stems)) return std::nullopt;
   const ChatUnit* asked = unit_asked_in(message, is_area ? "Fläche" : "Volumen");
   // "wie viel m leiste": a unit of another kind asks for something else.
   for (const char* other : {"Länge", "Masse", "Volumen", "Fläche"})

@@ -22,7 +22,8 @@ struct NumberWordLexicon {
   Texts decimal_points;
   Spellings denominators;
   Texts denominator_suffixes;
-  Texts plus_a_half;
+  /// "einhalb", "einviertel": one share of the denominator beside it, on top of a whole ("zweieinviertel").
+  std::vector<std::pair<std::string, std::int64_t>> plus_a_share;
   std::vector<std::pair<std::string, std::string>> named_values;
   /// "dutzend": a count of which the number before it says how many.
   Spellings multiples;
@@ -30,10 +31,10 @@ struct NumberWordLexicon {
 };
 BOOST_DESCRIBE_STRUCT(NumberWordLexicon, (),
                       (comment, units, teens, tens, scales, joiners, decimal_points, denominators, denominator_suffixes,
-                       plus_a_half, named_values, multiples, articles))
+                       plus_a_share, named_values, multiples, articles))
 
 /// What a part of a spelled number does.
-enum class PartKind { Unit, Teen, Ten, Scale, Joiner, Denominator, DenominatorSuffix, PlusAHalf, Named, Multiple };
+enum class PartKind { Unit, Teen, Ten, Scale, Joiner, Denominator, DenominatorSuffix, PlusAShare, Named, Multiple };
 
 struct Part {
   PartKind kind;
@@ -76,7 +77,7 @@ Lexicon read_lexicon() {
   for (const auto& spelling : words.joiners) add(spelling, PartKind::Joiner, {});
   for (const auto& [spelling, value] : words.denominators) add(spelling, PartKind::Denominator, {1, value});
   for (const auto& spelling : words.denominator_suffixes) add(spelling, PartKind::DenominatorSuffix, {});
-  for (const auto& spelling : words.plus_a_half) add(spelling, PartKind::PlusAHalf, {1, 2});
+  for (const auto& [spelling, denominator] : words.plus_a_share) add(spelling, PartKind::PlusAShare, {1, denominator});
   for (const auto& [spelling, value] : words.named_values)
     add(spelling, PartKind::Named, fraction_text_value(value).value());
   for (const auto& [spelling, value] : words.multiples) add(spelling, PartKind::Multiple, whole(value));
@@ -90,7 +91,8 @@ const Lexicon& lexicon() {
 
 /// Reads the parts of one spelled number by the grammar of German numerals:
 ///
-///     number    = (named | [cardinal] [denominator | "einhalb"]) [multiple]     ("ein halbes dutzend" is 6)
+///     number    = (named | [cardinal] [denominator | "einhalb" | "einviertel" | ...]) [multiple]  ("ein halbes
+///                 dutzend" is 6)
 ///     cardinal  = [below1000] scale(≥ 1000) [cardinal below that scale] | below1000
 ///     below1000 = [below100] "hundert" [below100] | below100          ("neunzehnhundert" is 1900)
 ///     below100  = unit ["und" ten] | teen | ten
@@ -113,9 +115,9 @@ class PartReader {
     if (is(PartKind::Named)) return parts_[next_++].value;
     const std::optional<std::int64_t> count = cardinal(std::numeric_limits<std::int64_t>::max());
     std::optional<SpelledValue> value = count ? std::optional(whole(*count)) : std::nullopt;
-    if (is(PartKind::PlusAHalf) && count) {
-      ++next_;
-      value = reduced(*count * 2 + 1, 2);
+    if (is(PartKind::PlusAShare) && count) {
+      const std::int64_t denominator = parts_[next_++].value.denominator;
+      value = reduced(*count * denominator + 1, denominator);
     } else if (is(PartKind::Denominator)) {
       value = reduced(count.value_or(1), parts_[next_++].value.denominator);
       value->is_share = true;

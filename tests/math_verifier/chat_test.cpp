@@ -335,14 +335,25 @@ TEST(MathChat, ReadsEveryMeasureAndCountThatIsTold) {
       {"volumen und oberfläche vom quader 3x4x5 cm", "O = 94 cm²"},
       {"volumen und oberfläche vom quader 3x4x5 cm", "= 60 cm³"},
       {"wie groß sind fläche und umfang eines kreises mit d = 10 cm", "U ≈ 31,4159 cm"},
+      {"kugel d = 10 cm, volumen und radius", "r = 5 cm"},
+      {"eine pizza hat 30 cm umfang, fläche?", "A ≈ 71,6197 cm²"},
+      {"quadrat mit 10 cm diagonale, umfang?", "U ≈ 28,2843 cm"},
+      {"eineinviertel stunden in minuten", "= 75 min"},
+      {"zylinder umfang 31,4 cm höhe 10 cm volumen", "V ≈ 784,602 cm³"},
+      {"quader 2x3x4 cm volumen oberfläche und diagonale", "diag ≈ 5,3852 cm"},
+      {"diagonale vom quader 3 x 4 x 12 cm", "diag = 13 cm"},
+      {"zwei drittel liter in ml", "2/3 l ≈ 666,6667 ml"},
       {"12 fliesen à 20x20 cm, wie viel m²", "= 0,48 m²"},
       {"das dreifache einer zahl ist 27", "`x = 9`"},
       {"zwei drittel liter in ml", "≈ 666,6667 ml"},
       {"ein drittel stunde in minuten", "= 20 min"},
-      // Units named as people name them: a knot in English, an ounce of gold is a troy ounce.
+      // Units named as people name them: a knot in English, an ounce of gold is a troy ounce, a pint is British
+      // unless said otherwise.
       {"10 knots in kmh", "10 kn = 18,52 km/h"},
       {"3 unzen gold in gramm", "≈ 93,3104 g"},
       {"10 unzen in g", "≈ 283,4952 g"},
+      {"2 pints in liter", "≈ 1,1365 l"},
+      {"3 amerikanische pints in ml", "≈ 1419,5294 ml"},
   });
   // Sizes of a window beside a price per square metre are no rule of three of one side.
   EXPECT_THAT(reply_to("fenster 1,2 m breit und 1,5 m hoch, glas kostet 40 euro pro m²"),

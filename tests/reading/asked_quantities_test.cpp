@@ -76,6 +76,11 @@ TEST(AskedQuantities, AReplyGivesWhatIsAskedOnlyInItsQuantityAndUnit) {
       {"kegel radius 3 höhe 7, volumen?", "🧮 **V ≈ 65,9734**", 0},
       {"kegel radius 3, höhe 4, mantelfläche?", "🧮 **V ≈ 37,6991**", 1},
       {"kegel radius 3 höhe 4 mantelfläche", "🧮 **V ≈ 37,6991**", 1},
+      // A length named by another measure is not the radius, nor the weight asked beside an area.
+      {"kreis mit fläche 50 cm², radius und umfang", "🧮 **U ≈ 25,0663 cm**", 1},
+      {"kreis mit fläche 50 cm², radius und umfang", "🧮 **r ≈ 3,9894 cm**\n\n🧮 **U ≈ 25,0663 cm**", 0},
+      {"kreis radius 5 cm, fläche und gewicht", "🧮 **A ≈ 78,5398 cm²**", 1},
+      {"umfang eines kreises 10 m, radius?", "🧮 **r ≈ 1,5915 m**", 0},
   };
   for (const auto& [message, reply, missing] : cases)
     EXPECT_EQ(unanswered_quantities(asked_quantities(message), reply).size(), missing) << message << "\n" << reply;

@@ -35,6 +35,7 @@ TEST(EqualPieces, LeavesWhatAsksSomethingElseOfTheSizes) {
            "fenster je 1,2 m breit und 1,5 m hoch",                                // no count
            "3 bretter je 2 m lang",                                                // one side
            "3 säcke je 25 kg und 2 m lang",                                        // a weight
+           "3 zimmer je 4 x 5 m, 2,5 m hoch, wie viel wandfläche",                 // the area of three sides
        })
     EXPECT_FALSE(equal_pieces_in(message)) << message;
 }

@@ -17,6 +17,8 @@ TEST(NumberWords, ReadsCompoundNumeralsAndShares) {
       {"neunhundertneunundneunzig", 999, 1},
       {"einemillion", 1000000, 1},
       {"zweieinhalb", 5, 2},
+      {"eineinviertel", 5, 4},
+      {"dreieindrittel", 10, 3},
       {"anderthalb", 3, 2},
       {"dreiviertel", 3, 4},
       {"fuenftel", 1, 5},

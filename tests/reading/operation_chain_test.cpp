@@ -94,13 +94,15 @@ TEST(OperationChain, AsksForTheNumberThatGivesAResult) {
   }
 }
 
-// A factorial, typed with its mark or named, is one number of the chain; "5 mal sich selbst" multiplies by the 5.
+// A factorial, typed with its mark or named, is one number of the chain; "5 mal sich selbst" multiplies by the 5, and
+// a square is named without a sign.
 TEST(OperationChain, ReadsFactorialsAndTheNumberItself) {
   const std::pair<const char*, const char*> cases[] = {
       {"10! geteilt durch 8!", "(1 * 2 * 3 * 4 * 5 * 6 * 7 * 8 * 9 * 10) / (1 * 2 * 3 * 4 * 5 * 6 * 7 * 8)"},
       {"fakultät von 4 durch 3!", "(1 * 2 * 3 * 4) / (1 * 2 * 3)"},
       {"vier fakultaet mal 2", "(1 * 2 * 3 * 4) * 2"},
       {"nimm 3 mal sich selbst mal sich selbst", "3 * 3 * 3"},
+      {"das quadrat von 12 plus 1", "12^2 + 1"},
   };
   for (const auto& [message, sum] : cases) {
     const auto chain = operation_chain_in(message);
