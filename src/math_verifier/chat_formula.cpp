@@ -1168,46 +1168,65 @@ class FormulaReading {
 
 }  // namespace
 
+namespace {
+
+/// The values still needed for `formula` where the message names it by a cue, with nothing given.
+std::optional<std::string> values_missing_of(const ChatFormula& formula, const std::vector<std::string>& named,
+                                             const std::string& folded) {
+  const ChatFormulaTable& table = chat_formula_table();
+  // A cue names the formula as a word of its own or inflected ("kinetische"), not inside a longer word
+  // ("Raumvolumen" is no "Raum").
+  // "der Raum ist groß", "wir grillen im Garten": a room or a garden names a shape only beside the quantity asked
+  // of it, "die Fläche von meinem Garten".
+  const std::string target(trim(split_once(formula.equation, "=")->first));
+  const bool names_target = std::ranges::find(named, target) != named.end();
+  const auto names = [&](const std::string& cue) {
+    // A shape is asked for by its own name; a thing that has it ("Pizza", "Tonne") only beside the measure asked.
+    const ChatShape* shape = shape_called(formula.shape);
+    const bool everyday = is_one_of(cue, table.everyday_cues) || (shape && cue != shape->words.front());
+    if (everyday && !names_target) return false;
+    return std::ranges::any_of(
+        split_words(folded, [](char32_t c) { return !is_alphabetic(c); }),
+        [&](std::string_view word) { return word.starts_with(cue) && word.size() <= cue.size() + 3; });
+  };
+  if (std::ranges::none_of(formula.cues, names)) return std::nullopt;
+  const auto [left, right] = *split_once(formula.equation, "=");
+  Texts wanted;
+  for (const std::string& name : names_in(right)) {
+    if (std::ranges::find(table.constants, name, &std::pair<std::string, std::string>::first) != table.constants.end())
+      continue;
+    // "Kreis" asks for a radius, which a lever's arm is too.
+    const auto size = std::ranges::find(table.size_names, name, &std::pair<std::string, std::string>::first);
+    if (!formula.shape.empty() && size != table.size_names.end()) {
+      wanted.push_back(fmt::format("{} ({})", name, size->second));
+      continue;
+    }
+    const auto word = std::ranges::find(table.quantity_words, name, &std::pair<std::string, std::string>::second);
+    wanted.push_back(word == table.quantity_words.end() ? name : fmt::format("{} ({})", name, word->first));
+  }
+  return kMathVerifierTexts.fill("values_missing", trim(formula.equation), join(wanted, ", "));
+}
+
+}  // namespace
+
 std::optional<std::string> values_asked_for(std::string_view message) {
   // "Bewegungsenergie meines Fahrrads" asks for a result as much as "wie groß ist ...?" does.
   if (std::ranges::any_of(message, is_ascii_digit)) return std::nullopt;
   const ChatFormulaTable& table = chat_formula_table();
   const std::string folded = folded_for_units(message);
-  for (const ChatFormula& formula : table.formulas) {
-    // A cue names the formula as a word of its own or inflected ("kinetische"), not inside a longer word
-    // ("Raumvolumen" is no "Raum").
-    // "der Raum ist groß", "wir grillen im Garten": a room or a garden names a shape only beside the quantity asked
-    // of it, "die Fläche von meinem Garten".
-    const std::string target(trim(split_once(formula.equation, "=")->first));
-    const std::vector<std::string> named = named_symbols(message);
-    const bool names_target = std::ranges::find(named, target) != named.end();
-    const auto names = [&](const std::string& cue) {
-      // A shape is asked for by its own name; a thing that has it ("Pizza", "Tonne") only beside the measure asked.
-      const ChatShape* shape = shape_called(formula.shape);
-      const bool everyday = is_one_of(cue, table.everyday_cues) || (shape && cue != shape->words.front());
-      if (everyday && !names_target) return false;
-      return std::ranges::any_of(
-          split_words(folded, [](char32_t c) { return !is_alphabetic(c); }),
-          [&](std::string_view word) { return word.starts_with(cue) && word.size() <= cue.size() + 3; });
-    };
-    if (std::ranges::none_of(formula.cues, names)) continue;
-    const auto [left, right] = *split_once(formula.equation, "=");
-    Texts wanted;
-    for (const std::string& name : names_in(right)) {
-      if (std::ranges::find(table.constants, name, &std::pair<std::string, std::string>::first) !=
-          table.constants.end())
-        continue;
-      // "Kreis" asks for a radius, which a lever's arm is too.
-      const auto size = std::ranges::find(table.size_names, name, &std::pair<std::string, std::string>::first);
-      if (!formula.shape.empty() && size != table.size_names.end()) {
-        wanted.push_back(fmt::format("{} ({})", name, size->second));
-        continue;
-      }
-      const auto word = std::ranges::find(table.quantity_words, name, &std::pair<std::string, std::string>::second);
-      wanted.push_back(word == table.quantity_words.end() ? name : fmt::format("{} ({})", name, word->first));
+  std::vector<std::string> named = named_symbols(message);
+  // "wie viel liter passen in einen zylinder" asks for its volume.
+  if (names_any_cue(folded, table.volume_asking)) named.push_back("V");
+  // "volumen eines zylinders": of the formulas that the message's words name, one for the measure it names, else one
+  // for a measure of a shape, else any.
+  enum class Pass { Named, Measure, Any };
+  for (const Pass pass : {Pass::Named, Pass::Measure, Pass::Any})
+    for (const ChatFormula& formula : table.formulas) {
+      const std::string target(trim(split_once(formula.equation, "=")->first));
+      if (pass == Pass::Named && std::ranges::find(named, target) == named.end()) continue;
+      if (pass == Pass::Measure && !is_one_of(target, table.measures)) continue;
+      if (auto values = values_missing_of(formula, named, folded)) return values;
     }
-    return kMathVerifierTexts.fill("values_missing", trim(formula.equation), join(wanted, ", "));
-  }
   return std::nullopt;
 }
 

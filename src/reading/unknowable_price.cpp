@@ -34,6 +34,8 @@ struct UnknowablePriceWords {
   Texts price_verbs;
   Texts one_of;
   Texts not_things;
+  Texts pieces;
+  Texts money_signs;
   Texts sized_by;
   std::string comment_pay;
   Texts gross_net;
@@ -43,7 +45,7 @@ struct UnknowablePriceWords {
 BOOST_DESCRIBE_STRUCT(UnknowablePriceWords, (),
                       (comment, future_times, future_periods, forecast_verbs, now_words, prices, percent_signs, regular,
                        periods, vat, choices, which, rate_nouns, unknown, usual_rates, comment_things, price_verbs,
-                       one_of, not_things, sized_by, comment_pay, gross_net, pay, not_pay))
+                       one_of, not_things, pieces, money_signs, sized_by, comment_pay, gross_net, pay, not_pay))
 
 const UnknowablePriceWords& unknowable_price_words() {
   static const UnknowablePriceWords words = read_asset<UnknowablePriceWords>("reading/unknowable_price_words.json");
@@ -122,7 +124,7 @@ std::optional<std::size_t> thing_at(std::string_view message, const PriceTokens&
     const Word& word = text.tokens[at];
     if (!std::ranges::all_of(to_chars(word.folded), is_alphabetic)) return std::nullopt;
     if (unit_spelled(folded_for_units(word.span.in(message))) || is_one_of(word.folded, lexicon.not_things)) {
-      if (is_one_of(word.folded, lexicon.not_things) && !begins_with_any(word.folded, {"stueck", "stk", "teil"}))
+      if (is_one_of(word.folded, lexicon.not_things) && !begins_with_any(word.folded, lexicon.pieces))
         return std::nullopt;
       continue;
     }
@@ -171,7 +173,7 @@ std::optional<UntoldThing> untold_thing(std::string_view message, const PriceTok
   for (std::size_t at = 0; at < text.tokens.size(); ++at) {
     if (at == *asked) continue;
     if (!text.is_number(at) && names_same_thing(text.tokens[at].folded, thing)) return std::nullopt;
-    told_price |= text.begins(at, lexicon.price_verbs) || text.begins(at, {"€", "euro", "eur", "cent"});
+    told_price |= text.begins(at, lexicon.price_verbs) || text.begins(at, lexicon.money_signs);
     const bool counts = text.is_number(at) || (at < first_asking && is_one_of(text.tokens[at].folded, lexicon.one_of));
     if (!counts || (at + 1 < text.tokens.size() && text.is_number(at + 1))) continue;
     if (const auto told = thing_at(message, text, at + 1);

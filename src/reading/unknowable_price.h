@@ -2,8 +2,9 @@
 
 /// Prices asked that no sum can give: where a price will stand ("wie teuer wird benzin nächste woche, grad 1,79"),
 /// which rate of VAT holds ("wieviel mwst muss ich zahlen, 19 oder 7 %?"), and a net price whose rate the person says
-/// they do not know ("45 euro bezahlt, weiß nicht welcher satz, was ist netto"). The words are data in
-/// assets/reading/unknowable_price_words.json.
+/// they do not know ("45 euro bezahlt, weiß nicht welcher satz, was ist netto"), net pay from gross whose deductions
+/// are not told ("was ist netto von 3.500 brutto im monat"), and the price of a thing that the message does not price
+/// ("7 äpfel kosten 3,50, was kostet eine birne"). The words are data in assets/reading/unknowable_price_words.json.
 
 #include <optional>
 #include <string_view>

@@ -72,8 +72,7 @@ TEST(SideNumbers, FindsWhatTheStoryMarksAsAgeDayYearNameTimeOrSize) {
       {"mein 12 jahre altes auto braucht 7 l auf 100 km", "age:12"},
       {"die 2 jahre alte waschmaschine braucht 0,9 kwh pro wäsche", "age:2"},
       {"mein opa ist 89 geworden, wir kaufen 3 torten zu je 24,50", "age:89"},
-      {"mein neffe hat am 12. mai geburtstag und wird 16, ich schenke ihm 3 gutscheine à 25 €",
-       "date:12. mai; age:16"},
+      {"mein neffe hat am 12. mai geburtstag und wird 16, ich schenke ihm 3 gutscheine à 25 €", "date:12. mai; age:16"},
       // A house number behind its street.
       {"wir wohnen in der hauptstraße 12 und zahlen 85 € strom im monat", "label:12"},
       {"oma wohnt lindenallee 7, ich fahr 3 mal hin, je 14 km", "label:7"},
