@@ -1900,14 +1900,24 @@ class TableReader {
   std::optional<std::size_t> kind_of_column(std::size_t index) const {
     const std::vector<ValueKind>& kinds = question_words().shapes.kinds;
     const Column& column = columns_[index];
-    if (const ChatUnit* own = unit_of_column(column))
+    // A unit of no kind of the list ("mm" of rain) is a kind of its own, past those of the list.
+    if (const ChatUnit* own = unit_of_column(column)) {
       for (std::size_t kind = 0; kind < kinds.size(); ++kind)
         if (const ChatUnit* unit =
                 kinds[kind].unit.empty() ? nullptr : unit_spelled(folded_for_units(kinds[kind].unit));
             unit && unit->quantity == own->quantity)
           return kind;
-    for (const std::string_view word : split_words(column.folded, [](char32_t c) { return !is_alphanumeric(c); }))
+      return kinds.size();
+    }
+    // "stundenlohn" is a wage: a compound is of the kind of its end.
+    for (const std::string_view word : split_words(column.folded, [](char32_t c) { return !is_alphanumeric(c); })) {
+      for (std::size_t kind = 0; kind < kinds.size(); ++kind)
+        if (std::ranges::any_of(kinds[kind].stems, [&](const std::string& stem) {
+              return word.size() > stem.size() && word.ends_with(stem);
+            }))
+          return kind;
       if (const auto kind = kind_of_word(word)) return kind;
+    }
     if (money_column() == index)
       for (std::size_t kind = 0; kind < kinds.size(); ++kind)
         if (kinds[kind].unit == "€") return kind;
@@ -1916,7 +1926,7 @@ class TableReader {
 
   /// "durchschnittsgehalt" beside "name;alter", "wie schwer ist alles" beside prices: a word that asks for a kind of
   /// value that no column of numbers holds, where every such column is of another kind. The answer would be of the
-  /// wrong column. A number near the word ("stundenlohn 14,50 €") gives the value itself.
+  /// wrong column. A number of the question may give money itself ("stundenlohn 14,50 €").
   std::optional<std::string> kind_without_column() const {
     if (grid_.headless) return std::nullopt;
     const std::vector<std::size_t> numeric = numeric_columns();
@@ -1930,14 +1940,19 @@ class TableReader {
     for (std::size_t at = 0; at < asked.size(); ++at) {
       const auto kind = kind_of_word(asked[at]);
       if (!kind || held.contains(*kind) || begins_any(asked[at], question_words().false_friends)) continue;
+      // "kilowattstunde" is a unit of energy, though it begins like "kilo".
+      const std::string& kind_unit = question_words().shapes.kinds[*kind].unit;
+      if (const ChatUnit* unit = unit_spelled(folded_for_units(asked[at])); unit && !kind_unit.empty())
+        if (const ChatUnit* of_kind = unit_spelled(folded_for_units(kind_unit));
+            of_kind && of_kind->quantity != unit->quantity)
+          continue;
       if (std::ranges::any_of(columns_, [&](const Column& column) { return names_column(column, asked[at]); }))
         continue;
-      // "älter als 40" bounds an age; "stundenlohn 14,50 €" gives an amount of money itself.
-      bool near_number = false;
-      if (question_words().shapes.kinds[*kind].unit == "€")
-        for (std::size_t other = at >= 3 ? at - 3 : 0; other < std::min(asked.size(), at + 4); ++other)
-          near_number = near_number || table_cell_number(asked[other]).has_value();
-      if (!near_number) return asked[at];
+      // "älter als 40" bounds an age; "stundenlohn 14,50 €" and "0,34 euro die kilowattstunde" give money themselves.
+      const bool gives_money =
+          question_words().shapes.kinds[*kind].unit == "€" &&
+          std::ranges::any_of(asked, [](const std::string& word) { return table_cell_number(word).has_value(); });
+      if (!gives_money) return asked[at];
     }
     return std::nullopt;
   }

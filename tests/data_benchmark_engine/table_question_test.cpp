@@ -440,6 +440,10 @@ TEST(TableQuestion, SaysWhatItCouldNotDoAndLeavesAnUnusedNumberUnread) {
         std::pair{"spieler;punkte\nlena;14\nmia;9\nwer hat die meisten tore", "„tore“"},
         std::pair{"name;stadt;alter\nanna;berlin;34\nben;hamburg;29\nwie viele wohnen in münchen", "„münchen“"},
         std::pair{"name;gehalt\nanna;4200\nben;3100\nwie viele sind älter als 40", "„älter“"},
+        // A unit that no kind of the list is of is a kind of its own.
+        std::pair{"tag;regen_mm\nmo;3,2\ndi;0\ndurchschnittliche temperatur", "„temperatur“"},
+        std::pair{"artikel;menge\nbrot;2\nmilch;3\nwas kostet alles", "„kostet“"},
+        std::pair{"tag;km\nmo;5\ndi;8\nwie lange war ich unterwegs", "„lange“"},
         // A word behind an operation and its article that names nothing of the table.
         std::pair{"name;gehalt\nanna;4200\nben;3100\nsumme der boni", "„boni“"}}) {
     const auto refused = answer_table_question(question);
