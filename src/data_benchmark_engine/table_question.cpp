@@ -1264,6 +1264,7 @@ class TableReader {
     if (const auto missing = unmatched_filter_word()) return refusal("not_in_table", as_typed(*missing));
     if (const auto missing = unknown_subject()) return refusal("not_in_table", as_typed(*missing));
     if (const auto missing = unknown_measure()) return refusal("not_in_table", as_typed(*missing));
+    if (const auto missing = unknown_superlative_noun()) return refusal("not_in_table", as_typed(*missing));
     if (const auto missing = unnamed_end_row()) return refusal("not_in_table", *missing);
     Texts sentences;
     // Rows kept by comparing two of their columns are listed or counted; nothing else is computed of them.
@@ -1659,6 +1660,26 @@ class TableReader {
           among(words.shapes.measures) || among(words.shapes.settings) || among(words.shapes.occasions) ||
           is_one_of(word, words.articles) || is_one_of(word, words.shapes.possessives) ||
           is_one_of(word, words.shapes.not_names))
+        continue;
+      return word;
+    }
+    return std::nullopt;
+  }
+
+  /// "welche stadt hat die höchste bevölkerungsdichte" beside "einwohner" and "fläche": the noun behind a superlative,
+  /// where it names nothing of the table and no other word says which of several columns of numbers is asked.
+  std::optional<std::string> unknown_superlative_noun() const {
+    if (grid_.headless || numeric_columns().size() < 2 || value_column_by_words() || ratio_asked()) return std::nullopt;
+    const TableQuestionWords& words = question_words();
+    const Texts& asked = question_.words();
+    for (std::size_t at = 0; at + 1 < asked.size(); ++at) {
+      if (!extreme_named(asked[at], value_)) continue;
+      const std::string& word = asked[at + 1];
+      if (word.size() < 4 || !std::ranges::all_of(word, is_ascii_alpha) || spelled_number(word)) continue;
+      const auto among = [&](const Texts& list) { return begins_with_question_stem(word, list); };
+      if (is_known_word(word) || kind_of_word(word) || names_the_table(word) || among(words.people) ||
+          among(words.shapes.row_nouns) || among(words.shapes.measures) || among(words.shapes.period_columns) ||
+          is_one_of(word, words.shapes.not_names) || is_one_of(word, words.filter_prepositions))
         continue;
       return word;
     }
@@ -4156,7 +4177,8 @@ class TableReader {
         if (names_column(columns_[index], word) || names_unit_of_column(columns_[index], word) ||
             (word.size() >= 4 && columns_[index].folded.starts_with(word)))
           return index;
-      return std::nullopt;
+      // "pro quadratkilometer" of "Fläche km²": a unit of the column's kind.
+      return column_of_unit(word, numeric_columns());
     };
     for (std::size_t at = 0; at + 2 < asked.size(); ++at) {
       if (!is_one_of(asked[at + 1], {"pro", "je", "durch", "/"})) continue;

@@ -360,6 +360,9 @@ constexpr QuestionCase kRatesOfRows[] = {
     {"produkt;preis;gramm\nnudeln;1,29;500\nreis;2,49;1000\nquinoa;3,99;400\nwas kosten 100 gramm jeweils",
      "0,26; 0,25; 1,00"},
     {"wohnung;miete;qm\na;850;65\nb;1.200;90\nc;700;48\nwelche wohnung ist pro quadratmeter am teuersten", "c; 14,58"},
+    {"Stadt;Einwohner;Fläche km²\nBerlin;3.755.251;891,1\nHamburg;1.892.122;755,2\nMünchen;1.512.491;310,4\neinwohner "
+     "pro quadratkilometer für jede stadt",
+     "4.214,17; 2.505,46; 4.872,72"},
 };
 
 TEST(TableQuestion, ComputesARateInEachRowAndTheRowWhereItIsHighest) {
@@ -445,7 +448,12 @@ TEST(TableQuestion, SaysWhatItCouldNotDoAndLeavesAnUnusedNumberUnread) {
         std::pair{"artikel;menge\nbrot;2\nmilch;3\nwas kostet alles", "„kostet“"},
         std::pair{"tag;km\nmo;5\ndi;8\nwie lange war ich unterwegs", "„lange“"},
         // A word behind an operation and its article that names nothing of the table.
-        std::pair{"name;gehalt\nanna;4200\nben;3100\nsumme der boni", "„boni“"}}) {
+        std::pair{"name;gehalt\nanna;4200\nben;3100\nsumme der boni", "„boni“"},
+        // A noun behind a superlative that names nothing, where several columns of numbers could be asked.
+        std::pair{
+            "Stadt      Einwohner    Fläche\nBerlin     3.755.251    891,1\nHamburg    1.892.122    755,2\nwelche "
+            "stadt hat die höchste bevölkerungsdichte",
+            "„bevölkerungsdichte“"}}) {
     const auto refused = answer_table_question(question);
     ASSERT_TRUE(refused) << question;
     EXPECT_FALSE(refused->answered) << question;
