@@ -1672,10 +1672,14 @@ class TableReader {
     if (grid_.headless || numeric_columns().size() < 2 || value_column_by_words() || ratio_asked()) return std::nullopt;
     const TableQuestionWords& words = question_words();
     const Texts& asked = question_.words();
-    for (std::size_t at = 0; at + 1 < asked.size(); ++at) {
-      if (!extreme_named(asked[at], value_)) continue;
+    // "die höchste dichte", "den höchsten bmi": a superlative before a noun stands behind an article; "am meisten
+    // gelaufen" is one of a verb.
+    for (std::size_t at = 1; at + 1 < asked.size(); ++at) {
+      if (!extreme_named(asked[at], value_) ||
+          !(is_one_of(asked[at - 1], words.articles) || is_one_of(asked[at - 1], words.shapes.possessives)))
+        continue;
       const std::string& word = asked[at + 1];
-      if (word.size() < 4 || !std::ranges::all_of(word, is_ascii_alpha) || spelled_number(word)) continue;
+      if (word.size() < 3 || !std::ranges::all_of(word, is_ascii_alpha) || spelled_number(word)) continue;
       const auto among = [&](const Texts& list) { return begins_with_question_stem(word, list); };
       if (is_known_word(word) || kind_of_word(word) || names_the_table(word) || among(words.people) ||
           among(words.shapes.row_nouns) || among(words.shapes.measures) || among(words.shapes.period_columns) ||
@@ -3961,6 +3965,31 @@ class TableReader {
     const double in = sum_of(values_in(*income, rows)), out = sum_of(values_in(*expense, rows));
     const Column& column = columns_[*income];
     const int places = std::max(column.decimals, columns_[*expense].decimals);
+    // "in welchem monat hab ich am meisten gespart": what each row kept, and the row where it was most or least.
+    const std::vector<Operation> asked = operations();
+    const auto extreme = std::ranges::find_if(
+        asked, [](Operation operation) { return operation == Operation::Max || operation == Operation::Min; });
+    if (extreme != asked.end() && rows.size() >= 2) {
+      std::vector<double> kept;
+      Texts listed;
+      for (const Texts* row : rows) {
+        kept.push_back(table_cell_number((*row)[*income]).value_or(0) -
+                       table_cell_number((*row)[*expense]).value_or(0));
+        listed.push_back(fmt::format("{} {}", (*row)[label_column()], german_table_number(kept.back(), places)));
+      }
+      const bool high = *extreme == Operation::Max;
+      const auto at = static_cast<std::size_t>(
+          (high ? std::ranges::max_element(kept) : std::ranges::min_element(kept)) - kept.begin());
+      const std::string text = german_table_number(kept[at], places);
+      values_.push_back((*rows[at])[label_column()]);
+      values_.push_back(text);
+      return kQuestionTexts.fill_named(high ? "saved_most" : "saved_least", {{"income", column.name},
+                                                                             {"expense", columns_[*expense].name},
+                                                                             {"filter", filter_text()},
+                                                                             {"list", join(listed, ", ")},
+                                                                             {"label", (*rows[at])[label_column()]},
+                                                                             {"value", with_unit_of(column, text)}});
+    }
     const std::string text = german_table_number(in - out, places);
     values_.push_back(text);
     return kQuestionTexts.fill_named(

@@ -363,6 +363,12 @@ constexpr QuestionCase kRatesOfRows[] = {
     {"Stadt;Einwohner;Fläche km²\nBerlin;3.755.251;891,1\nHamburg;1.892.122;755,2\nMünchen;1.512.491;310,4\neinwohner "
      "pro quadratkilometer für jede stadt",
      "4.214,17; 2.505,46; 4.872,72"},
+    // What each row kept of its income.
+    {"monat;einnahmen;ausgaben\njan;2.000;1.500\nfeb;2.100;1.900\nmär;1.900;1.950\nin welchem monat hab ich am "
+     "meisten gespart",
+     "jan; 500"},
+    {"monat;einnahmen;ausgaben\njan;2.000;1.500\nfeb;2.100;1.900\nmär;1.900;1.950\nwann hab ich am wenigsten gespart",
+     "mär; -50"},
 };
 
 TEST(TableQuestion, ComputesARateInEachRowAndTheRowWhereItIsHighest) {
@@ -453,7 +459,8 @@ TEST(TableQuestion, SaysWhatItCouldNotDoAndLeavesAnUnusedNumberUnread) {
         std::pair{
             "Stadt      Einwohner    Fläche\nBerlin     3.755.251    891,1\nHamburg    1.892.122    755,2\nwelche "
             "stadt hat die höchste bevölkerungsdichte",
-            "„bevölkerungsdichte“"}}) {
+            "„bevölkerungsdichte“"},
+        std::pair{"name;größe;gewicht\nanna;1,65;58\nben;1,80;82\nwer hat den höchsten bmi", "„bmi“"}}) {
     const auto refused = answer_table_question(question);
     ASSERT_TRUE(refused) << question;
     EXPECT_FALSE(refused->answered) << question;
