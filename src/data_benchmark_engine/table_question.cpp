@@ -207,6 +207,8 @@ struct ShapeWords {
   Texts rank_nouns;
   /// "letzter", "vorletzte": a place counted from the worst.
   std::map<std::string, int> last_places;
+  /// "streich den besten", "den schlechtesten rauslassen": verbs that leave out the end named beside them.
+  Texts drop_verbs;
   std::vector<ValueKind> kinds;
   /// "wie viele verschiedene städte", "welche stadt kommt am häufigsten vor": the values of a text column counted.
   Texts distinct, most_often;
@@ -216,7 +218,7 @@ BOOST_DESCRIBE_STRUCT(ShapeWords, (),
                        period_columns, total_superlatives, possessives, whole, between, status, caption_openers,
                        sort_first, sort_high, sort_low, occasions, settings, ranking, measures, columns_compared,
                        grades_asked, row_nouns, age_words, after_year, before_year, from_year, to_year, ranks,
-                       rank_nouns, last_places, kinds, distinct, most_often))
+                       rank_nouns, last_places, drop_verbs, kinds, distinct, most_often))
 
 struct TableQuestionWords {
   std::string comment;
@@ -2145,6 +2147,12 @@ class TableReader {
         question_ = question_.with_word(at, ordinal->second);
         return true;
       }
+      // "zweitplatzierter", "drittplatzierte".
+      if (begins_any(ordinal->second, words.shapes.rank_nouns)) {
+        ranks_.emplace_back("beste", ordinal->first);
+        question_ = question_.with_word(at, "beste");
+        return true;
+      }
       // "der zweite größte wert", "die zweit meisten", "wer ist zweiter"; "die dritte zeile" is a row by its place in
       // the table, and "acht" alone a count.
       const bool split_off =
@@ -2183,9 +2191,13 @@ class TableReader {
   bool read_dropped_extremes(std::size_t value) {
     const TableQuestionWords& words = question_words();
     const Texts& asked = question_.words();
+    // "streich den besten", "wenn man den schlechtesten rauslässt": a verb of leaving out, before or behind the end.
+    const bool drops =
+        std::ranges::any_of(asked, [&](const std::string& word) { return begins_any(word, words.shapes.drop_verbs); });
     for (std::size_t at = 0; at + 1 < asked.size(); ++at) {
       const bool excluding = (is_one_of(asked[at], words.excluding) && asked[at] != "nicht") ||
-                             (at > 0 && asked[at - 1] == "bis" && asked[at] == "auf");
+                             (at > 0 && asked[at - 1] == "bis" && asked[at] == "auf") ||
+                             (drops && is_one_of(asked[at + 1], words.articles));
       if (!excluding) continue;
       std::size_t next = at + 1;
       std::size_t high = 0, low = 0;
@@ -3710,8 +3722,26 @@ class TableReader {
     if (question_.has(words.mean) || question_.has(words.sum) || question_.has(words.median)) return std::nullopt;
     const std::optional<Ratio> ratio = ratio_asked();
     if (!ratio || kept_rows().size() < 2 || ratio->a != money_column()) return std::nullopt;
-    const auto rates = rates_of_rows(*ratio);
+    auto rates = rates_of_rows(*ratio);
     if (ratio->per != 1) used_numbers_.push_back(ratio->per);
+    // "sortiere nach literpreis": the rows by their rates, the lowest first unless the question turns it round.
+    const std::vector<Operation> asked = operations();
+    if (std::ranges::find(asked, Operation::Sort) != asked.end()) {
+      const bool descending = sort_descending_by_ends().value_or(question_.has(words.descending));
+      std::erase_if(rates, [](const auto& one) { return !one.second; });
+      std::ranges::stable_sort(rates, [&](const auto& x, const auto& y) {
+        return descending ? *x.second > *y.second : *x.second < *y.second;
+      });
+      Texts listed;
+      for (const auto& [row, rate] : rates)
+        listed.push_back(fmt::format("{} ({})", (*row)[label_column()], rate_text(*rate, *ratio)));
+      values_.push_back(join(listed, ", "));
+      return kQuestionTexts.fill_named("sorted_rates",
+                                       {{"a", columns_[ratio->a].name},
+                                        {"b", columns_[ratio->b].name},
+                                        {"order", kQuestionTexts.text(descending ? "descending" : "ascending")},
+                                        {"list", join(listed, ", ")}});
+    }
     for (const auto& [row, rate] : rates) values_.push_back(rate ? rate_text(*rate, *ratio) : "–");
     return kQuestionTexts.fill_named("row_rates", {{"a", columns_[ratio->a].name},
                                                    {"b", columns_[ratio->b].name},

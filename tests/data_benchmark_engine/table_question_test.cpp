@@ -315,6 +315,10 @@ constexpr QuestionCase kEndsAndPlaces[] = {
     {"name;punkte\nanna;12\nben;7\ncarla;9\ndora;15\nwer hat die zweit meisten punkte", "anna; 12"},
     // Counted from the worst; a place asked behind another question is a question of its own.
     {"name;punkte\nanna;12\nben;7\ncarla;9\ndora;15\nwer ist vorletzter", "carla; 9"},
+    // A verb of leaving out, before or behind the end it names; a place in one word with its noun.
+    {"name;punkte\nanna;12\nben;7\ncarla;9\ndora;15\nwas ist die summe wenn man den schlechtesten rauslässt", "36"},
+    {"name;punkte\nanna;12\nben;7\ncarla;9\ndora;15\nstreich den besten und rechne den schnitt", "9,33"},
+    {"name;punkte\nanna;12\nben;7\ncarla;9\ndora;15\nwer ist zweitplatzierter", "anna; 12"},
     {"name;punkte\nanna;12\nben;7\ncarla;9\ndora;15\ndie drei besten zusammen und wer ist letzter", "36; ben; 7"},
 };
 
@@ -363,6 +367,8 @@ constexpr QuestionCase kRatesOfRows[] = {
     {"Stadt;Einwohner;Fläche km²\nBerlin;3.755.251;891,1\nHamburg;1.892.122;755,2\nMünchen;1.512.491;310,4\neinwohner "
      "pro quadratkilometer für jede stadt",
      "4.214,17; 2.505,46; 4.872,72"},
+    {"produkt;preis;liter\nmilch;1,19;1\nsaft;2,49;1,5\nöl;4,99;0,75\nsortiere nach literpreis absteigend",
+     "öl (6,65), saft (1,66), milch (1,19)"},
     // What each row kept of its income.
     {"monat;einnahmen;ausgaben\njan;2.000;1.500\nfeb;2.100;1.900\nmär;1.900;1.950\nin welchem monat hab ich am "
      "meisten gespart",
