@@ -3582,6 +3582,13 @@ class TableReader {
     std::string unit;
   };
 
+ public:
+  /// The rate whose highest or lowest row this question asked, for a question behind it that names no column
+  /// ("welches ist pro liter am teuersten und welches am billigsten").
+  std::optional<Ratio> rate_of_extreme() const { return rate_of_extreme_; }
+  void carry_rate(std::optional<Ratio> rate) { carried_rate_ = std::move(rate); }
+
+ private:
   /// The ratio's amount of `b`, in the column's own units.
   static double per_in_column(const Ratio& ratio) { return ratio.per * ratio.scale; }
 
@@ -3689,8 +3696,10 @@ class TableReader {
     if (!(has(Operation::Max) || has(Operation::Min)) || has(Operation::Sum) || has(Operation::Mean) ||
         has(Operation::Median))
       return std::nullopt;
-    const std::optional<Ratio> ratio = ratio_asked();
+    std::optional<Ratio> ratio = ratio_asked();
+    if (!ratio && carried_rate_ && !named_column(columns_, question_, true)) ratio = carried_rate_;
     if (!ratio) return std::nullopt;
+    rate_of_extreme_ = ratio;
     auto rates = rates_of_rows(*ratio);
     std::erase_if(rates, [](const auto& one) { return !one.second; });
     if (rates.size() < 2) return std::nullopt;
@@ -4514,6 +4523,8 @@ class TableReader {
   std::size_t dropped_high_ = 0, dropped_low_ = 0;
   /// The filters of the question before this one, which a pronoun may refer to.
   std::optional<std::pair<Filter, Filter>> carried_;
+  /// The rate of the extreme asked here, and the one of the question before.
+  std::optional<Ratio> rate_of_extreme_, carried_rate_;
   /// "kilo" of "kilopreis", the unit that the compound names.
   mutable std::string compound_unit_;
   /// "zweitgrößter", "platz 2": the superlative that stands for the ordinal in the question, and the place asked.
@@ -4784,15 +4795,18 @@ std::optional<TableQuestionAnswer> answer_table_question(std::string_view messag
     Texts texts, finals;
     std::optional<std::size_t> extreme_row;
     std::optional<std::pair<Filter, Filter>> filters;
+    decltype(reader.rate_of_extreme()) rate;
     for (std::size_t at = 0; at < questions.size(); ++at) {
       Grid asked = whole;
       asked.question = questions[at];
       TableReader one(std::move(asked));
       one.follow_row(extreme_row);
       one.carry_filters(filters);
+      one.carry_rate(rate);
       TableQuestionAnswer part = one.answer();
       extreme_row = one.extreme_row();
       if (auto own = one.filters()) filters = std::move(own);
+      if (auto own = one.rate_of_extreme()) rate = std::move(own);
       if (at == 0) answer.reading = std::move(part.reading);
       use_numbers_of_value(answer.reading, message, one.numbers_used());
       texts.push_back(part.text_de);

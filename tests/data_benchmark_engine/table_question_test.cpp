@@ -369,6 +369,10 @@ constexpr QuestionCase kRatesOfRows[] = {
      "4.214,17; 2.505,46; 4.872,72"},
     {"produkt;preis;liter\nmilch;1,19;1\nsaft;2,49;1,5\nöl;4,99;0,75\nsortiere nach literpreis absteigend",
      "öl (6,65), saft (1,66), milch (1,19)"},
+    // A question behind that names no column asks of the same rate.
+    {"produkt;preis;liter\nmilch;1,19;1\nsaft;2,49;3\nöl;4,99;0,75\nwelches ist am teuersten pro liter und welches am "
+     "billigsten",
+     "öl; 6,65; saft; 0,83"},
     // What each row kept of its income.
     {"monat;einnahmen;ausgaben\njan;2.000;1.500\nfeb;2.100;1.900\nmär;1.900;1.950\nin welchem monat hab ich am "
      "meisten gespart",
