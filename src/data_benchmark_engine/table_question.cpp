@@ -1918,8 +1918,13 @@ class TableReader {
         word.remove_prefix(opening.size());
         break;
       }
+    // A short stem opens only its own forms: "kostet", "noten", but not "kostenlos", "notebook" or "kilometer".
+    constexpr std::size_t kShortStem = 6, kLongestEnding = 3;
     for (std::size_t kind = 0; kind < kinds.size(); ++kind)
-      if (begins_any(word, kinds[kind].stems)) return kind;
+      if (std::ranges::any_of(kinds[kind].stems, [&](const std::string& stem) {
+            return word.starts_with(stem) && (stem.size() >= kShortStem || word.size() <= stem.size() + kLongestEnding);
+          }))
+        return kind;
     return std::nullopt;
   }
 

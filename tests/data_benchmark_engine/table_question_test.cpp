@@ -510,6 +510,17 @@ TEST(TableQuestion, SpeaksOfColumnsOnlyByTheNamesTheUserGave) {
   EXPECT_THAT(gap->text_de, HasSubstr("„ben“"));
 }
 
+TEST(TableQuestion, NamesAKindOfValueOnlyByItsOwnWords) {
+  // "notebook" is no "note", "kilometer" no "kilo": each is answered from the table.
+  for (const auto& [message, final_answer] :
+       {std::pair{"modell;preis\na;899\nb;1.299\nwelches notebook ist am teuersten", "b; 1.299"},
+        std::pair{"tag;km\nmo;5\ndi;8\nwie viele kilometer insgesamt", "13"}}) {
+    const auto answer = answer_table_question(message);
+    ASSERT_TRUE(answer) << message;
+    EXPECT_EQ(answer->final_answer, final_answer) << message << "\n" << answer->text_de;
+  }
+}
+
 TEST(TableQuestion, FindsNoTableInOtherMessages) {
   for (const char* message :
        {"was ist 17 mal 23", "liste:\neier\nmilch\nbrot\nwas fehlt noch?",
