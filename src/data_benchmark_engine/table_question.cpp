@@ -209,6 +209,8 @@ struct ShapeWords {
   std::map<std::string, int> last_places;
   /// "streich den besten", "den schlechtesten rauslassen": verbs that leave out the end named beside them.
   Texts drop_verbs;
+  /// "genau 29", "gleich 3": before a value that a row's must equal.
+  Texts equal_to;
   std::vector<ValueKind> kinds;
   /// "wie viele verschiedene städte", "welche stadt kommt am häufigsten vor": the values of a text column counted.
   Texts distinct, most_often;
@@ -218,7 +220,7 @@ BOOST_DESCRIBE_STRUCT(ShapeWords, (),
                        period_columns, total_superlatives, possessives, whole, between, status, caption_openers,
                        sort_first, sort_high, sort_low, occasions, settings, ranking, measures, columns_compared,
                        grades_asked, row_nouns, age_words, after_year, before_year, from_year, to_year, ranks,
-                       rank_nouns, last_places, drop_verbs, kinds, distinct, most_often))
+                       rank_nouns, last_places, drop_verbs, equal_to, kinds, distinct, most_often))
 
 struct TableQuestionWords {
   std::string comment;
@@ -1262,7 +1264,13 @@ class TableReader {
       if (const auto number = table_cell_number(part)) used_numbers_.push_back(*number);
     read_filter(value_);
     // "wie viele sind im vertrieb und wie alt sind die im schnitt": the rows of the question before.
-    if (!filter_.column && carried_ && refers_back()) std::tie(filter_, also_) = *carried_;
+    // "... und wie viele davon sind über 30": those rows, and the bound of this question besides.
+    if (carried_ && refers_back()) {
+      if (!filter_.column)
+        std::tie(filter_, also_) = *carried_;
+      else if (!also_.column && !keeps_extremes(filter_) && !carried_->second.column)
+        also_ = carried_->first;
+    }
     if (const auto missing = unmatched_filter_word()) return refusal("not_in_table", as_typed(*missing));
     if (const auto missing = unknown_subject()) return refusal("not_in_table", as_typed(*missing));
     if (const auto missing = unknown_measure()) return refusal("not_in_table", as_typed(*missing));
@@ -2260,6 +2268,7 @@ class TableReader {
     const Texts better_than = {"besser als"}, worse_than = {"schlechter als"};
     for (const auto& [list, relation] : {std::pair{&better_than, flipped ? '>' : '<'},
                                          {&worse_than, flipped ? '<' : '>'},
+                                         {&words.shapes.equal_to, '='},
                                          {&words.more_than, '>'},
                                          {&words.at_least, 'g'},
                                          {&words.less_than, '<'},

@@ -407,6 +407,10 @@ constexpr QuestionCase kCountedValues[] = {
      "3"},
     {"name;stadt;alter\nanna;berlin;34\nben;hamburg;29\ncarla;berlin;41\ndora;köln;22\nanzahl je stadt", "2; 1; 1"},
     {"name;stadt\nanna;Berlin\nben;Hamburg\ncarla;berlin\nwer wohnt in berlin", "anna Berlin; carla berlin"},
+    {"name;stadt;alter\nanna;berlin;34\nben;hamburg;45\ncarla;berlin;41\ndora;berlin;22\nwie viele wohnen in berlin "
+     "und wie viele davon sind über 30",
+     "3; 2"},
+    {"name;stadt;alter\nanna;berlin;34\nben;hamburg;29\ncarla;berlin;41\nwie viele sind genau 29", "1"},
     // The most of what the rows are is the value of the most rows.
     {"mitarbeiter;abteilung;gehalt\nanna;it;4200\nben;hr;3100\ncarla;it;3900\ndieter;vertrieb;3600\nwelche abteilung "
      "hat die meisten mitarbeiter",
