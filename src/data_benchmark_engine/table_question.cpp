@@ -441,6 +441,9 @@ Texts fields_of(std::string_view line, std::string_view delimiter) {
         fields.back().append(" ").append(word);
       else
         fields.emplace_back(word);
+    // "montag: 7,5 std": the colon behind a label is no part of it.
+    for (std::string& field : fields)
+      if (field.size() > 1 && field.ends_with(':') && has_letter(field)) field.pop_back();
     return fields;
   }
   std::string_view text = trim(line);
@@ -697,6 +700,11 @@ bool asks_to_compute(std::string_view folded_question) {
   for (const std::string_view word : split_words(folded_question, [](char32_t c) { return !is_alphanumeric(c); })) {
     for (const Texts* list : {&words.sum, &words.mean, &words.median, &words.max, &words.min, &words.sort})
       if (begins_with_question_stem(word, *list) && !begins_any(word, words.false_friends)) return true;
+    // "zweitmeisten", "drittgrößte".
+    for (const auto& [stem, place] : words.shapes.ranks)
+      if (word.starts_with(stem) &&
+          (begins_any(word.substr(stem.size()), words.max) || begins_any(word.substr(stem.size()), words.min)))
+        return true;
     // "punkteschnitt", "gesamtsumme".
     if (std::ranges::any_of(words.compound_tails,
                             [&](const std::string& tail) { return holds_compound_tail(word, tail); }))

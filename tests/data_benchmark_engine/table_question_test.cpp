@@ -287,6 +287,8 @@ constexpr QuestionCase kEverydayQuestions[] = {
     {"- Miete: 850 €\n- Strom: 62,50 €\n- Handy: 24,99 €\nwieviel zusammen", "937,49"},
     {"1. Miete 850\n2. Strom 62,50\n3. Handy 24,99\nsumme?", "937,49"},
     {"monat;umsatz\njan;1.200,-\nfeb;1.500,-\nmär;900,-\nsumme", "3.600"},
+    // "name: wert" lines with a unit of their own, the label without its colon.
+    {"montag: 7,5 std\ndienstag: 8 std\nmittwoch: 6 std\nan welchem tag am zweitmeisten gearbeitet", "montag; 7,5"},
 };
 
 TEST(TableQuestion, ReadsTheQuestionsOfEverydayTables) {
