@@ -3567,9 +3567,15 @@ class TableReader {
     return std::nullopt;
   }
 
+  struct RateCompound {
+    std::size_t column = 0;
+    /// "kilo" of "kilopreis": the unit as the compound names it.
+    std::string unit;
+  };
+
   /// "literpreis", "kilopreis", "stundenlohn" beside hours and what they brought: the column of the unit before the
   /// compound's end. A column of the end's own name ("lohn" beside "stunden") is already the price of one unit.
-  std::optional<std::size_t> rate_compound() const {
+  std::optional<RateCompound> rate_compound() const {
     const RateWords& rates = question_words().arithmetic.rates;
     for (const std::string& end : rates.price_words) {
       if (end != rates.price_compound &&
@@ -3578,10 +3584,8 @@ class TableReader {
       for (const std::string& word : question_.words())
         if (word.size() > end.size() + 1 && word.ends_with(end))
           if (const auto column = column_named_by(word.substr(0, word.size() - end.size())))
-            if (const auto money = money_column(); money && *money != *column) {
-              compound_unit_ = word.substr(0, word.size() - end.size());
-              return column;
-            }
+            if (const auto money = money_column(); money && *money != *column)
+              return RateCompound{*column, word.substr(0, word.size() - end.size())};
     }
     return std::nullopt;
   }
@@ -3624,8 +3628,8 @@ class TableReader {
   /// kilometer", "literpreis": one column over another.
   std::optional<Ratio> ratio_asked() const {
     const RateWords& rates = question_words().arithmetic.rates;
-    if (const auto per_unit = rate_compound())
-      return with_named_unit(Ratio{*money_column(), *per_unit}, compound_unit_);
+    if (const auto compound = rate_compound())
+      return with_named_unit(Ratio{*money_column(), compound->column}, compound->unit);
     const Texts& asked = question_.words();
     const auto other_than = [&](std::size_t b) -> std::optional<std::size_t> {
       // "verbrauch auf 100 km": the column used up is the one of a unit that is neither money nor `b`.
@@ -4547,8 +4551,6 @@ class TableReader {
   std::optional<std::pair<Filter, Filter>> carried_;
   /// The rate of the extreme asked here, and the one of the question before.
   std::optional<Ratio> rate_of_extreme_, carried_rate_;
-  /// "kilo" of "kilopreis", the unit that the compound names.
-  mutable std::string compound_unit_;
   /// "zweitgrößter", "platz 2": the superlative that stands for the ordinal in the question, and the place asked.
   std::vector<std::pair<std::string, int>> ranks_;
   /// The number of "platz 2".
